@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+
+namespace engine {
+
+// The one wall clock. Nothing else reads the system's time, so tests can replace it.
+class Clock {
+ public:
+  // Seconds since 1970, with a fraction.
+  static double now();
+  static std::int64_t seconds() { return static_cast<std::int64_t>(now()); }
+
+  // The calendar date and time of day in the player's time zone.
+  static std::tm localTime(std::int64_t unixSeconds);
+
+  // Pass null to go back to the system's time.
+  static void setSource(std::function<double()> source);
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/base/MessageBox.h"
+
+#include <utility>
+
+#include "engine/base/Forever.h"
+
+namespace engine {
+
+void showMessageBox(std::string title, std::string text) {
+  forever<std::optional<Message>>() = Message{std::move(title), std::move(text)};
+}
+
+std::optional<Message> takeMessage() {
+  return std::exchange(forever<std::optional<Message>>(), std::nullopt);
+}
+
+}  // namespace engine
