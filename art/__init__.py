@@ -1,0 +1,1 @@
+"""The programs that draw Brackenholt's pictures and score its sound. See docs/art.md."""

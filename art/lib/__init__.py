@@ -1,0 +1,1 @@
+"""The drawing library. Drawings are strings of SVG, in points with y downward, joined with +."""
