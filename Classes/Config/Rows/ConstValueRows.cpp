@@ -1,0 +1,5 @@
+#include "Classes/Config/Row.h"
+#include "Classes/Config/TuningTables.h"
+
+// index, name, value, group, note
+constvalueConfigMgr::constvalueConfigMgr() {}  // TODO(constvalueConfigMgr): the rows

@@ -1,0 +1,5 @@
+#include "Classes/Config/Row.h"
+#include "Classes/Config/TextTables.h"
+
+// id, textHans, textHant, textEn
+loadingConfigMgr::loadingConfigMgr() {}  // TODO(loadingConfigMgr): the rows

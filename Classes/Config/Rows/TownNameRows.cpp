@@ -1,0 +1,5 @@
+#include "Classes/Config/Row.h"
+#include "Classes/Config/TownTables.h"
+
+// id, nameHans, nameHant, nameEn
+townnameConfigMgr::townnameConfigMgr() {}  // TODO(townnameConfigMgr): the rows
