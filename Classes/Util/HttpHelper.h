@@ -1,0 +1,189 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Events.h"
+
+namespace engine {
+struct HttpResponse;
+}
+
+// The numbers that the server keeps for each user.
+namespace PlayerState {
+
+inline constexpr int kShare = 1;
+// Plus the slot.
+inline constexpr int kSignIn = 2;
+inline constexpr int kFishCoins = 5;
+inline constexpr int kSkins = 8;
+inline constexpr int kLoginCounter = 10;
+
+}  // namespace PlayerState
+
+// The game's one client of the game server. Each request names an event; on a later frame that
+// event is posted with the reply text, or with nothing when there is no usable reply. Build bodies
+// with FormBody and read replies with ServerReply.
+class HttpHelper {
+ public:
+  static constexpr int kNoUser = -1;
+  // The event of a reply or result that nobody waits for.
+  static constexpr const char* kNoEvent = "NoMsg";
+
+  static HttpHelper& Instance();
+  // Drops the client, so that the next Instance() starts as in a new run.
+  static void Destroy();
+  // Such as "http://127.0.0.1:8080/app". While it is empty every request fails.
+  static void SetBaseUrl(std::string url);
+
+  ~HttpHelper();
+
+  void doPost(const std::string& path, const std::string& params, const std::string& eventName,
+              bool immediate = true);
+  void onHttpRequestCompleted(const engine::HttpResponse& response);
+
+  // Gets the user id ("MyMsg1"). An empty device id repeats the last registration.
+  void registerUser(const std::string& deviceId);
+
+  // Reads a PlayerState (ServerReply::State) or writes one (the reply holds "stateData").
+  void QueryState(int stateId, const std::string& eventName);
+  void UpdateState(int stateId, std::int64_t value, const std::string& eventName);
+
+  // Call these once a slot's town has been loaded, and when the player leaves it. Goods that the
+  // server confirms while their town is not open are kept, and handed over when it is next entered.
+  void OnSlotEntered();
+  void OnSlotLeft();
+
+  // Paid orders.
+
+  // Asks for the current slot's paid orders ("MyMsg2").
+  void queryUserPay();
+  // The pack of the first undelivered order, or -1. With `deliver` that order becomes the current
+  // one and "payStep2" is posted.
+  int ExecuteQueryMap(bool deliver);
+  // Marks the order delivered and ends the current order. False when the order was not listed.
+  bool UpdateQueryMap(const std::string& orderId, int rewardIndex);
+  bool IsValidOrder() const;
+  void ClearCurOrder();
+  // Has the server check a store's receipt; a good one posts "payStep2".
+  void googleCheck(const std::string& payInfo);
+
+  // Redeems a code ("MyMsg3") and grants its gift or shows the refusal. 1 when sent, else -1.
+  int RedeemCode(int userId, const char* code);
+
+  // Cloud archives. The server numbers the slots from 1.
+
+  // An empty password asks for the transfer code ("archiveCodeQuery"); any other sets up an export
+  // ("archiveCode").
+  void archiveCode(int userId, const std::string& password);
+  // Replies as "archiveTransfer".
+  void archiveTransfer(int userId, const std::string& userCode, const std::string& password);
+  // Replies as "archiveDownload". Decode each archive with ZLibHelper::zlibUncompress.
+  void archiveDownload(int userId, const std::string& userCode);
+  // Replies as "archiveUpload1" to "archiveUpload3".
+  void archiveUpload(int userId, int serverSlot, int createTime, const std::string& archive);
+  // The text last sent for each server slot.
+  static inline std::map<int, std::string> s_archiveMapCache;
+
+  // The login counter, which tells when the account has been played elsewhere.
+
+  void GetLoginState();
+  void SetLoginState(int value);
+  // For deleting all saves: the next run adopts whatever the server holds.
+  static void ForgetLoginState();
+
+  // The real-name check. Native::RealNameCheck starts it; "NppaCheckResultMsg" carries 1 or 0.
+
+  void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
+  void NppaQuery(const std::string& ai);
+  void NppaLoginout(int no, const std::string& si, int bt, std::int64_t ot, int ct,
+                    const std::string& di, const std::string& pi);
+  void NppaCheckResult(int result);
+  // Sends NppaLoginout for play that starts or ends now.
+  void ReportPlay(bool started);
+  // The person being checked. Never log, show or store these.
+  static inline std::string s_name;
+  static inline std::string s_idNum;
+
+  // Fish coins.
+
+  // Changes the server's balance by the size of the amount; 0 only refreshes the local copy.
+  // Changes wait their turn, and a credit that cannot be sent is kept for the next registration.
+  // The result event carries nothing on success and -1 on failure. Its name is also the pack to
+  // grant, unless it is kNoEvent, "zh1" or "zh10".
+  void UpdateFishCoin(int amount, bool add, const std::string& resultEvent);
+  // The second step, once the server has told the balance.
+  void UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent);
+
+  // The server's copy of the owned skins.
+
+  void GetSkinData();
+  void SetSkinData(int unused);
+
+  // The device id. Never log or show it.
+  std::string uuid;
+  int channelId;
+  int userID = kNoUser;
+
+  // The order that the payment flow is working on.
+  int curPayType = -1;
+  std::string curOrderId;
+  int curRewardIndex = -1;
+  // The pack of each paid order, negated once it is delivered.
+  std::map<std::string, int> orderMap;
+
+ private:
+  using Event = engine::EventData;
+
+  // The stay in a town during which something was asked for.
+  struct Visit {
+    int slot;
+    int selection;
+    int departures;
+    bool operator==(const Visit&) const = default;
+  };
+  struct CoinChange {
+    int amount;
+    bool add;
+    std::string resultEvent;
+    Visit visit;
+  };
+  enum class Goods { Pack, Award };
+
+  HttpHelper();
+
+  void Listen(const char* eventName, void (HttpHelper::*handler)(const Event&));
+  void OnRegistered(const Event& event);
+  void OnOrders(const Event& event);
+  void OnReceiptChecked(const Event& event);
+  void OnAward(const Event& event);
+  void OnLoginState(const Event& event);
+  void OnLoginStateSet(const Event& event);
+  void OnRealNameWanted(const Event& event);
+  void OnRealNameChecked(const Event& event);
+  std::string ShortDeviceId() const;
+
+  void StartCoinChange();
+  void OnCoinsRead(const Event& event);
+  void OnCoinsWritten(const Event& event);
+  void EndCoinChange(std::optional<Event> result);
+  void ResendUnsentCoins();
+
+  Visit CurrentVisit() const;
+  void Deliver(Goods goods, int id, const Visit& visit);
+  static void Grant(Goods goods, int id);
+  void GrantKeptGoods();
+
+  std::vector<engine::ListenerId> mListeners;
+  bool mLoginStateAsked = false;
+  int mDepartures = 0;
+  // The slot that orderMap was asked for.
+  int mOrdersSlot = 0;
+  std::deque<Visit> mRedemptions;
+  // The front one is under way.
+  std::deque<CoinChange> mCoinChanges;
+};

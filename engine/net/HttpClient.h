@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// A POST of a form body.
+struct HttpRequest {
+  std::string url;
+  std::string body;
+  // Comes back with the response; it is not sent.
+  std::string tag;
+  // A request that is not immediate waits until the earlier such requests have ended.
+  bool immediate = true;
+};
+
+struct HttpResponse {
+  std::string tag;
+  // The server answered in time, with a 2xx status.
+  bool succeeded = false;
+  std::string body;
+};
+
+// Sends requests in parallel, off the main thread, and keeps the cookies that servers set. Every
+// request ends in exactly one callback, and callbacks run only inside poll(). Call it from the main
+// thread only.
+class HttpClient {
+ public:
+  using Callback = std::function<void(const HttpResponse&)>;
+  // Sees each request; a response that it returns is delivered in place of asking the server.
+  using Interceptor = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+
+  static HttpClient& instance();
+
+  HttpClient();
+  ~HttpClient();
+
+  void post(HttpRequest request, Callback callback);
+
+  // Runs the callbacks of the requests that have ended, in the order they were sent. The frame
+  // loop calls this once a frame.
+  void poll();
+
+  // No request is waiting for its callback.
+  bool idle() const;
+  // Blocks until every request sent so far has ended, so that the next poll() delivers them all.
+  // A run on virtual time calls this before each frame to stay repeatable.
+  void waitForReplies();
+  // Waits and polls until idle, through any requests that the callbacks send.
+  void settle();
+
+  // Abandons the open requests without calling back, and forgets the cookies. Never waits for a
+  // server. Call it before the program ends.
+  void reset();
+
+  // How long a request may go without progress before it fails.
+  void setTimeout(std::chrono::milliseconds timeout);
+  // For tests. Pass null to stop.
+  void setInterceptor(Interceptor interceptor);
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/storage/Settings.h"
+
+#include <charconv>
+
+#include "engine/base/Forever.h"
+#include "engine/base/Log.h"
+#include "engine/storage/SettingsFile.h"
+
+namespace engine {
+namespace {
+
+// Renames the file, and the journal that belongs to it, to the first free "NAME.damaged-N".
+std::filesystem::path setAside(const std::filesystem::path& file) {
+  std::string aside;
+  int number = 1;
+  do {
+    aside = fmt::format("{}.damaged-{}", file.string(), number++);
+  } while (std::filesystem::exists(aside));
+
+  std::filesystem::rename(file, aside);
+  std::error_code noJournal;
+  std::filesystem::rename(file.string() + "-journal", aside + "-journal", noJournal);
+  return aside;
+}
+
+}  // namespace
+
+Settings& Settings::instance() {
+  return forever<Settings>();
+}
+
+Settings::Settings() = default;
+Settings::~Settings() = default;
+
+void Settings::open(const std::filesystem::path& file) {
+  reset();
+  try {
+    auto opened = std::make_unique<SettingsFile>(file);
+    values_ = opened->readAll();
+    file_ = std::move(opened);
+  } catch (const SettingsFile::Damaged& damage) {
+    Log::error("{}; it is kept as {}", damage.what(), setAside(file).string());
+    file_ = std::make_unique<SettingsFile>(file);
+  }
+}
+
+void Settings::reset() {
+  file_.reset();
+  values_.clear();
+  changed_.clear();
+}
+
+int Settings::getInt(std::string_view key, int fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const std::string& text = found->second;
+  const char* const end = text.data() + text.size();
+  int value = 0;
+  const auto parsed = std::from_chars(text.data(), end, value);
+  return parsed.ec == std::errc() && parsed.ptr == end ? value : fallback;
+}
+
+void Settings::setInt(std::string_view key, int value) {
+  setString(key, std::to_string(value));
+}
+
+std::string Settings::getString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? std::string(fallback) : found->second;
+}
+
+void Settings::setString(std::string_view key, std::string_view value) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) {
+    values_.emplace(key, value);
+  } else if (found->second != value) {
+    found->second = value;
+  } else {
+    return;
+  }
+  changed_.emplace(key);
+}
+
+void Settings::remove(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  changed_.emplace(key);
+  values_.erase(found);
+}
+
+bool Settings::flush() {
+  try {
+    if (file_ && !changed_.empty()) file_->write(changed_, values_);
+  } catch (const std::runtime_error& failure) {
+    Log::error("{}", failure.what());
+    if (flushFailed_) flushFailed_(failure.what());
+    return false;
+  }
+  changed_.clear();
+  return true;
+}
+
+void Settings::setFlushFailedHandler(std::function<void(const std::string&)> handler) {
+  flushFailed_ = std::move(handler);
+}
+
+}  // namespace engine

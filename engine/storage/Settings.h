@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SettingsFile;
+
+// The key-value store that holds the player's settings and saves. Reads and writes touch memory
+// only; flush() puts all changes on disk in one transaction, so the file always holds a whole
+// flush. Until open() is called the store has no file, which is what most tests want.
+class Settings {
+ public:
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  static Settings& instance();
+
+  Settings();
+  ~Settings();
+
+  // Replaces the contents by those of the file, which is created when missing. A damaged file is
+  // set aside under another name. Throws std::runtime_error when the file cannot be used.
+  void open(const std::filesystem::path& file);
+  // Lets go of the file, without a flush, and starts again with an empty store in memory.
+  void reset();
+
+  // A value that is not a whole number reads as the fallback.
+  int getInt(std::string_view key, int fallback = 0) const;
+  void setInt(std::string_view key, int value);
+
+  // Any bytes come back unchanged.
+  std::string getString(std::string_view key, std::string_view fallback = {}) const;
+  void setString(std::string_view key, std::string_view value);
+
+  bool has(std::string_view key) const { return values_.contains(key); }
+  void remove(std::string_view key);
+  const Values& values() const { return values_; }
+
+  // False when the changes could not be written; they are then kept for the next flush.
+  bool flush();
+  bool hasUnflushedChanges() const { return !changed_.empty(); }
+
+  // Told the reason each time a flush fails, so that the player can be warned.
+  void setFlushFailedHandler(std::function<void(const std::string&)> handler);
+
+ private:
+  Values values_;
+  std::set<std::string, std::less<>> changed_;
+  std::unique_ptr<SettingsFile> file_;
+  std::function<void(const std::string&)> flushFailed_;
+};
+
+}  // namespace engine
