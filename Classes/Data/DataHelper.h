@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/Data/Records.h"
+
+struct materialConfig;
+
+// The formulas over the tables and the game state. None keeps any state.
+class DataHelper {
+ public:
+  // Item or material id to count.
+  using Bag = std::map<int, int>;
+
+  // --- Level curves and caps.
+
+  static int WorldLevelByExp(float exp);
+  static int HeroLevelByExp(float exp);
+  // The total at which an adventurer reaches the level.
+  static int HeroTotalExpByLev(int level);
+  // Talent points earned, and spent on a map of talents to their levels.
+  static int HeroSkillPointByExp(float exp);
+  static int HeroSkillPointUsed(const std::map<int, int>& talents);
+  // How many adventurers the town may hold. Leaves the bonus in the slot's "extra" for the slot
+  // list.
+  static int MaxPeople();
+  static int GetTeamCount(int hallLevel);
+  static int GetOpenTeamCount();
+  static int FatigueMax();
+  // The diamonds it takes to finish a timer at once.
+  static int FastBuilding(int seconds);
+  // The price of a paid recruitment refresh, and the seconds between free ones.
+  static int GiftNeedMoney();
+  static int RecruitTime();
+
+  // --- Recruits and talents. Every list is appended to.
+
+  // Draws the candidates of a free refresh (mode 0) or a paid one. Returns 1.
+  static int AdventurersAppearQualityRate(int mode, std::vector<peopleInfo>& out);
+  // Draws different values from the pool until `out` holds `count`. Returns 1, or -1 with nothing
+  // drawn when the pool is too small.
+  static int RandSeq(const std::vector<int>& pool, int count, std::vector<int>& out);
+  // The first level of every talent that can be learned.
+  static void GiftSkillList(std::vector<int>& out);
+  // The personality talents, in one list or by group.
+  static void GiftTianFuList(std::vector<int>& out);
+  static void GiftTianFuList(std::map<int, std::vector<int>>& out);
+  // The talents of the special adventurers.
+  static void GiftTianFuSpList(std::vector<int>& out);
+
+  // --- Kinds of item. The list filters leave out what is sold or used up.
+
+  static bool IsMaterial(int id) { return id >= 100 && id <= 999; }
+  static const materialConfig* FindMaterial(int id);
+  // The ShopCategory of an id.
+  static int FilterItems(int id);
+  // The ItemSlot of an id: -1 for an unknown material, 0 for an unknown item.
+  static int FilterItems2(int id);
+  static void FilterItems(const ShelfList& in, ShelfList& weapons, ShelfList& armour,
+                          ShelfList& jewellery, bool clear);
+  static void FilterItems2(const ShelfList& in, ShelfList& weapons, ShelfList& heads,
+                           ShelfList& chests, ShelfList& feet, ShelfList& necklaces,
+                           ShelfList& rings, bool clear);
+  static void FilterItems(const Bag& in, Bag& weapons, Bag& armour, Bag& jewellery, Bag& materials,
+                          bool clear);
+  static void FilterItems2(const Bag& in, Bag& weapons, Bag& heads, Bag& chests, Bag& feet,
+                           Bag& necklaces, Bag& rings, Bag& materials, bool clear);
+
+  // --- The shelves.
+
+  // What a record costs now. A consigned item gets cheaper in steps; the town's own goods do not.
+  static int CurrentPrice(const shopItemInfo& item);
+  // Takes a record off its shelf, and its item back to the warehouse unless it was sold.
+  // Returns 1, or -1 when it is on no shelf.
+  static int DelSalingItem(ShelfItem item);
+  // The town buys a record. Returns 1, 0 for lack of gold, or -1 when it is no longer on sale.
+  static int BuySalingItem(ShelfItem item);
+
+  // The local time in a strftime format.
+  static std::string getCurrentTime(const char* format);
+};

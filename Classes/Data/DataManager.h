@@ -1,0 +1,340 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/Data/Records.h"
+
+namespace engine {
+class Label;
+class Node;
+}  // namespace engine
+
+// Everything that belongs to one town, with the values of a town that has not been loaded.
+// Times are whole seconds of the wall clock.
+struct TownState {
+  // The level of an NPC, derived from its experience.
+  struct npcLvInfo {
+    int level = 0;
+    // From 0 to 1, towards the next level.
+    float progress = 0.f;
+    int levelStartExp = 0;
+    int nextLevelExp = 0;
+  };
+
+  // A message of the advisor, waiting to be read.
+  struct AssistantMsgInfo {
+    int adviceId = 0;
+    int createTime = 0;
+    int wordId = 0;
+    // Shown in place of "XX" in the message.
+    std::string param;
+  };
+
+  // Balances and progress.
+  int worldExp = 0;
+  int worldLevel = 0;
+  int gold = 0;
+  int diamonds = 0;
+  int heroCards = 0;
+  int runes = 0;
+  // Green, blue and purple.
+  std::array<int, 3> researchPoints{};
+
+  // Timers and counters.
+  int nextRecruitTime = 0;
+  // When the current periods of the fountain and of the rent began.
+  std::int64_t plazaRewardTime = 0;
+  std::int64_t townRewardTime = 0;
+  // Seconds until the missions on offer are drawn again.
+  int missionCountdown = 0;
+  int saveTime = 0;
+  int firstSaveTime = 0;
+  // Minus the town's class, or, while positive, the class of a promotion under way.
+  int townClassCounter = -1;
+  // -1 until the one-time grant of runes, then the number granted.
+  int runeGrantMarker = -1;
+  // Draws since the last guaranteed special adventurer.
+  int gashaponGuaranteeCounter = 0;
+  // Bit n is set when skin n is owned.
+  int ownedSkins = 1;
+  int currentSkin = 0;
+
+  // The row of the town-name table; -1 for a typed name, or one not looked up yet.
+  int townNameId = -1;
+  std::string townName;
+
+  // The warehouse: item or material id to count. An entry may hold 0.
+  std::map<int, int> worldBag;
+  std::map<int, buildingInfo> buildings;
+  // By seller.
+  std::map<int, ShelfList> shelves;
+  // By material id. The heat draws adventurers to an order.
+  std::map<int, MaterialOrder> materialOrders;
+  std::map<int, int> orderHeat;
+  // The formulas that the town knows, in the order learned.
+  std::vector<int> formulas;
+  // By formula id.
+  std::map<int, ManufactureJob> manufactureQueue;
+  std::map<int, std::vector<JobEntry>> manufactureMaterials;
+
+  std::vector<peopleInfo> recruitCandidates;
+  std::vector<int> hotelGuests;
+  // By skill id. A null record is a skill not learned.
+  std::map<int, std::shared_ptr<skillInfo>> learnedSkills;
+  // Skill id plus level, to what the player adds to that level's fee.
+  std::map<int, int> skillPrices;
+  // By NPC id. The story flags are 1 for each story index that has been read.
+  std::map<int, int> npcExp;
+  std::map<int, npcLvInfo> npcLevels;
+  std::map<int, std::map<int, int>> npcStoryFlags;
+
+  // Adventurer ids, nine for each team. Empty until Load sizes it; see DataManager::TeamSlots.
+  std::vector<int> teamSlots;
+  // Empty until Load sizes it.
+  MissionList missionList;
+  // Mission id to the wins it still allows. Absent until the first win.
+  std::map<int, int> missionRecord;
+  // By region x 100 + floor. Floor 0 holds 1 when the region is open.
+  std::map<int, int> dungeonLayers{{100, 1}};
+  // By the leader's id.
+  std::map<int, Expedition> expeditions;
+  // Monster-book ids in the order of their first defeat.
+  std::vector<int> monstersMet;
+  // TownClassReward to its sum over the classes reached.
+  std::map<int, int> townClassRewards;
+
+  // By LogIndex or building id, oldest first. Helper::LoadLogStr renders a record.
+  std::map<int, std::vector<std::string>> logs;
+  // Building, material and item ids waiting on the tip bar. The last is shown first.
+  std::vector<int> tipNotices;
+  std::vector<AssistantMsgInfo> advisorMessages;
+  // Only carried by the save.
+  std::array<int, 4> adValues{};
+};
+
+// The state of the town being played, and the rules that are plain bookkeeping on it.
+class DataManager : public TownState {
+ public:
+  static constexpr int teamCount = 10;
+  static constexpr int kTeamSize = 9;
+  static constexpr int missionSlotCount = 25;
+
+  static DataManager& Instance();
+  DataManager(const DataManager&) = delete;
+  DataManager& operator=(const DataManager&) = delete;
+
+  // Lets go of every shelf record and learned skill.
+  void Delete();
+  // The state has nothing to do with passing time: its timers are compared with the clock.
+  void Update(float) {}
+  // Makes the town rich and far along, for trying things out.
+  void ForTest();
+
+  void AddLog(int logIndex, std::string record);
+  // Puts the id at the end of the tip notices, moving it there if it is already waiting.
+  void AddTipNotice(int id);
+
+  // --- Currencies. The adders return the new balance, which never falls below 0. An implausibly
+  // large gain of anything but gold counts as 0.
+
+  // A negative amount spends. The cap is left to FixedCoin.
+  int AddCoin(int amount);
+  int MaxCoin() const;
+  // Cuts the gold down to the cap, and returns how full the vault is, from 0 to 1.
+  float FixedCoin();
+  bool IsEnoughCoin(int amount) const { return gold >= amount; }
+
+  int AddDiamond(int amount, bool spend);
+  bool IsEnoughDiamond(int amount) const { return diamonds >= amount; }
+
+  // Mind the flag: it is the opposite of the others'.
+  int AddHeroCard(int amount, bool gain);
+  int GetHeroCard() const { return heroCards; }
+  bool IsEnoughHeroCard(int amount) const { return heroCards >= amount; }
+
+  int AddRune(int amount, bool spend);
+  int GetRune() const { return runes; }
+  bool IsEnoughRune(int amount) const { return runes >= amount; }
+  // Runes need no storing of their own: they travel in the base record.
+  void LoadRune() {}
+  void SaveRune() {}
+
+  int AddFish(int amount, bool spend);
+  int GetFishCoin() const { return fishCoins; }
+  bool IsEnoughFishCoin(int amount) const { return fishCoins >= amount; }
+  // Takes over the balance that the server reported.
+  void SaveFishCoin(int value);
+  void SaveFishCoin() const;
+  void LoadFishCoin();
+
+  int GetWorldExp() const { return worldExp; }
+  // Returns the level of the new total.
+  int AddWorldExp(int amount, bool limitGain);
+
+  int GetSkinData() const { return ownedSkins; }
+  void SetSkinData(int skins);
+
+  // --- The warehouse.
+
+  std::map<int, int>& GetWorldBag() { return worldBag; }
+  int GetWorldBagItemNum(int id) const;
+  int GetBagItemNum(int id) const { return GetWorldBagItemNum(id); }
+  // Returns the new count.
+  int UpdateWorldBagItemNum(int id, int delta);
+  bool IsBagItemEnough(int id, int count) const { return GetWorldBagItemNum(id) >= count; }
+
+  // --- Saving, always in the current slot.
+
+  // Stores the town, the adventurers and the battles.
+  void Save(bool flush = true);
+  // Call after Clear, and after the battles and the adventurers are loaded. A damaged section is
+  // skipped with an error line.
+  void Load();
+  // Goes back to a town that has not been loaded. Never flushes.
+  void Clear(bool deleteKeys);
+  // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
+  std::string MakeArchive() const;
+  static bool IsValidArchive(const std::string& archive);
+  // Writes the archive into the slot and loads it. A damaged one is refused and changes nothing.
+  bool LoadArchive(const std::string& archive);
+
+  // --- Recruitment.
+
+  void ResetRecruitTime(bool addPeriod);
+  // Seconds until the next free refresh.
+  int CalRecruitTime() const;
+  // Names a nameless candidate, unlike any adventurer in town while such a name is left.
+  static void CreateHeroName(peopleInfo& candidate);
+
+  // --- Buildings, formulas, manufacture and orders.
+
+  int GetBuildingLev(int id) const;
+  bool IsBuildingExist(int id, int level) const { return GetBuildingLev(id) >= level; }
+  // The building under construction and its id, or null.
+  buildingInfo* GetCurBuilding(int& id);
+  // Finishes the constructions that ended while the game was closed.
+  void UpdateBuildMap();
+  // What follows a building's rise to a new level: the town's experience, the log line, the tip
+  // notice, and a word to the advisor about a first workshop. Redrawing is the caller's.
+  void RewardConstruction(int id);
+
+  // The formulas known from the start.
+  static std::vector<int> GetDeflautFormula();
+  // The formulas that a shop unlocks at exactly this level.
+  static std::vector<int> GetFormula(int shopId, int shopLevel);
+  // The association's emblem formulas.
+  static std::vector<int> GetAssociationlFormula(int step);
+
+  bool IsManufacture(int formulaId) const { return manufactureQueue.contains(formulaId); }
+  // Makes the job's time run out. It stays queued until it is collected.
+  void FinishManufacture(int formulaId);
+  void DelManufactureMap(int formulaId);
+  // Reads back what was committed to a job. Outputs that the job lacks are left alone, and the
+  // lists are appended to.
+  void ManufactureMapItem(int formulaId, int& goldPaid, int& chance, int& quality,
+                          std::vector<int>& materials, std::vector<int>& items) const;
+  // How many pieces the job makes.
+  int ManufactureItemNum(int formulaId) const;
+  // Whether an order for the material is still open; -1 asks for any material.
+  bool IsHasTask(int materialId) const;
+
+  // --- Missions, teams and regions.
+
+  // Disbands every team, ends the expeditions and takes every mission off its team.
+  void ClearMisson(bool clearList);
+  // False when the mission is not listed and the list is full.
+  bool SetMissonState(int missionId, int state);
+  int GetMissonState(int missionId) const;
+  // Whether the mission may be offered.
+  bool IsCanAccecpt(int missionId) const;
+  void ResetMissonRefreshTime();
+  // Charges time spent away against the countdown, drawing new offers if it runs out.
+  void UpdateMissonRefreshTime(int elapsed);
+
+  static constexpr bool IsTeamIndex(int value) { return value >= 0 && value < teamCount; }
+  // The nine slots of a team; none for an index that names no team.
+  std::span<int> TeamSlots(int team);
+  // -1 for an adventurer in no team.
+  int GetTeamIndex(int heroId) const;
+  // -1 for an empty team.
+  int GetFirstHero(int team);
+
+  // Whether the number is that of a dungeon region.
+  static bool IsFuBenMap(int region);
+  // The highest open region.
+  int MapOpendCount() const;
+  bool IsMapOpened(int region) const { return MapOpendCount() >= region; }
+  // The leaders of the expeditions that have ended.
+  std::vector<int> UpdateOfflineMap() const;
+  // The seconds left of a leader's expedition, negative once it has ended; 0 without one.
+  int UpdateOfflineMap(int leaderId, bool erase);
+  // Adds the counts of one map to another.
+  static void MapMerge(std::map<int, int>& from, std::map<int, int>& to, bool clearFrom);
+
+  // --- Town class, NPCs and gashapon adventurers.
+
+  int GetCurTownClassLevel() const;
+  int GetNexTownClassLevel() const { return GetCurTownClassLevel() + 1; }
+  // Promotes the town.
+  void FinishownClassUpdate();
+  void CalTownClassValue() { CalTownClassValue(townClassRewards, true); }
+  // Sums the rewards of the current class, or of all up to it, and places the buildings they open.
+  void CalTownClassValue(std::map<int, int>& rewards, bool allClasses);
+  // The sum for one TownClassReward.
+  int GetTownClassReward(int kind) const;
+  // Derives an NPC's level from its experience, into npcLevels too. False for an unknown NPC.
+  bool CalNpcLevel(int npc, int& level, float& progress, int& levelStartExp, int& nextLevelExp);
+  bool CalNpcLevel(int npc);
+  // Appends the ids of the gashapon's special adventurers, by whether they are in town.
+  void GetGashaponHeroCount(std::vector<int>& owned, std::vector<int>& missing) const;
+
+  // --- Timed rewards, stale goods and class skills.
+
+  // Grant the fountain's diamonds and the rent, and return the amount.
+  int GetPlazaReward();
+  int GetTownReward();
+  void ResetPlazaRewardData();
+  void ResetTownRewardData();
+
+  // Puts an item on a seller's shelf, listed now.
+  ShelfItem AddShelfItem(int sellerId, int itemId, int price);
+  // Takes the town's goods that have been on sale for over a day back to the warehouse, and
+  // returns their number. The category -1 stands for all.
+  int UpdateShopSJ(int category);
+  // Does so in every shop and saves. Returns the total since the program started.
+  int UpdateShopSJ();
+
+  // The skills that a hall teaches: all, or those open to a class at a level.
+  std::vector<int> GetStudySkills(int building) const;
+  std::vector<int> GetStudySkills(int building, int classId, int level) const;
+  // The skill being studied in a hall, or null.
+  skillInfo* CurStudyingSkill(int building);
+
+  // --- Display.
+
+  // Fills a printf format with hours, minutes and seconds.
+  static std::string FormatTime(const char* format, int seconds);
+  // As 01:02:05.
+  static std::string FormatTime(int seconds) { return FormatTime("%.2d:%.2d:%.2d", seconds); }
+  // Accepts null.
+  static void setVisible(engine::Node* node, bool visible);
+  // Makes a label wrap within its parent.
+  static void SetTTFDimensions(engine::Label* label);
+
+  // These two outlast a change of slot. The server keeps the fish coins, for the player.
+  int fishCoins = 0;
+  // By shop category: the goods that UpdateShopSJ has taken back.
+  std::array<int, 3> ownShelfReturns{};
+
+ private:
+  DataManager();
+
+  void StartAfresh();
+};
