@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Classes/Util/Json.h"
+#include "engine/base/Events.h"
+
+// A reply of the game server, {"reCode": 200, "data": {...}}, as its event delivers it. Whatever is
+// missing or of another type reads as nothing.
+class ServerReply {
+ public:
+  explicit ServerReply(const engine::EventData& event);
+
+  // "reCode", or 0 when there is none.
+  int Code() const;
+  // The request was carried out, and the reply has "data".
+  bool IsGood() const;
+
+  // The "data" of a good reply; otherwise null.
+  const Json& Data() const;
+  // A member of Data().
+  std::optional<int> Int(std::string_view key) const;
+  // The answer to HttpHelper::QueryState.
+  std::optional<std::int64_t> State(int stateId) const;
+
+ private:
+  Json mReply;
+};
