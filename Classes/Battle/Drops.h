@@ -4,7 +4,6 @@
 
 #include "Classes/Config/RewardKind.h"
 
-class EntityBase;
 class Hero;
 
 // Rolling rewards out of boxes, and handing them over.
@@ -20,7 +19,7 @@ void trueBoxDrop(int treasureBoxId, DropList& drops);
 
 // Lists min to max of one thing with a chance in percent. A treasure box is opened instead of
 // listed, and a material that the town sees for the first time can be ordered from then on.
-void trueBoxDrop(int id, RewardKind kind, int min, int max, int chance, DropList& drops);
+void trueBoxDrop(int id, int kind, int min, int max, int chance, DropList& drops);
 
 // The same for a reward that is certain.
 void trueBoxDrop(const Reward& reward, DropList& drops);
@@ -34,6 +33,6 @@ Reward newDropFun(const Reward& reward, Hero* hero = nullptr, bool equip = false
 
 // Closes the mission or exploration that the leader's team is on, and pays for a won mission.
 // Nothing happens unless the mission is in the hands of that team.
-void CompleteMisson(int missionId, Hero* leader, const std::vector<EntityBase*>& members, bool won);
+void CompleteMisson(int missionId, Hero* leader, const std::vector<Hero*>& members, bool won);
 
 }  // namespace Helper

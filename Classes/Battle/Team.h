@@ -10,7 +10,7 @@
 #include "Classes/FSM/State/StateMachine.h"
 
 class Battle;
-class EntityBase;
+class CombatUnit;
 class Hero;
 class Monster;
 
@@ -53,7 +53,7 @@ class Team {
   team_color Color() const { return color_; }
   bool IsHeroSide() const { return color_ == kHeroes; }
   // Always nine entries; an empty slot is null.
-  const std::vector<EntityBase*>& Members() const { return members_; }
+  const std::vector<CombatUnit*>& Members() const { return members_; }
   Team* Opponents() const { return opponents_; }
   void SetOpponents(Team* opponents) { opponents_ = opponents; }
   Battle* GetBattle() const { return battle_; }
@@ -79,10 +79,11 @@ class Team {
   // Moves the occupied groups to the front. With heroSide, also lays out the HUD's bars.
   void RevisePositon(bool heroSide);
   // The members of a group, or of kAllGroups, in slot order.
+  std::vector<CombatUnit*> Group(int group) const;
   std::vector<Hero*> HeroGroup(int group) const;
   std::vector<Monster*> MonsterGroup(int group) const;
   // The group that a unit stands in now, or -1.
-  int GroupOf(const EntityBase* unit) const;
+  int GroupOf(const CombatUnit* unit) const;
   // The index of the deepest occupied group.
   int GetGroupCount() const;
 
@@ -143,16 +144,17 @@ class Team {
  private:
   void CreatePlayers();
   int ChooseSlot(const Hero& hero) const;
+  void ShowActorBuffs() const;
   void TakeHit(int group, Damage damage);
   bool RestoreGroup(int group, float costFactor);
+  void ShowSupplies(bool slideBars) const;
 
   StateMachine<Team> fsm_{this};
   team_color color_;
   Battle* battle_;
   Team* opponents_ = nullptr;
   bool inControl_ = false;
-  std::vector<EntityBase*> members_;
+  std::vector<CombatUnit*> members_;
   std::vector<std::unique_ptr<Monster>> monsters_;
-  std::vector<Hero*> actingHeroes_;
-  std::vector<Monster*> actingMonsters_;
+  std::vector<CombatUnit*> actors_;  // those of the acting group who took their turn
 };

@@ -34,9 +34,6 @@ class Advisor {
   static void CheckCondition();
   // Reports an event. The text takes the place of "XX" in the advisor's line.
   static void CheckCondition(int kind, int index, const std::string& fillText);
-
-  // The seconds until each rule is tested again, by rule id. They are not saved.
-  static std::map<int, int>& Cooldowns();
 };
 
 namespace Helper {

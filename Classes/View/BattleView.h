@@ -7,6 +7,7 @@
 #include "engine/base/Forever.h"
 #include "engine/base/Geometry.h"
 
+class EntityBase;
 class Monster;
 class Team;
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Classes/Config/RewardKind.h"
 #include "Classes/View/TownStage.h"
 #include "engine/base/Geometry.h"
 
@@ -87,6 +89,15 @@ class TownView {
   virtual void RefreshMissionMap() {}
   // A save is a good moment to give back the pictures that nothing shows.
   virtual void PurgeUnusedPictures() {}
+  // Refreshes the HUD's count of adventurers, if the HUD is up.
+  virtual void UpdateHeroCount() {}
+  // Adds the loot pop-up UIBoxDrop with these rewards to the running scene.
+  virtual void ShowLoot(const std::vector<Reward>&) {}
+  // The advisor has a new message: if the HUD is up, show the parent of its advisor button and
+  // give the button that portrait; if the advisor's screen is open, reload its rows.
+  virtual void ShowAdvice(const std::string& /*portrait*/) {}
+  // Reloads the premium store's current tab, if the store is open.
+  virtual void RefreshStore() {}
 
  private:
   static TownView& Blank() {
