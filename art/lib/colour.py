@@ -27,7 +27,7 @@ RED = "#c8503c"
 BLUE = "#3f8fd9"
 PURPLE = "#a35bd6"
 GREY = "#9a9488"
-QUALITY = (GREY, "#5fae4a", BLUE, PURPLE, "#f09a2b", "#e0483e")
+QUALITY = ("#a88a62", GREY, "#5fae4a", BLUE, PURPLE, "#f09a2b")  # by grade; 0 is ungraded
 
 _DEEPEST = "#2a1a42"
 _BRIGHTEST = "#fff6d6"
