@@ -1,0 +1,1 @@
+"""The interface kit: what every screen is put together from."""
