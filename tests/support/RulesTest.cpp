@@ -1,0 +1,75 @@
+#include "tests/support/RulesTest.h"
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Events.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+// Leaves nothing of one test for the next to trip over.
+void ResetServices() {
+  TownView::Install(nullptr);
+  Helper::TimeHelper::Destroy();
+  HttpHelper::Destroy();
+  engine::Events::instance().clear();
+  engine::Scheduler::instance().clear();
+  engine::Settings::instance().reset();
+  engine::Random::rules().setSource(nullptr);
+  UserData::s_archiveIndex = 0;
+}
+
+}  // namespace
+
+RulesTest::RulesTest() {
+  engine::Clock::setSource([this] { return now; });
+  ResetServices();
+  FillTableTexts(Language::English);
+  data.fishCoins = 0;
+  data.ownShelfReturns = {};
+  Reload();
+  engine::Random::rules().seed(1);
+  engine::Random::display().seed(1);
+  engine::Log::setObserver([this](engine::Log::Level level, std::string_view line) {
+    if (level >= engine::Log::Level::Error) errors.emplace_back(line);
+  });
+}
+
+RulesTest::~RulesTest() {
+  engine::Log::setObserver(nullptr);
+  ResetServices();
+  engine::Clock::setSource(nullptr);
+}
+
+void RulesTest::Reload() {
+  BattleManager::Instance().Clear(false);
+  EntityManager::Instance().Clear(false);
+  DataManager::Instance().Clear(false);
+  BattleManager::Instance().Load();
+  EntityManager::Instance().Load();
+  DataManager::Instance().Load();
+}
+
+void RulesTest::SaveAndReload() {
+  DataManager::Instance().Save();
+  Reload();
+}
+
+Hero& RulesTest::AddHero(int classId, int spId) {
+  EntityManager& registry = EntityManager::Instance();
+  return registry.RegisterEntity(std::make_unique<Hero>(registry.GetMaxId() + 1, classId, spId),
+                                 false);
+}
+
+void RulesTest::FixRandom(double unit) {
+  engine::Random::rules().setSource([unit] { return unit; });
+}
