@@ -1,0 +1,148 @@
+#include "engine/render/Canvas.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+std::array<Vec2, 4> cornersOf(const Transform& to, const Rect& rect) {
+  return {to.apply(rect.origin), to.apply(Vec2{rect.right(), rect.bottom()}),
+          to.apply(Vec2{rect.right(), rect.top()}), to.apply(Vec2{rect.left(), rect.top()})};
+}
+
+bool overlaps(const std::array<Vec2, 4>& corners, const Rect& rect) {
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+  const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+  return left < rect.right() && right > rect.left() && low < rect.top() && high > rect.bottom();
+}
+
+// How often to halve a texture so that at most about two texels fall on a pixel either way.
+int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 across, Vec2 up) {
+  constexpr float kSquaredTexelsPerPixel = 5.f;
+  const auto squaredRatio = [](float texels, Vec2 edge) {
+    return texels * texels / std::max(edge.x * edge.x + edge.y * edge.y, 1e-3f);
+  };
+  const Size pixels = texture.pixelSize();
+  float ratio = std::min(squaredRatio((region.right - region.left) * pixels.width, across),
+                         squaredRatio((region.bottom - region.top) * pixels.height, up));
+  int reduction = 0;
+  for (; ratio > kSquaredTexelsPerPixel && reduction < Texture::kMaxReduction; ratio /= 4) {
+    ++reduction;
+  }
+  return reduction;
+}
+
+}  // namespace
+
+void Canvas::begin(const Rect& stage, const Rect& viewport) {
+  const float scale = viewport.size.height / stage.size.height;
+  toPixels_ = Transform::place(
+      {viewport.left() - stage.left() * scale, viewport.origin.y + stage.top() * scale}, 0.f,
+      {scale, -scale});
+  clips_ = {stage};
+  drawCalls_ = 0;
+  applyClip();
+}
+
+void Canvas::end() {
+  flush();
+  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+Vec2 Canvas::snap(Vec2 point) const {
+  const Vec2 pixel = toPixels_.apply(point);
+  return toPixels_.inverse().apply(Vec2{std::round(pixel.x), std::round(pixel.y)});
+}
+
+void Canvas::draw(Texture& texture, const Pen& pen, const Rect& rect, const TextureRegion& region) {
+  drawQuad(&texture, cornersOf(pen.transform, rect), region, pen.tint, pen.blend);
+}
+
+void Canvas::fill(const Pen& pen, const Rect& rect) {
+  drawQuad(nullptr, cornersOf(pen.transform, rect), {}, pen.tint, pen.blend);
+}
+
+void Canvas::drawNineSlice(Texture& texture, const Pen& pen, const Rect& rect) {
+  const Insets in = texture.insets();
+  const Size whole = texture.size();
+  const auto squeeze = [](float room, float caps) { return caps > room ? room / caps : 1.f; };
+  const float sx = squeeze(rect.size.width, in.left + in.right);
+  const float sy = squeeze(rect.size.height, in.top + in.bottom);
+  const float xs[] = {rect.left(), rect.left() + in.left * sx, rect.right() - in.right * sx,
+                      rect.right()};
+  const float ys[] = {rect.bottom(), rect.bottom() + in.bottom * sy, rect.top() - in.top * sy,
+                      rect.top()};
+  const float us[] = {0.f, in.left / whole.width, 1.f - in.right / whole.width, 1.f};
+  const float vs[] = {1.f, 1.f - in.bottom / whole.height, in.top / whole.height, 0.f};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect slice{xs[column], ys[row], xs[column + 1] - xs[column], ys[row + 1] - ys[row]};
+      if (slice.size.empty()) continue;
+      draw(texture, pen, slice, {us[column], vs[row + 1], us[column + 1], vs[row]});
+    }
+  }
+}
+
+void Canvas::drawQuad(Texture* texture, const std::array<Vec2, 4>& corners,
+                      const TextureRegion& region, Color tint, Blend blend) {
+  if (tint.a == 0 || clip().size.empty() || !overlaps(corners, clip())) return;
+  const Vec2 at[] = {toPixels_.apply(corners[0]), toPixels_.apply(corners[1]),
+                     toPixels_.apply(corners[2]), toPixels_.apply(corners[3])};
+  const int reduction = texture ? reductionFor(*texture, region, at[1] - at[0], at[3] - at[0]) : 0;
+  if (const Batch batch{texture, reduction, blend}; batch != batch_) {
+    flush();
+    batch_ = batch;
+  }
+  vertices_.insert(vertices_.end(), {{at[0], tint, {region.left, region.bottom}},
+                                     {at[1], tint, {region.right, region.bottom}},
+                                     {at[2], tint, {region.right, region.top}},
+                                     {at[3], tint, {region.left, region.top}}});
+}
+
+void Canvas::flush() {
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  if (vertices_.empty()) return;
+  const std::size_t indexCount = vertices_.size() / 4 * 6;
+  while (indices_.size() < indexCount) {
+    const int first = static_cast<int>(indices_.size() / 6 * 4);
+    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+  }
+  if (renderer_) {
+    const auto mode = batch_.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* texture =
+        batch_.texture ? batch_.texture->upload(renderer_, batch_.reduction) : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture || !batch_.texture) {
+      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
+                         static_cast<int>(vertices_.size()), indices_.data(),
+                         static_cast<int>(indexCount));
+    }
+  }
+  vertices_.clear();
+  ++drawCalls_;
+}
+
+void Canvas::pushClip(const Rect& rect) {
+  flush();
+  clips_.push_back(rect.intersection(clip()));
+  applyClip();
+}
+
+void Canvas::popClip() {
+  flush();
+  clips_.pop_back();
+  applyClip();
+}
+
+void Canvas::applyClip() {
+  if (!renderer_) return;
+  const Rect pixels = toPixels_.apply(clip());
+  const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+  const SDL_Rect rect{whole(pixels.left()), whole(pixels.bottom()),
+                      whole(pixels.right()) - whole(pixels.left()),
+                      whole(pixels.top()) - whole(pixels.bottom())};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unordered_set>
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/base/Forever.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
+constexpr float kUnusedPixelsWorthKeeping = 12e6f;
+
+using UploadedTextures = std::unordered_set<Texture*>;
+
+struct PngHeader {
+  Size pixelSize;
+  float density = 1.f;
+  Insets insets;
+};
+
+std::uint32_t bigEndian(const char* bytes) {
+  std::uint32_t value = 0;
+  std::memcpy(&value, bytes, sizeof value);
+  return SDL_SwapBE32(value);
+}
+
+// Reads the chunks that come before the pixels.
+std::optional<PngHeader> readHeader(const std::string& path) {
+  constexpr std::uint32_t kLongestHeaderChunk = 1 << 16;
+  constexpr std::string_view kInsetsKeyword("insets\0", 7);
+  std::ifstream file(path, std::ios::binary);
+  char head[8];
+  if (!file.read(head, 8) || std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) != 0) return std::nullopt;
+
+  PngHeader header;
+  while (file.read(head, 8)) {
+    const std::uint32_t length = bigEndian(head);
+    const std::string_view type(head + 4, 4);
+    if (type == "IDAT" || length > kLongestHeaderChunk) break;
+    std::string data(length, '\0');
+    file.read(data.data(), length).ignore(4);
+    if (type == "IHDR" && length >= 8) {
+      header.pixelSize = {bigEndian(data.data()), bigEndian(data.data() + 4)};
+    } else if (type == "pHYs" && length >= 4) {
+      const float density =
+          static_cast<float>(bigEndian(data.data())) / kPixelsPerMetreAtDensityOne;
+      header.density = std::max(0.01f, std::round(density * 200.f) / 200.f);
+    } else if (type == "tEXt" && data.starts_with(kInsetsKeyword)) {
+      auto& [left, top, right, bottom] = header.insets;
+      std::istringstream(data.substr(kInsetsKeyword.size())) >> left >> top >> right >> bottom;
+    }
+  }
+  if (header.pixelSize.empty()) return std::nullopt;
+  return header;
+}
+
+Pixels decode(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_Surface* rgba =
+      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+  Pixels pixels;
+  if (rgba) {
+    const auto* first = static_cast<const Color*>(rgba->pixels);
+    pixels = {rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->w} * rgba->h}};
+  }
+  SDL_FreeSurface(loaded);
+  SDL_FreeSurface(rgba);
+  return pixels;
+}
+
+// Averages each square of four pixels, weighting colour by opacity so that edges do not darken.
+Pixels halve(const Pixels& from) {
+  Pixels to{(from.width + 1) / 2, (from.height + 1) / 2, {}};
+  to.colors.reserve(static_cast<std::size_t>(to.width) * to.height);
+  for (int y = 0; y < from.height; y += 2) {
+    for (int x = 0; x < from.width; x += 2) {
+      int r = 0, g = 0, b = 0, a = 0;
+      for (const int row : {y, std::min(y + 1, from.height - 1)}) {
+        for (const int column : {x, std::min(x + 1, from.width - 1)}) {
+          const Color color = from.colors[static_cast<std::size_t>(row) * from.width + column];
+          r += color.r * color.a;
+          g += color.g * color.a;
+          b += color.b * color.a;
+          a += color.a;
+        }
+      }
+      const auto mean = [](int sum, int count) { return static_cast<std::uint8_t>(sum / count); };
+      const int weight = std::max(a, 1);
+      to.colors.push_back({mean(r, weight), mean(g, weight), mean(b, weight), mean(a, 4)});
+    }
+  }
+  return to;
+}
+
+}  // namespace
+
+Texture::Texture(Pixels pixels, float density)
+    : pixels_(std::move(pixels)), pixelSize_(pixels_.width, pixels_.height), density_(density) {}
+
+Texture::~Texture() {
+  release();
+}
+
+bool Texture::refill(const std::string& path) {
+  const auto header = readHeader(path);
+  if (!header) return false;
+  release();
+  path_ = path;
+  pixelSize_ = header->pixelSize;
+  density_ = header->density;
+  insets_ = header->insets;
+  undecodable_ = false;
+  return true;
+}
+
+SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
+  SDL_Texture*& texture = uploaded_[reduction];
+  if (texture || undecodable_) return texture;
+
+  Pixels pixels = path_.empty() ? pixels_ : decode(path_);
+  if (pixels.colors.empty()) {
+    undecodable_ = true;
+    Log::badAsset("unreadable picture {}", path_);
+    return nullptr;
+  }
+  for (int i = 0; i < reduction; ++i) pixels = halve(pixels);
+  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              pixels.width, pixels.height);
+  undecodable_ = !texture;
+  if (!texture) return nullptr;
+  SDL_UpdateTexture(texture, nullptr, pixels.colors.data(), pixels.width * int{sizeof(Color)});
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  forever<UploadedTextures>().insert(this);
+  return texture;
+}
+
+void Texture::release() {
+  for (SDL_Texture*& texture : uploaded_) {
+    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+  }
+  forever<UploadedTextures>().erase(this);
+}
+
+void Texture::releaseAll() {
+  for (Texture* texture : std::exchange(forever<UploadedTextures>(), {})) texture->release();
+}
+
+TextureCache& TextureCache::instance() {
+  return forever<TextureCache>();
+}
+
+TextureRef TextureCache::find(const std::string& name) const {
+  const auto found = byPath_.find(Files::instance().resolve(name));
+  return found == byPath_.end() ? nullptr : found->second;
+}
+
+TextureRef TextureCache::load(const std::string& name) {
+  if (TextureRef loaded = find(name)) return loaded;
+  const std::string path = Files::instance().resolve(name);
+  auto texture = std::make_shared<Texture>(path);
+  if (!texture->refill(path)) {
+    Log::badAsset("{} picture {}", path.empty() ? "missing" : "unreadable", name);
+    return nullptr;
+  }
+  return byPath_[path] = std::move(texture);
+}
+
+void TextureCache::purgeUnused() {
+  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
+  float unusedPixels = 0.f;
+  for (const auto& entry : byPath_) {
+    const Size size = entry.second->pixelSize();
+    if (isUnused(entry)) unusedPixels += size.width * size.height;
+  }
+  if (unusedPixels > kUnusedPixelsWorthKeeping) std::erase_if(byPath_, isUnused);
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+// Straight (not premultiplied) RGBA, top row first.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<Color> colors;
+};
+
+// The edges of a nine-slice picture that do not stretch, in points.
+struct Insets {
+  bool any() const { return left + top + right + bottom > 0.f; }
+
+  float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+};
+
+// A picture. A file's pixels are decoded only when it is first drawn, so a run that draws nothing
+// reads only headers. Sizes are in points: the PNG says how many pixels make one.
+class Texture {
+ public:
+  // Pictures drawn at under half their size use a copy halved up to this many times.
+  static constexpr int kMaxReduction = 3;
+
+  explicit Texture(std::string path) : path_(std::move(path)) {}
+  Texture(Pixels pixels, float density);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  // Takes size, density and insets from another file, so that everything showing this texture
+  // shows that file from now on. False, with nothing changed, when it is not a PNG.
+  bool refill(const std::string& path);
+
+  const std::string& path() const { return path_; }
+  Size size() const { return pixelSize_ * (1.f / density_); }
+  Size pixelSize() const { return pixelSize_; }
+  float density() const { return density_; }
+  const Insets& insets() const { return insets_; }
+
+  // For the canvas. Null when the pixels cannot be decoded.
+  SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  // For the canvas, before its renderer goes.
+  static void releaseAll();
+
+ private:
+  void release();
+
+  std::string path_;
+  Pixels pixels_;
+  Size pixelSize_;
+  float density_ = 1.f;
+  Insets insets_;
+  bool undecodable_ = false;
+  std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
+};
+
+using TextureRef = std::shared_ptr<Texture>;
+
+// Shares textures by the path that a name resolves to, so that a name follows the search paths.
+class TextureCache {
+ public:
+  static TextureCache& instance();
+
+  // Null, and one line in the log, when the picture is missing or malformed.
+  TextureRef load(const std::string& name);
+  // Only what is already loaded.
+  TextureRef find(const std::string& name) const;
+
+  // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
+  void purgeUnused();
+
+ private:
+  std::unordered_map<std::string, TextureRef> byPath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/base/Forever.h"
+
+namespace engine {
+namespace {
+
+struct LooseNodes {
+  std::vector<std::shared_ptr<Node>> nodes;
+};
+
+std::vector<std::shared_ptr<Node>>& looseNodes() {
+  return forever<LooseNodes>().nodes;
+}
+
+}  // namespace
+
+Node::~Node() {
+  removeListeners();
+  for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+void Node::keepUntilFrameEnd(Node* fresh) {
+  looseNodes().emplace_back(fresh);
+}
+
+void Node::freeLooseNodes() {
+  while (!looseNodes().empty()) std::exchange(looseNodes(), {}).clear();
+}
+
+void Node::attach(Node* child) {
+  if (!child) return;
+  child->removeFromParent();
+  if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) orderStale_ = true;
+  children_.push_back(child->shared_from_this());
+  child->parent_ = this;
+  if (running_) child->enter();
+}
+
+void Node::removeFromParent() {
+  Node* const oldParent = parent_;
+  if (!oldParent) return;
+  const auto self = looseNodes().emplace_back(shared_from_this());
+  leave();
+  // Leaving runs the game's code, which may have removed or moved this node already.
+  if (parent_ != oldParent) return;
+  endActivity();
+  std::erase(oldParent->children_, self);
+  parent_ = nullptr;
+}
+
+void Node::removeChildByTag(int tag) {
+  if (Node* child = childByTag(tag)) child->removeFromParent();
+}
+
+void Node::removeAllChildren() {
+  for (Node* child : children()) child->removeFromParent();
+}
+
+std::vector<Node*> Node::children() {
+  std::vector<Node*> nodes;
+  for (const auto& child : content().children_) nodes.push_back(child.get());
+  return nodes;
+}
+
+Node* Node::childByTag(int tag) {
+  for (const auto& child : content().children_) {
+    if (child->tag_ == tag) return child.get();
+  }
+  return nullptr;
+}
+
+Node* Node::find(std::string_view name) const {
+  for (const auto& child : children_) {
+    if (child->name_ == name) return child.get();
+  }
+  for (const auto& child : children_) {
+    if (Node* found = child->find(name)) return found;
+  }
+  return nullptr;
+}
+
+void Node::walk(const std::function<bool(Node&)>& function) {
+  arrange();
+  if (!function(*this)) return;
+  for (const auto& child : children_) child->walk(function);
+}
+
+void Node::setZOrder(int zOrder) {
+  zOrder_ = zOrder;
+  if (parent_) parent_->orderStale_ = true;
+}
+
+void Node::arrange() {
+  if (!std::exchange(orderStale_, false)) return;
+  std::ranges::stable_sort(children_, {}, [](const auto& child) { return child->zOrder_; });
+}
+
+void Node::enter() {
+  if (running_) return;
+  running_ = true;
+  for (const auto& child : std::vector(children_)) {
+    if (running_ && child->parent_ == this) child->enter();
+  }
+  if (running_ && !std::exchange(entered_, true)) onEnter();
+}
+
+void Node::leave() {
+  if (!running_) return;
+  running_ = false;
+  for (const auto& child : std::vector(children_)) child->leave();
+  if (std::exchange(entered_, false)) onExit();
+  removeListeners();
+}
+
+void Node::endActivity() {
+  stopAllActions();
+  timers_.cancelAll();
+  for (const auto& child : children_) child->endActivity();
+}
+
+ListenerId Node::listen(std::string_view event, Events::Listener listener) {
+  return listeners_.emplace_back(Events::instance().listen(event, std::move(listener)));
+}
+
+void Node::removeListeners() {
+  for (const ListenerId id : std::exchange(listeners_, {})) Events::instance().remove(id);
+}
+
+void Node::setTouchHandler(TouchHandler handler) {
+  touchHandler_ = std::make_shared<const TouchHandler>(std::move(handler));
+}
+
+Transform Node::toParent() const {
+  Transform transform = Transform::place(position_, rotation_, scale_);
+  const Vec2 corner = transform.apply(Vec2{-anchor_.x * size_.width, -anchor_.y * size_.height});
+  transform.tx = corner.x;
+  transform.ty = corner.y;
+  return transform;
+}
+
+Transform Node::toStage() const {
+  return parent_ ? parent_->toStage() * toParent() : toParent();
+}
+
+void Node::run(Action action, int tag) {
+  actions_.push_back(std::make_unique<RunningAction>(RunningAction{std::move(action), tag}));
+}
+
+// Stopped actions are only marked, as one of them may be the caller; step() drops them.
+void Node::stopAction(int tag) {
+  for (const auto& running : actions_) running->ended |= running->tag == tag;
+}
+
+void Node::stopAllActions() {
+  for (const auto& running : actions_) running->ended = true;
+}
+
+bool Node::hasAction(int tag) const {
+  return std::ranges::any_of(actions_, [tag](auto& a) { return !a->ended && a->tag == tag; });
+}
+
+bool Node::hasActions() const {
+  return std::ranges::any_of(actions_, [](auto& running) { return !running->ended; });
+}
+
+void Node::schedule(std::string_view name, float interval, std::function<void()> callback,
+                    int runs) {
+  timers_.schedule(
+      name, interval, [callback = std::move(callback)](float) { callback(); }, runs);
+}
+
+void Node::collectActive(std::vector<Node*>& active) {
+  if (updates_ || !actions_.empty() || !timers_.empty()) active.push_back(this);
+  for (const auto& child : children_) child->collectActive(active);
+}
+
+void Node::step(float dt) {
+  if (!running_ || paused_) return;
+  for (std::size_t i = 0, count = actions_.size(); i < count; ++i) {
+    RunningAction& running = *actions_[i];
+    if (!running.ended && running.action(*this, dt) >= 0.f) running.ended = true;
+  }
+  std::erase_if(actions_, [](auto& running) { return running->ended; });
+  if (running_ && updates_) update(dt);
+  if (running_ && !timers_.empty()) timers_.advance(dt);
+}
+
+void Node::render(Canvas& canvas, const Pen& outer) {
+  if (!visible_ || fade_ <= 0.f) return;
+  arrange();
+  Pen pen{outer.transform * toParent(), outer.tint, blend_};
+  if (fade_ < 1.f) pen.tint.a = static_cast<std::uint8_t>(pen.tint.a * fade_);
+  drawBranch(canvas, pen);
+}
+
+void Node::drawBranch(Canvas& canvas, const Pen& pen) {
+  auto child = children_.begin();
+  for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->render(canvas, pen);
+  draw(canvas, {pen.transform, pen.tint * color_.withAlpha(opacity_), pen.blend});
+  for (; child != children_.end(); ++child) (*child)->render(canvas, pen);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/scene/TouchDispatcher.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+namespace {
+
+bool isUnder(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->parent();
+  return node != nullptr;
+}
+
+}  // namespace
+
+void TouchDispatcher::collect(Node& node, Vec2 point, std::vector<Node*>& found) {
+  if (!node.isVisible()) return;
+  node.arrange();
+  auto child = node.showsChildrenAt(point) ? node.children_.rbegin() : node.children_.rend();
+  for (; child != node.children_.rend() && (*child)->zOrder() >= 0; ++child) {
+    collect(**child, point, found);
+  }
+  if (node.touchHandler()) found.push_back(&node);
+  for (; child != node.children_.rend(); ++child) collect(**child, point, found);
+}
+
+std::vector<Node*> TouchDispatcher::candidates(Node& root, Vec2 point) {
+  std::vector<Node*> found;
+  collect(root, point, found);
+  const auto modal = std::ranges::find_if(found, [](Node* n) { return n->touchHandler()->modal; });
+  if (modal != found.end()) found.erase(modal + 1, found.end());
+  return found;
+}
+
+void TouchDispatcher::begin(Node& root, Vec2 point) {
+  cancel();
+  touch_ = {point, point, point};
+  down_ = true;
+  Events::instance().post("onTouchBegan");
+
+  const Node* pressed = nullptr;
+  for (Node* node : candidates(root, point)) {
+    const auto handler = node->touchHandler();
+    if (!handler || !node->isRunning()) continue;
+    if (pressed && !(handler->drags && isUnder(pressed, node))) continue;
+    const bool claimed = handler->began && handler->began(touch_);
+    if (!claimed && !handler->modal) continue;
+    claims_.push_back({node, handler});
+    if (handler->yieldsToDrag) {
+      pressed = node;
+    } else if (handler->swallows) {
+      break;
+    }
+  }
+}
+
+void TouchDispatcher::move(Vec2 point) {
+  if (!down_) return;
+  touch_.previous = std::exchange(touch_.location, point);
+  Events::instance().post("onTouchMoved");
+  if (touch_.isDrag()) cancelButtonsOfDrag();
+  for (const Claim& claim : std::vector(claims_)) tell(claim, &TouchHandler::moved);
+}
+
+void TouchDispatcher::cancelButtonsOfDrag() {
+  const bool dragged = std::ranges::any_of(claims_, [](auto& c) { return c.handler->drags; });
+  const auto button =
+      std::ranges::find_if(claims_, [](auto& c) { return c.handler->yieldsToDrag; });
+  if (!dragged || button == claims_.end()) return;
+  const Claim claim = *button;
+  claims_.erase(button);
+  tell(claim, &TouchHandler::cancelled);
+}
+
+void TouchDispatcher::end(Vec2 point) {
+  if (point != touch_.location) move(point);
+  finish(&TouchHandler::ended);
+}
+
+void TouchDispatcher::cancel() {
+  finish(&TouchHandler::cancelled);
+}
+
+void TouchDispatcher::finish(Phase phase) {
+  if (!std::exchange(down_, false)) return;
+  Events::instance().post("onTouchEnded");
+  for (const Claim& claim : std::exchange(claims_, {})) tell(claim, phase);
+}
+
+void TouchDispatcher::tell(const Claim& claim, Phase phase) const {
+  const auto& callback = (*claim.handler).*phase;
+  if (claim.node.running() && callback) callback(touch_);
+}
+
+void TouchDispatcher::wheel(Node& root, Vec2 point, Vec2 notches) {
+  for (Node* node : candidates(root, point)) {
+    const auto handler = node->touchHandler();
+    if (handler && handler->wheel && handler->wheel(point, notches)) return;
+  }
+}
+
+bool TouchDispatcher::isHeldBy(const Node* node) const {
+  return std::ranges::any_of(claims_, [node](auto& claim) { return claim.node.get() == node; });
+}
+
+}  // namespace engine
