@@ -1,0 +1,54 @@
+#include "Classes/Util/LanguageManager.h"
+
+#include "Classes/Util/PlatformServices.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/View/ShellView.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+constexpr const char* kLanguageKey = "lg";
+constexpr const char* kSystemLanguageKey = "syslg";
+
+// These stores sell in mainland China only.
+bool IsChineseChannel(const SdkHelper& sdk) {
+  const int channel = sdk.GetChannelId();
+  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() ||
+         (channel >= Channel::kUc && channel <= Channel::kStoreLogin);
+}
+
+}  // namespace
+
+LanguageManager& LanguageManager::Instance() {
+  static LanguageManager instance;
+  return instance;
+}
+
+void LanguageManager::ApplyStoredLanguage() {
+  engine::Settings& settings = engine::Settings::instance();
+  const int system = GetSysLanguage();
+  settings.setInt(kSystemLanguageKey, system);
+
+  // An unknown code would leave every text empty, at this launch and at each one after it.
+  int language = settings.getInt(kLanguageKey, system);
+  if (!Language::IsKnown(language)) language = system;
+  if (!Language::IsKnown(language)) language = Language::English;
+  SetLanguage(language);
+}
+
+void LanguageManager::SetLanguage(int language) {
+  language_ = language;
+  engine::Settings::instance().setInt(kLanguageKey, language);
+  LoadPath(language);
+  LoadCsv(language);
+  LoadUi(language);
+}
+
+int LanguageManager::GetSysLanguage() const {
+  if (IsChineseChannel(SdkHelper::Instance())) return Language::Hans;
+  return PlatformServices::Instance().GetSysLanguage();
+}
+
+void LanguageManager::LoadCsv(int language) { FillTableTexts(language); }
+
+void LanguageManager::LoadUi(int /*language*/) { ShellView::Instance().OnLanguageChanged(); }
