@@ -25,6 +25,8 @@ class ShellView {
   virtual void OnChannelLogin() {}
   // An advertisement was watched to the end: the visitor may hand over the reward.
   virtual void OnAdWatched() {}
+  // The language has changed: an open login screen re-sets its logo, start tip and archive button.
+  virtual void OnLanguageChanged() {}
 
  private:
   static inline ShellView* s_installed = nullptr;
