@@ -1,6 +1,97 @@
 #include "Classes/Config/Row.h"
 #include "Classes/Config/TextTables.h"
 
+namespace {
+
+// An id is the plaza's level x 100 + the event's number.
+//
 // id, label, reward1Kind, reward1Amount, reward2Kind, reward2Amount, reward3Kind, reward3Amount,
 // reward4Kind, reward4Amount, textHans, textHant, textEn
-eventConfigMgr::eventConfigMgr() {}  // TODO(eventConfigMgr): the rows
+// clang-format off
+constexpr Row<eventConfig> kRows[] = {
+  {101, "捡到钱", 1,   "1~20", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {102, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {103, "向许愿池许愿", 2,   "1~20", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {104, "丢钱", 4,   "1~20", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {105, "踩到钱", 1,   "1~20", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {106, "扶老奶奶", 2,   "1~20", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {107, "送小孩回家", 1,   "1~20", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {108, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "% was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {201, "捡到钱", 1,   "1~20", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {202, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {203, "向许愿池许愿", 2,  "10~30", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {204, "丢钱", 4,  "10~30", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {205, "踩到钱", 1,  "10~30", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {206, "扶老奶奶", 2,  "10~30", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {207, "送小孩回家", 1,  "10~30", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {208, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "%s was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {209, "顿悟", 2,  "10~30", 0, "", 0, "", 0, "", "%s在等队友时忽然想到了对付魔物的新招，暗自得意，获得%s点经验。", "%s在等隊友時忽然想到了對付魔物的新招，暗自得意，獲得%s點經驗。", "While %s waiting for the teammates a new way of dealing with the monster comes to mind and a little bit of joy in the heart occurs to get the experience value %s."},
+  {210, "拾金不昧", 1,  "10~30", 0, "", 0, "", 0, "", "%s捡到一位冒险者的钱袋，追了半条街才还上，得到了%s金币的谢礼。", "%s撿到一位冒險者的錢袋，追了半條街才還上，得到了%s金幣的謝禮。", "Passing by an adventurer's money bag %s pick it up and catch him up, the owner gave money for reward get %s gold coin."},
+  {301, "捡到钱", 1,  "1~200", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {302, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {303, "向许愿池许愿", 2,  "15~50", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {304, "丢钱", 4,  "15~50", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {305, "踩到钱", 1,  "15~50", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {306, "扶老奶奶", 2,  "15~50", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {307, "送小孩回家", 1,  "15~50", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {308, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "%s was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {309, "顿悟", 2,  "15~50", 0, "", 0, "", 0, "", "%s在等队友时忽然想到了对付魔物的新招，暗自得意，获得%s点经验。", "%s在等隊友時忽然想到了對付魔物的新招，暗自得意，獲得%s點經驗。", "While %s waiting for the teammates a new way of dealing with the monster comes to mind and a little bit of joy in the heart occurs to get the experience value %s."},
+  {310, "拾金不昧", 1,  "15~50", 0, "", 0, "", 0, "", "%s捡到一位冒险者的钱袋，追了半条街才还上，得到了%s金币的谢礼。", "%s撿到一位冒險者的錢袋，追了半條街才還上，得到了%s金幣的謝禮。", "Passing by an adventurer's money bag %s pick it up and catch him up, the owner gave money for reward get %s gold coin."},
+  {311, "遇到姑娘遛狗", 0,       "", 0, "", 0, "", 0, "", "%s想逗一逗漂亮姑娘牵着的小狗，却被一声狂吠吓了一跳。", "%s想逗一逗漂亮姑娘牽著的小狗，卻被一聲狂吠嚇了一跳。", "When a beautiful girl was walking with her dog %s was about to move forward to play with the dog. Suddenly the dog gave a loud cry and I was startled."},
+  {312, "安慰人", 2,  "20~60", 0, "", 0, "", 0, "", "%s看见有一个人提着一个精美的罐子赶路，一不小心，罐子摔在大石头上，成了碎片，心痛不已。上前安慰，获得%s点经验。", "%s看見有一個人提著一個精美的罐子趕路，一不小心，罐子摔在大石頭上，成了碎片，心痛不已。上前安慰，獲得%s點經驗。", "There was a man carrying a delicate jar on his way and carelessly the jar fell on the rock and it broke into pieces. %s take comfort to getting %s experience."},
+  {401, "捡到钱", 1,  "1~500", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {402, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {403, "向许愿池许愿", 2,  "20~60", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {404, "丢钱", 4,  "20~60", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {405, "踩到钱", 1,  "20~60", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {406, "扶老奶奶", 2,  "20~60", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {407, "送小孩回家", 1,  "20~60", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {408, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "%s was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {409, "顿悟", 2,  "1~100", 0, "", 0, "", 0, "", "%s在等队友时忽然想到了对付魔物的新招，暗自得意，获得%s点经验。", "%s在等隊友時忽然想到了對付魔物的新招，暗自得意，獲得%s點經驗。", "While %s waiting for the teammates a new way of dealing with the monster comes to mind and a little bit of joy in the heart occurs to get the experience value %s."},
+  {410, "拾金不昧", 1,   "1~70", 0, "", 0, "", 0, "", "%s捡到一位冒险者的钱袋，追了半条街才还上，得到了%s金币的谢礼。", "%s撿到一位冒險者的錢袋，追了半條街才還上，得到了%s金幣的謝禮。", "Passing by an adventurer's money bag %s pick it up and catch him up, the owner gave money for reward get %s gold coin."},
+  {411, "遇到姑娘遛狗", 0,       "", 0, "", 0, "", 0, "", "%s想逗一逗漂亮姑娘牵着的小狗，却被一声狂吠吓了一跳。", "%s想逗一逗漂亮姑娘牽著的小狗，卻被一聲狂吠嚇了一跳。", "When a beautiful girl was walking with her dog %s was about to move forward to play with the dog. Suddenly the dog gave a loud cry and I was startled."},
+  {412, "安慰人", 2,  "1~100", 0, "", 0, "", 0, "", "%s看见有一个人提着一个精美的罐子赶路，一不小心，罐子摔在大石头上，成了碎片，心痛不已。上前安慰，获得%s点经验。", "%s看見有一個人提著一個精美的罐子趕路，一不小心，罐子摔在大石頭上，成了碎片，心痛不已。上前安慰，獲得%s點經驗。", "There was a man carrying a delicate jar on his way and carelessly the jar fell on the rock and it broke into pieces. %s take comfort to getting %s experience."},
+  {413, "打听通关经验", 2,  "1~100", 0, "", 0, "", 0, "", "%s拉住刚归来的冒险者打听通关心得，获得%s点经验。", "%s拉住剛歸來的冒險者打聽通關心得，獲得%s點經驗。", "%s ask the risk-taker who has just returned from adventure to get the experience in passing the level and get %s experience value."},
+  {414, "与会长畅谈", 2,  "1~100", 0, "", 0, "", 0, "", "%s正等得无聊，碰巧遇上冒险者协会的会长，畅谈一番，获得%s点经验。", "%s正等得無聊，碰巧遇上冒險者協會的會長，暢談一番，獲得%s點經驗。", "Waiting for someone to be bored %s suddenly meet the president of the adventurer association talk freely get %s experience value."},
+  {501, "捡到钱", 1, "1~1000", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {502, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {503, "向许愿池许愿", 2, "40~100", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {504, "丢钱", 4,   "1~70", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {505, "踩到钱", 1,   "1~70", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {506, "扶老奶奶", 2, "40~100", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {507, "送小孩回家", 1,   "1~70", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {508, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "%s was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {509, "顿悟", 2, "40~100", 0, "", 0, "", 0, "", "%s在等队友时忽然想到了对付魔物的新招，暗自得意，获得%s点经验。", "%s在等隊友時忽然想到了對付魔物的新招，暗自得意，獲得%s點經驗。", "While %s waiting for the teammates a new way of dealing with the monster comes to mind and a little bit of joy in the heart occurs to get the experience value %s."},
+  {510, "拾金不昧", 1,   "1~70", 0, "", 0, "", 0, "", "%s捡到一位冒险者的钱袋，追了半条街才还上，得到了%s金币的谢礼。", "%s撿到一位冒險者的錢袋，追了半條街才還上，得到了%s金幣的謝禮。", "Passing by an adventurer's money bag %s pick it up and catch him up, the owner gave money for reward get %s gold coin."},
+  {511, "遇到姑娘遛狗", 0,       "", 0, "", 0, "", 0, "", "%s想逗一逗漂亮姑娘牵着的小狗，却被一声狂吠吓了一跳。", "%s想逗一逗漂亮姑娘牽著的小狗，卻被一聲狂吠嚇了一跳。", "When a beautiful girl was walking with her dog %s was about to move forward to play with the dog. Suddenly the dog gave a loud cry and I was startled."},
+  {512, "安慰人", 2, "40~100", 0, "", 0, "", 0, "", "%s看见有一个人提着一个精美的罐子赶路，一不小心，罐子摔在大石头上，成了碎片，心痛不已。上前安慰，获得%s点经验。", "%s看見有一個人提著一個精美的罐子趕路，一不小心，罐子摔在大石頭上，成了碎片，心痛不已。上前安慰，獲得%s點經驗。", "There was a man carrying a delicate jar on his way and carelessly the jar fell on the rock and it broke into pieces. %s take comfort to getting %s experience."},
+  {513, "打听通关经验", 2, "40~100", 0, "", 0, "", 0, "", "%s拉住刚归来的冒险者打听通关心得，获得%s点经验。", "%s拉住剛歸來的冒險者打聽通關心得，獲得%s點經驗。", "%s ask the risk-taker who has just returned from adventure to get the experience in passing the level and get %s experience value."},
+  {514, "与会长畅谈", 2, "40~100", 0, "", 0, "", 0, "", "%s正等得无聊，碰巧遇上冒险者协会的会长，畅谈一番，获得%s点经验。", "%s正等得無聊，碰巧遇上冒險者協會的會長，暢談一番，獲得%s點經驗。", "Waiting for someone to be bored %s suddenly meet the president of the adventurer association talk freely get %s experience value."},
+  {515, "思念亲友", 0,       "", 0, "", 0, "", 0, "", "%s望着广场上成群结伴的人们，不由得想念起远方的亲友。", "%s望著廣場上成群結伴的人們，不由得想念起遠方的親友。", "Looking at the people in the square looking at the lonely self %s felt very lonely and can’t help thinking of friends and relatives."},
+  {516, "讲故事", 1,   "1~70", 0, "", 0, "", 0, "", "%s给等队友的冒险者们讲了个故事，大家听得入迷，打赏了%s金币。", "%s給等隊友的冒險者們講了個故事，大家聽得入迷，打賞了%s金幣。", "%s tell stories to other adventurers who are waiting for their teammates and all listened to it joyfully and get %s gold coins."},
+  {601, "捡到钱", 1, "1~1000", 0, "", 0, "", 0, "", "%s在广场中幸运的捡到了%s金币。", "%s在廣場中幸運的撿到了%s金幣。", "Fortunately in the square %s found %s gold coins. "},
+  {602, "看风景", 0,       "", 0, "", 0, "", 0, "", "%s一边欣赏风景，一边等待队友。", "%s一邊欣賞風景，一邊等待隊友。", "%s enjoy the scenery while waiting for team."},
+  {603, "向许愿池许愿", 2, "60~120", 0, "", 0, "", 0, "", "%s向许愿池许愿，在心旷神怡后获得了%s点经验值。", "%s向許願池許願，在心曠神怡後獲得了%s點經驗值。", "%s make a wish to the wishing pool and get the experience value %s after the comfort of the mind."},
+  {604, "丢钱", 4,  "1~100", 0, "", 0, "", 0, "", "%s在广场散步，不小心丢了%s金币。", "%s在廣場散步，不小心丟了%s金幣。", "%s take a walk in the square and lose the %s gold coin."},
+  {605, "踩到钱", 1,  "1~100", 0, "", 0, "", 0, "", "%s走着走着脚底一硌，低头一看，竟是%s金币。", "%s走著走著腳底一硌，低頭一看，竟是%s金幣。", "%s was walking and suddenly  felt a pain in foot. Looked up and saw that it was %s gold coins."},
+  {606, "扶老奶奶", 2, "60~120", 0, "", 0, "", 0, "", "%s看见一位老奶奶摔倒，赶忙上前扶起，获得%s点经验。", "%s看見一位老奶奶摔倒，趕忙上前扶起，獲得%s點經驗。", "%s meet an old woman who has fallen down and quickly go to help her up to get the %s experience. "},
+  {607, "送小孩回家", 1,  "1~100", 0, "", 0, "", 0, "", "%s把蹲在街角哭泣的小女孩送回了家，她的家人执意酬谢了%s金币。", "%s把蹲在街角哭泣的小女孩送回了家，她的家人執意酬謝了%s金幣。", "%s heard a little girl squatting in the distance cry then asked her if she got lost, after consulting many peoplefound her family. Her family heavily rewarded me and got %s coin."},
+  {608, "寻觅美食", 0,       "", 0, "", 0, "", 0, "", "%s逛着逛着饿了，循着远处飘来的香味一路小跑过去。", "%s逛著逛著餓了，循著遠處飄來的香味一路小跑過去。", "%s was wandering around the square and suddenly felt hungry, could smell a great flavor in the distance and then hurried to find food."},
+  {609, "顿悟", 2, "60~120", 0, "", 0, "", 0, "", "%s在等队友时忽然想到了对付魔物的新招，暗自得意，获得%s点经验。", "%s在等隊友時忽然想到了對付魔物的新招，暗自得意，獲得%s點經驗。", "While %s waiting for the teammates a new way of dealing with the monster comes to mind and a little bit of joy in the heart occurs to get the experience value %s."},
+  {610, "拾金不昧", 1,  "1~100", 0, "", 0, "", 0, "", "%s捡到一位冒险者的钱袋，追了半条街才还上，得到了%s金币的谢礼。", "%s撿到一位冒險者的錢袋，追了半條街才還上，得到了%s金幣的謝禮。", "Passing by an adventurer's money bag %s pick it up and catch him up, the owner gave money for reward get %s gold coin."},
+  {611, "遇到姑娘遛狗", 0,       "", 0, "", 0, "", 0, "", "%s想逗一逗漂亮姑娘牵着的小狗，却被一声狂吠吓了一跳。", "%s想逗一逗漂亮姑娘牽著的小狗，卻被一聲狂吠嚇了一跳。", "When a beautiful girl was walking with her dog %s was about to move forward to play with the dog. Suddenly the dog gave a loud cry and I was startled."},
+  {612, "安慰人", 2, "60~120", 0, "", 0, "", 0, "", "%s看见有一个人提着一个精美的罐子赶路，一不小心，罐子摔在大石头上，成了碎片，心痛不已。%s上前安慰，获得%s点经验。", "%s看見有一個人提著一個精美的罐子趕路，一不小心，罐子摔在大石頭上，成了碎片，心痛不已。%s上前安慰，獲得%s點經驗。", "There was a man carrying a delicate jar on his way and carelessly the jar fell on the rock and it broke into pieces. %s take comfort to getting %s experience."},
+  {613, "打听通关经验", 2, "60~120", 0, "", 0, "", 0, "", "%s拉住刚归来的冒险者打听通关心得，获得%s点经验。", "%s拉住剛歸來的冒險者打聽通關心得，獲得%s點經驗。", "%s ask the risk-taker who has just returned from adventure to get the experience in passing the level and get %s experience value."},
+  {614, "与会长畅谈", 2, "60~120", 0, "", 0, "", 0, "", "%s正等得无聊，碰巧遇上冒险者协会的会长，畅谈一番，获得%s点经验。", "%s正等得無聊，碰巧遇上冒險者協會的會長，暢談一番，獲得%s點經驗。", "Waiting for someone to be bored %s suddenly meet the president of the adventurer association talk freely get %s experience value."},
+  {615, "思念亲友", 0,       "", 0, "", 0, "", 0, "", "%s望着广场上成群结伴的人们，不由得想念起远方的亲友。", "%s望著廣場上成群結伴的人們，不由得想念起遠方的親友。", "Looking at the people in the square looking at the lonely self %s felt very lonely and can’t help thinking of friends and relatives."},
+  {616, "讲故事", 1,  "1~100", 0, "", 0, "", 0, "", "%s给等队友的冒险者们讲了个故事，大家听得入迷，打赏了%s金币。", "%s給等隊友的冒險者們講了個故事，大家聽得入迷，打賞了%s金幣。", "%s tell stories to other adventurers who are waiting for their teammates and all listened to it joyfully and get %s gold coins."},
+  {617, "猜拳", 1, "60~120", 0, "", 0, "", 0, "", "%s和别的冒险者猜拳，手气正旺，连赢了%s金币。", "%s和別的冒險者猜拳，手氣正旺，連贏了%s金幣。", "%s play finger-guessing game with the other adventurers, lucky enough to win several times, get %s gold coins."},
+  {618, "猜拳", 4,  "1~100", 0, "", 0, "", 0, "", "%s和别的冒险者猜拳，越输越不服，一共输掉了%s金币。", "%s和別的冒險者猜拳，越輸越不服，一共輸掉了%s金幣。", "%s play finger-guessing game with the other adventurers,  lost a few times and lost %s gold coins."},
+};
+// clang-format on
+
+}  // namespace
+
+eventConfigMgr::eventConfigMgr() {
+  AddRows(*this, kRows);
+}

@@ -1,8 +1,54 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Row.h"
 
+namespace {
+
+// A hired candidate is matched to a row by name, so the names must stay distinct.
+//
 // id, gender, quality, recruitable, exchangeable, exchangeCost, gift1, gift2, gift3, baseClass,
 // advancedClass, spare1, atkBase, atkGrowth, matkBase, matkGrowth, defBase, defGrowth, mdefBase,
 // mdefGrowth, hpBase, hpGrowth, recoverBase, recoverGrowth, spare2, nameHans, nameHant, nameEn,
 // sourceHans, sourceHant, sourceEn
-spheroConfigMgr::spheroConfigMgr() {}  // TODO(spheroConfigMgr): the rows
+// clang-format off
+constexpr Row<spheroConfig> kRows[] = {
+  {  1, 0, 3, 0, 0,   0, 9001, 9010, 9901, 2, 22, 0,     56, 1.6f,      0,    0,    42, 1.2f,     42, 1.2f,    504, 14.4f,      0,    0, "", "de·rov", "za·vur", "Razovu dorode", "礼包购买", "禮包購買", "Purchase of gift bags"},
+  {  2, 1, 3, 1, 1, 360, 9005, 9009, 9905, 4, 41, 0,      0,    0,     28, 0.8f,     0,    0,     42, 1.2f,    280,     8,    168, 4.8f, "", "zud·ove", "ruz·uza", "Luoweiting anluoye", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  3, 0, 3, 1, 1, 330, 9002, 9014, 9903, 3, 31, 0,      0,    0,    112, 3.2f,     0,    0,    105,    3,    224,  6.4f,      0,    0, "", "da·vezi", "vo·zidi", "Moses fralmel", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  4, 0, 3, 1, 1, 370, 9009, 9017, 9902, 5, 52, 0,     84, 2.4f,     28, 0.8f,    21, 0.6f,     21, 0.6f,    392, 11.2f,      0,    0, "", "zi·vo", "du·di", "Muling xianyue", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  5, 0, 3, 1, 1, 380, 9009, 9013, 9904, 5, 51, 0,    112, 3.2f,     28, 0.8f,    21, 0.6f,      0,    0,    336,  9.6f,      0,    0, "", "vi·vu", "re·za", "Xiaorao huanyu", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  6, 0, 3, 1, 1, 400, 9010, 9017, 9906, 2, 21, 0,    112, 3.2f,      0,    0,    21,    0,      8,    8,    448, 12.8f,      0,    0, "", "ru·v", "du·z", "Xiaofan lang", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  7, 0, 3, 1, 1, 450, 9010, 9016, 9907, 2, 21, 0,    112, 3.2f,      0,    0,    21, 0.6f,     21, 0.6f,    448, 12.8f,      0,    0, "", "雲·肇", "雲·肇", "Yun zhao", "即时招募、兑换", "即時招募、兌換", "Immediate recruitment、exchange"},
+  {  8, 1, 3, 1, 1, 500, 9010, 9014, 9908, 2, 22, 0,     56, 1.6f,      0,    0,    42, 1.2f,     42, 1.2f,    504, 14.4f,      0,    0, "", "rov·evi", "vor·iza", "Wendini parwal", "即时招募", "即時招募", "Immediate recruitment"},
+  {  9, 1, 3, 1, 1, 540, 9013, 9024, 9909, 3, 31, 0,      0,    0,    112, 3.2f,     0,    0,    105,    3,    224,  6.4f,      0,    0, "", "vud", "vud", "Xenia ", "即时招募", "即時招募", "Immediate recruitment"},
+  { 10, 1, 3, 1, 1, 600, 9009, 9016, 9910, 5, 51, 0,    112, 3.2f,     28, 0.8f,    21, 0.6f,      0,    0,    336,  9.6f,      0,    0, "", "zor", "viz", "Garona", "即时招募", "即時招募", "Immediate recruitment"},
+  { 11, 0, 3, 1, 1, 550, 9002, 9014, 9911, 4, 41, 0,      0,    0,     28, 0.8f,     0,    0,     42, 1.2f,    280,     8,    168, 4.8f, "", "du·ru", "du·ru", "Stream resonant", "即时招募", "即時招募", "Immediate recruitment"},
+  { 12, 1, 3, 1, 0,   0, 9004, 9030, 9912, 2, 21, 0,    112, 3.2f,      0,    0,    21, 0.6f,     21, 0.6f,    448, 12.8f,      0,    0, "", "va·dave", "do·vera", "Reggie arcadia", "即时招募", "即時招募", "Immediate recruitment"},
+  { 13, 0, 3, 1, 0,   0, 9002, 9014, 9913, 4, 42, 0,      0,    1,     84, 2.4f,     0,    0,     63, 1.8f,    224,  6.4f,     84,    3, "", "rid·a", "roz?a", "Carles wei", "即时招募", "即時招募", "Immediate recruitment"},
+  { 14, 1, 3, 1, 0,   0, 9009, 9015, 9914, 5, 52, 0,     84,    4,     28,    2,    21, 0.6f,     21, 0.6f,    392, 11.2f,      0,    0, "", "zod", "vaz", "Thelma", "即时招募", "即時招募", "Immediate recruitment"},
+  { 15, 0, 3, 1, 0,   0, 9002, 9012, 9915, 3, 32, 0,      0,    3,     56, 1.6f,     0,    0,    189, 5.4f,    224,  6.4f,      0,    0, "", "voziv", "ravod", "Golderge", "即时招募", "即時招募", "Immediate recruitment"},
+  { 16, 1, 3, 1, 0,   0, 9002, 9010, 9916, 3, 32, 0,      0,    4,     56, 1.6f,     0,    0,    189, 5.4f,    224,  6.4f,      0,    0, "", "de·zi", "ri·ro", "Vicki karan", "即时招募", "即時招募", "Immediate recruitment"},
+  { 17, 1, 3, 1, 0,   0, 9001, 9012, 9917, 4, 42, 0,      0,    5,     84, 2.4f,     0,    0,     63, 1.8f,    224,  6.4f,     84, 2.4f, "", "do•za", "ra•do", "Vevo re Zerer", "即时招募", "即時招募", "Immediate recruitment"},
+  {101, 1, 4, 0, 0,   0, 9005, 9009, 9918, 2, 22, 0,  89.6f,    6,      0,    0, 67.2f, 1.9f,  67.2f, 1.9f, 806.4f,    23,      0,    0, "", "布伦希尔德", "布倫希爾德", "Brunhild", "召唤", "召喚", "Summon"},
+  {102, 0, 4, 0, 0,   0, 9004, 9015, 9919, 2, 21, 0, 179.2f,    7,      0,    0, 33.6f,    1,  33.6f,    1, 716.8f, 20.5f,      0,    0, "", "纳达塔姆", "納達塔姆", "Nadatamue", "召唤", "召喚", "Summon"},
+  {103, 0, 4, 0, 0,   0, 9008, 9015, 9926, 2, 22, 0,  89.6f, 1.6f,      0,    0, 67.2f, 1.9f,  67.2f, 1.9f, 806.4f,    23,      0,    0, "", "雷修·达克哈特", "雷修·達克哈特", "Lesues·Darkheater", "召唤", "召喚", "Summon"},
+  {104, 0, 4, 0, 0,   0, 9014, 9030, 9924, 2, 21, 0, 179.2f, 3.2f,      0,    0, 33.6f,    1,  33.6f,    1, 716.8f, 20.5f,      0,    0, "", "妮尔特娅·纳·梵波", "妮爾特婭·納·梵波", "Nierterna·Fan·Fireboom", "召唤", "召喚", "Summon"},
+  {105, 0, 4, 0, 0,   0, 9002, 9013, 9927, 3, 31, 0,      0,    0, 179.2f, 5.1f,     0,    0,    168, 4.8f, 358.4f, 10.2f,      0,    0, "", "萨里恩·斯莱奇", "薩裏恩·斯萊奇", "Salinen·Sileiky", "召唤", "召喚", "Summon"},
+  {106, 0, 4, 0, 0,   0, 9002, 9027, 9920, 3, 31, 0,      0,    0, 179.2f, 5.1f,     0,    0,    168, 4.8f, 358.4f, 10.2f,      0,    0, "", "爱茹·卡鲁拜恩", "愛茹·卡魯拜恩", "Iron·Carubayen", "召唤", "召喚", "Summon"},
+  {107, 0, 4, 0, 0,   0, 9002, 9014, 9928, 3, 32, 0,      0,    0,  89.6f, 2.6f,     0,    0, 302.4f, 8.6f, 358.4f, 10.2f,      0,    0, "", "兰斯·洛尔特", "蘭斯·洛爾特", "Lace·Lorter", "召唤", "召喚", "Summon"},
+  {108, 1, 4, 0, 0,   0, 9005, 9015, 9929, 3, 32, 0,      0,    0,  89.6f, 2.6f,     0,    0, 302.4f, 8.6f, 358.4f, 10.2f,      0,    0, "", "费思娜·菲尼克斯", "費思娜·費尼克斯", "Facena·Felix", "召唤", "召喚", "Summon"},
+  {109, 0, 4, 0, 0,   0, 9008, 9010, 9930, 4, 41, 0,      0,    0,  44.8f, 1.3f,     0,    0,  67.2f, 1.9f,    448, 12.8f, 268.8f, 4.8f, "", "修·德·沃特", "修·德·沃特", "Sui·De·Water", "召唤", "召喚", "Summon"},
+  {110, 1, 4, 0, 0,   0, 9005, 9010, 9921, 4, 41, 0,      0,    7,  44.8f, 1.3f,     0,    0,  67.2f, 1.9f,    448, 12.8f, 268.8f, 7.7f, "", "玛娜莉安·卡珊德拉", "瑪娜莉安·卡珊德拉", "Manalyan·Cassandra", "召唤", "召喚", "Summon"},
+  {111, 0, 4, 0, 0,   0, 9020, 9013, 9931, 4, 42, 0,      0,    0, 134.4f, 3.8f,     0,    0, 100.8f, 2.9f, 358.4f, 10.2f, 134.4f, 2.4f, "", "克莱恩", "克萊恩", "Crane", "召唤", "召喚", "Summon"},
+  {112, 1, 4, 0, 0,   0, 9001, 9014, 9932, 4, 42, 0,      0,    0, 134.4f, 3.8f,     0,    0, 100.8f, 2.9f, 358.4f, 10.2f, 134.4f, 2.4f, "", "芭菲莱夫人", "芭菲萊夫人", "Lady Buffly", "召唤", "召喚", "Summon"},
+  {113, 0, 4, 0, 0,   0, 9006, 9017, 9933, 5, 51, 0, 179.2f, 5.1f,  44.8f, 1.3f, 33.6f,    1,      0,    0, 537.6f, 15.4f,      0,    0, "", "炎", "炎", "Fire", "召唤", "召喚", "Summon"},
+  {114, 0, 4, 0, 0,   0, 9004, 9013, 9922, 5, 51, 0, 179.2f,    7,  44.8f, 1.3f, 33.6f,    1,      0,    0, 537.6f, 15.4f,      0,    0, "", "梅·修", "梅·修", "Mey·Zhou", "召唤", "召喚", "Summon"},
+  {115, 1, 4, 0, 0,   0, 9010, 9012, 9925, 5, 52, 0, 134.4f, 2.4f,  44.8f, 1.3f, 33.6f,    1,  33.6f,    1, 627.2f, 17.9f,      0,    0, "", "崔斯特·帕尔拉丁", "崔斯特·帕爾拉丁", "Cuisiter·Paerlating", "召唤", "召喚", "Summon"},
+  {116, 1, 4, 0, 0,   0, 9009, 9012, 9923, 5, 52, 0, 134.4f,    7,  44.8f, 1.3f, 33.6f,    1,  33.6f,    1, 627.2f, 17.9f,      0,    0, "", "多丽丝·普利斯·达达", "多麗絲·普利斯·達達", "Doris·Pulis·Tata", "召唤", "召喚", "Summon"},
+};
+// clang-format on
+
+}  // namespace
+
+spheroConfigMgr::spheroConfigMgr() {
+  AddRows(*this, kRows);
+}
