@@ -78,6 +78,8 @@ class Team {
   void InitPositon(const std::vector<int>& monsterIds);
   // Moves the occupied groups to the front. With heroSide, also lays out the HUD's bars.
   void RevisePositon(bool heroSide);
+  // Empties the slots of adventurers who were taken out of the team while it fought.
+  void DropLeavers();
   // The members of a group, or of kAllGroups, in slot order.
   std::vector<CombatUnit*> Group(int group) const;
   std::vector<Hero*> HeroGroup(int group) const;
@@ -143,7 +145,9 @@ class Team {
 
  private:
   void CreatePlayers();
+  void Place(CombatUnit& unit, int slot);
   int ChooseSlot(const Hero& hero) const;
+  void ShareGroupHp(CombatUnit& unit, int group) const;
   void ShowActorBuffs() const;
   void TakeHit(int group, Damage damage);
   bool RestoreGroup(int group, float costFactor);

@@ -81,3 +81,10 @@ constexpr int MakeItemId(int row, int quality) {
 constexpr int ShopOfCategory(int category) {
   return BuildingId::kWeaponShop + category;
 }
+
+// The ShopCategory of an ItemSlot that is worn.
+constexpr int CategoryOfSlot(int slot) {
+  if (slot < ItemSlot::kWeapon || slot > ItemSlot::kRing) return ShopCategory::kNone;
+  if (slot == ItemSlot::kWeapon) return ShopCategory::kWeapon;
+  return slot < ItemSlot::kNecklace ? ShopCategory::kArmour : ShopCategory::kJewellery;
+}

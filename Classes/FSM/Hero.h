@@ -45,9 +45,11 @@ enum Kind {
   kGold = 8,
   kExtraDrop = 10,
   kReputation = 12,
+  kFoodUse = 15,
   kTalkative = 16,
   kChurchTime = 17,
   kRestTime = 18,
+  kStartingBox = 19,  // Not a percent: a drop box, opened when it joins the town.
   kStartingPurse = 20,
   kFoodCapacity = 21,
 };

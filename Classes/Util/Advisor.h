@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class Hero;
 struct assistantConfig;
 struct shopItemInfo;
 
@@ -34,6 +35,9 @@ class Advisor {
   static void CheckCondition();
   // Reports an event. The text takes the place of "XX" in the advisor's line.
   static void CheckCondition(int kind, int index, const std::string& fillText);
+
+  // How the advisor names an adventurer: level, class and name.
+  static std::string HeroText(const Hero& hero);
 };
 
 namespace Helper {

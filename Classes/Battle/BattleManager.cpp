@@ -1,0 +1,122 @@
+#include "Classes/Battle/BattleManager.h"
+
+#include <algorithm>
+
+#include "Classes/Battle/Floors.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Util/Json.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Forever.h"
+#include "engine/base/Log.h"
+
+using engine::Log;
+
+namespace {
+
+constexpr const char* kBattleKey = "battle";
+
+}  // namespace
+
+BattleManager& BattleManager::Instance() {
+  // Never destroyed: at exit the adventurers that its battles point at may already be gone.
+  return engine::forever<BattleManager>();
+}
+
+Battle* BattleManager::GetBattleFromID(int leaderId) const {
+  const auto found = battles_.find(leaderId);
+  return found == battles_.end() ? nullptr : found->second.get();
+}
+
+Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
+  if (!battle || battles_.contains(battle->id)) {
+    Log::error("!!!ERROR BattleManager::RegisterBattle");
+    return nullptr;
+  }
+  if (const auto saved = pending_.extract(battle->id)) {
+    battle->layerCode = saved.mapped().layerCode;
+    if (saved.mapped().wavesLeft < std::ssize(battle->waves)) {
+      battle->wavesLeft = std::max(saved.mapped().wavesLeft, 0);
+    }
+  }
+  const int id = battle->id;
+  return battles_.emplace(id, std::move(battle)).first->second.get();
+}
+
+std::unique_ptr<Battle> BattleManager::RemoveBattle(Battle* battle) {
+  auto entry = battles_.extract(battle->id);
+  return entry ? std::move(entry.mapped()) : nullptr;
+}
+
+void BattleManager::Update(float dt) {
+  if (busy_) return;
+  busy_ = true;
+  for (auto entry = battles_.begin(); entry != battles_.end();) {
+    if (entry->second->finished) {
+      entry = battles_.erase(entry);
+    } else {
+      entry->second->Update(dt);
+      ++entry;
+    }
+  }
+  busy_ = false;
+}
+
+bool BattleManager::DoTracing(int leaderId) {
+  for (const auto& [id, battle] : battles_) battle->followed = id == leaderId;
+  return battles_.contains(leaderId);
+}
+
+void BattleManager::Save() {
+  // A reward may save the game from inside the very battle that has just been decided.
+  if (!busy_) std::erase_if(battles_, [](const auto& entry) { return entry.second->finished; });
+
+  Json record = Json::Object();
+  for (const auto& [id, battle] : battles_) {
+    if (battle->finished) continue;
+    record.Set(id, Json::ArrayOf(std::array{battle->layerCode, battle->wavesLeft,
+                                            static_cast<int>(battle->heroTeam->food),
+                                            static_cast<int>(battle->monsterTeam->food)}));
+  }
+  const std::string text = record.Text();
+  Log::debug("battle:{}", text);
+  UserData::SetStringValue(kBattleKey, text);
+}
+
+void BattleManager::Load() {
+  const std::string text = UserData::GetStringValue(kBattleKey, "");
+  if (text.empty()) return;
+  pending_.clear();
+  const Json record = Json::Parse(text);
+  for (const Json::Member& member : record.Members()) {
+    const std::vector<int> numbers = JsonCheck().Ints(member.value);
+    if (numbers.size() < 2 || !FindFloor(numbers[0])) continue;
+    pending_[member.Id()] = {.layerCode = numbers[0], .wavesLeft = numbers[1]};
+  }
+}
+
+void BattleManager::Clear(bool deleteSave) {
+  if (deleteSave) UserData::deleteValueForKey(kBattleKey);
+  Delete();
+  pending_.clear();
+  busy_ = false;
+}
+
+void BattleManager::Delete() {
+  battles_.clear();
+}
+
+std::string BattleManager::MakeArchive() const {
+  return Json::Object().Set(kBattleKey, UserData::GetStringValue(kBattleKey, "")).Text();
+}
+
+bool BattleManager::IsValidArchive(const std::string& text) {
+  return Json::Parse(text)[kBattleKey].IsString();
+}
+
+bool BattleManager::LoadArchive(const std::string& text) {
+  if (!IsValidArchive(text)) return false;
+  UserData::SetStringValue(kBattleKey, Json::Parse(text)[kBattleKey].AsString());
+  Clear(false);
+  Load();
+  return true;
+}

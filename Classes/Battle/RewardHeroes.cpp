@@ -1,0 +1,99 @@
+#include "Classes/Battle/RewardHeroes.h"
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/GashaponHelper.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+// The orphan of the story, who is rewarded like a special adventurer but lives as an ordinary one.
+constexpr int kOrphanRewardId = 1001;
+constexpr int kOrphanNameId = 1;
+
+std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& record, int specialId) {
+  auto hero =
+      std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, record.classId, specialId);
+  hero->UpdateBaseInfo(&record);
+  hero->SetDefaultCoin();
+  hero->OpenBoxId(hero->Bonus(HeroBonus::kStartingBox));
+  hero->ChangeValueOutHotel(true);
+  return hero;
+}
+
+void Welcome(std::unique_ptr<Hero> hero, int level) {
+  if (level > 0) {
+    hero->level = level;
+    hero->exp = DataHelper::HeroTotalExpByLev(level);
+    hero->nextLevelExp = DataHelper::HeroTotalExpByLev(level + 1);
+  }
+  hero->attr = hero->MakeAttr(hero->level, /*withEquipment=*/true, /*withTalents=*/true,
+                              /*resetSkills=*/false, /*keepBonuses=*/false);
+  EntityManager::Instance().RegisterEntity(std::move(hero), true);
+  TownView::Instance().UpdateHeroCount();
+}
+
+std::unique_ptr<Hero> MakeOrphan() {
+  auto hero = MakeNewcomer({.name = Helper::FindNameStr(kOrphanNameId, 0),
+                            .nameId = kOrphanNameId,
+                            .quality = 5,
+                            .talents = {9101, 9102, 9103}},
+                           Hero::kOrdinary);
+  hero->customName = "希望";
+  hero->equipment[0] = 980651;
+  hero->equipment[1] = 980661;
+  return hero;
+}
+
+// Up to three, and never two of one group.
+std::vector<int> DrawInnateTalents() {
+  engine::Random& random = engine::Random::rules();
+  std::map<int, std::vector<int>> groups;
+  DataHelper::GiftTianFuList(groups);
+  std::vector<int> pool;
+  for (const auto& [group, ids] : groups) {
+    if (!ids.empty()) pool.push_back(random.pick(ids));
+  }
+  std::vector<int> talents;
+  DataHelper::RandSeq(pool, random.range(0, 3), talents);
+  return talents;
+}
+
+}  // namespace
+
+void GrantSpecialHero(int specialId, int level) {
+  if (specialId == kOrphanRewardId) {
+    Welcome(MakeOrphan(), level);
+    return;
+  }
+  const spheroConfig* row = spheroConfigMgr::Instance().Find(specialId);
+  if (!row) {
+    engine::Log::error("!!!ERROR GrantSpecialHero {}", specialId);
+    return;
+  }
+  if (EntityManager::Instance().IsSpHeroExist(specialId)) return;
+  const peopleInfo record{.name = row->name,
+                          .nameId = -specialId,
+                          .gender = row->gender,
+                          .classId = row->baseClass,
+                          .quality = row->quality,
+                          .talents = {row->gift1, row->gift2, row->gift3}};
+  Welcome(MakeNewcomer(record, specialId), level);
+}
+
+int GrantGeneratedHero(int classId, int gashaponIndex) {
+  const peopleInfo* drawn =
+      gashaponIndex == -1 ? nullptr : GashaponHelper::Instance().GetPeopleInfo(gashaponIndex);
+  peopleInfo record = drawn ? *drawn : peopleInfo{};
+  const int level = drawn ? DataHelper::HeroLevelByExp(static_cast<float>(drawn->exp)) : 1;
+  record.classId = classId;
+  record.exp = 0;
+  DataManager::CreateHeroName(record);
+  record.talents = DrawInnateTalents();
+  Welcome(MakeNewcomer(record, Hero::kOrdinary), level);
+  return level;
+}

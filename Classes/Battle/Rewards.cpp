@@ -1,0 +1,113 @@
+#include <algorithm>
+
+#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/RewardHeroes.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ItemScore.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/PackGrant.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+constexpr int kEquipmentFormula = 1;
+constexpr int kSkinCount = 8;
+
+void EquipIfBetter(Hero& hero, int equipId) {
+  const itemConfig* item = itemConfigMgr::Instance().Find(ItemRowOf(equipId));
+  if (!item || item->level > hero.level || !hero.IsCanUse(item->classes)) return;
+  const float stats = item->attack + item->magicAttack + item->defence + item->magicDefence +
+                      item->hp + item->restore;
+  if (Helper::BetterItem(stats, &hero, item->slot)) hero.UpdateEquipment(item->slot - 1, equipId);
+}
+
+// What an employed adventurer finds, it carries home for the town.
+void Store(const Reward& goods, Hero* hero) {
+  if (hero) {
+    (hero->IsEmployed() ? hero->townBag : hero->bag)[goods.id] += goods.amount;
+  } else {
+    DataManager::Instance().UpdateWorldBagItemNum(goods.id, goods.amount);
+  }
+}
+
+void AddResearchPoints(int colour, int amount) {
+  auto& pools = DataManager::Instance().researchPoints;
+  if (colour >= 1 && colour <= std::ssize(pools)) pools[colour - 1] += amount;
+}
+
+void LearnFormula(int formulaId) {
+  std::vector<int>& known = DataManager::Instance().formulas;
+  if (std::ranges::count(known, formulaId) > 0) return;
+  known.push_back(formulaId);
+  AchievementHelper::Instance().UpdateAchievement(QuestType::kFormulas,
+                                                  AchievementHelper::kAnyTarget, 1, true);
+}
+
+Reward LearnRandomFormula(const Reward& wanted) {
+  std::vector<int> candidates;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    if (formula.kind == kEquipmentFormula && formula.level == wanted.id &&
+        formula.quality == wanted.amount) {
+      candidates.push_back(id);
+    }
+  }
+  if (candidates.empty()) return wanted;
+  const int formulaId = engine::Random::rules().pick(candidates);
+  LearnFormula(formulaId);
+  return {RewardKind::Formula, formulaId, 1};
+}
+
+void GrantSkin(int skin) {
+  if (skin < 0 || skin >= kSkinCount) return;
+  DataManager& town = DataManager::Instance();
+  town.SetSkinData(town.GetSkinData() | 1 << skin);
+  town.Save(true);
+}
+
+}  // namespace
+
+Reward Helper::newDropFun(const Reward& reward, Hero* hero, bool equip) {
+  DataManager& town = DataManager::Instance();
+  const auto [kind, id, amount] = reward;
+  const bool forFreeHero = hero && !hero->IsEmployed();
+  switch (kind) {
+    case RewardKind::Gold:
+      if (forFreeHero) {
+        hero->AddCoin(amount);
+      } else {
+        town.AddCoin(amount);
+      }
+      break;
+    case RewardKind::Equipment:
+      if (forFreeHero && equip) {
+        EquipIfBetter(*hero, id);
+      } else {
+        Store(reward, hero);
+      }
+      break;
+    case RewardKind::Material:
+      if (id == CurrencyId::Runes) {
+        town.AddRune(amount, false);
+      } else {
+        Store(reward, hero);
+      }
+      break;
+    case RewardKind::ResearchPoints: AddResearchPoints(id, amount); break;
+    case RewardKind::Formula: LearnFormula(id); break;
+    case RewardKind::RandomFormula: return LearnRandomFormula(reward);
+    case RewardKind::Diamonds: town.AddDiamond(amount, false); break;
+    case RewardKind::SpecialHero: GrantSpecialHero(id, amount); break;
+    case RewardKind::WorldExp: town.AddWorldExp(amount, false); break;
+    case RewardKind::StorePack: BuySuccess(std::to_string(id), false); break;
+    case RewardKind::Hero: return {kind, id, GrantGeneratedHero(id, amount)};
+    case RewardKind::FishCoins:
+      HttpHelper::Instance().UpdateFishCoin(amount, true, HttpHelper::kNoEvent);
+      break;
+    case RewardKind::TownSkin: GrantSkin(amount); break;
+    default: break;
+  }
+  return reward;
+}

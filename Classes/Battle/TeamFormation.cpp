@@ -1,0 +1,153 @@
+#include <algorithm>
+
+#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Monster.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/View/BattleView.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+using engine::Log;
+
+namespace {
+
+// The formation preference of a class that stands anywhere.
+constexpr int kAnyGroup = 123;
+constexpr int kNoSlot = -1;
+
+using Slots = std::vector<CombatUnit*>;
+
+bool IsSlot(int slot) {
+  return slot >= 0 && slot < Team::kSlots;
+}
+
+int FirstFreeSlot(const Slots& slots, int group) {
+  for (int slot = group * Team::kGroupSize; slot < (group + 1) * Team::kGroupSize; ++slot) {
+    if (IsSlot(slot) && !slots[slot]) return slot;
+  }
+  return kNoSlot;
+}
+
+int RandomFreeSlot(const Slots& slots) {
+  std::vector<int> free;
+  for (int slot = 0; slot < Team::kSlots; ++slot) {
+    if (!slots[slot]) free.push_back(slot);
+  }
+  return free.empty() ? kNoSlot : engine::Random::rules().pick(free);
+}
+
+template <class Unit>
+std::vector<Unit*> UnitsIn(const Slots& slots, int group) {
+  const bool all = group == Team::kAllGroups;
+  const int first = all ? 0 : group * Team::kGroupSize;
+  const int count = all ? Team::kSlots : Team::kGroupSize;
+  std::vector<Unit*> units;
+  units.reserve(count);
+  for (int slot = first; slot < first + count; ++slot) {
+    if (slots[slot]) units.push_back(static_cast<Unit*>(slots[slot]));
+  }
+  return units;
+}
+
+}  // namespace
+
+void Team::Place(CombatUnit& unit, int slot) {
+  unit.team = this;
+  unit.battlePosition = slot;
+  members_[slot] = &unit;
+}
+
+void Team::InitPositon() {
+  members_.assign(kSlots, nullptr);
+  std::vector<Hero*> unplaced;
+  for (Hero* hero : EntityManager::Instance().GetTeamMembers(battle_->id)) {
+    if (hero->IsTracing()) battle_->followed = true;
+    if (IsSlot(hero->battlePosition) && !members_[hero->battlePosition]) {
+      Place(*hero, hero->battlePosition);
+    } else {
+      unplaced.push_back(hero);
+    }
+  }
+  for (Hero* hero : unplaced) {
+    const int slot = ChooseSlot(*hero);
+    if (slot != kNoSlot) Place(*hero, slot);
+  }
+}
+
+// A class lists the groups it prefers as decimal digits, counted from 1.
+int Team::ChooseSlot(const Hero& hero) const {
+  const int preference = heroConfigMgr::Instance().Get(hero.classId).position;
+  int slot = preference == kAnyGroup ? RandomFreeSlot(members_)
+                                     : FirstFreeSlot(members_, preference / 10 - 1);
+  if (slot == kNoSlot) slot = FirstFreeSlot(members_, preference % 10 - 1);
+  if (slot != kNoSlot) {
+    Log::debug("pos:{}", slot);
+    return slot;
+  }
+  slot = RandomFreeSlot(members_);
+  Log::debug("warning:pos:{}", slot);
+  return slot;
+}
+
+void Team::InitPositon(const std::vector<int>& monsterIds) {
+  members_.assign(kSlots, nullptr);
+  monsters_.clear();
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (monsterIds.at(slot) == Monster::kNone) continue;
+    Place(*monsters_.emplace_back(std::make_unique<Monster>(monsterIds[slot])), slot);
+  }
+}
+
+void Team::RevisePositon(bool heroSide) {
+  Slots revised;
+  for (int group = 0; group < kGroups; ++group) {
+    // A group that all have left keeps its place, because its pool stays there.
+    if (Group(group).empty() && groups[group].maxHp == 0) continue;
+    for (int place = 0; place < kGroupSize; ++place) {
+      CombatUnit* unit = members_[group * kGroupSize + place];
+      if (unit && std::ranges::count(revised, unit) > 0) {
+        Log::error("Team::RevisePositon Error{}", place);
+        unit = nullptr;
+      }
+      revised.push_back(unit);
+    }
+  }
+  const int groupCount = static_cast<int>(revised.size()) / kGroupSize;
+  members_ = std::move(revised);
+  members_.resize(kSlots);
+
+  if (heroSide && groupCount > 0 && battle_->IsShownOnHud()) {
+    BattleView::Instance().ArrangeHeroBars(groupCount);
+  }
+}
+
+void Team::DropLeavers() {
+  for (CombatUnit*& unit : members_) {
+    if (unit && unit->team != this) unit = nullptr;
+  }
+}
+
+std::vector<CombatUnit*> Team::Group(int group) const {
+  return UnitsIn<CombatUnit>(members_, group);
+}
+
+std::vector<Hero*> Team::HeroGroup(int group) const {
+  return IsHeroSide() ? UnitsIn<Hero>(members_, group) : std::vector<Hero*>{};
+}
+
+std::vector<Monster*> Team::MonsterGroup(int group) const {
+  return IsHeroSide() ? std::vector<Monster*>{} : UnitsIn<Monster>(members_, group);
+}
+
+int Team::GroupOf(const CombatUnit* unit) const {
+  const auto found = std::ranges::find(members_, unit);
+  return found == members_.end() ? -1 : static_cast<int>(found - members_.begin()) / kGroupSize;
+}
+
+int Team::GetGroupCount() const {
+  int slot = kSlots - 1;
+  while (slot > 0 && !members_[slot]) --slot;
+  return slot / kGroupSize;
+}

@@ -1,0 +1,111 @@
+#include <algorithm>
+#include <utility>
+
+#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Skills.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/View/BattleView.h"
+#include "engine/audio/Audio.h"
+
+namespace {
+
+constexpr int kLogDungeonFailed = 34;
+constexpr int kLogDungeonCleared = 35;
+
+void LogDungeon(int logTemplate, const Hero& leader, const Battle& battle, int number) {
+  const std::string region = Hero::MapIndexStr(battle.Region() * 100 + 1, true);
+  DataManager::Instance().AddLog(
+      LogIndex::kTown, fmt::format("{}|{}|{}|{}", logTemplate, leader.LogToken(), region, number));
+}
+
+void CloseMission(Hero& leader, const std::vector<Hero*>& members, bool won) {
+  if (leader.mission <= 0) return;
+  Helper::CompleteMisson(leader.mission, &leader, members, won);
+  leader.mission = 0;
+}
+
+}  // namespace
+
+void Team::ClearEffectData() {
+  for (Hero* hero : HeroGroup(kAllGroups)) hero->ClearEffectData();
+}
+
+void Team::UpdateFood() {
+  const std::vector<Hero*> heroes = HeroGroup(kAllGroups);
+  float costFactor = 1.f;
+  for (const Hero* hero : heroes) {
+    costFactor *= 1.f + static_cast<float>(hero->Bonus(HeroBonus::kFoodUse)) / 100.f;
+  }
+
+  bool changed = false;
+  for (int group = 0; group < kGroups; ++group) {
+    groups[group].hp = std::clamp(groups[group].hp, 0, std::max(groups[group].maxHp, 0));
+    if (food > 0.f && RestoreGroup(group, costFactor)) changed = true;
+  }
+  if (!changed) return;
+
+  // The adventurers carry what is left into the next battle of the outing.
+  for (Hero* hero : heroes) {
+    hero->food = food / static_cast<float>(heroes.size());
+    ShareGroupHp(*hero, GroupOf(hero));
+  }
+  ShowSupplies(false);
+  if (battle_->IsShownOnHud()) engine::Audio::instance().playEffect(HeroBattling::kHealSound);
+}
+
+// Revives or heals a group, in part if the food is short. False when it needed neither.
+bool Team::RestoreGroup(int group, float costFactor) {
+  HeroAttr& total = groups[group];
+  const bool fallen = total.hp < 1;
+  if (!fallen && total.hp >= total.maxHp) return false;
+
+  const std::vector<Hero*> heroes = HeroGroup(group);
+  const auto mouths = static_cast<float>(heroes.size());
+  const auto maxHp = static_cast<float>(total.maxHp);
+  const float foodToRevive = Tuning::Float("Adventurers.DeadCostWeightP");
+  const float healPerFood = Tuning::Float("Adventurers.DamageCostWeightP");
+  const float ration = fallen ? foodToRevive : (1.f - HpRatio(group)) / healPerFood;
+  const float cost = ration * mouths * costFactor;
+  if (food < cost) {
+    const float fed = maxHp * (food / mouths);
+    total.hp = static_cast<int>(fallen ? fed / foodToRevive
+                                       : static_cast<float>(total.hp) + fed * healPerFood);
+    food = 0.f;
+  } else {
+    total.hp = total.maxHp;
+    food -= cost;
+  }
+
+  if (fallen && battle_->IsShownInScene()) {
+    for (Hero* hero : heroes) BattleView::Instance().ShowRevived(*hero);
+  }
+  return true;
+}
+
+void Team::LostBattle(bool foodOut) {
+  if (!battle_) return;
+  battle_->ended = true;
+  battle_->finished = true;
+
+  const bool beaten = IsHeroSide();
+  const std::vector<Hero*> heroes = (beaten ? this : opponents_)->HeroGroup(kAllGroups);
+  for (Hero* hero : heroes) hero->battleResult = beaten ? BattleResult::Lost : BattleResult::Won;
+  const auto found = std::ranges::find_if(heroes, &Hero::IsLeader);
+  if (found == heroes.end()) return;
+
+  Hero& leader = **found;
+  const bool inDungeon = !battle_->IsOnRoad();
+  if (beaten && inDungeon) LogDungeon(kLogDungeonFailed, leader, *battle_, battle_->Floor());
+  if (beaten || foodOut) {
+    CloseMission(leader, heroes, false);
+    return;
+  }
+  if (inDungeon && leader.worldExpTally > 0) {
+    LogDungeon(kLogDungeonCleared, leader, *battle_, std::exchange(leader.worldExpTally, 0));
+  }
+  // A mission counts only once the team has fought its way home.
+  if (leader.Location() == location_type::WayBack) CloseMission(leader, heroes, true);
+}

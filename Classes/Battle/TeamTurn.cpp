@@ -1,0 +1,163 @@
+#include <algorithm>
+#include <utility>
+
+#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Monster.h"
+#include "Classes/Battle/Skills.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Battle/UnitStates.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/View/BattleView.h"
+#include "engine/base/Log.h"
+
+using engine::Log;
+
+namespace {
+
+// What gets through of a blow that does not exceed the defence.
+constexpr float kGrazeShare = 0.1f;
+
+template <class HeroState, class MonsterState>
+void ChangeUnitState(const Team& team, CombatUnit* unit) {
+  if (team.IsHeroSide()) {
+    static_cast<Hero*>(unit)->GetFSM()->ChangeState(HeroState::Instance());
+  } else {
+    static_cast<Monster*>(unit)->GetFSM()->ChangeState(MonsterState::Instance());
+  }
+}
+
+int DamageThrough(int amount, int defence, float factor) {
+  if (amount < 1) return 0;
+  const int scaled = static_cast<int>(static_cast<float>(amount) * factor);
+  if (scaled > defence) return scaled - defence;
+  return static_cast<int>(static_cast<float>(scaled) * kGrazeShare);
+}
+
+void AddToMatrix(const PendingEffect& effect, bool first, Team::AttackMatrix& matrix) {
+  const bool physical = effect.kind == PendingKind::kPhysical;
+  if (!physical && effect.kind != PendingKind::kMagic) return;
+  Log::debug("{}:{}", !first ? "att2" : physical ? "att1" : "attm1", effect.amount);
+  for (int group = 0; group < HeroBattling::GroupsInRange(effect.targetRange); ++group) {
+    (physical ? matrix[group].physical : matrix[group].magic) += effect.amount;
+  }
+}
+
+}  // namespace
+
+void Team::Attacking() {
+  if (actionTimer > 0.f) return;
+  // Groups in which nobody stands cost no time.
+  while (!IsTurnRound(false)) {
+    actors_.clear();
+    for (CombatUnit* unit : Group(actingGroup)) {
+      if (groups[actingGroup].hp >= 1) ShareGroupHp(*unit, actingGroup);
+      if (unit->attr.hp < 1) continue;
+      ChangeUnitState<HeroBattling::Attack, MonsterBattling::Attack>(*this, unit);
+      actors_.push_back(unit);
+    }
+    ShowActorBuffs();
+    ++actingGroup;
+    if (!actors_.empty()) {
+      opponents_->Defensing();
+      actionTimer = g_RoundTime;
+      return;
+    }
+  }
+}
+
+// A unit is as hurt as its group.
+void Team::ShareGroupHp(CombatUnit& unit, int group) const {
+  unit.attr.hp = static_cast<int>(static_cast<float>(unit.attr.maxHp) * HpRatio(group));
+}
+
+void Team::ShowActorBuffs() const {
+  if (!battle_->IsShownOnHud()) return;
+  std::vector<int> buffIds;
+  for (const CombatUnit* unit : actors_) {
+    for (const buffer_& buff : unit->buffs) {
+      if (buff.turns > 0 && std::ranges::count(buffIds, buff.buffId) == 0) {
+        buffIds.push_back(buff.buffId);
+      }
+    }
+  }
+  if (IsHeroSide()) {
+    BattleView::Instance().ShowHeroBuffs(actingGroup, buffIds);
+  } else {
+    BattleView::Instance().ShowMonsterBuffs(buffIds);
+  }
+}
+
+Team::AttackMatrix Team::GetAtt() {
+  AttackMatrix matrix{};
+  for (CombatUnit* unit : actors_) {
+    AddToMatrix(unit->pendingEffects[0], true, matrix);
+    AddToMatrix(unit->pendingEffects[1], false, matrix);
+    unit->ClearTmpAtt(true, true);
+  }
+  return matrix;
+}
+
+void Team::Defensing() {
+  const AttackMatrix matrix = opponents_->GetAtt();
+  for (int row = 0; row < kGroups; ++row) {
+    if (matrix[row].physical < 1 && matrix[row].magic < 1) continue;
+    // What was aimed at a fallen group passes on to the one behind it.
+    int target = row;
+    while (target < kGroups && groups[target].hp < 1) ++target;
+    if (target < kGroups) TakeHit(target, matrix[row]);
+  }
+}
+
+void Team::TakeHit(int group, Damage damage) {
+  const Guard guard = GetDef(group);
+  const int physical = DamageThrough(damage.physical, guard.defence, guard.factor);
+  const int magic = DamageThrough(damage.magic, guard.magicDefence, guard.factor);
+  int& pool = groups[group].hp;
+  pool = std::max(pool - physical - magic, 0);
+  UpdateFsm(group, pool == 0);
+
+  BattleView& view = BattleView::Instance();
+  if (battle_->IsShownOnHud()) {
+    view.ShowText({IsHeroSide(), physical, magic, group, GetGroupCount()});
+    if (IsHeroSide()) {
+      view.UpdateHeroHpBar(group, HpRatio(group), true);
+    } else {
+      view.UpdateBossHpBar(HpRatio(), true);
+    }
+  }
+  if (!IsHeroSide() && IsDead()) {
+    const DropList drops = ArmyDrop();
+    if (battle_->IsShownOnHud()) view.ShowDrop(drops);
+  }
+}
+
+Team::Guard Team::GetDef(int group) {
+  const std::vector<CombatUnit*> units = Group(group);
+  Guard guard{.factor = GetBattleE(static_cast<int>(units.size()))};
+  for (CombatUnit* unit : units) {
+    guard.defence += std::max(std::exchange(unit->curDefence, 0), 0);
+    guard.magicDefence += std::max(std::exchange(unit->curMagicDefence, 0), 0);
+  }
+  return guard;
+}
+
+float Team::GetBattleE(int targetCount) {
+  switch (targetCount) {
+    case 1: return Tuning::Float("Battle.Number1E");
+    case 2: return Tuning::Float("Battle.Number2E");
+    case 3: return Tuning::Float("Battle.Number3E");
+    default: return 1.f;
+  }
+}
+
+void Team::UpdateFsm(int group, bool dead) {
+  for (CombatUnit* unit : Group(group)) {
+    if (dead) {
+      unit->attr.hp = 0;
+      ChangeUnitState<HeroBattling::Dead, MonsterBattling::Dead>(*this, unit);
+    } else {
+      ChangeUnitState<HeroBattling::Defence, MonsterBattling::Defence>(*this, unit);
+    }
+  }
+}

@@ -1,0 +1,24 @@
+#include "Classes/Data/ItemScore.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/GameIds.h"
+#include "Classes/FSM/Hero.h"
+
+float Helper::BetterItem(const Hero* hero, int equipId) {
+  const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(equipId));
+  const heroConfig& taste = heroConfigMgr::Instance().Get(hero->classId);
+  const float quality = Tuning::Series("Material.QualityPointE", ItemQualityOf(equipId));
+  const auto worth = [quality](float stat, int weight) {
+    return stat * quality * static_cast<float>(weight);
+  };
+  return worth(item.attack, taste.atkWeight) + worth(item.magicAttack, taste.matkWeight) +
+         worth(item.defence, taste.defWeight) + worth(item.magicDefence, taste.mdefWeight) +
+         worth(item.hp, taste.hpWeight) + worth(item.restore, taste.recoverWeight);
+}
+
+bool Helper::BetterItem(float score, const Hero* hero, int slotType) {
+  const auto worn = hero->equipment.find(slotType - 1);
+  return worn == hero->equipment.end() || score > BetterItem(hero, worn->second);
+}
