@@ -71,6 +71,8 @@ class DataHelper {
 
   // --- The shelves.
 
+  // What a piece of equipment is worth, by its row and quality. 0 for a material.
+  static int StandardPrice(int itemId);
   // What a record costs now. A consigned item gets cheaper in steps; the town's own goods do not.
   static int CurrentPrice(const shopItemInfo& item);
   // Takes a record off its shelf, and its item back to the warehouse unless it was sold.

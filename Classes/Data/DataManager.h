@@ -16,6 +16,15 @@ class Label;
 class Node;
 }  // namespace engine
 
+// The events by which the game state announces a change, and the number each carries.
+namespace StateEvent {
+inline constexpr const char* kGoldGained = "mEffect0";      // the gain
+inline constexpr const char* kDiamondsGained = "mEffect1";  // the gain, not yet in the balance
+inline constexpr const char* kRunes = "runeUIMsg";          // the balance
+inline constexpr const char* kFishCoins = "fishUIMsg";      // the balance
+inline constexpr const char* kSkins = "SkinMsg";            // -1
+}  // namespace StateEvent
+
 // Everything that belongs to one town, with the values of a town that has not been loaded.
 // Times are whole seconds of the wall clock.
 struct TownState {
@@ -188,7 +197,7 @@ class DataManager : public TownState {
   int GetBagItemNum(int id) const { return GetWorldBagItemNum(id); }
   // Returns the new count.
   int UpdateWorldBagItemNum(int id, int delta);
-  bool IsBagItemEnough(int id, int count) const { return GetWorldBagItemNum(id) >= count; }
+  bool IsBagItemEnough(int id, int count) const { return count <= 0 || GetWorldBagItemNum(id) >= count; }
 
   // --- Saving, always in the current slot.
 
@@ -271,6 +280,7 @@ class DataManager : public TownState {
   // The highest open region.
   int MapOpendCount() const;
   bool IsMapOpened(int region) const { return MapOpendCount() >= region; }
+  void OpenRegionsUpTo(int last);
   // The leaders of the expeditions that have ended.
   std::vector<int> UpdateOfflineMap() const;
   // The seconds left of a leader's expedition, negative once it has ended; 0 without one.

@@ -62,9 +62,8 @@ enum : int { kGold = -888, kChance = -881, kQuality = -882 };
 inline constexpr int kEmptySlot = -1;
 // The seller of the town's own goods.
 inline constexpr int kTownSeller = 0;
-// The material rows that stand for the two currencies.
-inline constexpr int kGoldMaterialId = 998;
-inline constexpr int kDiamondMaterialId = 999;
+// A dungeon layer's code is its region times this, plus its floor.
+inline constexpr int kLayersPerRegion = 100;
 
 // An equipment or formula id is an item row followed by a quality digit.
 constexpr int ItemRowOf(int itemId) {

@@ -6,6 +6,10 @@
 // "3": adventurers}, each the text of that manager's archive. Both work on the current slot.
 namespace SlotArchive {
 
+inline constexpr const char* kTown = "1";
+inline constexpr const char* kBattles = "2";
+inline constexpr const char* kAdventurers = "3";
+
 // Packs what the slot last saved.
 std::string Make();
 bool IsValid(const std::string& archive);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/Clock.h"
+
+// Truncates toward zero. A saved number may be anything, so sums with one are made in a double and
+// come back through here.
+inline int ClampToInt(double value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+// The wall clock as the game state keeps it.
+inline int WallClockSeconds() { return ClampToInt(engine::Clock::now()); }
+
+// The whole seconds until a time of the wall clock; negative once it has passed.
+inline int SecondsUntil(double time) { return ClampToInt(time - engine::Clock::now()); }

@@ -1,0 +1,100 @@
+#include "Classes/Data/DataHelper.h"
+
+#include <array>
+#include <ctime>
+
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kMaxWorldLevel = 100;
+
+// The experience that each level takes, from the sequence that a constant names.
+const seriesConfigMgr::Group& Curve(std::string_view name) {
+  return seriesConfigMgr::Instance().Get(Tuning::Int(name));
+}
+
+int LevelOnCurve(std::string_view name, float exp) {
+  int reached = 1;
+  for (const auto& [level, step] : Curve(name)) {
+    if (!(exp >= step.value)) break;
+    exp -= step.value;
+    reached = level;
+  }
+  return reached;
+}
+
+int TownHallLevel() { return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall); }
+
+}  // namespace
+
+int DataHelper::WorldLevelByExp(float exp) {
+  return std::min(LevelOnCurve("World.Exp", exp), kMaxWorldLevel);
+}
+
+int DataHelper::HeroLevelByExp(float exp) { return LevelOnCurve("Adventurers.Exp", exp); }
+
+int DataHelper::HeroTotalExpByLev(int level) {
+  int total = 0;
+  for (const auto& [index, step] : Curve("Adventurers.Exp")) {
+    if (index > level) break;
+    total = static_cast<int>(static_cast<float>(total) + step.value);
+  }
+  return total;
+}
+
+int DataHelper::HeroSkillPointByExp(float exp) {
+  const int levels = HeroLevelByExp(exp) - Tuning::Int("Adventurers.giftLvMin");
+  if (levels < 0) return 0;
+  return ClampToInt(static_cast<float>(levels) / Tuning::Float("Adventurers.giftPerLv") + 1.f);
+}
+
+int DataHelper::HeroSkillPointUsed(const std::map<int, int>& talents) {
+  double used = 0;
+  for (const auto& [id, level] : talents) used += level;
+  return ClampToInt(used);
+}
+
+int DataHelper::MaxPeople() {
+  const int byClass = DataManager::Instance().GetTownClassReward(TownClassReward::kAdventurerCap);
+  const int extra = static_cast<int>(static_cast<float>(byClass) +
+                                     NpcBufferHelper::NpcBuffer(NpcBonus::kHeroCap));
+  UserData::SetIntValue(SlotKey::kExtraAdventurers, extra);
+  const float byHall = Tuning::Series("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
+  return static_cast<int>(byHall + static_cast<float>(extra));
+}
+
+int DataHelper::GetTeamCount(int hallLevel) {
+  return static_cast<int>(Tuning::Series("world.GarrisonTeamNumE", hallLevel)) +
+         static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kTeams));
+}
+
+int DataHelper::GetOpenTeamCount() { return GetTeamCount(TownHallLevel()); }
+
+int DataHelper::FatigueMax() {
+  return static_cast<int>(static_cast<float>(Tuning::Int("Adventurers.FatigueMax")) +
+                          NpcBufferHelper::NpcBuffer(NpcBonus::kFatigueCap));
+}
+
+int DataHelper::FastBuilding(int seconds) {
+  const float minutes = std::max(1.f, static_cast<float>(seconds) / 60.f);
+  return static_cast<int>(minutes * static_cast<float>(Tuning::Int("World.TimeToToken")) + 0.999f);
+}
+
+int DataHelper::GiftNeedMoney() { return Tuning::Int("World.ReFreshLandCostToken"); }
+
+int DataHelper::RecruitTime() { return Tuning::Int("World.ReFreshLandTime"); }
+
+std::string DataHelper::getCurrentTime(const char* format) {
+  const std::tm time = engine::Clock::localTime(engine::Clock::seconds());
+  std::array<char, 128> buffer;
+  std::string text(buffer.data(), std::strftime(buffer.data(), buffer.size(), format, &time));
+  engine::Log::debug("CurrentTime {}", text);
+  return text;
+}

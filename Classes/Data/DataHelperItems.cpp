@@ -1,0 +1,102 @@
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/DataHelper.h"
+
+namespace {
+
+using Classifier = int (*)(int id);
+
+// Where the entries of each class go.
+template <class List>
+using Outputs = std::map<int, List*>;
+
+void Sort(const ShelfList& in, Classifier classOf, const Outputs<ShelfList>& outputs) {
+  for (const ShelfItem& item : in) {
+    if (!item || item->listTime < 0) continue;
+    const auto output = outputs.find(classOf(item->itemId));
+    if (output != outputs.end()) output->second->push_back(item);
+  }
+}
+
+void Sort(const DataHelper::Bag& in, Classifier classOf, const Outputs<DataHelper::Bag>& outputs) {
+  for (const auto& [id, count] : in) {
+    if (count <= 0) continue;
+    const auto output = outputs.find(classOf(id));
+    if (output != outputs.end()) output->second->emplace(id, count);
+  }
+}
+
+template <class List>
+void Distribute(const List& in, Classifier classOf, bool clear, const Outputs<List>& outputs) {
+  if (clear) {
+    for (const auto& [itemClass, list] : outputs) list->clear();
+  }
+  Sort(in, classOf, outputs);
+}
+
+}  // namespace
+
+const materialConfig* DataHelper::FindMaterial(int id) {
+  for (const auto& [type, materials] : materialConfigMgr::Instance()) {
+    if (const materialConfig* material = materials.Find(id)) return material;
+  }
+  return nullptr;
+}
+
+int DataHelper::FilterItems2(int id) {
+  if (IsMaterial(id)) return FindMaterial(id) ? ItemSlot::kMaterial : -1;
+  return itemConfigMgr::Instance().Get(ItemRowOf(id)).slot;
+}
+
+int DataHelper::FilterItems(int id) {
+  switch (FilterItems2(id)) {
+    case ItemSlot::kWeapon: return ShopCategory::kWeapon;
+    case ItemSlot::kHead:
+    case ItemSlot::kChest:
+    case ItemSlot::kFeet: return ShopCategory::kArmour;
+    case ItemSlot::kNecklace:
+    case ItemSlot::kRing: return ShopCategory::kJewellery;
+    case ItemSlot::kMaterial: return ShopCategory::kMaterial;
+    default: return ShopCategory::kNone;
+  }
+}
+
+void DataHelper::FilterItems(const ShelfList& in, ShelfList& weapons, ShelfList& armour,
+                             ShelfList& jewellery, bool clear) {
+  Distribute(in, FilterItems, clear,
+             {{ShopCategory::kWeapon, &weapons},
+              {ShopCategory::kArmour, &armour},
+              {ShopCategory::kJewellery, &jewellery}});
+}
+
+void DataHelper::FilterItems2(const ShelfList& in, ShelfList& weapons, ShelfList& heads,
+                              ShelfList& chests, ShelfList& feet, ShelfList& necklaces,
+                              ShelfList& rings, bool clear) {
+  Distribute(in, FilterItems2, clear,
+             {{ItemSlot::kWeapon, &weapons},
+              {ItemSlot::kHead, &heads},
+              {ItemSlot::kChest, &chests},
+              {ItemSlot::kFeet, &feet},
+              {ItemSlot::kNecklace, &necklaces},
+              {ItemSlot::kRing, &rings}});
+}
+
+void DataHelper::FilterItems(const Bag& in, Bag& weapons, Bag& armour, Bag& jewellery,
+                             Bag& materials, bool clear) {
+  Distribute(in, FilterItems, clear,
+             {{ShopCategory::kWeapon, &weapons},
+              {ShopCategory::kArmour, &armour},
+              {ShopCategory::kJewellery, &jewellery},
+              {ShopCategory::kMaterial, &materials}});
+}
+
+void DataHelper::FilterItems2(const Bag& in, Bag& weapons, Bag& heads, Bag& chests, Bag& feet,
+                              Bag& necklaces, Bag& rings, Bag& materials, bool clear) {
+  Distribute(in, FilterItems2, clear,
+             {{ItemSlot::kWeapon, &weapons},
+              {ItemSlot::kHead, &heads},
+              {ItemSlot::kChest, &chests},
+              {ItemSlot::kFeet, &feet},
+              {ItemSlot::kNecklace, &necklaces},
+              {ItemSlot::kRing, &rings},
+              {ItemSlot::kMaterial, &materials}});
+}

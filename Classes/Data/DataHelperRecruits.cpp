@@ -1,0 +1,100 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+// The talent table's groups. Those below the first can be learned.
+constexpr int kPersonalityTalent = 999;
+constexpr int kSpecialTalent = 1001;
+
+constexpr int kTopQuality = 5;
+constexpr int kPortraitVariants = 3;
+constexpr int kMostTalents = 3;
+
+int Roll(int low, int high) { return engine::Random::rules().range(low, high); }
+
+// `refresh` is the part of the constants' names that tells the paid refresh from the free one.
+int DrawQuality(std::string_view refresh) {
+  const int roll = Roll(1, 100);
+  for (int quality = kTopQuality; quality > 1; --quality) {
+    if (roll <= Tuning::Int(fmt::format("Adventurers.{}AppearQuality{}Rate", refresh, quality))) {
+      return quality;
+    }
+  }
+  return 1;
+}
+
+// One talent of each group, so that nobody gets two that contradict each other.
+std::vector<int> DrawPersonalityPool() {
+  std::map<int, std::vector<int>> groups;
+  DataHelper::GiftTianFuList(groups);
+  std::vector<int> pool;
+  for (const auto& [group, talents] : groups) pool.push_back(engine::Random::rules().pick(talents));
+  return pool;
+}
+
+peopleInfo DrawCandidate(std::string_view refresh, const std::vector<int>& talentPool) {
+  peopleInfo candidate;
+  candidate.gender = Roll(0, 1);
+  DataManager::CreateHeroName(candidate);
+  candidate.variant = Roll(0, kPortraitVariants - 1);
+  candidate.quality = DrawQuality(refresh);
+  DataHelper::RandSeq(talentPool, Roll(0, kMostTalents), candidate.talents);
+  const int topLevel = static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kRecruitLevel));
+  if (topLevel >= 1) candidate.exp = DataHelper::HeroTotalExpByLev(Roll(1, topLevel));
+  return candidate;
+}
+
+void AppendTalentsOf(int group, std::vector<int>& out) {
+  for (const auto& [id, talent] : giftConfigMgr::Instance()) {
+    if (talent.group == group) out.push_back(id);
+  }
+}
+
+}  // namespace
+
+int DataHelper::AdventurersAppearQualityRate(int mode, std::vector<peopleInfo>& out) {
+  const std::string_view refresh = mode == 0 ? "" : "Token";
+  const int count = Roll(Tuning::Int(fmt::format("World.{}ReFreshLandNumMin", refresh)),
+                         Tuning::Int(fmt::format("World.{}ReFreshLandNumMax", refresh)));
+  const std::vector<int> talentPool = DrawPersonalityPool();
+  for (int i = 0; i < count; ++i) out.push_back(DrawCandidate(refresh, talentPool));
+  return 1;
+}
+
+int DataHelper::RandSeq(const std::vector<int>& pool, int count, std::vector<int>& out) {
+  if (count > std::ssize(pool)) return -1;
+  std::vector<int> left = pool;
+  for (int value : out) std::erase(left, value);
+  while (std::ssize(out) < count && !left.empty()) {
+    out.push_back(engine::Random::rules().pick(left));
+    std::erase(left, out.back());
+  }
+  return 1;
+}
+
+void DataHelper::GiftSkillList(std::vector<int>& out) {
+  for (const auto& [id, talent] : giftConfigMgr::Instance()) {
+    if (talent.group >= kPersonalityTalent) continue;
+    const int firstLevel = id - id % 10 + 1;
+    if (std::ranges::find(out, firstLevel) == out.end()) out.push_back(firstLevel);
+  }
+}
+
+void DataHelper::GiftTianFuList(std::vector<int>& out) { AppendTalentsOf(kPersonalityTalent, out); }
+
+void DataHelper::GiftTianFuList(std::map<int, std::vector<int>>& out) {
+  for (const auto& [id, talent] : giftConfigMgr::Instance()) {
+    if (talent.group == kPersonalityTalent) out[talent.traitSet].push_back(id);
+  }
+}
+
+void DataHelper::GiftTianFuSpList(std::vector<int>& out) { AppendTalentsOf(kSpecialTalent, out); }

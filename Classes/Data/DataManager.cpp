@@ -1,0 +1,65 @@
+#include "Classes/Data/DataManager.h"
+
+#include <fmt/printf.h>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/Util/AchievementHelper.h"
+
+DataManager& DataManager::Instance() {
+  static DataManager instance;
+  return instance;
+}
+
+DataManager::DataManager() { StartAfresh(); }
+
+void DataManager::StartAfresh() {
+  static_cast<TownState&>(*this) = {};
+  saveTime = WallClockSeconds();
+  ResetRecruitTime(true);
+}
+
+void DataManager::Delete() {
+  shelves.clear();
+  learnedSkills.clear();
+}
+
+void DataManager::Clear(bool deleteKeys) {
+  if (deleteKeys) SlotKey::DeleteTownKeys();
+  StartAfresh();
+  worldLevel = 1;
+  AchievementHelper::Instance().Clear();
+}
+
+void DataManager::ForTest() {
+  constexpr int kPlenty = 1'000'000;
+  constexpr int kLevel = 6;
+  constexpr int kUnusedBuilding = 10;
+  constexpr int kRegions = 6;
+
+  worldExp = gold = diamonds = kPlenty;
+  researchPoints.fill(kPlenty);
+  for (int id = BuildingId::kTownHall; id <= BuildingId::kSkillUnion; ++id) {
+    if (id != kUnusedBuilding) buildings[id].level = kLevel;
+  }
+  materialConfigMgr::Instance().ForEachRow([this](const materialConfig& material) {
+    if (material.id == CurrencyId::Gold || material.id == CurrencyId::Diamonds) return;
+    worldBag[material.id] = kPlenty;
+  });
+  OpenRegionsUpTo(kRegions);
+}
+
+void DataManager::AddLog(int logIndex, std::string record) {
+  logs[logIndex].push_back(std::move(record));
+}
+
+void DataManager::AddTipNotice(int id) {
+  std::erase(tipNotices, id);
+  tipNotices.push_back(id);
+}
+
+std::string DataManager::FormatTime(const char* format, int seconds) {
+  seconds = std::max(0, seconds);
+  return fmt::sprintf(format, seconds / 3600, seconds % 3600 / 60, seconds % 60);
+}

@@ -1,0 +1,73 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/Advisor.h"
+
+int DataManager::GetBuildingLev(int id) const {
+  const auto found = buildings.find(id);
+  return found == buildings.end() ? 0 : found->second.level;
+}
+
+buildingInfo* DataManager::GetCurBuilding(int& id) {
+  for (auto& [buildingId, building] : buildings) {
+    if (building.state != buildingInfo::kUnderConstruction) continue;
+    id = buildingId;
+    return &building;
+  }
+  return nullptr;
+}
+
+void DataManager::UpdateBuildMap() {
+  for (auto& [id, building] : buildings) {
+    const int levelBefore = building.level;
+    building.UpdateTime();
+    if (building.level != levelBefore) RewardConstruction(id);
+  }
+}
+
+void DataManager::RewardConstruction(int id) {
+  const int level = GetBuildingLev(id);
+  const int exp = buildingConfigMgr::Instance().Get(id, level).worldExp;
+  // The top levels are worth more than a limited gain may be.
+  AddWorldExp(exp, false);
+  AddLog(LogIndex::kTown, fmt::format("36|{}|b{}|{}", level, id, exp));
+  if (id == BuildingId::kWorkshop && level == 1) {
+    Advisor::CheckCondition(Advisor::kWorkshopBuilt, 1, "");
+  }
+  AddTipNotice(id);
+}
+
+int DataManager::GetCurTownClassLevel() const {
+  return townClassCounter > 0 ? townClassCounter - 1 : -townClassCounter;
+}
+
+void DataManager::FinishownClassUpdate() {
+  townClassCounter = -GetNexTownClassLevel();
+  CalTownClassValue();
+}
+
+void DataManager::CalTownClassValue(std::map<int, int>& rewards, bool allClasses) {
+  rewards.clear();
+  const int current = GetCurTownClassLevel();
+  int buildingKey = TownClassReward::kFirstBuildingKey;
+  for (const auto& [townClass, row] : townclassConfigMgr::Instance()) {
+    if (townClass > current || (townClass < current && !allClasses)) continue;
+    for (const auto [kind, value] : row.Effects()) {
+      if (kind == 0 || value == 0) continue;
+      if (kind == TownClassReward::kBuilding) {
+        rewards[buildingKey++] = value;
+        if (!IsBuildingExist(value, 1)) buildings[value] = {.level = 1};
+      } else {
+        rewards[kind] += value;
+      }
+    }
+  }
+}
+
+int DataManager::GetTownClassReward(int kind) const {
+  const auto found = townClassRewards.find(kind);
+  return found == townClassRewards.end() ? 0 : found->second;
+}

@@ -1,0 +1,133 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/Util/Json.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Events.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+// The largest gains that are believed.
+constexpr int kMaxDiamondGain = 40000;
+constexpr int kMaxHeroCardGain = 100;
+constexpr int kMaxTokenGain = 9999;
+constexpr int kMaxWorldExpGain = 60000;
+
+constexpr int kMaxVaultExpansions = 10;
+
+// One key for all slots.
+constexpr const char* kFishCoinKey = "fc";
+
+// What an adder's arguments mean for the balance.
+int Change(int amount, bool spend, int maxGain) {
+  if (spend && amount > 0) return -amount;
+  return amount > maxGain ? 0 : amount;
+}
+
+int AddTo(int& balance, int change) {
+  balance = std::max(0, ClampToInt(static_cast<double>(balance) + change));
+  return balance;
+}
+
+void Announce(const char* event, int value) { engine::Events::instance().post(event, value); }
+
+}  // namespace
+
+int DataManager::AddCoin(int amount) {
+  AddTo(gold, amount);
+  if (amount > 0) Announce(StateEvent::kGoldGained, amount);
+  return gold;
+}
+
+int DataManager::MaxCoin() const {
+  const int hall = std::max(1, GetBuildingLev(BuildingId::kTownHall));
+  const int cap = static_cast<int>(Tuning::Series("World.LvGoldMaxE", hall)) +
+                  GetTownClassReward(TownClassReward::kGoldCap);
+  const int expansions = std::clamp(UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0),
+                                    0, kMaxVaultExpansions);
+  const float perExpansion = tokenshopConfigMgr::Instance().Get(PackId::kVault).effectValue;
+  return static_cast<int>(static_cast<float>(cap) + perExpansion * static_cast<float>(expansions));
+}
+
+float DataManager::FixedCoin() {
+  const int cap = MaxCoin();
+  if (gold < cap) return static_cast<float>(gold) / static_cast<float>(cap);
+  gold = cap;
+  return 1.f;
+}
+
+int DataManager::AddDiamond(int amount, bool spend) {
+  const int change = Change(amount, spend, kMaxDiamondGain);
+  if (!spend && amount > 0) Announce(StateEvent::kDiamondsGained, change);
+  return AddTo(diamonds, change);
+}
+
+int DataManager::AddHeroCard(int amount, bool gain) {
+  return AddTo(heroCards, Change(amount, !gain, kMaxHeroCardGain));
+}
+
+int DataManager::AddRune(int amount, bool spend) {
+  Announce(StateEvent::kRunes, AddTo(runes, Change(amount, spend, kMaxTokenGain)));
+  return runes;
+}
+
+int DataManager::AddFish(int amount, bool spend) {
+  Announce(StateEvent::kFishCoins, AddTo(fishCoins, Change(amount, spend, kMaxTokenGain)));
+  return fishCoins;
+}
+
+void DataManager::SaveFishCoin(int value) {
+  fishCoins = value;
+  SaveFishCoin();
+  Announce(StateEvent::kFishCoins, value);
+}
+
+void DataManager::SaveFishCoin() const {
+  const std::string text = Json().Set(kFishCoinKey, Json().Append(fishCoins)).Text();
+  engine::Log::debug("fc:{}", text);
+  engine::Settings::instance().setString(kFishCoinKey, text);
+}
+
+void DataManager::LoadFishCoin() {
+  const Json stored = Json::Parse(engine::Settings::instance().getString(kFishCoinKey));
+  fishCoins = stored[kFishCoinKey].At(0).AsInt(fishCoins);
+}
+
+int DataManager::AddWorldExp(int amount, bool limitGain) {
+  AddTo(worldExp, limitGain ? Change(amount, false, kMaxWorldExpGain) : amount);
+  worldExp = std::min(worldExp, Tuning::Int("World.ExpMax"));
+
+  const int level = DataHelper::WorldLevelByExp(static_cast<float>(worldExp));
+  if (level > worldLevel) {
+    worldLevel = level;
+    AddLog(LogIndex::kTown, fmt::format("02|{}", level));
+    engine::Audio::instance().playEffect("shengJi.mp3");
+  }
+  return level;
+}
+
+void DataManager::SetSkinData(int skins) {
+  ownedSkins = skins;
+  Announce(StateEvent::kSkins, -1);
+}
+
+int DataManager::GetWorldBagItemNum(int id) const {
+  const auto found = worldBag.find(id);
+  return found == worldBag.end() ? 0 : found->second;
+}
+
+int DataManager::UpdateWorldBagItemNum(int id, int delta) {
+  int& count = worldBag[id];
+  if (std::int64_t{count} + delta < 0) {
+    engine::Log::error("!!!ERROR DataManager::UpdateWorldBagItemNum");
+  }
+  return AddTo(count, delta);
+}

@@ -1,0 +1,87 @@
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/Sections.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeaponShop,
+                              Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
+
+void LoadSection(const save::Section& section, DataManager& town) {
+  const std::string text = UserData::GetStringValue(section.key);
+  if (text.empty()) return;
+  TownState draft = town;
+  if (!save::Read(section, text, draft)) {
+    engine::Log::error("!!!ERROR DataManager::Load skips the damaged section {}", section.key);
+    return;
+  }
+  static_cast<TownState&>(town) = std::move(draft);
+  if (section.finish) section.finish(town);
+}
+
+void OfferAbandonedMissionsAgain(DataManager& town) {
+  for (MissionSlot& slot : town.missionList) {
+    if (DataManager::IsTeamIndex(slot.state) && town.GetFirstHero(slot.state) == kEmptySlot) {
+      slot.state = MissionState::kOffered;
+    }
+  }
+}
+
+// Every resident starts at level 1.
+void DeriveNpcLevels(DataManager& town) {
+  for (int npc : kResidents) {
+    town.npcExp[npc] = std::max(town.npcExp[npc], npclvConfigMgr::Instance().Get(npc, 1).totalExp);
+  }
+  for (const auto& [npc, exp] : town.npcExp) town.CalNpcLevel(npc);
+}
+
+void ReleaseClosedTeams(DataManager& town) {
+  for (int team = DataHelper::GetOpenTeamCount(); team < DataManager::teamCount; ++team) {
+    for (int& heroId : town.TeamSlots(team)) {
+      if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+        hero->hireTimer = 0.f;
+        hero->LeaveTeam();
+        hero->SetDefault();
+        hero->mission = 0;
+      }
+      heroId = kEmptySlot;
+    }
+  }
+}
+
+}  // namespace
+
+void DataManager::Save(bool flush) {
+  SaveFishCoin();
+  for (const save::Section& section : save::Sections()) {
+    const std::string text = section.write(*this).Text();
+    engine::Log::debug("{}:{}", section.key, text);
+    UserData::SetStringValue(section.key, text);
+  }
+  AchievementHelper::Instance().Save();
+  EntityManager::Instance().Save();
+  BattleManager::Instance().Save();
+  if (flush) UserData::Save();
+  TownView::Instance().PurgeUnusedPictures();
+}
+
+void DataManager::Load() {
+  LoadFishCoin();
+  for (const save::Section& section : save::Sections()) LoadSection(section, *this);
+
+  teamSlots.resize(teamCount * kTeamSize, kEmptySlot);
+  missionList.resize(missionSlotCount);
+  OfferAbandonedMissionsAgain(*this);
+  // How many teams are open depends on the residents' levels.
+  DeriveNpcLevels(*this);
+  ReleaseClosedTeams(*this);
+  AchievementHelper::Instance().Load();
+}

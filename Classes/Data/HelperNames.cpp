@@ -1,0 +1,115 @@
+#include <array>
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Hero.h"
+#include "engine/base/Log.h"
+
+namespace Helper {
+
+namespace {
+
+// The text codes of item qualities and of the main regions, from number 1.
+constexpr std::array kQualityTexts{2123, 2122, 2121, 2120, 2119};
+constexpr std::array kRegionTexts{2124, 2125, 2126, 2127, 2128, 2129, 2156};
+
+// Renders a code of one tag. `nameOf` gives the empty text for a number that it does not know.
+template <class NameOf>
+std::string Render(const std::string& code, char tag, NameOf nameOf) {
+  if (!code.starts_with(tag)) return code;
+  const std::string name = nameOf(ToInt(std::string_view(code).substr(1)));
+  return name.empty() ? code : name;
+}
+
+template <class Table>
+std::string RowName(int id) {
+  return Table::Instance().Get(id).name;
+}
+
+template <class Table>
+std::string LowestLevelName(int id) {
+  const auto& levels = Table::Instance().Get(id);
+  return levels.empty() ? "" : levels.begin()->second.name;
+}
+
+template <class Codes>
+std::string NumberedText(const Codes& codes, int number) {
+  return number >= 1 && number <= std::ssize(codes) ? TextFromCode(codes[number - 1]) : "";
+}
+
+}  // namespace
+
+std::string ItemName(const std::string& code) { return Render(code, 'i', RowName<itemConfigMgr>); }
+
+std::string formulaName(const std::string& code) {
+  return Render(code, 'f', RowName<formulaConfigMgr>);
+}
+
+std::string MaterialName(const std::string& code) {
+  return Render(code, 'm', [](int id) {
+    const materialConfig* material = DataHelper::FindMaterial(id);
+    return material ? material->name : "";
+  });
+}
+
+std::string HeroName(const std::string& code) {
+  return Render(code, 'h', [](int number) { return FindNameStr(number / 10, number % 10); });
+}
+
+std::string ClassName(const std::string& code) {
+  if (!code.starts_with('c')) return code;
+  std::vector<std::string> pieces;
+  splitStr(code, "&", pieces);
+  if (pieces.size() > 2) {
+    engine::Log::error("!!!ERROR DataManager::ClassName");
+    return code;
+  }
+  const std::string className = Render(pieces[0], 'c', RowName<heroConfigMgr>);
+  return pieces.size() == 2 ? className + HeroName(pieces[1]) : className;
+}
+
+std::string QualityName(const std::string& code) {
+  return Render(code, 'q', [](int quality) { return NumberedText(kQualityTexts, quality); });
+}
+
+std::string HeroQualityName(const std::string& code) {
+  return Render(code, 'u', RowName<qualityConfigMgr>);
+}
+
+std::string SkillName(const std::string& code) {
+  return Render(code, 's', LowestLevelName<skillConfigMgr>);
+}
+
+std::string ForceName(const std::string& code) {
+  return Render(code, 'p', [](int region) {
+    const std::string mainRegion = NumberedText(kRegionTexts, region);
+    return mainRegion.empty() ? forceConfigMgr::Instance().Get(region, 1).name : mainRegion;
+  });
+}
+
+std::string BuildName(const std::string& code) {
+  return Render(code, 'b', LowestLevelName<buildingConfigMgr>);
+}
+
+std::string MakeItemStr(const std::string& code) {
+  switch (code.empty() ? '\0' : code.front()) {
+    case 'i': return ItemName(code);
+    case 'f': return formulaName(code);
+    case 'm': return MaterialName(code);
+    case 'h': return HeroName(code);
+    case 'c': return ClassName(code);
+    case 'q': return QualityName(code);
+    case 'u': return HeroQualityName(code);
+    case 's': return SkillName(code);
+    case 'p': return ForceName(code);
+    case 'b': return BuildName(code);
+    default: return code;
+  }
+}
+
+}  // namespace Helper

@@ -1,0 +1,152 @@
+#include "Classes/Data/MissionRules.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+constexpr int kMainMission = 1;
+
+// By how far the town has outgrown a mission. The last also holds for all beyond it.
+constexpr std::array kWeightNames{"Misson.Lv0", "Misson.Lv-1", "Misson.Lv-2", "Misson.Lv-3",
+                                  "Misson.Lv-4"};
+
+struct Candidate {
+  int id;
+  bool isMain;
+  int weight;
+};
+
+// The main mission, if there is one, and the others in their order.
+struct Offers {
+  bool HasMain() const { return main.id != kEmptySlot; }
+  bool Lists(int id) const {
+    return main.id == id || std::ranges::find(others, id, &MissionSlot::id) != others.end();
+  }
+
+  MissionSlot main;
+  MissionList others;
+};
+
+bool IsWithinReach(const missonConfig& mission) {
+  return DataManager::Instance().IsBuildingExist(mission.buildingId, mission.buildingLevel);
+}
+
+// A weight of w stands for w + 1 chances in 101.
+int Weight(const missonConfig& mission) {
+  const int outgrown =
+      DataManager::Instance().GetBuildingLev(mission.buildingId) - mission.buildingLevel;
+  const int step = std::min<int>(outgrown, kWeightNames.size() - 1);
+  return std::clamp(Tuning::Int(kWeightNames[step]), 0, 100) + 1;
+}
+
+// What outlasts a refresh: the main mission until it is won, and every mission under way.
+Offers KeepUnfinished(const MissionList& list) {
+  Offers kept;
+  for (const MissionSlot& slot : list) {
+    const missonConfig* mission = missonConfigMgr::Instance().Find(slot.id);
+    if (!mission || !IsWithinReach(*mission)) continue;
+    const int state = DataManager::Instance().GetMissonState(slot.id);
+    const bool underWay = DataManager::IsTeamIndex(state);
+    if (mission->kind == kMainMission) {
+      if (underWay || state == MissionState::kOffered) kept.main = {slot.id, state};
+    } else if (underWay && !kept.Lists(slot.id)) {
+      kept.others.push_back(slot);
+    }
+  }
+  kept.others.resize(DataManager::teamCount);
+  return kept;
+}
+
+std::vector<Candidate> Candidates(const Offers& listed) {
+  std::vector<Candidate> candidates;
+  for (const auto& [id, mission] : missonConfigMgr::Instance()) {
+    if (IsWithinReach(mission) && DataManager::Instance().IsCanAccecpt(id) && !listed.Lists(id)) {
+      candidates.push_back({id, mission.kind == kMainMission, Weight(mission)});
+    }
+  }
+  return candidates;
+}
+
+Candidate TakeOne(std::vector<Candidate>& candidates) {
+  int total = 0;
+  for (const Candidate& candidate : candidates) total += candidate.weight;
+  int roll = engine::Random::rules().range(0, total - 1);
+  auto drawn = candidates.begin();
+  for (; roll >= drawn->weight; ++drawn) roll -= drawn->weight;
+
+  const Candidate taken = *drawn;
+  candidates.erase(drawn);
+  return taken;
+}
+
+void DrawOffers(Offers& offers) {
+  int wanted = engine::Random::rules().range(Tuning::Int("Misson.RefreshNumberMin"),
+                                             Tuning::Int("Misson.RefreshNumberMax"));
+  if (offers.HasMain()) --wanted;
+
+  std::vector<Candidate> candidates = Candidates(offers);
+  while (wanted > 0 && !candidates.empty()) {
+    const Candidate drawn = TakeOne(candidates);
+    if (drawn.isMain && offers.HasMain()) continue;
+    (drawn.isMain ? offers.main : offers.others.emplace_back()).id = drawn.id;
+    --wanted;
+  }
+
+  // The story goes on whether or not its mission was drawn.
+  const auto story = std::ranges::find_if(candidates, &Candidate::isMain);
+  if (!offers.HasMain() && story != candidates.end()) offers.main.id = story->id;
+}
+
+// What an adventurer asks for going out.
+float Wage(const Hero& hero) {
+  const float byLevel = Tuning::Float("World.GarrisonCost1") +
+                        static_cast<float>(hero.level) * Tuning::Float("World.GarrisonCost2");
+  const float byQuality =
+      std::pow(static_cast<float>(hero.quality) + 1.f, Tuning::Float("World.GarrisonCost3"));
+  return byLevel * (byQuality * Tuning::Float("World.GarrisonCost4"));
+}
+
+}  // namespace
+
+void RefreshMisson(MissionList& list) {
+  Offers offers = KeepUnfinished(list);
+  DrawOffers(offers);
+
+  list = offers.others;
+  if (offers.HasMain()) list.insert(list.begin(), offers.main);
+  list.resize(DataManager::missionSlotCount);
+
+  DataManager::Instance().ResetMissonRefreshTime();
+  DataManager::Instance().Save();
+}
+
+int Helper::CalTeamNeedCoin(int leaderId) {
+  // Everybody without a team has this leader.
+  if (leaderId == Hero::kNoLeader) return 0;
+  int wages = 0;
+  for (const Hero* member : EntityManager::Instance().GetTeamMembers(leaderId)) {
+    wages = ClampToInt(static_cast<float>(wages) + Wage(*member));
+  }
+  return ClampToInt(static_cast<float>(wages) * Tuning::Float("world.RecallCost"));
+}
+
+void Helper::CalTeamNeedCoin(int team, int& total, std::map<int, int>& shares) {
+  DataManager& data = DataManager::Instance();
+  for (int heroId : data.TeamSlots(team)) {
+    if (const Hero* member = EntityManager::Instance().GetEntityFromID(heroId)) {
+      shares[heroId] = ClampToInt(Wage(*member));
+      total += shares[heroId];
+    }
+  }
+  total += static_cast<int>(
+      Tuning::Series("Misson.AdventurersSystemCost", data.GetBuildingLev(BuildingId::kTownHall)));
+}

@@ -1,0 +1,89 @@
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Data/Save/Sections.h"
+
+namespace save {
+
+namespace {
+
+// These sections hold one array, under the section's own key.
+constexpr const char* kTeamsKey = "teamIds";
+constexpr const char* kMissionsKey = "missonIds";
+constexpr const char* kMonstersKey = "monsterIds";
+constexpr const char* kExpeditionsKey = "offline";
+
+Json WriteDungeonLayers(TownState& town) { return WriteCounts(town.dungeonLayers); }
+
+void ReadDungeonLayers(const Json& json, JsonCheck& check, TownState& town) {
+  town.dungeonLayers = ReadCounts(json, check);
+  std::erase_if(town.dungeonLayers, [](const auto& layer) {
+    return !DataManager::IsFuBenMap(layer.first / kLayersPerRegion);
+  });
+}
+
+void OpenEarlierRegions(DataManager& town) { town.OpenRegionsUpTo(town.MapOpendCount()); }
+
+Json WriteTeams(TownState& town) { return Wrap(kTeamsKey, Json::ArrayOf(town.teamSlots)); }
+
+void ReadTeams(const Json& json, JsonCheck& check, TownState& town) {
+  town.teamSlots = check.Ints(json[kTeamsKey]);
+}
+
+Json WriteMissions(TownState& town) {
+  Json array = Json::Array();
+  for (const auto [id, state] : town.missionList) array.Append(id).Append(state);
+  return Wrap(kMissionsKey, std::move(array));
+}
+
+void ReadMissions(const Json& json, JsonCheck& check, TownState& town) {
+  const std::vector<int> values = check.Ints(json[kMissionsKey], 2);
+  town.missionList.clear();
+  for (std::size_t i = 0; i < values.size(); i += 2) {
+    const MissionSlot slot{values[i], values[i + 1]};
+    if (missonConfigMgr::Instance().contains(slot.id) || DataManager::IsFuBenMap(slot.id)) {
+      town.missionList.push_back(slot);
+    }
+  }
+}
+
+Json WriteMissionRecord(TownState& town) { return WriteCounts(town.missionRecord); }
+
+void ReadMissionRecord(const Json& json, JsonCheck& check, TownState& town) {
+  town.missionRecord = ReadCounts(json, check);
+}
+
+Json WriteMonsters(TownState& town) { return Wrap(kMonstersKey, Json::ArrayOf(town.monstersMet)); }
+
+void ReadMonsters(const Json& json, JsonCheck& check, TownState& town) {
+  town.monstersMet = check.Ints(json[kMonstersKey]);
+  std::erase_if(town.monstersMet,
+                [](int id) { return !monstermenuConfigMgr::Instance().contains(id); });
+}
+
+Json WriteExpeditions(TownState& town) {
+  Json array = Json::Array();
+  for (const auto& [leaderId, expedition] : town.expeditions) {
+    array.Append(leaderId).Append(expedition.code).Append(expedition.endTime);
+  }
+  return Wrap(kExpeditionsKey, std::move(array));
+}
+
+void ReadExpeditions(const Json& json, JsonCheck& check, TownState& town) {
+  const std::vector<int> values = check.Ints(json[kExpeditionsKey], 3);
+  town.expeditions.clear();
+  for (std::size_t i = 0; i < values.size(); i += 3) {
+    town.expeditions[values[i]] = {values[i + 1], values[i + 2]};
+  }
+}
+
+}  // namespace
+
+const Section kDungeonLayers{"duplicate", WriteDungeonLayers, ReadDungeonLayers,
+                             OpenEarlierRegions};
+const Section kTeams{kTeamsKey, WriteTeams, ReadTeams};
+const Section kMissions{kMissionsKey, WriteMissions, ReadMissions};
+const Section kMissionRecord{"missonRecord", WriteMissionRecord, ReadMissionRecord};
+const Section kMonsters{kMonstersKey, WriteMonsters, ReadMonsters};
+const Section kExpeditions{kExpeditionsKey, WriteExpeditions, ReadExpeditions};
+
+}  // namespace save

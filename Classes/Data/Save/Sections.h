@@ -1,0 +1,65 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/Json.h"
+
+// The town is saved in sections, each one JSON object under a key of the slot.
+namespace save {
+
+inline constexpr std::string_view kAdKey = "ad";
+inline constexpr std::string_view kStoryFlagsKey = "npcStroyFlag";
+
+struct Section {
+  std::string_view key;
+  Json (*write)(TownState& town);
+  // Fills in a draft, which is thrown away if the check has found a fault. It touches nothing else.
+  void (*read)(const Json& json, JsonCheck& check, TownState& draft);
+  // What follows on the real town once the section has been taken over, if anything.
+  void (*finish)(DataManager& town) = nullptr;
+};
+
+// In the order in which they are saved and loaded.
+std::span<const Section> Sections();
+
+// Reads a section's text into the draft. False when it is damaged.
+bool Read(const Section& section, std::string_view text, TownState& draft);
+
+// A record is an object with its fields under "0", "1" and so on.
+Json Record(std::initializer_list<int> fields);
+// An object of one member.
+Json Wrap(std::string_view key, Json value);
+
+// An object with a record for each entry of a map.
+template <class Map, class ToRecord>
+Json WriteMap(const Map& map, ToRecord toRecord) {
+  Json json = Json::Object();
+  for (const auto& [id, value] : map) json.Set(id, toRecord(value));
+  return json;
+}
+
+// A map of ints, as an object with a one-field record for each entry.
+Json WriteCounts(const std::map<int, int>& counts);
+std::map<int, int> ReadCounts(const Json& json, JsonCheck& check);
+
+// A map of ints, as one array of keys and values in turn.
+Json WritePairs(const std::map<int, int>& pairs);
+std::map<int, int> ReadPairs(const Json& array, JsonCheck& check);
+
+// The first fields of all the records in an object.
+std::vector<int> ReadIds(const Json& json, JsonCheck& check);
+
+// BaseRecord.cpp
+extern const Section kBase;
+// EconomySections.cpp
+extern const Section kBuildings, kBag, kShelves, kOrders, kJobs, kJobMaterials, kOrderHeat,
+    kFormulas;
+// TownSections.cpp
+extern const Section kCandidates, kHotelGuests, kTipNotices, kSkills, kLogs, kAdValues, kNpcExp,
+    kStoryFlags, kSkillPrices;
+// MissionSections.cpp
+extern const Section kDungeonLayers, kTeams, kMissions, kMissionRecord, kMonsters, kExpeditions;
+
+}  // namespace save

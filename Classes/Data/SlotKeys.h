@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The numbers that a save slot holds about its town beside the sections of the game state.
+namespace SlotKey {
+
+// Set once a new town has had its starting goods, and once its story has been shown.
+inline constexpr const char* kInitialised = "Init";
+inline constexpr const char* kStoryShown = "story";
+// When the timed fountain card runs out, and when the lasting one was bought.
+inline constexpr const char* kTimedCard = "VIP1";
+inline constexpr const char* kLastingCard = "VIP2";
+// What the town's class and its NPCs add to the adventurer cap.
+inline constexpr const char* kExtraAdventurers = "extra";
+// How the numbers above read when they are not there.
+inline constexpr int kAbsent = -1;
+
+// How often a store pack was bought.
+std::string PackCounter(int packId);
+std::string TutorialStep(int step);
+// Whether the reward for sharing on a platform was taken.
+std::string ShareReward(int platform);
+
+struct Number {
+  std::string key;
+  int absent = kAbsent;
+  // An archive without it is damaged.
+  bool required = false;
+};
+
+// The numbers and the texts that travel in an archive, in its order.
+std::vector<Number> ArchivedNumbers();
+std::vector<std::string> ArchivedTexts();
+
+// Removes a town's keys from the current slot.
+void DeleteTownKeys();
+
+}  // namespace SlotKey
+
+// The store packs whose effects the game state applies.
+namespace PackId {
+enum : int { kFirstTimedCard = 30001, kLastTimedCard = 30003, kLastingCard = 32002, kVault = 33001 };
+}
