@@ -7,6 +7,20 @@
 
 namespace SlotArchive {
 
+namespace {
+
+// The id list and every record is the text of an object.
+bool AreAdventurersValid(const std::string& archive) {
+  const Json json = Json::Parse(archive);
+  JsonCheck check;
+  for (const auto& member : check.Members(json)) {
+    check.Require(Json::Parse(member.value.AsString()).IsObject());
+  }
+  return check.Ok();
+}
+
+}  // namespace
+
 std::string Make() {
   return Json()
       .Set(kTown, DataManager::Instance().MakeArchive())
@@ -19,7 +33,7 @@ bool IsValid(const std::string& archive) {
   const Json json = Json::Parse(archive);
   return DataManager::IsValidArchive(json[kTown].AsString()) &&
          BattleManager::IsValidArchive(json[kBattles].AsString()) &&
-         EntityManager::IsValidArchive(json[kAdventurers].AsString());
+         AreAdventurersValid(json[kAdventurers].AsString());
 }
 
 bool Restore(const std::string& archive) {
