@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Util/Restartable.h"
 #include "engine/base/Events.h"
 
 namespace engine {
@@ -40,11 +41,12 @@ class HttpHelper {
   // Such as "http://127.0.0.1:8080/app". While it is empty every request fails.
   static void SetBaseUrl(std::string url);
 
+  explicit HttpHelper(Restartable<HttpHelper>::Key);
   ~HttpHelper();
 
   void doPost(const std::string& path, const std::string& params, const std::string& eventName,
               bool immediate = true);
-  void onHttpRequestCompleted(const engine::HttpResponse& response);
+  static void onHttpRequestCompleted(const engine::HttpResponse& response);
 
   // Gets the user id ("MyMsg1"). An empty device id repeats the last registration.
   void registerUser(const std::string& deviceId);
@@ -53,7 +55,7 @@ class HttpHelper {
   void QueryState(int stateId, const std::string& eventName);
   void UpdateState(int stateId, std::int64_t value, const std::string& eventName);
 
-  // Call these once a slot's town has been loaded, and when the player leaves it. Goods that the
+  // Call these once a slot's town is on screen, and when the player leaves it. Goods that the
   // server confirms while their town is not open are kept, and handed over when it is next entered.
   void OnSlotEntered();
   void OnSlotLeft();
@@ -67,6 +69,10 @@ class HttpHelper {
   int ExecuteQueryMap(bool deliver);
   // Marks the order delivered and ends the current order. False when the order was not listed.
   bool UpdateQueryMap(const std::string& orderId, int rewardIndex);
+  // Makes a paid order the current one and posts "payStep2", on which the store confirms it.
+  void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);
+  static constexpr int kPayTypeClaimed = 1;
+  static constexpr int kPayTypeReceipt = 3;
   bool IsValidOrder() const;
   void ClearCurOrder();
   // Has the server check a store's receipt; a good one posts "payStep2".
@@ -116,8 +122,6 @@ class HttpHelper {
   // The result event carries nothing on success and -1 on failure. Its name is also the pack to
   // grant, unless it is kNoEvent, "zh1" or "zh10".
   void UpdateFishCoin(int amount, bool add, const std::string& resultEvent);
-  // The second step, once the server has told the balance.
-  void UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent);
 
   // The server's copy of the owned skins.
 
@@ -143,7 +147,6 @@ class HttpHelper {
   struct Visit {
     int slot;
     int selection;
-    int departures;
     bool operator==(const Visit&) const = default;
   };
   struct CoinChange {
@@ -152,13 +155,13 @@ class HttpHelper {
     std::string resultEvent;
     Visit visit;
   };
-  enum class Goods { Pack, Award };
-
-  HttpHelper();
+  // The numbers are stored.
+  enum class Goods { Pack = 0, Award = 1 };
 
   void Listen(const char* eventName, void (HttpHelper::*handler)(const Event&));
   void OnRegistered(const Event& event);
   void OnOrders(const Event& event);
+  void DropOrdersOfOtherSlots();
   void OnReceiptChecked(const Event& event);
   void OnAward(const Event& event);
   void OnLoginState(const Event& event);
@@ -167,23 +170,29 @@ class HttpHelper {
   void OnRealNameChecked(const Event& event);
   std::string ShortDeviceId() const;
 
+  void QueueCoinChange(CoinChange change);
   void StartCoinChange();
   void OnCoinsRead(const Event& event);
+  // The second step, once the server has told the balance.
+  void UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent);
   void OnCoinsWritten(const Event& event);
-  void EndCoinChange(std::optional<Event> result);
+  void EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result);
   void ResendUnsentCoins();
 
   Visit CurrentVisit() const;
   void Deliver(Goods goods, int id, const Visit& visit);
   static void Grant(Goods goods, int id);
-  void GrantKeptGoods();
 
   std::vector<engine::ListenerId> mListeners;
   bool mLoginStateAsked = false;
-  int mDepartures = 0;
+  // At most one of these is set: the visit that began or ended last.
+  std::optional<Visit> mEntered;
+  std::optional<Visit> mLeft;
   // The slot that orderMap was asked for.
   int mOrdersSlot = 0;
   std::deque<Visit> mRedemptions;
+  // The credits among mCoinChanges that the server has not been sent yet.
+  int mQueuedCredits = 0;
   // The front one is under way.
   std::deque<CoinChange> mCoinChanges;
 };

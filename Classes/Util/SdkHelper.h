@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/Util/Restartable.h"
 #include "engine/base/Events.h"
 
 // The stores that the game can be built for. Login, payment and sharing differ between them.
@@ -29,6 +30,7 @@ class SdkHelper {
   // Drops the settings, so that the next Instance() starts as in a new run.
   static void Destroy();
 
+  explicit SdkHelper(Restartable<SdkHelper>::Key);
   ~SdkHelper();
 
   int GetChannelId() const { return channelId; }
@@ -50,8 +52,6 @@ class SdkHelper {
   void UpdateShareVersion();
 
  private:
-  SdkHelper();
-
   void OnVersion(const engine::EventData& event);
 
   int channelId = Channel::kBuiltIn;

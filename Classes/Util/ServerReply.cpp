@@ -4,6 +4,8 @@ namespace {
 
 constexpr int kCarriedOut = 200;
 
+std::string StateKey(int stateId) { return "s" + std::to_string(stateId); }
+
 }  // namespace
 
 ServerReply::ServerReply(const engine::EventData& event) : mReply(Json::Parse(event.text)) {}
@@ -27,6 +29,8 @@ std::optional<int> ServerReply::Int(std::string_view key) const {
 }
 
 std::optional<std::int64_t> ServerReply::State(int stateId) const {
-  const Json& value = Data()["s" + std::to_string(stateId)];
+  const Json& value = Data()[StateKey(stateId)];
   return value.IsInt64() ? std::optional(value.AsInt64()) : std::nullopt;
 }
+
+std::optional<int> ServerReply::IntState(int stateId) const { return Int(StateKey(stateId)); }

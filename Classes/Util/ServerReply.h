@@ -23,6 +23,8 @@ class ServerReply {
   std::optional<int> Int(std::string_view key) const;
   // The answer to HttpHelper::QueryState.
   std::optional<std::int64_t> State(int stateId) const;
+  // The same, for a state that must fit an int.
+  std::optional<int> IntState(int stateId) const;
 
  private:
   Json mReply;

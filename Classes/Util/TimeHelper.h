@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/Util/Restartable.h"
 #include "engine/base/Events.h"
 
 namespace Helper {
@@ -15,6 +16,7 @@ class TimeHelper {
   // Drops the clock, so that the next Instance() starts as in a new run.
   static void Destroy();
 
+  explicit TimeHelper(Restartable<TimeHelper>::Key);
   ~TimeHelper();
 
   // Seconds since 1970.
@@ -30,8 +32,6 @@ class TimeHelper {
   void Init();
 
  private:
-  TimeHelper();
-
   void OnTick(float dt);
   void OnServerTime(const engine::EventData& event);
 

@@ -1,0 +1,48 @@
+#include "Classes/Util/FormBody.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ZLibHelper.h"
+#include "engine/base/Log.h"
+
+using engine::Log;
+
+void HttpHelper::archiveCode(int userId, const std::string& password) {
+  doPost("/api/archiveCode", FormBody().Add("userID", userId).Add("password", password),
+         password.empty() ? "archiveCodeQuery" : "archiveCode");
+}
+
+void HttpHelper::archiveTransfer(int userId, const std::string& userCode,
+                                 const std::string& password) {
+  doPost("/api/archiveTransfer",
+         FormBody().Add("userID", userId).Add("userCode", userCode).Add("password", password),
+         "archiveTransfer");
+}
+
+void HttpHelper::archiveDownload(int userId, const std::string& userCode) {
+  doPost("/api/archiveDownloadTest", FormBody().Add("userID", userId).Add("userCode", userCode),
+         "archiveDownload");
+}
+
+void HttpHelper::archiveUpload(int userId, int serverSlot, int createTime,
+                               const std::string& archive) {
+  Log::debug("\n原始大小：{}", archive.size());
+  std::string encoded = archive;
+  ZLibHelper::zlibCompress(encoded);
+  Log::debug("\n压缩大小：{}", encoded.size());
+
+  // Never replace a backup by one that could not be restored.
+  std::string decoded = encoded;
+  ZLibHelper::zlibUncompress(decoded);
+  Log::debug("\n解压大小：{}", decoded.size());
+  if (decoded != archive) return;
+
+  s_archiveMapCache[serverSlot] = archive;
+  doPost("/api/archiveUploadTest",
+         FormBody()
+             .Add("userID", userId)
+             .Add("arciveIndex", serverSlot)
+             .Add("ArchiveCreateTime", createTime)
+             .Add("ver", SdkHelper::Instance().GetVersionText())
+             .Add("ArchiveData", encoded),
+         "archiveUpload" + std::to_string(serverSlot));
+}

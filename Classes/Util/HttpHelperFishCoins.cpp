@@ -1,0 +1,98 @@
+// The server keeps the balance. A change reads it and then writes it, so changes take turns.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServerReply.h"
+#include "engine/storage/Settings.h"
+
+using engine::Settings;
+
+namespace {
+
+constexpr int kMaxBalance = 9999;
+constexpr int kFailed = -1;
+
+// Coins that the player has earned and the server has not been sent. They outlast the run.
+constexpr std::string_view kUnsentCoins = "unsentFishCoins";
+
+void AddUnsentCoins(int amount) {
+  Settings& settings = Settings::instance();
+  settings.setInt(kUnsentCoins, settings.getInt(kUnsentCoins) + amount);
+}
+
+int StoreLocalCopy(int serverBalance) {
+  const int balance = std::clamp(serverBalance, 0, kMaxBalance);
+  DataManager::Instance().SaveFishCoin(balance);
+  return balance;
+}
+
+bool NamesPack(const std::string& resultEvent) {
+  return resultEvent != HttpHelper::kNoEvent && resultEvent != "zh1" && resultEvent != "zh10";
+}
+
+}  // namespace
+
+void HttpHelper::UpdateFishCoin(int amount, bool add, const std::string& resultEvent) {
+  // The save that follows a grant puts the debt on disk, together with the rest of the grant.
+  if (add) AddUnsentCoins(std::abs(amount));
+  QueueCoinChange({std::abs(amount), add, resultEvent, CurrentVisit()});
+}
+
+void HttpHelper::ResendUnsentCoins() {
+  const int unsent = Settings::instance().getInt(kUnsentCoins) - mQueuedCredits;
+  if (unsent > 0) QueueCoinChange({unsent, true, kNoEvent, CurrentVisit()});
+}
+
+void HttpHelper::QueueCoinChange(CoinChange change) {
+  if (change.add) mQueuedCredits += change.amount;
+  mCoinChanges.push_back(std::move(change));
+  if (mCoinChanges.size() == 1) StartCoinChange();
+}
+
+void HttpHelper::StartCoinChange() { QueryState(PlayerState::kFishCoins, "step1Msg"); }
+
+void HttpHelper::OnCoinsRead(const Event& event) {
+  if (mCoinChanges.empty()) return;
+  const CoinChange change = mCoinChanges.front();
+  if (change.add) mQueuedCredits -= change.amount;
+
+  const std::optional<int> balance = ServerReply(event).IntState(PlayerState::kFishCoins);
+  if (balance) {
+    UpdateFishCoin(StoreLocalCopy(*balance), change.amount, change.add, change.resultEvent);
+  } else {
+    EndCoinChange(change.resultEvent, kFailed);
+  }
+}
+
+void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent) {
+  if (amount == 0) return EndCoinChange(resultEvent, std::nullopt);
+  if (!add && balance < amount) return EndCoinChange(resultEvent, kFailed);
+  if (add) {
+    // The server may apply a write whose reply is lost, so a credit is never sent twice.
+    AddUnsentCoins(-amount);
+    Settings::instance().flush();
+  }
+  UpdateState(PlayerState::kFishCoins, std::int64_t{balance} + (add ? amount : -amount), "step2Msg");
+}
+
+void HttpHelper::OnCoinsWritten(const Event& event) {
+  if (mCoinChanges.empty()) return;
+  const CoinChange change = mCoinChanges.front();
+  const std::optional<int> balance = ServerReply(event).Int("stateData");
+  if (!balance) return EndCoinChange(change.resultEvent, kFailed);
+
+  StoreLocalCopy(*balance);
+  if (NamesPack(change.resultEvent)) {
+    Deliver(Goods::Pack, std::atoi(change.resultEvent.c_str()), change.visit);
+  }
+  EndCoinChange(change.resultEvent, Event());
+}
+
+void HttpHelper::EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result) {
+  mCoinChanges.pop_front();
+  if (!mCoinChanges.empty()) StartCoinChange();
+  if (result) engine::Events::instance().post(resultEvent, *result);
+}

@@ -1,0 +1,104 @@
+// Redeem codes, and handing over what the server has confirmed.
+
+#include <array>
+
+#include "Classes/Battle/OpenBox.h"
+#include "Classes/Config/Tables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Util/FormBody.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/PackGrant.h"
+#include "Classes/Util/ServerReply.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/ShellView.h"
+#include "engine/storage/Settings.h"
+
+using engine::Settings;
+
+namespace {
+
+constexpr int kFirstRefusal = 501;
+constexpr std::array kRefusalTexts = {2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2049};
+constexpr int kTextPurchased = 2057;
+
+// Holds the goods that wait for the slot's town, as a JSON list of [kind, id] pairs.
+std::string KeptGoodsKey(int slot) { return "keptGoods" + std::to_string(slot); }
+
+}  // namespace
+
+int HttpHelper::RedeemCode(int userId, const char* code) {
+  if (userId == kNoUser || !code) return -1;
+  mRedemptions.push_back(CurrentVisit());
+  doPost("/api/award",
+         FormBody().Add("userID", userId).Add("giftID", code).Add("channelId", channelId),
+         "MyMsg3");
+  return 1;
+}
+
+void HttpHelper::OnAward(const Event& event) {
+  Visit visit = CurrentVisit();
+  if (!mRedemptions.empty()) {
+    visit = mRedemptions.front();
+    mRedemptions.pop_front();
+  }
+
+  const ServerReply reply(event);
+  const int gift = reply.Int("AwardIndexId").value_or(-1);
+  if (gift != -1) {
+    Deliver(Goods::Award, gift, visit);
+  } else if (reply.Code() >= kFirstRefusal &&
+             reply.Code() - kFirstRefusal < std::ssize(kRefusalTexts)) {
+    ShellView::Instance().ShowTip(Helper::TextFromCode(kRefusalTexts[reply.Code() - kFirstRefusal]));
+  }
+}
+
+HttpHelper::Visit HttpHelper::CurrentVisit() const {
+  return {UserData::s_archiveIndex, UserData::SelectionCount()};
+}
+
+// A grant saves the town in memory into the current slot, so both must still be the right ones.
+void HttpHelper::Deliver(Goods goods, int id, const Visit& visit) {
+  const Visit now = CurrentVisit();
+  const bool stillThere = now == visit && now != mLeft;
+  const bool backAgain = now == mEntered && now.slot == visit.slot;
+  if (stillThere || backAgain) {
+    Grant(goods, id);
+    return;
+  }
+  Settings& settings = Settings::instance();
+  const std::string key = KeptGoodsKey(visit.slot);
+  Json kept = Json::Parse(settings.getString(key));
+  kept.Append(Json::ArrayOf(std::array{static_cast<int>(goods), id}));
+  settings.setString(key, kept.Text());
+  settings.flush();
+}
+
+void HttpHelper::Grant(Goods goods, int id) {
+  if (goods == Goods::Pack) {
+    Helper::BuySuccess(std::to_string(id), false);
+    ShellView::Instance().ShowTip(Helper::TextFromCode(kTextPurchased));
+  } else {
+    OpenBoxId(awardinfo_cmConfigMgr::Instance()[id].boxId, nullptr, false, true);
+    // The server has spent the code.
+    DataManager::Instance().Save();
+  }
+}
+
+void HttpHelper::OnSlotEntered() {
+  mEntered = CurrentVisit();
+  mLeft.reset();
+
+  const std::string key = KeptGoodsKey(UserData::s_archiveIndex);
+  const Json kept = Json::Parse(Settings::instance().getString(key));
+  // The grant's own save puts this on disk together with the goods.
+  Settings::instance().remove(key);
+  for (const Json& goods : kept.Items()) {
+    Grant(static_cast<Goods>(goods.At(0).AsInt()), goods.At(1).AsInt());
+  }
+}
+
+void HttpHelper::OnSlotLeft() {
+  mLeft = CurrentVisit();
+  mEntered.reset();
+}

@@ -1,0 +1,107 @@
+#include <algorithm>
+
+#include "Classes/Util/FormBody.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServerReply.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/ShellView.h"
+#include "engine/base/Log.h"
+
+using engine::Events;
+using engine::Log;
+
+namespace {
+
+constexpr int kPaidButUndelivered = 2;
+
+}  // namespace
+
+void HttpHelper::queryUserPay() {
+  if (userID == kNoUser) return;
+  doPost("/api/orders",
+         FormBody()
+             .Add("userID", userID)
+             .Add("archiveId", UserData::s_archiveIndex)
+             .Add("flag", kPaidButUndelivered),
+         "MyMsg2");
+}
+
+void HttpHelper::OnOrders(const Event& event) {
+  DropOrdersOfOtherSlots();
+  const ServerReply reply(event);
+  for (const Json& order : reply.Data()["itemList"].Items()) {
+    JsonCheck check;
+    const std::string& id = check.String(order["orderID"]);
+    const int slot = check.Int(order["archiveId"]);
+    const std::string& time = check.String(order["rewardTime"]);
+    const int pack = check.Int(order["rewardIndex"]);
+    if (!check.Ok()) continue;
+    Log::debug("{}\n{}\n{}\n{}", id, slot, time, pack);
+    // The reply may have been asked for in another slot.
+    if (slot == mOrdersSlot) orderMap[id] = pack;
+  }
+  ShellView::Instance().UpdateRewardBtnState();
+}
+
+// An order belongs to the town it was bought in. The server lists it again there.
+void HttpHelper::DropOrdersOfOtherSlots() {
+  if (mOrdersSlot == UserData::s_archiveIndex) return;
+  mOrdersSlot = UserData::s_archiveIndex;
+  orderMap.clear();
+}
+
+int HttpHelper::ExecuteQueryMap(bool deliver) {
+  DropOrdersOfOtherSlots();
+  const auto order = std::ranges::find_if(
+      orderMap, [](const auto& entry) { return !entry.first.empty() && entry.second > 0; });
+  if (order == orderMap.end()) return -1;
+
+  const auto [id, pack] = *order;
+  if (deliver) {
+    Log::debug("请求补单={}, {}", id, pack);
+    ConfirmPaidOrder(id, pack, kPayTypeClaimed);
+  }
+  return pack;
+}
+
+void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payType) {
+  curOrderId = orderId;
+  curRewardIndex = pack;
+  curPayType = payType;
+  Events::instance().post("payStep2", "success");
+}
+
+bool HttpHelper::UpdateQueryMap(const std::string& orderId, int rewardIndex) {
+  const auto order = orderMap.find(orderId);
+  const bool listed = order != orderMap.end() && order->second == rewardIndex;
+  if (listed) {
+    order->second = -rewardIndex;
+    Log::debug("补单成功={}, {}", orderId, order->second);
+  }
+  ClearCurOrder();
+  Events::instance().post("MyMsg2");
+  return listed;
+}
+
+bool HttpHelper::IsValidOrder() const {
+  return !curOrderId.empty() && curRewardIndex != -1 && curPayType != -1;
+}
+
+void HttpHelper::ClearCurOrder() {
+  curOrderId.clear();
+  curRewardIndex = -1;
+  curPayType = -1;
+}
+
+void HttpHelper::googleCheck(const std::string& payInfo) {
+  doPost("/api/googleCheck",
+         FormBody().Add("userID", userID).Add("orderId", curOrderId).Add("payInfo", payInfo),
+         "googleCheck");
+}
+
+void HttpHelper::OnReceiptChecked(const Event& event) {
+  const ServerReply reply(event);
+  const Json& orderId = reply.Data()["orderId"];
+  const std::optional<int> pack = reply.Int("rewardIndex");
+  if (orderId.IsString() && pack) ConfirmPaidOrder(orderId.AsString(), *pack, kPayTypeReceipt);
+}

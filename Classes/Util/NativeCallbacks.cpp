@@ -1,0 +1,63 @@
+#include "Classes/Util/NativeCallbacks.h"
+
+#include "Classes/Config/Tables.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/ShellView.h"
+#include "engine/base/Log.h"
+
+using engine::Events;
+using engine::Log;
+
+namespace Native {
+
+void DoLoginCb(int ok) {
+  if (ok == 1) ShellView::Instance().OnChannelLogin();
+}
+
+void Exit(int value) { Events::instance().post("ExitMsg", value); }
+
+void RealNameCheck(const std::string& name, const std::string& idNumber) {
+  HttpHelper::s_name = name;
+  HttpHelper::s_idNum = idNumber;
+  Events::instance().post("nppaMsg0");
+}
+
+void PayResult(int code, const std::string& info) {
+  const int channel = SdkHelper::Instance().GetChannelId();
+  if (channel >= Channel::kYingYongBao && channel <= Channel::kLianXiang) {
+    Events::instance().post("AndroidPayMsg", code);
+  } else if (channel == Channel::kReceiptCheck && info != "fail") {
+    HttpHelper::Instance().googleCheck(info);
+  } else if (!info.empty()) {
+    Log::debug("{}", info);
+    if (info == "success") Events::instance().post("payStep2", info);
+    if (info == "fail") Events::instance().post("payStep2");
+  }
+}
+
+std::string OrderData(int packId) {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  return fmt::format("{}_{}_{}_{}_{}_{}", HttpHelper::Instance().userID, packId, sdk.GetPayType(),
+                     tokenshopConfigMgr::Instance()[packId].price, sdk.GetChannelId(),
+                     UserData::s_archiveIndex);
+}
+
+void ChannelOrder(int packId, const std::string& orderId) {
+  if (packId == -1) {
+    Events::instance().post("payStep2");
+    return;
+  }
+  Log::debug("1---- 订单号:{}, 奖励索引:{}, 支付类型:{}", orderId, packId,
+             HttpHelper::kPayTypeClaimed);
+  HttpHelper::Instance().ConfirmPaidOrder(orderId, packId, HttpHelper::kPayTypeClaimed);
+}
+
+void PayLimitResult(int allowed) { Events::instance().post("CheckPayLimitMsg", allowed ? 1 : 0); }
+
+void nativeShowAdComplete(int result) {
+  if (result == 1) ShellView::Instance().OnAdWatched();
+}
+
+}  // namespace Native
