@@ -1,0 +1,52 @@
+#include <fmt/chrono.h>
+
+#include "server/Handlers.h"
+#include "server/Secrets.h"
+
+namespace server {
+namespace {
+
+// A number for the date in the server's time zone.
+std::int64_t dayOf(std::int64_t time) {
+  const std::tm date = fmt::localtime(time);
+  return date.tm_year * 1000 + date.tm_yday;
+}
+
+}  // namespace
+
+Object uploadArchive(Call& call) {
+  const auto slot = call.form.number("arciveIndex", 1, kSlotCount);
+  // The game takes time 0 for an empty slot, and an empty slot must not replace a backup.
+  const auto createdAt = call.form.number("ArchiveCreateTime", 1);
+  call.form.text("ver");
+  const std::string& data = call.form.text("ArchiveData", 2, std::string::npos);
+  if (data.size() % 2 != 0 || data.find_first_not_of(kHexDigits) != std::string::npos) {
+    throw Refusal{Code::BadRequest};
+  }
+
+  const auto today = dayOf(call.now);
+  if (call.db.exists("SELECT 1 FROM archives WHERE user = ? AND slot = ? AND upload_day = ?",
+                     call.user, slot, today)) {
+    throw Refusal{Code::AlreadyUploadedToday};
+  }
+  call.db.run("REPLACE INTO archives VALUES(?, ?, ?, ?, ?)", call.user, slot, createdAt, today, data);
+  return {};
+}
+
+Object downloadArchives(Call& call) {
+  // Another user's archives come only by a transfer, which needs the password.
+  call.form.text("userCode", 0, 0);
+
+  Object reply;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    Rows archive = call.db.query("SELECT created_at, data FROM archives WHERE user = ? AND slot = ?",
+                                 call.user, slot);
+    const bool stored = archive.next();
+    reply.add(fmt::format("ArchiveCreateTime{}", slot), stored ? archive.number(0) : 0);
+    reply.add(fmt::format("ArchiveData{}", slot), stored ? archive.text(1) : "");
+  }
+  // 1 would make the game restore the archives without asking.
+  return reply.add("ArchiveFlag1", std::int64_t{0});
+}
+
+}  // namespace server

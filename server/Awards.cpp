@@ -1,0 +1,53 @@
+#include <fmt/format.h>
+
+#include "server/GuessLimit.h"
+#include "server/Handlers.h"
+#include "server/Secrets.h"
+
+namespace server {
+namespace {
+
+// The game's digit pad takes nothing else.
+constexpr std::size_t kCodeLength = 10;
+
+constexpr int kGuessesPerUser = 10;
+// Anyone can register more users.
+constexpr int kGuessesPerAddress = 50;
+
+}  // namespace
+
+Object redeemCode(Call& call) {
+  const std::string& code = call.form.text("giftID", 0);
+  call.form.number("channelId", 0);
+
+  const std::initializer_list<GuessLimit> limits = {
+      {fmt::format("award user {}", call.user), kGuessesPerUser, kHour},
+      {fmt::format("award address {}", call.address), kGuessesPerAddress, kHour}};
+  if (!takeGuess(call, limits)) throw Refusal{Code::AwardFailed};
+  if (!call.db.exists("SELECT 1 FROM award_codes WHERE code = ?", code)) {
+    call.transaction.commit();
+    throw Refusal{Code::AwardUnknownCode};
+  }
+  returnGuess(call, limits);
+
+  const auto gift = call.db.number(
+      "UPDATE award_codes SET redeemed_by = ? WHERE code = ? AND redeemed_by IS NULL"
+      " RETURNING gift",
+      call.user, code);
+  if (gift == 0) throw Refusal{Code::AwardAlreadyRedeemed};
+  return Object().add("AwardIndexId", gift);
+}
+
+std::string issueCode(Store& store, int giftId) {
+  if (giftId <= 0) throw std::runtime_error("a gift id is a positive number");
+  Transaction transaction(store, /*waitForDisk=*/true);
+  std::string code;
+  do {
+    code = randomText(1, kDigits.substr(1)) + randomText(kCodeLength - 1, kDigits);
+  } while (store.db.exists("SELECT 1 FROM award_codes WHERE code = ?", code));
+  store.db.run("INSERT INTO award_codes(code, gift) VALUES(?, ?)", code, giftId);
+  transaction.commit();
+  return code;
+}
+
+}  // namespace server

@@ -1,0 +1,142 @@
+#include "server/Database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+// `issue-code` writes to the file of a running server.
+constexpr int kBusyMilliseconds = 5000;
+
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  CREATE TABLE IF NOT EXISTS users(
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    device_hash TEXT NOT NULL UNIQUE,
+    transferred_at INTEGER);
+  CREATE TABLE IF NOT EXISTS logins(
+    id INTEGER PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    user INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS logins_by_user ON logins(user);
+  CREATE TABLE IF NOT EXISTS states(
+    user INTEGER NOT NULL,
+    state INTEGER NOT NULL,
+    value INTEGER NOT NULL,
+    PRIMARY KEY(user, state)) WITHOUT ROWID;
+  CREATE TABLE IF NOT EXISTS orders(
+    id TEXT PRIMARY KEY,
+    user INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    pack INTEGER NOT NULL,
+    placed_at INTEGER NOT NULL,
+    delivered INTEGER NOT NULL DEFAULT 0);
+  CREATE INDEX IF NOT EXISTS open_orders ON orders(user, slot) WHERE NOT delivered;
+  CREATE TABLE IF NOT EXISTS award_codes(
+    code TEXT PRIMARY KEY,
+    gift INTEGER NOT NULL,
+    redeemed_by INTEGER);
+  CREATE TABLE IF NOT EXISTS archives(
+    user INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    created_at INTEGER NOT NULL,
+    upload_day INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    PRIMARY KEY(user, slot));
+  CREATE TABLE IF NOT EXISTS exports(
+    user INTEGER PRIMARY KEY,
+    code TEXT NOT NULL UNIQUE,
+    password_hash TEXT NOT NULL);
+  CREATE TABLE IF NOT EXISTS exported_archives(
+    user INTEGER NOT NULL,
+    slot INTEGER NOT NULL,
+    created_at INTEGER NOT NULL,
+    data TEXT NOT NULL,
+    PRIMARY KEY(user, slot));
+  CREATE TABLE IF NOT EXISTS guesses(
+    subject TEXT NOT NULL,
+    expires_at INTEGER NOT NULL);
+  CREATE INDEX IF NOT EXISTS guesses_by_subject ON guesses(subject);
+)";
+
+void check(int result) {
+  if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  throw std::runtime_error(sqlite3_errstr(result));
+}
+
+}  // namespace
+
+Rows::Rows(sqlite3_stmt* statement) : statement_(statement, sqlite3_reset) {}
+
+bool Rows::next() {
+  const int result = sqlite3_step(statement_.get());
+  check(result);
+  return result == SQLITE_ROW;
+}
+
+std::int64_t Rows::number(int column) const {
+  return sqlite3_column_int64(statement_.get(), column);
+}
+
+std::string Rows::text(int column) const {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+  return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : std::string();
+}
+
+Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_close) {
+  try {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &db);
+    db_.reset(db);
+    check(result);
+    sqlite3_busy_timeout(db, kBusyMilliseconds);
+    execute(kSchema);
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), failure.what()));
+  }
+}
+
+void Database::begin(bool waitForDisk) {
+  if (waitForDisk != waitsForDisk_) {
+    execute(waitForDisk ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    waitsForDisk_ = waitForDisk;
+  }
+  run("BEGIN IMMEDIATE");
+}
+
+void Database::commit() { run("COMMIT"); }
+
+void Database::rollBack() {
+  if (!sqlite3_get_autocommit(db_.get())) {
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+sqlite3_stmt* Database::prepare(const char* sql) {
+  auto prepared = statements_.find(sql);
+  if (prepared == statements_.end()) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(db_.get(), sql, -1, &statement, nullptr));
+    prepared = statements_.try_emplace(sql, statement, sqlite3_finalize).first;
+  }
+  return prepared->second.get();
+}
+
+void Database::bind(sqlite3_stmt* statement, int index, std::int64_t value) {
+  check(sqlite3_bind_int64(statement, index, value));
+}
+
+void Database::bind(sqlite3_stmt* statement, int index, std::string_view value) {
+  check(sqlite3_bind_text64(statement, index, value.empty() ? "" : value.data(), value.size(),
+                            SQLITE_TRANSIENT, SQLITE_UTF8));
+}
+
+void Database::execute(const char* sql) {
+  check(sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+}  // namespace server
