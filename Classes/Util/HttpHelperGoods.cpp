@@ -3,7 +3,7 @@
 #include <array>
 
 #include "Classes/Battle/OpenBox.h"
-#include "Classes/Config/Tables.h"
+#include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Util/FormBody.h"
@@ -23,7 +23,9 @@ constexpr std::array kRefusalTexts = {2042, 2043, 2044, 2045, 2046, 2047, 2048, 
 constexpr int kTextPurchased = 2057;
 
 // Holds the goods that wait for the slot's town, as a JSON list of [kind, id] pairs.
-std::string KeptGoodsKey(int slot) { return "keptGoods" + std::to_string(slot); }
+std::string KeptGoodsKey(int slot) {
+  return "keptGoods" + std::to_string(slot);
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ void HttpHelper::OnAward(const Event& event) {
     Deliver(Goods::Award, gift, visit);
   } else if (reply.Code() >= kFirstRefusal &&
              reply.Code() - kFirstRefusal < std::ssize(kRefusalTexts)) {
-    ShellView::Instance().ShowTip(Helper::TextFromCode(kRefusalTexts[reply.Code() - kFirstRefusal]));
+    ShellView::Instance().ShowTip(
+        Helper::TextFromCode(kRefusalTexts[reply.Code() - kFirstRefusal]));
   }
 }
 
@@ -79,7 +82,7 @@ void HttpHelper::Grant(Goods goods, int id) {
     Helper::BuySuccess(std::to_string(id), false);
     ShellView::Instance().ShowTip(Helper::TextFromCode(kTextPurchased));
   } else {
-    OpenBoxId(awardinfo_cmConfigMgr::Instance()[id].boxId, nullptr, false, true);
+    OpenBoxId(awardinfo_cmConfigMgr::Instance().Get(id).boxId, nullptr, false, true);
     // The server has spent the code.
     DataManager::Instance().Save();
   }

@@ -1,6 +1,6 @@
 #include "Classes/Util/NativeCallbacks.h"
 
-#include "Classes/Config/Tables.h"
+#include "Classes/Config/ShopTables.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
@@ -16,7 +16,9 @@ void DoLoginCb(int ok) {
   if (ok == 1) ShellView::Instance().OnChannelLogin();
 }
 
-void Exit(int value) { Events::instance().post("ExitMsg", value); }
+void Exit(int value) {
+  Events::instance().post("ExitMsg", value);
+}
 
 void RealNameCheck(const std::string& name, const std::string& idNumber) {
   HttpHelper::s_name = name;
@@ -40,7 +42,7 @@ void PayResult(int code, const std::string& info) {
 std::string OrderData(int packId) {
   const SdkHelper& sdk = SdkHelper::Instance();
   return fmt::format("{}_{}_{}_{}_{}_{}", HttpHelper::Instance().userID, packId, sdk.GetPayType(),
-                     tokenshopConfigMgr::Instance()[packId].price, sdk.GetChannelId(),
+                     tokenshopConfigMgr::Instance().Get(packId).price, sdk.GetChannelId(),
                      UserData::s_archiveIndex);
 }
 
@@ -54,7 +56,9 @@ void ChannelOrder(int packId, const std::string& orderId) {
   HttpHelper::Instance().ConfirmPaidOrder(orderId, packId, HttpHelper::kPayTypeClaimed);
 }
 
-void PayLimitResult(int allowed) { Events::instance().post("CheckPayLimitMsg", allowed ? 1 : 0); }
+void PayLimitResult(int allowed) {
+  Events::instance().post("CheckPayLimitMsg", allowed ? 1 : 0);
+}
 
 void nativeShowAdComplete(int result) {
   if (result == 1) ShellView::Instance().OnAdWatched();

@@ -1,0 +1,26 @@
+#include "Classes/Battle/OpenBox.h"
+
+#include "Classes/Battle/Drops.h"
+#include "Classes/View/TownView.h"
+
+namespace {
+
+void GrantLoot(DropList loot, Hero* hero, bool equip, bool show) {
+  for (Reward& reward : loot) reward = Helper::newDropFun(reward, hero, equip);
+  std::erase_if(loot, [](const Reward& reward) { return reward.amount <= 0; });
+  if (show && !loot.empty()) TownView::Instance().ShowLoot(loot);
+}
+
+}  // namespace
+
+void OpenBoxId(int boxId, Hero* hero, bool equip, bool show) {
+  DropList loot;
+  boxDrop(boxId, loot);
+  GrantLoot(std::move(loot), hero, equip, show);
+}
+
+void OpenBoxId(int kind, int id, int amount, Hero* hero, bool equip, bool show) {
+  DropList loot;
+  trueBoxDrop(Reward{kind, id, amount}, loot);
+  GrantLoot(std::move(loot), hero, equip, show);
+}
