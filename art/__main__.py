@@ -28,12 +28,15 @@ def main():
     # Imports wait until they are needed, since the usual run has nothing to do.
     if arguments.command == "icons":
         from art.lib.icons import icon_names
+
         print(" ".join(name for name in icon_names() if any(word in name for word in arguments.words)))
         return
     from art.pipeline.build import build
+
     build(arguments.tables or arguments.out.parent / "brackenholt-tables", arguments.out)
     if arguments.command == "sheet":
         from art.pipeline.sheet import write_sheet
+
         output = arguments.output or arguments.out.parent / "sheet.png"
         write_sheet(arguments.out, arguments.patterns, output, arguments.scale, arguments.background)
         print(output.resolve())

@@ -9,7 +9,9 @@ FONTS = {"damage": "#ff6a3c", "magic": "#b57cff", "heal": "#6fdc52", "gold": "#f
 
 def outputs():
     for name, colour in FONTS.items():
-        row = "".join(text((index + .5) * CELL_WIDTH, 36, character, 28 if character == "%" else 40, lit(colour, 1.9, .9), 5)
-                      for index, character in enumerate(CHARACTERS))
+        row = "".join(
+            text((index + 0.5) * CELL_WIDTH, 36, character, 28 if character == "%" else 40, lit(colour, 1.9, 0.9), 5)
+            for index, character in enumerate(CHARACTERS)
+        )
         yield picture(f"font_{name}.png", CELL_WIDTH * len(CHARACTERS), CELL_HEIGHT, row, density=2)
         yield data_file(f"{name}.fnt", f"font_{name}.png\n{CHARACTERS}\n")

@@ -54,6 +54,6 @@ def seeded(*seed):
     return random.Random(repr(seed))
 
 
-def vary(colour, rnd, spread=.1):
+def vary(colour, rnd, spread=0.1):
     """The colour a little lighter or darker: one tile among many."""
     return shade(colour, rnd.uniform(1 - spread, 1 + spread))

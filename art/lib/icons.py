@@ -31,4 +31,6 @@ def icon(name, x, y, size, colour, edge=44, ink=INK, fill=None):
         raise ArtError(f"no icon is called {name}; near: {', '.join(difflib.get_close_matches(name, _icon_set(), 6))}")
     shape = _icon_set()[name]["body"].replace(' fill="currentColor"', "")
     outline = f'<g fill="{ink}" stroke="{ink}" stroke-width="{edge}">{shape}</g>' if edge else ""
-    return at(x - size / 2, y - size / 2, f'{outline}<g fill="{fill or lit(colour, 1.7, .75)}">{shape}</g>', size / _GRID)
+    return at(
+        x - size / 2, y - size / 2, f'{outline}<g fill="{fill or lit(colour, 1.7, .75)}">{shape}</g>', size / _GRID
+    )

@@ -3,7 +3,7 @@ from art.lib.colour import INK, TIMBER, shade
 from art.lib.svg import num, polygon, stroke, through
 
 TOP_LIGHT = 1.2
-RIGHT_LIGHT = .76
+RIGHT_LIGHT = 0.76
 
 
 def iso(u, v, z=0):
@@ -20,9 +20,11 @@ def beam(start, end, colour=TIMBER, w=4):
 
 def block(u0, v0, u1, v1, z0, z1, colour, w=2, top=None):
     """A box with its three visible faces lit."""
-    return (face([(u0, v1, z0), (u1, v1, z0), (u1, v1, z1), (u0, v1, z1)], colour, w)
-            + face([(u1, v1, z0), (u1, v0, z0), (u1, v0, z1), (u1, v1, z1)], shade(colour, RIGHT_LIGHT), w)
-            + face([(u0, v0, z1), (u1, v0, z1), (u1, v1, z1), (u0, v1, z1)], top or shade(colour, TOP_LIGHT), w))
+    return (
+        face([(u0, v1, z0), (u1, v1, z0), (u1, v1, z1), (u0, v1, z1)], colour, w)
+        + face([(u1, v1, z0), (u1, v0, z0), (u1, v0, z1), (u1, v1, z1)], shade(colour, RIGHT_LIGHT), w)
+        + face([(u0, v0, z1), (u1, v0, z1), (u1, v1, z1), (u0, v1, z1)], top or shade(colour, TOP_LIGHT), w)
+    )
 
 
 def _sheared(axes, origin, body):

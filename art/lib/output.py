@@ -49,6 +49,7 @@ def command_output(name, commands, inputs, result):
 
 class Part(NamedTuple):
     """A drawing for an atlas, with the rectangle of its own coordinates that holds it."""
+
     left: int
     top: int
     width: int

@@ -30,12 +30,15 @@ def document(width, height, body, density):
         used |= waiting
         waiting = {inner for name in waiting for inner in _REFERENCE.findall(_definitions[name])} - used
     definitions = "".join(_definitions[name] for name in sorted(used))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(width * density)}" '
-            f'height="{round(height * density)}" viewBox="0 0 {num(width)} {num(height)}" preserveAspectRatio="none" '
-            f'stroke-linejoin="round" stroke-linecap="round"><defs>{definitions}</defs>{body}</svg>')
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" width="{round(width * density)}" '
+        f'height="{round(height * density)}" viewBox="0 0 {num(width)} {num(height)}" preserveAspectRatio="none" '
+        f'stroke-linejoin="round" stroke-linecap="round"><defs>{definitions}</defs>{body}</svg>'
+    )
 
 
 # Paints. A stop is a colour (spread evenly), (offset, colour) or (offset, colour, opacity).
+
 
 def _stops(stops):
     markup = ""
@@ -50,21 +53,22 @@ def linear(*stops, across=False):
     return define("linearGradient", 'x2="1" y2="0"' if across else 'x2="0" y2="1"', _stops(stops))
 
 
-def radial(*stops, centre=(.5, .5), radius=.5):
+def radial(*stops, centre=(0.5, 0.5), radius=0.5):
     return define("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{radius}"', _stops(stops))
 
 
-def lit(colour, top=1.4, bottom=.78, across=False):
+def lit(colour, top=1.4, bottom=0.78, across=False):
     """The colour lit from above (or from the left): the usual fill."""
     return linear(shade(colour, top), colour, shade(colour, bottom), across=across)
 
 
 def ball(colour):
     """The colour as on a sphere lit from the upper left."""
-    return radial(shade(colour, 1.55), colour, shade(colour, .62), centre=(.35, .3), radius=.8)
+    return radial(shade(colour, 1.55), colour, shade(colour, 0.62), centre=(0.35, 0.3), radius=0.8)
 
 
 # Shapes
+
 
 def _style(fill, w, ink, alpha):
     style = f'fill="{fill}"'
@@ -112,8 +116,10 @@ def polygon(points, fill, w=2, ink=INK, alpha=1):
 
 
 def box(x, y, width, height, radius, fill, w=2, ink=INK, alpha=1):
-    return (f'<rect x="{num(x)}" y="{num(y)}" width="{num(width)}" height="{num(height)}" rx="{num(radius)}" '
-            f'{_style(fill, w, ink, alpha)}/>')
+    return (
+        f'<rect x="{num(x)}" y="{num(y)}" width="{num(width)}" height="{num(height)}" rx="{num(radius)}" '
+        f"{_style(fill, w, ink, alpha)}/>"
+    )
 
 
 def oval(x, y, rx, ry, fill, w=0, ink=INK, alpha=1):
@@ -130,31 +136,34 @@ def star(x, y, outer, inner, fill, w=2, ink=INK, alpha=1, tips=5):
 
 
 def sparkle(x, y, size, colour="#fff", alpha=1):
-    return star(x, y, size, size * .24, colour, 0, alpha=alpha, tips=4)
+    return star(x, y, size, size * 0.24, colour, 0, alpha=alpha, tips=4)
 
 
 def glow(x, y, rx, ry, colour, alpha=1):
     """A soft patch of light or shade. Use it in place of a blur, which is slow."""
-    return oval(x, y, rx, ry, radial((0, colour, alpha), (.45, colour, alpha * .62), (1, colour, 0)))
+    return oval(x, y, rx, ry, radial((0, colour, alpha), (0.45, colour, alpha * 0.62), (1, colour, 0)))
 
 
 def ground_shadow(x, y, rx, ry):
-    return oval(x, y, rx, ry, SHADOW, alpha=.22)
+    return oval(x, y, rx, ry, SHADOW, alpha=0.22)
 
 
 def text(x, y, words, size, fill=CREAM, edge=4, anchor="middle", font=SANS, ink=INK, weight=700, extra=""):
     """Bold outlined text on the baseline y; Chinese falls back to Noto Sans."""
-    return (f'<text x="{num(x)}" y="{num(y)}" font-family="{font}, Noto Sans CJK SC" font-weight="{weight}" '
-            f'font-size="{num(size)}" text-anchor="{anchor}" {_style(fill, edge, ink, 1)} paint-order="stroke" '
-            f'{extra}>{escape(str(words))}</text>')
+    return (
+        f'<text x="{num(x)}" y="{num(y)}" font-family="{font}, Noto Sans CJK SC" font-weight="{weight}" '
+        f'font-size="{num(size)}" text-anchor="{anchor}" {_style(fill, edge, ink, 1)} paint-order="stroke" '
+        f"{extra}>{escape(str(words))}</text>"
+    )
 
 
 def text_width(words, size):
     """A generous estimate, for choosing a size that fits."""
-    return size * sum(1 if ord(letter) > 0x2e80 else .66 if letter.isupper() else .52 for letter in words)
+    return size * sum(1 if ord(letter) > 0x2E80 else 0.66 if letter.isupper() else 0.52 for letter in words)
 
 
 # Groups
+
 
 def at(x, y, body, scale=1, flip=False, turn=0):
     """Moves a drawing's origin to (x, y), turned clockwise by degrees, scaled and mirrored."""

@@ -8,6 +8,7 @@ from art.pipeline.errors import ArtError, run
 from art.pipeline.sources import Sources
 
 STATE_FILE = ".art-state.json"
+SEARCHED_FOLDERS = ("common/", "ccb/")  # looked in only after the root
 
 
 def build(tables_program, out):
@@ -58,6 +59,7 @@ def _listings(tables_key):
             changed[module] = its_tables
     if changed:
         from art.pipeline.make import run_modules  # slow to import, and seldom needed
+
         for module, listing in run_modules(changed).items():
             cache.store(keys[module], json.dumps(listing).encode())
             listings[module] = listing
@@ -74,7 +76,7 @@ def merge(listings):
             files[name], makers[name] = key, module
     for name, module in makers.items():
         bare = name.rpartition("/")[2]
-        if bare != name and bare in files and name.endswith(".png"):
+        if name.startswith(SEARCHED_FOLDERS) and bare in files:
             clashes.append(f"{name} of {module} is hidden by {bare} of {makers[bare]}")
     if clashes:
         raise ArtError("\n".join(clashes))

@@ -9,6 +9,7 @@ from art.pipeline.errors import run
 
 class Output(NamedTuple):
     """A file of the assets folder."""
+
     name: str
     recipe: object
 

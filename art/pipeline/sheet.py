@@ -20,9 +20,14 @@ def _natural_order(name):
 def _matching(assets, patterns):
     names = [str(file.relative_to(assets).with_suffix("")) for file in assets.rglob("*.png")]
     patterns = [pattern.removesuffix(".png") for pattern in patterns]
-    return sorted((name for name in names
-                   if any(fnmatch(name, pattern) or fnmatch(name, "*/" + pattern) for pattern in patterns)),
-                  key=_natural_order)
+    return sorted(
+        (
+            name
+            for name in names
+            if any(fnmatch(name, pattern) or fnmatch(name, "*/" + pattern) for pattern in patterns)
+        ),
+        key=_natural_order,
+    )
 
 
 def write_sheet(assets, patterns, output, scale, background):
@@ -38,8 +43,10 @@ def write_sheet(assets, patterns, output, scale, background):
         if x > GAP and x + room > SHEET_WIDTH:
             x, y = GAP, bottom
         body += text(x, y + 12, caption, 13, edge=2, anchor="start")
-        body += (f'<image x="{x:.0f}" y="{y + CAPTION_HEIGHT:.0f}" width="{width}" height="{height}" '
-                 f'href="data:image/png;base64,{base64.b64encode(data).decode()}"/>')
+        body += (
+            f'<image x="{x:.0f}" y="{y + CAPTION_HEIGHT:.0f}" width="{width}" height="{height}" '
+            f'href="data:image/png;base64,{base64.b64encode(data).decode()}"/>'
+        )
         x += room
         right, bottom = max(right, x), max(bottom, y + CAPTION_HEIGHT + height + GAP)
     sheet = document(right, bottom, box(0, 0, right, bottom, 0, background, 0) + body, 1)

@@ -45,6 +45,6 @@ def _imported_names(text, importer):
     for origin, names, plain in _IMPORT.findall(text):
         relative = origin.lstrip(".")
         if relative != origin:
-            origin = ".".join([*importer[:len(relative) - len(origin)], relative]).rstrip(".")
+            origin = ".".join([*importer[: len(relative) - len(origin)], relative]).rstrip(".")
         yield plain or origin
         yield from (f"{origin}.{name}" for name in re.findall(r"\w+", names))

@@ -1,0 +1,87 @@
+"""The art build: what it reruns, what it refuses, and what it tells the engine."""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ART = Path(__file__).resolve().parents[2] / "art"
+IMPORTS = "from art.lib.output import *\n"
+
+
+class PipelineTest(unittest.TestCase):
+    """Each test has a copy of the pipeline with no drawing modules, and an empty cache."""
+
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.assets = self.root / "assets"
+        for folder in ("lib", "pipeline"):
+            shutil.copytree(ART / folder, self.root / "art" / folder)
+        for file in ("__init__.py", "__main__.py", "package-lock.json"):
+            shutil.copy(ART / file, self.root / "art")
+
+    def write(self, name, source):
+        (self.root / "art" / name).write_text(IMPORTS + source)
+
+    def build(self, out="assets"):
+        return subprocess.run(
+            [sys.executable, "-B", "-m", "art", "build", "--out", out],
+            cwd=self.root,
+            text=True,
+            capture_output=True,
+            env={**os.environ, "XDG_CACHE_HOME": str(self.root / "cache")},
+        )
+
+    def test_reruns_only_what_a_change_reaches_and_removes_what_is_no_longer_made(self):
+        self.write("words.py", "WORD = 'old'")
+        self.write("sign.py", "from .words import WORD\ndef outputs():\n yield data_file(WORD, WORD)")
+        self.write("other.py", "def outputs():\n print('other ran')\n yield data_file('other', '')")
+        self.assertIn("other ran", self.build().stdout)
+        self.assertEqual(self.build().stdout, "")
+
+        self.write("words.py", "WORD = 'new'")
+        self.assertNotIn("other ran", self.build().stdout)
+        self.assertEqual((self.assets / "new").read_text(), "new")
+        self.assertFalse((self.assets / "old").exists())
+
+        self.assertNotIn("other ran", self.build("second").stdout)
+        self.assertTrue((self.root / "second/other").exists())
+
+        shutil.rmtree(self.root / "cache")
+        (self.assets / "other").unlink()
+        self.build()
+        self.assertTrue((self.assets / "other").exists())
+
+    def test_follows_the_tables(self):
+        self.write("items.py", "def outputs(tables):\n yield json_file('items', tables['Item'])")
+        self.assertIn("waits", self.build().stdout)
+        program = self.root / "brackenholt-tables"
+        for rows in ("[1]", "[1,2]"):
+            program.write_text(f"#!/bin/sh\necho '{{\"Item\": {rows}}}'")
+            program.chmod(0o755)
+            self.build()
+            self.assertEqual((self.assets / "items").read_text(), rows)
+
+    def test_fails_and_names_the_culprit(self):
+        self.write("first.py", "def outputs():\n yield data_file('a.png', '')")
+        for output, complaint in (
+            ("data_file('a.png', '')", "made by both"),
+            ("in_language('en', data_file('a.png', ''))", "hidden by a.png"),
+            ("picture('b.png', 2, 2, '<g')", "b.png: rsvg-convert failed"),
+        ):
+            with self.subTest(complaint):
+                self.write("second.py", f"def outputs():\n yield {output}")
+                done = self.build()
+                self.assertEqual(done.returncode, 1)
+                self.assertIn(complaint, done.stderr)
+
+    def test_pictures_carry_density_and_insets(self):
+        self.write("panel.py", "def outputs():\n yield picture('a.png', 20, 10, '', (1, 2, 3, 4), density=2)")
+        self.build()
+        png = (self.assets / "a.png").read_bytes()
+        self.assertEqual(struct.unpack_from(">II", png, 16), (40, 20))
+        self.assertIn(b"pHYs" + struct.pack(">IIB", 5670, 5670, 1), png)
+        self.assertIn(b"tEXtinsets\x001 2 3 4", png)
