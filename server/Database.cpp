@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <stdexcept>
+#include "server/DamagedDatabase.h"
 
 namespace server {
 namespace {
@@ -96,7 +96,10 @@ Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_clo
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     execute(kSchema);
   } catch (const std::runtime_error& failure) {
-    throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), failure.what()));
+    const std::string reason = fmt::format("cannot open {}: {}", file.string(), failure.what());
+    const int result = sqlite3_errcode(db_.get());
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) throw DamagedDatabase(reason);
+    throw std::runtime_error(reason);
   }
 }
 
@@ -108,7 +111,9 @@ void Database::begin(bool waitForDisk) {
   run("BEGIN IMMEDIATE");
 }
 
-void Database::commit() { run("COMMIT"); }
+void Database::commit() {
+  run("COMMIT");
+}
 
 void Database::rollBack() {
   if (!sqlite3_get_autocommit(db_.get())) {

@@ -27,7 +27,8 @@ class GameServer {
     std::function<std::int64_t()> clock;
   };
 
-  // Throws std::runtime_error when the database or the address cannot be used.
+  // Throws std::runtime_error when the database or the address cannot be used; a DamagedDatabase
+  // when the file is the trouble.
   explicit GameServer(Options options);
   ~GameServer();
 

@@ -4,26 +4,10 @@
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/storage/SetAside.h"
 #include "engine/storage/SettingsFile.h"
 
 namespace engine {
-namespace {
-
-// Renames the file, and the journal that belongs to it, to the first free "NAME.damaged-N".
-std::filesystem::path setAside(const std::filesystem::path& file) {
-  std::string aside;
-  int number = 1;
-  do {
-    aside = fmt::format("{}.damaged-{}", file.string(), number++);
-  } while (std::filesystem::exists(aside));
-
-  std::filesystem::rename(file, aside);
-  std::error_code noJournal;
-  std::filesystem::rename(file.string() + "-journal", aside + "-journal", noJournal);
-  return aside;
-}
-
-}  // namespace
 
 Settings& Settings::instance() {
   return forever<Settings>();
@@ -39,7 +23,7 @@ void Settings::open(const std::filesystem::path& file) {
     values_ = opened->readAll();
     file_ = std::move(opened);
   } catch (const SettingsFile::Damaged& damage) {
-    Log::error("{}; it is kept as {}", damage.what(), setAside(file).string());
+    setAside(file, damage.what());
     file_ = std::make_unique<SettingsFile>(file);
   }
 }

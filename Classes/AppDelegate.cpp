@@ -1,0 +1,68 @@
+#include "Classes/AppDelegate.h"
+
+#include "Classes/Display.h"
+#include "Classes/Util/Advisor.h"
+#include "Classes/Util/LanguageManager.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
+
+using engine::Audio;
+using engine::Director;
+
+namespace {
+
+// A little over 16:9, so that a window of just that shape keeps the plain stage.
+constexpr float kWidestPlainAspect = 1.7877778f;
+constexpr int kFullVolume = 100;
+
+void FitDesignToFrame(engine::Size frame) {
+  engine::Size design = engine::kStageSize;
+  bNeedFullScreenFit = frame.width / frame.height > kWidestPlainAspect;
+  if (bNeedFullScreenFit) design.width = frame.width * (design.height / frame.height);
+  Director::instance().setDesignWidth(design.width);
+}
+
+float StoredVolume(std::string_view key) {
+  return static_cast<float>(engine::Settings::instance().getInt(key, kFullVolume)) / kFullVolume;
+}
+
+void ApplyStoredVolumes() {
+  Audio::instance().setMusicVolume(StoredVolume(GlobalKey::kMusicVolume));
+  Audio::instance().setEffectsVolume(StoredVolume(GlobalKey::kSoundVolume));
+}
+
+}  // namespace
+
+AppDelegate::~AppDelegate() {
+  Audio::instance().close();
+}
+
+bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
+  FitDesignToFrame(frameSize);
+  LanguageManager::Instance().ApplyStoredLanguage();
+  Audio::instance().preloadEffect("anNiu.mp3");
+  ApplyStoredVolumes();
+  Advisor::InitAllCd();
+
+  // Starts the clock, which asks the server for the time.
+  Helper::TimeHelper::Instance();
+  SdkHelper::Instance().CheckVersion();
+
+  // TODO(Login): Director::instance().replaceScene(Login::createScene("Login.ccbi"));
+  return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  Audio::instance().setMusicVolume(0.f);
+  Audio::instance().setEffectsVolume(0.f);
+  // Only what is already in the store; the town itself is saved by its own screens.
+  UserData::Save();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  ApplyStoredVolumes();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+// The game's start-up, and what it does when it is put away and brought back.
+class AppDelegate {
+ public:
+  ~AppDelegate();
+
+  // Sets up the view for a window of this many pixels, starts the services and opens the login.
+  bool applicationDidFinishLaunching(engine::Size frameSize);
+
+  // The caller stops and restarts the frames.
+  void applicationDidEnterBackground();
+  void applicationWillEnterForeground();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Renames a damaged SQLite file, and the journals that belong to it, to the first free
+// "NAME.damaged-N", and logs the reason with the new name.
+void setAside(const std::filesystem::path& file, const char* reason);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Classes/AppDelegate.h"
+#include "engine/storage/FolderLock.h"
+#include "platform/DesktopServices.h"
+#include "server/GameServer.h"
+
+namespace platform {
+
+// One run of the game, apart from the window: the data folder, the assets, the server and the
+// device's services. The game's main() and the driver each hold one and supply the frames.
+class Application {
+ public:
+  struct Options {
+    std::filesystem::path dataFolder = defaultDataFolder();
+    // A server to use in place of the embedded one, which follows the engine's clock.
+    std::string serverUrl;
+    // No server at all: every request fails.
+    bool noServer = false;
+    // Shows the real-name form even with the embedded server.
+    bool realNameForm = false;
+    // In place of the locale's language.
+    std::optional<int> systemLanguage;
+  };
+
+  static std::filesystem::path defaultDataFolder();
+
+  // Throws std::runtime_error, with a line fit to show the player, when the game cannot run.
+  explicit Application(const Options& options);
+  // Ends the scene, flushes the store and stops the server.
+  ~Application();
+
+  // Starts the game in a window of this many pixels.
+  void launch(engine::Size frameSize) { game_.applicationDidFinishLaunching(frameSize); }
+  void enterBackground() { game_.applicationDidEnterBackground(); }
+  void enterForeground() { game_.applicationWillEnterForeground(); }
+
+  // Asks the game to save and leave. Keep the frames coming until finished().
+  void requestExit();
+  bool finished() const { return finished_; }
+
+  // The embedded server, or null.
+  server::GameServer* embeddedServer() const { return server_.get(); }
+
+ private:
+  engine::FolderLock lock_;
+  std::unique_ptr<server::GameServer> server_;
+  std::optional<DesktopServices> services_;
+  AppDelegate game_;
+  bool exiting_ = false;
+  bool finished_ = false;
+};
+
+}  // namespace platform

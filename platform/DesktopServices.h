@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Classes/Util/PlatformServices.h"
+#include "engine/base/Events.h"
+
+namespace platform {
+
+// The language code for a locale name such as "zh_TW.UTF-8".
+int languageOfLocale(std::string_view locale);
+
+// Stands in for a phone's services. Nothing is charged, shown or sent anywhere, and everything
+// reports success on the next frame. It is installed for as long as it lives.
+class DesktopServices final : public PlatformServices {
+ public:
+  struct Options {
+    // Taken from the locale when not given.
+    std::optional<int> systemLanguage;
+    // Passes the real-name check with a placeholder, so that the player is never asked.
+    bool vouchForPlayer = false;
+  };
+
+  explicit DesktopServices(Options options);
+  ~DesktopServices() override;
+
+  std::string getUniquePsuedoID() override;
+  int GetSysLanguage() override;
+  void DoLogin() override;
+  void AndroidPay(int packId, const std::string& payload, int mode) override;
+  void CheckPayLimit(int amount) override;
+  void jniShowAd() override;
+  void Share(int platformType, const Dictionary& content, ShareCallback done) override;
+
+ private:
+  void answerLater(std::function<void()> answer);
+
+  Options options_;
+  engine::ListenerId registered_ = 0;
+  int answers_ = 0;
+  int shares_ = 0;
+};
+
+}  // namespace platform
