@@ -70,7 +70,7 @@ def features(grade, winter):
         [
             *cottages((280, 1240), (1660, 880)),
             *several(props.statue(GOLD), (1020, 1160), (470, 210)),
-            *beds((1390, 800), (1240, 940)),
+            *beds((1290, 790), (1268, 950)),
         ],
     )
     gate_x, gate_y = plan.GATE
