@@ -2,13 +2,11 @@
 
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "engine/storage/Settings.h"
 
 namespace {
-
-constexpr const char* kLanguageKey = "lg";
-constexpr const char* kSystemLanguageKey = "syslg";
 
 // These stores sell in mainland China only.
 bool IsChineseChannel(const SdkHelper& sdk) {
@@ -27,10 +25,10 @@ LanguageManager& LanguageManager::Instance() {
 void LanguageManager::ApplyStoredLanguage() {
   engine::Settings& settings = engine::Settings::instance();
   const int system = GetSysLanguage();
-  settings.setInt(kSystemLanguageKey, system);
+  settings.setInt(GlobalKey::kSystemLanguage, system);
 
   // An unknown code would leave every text empty, at this launch and at each one after it.
-  int language = settings.getInt(kLanguageKey, system);
+  int language = settings.getInt(GlobalKey::kLanguage, system);
   if (!Language::IsKnown(language)) language = system;
   if (!Language::IsKnown(language)) language = Language::English;
   SetLanguage(language);
@@ -38,7 +36,7 @@ void LanguageManager::ApplyStoredLanguage() {
 
 void LanguageManager::SetLanguage(int language) {
   language_ = language;
-  engine::Settings::instance().setInt(kLanguageKey, language);
+  engine::Settings::instance().setInt(GlobalKey::kLanguage, language);
   LoadPath(language);
   LoadCsv(language);
   LoadUi(language);

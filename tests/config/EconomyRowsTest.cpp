@@ -1,0 +1,162 @@
+// The tables of tuning, rewards, regions and formulas: their totals, and samples of the rows that
+// are built by rule.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+
+#include "Classes/Config/ReserveTables.h"
+#include "Classes/Config/Tables.h"
+#include "tests/config/RowText.h"
+
+namespace {
+
+using testing::EndsWith;
+using Tally = std::map<int, int>;
+
+// How many rows there are of each value that `of` gives.
+template <class Manager, class Of>
+Tally TallyRows(Of of) {
+  Tally tally;
+  Manager().ForEachRow([&](const auto& row) { ++tally[std::invoke(of, row)]; });
+  return tally;
+}
+
+template <class Manager>
+int RowCount() {
+  return TallyRows<Manager>([](const auto&) { return 0; })[0];
+}
+
+TEST(EconomyRows, Counts) {
+  EXPECT_EQ(RowCount<achievementConfigMgr>(), 390);
+  EXPECT_EQ(RowCount<awardinfo_cmConfigMgr>(), 226);
+  EXPECT_EQ(RowCount<boxConfigMgr>(), 968);
+  EXPECT_EQ(RowCount<cachaboxConfigMgr>(), 16);
+  EXPECT_EQ(RowCount<constvalueConfigMgr>(), 208);
+  EXPECT_EQ(RowCount<forceConfigMgr>(), 698);
+  EXPECT_EQ(RowCount<logConfigMgr>(), 44);
+  EXPECT_EQ(RowCount<npclvConfigMgr>(), 600);
+  EXPECT_EQ(RowCount<questtypeConfigMgr>(), 431);
+  EXPECT_EQ(RowCount<seriesConfigMgr>(), 614);
+  EXPECT_EQ(RowCount<signConfigMgr>(), 7);
+  EXPECT_EQ(RowCount<tokenbuyConfigMgr>(), 6);
+  EXPECT_EQ(RowCount<tokenshopConfigMgr>(), 27);
+  EXPECT_EQ(RowCount<warningConfigMgr>(), 202);
+}
+
+TEST(EconomyRows, Sequences) {
+  const seriesConfigMgr sequences;
+  const auto total = [&](int id, int level) {
+    float sum = 0;
+    for (int index = 1; index <= level; ++index) sum += sequences.Get(id, index).value;
+    return sum;
+  };
+  EXPECT_EQ(total(1, 10), 1060);
+  EXPECT_EQ(total(1, 70), 4105030);
+  EXPECT_EQ(total(2, 10), 710);
+  EXPECT_EQ(total(2, 70), 1434510);
+
+  EXPECT_EQ(sequences.Get(12, 4).value, 2.2f);
+  EXPECT_EQ(sequences.Get(14, 19).value, 26000);
+  EXPECT_EQ(sequences.Get(16, 11).value, 3.3f);
+  EXPECT_EQ(sequences.Get(16, 81).value, 417.9f);
+  EXPECT_EQ(sequences.Get(16, 100).value, 1446);
+  EXPECT_EQ(sequences.Get(26, 100).value, 812);
+}
+
+TEST(EconomyRows, KeeperLevels) {
+  const npclvConfigMgr levels;
+  EXPECT_EQ(RowText(levels.Get(2, 4)), "2|4|1440|5280|1|65|3|1|0|0|0|0|0|0|0|0|");
+  EXPECT_EQ(RowText(levels.Get(2, 41)), "2|41|51500|676780|1|390|2|-11.8|3|25|4|10|5|1|0|0|");
+  EXPECT_EQ(RowText(levels.Get(2, 100)), "2|100|800000|19294280|1|1570|2|-29.5|3|50|4|40|5|3|0|0|");
+  EXPECT_EQ(RowText(levels.Get(4, 51)), "4|51|1750|70125|27|26|25|21.5|26|10|28|5|24|-1.4|0|0|");
+  EXPECT_EQ(RowText(levels.Get(7, 90)), "7|90|2335|150075|16|100|17|33|18|-37|19|25.5|20|-20|0|0|");
+  EXPECT_EQ(RowText(levels.Get(8, 10)), "8|10|1135|10675|23|4.6|22|1|0|0|0|0|0|0|0|0|");
+}
+
+TEST(EconomyRows, Formulas) {
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::kind), (Tally{{1, 582}, {2, 4}, {3, 74}}));
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::level),
+            (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::bookIndex).size(), 660u);
+
+  const formulaConfigMgr formulas;
+  EXPECT_EQ(RowText(formulas.Get(999101)), "999101|1|1|1|1|99910|1|201|2|0|0|0|0|200|2|5|冒险小刀|冒险小刀|Adventure knife");
+  EXPECT_EQ(RowText(formulas.Get(999304)), "999304|246|1|1|4|99930|4|201|3|501|3|0|0|300|16|5|冒险之衣|冒险之衣|Adventure clothes");
+  EXPECT_EQ(RowText(formulas.Get(223203)), "223203|235|1|20|3|22320|3|502|6|101|5|0|0|1560|50|100|硬皮靴|硬皮靴|Crustaceous boots");
+}
+
+TEST(EconomyRows, EveryRegionCanBeFoughtThrough) {
+  const forceConfigMgr regions;
+  const std::regex waveRange(R"(\d+~\d+)");
+  EXPECT_EQ(regions.size(), 298u);
+  for (const auto& [id, floors] : regions) {
+    SCOPED_TRACE(id);
+    EXPECT_GT(floors.Get(forceConfig::kRoad).roadLength, 0);
+    EXPECT_GT(floors.size(), 1u);
+    for (const auto& [number, floor] : floors) {
+      EXPECT_EQ(floor.sceneCode % 100, number);
+      EXPECT_NE(floor.army1, 0);
+      if (number == forceConfig::kRoad) continue;
+      EXPECT_LT(number, std::ssize(floors));
+      EXPECT_NE(floor.bossArmy, 0);
+      EXPECT_TRUE(std::regex_match(floor.waves, waveRange));
+    }
+  }
+  EXPECT_EQ(regions.Get(640208, 1).bossArmy, 3004020);
+  EXPECT_EQ(regions.Get(640208, 1).waves, "4~7");
+  EXPECT_EQ(regions.Get(640208, forceConfig::kRoad).roadLength, 50);
+}
+
+TEST(EconomyRows, Boxes) {
+  const auto drops = [](const boxConfig& box) {
+    return std::ranges::count_if(box.Entries(), [](auto entry) { return entry.chance > 0; });
+  };
+  const auto treasures = [](const truesureboxConfig& box) {
+    return std::ranges::count_if(box.Entries(), [](auto entry) { return entry.kind != 0; });
+  };
+  EXPECT_EQ(TallyRows<boxConfigMgr>(drops), (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
+  EXPECT_EQ(TallyRows<truesureboxConfigMgr>(treasures), (Tally{{1, 494}, {2, 25}, {3, 108}, {4, 4}, {5, 16}, {6, 12}}));
+  EXPECT_EQ(boxConfigMgr().Get(980671).box1, 18080660);
+}
+
+TEST(EconomyRows, AchievementsFillTheSavedListAndChainBackwards) {
+  const Tally ids = TallyRows<achievementConfigMgr>(&achievementConfig::id);
+  EXPECT_EQ(ids.size(), 390u);
+  EXPECT_EQ(ids.begin()->first, 1);
+  EXPECT_EQ(ids.rbegin()->first, 390);
+
+  Tally points, openAtStart;
+  achievementConfigMgr achievements;
+  achievements.ForEachRow([&](const achievementConfig& step) {
+    points[step.tab] += step.points;
+    if (step.prerequisite == 0) {
+      ++openAtStart[step.tab];
+      return;
+    }
+    const achievementConfig* previous = achievements.Find(step.questType, step.prerequisite);
+    ASSERT_NE(previous, nullptr) << step.id;
+    EXPECT_LT(previous->count, step.count) << step.id;
+  });
+  EXPECT_EQ(points, (Tally{{1, 3725}, {2, 4320}, {3, 1540}}));
+  EXPECT_EQ(openAtStart, (Tally{{1, 44}, {2, 36}, {3, 7}}));
+}
+
+TEST(EconomyRows, CountingConditionsAreNumberedWithinTheirType) {
+  const questtypeConfigMgr conditions;
+  EXPECT_EQ(RowText(conditions.Get(212300)), "212300|21|3|10|拥有老练冒险者10名|擁有老練冒險者10名|XXXXX");
+  EXPECT_EQ(RowText(conditions.Get(305300)), "305300|29|981|150|累积收购岩块150个|累積收購岩塊150個|XXXXX");
+}
+
+TEST(EconomyRows, ReserveTables) {
+  EXPECT_EQ(RowText(adConfigMgr().Get(2).Get(7)), "2|7|980007|1800|7200");
+
+  const autodungeonsConfigMgr dungeons;
+  EXPECT_EQ(dungeons.size(), 7u);
+  EXPECT_EQ(dungeons.Get(7).heroLevel, 61);
+  EXPECT_THAT(RowText(dungeons.Get(7)), EndsWith("|38|1~3|1~3|575~1150|173~345|138~276"));
+}
+
+}  // namespace
