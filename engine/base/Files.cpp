@@ -1,5 +1,6 @@
 #include "engine/base/Files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,6 +50,18 @@ std::string Files::resolve(const std::string& name) {
 
 std::optional<std::string> Files::read(const std::string& name) {
   return readFile(resolve(name));
+}
+
+std::vector<fs::path> Files::list(const std::string& folder, const std::string& extension) const {
+  std::vector<fs::path> paths;
+  std::error_code ignored;
+  for (const auto& root : roots_) {
+    for (const auto& entry : fs::recursive_directory_iterator(root / folder, ignored)) {
+      if (entry.path().extension() == extension) paths.push_back(entry.path());
+    }
+  }
+  std::ranges::sort(paths);
+  return paths;
 }
 
 std::optional<std::string> readFile(const fs::path& path) {

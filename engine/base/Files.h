@@ -26,6 +26,10 @@ class Files {
   bool exists(const std::string& name) { return !resolve(name).empty(); }
   std::optional<std::string> read(const std::string& name);
 
+  // Every file with the extension at any depth under the folder, in any root, sorted.
+  std::vector<std::filesystem::path> list(const std::string& folder,
+                                          const std::string& extension) const;
+
  private:
   void listFolders();
 

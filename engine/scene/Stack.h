@@ -13,6 +13,7 @@ class Stack : public Node {
 
   explicit Stack(int columns = kOneRow) : columns_(columns) {}
 
+  void setColumns(int columns) { columns_ = columns; }
   void setGap(Vec2 gap) { gap_ = gap; }
   // Where a child lies in a cell larger than itself: (0, 0) bottom left, (1, 1) top right.
   void setAlignment(Vec2 alignment) { alignment_ = alignment; }

@@ -1,0 +1,213 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "engine/base/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/EditBox.h"
+
+namespace engine {
+namespace {
+
+constexpr Size kSmallestWindow{640, 360};
+// After a stall the game goes on from where it was rather than leaping ahead.
+constexpr float kLongestFrame = 0.25f;
+constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
+
+[[noreturn]] void fail(const std::string& what) {
+  const std::string reason = what + ": " + SDL_GetError();
+  SDL_Quit();
+  throw std::runtime_error(reason);
+}
+
+int whole(float value) {
+  return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+Window::Window(const Options& options) {
+  if (options.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
+  // SDL falls back to drawing into memory, where a player would see nothing.
+  if (!options.offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
+      std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
+    SDL_SetError("neither X11 nor Wayland answered");
+    fail("there is no display");
+  }
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             whole(options.size.width), whole(options.size.height),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) fail("the window cannot be opened");
+  SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
+  renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) fail("the window cannot be drawn in");
+  canvas_ = Canvas(renderer_);
+  SDL_StopTextInput();
+}
+
+Window::~Window() {
+  Texture::releaseAll();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::setIcon(const std::string& picture) {
+  SDL_Surface* icon = IMG_Load(Files::instance().resolve(picture).c_str());
+  if (icon) SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+Size Window::pixelSize() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  return {width, height};
+}
+
+Size Window::windowSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width, height};
+}
+
+Rect Window::viewport(Size target) {
+  const Size visible = Director::instance().visibleRect().size;
+  const Size shown =
+      visible * std::min(target.width / visible.width, target.height / visible.height);
+  const Vec2 corner = target.center() - shown.center();
+  return {{std::floor(corner.x), std::floor(corner.y)}, shown};
+}
+
+Vec2 Window::toStage(int x, int y) const {
+  const Rect visible = Director::instance().visibleRect();
+  const Rect shown = viewport(windowSize());
+  const Vec2 inside = (Vec2{x, y} - shown.origin) * (visible.size.height / shown.size.height);
+  return {visible.left() + inside.x, visible.top() - inside.y};
+}
+
+void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
+  using Clock = std::chrono::steady_clock;
+  using Seconds = std::chrono::duration<float>;
+  auto lastFrame = Clock::now();
+  for (running_ = true; running_;) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    beforeFrame();
+    if (minimised_) {
+      std::this_thread::sleep_for(kMinimisedNap);
+      lastFrame = Clock::now();
+      continue;
+    }
+    const auto now = Clock::now();
+    const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
+    Director::instance().step(std::min(dt, kLongestFrame));
+    followFocus();
+    draw();
+    SDL_RenderPresent(renderer_);
+    // A little short, so that the display's own rhythm decides where there is one.
+    std::this_thread::sleep_until(now + Seconds(frameSeconds * 0.97f));
+  }
+}
+
+void Window::handle(const SDL_Event& event) {
+  auto& director = Director::instance();
+  switch (event.type) {
+    case SDL_QUIT: return onCloseRequested ? onCloseRequested() : quit();
+    case SDL_WINDOWEVENT: return handleWindowChange(event.window.event);
+    case SDL_MOUSEMOTION: return director.touches().move(toStage(event.motion.x, event.motion.y));
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      const Vec2 point = toStage(event.button.x, event.button.y);
+      if (event.type == SDL_MOUSEBUTTONUP) return director.touches().end(point);
+      if (director.visibleRect().contains(point)) director.touchBegan(point);
+      return;
+    }
+    case SDL_MOUSEWHEEL:
+      return director.wheel(toStage(event.wheel.mouseX, event.wheel.mouseY),
+                            {event.wheel.preciseX, event.wheel.preciseY});
+    default: return handleTyping(event);
+  }
+}
+
+void Window::handleWindowChange(int change) {
+  const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
+  const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
+                     change == SDL_WINDOWEVENT_MAXIMIZED;
+  if (minimised_ ? !shown : !hidden) return;
+  minimised_ = hidden;
+  Director::instance().touches().cancel();
+  if (const auto& handler = minimised_ ? onMinimised : onRestored) handler();
+}
+
+void Window::handleTyping(const SDL_Event& event) {
+  EditBox* box = Director::instance().focus();
+  if (!box) return;
+  if (event.type == SDL_TEXTINPUT) return box->insert(event.text.text);
+  if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
+  if (event.type != SDL_KEYDOWN) return;
+  switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE: return box->backspace();
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return box->pressReturn();
+    case SDLK_ESCAPE: return box->endEditing();
+    case SDLK_v:
+      if (event.key.keysym.mod & KMOD_CTRL) {
+        char* pasted = SDL_GetClipboardText();
+        box->insert(pasted);
+        SDL_free(pasted);
+      }
+      return;
+    default: return;
+  }
+}
+
+// Text input is on only while a box is edited, with the input method's list placed at that box.
+void Window::followFocus() {
+  const EditBox* box = Director::instance().focus();
+  if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (!box) return SDL_StopTextInput();
+  const Rect visible = Director::instance().visibleRect();
+  const Rect shown = viewport(windowSize());
+  const float scale = shown.size.height / visible.size.height;
+  const Rect area = box->stageBox();
+  SDL_Rect rect{whole(shown.origin.x + (area.left() - visible.left()) * scale),
+                whole(shown.origin.y + (visible.top() - area.top()) * scale),
+                whole(area.size.width * scale), whole(area.size.height * scale)};
+  SDL_StartTextInput();
+  SDL_SetTextInputRect(&rect);
+}
+
+void Window::draw() {
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  SDL_RenderClear(renderer_);
+  canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
+  Director::instance().draw(canvas_);
+  canvas_.end();
+}
+
+bool Window::saveScreenshot(const std::string& path) {
+  draw();
+  const Size size = pixelSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 24,
+                                                     SDL_PIXELFORMAT_RGB24);
+  const bool saved = shot &&
+                     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                          shot->pitch) == 0 &&
+                     IMG_SavePNG(shot, path.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Canvas.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+// The game's window. It shows the director's whole visible area at any size, and turns the mouse
+// and keyboard into touches and typing.
+class Window {
+ public:
+  struct Options {
+    std::string title;
+    Size size;
+    // Draws into memory only, and needs no display.
+    bool offscreen = false;
+  };
+
+  // Throws std::runtime_error when there is no display.
+  explicit Window(const Options& options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  void setIcon(const std::string& picture);
+  Size pixelSize() const;
+
+  // Runs frames, sleeping between them, until quit(). `beforeFrame` is called before each frame,
+  // and now and then while the window is minimised and no frames run.
+  void run(float frameSeconds, const std::function<void()>& beforeFrame);
+  void quit() { running_ = false; }
+
+  // Draws the scene and writes it as a PNG.
+  bool saveScreenshot(const std::string& path);
+
+  std::function<void()> onMinimised;
+  std::function<void()> onRestored;
+  // The window's close button, SIGINT or SIGTERM. Without a handler the loop ends.
+  std::function<void()> onCloseRequested;
+
+ private:
+  void handle(const SDL_Event& event);
+  void handleWindowChange(int change);
+  void handleTyping(const SDL_Event& event);
+  void followFocus();
+  void draw();
+  // Where the visible area lies in a target of that size.
+  static Rect viewport(Size target);
+  Size windowSize() const;
+  Vec2 toStage(int x, int y) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  Canvas canvas_;
+  bool running_ = false;
+  bool minimised_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/layout/Binder.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+void Binder::Property(std::string name, int& value) {
+  properties_[std::move(name)] = [&value](const std::string& text) {
+    value = std::atoi(text.c_str());
+  };
+}
+
+void Binder::Property(std::string name, float& value) {
+  properties_[std::move(name)] = [&value](const std::string& text) {
+    value = std::strtof(text.c_str(), nullptr);
+  };
+}
+
+void Binder::Property(std::string name, std::string& value) {
+  properties_[std::move(name)] = [&value](const std::string& text) { value = text; };
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <type_traits>
+
+#include "engine/scene/Sprite.h"
+#include "engine/widgets/Button.h"
+
+namespace engine {
+
+// A screen says here what its layout may name: members, button handlers, timeline callbacks and
+// properties. The reader reports a name that only one side knows.
+class Binder {
+ public:
+  explicit Binder(Node& screen) : screen_(screen) {}
+
+  // Never left null: if the layout lacks the member, it points at a node that is not shown.
+  template <class T>
+  void Member(std::string name, T*& member) {
+    OptionalMember(name, member);
+    members_[name].standIn = []() -> Node* { return make<T>(); };
+  }
+  // For a member that only some of the class's layouts have. It stays null in the others.
+  template <class T>
+  void OptionalMember(std::string name, T*& member) {
+    members_[std::move(name)].assign = [&member](Node* node) {
+      return (member = dynamic_cast<T*>(node)) != nullptr;
+    };
+  }
+  // A numbered series: Members("mBar", mBar) binds "mBar0", "mBar1" and so on.
+  template <class T, std::size_t N>
+  void Members(const std::string& prefix, std::array<T*, N>& members, std::size_t first = 0) {
+    for (std::size_t i = 0; i < N; ++i) Member(prefix + std::to_string(first + i), members[i]);
+  }
+
+  void Button(std::string name, Handler handler) {
+    handlers_[std::move(name)] = std::move(handler);
+  }
+  template <class Screen>
+  void Button(std::string name, void (Screen::*method)(Sender, Event)) {
+    Button(std::move(name), [screen = &static_cast<Screen&>(screen_), method](Sender s, Event e) {
+      (screen->*method)(s, e);
+    });
+  }
+
+  void Callback(std::string name, std::function<void()> callback) {
+    callbacks_[std::move(name)] = std::move(callback);
+  }
+  template <class Screen>
+  void Callback(std::string name, void (Screen::*method)()) {
+    Callback(std::move(name),
+             [screen = &static_cast<Screen&>(screen_), method] { (screen->*method)(); });
+  }
+
+  // An attribute of the layout's root, or of the element that embeds the class.
+  void Property(std::string name, int& value);
+  void Property(std::string name, float& value);
+  void Property(std::string name, std::string& value);
+
+ private:
+  friend class LayoutReader;
+
+  struct Slot {
+    std::function<bool(Node*)> assign;
+    Node* (*standIn)() = nullptr;
+    bool bound = false;
+  };
+
+  Node& screen_;
+  std::map<std::string, Slot> members_;
+  std::map<std::string, Handler> handlers_;
+  std::map<std::string, std::function<void()>> callbacks_;
+  std::map<std::string, std::function<void(const std::string&)>> properties_;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/layout/Binder.h"
+#include "engine/layout/Timeline.h"
+
+namespace engine {
+
+// A node whose children come from a layout file. docs/layouts.md describes those files.
+class LayoutRoot : public Node {
+ public:
+  // The name that layouts and the test driver know the class by.
+  virtual std::string_view className() const = 0;
+
+  // Builds the layout's nodes, binds them and calls Loaded(). When the file cannot be read, that
+  // is logged and the node removes itself once it runs.
+  void load(const std::string& file);
+
+  // The timeline's first keys apply at once. An unknown name does nothing.
+  void playTimeline(std::string_view name) { timelines_.play(name); }
+  TimelinePlayer& timelines() { return timelines_; }
+
+ protected:
+  virtual void Bind(Binder& /*binder*/) {}
+  // The layout is read and bound, and the node has not entered yet.
+  virtual void Loaded() {}
+
+ private:
+  friend class LayoutReader;
+
+  TimelinePlayer timelines_;
+  std::vector<Ref<Node>> standIns_;
+};
+
+// Lets layouts use the class as an element. It may be a LayoutRoot, which then reads its own
+// layout, or any other node.
+bool registerLayoutClass(std::string name, Node* (*factory)());
+template <class T>
+bool registerLayoutClass(std::string name) {
+  return registerLayoutClass(std::move(name), []() -> Node* { return make<T>(); });
+}
+
+// A new node of a registered class, or null.
+Node* makeLayoutClass(std::string_view name);
+
+// The name of every layout file there is.
+std::vector<std::string> layoutFiles();
+// Makes the class that the file's root element names and loads the file into it; null on failure.
+LayoutRoot* loadLayout(const std::string& file);
+// Reads the layouts and styles again when next asked.
+void forgetLayouts();
+
+}  // namespace engine

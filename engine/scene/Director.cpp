@@ -1,0 +1,75 @@
+#include "engine/scene/Director.h"
+
+#include <utility>
+
+#include "engine/base/Forever.h"
+#include "engine/base/MessageBox.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MessageView.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMessageLayer = 1;
+
+}  // namespace
+
+Director& Director::instance() {
+  return forever<Director>();
+}
+
+Director::Director() : root_(make<Node>()) {
+  root_->enter();
+}
+
+void Director::step(float dt) {
+  if (nextScene_) switchScene();
+  Scheduler::instance().advance(dt);
+  // Removed nodes live until the end of the frame, so these pointers stay good.
+  active_.clear();
+  root_->collectActive(active_);
+  for (Node* node : active_) node->step(dt);
+  showPendingMessage();
+  Node::freeLooseNodes();
+}
+
+void Director::switchScene() {
+  touches_.cancel();
+  if (scene_) scene_->removeFromParent();
+  scene_ = std::exchange(nextScene_, nullptr);
+  root_->addChild(scene_.get());
+}
+
+void Director::showPendingMessage() {
+  const auto message = takeMessage();
+  if (!message) return;
+  root_->removeChildByTag(kMessageLayer);
+  root_->addChild(make<MessageView>(*message), kMessageLayer, kMessageLayer);
+}
+
+void Director::draw(Canvas& canvas) {
+  root_->render(canvas, {});
+}
+
+void Director::touchBegan(Vec2 point) {
+  // Editing ends before the click is handled, so that a Yes button sees the typed text.
+  if (EditBox* box = focus(); box && !box->containsStagePoint(point)) box->endEditing();
+  touches_.begin(root(), point);
+}
+
+EditBox* Director::focus() const {
+  return static_cast<EditBox*>(focus_.running());
+}
+
+void Director::setFocus(EditBox* box) {
+  focus_ = box;
+}
+
+void Director::shutDown() {
+  touches_.cancel();
+  root_->removeAllChildren();
+  scene_ = nextScene_ = nullptr;
+  Node::freeLooseNodes();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/text/Text.h"
+
+namespace engine {
+
+// A text, anchored at its centre. Its size is right as soon as the text is set; its pixels are
+// made when it is next drawn, and again only when it changes.
+class Label : public Node {
+ public:
+  explicit Label(std::string_view text = {}, TextStyle style = {});
+
+  void setText(std::string_view text);
+  const std::string& text() const { return text_; }
+  // Shows the caption, and follows the language until another text is set.
+  void setCaption(const std::string& key);
+
+  void setStyle(TextStyle style);
+  const TextStyle& style() const { return style_; }
+  void setFontSize(float size);
+  void setTextColor(Color color);
+  Color textColor() const { return style_.color; }
+  void setOutline(float thickness, Color color);
+  // A label's colour is its text colour.
+  void setColor(Color) = delete;
+
+  // Fixes the label's size. The text wraps at the width and then shrinks to fit the height. A
+  // height of 0 grows with the text; a width of 0 too means no box.
+  void setBox(Size box);
+  // Keeps the text on its lines and shrinks it to this width.
+  void setMaxWidth(float width);
+  void setVerticalAlign(Align align) { verticalAlign_ = align; }
+
+  // The size of the text itself, which may be smaller than its box.
+  Size textSize() const { return textSize_; }
+  // Even at the smallest readable size the text does not fit.
+  bool overflows() const { return overflows_; }
+  // The font size after shrinking.
+  float fittedSize() const { return fittedSize_; }
+
+  void languageChanged() override;
+
+ protected:
+  void draw(Canvas& canvas, const Pen& pen) override;
+
+ private:
+  void fit();
+
+  std::string text_;
+  std::string caption_;
+  TextStyle style_;
+  Size box_;
+  float maxWidth_ = 0.f;
+  Align verticalAlign_ = Align::Center;
+
+  Size textSize_;
+  float fittedSize_ = 0.f;
+  bool overflows_ = false;
+  std::unique_ptr<Texture> texture_;
+};
+
+}  // namespace engine

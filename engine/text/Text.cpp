@@ -1,0 +1,205 @@
+#include "engine/text/Text.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/base/Forever.h"
+
+namespace engine::text {
+namespace {
+
+constexpr Color kInk = Color::hex(0x3a2618);
+
+// One Pango layout, set up afresh for each text. Metrics are unhinted, so a text has the same
+// size in points at every window scale.
+class Typesetter {
+ public:
+  Typesetter() {
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    layout_ = pango_layout_new(context);
+    g_object_unref(context);
+
+    // Vollkorn's default figures hang below the line.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("lnum"));
+    pango_layout_set_attributes(layout_, attributes);
+    pango_attr_list_unref(attributes);
+  }
+
+  // Every text is set at one size and scaled, which spares Pango a font lookup for each size.
+  PangoLayout* set(std::string_view text, const TextStyle& style, float width, bool breakWords) {
+    constexpr float kSetSize = 32.f;
+    scale = style.size / kSetSize / PANGO_SCALE;
+    const std::string families = std::string(style.font == "title" ? "Vollkorn" : "Cabin") +
+                                 ",Noto Sans CJK " + (traditional ? "TC" : "SC");
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_weight(font, style.font == "plain"  ? PANGO_WEIGHT_NORMAL
+                                            : style.font == "body" ? PANGO_WEIGHT_SEMIBOLD
+                                                                   : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, kSetSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout_, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout_, width > 0.f ? static_cast<int>(width / scale) : -1);
+    pango_layout_set_wrap(layout_, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    const std::string valid = makeValid(text);
+    pango_layout_set_text(layout_, valid.data(), static_cast<int>(valid.size()));
+    return layout_;
+  }
+
+  float widthOf(PangoLayoutLine* line) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return static_cast<float>(logical.width) * scale;
+  }
+
+  bool traditional = false;
+  // Points per Pango unit of the text last set.
+  float scale = 1.f;
+
+ private:
+  PangoLayout* layout_;
+};
+
+// White becomes ink, and a bright colour a deeper shade of itself.
+Color readableOnPaper(Color color) {
+  constexpr float kBrightestInk = 92.f;
+  constexpr int kPale = 200;
+  if (std::min({color.r, color.g, color.b}) >= kPale) return kInk;
+  const float brightness = 0.4f * color.r + 0.65f * color.g + 0.1f * color.b;
+  if (brightness <= kBrightestInk * 1.3f && std::max({color.r, color.g, color.b}) < 230)
+    return color;
+  const auto level = static_cast<std::uint8_t>(255 * std::min(0.78f, kBrightestInk / brightness));
+  return color * Color{level, level, level};
+}
+
+void setSource(cairo_t* cairo, Color color) {
+  cairo_set_source_rgb(cairo, color.r / 255., color.g / 255., color.b / 255.);
+}
+
+// Cairo multiplies colour by opacity; the renderer wants them apart. Clear pixels take the edge's
+// colour, so that filtering draws no dark fringe.
+Pixels straighten(cairo_surface_t* surface, Color edge) {
+  cairo_surface_flush(surface);
+  Pixels pixels{
+      cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+  pixels.colors.resize(static_cast<std::size_t>(pixels.width) * pixels.height, edge.withAlpha(0));
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (std::size_t i = 0; i < pixels.colors.size(); ++i) {
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, data + i * sizeof argb, sizeof argb);
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0) continue;
+    const auto channel = [&](int shift) {
+      return static_cast<std::uint8_t>((argb >> shift & 0xff) * 255 / alpha);
+    };
+    pixels.colors[i] = {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+  }
+  return pixels;
+}
+
+bool startsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+}  // namespace
+
+void useTraditionalForms(bool traditional) {
+  forever<Typesetter>().traditional = traditional;
+}
+
+Size measure(std::string_view text, const TextStyle& style, float width, bool breakWords) {
+  if (text.empty()) return {0.f, style.size * style.lineHeight};
+  auto& typesetter = forever<Typesetter>();
+  PangoLayout* layout = typesetter.set(text, style, width, breakWords);
+  const int lines = pango_layout_get_line_count(layout);
+  float widest = 0.f;
+  for (int i = 0; i < lines; ++i) {
+    widest = std::max(widest, typesetter.widthOf(pango_layout_get_line_readonly(layout, i)));
+  }
+  return {widest, static_cast<float>(lines) * style.size * style.lineHeight};
+}
+
+float margin(const TextStyle& style) {
+  return std::ceil(style.outline + style.size / 10);
+}
+
+Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
+                 float pixelsPerPoint) {
+  // The middle of capitals and of Chinese characters lies this far above the baseline.
+  constexpr float kMiddleAboveBaseline = 0.36f;
+  constexpr float kLargestSide = 8192.f;
+  auto& typesetter = forever<Typesetter>();
+  PangoLayout* layout = typesetter.set(text, style, width, true);
+  const float edge = margin(style);
+  const auto side = [&](float points) {
+    return static_cast<int>(
+        std::min(kLargestSide, std::ceil((points + 2 * edge) * pixelsPerPoint)));
+  };
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(block.width), side(block.height));
+  cairo_t* cairo = cairo_create(surface);
+
+  for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+    const float x = (block.width - typesetter.widthOf(line)) * static_cast<float>(style.align) / 2;
+    const float baseline =
+        ((static_cast<float>(i) + 0.5f) * style.lineHeight + kMiddleAboveBaseline) * style.size;
+    const double scale = pixelsPerPoint * typesetter.scale * PANGO_SCALE;
+    cairo_identity_matrix(cairo);
+    cairo_move_to(cairo, (edge + x) * pixelsPerPoint,
+                  std::round((edge + baseline) * pixelsPerPoint));
+    cairo_scale(cairo, scale, scale);
+    pango_cairo_layout_line_path(cairo, line);
+  }
+  cairo_identity_matrix(cairo);
+
+  const bool outlined = style.outline > 0.f;
+  if (outlined) {
+    setSource(cairo, style.outlineColor);
+    cairo_set_line_width(cairo, 2 * style.outline * pixelsPerPoint);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cairo);
+  }
+  const Color color = style.onPaper && !outlined ? readableOnPaper(style.color) : style.color;
+  setSource(cairo, color);
+  cairo_fill(cairo);
+
+  Pixels pixels = straighten(surface, outlined ? style.outlineColor : color);
+  cairo_destroy(cairo);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+std::string makeValid(std::string_view text) {
+  if (text.empty()) return {};
+  gchar* valid = g_utf8_make_valid(text.data(), std::ssize(text));
+  std::string result(valid);
+  g_free(valid);
+  return result;
+}
+
+int missingGlyphs(std::string_view text) {
+  return pango_layout_get_unknown_glyphs_count(forever<Typesetter>().set(text, {}, 0.f, false));
+}
+
+std::size_t characterCount(std::string_view text) {
+  return std::ranges::count_if(text, startsCharacter);
+}
+
+std::string_view firstCharacters(std::string_view text, std::size_t count) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (startsCharacter(text[i]) && count-- == 0) return text.substr(0, i);
+  }
+  return text;
+}
+
+}  // namespace engine::text

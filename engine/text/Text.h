@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Align { Start, Center, End };
+
+struct TextStyle {
+  bool operator==(const TextStyle&) const = default;
+
+  // "body" (semi-bold), "plain", "bold" or "title". The name of a font file gives "bold".
+  std::string font = "body";
+  float size = 22.f;
+  Color color;
+  // The outline's thickness outside the letters, in points; 0 is none.
+  float outline = 0.f;
+  Color outlineColor = Color::hex(0x3a2618);
+  // A line's height as a multiple of the size.
+  float lineHeight = 1.3f;
+  Align align = Align::Center;
+  // The text lies on a pale ground: its colour is darkened until it can be read there.
+  bool onPaper = false;
+};
+
+// Lays text out and draws it, with Chinese characters from a fallback font.
+namespace text {
+
+// Chooses between the simplified and the traditional forms of shared characters.
+void useTraditionalForms(bool traditional);
+
+// The size of the text, wrapped at `width` unless that is 0. Words are broken only when
+// `breakWords` allows it, so the result may be wider than asked.
+Size measure(std::string_view text, const TextStyle& style, float width, bool breakWords);
+
+// The points that rasterise() adds on every side, for the outline and overhanging letters.
+float margin(const TextStyle& style);
+// Draws the text in a block of the size that measure() gave for the same width.
+Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
+                 float pixelsPerPoint);
+
+// The text with each byte that is not valid UTF-8 replaced.
+std::string makeValid(std::string_view text);
+// The number of characters that no installed font can draw.
+int missingGlyphs(std::string_view text);
+
+std::size_t characterCount(std::string_view text);
+std::string_view firstCharacters(std::string_view text, std::size_t count);
+
+}  // namespace text
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/MessageBox.h"
+#include "engine/layout/LayoutRoot.h"
+
+namespace engine {
+
+// The message box on screen. Its look is the layout "MessageView.ccbi".
+class MessageView : public LayoutRoot {
+ public:
+  MessageView() = default;
+  explicit MessageView(const Message& message);
+
+  std::string_view className() const override { return "MessageView"; }
+
+ private:
+  void Bind(Binder& binder) override;
+
+  Label* title_ = nullptr;
+  Label* text_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// A window of size() onto larger content, which the player drags, flings or wheels. Children that
+// are added to it go into the content.
+//
+// The offset is where the content's bottom left corner lies in the window: (0, 0) shows its
+// bottom left, minOffset() its top right.
+class ScrollView : public Node {
+ public:
+  enum class Direction { Horizontal, Vertical, Both };
+
+  ScrollView();
+
+  void setDirection(Direction direction) { direction_ = direction; }
+  Direction direction() const { return direction_; }
+  // Whether the content gives a little when dragged past its ends.
+  void setBounces(bool bounces) { bounces_ = bounces; }
+  void setClips(bool clips) { clips_ = clips; }
+  void setScrollBarOpacity(std::uint8_t opacity) { barOpacity_ = opacity; }
+  // Shown in the window while the content has no children.
+  void setEmptyNotice(Node* notice);
+
+  Node& container() { return *container_; }
+  void setContentSize(Size size) { container_->setSize(size); }
+  Size contentSize() const { return container_->size(); }
+
+  // Replaces the content by these nodes in a grid that starts at the top left (in one row, when
+  // the view scrolls only sideways), and scrolls to the start.
+  void setItems(const std::vector<Node*>& items, int columns = 1, Vec2 gap = {8, 8});
+
+  Vec2 offset() const { return container_->position(); }
+  // Not limited to the ends.
+  void setOffset(Vec2 offset, bool animated = false);
+  Vec2 minOffset() const;
+  Vec2 maxOffset() const;
+  Vec2 clampOffset(Vec2 offset) const;
+  void scrollToStart() { setOffset({0.f, minOffset().y}); }
+  // Scrolls just far enough to show a node of the content.
+  void reveal(const Node& node);
+
+  // Called whenever the offset changes.
+  void setScrollHandler(std::function<void()> handler) { scrollHandler_ = std::move(handler); }
+
+  bool showsChildrenAt(Vec2 point) const override { return !clips_ || containsStagePoint(point); }
+  void arrange() override;
+  void update(float dt) override;
+
+ protected:
+  virtual void scrolled() {}
+  // The finger has lifted. By default the content glides on.
+  virtual void released(const Touch& /*touch*/) {}
+  virtual void wheeled(Vec2 notches);
+
+  Node& content() override { return *container_; }
+  void drawBranch(Canvas& canvas, const Pen& pen) override;
+  void onExit() override { held_ = false; }
+
+ private:
+  bool grab(const Touch& touch);
+  void drag(const Touch& touch);
+  void letGo(const Touch& touch);
+  void moveTo(Vec2 offset);
+  // Keeps only the parts of a step along which the view scrolls.
+  Vec2 alongAxes(Vec2 step) const;
+  void drawScrollBars(Canvas& canvas, const Pen& pen) const;
+
+  Node* container_;
+  Node* emptyNotice_ = nullptr;
+  Direction direction_ = Direction::Vertical;
+  bool bounces_ = true;
+  bool clips_ = true;
+  std::uint8_t barOpacity_ = 110;
+  std::function<void()> scrollHandler_;
+
+  bool held_ = false;
+  Vec2 draggedThisFrame_;
+  Vec2 velocity_;
+  // Where the content is easing to, if anywhere.
+  std::optional<Vec2> goal_;
+};
+
+}  // namespace engine
