@@ -9,6 +9,14 @@
 
 class Team;
 
+// A battle skill goes by one key: its id, a multiple of ten, plus its level.
+constexpr int SkillIdOf(int key) {
+  return key / 10 * 10;
+}
+constexpr int SkillLevelOf(int key) {
+  return key % 10;
+}
+
 // One battle buff.
 struct buffer_ {
   int amount = 0;  // What the buff scales, such as the caster's attack.

@@ -52,7 +52,9 @@ class EntityManager {
   void Clear(bool wipe);
   void Delete();
   std::string MakeArchive() const;
-  void LoadArchive(const std::string& archive);
+  static bool IsValidArchive(const std::string& archive);
+  // Puts the archive's adventurers in place of the slot's. A damaged one changes nothing.
+  bool LoadArchive(const std::string& archive);
 
  private:
   void RepairTeams();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ class Hero final : public CombatUnit {
   // The spId of an ordinary adventurer, and the leaderId of one without a team.
   static constexpr int kOrdinary = -1;
   static constexpr int kNoLeader = -1;
+  static constexpr int kPictures = 3;
+  static constexpr int kTopSkillLevel = 3;
   // The gap between team mates who set off one after another.
   static constexpr float kTeamStagger = 0.45f;
 
@@ -173,6 +176,7 @@ class Hero final : public CombatUnit {
   bool UpdateChurchTime(float dt);
   bool UpdateSquareTime(float dt);
   bool UpdateTmpWaitingTime(float dt);
+  // True once the plaza event is due.
   bool UpdateEventTime(float dt);
   void ResetSquareTime();
   void ResetEventTime();
@@ -328,12 +332,16 @@ class Hero final : public CombatUnit {
 
   void UpdateLevel();
   void DropForeignSkills();
-  int ChangeClass(int from, int to, int leastCount);
+  bool MeetsClassTerms(int from, int to) const;
+  int ChangeClass(int from, int to);
 
   std::unique_ptr<StateMachine<Hero>> fsm_;
   location_type location_ = location_type::GateBack;
   location_type previousLocation_ = location_type::GateBack;
 };
+
+// The interior that shows a place; none for the gate and the land beyond it.
+std::optional<Stage> InteriorAt(location_type location);
 
 namespace Helper {
 

@@ -9,6 +9,8 @@
 #include "Classes/View/TownStage.h"
 #include "engine/base/Geometry.h"
 
+class Team;
+
 // All that the town's rules may ask of the screen. This default shows nothing and has nothing
 // open, so the world runs without a window; the game installs the real one. Adventurers are
 // named by id, and no call waits for the player.
@@ -74,6 +76,9 @@ class TownView {
   virtual void OpenBattleView(int /*floorCode*/) {}
   // Presses the battle view's back button if it is open. Following goes on.
   virtual void CloseBattleView() {}
+  // Hides the fallen of a side that has just been put on stage in the middle of its battle
+  // (UIBattleSence::UpdateAniShowState), if the scene is open.
+  virtual void ShowFallen(Team&) {}
   // Opens the mission map, without its currency bar, under the overlay of a running expedition.
   virtual void OpenExpeditionView(const std::optional<Expedition>&) {}
   // Sets the place label of the follow panel if it is open.

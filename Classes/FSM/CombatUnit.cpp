@@ -1,0 +1,42 @@
+#include "Classes/FSM/CombatUnit.h"
+
+#include <algorithm>
+
+#include "Classes/Config/BattleTables.h"
+
+namespace {
+
+// The buff kinds below it add up; this one only says that the carrier loses its turn.
+constexpr int kStunBuffKind = 10;
+
+}  // namespace
+
+bool CombatUnit::DelHp(int amount) {
+  attr.hp = std::max(attr.hp - amount, 0);
+  return attr.hp == 0;
+}
+
+void CombatUnit::ClearTmpAtt(bool first, bool second) {
+  if (first) pendingEffects[0] = {};
+  if (second) pendingEffects[1] = {};
+}
+
+void CombatUnit::ClearEffectData() {
+  for (auto& [skill, cooldown] : battleSkills) cooldown = 0;
+  buffs.clear();
+  buffEffects.clear();
+}
+
+void CombatUnit::CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>& effects) {
+  effects.clear();
+  for (const buffer_& buff : buffs) {
+    if (buff.turns <= 0) continue;
+    const buffConfig& row = buffConfigMgr::Instance().Get(buff.buffId);
+    if (row.kind == kStunBuffKind) {
+      effects[row.kind] = 1;
+    } else if (row.kind >= 1 && row.kind < kStunBuffKind) {
+      int& sum = effects[row.kind];
+      sum = static_cast<int>(sum + buff.amount * row.rate);
+    }
+  }
+}

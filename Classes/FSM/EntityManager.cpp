@@ -1,0 +1,142 @@
+#include "Classes/FSM/EntityManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Forever.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// The talents that shorten building times. Of two, only the first counts.
+constexpr int kBuilderTalents[] = {9007, 9008};
+
+template <class Test>
+int CountHeroes(const EntityManager::HeroMap& heroes, Test test) {
+  return std::ranges::count_if(heroes, [&](const auto& entry) { return test(*entry.second); });
+}
+
+void CountTowardAchievements(const Hero& hero) {
+  AchievementHelper& achievements = AchievementHelper::Instance();
+  if (hero.IsSpecial())
+    achievements.UpdateAchievement(QuestType::kSpecialHero, hero.spId, 1, false);
+  achievements.UpdateAchievement(QuestType::kHeroQualityBase + hero.quality,
+                                 AchievementHelper::kAnyTarget, 1, true);
+}
+
+}  // namespace
+
+EntityManager& EntityManager::Instance() {
+  return engine::forever<EntityManager>();
+}
+
+Hero& EntityManager::RegisterEntity(std::unique_ptr<Hero> hero, bool isNew) {
+  Hero& added = *hero;
+  if (heroes_.contains(added.ID())) {
+    engine::Log::error("!!!ERROR EntityManager::RegisterEntity");
+    departed_.push_back(std::move(hero));
+    return added;
+  }
+  busy_ = true;
+  heroes_.emplace(added.ID(), std::move(hero));
+  if (isNew) CountTowardAchievements(added);
+  busy_ = false;
+  return added;
+}
+
+void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
+  if (deferred) {
+    removalQueue_.push_back(hero);
+    return;
+  }
+  // Its id may have passed to a newcomer already.
+  if (GetEntityFromID(hero->ID()) != hero) return;
+  UserData::deleteValueForKey(Hero::RecordKey(hero->ID()));
+  departed_.push_back(std::move(heroes_.extract(hero->ID()).mapped()));
+  if (tracedId_ == hero->ID()) tracedId_ = -1;
+}
+
+void EntityManager::Update(float dt) {
+  if (busy_) return;
+  for (const auto& [id, hero] : heroes_) hero->Update(dt);
+  for (Hero* hero : std::exchange(removalQueue_, {})) RemoveEntity(hero, false);
+}
+
+void EntityManager::Delete() {
+  // Battles point at their adventurers and write to them as they end.
+  BattleManager::Instance().Delete();
+  removalQueue_.clear();
+  heroes_.clear();
+  departed_.clear();
+}
+
+Hero* EntityManager::GetEntityFromID(int id) const {
+  const auto found = heroes_.find(id);
+  return found == heroes_.end() ? nullptr : found->second.get();
+}
+
+int EntityManager::GetMaxId() const {
+  return heroes_.empty() ? 1 : std::max(heroes_.rbegin()->first, 1);
+}
+
+int EntityManager::GetCount() const {
+  return CountHeroes(heroes_, [](const Hero& hero) { return !hero.IsDismissed(); });
+}
+
+int EntityManager::GetSpCount() const {
+  return CountHeroes(heroes_,
+                     [](const Hero& hero) { return !hero.IsDismissed() && hero.IsSpecial(); });
+}
+
+bool EntityManager::IsSpHeroExist(int spId) const {
+  return CountHeroes(heroes_, [spId](const Hero& hero) { return hero.spId == spId; }) > 0;
+}
+
+int EntityManager::TargetIdCount(int classId) const {
+  return CountHeroes(heroes_, [classId](const Hero& hero) { return hero.classId == classId; });
+}
+
+std::vector<Hero*> EntityManager::GetTeamMembers(int leaderId) const {
+  std::vector<Hero*> members;
+  for (const auto& [id, hero] : heroes_) {
+    if (hero->leaderId == leaderId) members.push_back(hero.get());
+  }
+  return members;
+}
+
+float EntityManager::SkillBuildTime() const {
+  float factor = 1.f;
+  for (const auto& [id, hero] : heroes_) {
+    if (!hero->IsEmployed() || hero->churchTime > 0.f) continue;
+    for (int talent : kBuilderTalents) {
+      if (!hero->talents.contains(talent)) continue;
+      factor *= 1 - giftConfigMgr::Instance().Get(talent).effect1Value / 100;
+      break;
+    }
+  }
+  return factor * (1 + NpcBufferHelper::NpcBuffer(NpcBonus::kBuildTime) / 100);
+}
+
+int EntityManager::SkillExtraDrop(int leaderId) const {
+  int percent = 0;
+  for (const Hero* hero : GetTeamMembers(leaderId)) percent += hero->Bonus(HeroBonus::kExtraDrop);
+  return percent;
+}
+
+void EntityManager::RecallAll() {
+  BattleManager::Instance().Clear(false);
+  for (const auto& [id, hero] : heroes_) {
+    if (hero->IsDismissed()) continue;
+    hero->hireTimer = 0.f;
+    hero->GiveUpRoom();
+    hero->SetDefault();
+    ScatterInTown(hero.get());
+  }
+  UserData::SetStringValue("battle", "");
+}

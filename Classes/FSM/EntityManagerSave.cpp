@@ -1,0 +1,160 @@
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/Json.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr std::string_view kIdsKey = "ids";
+// Records that no list names are looked for under the ids below this.
+constexpr int kSweptIds = 500;
+// Far above any real town, and leaves room for the monsters' ids.
+constexpr int kLargestId = 100'000'000;
+
+// The packs of the store that bring a special adventurer, and are sold once.
+struct HeroPack {
+  int spId;
+  std::string_view boughtKey;
+};
+constexpr HeroPack kHeroPacks[] = {{1, "SJ20001"}, {101, "SJ20003"}, {102, "SJ20004"}};
+
+// The list reads {"2": {"0": 2}, "5": {"0": 5}}.
+std::vector<int> IdsOf(const Json& list) {
+  std::vector<int> ids;
+  for (const Json::Member& member : list.Members()) {
+    const int id = member.value["0"].AsInt(-1);
+    if (id >= 0 && id <= kLargestId) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<int> StoredIds() {
+  return IdsOf(Json::Parse(UserData::GetStringValue(kIdsKey)));
+}
+
+void DeleteRecord(int id) {
+  UserData::deleteValueForKey(Hero::RecordKey(id));
+}
+
+// An archive comes from outside, and must not reach any other key of the store.
+bool IsOwnKey(std::string_view key) {
+  constexpr std::string_view kPrefix = "hero";
+  return key == kIdsKey || (key.starts_with(kPrefix) && key.size() > kPrefix.size() &&
+                            key.find_first_not_of("0123456789", kPrefix.size()) == key.npos);
+}
+
+}  // namespace
+
+void EntityManager::Save() {
+  Json list = Json::Object();
+  for (const auto& [id, hero] : heroes_) {
+    list.Set(id, Json::Object().Set("0", id));
+    hero->Save();
+  }
+  const std::string text = list.Text();
+  engine::Log::debug("ids:{}", text);
+  UserData::SetStringValue(kIdsKey, text);
+}
+
+void EntityManager::Load() {
+  Delete();
+  const std::string text = UserData::GetStringValue(kIdsKey);
+  if (text.empty()) return;
+  const Json list = Json::Parse(text);
+  if (!list.IsObject()) {
+    // Without a list every record would be taken for an orphan and swept away.
+    engine::Log::error("!!!ERROR EntityManager::Load: the list of adventurers is damaged");
+    return;
+  }
+
+  for (int id : IdsOf(list)) {
+    if (UserData::GetStringValue(Hero::RecordKey(id)).empty()) continue;
+    RegisterEntity(std::make_unique<Hero>(id, HeroClass::kAdventurer, Hero::kOrdinary), false);
+  }
+  RepairTeams();
+  for (int id = 0; id < kSweptIds; ++id) {
+    if (!heroes_.contains(id)) DeleteRecord(id);
+  }
+  RepairSpecialHeroes();
+}
+
+// Whoever is claimed twice, or by a team that it does not name itself, goes back to town life.
+void EntityManager::RepairTeams() {
+  std::set<int> seen;
+  for (const auto& [id, leader] : heroes_) {
+    if (!leader->IsLeader()) continue;
+    seen.insert(id);
+    std::vector<int> kept;
+    for (int memberId : std::exchange(leader->memberIds, {})) {
+      Hero* member = GetEntityFromID(memberId);
+      if (member && (member->leaderId != leader->leaderId || !seen.insert(memberId).second)) {
+        member->SetDefault();
+      } else {
+        kept.push_back(memberId);
+      }
+    }
+    if (leader->IsLeader()) leader->memberIds = kept;
+  }
+  for (const auto& [id, hero] : heroes_) {
+    if (hero->HasTeam() && !seen.contains(id)) hero->SetDefault();
+  }
+}
+
+void EntityManager::RepairSpecialHeroes() {
+  std::set<int> present;
+  for (const auto& [id, hero] : heroes_) {
+    if (hero->IsSpecial() && !present.insert(hero->spId).second) hero->spId = Hero::kOrdinary;
+  }
+  for (const HeroPack& pack : kHeroPacks) {
+    if (present.contains(pack.spId)) {
+      UserData::SetIntValue(pack.boughtKey, 1);
+    } else {
+      UserData::deleteValueForKey(pack.boughtKey);
+    }
+  }
+}
+
+void EntityManager::Clear(bool wipe) {
+  if (wipe) {
+    for (int id = 0; id < kSweptIds; ++id) DeleteRecord(id);
+    for (int id : StoredIds()) DeleteRecord(id);
+    UserData::deleteValueForKey(kIdsKey);
+  }
+  Delete();
+  busy_ = false;
+  tracedId_ = -1;
+}
+
+std::string EntityManager::MakeArchive() const {
+  Json archive = Json::Object();
+  const std::string list = UserData::GetStringValue(kIdsKey);
+  if (!list.empty()) archive.Set(kIdsKey, list);
+  for (int id : StoredIds()) {
+    const std::string key = Hero::RecordKey(id);
+    const std::string record = UserData::GetStringValue(key);
+    if (!record.empty()) archive.Set(key, record);
+  }
+  return archive.Text();
+}
+
+bool EntityManager::IsValidArchive(const std::string& archive) {
+  const Json members = Json::Parse(archive);
+  if (!members.IsObject()) return false;
+  return !members.Has(kIdsKey) || Json::Parse(members[kIdsKey].AsString()).IsObject();
+}
+
+bool EntityManager::LoadArchive(const std::string& archive) {
+  if (!IsValidArchive(archive)) return false;
+  // Nobody of the town that is being replaced stays behind.
+  Clear(true);
+  const Json members = Json::Parse(archive);
+  for (const auto& [key, value] : members.Members()) {
+    if (IsOwnKey(key) && value.IsString()) UserData::SetStringValue(key, value.AsString());
+  }
+  Load();
+  return true;
+}

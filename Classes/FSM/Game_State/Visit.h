@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "Classes/FSM/Hero.h"
+
+// A state of an adventurer's life in and around the town.
+template <class Self>
+using VisitState = SingleState<Self, Hero>;
+
+// The steps that the visit states share.
+namespace Visit {
+
+inline constexpr int kIndoorSpeed = 80;
+// Most interiors are one screen wide, with a way in and out just beyond each edge.
+inline constexpr int kLeftDoorX = -150;
+inline constexpr int kRightDoorX = 1430;
+
+// How every state begins: its line in the debug log, and its location.
+void Begin(Hero* hero, location_type location, std::string_view trace);
+
+// The interior opens and closes only for the adventurer whom the player follows.
+bool NeedsInterior(const Hero* hero, Stage stage);
+void OpenIfFollowed(const Hero* hero, Stage stage);
+void CloseIfFollowed(const Hero* hero, Stage stage);
+
+// A leg at indoor speed, between two points or from where the adventurer stands.
+void Walk(Hero* hero, engine::Vec2 from, engine::Vec2 to, TalkKeys talk = {});
+void WalkTo(Hero* hero, engine::Vec2 to, TalkKeys talk = {}, float delay = 0.f);
+// Straight across to x.
+void WalkAcross(Hero* hero, int x, TalkKeys talk);
+// In by the door and straight on to the goal, in one of `rows` + 1 lanes so that a crowd spreads.
+void WalkIn(Hero* hero, int doorX, int goalX, int rows, TalkKeys talk = {});
+
+// Each spends the tick on the leg or on the wait, and tells whether that is over.
+inline bool Walked(Hero* hero) {
+  return hero->UpdateMovingTime(Hero::s_hero_update_dt);
+}
+inline bool Waited(Hero* hero) {
+  return hero->UpdateWaitTime(Hero::s_hero_update_dt);
+}
+
+// `step` times a whole number from low to high.
+int Steps(int step, int low, int high);
+// From low up to high.
+float Seconds(float low, float high);
+
+template <class Next>
+void Become(Hero* hero) {
+  hero->GetFSM()->ChangeState(Next::Instance());
+}
+
+}  // namespace Visit

@@ -1,0 +1,182 @@
+#include <algorithm>
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/GameIds.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/Util/NpcBufferHelper.h"
+
+// Every step truncates to whole numbers, so the order of the steps is part of the rules.
+
+namespace {
+
+// One value for each attribute, in the order of the tables' columns.
+using Stats = std::array<float, 6>;
+
+constexpr std::array<int HeroAttr::*, 6> kAttributes{&HeroAttr::attack,  &HeroAttr::magicAttack,
+                                                     &HeroAttr::defence, &HeroAttr::magicDefence,
+                                                     &HeroAttr::maxHp,   &HeroAttr::restore};
+constexpr std::array kBonusKinds{HeroBonus::kAttack,  HeroBonus::kMagicAttack,
+                                 HeroBonus::kDefence, HeroBonus::kMagicDefence,
+                                 HeroBonus::kMaxHp,   HeroBonus::kRestore};
+constexpr std::array kScoreWeights{"Battle.AttE",  "Battle.AttME", "Battle.DefE",
+                                   "Battle.DefME", "Battle.HpE",   "Battle.RestorE"};
+
+enum GiftScope { kOwn = 1, kLine, kWholeTeam };
+
+int ValueOr0(const Hero::IntMap& map, int key) {
+  const auto found = map.find(key);
+  return found == map.end() ? 0 : found->second;
+}
+
+// Classes and special adventurers grow alike.
+template <class Row>
+Stats StatsAt(const Row& row, int level) {
+  return {row.atkBase + row.atkGrowth * level, row.matkBase + row.matkGrowth * level,
+          row.defBase + row.defGrowth * level, row.mdefBase + row.mdefGrowth * level,
+          row.hpBase + row.hpGrowth * level,   row.recoverBase + row.recoverGrowth * level};
+}
+
+void Add(HeroAttr& attr, const Stats& stats, float factor = 1.f) {
+  for (std::size_t i = 0; i < stats.size(); ++i) {
+    int& value = attr.*kAttributes[i];
+    value = static_cast<int>(value + stats[i] * factor);
+  }
+}
+
+void Scale(HeroAttr& attr, float factor) {
+  for (auto attribute : kAttributes) attr.*attribute = static_cast<int>(attr.*attribute * factor);
+}
+
+void AddItem(HeroAttr& attr, int itemId) {
+  const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
+  Add(attr, {row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore},
+      Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId)));
+}
+
+void ApplyPercents(HeroAttr& attr, const Hero::IntMap& percents) {
+  for (std::size_t i = 0; i < kAttributes.size(); ++i) {
+    int& value = attr.*kAttributes[i];
+    value = static_cast<int>(value * ((ValueOr0(percents, kBonusKinds[i]) + 100) / 100.f));
+  }
+}
+
+void ApplyFloors(HeroAttr& attr) {
+  attr.attack = attr.ValueAt(HeroAttr::kAttack);
+  attr.magicAttack = attr.ValueAt(HeroAttr::kMagicAttack);
+  attr.maxHp = attr.ValueAt(HeroAttr::kMaxHp);
+  attr.restore = attr.ValueAt(HeroAttr::kRestore);
+}
+
+// Outside a team only the effects on the adventurer itself count.
+Hero::IntMap OwnEffects(const Hero::IntMap& gifts) {
+  Hero::IntMap own, onOthers;
+  Hero::CalValue(gifts, own, onOthers, onOthers);
+  return own;
+}
+
+const skillConfig& SkillRow(int key) {
+  return skillConfigMgr::Instance().Get(SkillIdOf(key), SkillLevelOf(key));
+}
+
+void GrantClassSkills(const heroConfig& classRow, Hero::IntMap& battleSkills) {
+  for (auto& [key, cooldown] : battleSkills) cooldown = 0;
+  std::vector<int> keys = Helper::SplitInts(classRow.skills);
+  std::ranges::stable_sort(keys, {}, [](int key) { return SkillRow(key).weight; });
+  for (int key : keys) {
+    if (Helper::CanStudyNewSkill(key, battleSkills, true)) battleSkills[key] = 0;
+  }
+}
+
+}  // namespace
+
+HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool resetSkills,
+                        bool keepBonuses) {
+  const heroConfig& classRow = heroConfigMgr::Instance().Get(classId);
+  HeroAttr result;
+  Add(result, StatsAt(classRow, level));
+  if (IsSpecial()) Add(result, StatsAt(spheroConfigMgr::Instance().Get(spId), level));
+
+  const float townFactor = NpcBufferHelper::NpcBuffer(NpcBonus::kStrength) / 100 + 1;
+  if (townFactor > 1) Scale(result, townFactor);
+  quality = std::max(quality, 1);
+  Scale(result, Tuning::Series("Adventurers.QualityE", quality));
+
+  if (withEquipment) {
+    for (const auto& [key, itemId] : equipment) AddItem(result, itemId);
+  }
+  if (withTalents) {
+    if (!keepBonuses) {
+      bonuses = OwnEffects(talents);
+      skillBonuses = OwnEffects(skills);
+    }
+    ApplyPercents(result, bonuses);
+    ApplyPercents(result, skillBonuses);
+    if (withEquipment) ApplyFloors(result);
+  }
+  if (resetSkills) GrantClassSkills(classRow, battleSkills);
+
+  curDefence = result.defence;
+  curMagicDefence = result.magicDefence;
+  return result;
+}
+
+int Hero::BattleScore() {
+  const HeroAttr plain = MakeAttr(level, true, false, false, false);
+  float score = 0.f;
+  for (std::size_t i = 0; i < kAttributes.size(); ++i) {
+    score += plain.*kAttributes[i] * Tuning::Float(kScoreWeights[i]);
+  }
+
+  const giftConfigMgr& gifts = giftConfigMgr::Instance();
+  float giftFactor = 1.f;
+  for (const auto& [id, rank] : talents) giftFactor += gifts.Get(id).scoreFactor;
+  for (const auto& [id, rank] : skills) giftFactor += gifts.Get(id + rank - 1).scoreFactor;
+  float skillFactor = 1.f;
+  for (const auto& [key, cooldown] : battleSkills) skillFactor += SkillRow(key).scoreBonus;
+
+  return static_cast<int>(score * giftFactor * skillFactor + 0.5f);
+}
+
+int Hero::Bonus(int kind) const {
+  return ValueOr0(bonuses, kind);
+}
+
+void Hero::CalTalent(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
+  CalValue(talents, own, line, wholeTeam);
+}
+
+void Hero::CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
+  CalValue(skills, own, line, wholeTeam);
+}
+
+void Hero::CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& wholeTeam) {
+  IntMap* const targets[] = {&own, &line, &wholeTeam};
+  for (const auto& [id, rank] : gifts) {
+    for (const giftConfig::Effect& effect :
+         giftConfigMgr::Instance().Get(id + rank - 1).Effects()) {
+      if (effect.scope < kOwn || effect.scope > kWholeTeam) continue;
+      int& percent = (*targets[effect.scope - kOwn])[effect.kind];
+      percent = static_cast<int>(percent + effect.value);
+    }
+  }
+}
+
+bool Helper::CanStudyNewSkill(int key, std::map<int, int>& known, bool prune) {
+  const auto first = known.lower_bound(SkillIdOf(key));
+  const auto end = known.lower_bound(SkillIdOf(key) + 10);
+  if (first == end) return true;
+
+  const auto highest = std::prev(end);
+  const bool isNewer = key > highest->first;
+  if (prune) known.erase(first, isNewer ? end : highest);
+  return isNewer;
+}
+
+bool Helper::CanStudyNewSkill(int skillId, int skillLevel, int heroLevel) {
+  const skillConfig& row = skillConfigMgr::Instance().Get(skillId, skillLevel);
+  return row.isFree == 1 || heroLevel >= row.minHeroLevel;
+}

@@ -1,0 +1,93 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Hero.h"
+
+namespace {
+
+struct QualityLook {
+  int textCode;
+  engine::Color color;
+};
+
+// From ordinary to legendary.
+constexpr QualityLook kQualityLooks[] = {
+    {TextCode::QualityOrdinary, {255, 255, 255}}, {TextCode::QualityExcellent, {35, 255, 0}},
+    {TextCode::QualityRefined, {2, 150, 255}},    {TextCode::QualityEpic, {255, 0, 255}},
+    {TextCode::QualityLegend, {255, 200, 0}},
+};
+
+const QualityLook& LookOf(int quality) {
+  return kQualityLooks[std::clamp<int>(quality, 1, std::size(kQualityLooks)) - 1];
+}
+
+std::string FullName(const nameConfig& row, int gender) {
+  const std::string& family = gender == 0 ? row.secondPart0 : row.secondPart1;
+  return family.empty() ? row.firstPart : row.firstPart + "·" + family;
+}
+
+std::string Portrait(const Hero& hero, char kind) {
+  if (hero.IsSpecial()) return fmt::format("herosp{:02}_{}.png", hero.spId, kind);
+  return fmt::format("hero{:02}{}{}_{}.png", hero.classId, hero.gender, hero.picture, kind);
+}
+
+}  // namespace
+
+int Helper::FindNameId(const std::string& name, int gender) {
+  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
+    if (row.name == name) return -id;
+  }
+  for (const auto& [id, row] : nameConfigMgr::Instance()) {
+    if (name.starts_with(row.firstPart) && FullName(row, gender) == name) return id;
+  }
+  return -1;
+}
+
+std::string Helper::FindNameStr(int nameId, int gender) {
+  if (nameId < 0) return spheroConfigMgr::Instance().Get(-std::int64_t{nameId}).name;
+  return FullName(nameConfigMgr::Instance().Get(nameId), gender);
+}
+
+std::string Hero::GetName(bool generated) const {
+  return generated || customName.empty() ? generatedName : customName;
+}
+
+std::string Hero::GetClassName(bool withName, bool coded) const {
+  if (!coded) return withName ? ClassString(classId) + GetName() : ClassString(classId);
+  if (!withName) return fmt::format("c{}", classId);
+  const std::int64_t nameCode = std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
+  return fmt::format("c{}&h{}", classId, nameCode);
+}
+
+std::string Hero::ClassString(int classId) {
+  return heroConfigMgr::Instance().Get(classId).name;
+}
+
+std::string Hero::QualityString(int quality) {
+  return Helper::TextFromCode(LookOf(quality).textCode);
+}
+
+engine::Color Hero::QualityColor(int quality) {
+  return LookOf(quality).color;
+}
+
+std::string Hero::GetAniFileName() const {
+  if (IsSpecial()) return fmt::format("sphero{:02}", spId);
+  return fmt::format("hero{:02}{}", classId, gender);
+}
+
+std::string Hero::GetTxSFileName() const {
+  return Portrait(*this, 's');
+}
+
+std::string Hero::GetTxBFileName() const {
+  return Portrait(*this, 'b');
+}
+
+std::string Hero::GetDeadFileName() const {
+  return Portrait(*this, 'd');
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/Util/Json.h"
+
+class Hero;
+
+// The stored form of an adventurer: {"info": [...], "map": [...], ...}, all arrays.
+class HeroRecord {
+ public:
+  static Json Write(const Hero& hero);
+  // Repairs what is out of range. A record without a sound "info" is refused and changes
+  // nothing; any other damaged array reads as empty.
+  static bool Read(const Json& record, Hero& hero);
+
+ private:
+  static void ReadInfo(const Json& info, Hero& hero);
+};

@@ -1,0 +1,105 @@
+#include <algorithm>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Battle/TeamStates.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/View/TownView.h"
+
+namespace {
+
+// An expedition's code is its row and one digit for the duration chosen, negated.
+const expeditionConfig& ExpeditionOf(int code) {
+  return expeditionConfigMgr::Instance().Get(std::abs(code / 10));
+}
+
+void ShowExpedition(const Hero* leader) {
+  const std::map<int, Expedition>& running = DataManager::Instance().expeditions;
+  std::optional<TownView::Expedition> shown;
+  if (const auto found = running.find(leader ? leader->ID() : -1); found != running.end()) {
+    shown = {ExpeditionOf(found->second.code).id, found->second.endTime};
+  }
+  TownView::Instance().OpenExpeditionView(shown);
+}
+
+// Lets a side that has just been put on stage catch up with what it is doing.
+void Resume(Team& side) {
+  if (side.GetFSM()->isInState(ReadyBattle::Instance())) {
+    ReadyBattle::Instance().Enter(&side);
+  } else if (side.GetFSM()->isInState(WinBattle::Instance())) {
+    WinBattle::Instance().Enter(&side);
+  } else {
+    ReadyBattle::Instance().Exit(&side);
+  }
+  TownView::Instance().ShowFallen(side);
+}
+
+void ShowBattle(Team& heroes, bool homeward) {
+  const int floorCode = heroes.GetBattle()->layerCode;
+  TownView::Instance().OpenBattleView(homeward ? -floorCode : floorCode);
+
+  heroes.RevisePositon(true);
+  heroes.LoadHeroArmature(false);
+  Resume(heroes);
+  if (Team* monsters = heroes.Opponents()) {
+    monsters->LoadMonsterArmature(false);
+    Resume(*monsters);
+  }
+}
+
+}  // namespace
+
+std::optional<Stage> InteriorAt(location_type location) {
+  using enum location_type;
+  switch (IsInHotel(location) ? Hotel : location) {
+    case Association: return Stage::Association;
+    case ArmorShop: return Stage::ArmorShop;
+    case WeaponShop: return Stage::WeaponShop;
+    case JewelryShop: return Stage::JewelryShop;
+    case Hotel: return Stage::Hotel;
+    case Plaza: return Stage::Plaza;
+    case Street: return Stage::Road;
+    case Church: return Stage::Church;
+    case HonourHall: return Stage::HonourHall;
+    case MagicGuild: return Stage::MagicGuild;
+    case Monastery: return Stage::Monastery;
+    case SkillGuild: return Stage::SkillGuild;
+    default: return std::nullopt;
+  }
+}
+
+bool Hero::IsTracing() const {
+  return EntityManager::Instance().TracedId() == ID();
+}
+
+bool Hero::IsMemberTracing() const {
+  return IsTracing() || std::ranges::count(memberIds, EntityManager::Instance().TracedId()) > 0;
+}
+
+void Hero::DoTracing() {
+  BattleManager::Instance().DoTracing(leaderId);
+  TownView& view = TownView::Instance();
+  if (!view.IsHudOpen()) return;
+
+  if (const std::optional<Stage> interior = InteriorAt(location_)) {
+    if (!view.IsOpen(*interior)) view.OpenInterior(*interior, ID());
+  } else if (IsOutOfTown(location_)) {
+    if (IsOnExpedition()) ShowExpedition(findLeader());
+    if (team && !view.IsBattleViewOpen()) ShowBattle(*team, location_ == location_type::WayBack);
+  }
+  if (IsTracing()) view.ShowTracedPlace(PositionText());
+}
+
+std::string Hero::PositionText(bool) const {
+  const bool inWilds = location_ == location_type::Wilds;
+  if (inWilds && IsOnExpedition()) return ExpeditionOf(mission).name;
+
+  const Battle* battle = team && battlePosition != -1 ? team->GetBattle() : nullptr;
+  if (battle && (inWilds || location_ == location_type::Dungeon)) {
+    const auto* floors = forceConfigMgr::Instance().Find(battle->Region());
+    return floors ? floors->Get(battle->Floor()).name : "??????";
+  }
+  return GetNameOfLocation(location_);
+}

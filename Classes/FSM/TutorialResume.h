@@ -1,0 +1,17 @@
+#pragma once
+
+// The lessons at which the tutorial can be taken up again, by the number of their slot flag.
+enum class TutorialLesson {
+  None = -1,
+  Intro = 0,          // UIGuideIntroStep0
+  Recruit = 1,        // UIGuideRecruitStep0
+  Mission = 3,        // UIGuideMissonStep0
+  MissionReward = 4,  // UIGuideMissonStep4
+  Building = 5,       // UIGuideBuildingStep1
+  Manufacture = 6,    // UIGuideMakeequipStep1
+  Order = 7,          // UIGuideTaskStep1
+};
+
+// Finds the lesson that the main scene should open, and puts the town in the state that the lesson
+// starts from. A town that has outgrown the tutorial gets none, for good.
+TutorialLesson ResumeTutorial();
