@@ -9,26 +9,12 @@
 
 #include "Classes/Config/ReserveTables.h"
 #include "Classes/Config/Tables.h"
+#include "tests/config/RowTally.h"
 #include "tests/config/RowText.h"
 
 namespace {
 
 using testing::EndsWith;
-using Tally = std::map<int, int>;
-
-// How many rows there are of each value that `of` gives.
-template <class Manager, class Of>
-Tally TallyRows(Of of) {
-  Tally tally;
-  Manager().ForEachRow([&](const auto& row) { ++tally[std::invoke(of, row)]; });
-  return tally;
-}
-
-template <class Manager>
-int RowCount() {
-  return TallyRows<Manager>([](const auto&) { return 0; })[0];
-}
-
 TEST(EconomyRows, Counts) {
   EXPECT_EQ(RowCount<achievementConfigMgr>(), 390);
   EXPECT_EQ(RowCount<awardinfo_cmConfigMgr>(), 226);
@@ -78,14 +64,20 @@ TEST(EconomyRows, KeeperLevels) {
 
 TEST(EconomyRows, Formulas) {
   EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::kind), (Tally{{1, 582}, {2, 4}, {3, 74}}));
-  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::level),
-            (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
+  EXPECT_EQ(
+      TallyRows<formulaConfigMgr>(&formulaConfig::level),
+      (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
   EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::bookIndex).size(), 660u);
 
   const formulaConfigMgr formulas;
-  EXPECT_EQ(RowText(formulas.Get(999101)), "999101|1|1|1|1|99910|1|201|2|0|0|0|0|200|2|5|冒险小刀|冒险小刀|Adventure knife");
-  EXPECT_EQ(RowText(formulas.Get(999304)), "999304|246|1|1|4|99930|4|201|3|501|3|0|0|300|16|5|冒险之衣|冒险之衣|Adventure clothes");
-  EXPECT_EQ(RowText(formulas.Get(223203)), "223203|235|1|20|3|22320|3|502|6|101|5|0|0|1560|50|100|硬皮靴|硬皮靴|Crustaceous boots");
+  EXPECT_EQ(RowText(formulas.Get(999101)),
+            "999101|1|1|1|1|99910|1|201|2|0|0|0|0|200|2|5|冒险小刀|冒险小刀|Adventure knife");
+  EXPECT_EQ(
+      RowText(formulas.Get(999304)),
+      "999304|246|1|1|4|99930|4|201|3|501|3|0|0|300|16|5|冒险之衣|冒险之衣|Adventure clothes");
+  EXPECT_EQ(
+      RowText(formulas.Get(223203)),
+      "223203|235|1|20|3|22320|3|502|6|101|5|0|0|1560|50|100|硬皮靴|硬皮靴|Crustaceous boots");
 }
 
 TEST(EconomyRows, EveryRegionCanBeFoughtThrough) {
@@ -117,8 +109,10 @@ TEST(EconomyRows, Boxes) {
   const auto treasures = [](const truesureboxConfig& box) {
     return std::ranges::count_if(box.Entries(), [](auto entry) { return entry.kind != 0; });
   };
-  EXPECT_EQ(TallyRows<boxConfigMgr>(drops), (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
-  EXPECT_EQ(TallyRows<truesureboxConfigMgr>(treasures), (Tally{{1, 494}, {2, 25}, {3, 108}, {4, 4}, {5, 16}, {6, 12}}));
+  EXPECT_EQ(TallyRows<boxConfigMgr>(drops),
+            (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
+  EXPECT_EQ(TallyRows<truesureboxConfigMgr>(treasures),
+            (Tally{{1, 494}, {2, 25}, {3, 108}, {4, 4}, {5, 16}, {6, 12}}));
   EXPECT_EQ(boxConfigMgr().Get(980671).box1, 18080660);
 }
 
@@ -146,8 +140,10 @@ TEST(EconomyRows, AchievementsFillTheSavedListAndChainBackwards) {
 
 TEST(EconomyRows, CountingConditionsAreNumberedWithinTheirType) {
   const questtypeConfigMgr conditions;
-  EXPECT_EQ(RowText(conditions.Get(212300)), "212300|21|3|10|拥有老练冒险者10名|擁有老練冒險者10名|XXXXX");
-  EXPECT_EQ(RowText(conditions.Get(305300)), "305300|29|981|150|累积收购岩块150个|累積收購岩塊150個|XXXXX");
+  EXPECT_EQ(RowText(conditions.Get(212300)),
+            "212300|21|3|10|拥有老练冒险者10名|擁有老練冒險者10名|XXXXX");
+  EXPECT_EQ(RowText(conditions.Get(305300)),
+            "305300|29|981|150|累积收购岩块150个|累積收購岩塊150個|XXXXX");
 }
 
 TEST(EconomyRows, ReserveTables) {

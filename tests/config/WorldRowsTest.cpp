@@ -10,25 +10,9 @@
 #include <tuple>
 
 #include "Classes/Config/Tables.h"
+#include "tests/config/RowTally.h"
 
 namespace {
-
-using Tally = std::map<int, int>;
-
-// How many rows hold each value of a column.
-template <class Manager>
-Tally TallyOf(int Manager::Record::*column) {
-  Tally tally;
-  Manager().ForEachRow([&](const auto& row) { ++tally[row.*column]; });
-  return tally;
-}
-
-template <class Manager>
-int RowCount() {
-  int count = 0;
-  Manager().ForEachRow([&](const auto&) { ++count; });
-  return count;
-}
 
 TEST(WorldRows, Counts) {
   EXPECT_EQ(RowCount<materialConfigMgr>(), 45);
@@ -46,36 +30,36 @@ TEST(WorldRows, Counts) {
   EXPECT_EQ(RowCount<timefoundConfigMgr>(), 10);
   EXPECT_EQ(skillConfigMgr().size(), 111u);
 
-  EXPECT_EQ(TallyOf<itemConfigMgr>(&itemConfig::slot),
+  EXPECT_EQ(TallyRows<itemConfigMgr>(&itemConfig::slot),
             (Tally{{1, 83}, {2, 50}, {3, 50}, {4, 49}, {5, 38}, {6, 38}}));
-  EXPECT_EQ(TallyOf<itemConfigMgr>(&itemConfig::kind), (Tally{{1, 22},
-                                                              {2, 15},
-                                                              {3, 14},
-                                                              {4, 65},
-                                                              {5, 36},
-                                                              {6, 32},
-                                                              {7, 12},
-                                                              {8, 76},
-                                                              {9, 16},
-                                                              {10, 8},
-                                                              {11, 6},
-                                                              {98, 4},
-                                                              {99, 2}}));
-  EXPECT_EQ(TallyOf<giftConfigMgr>(&giftConfig::level),
+  EXPECT_EQ(TallyRows<itemConfigMgr>(&itemConfig::kind), (Tally{{1, 22},
+                                                                {2, 15},
+                                                                {3, 14},
+                                                                {4, 65},
+                                                                {5, 36},
+                                                                {6, 32},
+                                                                {7, 12},
+                                                                {8, 76},
+                                                                {9, 16},
+                                                                {10, 8},
+                                                                {11, 6},
+                                                                {98, 4},
+                                                                {99, 2}}));
+  EXPECT_EQ(TallyRows<giftConfigMgr>(&giftConfig::level),
             (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
-  EXPECT_EQ(TallyOf<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
-  EXPECT_EQ(TallyOf<skillConfigMgr>(&skillConfig::effect1Kind),
+  EXPECT_EQ(TallyRows<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
+  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effect1Kind),
             (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
   EXPECT_EQ(
-      TallyOf<buffConfigMgr>(&buffConfig::kind),
+      TallyRows<buffConfigMgr>(&buffConfig::kind),
       (Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}}));
-  EXPECT_EQ(TallyOf<monsterConfigMgr>(&monsterConfig::grade),
+  EXPECT_EQ(TallyRows<monsterConfigMgr>(&monsterConfig::grade),
             (Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}}));
-  EXPECT_EQ(TallyOf<eventConfigMgr>(&eventConfig::reward1Kind),
+  EXPECT_EQ(TallyRows<eventConfigMgr>(&eventConfig::reward1Kind),
             (Tally{{0, 18}, {1, 26}, {2, 27}, {4, 7}}));
-  EXPECT_EQ(TallyOf<missonConfigMgr>(&missonConfig::kind),
+  EXPECT_EQ(TallyRows<missonConfigMgr>(&missonConfig::kind),
             (Tally{{1, 14}, {2, 270}, {3, 7}, {5, 12}}));
-  EXPECT_EQ(TallyOf<missonConfigMgr>(&missonConfig::isOnce), (Tally{{0, 127}, {1, 176}}));
+  EXPECT_EQ(TallyRows<missonConfigMgr>(&missonConfig::isOnce), (Tally{{0, 127}, {1, 176}}));
 }
 
 TEST(WorldRows, ItemSamples) {
