@@ -1,0 +1,1 @@
+"""Adventurers, keepers, monsters and the other skeletal figures. See docs/figures.md."""

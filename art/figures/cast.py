@@ -1,9 +1,10 @@
 """Who is who: the classes, the special adventurers, the visitors and the keepers."""
 from dataclasses import replace
 
-from .pen import GOLD, IVORY, STEEL, WHITE, ball, gem, glow, line, puffs, put, shape, star, tube
-from .people import Look
-from .weapons import GRADES, hammer, shield
+from art.figures.pen import IVORY, STEEL, WHITE, ball, gem, glow, line, puffs, put, shape, star, tube
+from art.lib.colour import GOLD
+from art.figures.people import Look
+from art.figures.weapons import GRADES, hammer, shield
 
 BLOND, BROWN, BLACK, GINGER, SILVER = "#efc05a", "#8f5532", "#3f3850", "#d9663a", "#e6e2f0"
 PINK, AZURE, MINT, VIOLET, CRIMSON = "#f59ab8", "#5f8fe0", "#7fd0b0", "#9a72d6", "#c23a48"

@@ -1,6 +1,6 @@
 """Bodies and what is worn on them. A torso's origin is the hips; its neck is at (0, -33)."""
-from .pen import (GOLD, INK, IVORY, LEATHER, STEEL, WHITE, ball, dot, gem, leaf, line, patch, puffs, put, shade, shape,
-                  spike, star, tube)
+from art.figures.pen import IVORY, LEATHER, STEEL, WHITE, ball, dot, gem, leaf, line, patch, puffs, put, shape, spike, star, tube
+from art.lib.colour import GOLD, INK, shade
 
 _TUNIC = "M-11 -33H11Q15 -16 17 3Q0 9 -17 3Q-15 -16 -11 -33"
 _GOWN = "M-11 -33H11Q13 -12 22 15Q0 22 -22 15Q-13 -12 -11 -33"

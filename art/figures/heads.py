@@ -1,6 +1,6 @@
 """Faces, hair and hats. The origin is the neck; the skull's middle is at (0, -26)."""
-from .pen import (GOLD, INK, IVORY, LEATHER, STEEL, WHITE, ball, dot, flame, gem, glow, leaf, line, pair, patch, puffs,
-                  put, shade, shape, spike, star, tube)
+from art.figures.pen import IVORY, LEATHER, STEEL, WHITE, ball, dot, flame, gem, glow, leaf, line, pair, patch, puffs, put, shape, spike, star, tube
+from art.lib.colour import GOLD, INK, shade
 
 EYE_LINE = -20
 EYES_X = (-2, 17)

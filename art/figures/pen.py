@@ -1,18 +1,9 @@
 """The few strokes that every figure is drawn with. Figures face right; y runs down from the feet."""
 import math
 
-INK = "#3a2618"
-G = {}
-def shade(colour, k):
-    rgb = [int(colour[i:i + 2], 16) for i in (1, 3, 5)]
-    to, t = ((42, 26, 66), 1 - k) if k < 1 else ((255, 246, 214), k - 1)
-    return "#%02x%02x%02x" % tuple(round(c + (d - c) * t) for c, d in zip(rgb, to))
-def lit(colour, top=1.4, bottom=.78):
-    name = f"g{colour[1:]}{round(top * 100)}{round(bottom * 100)}"
-    G[name] = (f'<linearGradient id="{name}" x2="0" y2="1"><stop stop-color="{shade(colour, top)}"/><stop offset=".5" stop-color="{colour}"/><stop offset="1" stop-color="{shade(colour, bottom)}"/></linearGradient>')
-    return f"url(#{name})"
+from art.lib import svg
+from art.lib.colour import INK, shade
 
-GOLD = "#f2bd45"
 STEEL = "#c3cfdd"
 WOOD = "#8a5330"
 LEATHER = "#7b4e2d"
@@ -21,16 +12,14 @@ WHITE = "#ffffff"
 OUTLINE = 2
 
 
-def _paint(colour, edge, alpha):
+def _paint(colour, edge):
     """Outlined shapes are lit from above; marks without an outline stay flat."""
-    fill = lit(colour, 1.3, .78) if edge else colour
-    stroke = f' stroke="{INK}" stroke-width="{edge}" stroke-linejoin="round"' if edge else ""
-    return f'fill="{fill}"{stroke}' + (f' opacity="{alpha}"' if alpha != 1 else "")
+    return svg.lit(colour, 1.3) if edge else colour
 
 
 def shape(d, colour, edge=OUTLINE, alpha=1):
     """A closed path of absolute M, L, H, V, Q and C commands."""
-    return f'<path d="{d}Z" {_paint(colour, edge, alpha)}/>'
+    return svg.path(d + "Z", _paint(colour, edge), edge, alpha=alpha)
 
 
 def patch(d, colour, alpha=1):
@@ -38,7 +27,7 @@ def patch(d, colour, alpha=1):
 
 
 def ball(x, y, rx, ry, colour, edge=OUTLINE, alpha=1):
-    return f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="{rx:.1f}" ry="{ry:.1f}" {_paint(colour, edge, alpha)}/>'
+    return svg.oval(x, y, rx, ry, _paint(colour, edge), edge, alpha=alpha)
 
 
 def dot(x, y, rx, ry, colour, alpha=1):
@@ -46,13 +35,12 @@ def dot(x, y, rx, ry, colour, alpha=1):
 
 
 def line(d, colour=INK, width=1.4, alpha=1):
-    return (f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" opacity="{alpha}" '
-            'stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg.stroke(d, colour, width, alpha)
 
 
 def tube(d, colour, width, edge=OUTLINE):
     """An outlined stroke: a staff, a strap, a spider's leg."""
-    return line(d, INK, width + 2 * edge - .4) + line(d, colour, width)
+    return svg.rod(d, colour, width, edge - .2)
 
 
 def put(x, y, drawing, turn=0, sx=1, sy=None):
@@ -66,22 +54,13 @@ def pair(drawing):
     return put(0, 0, drawing, sx=-1) + drawing
 
 
-def faded(drawing, alpha):
-    return f'<g opacity="{alpha:.2f}">{drawing}</g>'
-
-
-def polygon(points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
-
-
 def polar(radius, degrees):
     """A point at an angle clockwise from straight up."""
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
 
 
 def star(x, y, radius, colour, points=4, waist=.35, edge=0, alpha=1):
-    tips = [polar(radius * (waist if i % 2 else 1), i * 180 / points) for i in range(2 * points)]
-    return shape(polygon((x + u, y + v) for u, v in tips), colour, edge, alpha)
+    return svg.star(x, y, radius, radius * waist, _paint(colour, edge), edge, alpha=alpha, tips=points)
 
 
 def spike(x, y, length, width, turn, colour, bend=0, edge=1.6):
@@ -98,9 +77,7 @@ def leaf(x, y, length, width, turn, colour, edge=1.6):
 
 
 def glow(x, y, radius, colour, strength=.5):
-    steps = 9
-    return "".join(dot(x, y, r, r, colour, round(strength * 1.5 / steps, 3))
-                   for r in (radius * (1 - .07 * i) for i in range(steps)))
+    return svg.glow(x, y, radius * 1.15, radius * 1.15, colour, min(1, strength * 1.6))
 
 
 def gem(x, y, radius, colour):

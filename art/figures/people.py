@@ -2,10 +2,11 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from . import clothes, heads
-from .pen import GOLD, WHITE, glow, patch, put, shade, star
-from .rig import Action, between, hop, keys, standing_rig, wave
-from .weapons import GRADES, WEAPONS, arrow, shield
+from art.figures import clothes, heads
+from art.figures.pen import WHITE, glow, patch, put, star
+from art.lib.colour import GOLD, shade
+from art.figures.rig import Action, between, hop, keys, standing_rig, wave
+from art.figures.weapons import GRADES, WEAPONS, arrow, shield
 
 # At this many points to a drawing unit, the tallest hat stays under the name label at scale 0.26.
 ADVENTURER_UNIT = 5.3
@@ -79,7 +80,7 @@ def person(look, rank=1):
     rig.bone("body", "figure", 0, -24)
     rig.bone("head", "body", 0, -31)
     rig.bone("eyes", "head", 0, heads.EYE_LINE)
-    rig.bone("arm", "body", 10, -26)
+    rig.bone("arm", "body", *((15, -23) if strike == "shoot" else (10, -26)))
     rig.bone("hand", "arm", 0, 17)
     rig.bone("weapon", "hand")
 
@@ -114,7 +115,7 @@ def person(look, rank=1):
 
 
 ARM_READY = -68
-_WEAPON_READY = {"slash": 96, "stab": 112, "cast": 82, "shoot": 72}
+_WEAPON_READY = {"slash": 96, "stab": 112, "cast": 82, "shoot": 86}
 BLINK = keys((.78, 1), (.83, .1), (.88, 1))
 _UNARMED = {"weapon.alpha": 0, "offhand.alpha": 0, "stowed.alpha": 1}
 _BREATHING = {
@@ -154,7 +155,8 @@ def _attack(strike):
     planted = lunge | {"figure.x": blow(0, -4, 6), "shadow.x": blow(0, -4, 6), "leg.turn": blow(0, 4, 16), "farLeg.turn": blow(0, -8, -14), "figure.y": 0}
     swell = keys((.36, .3), (.7, 1.4))
     return Action(.7, {
-        "slash": lunge | {"arm.turn": blow(ARM_READY, -165, -60), "weapon.turn": blow(ready, 150, 150)},
+        "slash": lunge | {"arm.turn": blow(ARM_READY, -135, -60), "weapon.turn": blow(ready, 140, 150), "arm.x": blow(0, 9, 0),
+                          "arm.y": blow(0, -8, 0)},
         "stab": lunge | {"arm.turn": blow(ARM_READY, 10, -104), "weapon.turn": blow(ready, 85, 178), "effect.x": keys((.36, -8), (.7, 22))},
         "cast": planted | {"arm.turn": blow(ARM_READY, -112, -92), "weapon.turn": blow(ready, 122, 112), "body.turn": blow(0, -9, 10),
                            "figure.y": blow(0, -6, 0), "effect.sx": swell, "effect.sy": swell, "effect.x": keys((.4, 2), (.75, 22)),

@@ -2,7 +2,8 @@
 import math
 from dataclasses import dataclass, field
 
-from .pen import dot, faded, put
+from art.figures.pen import dot, put
+from art.lib.svg import faded
 
 
 @dataclass
@@ -101,7 +102,7 @@ class Rig:
             alpha = moment.value(f"{name}.alpha", t, slot.alpha)
             if slot.drawing and alpha > 0 and name not in without:
                 placed = self._place(slot.bone, slot.drawing, moment, t)
-                layers.append(placed if alpha == 1 else faded(placed, alpha))
+                layers.append(placed if alpha == 1 else faded(alpha, placed))
         return "".join(layers)
 
     def _place(self, name, drawing, moment, t):

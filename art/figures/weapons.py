@@ -1,8 +1,8 @@
 """Weapons in six grades, from worn wood to shining. The origin is the grip and the point is up."""
 from dataclasses import dataclass
 
-from .pen import (GOLD, INK, IVORY, LEATHER, STEEL, WHITE, WOOD, ball, gem, glow, leaf, line, pair, patch, put, shade,
-                  shape, spike, star, tube)
+from art.figures.pen import IVORY, LEATHER, STEEL, WHITE, WOOD, ball, gem, glow, leaf, line, pair, patch, put, shape, spike, star, tube
+from art.lib.colour import GOLD, INK, shade
 
 
 @dataclass(frozen=True)
@@ -101,7 +101,7 @@ def moonstaff(grade):
 
 
 def bow(grade):
-    reach = 26 + grade.rank
+    reach = 23 + grade.rank
     limb = tube(f"M1 0Q4 {-reach * .6:.1f} -11 {-reach}Q-13 {-reach - 3} -10 {-reach - 6}", grade.shaft if grade.rank < 4 else grade.blade, 3.4, 1.7)
     limb += leaf(0, -12, 9 + grade.rank * 2, 2.6, 22, grade.fitting) if grade.rank >= 3 else ""
     return _shine(grade, 0) + line(f"M-11 {-reach}V{reach}", IVORY, 1.1) + limb + put(0, 0, limb, sy=-1) + gem(2, 0, 3.4, grade.fitting)

@@ -1,0 +1,131 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <optional>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+Rect enclosing(const Rect& first, const Rect& second) {
+  const float left = std::min(first.left(), second.left());
+  const float bottom = std::min(first.bottom(), second.bottom());
+  return {left, bottom, std::max(first.right(), second.right()) - left,
+          std::max(first.top(), second.top()) - bottom};
+}
+
+}  // namespace
+
+Skeleton::Skeleton(const std::string& skeletonFile, const std::string& atlasFile, float scale)
+    : data_(SkeletonData::load(skeletonFile, atlasFile)), skeletonScale_(scale) {
+  if (!data_) return;
+  texture_ = TextureCache::instance().load(data_->image);
+  skin_ = &data_->defaultSkin;
+  pose_ = data_->setupPose;
+  bones_.resize(data_->boneParents.size());
+  setUpdates(true);
+}
+
+bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
+  if (!data_) return false;
+  const auto found = data_->animations.find(name);
+  if (found == data_->animations.end()) {
+    Log::badAsset("The figure {} has no animation \"{}\"", data_->file, name);
+    return false;
+  }
+  tracks_[track] = {{track, found->first, loop}, &found->second};
+  return true;
+}
+
+const Skeleton::TrackEntry* Skeleton::current(int track) const {
+  const auto found = tracks_.find(track);
+  return found == tracks_.end() ? nullptr : &found->second.entry;
+}
+
+void Skeleton::clearTracks() {
+  applyTracks();
+  tracks_.clear();
+}
+
+void Skeleton::setToSetupPose() {
+  if (data_) pose_ = data_->setupPose;
+}
+
+bool Skeleton::setSkin(std::string_view name) {
+  if (!data_) return false;
+  const auto found = data_->skins.find(name);
+  if (found == data_->skins.end()) return false;
+  skinName_ = found->first;
+  skin_ = &found->second;
+  return true;
+}
+
+void Skeleton::update(float dt) {
+  std::vector<TrackEntry> completed;
+  for (auto& [index, track] : tracks_) {
+    const float duration = track.animation->duration;
+    if (track.time >= duration) continue;
+    track.time += std::max(0.f, dt * timeScale_);
+    if (track.time < duration) continue;
+    track.time = track.entry.loop ? std::fmod(track.time, duration) : duration;
+    completed.push_back(track.entry);
+  }
+  for (const TrackEntry& entry : completed) {
+    // A copy, because the listener may replace itself.
+    if (const CompleteListener listener = completeListener_) listener(entry);
+  }
+}
+
+void Skeleton::applyTracks() const {
+  if (tracks_.empty()) return;
+  pose_ = data_->setupPose;
+  for (const auto& [index, track] : tracks_) {
+    const float progress = track.time / track.animation->duration;
+    for (const auto& channel : track.animation->channels) {
+      pose_[channel.target] = channel.at(progress);
+    }
+  }
+}
+
+template <class Visit>
+void Skeleton::forEachPicture(const Transform& outer, Visit visit) const {
+  if (!data_) return;
+  using Data = SkeletonData;
+  applyTracks();
+  const Transform origin = outer * Transform::place({}, 0.f, {skeletonScale_, skeletonScale_});
+  for (std::size_t bone = 0; bone < bones_.size(); ++bone) {
+    const float* value = &pose_[bone * Data::kValuesPerBone];
+    const int parent = data_->boneParents[bone];
+    bones_[bone] = (parent == Data::kNone ? origin : bones_[parent]) *
+                   Transform::place({value[Data::kX], value[Data::kY]}, value[Data::kRotation],
+                                    {value[Data::kScaleX], value[Data::kScaleY]});
+  }
+  for (std::size_t slot = 0; slot < skin_->size(); ++slot) {
+    const int region = (*skin_)[slot];
+    const float alpha = std::min(pose_[data_->alphaOf(slot)], 1.f);
+    if (region != Data::kNone && alpha > 0.f) {
+      visit(data_->regions[region], bones_[data_->slotBones[slot]], alpha);
+    }
+  }
+}
+
+Rect Skeleton::bounds() const {
+  std::optional<Rect> whole;
+  forEachPicture({}, [&](const SkeletonData::Region& region, const Transform& transform, float) {
+    const Rect box = transform.apply(region.box);
+    whole = whole ? enclosing(*whole, box) : box;
+  });
+  return whole.value_or(Rect{});
+}
+
+void Skeleton::draw(Canvas& canvas, const Pen& pen) {
+  if (!texture_ || pen.tint.a == 0) return;
+  forEachPicture(pen.transform, [&](const SkeletonData::Region& region, const Transform& transform,
+                                    float alpha) {
+    const auto opacity = static_cast<std::uint8_t>(static_cast<float>(pen.tint.a) * alpha);
+    canvas.draw(*texture_, {transform, pen.tint.withAlpha(opacity), pen.blend}, region.box,
+                region.source);
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+// A skeleton file with its atlas, shared by every figure made from them. docs/figures.md describes
+// both files.
+struct SkeletonData {
+  // A pose is a row of numbers: these for each bone, then one alpha for each slot.
+  enum BoneValue { kX, kY, kRotation, kScaleX, kScaleY, kValuesPerBone };
+  using Pose = std::vector<float>;
+
+  static constexpr int kNone = -1;
+
+  // One picture of the atlas, and where it lies on its bone.
+  struct Region {
+    TextureRegion source;
+    Rect box;
+  };
+  // The region that each slot shows, or kNone.
+  using Skin = std::vector<int>;
+
+  // One number of the pose, sampled at even steps from the start of an animation to its end.
+  struct Channel {
+    float at(float progress) const;
+
+    int target = 0;
+    std::vector<float> samples;
+  };
+  struct Animation {
+    float duration = 0.f;
+    std::vector<Channel> channels;
+  };
+
+  // Null, and one line in the log, when a file is missing or malformed. Each pair is read once.
+  static std::shared_ptr<const SkeletonData> load(const std::string& skeletonFile,
+                                                  const std::string& atlasFile);
+
+  int alphaOf(std::size_t slot) const {
+    return static_cast<int>(boneParents.size() * kValuesPerBone + slot);
+  }
+
+  std::string file;
+  std::string image;
+  // A parent comes before its children.
+  std::vector<int> boneParents;
+  // In drawing order.
+  std::vector<int> slotBones;
+  Pose setupPose;
+  std::vector<Region> regions;
+  Skin defaultSkin;
+  std::map<std::string, Skin, std::less<>> skins;
+  std::map<std::string, Animation, std::less<>> animations;
+};
+
+}  // namespace engine
