@@ -45,6 +45,8 @@ def tube(d, colour, width, edge=OUTLINE):
 
 def put(x, y, drawing, turn=0, sx=1, sy=None):
     """Scales the drawing, turns it clockwise and moves it."""
+    if not drawing:
+        return ""
     sy = abs(sx) if sy is None else sy
     return f'<g transform="translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({sx:.4f} {sy:.4f})">{drawing}</g>'
 

@@ -1,0 +1,148 @@
+#include "engine/skeleton/Skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kAtlas[] = R"({"image": "arm.png", "size": [8, 8], "regions": {
+  "short": {"frame": [0, 0, 4, 4], "box": [0, 0, 10, 2]},
+  "long": {"frame": [4, 0, 4, 4], "box": [0, 0, 30, 2]}}})";
+constexpr char kSkeleton[] = R"({
+  "bones": [{"name": "root"}, {"name": "arm", "parent": "root", "x": 5}],
+  "slots": [{"name": "sleeve", "bone": "arm", "region": "short"}],
+  "skins": {"long": {"sleeve": "long"}, "bare": {"sleeve": null}},
+  "animations": {
+    "slide": {"duration": 2, "channels": {"arm.x": [5, 15, 45]}},
+    "rise": {"duration": 1, "channels": {"root.rotation": [0, -90]}},
+    "vanish": {"duration": 1, "channels": {"sleeve.alpha": [0]}}}})";
+
+class SkeletonTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string folder = testing::TempDir() + "skeletonXXXXXX";
+    folder_ = mkdtemp(folder.data());
+    roots_ = Files::instance().roots();
+    write("arm.atlas", kAtlas);
+    write("arm.json", kSkeleton);
+  }
+  void TearDown() override {
+    Log::setObserver(nullptr);
+    Node::freeLooseNodes();
+    Files::instance().setRoots(roots_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  void write(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name) << content;
+    Files::instance().setRoots({folder_});
+  }
+  static Skeleton* arm(float scale = 1.f) { return make<Skeleton>("arm.json", "arm.atlas", scale); }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<std::filesystem::path> roots_;
+};
+
+TEST_F(SkeletonTest, PlaysBetweenSamplesAtItsTimeScaleAndHoldsTheEnd) {
+  Skeleton* figure = arm();
+  figure->setTimeScale(0.5f);
+  ASSERT_TRUE(figure->setAnimation(0, "slide", false));
+  figure->update(3.f);
+  EXPECT_FLOAT_EQ(figure->bounds().left(), 30.f);
+  figure->update(100.f);
+  EXPECT_FLOAT_EQ(figure->bounds().left(), 45.f);
+
+  figure->clearTracks();
+  EXPECT_EQ(figure->current(0), nullptr);
+  EXPECT_FLOAT_EQ(figure->bounds().left(), 45.f);
+  figure->setToSetupPose();
+  EXPECT_FLOAT_EQ(figure->bounds().left(), 5.f);
+}
+
+TEST_F(SkeletonTest, TracksAddUpAndChildBonesFollowTheirParents) {
+  Skeleton* figure = arm();
+  figure->setAnimation(1, "slide", false);
+  figure->setAnimation(4, "rise", false);
+  figure->update(1.f);
+  EXPECT_NEAR(figure->bounds().bottom(), 15.f, 1e-3f);
+  EXPECT_NEAR(figure->bounds().top(), 25.f, 1e-3f);
+  figure->setAnimation(5, "vanish", true);
+  EXPECT_TRUE(figure->bounds().size.empty());
+}
+
+TEST_F(SkeletonTest, LoopsCompleteEveryTimeAndOthersOnce) {
+  Skeleton* figure = arm();
+  std::vector<int> tracks;
+  figure->setCompleteListener([&](const auto& entry) { tracks.push_back(entry.track); });
+  figure->setAnimation(2, "rise", false);
+  figure->setAnimation(3, "slide", true);
+  for (int step = 0; step < 9; ++step) figure->update(0.5f);
+  EXPECT_THAT(tracks, ElementsAre(2, 3, 3));
+}
+
+TEST_F(SkeletonTest, TheListenerMayRestartTheTracksAndReplaceItself) {
+  Skeleton* figure = arm();
+  std::vector<std::string> heard;
+  figure->setCompleteListener([&, prefix = std::string(40, '-')](const auto& entry) {
+    figure->setCompleteListener([&](const auto& next) { heard.push_back(next.animation); });
+    figure->clearTracks();
+    figure->setAnimation(0, "slide", false);
+    heard.push_back(prefix.substr(39) + entry.animation);
+  });
+  figure->setAnimation(0, "rise", false);
+  figure->update(1.f);
+  figure->update(2.f);
+  EXPECT_THAT(heard, ElementsAre("-rise", "slide"));
+}
+
+TEST_F(SkeletonTest, SkinsScaleAndMirroringShowInTheBoundingBox) {
+  Skeleton* figure = arm(2.f);
+  EXPECT_EQ(figure->scaleX(), 1.f);
+  ASSERT_TRUE(figure->setSkin("long"));
+  EXPECT_FALSE(figure->setSkin("unknown"));
+  figure->setScaleX(-1.f);
+  EXPECT_EQ(figure->boundingBox(), Rect(-70, 0, 60, 4));
+  figure->setSkin("bare");
+  EXPECT_TRUE(figure->bounds().size.empty());
+}
+
+TEST_F(SkeletonTest, ABadFileIsLoggedOnceAndShowsNothing) {
+  const auto changed = [](std::string_view from, std::string_view to) {
+    std::string text = kSkeleton;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  const std::map<std::string, std::string> cases{
+      {"cut.json", std::string(kSkeleton, 60)},
+      {"list.json", "[]"},
+      {"cycle.json", changed(R"("parent": "root")", R"("parent": "arm")")},
+      {"region.json", changed(R"("short")", R"("none")")},
+      {"samples.json", changed("[0, -90]", "[]")},
+      {"duration.json", changed(R"("duration": 2)", R"("duration": 0)")},
+      {"missing.json", ""},
+  };
+  for (const auto& [name, content] : cases) {
+    if (!content.empty()) write(name, content);
+    std::vector<std::string> lines;
+    Log::setObserver([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    make<Skeleton>(name, "arm.atlas");
+    Skeleton* figure = make<Skeleton>(name, "arm.atlas");
+    EXPECT_FALSE(figure->setAnimation(0, "slide", true)) << name;
+    figure->update(1.f);
+    figure->clearTracks();
+    EXPECT_TRUE(figure->bounds().size.empty()) << name;
+    EXPECT_THAT(lines, ElementsAre(HasSubstr(name)));
+  }
+}
+
+}  // namespace
+}  // namespace engine
