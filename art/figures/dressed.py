@@ -4,8 +4,8 @@ from art.figures.people import person
 from art.figures.weapons import GRADES
 
 # Pixels to a drawing unit. The map's atlas has bolder outlines, which would fade away at that size.
-NEAR_DENSITY = 3
-MAP_DENSITY = .8
+NEAR_DENSITY = 2.5
+MAP_DENSITY = .75
 MAP_BOLDER = .7
 
 

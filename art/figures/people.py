@@ -4,7 +4,7 @@ from typing import Callable
 
 from art.figures import clothes, heads
 from art.figures.pen import WHITE, glow, patch, put, star
-from art.lib.colour import GOLD, shade
+from art.lib.colour import GOLD
 from art.figures.rig import Action, between, hop, keys, standing_rig, wave
 from art.figures.weapons import GRADES, WEAPONS, arrow, shield
 
@@ -52,7 +52,7 @@ def _effect(strike, grade):
         return glow(0, 0, 22, grade.jewel, .7) + star(0, 0, 20, WHITE, 8, .22, alpha=.9)
     if strike == "stab":
         return patch("M-24 -5L26 0L-24 5L-12 0", WHITE, .85) + star(22, 0, 11, "#fff3b8")
-    return patch("M-22 -52Q44 -28 8 34Q22 -18 -22 -52", shade(grade.jewel, 1.6), .75) + patch("M-12 -46Q42 -24 8 34Q32 -20 -12 -46", WHITE)
+    return patch("M-22 -52Q44 -28 8 34Q22 -18 -22 -52", "#cdf0ff", .75) + patch("M-12 -46Q42 -24 8 34Q32 -20 -12 -46", WHITE)
 
 
 def _add_head(rig, look):
