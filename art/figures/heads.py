@@ -248,6 +248,11 @@ def under_hair(look):
     return drawing
 
 
+def halo():
+    ring = "M-19 -71C-19 -80 21 -80 21 -71C21 -63 -19 -63 -19 -71"
+    return line(ring, "#fff3b8", 8, .35) + line(ring, "#c98f2a", 4.2) + line(ring, "#ffe680", 2.4)
+
+
 def above_hair(look):
     """Ears, horns and lights that stand out from the head."""
     drawing = ""
@@ -256,8 +261,7 @@ def above_hair(look):
     if "horns" in look.extras:
         drawing += spike(22, -50, 24, 5.5, 45, "#5b4a6e", -.5) + spike(-17, -49, 27, 6.5, -48, "#5b4a6e", .5)
     if "halo" in look.extras:
-        ring = "M-19 -71C-19 -80 21 -80 21 -71C21 -63 -19 -63 -19 -71"
-        drawing += line(ring, "#fff3b8", 8, .35) + line(ring, "#c98f2a", 4.2) + line(ring, "#ffe680", 2.4)
+        drawing += halo()
     if "fire" in look.extras:
         drawing += glow(2, -68, 16, "#ffb347") + flame(2, -56, 26, "#ff7a2e")
     return drawing

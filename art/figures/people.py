@@ -61,7 +61,8 @@ def _add_head(rig, look):
         rig.slot("face", "head", skull)
         rig.slot("eyes", "eyes", put(0, -heads.EYE_LINE, open_eyes))
         rig.slot("wince", "head", shut_eyes, 0)
-        rig.slot("hair", "head", heads.hat(look) + heads.above_hair(look))
+        # Without hair under it, a crown sits lower.
+        rig.slot("hair", "head", put(0, 7 if look.hat == "crown" else 0, heads.hat(look)) + heads.above_hair(look))
         return
     rig.slot("face", "head", heads.face(look))
     rig.slot("mouth", "head", heads.mouth(look))
@@ -80,9 +81,10 @@ def person(look, rank=1):
     rig.bone("body", "figure", 0, -24)
     rig.bone("head", "body", 0, -31)
     rig.bone("eyes", "head", 0, heads.EYE_LINE)
-    rig.bone("arm", "body", *((15, -23) if strike == "shoot" else (10, -26)))
+    rig.bone("arm", "body", *((15, -22) if strike == "shoot" or look.head else (10, -26)))
     rig.bone("hand", "arm", 0, 17)
-    rig.bone("weapon", "hand")
+    # A monster holds its weapon further out, clear of its snout.
+    rig.bone("weapon", "hand", turn=16 if look.head and strike != "shoot" else 0)
 
     rig.part("farWing", "body", 8, -22, clothes.wing(look), 8, -.8)
     rig.part("wing", "body", -10, -20, clothes.wing(look), -8)
@@ -101,7 +103,7 @@ def person(look, rank=1):
         rig.slot("hand", "hand", clothes.hand(look))
 
     # A blade is swung back behind the head; a staff or bow is held in front of the hat's brim.
-    swung = strike == "slash" and not look.prop
+    swung = strike == "slash" and not look.prop and not look.head
     if swung:
         add_weapon()
     _add_head(rig, look)

@@ -1,6 +1,6 @@
 """A figure as bones, the drawings that hang on them, and the actions that move them."""
 import math
-from dataclasses import dataclass, field
+from dataclasses import dataclass, field, replace
 
 from art.figures.pen import dot, put
 from art.lib.svg import faded
@@ -89,6 +89,17 @@ class Rig:
         """A bone with one drawing of the same name."""
         self.bone(name, parent, x, y, turn, sx)
         self.slot(name, name, drawing, alpha)
+
+    def adopt(self, prefix, other, action, seconds, x, y):
+        """Takes in a whole figure. Returns the channels that repeat one of its actions for that long."""
+        self.bone(prefix, "root", x, y)
+        for name, bone in other.bones.items():
+            self.bones[prefix + name] = replace(bone, parent=prefix + (bone.parent or ""))
+        for name, slot in other.slots.items():
+            self.slots[prefix + name] = replace(slot, bone=prefix + slot.bone)
+        moves = other.actions[action]
+        return {prefix + channel: lambda t, channel=channel: moves.value(channel, t * seconds / moves.seconds % 1, 0)
+                for channel in moves.channels}
 
     def face_left(self):
         self.bones["root"].scale_x = -1
