@@ -4,6 +4,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Settings.h"
 
 namespace {
@@ -21,6 +23,8 @@ void ResetServices() {
   TownView::Install(nullptr);
   Helper::TimeHelper::Destroy();
   HttpHelper::Destroy();
+  SdkHelper::Destroy();
+  engine::HttpClient::instance().reset();
   engine::Events::instance().clear();
   engine::Scheduler::instance().clear();
   engine::Settings::instance().reset();

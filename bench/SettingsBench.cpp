@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/storage/Settings.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+// A save of a large town. The CPU column leaves out the wait for the disk; its budget is 5 ms.
+void FlushChangedKeys(benchmark::State& state) {
+  const TempFolder folder;
+  engine::Settings settings;
+  settings.open(folder / "settings.db");
+  int round = 0;
+  for (auto _ : state) {
+    const std::string value(1024, static_cast<char>('a' + ++round % 26));
+    for (int key = 0; key < 250; ++key) settings.setString("hero" + std::to_string(key), value);
+    if (!settings.flush()) state.SkipWithError("the flush failed");
+  }
+}
+BENCHMARK(FlushChangedKeys)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+}  // namespace

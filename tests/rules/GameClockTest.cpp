@@ -1,0 +1,87 @@
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/MessageBox.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/OnlineTest.h"
+
+namespace {
+
+using Helper::GetIntData;
+using Helper::SetIntData;
+using Helper::TimeHelper;
+
+class GameClockTest : public OnlineTest {
+ protected:
+  void RunFor(int seconds) {
+    StartNewRun();
+    TimeHelper::Instance();
+    Wait(seconds);
+  }
+};
+
+TEST_F(GameClockTest, SlotsKeepTheirKeysApart) {
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
+    UserData::LoadArchive(slot);
+    UserData::SetIntValue("Init", slot + 10);
+  }
+  SetIntData("YD4", 1, 3);
+  UserData::deleteValueForKey("Init");
+  EXPECT_EQ(GetIntData("Init", 0, -1), 10);
+  const auto& stored = engine::Settings::instance().values();
+  using testing::Pair;
+  EXPECT_THAT(stored, testing::IsSupersetOf({Pair("Init", "10"), Pair("b_Init", "11"),
+                                             Pair("b_YD4", "3"), Pair("lastArchiveID", "2")}));
+  EXPECT_FALSE(stored.contains("c_Init"));
+}
+
+TEST_F(GameClockTest, CountsByItselfAndFollowsTheServerEveryMinute) {
+  unreachable = {"serverTime"};
+  RunFor(10);
+  now += 5000;
+  EXPECT_FALSE(TimeHelper::Instance().IsHasNetwork());
+  EXPECT_EQ(TimeHelper::Instance().GetTime(), kStartTime + 10);
+
+  unreachable.clear();
+  Wait(55);
+  EXPECT_TRUE(TimeHelper::Instance().IsHasNetwork());
+  EXPECT_EQ(TimeHelper::Instance().GetTime(), now);
+}
+
+TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
+  SetIntData("YD4", 1, 3);
+  SetIntData("offlineTime", 1, 100);
+  SetIntData("delOfflineTime", 1, 0);
+  RunFor(600);
+  now += 3600;
+  RunFor(130);
+  EXPECT_EQ(GetIntData("offlineTime", 1, -1), 3700);
+
+  now += 1000;
+  unreachable = {"serverTime"};
+  RunFor(30);
+  unreachable.clear();
+  Wait(60);
+  EXPECT_EQ(GetIntData("offlineTime", 1, -1), 3700);
+  now += 200;
+  RunFor(0);
+  EXPECT_EQ(GetIntData("offlineTime", 1, -1), 4900);
+  EXPECT_EQ(GetIntData("lastServerTime", 0, -1), -1) << "slot 0 is still in the tutorial";
+  EXPECT_FALSE(engine::Settings::instance().hasUnflushedChanges());
+}
+
+TEST_F(GameClockTest, OnlyARetiredVersionIsNagged) {
+  SdkHelper::Instance().CheckVersion();
+  Wait(4);
+  EXPECT_FALSE(engine::takeMessage());
+
+  engine::Events::instance().post("versionMsg", R"({"reCode":200,"data":{"version":2911}})");
+  for (int nags = 0; nags < 2; ++nags) {
+    Wait(2);
+    EXPECT_FALSE(engine::takeMessage());
+    Wait(1);
+    EXPECT_TRUE(engine::takeMessage());
+  }
+}
+
+}  // namespace

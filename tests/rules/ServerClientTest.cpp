@@ -1,0 +1,294 @@
+#include "Classes/Data/Helper.h"
+#include "Classes/Util/FormBody.h"
+#include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServerReply.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/Util/ZLibHelper.h"
+#include "engine/base/MessageBox.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/OnlineTest.h"
+
+namespace {
+
+using engine::EventData;
+using engine::Events;
+using Helper::TextFromCode;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+constexpr int kHundredDiamonds = 17091401;
+
+auto Carries(int number) { return Field(&EventData::number, number); }
+
+class ServerClientTest : public OnlineTest {
+ protected:
+  std::string PlaceOrder(int pack) {
+    const auto& replies = Record("payStep1");
+    FormBody body;
+    body.Add("userID", Http().userID).Add("rewardIndex", pack).Add("payType", 1);
+    body.Add("txAmount", 1200).Add("channelId", 1).Add("archiveId", UserData::s_archiveIndex);
+    Http().doPost("/api/placeorder", body.Add("chargeDesc", "12 代币").Add("ver", "2.911"), "payStep1");
+    Settle();
+    return ServerReply(replies.back()).Data()["tradeNo"].AsString();
+  }
+  void Redeem(const std::string& code) { Http().RedeemCode(Http().userID, code.c_str()); }
+  void EnterSlot(int slot) {
+    UserData::LoadArchive(slot);
+    Reload();
+    Http().OnSlotEntered();
+  }
+  bool IsLockedOut() {
+    Wait(3);
+    return engine::takeMessage().has_value();
+  }
+
+  engine::Settings& settings = engine::Settings::instance();
+};
+
+TEST_F(ServerClientTest, RegistersAndRefreshesTheBalance) {
+  Register("");
+  EXPECT_THAT(requests, IsEmpty());
+  Register("a device");
+  EXPECT_EQ(requests[0].body, "uuid=a%20device&channelId=AND1");
+  EXPECT_EQ(settings.getInt("muid"), Http().userID);
+
+  SetServerState(PlayerState::kFishCoins, 12000);
+  Register("");
+  EXPECT_EQ(data.GetFishCoin(), 9999);
+  EXPECT_EQ(ServerState(PlayerState::kLoginCounter), 1) << "once a run";
+}
+
+TEST_F(ServerClientTest, RubbishRepliesChangeNothing) {
+  Register();
+  Helper::TimeHelper::Instance();
+  Settle();
+  const int user = Http().userID;
+  const auto before = settings.values();
+  const char* const wrongTypes = R"({"reCode":200,"errcode":0,"data":{"userID":"7","timestamp":1.5,
+    "version":"9999","itemList":[3,{"orderID":1},{"orderID":"A"}],"AwardIndexId":[],"s10":{},
+    "s8":null,"stateData":9999999999,"orderId":5,"rewardIndex":1,"result":{"status":"0","pi":7}}})";
+  const auto& payments = Record("payStep2");
+  for (const char* reply : {wrongTypes, "{", R"({"reCode":"200","data":{"userID":7}})",
+                            R"({"reCode":200,"data":[]})", R"({"reCode":-2147483648})"}) {
+    for (const char* name : {"MyMsg1", "MyMsg2", "MyMsg3", "GetLoginStateMsg", "SetLoginStateMsg",
+                             "googleCheck", "nppaMsg1", "serverTime", "versionMsg", "step2Msg"}) {
+      Events::instance().post(name, reply);
+    }
+  }
+  EXPECT_EQ(Http().userID, user);
+  EXPECT_EQ(settings.values(), before);
+  EXPECT_THAT(Http().orderMap, IsEmpty());
+  EXPECT_THAT(payments, IsEmpty());
+  EXPECT_THAT(tips, IsEmpty());
+  EXPECT_EQ(Helper::TimeHelper::Instance().GetTime(), kStartTime);
+  EXPECT_FALSE(IsLockedOut());
+
+  const auto& replies = Record("probe");
+  for (const char* body : {"", " {}", "[]"}) Http().onHttpRequestCompleted({"probe", true, body});
+  EXPECT_THAT(replies, testing::Each(Field(&EventData::hasText, false)));
+}
+
+TEST_F(ServerClientTest, ALostCounterReplyDoesNotLockThePlayerOutButAnotherDeviceDoes) {
+  Register();
+  StartNewRun();
+  Http().registerUser("device");
+  Step();
+  Step();
+  StartNewRun();
+  EXPECT_EQ(settings.getInt("lgid"), 1) << "the server holds 2 by now";
+  Register();
+  EXPECT_FALSE(IsLockedOut());
+  EXPECT_EQ(settings.getInt("lgid"), 3);
+
+  SetServerState(PlayerState::kLoginCounter, 4);
+  StartNewRun();
+  Register();
+  EXPECT_TRUE(IsLockedOut());
+  EXPECT_EQ(settings.getInt("lgid"), 3);
+
+  HttpHelper::ForgetLoginState();
+  StartNewRun();
+  Register();
+  EXPECT_FALSE(IsLockedOut());
+}
+
+TEST_F(ServerClientTest, OnlyAVerifiedPersonIsRecorded) {
+  Register(std::string(40, 'd'));
+  const auto& results = Record("NppaCheckResultMsg");
+  Events::instance().post("nppaMsg1", R"({"errcode":0,"data":{"result":{"status":1,"pi":")" +
+                                          std::string(32, 'p') + R"("}}})");
+  Native::RealNameCheck("张三", "12");
+  Settle();
+  EXPECT_FALSE(settings.has("rRcroed"));
+  Http().ReportPlay(true);
+  EXPECT_EQ(requests.back().body, fmt::format("no=1&si={0}&bt=1&ot={1}&ct=1&di={0}&pi=",
+                                              std::string(32, 'd'), kStartTime - 60));
+
+  Native::RealNameCheck("张三", "000000000000000001");
+  Settle();
+  EXPECT_GE(settings.getString("rRcroed").size(), 32);
+  EXPECT_THAT(results, ElementsAre(Carries(0), Carries(0), Carries(1)));
+}
+
+TEST_F(ServerClientTest, AnUndeliveredOrderCanBeClaimedInItsOwnSlotOnly) {
+  Register();
+  const std::string order = PlaceOrder(91002);
+  Http().queryUserPay();
+  Settle();
+  EXPECT_EQ(Http().ExecuteQueryMap(false), 91002);
+
+  Http().queryUserPay();
+  EnterSlot(1);
+  Settle();
+  EXPECT_EQ(Http().ExecuteQueryMap(true), -1);
+
+  EnterSlot(0);
+  Http().queryUserPay();
+  Settle();
+  const auto& payments = Record("payStep2");
+  EXPECT_EQ(Http().ExecuteQueryMap(true), 91002);
+  EXPECT_THAT(payments, ElementsAre(Field(&EventData::text, "success")));
+  EXPECT_EQ(Http().curOrderId, order);
+  EXPECT_TRUE(Http().UpdateQueryMap(Http().curOrderId, Http().curRewardIndex));
+  EXPECT_FALSE(Http().IsValidOrder());
+  EXPECT_EQ(Http().ExecuteQueryMap(false), -1);
+}
+
+TEST_F(ServerClientTest, PaymentResultsTakeTheirChannelsRoad) {
+  Register();
+  const auto& steps = Record("payStep2");
+  const auto& grants = Record("AndroidPayMsg");
+  for (const char* info : {"success", "fail", "Success", ""}) Native::PayResult(91001, info);
+  EXPECT_THAT(steps, ElementsAre(Field(&EventData::hasText, true), Field(&EventData::hasText, false)));
+  EXPECT_EQ(Native::OrderData(91002), fmt::format("{}_91002_-1_60_1_0", Http().userID));
+
+  SdkHelper::Instance().SetChannelId(Channel::kHuoXing);
+  Native::PayResult(10003, "fail");
+  EXPECT_THAT(grants, ElementsAre(Carries(10003)));
+
+  SdkHelper::Instance().SetChannelId(Channel::kReceiptCheck);
+  Http().curOrderId = PlaceOrder(91003);
+  Native::PayResult(0, "a receipt");
+  Settle();
+  EXPECT_EQ(steps.size(), 3);
+  EXPECT_EQ(Http().curRewardIndex, 91003);
+}
+
+TEST_F(ServerClientTest, ARedeemedGiftIsSavedAndRefusalsAreExplained) {
+  EXPECT_EQ(Http().RedeemCode(Http().userID, "0123456789"), -1);
+  Register();
+  const std::string code = gameServer.issueCode(kHundredDiamonds);
+  const int before = data.diamonds;
+  for (const std::string& typed : {code, code, std::string("0000000000")}) {
+    Redeem(typed);
+    Settle();
+  }
+  Reload();
+  EXPECT_EQ(data.diamonds, before + 100);
+  EXPECT_THAT(tips, ElementsAre(TextFromCode(2046), TextFromCode(2043)));
+}
+
+TEST_F(ServerClientTest, LateGoodsWaitForTheirOwnTown) {
+  Register();
+  SetServerState(PlayerState::kFishCoins, 12);
+  EnterSlot(0);
+  const int before = data.diamonds;
+  Redeem(gameServer.issueCode(kHundredDiamonds));
+  Http().UpdateFishCoin(12, false, "10001");
+  Http().OnSlotLeft();
+  Step();
+  UserData::LoadArchive(1);
+  Settle();
+  EXPECT_FALSE(settings.has("b_base")) << "the town in memory was saved over slot 1";
+
+  StartNewRun();
+  EnterSlot(1);
+  EXPECT_EQ(data.diamonds, before);
+  for (int visits = 0; visits < 2; ++visits) {
+    EnterSlot(0);
+    EXPECT_EQ(data.diamonds, before + 100 + 480);
+  }
+}
+
+TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurns) {
+  Register();
+  const int before = data.diamonds;
+  const auto& results = Record("10001");
+  Http().registerUser("");
+  Step();
+  Http().UpdateFishCoin(-7, true, HttpHelper::kNoEvent);
+  Http().UpdateFishCoin(5, true, HttpHelper::kNoEvent);
+  Http().registerUser("");
+  Http().UpdateFishCoin(12, false, "10001");
+  Http().UpdateFishCoin(12, false, "10001");
+  Settle();
+  EXPECT_THAT(results, ElementsAre(Carries(0), Carries(-1)));
+  EXPECT_EQ(data.diamonds, before + 480);
+  EXPECT_EQ(data.GetFishCoin(), 0);
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 0);
+  EXPECT_THAT(tips, ElementsAre(TextFromCode(2057)));
+}
+
+TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
+  Register();
+  unreachable = {"step1Msg"};
+  Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
+  Settle();
+  Register();
+  unreachable.clear();
+  StartNewRun();
+  Http().registerUser("device");
+  Register();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 60);
+
+  Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
+  Step();
+  StartNewRun();
+  Register();
+  EXPECT_EQ(data.GetFishCoin(), 72);
+}
+
+TEST_F(ServerClientTest, EvenAVeryCompressibleTownReachesASecondDevice) {
+  const std::string town(400'000, 'x');
+  const auto& uploads = Record("archiveUpload3");
+  const auto& exports = Record("archiveCode");
+  const auto& downloads = Record("archiveDownload");
+  Register("old device");
+  Http().archiveUpload(Http().userID, 3, 1234, town);
+  Settle();
+  ASSERT_EQ(uploads.size(), 1);
+  EXPECT_TRUE(ServerReply(uploads[0]).IsGood());
+  EXPECT_TRUE(HttpHelper::s_archiveMapCache[3] == town);
+  Http().archiveCode(Http().userID, "1&3=5%");
+  Settle();
+
+  StartNewRun();
+  Register("new device");
+  const std::string code = ServerReply(exports.at(0)).Data()["usercode"].AsString();
+  Http().archiveTransfer(Http().userID, code, "1&3=5%");
+  Settle();
+  Http().archiveDownload(Http().userID, "");
+  Settle();
+  const ServerReply reply(downloads.at(0));
+  EXPECT_EQ(reply.Int("ArchiveCreateTime3"), 1234);
+  std::string received = reply.Data()["ArchiveData3"].AsString();
+  ZLibHelper::zlibUncompress(received);
+  EXPECT_TRUE(received == town);
+}
+
+TEST_F(ServerClientTest, OwnedSkinsCanBeKeptOnTheServer) {
+  Register();
+  data.SetSkinData(3);
+  Http().SetSkinData(7);
+  Settle();
+  data.SetSkinData(1);
+  Http().GetSkinData();
+  Settle();
+  EXPECT_EQ(data.GetSkinData(), 3);
+  EXPECT_FALSE(Events::instance().hasListener("HttpSkinMsg"));
+}
+
+}  // namespace

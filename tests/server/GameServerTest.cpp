@@ -1,0 +1,338 @@
+#include "server/GameServer.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <rapidjson/document.h>
+#include <rapidjson/pointer.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <future>
+
+#include "server/DamagedDatabase.h"
+#include "server/Handlers.h"
+#include "tests/support/TempFolder.h"
+
+namespace server {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+struct Answer {
+  std::int64_t number(const std::string& pointer) const {
+    const auto* value = rapidjson::Pointer(pointer.c_str()).Get(json);
+    return value && value->IsInt64() ? value->GetInt64() : -1;
+  }
+  std::string text(const std::string& pointer) const {
+    const auto* value = rapidjson::Pointer(pointer.c_str()).Get(json);
+    return value && value->IsString() ? value->GetString() : "(missing)";
+  }
+  std::int64_t code() const { return number("/reCode"); }
+
+  rapidjson::Document json;
+  std::string cookie;
+};
+
+struct Player {
+  std::int64_t id = 0;
+  std::string cookie;
+};
+
+constexpr const char* kOrder = "payType=1&txAmount=1200&channelId=1&chargeDesc=12%20Token&ver=2.911";
+
+class GameServerTest : public testing::Test {
+ protected:
+  GameServerTest() { restart(); }
+
+  GameServer::Options options() {
+    GameServer::Options options;
+    options.database = folder / "server.db";
+    options.clock = [this] { return now.load(); };
+    return options;
+  }
+  void restart() {
+    gameServer.reset();
+    port = gameServer.emplace(options()).port();
+  }
+
+  Answer post(const std::string& path, const std::string& body, const std::string& cookie = "") {
+    const auto result = httplib::Client("127.0.0.1", port)
+                            .Post("/app/api/" + path, {{"Cookie", cookie}}, body,
+                                  "application/x-www-form-urlencoded");
+    Answer answer;
+    if (!result || result->status != 200 || !result->body.starts_with('{')) {
+      ADD_FAILURE() << path << " gave no reply that the game could read";
+      return answer;
+    }
+    answer.json.Parse(result->body.c_str());
+    const std::string setCookie = result->get_header_value("Set-Cookie");
+    answer.cookie = setCookie.substr(0, setCookie.find(';'));
+    return answer;
+  }
+  Answer post(const Player& player, const std::string& path, const std::string& fields) {
+    return post(path, fmt::format("userID={}&{}", player.id, fields), player.cookie);
+  }
+
+  Player join(const std::string& device) {
+    const Answer answer = post("regist", "uuid=" + device + "&channelId=AND1");
+    return {answer.number("/data/userID"), answer.cookie};
+  }
+  std::int64_t state(const Player& player, int id) {
+    return post(player, "state", fmt::format("stateId={}", id)).number(fmt::format("/data/s{}", id));
+  }
+  std::int64_t upload(const Player& player, int slot, const std::string& data, int created = 77) {
+    return post(player, "archiveUploadTest",
+                fmt::format("arciveIndex={}&ArchiveCreateTime={}&ver=2.911&ArchiveData={}", slot,
+                            created, data))
+        .code();
+  }
+  std::string archive(const Player& player, int slot) {
+    return post(player, "archiveDownloadTest", "userCode=")
+        .text(fmt::format("/data/ArchiveData{}", slot));
+  }
+  std::string exportCode(const Player& player, const std::string& password) {
+    return post(player, "archiveCode", "password=" + password).text("/data/usercode");
+  }
+  std::int64_t import(const Player& player, const std::string& code, const std::string& password) {
+    return post(player, "archiveTransfer", "userCode=" + code + "&password=" + password).code();
+  }
+  Answer redeem(const Player& player, const std::string& code) {
+    return post(player, "award", "giftID=" + code + "&channelId=1");
+  }
+
+  // Every byte of the database and its journal.
+  std::string storedBytes() const {
+    std::ostringstream bytes;
+    for (const char* name : {"server.db", "server.db-wal"}) {
+      bytes << std::ifstream(folder / name).rdbuf();
+    }
+    return bytes.str();
+  }
+
+  TempFolder folder;
+  std::atomic<std::int64_t> now = 1'800'000'000;
+  std::optional<GameServer> gameServer;
+  int port = 0;
+};
+
+TEST_F(GameServerTest, TellsTheTimeAndAVersionBelowTheGames) {
+  EXPECT_EQ(post("gettime", "").number("/data/timestamp"), now);
+  EXPECT_EQ(post("getVersion", "").number("/data/version"), 2910);
+}
+
+TEST_F(GameServerTest, ADeviceKeepsItsUserItsCookieAndItsWideStatesAcrossARestart) {
+  const Player ann = join("ann");
+  EXPECT_EQ(state(ann, 2), 0);
+  EXPECT_EQ(post(ann, "stateUpdate", "stateId=2&stateData=2852603396").number("/data/stateData"),
+            2852603396);
+  restart();
+  EXPECT_EQ(join("ann").id, ann.id);
+  EXPECT_EQ(state(ann, 2), 2852603396);
+  EXPECT_EQ(state(join("bob"), 2), 0);
+}
+
+TEST_F(GameServerTest, EveryPathThatNamesAUserNeedsThatUsersCookie) {
+  const Player ann = join("ann");
+  const Player bob = join("bob");
+  const std::string order = fmt::format("rewardIndex=91001&archiveId=0&{}", kOrder);
+  const std::string orderId = post(ann, "placeorder", order).text("/data/tradeNo");
+  upload(bob, 1, "BB");
+  const std::pair<std::string, std::string> requests[] = {
+      {"state", "stateId=5"},
+      {"stateUpdate", "stateId=5&stateData=9"},
+      {"award", "channelId=1&giftID=" + gameServer->issueCode(17091401)},
+      {"placeorder", order},
+      {"record", order},
+      {"orders", "archiveId=0&flag=2"},
+      {"googleCheck", "payInfo=receipt&orderId=" + orderId},
+      {"reward", "orderId=" + orderId},
+      {"archiveUploadTest", "arciveIndex=1&ArchiveCreateTime=1&ver=2.911&ArchiveData=AA"},
+      {"archiveDownloadTest", "userCode="},
+      {"archiveCode", "password=654321"},
+      {"archiveTransfer", "password=123456&userCode=" + exportCode(bob, "123456")},
+  };
+  for (const auto& [path, fields] : requests) {
+    SCOPED_TRACE(path);
+    const int refusal = path == "award" ? 501 : 401;
+    EXPECT_EQ(post({ann.id, bob.cookie}, path, fields).code(), refusal);
+    EXPECT_EQ(post({ann.id, ""}, path, fields).code(), refusal);
+    EXPECT_EQ(post(ann, path, fields).code(), 200);
+  }
+}
+
+TEST_F(GameServerTest, BadInputIsRefusedAndChangesNothing) {
+  const Player ann = join("ann");
+  const std::string before = storedBytes();
+  const std::string archive = "ver=2.911&ArchiveCreateTime=1&";
+  const std::tuple<std::string, std::string, int> cases[] = {
+      {"stateUpdate", "stateId=5", 400},
+      {"stateUpdate", "stateId=0&stateData=1", 400},
+      {"stateUpdate", "stateId=5&stateData=-1", 400},
+      {"stateUpdate", "stateId=2&stateData=99999999999999999999", 400},
+      {"stateUpdate", "stateId=2&stateData=1%3BDROP%20TABLE%20states", 400},
+      {"stateUpdate", "stateId=2&stateData=1&userID=2", 400},
+      {"stateUpdate", "stateId=2&stateData=%3", 400},
+      {"placeorder", fmt::format("rewardIndex=10001&archiveId=0&{}", kOrder), 400},
+      {"placeorder", fmt::format("rewardIndex=91001&archiveId=3&{}", kOrder), 400},
+      {"reward", "orderId=%27%20OR%201%3D1--", 404},
+      {"archiveUploadTest", archive + "arciveIndex=0&ArchiveData=AA", 400},
+      {"archiveUploadTest", archive + "arciveIndex=4&ArchiveData=AA", 400},
+      {"archiveUploadTest", archive + "arciveIndex=1&ArchiveData=%22%7D", 400},
+      {"archiveUploadTest", archive + "arciveIndex=1&ArchiveData=" + std::string(9 << 20, 'A'), 413},
+      {"archiveCode", "password=12345", 400},
+      {"nothing", "a=b", 404},
+      {"../state", "stateId=5", 404},
+  };
+  for (const auto& [path, fields, code] : cases) {
+    EXPECT_EQ(post(ann, path, fields).code(), code) << path << " " << fields.substr(0, 80);
+  }
+  EXPECT_TRUE(storedBytes() == before);
+}
+
+TEST_F(GameServerTest, AnOrderIsListedInItsSlotUntilItsOwnerConfirmsItOnce) {
+  const Player ann = join("ann");
+  const Answer placed = post(ann, "placeorder", fmt::format("rewardIndex=91002&archiveId=1&{}", kOrder));
+  const std::string id = placed.text("/data/tradeNo");
+  EXPECT_EQ(placed.text("/data/responseBody"), id);
+  const auto listed = [&](int slot) {
+    return post(ann, "orders", fmt::format("archiveId={}&flag=2", slot))
+        .number("/data/itemList/0/rewardIndex");
+  };
+  EXPECT_EQ(listed(0), -1);
+  EXPECT_EQ(listed(1), 91002);
+
+  EXPECT_EQ(post(join("bob"), "reward", "orderId=" + id).code(), 404);
+  std::vector<std::future<Answer>> racers;
+  for (int i = 0; i < 8; ++i) {
+    racers.push_back(std::async([&] { return post(ann, "reward", "orderId=" + id); }));
+  }
+  EXPECT_EQ(std::ranges::count_if(racers, [](auto& racer) { return racer.get().code() == 200; }), 1);
+  EXPECT_EQ(listed(1), -1);
+  EXPECT_EQ(state(ann, 5), 0) << "the game credits the coins";
+}
+
+TEST_F(GameServerTest, ACodeWorksOnceAndCannotBeGuessedAt) {
+  const Player ann = join("ann");
+  const std::string code = gameServer->issueCode(17091401);
+  EXPECT_THAT(code, testing::MatchesRegex("[0-9]{10}"));
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(redeem(ann, "0000000000").code(), 502);
+  EXPECT_EQ(redeem(ann, code).code(), 508);
+
+  now += kHour;
+  EXPECT_EQ(redeem(ann, code).number("/data/AwardIndexId"), 17091401);
+  EXPECT_EQ(redeem(ann, code).code(), 505);
+  EXPECT_EQ(redeem(join("bob"), code).code(), 505);
+}
+
+TEST_F(GameServerTest, EachSlotTakesOneUploadADay) {
+  const Player ann = join("ann");
+  const std::string large(2 << 20, 'C');
+  EXPECT_EQ(upload(ann, 1, large), 200);
+  EXPECT_EQ(upload(ann, 1, "AA"), 505);
+  EXPECT_EQ(upload(ann, 3, "BB"), 200);
+  EXPECT_EQ(upload(ann, 2, "BB", /*created=*/0), 400);
+
+  const Answer all = post(ann, "archiveDownloadTest", "userCode=");
+  EXPECT_TRUE(all.text("/data/ArchiveData1") == large);
+  EXPECT_EQ(all.number("/data/ArchiveCreateTime1"), 77);
+  EXPECT_EQ(all.number("/data/ArchiveCreateTime2"), 0);
+  EXPECT_EQ(all.number("/data/ArchiveFlag1"), 0);
+  now += kDay;
+  EXPECT_EQ(upload(ann, 1, "AA"), 200);
+}
+
+TEST_F(GameServerTest, ATransferMovesWhatWasExportedOnce) {
+  const Player ann = join("device-of-ann");
+  const Player bob = join("bob");
+  EXPECT_EQ(exportCode(ann, "s3cr3t"), "(missing)") << "nothing is uploaded yet";
+  upload(ann, 1, "AA");
+  upload(ann, 2, "A2");
+  upload(bob, 3, "BB");
+  post(ann, "stateUpdate", "stateId=5&stateData=60");
+  post(ann, "stateUpdate", "stateId=2&stateData=33");
+  post(bob, "stateUpdate", "stateId=5&stateData=12");
+  EXPECT_EQ(exportCode(ann, ""), "");
+  const std::string code = exportCode(ann, "s3cr3t");
+  EXPECT_EQ(code.size(), 10);
+  EXPECT_EQ(exportCode(ann, ""), code);
+  for (const std::string& secret : {std::string("s3cr3t"), std::string("device-of-ann"),
+                                    ann.cookie.substr(ann.cookie.find('=') + 1)}) {
+    EXPECT_EQ(storedBytes().find(secret), std::string::npos);
+  }
+
+  now += kDay;
+  upload(ann, 1, "EE", /*created=*/88);
+  EXPECT_EQ(import(bob, code, "s3cr3T"), 403);
+  EXPECT_EQ(import(bob, code, "s3cr3t"), 200);
+  EXPECT_THAT((std::array{archive(bob, 1), archive(bob, 2), archive(bob, 3)}),
+              testing::ElementsAre("AA", "A2", "BB"));
+  EXPECT_THAT((std::array{archive(ann, 1), archive(ann, 2)}), testing::ElementsAre("EE", ""));
+  EXPECT_THAT((std::array{state(ann, 5), state(bob, 5), state(bob, 2)}),
+              testing::ElementsAre(0, 72, 33));
+  EXPECT_EQ(import(join("eve"), code, "s3cr3t"), 403);
+
+  now += 3 * kDay - 1;
+  EXPECT_EQ(exportCode(bob, "123456"), "(missing)");
+  now += 1;
+  EXPECT_EQ(import(bob, exportCode(bob, "123456"), "123456"), 200) << "a change of mind";
+  EXPECT_EQ(archive(bob, 1), "AA");
+  EXPECT_EQ(state(bob, 5), 72);
+}
+
+TEST_F(GameServerTest, NewUsersDoNotBuyMoreGuessesAtATransferPassword) {
+  const Player ann = join("ann");
+  upload(ann, 1, "AA");
+  const std::string code = exportCode(ann, "123456");
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(import(join(fmt::format("eve{}", i)), code, "000000"), 403);
+  EXPECT_EQ(import(join("bob"), code, "123456"), 429);
+  now += kDay;
+  EXPECT_EQ(import(join("bob"), code, "123456"), 200);
+}
+
+TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {
+  const Answer passed = post("nppaCheck", "ai=device&name=Zhang&idNum=11010119900307123X");
+  EXPECT_EQ(passed.number("/errcode"), 0);
+  EXPECT_EQ(passed.number("/data/result/status"), 0);
+  EXPECT_GE(passed.text("/data/result/pi").size(), 32);
+  EXPECT_THAT(storedBytes(), Not(testing::AnyOf(HasSubstr("Zhang"), HasSubstr("1101011990"))));
+
+  const Answer refused = post("nppaCheck", "ai=device&name=Zhang&idNum=12");
+  EXPECT_GT(refused.number("/errcode"), 0);
+  EXPECT_EQ(refused.text("/data/result/pi"), "(missing)");
+  EXPECT_EQ(post("nppaLoginout", "no=1&si=d&bt=1&ot=4000000000&ct=1&di=d&pi=").number("/errcode"), 0);
+}
+
+TEST_F(GameServerTest, AnAcknowledgedWriteSurvivesAKill) {
+  gameServer.reset();
+  int portPipe[2];
+  ASSERT_EQ(pipe(portPipe), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    restart();
+    if (write(portPipe[1], &port, sizeof port) > 0) pause();
+  }
+  ASSERT_EQ(read(portPipe[0], &port, sizeof port), sizeof port);
+  const Player ann = join("ann");
+  post(ann, "stateUpdate", "stateId=5&stateData=648");
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+
+  restart();
+  EXPECT_EQ(state(ann, 5), 648);
+}
+
+TEST_F(GameServerTest, RefusesToStartOnABusyPortOrADamagedFile) {
+  GameServer::Options busy;
+  busy.port = port;
+  EXPECT_THROW(GameServer{busy}, std::runtime_error);
+
+  gameServer.reset();
+  std::ofstream(folder / "server.db") << "rubbish";
+  EXPECT_THROW(GameServer{options()}, DamagedDatabase);
+}
+
+}  // namespace
+}  // namespace server

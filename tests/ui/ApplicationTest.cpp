@@ -1,0 +1,141 @@
+#include "platform/Application.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "Classes/Config/TableTexts.h"
+#include "Classes/Display.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/TimeHelper.h"
+#include "engine/audio/Audio.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/base/Scheduler.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/TempFolder.h"
+
+namespace platform {
+namespace {
+
+using engine::Events;
+
+class ApplicationTest : public testing::Test {
+ protected:
+  ApplicationTest() {
+    options.dataFolder = folder.path();
+    options.systemLanguage = Language::Hant;
+  }
+
+  void launch(engine::Size frame = {1280, 720}) {
+    app.reset();
+    app.emplace(options).launch(frame);
+  }
+  // Time for the services only; no screen takes part.
+  static void runFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+      engine::HttpClient::instance().settle();
+      engine::Scheduler::instance().advance(1.f / 60);
+    }
+  }
+  static void registerDevice() {
+    HttpHelper::Instance().registerUser(OpenUDIDHelper::getUniquePsuedoID());
+    runFrames(3);
+  }
+
+  TempFolder folder;
+  Application::Options options;
+  std::optional<Application> app;
+  engine::Settings& settings = engine::Settings::instance();
+};
+
+TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
+  launch();
+  registerDevice();
+  EXPECT_TRUE(Helper::TimeHelper::Instance().IsHasNetwork());
+  const int user = HttpHelper::Instance().userID;
+  EXPECT_NE(user, HttpHelper::kNoUser);
+  EXPECT_THROW(Application{options}, std::runtime_error) << "a second copy";
+
+  options.systemLanguage = Language::English;
+  launch();
+  EXPECT_GE(settings.getString("rRcroed").size(), 32);
+  EXPECT_EQ(settings.getInt("lg"), Language::Hant);
+  registerDevice();
+  EXPECT_EQ(HttpHelper::Instance().userID, user);
+}
+
+TEST_F(ApplicationTest, ThePlayerIsNotVouchedForWhenTheFormIsWanted) {
+  options.realNameForm = true;
+  launch();
+  registerDevice();
+  EXPECT_NE(HttpHelper::Instance().userID, HttpHelper::kNoUser);
+  EXPECT_FALSE(settings.has("rRcroed"));
+}
+
+TEST_F(ApplicationTest, ADamagedServerDatabaseIsSetAside) {
+  std::ofstream(folder / "server.db") << "rubbish";
+  launch();
+  registerDevice();
+  EXPECT_NE(HttpHelper::Instance().userID, HttpHelper::kNoUser);
+  EXPECT_TRUE(exists(folder / "server.db.damaged-1"));
+}
+
+TEST_F(ApplicationTest, OnlyAWindowWiderThanSixteenToNineWidensTheView) {
+  const std::pair<engine::Size, float> cases[] = {
+      {{2340, 1080}, 1560}, {{2160, 1080}, 1440}, {{1024, 768}, 1280}, {{1920, 1080}, 1280}};
+  for (const auto& [frame, width] : cases) {
+    launch(frame);
+    const auto [left, bottom, shownWidth, shownHeight] = engine::Director::instance().visibleRect();
+    EXPECT_FLOAT_EQ(shownWidth, width);
+    EXPECT_EQ(bNeedFullScreenFit, width > 1280);
+  }
+}
+
+TEST_F(ApplicationTest, TheBackgroundMutesAndFlushes) {
+  launch();
+  settings.setInt("music", 40);
+  app->enterBackground();
+  EXPECT_FALSE(settings.hasUnflushedChanges());
+  EXPECT_EQ(engine::Audio::instance().effectsVolume(), 0.f);
+  app->enterForeground();
+  EXPECT_EQ(engine::Audio::instance().musicVolume(), 0.4f);
+  EXPECT_EQ(engine::Audio::instance().effectsVolume(), 1.f);
+}
+
+TEST_F(ApplicationTest, TheExitWaitsForAnOpenTownToSave) {
+  launch();
+  bool saved = false;
+  const auto town = Events::instance().listen("ExitMsg", [&](const engine::EventData&) {
+    engine::Scheduler::instance().later(0.3f, [&] { saved = true; });
+  });
+  app->requestExit();
+  for (int frame = 0; frame < 60 && !app->finished(); ++frame) runFrames(1);
+  Events::instance().remove(town);
+  EXPECT_TRUE(app->finished());
+  EXPECT_TRUE(saved);
+}
+
+TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
+  launch();
+  std::vector<std::string> results;
+  const auto shop = Events::instance().listen(
+      "payStep2", [&](const engine::EventData& event) { results.push_back(event.text); });
+  DoAndroidPay(91001, "order", 2);
+  EXPECT_THAT(results, testing::IsEmpty());
+  runFrames(5);
+  Events::instance().remove(shop);
+  EXPECT_THAT(results, testing::ElementsAre("success"));
+}
+
+TEST(LocaleTest, PicksTheLanguage) {
+  const std::pair<const char*, int> cases[] = {
+      {"zh_CN.UTF-8", Language::Hans}, {"zh_SG", Language::Hans},       {"zh", Language::Hans},
+      {"zh_TW.UTF-8", Language::Hant}, {"zh_HK", Language::Hant},       {"zh_MO@x", Language::Hant},
+      {"C.UTF-8", Language::English},  {"de_DE", Language::English}};
+  for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+}  // namespace
+}  // namespace platform
