@@ -1,5 +1,3 @@
-#include "platform/Application.h"
-
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -10,10 +8,11 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
-#include "engine/base/Scheduler.h"
 #include "engine/storage/Settings.h"
+#include "platform/Application.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -87,8 +86,7 @@ TEST_F(ApplicationTest, OnlyAWindowWiderThanSixteenToNineWidensTheView) {
       {{2340, 1080}, 1560}, {{2160, 1080}, 1440}, {{1024, 768}, 1280}, {{1920, 1080}, 1280}};
   for (const auto& [frame, width] : cases) {
     launch(frame);
-    const auto [left, bottom, shownWidth, shownHeight] = engine::Director::instance().visibleRect();
-    EXPECT_FLOAT_EQ(shownWidth, width);
+    EXPECT_FLOAT_EQ(engine::Director::instance().visibleRect().size.width, width);
     EXPECT_EQ(bNeedFullScreenFit, width > 1280);
   }
 }
@@ -131,10 +129,11 @@ TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
 
 TEST(LocaleTest, PicksTheLanguage) {
   const std::pair<const char*, int> cases[] = {
-      {"zh_CN.UTF-8", Language::Hans}, {"zh_SG", Language::Hans},       {"zh", Language::Hans},
-      {"zh_TW.UTF-8", Language::Hant}, {"zh_HK", Language::Hant},       {"zh_MO@x", Language::Hant},
+      {"zh_CN.UTF-8", Language::Hans}, {"zh_SG", Language::Hans},   {"zh", Language::Hans},
+      {"zh_TW.UTF-8", Language::Hant}, {"zh_HK", Language::Hant},   {"zh_MO@x", Language::Hant},
       {"C.UTF-8", Language::English},  {"de_DE", Language::English}};
-  for (const auto& [locale, language] : cases) EXPECT_EQ(languageOfLocale(locale), language) << locale;
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
 
 }  // namespace
