@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotArchive.h"
+#include "Classes/FSM/EntityManager.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+constexpr int kAdventurers = 220;
+constexpr int kShelfRecords = 4000;
+
+void LoadSlot() {
+  BattleManager::Instance().Clear(false);
+  EntityManager::Instance().Clear(false);
+  DataManager::Instance().Clear(false);
+  BattleManager::Instance().Load();
+  EntityManager::Instance().Load();
+  DataManager::Instance().Load();
+}
+
+void AddVeteran(const peopleInfo& recruit, const std::vector<int>& items) {
+  EntityManager& registry = EntityManager::Instance();
+  Hero& hero = registry.RegisterEntity(
+      std::make_unique<Hero>(registry.GetMaxId() + 1, recruit.classId, Hero::kOrdinary), false);
+  hero.UpdateBaseInfo(&recruit);
+  for (int i = 0; i < 20; ++i) {
+    const int item = engine::Random::rules().pick(items);
+    ++hero.bag[item];
+    hero.equipment[DataHelper::FilterItems2(item) - 1] = item;
+  }
+}
+
+// The largest town there can be, saved in a store without a file.
+void BuildLargestTown() {
+  FillTableTexts(Language::English);
+  engine::Random::rules().seed(1);
+  engine::Settings::instance().reset();
+  LoadSlot();
+
+  DataManager& town = DataManager::Instance();
+  town.ForTest();
+  std::vector<int> items;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    town.formulas.push_back(id);
+    if (!itemConfigMgr::Instance().contains(ItemRowOf(id))) continue;
+    items.push_back(id);
+    town.worldBag[id] = 25;
+  }
+
+  std::vector<peopleInfo> recruits;
+  while (recruits.size() < kAdventurers) DataHelper::AdventurersAppearQualityRate(1, recruits);
+  for (int i = 0; i < kAdventurers; ++i) AddVeteran(recruits[i], items);
+  for (int i = 0; i < kShelfRecords; ++i) {
+    town.AddShelfItem(i % kAdventurers, engine::Random::rules().pick(items), 1000 + i);
+  }
+  for (int log = 0; log <= BuildingId::kSkillUnion; ++log) {
+    town.logs[log].assign(500, "12|i11120|c2&h30|350");
+  }
+  town.Save();
+}
+
+// Every adventurer has changed since the last save, and the flush goes to a real file.
+void SaveLargestTown(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "brackenholt-save-bench";
+  std::filesystem::create_directories(folder);
+  BuildLargestTown();
+  engine::Settings::instance().open(folder / "settings.db");
+
+  for (auto _ : state) {
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
+    ++DataManager::Instance().shelves[kTownSeller].front()->price;
+    DataManager::Instance().Save();
+  }
+  engine::Settings::instance().reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveLargestTown)->Unit(benchmark::kMillisecond);
+
+void LoadLargestTown(benchmark::State& state) {
+  BuildLargestTown();
+  for (auto _ : state) LoadSlot();
+}
+BENCHMARK(LoadLargestTown)->Unit(benchmark::kMillisecond);
+
+void ArchiveLargestTown(benchmark::State& state) {
+  BuildLargestTown();
+  for (auto _ : state) benchmark::DoNotOptimize(SlotArchive::Make());
+}
+BENCHMARK(ArchiveLargestTown)->Unit(benchmark::kMillisecond);
+
+}  // namespace

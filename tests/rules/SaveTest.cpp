@@ -1,0 +1,389 @@
+#include <array>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SaveCheck.h"
+#include "Classes/Data/SlotArchive.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
+#include "tests/support/RulesTest.h"
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using ::testing::Pointee;
+using ::testing::SizeIs;
+
+constexpr int kKnife = 999101;
+
+const engine::Settings::Values& Store() { return engine::Settings::instance().values(); }
+
+std::string Stored(std::string_view key) { return UserData::GetStringValue(key); }
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+// A saved town with something in every section.
+class SavedTown : public RulesTest {
+ protected:
+  SavedTown() {
+    FillBalances();
+    FillEconomy();
+    FillPeople();
+    FillMissions();
+    data.Save();
+  }
+
+  void FillBalances() {
+    data.AddWorldExp(5000, true);
+    data.gold = 12345;
+    data.diamonds = 500;
+    data.heroCards = 3;
+    data.runes = 40;
+    data.runeGrantMarker = 0;
+    data.gashaponGuaranteeCounter = 7;
+    data.researchPoints = {1, 2, 3};
+    data.ownedSkins = 3;
+    data.currentSkin = 1;
+    data.townName = "Abbeville";
+    data.plazaRewardTime = kStartTime - 10;
+    data.townRewardTime = kStartTime - 20;
+    data.adValues = {4, 3, 2, 1};
+    data.FinishownClassUpdate();
+  }
+
+  void FillEconomy() {
+    data.buildings[BuildingId::kTownHall] = {3, buildingInfo::kUnderConstruction, kStartTime + 900};
+    data.worldBag = {{201, 50}, {kKnife, 2}};
+    data.AddShelfItem(kTownSeller, kKnife, 435);
+    data.materialOrders[201] = {4, 10};
+    data.orderHeat[201] = 6;
+    data.formulas = DataManager::GetDeflautFormula();
+    data.manufactureQueue[kKnife] = {kStartTime, 100};
+    for (int i = 0; i < 12; ++i) data.manufactureMaterials[kKnife].push_back({kKnife, i});
+    data.tipNotices = {5, 201};
+    data.AddLog(BuildingId::kHotel, "06|c2&h30");
+  }
+
+  void FillPeople() {
+    DataHelper::AdventurersAppearQualityRate(1, data.recruitCandidates);
+    for (const peopleInfo& candidate : data.recruitCandidates) AddHero().UpdateBaseInfo(&candidate);
+    data.recruitCandidates[0] = {"Wallen·Baker", 3, 1, -1, 2, 1, {111, 121}, 45};
+    data.hotelGuests = {4, 3};
+    data.learnedSkills[200] = std::make_shared<skillInfo>(skillInfo{2, 60, kStartTime});
+    data.skillPrices[201] = -30;
+    data.npcExp[2] = 3000;
+    data.npcStoryFlags[5] = {{1, 1}, {3, 1}};
+  }
+
+  void FillMissions() {
+    data.TeamSlots(1)[4] = 2;
+    data.SetMissonState(1012, 1);
+    data.missionRecord[1011] = 0;
+    data.missionCountdown = 77;
+    data.OpenRegionsUpTo(2);
+    data.expeditions[3] = {102, kStartTime + 1800};
+    data.monstersMet = {monstermenuConfigMgr::Instance().begin()->first};
+  }
+
+  void ExpectSameTown(const TownState& saved) {
+    const auto numbers = [](const TownState& t) {
+      return std::tie(t.worldExp, t.worldLevel, t.gold, t.diamonds, t.heroCards, t.runes,
+                      t.researchPoints, t.nextRecruitTime, t.plazaRewardTime, t.townRewardTime,
+                      t.missionCountdown, t.saveTime, t.firstSaveTime, t.townClassCounter,
+                      t.runeGrantMarker, t.gashaponGuaranteeCounter, t.ownedSkins, t.currentSkin,
+                      t.townNameId, t.townName, t.adValues);
+    };
+    const auto economy = [](const TownState& t) {
+      return std::tie(t.worldBag, t.buildings, t.materialOrders, t.orderHeat, t.formulas,
+                      t.manufactureQueue, t.manufactureMaterials, t.townClassRewards, t.logs,
+                      t.tipNotices);
+    };
+    const auto people = [](const TownState& t) {
+      return std::tie(t.recruitCandidates, t.hotelGuests, t.skillPrices, t.npcExp, t.teamSlots,
+                      t.missionList, t.missionRecord, t.dungeonLayers, t.expeditions,
+                      t.monstersMet);
+    };
+    EXPECT_EQ(numbers(data), numbers(saved));
+    EXPECT_EQ(economy(data), economy(saved));
+    EXPECT_EQ(people(data), people(saved));
+    EXPECT_THAT(data.shelves[kTownSeller], ElementsAre(Pointee(*saved.shelves.at(0).front())));
+    EXPECT_THAT(data.learnedSkills[200], Pointee(*saved.learnedSkills.at(200)));
+    EXPECT_THAT(errors, IsEmpty());
+  }
+
+  static void EnterSlot(int slot) {
+    UserData::LoadArchive(slot);
+    Reload();
+  }
+
+  static void ReloadWith(std::string_view key, std::string_view text) {
+    UserData::SetStringValue(key, text);
+    Reload();
+  }
+};
+
+TEST_F(SavedTown, ComesBackWhole) {
+  const TownState saved = data;
+  now += 60;
+  Reload();
+  ExpectSameTown(saved);
+  EXPECT_EQ(data.npcStoryFlags, saved.npcStoryFlags);
+  EXPECT_EQ(data.npcLevels[2].level, 2);
+}
+
+TEST_F(SavedTown, IsStoredInTheFormThatOtherDevicesRead) {
+  const std::pair<const char*, const char*> sections[] = {
+      {"bag", R"({"v2":[201,50,999101,2]})"},
+      {"shop", R"({"0":[999101,1800000000,435]})"},
+      {"task", R"({"201":{"0":4,"1":10}})"},
+      {"hotelIds", R"({"4":{"0":4},"3":{"0":3}})"},
+      {"skill", R"({"200":{"0":2,"1":60,"2":1800000000}})"},
+      {"offline", R"({"offline":[3,102,1800001800]})"},
+      {"npcStroyFlag", R"({"5":[1,3]})"},
+  };
+  for (const auto& [key, text] : sections) EXPECT_EQ(Stored(key), text);
+  EXPECT_THAT(Stored("base"), HasSubstr(R"({"0":{"0":5000,"1":12345,"2":500,"3":1,)"));
+  EXPECT_THAT(Stored("rRecord"),
+              HasSubstr(R"({"n":"","0":1,"1":-1,"2":2,"3":1,"4":111,"5":121,"7":3,"8":45})"));
+}
+
+TEST_F(SavedTown, KeepsTheLastFiftyLogLinesAndNothingSold) {
+  for (int line = 1; line <= 73; ++line) data.AddLog(BuildingId::kAbbey, std::to_string(line));
+  data.AddShelfItem(2, kKnife, 10)->listTime = shopItemInfo::kSold;
+  SaveAndReload();
+  ASSERT_THAT(data.logs[BuildingId::kAbbey], SizeIs(50));
+  EXPECT_EQ(data.logs[BuildingId::kAbbey].front(), "24");
+  EXPECT_FALSE(data.shelves.contains(2));
+}
+
+TEST_F(SavedTown, NamesFollowTheLanguageUnlessTyped) {
+  FillTableTexts(Language::Hans);
+  Reload();
+  EXPECT_EQ(data.townName, "海莱小镇");
+  EXPECT_THAT(data.recruitCandidates[0].name, HasSubstr("瓦伦"));
+  EXPECT_EQ(Helper::LoadLogStr(data.logs[BuildingId::kHotel][0]),
+            "战士瓦伦·豪斯曼在旅馆补充了食物。");
+
+  data.townNameId = -1;
+  data.townName = "22";
+  SaveAndReload();
+  EXPECT_EQ(data.townName, "22");
+  EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
+}
+
+TEST_F(SavedTown, EarlierFormsAreStillRead) {
+  UserData::SetStringValue("bag", R"({"201":{"0":5},"998":{"0":1},"999107":{"0":1},"11":{"0":1}})");
+  UserData::SetStringValue("formula", R"({"a":{"0":999101},"b":{"0":5}})");
+  UserData::SetStringValue("shop", R"({"7":{"x":{"0":999101,"1":50,"2":9}}})");
+  UserData::SetStringValue("pReward", R"({"pReward":[11,12]})");
+  UserData::SetIntValue("missonTime", 13);
+  Reload();
+  EXPECT_THAT(data.worldBag, ElementsAre(Pair(201, 5)));
+  EXPECT_THAT(data.formulas, ElementsAre(kKnife));
+  EXPECT_THAT(data.shelves[7], ElementsAre(Pointee(shopItemInfo{7, kKnife, 50, 9})));
+  EXPECT_EQ(data.townRewardTime, 12);
+  EXPECT_EQ(data.missionCountdown, 13);
+  EXPECT_FALSE(Store().contains("pReward") || Store().contains("missonTime"));
+}
+
+TEST_F(SavedTown, RunesForGashaponAdventurersAreGrantedOnce) {
+  AddHero(2, 101).generatedName = Helper::FindNameStr(-101, 0);
+  data.runeGrantMarker = -1;
+  SaveAndReload();
+  SaveAndReload();
+  EXPECT_EQ(data.runes, 50);
+}
+
+TEST_F(SavedTown, LoadingRepairsTeamsMissionsRegionsAndTheSkin) {
+  EntityManager::Instance().GetEntityFromID(3)->hireTimer = Hero::kInPlayerTeam;
+  data.TeamSlots(5)[0] = 3;
+  data.missionList = {{}, {9999, 1}, {1011, 0}, {2, 1}};
+  data.dungeonLayers = {{300, 1}, {805, 1}};
+  data.currentSkin = 33;
+  SaveAndReload();
+
+  EXPECT_EQ(data.GetTeamIndex(3), -1);
+  EXPECT_FALSE(EntityManager::Instance().GetEntityFromID(3)->IsEmployed());
+  EXPECT_THAT(std::span(data.missionList).first(3),
+              ElementsAre(MissionSlot{1011, -1}, MissionSlot{2, 1}, MissionSlot{}));
+  EXPECT_THAT(data.dungeonLayers, ElementsAre(Pair(100, 1), Pair(200, 1), Pair(300, 1)));
+  EXPECT_EQ(data.currentSkin, 0);
+}
+
+TEST_F(SavedTown, ADamagedSectionIsSkippedWholeAndTheRestIsLoaded) {
+  UserData::SetStringValue("build", R"({"4":{"0":2,"1":0,"2":0},"5":{"0":1}})");
+  UserData::SetStringValue("bag", R"({"v2":[201,5,202]})");
+  ReloadWith("ad", R"({"ad":[1,2)");
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("build"), HasSubstr("bag"), HasSubstr("ad")));
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kHotel), 0);
+  EXPECT_THAT(data.worldBag, IsEmpty());
+  EXPECT_EQ(data.gold, 12345);
+  EXPECT_THAT(data.expeditions, SizeIs(1));
+}
+
+TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
+  EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
+  EXPECT_FALSE(IsBaseRecordAltered(""));
+  EXPECT_TRUE(IsBaseRecordAltered(Stored("base").substr(1)));
+
+  ReloadWith("base", Replaced(Stored("base"), "12345", "92345"));
+  EXPECT_TRUE(IsBaseRecordAltered(Stored("base")));
+  data.Save();
+  EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
+}
+
+TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoins) {
+  data.SaveFishCoin(120);
+  data.fishCoins = 0;
+  EnterSlot(1);
+  EXPECT_EQ(std::tie(data.runes, data.runeGrantMarker, data.gashaponGuaranteeCounter,
+                     data.currentSkin, data.ownedSkins, data.fishCoins),
+            std::tuple(0, -1, 0, 0, 1, 120));
+}
+
+TEST_F(SavedTown, DeletingLeavesNothingForTheNextTown) {
+  for (const char* key : {"Init", "VIP2", "SJ33001", "YD11", "SharePlatType23", "offlineTime"}) {
+    UserData::SetIntValue(key, 1);
+  }
+  BattleManager::Instance().Clear(true);
+  EntityManager::Instance().Clear(true);
+  data.Clear(true);
+  EXPECT_THAT(Store(), ElementsAre(::testing::Key("ad"), ::testing::Key("fc")));
+}
+
+TEST_F(SavedTown, TravelsToAnotherSlotAsAnArchive) {
+  UserData::SetIntValue("VIP2", 99);
+  UserData::SetIntValue("YD3", 1);
+  TownState saved = data;
+  const int adventurers = EntityManager::Instance().GetCount();
+  const std::string archive = SlotArchive::Make();
+
+  EnterSlot(2);
+  UserData::SetIntValue("SJ30002", 1);
+  ASSERT_TRUE(SlotArchive::Restore(archive));
+  saved.adValues = {};
+  ExpectSameTown(saved);
+  EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers);
+  EXPECT_EQ(UserData::GetIntValue("YD3", -1), 1);
+  EXPECT_EQ(UserData::GetIntValue("SJ32002", -1), 1);
+  EXPECT_EQ(UserData::GetIntValue("SJ30002", -1), -1);
+}
+
+TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
+  const Json archive = Json::Parse(SlotArchive::Make());
+  const Json town = Json::Parse(archive["1"].AsString());
+  const auto withTown = [&](const char* key, Json value) {
+    return Json(archive).Set("1", Json(town).Set(key, std::move(value)).Text());
+  };
+  data.gold = 1;
+  AddHero();
+  data.Save();
+  const auto before = Store();
+
+  for (const Json& damaged :
+       {Json(), withTown("VIP2", Json()), withTown("YD4", "1"), withTown("skillPrice", 5),
+        withTown("bag", R"({"v2":[201]})"), Json(archive).Set("2", "["),
+        Json(archive).Set("3", R"({"ids":7})")}) {
+    EXPECT_FALSE(SlotArchive::Restore(damaged.Text()));
+    EXPECT_EQ(Store(), before);
+    EXPECT_EQ(data.gold, 1);
+  }
+}
+
+// Damages texts at random: mostly a value somewhere inside, at times the bytes themselves.
+class Mutator {
+ public:
+  std::string Damage(std::string text) {
+    const Json json = Json::Parse(text);
+    if (!json.IsNull() && random_.range(0, 9) > 0) return Damage(json).Text();
+    const int at = random_.range(0, static_cast<int>(text.size()));
+    return text.replace(at, random_.range(0, 3), random_.range(0, 1), random_.range(0, 255));
+  }
+
+ private:
+  Json Damage(const Json& json) {
+    if (json.AsString().starts_with('{')) return Damage(json.AsString());
+    if (json.Size() == 0 || random_.range(0, 19) == 0) return Json::Parse(random_.pick(kOddValues));
+
+    const auto victim = static_cast<std::size_t>(random_.range(0, json.Size() - 1));
+    const bool drop = random_.range(0, 9) == 0;
+    Json copy = json.IsArray() ? Json::Array() : Json::Object();
+    for (std::size_t i = 0; i < json.Size(); ++i) {
+      if (i == victim && drop) continue;
+      const Json& value = json.IsArray() ? json.At(i) : json.Members()[i].value;
+      Json kept = i == victim ? Damage(value) : value;
+      json.IsArray() ? copy.Append(std::move(kept)) : copy.Set(json.Members()[i].key, kept);
+    }
+    return copy;
+  }
+
+  static constexpr std::array kOddValues{
+      "0",     "-1",  "2",    "9",  "100", "-999", "2147483647", "-2147483648", "2147483648",
+      "1e300", "0.5", "null", "[]", "{}",  "true", "\"%s|%n\""};
+  engine::Random random_{2024};
+};
+
+// What a town does in its first moments, with whatever was loaded.
+void Enter(DataManager& town) {
+  town.UpdateBuildMap();
+  town.UpdateMissonRefreshTime(60);
+  town.FixedCoin();
+  town.CalRecruitTime();
+  for (const auto& [seller, shelf] : town.shelves) {
+    for (const ShelfItem& item : shelf) DataHelper::CurrentPrice(*item);
+  }
+  for (const auto& [index, log] : town.logs) {
+    for (const std::string& record : log) Helper::LoadLogStr(record);
+  }
+  for (const peopleInfo& candidate : town.recruitCandidates) candidate.GetTxBFileName();
+  for (int tick = 0; tick < 3; ++tick) EntityManager::Instance().Update(3.f);
+  town.UpdateShopSJ();
+}
+
+TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {
+  const auto sound = Store();
+  const std::vector<std::pair<std::string, std::string>> entries(sound.begin(), sound.end());
+  Mutator mutator;
+  for (int round = 0; round < 40; ++round) {
+    for (const auto& [key, text] : entries) {
+      engine::Settings::instance().reset();
+      for (const auto& entry : entries) UserData::SetStringValue(entry.first, entry.second);
+      ReloadWith(key, mutator.Damage(text));
+      ASSERT_THAT(data.teamSlots, SizeIs(90));
+      Enter(data);
+      ASSERT_TRUE(SlotArchive::IsValid(SlotArchive::Make())) << key << " in round " << round;
+    }
+  }
+  EXPECT_THAT(errors, Contains(HasSubstr("damaged section")));
+}
+
+TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
+  const std::string archive = SlotArchive::Make();
+  Mutator mutator;
+  int refused = 0;
+  constexpr int kRounds = 800;
+  for (int round = 0; round < kRounds; ++round) {
+    const auto before = Store();
+    if (SlotArchive::Restore(mutator.Damage(archive))) {
+      Enter(data);
+    } else {
+      ++refused;
+      ASSERT_EQ(Store(), before) << "round " << round;
+    }
+  }
+  EXPECT_GT(refused, kRounds / 10);
+  EXPECT_LT(refused, kRounds * 9 / 10);
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "Classes/Data/DataHelper.h"
+#include "Classes/FSM/Hero.h"
+#include "tests/support/RulesTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::Pair;
+using Shelves = RulesTest;
+
+constexpr int kKnife = 999101;
+constexpr int kHelmet = 999201;
+constexpr int kRing = 999601;
+
+TEST_F(Shelves, OnlyConsignedGoodsGetCheaper) {
+  const ShelfItem consigned = data.AddShelfItem(7, kKnife, 1000);
+  const ShelfItem own = data.AddShelfItem(kTownSeller, kKnife, 1000);
+  for (auto [age, price] :
+       {std::pair{-50.0, 1000}, {4199.5, 1000}, {4200, 900}, {25800, 300}, {9e6, 300}}) {
+    now = kStartTime + age;
+    EXPECT_EQ(DataHelper::CurrentPrice(*consigned), price) << age;
+    EXPECT_EQ(DataHelper::CurrentPrice(*own), 1000);
+  }
+  EXPECT_EQ(DataHelper::StandardPrice(kKnife + 1), 652);
+}
+
+TEST_F(Shelves, BuyingPaysTheSellerAndIsLogged) {
+  Hero& seller = AddHero();
+  const auto purse = seller.coin;
+  const ShelfItem item = data.AddShelfItem(seller.ID(), kKnife, 435);
+  now += 4200;
+
+  data.gold = 390;
+  EXPECT_EQ(DataHelper::BuySalingItem(item), 0);
+  data.gold = 391;
+  EXPECT_EQ(DataHelper::BuySalingItem(item), 1);
+  EXPECT_EQ(DataHelper::BuySalingItem(item), -1);
+
+  EXPECT_EQ(data.gold, 0);
+  EXPECT_EQ(seller.coin, purse + 391);
+  EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife, 1)));
+  EXPECT_THAT(data.logs[BuildingId::kWeaponShop],
+              ElementsAre("01|" + seller.LogToken() + "|i99910|391"));
+}
+
+TEST_F(Shelves, WhatAnAdventurerHasBoughtIsNotHandedOutAgain) {
+  const ShelfItem item = data.AddShelfItem(7, kKnife, 100);
+  item->listTime = shopItemInfo::kSold;
+  EXPECT_EQ(DataHelper::BuySalingItem(item), -1);
+  EXPECT_EQ(DataHelper::DelSalingItem(item), 1);
+  EXPECT_THAT(data.worldBag, IsEmpty());
+}
+
+TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
+  const ShelfItem shown = data.AddShelfItem(kTownSeller, kKnife, 100);
+  data.AddShelfItem(kTownSeller, kRing, 100);
+  data.AddShelfItem(kTownSeller, kHelmet, 100)->listTime = shopItemInfo::kSold;
+  data.AddShelfItem(7, kHelmet, 100);
+
+  now += 86400;
+  EXPECT_EQ(data.UpdateShopSJ(), 0);
+  now += 1;
+  EXPECT_EQ(data.UpdateShopSJ(ShopCategory::kArmour), 0);
+  EXPECT_EQ(data.UpdateShopSJ(), 2);
+  EXPECT_EQ(data.UpdateShopSJ(), 2);
+  EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife, 1), Pair(kRing, 1)));
+  EXPECT_EQ(DataHelper::DelSalingItem(shown), -1);
+}
+
+TEST_F(Shelves, FiltersLeaveOutWhatIsSoldEmptyOrUnknown) {
+  const ShelfItem helmet = data.AddShelfItem(7, kHelmet, 1);
+  const ShelfItem ring = data.AddShelfItem(7, kRing, 1);
+  data.AddShelfItem(7, kKnife, 1)->listTime = shopItemInfo::kSold;
+  ShelfList weapons{ring}, armour, jewellery;
+  DataHelper::FilterItems(data.shelves[7], weapons, armour, jewellery, true);
+  EXPECT_THAT(weapons, IsEmpty());
+  EXPECT_THAT(armour, ElementsAre(helmet));
+  EXPECT_THAT(jewellery, ElementsAre(ring));
+
+  DataHelper::Bag other, heads, materials{{101, 2}};
+  DataHelper::FilterItems2({{100, 1}, {101, 5}, {201, 3}, {kKnife, 0}, {kHelmet, 4}, {12345, 1}},
+                           other, heads, other, other, other, other, materials, false);
+  EXPECT_THAT(other, IsEmpty());
+  EXPECT_THAT(heads, ElementsAre(Pair(kHelmet, 4)));
+  EXPECT_THAT(materials, ElementsAre(Pair(101, 2), Pair(201, 3)));
+}
+
+}  // namespace
