@@ -8,6 +8,7 @@
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotArchive.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
