@@ -55,6 +55,8 @@ class DataHelper {
 
   static bool IsMaterial(int id) { return id >= 100 && id <= 999; }
   static const materialConfig* FindMaterial(int id);
+  // Whether the id is a known material other than gold, or known equipment of a real quality.
+  static bool BelongsInBag(int id);
   // The ShopCategory of an id.
   static int FilterItems(int id);
   // The ItemSlot of an id: -1 for an unknown material, 0 for an unknown item.

@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr int kTopQuality = 5;
+
 using Classifier = int (*)(int id);
 
 // Where the entries of each class go.
@@ -40,6 +42,11 @@ const materialConfig* DataHelper::FindMaterial(int id) {
     if (const materialConfig* material = materials.Find(id)) return material;
   }
   return nullptr;
+}
+
+bool DataHelper::BelongsInBag(int id) {
+  if (IsMaterial(id)) return id != CurrencyId::Gold && FindMaterial(id);
+  return itemConfigMgr::Instance().contains(ItemRowOf(id)) && ItemQualityOf(id) <= kTopQuality;
 }
 
 int DataHelper::FilterItems2(int id) {

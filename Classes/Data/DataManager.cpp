@@ -1,7 +1,5 @@
 #include "Classes/Data/DataManager.h"
 
-#include <fmt/printf.h>
-
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/SlotKeys.h"
@@ -57,9 +55,4 @@ void DataManager::AddLog(int logIndex, std::string record) {
 void DataManager::AddTipNotice(int id) {
   std::erase(tipNotices, id);
   tipNotices.push_back(id);
-}
-
-std::string DataManager::FormatTime(const char* format, int seconds) {
-  seconds = std::max(0, seconds);
-  return fmt::sprintf(format, seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/FSM/TownLog.h"
 #include "Classes/Util/Advisor.h"
 
 int DataManager::GetBuildingLev(int id) const {
@@ -33,7 +34,7 @@ void DataManager::RewardConstruction(int id) {
   const int exp = buildingConfigMgr::Instance().Get(id, level).worldExp;
   // The top levels are worth more than a limited gain may be.
   AddWorldExp(exp, false);
-  AddLog(LogIndex::kTown, fmt::format("36|{}|b{}|{}", level, id, exp));
+  WriteTownLog(LogIndex::kTown, LogLine::kBuilt, level, fmt::format("b{}", id), exp);
   if (id == BuildingId::kWorkshop && level == 1) {
     Advisor::CheckCondition(Advisor::kWorkshopBuilt, 1, "");
   }

@@ -1,11 +1,10 @@
-#include <fmt/format.h>
-
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/TownLog.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
@@ -108,7 +107,7 @@ int DataManager::AddWorldExp(int amount, bool limitGain) {
   const int level = DataHelper::WorldLevelByExp(static_cast<float>(worldExp));
   if (level > worldLevel) {
     worldLevel = level;
-    AddLog(LogIndex::kTown, fmt::format("02|{}", level));
+    WriteTownLog(LogIndex::kTown, LogLine::kTownLevelUp, level);
     engine::Audio::instance().playEffect("shengJi.mp3");
   }
   return level;

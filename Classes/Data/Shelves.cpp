@@ -6,6 +6,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TownLog.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ void PaySeller(const shopItemInfo& item, int price) {
 
   const int category = DataHelper::FilterItems(item.itemId);
   if (category == ShopCategory::kNone || category == ShopCategory::kMaterial) return;
-  DataManager::Instance().AddLog(
-      ShopOfCategory(category),
-      fmt::format("01|{}|i{}|{}", seller->LogToken(), ItemRowOf(item.itemId), price));
+  WriteTownLog(ShopOfCategory(category), LogLine::kBoughtByTown, seller->LogToken(), fmt::format("i{}", ItemRowOf(item.itemId)), price);
 }
 
 }  // namespace

@@ -7,20 +7,6 @@
 
 namespace SlotArchive {
 
-namespace {
-
-// The id list and every record is the text of an object.
-bool AreAdventurersValid(const std::string& archive) {
-  const Json json = Json::Parse(archive);
-  JsonCheck check;
-  for (const auto& member : check.Members(json)) {
-    check.Require(Json::Parse(member.value.AsString()).IsObject());
-  }
-  return check.Ok();
-}
-
-}  // namespace
-
 std::string Make() {
   return Json()
       .Set(kTown, DataManager::Instance().MakeArchive())
@@ -33,7 +19,7 @@ bool IsValid(const std::string& archive) {
   const Json json = Json::Parse(archive);
   return DataManager::IsValidArchive(json[kTown].AsString()) &&
          BattleManager::IsValidArchive(json[kBattles].AsString()) &&
-         AreAdventurersValid(json[kAdventurers].AsString());
+         EntityManager::IsValidArchive(json[kAdventurers].AsString());
 }
 
 bool Restore(const std::string& archive) {

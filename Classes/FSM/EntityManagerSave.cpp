@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroRecord.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
@@ -143,8 +144,13 @@ std::string EntityManager::MakeArchive() const {
 
 bool EntityManager::IsValidArchive(const std::string& archive) {
   const Json members = Json::Parse(archive);
-  if (!members.IsObject()) return false;
-  return !members.Has(kIdsKey) || Json::Parse(members[kIdsKey].AsString()).IsObject();
+  const auto isSound = [](const Json::Member& member) {
+    if (!IsOwnKey(member.key)) return true;
+    const Json content = Json::Parse(member.value.AsString());
+    if (member.key == kIdsKey) return content.IsObject();
+    return std::ranges::any_of(content.Members(), HeroRecord::IsSound, &Json::Member::value);
+  };
+  return members.IsObject() && std::ranges::all_of(members.Members(), isSound);
 }
 
 bool EntityManager::LoadArchive(const std::string& archive) {

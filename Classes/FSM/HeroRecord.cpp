@@ -47,7 +47,6 @@ constexpr std::size_t kTeamLength = 4;
 constexpr std::size_t kMoveLength = 7;
 constexpr int kLastBattlePosition = 8;
 constexpr int kLastPlaceCode = 100;
-constexpr int kTopItemQuality = 5;
 constexpr int kFirstSpecialTalent = 9901;
 constexpr int kLastSpecialTalent = 9998;
 
@@ -87,10 +86,7 @@ bool IsBattleSkill(int key, int /*cooldown*/) {
 }
 
 bool IsCarried(int id, int count) {
-  if (count <= 0) return false;
-  if (DataHelper::IsMaterial(id)) return id != CurrencyId::Gold && DataHelper::FindMaterial(id);
-  return itemConfigMgr::Instance().contains(ItemRowOf(id)) && ItemQualityOf(id) >= 0 &&
-         ItemQualityOf(id) <= kTopItemQuality;
+  return count > 0 && DataHelper::BelongsInBag(id);
 }
 
 bool IsWorn(int key, int itemId) {
@@ -226,6 +222,10 @@ Json HeroRecord::Write(const Hero& hero) {
   record.Set("tbag", SaveIntMap(hero.townBag));
   record.Set("move", WriteMove(hero.move));
   return record;
+}
+
+bool HeroRecord::IsSound(const Json& record) {
+  return IsSoundInfo(record["info"]);
 }
 
 bool HeroRecord::Read(const Json& record, Hero& hero) {

@@ -8,6 +8,8 @@ class Hero;
 class HeroRecord {
  public:
   static Json Write(const Hero& hero);
+  // Whether Read would take the record.
+  static bool IsSound(const Json& record);
   // Repairs what is out of range. A record without a sound "info" is refused and changes
   // nothing; any other damaged array reads as empty.
   static bool Read(const Json& record, Hero& hero);

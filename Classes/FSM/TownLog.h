@@ -6,9 +6,11 @@
 
 #include "Classes/Data/DataManager.h"
 
-// The templates of the log lines that adventurers write. Shops and halls name their own.
+// The templates of the log lines that the town and its adventurers write. Shops and halls name their own.
 namespace LogLine {
 enum : int {
+  kBoughtByTown = 1,
+  kTownLevelUp = 2,
   kDied = 3,
   kDelivered = 4,
   kLevelUp = 5,
@@ -27,6 +29,7 @@ enum : int {
   kTeamSetOut = 29,
   kJoinedTeam = 30,
   kFoundedTeam = 31,
+  kBuilt = 36,
 };
 }  // namespace LogLine
 

@@ -1,3 +1,4 @@
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/PackGrant.h"
 
 #include <algorithm>
@@ -57,9 +58,9 @@ DropList Contents(const tokenshopConfig& pack, int multiplier) {
 void StartCard(const tokenshopConfig& pack) {
   const int now = static_cast<int>(engine::Clock::seconds());
   if (pack.effectKind == kTimedCard) {
-    UserData::SetIntValue("VIP1", UserData::GetIntValue("VIP1", now) + pack.effectTime);
+    UserData::SetIntValue(SlotKey::kTimedCard, UserData::GetIntValue(SlotKey::kTimedCard, now) + pack.effectTime);
   } else if (pack.effectKind == kLastingCard) {
-    UserData::SetIntValue("VIP2", UserData::GetIntValue("VIP2", now));
+    UserData::SetIntValue(SlotKey::kLastingCard, UserData::GetIntValue(SlotKey::kLastingCard, now));
   }
 }
 

@@ -20,6 +20,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Key;
 using ::testing::Pair;
 using ::testing::Pointee;
 using ::testing::SizeIs;
@@ -260,7 +261,8 @@ TEST_F(SavedTown, DeletingLeavesNothingForTheNextTown) {
   BattleManager::Instance().Clear(true);
   EntityManager::Instance().Clear(true);
   data.Clear(true);
-  EXPECT_THAT(Store(), ElementsAre(::testing::Key("ad"), ::testing::Key("fc")));
+  // What stays: unused values, the achievements' format marker and the player's fish coins.
+  EXPECT_THAT(Store(), ElementsAre(Key("ad"), Key("cj"), Key("fc")));
 }
 
 TEST_F(SavedTown, TravelsToAnotherSlotAsAnArchive) {
@@ -295,7 +297,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
   for (const Json& damaged :
        {Json(), withTown("VIP2", Json()), withTown("YD4", "1"), withTown("skillPrice", 5),
         withTown("bag", R"({"v2":[201]})"), Json(archive).Set("2", "["),
-        Json(archive).Set("3", R"({"ids":7})")}) {
+        Json(archive).Set("3", R"({"ids":7})"), Json(archive).Set("3", R"({"hero2":"{}"})")}) {
     EXPECT_FALSE(SlotArchive::Restore(damaged.Text()));
     EXPECT_EQ(Store(), before);
     EXPECT_EQ(data.gold, 1);

@@ -8,7 +8,6 @@ namespace {
 
 // The member that holds the bag and the formulas since they became plain arrays.
 constexpr const char* kCompactForm = "v2";
-constexpr int kTopQuality = 5;
 
 Json WriteBuildings(TownState& town) {
   return WriteMap(town.buildings, [](const buildingInfo& building) {
@@ -25,11 +24,6 @@ void ReadBuildings(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-bool BelongsInWarehouse(int id) {
-  if (DataHelper::IsMaterial(id)) return id != CurrencyId::Gold && DataHelper::FindMaterial(id);
-  return itemConfigMgr::Instance().contains(ItemRowOf(id)) && ItemQualityOf(id) <= kTopQuality;
-}
-
 Json WriteBag(TownState& town) {
   Json array = Json::Array();
   for (const auto& [id, count] : town.worldBag) {
@@ -41,7 +35,7 @@ Json WriteBag(TownState& town) {
 void ReadBag(const Json& json, JsonCheck& check, TownState& town) {
   town.worldBag =
       json.Has(kCompactForm) ? ReadPairs(json[kCompactForm], check) : ReadCounts(json, check);
-  std::erase_if(town.worldBag, [](const auto& entry) { return !BelongsInWarehouse(entry.first); });
+  std::erase_if(town.worldBag, [](const auto& entry) { return !DataHelper::BelongsInBag(entry.first); });
 }
 
 Json WriteShelves(TownState& town) {
