@@ -42,6 +42,7 @@ class Application {
 
   // Asks the game to save and leave. Keep the frames coming until finished().
   void requestExit();
+  bool exiting() const { return exiting_; }
   bool finished() const { return finished_; }
 
   // The embedded server, or null.

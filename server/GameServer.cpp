@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <ctime>
+#include <regex>
 #include <thread>
 
 #include "server/Handlers.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Many times the largest save.
 constexpr std::size_t kMaxBodyBytes = 8 << 20;
+constexpr const char* kApiPaths = "/app/api/[A-Za-z]{1,32}";
 constexpr std::string_view kCookiePrefix = "login=";
 
 std::string loginToken(const httplib::Request& request) {
@@ -23,6 +25,17 @@ std::string loginToken(const httplib::Request& request) {
   if (found == std::string::npos) return {};
   const std::size_t start = found + marker.size();
   return cookies.substr(start, cookies.find(';', start) - start);
+}
+
+// The library would read the body of a request that no route takes, however long it is.
+httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request,
+                                                httplib::Response& response) {
+  static const std::regex apiPaths(kApiPaths);
+  if (request.method == "POST" && std::regex_match(request.path, apiPaths)) {
+    return httplib::Server::HandlerResponse::Unhandled;
+  }
+  response.status = static_cast<int>(Code::NotFound);
+  return httplib::Server::HandlerResponse::Handled;
 }
 
 }  // namespace
@@ -58,12 +71,12 @@ void GameServer::State::createHttpServer() {
   http->set_tcp_nodelay(true);
   http->set_payload_max_length(kMaxBodyBytes);
 
+  http->set_pre_routing_handler(turnAwayStrays);
   // Reading the body ourselves lifts the library's small limit on forms.
-  http->Post("/app/api/[A-Za-z]{1,32}",
-             [this](const httplib::Request& request, httplib::Response& response,
-                    const httplib::ContentReader& content) {
-               write(read(request, content), response);
-             });
+  http->Post(kApiPaths, [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& content) {
+    write(read(request, content), response);
+  });
   http->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
     write(refuse(request.path, static_cast<Code>(response.status)), response);
   });
@@ -112,9 +125,9 @@ void GameServer::State::write(const Response& reply, httplib::Response& response
   response.status = 200;
   response.set_content(reply.body, "application/json");
   if (reply.token.empty()) return;
-  response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly; SameSite=Strict{}",
-                                                kCookiePrefix, reply.token,
-                                                usesTls() ? "; Secure" : ""));
+  response.set_header("Set-Cookie",
+                      fmt::format("{}{}; Path=/; HttpOnly; SameSite=Strict{}", kCookiePrefix,
+                                  reply.token, usesTls() ? "; Secure" : ""));
 }
 
 GameServer::GameServer(Options options) : state_(std::make_unique<State>(std::move(options))) {
@@ -130,7 +143,9 @@ GameServer::~GameServer() {
   state_->listener.join();
 }
 
-int GameServer::port() const { return state_->options.port; }
+int GameServer::port() const {
+  return state_->options.port;
+}
 
 std::string GameServer::baseUrl() const {
   const std::string& host = state_->options.host;
@@ -139,6 +154,8 @@ std::string GameServer::baseUrl() const {
                      isIpv6 ? '[' + host + ']' : host, port());
 }
 
-std::string GameServer::issueCode(int giftId) { return server::issueCode(state_->store, giftId); }
+std::string GameServer::issueCode(int giftId) {
+  return server::issueCode(state_->store, giftId);
+}
 
 }  // namespace server

@@ -1,5 +1,6 @@
 #include "Classes/Util/HttpHelper.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/Data/DataManager.h"
@@ -20,12 +21,18 @@ std::string s_baseUrl;
 
 }  // namespace
 
-HttpHelper& HttpHelper::Instance() { return Restartable<HttpHelper>::Get(); }
+HttpHelper& HttpHelper::Instance() {
+  return Restartable<HttpHelper>::Get();
+}
 
-void HttpHelper::Destroy() { Restartable<HttpHelper>::Destroy(); }
+void HttpHelper::Destroy() {
+  Restartable<HttpHelper>::Destroy();
+}
 
 void HttpHelper::SetBaseUrl(std::string url) {
   while (url.ends_with('/')) url.pop_back();
+  // Players tend to give only the host.
+  if (!url.empty() && std::ranges::count(url, '/') <= 2) url += "/app";
   s_baseUrl = std::move(url);
 }
 

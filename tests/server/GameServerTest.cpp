@@ -1,5 +1,3 @@
-#include "server/GameServer.h"
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -12,6 +10,7 @@
 #include <future>
 
 #include "server/DamagedDatabase.h"
+#include "server/GameServer.h"
 #include "server/Handlers.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,7 +40,8 @@ struct Player {
   std::string cookie;
 };
 
-constexpr const char* kOrder = "payType=1&txAmount=1200&channelId=1&chargeDesc=12%20Token&ver=2.911";
+constexpr const char* kOrder =
+    "payType=1&txAmount=1200&channelId=1&chargeDesc=12%20Token&ver=2.911";
 
 class GameServerTest : public testing::Test {
  protected:
@@ -81,7 +81,8 @@ class GameServerTest : public testing::Test {
     return {answer.number("/data/userID"), answer.cookie};
   }
   std::int64_t state(const Player& player, int id) {
-    return post(player, "state", fmt::format("stateId={}", id)).number(fmt::format("/data/s{}", id));
+    return post(player, "state", fmt::format("stateId={}", id))
+        .number(fmt::format("/data/s{}", id));
   }
   std::int64_t upload(const Player& player, int slot, const std::string& data, int created = 77) {
     return post(player, "archiveUploadTest",
@@ -181,20 +182,22 @@ TEST_F(GameServerTest, BadInputIsRefusedAndChangesNothing) {
       {"archiveUploadTest", archive + "arciveIndex=0&ArchiveData=AA", 400},
       {"archiveUploadTest", archive + "arciveIndex=4&ArchiveData=AA", 400},
       {"archiveUploadTest", archive + "arciveIndex=1&ArchiveData=%22%7D", 400},
-      {"archiveUploadTest", archive + "arciveIndex=1&ArchiveData=" + std::string(9 << 20, 'A'), 413},
+      {"archiveUploadTest", archive + "arciveIndex=1&ArchiveData=" + std::string(9 << 20, 'A'),
+       413},
       {"archiveCode", "password=12345", 400},
       {"nothing", "a=b", 404},
-      {"../state", "stateId=5", 404},
   };
   for (const auto& [path, fields, code] : cases) {
     EXPECT_EQ(post(ann, path, fields).code(), code) << path << " " << fields.substr(0, 80);
   }
+  EXPECT_EQ(httplib::Client("127.0.0.1", port).Get("/")->body, R"({"reCode":404})");
   EXPECT_TRUE(storedBytes() == before);
 }
 
 TEST_F(GameServerTest, AnOrderIsListedInItsSlotUntilItsOwnerConfirmsItOnce) {
   const Player ann = join("ann");
-  const Answer placed = post(ann, "placeorder", fmt::format("rewardIndex=91002&archiveId=1&{}", kOrder));
+  const Answer placed =
+      post(ann, "placeorder", fmt::format("rewardIndex=91002&archiveId=1&{}", kOrder));
   const std::string id = placed.text("/data/tradeNo");
   EXPECT_EQ(placed.text("/data/responseBody"), id);
   const auto listed = [&](int slot) {
@@ -209,7 +212,8 @@ TEST_F(GameServerTest, AnOrderIsListedInItsSlotUntilItsOwnerConfirmsItOnce) {
   for (int i = 0; i < 8; ++i) {
     racers.push_back(std::async([&] { return post(ann, "reward", "orderId=" + id); }));
   }
-  EXPECT_EQ(std::ranges::count_if(racers, [](auto& racer) { return racer.get().code() == 200; }), 1);
+  EXPECT_EQ(std::ranges::count_if(racers, [](auto& racer) { return racer.get().code() == 200; }),
+            1);
   EXPECT_EQ(listed(1), -1);
   EXPECT_EQ(state(ann, 5), 0) << "the game credits the coins";
 }
@@ -286,7 +290,8 @@ TEST_F(GameServerTest, NewUsersDoNotBuyMoreGuessesAtATransferPassword) {
   const Player ann = join("ann");
   upload(ann, 1, "AA");
   const std::string code = exportCode(ann, "123456");
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(import(join(fmt::format("eve{}", i)), code, "000000"), 403);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(import(join(fmt::format("eve{}", i)), code, "000000"), 403);
   EXPECT_EQ(import(join("bob"), code, "123456"), 429);
   now += kDay;
   EXPECT_EQ(import(join("bob"), code, "123456"), 200);
@@ -302,7 +307,8 @@ TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {
   const Answer refused = post("nppaCheck", "ai=device&name=Zhang&idNum=12");
   EXPECT_GT(refused.number("/errcode"), 0);
   EXPECT_EQ(refused.text("/data/result/pi"), "(missing)");
-  EXPECT_EQ(post("nppaLoginout", "no=1&si=d&bt=1&ot=4000000000&ct=1&di=d&pi=").number("/errcode"), 0);
+  EXPECT_EQ(post("nppaLoginout", "no=1&si=d&bt=1&ot=4000000000&ct=1&di=d&pi=").number("/errcode"),
+            0);
 }
 
 TEST_F(GameServerTest, AnAcknowledgedWriteSurvivesAKill) {

@@ -1,0 +1,85 @@
+// brackenholt: the game.
+
+#include <CLI/CLI.hpp>
+
+#include "engine/app/Window.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "platform/Application.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.f / 60;
+// How much time passes with each turn of the loop while a minimised game is closing.
+constexpr float kClosingStep = 0.1f;
+
+void play(const platform::Application::Options& options, engine::Size windowSize) {
+  // The window opens only once the data folder is ours, and closes only after the scene has ended.
+  std::optional<engine::Window> window;
+  platform::Application app(options);
+  window.emplace(engine::Window::Options{"Brackenholt", windowSize});
+  engine::Audio::instance().open();
+  app.launch(window->pixelSize());
+  window->setIcon("window_icon.png");
+
+  bool minimised = false;
+  window->onMinimised = [&] {
+    minimised = true;
+    app.enterBackground();
+  };
+  window->onRestored = [&] {
+    minimised = false;
+    app.enterForeground();
+  };
+  window->onCloseRequested = [&] { app.requestExit(); };
+
+  window->run(kFrameSeconds, [&] {
+    if (app.finished()) return window->quit();
+    if (minimised && !app.exiting()) return;
+    engine::HttpClient::instance().poll();
+    // A minimised window runs no frames, and the town needs some to save.
+    if (minimised) engine::Director::instance().step(kClosingStep);
+  });
+}
+
+std::string checkUrl(const std::string& url) {
+  const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+  return isWeb ? "" : "the address must begin with http:// or https://";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Application::Options options;
+  std::pair<int, int> size{1280, 720};
+  bool verbose = false;
+
+  CLI::App app("Brackenholt, a town for adventurers.", "brackenholt");
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("brackenholt: {}\n", error.what());
+  });
+  app.add_option("--data-dir", options.dataFolder, "Where the saves are kept")
+      ->type_name("DIR")
+      ->capture_default_str();
+  app.add_option("--server", options.serverUrl, "A server to use, such as https://host:8470/app")
+      ->type_name("URL")
+      ->check(checkUrl);
+  app.add_option("--size", size, "The window's size; a wide one shows more of the town")
+      ->type_name("WxH")
+      ->delimiter('x')
+      ->check(CLI::Range(360, 16384).description(""));
+  app.add_flag("--real-name-form", options.realNameForm,
+               "Ask for a real name even with the built-in server");
+  app.add_flag("--verbose", verbose, "Write the debug log");
+  CLI11_PARSE(app, argc, argv);
+  engine::Log::setVerbose(verbose);
+
+  try {
+    play(options, {size.first, size.second});
+  } catch (const std::runtime_error& failure) {
+    fmt::print(stderr, "brackenholt: {}\n", failure.what());
+    return 1;
+  }
+}
