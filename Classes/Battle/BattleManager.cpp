@@ -32,7 +32,9 @@ Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
     Log::error("!!!ERROR BattleManager::RegisterBattle");
     return nullptr;
   }
-  if (const auto saved = pending_.extract(battle->id)) {
+  // A team that was sent home after the load starts on the road again, not on its old floor.
+  const auto saved = pending_.extract(battle->id);
+  if (saved && (saved.mapped().layerCode % 100 == Battle::kRoadFloor) == battle->IsOnRoad()) {
     battle->layerCode = saved.mapped().layerCode;
     if (saved.mapped().wavesLeft < std::ssize(battle->waves)) {
       battle->wavesLeft = std::max(saved.mapped().wavesLeft, 0);

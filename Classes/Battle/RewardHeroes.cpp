@@ -7,7 +7,6 @@
 #include "Classes/Util/GashaponHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
-#include "engine/base/Random.h"
 
 namespace {
 
@@ -49,20 +48,6 @@ std::unique_ptr<Hero> MakeOrphan() {
   return hero;
 }
 
-// Up to three, and never two of one group.
-std::vector<int> DrawInnateTalents() {
-  engine::Random& random = engine::Random::rules();
-  std::map<int, std::vector<int>> groups;
-  DataHelper::GiftTianFuList(groups);
-  std::vector<int> pool;
-  for (const auto& [group, ids] : groups) {
-    if (!ids.empty()) pool.push_back(random.pick(ids));
-  }
-  std::vector<int> talents;
-  DataHelper::RandSeq(pool, random.range(0, 3), talents);
-  return talents;
-}
-
 }  // namespace
 
 void GrantSpecialHero(int specialId, int level) {
@@ -93,7 +78,7 @@ int GrantGeneratedHero(int classId, int gashaponIndex) {
   record.classId = classId;
   record.exp = 0;
   DataManager::CreateHeroName(record);
-  record.talents = DrawInnateTalents();
+  record.talents = DataHelper::DrawPersonality(DataHelper::DrawPersonalityPool());
   Welcome(MakeNewcomer(record, Hero::kOrdinary), level);
   return level;
 }

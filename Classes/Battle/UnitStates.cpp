@@ -18,8 +18,8 @@ namespace {
 
 // A pastor's healing skills.
 constexpr int kHeal = 410;
-constexpr int kWard = 4110;
-constexpr int kGreatHeal = 4120;
+constexpr int kRestoration = 4110;
+constexpr int kGreaterHeal = 4120;
 
 // A pastor wastes no heal on a healthy front line, and does nothing else for one in danger.
 void KeepPastorSkills(const Team& side, std::vector<int>& codes) {
@@ -28,8 +28,8 @@ void KeepPastorSkills(const Team& side, std::vector<int>& codes) {
   const float health = side.HpRatio(static_cast<int>(front - side.groups.begin()));
   std::erase_if(codes, [health](int code) {
     const int skill = code / 10 * 10;
-    const bool heals = skill == kHeal || skill == kGreatHeal;
-    return (health > 0.9f && heals) || (health < 0.7f && !heals && skill != kWard);
+    const bool heals = skill == kHeal || skill == kGreaterHeal;
+    return (health > 0.9f && heals) || (health < 0.7f && !heals && skill != kRestoration);
   });
 }
 

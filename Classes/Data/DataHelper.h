@@ -48,6 +48,10 @@ class DataHelper {
   // The personality talents, in one list or by group.
   static void GiftTianFuList(std::vector<int>& out);
   static void GiftTianFuList(std::map<int, std::vector<int>>& out);
+  // One personality talent of each group, so that nobody gets two that contradict each other,
+  // and up to three of those for one adventurer.
+  static std::vector<int> DrawPersonalityPool();
+  static std::vector<int> DrawPersonality(const std::vector<int>& pool);
   // The talents of the special adventurers.
   static void GiftTianFuSpList(std::vector<int>& out);
 
@@ -77,6 +81,8 @@ class DataHelper {
   static int StandardPrice(int itemId);
   // What a record costs now. A consigned item gets cheaper in steps; the town's own goods do not.
   static int CurrentPrice(const shopItemInfo& item);
+  // The percent that a consigned item has lost by now, before the floor on its price.
+  static int Markdown(const shopItemInfo& item);
   // Takes a record off its shelf, and its item back to the warehouse unless it was sold.
   // Returns 1, or -1 when it is on no shelf.
   static int DelSalingItem(ShelfItem item);

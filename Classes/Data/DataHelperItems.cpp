@@ -55,16 +55,8 @@ int DataHelper::FilterItems2(int id) {
 }
 
 int DataHelper::FilterItems(int id) {
-  switch (FilterItems2(id)) {
-    case ItemSlot::kWeapon: return ShopCategory::kWeapon;
-    case ItemSlot::kHead:
-    case ItemSlot::kChest:
-    case ItemSlot::kFeet: return ShopCategory::kArmour;
-    case ItemSlot::kNecklace:
-    case ItemSlot::kRing: return ShopCategory::kJewellery;
-    case ItemSlot::kMaterial: return ShopCategory::kMaterial;
-    default: return ShopCategory::kNone;
-  }
+  const int slot = FilterItems2(id);
+  return slot == ItemSlot::kMaterial ? ShopCategory::kMaterial : CategoryOfSlot(slot);
 }
 
 void DataHelper::FilterItems(const ShelfList& in, ShelfList& weapons, ShelfList& armour,

@@ -19,7 +19,9 @@ constexpr int kTopQuality = 5;
 constexpr int kPortraitVariants = 3;
 constexpr int kMostTalents = 3;
 
-int Roll(int low, int high) { return engine::Random::rules().range(low, high); }
+int Roll(int low, int high) {
+  return engine::Random::rules().range(low, high);
+}
 
 // `refresh` is the part of the constants' names that tells the paid refresh from the free one.
 int DrawQuality(std::string_view refresh) {
@@ -32,22 +34,13 @@ int DrawQuality(std::string_view refresh) {
   return 1;
 }
 
-// One talent of each group, so that nobody gets two that contradict each other.
-std::vector<int> DrawPersonalityPool() {
-  std::map<int, std::vector<int>> groups;
-  DataHelper::GiftTianFuList(groups);
-  std::vector<int> pool;
-  for (const auto& [group, talents] : groups) pool.push_back(engine::Random::rules().pick(talents));
-  return pool;
-}
-
 peopleInfo DrawCandidate(std::string_view refresh, const std::vector<int>& talentPool) {
   peopleInfo candidate;
   candidate.gender = Roll(0, 1);
   DataManager::CreateHeroName(candidate);
   candidate.variant = Roll(0, kPortraitVariants - 1);
   candidate.quality = DrawQuality(refresh);
-  DataHelper::RandSeq(talentPool, Roll(0, kMostTalents), candidate.talents);
+  candidate.talents = DataHelper::DrawPersonality(talentPool);
   const int topLevel = static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kRecruitLevel));
   if (topLevel >= 1) candidate.exp = DataHelper::HeroTotalExpByLev(Roll(1, topLevel));
   return candidate;
@@ -89,7 +82,9 @@ void DataHelper::GiftSkillList(std::vector<int>& out) {
   }
 }
 
-void DataHelper::GiftTianFuList(std::vector<int>& out) { AppendTalentsOf(kPersonalityTalent, out); }
+void DataHelper::GiftTianFuList(std::vector<int>& out) {
+  AppendTalentsOf(kPersonalityTalent, out);
+}
 
 void DataHelper::GiftTianFuList(std::map<int, std::vector<int>>& out) {
   for (const auto& [id, talent] : giftConfigMgr::Instance()) {
@@ -97,4 +92,20 @@ void DataHelper::GiftTianFuList(std::map<int, std::vector<int>>& out) {
   }
 }
 
-void DataHelper::GiftTianFuSpList(std::vector<int>& out) { AppendTalentsOf(kSpecialTalent, out); }
+void DataHelper::GiftTianFuSpList(std::vector<int>& out) {
+  AppendTalentsOf(kSpecialTalent, out);
+}
+
+std::vector<int> DataHelper::DrawPersonalityPool() {
+  std::map<int, std::vector<int>> groups;
+  GiftTianFuList(groups);
+  std::vector<int> pool;
+  for (const auto& [group, talents] : groups) pool.push_back(engine::Random::rules().pick(talents));
+  return pool;
+}
+
+std::vector<int> DataHelper::DrawPersonality(const std::vector<int>& pool) {
+  std::vector<int> talents;
+  RandSeq(pool, Roll(0, kMostTalents), talents);
+  return talents;
+}

@@ -28,7 +28,8 @@ void PaySeller(const shopItemInfo& item, int price) {
 
   const int category = DataHelper::FilterItems(item.itemId);
   if (category == ShopCategory::kNone || category == ShopCategory::kMaterial) return;
-  WriteTownLog(ShopOfCategory(category), LogLine::kBoughtByTown, seller->LogToken(), fmt::format("i{}", ItemRowOf(item.itemId)), price);
+  WriteTownLog(ShopOfCategory(category), LogLine::kBoughtByTown, seller->LogToken(),
+               fmt::format("i{}", ItemRowOf(item.itemId)), price);
 }
 
 }  // namespace
@@ -69,17 +70,20 @@ int DataHelper::StandardPrice(int itemId) {
   return static_cast<int>(static_cast<float>(price) * factor);
 }
 
+int DataHelper::Markdown(const shopItemInfo& item) {
+  const double age = engine::Clock::now() - static_cast<double>(item.listTime);
+  const int unprotected = std::max(0, ClampToInt(age - Tuning::Int("Adventurers.SellProtectTime")));
+  const int stepLength = Tuning::Int("Adventurers.SellTimeP");
+  const int steps = stepLength == 0 ? 0 : unprotected / stepLength;
+  return Tuning::Int("Adventurers.SellDownP") * steps;
+}
+
 int DataHelper::CurrentPrice(const shopItemInfo& item) {
   if (!item.IsOnSale()) return 0;
   const int askingPrice = std::max(0, item.price);
   if (item.sellerId == kTownSeller) return askingPrice;
 
-  const double age = engine::Clock::now() - static_cast<double>(item.listTime);
-  const int unprotected = std::max(0, ClampToInt(age - Tuning::Int("Adventurers.SellProtectTime")));
-  const int stepLength = Tuning::Int("Adventurers.SellTimeP");
-  const int steps = stepLength == 0 ? 0 : unprotected / stepLength;
-  const int percent = std::max(100 - Tuning::Int("Adventurers.SellDownP") * steps,
-                               Tuning::Int("Adventurers.SellDownMin"));
+  const int percent = std::max(100 - Markdown(item), Tuning::Int("Adventurers.SellDownMin"));
   return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
 }
 

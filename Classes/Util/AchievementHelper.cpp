@@ -1,16 +1,15 @@
 #include "Classes/Util/AchievementHelper.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "Classes/Battle/Drops.h"
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 
@@ -62,9 +61,8 @@ void AchievementHelper::UpdateAchievement(int questType, int target, int value, 
     if (target != kAnyTarget && row.target != target) continue;
     if (id < 1 || id > std::ssize(progress_) || progress_[id - 1] < 0) continue;
     // A count that wrapped round would read as claimed.
-    const std::int64_t count = std::int64_t{value} + (add ? progress_[id - 1] : 0);
-    progress_[id - 1] =
-        static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
+    const double before = add ? progress_[id - 1] : 0;
+    progress_[id - 1] = std::max(ClampToInt(before + value), 0);
   }
 }
 
@@ -109,7 +107,7 @@ AchievementHelper::Listing AchievementHelper::CheckAchievement(int tab, bool ach
 }
 
 bool AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
-  const std::int64_t mark = kClaimEpoch - engine::Clock::seconds();
+  const int mark = kClaimEpoch - WallClockSeconds();
   if (mark >= 0) return false;
 
   DropList rewards;
@@ -117,8 +115,7 @@ bool AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
   for (int position : positions) {
     const achievementConfig* row = GetAchievementInfo(position + 1);
     if (GetAchievementState(row) != AchievementState::Complete) continue;
-    progress_[position] =
-        static_cast<int>(std::max<std::int64_t>(mark, std::numeric_limits<int>::min()));
+    progress_[position] = mark;
     Collect(*row, rewards);
     claimed = true;
   }

@@ -7,13 +7,12 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/Tuning.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/View/TownView.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 
 using engine::Random;
@@ -114,11 +113,10 @@ void ResetCd(const assistantConfig& rule, const std::string& fillText) {
   for (auto& [id, other] : assistantConfigMgr::Instance()) {
     if (other.kind == rule.kind) other.countdown = other.cooldownTime;
   }
-  DataManager::Instance().advisorMessages.push_back(
-      {.adviceId = rule.id,
-       .createTime = static_cast<int>(engine::Clock::seconds()),
-       .wordId = Random::rules().pick(lines),
-       .param = fillText});
+  DataManager::Instance().advisorMessages.push_back({.adviceId = rule.id,
+                                                     .createTime = WallClockSeconds(),
+                                                     .wordId = Random::rules().pick(lines),
+                                                     .param = fillText});
   TownView::Instance().ShowAdvice(rule.portrait);
 }
 
@@ -157,14 +155,9 @@ int ItemCondition41(int minimum) {
 }
 
 bool ItemCondition8(int type, int dropPercent) {
-  const std::int64_t now = engine::Clock::seconds();
-  const int protectedTime = Tuning::Int("Adventurers.SellProtectTime");
-  const int stepTime = Tuning::Int("Adventurers.SellTimeP");
-  const int stepPercent = Tuning::Int("Adventurers.SellDownP");
-  const auto isBargain = [&](const ShelfItem& item) {
-    const std::int64_t age = std::max<std::int64_t>(now - item->listTime - protectedTime, 0);
-    return item->IsOnSale() && stepPercent * (age / stepTime) >= dropPercent &&
-           DataHelper::FilterItems2(item->itemId) == type;
+  const auto isBargain = [=](const ShelfItem& item) {
+    return item->IsOnSale() && DataHelper::FilterItems2(item->itemId) == type &&
+           DataHelper::Markdown(*item) >= dropPercent;
   };
   return std::ranges::any_of(DataManager::Instance().shelves, [&](const auto& shelf) {
     return shelf.first != kTownSeller && std::ranges::any_of(shelf.second, isBargain);

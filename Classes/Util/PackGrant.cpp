@@ -1,4 +1,3 @@
-#include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/PackGrant.h"
 
 #include <algorithm>
@@ -6,15 +5,16 @@
 #include "Classes/Battle/Drops.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "Classes/View/TownView.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -35,9 +35,9 @@ const Amounts kFishCoins{
 
 // True for the first purchase.
 bool CountPurchase(const char* counterKey) {
-  const int before = UserData::GetIntValue(counterKey, -1);
-  UserData::SetIntValue(counterKey, before == -1 ? 1 : before + 1);
-  return before == -1;
+  const int before = UserData::GetIntValue(counterKey, SlotKey::kAbsent);
+  UserData::SetIntValue(counterKey, before == SlotKey::kAbsent ? 1 : before + 1);
+  return before == SlotKey::kAbsent;
 }
 
 DropList Contents(const tokenshopConfig& pack, int multiplier) {
@@ -56,9 +56,10 @@ DropList Contents(const tokenshopConfig& pack, int multiplier) {
 }
 
 void StartCard(const tokenshopConfig& pack) {
-  const int now = static_cast<int>(engine::Clock::seconds());
+  const int now = WallClockSeconds();
   if (pack.effectKind == kTimedCard) {
-    UserData::SetIntValue(SlotKey::kTimedCard, UserData::GetIntValue(SlotKey::kTimedCard, now) + pack.effectTime);
+    const double end = UserData::GetIntValue(SlotKey::kTimedCard, now);
+    UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectTime));
   } else if (pack.effectKind == kLastingCard) {
     UserData::SetIntValue(SlotKey::kLastingCard, UserData::GetIntValue(SlotKey::kLastingCard, now));
   }
@@ -103,7 +104,7 @@ void Helper::BuySuccess(const std::string& packId, bool online) {
     engine::Log::error("error identifier = {}", packId);
     return;
   }
-  PackageGift(*pack, ("SJ" + packId).c_str());
+  PackageGift(*pack, SlotKey::PackCounter(pack->id).c_str());
   TownView::Instance().RefreshStore();
   if (!online) return;
   ShellView::Instance().ShowTip(TextFromCode(TextCode::PaidPurchaseDone));

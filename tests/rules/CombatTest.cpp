@@ -1,0 +1,267 @@
+#include "Classes/Battle/Skills.h"
+#include "Classes/Battle/UnitStates.h"
+#include "Classes/Config/BattleTables.h"
+#include "tests/rules/BattleFixture.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class CombatTest : public BattleFixture {
+ protected:
+  static constexpr int kSlash = 201;  // 105 % of attack against the front group.
+  static constexpr int kSmite = 401;
+  static constexpr int kHealing = 411;
+
+  // Gives a unit a skill made for the test, which deals its attack as it stands.
+  static void TeachPlainBlow(CombatUnit& unit, int range, int hits = 1) {
+    skillConfig& row = skillConfigMgr::Instance()[kTestSkill][1];
+    row = {};
+    row.id = kTestSkill;
+    row.level = row.effect1Attr = row.effect1Kind = row.effect1Side = 1;
+    row.effect1Rate = 1.f;
+    row.effect1Scope = range;
+    row.hitCount = hits;
+    row.extraHitChance = 35;
+    unit.battleSkills = {{kTestSkill + 1, 0}};
+  }
+  ~CombatTest() override { skillConfigMgr::Instance().erase(kTestSkill); }
+
+  static void SetPool(Team& side, int group, int hp, int maxHp) {
+    side.groups[group].hp = hp;
+    side.groups[group].maxHp = maxHp;
+  }
+
+  // Returns the slime, set up to deal exactly that much.
+  static Monster& Slime(Battle& battle, int attack, int range) {
+    Monster& slime = *battle.monsterTeam->MonsterGroup(0).front();
+    slime.attr.attack = attack;
+    TeachPlainBlow(slime, range);
+    return slime;
+  }
+
+ private:
+  static constexpr int kTestSkill = 990'000;
+};
+
+TEST_F(CombatTest, ABlowIsScaledByTheGroupSizeAndReducedByItsDefence) {
+  for (int slot : {0, 1, 2}) Join(slot);
+  Battle& battle = Start(kForestRoad);
+  Slime(battle, 100, 0);
+  const struct {
+    int defenceEach;
+    int damage;
+  } cases[] = {{50, 80}, {100, 23}, {-40, 230}};
+  for (const auto& [defenceEach, damage] : cases) {
+    SetPool(*battle.heroTeam, 0, 1000, 1000);
+    for (Hero* hero : party) hero->curDefence = defenceEach;
+    Strike(*battle.monsterTeam);
+    EXPECT_EQ(1000 - battle.heroTeam->groups[0].hp, damage) << defenceEach;
+  }
+}
+
+TEST_F(CombatTest, BlowsAimedAtAFallenGroupPassOnAndMeetItsDefenceOnce) {
+  for (int slot : {0, 3, 6}) Join(slot).curDefence = 0;
+  Battle& battle = Start(kForestRoad);
+  Slime(battle, 100, 2);
+  Team& heroes = *battle.heroTeam;
+  SetPool(heroes, 0, 0, 1000);
+  SetPool(heroes, 1, 1000, 1000);
+  SetPool(heroes, 2, 60, 1000);
+  for (Hero* hero : party) hero->curDefence = 30;
+
+  Strike(*battle.monsterTeam);
+  EXPECT_EQ(heroes.groups[1].hp, 1000 - 70 - 100);
+  EXPECT_EQ(heroes.groups[2].hp, 0);
+  EXPECT_EQ(party[1]->battleAction, BattleAction::Defending);
+  EXPECT_EQ(party[2]->battleAction, BattleAction::Dead);
+}
+
+TEST_F(CombatTest, SkillAmountsTruncateAndExtraHitsAddUp) {
+  Hero& hero = Join(0);
+  Battle& battle = Start(kForestRoad);
+  hero.attr.attack = 200;
+  hero.battleSkills = {{kSlash, 0}};
+  hero.GetFSM()->ChangeState(HeroBattling::Attack::Instance());
+  EXPECT_EQ(hero.pendingEffects[0].amount, 209);
+
+  TeachPlainBlow(hero, 0, 3);
+  for (const auto& [luck, amount] : {std::pair{0.345, 600}, std::pair{0.355, 200}}) {
+    FixRandom(luck);
+    hero.GetFSM()->ChangeState(HeroBattling::Attack::Instance());
+    EXPECT_EQ(hero.pendingEffects[0].amount, amount);
+  }
+  EXPECT_FALSE(battle.finished);
+}
+
+TEST_F(CombatTest, MonstersHitHarderAfterTheirSixthTurn) {
+  Join(0);
+  Battle& battle = Start(kForestRoad);
+  Monster& slime = Slime(battle, 200, 0);
+  slime.attr.hp = 1;
+  for (const auto& [turn, amount] : {std::pair{6, 200}, std::pair{8, 240}}) {
+    battle.monsterTeam->turnCount = turn;
+    slime.GetFSM()->ChangeState(MonsterBattling::Attack::Instance());
+    EXPECT_EQ(slime.pendingEffects[0].amount, amount);
+  }
+}
+
+TEST_F(CombatTest, AFallenGroupCostsNoTimeAndUnitsAreAsHurtAsTheirGroup) {
+  Join(0);
+  Hero& second = Join(3);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  heroes.groups[0].hp = Leader().attr.hp = 0;
+  SetPool(heroes, 1, 500, 1000);
+  second.attr.maxHp = 400;
+
+  Strike(heroes);
+  EXPECT_EQ(second.attr.hp, 200);
+  EXPECT_EQ(heroes.actingGroup, 2);
+  EXPECT_EQ(heroes.actionTimer, g_RoundTime);
+}
+
+TEST_F(CombatTest, APastorHealsOnlyWhenTheFrontNeedsIt) {
+  Hero& pastor = Join(0, HeroClass::kPastor);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  const struct {
+    int frontHp;
+    double luck;
+    int kind;
+  } cases[] = {{950, 0.99, PendingKind::kMagic},
+               {600, 0.0, PendingKind::kHealed},
+               {800, 0.0, PendingKind::kMagic},
+               {800, 0.99, PendingKind::kHealed}};
+  for (const auto& [frontHp, luck, kind] : cases) {
+    pastor.battleSkills = {{kSmite, 0}, {kHealing, 0}};
+    SetPool(heroes, 0, frontHp, 1000);
+    FixRandom(luck);
+    pastor.GetFSM()->ChangeState(HeroBattling::Attack::Instance());
+    EXPECT_EQ(pastor.pendingEffects[0].kind, kind) << frontHp;
+  }
+}
+
+TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
+  constexpr int kRegeneration = 9, kVenom = 27;  // Each is worth half its amount.
+  int frozen = 0;
+  for (const auto& [id, buff] : buffConfigMgr::Instance()) {
+    if (buff.kind == BuffKind::kStunned) frozen = id;
+  }
+  Hero& hero = Join(0);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  const struct {
+    std::vector<buffer_> buffs;
+    int hp;
+    bool acts;
+    bool falls;
+  } cases[] = {{{{60, kVenom, 2}}, 40, true, false},
+               {{{60, kVenom, 2}, {100, kRegeneration, 2}}, 60, true, false},
+               {{{100, kVenom, 0}}, 40, true, false},
+               {{{1, frozen, 1}}, 40, false, false},
+               {{{100, kVenom, 2}}, 40, false, true}};
+  for (const auto& [buffs, hp, acts, falls] : cases) {
+    hero.battleSkills = {{kSlash, 0}};
+    hero.ClearTmpAtt(true, true);
+    hero.buffs = buffs;
+    heroes.groups[0].hp = hero.attr.hp = 40;
+    hero.GetFSM()->ChangeState(HeroBattling::Attack::Instance());
+    EXPECT_EQ(hero.attr.hp, hp);
+    EXPECT_EQ(heroes.groups[0].hp, hp);
+    EXPECT_EQ(hero.pendingEffects[0].amount > 0, acts);
+    EXPECT_EQ(hero.GetFSM()->isInState(HeroBattling::Dead::Instance()), falls);
+    if (!falls) {
+      EXPECT_EQ(hero.buffs.front().turns, buffs.front().turns - 1);
+    }
+  }
+}
+
+TEST_F(CombatTest, AGroupHealSkipsTheFallenAndStopsAtTheMaximum) {
+  for (int slot : {0, 1, 2, 3, 6, 7}) Join(slot);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  SetPool(heroes, 0, 100, 900);
+  SetPool(heroes, 1, 0, 300);
+  SetPool(heroes, 2, 550, 600);
+  HeroBattling::AddHp(heroes, 2, 50);
+  EXPECT_THAT((std::array{heroes.groups[0].hp, heroes.groups[1].hp, heroes.groups[2].hp}),
+              ElementsAre(250, 0, 600));
+}
+
+TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
+  Hero& hero = Join(4);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  ASSERT_EQ(heroes.Members()[1], &hero);
+  heroes.groups[0].hp = hero.attr.hp = 10;
+  HeroBattling::AddSelfHp(hero, 25);
+  EXPECT_EQ(heroes.groups[0].hp, 35);
+  EXPECT_EQ(hero.battlePosition, 4);
+}
+
+TEST_F(CombatTest, SkillsWithoutWeightFallBackOnTheFirst) {
+  Hero& hero = Join(0);
+  TeachPlainBlow(hero, 0);
+  const int weightless = hero.battleSkills.begin()->first;
+  EXPECT_EQ(HeroBattling::RandSkill({weightless, weightless + 1})->level, 1);
+  EXPECT_EQ(HeroBattling::RandSkill({}), nullptr);
+}
+
+TEST_F(CombatTest, NewcomersStandWhereTheirClassPrefers) {
+  Hero& mage = Join(0, HeroClass::kMage);
+  Hero& rival = Join(0, HeroClass::kMage);
+  Hero& warrior = Join(-1, HeroClass::kWarrior);
+  Hero& pastor = Join(-1, HeroClass::kPastor);
+  Start(kForestRoad);
+  EXPECT_THAT((std::array{mage.battlePosition, rival.battlePosition, warrior.battlePosition,
+                          pastor.battlePosition}),
+              ElementsAre(0, 3, 1, 6));
+}
+
+TEST_F(CombatTest, LineAndTeamTalentsReachTheCompanionsButNotTheHolder) {
+  Join(4).skills = {{121, 1}, {131, 3}};  // Life: 2 % for its line, 3 % for its team.
+  Join(3);
+  Join(0).talents = {{9920, 1}};  // Drops: 40 points for its team.
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  const int plain = Leader().attr.maxHp;
+  EXPECT_EQ(Leader().skillBonuses[HeroBonus::kMaxHp], 0);
+  EXPECT_EQ(party[1]->attr.maxHp, static_cast<int>(static_cast<float>(plain) * 1.05f));
+  EXPECT_EQ(party[2]->attr.maxHp, static_cast<int>(static_cast<float>(plain) * 1.03f));
+  EXPECT_EQ(heroes.CalTeamExtreDrop(), 80);
+  heroes.groups[1].hp = 0;
+  EXPECT_EQ(heroes.CalTeamExtreDrop(), 0);
+}
+
+TEST_F(CombatTest, FoodRestoresTheGroupsFromTheFront) {
+  for (int slot : {0, 1, 3}) Join(slot);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  const struct {
+    int frontHp;
+    float food;
+    int foodTalent;
+    std::array<int, 2> hpAfter;
+    float foodAfter;
+  } cases[] = {{0, 150, 0, {1000, 1000}, 20},     // 2 * 60 to revive, 10 to heal a half.
+               {0, 60, 0, {500, 500}, 0},         // Half a revival.
+               {500, 10, 0, {750, 500}, 0},       // 5 % for each point and mouth.
+               {0, 0, 0, {0, 500}, 0},            //
+               {0, 150, -50, {1000, 1000}, 85}};  //
+  for (const auto& [frontHp, food, foodTalent, hpAfter, foodAfter] : cases) {
+    SetPool(heroes, 0, frontHp, 1000);
+    SetPool(heroes, 1, 500, 1000);
+    heroes.food = food;
+    Leader().bonuses[HeroBonus::kFoodUse] = foodTalent;
+    heroes.UpdateFood();
+    EXPECT_EQ((std::array{heroes.groups[0].hp, heroes.groups[1].hp}), hpAfter) << food;
+    EXPECT_FLOAT_EQ(heroes.food, foodAfter);
+    if (food > 0) {
+      EXPECT_FLOAT_EQ(Leader().food, foodAfter / 3);
+    }
+  }
+}
+
+TEST_F(CombatTest, MonsterIdsStartAgainBeforeTheyOverflow) {
+  EntityBase::RestartIDs(12);
+  EXPECT_EQ(Monster(1001).ID(), 1011);
+  EXPECT_EQ(Monster(1001).ID(), 2011);
+  EntityBase::RestartIDs(std::numeric_limits<int>::max() - 500);
+  EXPECT_EQ(Monster(1001).ID(), 1001);
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+#include "Classes/Battle/Drops.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/ItemScore.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Util/PackGrant.h"
+#include "Classes/Util/UserData.h"
+#include "tests/support/RulesTest.h"
+
+namespace {
+
+using Helper::newDropFun;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class RewardTest : public RulesTest {
+ protected:
+  Hero& Newest() { return *town.Entities().rbegin()->second; }
+
+  static int EquipIdNamed(std::string_view name, int quality) {
+    for (const auto& [id, item] : itemConfigMgr::Instance()) {
+      if (item.nameEn == name) return MakeItemId(id, quality);
+    }
+    ADD_FAILURE() << "no item is called " << name;
+    return 0;
+  }
+
+  EntityManager& town = EntityManager::Instance();
+};
+
+TEST_F(RewardTest, ADropBoxRollsEachChanceWithTheBonus) {
+  // Box 1001 opens treasure box 101 at 15 % and 102 at 3 %.
+  const struct {
+    double luck;
+    int bonus;
+    std::size_t drops;
+  } cases[] = {{0.025, 0, 2}, {0.145, 0, 1}, {0.155, 0, 0}, {0.445, 30, 1}, {0.0, -20, 0}};
+  for (const auto& [luck, bonus, count] : cases) {
+    FixRandom(luck);
+    DropList drops;
+    boxDrop(1001, drops, bonus);
+    EXPECT_THAT(drops, SizeIs(count)) << luck;
+  }
+}
+
+TEST_F(RewardTest, ATreasureBoxIsOpenedOnceAndAnEmptyOneGivesNothing) {
+  FixRandom(0.999);
+  DropList drops;
+  trueBoxDrop({RewardKind::TreasureBox, 101, 5}, drops);
+  trueBoxDrop({RewardKind::TreasureBox, 987654, 1}, drops);
+  trueBoxDrop({RewardKind::Formula, 111101, 4}, drops);
+  trueBoxDrop({RewardKind::Gold, 998, 0}, drops);
+  EXPECT_THAT(drops, ElementsAre(Reward{RewardKind::Material, 501, 2},
+                                 Reward{RewardKind::Formula, 111101, 1}));
+}
+
+TEST_F(RewardTest, OnlyAMaterialsFirstDropMakesItOrderable) {
+  data.materialOrders.clear();
+  DropList drops;
+  for (int id : {103, 110}) trueBoxDrop({RewardKind::SpecialHero, id, 1}, drops);
+  trueBoxDrop({RewardKind::Material, CurrencyId::Runes, 1}, drops);
+  EXPECT_THAT(data.materialOrders, IsEmpty());
+
+  trueBoxDrop({RewardKind::Material, 103, 1}, drops);
+  EXPECT_THAT(data.tipNotices, ElementsAre(103));
+  data.tipNotices.clear();
+  trueBoxDrop({RewardKind::Material, 103, 1}, drops);
+  EXPECT_TRUE(data.materialOrders.contains(103));
+  EXPECT_THAT(data.tipNotices, IsEmpty());
+}
+
+TEST_F(RewardTest, AnEmployedAdventurerFindsThingsForTheTown) {
+  Hero& free = AddHero();
+  Hero& employed = AddHero();
+  employed.hireTimer = Hero::kHired;
+  const int runes = data.runes;
+  for (Hero* hero : {&free, &employed}) {
+    newDropFun({RewardKind::Gold, CurrencyId::Gold, 50}, hero);
+    newDropFun({RewardKind::Material, 101, 3}, hero);
+    newDropFun({RewardKind::Material, CurrencyId::Runes, 1}, hero);
+  }
+  EXPECT_EQ(std::tuple(free.coin, employed.coin, data.gold), std::tuple(50, 0, 50));
+  EXPECT_EQ(free.bag, (Hero::IntMap{{101, 3}}));
+  EXPECT_EQ(employed.townBag, free.bag);
+  EXPECT_EQ(data.runes - runes, 2);
+}
+
+TEST_F(RewardTest, ARandomFormulaIsLearnedAndReported) {
+  const Reward given = newDropFun({RewardKind::RandomFormula, 20, 3});
+  EXPECT_EQ(given.kind, RewardKind::Formula);
+  EXPECT_EQ(formulaConfigMgr::Instance().Get(given.id).level, 20);
+  newDropFun(given);
+  EXPECT_THAT(data.formulas, Contains(given.id).Times(1));
+}
+
+TEST_F(RewardTest, ASpecialAdventurerComesOnceAndAsStrongAsItsLevel) {
+  for (int twice = 0; twice < 2; ++twice) newDropFun({RewardKind::SpecialHero, 2, 30});
+  ASSERT_EQ(town.GetCount(), 1);
+  const HeroAttr attr = Newest().attr;
+  SaveAndReload();
+  EXPECT_EQ(Newest().level, 30);
+  EXPECT_EQ(Newest().attr, attr);
+
+  for (int twice = 0; twice < 2; ++twice) newDropFun({RewardKind::SpecialHero, 1001, 1});
+  EXPECT_EQ(town.GetCount(), 3);
+  EXPECT_EQ(Newest().GetName(), "希望");
+  EXPECT_EQ(Newest().equipment[0], 980651);
+}
+
+TEST_F(RewardTest, OnlyExistingSkinsCanBeOwned) {
+  for (int skin : {-1, 3, 8, 40}) newDropFun({RewardKind::TownSkin, 1, skin});
+  EXPECT_EQ(data.GetSkinData(), 0b1001);
+}
+
+TEST_F(RewardTest, EquipmentIsJudgedByTheWearersClass) {
+  Hero& warrior = AddHero(HeroClass::kWarrior);
+  const int helmet = EquipIdNamed("Light helmet", 1);
+  const int knife = EquipIdNamed("Adventure knife", 1);
+  EXPECT_FLOAT_EQ(Helper::BetterItem(&warrior, helmet), 7080);
+  EXPECT_FLOAT_EQ(Helper::BetterItem(&warrior, helmet + 4), 18408);
+  EXPECT_EQ(Helper::BetterItem(&AddHero(HeroClass::kMage), knife), 0);
+
+  EXPECT_TRUE(Helper::BetterItem(0.f, &warrior, ItemSlot::kWeapon));
+  newDropFun({RewardKind::Equipment, knife, 1}, &warrior, true);
+  EXPECT_FALSE(Helper::BetterItem(1920.f, &warrior, ItemSlot::kWeapon));
+  EXPECT_TRUE(Helper::BetterItem(1921.f, &warrior, ItemSlot::kWeapon));
+}
+
+TEST_F(RewardTest, TheGashaponGrantsExactlyWhatItShows) {
+  GashaponHelper& gashapon = GashaponHelper::Instance();
+  gashapon.DoGashaponing(200);
+  int gold = 0;
+  int heroes = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Reward prize = gashapon.GetItem(i);
+    if (prize.kind == RewardKind::Gold) gold += prize.amount;
+    if (prize.kind == RewardKind::SpecialHero) ++heroes;
+    if (prize.kind != RewardKind::Hero) continue;
+    const Hero& hero = *town.GetEntityFromID(++heroes + 1);
+    const peopleInfo& record = *gashapon.GetPeopleInfo(prize.amount);
+    EXPECT_EQ(std::tuple(hero.classId, hero.quality, hero.gender, hero.exp),
+              std::tuple(prize.id, record.quality, record.gender, record.exp));
+  }
+  EXPECT_EQ(data.gold, gold);
+  EXPECT_EQ(town.GetCount(), heroes);
+  EXPECT_THAT(errors, IsEmpty());
+
+  EXPECT_EQ(gashapon.GetItem(200), Reward{});
+  EXPECT_EQ(gashapon.GetPeopleInfo(-2), nullptr);
+  EXPECT_THAT(errors, SizeIs(2));
+}
+
+TEST_F(RewardTest, TheFiftiethDrawIsASpecialAdventurerAndARepeatIsVoid) {
+  GashaponHelper& gashapon = GashaponHelper::Instance();
+  FixRandom(0.999);
+  gashapon.DoGashaponing(50);
+  EXPECT_EQ(gashapon.GetItem(48), (Reward{RewardKind::Material, 973, 10}));
+  EXPECT_EQ(gashapon.GetItem(49).kind, RewardKind::SpecialHero);
+  EXPECT_EQ(data.gashaponGuaranteeCounter, 0);
+
+  FixRandom(0);
+  std::vector<Reward> results;
+  EXPECT_TRUE(gashapon.DoAlgo(results));
+  EXPECT_FALSE(gashapon.DoAlgo(results));
+  EXPECT_EQ(data.gashaponGuaranteeCounter, 1);
+}
+
+TEST_F(RewardTest, OnlyTheFirstDiamondPackIsDoubled) {
+  const int runes = data.runes;
+  for (const char* pack : {"10001", "10001", "92003", "abc"}) Helper::BuySuccess(pack, false);
+  Reload();
+  EXPECT_EQ(data.diamonds, 480 + 240);
+  EXPECT_EQ(data.runes - runes, 45);
+  EXPECT_EQ(UserData::GetIntValue("SJ10001", 0), 2);
+  EXPECT_THAT(errors, ElementsAre("error identifier = abc"));
+}
+
+TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
+  for (int twice = 0; twice < 2; ++twice, now += 100) {
+    Helper::BuySuccess("30002", false);
+    Helper::BuySuccess("32002", false);
+  }
+  EXPECT_EQ(UserData::GetIntValue("VIP1", 0), kStartTime + 2 * 2592000);
+  EXPECT_EQ(UserData::GetIntValue("VIP2", 0), kStartTime);
+}
+
+}  // namespace

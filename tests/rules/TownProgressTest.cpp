@@ -1,0 +1,220 @@
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Config/RewardTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/Advisor.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/OfflineHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Events.h"
+#include "tests/support/RulesTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+class AchievementTest : public RulesTest {
+ protected:
+  static constexpr int kAny = AchievementHelper::kAnyTarget;
+
+  static int FirstRowOf(int questType) {
+    return achievementConfigMgr::Instance().Get(questType).begin()->first;
+  }
+  AchievementState StateOf(int id) const {
+    return tracker.GetAchievementState(tracker.GetAchievementInfo(id));
+  }
+
+  AchievementHelper& tracker = AchievementHelper::Instance();
+};
+
+TEST_F(AchievementTest, AChainOpensStepByStepAndAClaimIsPaidOnceAndKept) {
+  const int first = FirstRowOf(QuestType::kTimedRecruitment);
+  EXPECT_EQ(StateOf(first + 1), AchievementState::Unavailable);
+  tracker.UpdateAchievement(QuestType::kTimedRecruitment, kAny, 1, true);
+  EXPECT_EQ(StateOf(first + 1), AchievementState::InProgress);
+  const AchievementHelper::Listing listing = tracker.CheckAchievement(1, true);
+  EXPECT_THAT(listing.positions, ElementsAre(first - 1));
+  EXPECT_EQ(std::pair(listing.rowCount, listing.totalPoints), std::pair(126, 3725));
+
+  EXPECT_TRUE(tracker.RewardAchievement({first - 1, first, first - 1, 9999}));
+  tracker.UpdateAchievement(QuestType::kTimedRecruitment, kAny, 5, false);
+  EXPECT_FALSE(tracker.RewardAchievement({first - 1}));
+  Reload();
+  EXPECT_EQ(data.diamonds, 20);
+  EXPECT_EQ(tracker.GetAchievementValue(first - 1), AchievementHelper::kClaimEpoch - kStartTime);
+  EXPECT_EQ(tracker.CheckAchievement(1, false).claimedCount, 1);
+}
+
+TEST_F(AchievementTest, TheLargestRewardIsPaidAloneAndCountsNeverWrap) {
+  const achievementConfig& row = *tracker.GetAchievementInfo(114);
+  for (int twice = 0; twice < 2; ++twice) {
+    tracker.UpdateAchievement(row.questType, kAny, 2'000'000'000, true);
+  }
+  EXPECT_TRUE(tracker.RewardAchievement({row.id - 1}));
+  EXPECT_EQ(data.diamonds, 110);
+}
+
+TEST_F(AchievementTest, AMaterialIsNotMistakenForTheSpecialAdventurerOfItsId) {
+  tracker.UpdateAchievement(QuestType::kByTarget, 103, 7, true);
+  EXPECT_EQ(tracker.GetAchievementValue(FirstRowOf(45) - 1), 7);
+  for (const auto& [id, row] : achievementConfigMgr::Instance().Get(QuestType::kSpecialHero)) {
+    EXPECT_EQ(tracker.GetAchievementValue(id - 1), 0);
+  }
+}
+
+TEST_F(AchievementTest, AnOldSaveIsRecountedOnceAndADamagedOneStartsFromZero) {
+  const int position = FirstRowOf(QuestType::kHeroQualityBase + 1) - 1;
+  const auto load = [&](const char* text) {
+    if (text) UserData::SetStringValue(AchievementHelper::kSaveKey, text);
+    tracker.Clear();
+    tracker.UpdateAchievement(QuestType::kHeroQualityBase + 1, kAny, 9, true);
+    tracker.Load();
+    return tracker.GetAchievementValue(position);
+  };
+  AddHero();
+  UserData::deleteValueForKey("cj");
+  EXPECT_EQ(load(R"({"archievementIds":[1,0,0]})"), 1);
+  EXPECT_EQ(load(nullptr), 1);
+  EXPECT_EQ(load(R"({"archievementIds":[2,"x"]})"), 0);
+  EXPECT_THAT(errors, SizeIs(1));
+  EXPECT_EQ(load(R"({"archievementIds":[2]})"), 0);
+}
+
+using OfflineProfitTest = RulesTest;
+
+TEST_F(OfflineProfitTest, TheTierIsTheHighestThatFitsAndIsOpen) {
+  EXPECT_EQ(Helper::mapIndex(12000)->id, 1);
+  data.dungeonLayers[200] = data.dungeonLayers[300] = 1;
+  EXPECT_EQ(Helper::mapIndex(12000)->id, 3);
+  EXPECT_EQ(Helper::mapIndex(7000)->id, 2);
+  EXPECT_EQ(Helper::mapIndex(200001), nullptr);
+}
+
+TEST_F(OfflineProfitTest, FreeAdventurersEarnAndOnlySeasonedOnesFindMaterials) {
+  Hero& novice = AddHero();
+  Hero& seasoned = AddHero(HeroClass::kWarrior);
+  seasoned.AddExp(DataHelper::HeroTotalExpByLev(30));
+  Hero& employed = AddHero();
+  employed.hireTimer = Hero::kHired;
+  data.materialOrders = {{101, {}}, {105, {}}};
+  FixRandom(0.5);  // Three quarters of every rate.
+
+  OfflineHelper::CalOffline(100);
+  EXPECT_EQ(std::tuple(novice.coin, seasoned.coin, employed.coin), std::tuple(1125, 1125, 0));
+  EXPECT_EQ(std::pair(novice.reputation, seasoned.reputation), (std::pair<long, long>(0, 12)));
+  EXPECT_THAT(novice.bag, IsEmpty());
+  EXPECT_EQ(seasoned.bag, (Hero::IntMap{{101, 12}}));
+  Reload();
+  EXPECT_EQ(data.gold, 2 * 56);
+}
+
+class AdvisorTest : public RulesTest {
+ protected:
+  // The rules that post at a check at which all are due and every chance comes up.
+  std::vector<int> Check() {
+    for (auto& [id, rule] : assistantConfigMgr::Instance()) rule.countdown = 60;
+    data.advisorMessages.clear();
+    FixRandom(0);
+    Advisor::CheckCondition();
+    std::vector<int> rules;
+    for (const auto& message : data.advisorMessages) rules.push_back(message.adviceId);
+    return rules;
+  }
+};
+
+TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
+  data.buildings.clear();
+  EXPECT_THAT(Check(), IsEmpty());
+  data.buildings[BuildingId::kWeaponShop].level = data.buildings[BuildingId::kArmourShop].level = 1;
+  EXPECT_THAT(Check(), ElementsAre(1));
+  data.worldBag[111101] = 1;
+  EXPECT_THAT(Check(), ElementsAre(2, 7));
+  data.AddShelfItem(kTownSeller, 111101, 100);
+  EXPECT_THAT(Check(), ElementsAre(2));
+
+  for (int minute = 1; minute < 20; ++minute) Advisor::CheckCondition();
+  EXPECT_THAT(data.advisorMessages, SizeIs(1));
+  Advisor::CheckCondition();
+  EXPECT_THAT(data.advisorMessages, SizeIs(2));
+}
+
+TEST_F(AdvisorTest, ThresholdsAreExact) {
+  data.gold = data.MaxCoin() / 5 * 4 - 1;
+  data.researchPoints = {100, 100, 99};
+  data.AddShelfItem(2, 111101, 100);
+  now += 18599;
+  EXPECT_THAT(Check(), IsEmpty());
+  ++data.gold, ++data.researchPoints[0], ++now;
+  EXPECT_THAT(Check(), ElementsAre(24, 30, 32));
+  data.gold = data.MaxCoin();
+  EXPECT_THAT(Check(), ElementsAre(24, 31, 32));
+}
+
+TEST_F(AdvisorTest, MessagesNameTheirSubject) {
+  Hero& hero = AddHero();
+  hero.customName = "Ann";
+  hero.bag[101] = AddHero().bag[101] = 25;
+  ASSERT_THAT(Check(), ElementsAre(13, 19));
+  EXPECT_EQ(data.advisorMessages[0].param, "Lv 1 Adventurer Ann");
+  EXPECT_EQ(data.advisorMessages[1].param, "Coarse cloth");
+
+  // An event does not wait for the cooldown, but can still miss its chance.
+  Advisor::CheckCondition(Advisor::kMaterials, Advisor::kOrderComplete, "ore");
+  FixRandom(0.999);
+  Advisor::CheckCondition(Advisor::kMaterials, Advisor::kOrderComplete, "wood");
+  EXPECT_EQ(data.advisorMessages.back().param, "ore");
+}
+
+class ResidentTest : public RulesTest {
+ protected:
+  void SetLevel(int npc, int level) {
+    data.worldLevel = 100;
+    data.npcExp[npc] = npclvConfigMgr::Instance().Get(npc, level).totalExp;
+    data.CalNpcLevel(npc);
+  }
+};
+
+TEST_F(ResidentTest, WorkFarBelowAResidentTeachesNothing) {
+  int events = 0;
+  engine::Events::instance().listen(kNpcExpEvent, [&](const auto&) { ++events; });
+  constexpr int kLevel20Weapon = 111203;
+  const struct {
+    int level;
+    int gain;
+    int events;
+  } cases[] = {{10, 22, 1}, {40, 0, 1}, {41, 0, 1}, {42, 0, 0}};
+  for (const auto& expected : cases) {
+    SetLevel(Npc::kWeaponShop, expected.level);
+    const int before = data.npcExp[Npc::kWeaponShop];
+    events = 0;
+    EXPECT_EQ(NpcBufferHelper::CalExp2(Npc::kWeaponShop, kLevel20Weapon, 4), expected.gain);
+    EXPECT_EQ(data.npcExp[Npc::kWeaponShop] - before, 4 * expected.gain);
+    EXPECT_EQ(events, expected.events) << expected.level;
+  }
+}
+
+TEST_F(ResidentTest, AResidentStopsAtTheTownsLevel) {
+  data.worldLevel = 5;
+  NpcBufferHelper::CalExp7(Npc::kHotel, 2030);
+  EXPECT_FLOAT_EQ(data.npcLevels[Npc::kHotel].progress, 0.2f);
+  UpdateNpcExp(Npc::kHotel, 100'000);
+  EXPECT_EQ(data.npcExp[Npc::kHotel], 5150);
+  EXPECT_EQ(data.npcLevels[Npc::kHotel].level, 5);
+}
+
+TEST_F(ResidentTest, EquipmentGetsTheBonusesOfTheShopThatMakesIt) {
+  constexpr int kWeapon = 111101, kArmour = 241401;
+  SetLevel(Npc::kArmorShop, 20);
+  SetLevel(Npc::kAssociation, 100);
+  EXPECT_EQ(NpcBufferHelper::EquBuffMaxNum(kWeapon), 20);
+  EXPECT_EQ(NpcBufferHelper::EquBuffMaxNum(kArmour), 40);
+  EXPECT_EQ(NpcBufferHelper::EquBuffTime(kArmour), -2);
+  EXPECT_EQ(NpcBufferHelper::EquBuffMaxNum(1), 0);
+  EXPECT_EQ(NpcBufferHelper::NpcBuffer(NpcBonus::kHeroCap), 40);
+}
+
+}  // namespace
