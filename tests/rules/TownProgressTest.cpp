@@ -136,7 +136,8 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
   data.AddShelfItem(kTownSeller, 111101, 100);
   EXPECT_THAT(Check(), ElementsAre(2));
 
-  for (int minute = 1; minute < 20; ++minute) Advisor::CheckCondition();
+  // The rest is 20 minutes, of which the later rules of the kind have had one already.
+  for (int minute = 1; minute < 19; ++minute) Advisor::CheckCondition();
   EXPECT_THAT(data.advisorMessages, SizeIs(1));
   Advisor::CheckCondition();
   EXPECT_THAT(data.advisorMessages, SizeIs(2));
