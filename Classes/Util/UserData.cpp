@@ -6,16 +6,12 @@
 
 using engine::Settings;
 
-namespace {
-
-std::string SlotKey(std::string_view key, int slot) {
+std::string Helper::MakeingNewKey(std::string_view key, int slot) {
   static constexpr std::array<const char*, UserData::kSlotCount> kPrefixes = {"", "b_", "c_"};
   // A slot that does not exist must never alias one that does.
   const bool exists = slot >= 0 && slot < UserData::kSlotCount;
   return std::string(exists ? kPrefixes[slot] : "none_").append(key);
 }
-
-}  // namespace
 
 void UserData::SetIntValue(std::string_view key, int value) {
   ENCRY::SetIntValue(key, value);
@@ -52,34 +48,34 @@ bool UserData::SaveArchive(int /*slot*/, std::string_view /*name*/) {
   return true;
 }
 
-std::string UserData::MakingNewKey(std::string_view key) {
-  return SlotKey(key, s_archiveIndex);
+std::string UserData::MakeingNewKey(std::string_view key) {
+  return Helper::MakeingNewKey(key, s_archiveIndex);
 }
 
 void ENCRY::SetIntValue(std::string_view key, int value) {
-  Settings::instance().setInt(UserData::MakingNewKey(key), value);
+  Settings::instance().setInt(UserData::MakeingNewKey(key), value);
 }
 
 int ENCRY::GetIntValue(std::string_view key, int fallback) {
-  return Settings::instance().getInt(UserData::MakingNewKey(key), fallback);
+  return Settings::instance().getInt(UserData::MakeingNewKey(key), fallback);
 }
 
 void ENCRY::SetStringValue(std::string_view key, std::string_view value) {
-  Settings::instance().setString(UserData::MakingNewKey(key), value);
+  Settings::instance().setString(UserData::MakeingNewKey(key), value);
 }
 
 std::string ENCRY::GetStringValue(std::string_view key, std::string_view fallback) {
-  return Settings::instance().getString(UserData::MakingNewKey(key), fallback);
+  return Settings::instance().getString(UserData::MakeingNewKey(key), fallback);
 }
 
 void ENCRY::deleteValueForKey(std::string_view key) {
-  Settings::instance().remove(UserData::MakingNewKey(key));
+  Settings::instance().remove(UserData::MakeingNewKey(key));
 }
 
 int Helper::GetIntData(std::string_view key, int slot, int fallback) {
-  return Settings::instance().getInt(SlotKey(key, slot), fallback);
+  return Settings::instance().getInt(MakeingNewKey(key, slot), fallback);
 }
 
 void Helper::SetIntData(std::string_view key, int slot, int value) {
-  Settings::instance().setInt(SlotKey(key, slot), value);
+  Settings::instance().setInt(MakeingNewKey(key, slot), value);
 }

@@ -32,7 +32,7 @@ class UserData {
   static int SelectionCount() { return s_selectionCount; }
 
   // The key as it is stored for the current slot.
-  static std::string MakingNewKey(std::string_view key);
+  static std::string MakeingNewKey(std::string_view key);
 
  private:
   static inline int s_selectionCount = 0;
@@ -49,6 +49,9 @@ class ENCRY {
 };
 
 namespace Helper {
+
+// The key as it is stored for the given slot.
+std::string MakeingNewKey(std::string_view key, int slot);
 
 // An int of the given slot, whichever slot is current.
 int GetIntData(std::string_view key, int slot, int fallback);
