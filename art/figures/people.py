@@ -102,8 +102,8 @@ def person(look, rank=1):
         rig.slot("weapon", "weapon", weapon)
         rig.slot("hand", "hand", clothes.hand(look))
 
-    # A blade is swung back behind the head; a staff or bow is held in front of the hat's brim.
-    swung = strike == "slash" and not look.prop and not look.head
+    # A blade or bow passes behind the head; a staff is held in front of the hat's brim.
+    swung = strike in ("slash", "shoot") and not look.prop and not look.head
     if swung:
         add_weapon()
     _add_head(rig, look)
@@ -163,7 +163,7 @@ def _attack(strike):
         "cast": planted | {"arm.turn": blow(ARM_READY, -112, -92), "weapon.turn": blow(ready, 122, 112), "body.turn": blow(0, -9, 10),
                            "figure.y": blow(0, -6, 0), "effect.sx": swell, "effect.sy": swell, "effect.x": keys((.4, 2), (.75, 22)),
                            "effect.turn": keys((.3, 0), (.8, 90))},
-        "shoot": planted | {"arm.turn": blow(ARM_READY, -88, -92), "weapon.turn": blow(ready, 92, 92), "weapon.sx": blow(1, 1.5, .9),
+        "shoot": planted | {"arm.turn": blow(ARM_READY, -88, -92), "weapon.turn": blow(ready, 92, 92), "weapon.sx": blow(1, 1.4, .9), "arm.x": blow(0, 8, 8),
                             "body.turn": blow(0, -6, 2), "nearArm.turn": blow(4, -85, 30), "effect.y": -6,
                             "effect.x": keys((0, -22), (.34, -32), (.7, 70)), "effect.alpha": keys((.05, 0), (.15, 1), (.58, 1), (.68, 0))},
     }[strike], 30)
@@ -176,7 +176,7 @@ def recoil(size):
 def _actions(strike, holds_prop):
     ready = _WEAPON_READY[strike]
     armed = {"arm.turn": wave(3, middle=ARM_READY), "weapon.turn": wave(-2, .1, ready), "nearArm.turn": wave(3, middle=4)}
-    at_ease = armed | {"weapon.turn": -ARM_READY} if holds_prop else _UNARMED
+    at_ease = armed | {"weapon.turn": 8 - ARM_READY} if holds_prop else _UNARMED
     stand, walk = Action(2.4, _BREATHING, 36), Action(.64, _WALKING, 16)
     fall = keys((0, 0), (.2, -14), (.55, -88), (.68, -79), (.8, -86))
     cheer = keys((0, 0), (.2, 1), (.85, 1), (1, 0))
