@@ -57,5 +57,9 @@ def _discs(element):
 def bounds(drawing):
     """Left, top, right and bottom of a drawing made with the strokes of `pen`."""
     discs = _discs(ElementTree.fromstring(f"<g>{drawing}</g>"))
-    return (min(x - r for x, _, r in discs), min(y - r for _, y, r in discs),
-            max(x + r for x, _, r in discs), max(y + r for _, y, r in discs))
+    return (
+        min(x - r for x, _, r in discs),
+        min(y - r for _, y, r in discs),
+        max(x + r for x, _, r in discs),
+        max(y + r for _, y, r in discs),
+    )

@@ -25,20 +25,29 @@ _SHAPES = 4
 def _billows(seed):
     """Circles that heap up into a cloud about 340 wide, the upper ones first."""
     rnd = seeded("cloud", seed)
-    upper = [(x + rnd.uniform(-12, 12), -18 - rnd.uniform(0, 16) + abs(x) / 6, rnd.uniform(52, 66) - abs(x) / 7) for x in (-85, 80, -28, 30)]
-    return upper + [(x + rnd.uniform(-8, 8), 26 + rnd.uniform(-5, 5), rnd.uniform(44, 52) - abs(x) / 7) for x in (-135, 135, -85, 85, -30, 30)]
+    upper = [
+        (x + rnd.uniform(-12, 12), -18 - rnd.uniform(0, 16) + abs(x) / 6, rnd.uniform(52, 66) - abs(x) / 7)
+        for x in (-85, 80, -28, 30)
+    ]
+    return upper + [
+        (x + rnd.uniform(-8, 8), 26 + rnd.uniform(-5, 5), rnd.uniform(44, 52) - abs(x) / 7)
+        for x in (-135, 135, -85, 85, -30, 30)
+    ]
 
 
 def _bank(seed):
     billows = _billows(seed)
-    paint = linear((0, "#ffffff"), (.45, "#f6f5fb"), (1, "#d5d6ec"))
-    return (glow(8, 44, 190, 64, "#3c3a66", .35) + "".join(disc(x, y, r + 2.5, "#b4b4d4") for x, y, r in billows)
-            + "".join(disc(x, y, r, paint) for x, y, r in billows))
+    paint = linear((0, "#ffffff"), (0.45, "#f6f5fb"), (1, "#d5d6ec"))
+    return (
+        glow(8, 44, 190, 64, "#3c3a66", 0.35)
+        + "".join(disc(x, y, r + 2.5, "#b4b4d4") for x, y, r in billows)
+        + "".join(disc(x, y, r, paint) for x, y, r in billows)
+    )
 
 
 def _wisp(seed):
-    haze = "".join(glow(x * 1.2, y * .7, r * 1.7, r * 1.05, "#ffffff", .6) for x, y, r in _billows(seed))
-    return glow(60, 190, 210, 62, SHADOW, .2) + haze
+    haze = "".join(glow(x * 1.2, y * 0.7, r * 1.7, r * 1.05, "#ffffff", 0.6) for x, y, r in _billows(seed))
+    return glow(60, 190, 210, 62, SHADOW, 0.2) + haze
 
 
 def town_clouds():
@@ -49,10 +58,15 @@ def town_clouds():
     for number in range(1, 9):
         rnd, channels = seeded("drift", number), {}
         for i in range(_SHAPES):
-            x, y = rnd.uniform(-150, _TOWN_WIDTH - 1000), -_TOWN_HEIGHT * (i + rnd.uniform(.3, .9)) / _SHAPES
-            size, density = rnd.uniform(.8, 1.3), rnd.uniform(.45, .65)
-            channels |= {f"cloud{i}.x": ramp(x, x + rnd.uniform(900, 1300)), f"cloud{i}.y": ramp(y, y + 60), f"cloud{i}.sx": size,
-                         f"cloud{i}.sy": size, f"cloud{i}.alpha": keys((0, 0), (.15, density), (.85, density), (1, 0))}
+            x, y = rnd.uniform(-150, _TOWN_WIDTH - 1000), -_TOWN_HEIGHT * (i + rnd.uniform(0.3, 0.9)) / _SHAPES
+            size, density = rnd.uniform(0.8, 1.3), rnd.uniform(0.45, 0.65)
+            channels |= {
+                f"cloud{i}.x": ramp(x, x + rnd.uniform(900, 1300)),
+                f"cloud{i}.y": ramp(y, y + 60),
+                f"cloud{i}.sx": size,
+                f"cloud{i}.sy": size,
+                f"cloud{i}.alpha": keys((0, 0), (0.15, density), (0.85, density), (1, 0)),
+            }
         rig.actions[f"yun{number}"] = Action(16, channels, 40)
     return rig
 
@@ -64,19 +78,22 @@ def _distance(place, regions):
 def world_clouds():
     """The animation "Npd" leaves the first N regions clear."""
     rig, rnd = Rig(), seeded("world clouds")
-    places = [(x + row % 2 * 115 + rnd.uniform(-25, 25), y + rnd.uniform(-15, 15))
-              for row, y in enumerate(range(_WORLD_HEIGHT - 10, -60, -105)) for x in range(-30, _WORLD_WIDTH + 100, 230)]
+    places = [
+        (x + row % 2 * 115 + rnd.uniform(-25, 25), y + rnd.uniform(-15, 15))
+        for row, y in enumerate(range(_WORLD_HEIGHT - 10, -60, -105))
+        for x in range(-30, _WORLD_WIDTH + 100, 230)
+    ]
     for i, (x, y) in enumerate(places):
-        rig.part(f"bank{i}", "root", x, -y, _bank(rnd.randrange(_SHAPES)), sx=rnd.uniform(.95, 1.15), alpha=0)
+        rig.part(f"bank{i}", "root", x, -y, _bank(rnd.randrange(_SHAPES)), sx=rnd.uniform(0.95, 1.15), alpha=0)
     for count in range(1, len(_REGION_SEATS)):
         known, unknown, channels = range(1, count + 1), range(count + 1, len(_REGION_SEATS) + 1), {}
         for i, place in enumerate(places):
             if _distance(place, known) > max(_CLEARING, _distance(place, unknown)):
-                channels |= {f"bank{i}.alpha": 1, f"bank{i}.x": wave(12, i * .37)}
+                channels |= {f"bank{i}.alpha": 1, f"bank{i}.x": wave(12, i * 0.37)}
         rig.actions[f"{count}pd"] = Action(9, channels, 16)
     return rig
 
 
 def outputs():
-    yield from Figure(town_clouds()).files("yun", .5)
+    yield from Figure(town_clouds()).files("yun", 0.5)
     yield from Figure(world_clouds()).files("ditu", 1.5)

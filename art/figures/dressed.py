@@ -5,8 +5,8 @@ from art.figures.weapons import GRADES
 
 # Pixels to a drawing unit. The map's atlas has bolder outlines, which would fade away at that size.
 NEAR_DENSITY = 2.5
-MAP_DENSITY = .75
-MAP_BOLDER = .7
+MAP_DENSITY = 0.75
+MAP_BOLDER = 0.7
 
 
 def adventurer_files(folder, name, looks):

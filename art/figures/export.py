@@ -25,7 +25,9 @@ class Figure:
     def __init__(self, rig, skins=None):
         self.rig, self.skins = rig, skins or {}
         rigs = (rig, *self.skins.values())
-        self.slots = {name: slot for name, slot in rig.slots.items() if any(other.slots[name].drawing for other in rigs)}
+        self.slots = {
+            name: slot for name, slot in rig.slots.items() if any(other.slots[name].drawing for other in rigs)
+        }
         self.bones = self._bones_in_use()
         self.regions = {}
         for other in rigs:
@@ -43,25 +45,43 @@ class Figure:
         return {name: bone for name, bone in self.rig.bones.items() if name in used}
 
     def skeleton_file(self, name):
-        return json_file(name, {
-            "bones": [{"name": "unit", "scaleX": self.rig.unit, "scaleY": self.rig.unit}, *map(self._bone, self.bones)],
-            "slots": [self._slot(key) for key in self.slots],
-            "skins": {key: self._skin(other) for key, other in self.skins.items()},
-            "animations": {key: self._animation(action) for key, action in self.rig.actions.items()},
-        })
+        return json_file(
+            name,
+            {
+                "bones": [
+                    {"name": "unit", "scaleX": self.rig.unit, "scaleY": self.rig.unit},
+                    *map(self._bone, self.bones),
+                ],
+                "slots": [self._slot(key) for key in self.slots],
+                "skins": {key: self._skin(other) for key, other in self.skins.items()},
+                "animations": {key: self._animation(action) for key, action in self.rig.actions.items()},
+            },
+        )
 
     def _bone(self, name):
         bone = self.bones[name]
-        return {"name": name, "parent": bone.parent or "unit", "x": bone.x, "y": -bone.y, "rotation": bone.turn,
-                "scaleX": bone.scale_x, "scaleY": bone.scale_y}
+        return {
+            "name": name,
+            "parent": bone.parent or "unit",
+            "x": bone.x,
+            "y": -bone.y,
+            "rotation": bone.turn,
+            "scaleX": bone.scale_x,
+            "scaleY": bone.scale_y,
+        }
 
     def _slot(self, name):
         slot = self.slots[name]
-        return {"name": name, "bone": slot.bone, "alpha": slot.alpha} | ({"region": self.regions[slot.drawing]} if slot.drawing else {})
+        return {"name": name, "bone": slot.bone, "alpha": slot.alpha} | (
+            {"region": self.regions[slot.drawing]} if slot.drawing else {}
+        )
 
     def _skin(self, other):
-        return {name: self.regions.get(other.slots[name].drawing) for name, slot in self.slots.items()
-                if other.slots[name].drawing != slot.drawing}
+        return {
+            name: self.regions.get(other.slots[name].drawing)
+            for name, slot in self.slots.items()
+            if other.slots[name].drawing != slot.drawing
+        }
 
     def _animation(self, action):
         channels = {}
@@ -79,18 +99,31 @@ class Figure:
 
     def atlas_files(self, name, density, bolder=0):
         """The atlas and its picture, at `density` pixels to a drawing unit. `bolder` widens the outlines."""
-        parts = {key: _part(_OUTLINE.sub(lambda found: f"{found[1]}{float(found[2]) + bolder:g}", drawing) if bolder else drawing,
-                            bounds(drawing), _MARGIN + bolder) for drawing, key in self.regions.items()}
+        parts = {
+            key: _part(
+                _OUTLINE.sub(lambda found: f"{found[1]}{float(found[2]) + bolder:g}", drawing) if bolder else drawing,
+                bounds(drawing),
+                _MARGIN + bolder,
+            )
+            for drawing, key in self.regions.items()
+        }
         path = PurePosixPath(name)
         image = "_".join(filter(None, ("figure", path.parent.name, path.stem))) + ".png"
         sheet, frames = atlas(str(path.with_name(image)), parts, density)
         yield sheet
-        yield json_file(name, {
-            "image": image,
-            "size": [float(length) for length in re.search(r'viewBox="0 0 (\S+) (\S+)"', sheet.recipe.svg).groups()],
-            "regions": {key: {"frame": frames[key], "box": [part.left, -part.top - part.height, part.width, part.height]}
-                        for key, part in parts.items()},
-        })
+        yield json_file(
+            name,
+            {
+                "image": image,
+                "size": [
+                    float(length) for length in re.search(r'viewBox="0 0 (\S+) (\S+)"', sheet.recipe.svg).groups()
+                ],
+                "regions": {
+                    key: {"frame": frames[key], "box": [part.left, -part.top - part.height, part.width, part.height]}
+                    for key, part in parts.items()
+                },
+            },
+        )
 
     def files(self, name, density):
         """A figure with one atlas, beside its skeleton."""

@@ -6,8 +6,14 @@ from art.figures.people import person
 from art.figures.portraits import bust, full_length
 
 # The book numbers them by building; the advisor by topic: general, jewellery, weapons, armour, workshop.
-_IN_THE_BOOK = {2: KEEPERS["npc1"], 4: KEEPERS["npc6"], 5: KEEPERS["npc2"], 6: KEEPERS["npc3"], 7: KEEPERS["npc4"],
-                8: WORKSHOP_MASTER}
+_IN_THE_BOOK = {
+    2: KEEPERS["npc1"],
+    4: KEEPERS["npc6"],
+    5: KEEPERS["npc2"],
+    6: KEEPERS["npc3"],
+    7: KEEPERS["npc4"],
+    8: WORKSHOP_MASTER,
+}
 _ADVISORS = (2, 7, 5, 6, 8)
 
 

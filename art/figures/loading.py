@@ -20,7 +20,10 @@ def _chase(behind, ahead):
 
 
 def outputs():
-    chases = ((person(adventurer(2, 0, 0), 2), monster(1002)), (monster(1006), person(adventurer(3, 1, 1), 2)),
-              (person(adventurer(52, 1, 0), 2), monster(1003)))
+    chases = (
+        (person(adventurer(2, 0, 0), 2), monster(1002)),
+        (monster(1006), person(adventurer(3, 1, 1), 2)),
+        (person(adventurer(52, 1, 0), 2), monster(1003)),
+    )
     for number, runners in enumerate(chases, 1):
         yield from Figure(_chase(*runners)).files(f"jiazai{number}", 2)

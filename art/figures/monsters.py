@@ -17,7 +17,7 @@ _LARGEST = 1.1
 
 def _cell(book_id, rig):
     left, top, right, bottom = bounds(rig.pose("stand", without=_TRIMMED))
-    scale = min(_LARGEST, (SMALL - 8) / max(right - left, (bottom - top) * .9))
+    scale = min(_LARGEST, (SMALL - 8) / max(right - left, (bottom - top) * 0.9))
     y = max(SMALL / 2 - (top + bottom) / 2 * scale, 4 - top * scale)
     drawing = put(SMALL / 2 - (left + right) / 2 * scale, y, rig.pose("stand"), sx=scale)
     return tile(f"tx_{book_id}.png", SMALL, _BACKDROPS[str(book_id)[0]], drawing)

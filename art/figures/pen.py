@@ -40,7 +40,7 @@ def line(d, colour=INK, width=1.4, alpha=1):
 
 def tube(d, colour, width, edge=OUTLINE):
     """An outlined stroke: a staff, a strap, a spider's leg."""
-    return svg.rod(d, colour, width, edge - .2)
+    return svg.rod(d, colour, width, edge - 0.2)
 
 
 def put(x, y, drawing, turn=0, sx=1, sy=None):
@@ -61,13 +61,13 @@ def polar(radius, degrees):
     return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
 
 
-def star(x, y, radius, colour, points=4, waist=.35, edge=0, alpha=1):
+def star(x, y, radius, colour, points=4, waist=0.35, edge=0, alpha=1):
     return svg.star(x, y, radius, radius * waist, _paint(colour, edge), edge, alpha=alpha, tips=points)
 
 
 def spike(x, y, length, width, turn, colour, bend=0, edge=1.6):
     """A horn, claw or thorn that grows from a point."""
-    tip, middle = bend * length, -length * .6
+    tip, middle = bend * length, -length * 0.6
     outline = f"M{-width} 0Q{-width} {middle:.1f} {tip:.1f} {-length}Q{width * .6:.1f} {middle:.1f} {width} 0Q0 {width * .7:.1f} {-width} 0"
     return put(x, y, shape(outline, colour, edge), turn)
 
@@ -75,26 +75,30 @@ def spike(x, y, length, width, turn, colour, bend=0, edge=1.6):
 def leaf(x, y, length, width, turn, colour, edge=1.6):
     """A leaf, petal or feather that grows from a point."""
     outline = f"M0 0Q{-2 * width} {-length * .55:.1f} 0 {-length}Q{2 * width} {-length * .55:.1f} 0 0"
-    return put(x, y, shape(outline, colour, edge) + line(f"M0 -2V{-length * .7:.1f}", shade(colour, .7), .9), turn)
+    return put(x, y, shape(outline, colour, edge) + line(f"M0 -2V{-length * .7:.1f}", shade(colour, 0.7), 0.9), turn)
 
 
-def glow(x, y, radius, colour, strength=.5):
+def glow(x, y, radius, colour, strength=0.5):
     return svg.glow(x, y, radius * 1.15, radius * 1.15, colour, min(1, strength * 1.6))
 
 
 def gem(x, y, radius, colour):
-    return ball(x, y, radius, radius, colour, 1.3) + dot(x - radius * .3, y - radius * .35, radius * .32, radius * .26, WHITE, .9)
+    return ball(x, y, radius, radius, colour, 1.3) + dot(
+        x - radius * 0.3, y - radius * 0.35, radius * 0.32, radius * 0.26, WHITE, 0.9
+    )
 
 
 def puffs(circles, colour, edge=OUTLINE):
     """Round tufts merged under one outline: foliage, fur, foam."""
     drawing = "".join(dot(x, y, r + edge, r + edge, INK) for x, y, r in circles) if edge else ""
     for x, y, r in circles:
-        drawing += dot(x, y, r, r, shade(colour, .8)) + dot(x - r * .1, y - r * .16, r * .84, r * .8, colour)
-        drawing += dot(x - r * .3, y - r * .42, r * .36, r * .24, shade(colour, 1.35))
+        drawing += dot(x, y, r, r, shade(colour, 0.8)) + dot(x - r * 0.1, y - r * 0.16, r * 0.84, r * 0.8, colour)
+        drawing += dot(x - r * 0.3, y - r * 0.42, r * 0.36, r * 0.24, shade(colour, 1.35))
     return drawing
 
 
 def flame(x, y, height, colour):
     tongue = "M0 0C-9 0 -10 -9 -6 -15Q-5 -11 -3 -11Q-5 -19 2 -25Q2 -17 7 -13C11 -7 8 0 0 0"
-    return put(x, y, shape(tongue, colour, 1.4) + put(0, -1.5, patch(tongue, shade(colour, 1.75)), sx=.52), sx=height / 25)
+    return put(
+        x, y, shape(tongue, colour, 1.4) + put(0, -1.5, patch(tongue, shade(colour, 1.75)), sx=0.52), sx=height / 25
+    )

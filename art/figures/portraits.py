@@ -13,18 +13,22 @@ _GREY = define("filter", 'color-interpolation-filters="sRGB"', '<feColorMatrix t
 
 def tile(name, size, backdrop, drawing, grey=False):
     """A drawing on a rounded square, cut off at its edge."""
+
     def square(fill, edge):
         return box(1, 1, size - 2, size - 2, size / 9, fill, edge)
-    body = clipped(square(INK, 0), square(radial(shade(backdrop, 1.6), backdrop, radius=.7), 0) + drawing) + square("none", 2)
+
+    body = clipped(square(INK, 0), square(radial(shade(backdrop, 1.6), backdrop, radius=0.7), 0) + drawing) + square(
+        "none", 2
+    )
     return picture(name, size, size, f'<g filter="{_GREY}">{body}</g>' if grey else body, density=2)
 
 
 def bust(name, look, size=SMALL, fallen=False):
     rig = person(look)
     if fallen:
-        rig.actions["stand"] = rig.actions["stand"].plus({"eyes.sy": .12, "head.turn": 7})
-    drawing = put(size * .48, size * 1.43, rig.pose("stand", without=_HELD), sx=size / SMALL * .98)
-    return tile(name, size, mix(look.coat, "#cfe0e6", .62), drawing, fallen)
+        rig.actions["stand"] = rig.actions["stand"].plus({"eyes.sy": 0.12, "head.turn": 7})
+    drawing = put(size * 0.48, size * 1.43, rig.pose("stand", without=_HELD), sx=size / SMALL * 0.98)
+    return tile(name, size, mix(look.coat, "#cfe0e6", 0.62), drawing, fallen)
 
 
 def fitted(drawing, width, height, margin, largest):
@@ -37,7 +41,9 @@ def fitted(drawing, width, height, margin, largest):
 
 
 def full_length(name, look, width, height, rank=2):
-    return picture(name, width, height, fitted(person(look, rank).pose("standwithweapon"), width, height, 4, height / 148))
+    return picture(
+        name, width, height, fitted(person(look, rank).pose("standwithweapon"), width, height, 4, height / 148)
+    )
 
 
 def adventurer_portraits(stem, look, rank):

@@ -30,6 +30,7 @@ class Action:
     A curve may be a plain number. Moves and turns add to the setup pose and scales multiply it.
     Channels of bones and slots that a figure lacks are ignored, so families share their actions.
     """
+
     seconds: float
     channels: dict
     samples: int = 24
@@ -56,6 +57,7 @@ def ramp(start, end):
 
 def keys(*pairs):
     """Eases through (time, value) pairs and holds the ends."""
+
     def curve(t):
         if t <= pairs[0][0]:
             return pairs[0][1]
@@ -64,6 +66,7 @@ def keys(*pairs):
                 k = (t - t0) / (t1 - t0)
                 return v0 + (v1 - v0) * k * k * (3 - 2 * k)
         return pairs[-1][1]
+
     return curve
 
 
@@ -74,6 +77,7 @@ def between(start, end, inside=1, outside=0):
 @dataclass
 class Rig:
     """Slots are drawn in the order they are added. `unit` is points per drawing unit at scale 1."""
+
     unit: float = 1
     bones: dict = field(default_factory=lambda: {"root": Bone(None, 0, 0, 0, 1, 1)})
     slots: dict = field(default_factory=dict)
@@ -98,8 +102,10 @@ class Rig:
         for name, slot in other.slots.items():
             self.slots[prefix + name] = replace(slot, bone=prefix + slot.bone)
         moves = other.actions[action]
-        return {prefix + channel: lambda t, channel=channel: moves.value(channel, t * seconds / moves.seconds % 1, 0)
-                for channel in moves.channels}
+        return {
+            prefix + channel: lambda t, channel=channel: moves.value(channel, t * seconds / moves.seconds % 1, 0)
+            for channel in moves.channels
+        }
 
     def face_left(self):
         self.bones["root"].scale_x = -1
@@ -119,9 +125,14 @@ class Rig:
     def _place(self, name, drawing, moment, t):
         while name:
             bone = self.bones[name]
-            drawing = put(bone.x + moment.value(f"{name}.x", t, 0), bone.y + moment.value(f"{name}.y", t, 0), drawing,
-                          bone.turn + moment.value(f"{name}.turn", t, 0), bone.scale_x * moment.value(f"{name}.sx", t, 1),
-                          bone.scale_y * moment.value(f"{name}.sy", t, 1))
+            drawing = put(
+                bone.x + moment.value(f"{name}.x", t, 0),
+                bone.y + moment.value(f"{name}.y", t, 0),
+                drawing,
+                bone.turn + moment.value(f"{name}.turn", t, 0),
+                bone.scale_x * moment.value(f"{name}.sx", t, 1),
+                bone.scale_y * moment.value(f"{name}.sy", t, 1),
+            )
             name = bone.parent
         return drawing
 
@@ -129,6 +140,6 @@ class Rig:
 def standing_rig(shadow_width):
     """A rig with a shadow on the ground and a "figure" bone above it that carries the rest."""
     rig = Rig()
-    rig.part("shadow", "root", 0, 0, dot(0, 0, shadow_width, shadow_width * .27, "#1d2a30", .25))
+    rig.part("shadow", "root", 0, 0, dot(0, 0, shadow_width, shadow_width * 0.27, "#1d2a30", 0.25))
     rig.bone("figure", "root")
     return rig
