@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
+#include "engine/widgets/Button.h"
 
 using engine::Audio;
 using engine::Director;
@@ -18,6 +19,7 @@ namespace {
 // A little over 16:9, so that a window of just that shape keeps the plain stage.
 constexpr float kWidestPlainAspect = 1.7877778f;
 constexpr int kFullVolume = 100;
+constexpr const char* kButtonSound = "anNiu.mp3";
 
 void FitDesignToFrame(engine::Size frame) {
   engine::Size design = engine::kStageSize;
@@ -44,7 +46,8 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   FitDesignToFrame(frameSize);
   LanguageManager::Instance().ApplyStoredLanguage();
-  Audio::instance().preloadEffect("anNiu.mp3");
+  Audio::instance().preloadEffect(kButtonSound);
+  engine::Button::setClickSound(kButtonSound);
   ApplyStoredVolumes();
   Advisor::InitAllCd();
 

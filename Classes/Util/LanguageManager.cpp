@@ -5,6 +5,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Captions.h"
 
 namespace {
 
@@ -13,6 +14,13 @@ bool IsChineseChannel(const SdkHelper& sdk) {
   const int channel = sdk.GetChannelId();
   return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() ||
          (channel >= Channel::kUc && channel <= Channel::kStoreLogin);
+}
+
+engine::Captions::Language CaptionLanguage(int language) {
+  using enum engine::Captions::Language;
+  return language == Language::Hans   ? Simplified
+         : language == Language::Hant ? Traditional
+                                      : English;
 }
 
 }  // namespace
@@ -39,6 +47,7 @@ void LanguageManager::SetLanguage(int language) {
   engine::Settings::instance().setInt(GlobalKey::kLanguage, language);
   LoadPath(language);
   LoadCsv(language);
+  engine::Captions::instance().setLanguage(CaptionLanguage(language));
   LoadUi(language);
 }
 
@@ -47,6 +56,10 @@ int LanguageManager::GetSysLanguage() const {
   return PlatformServices::Instance().GetSysLanguage();
 }
 
-void LanguageManager::LoadCsv(int language) { FillTableTexts(language); }
+void LanguageManager::LoadCsv(int language) {
+  FillTableTexts(language);
+}
 
-void LanguageManager::LoadUi(int /*language*/) { ShellView::Instance().OnLanguageChanged(); }
+void LanguageManager::LoadUi(int /*language*/) {
+  ShellView::Instance().OnLanguageChanged();
+}

@@ -6,6 +6,7 @@
 #include "engine/layout/Styles.h"
 #include "engine/scene/Clip.h"
 #include "engine/scene/Stack.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/text/Captions.h"
 #include "engine/text/NumberLabel.h"
 #include "engine/widgets/EditBox.h"
@@ -172,6 +173,12 @@ void configure(Particles& particles, Attributes& in, Size) {
   particles.setStyle(std::move(style));
 }
 
+void configure(Skeleton& figure, Attributes& in, Size) {
+  in.text("file");
+  if (const auto skin = in.text("skin")) figure.setSkin(*skin);
+  figure.setAnimation(0, in.text("animation").value_or("stand"), in.flag("loop").value_or(true));
+}
+
 template <class... Kinds>
 void configureAs(Node& node, Attributes& in, Size parent) {
   ((dynamic_cast<Kinds*>(&node) ? configure(static_cast<Kinds&>(node), in, parent) : void()), ...);
@@ -211,7 +218,8 @@ void place(Node& node, Attributes& in, Size parent) {
   const bool isScreen = dynamic_cast<LayoutRoot*>(&node);
   const bool sizesItself = dynamic_cast<Sprite*>(&node) || dynamic_cast<Label*>(&node) ||
                            dynamic_cast<NumberLabel*>(&node) || dynamic_cast<Stack*>(&node) ||
-                           dynamic_cast<Particles*>(&node) || in.has("image") || in.has("track");
+                           dynamic_cast<Particles*>(&node) || dynamic_cast<Skeleton*>(&node) ||
+                           in.has("image") || in.has("track");
   if (const auto size = in.size("size", parent)) {
     node.setSize(*size);
   } else if (node.size().empty() && !sizesItself && !in.has("at")) {
@@ -259,6 +267,10 @@ Node* makeBuiltInNode(const Element& element) {
       {"EditBox", makeKind<EditBox>},
       {"Particles", makeKind<Particles>},
   };
+  if (element.name == "Figure") {
+    const std::string file = Attributes(element).text("file").value_or("");
+    return make<Skeleton>(file + ".json", file + ".atlas");
+  }
   const auto found = kinds.find(element.name);
   return found == kinds.end() ? nullptr : found->second();
 }
@@ -266,7 +278,7 @@ Node* makeBuiltInNode(const Element& element) {
 void configureNode(Node& node, Attributes& in, Size parent) {
   place(node, in, parent);
   configureAs<Label, NumberLabel, Sprite, Button, Stack, Clip, ScrollView, PageView, Slider,
-              EditBox, Particles>(node, in, parent);
+              EditBox, Particles, Skeleton>(node, in, parent);
 
   if (const auto scale = in.pair("scale")) {
     node.setScaleX(scale->x);

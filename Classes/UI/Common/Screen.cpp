@@ -1,0 +1,32 @@
+#include "Classes/UI/Common/Screen.h"
+
+namespace {
+
+constexpr std::string_view kFullScreenEvent = "UIMsg";
+
+}  // namespace
+
+void ScreenBase::onEnter() {
+  if (kind_ == Kind::FullScreen) engine::Events::instance().post(kFullScreenEvent, 1);
+  if (kind_ != Kind::Part) setTouchHandler({.modal = true});
+  Entered();
+}
+
+void ScreenBase::onExit() {
+  if (kind_ == Kind::FullScreen) engine::Events::instance().post(kFullScreenEvent);
+  Leaving();
+}
+
+void ScreenBase::OnAnyTap(std::function<void(const Touch&)> action) {
+  setTouchHandler({.ended = std::move(action), .modal = true});
+}
+
+void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
+  OnAnyTap([panel, action = std::move(action)](const Touch& touch) {
+    if (!panel->containsStagePoint(touch.start)) action();
+  });
+}
+
+void ScreenBase::CloseOnTapOutside(const Node* panel) {
+  OnTapOutside(panel, [this] { Close(); });
+}

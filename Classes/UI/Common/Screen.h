@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/layout/LayoutRoot.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Captions.h"
+
+namespace engine {
+class Clip;
+class EditBox;
+class NumberLabel;
+class PageView;
+class ScrollView;
+class Slider;
+class TableView;
+}  // namespace engine
+
+// What every screen works with.
+using engine::Binder, engine::Button, engine::Clip, engine::Color, engine::EditBox, engine::Event,
+    engine::EventData, engine::Label, engine::Node, engine::NumberLabel, engine::PageView,
+    engine::Panel, engine::Rect, engine::ScrollView, engine::Sender, engine::Size, engine::Slider,
+    engine::Sprite, engine::TableView, engine::Touch, engine::Vec2;
+using engine::caption, engine::make;
+namespace act = engine::act;
+
+inline engine::Scene* RunningScene() {
+  return engine::Director::instance().runningScene();
+}
+
+// The part of a screen that does not depend on its class. Derive from Screen, Dialog or
+// FullScreen.
+class ScreenBase : public engine::LayoutRoot {
+ public:
+  // The screen lives on until the end of the frame, so the caller may go on using it.
+  void Close() { removeFromParent(); }
+
+ protected:
+  enum class Kind { Part, Dialog, FullScreen };
+
+  explicit ScreenBase(Kind kind) : kind_(kind) {}
+
+  // The screen is open: its children have entered and Self() is set. What it starts here with
+  // listen() and schedule() ends with it.
+  virtual void Entered() {}
+  // The screen is going: its children have left and Self() is null again.
+  virtual void Leaving() {}
+
+  // These make the screen modal and act on a tap that none of its buttons takes. Call them from
+  // Entered().
+  void OnAnyTap(std::function<void(const Touch&)> action);
+  void OnTapOutside(const Node* panel, std::function<void()> action);
+  void CloseOnTapOutside(const Node* panel);
+
+  void onEnter() override;
+  void onExit() override;
+
+ private:
+  Kind kind_;
+};
+
+// A class with a layout of its own: a list row, an embedded part, the HUD. Touches that miss its
+// buttons go through it.
+template <class T>
+class Screen : public ScreenBase {
+ public:
+  // The open instance, or null. Of several, the one that entered last.
+  static T* Self() { return static_cast<T*>(s_self); }
+
+  static T* create() { return make<T>(); }
+  // Reads the layout, by default the one named after the class. Never null.
+  static T* createNode(const std::string& layout = std::string(T::kName) + ".ccbi") {
+    T* screen = create();
+    screen->load(layout);
+    return screen;
+  }
+  static engine::Scene* createScene(const std::string& layout = std::string(T::kName) + ".ccbi") {
+    auto* scene = make<engine::Scene>();
+    scene->addChild(T::createNode(layout));
+    return scene;
+  }
+
+  // Reads the layout and shows it, for a screen that needs nothing set before it enters.
+  static T* Open(Node* parent = RunningScene()) { return parent->addChild(T::createNode()); }
+  static void CloseIfOpen() {
+    if (s_self) s_self->Close();
+  }
+
+  std::string_view className() const final { return T::kName; }
+
+ protected:
+  explicit Screen(Kind kind = Kind::Part) : ScreenBase(kind) {}
+
+  // For rows and markers, whose Self() is the one last chosen.
+  void BecomeSelf() { s_self = this; }
+
+ private:
+  void onEnter() final {
+    s_self = this;
+    ScreenBase::onEnter();
+  }
+  void onExit() final {
+    if (s_self == this) s_self = nullptr;
+    ScreenBase::onExit();
+  }
+
+  static inline ScreenBase* s_self = nullptr;
+};
+
+// A modal screen: nothing below it can be touched.
+template <class T>
+class Dialog : public Screen<T> {
+ protected:
+  Dialog() : Screen<T>(ScreenBase::Kind::Dialog) {}
+};
+
+// A modal screen that takes the town's place, and tells the frame layer so with "UIMsg".
+template <class T>
+class FullScreen : public Screen<T> {
+ protected:
+  FullScreen() : Screen<T>(ScreenBase::Kind::FullScreen) {}
+};
+
+// Opens a screen's class body. It names the class, and lets layouts embed it as an element.
+#define SCREEN(Class)                                                             \
+  static inline const bool s_loader = engine::registerLayoutClass<Class>(#Class); \
+  friend Screen<Class>;                                                           \
+  static constexpr std::string_view kName = #Class;

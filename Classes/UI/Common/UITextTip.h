@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// A short message in the middle of the screen that goes away by itself. There is one at a time.
+class UITextTip final : public Screen<UITextTip> {
+  SCREEN(UITextTip)
+ public:
+  // Shows it over everything in the running scene.
+  static void ShowTip(std::string_view text) { ShowTip(RunningScene(), text); }
+  // The same for a text of the coded UI table.
+  static void ShowTip(int textCode);
+  // The message goes when `parent` does.
+  static void ShowTip(Node* parent, std::string_view text);
+
+  void OnClose() { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+
+  Panel* mBg = nullptr;
+  Label* mText = nullptr;
+};

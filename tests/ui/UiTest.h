@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "Classes/Data/DataManager.h"
+#include "tools/drive/Driver.h"
+
+// The fixture for tests that set the game's state by code and then play it by taps. Any missing
+// asset or binding error fails the test.
+class UiTest : public ::testing::Test {
+ protected:
+  static constexpr std::int64_t kStartTime = 1'800'000'000;
+
+  // Launches the game, or relaunches it; by default inside the middling town.
+  void Start(drive::Driver::Options options = {.town = drive::Driver::Town::Mid}) {
+    Stop();
+    if (!options.time) options.time = kStartTime;
+    driver.emplace(std::move(options));
+  }
+
+  // Runs driver commands, starting the game if need be. A failed command ends the test.
+  void Play(std::string_view script) {
+    if (!driver) Start();
+    driver->run(script);
+  }
+
+  void Stop() {
+    if (!driver) return;
+    EXPECT_THAT(driver->takeAssetFaults(), ::testing::IsEmpty());
+    driver.reset();
+  }
+
+  void TearDown() override { Stop(); }
+
+  std::optional<drive::Driver> driver;
+  DataManager& data = DataManager::Instance();
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/app/Window.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Node.h"
+#include "platform/Application.h"
+
+namespace drive {
+
+// A command that could not be carried out, or an expectation that was not met.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The real game without a window, on virtual time, played by the commands of docs/testing.md.
+class Driver {
+ public:
+  enum class Town { None, Mid, Late };
+
+  struct Options {
+    // Empty for a temporary folder.
+    std::filesystem::path dataFolder{};
+    std::optional<int> language{};
+    engine::Size size{1280, 720};
+    std::uint64_t seed = 1;
+    // Seconds since 1970; the real time when not given.
+    std::optional<std::int64_t> time{};
+    Town town = Town::None;
+    bool noServer = false;
+    bool realNameForm = false;
+  };
+
+  explicit Driver(Options options);
+  ~Driver();
+
+  // Runs the commands, one a line. Throws a Failure that names the line and the open screens.
+  void run(std::string_view script);
+
+  void frame();
+  void wait(float seconds);
+  // Moves the wall clock on without running the frames between.
+  void skip(double seconds) { now_ = now_ + seconds; }
+  void screenshot(const std::string& path);
+
+  // Shows a layout alone on a fresh scene, and lets its opening movement finish.
+  void showAlone(const std::string& layout);
+
+  // The missing assets and binding errors logged since the last call.
+  std::vector<std::string> takeAssetFaults();
+
+  platform::Application& application() { return *application_; }
+
+ private:
+  class Command;
+
+  void execute(Command& command);
+  void tap(Command& command);
+  void tapNode(engine::Node& node, const std::string& name);
+  void touchDown(engine::Vec2 point);
+  void touchUp(engine::Vec2 point);
+  void drag(engine::Vec2 from, engine::Vec2 to);
+  void type(const std::string& text);
+  void waitUntil(const std::string& className, bool open);
+  void monkey(int moves);
+
+  Options options_;
+  bool ownsDataFolder_;
+  std::atomic<double> now_;
+  std::vector<std::string> assetFaults_;
+  std::optional<engine::Window> window_;
+  std::optional<platform::Application> application_;
+  engine::Random monkeyRandom_;
+};
+
+}  // namespace drive

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+// What a player could see and touch in the running scene.
+namespace drive {
+
+// The classes of the visible screens, each once, from the bottom up.
+std::vector<std::string> openScreens();
+bool isOpen(const std::string& className);
+bool showsText(const std::string& text);
+
+// The nth visible node, from 1, that "Class.Name" stands for: a button bound to that handler of
+// the class, or a node of that name inside it. Throws a Failure when there is none.
+engine::Node& findTarget(const std::string& name, int nth);
+// A point at which a touch would reach the node, if there is one.
+std::optional<engine::Vec2> reachablePoint(engine::Node& node);
+std::vector<engine::Vec2> liveButtonPoints();
+
+// A line for each visible label whose text leaves its box or its plate.
+std::vector<std::string> textFaults();
+std::string describeScene();
+
+}  // namespace drive

@@ -1,0 +1,79 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "Classes/Config/TableTexts.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutRoot.h"
+#include "tools/drive/Driver.h"
+
+using drive::Driver;
+
+namespace {
+
+std::string readScript(const std::string& path) {
+  if (const auto text = engine::readFile(path == "-" ? "/dev/stdin" : path)) return *text;
+  throw std::runtime_error("cannot read " + path);
+}
+
+void writeGallery(Driver& driver, const std::filesystem::path& folder, const std::string& only) {
+  std::filesystem::create_directories(folder);
+  for (const std::string& layout : engine::layoutFiles()) {
+    if (!layout.starts_with(only)) continue;
+    driver.showAlone(layout);
+    driver.screenshot((folder / layout).replace_extension(".png"));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::map<std::string, int> languages{
+      {"en", Language::English}, {"zh-Hans", Language::Hans}, {"zh-Hant", Language::Hant}};
+  const std::map<std::string, Driver::Town> towns{{"mid", Driver::Town::Mid},
+                                                  {"late", Driver::Town::Late}};
+  Driver::Options options;
+  std::string script, gallery, only, language, town;
+  std::vector<int> size{1280, 720};
+  bool verbose = false;
+
+  CLI::App app("Plays Brackenholt from a script, without a window. See docs/testing.md.");
+  app.add_option("script", script, "The commands, one a line; - reads standard input");
+  app.add_option("--data-dir", options.dataFolder,
+                 "Keep the saves here, not in a temporary folder");
+  app.add_option("--lang", language)->check(CLI::IsMember(languages));
+  app.add_option("--size", size, "WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->check(CLI::Range(320, 8192));
+  app.add_option("--seed", options.seed);
+  app.add_option("--time", options.time, "The clock at the start, in seconds since 1970");
+  app.add_option("--town", town, "Start inside a prepared town")->check(CLI::IsMember(towns));
+  app.add_flag("--no-server", options.noServer, "Let every request fail");
+  app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
+  app.add_option("--gallery", gallery, "Write a picture of each layout into this folder");
+  app.add_option("--only", only, "Limit the gallery to layouts whose names start so");
+  app.add_flag("--verbose", verbose, "Write the debug log");
+  CLI11_PARSE(app, argc, argv);
+
+  engine::Log::setVerbose(verbose);
+  options.size = {size[0], size[1]};
+  if (!language.empty()) options.language = languages.at(language);
+  if (town.empty() && !gallery.empty()) town = "mid";
+  if (!town.empty()) options.town = towns.at(town);
+
+  try {
+    if (script.empty() && gallery.empty()) throw std::runtime_error("give a script, or --gallery");
+    const std::string commands = script.empty() ? "" : readScript(script);
+    Driver driver(options);
+    driver.run(commands);
+    if (!gallery.empty()) writeGallery(driver, gallery, only);
+    if (const auto faults = driver.takeAssetFaults(); !faults.empty()) {
+      throw std::runtime_error(fmt::format("{} faults in the assets; see above", faults.size()));
+    }
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
