@@ -4,6 +4,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/NewTown.h"
 #include "Classes/Util/GashaponHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
@@ -13,16 +14,6 @@ namespace {
 // The orphan of the story, who is rewarded like a special adventurer but lives as an ordinary one.
 constexpr int kOrphanRewardId = 1001;
 constexpr int kOrphanNameId = 1;
-
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& record, int specialId) {
-  auto hero =
-      std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, record.classId, specialId);
-  hero->UpdateBaseInfo(&record);
-  hero->SetDefaultCoin();
-  hero->OpenBoxId(hero->Bonus(HeroBonus::kStartingBox));
-  hero->ChangeValueOutHotel(true);
-  return hero;
-}
 
 void Welcome(std::unique_ptr<Hero> hero, int level) {
   if (level > 0) {
@@ -41,7 +32,7 @@ std::unique_ptr<Hero> MakeOrphan() {
                             .nameId = kOrphanNameId,
                             .quality = 5,
                             .talents = {9101, 9102, 9103}},
-                           Hero::kOrdinary);
+                           HeroClass::kAdventurer, Hero::kOrdinary);
   hero->customName = "希望";
   hero->equipment[0] = 980651;
   hero->equipment[1] = 980661;
@@ -67,7 +58,7 @@ void GrantSpecialHero(int specialId, int level) {
                           .classId = row->baseClass,
                           .quality = row->quality,
                           .talents = {row->gift1, row->gift2, row->gift3}};
-  Welcome(MakeNewcomer(record, specialId), level);
+  Welcome(MakeNewcomer(record, record.classId, specialId), level);
 }
 
 int GrantGeneratedHero(int classId, int gashaponIndex) {
@@ -79,6 +70,6 @@ int GrantGeneratedHero(int classId, int gashaponIndex) {
   record.exp = 0;
   DataManager::CreateHeroName(record);
   record.talents = DataHelper::DrawPersonality(DataHelper::DrawPersonalityPool());
-  Welcome(MakeNewcomer(record, Hero::kOrdinary), level);
+  Welcome(MakeNewcomer(record, record.classId, Hero::kOrdinary), level);
   return level;
 }

@@ -134,7 +134,6 @@ void EntityManager::RecallAll() {
   for (const auto& [id, hero] : heroes_) {
     if (hero->IsDismissed()) continue;
     hero->hireTimer = 0.f;
-    hero->GiveUpRoom();
     hero->SetDefault();
     ScatterInTown(hero.get());
   }

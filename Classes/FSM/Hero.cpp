@@ -49,6 +49,7 @@ void Hero::SetDefault() {
   }
   squareTime = eventTime = churchTime = waitTime = 0.f;
   location_ = previousLocation_ = location_type::GateBack;
+  GiveUpRoom();
   ResetVisitMap();
   path.clear();
   ForgetTeam();

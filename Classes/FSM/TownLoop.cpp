@@ -66,16 +66,19 @@ bool TownLoop::StartCatchUp(bool tutorialOpened) {
   report_.trueOfflineTime = credited;
   if (credited < 1) return false;
 
-  start_ = Measure();
   // Spent before anything is granted and saved, so that no interruption can pay it twice.
   UserData::SetIntValue(kTimeAwayKey, 0);
+  BeginCatchUp(credited);
+  UserData::Save();
+  return true;
+}
+
+void TownLoop::BeginCatchUp(int credited) {
+  start_ = Measure();
   const int extraMinutes = (credited - kLongestReplay) / 60;
   if (extraMinutes >= 1) OfflineHelper::CalOffline(extraMinutes);
-  UserData::Save();
-
   remaining_ = total_ = kUnitsPerSecond * (extraMinutes >= 1 ? kLongestReplay : credited);
   DrawTip();
-  return true;
 }
 
 bool TownLoop::ReplayStep() {
@@ -105,6 +108,13 @@ void TownLoop::CatchUpMissionOffers() {
   DataManager& town = DataManager::Instance();
   const int elapsed = ClampToInt(engine::Clock::now() - town.saveTime);
   if (elapsed >= 1) town.UpdateMissonRefreshTime(elapsed);
+}
+
+void TownLoop::TireAdventurers() {
+  const int loss = Tuning::Int("Adventurers.FatiguePM");
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    hero->fatigue = std::max(hero->fatigue, loss) - loss;
+  }
 }
 
 TownLoop::Holdings TownLoop::Measure() {

@@ -28,6 +28,8 @@ class TownLoop {
   // Takes the slot's time away, if it earns a catch-up, and grants at once what is too long to
   // replay. True when there is something to replay: show the overlay and call ReplayStep.
   bool StartCatchUp(bool tutorialOpened);
+  // The same for a time that has been credited already.
+  void BeginCatchUp(int credited);
   // Replays up to three minutes. False once the catch-up is over and the report is complete.
   bool ReplayStep();
   bool IsCatchingUp() const { return remaining_ > 0; }
@@ -39,6 +41,8 @@ class TownLoop {
 
   // Charges the time since the last save against the countdown of the missions on offer.
   static void CatchUpMissionOffers();
+  // Takes a minute's toll of everybody's rest; the HUD calls it before each autosave.
+  static void TireAdventurers();
 
  private:
   // What the report measures.

@@ -1,0 +1,57 @@
+#include "Classes/FSM/Dispatch.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/VisitStates.h"
+
+using Visit::Become;
+
+namespace {
+
+// Links the team up and readies it for the road. The leader comes first.
+std::vector<Hero*> Muster(int team, int mission, int region) {
+  std::vector<Hero*> heroes;
+  const std::span<int> slots = DataManager::Instance().TeamSlots(team);
+  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+    Hero* hero = EntityManager::Instance().GetEntityFromID(slots[slot]);
+    if (!hero) continue;
+    heroes.push_back(hero);
+    Hero* leader = heroes.front();
+    hero->memberIds.clear();
+    if (hero == leader) {
+      hero->mission = mission;
+    } else {
+      leader->memberIds.push_back(hero->ID());
+    }
+    hero->leaderId = leader->ID();
+    hero->battlePosition = slot;
+    hero->mapIndex = region * 100;
+    hero->ChangeValueOutHotel(false);
+    hero->ResetVisitMap();
+    hero->path.clear();
+  }
+  return heroes;
+}
+
+}  // namespace
+
+void Dispatch::OnMission(int team, int missionId, int region) {
+  int place = 0;
+  for (Hero* hero : Muster(team, missionId, region)) {
+    hero->ChangeLocation(location_type::Plaza);
+    Become<PersonWalk>(hero);
+    hero->move.delay += Hero::kTeamStagger * place++;
+  }
+  DataManager::Instance().SetMissonState(missionId, team);
+}
+
+void Dispatch::OnExpedition(int team, int code, int endTime) {
+  for (Hero* hero : Muster(team, code, code)) {
+    hero->mission = code;
+    DataManager::Instance().expeditions[hero->leaderId] = {code, endTime};
+    // By way of the street's end, which takes its figure off the map.
+    hero->ChangeLocation(location_type::Street);
+    Become<ReturnWalk>(hero);
+    Become<InBattle>(hero);
+  }
+}

@@ -1,0 +1,95 @@
+#include "Classes/FSM/NewTown.h"
+
+#include <algorithm>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+
+namespace {
+
+constexpr int kStartingMaterials[] = {101, 201, 301, 401};
+constexpr int kStartingStock = 50;
+constexpr int kOrdinaryMaterial = 1;
+constexpr int kFreeRefresh = 0;
+
+void GrantStartingGoods(DataManager& town) {
+  town.ResetRecruitTime(false);
+  town.AddCoin(Tuning::Int("World.GoldBase"));
+  town.AddDiamond(Tuning::Int("World.TokenBase"), false);
+  for (int id : kStartingMaterials) {
+    town.UpdateWorldBagItemNum(id, kStartingStock);
+    const materialConfig* material = DataHelper::FindMaterial(id);
+    if (material && material->kind == kOrdinaryMaterial) town.materialOrders.try_emplace(id);
+  }
+  for (int id = BuildingId::kTownHall; id <= BuildingId::kHotel; ++id) {
+    town.buildings[id].level = std::max(town.buildings[id].level, 1);
+  }
+}
+
+// A batch walks in five at a time.
+float ArrivalDelay(int place) {
+  return place / 5 * 3.f + place * 0.5f;
+}
+
+void Welcome(std::unique_ptr<Hero> hero, float delay, bool scatter) {
+  hero->SetTmpWaitingTime(delay);
+  if (scatter) ScatterInTown(hero.get());
+  EntityManager::Instance().RegisterEntity(std::move(hero), true);
+}
+
+}  // namespace
+
+std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId) {
+  auto hero = std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, classId, spId);
+  hero->UpdateBaseInfo(&candidate);
+  hero->SetDefaultCoin();
+  hero->OpenBoxId(hero->Bonus(HeroBonus::kStartingBox));
+  hero->ChangeValueOutHotel(true);
+  return hero;
+}
+
+void NewTown::InitGame() {
+  DataManager& town = DataManager::Instance();
+  town.UpdateBuildMap();
+  if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
+    GrantStartingGoods(town);
+    UserData::SetIntValue(SlotKey::kInitialised, 1);
+    town.Save();
+  }
+  TownView::Instance().UpdateHeroCount();
+}
+
+bool NewTown::InitHero(int count, int leveled, int level, bool scatter) {
+  if (count == kFillUp) {
+    count = Tuning::Int("Base.AdventurersNum") - EntityManager::Instance().GetCount();
+  }
+  std::vector<peopleInfo> candidates;
+  while (std::ssize(candidates) < count) {
+    DataHelper::AdventurersAppearQualityRate(kFreeRefresh, candidates);
+  }
+  for (int i = 0; i < count; ++i) {
+    auto hero = MakeNewcomer(candidates[i], HeroClass::kAdventurer, Hero::kOrdinary);
+    if (i < leveled) {
+      hero->level = level;
+      hero->exp = DataHelper::HeroTotalExpByLev(level);
+    }
+    Welcome(std::move(hero), ArrivalDelay(i), scatter);
+  }
+  TownView::Instance().UpdateHeroCount();
+  return count > 0;
+}
+
+void NewTown::InitHero(const peopleInfo& candidate, int exp, int level, float delay, bool scatter) {
+  auto hero = MakeNewcomer(candidate, HeroClass::kAdventurer, Hero::kOrdinary);
+  hero->level = level;
+  hero->exp = exp;
+  Welcome(std::move(hero), delay, scatter);
+  TownView::Instance().UpdateHeroCount();
+}

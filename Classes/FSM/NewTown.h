@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class Hero;
+struct peopleInfo;
+
+// A town's first goods and its first people. The login screen and the tutorial call these.
+namespace NewTown {
+
+// For InitHero: as many as it takes to fill the town's first population.
+inline constexpr int kFillUp = -1;
+
+// Run on every entry into a slot, once it is loaded. Finishes the buildings that are due and, the
+// first time, grants the starting goods and saves.
+void InitGame();
+
+// Brings in new adventurers, the first `leveled` of them at `level`. With scatter some of them
+// start inside the town. False when there was nobody to bring.
+bool InitHero(int count, int leveled, int level, bool scatter);
+// The same for one given candidate, who waits `delay` seconds at the gate.
+void InitHero(const peopleInfo& candidate, int exp, int level, float delay, bool scatter);
+
+}  // namespace NewTown
+
+// An adventurer made from a candidate, with the next free id, a purse, its talents' gifts, and
+// food and rest in full. Register it before making another.
+std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId);

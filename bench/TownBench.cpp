@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/FSM/TownLoop.h"
+#include "engine/base/Random.h"
+#include "tests/support/PreparedTown.h"
+
+namespace {
+
+// The late town, cut down to that many adventurers.
+void PrepareLateTown(int heroes) {
+  TownPlan plan = TownPlan::Late();
+  plan.teamsOut = plan.teamsOut * heroes / plan.heroes;
+  plan.heroes = heroes;
+  FillTableTexts(Language::English);
+  engine::Random::rules().seed(1);
+  PrepareTown(plan);
+}
+
+// One tick of battles and adventurers, averaged over half an hour. Budget at 220: 0.5 ms.
+void TownTick(benchmark::State& state) {
+  PrepareLateTown(static_cast<int>(state.range(0)));
+  const TownLoop loop;
+  double battles = 0;
+  for (auto _ : state) {
+    loop.Tick(TownLoop::kInterval);
+    battles += BattleManager::Instance().GetCount();
+  }
+  state.counters["battles"] = {battles, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMillisecond);
+
+// The longest replay of time away. Budget: 500 ms.
+void CatchUp(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    PrepareLateTown(TownPlan::Late().heroes);
+    state.ResumeTiming();
+    TownLoop loop;
+    loop.BeginCatchUp(1800);
+    while (loop.ReplayStep()) {
+    }
+  }
+}
+BENCHMARK(CatchUp)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "Classes/Config/HeroTables.h"
+#include "Classes/FSM/State/MessageDispatcher.h"
+#include "Classes/FSM/TownMap.h"
+#include "tests/rules/TownFixture.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+using enum location_type;
+
+namespace {
+
+using HeroRules = TownFixture;
+
+template <char name>
+struct Traced : SingleState<Traced<name>, std::string> {
+  void Enter(std::string* trace) override { *trace += {'+', name}; }
+  void Execute(std::string* trace) override { *trace += name; }
+  void Exit(std::string* trace) override { *trace += {'-', name}; }
+};
+
+TEST(StateMachine, ExitsThenEntersExceptWhereThereIsNothingToExit) {
+  std::string trace;
+  StateMachine<std::string> machine(&trace);
+  machine.Update(1);
+  machine.ChangeState(Traced<'a'>::Instance());
+  machine.ChangeState(Traced<'a'>::Instance());
+  machine.SetCurrentState(Traced<'b'>::Instance());
+  machine.Update(1);
+  EXPECT_EQ(trace, "+a-a+ab");
+  EXPECT_FALSE(machine.isInState(Traced<'a'>::Instance()));
+}
+
+TEST_F(HeroRules, DelayedTelegramsWaitAndAreNotQueuedTwice) {
+  MessageDispatcher dispatcher;
+  const int id = Adventurer().ID();
+  dispatcher.DispatchMessage(5, 1, id, 9);
+  dispatcher.DispatchMessage(5.2, 1, id, 9);
+  dispatcher.DispatchMessage(8, 1, id, 9);
+  dispatcher.DispatchMessage(5, 1, id + 1, 9);
+  EXPECT_EQ(dispatcher.PendingCount(), 2u);
+  now += 6;
+  dispatcher.DispatchDelayedMessages();
+  EXPECT_EQ(dispatcher.PendingCount(), 1u);
+}
+
+TEST_F(HeroRules, AttributesComeFromClassQualityAndGear) {
+  Hero& hero = Adventurer(10);
+  EXPECT_EQ(hero.attr, HeroAttr(20, 20, 10, 0, 320, 0));
+  hero.quality = 3;
+  hero.UpdateEquipment(0, 999102);  // 20 attack at 1.4
+  EXPECT_EQ(hero.attr, HeroAttr(53, 25, 12, 0, 400, 0));
+
+  hero.battleSkills.clear();
+  EXPECT_EQ(hero.BattleScore(), 53 * 12 + 25 * 12 + 12 * 16 + 400 * 3);
+  hero.bonuses = {
+      {HeroBonus::kAttack, -110}, {HeroBonus::kDefence, -150}, {HeroBonus::kMaxHp, -100}};
+  EXPECT_EQ(hero.MakeAttr(10, true, true, false, true), HeroAttr(0, 25, -6, 0, 1, 0));
+}
+
+TEST_F(HeroRules, OnlyTheHighestLevelOfASkillIsKept) {
+  std::map<int, int> known{{201, 0}, {202, 0}, {211, 0}};
+  EXPECT_FALSE(Helper::CanStudyNewSkill(201, known, true));
+  EXPECT_THAT(known, ElementsAre(Pair(202, 0), Pair(211, 0)));
+  EXPECT_TRUE(Helper::CanStudyNewSkill(203, known, true));
+  EXPECT_THAT(known, ElementsAre(Pair(211, 0)));
+}
+
+TEST_F(HeroRules, AClassChangeNeedsLevelGoldHallAndBalance) {
+  EXPECT_EQ(Adventurer(10, 500).Transfer(1, 2), -1);
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  EXPECT_EQ(Adventurer(9, 500).Transfer(1, 2), -1);
+  EXPECT_EQ(Adventurer(10, 499).Transfer(1, 2), -1);
+  for (int warriors = 0; warriors < 4; ++warriors) EXPECT_EQ(Adventurer(10, 500).Transfer(1, 2), 2);
+
+  Hero& fifth = Adventurer(10, 500);
+  EXPECT_EQ(fifth.Transfer(1, 2), -1);
+  fifth.spId = 1;
+  EXPECT_EQ(fifth.Transfer(1, 2), 2) << "special adventurers upset no balance";
+
+  data.buildings[BuildingId::kHallOfHonour].level = 4;
+  fifth.level = 40;
+  fifth.coin = 2000;
+  EXPECT_EQ(fifth.Transfer2(2, 21), -1);
+  EXPECT_EQ(fifth.Transfer2(2, 22), 22);
+}
+
+TEST_F(HeroRules, MasteredSkillsAreNotOfferedAgain) {
+  std::vector<int> all;
+  DataHelper::GiftSkillList(all);
+  Hero& hero = Adventurer();
+  for (int id : all) hero.skills[id] = 3;
+  hero.skills[all[1]] = hero.skills[all[4]] = 2;
+  hero.StudySkill(20);
+  EXPECT_THAT(hero.skillOffer, ElementsAre(all[1], all[4]));
+  EXPECT_EQ(data.diamonds, 480);
+}
+
+TEST_F(HeroRules, ExperienceIsDampedAboveTheTownsLevel) {
+  data.worldLevel = 20;
+  for (const auto& [level, gain] :
+       {std::pair{19, 100}, {21, 80}, {22, 60}, {23, 39}, {24, 19}, {26, 0}}) {
+    Hero& hero = Adventurer(level);
+    const std::int64_t before = hero.exp;
+    EXPECT_EQ(hero.AddExp(100) - before, gain) << level;
+  }
+  Hero& novice = Adventurer();
+  novice.AddExp(DataHelper::HeroTotalExpByLev(3));
+  EXPECT_EQ(data.logs[LogIndex::kTown].back(), "05|c1&h30|3");
+}
+
+TEST_F(HeroRules, NamesAndPicturesFollowWhoItIs) {
+  Hero& hero = Adventurer(1, 0, 2);
+  hero.nameId = 12;
+  hero.gender = 1;
+  EXPECT_EQ(hero.LogToken(), "c2&h121");
+  EXPECT_EQ(hero.GetTxSFileName(), "hero0210_s.png");
+  EXPECT_EQ(hero.GetAniFileName(), "hero021");
+  hero.spId = 3;
+  hero.nameId = -3;
+  EXPECT_EQ(hero.LogToken(), "c2&h-31");
+  EXPECT_EQ(hero.GetDeadFileName(), "herosp03_d.png");
+  EXPECT_EQ(Helper::FindNameId(spheroConfigMgr::Instance().Get(3).name, 0), -3);
+
+  EXPECT_TRUE(hero.IsCanUse("02~21"));
+  EXPECT_FALSE(hero.IsCanUse("21~22"));
+  EXPECT_EQ(GetNameOfLocation(WayBack), "Return to the town");
+  EXPECT_EQ(GetNameOfLocation(HotelLeaving), GetNameOfLocation(Hotel));
+  EXPECT_EQ(GetNameOfLocation(location_type{22}), "UNKNOWN!");
+}
+
+TEST_F(HeroRules, AFreeAdventurerDropsItsLeastWantedLoad) {
+  data.orderHeat[101] = 5;
+  Hero& hero = Adventurer();
+  hero.bag = {{101, 30}, {201, 20}, {301, 10}, {999101, 9}};
+  hero.hireTimer = Hero::kHired;
+  hero.CommitTask();
+  EXPECT_EQ(hero.bag.size(), 4u);
+  hero.hireTimer = 0;
+  hero.CommitTask();
+  EXPECT_THAT(hero.bag, ElementsAre(Pair(101, 30), Pair(301, 10), Pair(999101, 9)));
+}
+
+TEST_F(HeroRules, PlazaEventsLogTheAmountAsDrawn) {
+  FixRandom(0.999);
+  Hero& hero = Adventurer();
+  hero.bonuses[HeroBonus::kGold] = 50;
+  hero.DoPalzaEnvet(1, 1);
+  EXPECT_EQ(hero.coin, 30);
+  hero.coin = 5;
+  hero.DoPalzaEnvet(1, 4);
+  EXPECT_EQ(hero.coin, 0);
+  hero.DoPalzaEnvet(9, 9);
+  EXPECT_THAT(data.logs[BuildingId::kPlaza], ElementsAre("101|c1&h30|20", "104|c1&h30|20"));
+}
+
+TEST_F(HeroRules, ATeamPicksItsRegionByLevelOpenRegionsAndWarrior) {
+  Hero& leader = Adventurer(35);
+  data.OpenRegionsUpTo(2);
+  EXPECT_EQ(leader.MapIndex(true), 101);
+  Link(leader, {&Adventurer(35, 0, 22)});
+  EXPECT_EQ(leader.MapIndex(true), 201);
+  data.OpenRegionsUpTo(6);
+  EXPECT_EQ(leader.MapIndex(false), 499);
+  leader.hireTimer = Hero::kInPlayerTeam;
+  leader.mapIndex = 700;
+  EXPECT_EQ(leader.MapIndex(true), 701);
+}
+
+TEST_F(HeroRules, RoutesTakeTheFewestStreets) {
+  const TownMap& map = TownMap::Instance();
+  EXPECT_THAT(map.DoPathing(GateOut, Hotel), ElementsAre(44, 6, 41, 42, 2, 1, 0));
+  EXPECT_THAT(map.DoPathing(Church, Association), ElementsAre(43, 42, 41, 40, 36, 37, 38, 39));
+  EXPECT_THAT(map.DoPathing(Street, Association), ElementsAre(43, 42, 2, 1, 0));
+  EXPECT_THAT(map.DoPathing(Association, Association), ElementsAre(43, 43));
+  // Two ways are equally short, and each direction has its own.
+  EXPECT_THAT(map.DoPathing(Hotel, WeaponShop), ElementsAre(47, 46, 45, 48, 50, 8, 6, 44));
+  EXPECT_THAT(map.DoPathing(WeaponShop, Hotel), ElementsAre(44, 6, 41, 40, 36, 45, 46, 47));
+  EXPECT_NEAR(map.GetTownMapItemPoint(0, false).y, 151.4, 0.001);
+}
+
+TEST_F(HeroRules, ALegWaitsThenWalksThenReportsItsEnd) {
+  Hero& hero = Adventurer();
+  hero.MovingTo({0, 0}, {200, 0}, {}, 80, 0.5f);
+  int calls = 1;
+  while (!hero.UpdateMovingTime(0.25f)) ++calls;
+  EXPECT_EQ(calls, 13);
+  EXPECT_EQ(hero.travelled, 200);
+}
+
+TEST_F(HeroRules, TheRoadShowsAWalkSideOn) {
+  Hero& hero = Adventurer();
+  registry.SetTracedId(hero.ID());
+  view.open.insert(Stage::Road);
+  hero.ChangeLocation(Street);
+  hero.travelled = 300;
+  hero.MovingTo({100, 666}, {100, 366}, {}, 60, 0);
+  EXPECT_EQ(view.lastWalk[Stage::Road].from, engine::Vec2(940, 140));
+  EXPECT_EQ(view.lastWalk[Stage::Road].to.x, 1240);
+  EXPECT_EQ(view.lastWalk[Stage::TownMap].to, engine::Vec2(100, 366));
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+#include <climits>
+
+#include "Classes/Util/Json.h"
+#include "Classes/Util/UserData.h"
+#include "tests/rules/TownFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Visit::Become;
+
+namespace {
+
+class HeroSave : public TownFixture {
+ protected:
+  // Saves adventurer 2, replaces a piece of its record and loads the town again.
+  Hero& ReloadWith(std::string_view from, std::string_view to) {
+    data.Save();
+    std::string record = UserData::GetStringValue("hero2");
+    const std::size_t at = record.find(from);
+    EXPECT_NE(at, record.npos) << record;
+    UserData::SetStringValue("hero2", record.replace(at, from.size(), to));
+    Reload();
+    return Get(2);
+  }
+
+  Hero& Get(int id) { return *registry.Entities().at(id); }
+};
+
+TEST_F(HeroSave, TheRecordHasItsStoredForm) {
+  Hero& hero = Adventurer(1, 750);
+  hero.customName = "Ann";
+  hero.tmpWaitingTime = 1.234f;
+  hero.visitMap = {{3, 1}, {150, 0}, {4, -1}};
+  hero.talents = {{111, 1}, {7, 1}};
+  hero.bag = {{101, 4}, {201, 0}, {998, 9}, {999101, 1}, {999107, 1}};
+  hero.equipment = {{0, 999101}, {1, 999101}};
+  hero.move = {{1.9f, -2.9f}, {30, 40}, 2.5f, 0.5f, 0.f};
+  data.Save();
+
+  EXPECT_EQ(UserData::GetStringValue("ids"), R"({"2":{"0":2}})");
+  EXPECT_EQ(UserData::GetStringValue("hero2"),
+            fmt::format(R"({{"2":{{"info":[1,1,"",0,1,1,6,199,0,100,{},{},750,0,0,0,0,0,0,-1,0,0,)"
+                        R"(123,3,"Ann"],"map":[3,1],"path":[],"team":[-1,-1,-1,-1],"member":[],)"
+                        R"("talent":[111,1],"skill":[],"sRecord":[],"oskill":[901,0],)"
+                        R"("hbag":[101,4,999101,1],"equ":[0,999101],"tbag":[],)"
+                        R"("move":[1,-2,30,40,250,50,0]}}}})",
+                        hero.fatigue, hero.exp));
+}
+
+TEST_F(HeroSave, ARecruitWalksToTheAssociationAndIsTheSameAfterARestart) {
+  NewTown::InitHero(1, 0, 1, false);
+  Hero& hero = Get(2);
+  hero.talents.clear();
+  hero.UpdateEquipment(0, 999102);
+  hero.SetDefaultCoin();
+  EXPECT_THAT(hero.coin, testing::AllOf(testing::Ge(700), testing::Le(1299)));
+  hero.hireTimer = Hero::kHired;
+  RunUntilIn<InAssociationl>(hero);
+
+  const auto before = std::tuple(hero.GetName(), hero.coin, hero.equipment, hero.attr);
+  SaveAndReload();
+  EXPECT_EQ(std::tuple(Get(2).GetName(), Get(2).coin, Get(2).equipment, Get(2).attr), before);
+  EXPECT_TRUE(Is<InAssociationl>(Get(2)));
+  EXPECT_FALSE(Get(2).IsEmployed()) << "a hire ends with every load";
+}
+
+TEST_F(HeroSave, HugeTotalsStopAtTheLargestInt) {
+  Hero& hero = Adventurer();
+  hero.coin = hero.reputation = 5'000'000'000;
+  SaveAndReload();
+  EXPECT_EQ(Get(2).coin, INT_MAX);
+  EXPECT_EQ(Get(2).reputation, INT_MAX);
+}
+
+TEST_F(HeroSave, WhatIsOutOfRangeIsRepaired) {
+  Adventurer(1, 750);
+  for (const char* place : {"[17,", "[22,", "[-4,"}) {
+    EXPECT_TRUE(Is<BackInCityGate>(ReloadWith("[1,", place))) << place;
+  }
+  EXPECT_THAT(ReloadWith(R"("path":[])", R"("path":[3,52])").path, IsEmpty());
+  EXPECT_THAT(ReloadWith(R"("path":[])", R"("path":"x")").path, IsEmpty());
+  EXPECT_EQ(ReloadWith(R"("team":[-1,-1,-1,-1])", R"("team":[2])").leaderId, -1);
+  EXPECT_EQ(ReloadWith(R"("team":[-1,-1,)", R"("team":[-1,12,)").battlePosition, 8);
+  EXPECT_EQ(ReloadWith(R"("",0,1,1,)", R"("",0,77,1,)").classId, 1);
+  EXPECT_THAT(ReloadWith(R"("talent":[])", R"("talent":[9901,1])").talents, IsEmpty());
+  EXPECT_EQ(ReloadWith("[1,", "[14,").savedBattleState, &BackOutBattle::Instance());
+  EXPECT_EQ(Get(2).coin, 750);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(HeroSave, AnOldShortRecordStillLoads) {
+  const std::string name = Helper::FindNameStr(5, 1);
+  UserData::SetStringValue(
+      "hero9",
+      fmt::format(R"({{"9":{{"info":[4,12,"{}",5,2,3,6,199,0,7,8,0,90,0,0,0,0,0,7]}}}})", name));
+  const Hero hero(9, 1, -1);
+  EXPECT_EQ(Helper::FindNameStr(hero.nameId, 1), name);
+  EXPECT_EQ(std::tuple(hero.gender, hero.classId, hero.coin, hero.picture),
+            std::tuple(1, 2, 90, 2));
+  EXPECT_TRUE(Is<InWeaponsShop>(hero));
+}
+
+TEST_F(HeroSave, DamagedTextsAreReportedAndHarmNobodyElse) {
+  Adventurer();
+  Adventurer(1, 750);
+  data.Save();
+  for (const char* record : {"{", "[]", R"({"2":{"info":[1,2]}})", R"({"2":7})"}) {
+    errors.clear();
+    UserData::SetStringValue("hero2", record);
+    Reload();
+    EXPECT_TRUE(Is<BackInCityGate>(Get(2))) << record;
+    EXPECT_EQ(Get(3).coin, 750);
+    EXPECT_EQ(errors.size(), 1u);
+  }
+
+  UserData::SetStringValue("ids", R"({"2":"x","3":{"0":3},"4":{}})");
+  Reload();
+  EXPECT_EQ(registry.GetCount(), 1);
+  UserData::SetStringValue("ids", "{broken");
+  Reload();
+  EXPECT_EQ(registry.GetCount(), 0);
+  EXPECT_NE(UserData::GetStringValue("hero3"), "") << "a damaged list must not sweep the records";
+}
+
+TEST_F(HeroSave, TheBornAssassinKeepsItsLearnedSkillsAndItsPurse) {
+  data.buildings[BuildingId::kSkillUnion].level = 8;
+  Hero& hero = AddHero(51, 10);
+  hero.exp = DataHelper::HeroTotalExpByLev(60);
+  hero.coin = 123;
+  hero.battleSkills = {{5103, 0}, {5112, 0}};
+  const auto learned = hero.battleSkills;
+  SaveAndReload();
+  EXPECT_EQ(Get(2).battleSkills, learned);
+  EXPECT_EQ(Get(2).coin, 123);
+}
+
+TEST_F(HeroSave, BrokenTeamsAndTwinsAreRepaired) {
+  Hero &first = Adventurer(), &second = Adventurer(), &shared = Adventurer(), &stray = Adventurer();
+  Link(second, {&shared});
+  Link(first, {&shared});
+  stray.leaderId = 77;
+  first.spId = second.spId = 1;
+  UserData::SetIntValue("SJ20003", 1);
+  SaveAndReload();
+
+  EXPECT_THAT(Get(2).memberIds, ElementsAre(4));
+  EXPECT_THAT(Get(3).memberIds, IsEmpty());
+  EXPECT_FALSE(Get(4).HasTeam());
+  EXPECT_FALSE(Get(5).HasTeam());
+  EXPECT_EQ(std::pair(Get(2).spId, Get(3).spId), std::pair(1, -1));
+  EXPECT_EQ(UserData::GetIntValue("SJ20001", -1), 1);
+  EXPECT_EQ(UserData::GetIntValue("SJ20003", -1), -1);
+}
+
+TEST_F(HeroSave, WipingLeavesNoRecordForALaterRecruitToTakeOver) {
+  registry.RegisterEntity(std::make_unique<Hero>(640, 1, -1), false).coin = 999;
+  data.Save();
+  registry.Clear(true);
+  EXPECT_EQ(Hero(640, 1, -1).coin, 0);
+}
+
+TEST_F(HeroSave, AnArchiveReplacesTheAdventurersAndTouchesNoOtherKey) {
+  Adventurer(1, 750);
+  data.Save();
+  Json archive = Json::Parse(registry.MakeArchive());
+  const std::vector<std::string> foreign{"b_base", "privacy", "hero", "hero2x", "b_hero2"};
+  for (const std::string& key : foreign) archive.Set(key, "{}");
+  Get(2).coin = 1;
+  Adventurer();
+  data.Save();
+
+  EXPECT_FALSE(registry.LoadArchive("nonsense"));
+  EXPECT_FALSE(registry.LoadArchive(Json(archive).Set("hero7", 7).Text()));
+  EXPECT_EQ(registry.GetCount(), 2);
+  EXPECT_TRUE(registry.LoadArchive(archive.Text()));
+  EXPECT_EQ(registry.GetCount(), 1);
+  EXPECT_EQ(Get(2).coin, 750);
+  for (const std::string& key : foreign) EXPECT_EQ(UserData::GetStringValue(key, "none"), "none");
+
+  EXPECT_TRUE(registry.LoadArchive("{}"));
+  EXPECT_EQ(registry.GetCount(), 0);
+}
+
+TEST_F(HeroSave, ALeaderSavedAsItReachesTheGateStillJoinsItsTeam) {
+  Hero &leader = Adventurer(), &member = Adventurer();
+  Link(leader, {&member});
+  leader.ChangeLocation(location_type::Plaza);
+  Become<PersonWalk>(&leader);
+  Become<InBattle>(&member);
+  RunUntilIn<ReturnWalk>(leader);
+  SaveAndReload();
+  RunUntil([&] { return Get(3).team != nullptr; }, 5);
+}
+
+TEST_F(HeroSave, ABattleDecidedJustBeforeTheSaveIsNotFoughtAgain) {
+  Hero &member = Adventurer(), &leader = Adventurer();
+  Link(leader, {&member});
+  for (Hero* hero : {&member, &leader}) {
+    Become<InBattle>(hero);
+    hero->battleResult = BattleResult::Lost;
+  }
+  SaveAndReload();
+  RunUntil([&] { return Is<InChurch>(Get(2)) && Is<InChurch>(Get(3)); }, 1);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <set>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TownLoop.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Random.h"
+#include "tests/support/PreparedTown.h"
+#include "tests/support/RulesTest.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+// The town map is up, as it is in play.
+class MapView : public TownView {
+ public:
+  bool IsOpen(Stage stage) const override { return stage == Stage::TownMap || interiorsOpen; }
+
+  bool interiorsOpen = false;
+};
+
+class TownDay : public RulesTest {
+ protected:
+  TownDay() { TownView::Install(&view); }
+
+  // A minute as the main scene and the HUD pass it.
+  void LiveAMinute(float tick) {
+    for (int i = 0; i < 60 / tick; ++i) {
+      now += tick;
+      loop.Tick(tick);
+      NoteMoves();
+    }
+    TownLoop::TireAdventurers();
+  }
+
+  void NoteMoves() {
+    for (const auto& [id, hero] : heroes) {
+      const Battle* battle = BattleManager::Instance().GetBattleFromID(hero->leaderId);
+      const Spot spot{hero->Location(), battle ? battle->layerCode : 0};
+      Stay& stay = stays[id];
+      if (stay.since == 0 || stay.spot != spot) stay = {spot, now};
+    }
+  }
+
+  void ExpectNobodyStuck() {
+    constexpr double kLongestStay = 3600;
+    for (const auto& [id, hero] : heroes) {
+      if (hero->IsOnExpedition()) continue;
+      ASSERT_LT(now - stays[id].since, kLongestStay) << id << " at " << hero->PositionText();
+    }
+  }
+
+  void ExpectSoundBooks() {
+    ASSERT_GE(std::min(data.gold, data.diamonds), 0);
+    for (const auto& [id, count] : data.worldBag) ASSERT_GE(count, 0) << id;
+    for (const auto& [id, hero] : heroes) {
+      ASSERT_GE(std::min({hero->coin, hero->exp, hero->reputation}), 0) << id;
+      ASSERT_GE(hero->food, 0) << id;
+      for (const auto& [item, count] : hero->bag) ASSERT_GE(count, 0) << id;
+    }
+    for (int guest : data.hotelGuests) {
+      ASSERT_EQ(EntityManager::Instance().GetEntityFromID(guest)->Location(),
+                location_type::HotelResting);
+    }
+  }
+
+  // Every piece of equipment in the town, wherever it is.
+  std::map<int, int> Pieces() const {
+    std::map<int, int> pieces;
+    const auto add = [&](const std::map<int, int>& bag) {
+      for (const auto& [id, count] : bag) {
+        if (!DataHelper::IsMaterial(id) && count > 0) pieces[id] += count;
+      }
+    };
+    add(data.worldBag);
+    for (const auto& [id, hero] : heroes) {
+      add(hero->bag);
+      add(hero->townBag);
+      for (const auto& [slot, item] : hero->equipment) ++pieces[item];
+    }
+    for (const auto& [seller, shelf] : data.shelves) {
+      for (const ShelfItem& record : shelf) {
+        if (record->IsOnSale()) ++pieces[record->itemId];
+      }
+    }
+    return pieces;
+  }
+
+  // Only battles bring new pieces; whatever else happens must just move them about.
+  void ExpectTownLifeKeepsPieces() {
+    const std::map<int, int> before = Pieces();
+    for (int i = 0; i < 10; ++i) EntityManager::Instance().Update(1.f);
+    ASSERT_EQ(Pieces(), before);
+  }
+
+  void ExpectReloadKeepsPieces() {
+    const std::map<int, int> before = Pieces();
+    SaveAndReload();
+    ASSERT_EQ(Pieces(), before);
+  }
+
+  std::set<int> TownLogLines() {
+    std::set<int> lines;
+    for (const auto& [index, log] : data.logs) {
+      for (const std::string& record : log) lines.insert(Helper::ToInt(record));
+    }
+    return lines;
+  }
+
+  using Spot = std::pair<location_type, int>;
+  struct Stay {
+    Spot spot;
+    double since = 0;
+  };
+
+  const EntityManager::HeroMap& heroes = EntityManager::Instance().Entities();
+  MapView view;
+  TownLoop loop;
+  std::map<int, Stay> stays;
+};
+
+TEST_F(TownDay, PassesWithSavesAndReloadsAndNothingGoesAmiss) {
+  PrepareTown(TownPlan::Mid());
+  std::set<int> lines;
+  for (int minute = 1; minute <= 24 * 60; ++minute) {
+    LiveAMinute(0.5f);
+    ASSERT_NO_FATAL_FAILURE(ExpectTownLifeKeepsPieces()) << minute;
+    ASSERT_NO_FATAL_FAILURE(ExpectSoundBooks()) << minute;
+    ASSERT_NO_FATAL_FAILURE(ExpectNobodyStuck()) << minute;
+
+    const auto isReady = [this](int id) {
+      return id == kEmptySlot ||
+             (!heroes.at(id)->HasTeam() && heroes.at(id)->HeroState() == HeroStatus::Free);
+    };
+    if (minute % 45 == 0 && std::ranges::all_of(data.TeamSlots(0), isReady)) {
+      Dispatch::OnMission(0, 2, 2);
+    }
+    if (minute % 7 == 0) {
+      lines.merge(TownLogLines());
+      ASSERT_NO_FATAL_FAILURE(ExpectReloadKeepsPieces()) << minute;
+    }
+  }
+  EXPECT_THAT(errors, IsEmpty());
+  EXPECT_EQ(heroes.size(), 30u);
+  // Deaths, meals, nights, trade both ways, and whole trips.
+  EXPECT_THAT(lines, testing::IsSupersetOf({3, 5, 6, 7, 10, 11, 12, 14, 15, 26, 29, 30, 31}));
+}
+
+TEST_F(TownDay, TheLargestTownSurvivesReloadsAndTimeAway) {
+  PrepareTown(TownPlan::Late());
+  EXPECT_EQ(EntityManager::Instance().GetCount(), 220);
+  EXPECT_EQ(DataHelper::MaxPeople(), 220);
+  ASSERT_NO_FATAL_FAILURE(ExpectReloadKeepsPieces());
+  for (int team = 0; team < 8; ++team) {
+    EXPECT_TRUE(IsOutOfTown(heroes.at(data.GetFirstHero(team))->Location())) << team;
+  }
+
+  loop.BeginCatchUp(1800);
+  while (loop.ReplayStep()) ASSERT_NO_FATAL_FAILURE(ExpectSoundBooks());
+  ASSERT_NO_FATAL_FAILURE(ExpectReloadKeepsPieces());
+  EXPECT_GT(loop.Report().newCoin, 0);
+  EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TownDay, ASeedGivesTheSameTownWhetherOrNotItIsWatched) {
+  const auto live = [this](bool watched) {
+    now = kStartTime;
+    view.interiorsOpen = watched;
+    engine::Random::rules().seed(7);
+    PrepareTown(TownPlan::Mid());
+    for (int minute = 0; minute < 10; ++minute) LiveAMinute(0.5f);
+    data.Save();
+    return EntityManager::Instance().MakeArchive();
+  };
+  EXPECT_EQ(live(false), live(true));
+}
+
+}  // namespace

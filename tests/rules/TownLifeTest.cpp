@@ -1,0 +1,270 @@
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Dispatch.h"
+#include "tests/rules/TownFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Visit::Become;
+
+namespace {
+
+constexpr int kStartingGold = 50'000;
+constexpr int kKnife = 999101;
+constexpr int kFineKnife = 999103;
+
+class TownLife : public TownFixture {
+ protected:
+  std::vector<int> Lines(int log) {
+    std::vector<int> lines;
+    for (const std::string& record : data.logs[log]) lines.push_back(Helper::ToInt(record));
+    return lines;
+  }
+
+  Hero& OnThePlaza(int level, int classId = HeroClass::kAdventurer) {
+    Hero& hero = Adventurer(level, 0, classId);
+    Become<InPlaza>(&hero);
+    return hero;
+  }
+
+  void ManFirstTeam(const std::vector<Hero*>& heroes) {
+    for (std::size_t slot = 0; slot < heroes.size(); ++slot) {
+      data.TeamSlots(0)[slot] = heroes[slot]->ID();
+      heroes[slot]->hireTimer = Hero::kInPlayerTeam;
+    }
+  }
+};
+
+TEST_F(TownLife, AnOrderIsFilledAndTheTownsLootHandedIn) {
+  data.materialOrders[101] = {10, 10};
+  Hero& hero = Adventurer();
+  hero.bag[101] = 25;
+  hero.townBag = {{201, 3}, {999, 4}};
+  RunUntilIn<OutAssociation>(hero);
+
+  EXPECT_EQ(hero.coin, 200);
+  EXPECT_EQ(hero.bag[101], 0);
+  EXPECT_EQ(data.materialOrders[101], MaterialOrder{});
+  EXPECT_EQ(std::tuple(data.worldBag[101], data.worldBag[201], data.worldBag[999], data.diamonds),
+            std::tuple(60, 53, 0, 504));
+  EXPECT_THAT(data.logs[BuildingId::kAssociation], ElementsAre("04|c1&h30|10|m101|200"));
+}
+
+TEST_F(TownLife, ABetterWeaponIsBoughtAndTheOldOneConsigned) {
+  const ShelfItem listed = data.AddShelfItem(kTownSeller, kFineKnife, 350);
+  Hero& hero = Adventurer(1, 1000);
+  hero.UpdateEquipment(0, kKnife);
+  Become<InWeaponsShop>(&hero);
+  RunUntilIn<PersonWalk>(hero);
+
+  EXPECT_FALSE(listed->IsOnSale());
+  EXPECT_EQ(hero.equipment[0], kFineKnife);
+  EXPECT_EQ(hero.coin, 650);
+  EXPECT_EQ(data.gold, kStartingGold + 350);
+  EXPECT_THAT(view.coins, ElementsAre(BuildingId::kWeaponShop));
+  EXPECT_THAT(data.logs[BuildingId::kWeaponShop],
+              ElementsAre("12|i99910|c1&h30|350", "11|c1&h30|350|i99910", "14|c1&h30|i99910"));
+  ASSERT_EQ(data.shelves[hero.ID()].size(), 1u);
+  EXPECT_EQ(data.shelves[hero.ID()][0]->itemId, kKnife);
+  EXPECT_NEAR(data.shelves[hero.ID()][0]->price, 435, 218);
+}
+
+TEST_F(TownLife, ABuyerTakesTheBestValueAmongWhatSuitsIt) {
+  Hero& hero = Adventurer(1, 1000);
+  hero.UpdateEquipment(0, kKnife);
+  data.AddShelfItem(kTownSeller, kKnife, 1);     // No better than its own.
+  data.AddShelfItem(kTownSeller, 111105, 1);     // For warriors of level 10.
+  data.AddShelfItem(kTownSeller, 999205, 1);     // Another shop's.
+  data.AddShelfItem(hero.ID(), 999105, 1);       // Its own consignment.
+  data.AddShelfItem(kTownSeller, 999105, 1001);  // Too dear.
+  data.AddShelfItem(kTownSeller, 999104, 900);   // Stronger, but poor value.
+  data.AddShelfItem(kTownSeller, 999102, 100);
+  ShopTrade::Buy(kWeaponsShop, &hero);
+  EXPECT_THAT(hero.equipment, ElementsAre(testing::Pair(0, 999102)));
+  EXPECT_EQ(hero.coin, 900);
+}
+
+TEST_F(TownLife, ConsignedGoodsGetCheaperAndEarnTheTownAFee) {
+  Hero &seller = Adventurer(), &buyer = Adventurer(1, 1000);
+  data.AddShelfItem(seller.ID(), 999201, 1000);
+  data.AddShelfItem(seller.ID(), 999301, 1000);
+  now += 4200;
+  ShopTrade::Buy(kArmorShop, &buyer);
+
+  EXPECT_EQ(buyer.coin, 100) << "the second piece no longer fits the purse";
+  EXPECT_EQ(seller.coin, 900);
+  EXPECT_EQ(data.gold, kStartingGold + 90);
+  EXPECT_THAT(Lines(BuildingId::kArmourShop), ElementsAre(10, 11, 13));
+}
+
+TEST_F(TownLife, TheSixteenthGuestSleepsInTheStables) {
+  std::vector<Hero*> guests;
+  for (int i = 0; i < 16; ++i) {
+    guests.push_back(&Adventurer(1, 100));
+    Become<InHotel_AddFatigue>(guests.back());
+  }
+  EXPECT_EQ(std::pair(guests[14]->coin, guests[14]->waitTime), std::pair(50L, 300.f));
+  EXPECT_EQ(std::pair(guests[15]->coin, guests[15]->waitTime), std::pair(100L, 600.f));
+  EXPECT_EQ(data.gold, kStartingGold + 15 * 50);
+  EXPECT_EQ(data.logs[BuildingId::kHotel].back(), "09|c1&h30");
+
+  EXPECT_TRUE(guests[0]->Rest());
+  EXPECT_EQ(data.hotelGuests.size(), 14u);
+  RunUntilIn<OutHotel>(*guests[14]);
+  EXPECT_THAT(data.hotelGuests, IsEmpty());
+}
+
+TEST_F(TownLife, DeathCostsGoldAndTimeOrDiamonds) {
+  FixRandom(0.999);
+  Hero& hero = Adventurer(5, 1000);
+  Become<InChurch>(&hero);
+  EXPECT_EQ(hero.coin, 940 - 94);
+  EXPECT_EQ(data.gold, kStartingGold + 94);
+  EXPECT_NEAR(RunUntilIn<OutChurch>(hero), 52, 0.3);
+  EXPECT_THAT(data.logs[LogIndex::kChurch], ElementsAre("03|c1&h30|60|52", "24|c1&h30|94"));
+
+  Become<InChurch>(&hero);
+  data.diamonds = 1;
+  EXPECT_FALSE(hero.Revive());
+  data.diamonds = 2;
+  EXPECT_TRUE(hero.Revive());
+  EXPECT_LT(RunUntilIn<OutChurch>(hero), 0.2);
+  EXPECT_EQ(data.diamonds, 0);
+}
+
+TEST_F(TownLife, TheHonourHallMakesAWarriorAndSellsItSkills) {
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.learnedSkills[200] = std::make_shared<skillInfo>(skillInfo{.level = 4});
+  data.skillPrices[203] = 100;
+  Hero& hero = Adventurer(15, 500 + 1320 + 1900 + 5000);
+  Become<InBuild09>(&hero);
+  RunUntilIn<OutBuild09>(hero);
+
+  EXPECT_EQ(hero.classId, HeroClass::kWarrior);
+  EXPECT_EQ(hero.coin, 5000);
+  EXPECT_EQ(data.gold, kStartingGold + 1320 + 1900) << "the town gets none of the class fee";
+  EXPECT_THAT(hero.battleSkills, ElementsAre(testing::Key(203), testing::Key(211)));
+  EXPECT_THAT(data.logs[BuildingId::kHallOfHonour],
+              ElementsAre("16|c2&h30|c2", "41|c2&h30|2|s200|1320", "41|c2&h30|3|s200|1900"));
+}
+
+TEST_F(TownLife, FiveOfALevelSetOutAtOnceAndComeHome) {
+  Hero& leader = OnThePlaza(10);
+  EXPECT_TRUE(OnThePlaza(6).IsLeader()) << "four levels apart";
+  for (int i = 0; i < 4; ++i) {
+    Hero& member = OnThePlaza(13);
+    for (int key = 0; key < 6; ++key) member.UpdateEquipment(key, 111405);
+  }
+  EXPECT_TRUE(Is<OutPlaza>(leader));
+  RunUntilIn<BackOutCityGate>(leader);
+  EXPECT_THAT(Lines(LogIndex::kTown), testing::IsSupersetOf({31, 30, 29, 26, 15}));
+  EXPECT_EQ(data.logs[LogIndex::kTown][5], "29|c1&h30|p1");
+}
+
+TEST_F(TownLife, AfterTheStayFourSetOutAndThreePart) {
+  Hero& four = OnThePlaza(1);
+  Hero& three = OnThePlaza(20);
+  for (int level : {1, 1, 1, 20, 20}) OnThePlaza(level);
+  EXPECT_NEAR(RunUntilIn<OutPlaza>(three), 600, 1);
+  EXPECT_FALSE(three.HasTeam());
+  EXPECT_EQ(registry.GetTeamMembers(four.ID()).size(), 4u);
+  RunUntilIn<InBattle>(four);
+}
+
+TEST_F(TownLife, TheLastPlaceIsHeldForAWarriorUntilTheLastCall) {
+  Hero& leader = OnThePlaza(10, HeroClass::kMage);
+  for (int i = 0; i < 3; ++i) OnThePlaza(10, HeroClass::kMage);
+  EXPECT_TRUE(OnThePlaza(10, HeroClass::kMage).IsLeader());
+  leader.squareTime = 120;
+  EXPECT_EQ(OnThePlaza(10, HeroClass::kMage).leaderId, leader.ID());
+}
+
+TEST_F(TownLife, ARecallCostsItsFeeOnlyWhileTheTeamIsOut) {
+  Hero &leader = Adventurer(10), &member = Adventurer(5);
+  ManFirstTeam({&leader, &member});
+  Dispatch::OnMission(0, 1, 1);
+  EXPECT_FALSE(leader.Recall(false, false)) << "still in town";
+  RunUntil([&] { return leader.team != nullptr; });
+
+  data.gold = 86;
+  EXPECT_FALSE(member.Recall(false, false));
+  data.gold = 100;
+  EXPECT_TRUE(member.Recall(false, false));
+  EXPECT_FALSE(member.Recall(false, false)) << "home already";
+  EXPECT_EQ(data.gold, 13);
+  EXPECT_EQ(data.GetMissonState(1), MissionState::kOffered);
+  RunUntilIn<InAssociationl>(member);
+  EXPECT_EQ(leader.Location(), location_type::Association);
+  EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
+}
+
+TEST_F(TownLife, AnExpeditionStandsStillAndIsRecalledOnlyAfterAsking) {
+  Hero &leader = Adventurer(), &member = Adventurer();
+  ManFirstTeam({&leader, &member});
+  Dispatch::OnExpedition(0, -11, kStartTime + 600);
+  for (int i = 0; i < 10; ++i) loop.Tick(1);
+  EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
+
+  EXPECT_FALSE(member.Recall(false, false));
+  EXPECT_EQ(view.askedAbout, member.ID());
+  EXPECT_TRUE(member.Recall(true, true));
+  EXPECT_THAT(data.expeditions, IsEmpty());
+  RunUntilIn<PersonWalk>(member);
+}
+
+TEST_F(TownLife, NobodyWaitsInTheWildsForEver) {
+  Hero &leader = Adventurer(), &straggler = Adventurer(1, 50), &abandoned = Adventurer();
+  Link(leader, {&straggler});
+  Become<InBattle>(&leader);
+  Become<InBattle>(&abandoned);
+  Become<InHotel_AddFatigue>(&straggler);
+  EXPECT_LT(RunUntilIn<BackInCityGate>(abandoned), 1);
+  EXPECT_NEAR(RunUntilIn<BackInCityGate>(leader), 90, 0.2);
+  EXPECT_THAT(data.hotelGuests, IsEmpty());
+}
+
+TEST_F(TownLife, TheFollowedAdventurerTakesTheViewAlong) {
+  Hero& hero = Adventurer();
+  Adventurer();
+  ManFirstTeam({&hero});
+  hero.food = 0;
+  registry.SetTracedId(hero.ID());
+  RunUntilIn<InPlaza>(hero);
+  using enum Stage;
+  EXPECT_THAT(view.opened, ElementsAre(Road, Association, Road, Hotel, Road, Plaza));
+  EXPECT_THAT(view.open, ElementsAre(TownMap, Plaza));
+
+  RunUntilIn<PersonWalk>(hero);
+  Dispatch::OnMission(0, 7, 7);
+  RunUntil([&] { return hero.team != nullptr; });
+  EXPECT_EQ(view.battleFloor, 799);
+  EXPECT_THAT(view.open, ElementsAre(TownMap));
+  view.CloseBattleView();
+  hero.DoTracing();
+  EXPECT_EQ(view.battleFloor, 799);
+
+  RunUntilIn<InChurch>(hero);
+  EXPECT_EQ(view.battleFloor, 0);
+  EXPECT_THAT(view.open, ElementsAre(TownMap, Church));
+}
+
+TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
+  Adventurer();
+  Hero& leaver = Adventurer(1, 750);
+  Become<InHotel>(&leaver);
+  data.Save();
+  registry.SetTracedId(leaver.ID());
+  leaver.hireTimer = Hero::kDismissed;
+  EXPECT_EQ(registry.GetCount(), 1);
+  RunUntil([&] { return registry.GetEntityFromID(3) == nullptr; });
+
+  EXPECT_EQ(leaver.Location(), location_type::Association) << "and a screen may still read it";
+  Hero& newcomer = AddHero();
+  EXPECT_EQ(newcomer.ID(), 3);
+  EXPECT_EQ(newcomer.coin, 0);
+  EXPECT_FALSE(newcomer.IsTracing());
+  Reload();
+  EXPECT_EQ(registry.Entities().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+#include "Classes/Config/TuningTables.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/TutorialResume.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "tests/rules/TownFixture.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class TimeAway : public TownFixture {
+ protected:
+  TimeAway() { SaveAndReload(); }
+
+  static void ReachServer() {
+    Helper::TimeHelper::Instance();
+    engine::Events::instance().post(
+        "serverTime", fmt::format(R"({{"reCode":200,"data":{{"timestamp":{}}}}})", kStartTime));
+  }
+
+  bool ComeBackAfter(int seconds) {
+    UserData::SetIntValue("offlineTime", seconds);
+    return loop.StartCatchUp(false);
+  }
+};
+
+TEST_F(TimeAway, TwoHoursAreReplayedOnceAndReported) {
+  ReachServer();
+  Hero& sleeper = Adventurer(5);
+  sleeper.churchTime = 10'000;
+  sleeper.hireTimer = Hero::kHired;
+  Visit::Become<InChurch>(&sleeper);
+  NewTown::InitHero(10, 10, 5, false);
+  const int gold = data.gold;
+
+  ASSERT_TRUE(ComeBackAfter(7200));
+  EXPECT_EQ(loop.Report().trueOfflineTime, 5040);
+  EXPECT_GT(data.gold, gold) << "54 minutes are granted at once";
+  EXPECT_EQ(loop.Progress(), 0.1f);
+  loop.Tick(100);
+  int steps = 1;
+  while (loop.ReplayStep()) ++steps;
+
+  EXPECT_EQ(steps, 10);
+  EXPECT_EQ(sleeper.churchTime, 10'000 - 1800);
+  EXPECT_EQ(loop.Report().newCoin, data.gold - gold);
+  EXPECT_GT(loop.Report().newLog1, 0);
+  EXPECT_FALSE(loop.StartCatchUp(false));
+}
+
+TEST_F(TimeAway, IsKeptForLaterWhenItEarnsNoCatchUp) {
+  EXPECT_FALSE(ComeBackAfter(7200)) << "no server";
+  ReachServer();
+  EXPECT_FALSE(loop.StartCatchUp(true));
+  EXPECT_EQ(UserData::GetIntValue("offlineTime", 0), 7200);
+  EXPECT_FALSE(ComeBackAfter(180));
+  EXPECT_TRUE(ComeBackAfter(181));
+}
+
+TEST_F(TimeAway, IsCappedThenRaised) {
+  ReachServer();
+  data.townClassRewards[TownClassReward::kTimeRetrievalPercent] = 50;
+  ComeBackAfter(100'000);
+  EXPECT_EQ(loop.Report().offlineTime, 43'200);
+}
+
+TEST_F(TimeAway, ThatIsWorthNothingDoesNotFreezeTheTown) {
+  ReachServer();
+  float& percent = constvalueConfigMgr::Instance().at("World.JumpTimeP").value;
+  const float shipped = std::exchange(percent, 0.f);
+  EXPECT_FALSE(ComeBackAfter(7200));
+  percent = shipped;
+  RunUntilIn<PersonWalk>(Adventurer());
+}
+
+TEST(OfflineReport, ListsOnlyWhatGrew) {
+  EXPECT_THAT(Helper::DiffMap({{1, 5}, {2, 5}, {3, 5}}, {{1, 2}, {2, 9}, {4, 1}}),
+              ElementsAre(Pair(1, 3), Pair(3, 5)));
+}
+
+class Tutorial : public TownFixture {
+ protected:
+  static void Finish(int step) { UserData::SetIntValue(SlotKey::TutorialStep(step), 1); }
+};
+
+TEST_F(Tutorial, ResumesAtTheFirstLessonDueAndResetsTheTownForIt) {
+  using enum TutorialLesson;
+  EXPECT_EQ(ResumeTutorial(), Intro);
+
+  Finish(0);
+  Adventurer();
+  data.gold = data.diamonds = 7;
+  EXPECT_EQ(ResumeTutorial(), Recruit);
+  EXPECT_EQ(std::tuple(data.gold, data.diamonds, registry.GetCount()), std::tuple(50'000, 500, 0));
+
+  Finish(1);
+  Hero& hero = Adventurer();
+  hero.hireTimer = Hero::kInPlayerTeam;
+  Visit::Become<InBattle>(&hero);
+  EXPECT_EQ(ResumeTutorial(), Mission);
+  EXPECT_EQ(data.missionList[0], (MissionSlot{1011, -1}));
+  EXPECT_FALSE(hero.IsEmployed() || IsOutOfTown(hero.Location()));
+  EXPECT_EQ(data.gold, 51'000);
+
+  Finish(3);
+  EXPECT_EQ(ResumeTutorial(), MissionReward);
+  Finish(4);
+  for (TutorialLesson lesson : {Building, Manufacture, Order}) {
+    EXPECT_EQ(ResumeTutorial(), lesson);
+    ++data.buildings[BuildingId::kWeaponShop].level;
+  }
+}
+
+TEST_F(Tutorial, IsSkippedForGoodByAGrownTown) {
+  NewTown::InitHero(16, 0, 1, false);
+  EXPECT_EQ(ResumeTutorial(), TutorialLesson::None);
+  EXPECT_EQ(UserData::GetIntValue("YD6", -1), 1);
+  EXPECT_EQ(UserData::GetIntValue("YD7", -1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+// How far along a prepared town is.
+struct TownPlan {
+  // Class 2, with every shop and 30 adventurers.
+  static TownPlan Mid();
+  // The top class, with 220 adventurers, 8 teams out and 2,000 goods on the shelves.
+  static TownPlan Late();
+  // "mid" or "late".
+  static std::optional<TownPlan> Named(std::string_view name);
+
+  int townClass;
+  int townLevel;
+  // In play it stops at the town's level; room for 220 adventurers and 8 teams takes 100.
+  int residentLevel;
+  int buildingLevel;
+  int regions;
+  int gold;
+  int heroes;
+  int lowestHeroLevel;
+  int highestHeroLevel;
+  int teamsOut;  // Of five each. One goes to each open dungeon, the others on expeditions.
+  int goods;
+};
+
+// Replaces the current slot by a town that is past the tutorial, grown through the game's own
+// rules and lived in for a while. The town is left loaded and saved. The same seed of the rules'
+// random source gives the same town.
+void PrepareTown(const TownPlan& plan);
