@@ -1,6 +1,5 @@
 #include "tools/drive/Driver.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <utility>
@@ -31,12 +30,6 @@ constexpr float kPatienceSeconds = 120.f;
 // Long enough for a dialog to ease in.
 constexpr float kPauseAfterTouch = 0.2f;
 constexpr int kFramesPerDrag = 12;
-
-std::filesystem::path makeTemporaryFolder() {
-  std::string name = std::filesystem::temp_directory_path() / "brackenholt-XXXXXX";
-  if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-  return name;
-}
 
 void require(bool condition, const std::string& otherwise) {
   if (!condition) throw Failure(otherwise);
@@ -85,10 +78,9 @@ class Driver::Command {
 
 Driver::Driver(Options options)
     : options_(std::move(options)),
-      ownsDataFolder_(options_.dataFolder.empty()),
       now_(static_cast<double>(options_.time.value_or(engine::Clock::seconds()))),
       monkeyRandom_(options_.seed) {
-  if (ownsDataFolder_) options_.dataFolder = makeTemporaryFolder();
+  if (options_.dataFolder.empty()) options_.dataFolder = scratch_.emplace().path();
   engine::Clock::setSource([this] { return now_.load(); });
   engine::Random::rules().seed(options_.seed);
   engine::Random::display().seed(options_.seed);
@@ -115,8 +107,6 @@ Driver::~Driver() {
   engine::Scheduler::instance().clear();
   engine::Log::setObserver(nullptr);
   engine::Clock::setSource(nullptr);
-  std::error_code ignored;
-  if (ownsDataFolder_) std::filesystem::remove_all(options_.dataFolder, ignored);
 }
 
 void Driver::frame() {

@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 #include "platform/Application.h"
+#include "tests/support/TempFolder.h"
 
 namespace drive {
 
@@ -71,7 +72,7 @@ class Driver {
   void monkey(int moves);
 
   Options options_;
-  bool ownsDataFolder_;
+  std::optional<TempFolder> scratch_;
   std::atomic<double> now_;
   std::vector<std::string> assetFaults_;
   std::optional<engine::Window> window_;

@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "tools/drive/Driver.h"
+
+using namespace engine;
+
+namespace {
+
+// Updating and batching, without rasterising. The budget is 2 ms.
+void FiveThousandMovingSprites(benchmark::State& state) {
+  drive::Driver driver({.noServer = true});
+  auto& director = Director::instance();
+  auto* scene = make<Scene>();
+  for (int i = 0; i < 5000; ++i) {
+    auto* sprite = scene->addChild(make<Sprite>("kit_star.png"));
+    sprite->setPosition(Random::display().real(0, 1200), Random::display().real(0, 700));
+    sprite->run(
+        act::repeatForever(act::sequence({act::moveBy(1, {40, 0}), act::moveBy(1, {-40, 0})})));
+  }
+  director.replaceScene(scene);
+  Canvas canvas;
+  for (auto _ : state) {
+    director.step(1.f / 60);
+    canvas.begin(director.visibleRect(), director.visibleRect());
+    director.draw(canvas);
+    canvas.end();
+  }
+}
+BENCHMARK(FiveThousandMovingSprites)->Unit(benchmark::kMillisecond);
+
+void ChangeAndRasteriseALabel(benchmark::State& state) {
+  const Ref<Label> label = make<Label>("", TextStyle{.outline = 2});
+  Canvas canvas;
+  canvas.begin({{}, kStageSize}, {{}, kStageSize});
+  int gold = 0;
+  for (auto _ : state) {
+    label->setText("金币 Gold " + std::to_string(++gold));
+    label->render(canvas, {});
+    canvas.end();
+  }
+}
+BENCHMARK(ChangeAndRasteriseALabel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/base/Events.h"
+#include "engine/base/Files.h"
+#include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::FloatEq;
+
+TEST(Events, AListenerThatRemovesItselfKeepsItsCapturesAndIsGoneAtOnce) {
+  Events events;
+  std::string seen;
+  events.listen("", [&, kept = std::string(40, 'x')](const EventData& data) {
+    events.removeAll("");
+    EXPECT_FALSE(events.hasListener(""));
+    seen = kept + data.text;
+  });
+  events.listen("", [](const EventData&) { FAIL() << "removed before its turn"; });
+  events.post("", "!");
+  EXPECT_EQ(seen, std::string(40, 'x') + "!");
+}
+
+TEST(Events, NestAndSkipListenersAddedDuringTheDelivery) {
+  Events events;
+  std::vector<int> order;
+  events.listen("inner", [&](const EventData& data) { order.push_back(data.number); });
+  events.listen("outer", [&](const EventData&) {
+    events.listen("outer", [&](const EventData&) { order.push_back(99); });
+    events.post("inner", -1);
+    order.push_back(2);
+  });
+  events.post("outer");
+  EXPECT_THAT(order, ElementsAre(-1, 2));
+}
+
+TEST(Scheduler, KeysByOwnerAndNameAndDoesNotReplayMissedRuns) {
+  Scheduler scheduler;
+  int first = 0, second = 0;
+  std::vector<float> runs;
+  scheduler.schedule(&first, "Error", 1, [&](float) { FAIL() << "replaced"; });
+  scheduler.schedule(&first, "Error", 1, [&](float dt) { runs.push_back(dt); });
+  scheduler.schedule(&second, "Error", 1, [&](float) {
+    ++second;
+    scheduler.unschedule(&second, "Error");
+  });
+  for (const float dt : {0.5f, 0.5f, 5.f, 0.5f}) scheduler.advance(dt);
+  EXPECT_THAT(runs, ElementsAre(FloatEq(1.f), FloatEq(5.f)));
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Scheduler, AOneShotMayScheduleItsOwnNameAgain) {
+  Scheduler scheduler;
+  int runs = 0;
+  std::function<void(float)> again = [&](float) {
+    if (++runs < 3) scheduler.scheduleOnce(&runs, "again", 0, again);
+  };
+  scheduler.scheduleOnce(&runs, "again", 0, again);
+  for (int frame = 1; frame <= 5; ++frame) {
+    scheduler.advance(0.1f);
+    EXPECT_EQ(runs, std::min(frame, 3));
+  }
+}
+
+TEST(Random, WholeRangesAreClosedAndRealRangesHalfOpen) {
+  Random random(7);
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(random.range(-1, 2));
+  EXPECT_THAT(drawn, ElementsAre(-1, 0, 1, 2));
+  random.setSource([] { return 1 - 1e-12; });
+  EXPECT_LT(random.real(0.f, 1.f), 1.f);
+  EXPECT_EQ(random.range(INT_MIN, INT_MIN + 9), INT_MIN + 9);
+}
+
+TEST(Files, TheFirstFolderWinsAndANewListIsSearchedAfresh) {
+  const TempFolder root;
+  for (const char* folder : {"en", "ch"}) {
+    std::filesystem::create_directory(root.path() / folder);
+    std::ofstream(root.path() / folder / "logo.png") << folder;
+  }
+  Files files;
+  files.setRoots({root.path()});
+  files.setSearchPaths({"absent", "en", "ch"});
+  EXPECT_EQ(files.read("logo.png"), "en");
+  EXPECT_FALSE(files.exists("Logo.png"));
+  files.setSearchPaths({"ch"});
+  EXPECT_EQ(files.read("logo.png"), "ch");
+  EXPECT_THAT(files.resolve("en/logo.png"), EndsWith("en/logo.png"));
+}

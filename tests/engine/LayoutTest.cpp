@@ -1,0 +1,126 @@
+#include "engine/app/Window.h"
+#include "tests/engine/StageTest.h"
+#include "tests/support/TempFolder.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
+using ::testing::StartsWith;
+
+namespace {
+
+struct SamplerPart : LayoutRoot {
+  std::string_view className() const override { return "SamplerPart"; }
+  void Bind(Binder& b) override {
+    b.Property("Count", count);
+    b.Callback("OnHalfway", [this] { halfway(); });
+  }
+
+  int count = 0;
+  std::function<void()> halfway = [] {};
+};
+
+struct Sampler : LayoutRoot {
+  std::string_view className() const override { return "Sampler"; }
+  void Bind(Binder& b) override {
+    b.Member("mStory", story);
+    b.Member("mPart", part);
+    b.Button("OnPress", [this](Sender, Event event) { events.push_back(event); });
+  }
+
+  Label* story = nullptr;
+  SamplerPart* part = nullptr;
+  std::vector<Event> events;
+};
+
+class Layouts : public StageTest {
+ protected:
+  Layouts() { registerLayoutClass<SamplerPart>("SamplerPart"); }
+
+  Sampler* open(const std::string& file) {
+    auto* sampler = make<Sampler>();
+    sampler->load(file);
+    return scene->addChild(sampler);
+  }
+};
+
+}  // namespace
+
+TEST_F(Layouts, BindMembersHandlersPartsAndProperties) {
+  Sampler* sampler = open("Sampler.ccbi");
+  step(0.3f);
+  EXPECT_THAT(logged, IsEmpty());
+  EXPECT_EQ(sampler->part->count, 3);
+  EXPECT_EQ(sampler->part->tag(), 4);
+  EXPECT_EQ(sampler->part->boundingBox(), Rect(944, 260, 100, 100));
+  tap(sampler->find("first"));
+  EXPECT_THAT(sampler->events, ElementsAre(Event::Down, Event::UpInside));
+
+  Captions::instance().setLanguage(Captions::Language::Traditional);
+  EXPECT_EQ(sampler->story->text(), "一座溫暖的邊陲小鎮。");
+}
+
+TEST_F(Layouts, ARowClosesUpOverAHiddenChild) {
+  Sampler* sampler = open("Sampler.ccbi");
+  EXPECT_EQ(sampler->find("row")->size(), Size(280, 52));
+  sampler->find("first")->setVisible(false);
+  sampler->find("row")->arrange();
+  EXPECT_EQ(sampler->find("second")->boundingBox(), Rect(0, 0, 136, 52));
+}
+
+TEST_F(Layouts, ATimelinePosesAtOnceCallsBackAndHandsOver) {
+  SamplerPart* part = open("Sampler.ccbi")->part;
+  const Node* star = part->find("star");
+  part->halfway = [&] { happened.push_back("halfway"); };
+  EXPECT_EQ(star->position(), Vec2(50, 30));
+  step(1.2f);
+  EXPECT_EQ(part->timelines().lastCompleted(), "Hide");
+  EXPECT_EQ(star->position(), Vec2(50, 50));
+  part->playTimeline("Unknown");
+  EXPECT_FALSE(star->isVisible());
+  part->playTimeline("Rise");
+  EXPECT_TRUE(star->isVisible());
+
+  part->halfway = [&] {
+    part->parent()->removeFromParent();
+    happened.push_back("removed");
+  };
+  step(3);
+  EXPECT_THAT(happened, ElementsAre("halfway", "removed"));
+}
+
+TEST_F(Layouts, FaultsAreReportedByFileAndLineAndMembersStayUsable) {
+  open("Faulty.ccbi")->story->setText("still here");
+  EXPECT_THAT(logged, IsSupersetOf({
+                          "Faulty.ccbi:2: <Sprite>: member mStory is of another kind in the screen",
+                          "Faulty.ccbi:2: <Sprite>: unknown attribute colour",
+                          "Faulty.ccbi:3: <Button>: the screen has no handler OnNothing",
+                          "Faulty.ccbi:3: <Button>: at cannot be \"middle 3\"",
+                          "Faulty.ccbi:4: <Gizmo>: unknown element",
+                          "Faulty.ccbi:1: <Sampler>: member mPart is not bound",
+                          "missing caption nothing",
+                      }));
+}
+
+TEST_F(Layouts, AnUnreadableLayoutIsOneErrorAndLeavesNothingBehind) {
+  open("Malformed.ccbi");
+  open("Absent.ccbi");
+  step();
+  EXPECT_THAT(logged, ElementsAre(StartsWith("Malformed.ccbi:"), HasSubstr("Absent.ccbi")));
+  EXPECT_THAT(scene->children(), IsEmpty());
+}
+
+TEST_F(Layouts, EveryWidgetDrawsInAWindow) {
+  Window window({"Sampler", {1920, 1080}, true});
+  open("Sampler.ccbi");
+  step(0.8f);
+  const TempFolder folder;
+  const char* keep = std::getenv("SAMPLER_PICTURE");
+  const std::string picture = keep ? keep : folder.path() / "sampler.png";
+  ASSERT_TRUE(window.saveScreenshot(picture));
+  EXPECT_THAT(logged, IsEmpty());
+  // A blank picture of this size compresses to a few kilobytes.
+  EXPECT_GT(std::filesystem::file_size(picture), 100'000u);
+}

@@ -1,0 +1,175 @@
+#include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+// Tells when it enters, leaves and is freed.
+class Probe : public Node {
+ public:
+  Probe(std::vector<std::string>& story, std::string name) : story_(story) { setName(name); }
+  ~Probe() override { story_.push_back("free " + name()); }
+
+  std::function<void()> whenEntered;
+  std::function<void()> whenLeaving;
+
+ private:
+  void onEnter() override { tell("enter ", whenEntered); }
+  void onExit() override { tell("leave ", whenLeaving); }
+  void tell(const std::string& what, const std::function<void()>& then) {
+    story_.push_back(what + name());
+    if (then) then();
+  }
+
+  std::vector<std::string>& story_;
+};
+
+class Scenes : public StageTest {
+ protected:
+  Probe* probe(const std::string& name) { return make<Probe>(happened, name); }
+};
+
+}  // namespace
+
+TEST_F(Scenes, ChildrenEnterAndLeaveFirstAndAtOnceButAreFreedAtTheEndOfTheFrame) {
+  Probe* parent = probe("parent");
+  parent->addChild(probe("child"));
+  parent->whenEntered = [&] { parent->addChild(probe("late")); };
+  scene->addChild(parent);
+  EXPECT_THAT(std::exchange(happened, {}),
+              ElementsAre("enter child", "enter parent", "enter late"));
+
+  const Weak<Node> weak(parent);
+  parent->removeFromParent();
+  EXPECT_THAT(std::exchange(happened, {}),
+              ElementsAre("leave child", "leave late", "leave parent"));
+  EXPECT_TRUE(weak.get() && !weak.running());
+  step();
+  EXPECT_EQ(happened.size(), 3u);
+  EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST_F(Scenes, TheTreeMayChangeWhileNodesEnterAndLeave) {
+  Probe* parent = probe("parent");
+  Probe* first = parent->addChild(probe("first"));
+  Probe* second = parent->addChild(probe("second"));
+  Probe* third = parent->addChild(probe("third"));
+  first->whenEntered = [&] { second->removeFromParent(); };
+  first->whenLeaving = [&] {
+    third->removeFromParent();
+    parent->removeFromParent();
+  };
+  scene->addChild(parent);
+  parent->removeFromParent();
+  EXPECT_THAT(happened, ElementsAre("enter first", "enter third", "enter parent", "leave first",
+                                    "leave third", "leave parent"));
+  EXPECT_THAT(scene->children(), IsEmpty());
+}
+
+TEST_F(Scenes, ANewSceneWaitsForTheNextFrame) {
+  scene->addChild(probe("old"));
+  auto* next = make<Scene>();
+  next->addChild(probe("new"));
+  director.replaceScene(next);
+  EXPECT_EQ(director.runningScene(), scene);
+  step();
+  EXPECT_THAT(happened, ElementsAre("enter old", "leave old", "enter new", "free old"));
+}
+
+TEST_F(Scenes, SchedulesRunWhileHiddenAndEndWithTheNodeAsDoItsListeners) {
+  Node* parent = scene->addChild(make<Node>());
+  Node* node = parent->addChild(make<Node>());
+  int ticks = 0;
+  node->setVisible(false);
+  node->listen("ping", [](const EventData&) {});
+  node->schedule("tick", 1, [&] { ticks += 100; });
+  node->schedule("tick", 1, [&] {
+    if (++ticks == 2) parent->removeFromParent();
+  });
+  const Ref<Node> kept(parent);
+  step(3.5f);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(node->isScheduled("tick"));
+  EXPECT_FALSE(Events::instance().hasListener("ping"));
+}
+
+TEST_F(Scenes, ActionsHandOnLeftOverTimeAndMayStartOrStopEachOther) {
+  Node* node = scene->addChild(make<Node>());
+  node->run(act::moveBy(100, {0, 1000}), 7);
+  node->run(act::sequence({act::moveBy(0.25f, {10, 0}), act::moveBy(0.25f, {30, 0}), act::call([&] {
+                             node->stopAction(7);
+                             node->run(act::sequence({act::delay(0.5f), act::removeSelf()}));
+                           })}));
+  director.step(0.375f);
+  EXPECT_FLOAT_EQ(node->position().x, 25);
+  director.step(0.125f);
+  node->setPaused(true);
+  step(2);
+  EXPECT_EQ(node->position(), Vec2(40, 5));
+  node->setPaused(false);
+  step(0.6f);
+  EXPECT_THAT(scene->children(), IsEmpty());
+}
+
+TEST_F(Scenes, AParallelActionLastsAsLongAsItsLongestPart) {
+  Node* node = scene->addChild(make<Node>());
+  node->run(act::sequence({act::parallel({act::fadeOut(0.2f), act::scaleTo(1, 3)}), act::hide()}));
+  step(0.5f);
+  EXPECT_EQ(node->opacity(), 0);
+  EXPECT_TRUE(node->isVisible());
+  step(0.6f);
+  EXPECT_EQ(node->scaleX(), 3);
+  EXPECT_FALSE(node->isVisible());
+}
+
+TEST_F(Scenes, PointsConvertThroughAnchorsScalesAndMirrors) {
+  Node* parent = add<Node>({100, 100, 200, 100});
+  parent->setAnchor({0.5f, 0.5f});
+  parent->setScaleX(-2);
+  Node* child = add<Node>({0, 0, 10, 10}, parent);
+  EXPECT_EQ(child->stageBox(), Rect(280, 50, 20, 10));
+  EXPECT_TRUE(child->containsStagePoint({300, 60}));
+  EXPECT_FALSE(child->containsStagePoint({301, 60}));
+}
+
+TEST_F(Scenes, SpritesOfOneTextureAreOneBatchAndOpacityStaysWithItsNode) {
+  Node* holder = scene->addChild(make<Sprite>("kit_lock.png"));
+  holder->setOpacity(0);
+  for (int i = 0; i < 50; ++i)
+    holder->addChild(make<Sprite>("kit_star.png"))->setPosition(i * 9, 99);
+  const auto drawCalls = [&] {
+    Canvas canvas;
+    canvas.begin(director.visibleRect(), director.visibleRect());
+    director.draw(canvas);
+    canvas.end();
+    return canvas.drawCalls();
+  };
+  EXPECT_EQ(drawCalls(), 1);
+  holder->setFade(0);
+  EXPECT_EQ(drawCalls(), 0);
+}
+
+TEST_F(Scenes, AMissingPictureIsLoggedOnceAndLeavesTheOldOne) {
+  Sprite* sprite = make<Sprite>("kit_star.png");
+  EXPECT_FALSE(sprite->setPicture("nowhere.png"));
+  EXPECT_FALSE(sprite->setPicture("nowhere.png"));
+  EXPECT_FALSE(sprite->setPicture("heal.fnt"));
+  EXPECT_EQ(sprite->size(), Size(48, 48));
+  EXPECT_THAT(logged, ElementsAre("missing picture nowhere.png", "unreadable picture heal.fnt"));
+}
+
+TEST_F(Scenes, AnEmitterKeepsItsCountAndRunsOut) {
+  ParticleStyle style;
+  style.picture = "kit_star.png";
+  style.count = 2000;
+  style.duration = 2;
+  auto* snow = scene->addChild(make<Particles>(style));
+  step(1.5f);
+  EXPECT_NEAR(snow->liveCount(), 1975, 25);
+  step(1.6f);
+  EXPECT_EQ(snow->liveCount(), 0u);
+}

@@ -1,0 +1,201 @@
+#include "engine/base/MessageBox.h"
+#include "engine/scene/Clip.h"
+#include "engine/widgets/EditBox.h"
+#include "engine/widgets/MessageView.h"
+#include "engine/widgets/PageView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TableView.h"
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+constexpr Event kAllEvents = Event::Down | Event::UpInside | Event::UpOutside | Event::Cancelled;
+
+class Widgets : public StageTest {
+ protected:
+  Button* addButton(std::string name, Rect box, Node* parent = nullptr,
+                    Event events = Event::UpInside) {
+    auto* button = add<Button>(box, parent);
+    button->setHandler(
+        [this, name](Sender, Event event) {
+          happened.push_back(name + std::to_string(static_cast<int>(event)));
+        },
+        events);
+    return button;
+  }
+};
+
+}  // namespace
+
+TEST_F(Widgets, AButtonReportsOnlyTheEventsItAskedFor) {
+  addButton("all", {0, 0, 100, 100}, nullptr, kAllEvents);
+  addButton("up", {200, 0, 100, 100});
+  for (const float x : {50.f, 250.f}) {
+    tap({x, 50});
+    drag({x, 50}, {x, -500});
+    director.touchBegan({x, 50});
+    director.touches().cancel();
+  }
+  EXPECT_THAT(happened, ElementsAre("all1", "all32", "all1", "all64", "all1", "all128", "up32"));
+}
+
+TEST_F(Widgets, TouchesGoToTheTopmostVisibleEnabledButtonAboveAnyModalNode) {
+  const Rect box{0, 0, 100, 100};
+  addButton("under", box);
+  Node* dialog = scene->addChild(make<Node>());
+  dialog->setTouchHandler({.modal = true});
+  Button* inner = addButton("inner", box, dialog);
+  addButton("clipped", box, add<Clip>({0, 0, 10, 10}));
+  scene->addChild(make<Node>())->setTouchHandler({.began = [](const Touch&) { return false; }});
+
+  tap(inner);
+  inner->setEnabled(false);
+  tap(inner);
+  inner->setEnabled(true);
+  dialog->setVisible(false);
+  tap(inner);
+  EXPECT_THAT(happened, ElementsAre("inner32", "under32"));
+}
+
+TEST_F(Widgets, AHandlerMayHighlightItsButtonOrRemoveItsScreen) {
+  Node* screen = scene->addChild(make<Node>());
+  auto* tab = add<Button>({0, 0, 100, 100}, screen);
+  tab->setHandler([&](Sender sender, Event) {
+    screen->removeFromParent();
+    sender.as<Button>()->setHighlighted(true);
+    addButton("new", {0, 0, 100, 100}, nullptr, kAllEvents);
+  });
+  tap(tab);
+  EXPECT_TRUE(tab->isHighlighted());
+  EXPECT_THAT(happened, IsEmpty());
+}
+
+TEST_F(Widgets, ADragFromARowScrollsTheListAndATapPressesTheRow) {
+  auto* list = add<ScrollView>({0, 100, 100, 200});
+  std::vector<Node*> rows;
+  for (int i = 0; i < 10; ++i) rows.push_back(addButton(std::to_string(i) + ":", {0, 0, 100, 100}));
+  list->setItems(rows, 1, {});
+  EXPECT_EQ(list->offset(), Vec2(0, -800));
+
+  tap({50, 250});
+  tap({50, 50});
+  drag({50, 150}, {50, 250});
+  tap({50, 250});
+  EXPECT_THAT(happened, ElementsAre("0:32", "1:32"));
+
+  director.wheel({50, 250}, {0, -100});
+  step(1);
+  EXPECT_EQ(list->offset(), Vec2(0, 0));
+  drag({50, 110}, {50, 290});
+  EXPECT_GT(list->offset().y, 0);
+  step(1);
+  EXPECT_EQ(list->offset(), Vec2(0, 0));
+}
+
+TEST_F(Widgets, AFlungListGlidesOn) {
+  auto* list = add<ScrollView>({0, 0, 100, 400});
+  list->setContentSize({100, 5000});
+  list->scrollToStart();
+  director.touchBegan({50, 10});
+  for (int frame = 1; frame <= 5; ++frame) {
+    director.touches().move({50, 10 + 20 * frame});
+    step();
+  }
+  director.touches().end({50, 110});
+  step(3);
+  EXPECT_GT(list->offset().y, list->minOffset().y + 300);
+}
+
+TEST_F(Widgets, ATableFillsCellsOutsideTheSceneReusesThemAndKeepsItsPlace) {
+  auto* table = add<TableView>({0, 0, 100, 250});
+  int count = 5000;
+  std::set<Node*> cells;
+  table->setSource({{100, 100},
+                    [&] { return count; },
+                    [&](Node& cell, int) {
+                      EXPECT_FALSE(cell.isRunning());
+                      cells.insert(&cell);
+                    }});
+  for (int i = 0; i < 40; ++i) table->setOffset(table->offset() + Vec2{0, 50});
+  EXPECT_EQ(table->liveCells().begin()->first, 20);
+  EXPECT_LE(cells.size(), 4u);
+
+  count = 30;
+  table->reload();
+  EXPECT_EQ(table->cellAt(20)->stageBox().top(), 250);
+  count = 0;
+  table->reload();
+  EXPECT_THAT(table->liveCells(), IsEmpty());
+}
+
+TEST_F(Widgets, PagesTurnOneAtATimeAndStopAtTheEnds) {
+  auto* pages = add<PageView>({0, 0, 400, 100});
+  for (int i = 0; i < 2; ++i) pages->addPage(make<Node>());
+  pages->setTurnHandler([this](int page) { happened.push_back(std::to_string(page)); });
+  for (const float to : {280.f, 100.f, 100.f}) drag({300, 50}, {to, 50});
+  step(1);
+  EXPECT_THAT(happened, ElementsAre("1"));
+  EXPECT_EQ(pages->offset().x, -400);
+}
+
+TEST_F(Widgets, ASlidersFarEndIsExactlyItsMaximum) {
+  auto* slider = add<Slider>({100, 0, 333, 24});
+  for (const auto& [least, most] : {std::pair{0.1f, 0.7f}, {1.f, 1.f}, {1.f, 16'777'215.f}}) {
+    slider->setRange(least, most);
+    drag({110, 10}, {2000, 10});
+    EXPECT_EQ(slider->value(), most);
+    slider->setValue(-5);
+    EXPECT_EQ(slider->value(), least);
+  }
+}
+
+TEST_F(Widgets, AnEditBoxCountsCharactersAndEndsBeforeAClickElsewhereIsHandled) {
+  auto* box = add<EditBox>({0, 0, 200, 40});
+  box->setMaxLength(4);
+  box->onEnded = [this](EditBox& ended) {
+    ended.removeFromParent();
+    happened.push_back(ended.text());
+  };
+  Button* yes = addButton("yes", {300, 0, 100, 100}, nullptr, Event::Down);
+  tap(box);
+  director.focus()->insert("a\n蕨林镇镇");
+  director.focus()->backspace();
+  tap(yes);
+  EXPECT_THAT(happened, ElementsAre("a蕨林", "yes1"));
+  EXPECT_EQ(director.focus(), nullptr);
+}
+
+TEST_F(Widgets, MessagesDoNotStackAndBlockTheSceneUntilDismissed) {
+  Button* below = addButton("below", {0, 0, 50, 50});
+  for (const char* text : {"first", "请更新"}) {
+    showMessageBox("Notice", text);
+    step(0.5f);
+  }
+  ASSERT_EQ(director.root().children().size(), 2u);
+  EXPECT_EQ(director.root().find<Label>("mText")->text(), "请更新");
+  tap(below);
+  tap({640, 238});
+  tap(below);
+  EXPECT_THAT(happened, ElementsAre("below32"));
+}
+
+TEST_F(Widgets, ALabelWrapsThenShrinksAndKnowsItsSizeAtOnce) {
+  Label* label = make<Label>("The mayor 镇长 of a frontier town");
+  const Size oneLine = label->size();
+  label->setBox({oneLine.width * 0.6f, 0});
+  EXPECT_FLOAT_EQ(label->size().height, 2 * oneLine.height);
+  label->setBox({oneLine.width * 0.8f, oneLine.height});
+  EXPECT_LT(label->fittedSize(), label->style().size);
+  EXPECT_FALSE(label->overflows());
+  label->setBox({20, 20});
+  EXPECT_TRUE(label->overflows());
+
+  const std::string broken("a\xff\0\xe8", 4);
+  label->setText(broken);
+  EXPECT_EQ(label->text(), broken);
+  EXPECT_GT(text::rasterise(broken, {}, 0, label->textSize(), 1).width, 0);
+}
