@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotArchive.h"
+#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
@@ -16,15 +16,6 @@ namespace {
 
 constexpr int kAdventurers = 220;
 constexpr int kShelfRecords = 4000;
-
-void LoadSlot() {
-  BattleManager::Instance().Clear(false);
-  EntityManager::Instance().Clear(false);
-  DataManager::Instance().Clear(false);
-  BattleManager::Instance().Load();
-  EntityManager::Instance().Load();
-  DataManager::Instance().Load();
-}
 
 void AddVeteran(const peopleInfo& recruit, const std::vector<int>& items) {
   EntityManager& registry = EntityManager::Instance();

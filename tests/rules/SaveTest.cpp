@@ -1,12 +1,12 @@
 #include <array>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotArchive.h"
+#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -27,9 +27,13 @@ using ::testing::SizeIs;
 
 constexpr int kKnife = 999101;
 
-const engine::Settings::Values& Store() { return engine::Settings::instance().values(); }
+const engine::Settings::Values& Store() {
+  return engine::Settings::instance().values();
+}
 
-std::string Stored(std::string_view key) { return UserData::GetStringValue(key); }
+std::string Stored(std::string_view key) {
+  return UserData::GetStringValue(key);
+}
 
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
   return text.replace(text.find(from), from.size(), to);
@@ -258,9 +262,7 @@ TEST_F(SavedTown, DeletingLeavesNothingForTheNextTown) {
   for (const char* key : {"Init", "VIP2", "SJ33001", "YD11", "SharePlatType23", "offlineTime"}) {
     UserData::SetIntValue(key, 1);
   }
-  BattleManager::Instance().Clear(true);
-  EntityManager::Instance().Clear(true);
-  data.Clear(true);
+  ClearSlot(true);
   // What stays: unused values, the achievements' format marker and the player's fish coins.
   EXPECT_THAT(Store(), ElementsAre(Key("ad"), Key("cj"), Key("fc")));
 }
@@ -332,8 +334,8 @@ class Mutator {
   }
 
   static constexpr std::array kOddValues{
-      "0",     "-1",  "2",    "9",  "100", "-999", "2147483647", "-2147483648", "2147483648",
-      "1e300", "0.5", "null", "[]", "{}",  "true", "\"%s|%n\""};
+      "0",          "-1",    "2",   "9",    "100", "-999", "2147483647", "-2147483648",
+      "2147483648", "1e300", "0.5", "null", "[]",  "{}",   "true",       "\"%s|%n\""};
   engine::Random random_{2024};
 };
 

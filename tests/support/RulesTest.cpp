@@ -1,7 +1,7 @@
 #include "tests/support/RulesTest.h"
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
@@ -55,12 +55,7 @@ RulesTest::~RulesTest() {
 }
 
 void RulesTest::Reload() {
-  BattleManager::Instance().Clear(false);
-  EntityManager::Instance().Clear(false);
-  DataManager::Instance().Clear(false);
-  BattleManager::Instance().Load();
-  EntityManager::Instance().Load();
-  DataManager::Instance().Load();
+  LoadSlot();
 }
 
 void RulesTest::SaveAndReload() {
