@@ -1,0 +1,1 @@
+"""Small pictures that stand for something: skills, talents, buffs, moods, achievements and packs."""
