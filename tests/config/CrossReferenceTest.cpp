@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -39,6 +40,13 @@ void CheckRows(Check check) {
 template <class Manager>
 bool Has(int key) {
   return Manager::Instance().Find(key) != nullptr;
+}
+
+template <class Manager>
+std::vector<int> Keys() {
+  std::vector<int> keys;
+  for (const auto& [key, row] : Manager::Instance()) keys.push_back(key);
+  return keys;
 }
 
 // For columns in which 0 stands for none.
@@ -257,17 +265,40 @@ TEST(CrossReference, RewardsAndStore) {
   });
 }
 
-TEST(CrossReference, StoriesAndSpeech) {
-  CheckRows<storyConfigMgr>([](const storyConfig& row) {
-    EXPECT_TRUE(Has<npcstoryConfigMgr>(row.storyId));
+TEST(CrossReference, EveryStoryOpensAtALevelOfOneKeeper) {
+  std::vector<int> opened;
+  CheckRows<storyConfigMgr>([&](const storyConfig& row) {
+    opened.push_back(row.storyId);
+    EXPECT_TRUE(Has<npcinfoConfigMgr>(row.npcId));
     EXPECT_TRUE(npclvConfigMgr::Instance().Find(row.npcId, row.needLevel));
   });
-  CheckRows<assistantConfigMgr>([](const assistantConfig& row) {
-    for (int line : ListedIds(row.words)) EXPECT_TRUE(Has<assistantwordConfigMgr>(line)) << line;
+  std::ranges::sort(opened);
+  EXPECT_EQ(opened, Keys<npcstoryConfigMgr>());
+}
+
+TEST(CrossReference, EveryAdvisorLineBelongsToOneRule) {
+  std::vector<int> listed;
+  CheckRows<assistantConfigMgr>([&](const assistantConfig& row) {
+    for (int line : ListedIds(row.words)) listed.push_back(line);
   });
-  CheckRows<wordConfigMgr>([](const wordConfig& row) {
-    for (int line : ListedIds(row.lines)) EXPECT_TRUE(Has<wordtextConfigMgr>(line)) << line;
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed, Keys<assistantwordConfigMgr>());
+}
+
+TEST(CrossReference, EverySpeechLineButTheWinterOnesCanBeSaid) {
+  Ids listed;
+  CheckRows<wordConfigMgr>([&](const wordConfig& row) {
+    EXPECT_EQ(row.emojis.empty(), row.place != 0);
+    for (int line : ListedIds(row.lines)) listed.insert(line);
   });
+
+  std::vector<int> spoken = Keys<wordtextConfigMgr>();
+  std::erase_if(spoken, [](int id) {
+    const bool tooltip = id <= 111;
+    const bool winter = (id >= 12027 && id <= 12034) || id >= 99015;
+    return tooltip || winter;
+  });
+  EXPECT_EQ(listed, Ids(spoken.begin(), spoken.end()));
 }
 
 }  // namespace
