@@ -47,7 +47,7 @@ constexpr Row<assistantwordConfig> kRows[] = {
   {91502, "劳驾，去收集些做项链的材料。", "勞駕，去收集些做項鏈的材料。", "Do be a dear and gather materials for necklaces."},
   {91503, "还有做项链的材料吗？已经断货了。", "還有做項鏈的材料嗎？已經斷貨了。", "Have we anything to make necklaces from?There are none left."},
   {91504, "既然有材料，何不做几条项链？", "既然有材料，何不做幾條項鏈？", "If you have the materials, why are they not necklaces yet?"},
-  {91505, "仓库里居然一条项链都没有。", "倉庫里居然一條項鏈都沒有。", "Not one necklace in the warehouse. Imagine."},
+  {91505, "仓库里居然一条项链都没有。", "倉庫裡居然一條項鏈都沒有。", "Not one necklace in the warehouse. Imagine."},
   {91506, "等你有空，做些项链吧。", "等你有空，做些項鏈吧。", "When your schedule permits, make some necklaces."},
   {91507, "仓库和货架都没有项链，真不像话。", "倉庫和貨架都沒有項鏈，真不像話。", "No necklaces in store or on display. How embarrassing."},
   {91508, "饰品店的柜台里，项链只剩衬布了。", "飾品店的櫃檯裡，項鏈只剩襯布了。", "The necklace counter is displaying bare velvet."},

@@ -1,5 +1,5 @@
-#include "Classes/Config/TextTables.h"
 #include "Classes/Config/Row.h"
+#include "Classes/Config/TextTables.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 // clang-format off
 constexpr Row<warningConfig> kRows[] = {
   {2001, "等级.%d%s", "等級.%d%s", "Lv.%d %s"},
-  {2002, "等级%d %s %s", "等級%d %s %s", "Lv %d %s %s"},
+  {2002, "%d级%s%s", "%d級%s%s", "Lv %d %s %s"},
   {2003, "世界等级%d", "世界等級%d", "World Lv %d"},
   {2004, "%s%d级", "%s%d級", "%s %d Lv"},
   {2005, "成功获得%d金币", "成功獲得%d金幣", "Successfully won %d gold coins!"},
@@ -216,4 +216,6 @@ constexpr Row<warningConfig> kRows[] = {
 
 }  // namespace
 
-warningConfigMgr::warningConfigMgr() { AddRows(*this, kRows); }
+warningConfigMgr::warningConfigMgr() {
+  AddRows(*this, kRows);
+}
