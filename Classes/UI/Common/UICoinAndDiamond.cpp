@@ -1,0 +1,68 @@
+#include "Classes/UI/Common/UICoinAndDiamond.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+
+namespace {
+
+enum StoreTab { kDiamondTab = 1, kGoldTab = 2, kFishTab = 5, kRuneTab = 6 };
+
+void OpenStoreAt([[maybe_unused]] StoreTab tab) {
+  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab));
+}
+
+}  // namespace
+
+void UICoinAndDiamond::Bind(Binder& b) {
+  b.Member("mPurses", mPurses);
+  b.Member("mBarBg", mBarBg);
+  b.Member("mCoinBar", mCoinBar);
+  b.Member("mCoin", mCoin);
+  b.Member("mMoney", mMoney);
+  b.Member("mRune", mRune);
+  b.Member("mFish", mFish);
+  b.Button("OnBack", &UICoinAndDiamond::OnBack);
+  b.Button("OnAddCoin", &UICoinAndDiamond::OnAddCoin);
+  b.Button("OnAddMoney", &UICoinAndDiamond::OnAddMoney);
+  b.Button("OnAddRune", &UICoinAndDiamond::OnAddRune);
+  b.Button("OnAddFish", &UICoinAndDiamond::OnAddFish);
+}
+
+void UICoinAndDiamond::Entered() {
+  if (tag() > 0) playTimeline(std::to_string(tag()));
+  if (tag() == kHud) {
+    // Over the town the balances keep to the window's corner, however wide it is.
+    const float margin = engine::Director::instance().visibleRect().right() - size().width;
+    mPurses->setX(mPurses->position().x + margin);
+  }
+  UpdateInfo();
+  schedule("UICoinAndDiamond_UpdateInfo", 1.f, [this] { UpdateInfo(); });
+}
+
+void UICoinAndDiamond::UpdateInfo() {
+  UpdateCoin(mCoin);
+  UpdateBar(mCoinBar, DataManager::Instance().FixedCoin());
+  UpdateMoney(mMoney);
+  UpdateRune(mRune);
+  UpdateFishCoin(mFish);
+}
+
+void UICoinAndDiamond::OnBack(Sender, Event) {
+  if (parent()) parent()->removeFromParent();
+}
+
+void UICoinAndDiamond::OnAddCoin(Sender, Event) {
+  OpenStoreAt(kGoldTab);
+}
+
+void UICoinAndDiamond::OnAddMoney(Sender, Event) {
+  OpenStoreAt(kDiamondTab);
+}
+
+void UICoinAndDiamond::OnAddRune(Sender, Event) {
+  OpenStoreAt(kRuneTab);
+}
+
+void UICoinAndDiamond::OnAddFish(Sender, Event) {
+  OpenStoreAt(kFishTab);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The town's balances along the top of a screen, each a way into the store, and the screen's back
+// button. It must be a direct child of its screen. Its tag chooses a Variant.
+class UICoinAndDiamond final : public Screen<UICoinAndDiamond> {
+  SCREEN(UICoinAndDiamond)
+ public:
+  // Without a tag the bar has the back button, gold and diamonds.
+  enum Variant { kHud = 1, kWithRunes = 2, kEveryCurrency = 3, kWithoutBack = 4 };
+
+  // Also cuts the gold down to what the vault holds.
+  void UpdateInfo();
+
+  void OnBack(Sender, Event);
+  void OnAddCoin(Sender, Event);
+  void OnAddMoney(Sender, Event);
+  void OnAddRune(Sender, Event);
+  void OnAddFish(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Node* mPurses = nullptr;
+  Node* mBarBg = nullptr;
+  Panel* mCoinBar = nullptr;
+  Label* mCoin = nullptr;
+  Label* mMoney = nullptr;
+  Label* mRune = nullptr;
+  Label* mFish = nullptr;
+};

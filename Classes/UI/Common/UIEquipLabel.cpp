@@ -1,0 +1,83 @@
+#include "Classes/UI/Common/UIEquipLabel.h"
+
+#include "Classes/Data/GameIds.h"
+
+void UIEquipLabel::Bind(Binder& b) {
+  b.Property("vertical", vertical_);
+  b.Property("materials", materials_);
+  b.Member("mTabs", mTabs);
+  b.Member("mBtn0", mBtn0);
+  b.Member("mBtn1", mBtn1);
+  b.Member("mBtn2", mBtn2);
+  b.Member("mBtn3", mBtn3);
+  b.Member("mBtn4", mBtn4);
+  b.Member("mBtn5", mBtn5);
+  b.Member("mBtn6", mBtn6);
+  b.Button("OnBtn0", &UIEquipLabel::OnBtn0);
+  b.Button("OnBtn1", &UIEquipLabel::OnBtn1);
+  b.Button("OnBtn2", &UIEquipLabel::OnBtn2);
+  b.Button("OnBtn3", &UIEquipLabel::OnBtn3);
+  b.Button("OnBtn4", &UIEquipLabel::OnBtn4);
+  b.Button("OnBtn5", &UIEquipLabel::OnBtn5);
+  b.Button("OnBtn6", &UIEquipLabel::OnBtn6);
+  b.Callback("OnStep1Finish", &UIEquipLabel::OnStep1Finish);
+  b.Callback("OnStep2Finish", &UIEquipLabel::OnStep2Finish);
+  b.Callback("OnStep3Finish", &UIEquipLabel::OnStep3Finish);
+  b.Callback("OnStep4Finish", &UIEquipLabel::OnStep4Finish);
+}
+
+void UIEquipLabel::Loaded() {
+  if (vertical_) mTabs->setColumns(engine::Stack::kOneColumn);
+  FitToTabs();
+}
+
+void UIEquipLabel::FitToTabs() {
+  mBtn6->setVisible(materials_);
+  mTabs->arrange();
+  setSize(mTabs->size());
+}
+
+void UIEquipLabel::ShowMenu(int step) {
+  if (step == kMaterials) {
+    materials_ = 1;
+    FitToTabs();
+  }
+  playTimeline("step" + std::to_string(step));
+}
+
+void UIEquipLabel::Choose(Sender tab, int slot) {
+  if (auto* button = tab.as<Button>()) {
+    if (highlighted_) highlighted_->setHighlighted(false);
+    highlighted_ = button;
+    button->setHighlighted(true);
+  }
+  engine::Events::instance().post(kEvent, slot);
+}
+
+void UIEquipLabel::OnBtn0(Sender sender, Event) {
+  Choose(sender, ItemSlot::kWeapon);
+}
+
+void UIEquipLabel::OnBtn1(Sender sender, Event) {
+  Choose(sender, ItemSlot::kHead);
+}
+
+void UIEquipLabel::OnBtn2(Sender sender, Event) {
+  Choose(sender, ItemSlot::kChest);
+}
+
+void UIEquipLabel::OnBtn3(Sender sender, Event) {
+  Choose(sender, ItemSlot::kFeet);
+}
+
+void UIEquipLabel::OnBtn4(Sender sender, Event) {
+  Choose(sender, ItemSlot::kNecklace);
+}
+
+void UIEquipLabel::OnBtn5(Sender sender, Event) {
+  Choose(sender, ItemSlot::kRing);
+}
+
+void UIEquipLabel::OnBtn6(Sender sender, Event) {
+  Choose(sender, ItemSlot::kMaterial);
+}

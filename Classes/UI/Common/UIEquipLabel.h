@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+#include "engine/scene/Stack.h"
+
+// The tabs of the goods lists. A tab posts its ItemSlot as "ItemEvent", and the host screen loads
+// that list. The embedding element may set vertical="1", and materials="1" for the seventh tab.
+class UIEquipLabel final : public Screen<UIEquipLabel> {
+  SCREEN(UIEquipLabel)
+ public:
+  static constexpr std::string_view kEvent = "ItemEvent";
+
+  // The tab that a host starts on.
+  enum Step { kWeapons = 1, kArmour = 2, kJewellery = 3, kMaterials = 4 };
+
+  // Presses the step's tab on the next frame, by when the host is listening.
+  void ShowMenu(int step);
+
+  void OnBtn0(Sender sender, Event);
+  void OnBtn1(Sender sender, Event);
+  void OnBtn2(Sender sender, Event);
+  void OnBtn3(Sender sender, Event);
+  void OnBtn4(Sender sender, Event);
+  void OnBtn5(Sender sender, Event);
+  void OnBtn6(Sender sender, Event);
+
+  void OnStep1Finish() { OnBtn0(mBtn0, Event::UpInside); }
+  void OnStep2Finish() { OnBtn1(mBtn1, Event::UpInside); }
+  void OnStep3Finish() { OnBtn4(mBtn4, Event::UpInside); }
+  void OnStep4Finish() { OnBtn6(mBtn6, Event::UpInside); }
+
+  Button* mBtn0 = nullptr;
+  Button* mBtn1 = nullptr;
+  Button* mBtn2 = nullptr;
+  Button* mBtn3 = nullptr;
+  Button* mBtn4 = nullptr;
+  Button* mBtn5 = nullptr;
+  Button* mBtn6 = nullptr;
+
+ private:
+  void Bind(Binder& b) override;
+  void Loaded() override;
+  void FitToTabs();
+  void Choose(Sender tab, int slot);
+
+  engine::Stack* mTabs = nullptr;
+  Button* highlighted_ = nullptr;
+  int vertical_ = 0;
+  int materials_ = 0;
+};

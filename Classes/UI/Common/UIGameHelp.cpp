@@ -1,0 +1,65 @@
+#include "Classes/UI/Common/UIGameHelp.h"
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+
+namespace {
+
+constexpr float kHelpPadding = 48.f;
+constexpr float kHelpMargin = 8.f;
+
+const spheroConfig* SelectedSpecialHero() {
+  // TODO(UIPokekdexPage0Item): const Node* cell = UIPokekdexPage0Item::Self();
+  const Node* cell = nullptr;
+  return cell ? spheroConfigMgr::Instance().Find(cell->tag()) : nullptr;
+}
+
+}  // namespace
+
+void UIGameHelp::Bind(Binder& b) {
+  b.Member("mPanel", mPanel);
+  b.Member("mBg", mBg);
+  b.Member("mInfoText", mInfoText);
+  b.Button("OnInfo", &UIGameHelp::OnInfo);
+}
+
+void UIGameHelp::Entered() {
+  mPanel->setVisible(false);
+  playTimeline(std::to_string(tag()));
+  // The event also tells of touches that a neighbour takes.
+  listen("onTouchBegan", [this](const EventData&) {
+    const Vec2 point = engine::Director::instance().touches().touch().location;
+    if (!containsStagePoint(point)) mPanel->setVisible(false);
+  });
+}
+
+void UIGameHelp::OnInfo(Sender, Event) {
+  mPanel->setVisible(!mPanel->isVisible());
+  if (mPanel->isVisible()) UpdateInfo();
+}
+
+void UIGameHelp::UpdateInfo() {
+  if (tag() == kSaves) {
+    mInfoText->setText(Helper::TextFromCode(TextCode::ArchiveHelp));
+  } else if (tag() == kGashapon) {
+    mInfoText->setText(Helper::TextFromCode(TextCode::GashaponHelp));
+  } else if (const spheroConfig* hero = SelectedSpecialHero(); hero && tag() == kSpecialHero) {
+    mInfoText->setText(hero->source);
+  }
+  PlacePanel();
+}
+
+// Above or below the button, whichever has more room, and wholly on the stage.
+void UIGameHelp::PlacePanel() {
+  Node* lines = mInfoText->parent();
+  lines->arrange();
+  mBg->setSize({mBg->size().width, lines->size().height + kHelpPadding});
+
+  const Rect button = stageBox();
+  const Vec2 reach = mBg->size().center() + Vec2{kHelpMargin, kHelpMargin};
+  const bool below = button.center().y > engine::kStageSize.center().y;
+  mPanel->setPosition(
+      fromStage({std::clamp(button.center().x, reach.x, engine::kStageSize.width - reach.x),
+                 below ? button.bottom() - reach.y : button.top() + reach.y}));
+}
