@@ -581,7 +581,7 @@ constexpr Row<townnameConfig> kRows[] = {
   {570, "莫林塔森城", "莫林塔森城", "Pauillac"},
   {571, "芬格特沃城", "芬格特沃城", "Pont L'Abbe"},
   {572, "拉兰诺林城", "拉蘭諾林城", "Pontrieux"},
-  {573, "伊弗西林城", "伊弗西林城", "Pornic"},
+  {573, "伊弗西林城", "伊弗西林城", "Port Louis"},
   {574, "帕林米登城", "帕林米登城", "Port Vendres"},
   {575, "摩尔格顿城", "摩爾格頓城", "Porto Vecchio"},
   {576, "沃波雷诺城", "沃波雷諾城", "Propriano"},
