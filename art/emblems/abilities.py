@@ -27,7 +27,7 @@ SKILLS = {
     3200: ("rolling-energy", ARCANE), 3210: ("broken-bone", SHADE), 3220: ("heptagram", ARCANE),
     4100: ("sun", HOLY), 4110: ("heart-plus", LIFE), 4120: ("holy-grail", LIFE),
     4200: ("charged-arrow", HOLY), 4210: ("healing-shield", LIFE), 4220: ("compass", ARCANE),
-    5100: ("curvy-knife", VENOM), 5110: ("cold-heart", FROST), 5120: ("ninja-mask", SHADE),
+    5100: ("curvy-knife", VENOM), 5110: ("cold-heart", FROST), 5120: ("cloak-dagger", SHADE),
     5200: ("winged-arrow", WIND), 5210: ("hunting-horn", HOLY), 5220: ("wolf-trap", VENOM),
 }  # fmt: skip
 SKILL_FRAMES = (BRONZE, BRONZE, SILVER, SILVER, GOLD, GOLD)

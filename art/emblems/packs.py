@@ -3,6 +3,9 @@ import textwrap
 
 from art.emblems.abilities import ARCANE, FLAME, FROST, GUARD, HOLY, LIFE, WOE, field
 from art.emblems.words import fitted, name_in
+from art.figures import portraits
+from art.figures.cast import SPECIALS
+from art.figures.people import person
 from art.items import materials
 from art.items.parts import solid, wings
 from art.kit import tokens
@@ -23,11 +26,13 @@ ADVENTURER, TOWN_SKIN = 10, 15  # the reward kinds that are not materials
 FOUNTAIN_FOR_A_WHILE, FOUNTAIN_FOR_GOOD, LARGER_VAULT = 1, 2, 3
 UNLIMITED = 99
 FISH_COIN = 996
+SPECIAL_ON_SALE = 1
 DAY = 24 * 60 * 60
 
 # In the order of LANGUAGES.
 CAPTIONS = {
     "sold out": ("已售罄", "已售罄", "Sold out"),
+    "bundle": ("金币与材料", "金幣與材料", "Gold and materials"),
     "limit": ("限购{}次", "限購{}次", "Limit: {}"),
     ADVENTURER: ("特典冒险者", "特典冒險者", "Special adventurer"),
     TOWN_SKIN: ("城镇外观", "城鎮外觀", "Town appearance"),
@@ -79,6 +84,11 @@ def hoard(piece, size):
     return (sack(piece), sack(piece) + spill, coffer(piece), behind + at(0, 18, coffer(piece), 0.85) + spill)[size - 2]
 
 
+def champion():
+    figure = person(SPECIALS[SPECIAL_ON_SALE], 4).pose("standwithweapon")
+    return at(-75, -76, portraits.fitted(figure, 150, 144, 4, 1))
+
+
 def present():
     parcel = box(-44, -14, 88, 68, 5, lit(GREEN), 2.5) + box(-50, -28, 100, 22, 5, lit(GREEN, 1.6, 1), 2.5)
     bow = solid("M0 -28C-50 -76 -56 -20 0 -28C56 -20 50 -76 0 -28Z", RED) + disc(0, -30, 8, lit(RED), 2.2)
@@ -120,7 +130,7 @@ def goods():
     things = tokens.small_icons()
     return {
         **{10001 + size: (hoard(things["diamond"], size), GUARD) for size in range(6)},
-        20001: (wings(30, 10, 1.9, GOLD) + at(0, 0, things["card"], 2.1), ARCANE),
+        20001: (champion(), ARCANE),
         20002: (present(), FLAME),
         20013: (snow_globe(), FROST),
         30001: (pass_card("#d58a52", 7), ARCANE),
@@ -188,7 +198,8 @@ def card(pack, language, drawing, colour, sold_out=False):
         shown = showcase(200, 152, faded(0.5, drawing), WOE) + at(0, 0, stamp, turn=-12)
     else:
         shown = showcase(200, 152, drawing, colour)
-    summary = fitted(0, 76, contents(pack, language)[0][1], 22, 206, fill=INK, edge=0)
+    (_, first), *others = contents(pack, language)
+    summary = fitted(0, 76, caption(language, "bundle") if len(others) > 2 else first, 22, 206, fill=INK, edge=0)
     button = box(-88, -22, 176, 44, 14, lit(GREY if sold_out else GREEN), 2.5) + rim(-85, -19, 170, 38, 11)
     return body + at(0, -20, shown) + summary + at(0, 118, button + price(pack))
 

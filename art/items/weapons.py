@@ -97,7 +97,7 @@ def knob_sceptre(look):
 
 
 def sun_sceptre(look):
-    sun = star(0, -35, 22, 13, lit(look.trim, 1.6), 2.2, tips=8 if look.tier > 2 else 4)
+    sun = star(0, -35, 22, 13, lit(look.trim, 1.6), 2.2, tips=4 + look.tier)
     return diagonal(_shaft(look, CREAM) + sun + jewel(0, -35, 9, look.gem, look.stone))
 
 
