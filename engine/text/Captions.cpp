@@ -17,7 +17,7 @@ std::string tidy(std::string field) {
   field.erase(0, field.find_first_not_of(' '));
   field.erase(field.find_last_not_of(' ') + 1);
   for (auto at = field.find("\\n"); at != std::string::npos; at = field.find("\\n", at)) {
-    field.replace(at, 2, "\n");
+    field.erase(at, 1)[at] = '\n';
   }
   return field;
 }
