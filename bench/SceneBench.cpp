@@ -33,7 +33,7 @@ void FiveThousandMovingSprites(benchmark::State& state) {
 BENCHMARK(FiveThousandMovingSprites)->Unit(benchmark::kMillisecond);
 
 void ChangeAndRasteriseALabel(benchmark::State& state) {
-  const Ref<Label> label = make<Label>("", TextStyle{.outline = 2});
+  const Ref<Label> label = make<Label>("", TextStyle{.color = kWhite, .outline = 2});
   Canvas canvas;
   canvas.begin({{}, kStageSize}, {{}, kStageSize});
   int gold = 0;

@@ -29,7 +29,7 @@ void TownTick(benchmark::State& state) {
   }
   state.counters["battles"] = {battles, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMicrosecond);
 
 // The longest replay of time away. Budget: 500 ms.
 void CatchUp(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
 using engine::Random;
@@ -140,8 +141,15 @@ void Populate(DataManager& town, const TownPlan& plan) {
 }
 
 void Live(int seconds) {
+  // Walks start at the doors only while the town map is up.
+  struct MapOnly : TownView {
+    bool IsOpen(Stage stage) const override { return stage == Stage::TownMap; }
+  } view;
+  TownView& installed = TownView::Instance();
+  TownView::Install(&view);
   const TownLoop loop;
   for (int tick = 0; tick < 2 * seconds; ++tick) loop.Tick(0.5f);
+  TownView::Install(&installed);
 }
 
 // The teams are manned before anybody can join one on the plaza.
