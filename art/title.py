@@ -148,7 +148,7 @@ def hillside_town():
     )
 
 
-def login_picture():
+def login_view():
     rnd = seeded("login")
     body = (
         sky()
@@ -199,7 +199,7 @@ def login_picture():
             flip=x > WIDTH / 2,
             turn=rnd.uniform(-25, 25),
         )
-    return picture("login_bg.png", WIDTH, HEIGHT, body)
+    return body
 
 
 def window_icon():
@@ -214,5 +214,5 @@ def window_icon():
 
 def outputs():
     yield from (in_language(language, logo(language)) for language in LANGUAGES)
-    yield login_picture()
+    yield picture("login_bg.png", WIDTH, HEIGHT, login_view())
     yield window_icon()

@@ -7,6 +7,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/AttackEffect.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
@@ -134,8 +135,8 @@ void MyArmature::Start(const std::string& action, int track, float offset, bool 
 }
 
 void MyArmature::ShowHit() {
-  // TODO(AttackEffect): auto* hit = AttackEffect::createNode("AttackEffect0.ccbi");
-  // if (hit && IsAdventurer()) hit->mEffect->setScaleX(-1); addChild(hit);
+  AttackEffect* hit = addChild(AttackEffect::createNode("AttackEffect0.ccbi"));
+  if (IsAdventurer()) hit->mEffect->setScaleX(-1.f);
 }
 
 void MyArmature::cbCompleteListenerNew(const TrackEntry& entry) {

@@ -1,3 +1,11 @@
 // These classes need no more than their headers. Compiling them here lets layouts find them.
+#include "Classes/UI/Common/AttackEffect.h"
+#include "Classes/UI/Common/MyScrollView.h"
+#include "Classes/UI/Common/UIDoor.h"
+#include "Classes/UI/Common/UIFail.h"
+#include "Classes/UI/Common/UIMapItem.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Common/UIMiniMap.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UISKillInfo.h"
+#include "Classes/UI/Common/UIWin.h"

@@ -1,0 +1,48 @@
+#include "Classes/UI/Common/UIBattleLoading.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Floors.h"
+#include "Classes/Battle/Team.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "engine/base/Random.h"
+#include "engine/skeleton/Skeleton.h"
+
+UIBattleLoading* UIBattleLoading::createNode(const std::string& /*title*/,
+                                             const std::string& layout) {
+  CloseIfOpen();
+  return Screen::createNode(layout);
+}
+
+engine::Scene* UIBattleLoading::createScene(const std::string& title) {
+  auto* scene = make<engine::Scene>();
+  scene->addChild(createNode(title));
+  return scene;
+}
+
+void UIBattleLoading::Bind(Binder& b) {
+  b.Member("mTip", mTip);
+  b.Callback("OnClose", &UIBattleLoading::OnClose);
+}
+
+void UIBattleLoading::Entered() {
+  constexpr int kChaseCount = 3;
+  constexpr Vec2 kChasePlace{1100, 0};
+  const std::string name = fmt::format("jiazai{}", engine::Random::display().range(1, kChaseCount));
+  auto* chase = addChild(make<engine::Skeleton>(name + ".json", name + ".atlas"));
+  chase->setAnimation(0, "animation", false);
+  chase->setPosition(kChasePlace);
+}
+
+void ShowLoading(int floorCode) {
+  const EntityManager& entities = EntityManager::Instance();
+  const Hero* followed = entities.GetEntityFromID(entities.TracedId());
+  const Battle* battle = followed && followed->team ? followed->team->GetBattle() : nullptr;
+  if (const forceConfig* floor = battle ? FindFloor(battle->layerCode) : nullptr) {
+    floorCode = floor->sceneCode;
+  }
+  RunningScene()->addChild(UIBattleLoading::createNode(fmt::format("text{}.png", floorCode)));
+}

@@ -1,0 +1,34 @@
+#include "Classes/UI/Common/UIDomobDlg.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+
+void UIDomobDlg::AskRepair() {
+  if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
+}
+
+void UIDomobDlg::AskInvite(std::string_view question) {
+  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"), 0, kInvite);
+  dialog->mDimaondNum->setText(question);
+}
+
+void UIDomobDlg::Bind(Binder& b) {
+  b.Member("mDimaondNum", mDimaondNum);
+  b.Button("OnYes", &UIDomobDlg::OnYes);
+  b.Button("OnNo", &UIDomobDlg::OnNo);
+}
+
+void UIDomobDlg::Entered() {
+  if (tag() == kRepair) mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+}
+
+void UIDomobDlg::OnYes(Sender, Event) {
+  if (tag() == kInvite) {
+    // TODO(UIPokekdexPage0): if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr,
+    // Event::Code);
+  } else {
+    // TODO(UIArchiveItem): if (auto* row = UIArchiveItem::Self()) row->OnRepair(nullptr,
+    // Event::Code);
+  }
+  Close();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// A speech bubble.
+class UILabel final : public Screen<UILabel> {
+  SCREEN(UILabel)
+ public:
+  static constexpr int kTag = 20170414;
+
+  // Replaces the parent's bubble. Its tail points at `position`, measured from the middle of the
+  // parent's bottom edge. It appears after `delay` and stays for `seconds`.
+  static void ShowTip(Node* parent, Vec2 position, std::string_view text, float delay,
+                      float seconds);
+
+ private:
+  void Bind(Binder& b) override;
+  void Say(std::string_view text);
+
+  Panel* mBg = nullptr;
+  Label* mText = nullptr;
+};

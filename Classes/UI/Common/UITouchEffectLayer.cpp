@@ -1,0 +1,60 @@
+#include "Classes/UI/Common/UITouchEffectLayer.h"
+
+#include "engine/scene/Particles.h"
+#include "engine/scene/Ribbon.h"
+
+namespace {
+
+constexpr float kTouchFadeSeconds = 0.3f;
+constexpr float kTrailShortestSegment = 0.2f;
+constexpr float kTrailWidth = 16.f;
+
+Node* MakeTouchSparks() {
+  Node* sparks = make<engine::Particles>(engine::ParticleStyle{
+      .picture = "twinkle.png",
+      .count = 14,
+      .life = {kTouchFadeSeconds, 0.08f},
+      .speed = {220.f, 80.f},
+      .spin = {0.f, 180.f},
+      .startSize = {44.f, 14.f},
+      .endScale = 0.3f,
+      .area = {},
+      .gravity = {},
+      .startColor = Color::hex(0xffe9a0),
+  });
+  sparks->setScale(0.5f);
+  return sparks;
+}
+
+}  // namespace
+
+void UITouchEffectLayer::Entered() {
+  listen("onTouchBegan", [this](const EventData&) { Begin(); });
+  listen("onTouchMoved", [this](const EventData&) { Follow(); });
+  listen("onTouchEnded", [this](const EventData&) { End(); });
+}
+
+void UITouchEffectLayer::Begin() {
+  removeChildByTag(kTrailLayer);
+  removeChildByTag(kSparksLayer);
+  trail_ =
+      make<engine::Ribbon>("caitiao.png", kTouchFadeSeconds, kTrailShortestSegment, kTrailWidth);
+  sparks_ = MakeTouchSparks();
+  Follow();
+  addChild(trail_, kTrailLayer, kTrailLayer);
+  addChild(sparks_, kSparksLayer, kSparksLayer);
+}
+
+void UITouchEffectLayer::Follow() {
+  if (!trail_) return;
+  const Vec2 finger = fromStage(engine::Director::instance().touches().touch().location);
+  trail_->setPosition(finger);
+  sparks_->setPosition(finger);
+}
+
+void UITouchEffectLayer::End() {
+  if (!trail_) return;
+  trail_->removeFromParent();
+  sparks_->run(act::sequence({act::delay(kTouchFadeSeconds), act::removeSelf()}));
+  trail_ = sparks_ = nullptr;
+}

@@ -1,0 +1,9 @@
+#include "Classes/UI/Settings/UIAboutTeam.h"
+
+void UIAboutTeam::Bind(Binder& b) {
+  b.Callback("OnClose", &UIAboutTeam::OnClose);
+}
+
+void UIAboutTeam::Entered() {
+  OnAnyTap([this](const Touch&) { OnClose(); });
+}

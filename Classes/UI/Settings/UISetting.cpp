@@ -1,0 +1,83 @@
+#include "Classes/UI/Settings/UISetting.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Settings/UIAboutTeam.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/IcpInfo.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Settings.h"
+#include "engine/widgets/Slider.h"
+
+namespace {
+
+constexpr int kLoudest = 100;
+
+}  // namespace
+
+int UISetting::Volume::Percent() const {
+  return static_cast<int>(slider->value());
+}
+
+// The slider counts in percent, so that a stored volume comes back exactly.
+void UISetting::Volume::Load(std::string_view key) {
+  const int stored = engine::Settings::instance().getInt(key, kLoudest);
+  slider->setRange(0.f, kLoudest);
+  slider->setValue(static_cast<float>(stored));
+  Refresh();
+}
+
+float UISetting::Volume::Refresh() {
+  muteMark->setVisible(Percent() < 1);
+  UpdateLable(number, Percent());
+  return static_cast<float>(Percent()) / kLoudest;
+}
+
+void UISetting::Bind(Binder& b) {
+  b.Member("mBar0", music_.slider);
+  b.Member("mM1", music_.muteMark);
+  b.Member("mNumber0", music_.number);
+  b.Member("mBar1", sound_.slider);
+  b.Member("mM2", sound_.muteMark);
+  b.Member("mNumber1", sound_.number);
+  b.Member("mUserId", mUserId);
+  b.Member("mIcp", mIcp);
+  b.Button("OnClose", &UISetting::OnClose);
+  b.Button("OnDeveloper", &UISetting::OnDeveloper);
+  b.Button("OnIcpInfo", &UISetting::OnIcpInfo);
+  b.Button("valueChanged1", &UISetting::valueChanged1);
+  b.Button("valueChanged2", &UISetting::valueChanged2);
+}
+
+void UISetting::Entered() {
+  music_.Load(GlobalKey::kMusicVolume);
+  sound_.Load(GlobalKey::kSoundVolume);
+  const int userId = HttpHelper::Instance().userID;
+  const bool registered = userId != HttpHelper::kNoUser;
+  UpdateLable(mUserId, registered ? std::to_string(userId) : "");
+  mUserId->parent()->setVisible(registered);
+  mIcp->setVisible(Helper::HasIcpInfo());
+}
+
+void UISetting::valueChanged1(Sender, Event) {
+  engine::Audio::instance().setMusicVolume(music_.Refresh());
+}
+
+void UISetting::valueChanged2(Sender, Event) {
+  engine::Audio::instance().setEffectsVolume(sound_.Refresh());
+}
+
+void UISetting::OnClose(Sender, Event) {
+  Close();
+  engine::Settings::instance().setInt(GlobalKey::kMusicVolume, music_.Percent());
+  engine::Settings::instance().setInt(GlobalKey::kSoundVolume, sound_.Percent());
+  UserData::Save();
+}
+
+void UISetting::OnDeveloper(Sender, Event) {
+  UIAboutTeam::Open(this);
+}
+
+void UISetting::OnIcpInfo(Sender, Event) {
+  Helper::ShowIcpInfo();
+}
