@@ -1,6 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Display.h"
+#include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/Advisor.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
@@ -40,6 +41,7 @@ void ApplyStoredVolumes() {
 }  // namespace
 
 AppDelegate::~AppDelegate() {
+  TownView::Install(nullptr);
   Audio::instance().close();
 }
 
@@ -50,6 +52,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   engine::Button::setClickSound(kButtonSound);
   ApplyStoredVolumes();
   Advisor::InitAllCd();
+  ScreenTownView::Install();
 
   // Starts the clock, which asks the server for the time.
   Helper::TimeHelper::Instance();

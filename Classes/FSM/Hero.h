@@ -192,6 +192,8 @@ class Hero final : public CombatUnit {
   void GiveUpRoom() const;
 
   int DeathPenalty();
+  // The seconds that a death keeps it in the church.
+  float FullChurchTime() const;
   void EnterChurch();
   // End the time in the church, or the rest, for diamonds. False when the town has too few.
   bool Revive(bool /*unused*/ = false);
@@ -339,6 +341,9 @@ class Hero final : public CombatUnit {
   location_type location_ = location_type::GateBack;
   location_type previousLocation_ = location_type::GateBack;
 };
+
+// How many guests the hotel has rooms for.
+int HotelRooms();
 
 // The interior that shows a place; none for the gate and the land beyond it.
 std::optional<Stage> InteriorAt(location_type location);

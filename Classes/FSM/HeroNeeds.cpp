@@ -35,11 +35,6 @@ int ByHotelLevel(std::string_view series) {
   return static_cast<int>(Tuning::Series(series, level));
 }
 
-int HotelRooms() {
-  return static_cast<int>(ByHotelLevel("Hotel.RestNumLvE") +
-                          NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
-}
-
 int RoomPrice() {
   return static_cast<int>(ByHotelLevel("Hotel.GoldCostLvE") *
                           Factor(NpcBufferHelper::NpcBuffer(NpcBonus::kLodgingPrice)));
@@ -68,6 +63,11 @@ bool BuyOff(float& timer, int questType) {
 }
 
 }  // namespace
+
+int HotelRooms() {
+  return static_cast<int>(ByHotelLevel("Hotel.RestNumLvE") +
+                          NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
+}
 
 // ---- Purse, experience and reputation
 
@@ -213,6 +213,11 @@ int Hero::DeathPenalty() {
   return penalty;
 }
 
+float Hero::FullChurchTime() const {
+  return Tuning::Series("Adventurers.ResurrectionTimeE", level) *
+         Factor(Bonus(HeroBonus::kChurchTime));
+}
+
 void Hero::EnterChurch() {
   const int penalty = DeathPenalty();
   const int percent = Random::rules().range(Tuning::Int("Adventurers.ResurrectionGoldMin"),
@@ -223,8 +228,7 @@ void Hero::EnterChurch() {
   coin = static_cast<std::int64_t>(purse - fee);
   DataManager::Instance().AddCoin(churchFee);
 
-  churchTime = Tuning::Series("Adventurers.ResurrectionTimeE", level) *
-               Factor(Bonus(HeroBonus::kChurchTime));
+  churchTime = FullChurchTime();
   attr.hp = attr.maxHp;
   WriteTownLog(LogIndex::kChurch, LogLine::kDied, LogToken(), penalty,
                static_cast<int>(churchTime));

@@ -36,7 +36,7 @@ class ScreenBase : public engine::LayoutRoot {
  protected:
   enum class Kind { Part, Dialog, FullScreen };
 
-  explicit ScreenBase(Kind kind) : kind_(kind) {}
+  explicit ScreenBase(Kind kind = Kind::Part) : kind_(kind) {}
 
   // The screen is open: its children have entered and Self() is set. What it starts here with
   // listen() and schedule() ends with it.
@@ -58,21 +58,26 @@ class ScreenBase : public engine::LayoutRoot {
 };
 
 // A class with a layout of its own: a list row, an embedded part, the HUD. Touches that miss its
-// buttons go through it.
-template <class T>
-class Screen : public ScreenBase {
+// buttons go through it. A family of screens puts what it shares into a Base of its own.
+template <class T, class Base = ScreenBase>
+class Screen : public Base {
  public:
   // The open instance, or null. Of several, the one that entered last.
   static T* Self() { return static_cast<T*>(s_self); }
 
   static T* create() { return make<T>(); }
-  // Reads the layout, by default the one named after the class. Never null.
-  static T* createNode(const std::string& layout = std::string(T::kName) + ".ccbi") {
+  // The layout is named after the class, unless the class has a kLayout.
+  static std::string UsualLayout() {
+    if constexpr (requires { T::kLayout; }) return T::kLayout;
+    return std::string(T::kName) + ".ccbi";
+  }
+  // Reads the layout. Never null.
+  static T* createNode(const std::string& layout = UsualLayout()) {
     T* screen = create();
     screen->load(layout);
     return screen;
   }
-  static engine::Scene* createScene(const std::string& layout = std::string(T::kName) + ".ccbi") {
+  static engine::Scene* createScene(const std::string& layout = UsualLayout()) {
     auto* scene = make<engine::Scene>();
     scene->addChild(T::createNode(layout));
     return scene;
@@ -87,7 +92,8 @@ class Screen : public ScreenBase {
   std::string_view className() const final { return T::kName; }
 
  protected:
-  explicit Screen(Kind kind = Kind::Part) : ScreenBase(kind) {}
+  template <class... Arguments>
+  explicit Screen(const Arguments&... arguments) : Base(arguments...) {}
 
   // For rows and markers, whose Self() is the one last chosen.
   void BecomeSelf() { s_self = this; }
@@ -95,11 +101,11 @@ class Screen : public ScreenBase {
  private:
   void onEnter() final {
     s_self = this;
-    ScreenBase::onEnter();
+    Base::onEnter();
   }
   void onExit() final {
     if (s_self == this) s_self = nullptr;
-    ScreenBase::onExit();
+    Base::onExit();
   }
 
   static inline ScreenBase* s_self = nullptr;
@@ -122,5 +128,6 @@ class FullScreen : public Screen<T> {
 // Opens a screen's class body. It names the class, and lets layouts embed it as an element.
 #define SCREEN(Class)                                                             \
   static inline const bool s_loader = engine::registerLayoutClass<Class>(#Class); \
-  friend Screen<Class>;                                                           \
+  template <class, class> \
+  friend class ::Screen;                                                           \
   static constexpr std::string_view kName = #Class;

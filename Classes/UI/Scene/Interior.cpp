@@ -1,0 +1,135 @@
+#include "Classes/UI/Scene/Interior.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/UILog.h"
+#include "Classes/View/TownView.h"
+
+namespace {
+
+// Adventurers come and go this far beyond a room's sides, where a wide window would show them
+// standing about. They fade away over the last stretch.
+constexpr float kDoorstep = 150;
+constexpr float kDoorstepFade = 70;
+
+std::map<Stage, Interior*>& OpenInteriors() {
+  static std::map<Stage, Interior*> open;
+  return open;
+}
+
+}  // namespace
+
+Interior* Interior::At(Stage stage) {
+  const auto found = OpenInteriors().find(stage);
+  return found == OpenInteriors().end() ? nullptr : found->second;
+}
+
+Node* Interior::Walkers() const {
+  return mContainer;
+}
+
+void Interior::Bind(Binder& b) {
+  b.Member("mBg", mBg);
+  b.OptionalMember("mContainer", mContainer);
+  b.OptionalMember("mBtn0", mBtn0);
+  b.OptionalMember("mBtn1", mBtn1);
+  b.Button("OnBack", &Interior::OnBack);
+  b.Button("OnLog", &Interior::OnLog);
+}
+
+void Interior::Loaded() {
+  // Adventurers come in on the right.
+  mBg->setX(engine::kStageSize.width - mBg->size().width);
+}
+
+void Interior::Entered() {
+  if (plan_.stage) OpenInteriors()[*plan_.stage] = this;
+  // TODO(UIBattleLoading): if (FollowedHero() && !UIBattleLoading::Self()) UIBattleLoading::Open();
+  if (mBg->size().width > engine::kStageSize.width) AllowDragging();
+  if (mContainer) LoadHero();
+  AddKeepers();
+  if (const Hero* followed = FollowedHero(); followed && IsInside(*followed)) {
+    TownView::Instance().ShowTracedPlace(followed->PositionText());
+  }
+  setUpdates(true);
+  Interior::update(0);
+}
+
+void Interior::Leaving() {
+  std::erase_if(OpenInteriors(), [this](const auto& entry) { return entry.second == this; });
+  // TODO(UIBattleLoading): UIBattleLoading::CloseIfOpen();
+  if (SavesOnLeaving()) DataManager::Instance().Save();
+}
+
+void Interior::LoadHero() {
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (IsInside(*hero)) hero->ArmMovingTo(*plan_.stage);
+  }
+}
+
+void Interior::AddKeepers() {
+  for (const Keeper& keeper : plan_.keepers) {
+    MyArmature::create(nullptr, find(keeper.anchor), -1, keeper.tag, {}, keeper.figure,
+                       keeper.scale, "zhanli", true);
+  }
+}
+
+void Interior::AllowDragging() {
+  const auto drag = [this](const Touch& touch) {
+    const float leftmost = engine::kStageSize.width - mBg->size().width;
+    mBg->setX(std::clamp(mBg->position().x + touch.delta().x, leftmost, 0.f));
+  };
+  setTouchHandler({.began = [](const Touch&) { return true; }, .moved = drag, .modal = true});
+}
+
+void Interior::update(float /*dt*/) {
+  ShowButtons();
+  if (!mContainer) return;
+  mContainer->sortDepth();
+  for (Node* figure : mContainer->children()) DressForDepth(*figure);
+  if (const Node* followed = FollowedFigure()) SortNode::sceneScroll(followed, mBg);
+}
+
+void Interior::DressForDepth(Node& figure) const {
+  const Vec2 feet = figure.position();
+  if (plan_.depth > 0) {
+    const float scale = 1 - 10 * feet.y / (plan_.depth * plan_.depth);
+    figure.setScaleX(figure.scaleX() > 0 ? scale : -scale);
+    figure.setScaleY(scale);
+    // Names and speech keep their size, so that they stay sharp.
+    if (Node* label = figure.childByTag(MyArmature::kNameTag)) {
+      label->setScaleX(1 / figure.scaleX());
+      label->setScaleY(1 / scale);
+    }
+  }
+  const float inside = std::min(feet.x, mBg->size().width - feet.x) + kDoorstep;
+  figure.setFade(std::clamp(inside / kDoorstepFade, 0.f, 1.f));
+  // One who has been dismissed is off the town's books already, and is still seen walking out.
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(figure.tag());
+  figure.setVisible(inside > 0 && (!hero || IsInside(*hero)));
+}
+
+void Interior::ShowButtons() {
+  // TODO(UITracing): hide them while UITracing::Self() is set.
+  if (mBtn0 && mBtn0->parent()) mBtn0->parent()->setVisible(!FollowedHero());
+}
+
+bool Interior::IsInside(const Hero& hero) const {
+  return plan_.stage && InteriorAt(hero.Location()) == plan_.stage;
+}
+
+Node* Interior::FollowedFigure() const {
+  const Hero* followed = FollowedHero();
+  return followed && mContainer && IsInside(*followed) ? mContainer->childByTag(followed->ID())
+                                                       : nullptr;
+}
+
+void Interior::OnLog(Sender, Event) {
+  ShowContent<UILog>(plan_.log);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "Classes/UI/Common/Screen.h"
+#include "Classes/View/TownStage.h"
+
+class Hero;
+class SortNode;
+
+// What every building's inside shares: the adventurers who are there, its keepers, its buttons
+// and its log, the curtain for a followed adventurer, and the save on leaving.
+class Interior : public ScreenBase {
+ public:
+  // The tag of the one list or sub-screen that an interior shows at a time.
+  static constexpr int kContentTag = 123;
+
+  // The open interior of a stage, or null.
+  static Interior* At(Stage stage);
+
+  // The layer of the adventurers' figures; null where nobody walks.
+  Node* Walkers() const;
+
+  void OnBack(Sender, Event) { Close(); }
+  void OnLog(Sender, Event);
+
+  Button* mBtn0 = nullptr;
+  Button* mBtn1 = nullptr;
+
+ protected:
+  // A figure that stands under one of the layout's anchors. The first one wears the badge.
+  struct Keeper {
+    const char* anchor;
+    const char* figure;
+    float scale;
+    int tag;
+  };
+  struct Plan {
+    std::optional<Stage> stage{};
+    int log = -1;
+    // Figures shrink towards the back of a room with a depth; the smaller it is, the faster.
+    float depth = 0;
+    std::span<const Keeper> keepers{};
+  };
+
+  explicit Interior(Plan plan) : ScreenBase(Kind::FullScreen), plan_(plan) {}
+
+  void Bind(Binder& b) override;
+  void Loaded() override;
+  void Entered() override;
+  void Leaving() override;
+  void update(float dt) override;
+
+  // Gives everybody inside a figure.
+  virtual void LoadHero();
+  // Whether the player's changes here are worth a save.
+  virtual bool SavesOnLeaving() const { return true; }
+
+  // Shows a screen in place of the present content, unless it is open already.
+  template <class T, class... Arguments>
+  void ShowContent(Arguments... arguments) {
+    if (T::Self()) return;
+    removeChildByTag(kContentTag);
+    addChild(T::createNode(arguments...), 0, kContentTag);
+  }
+
+  bool IsInside(const Hero& hero) const;
+  // Null unless the followed adventurer has a figure here.
+  Node* FollowedFigure() const;
+
+  // The room. One that is wider than the stage can be dragged, and follows the followed figure.
+  Node* mBg = nullptr;
+
+ private:
+  void AddKeepers();
+  void AllowDragging();
+  void DressForDepth(Node& figure) const;
+  void ShowButtons();
+
+  Plan plan_;
+  SortNode* mContainer = nullptr;
+};

@@ -1,0 +1,43 @@
+#include "Classes/UI/Scene/Shops.h"
+
+Interior::Plan ShopInterior::PlanOf(int category) {
+  static constexpr Stage kStages[] = {Stage::WeaponShop, Stage::ArmorShop, Stage::JewelryShop};
+  static constexpr Keeper kKeepers[] = {
+      {"mNpc2", "npc2", 0.35f, 999992},
+      {"mNpc3", "npc3", 0.35f, 999993},
+      {"mNpc4", "npc4", 0.35f, 999994},
+  };
+  return {.stage = kStages[category], .log = ShopOfCategory(category), .keepers = {&kKeepers[category], 1}};
+}
+
+ShopInterior::ShopInterior(int category) : Interior(PlanOf(category)), category_(category) {}
+
+void ShopInterior::Bind(Binder& b) {
+  static constexpr const char* kMarketHandlers[] = {"OnOldWeapon", "OnOldArmor", "OnOldJewelry"};
+  Interior::Bind(b);
+  b.Button("OnSale", &ShopInterior::OnSale);
+  b.Button("OnManufacture", &ShopInterior::OnManufacture);
+  b.Button("OnShopSj", &ShopInterior::OnShopSj);
+  b.Button(kMarketHandlers[category_], &ShopInterior::OnMarket);
+}
+
+void ShopInterior::ShowTradeScreen(Node* screen) {
+  const int shopIndex = category_ + 1;
+  addChild(screen, shopIndex, shopIndex);
+}
+
+void ShopInterior::OnSale(Sender, Event) {
+  // TODO(UIHouseBag): if (!UIHouseBag::Self()) ShowTradeScreen(UIHouseBag::createNode()); in mode 0.
+}
+
+void ShopInterior::OnManufacture(Sender, Event) {
+  // TODO(UIManufacture): if (!UIManufacture::Self()) ShowTradeScreen(UIManufacture::createNode());
+}
+
+void ShopInterior::OnShopSj(Sender, Event) {
+  // TODO(UIShopSJ): if (!UIShopSJ::Self()) ShowTradeScreen(UIShopSJ::createNode());
+}
+
+void ShopInterior::OnMarket(Sender, Event) {
+  // TODO(UIShopSell): ShowTradeScreen(UIShopSell::createNode());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/UI/Scene/Interior.h"
+
+// The inside of one of the three shops. Each trade screen opens on the shop's own category.
+class ShopInterior : public Interior {
+ public:
+  void OnSale(Sender, Event);
+  void OnManufacture(Sender, Event);
+  void OnShopSj(Sender, Event);
+  // The layouts call it "OnOldWeapon", "OnOldArmor" and "OnOldJewelry".
+  void OnMarket(Sender, Event);
+
+ protected:
+  // By ShopCategory.
+  explicit ShopInterior(int category);
+
+  void Bind(Binder& b) override;
+
+ private:
+  static Plan PlanOf(int category);
+  // A trade screen reads its category from its tag.
+  void ShowTradeScreen(Node* screen);
+
+  int category_;
+};
+
+class UIShopWeapon final : public Screen<UIShopWeapon, ShopInterior> {
+  SCREEN(UIShopWeapon)
+  static constexpr const char* kLayout = "ShopWeapon.ccbi";
+
+ public:
+  UIShopWeapon() : Screen(ShopCategory::kWeapon) {}
+};
+
+class UIShopArmor final : public Screen<UIShopArmor, ShopInterior> {
+  SCREEN(UIShopArmor)
+  static constexpr const char* kLayout = "ShopArmor.ccbi";
+
+ public:
+  UIShopArmor() : Screen(ShopCategory::kArmour) {}
+};
+
+class UIShopJewelry final : public Screen<UIShopJewelry, ShopInterior> {
+  SCREEN(UIShopJewelry)
+  static constexpr const char* kLayout = "ShopJewelry.ccbi";
+
+ public:
+  UIShopJewelry() : Screen(ShopCategory::kJewellery) {}
+};

@@ -1,0 +1,14 @@
+#include "Classes/UI/Scene/SidePanel.h"
+
+void SidePanel::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Button("OnBack", &SidePanel::OnBack);
+}
+
+void SidePanel::Entered() {
+  setTouchHandler({.began = [this](const Touch& touch) {
+    const bool inside = mContainer->parent()->containsStagePoint(touch.location);
+    if (!inside) Close();
+    return inside;
+  }});
+}

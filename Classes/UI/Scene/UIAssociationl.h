@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/UI/Scene/Interior.h"
+
+// The adventurers' association: a long hall with a counter for each of its clerks.
+class UIAssociationl final : public Screen<UIAssociationl, Interior> {
+  SCREEN(UIAssociationl)
+  static constexpr const char* kLayout = "Associationl.ccbi";
+
+ public:
+  UIAssociationl();
+
+  void OnPublishTask(Sender, Event);
+  void OnHousebag(Sender, Event);
+  void OnHero(Sender, Event);
+
+ private:
+  static constexpr Keeper kKeepers[] = {
+      {"mNpc1", "npc1", 0.3f, 999991},
+      {"mNpc2", "npc6", 0.24f, 999992},
+      {"mNpc3", "npc7", 0.25f, 999993},
+      {"mNpc4", "npc8", 0.25f, 999994},
+  };
+
+  void Bind(Binder& b) override;
+};

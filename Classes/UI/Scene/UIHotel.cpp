@@ -1,0 +1,34 @@
+#include "Classes/UI/Scene/UIHotel.h"
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/UIHotelList.h"
+
+UIHotel::UIHotel()
+    : Screen(Plan{.stage = Stage::Hotel, .log = BuildingId::kHotel, .depth = 130, .keepers = kKeepers}) {}
+
+void UIHotel::Bind(Binder& b) {
+  Interior::Bind(b);
+  b.Member("mTime", mTime);
+  b.Button("OnHeroList", &UIHotel::OnHeroList);
+}
+
+void UIHotel::Entered() {
+  Interior::Entered();
+  ShowRestTime();
+  // The followed adventurer may only go up to bed after its meal.
+  schedule("mTime", 1, [this] { ShowRestTime(); });
+}
+
+void UIHotel::ShowRestTime() {
+  const Hero* hero = FollowedHero();
+  const bool resting = hero && hero->Location() == location_type::HotelResting && hero->waitTime > 0;
+  mTime->parent()->setVisible(resting);
+  if (resting) UpdateTime(mTime, static_cast<int>(hero->waitTime));
+}
+
+void UIHotel::OnHeroList(Sender, Event) {
+  ShowContent<UIHotelList>();
+}

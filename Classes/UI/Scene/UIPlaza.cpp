@@ -1,0 +1,15 @@
+#include "Classes/UI/Scene/UIPlaza.h"
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/UI/Scene/UIPlazaList.h"
+
+UIPlaza::UIPlaza() : Screen(Plan{.stage = Stage::Plaza, .log = BuildingId::kPlaza, .depth = 300}) {}
+
+void UIPlaza::Bind(Binder& b) {
+  Interior::Bind(b);
+  b.Button("OnTeamList", &UIPlaza::OnTeamList);
+}
+
+void UIPlaza::OnTeamList(Sender, Event) {
+  ShowContent<UIPlazaList>();
+}

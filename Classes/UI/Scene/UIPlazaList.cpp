@@ -1,0 +1,142 @@
+#include "Classes/UI/Scene/UIPlazaList.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIEquInfo.h"
+#include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/UIPlaza.h"
+#include "Classes/UI/Scene/UIPlazaListItem.h"
+
+namespace {
+
+struct DetailAttribute {
+  const char* members;
+  int HeroAttr::*value;
+};
+constexpr DetailAttribute kDetailAttributes[] = {
+    {"mHp", &HeroAttr::maxHp},         {"mAtk", &HeroAttr::attack},
+    {"mDef", &HeroAttr::defence},      {"mMAtk", &HeroAttr::magicAttack},
+    {"mMDef", &HeroAttr::magicDefence}, {"mRecover", &HeroAttr::restore},
+};
+
+int ItemWorn(const Hero& hero, int slot) {
+  const auto worn = hero.equipment.find(slot);
+  return worn == hero.equipment.end() ? 0 : worn->second;
+}
+
+}  // namespace
+
+void UIPlazaList::Bind(Binder& b) {
+  SidePanel::Bind(b);
+  b.Member("mInfoBg", mInfoBg);
+  b.Member("mName", mName);
+  b.Member("mLv", mLv);
+  b.Member("mTarget", mTarget);
+  b.Member("mPosition", mPosition);
+  b.Member("mDelTeam", mDelTeam);
+  b.Members("mIcon", mIcon);
+  for (std::size_t i = 0; i < attributes_.size(); ++i) {
+    b.Members(kDetailAttributes[i].members, attributes_[i]);
+  }
+  for (int slot = 0; slot < std::ssize(mIcon); ++slot) {
+    b.Button(fmt::format("OnEquInfo{}", slot), [this, slot](Sender, Event) { ShowEquInfo(slot); });
+  }
+  b.Button("OnTrace", &UIPlazaList::OnTrace);
+  b.Button("OnDelTeam", &UIPlazaList::OnDelTeam);
+}
+
+void UIPlazaList::Entered() {
+  SidePanel::Entered();
+  LoadItems();
+}
+
+void UIPlazaList::LoadItems() {
+  mInfoBg->setVisible(false);
+  leaderIds_.clear();
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (!hero->IsLeader()) continue;
+    const bool first = UIPlazaListItem::IsGathering(*hero);
+    leaderIds_.insert(first ? leaderIds_.begin() : leaderIds_.end(), id);
+  }
+  SetRows<UIPlazaListItem>([this] { return std::ssize(leaderIds_); },
+                           [this](UIPlazaListItem& row, int index) {
+                             row.Show(leaderIds_[index]);
+                             row.Highlight(pickedId_);
+                           });
+}
+
+Hero* UIPlazaList::Picked() const {
+  return EntityManager::Instance().GetEntityFromID(pickedId_);
+}
+
+void UIPlazaList::UpdateInfo(Hero* hero) {
+  if (!hero) return;
+  pickedId_ = hero->ID();
+  mContainer->reload();
+  mInfoBg->setVisible(true);
+  mName->setText(hero->GetName());
+  UpdateLable(mLv, hero->level);
+  mTarget->setText(Hero::ClassString(hero->classId));
+  ShowAttributes(*hero);
+  ShowEquipment(*hero);
+  ShowWhereabouts();
+  schedule("mPosition", 3, [this] { ShowWhereabouts(); });
+}
+
+void UIPlazaList::ShowAttributes(Hero& hero) {
+  const HeroAttr bare = hero.MakeAttr(hero.level, false, false, false, false);
+  const HeroAttr equipped = hero.MakeAttr(hero.level, true, false, false, false);
+  for (std::size_t i = 0; i < attributes_.size(); ++i) {
+    const auto value = kDetailAttributes[i].value;
+    UpdateLable(attributes_[i][0], bare.*value);
+    UpdateAttrLable(attributes_[i][1], equipped.*value - bare.*value);
+  }
+}
+
+void UIPlazaList::ShowEquipment(const Hero& hero) {
+  for (int slot = 0; slot < std::ssize(mIcon); ++slot) {
+    const int item = ItemWorn(hero, slot);
+    Sprite* frame = mIcon[slot]->ancestor<Sprite>();
+    frame->setVisible(item > 0);
+    if (item <= 0) continue;
+    UpdateFrame(frame, fmt::format("p_{}s.png", ItemQualityOf(item)));
+    UpdateFrame(mIcon[slot], fmt::format("{}.png", ItemRowOf(item)));
+  }
+}
+
+void UIPlazaList::ShowWhereabouts() {
+  const Hero* hero = Picked();
+  if (!hero) return;
+  mPosition->setText(hero->PositionText());
+  mDelTeam->setVisible(hero->GetBattleStateId() != -1 || IsOutOfTown(hero->Location()));
+}
+
+void UIPlazaList::ShowEquInfo(int slot) {
+  const Hero* hero = Picked();
+  if (hero && ItemWorn(*hero, slot) > 0) UIEquInfo::ShowInfo(this, ItemWorn(*hero, slot));
+}
+
+void UIPlazaList::ClosePlaza() {
+  Close();
+  UIPlaza::CloseIfOpen();
+}
+
+void UIPlazaList::OnTrace(Sender, Event) {
+  Hero* hero = Picked();
+  ClosePlaza();
+  if (hero) Follow(*hero);
+}
+
+void UIPlazaList::OnDelTeam(Sender, Event) {
+  Hero* hero = Picked();
+  if (!hero) return ClosePlaza();
+  // An expedition is not broken off without a question, whose Yes closes the plaza.
+  const bool asks = hero->IsOnExpedition();
+  if (hero->Recall(false, false)) {
+    DataManager::Instance().Save();
+    if (!asks) ClosePlaza();
+  }
+}

@@ -1,0 +1,39 @@
+#include "Classes/UI/Scene/UISceneBuild08.h"
+
+UISceneBuild08* UISceneBuild08::createNode(int mode, const std::string& layout) {
+  UISceneBuild08* hall = createNode(layout);
+  hall->mode_ = mode;
+  return hall;
+}
+
+void UISceneBuild08::Bind(Binder& b) {
+  Interior::Bind(b);
+  b.Member("mFirstBtn", mFirstBtn);
+  b.Button("OnBuilding", &UISceneBuild08::OnBuilding);
+  b.Button("OnTownClass", &UISceneBuild08::OnTownClass);
+}
+
+void UISceneBuild08::Entered() {
+  Interior::Entered();
+  if (mode_ == kConstruction) {
+    OnBuilding(mBtn1, Event::UpInside);
+  } else {
+    OnTownClass(mFirstBtn, Event::UpInside);
+  }
+}
+
+void UISceneBuild08::SelectTab(Sender tab) {
+  if (!tab) return;
+  for (Button* each : {mFirstBtn, mBtn1}) each->setHighlighted(each == tab.node());
+}
+
+void UISceneBuild08::OnBuilding(Sender sender, Event) {
+  SelectTab(sender);
+  // TODO(UIBuilding): if (UIBuilding::Self()) return; ShowContent<UIBuilding>();
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 6, 0);
+}
+
+void UISceneBuild08::OnTownClass(Sender sender, Event) {
+  SelectTab(sender);
+  // TODO(UITownClass): ShowContent<UITownClass>();
+}

@@ -1,0 +1,108 @@
+#include "Classes/UI/Scene/WaitingList.h"
+
+#include <algorithm>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+
+namespace {
+
+// Those with less time left are as good as out of the door.
+constexpr float kShortestListedWait = 5;
+
+struct RowAttribute {
+  const char* member;
+  int HeroAttr::*value;
+};
+constexpr RowAttribute kRowAttributes[] = {
+    {"mAtt", &HeroAttr::attack},  {"mAttM", &HeroAttr::magicAttack},
+    {"mDef", &HeroAttr::defence}, {"mDefM", &HeroAttr::magicDefence},
+    {"mHp", &HeroAttr::maxHp},    {"mRestor", &HeroAttr::restore},
+};
+
+}  // namespace
+
+float Wait::Left(int heroId) const {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  return hero && hero->Location() == place ? hero->*timer : 0.f;
+}
+
+void WaitingRow::Bind(Binder& b) {
+  b.Member("mQulity", tile_.quality);
+  b.Member("mIcon", tile_.portrait);
+  b.Member("mType", tile_.type);
+  b.Member("mName", mName);
+  b.Member("mLv", mLv);
+  b.Member("mTime", mTime);
+  b.Member("mNeedCoin", mNeedCoin);
+  for (std::size_t i = 0; i < attributes_.size(); ++i) {
+    b.Member(kRowAttributes[i].member, attributes_[i]);
+  }
+}
+
+void WaitingRow::Entered() {
+  schedule("m_reviveTime", 1, [this] { ShowTimeLeft(); });
+}
+
+void WaitingRow::Show(int heroId) {
+  heroId_ = heroId;
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  tile_.Show(*hero);
+  mName->setText(hero->GetName());
+  UpdateLable(mLv, "Lv.%d", hero->level);
+  for (std::size_t i = 0; i < attributes_.size(); ++i) {
+    UpdateLable(attributes_[i], hero->attr.*kRowAttributes[i].value);
+  }
+  ShowTimeLeft();
+}
+
+void WaitingRow::ShowTimeLeft() {
+  const int seconds = static_cast<int>(wait_.Left(heroId_));
+  UpdateTime(mTime, seconds);
+  UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(seconds));
+  if (const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_)) ShowDetails(*hero);
+}
+
+void WaitingRow::BuyOff() {
+  // A row outlasts its wait by up to a second, and then there is nothing left to pay for.
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
+  if (wait_.Left(heroId_) > 0 && !(hero->*wait_.buyOff)(false)) {
+    UITextTip::ShowTip(TextCode::LackDiamonds);
+  } else if (WaitingList* list = ancestor<WaitingList>()) {
+    list->LoadItems();
+  }
+}
+
+void WaitingList::Bind(Binder& b) {
+  SidePanel::Bind(b);
+  b.Member("mDiamonds", mDiamonds);
+}
+
+void WaitingList::Entered() {
+  SidePanel::Entered();
+  LoadItems();
+  schedule("waits", 1, [this] { Tick(); });
+}
+
+void WaitingList::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void WaitingList::LoadItems() {
+  heroIds_.clear();
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (wait_.Left(id) > kShortestListedWait) heroIds_.push_back(id);
+  }
+  mContainer->reload();
+  UpdateMoney(mDiamonds);
+}
+
+void WaitingList::Tick() {
+  UpdateMoney(mDiamonds);
+  if (std::ranges::any_of(heroIds_, [this](int id) { return wait_.Left(id) <= 0; })) LoadItems();
+}
