@@ -7,6 +7,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/View/TownView.h"
@@ -50,7 +51,7 @@ void Interior::Loaded() {
 
 void Interior::Entered() {
   if (plan_.stage) OpenInteriors()[*plan_.stage] = this;
-  // TODO(UIBattleLoading): if (FollowedHero() && !UIBattleLoading::Self()) UIBattleLoading::Open();
+  if (FollowedHero() && !UIBattleLoading::Self()) UIBattleLoading::Open();
   if (mBg->size().width > engine::kStageSize.width) AllowDragging();
   if (mContainer) LoadHero();
   AddKeepers();
@@ -63,7 +64,7 @@ void Interior::Entered() {
 
 void Interior::Leaving() {
   std::erase_if(OpenInteriors(), [this](const auto& entry) { return entry.second == this; });
-  // TODO(UIBattleLoading): UIBattleLoading::CloseIfOpen();
+  UIBattleLoading::CloseIfOpen();
   if (SavesOnLeaving()) DataManager::Instance().Save();
 }
 

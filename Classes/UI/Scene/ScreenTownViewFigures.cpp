@@ -4,6 +4,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/Format.h"
@@ -47,7 +48,7 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
-    const engine::TextStyle style{.font = "bold", .size = 18, .outline = 2};
+    const engine::TextStyle style{.font = "bold", .size = 18, .color = {}, .outline = 2};
     label = figure.addChild(make<Label>("", style), 0, MyArmature::kNameTag);
     label->setPosition(scale >= kShopFigureScale ? kNameSpotInShops : kNameSpot);
   }
@@ -106,10 +107,10 @@ void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
                             act::call([holder] { holder->removeFromParent(); })}));
 }
 
-void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& /*text*/,
-                                BubbleTiming /*timing*/) {
+void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text,
+                                BubbleTiming timing) {
   MyArmature* figure = FigureOn(stage, heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
-    (void)label;  // TODO(UILabel): UILabel::ShowTip(label, {}, text, timing.delay, timing.seconds);
+    UILabel::ShowTip(label, {0, label->size().height}, text, timing.delay, timing.seconds);
   }
 }

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquInfo.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIPlazaListItem.h"
@@ -17,8 +19,8 @@ struct DetailAttribute {
   int HeroAttr::*value;
 };
 constexpr DetailAttribute kDetailAttributes[] = {
-    {"mHp", &HeroAttr::maxHp},         {"mAtk", &HeroAttr::attack},
-    {"mDef", &HeroAttr::defence},      {"mMAtk", &HeroAttr::magicAttack},
+    {"mHp", &HeroAttr::maxHp},          {"mAtk", &HeroAttr::attack},
+    {"mDef", &HeroAttr::defence},       {"mMAtk", &HeroAttr::magicAttack},
     {"mMDef", &HeroAttr::magicDefence}, {"mRecover", &HeroAttr::restore},
 };
 
@@ -137,6 +139,9 @@ void UIPlazaList::OnDelTeam(Sender, Event) {
   const bool asks = hero->IsOnExpedition();
   if (hero->Recall(false, false)) {
     DataManager::Instance().Save();
-    if (!asks) ClosePlaza();
+    ClosePlaza();
+  } else if (!asks) {
+    ShowWhereabouts();
+    if (mDelTeam->isVisible()) UITextTip::ShowTip(TextCode::RecallLacksGold);
   }
 }
