@@ -310,6 +310,8 @@ class DataManager : public TownState {
   // Grant the fountain's diamonds and the rent, and return the amount.
   int GetPlazaReward();
   int GetTownReward();
+  // What the fountain cards from the store multiply the diamonds by.
+  static float CardFactor();
   void ResetPlazaRewardData();
   void ResetTownRewardData();
 

@@ -15,8 +15,14 @@ int RewardLevel(int buildingLevel) {
   return std::min(std::max(1, buildingLevel), Tuning::Int("World.TownLvMax"));
 }
 
-// What the fountain cards from the store multiply the diamonds by.
-float CardFactor() {
+void CountForAchievements(int questType, int amount) {
+  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, amount,
+                                                  true);
+}
+
+}  // namespace
+
+float DataManager::CardFactor() {
   const auto& packs = tokenshopConfigMgr::Instance();
   const int now = WallClockSeconds();
   const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
@@ -29,13 +35,6 @@ float CardFactor() {
   }
   return factor;
 }
-
-void CountForAchievements(int questType, int amount) {
-  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, amount,
-                                                  true);
-}
-
-}  // namespace
 
 int DataManager::GetPlazaReward() {
   const int level = RewardLevel(GetBuildingLev(BuildingId::kPlaza));

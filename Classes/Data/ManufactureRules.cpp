@@ -126,3 +126,22 @@ int CompleteManufacture(int formulaId, const std::vector<int>& extras, int count
   for (int piece = 0; piece < count; ++piece) createStudyPointsByEqu(itemId, quality);
   return itemId;
 }
+
+std::optional<FinishedManufacture> CollectFinishedManufacture() {
+  DataManager& town = DataManager::Instance();
+  const auto due = std::ranges::find_if(town.manufactureQueue, [](const auto& job) { return job.second.SecondsLeft() < 1; });
+  if (due == town.manufactureQueue.end()) return std::nullopt;
+
+  const int formulaId = due->first;
+  int gold = 0, chance = 0, quality = 0;
+  std::vector<int> materials, extras;
+  town.ManufactureMapItem(formulaId, gold, chance, quality, materials, extras);
+
+  const auto pointsBefore = town.researchPoints;
+  FinishedManufacture job;
+  job.count = town.ManufactureItemNum(formulaId);
+  job.itemId = CompleteManufacture(formulaId, extras, job.count);
+  std::ranges::transform(town.researchPoints, pointsBefore, job.researchPoints.begin(), std::minus());
+  town.DelManufactureMap(formulaId);
+  return job;
+}

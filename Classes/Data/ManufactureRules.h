@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 // The quality that a formula reaches with extra pieces thrown in, as an index from 0 to 4, and in
@@ -20,3 +22,14 @@ StudyPoints createStudyPointsByEqu(int itemId, int quality);
 // Turns a finished job into `count` pieces in the warehouse, with their achievements and research
 // points, and returns their id. Removing the job and saving are the caller's.
 int CompleteManufacture(int formulaId, const std::vector<int>& extras, int count);
+
+// What a job has made.
+struct FinishedManufacture {
+  int itemId = 0;
+  int count = 0;
+  // The green, blue and purple points it earned.
+  std::array<int, 3> researchPoints{};
+};
+
+// Completes the first job whose time is up and takes it off the queue. Saving is the caller's.
+std::optional<FinishedManufacture> CollectFinishedManufacture();

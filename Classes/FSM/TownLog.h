@@ -30,6 +30,7 @@ enum : int {
   kJoinedTeam = 30,
   kFoundedTeam = 31,
   kBuilt = 36,
+  kManufactured = 40,
 };
 }  // namespace LogLine
 

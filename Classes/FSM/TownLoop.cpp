@@ -161,12 +161,17 @@ void Helper::MergeTeamMap(int team, std::map<int, int>& goods) {
   if (leader) DataManager::MapMerge(leader->townBag, goods, false);
 }
 
-float Helper::CalWordExpPercent(float exp) {
-  const int townLevel = DataManager::Instance().worldLevel;
-  if (townLevel >= kTopTownLevel) return 1.f;
+LevelProgress TownLevelProgress(float exp) {
+  const int townLevel = std::min(DataManager::Instance().worldLevel, kTopTownLevel);
   for (int level = 1; level <= townLevel; ++level) {
     const float needed = Tuning::Series("World.Exp", level);
     if (exp >= needed) exp -= needed;
   }
-  return std::clamp(exp / Tuning::Series("World.Exp", townLevel + 1), 0.f, 1.f);
+  return {std::max(exp, 0.f), Tuning::Series("World.Exp", std::min(townLevel + 1, kTopTownLevel))};
+}
+
+float Helper::CalWordExpPercent(float exp) {
+  if (DataManager::Instance().worldLevel >= kTopTownLevel) return 1.f;
+  const LevelProgress progress = TownLevelProgress(exp);
+  return std::clamp(progress.gathered / progress.needed, 0.f, 1.f);
 }

@@ -66,6 +66,13 @@ class TownLoop {
   static inline int stepsSinceTip_ = 0;
 };
 
+// The experience gathered within the town's current level, and what the next level takes.
+struct LevelProgress {
+  float gathered = 0.f;
+  float needed = 0.f;
+};
+LevelProgress TownLevelProgress(float exp);
+
 namespace Helper {
 
 // What `now` has more of than `before`.

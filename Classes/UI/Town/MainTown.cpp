@@ -1,0 +1,146 @@
+#include "Classes/UI/Town/MainTown.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Display.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Town/UIAddCoin.h"
+#include "engine/base/Random.h"
+#include "engine/skeleton/Skeleton.h"
+
+namespace {
+
+// How much of the land is open, and the buildings that come with it.
+struct TownExtent {
+  int width;
+  int height;
+  std::vector<int> buildings;
+};
+
+TownExtent ExtentOfClass(int townClass) {
+  using namespace BuildingId;
+  if (townClass < 2) return {1600, 1020, {MainTown::kChurch, kTownHall, kAssociation, kPlaza, kHotel}};
+  return {1761, 1666, {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion}};
+}
+
+// The child of a building's picture that shows it is lived in, such as its smoke.
+constexpr int kSignOfLifeTag = 1;
+constexpr int kCloudDrifts = 8;
+constexpr float kCloudSpeed = 0.25f;
+constexpr float kPointsPerNotch = 60.f;
+
+}  // namespace
+
+void MainTown::Loaded() {
+  // Each name plate is as long as its name.
+  for (const auto& [building, site] : sites_) {
+    Node* name = site.button->find("name");
+    if (!name) continue;
+    Node* plate = name->parent();
+    const float width = name->position().x + name->size().width + plate->size().height / 2;
+    plate->setSize({width, plate->size().height});
+  }
+}
+
+void MainTown::Entered() {
+  setTouchHandler({
+      .began = [](const Touch&) { return true; },
+      .moved = [this](const Touch& touch) { MoveWithinBounds(position() + touch.delta()); },
+      .wheel =
+          [this](Vec2, Vec2 notches) {
+            MoveWithinBounds(position() - notches * kPointsPerNotch);
+            return true;
+          },
+      .drags = true,
+  });
+  setUpdates(true);
+  AddClouds();
+  UpdateBuilding();
+  // TODO(UITipBar): UITipBar::ShowTip(parent(), DataManager::Instance().tipNotices, false);
+  UpdateBg();
+  OnSkin(nullptr, Event::Down);
+  MoveWithinBounds(engine::Director::instance().visibleRect().origin);
+}
+
+void MainTown::update(float) {
+  mHeroContainer->sortDepth();
+}
+
+void MainTown::AddClouds() {
+  auto* clouds = addChild(make<engine::Skeleton>("yun.json", "yun.atlas"));
+  const auto drift = [clouds] {
+    clouds->setAnimation(0, fmt::format("yun{}", engine::Random::display().range(1, kCloudDrifts)), false);
+  };
+  clouds->setTimeScale(kCloudSpeed);
+  clouds->setCompleteListener([drift](const auto&) { drift(); });
+  drift();
+}
+
+void MainTown::UpdateBuilding() {
+  DataManager& town = DataManager::Instance();
+  const TownExtent extent = ExtentOfClass(town.GetCurTownClassLevel());
+  for (const int building : extent.buildings) {
+    int& level = town.buildings[building].level;
+    level = std::max(level, 1);
+  }
+  s_mapWidth = extent.width;
+  s_mapHeight = extent.height;
+
+  for (const auto& [building, site] : sites_) {
+    if (building != kChurch) DrawSite(building, site);
+  }
+  mBuild08_->setVisible(sites_[BuildingId::kWorkshop].button->isVisible());
+  // TODO(UIBuild11Effect): if it is open, setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
+
+  // A picture that is loaded only now comes without the skin.
+  ApplySkin();
+}
+
+void MainTown::DrawSite(int building, const Site& site) {
+  const auto& buildings = DataManager::Instance().buildings;
+  const auto found = buildings.find(building);
+  const bool stands = found != buildings.end();
+  if (!stands) {
+    UpdateFrame(site.picture, fmt::format("build{:02}_0.png", building));
+  } else if (found->second.state == buildingInfo::kIdle) {
+    UpdateFrame(site.picture, fmt::format("build{:02}.png", building));
+  } else if (found->second.state == buildingInfo::kUnderConstruction) {
+    UpdateFrame(site.picture, fmt::format("build{:02}_1.png", building));
+  }
+  if (stands) UpdateLable(site.level, found->second.level);
+
+  DataManager::setVisible(site.picture->childByTag(kSignOfLifeTag), stands);
+  site.button->setVisible(stands);
+  site.level->setVisible(stands);
+}
+
+void MainTown::UpdateBg() {
+  UpdateFrame(mBg, fmt::format("bg{}.png", DataManager::Instance().GetCurTownClassLevel() - 1));
+}
+
+void MainTown::ShowCoin(int building) {
+  const auto site = sites_.find(building);
+  if (UIAddCoin::Self() || site == sites_.end() || !site->second.level) return;
+  const Node& plate = *site->second.level->parent();
+  UIAddCoin::Open(this)->setPosition(fromStage(plate.toStage({plate.size().width / 2, 0.f})));
+}
+
+void MainTown::MoveWithinBounds(Vec2 position) {
+  const Rect view = engine::Director::instance().visibleRect();
+  s_screenWidth = static_cast<int>(view.size.width);
+  s_screenHeight = static_cast<int>(view.size.height);
+
+  // In a window wider than the land, the land grows to fill it.
+  const float zoom = std::max(1.f, view.size.width / static_cast<float>(s_mapWidth));
+  setScale(zoom);
+  s_mapMinX = std::min(0, s_screenWidth - s_mapWidth);
+  s_mapMinY = s_screenHeight - static_cast<int>(static_cast<float>(s_mapHeight) * zoom);
+
+  const float left = view.origin.x;
+  setPosition(std::clamp(position.x, left + static_cast<float>(s_mapMinX), left),
+              std::clamp(position.y, static_cast<float>(s_mapMinY), 0.f));
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/UI/Common/Screen.h"
+
+class SortNode;
+
+// The town map: the buildings, the walkers and the weather, dragged about under the HUD.
+class MainTown final : public Screen<MainTown> {
+  SCREEN(MainTown)
+ public:
+  // The church has a place on the map but no row in the building table.
+  static constexpr int kChurch = 0;
+
+  // Draws each building by its state, after placing those that the town's class comes with.
+  void UpdateBuilding();
+  void UpdateBg();
+  // Applies the current skin; with Event::UpInside its music too.
+  void OnSkin(Sender, Event event);
+  // Floats a coin over a building, unless one is floating already.
+  void ShowCoin(int building);
+
+  // Presses the button of the building with this id, if there is one.
+  void OpenBuilding(int building, Event event);
+  void OnBtn00(Sender, Event);
+  void OnBtn01(Sender, Event);
+  void OnBtn02(Sender, Event);
+  void OnBtn03(Sender, Event);
+  void OnBtn04(Sender, Event);
+  void OnBtn05(Sender, Event);
+  void OnBtn06(Sender, Event);
+  void OnBtn07(Sender, Event);
+  void OnBtn08(Sender, Event);
+  void OnBtn09(Sender, Event);
+  void OnBtn11(Sender, Event);
+  void OnBtn13(Sender, Event);
+  void OnBtn15(Sender, Event);
+
+  // The walkers' figures, tagged with their adventurers' ids.
+  SortNode* mHeroContainer = nullptr;
+
+ private:
+  struct Site {
+    Sprite* picture = nullptr;
+    Button* button = nullptr;
+    // The church has none.
+    Label* level = nullptr;
+  };
+
+  void Bind(Binder& b) override;
+  void Loaded() override;
+  void Entered() override;
+  void update(float dt) override;
+
+  void AddClouds();
+  void DrawSite(int building, const Site& site);
+  void ApplySkin();
+  void MoveWithinBounds(Vec2 position);
+  // Tells the player when the building is missing.
+  bool RequireBuilding(int building, int textCode);
+
+  Sprite* mBg = nullptr;
+  Node* mBtnContainer = nullptr;
+  Sprite* mBuild08_ = nullptr;
+  std::map<int, Site> sites_;
+};
+
+// Refills a loaded picture from another file, so that everything showing it changes at once.
+void UpdateTexture(const std::string& cachedName, const std::string& file);
+// The name of a picture's or a tune's version in the town's current skin.
+std::string InTownSkin(const std::string& file);

@@ -1,0 +1,74 @@
+#include "Classes/UI/Town/TimedReward.h"
+
+#include <algorithm>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/ServerReply.h"
+#include "Classes/Util/TimeHelper.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+
+template <class T>
+void TimedReward<T>::Bind(Binder& b) {
+  b.Member("mTimeBar", mTimeBar);
+  b.Member("mTime", mTime);
+  b.Member("mBtn", mBtn);
+  b.Member("mReward", mReward);
+  b.Button("OntBtn", &TimedReward::OntBtn);
+  b.Callback("OnBack", &TimedReward::OnBack);
+}
+
+template <class T>
+void TimedReward<T>::Entered() {
+  OnBack();
+  this->listen(T::kTerms.replyEvent, [this](const EventData& event) { OnServerTime(event); });
+}
+
+template <class T>
+void TimedReward<T>::OnBack() {
+  this->playTimeline("ShowTime");
+  if (UpdateState()) return;
+  this->schedule(T::kTerms.tickName, 1.f, [this] {
+    if (UpdateState()) this->unschedule(T::kTerms.tickName);
+  });
+}
+
+template <class T>
+bool TimedReward<T>::UpdateState() {
+  const int period = Tuning::Int(T::kTerms.period);
+  const std::int64_t start = DataManager::Instance().*T::kTerms.start;
+  const auto elapsed = static_cast<int>(std::clamp<std::int64_t>(engine::Clock::seconds() - start, 0, period));
+  UpdateBar(mTimeBar, static_cast<float>(elapsed) / static_cast<float>(period));
+  UpdateTime(mTime, period - elapsed);
+  if (elapsed < period) return false;
+  this->playTimeline("ShowBtn");
+  return true;
+}
+
+template <class T>
+void TimedReward<T>::OntBtn(Sender, Event) {
+  Helper::TimeHelper::GetServerTime(T::kTerms.replyEvent);
+}
+
+template <class T>
+void TimedReward<T>::OnServerTime(const EventData& event) {
+  if (!event.hasText) return UITextTip::ShowTip(TextCode::NoNetwork);
+  const std::optional<int> now = ServerReply(event).Int("timestamp");
+  if (!now) return;
+
+  DataManager& town = DataManager::Instance();
+  std::int64_t& start = town.*T::kTerms.start;
+  if (*now - start < Tuning::Int(T::kTerms.period)) return UITextTip::ShowTip(TextCode::ClockWrong);
+
+  UpdateLable(mReward, "+%d", (town.*T::kTerms.grant)());
+  start = *now;
+  town.Save();
+  this->playTimeline("ShowReward");
+  engine::Audio::instance().playEffect("huoDeJiangLi.mp3");
+}
+
+template class TimedReward<UIPlazaReward>;
+template class TimedReward<UITownReward>;

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/Screen.h"
+
+// What tells one timed reward from another.
+struct TimedRewardTerms {
+  // The design constant with the seconds between claims.
+  const char* period;
+  std::int64_t TownState::*start;
+  int (DataManager::*grant)();
+  const char* tickName;
+  const char* replyEvent;
+};
+
+// A reward on the map that ripens by the device's clock, and is paid once the server's clock
+// agrees. T supplies `kTerms`.
+template <class T>
+class TimedReward : public Screen<T> {
+ public:
+  // Starts counting.
+  void OnBack();
+  // Shows how far the period has come. True when it is over.
+  bool UpdateState();
+  // Claims.
+  void OntBtn(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void OnServerTime(const EventData& event);
+
+  Sprite* mTimeBar = nullptr;
+  Label* mTime = nullptr;
+  Button* mBtn = nullptr;
+  Label* mReward = nullptr;
+};
+
+// The fountain's diamonds.
+class UIPlazaReward final : public TimedReward<UIPlazaReward> {
+  SCREEN(UIPlazaReward)
+ public:
+  static constexpr TimedRewardTerms kTerms{"World.FountainTime", &TownState::plazaRewardTime,
+      &DataManager::GetPlazaReward, "PlazaRewardTick", "PlazaRewardMsg"};
+};
+
+// The houses' rent.
+class UITownReward final : public TimedReward<UITownReward> {
+  SCREEN(UITownReward)
+ public:
+  static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime", &TownState::townRewardTime,
+      &DataManager::GetTownReward, "TownRewardTick", "TownRewardMsg"};
+};

@@ -1,0 +1,32 @@
+#include "Classes/UI/Town/UICoinShop.h"
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/UICoinShopItem.h"
+#include "engine/widgets/ScrollView.h"
+
+void UICoinShop::Bind(Binder& b) {
+  b.Member("mDiamond", mDiamond);
+  b.Member("mContainer", mContainer);
+  b.Button("OnBack", &UICoinShop::OnBack);
+}
+
+void UICoinShop::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void UICoinShop::LoadItems() {
+  ShowDiamonds();
+  std::vector<Node*> cells;
+  for (int id = 1; const goldbuyConfig* offer = goldbuyConfigMgr::Instance().Find(id); ++id) {
+    UICoinShopItem* cell = UICoinShopItem::createNode();
+    cell->UpdateInfo(*offer);
+    cells.push_back(cell);
+  }
+  mContainer->setItems(cells);
+}
+
+void UICoinShop::ShowDiamonds() {
+  UpdateMoney(mDiamond);
+}

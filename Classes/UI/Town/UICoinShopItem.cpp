@@ -1,0 +1,46 @@
+#include "Classes/UI/Town/UICoinShopItem.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Town/UICoinShop.h"
+#include "Classes/Util/Format.h"
+
+void UICoinShopItem::Bind(Binder& b) {
+  b.Member("mIcon", mIcon);
+  b.Members("mText", mText);
+  b.Member("mState", mState);
+  b.Button("OnBuy", &UICoinShopItem::OnBuy);
+}
+
+void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
+  offer_ = &offer;
+  UpdateFrame(mIcon, fmt::format("town_gold{}.png", offer.id));
+  mText[kName]->setCaption(fmt::format("coinshop.offer{}", offer.id));
+  UpdateCoin(mText[kGold], offer.gold);
+  UpdateLable(mText[kPrice], offer.diamondPrice);
+
+  const goldbuyConfig& smallest = goldbuyConfigMgr::Instance().Get(1);
+  const int plainGold = smallest.gold * offer.diamondPrice / smallest.diamondPrice;
+  UpdateLable(mText[kBonus], "+%d%%", (offer.gold - plainGold) * 100 / plainGold);
+  mState->setVisible(offer.gold > plainGold);
+}
+
+void UICoinShopItem::OnBuy(Sender, Event) {
+  UICoinShop* shop = UICoinShop::Self();
+  if (!shop || !offer_) return;
+  DataManager& town = DataManager::Instance();
+  if (!town.IsEnoughDiamond(offer_->diamondPrice)) {
+    return UITextTip::ShowTip(shop, Helper::TextFromCode(TextCode::LackDiamonds));
+  }
+  town.AddDiamond(offer_->diamondPrice, true);
+  town.AddCoin(offer_->gold);
+  shop->ShowDiamonds();
+  UITextTip::ShowTip(shop, Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
+  town.Save();
+}

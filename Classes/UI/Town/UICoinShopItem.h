@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+struct goldbuyConfig;
+
+// One offer of the coin shop.
+class UICoinShopItem final : public Screen<UICoinShopItem> {
+  SCREEN(UICoinShopItem)
+ public:
+  void UpdateInfo(const goldbuyConfig& offer);
+  void OnBuy(Sender, Event);
+
+ private:
+  enum Line { kName, kGold, kPrice, kBonus, kLineCount };
+
+  void Bind(Binder& b) override;
+
+  Sprite* mIcon = nullptr;
+  std::array<Label*, kLineCount> mText{};
+  // The tag on an offer that beats the smallest one's rate.
+  Sprite* mState = nullptr;
+  const goldbuyConfig* offer_ = nullptr;
+};

@@ -1,0 +1,100 @@
+#include "Classes/UI/Town/UITown.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/TownLoop.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITownInfo.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+
+void UITown::Bind(Binder& b) {
+  b.Member("mAdviceMark", mAdviceMark);
+  b.Member("mLevel", mLevel);
+  b.Member("mLevelBar", mLevelBar);
+  b.Member("mHeroCount", mHeroCount);
+  b.Member("mBuildTime", mBuildTime);
+  b.Member("mVip", mVip);
+  b.Member("mZsk", mZsk);
+  b.Member("mZskDay", mZskDay);
+  b.Member("mName", mName);
+  b.Member("mAssistantBtn", mAssistantBtn);
+  b.Member("mPokekdex", mPokekdex);
+  b.Member("mState2", mState2);
+  b.Member("mState2Txt", mState2Txt);
+
+  b.Button("OnBigShop", &UITown::OnBigShop);
+  b.Button("OnAddCoin", &UITown::OnAddCoin);
+  b.Button("OnAddMoney", &UITown::OnAddMoney);
+  b.Button("OnAddHero", &UITown::OnAddHero);
+  b.Button("OnBuildTime", &UITown::OnBuildTime);
+  b.Button("OnBuilding", &UITown::OnBuilding);
+  b.Button("OnHouseBag", &UITown::OnHouseBag);
+  b.Button("OnShop", &UITown::OnShop);
+  b.Button("OnTask", &UITown::OnTask);
+  b.Button("OnMaking", &UITown::OnMaking);
+  b.Button("OnFormula", &UITown::OnFormula);
+  b.Button("OnSkill", &UITown::OnSkill);
+  b.Button("OnHero", &UITown::OnHero);
+  b.Button("OnTeam", &UITown::OnTeam);
+  b.Button("OnLog", &UITown::OnLog);
+  b.Button("OnHome", &UITown::OnHome);
+  b.Button("OnSetting", &UITown::OnSetting);
+  b.Button("OnBattleMap", &UITown::OnBattleMap);
+  b.Button("OnInfo", &UITown::OnInfo);
+  b.Button("OnVip", &UITown::OnVip);
+  b.Button("OnZsk", &UITown::OnZsk);
+  b.Button("OnPokedex", &UITown::OnPokedex);
+  b.Button("OnAssistant", &UITown::OnAssistant);
+  b.Button("OnState2", &UITown::OnState2);
+  b.Button("OnGashapon", &UITown::OnGashapon);
+  b.Button("OnSkin", &UITown::OnSkin);
+}
+
+void UITown::Entered() {
+  PlayMusic();
+  mName->setText(DataManager::Instance().townName);
+  UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
+  UpdateInfo(true);
+
+  schedule("infoUpdate", 1.f, [this] { UpdateInfo(true); });
+  schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
+  schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
+  schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
+}
+
+void UITown::PlayMusic() {
+  constexpr int kTunes = 5;
+  const int tune = engine::Random::display().range(1, kTunes);
+  engine::Audio::instance().playMusic(InTownSkin(fmt::format("zhuCheng{}.mp3", tune)));
+}
+
+void UITown::UpdateInfo(bool tick) {
+  CheckMisson(tick);
+  CheckBuilding();
+  CheckVip();
+  CheckTownClass();
+
+  DataManager& town = DataManager::Instance();
+  const auto exp = static_cast<float>(town.GetWorldExp());
+  town.worldLevel = DataHelper::WorldLevelByExp(exp);
+  UpdateLable(mLevel, town.worldLevel);
+  UpdateBar(mLevelBar, Helper::CalWordExpPercent(exp));
+  UpdateHeroCount();
+  mAdviceMark->setVisible(!town.advisorMessages.empty());
+  if (UITownInfo* info = UITownInfo::Self()) info->ShowTownFigures();
+}
+
+void UITown::UpdateHeroCount() {
+  ::UpdateHeroCount(mHeroCount);
+}
+
+void UITown::ShowAdvice(const std::string& portrait) {
+  mAssistantBtn->parent()->setVisible(true);
+  mAdviceMark->setVisible(true);
+  UpdateFrame(mAssistantBtn, portrait);
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The HUD over the town map. It opens most of the game's screens, and its schedules finish the
+// town's timed work and save the game.
+class UITown final : public Screen<UITown> {
+  SCREEN(UITown)
+ public:
+  // Starts one of the town's tunes.
+  void PlayMusic();
+  // The checks and the level display. With `tick`, one second passes for the missions on offer.
+  void UpdateInfo(bool tick);
+  void UpdateHeroCount();
+  // The advisor has something to say, and wears this face for it.
+  void ShowAdvice(const std::string& portrait);
+
+  void CheckMisson(bool tick);
+  void CheckBuilding();
+  void CheckVip();
+  void CheckTownClass();
+  // Once a minute: everybody tires, the game is saved and the advisor looks around.
+  void CheckFatigue();
+  // Each finishes one at most, so that their results come one after another.
+  void CheckManufacture();
+  void CheckExpedition();
+
+  void OnBigShop(Sender, Event);
+  void OnAddCoin(Sender, Event);
+  void OnAddMoney(Sender, Event);
+  void OnAddHero(Sender, Event);
+  void OnBuildTime(Sender, Event event) { OnBuilding(nullptr, event); }
+  void OnBuilding(Sender, Event);
+  // The warehouse and the shelves are reached through the shops.
+  void OnHouseBag(Sender, Event) {}
+  void OnShop(Sender, Event) {}
+  void OnTask(Sender, Event);
+  void OnMaking(Sender, Event);
+  void OnFormula(Sender, Event);
+  void OnSkill(Sender, Event);
+  void OnHero(Sender, Event);
+  void OnTeam(Sender, Event);
+  void OnLog(Sender, Event);
+  // Saves and goes back to the login scene.
+  void OnHome(Sender, Event);
+  // With Event::Code the sender is a floor's code, and the battle view of that floor opens.
+  void OnSetting(Sender sender, Event event);
+  void OnBattleMap(Sender, Event);
+  void OnInfo(Sender, Event);
+  void OnVip(Sender sender, Event event) { OnInfo(sender, event); }
+  void OnZsk(Sender sender, Event event) { OnInfo(sender, event); }
+  void OnPokedex(Sender, Event);
+  void OnAssistant(Sender, Event);
+  // The vault's badge only shows a count.
+  void OnState2(Sender, Event) {}
+  void OnGashapon(Sender, Event);
+  void OnSkin(Sender, Event);
+
+  Label* mHeroCount = nullptr;
+  Button* mAssistantBtn = nullptr;
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void OpenStore(int tab);
+  void OpenBattleView(int floorCode);
+  // Tells the player when none of the buildings stands.
+  bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);
+
+  Label* mLevel = nullptr;
+  Sprite* mLevelBar = nullptr;
+  Label* mBuildTime = nullptr;
+  Label* mName = nullptr;
+  // The save slot's badge.
+  Sprite* mPokekdex = nullptr;
+  Node* mAdviceMark = nullptr;
+  // The badges of the lasting fountain card, the timed one and the vault.
+  Button* mVip = nullptr;
+  Button* mZsk = nullptr;
+  Label* mZskDay = nullptr;
+  Button* mState2 = nullptr;
+  Label* mState2Txt = nullptr;
+};

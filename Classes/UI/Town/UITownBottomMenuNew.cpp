@@ -1,0 +1,79 @@
+#include "Classes/UI/Town/UITownBottomMenuNew.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
+
+namespace {
+
+constexpr int kMenuOrder[] = {
+    BuildingId::kTownHall, BuildingId::kAssociation, BuildingId::kHotel, MainTown::kChurch,
+    BuildingId::kWeaponShop, BuildingId::kArmourShop, BuildingId::kJewelleryShop, BuildingId::kPlaza,
+    BuildingId::kWorkshop, BuildingId::kHallOfHonour, BuildingId::kMagicAssociation, BuildingId::kAbbey,
+    BuildingId::kSkillUnion,
+};
+constexpr Color kIdleSwitchColor{166, 166, 166};
+
+}  // namespace
+
+void UITownBottomMenuNew::Bind(Binder& b) {
+  b.Member("mToolBarBk", mToolBarBk);
+  b.Members("mBtn", mBtn);
+  b.Member("mRefresh", mRefresh);
+  b.Button("OnHide", &UITownBottomMenuNew::OnHide);
+  b.Button("OnShow", &UITownBottomMenuNew::OnShow);
+  b.Button("OnRefresh", &UITownBottomMenuNew::OnRefresh);
+  b.Button("OnClick", &UITownBottomMenuNew::OnClick);
+  b.Button("OnBattleMap", &UITownBottomMenuNew::OnBattleMap);
+}
+
+int UITownBottomMenuNew::UpdateMenu() {
+  for (Button* slot : mBtn) {
+    slot->setVisible(false);
+    slot->setTag(kNoTag);
+  }
+  count_ = 0;
+  for (const int building : kMenuOrder) {
+    if (building != MainTown::kChurch && !DataManager::Instance().IsBuildingExist(building, 1)) continue;
+    Button* slot = mBtn[count_++];
+    slot->setVisible(true);
+    slot->setTag(building);
+    slot->title().setCaption(fmt::format("town.short{}", building));
+    UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building), fmt::format("cd_jz{:02}_2.png", building));
+  }
+
+  // The part of the bar that has no buttons hangs out of the window.
+  const float slotWidth = mBtn[1]->position().x - mBtn[0]->position().x;
+  mToolBarBk->setX(fullBarX_ - slotWidth * static_cast<float>(std::max(0, kSlotsPerPage - count_)));
+  mRefresh->setColor(count_ > kSlotsPerPage ? kPlainColor : kIdleSwitchColor);
+  return count_;
+}
+
+void UITownBottomMenuNew::CheckTip() {
+  // TODO(UITownClassCompleteTip): while DataManager::Instance().townClassCounter > 0, Open(this) unless
+  // it is open; otherwise CloseIfOpen().
+}
+
+void UITownBottomMenuNew::OnHide(Sender, Event) {
+  shown_ = !shown_;
+  playTimeline(fmt::format("step{}{:d}", page_, shown_));
+}
+
+void UITownBottomMenuNew::OnRefresh(Sender, Event) {
+  if (count_ <= kSlotsPerPage || !shown_) return;
+  page_ = 1 - page_;
+  playTimeline(fmt::format("step{}", page_));
+}
+
+void UITownBottomMenuNew::OnClick(Sender sender, Event event) {
+  if (MainTown* map = MainTown::Self()) map->OpenBuilding(sender.tag(), event);
+}
+
+void UITownBottomMenuNew::OnBattleMap(Sender sender, Event event) {
+  if (UITown* hud = UITown::Self()) hud->OnBattleMap(sender, event);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+// The strip along the bottom of the HUD, with a button for each building that stands.
+class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
+  SCREEN(UITownBottomMenuNew)
+ public:
+  // Refills the slots and returns how many are in use.
+  int UpdateMenu();
+  // Shows the marker of a promotion under way, or takes it away.
+  void CheckTip();
+
+  // Both slide the strip away, or back.
+  void OnHide(Sender, Event);
+  void OnShow(Sender sender, Event event) { OnHide(sender, event); }
+  // Turns the page.
+  void OnRefresh(Sender, Event);
+  // The sender's tag is a building's id.
+  void OnClick(Sender sender, Event event);
+  void OnBattleMap(Sender sender, Event event);
+
+ private:
+  static constexpr int kSlotsPerPage = 7;
+
+  void Bind(Binder& b) override;
+  void Loaded() override { fullBarX_ = mToolBarBk->position().x; }
+  void Entered() override { UpdateMenu(); }
+
+  Sprite* mToolBarBk = nullptr;
+  std::array<Button*, 2 * kSlotsPerPage> mBtn{};
+  Button* mRefresh = nullptr;
+  float fullBarX_ = 0.f;
+  int page_ = 0;
+  bool shown_ = true;
+  int count_ = 0;
+};

@@ -1,0 +1,129 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ManufactureRules.h"
+#include "Classes/Data/MissionRules.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/ExpeditionReturn.h"
+#include "Classes/FSM/TownLog.h"
+#include "Classes/FSM/TownLoop.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/UITownBottomMenuNew.h"
+#include "Classes/Util/Advisor.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+
+namespace {
+
+constexpr double kCardGraceSeconds = 60;
+constexpr double kSecondsPerDay = 86400;
+constexpr int kMostVaultsShown = 10;
+
+// A badge's tag tells which of its two pictures it shows.
+void ShowBadge(Button* badge, int number, bool owned) {
+  const int picture = owned ? 2 : 1;
+  if (badge->tag() == picture) return;
+  badge->setTag(picture);
+  UpdateFrame(badge, fmt::format("VIP_{}_{}.png", number, picture));
+}
+
+}  // namespace
+
+void UITown::CheckMisson(bool tick) {
+  if (!tick) return;
+  DataManager& town = DataManager::Instance();
+  if (--town.missionCountdown < 1) {
+    // Its question may be about an offer that is now withdrawn.
+    UIConfirmDlg::CloseIfOpen();
+    RefreshMisson(town.missionList);
+    TownView::Instance().RefreshMissionMap();
+  }
+  // TODO(UIMisson): if (UIMisson* map = UIMisson::Self()) map->UpdateMissonTime();
+}
+
+void UITown::CheckBuilding() {
+  // TODO(UIBuilding): if (UIBuilding::Self()) return;  // That screen finishes constructions itself.
+  DataManager& town = DataManager::Instance();
+  int id = 0;
+  buildingInfo* building = town.GetCurBuilding(id);
+  mBuildTime->parent()->setVisible(building != nullptr);
+  if (!building) return;
+
+  const int secondsLeft = building->UpdateTime();
+  UpdateTime(mBuildTime, secondsLeft);
+  if (secondsLeft > 0) return;
+
+  town.RewardConstruction(id);
+  if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
+  if (MainTown* map = MainTown::Self()) {
+    // TODO(UITipBar): UITipBar::ShowTip(map->parent(), town.tipNotices, true);
+    map->UpdateBuilding();
+  }
+}
+
+void UITown::CheckVip() {
+  const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
+  const bool timed = timedUntil != SlotKey::kAbsent;
+  ShowBadge(mZsk, 2, timed);
+  mZskDay->setVisible(timed);
+  if (timed) {
+    const double left = std::trunc(timedUntil - engine::Clock::now() + kCardGraceSeconds);
+    if (left < 0) UserData::deleteValueForKey(SlotKey::kTimedCard);
+    UpdateLable(mZskDay, static_cast<int>(std::max(left, 0.0) / kSecondsPerDay));
+  }
+
+  const bool lasting = UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
+  ShowBadge(mVip, 1, lasting);
+  // TODO(UIPlazaEffect): DataManager::setVisible(UIPlazaEffect::Self(), lasting);
+
+  const int vaults = UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), SlotKey::kAbsent);
+  ShowBadge(mState2, 3, vaults != SlotKey::kAbsent);
+  mState2Txt->setVisible(vaults != SlotKey::kAbsent);
+  UpdateLable(mState2Txt, std::min(vaults, kMostVaultsShown));
+}
+
+void UITown::CheckTownClass() {
+  if (auto* menu = UITownBottomMenuNew::Self()) menu->CheckTip();
+}
+
+void UITown::CheckFatigue() {
+  TownLoop::TireAdventurers();
+  DataManager::Instance().Save();
+  Advisor::CheckCondition();
+}
+
+void UITown::CheckManufacture() {
+  const std::optional<FinishedManufacture> job = CollectFinishedManufacture();
+  if (!job) return;
+  DataManager::Instance().Save();
+
+  // TODO(UIManufacture): if it is open, UpdateItemMapState(false) and ShowSelectItems({}).
+  engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
+  // TODO(UIManufactureResult): if createNode() gives one (not during the tutorial's lesson), fill it
+  // from job->itemId and job->researchPoints, add it to parent(), and only then credit the keeper.
+  if (const int keeper = Helper::NpcId(job->itemId); keeper != Npc::kNone) {
+    NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
+  }
+  WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured, fmt::format("i{}", ItemRowOf(job->itemId)), job->count);
+}
+
+void UITown::CheckExpedition() {
+  // TODO(UIOfflineStep2): if (UIOfflineStep2::Self()) return;
+  const std::optional<ExpeditionResult> result = SettleFinishedExpedition();
+  if (!result) return;
+
+  Hero* leader = EntityManager::Instance().GetEntityFromID(result->leaderId);
+  // TODO(UIOfflineStep2): UIOfflineStep2::Open()->UpdateInfo(...) from *result and leader.
+  leader->Recall(true, true);
+  DataManager::Instance().Save();
+}

@@ -1,0 +1,144 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/UITownInfo.h"
+#include "Classes/Util/HttpHelper.h"
+
+namespace {
+
+constexpr int kStoreDiamondsTab = 1;
+constexpr int kStoreGoldTab = 2;
+constexpr int kStorePacksTab = 4;
+
+// The scenery of a floor: a dungeon's is a number from 1, a road's its layer code, negated on the
+// way home. 0 for an unknown floor.
+int SceneryOfFloor(int floorCode) {
+  const int floor = std::abs(floorCode % kLayersPerRegion);
+  const int scene = forceConfigMgr::Instance().Get(std::abs(floorCode / kLayersPerRegion), floor).sceneCode;
+  if (floor != forceConfig::kRoad) return scene / kLayersPerRegion;
+  return floorCode < 1 ? -scene : scene;
+}
+
+}  // namespace
+
+void UITown::OpenStore([[maybe_unused]] int tab) {
+  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab, "UIBigShop.ccbi"));
+}
+
+bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
+  const auto stands = [](int id) { return DataManager::Instance().IsBuildingExist(id, 1); };
+  if (std::ranges::any_of(buildings, stands)) return true;
+  UITextTip::ShowTip(this, Helper::TextFromCode(textCode));
+  return false;
+}
+
+void UITown::OnBigShop(Sender, Event) {
+  OpenStore(kStorePacksTab);
+}
+
+void UITown::OnAddCoin(Sender, Event) {
+  OpenStore(kStoreGoldTab);
+}
+
+void UITown::OnAddMoney(Sender, Event) {
+  OpenStore(kStoreDiamondsTab);
+}
+
+void UITown::OnPokedex(Sender, Event) {
+  // TODO(UIPokekdex): if (!UIPokekdex::Self()) UIPokekdex::Open();
+}
+
+void UITown::OnGashapon(Sender, Event) {
+  // TODO(UIGashapon): if (!UIGashapon::Self()) UIGashapon::Open();
+}
+
+void UITown::OnAddHero(Sender, Event) {
+  // TODO(UIHeroRecruit): UIHeroRecruit::Open(this);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 2, 0);
+}
+
+void UITown::OnBuilding(Sender, Event) {
+  // TODO(UISceneBuild08): addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
+}
+
+void UITown::OnTask(Sender, Event) {
+  // TODO(UITask): UITask::Open(this);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 9, 0);
+}
+
+void UITown::OnMaking(Sender, Event) {
+  using namespace BuildingId;
+  if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
+  // TODO(UIManufacture): addChild(UIManufacture::createNode(), 1, 1);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 7, 0);
+}
+
+void UITown::OnFormula(Sender, Event) {
+  if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
+  // TODO(UIDevelop): UIDevelop::Open(this);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 10, 0);
+}
+
+void UITown::OnSkill(Sender, Event) {
+  using namespace BuildingId;
+  if (!RequireAnyOf({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion}, TextCode::BuildTownHall)) return;
+  // TODO(UIOccupationSkill): addChild(UIOccupationSkill::createNode("UIOccupationSkill.ccbi", 0));
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 11, 0);
+}
+
+void UITown::OnHero(Sender, Event) {
+  // TODO(UIHero): UIHero::Open(this);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 1, 0);
+}
+
+void UITown::OnTeam(Sender, Event) {
+  // TODO(UITeam2): UITeam2::Open(this);
+}
+
+void UITown::OnBattleMap(Sender, Event) {
+  // TODO(UIMisson): addChild(UIMisson::createNode("UIMisson2.ccbi"));
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 3, 0);
+}
+
+void UITown::OnLog(Sender, Event) {
+  // TODO(UIShopLog): addChild(UIShopLog::createNode(LogIndex::kTown, "UIShopLog.ccbi"));
+}
+
+void UITown::OnAssistant(Sender, Event) {
+  // TODO(UIAssistant): UIAssistant::Open(this);
+}
+
+void UITown::OnSkin(Sender, Event) {
+  // TODO(UITownSkin): if (!UITownSkin::Self()) UITownSkin::Open(this);
+}
+
+void UITown::OnInfo(Sender, Event) {
+  UITownInfo::ShowInfo(this);
+  UpdateInfo(false);
+}
+
+void UITown::OnSetting(Sender sender, Event event) {
+  if (event == Event::Code) return OpenBattleView(sender.number());
+  // TODO(UISetting): UISetting::Open(this);
+}
+
+void UITown::OpenBattleView(int floorCode) {
+  const int scenery = SceneryOfFloor(floorCode);
+  if (scenery == 0) return;
+  // TODO(UIBattle): make a Node, add UIBattleSence::createNode(scenery) and UIBattle::createNode() to
+  // it, and then parent()->addChild(layer, 1, 1).
+}
+
+void UITown::OnHome(Sender, Event) {
+  // TODO(Login): if (Login::Self()) return;
+  DataManager::Instance().Save();
+  // TODO(Login): engine::Director::instance().replaceScene(Login::createScene());
+  HttpHelper::Instance().OnSlotLeft();
+  HttpHelper::Instance().ReportPlay(false);
+}

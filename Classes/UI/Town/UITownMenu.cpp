@@ -1,0 +1,90 @@
+#include "Classes/UI/Town/UITownMenu.h"
+
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/PlatformServices.h"
+#include "Classes/Util/SdkHelper.h"
+
+namespace {
+
+constexpr float kExitDelay = 0.3f;
+
+// Stores with services of their own get a menu without sharing.
+bool HasChannelMenu() {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() ||
+         (sdk.GetChannelId() >= Channel::kUc && sdk.GetChannelId() <= Channel::kStoreLogin);
+}
+
+}  // namespace
+
+void UITownMenu::Bind(Binder& b) {
+  b.Member("mMenu", mMenu);
+  b.Button("OnMenu", &UITownMenu::OnMenu);
+  b.Button("OnMenu0", &UITownMenu::OnMenu0);
+  b.Button("OnMenu1", &UITownMenu::OnMenu1);
+  b.Button("OnMenu2", &UITownMenu::OnMenu2);
+  b.Button("OnMenu3", &UITownMenu::OnMenu3);
+  b.Button("OnHome", &UITownMenu::OnHome);
+  b.Button("OnReward", &UITownMenu::OnReward);
+  b.Button("OnAchieve", &UITownMenu::OnAchieve);
+}
+
+void UITownMenu::Entered() {
+  // A touch elsewhere folds the panel and goes on its way. One on the panel must not reach the map.
+  setTouchHandler({.began = [this](const Touch& touch) {
+    if (!mMenu->containsStagePoint(touch.location)) mMenu->setVisible(false);
+    return mMenu->isVisible();
+  }});
+  playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
+  listen("ExitMsg", [this](const EventData&) {
+    scheduleOnce("Exit", kExitDelay, [this] { OnHome(nullptr, Event::UpInside); });
+  });
+  mMenu->setVisible(false);
+}
+
+void UITownMenu::Fold(Event event) {
+  if (event == Event::UpInside) mMenu->setVisible(false);
+}
+
+void UITownMenu::Forward(void (UITown::*handler)(Sender, Event), Sender sender, Event event) {
+  Fold(event);
+  if (UITown* hud = UITown::Self()) (hud->*handler)(sender, event);
+}
+
+void UITownMenu::OnMenu(Sender, Event) {
+  mMenu->setVisible(!mMenu->isVisible());
+}
+
+void UITownMenu::OnMenu0(Sender sender, Event event) {
+  Forward(&UITown::OnSetting, sender, event);
+}
+
+void UITownMenu::OnMenu1(Sender, Event event) {
+  Fold(event);
+  // TODO(UIShare): UIShare::Open();
+}
+
+void UITownMenu::OnMenu2(Sender sender, Event event) {
+  Forward(&UITown::OnPokedex, sender, event);
+}
+
+void UITownMenu::OnMenu3(Sender sender, Event event) {
+  Forward(&UITown::OnBigShop, sender, event);
+}
+
+void UITownMenu::OnHome(Sender sender, Event event) {
+  if (UITown::Self() && SdkHelper::Instance().GetChannelId() == Channel::kStoreLogin) {
+    PlatformServices::Instance().ReturnToHome();
+  }
+  Forward(&UITown::OnHome, sender, event);
+}
+
+void UITownMenu::OnReward(Sender, Event event) {
+  Fold(event);
+  // TODO(UISign): if (UITown::Self() && !UISign::Self()) UISign::Open(UITown::Self());
+}
+
+void UITownMenu::OnAchieve(Sender, Event event) {
+  Fold(event);
+  // TODO(UIAchievement): if (!UIAchievement::Self()) UIAchievement::Open();
+}

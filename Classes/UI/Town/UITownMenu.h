@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class UITown;
+
+// The HUD's fold-out panel of things needed less often. It also answers the wish to quit by
+// saving and leaving the town.
+class UITownMenu final : public Screen<UITownMenu> {
+  SCREEN(UITownMenu)
+ public:
+  void OnMenu(Sender, Event);
+  // Settings, sharing, the collection book and the store.
+  void OnMenu0(Sender sender, Event event);
+  void OnMenu1(Sender, Event event);
+  void OnMenu2(Sender sender, Event event);
+  void OnMenu3(Sender sender, Event event);
+  void OnHome(Sender sender, Event event);
+  // The daily sign-in.
+  void OnReward(Sender, Event event);
+  void OnAchieve(Sender, Event event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  // Folds the panel after a tap on one of its entries.
+  void Fold(Event event);
+  void Forward(void (UITown::*handler)(Sender, Event), Sender sender, Event event);
+
+  Node* mMenu = nullptr;
+};
