@@ -4,6 +4,8 @@
 
 #include "Classes/Display.h"
 #include "Classes/FSM/TutorialResume.h"
+#include "Classes/UI/Common/UIBorder.h"
+#include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/HttpHelper.h"
@@ -13,7 +15,7 @@
 namespace {
 
 // Each is a z-order and a tag.
-constexpr int kReportLayer = 999;
+[[maybe_unused]] constexpr int kReportLayer = 999;
 constexpr int kBorderLayer = 9999990;
 constexpr int kTouchTrailLayer = 9999992;
 
@@ -25,8 +27,8 @@ constexpr std::string_view kReplaySchedule = "Offline";
 engine::Scene* HelloWorld::createScene() {
   auto* scene = make<engine::Scene>();
   scene->addChild(create())->setSize(engine::kStageSize);
-  // TODO(UIBorder): if (bNeedFullScreenFit) scene->addChild(UIBorder::createNode(), kBorderLayer, kBorderLayer);
-  // TODO(UITouchEffectLayer): scene->addChild(UITouchEffectLayer::createNode(), kTouchTrailLayer, kTouchTrailLayer);
+  if (bNeedFullScreenFit) scene->addChild(UIBorder::createNode(), kBorderLayer, kBorderLayer);
+  scene->addChild(UITouchEffectLayer::createNode(), kTouchTrailLayer, kTouchTrailLayer);
   return scene;
 }
 
@@ -54,7 +56,8 @@ void HelloWorld::OnPackPaid(int packId) {
 }
 
 void HelloWorld::GrantPaidPacks() {
-  for (const int pack : std::exchange(paidPacks_, {})) Helper::BuySuccess(std::to_string(pack), true);
+  for (const int pack : std::exchange(paidPacks_, {}))
+    Helper::BuySuccess(std::to_string(pack), true);
 }
 
 bool HelloWorld::OpenTutorial() {
@@ -82,7 +85,8 @@ void HelloWorld::Replay() {
   unschedule(kReplaySchedule);
   PublishReport();
   // TODO(UIProfit4): UIProfit4::CloseIfOpen();
-  // TODO(UIProfit0): if (!UIProfit0::Self()) addChild(UIProfit0::createNode(), kReportLayer, kReportLayer);
+  // TODO(UIProfit0): if (!UIProfit0::Self()) addChild(UIProfit0::createNode(), kReportLayer,
+  // kReportLayer);
 }
 
 void HelloWorld::ShowReplayProgress() const {

@@ -8,6 +8,7 @@
 #include "Classes/Display.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/Skeleton.h"
@@ -23,7 +24,8 @@ struct TownExtent {
 
 TownExtent ExtentOfClass(int townClass) {
   using namespace BuildingId;
-  if (townClass < 2) return {1600, 1020, {MainTown::kChurch, kTownHall, kAssociation, kPlaza, kHotel}};
+  if (townClass < 2)
+    return {1600, 1020, {MainTown::kChurch, kTownHall, kAssociation, kPlaza, kHotel}};
   return {1761, 1666, {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion}};
 }
 
@@ -35,8 +37,7 @@ constexpr float kPointsPerNotch = 60.f;
 
 }  // namespace
 
-void MainTown::Loaded() {
-  // Each name plate is as long as its name.
+void MainTown::FitNamePlates() {
   for (const auto& [building, site] : sites_) {
     Node* name = site.button->find("name");
     if (!name) continue;
@@ -58,9 +59,10 @@ void MainTown::Entered() {
       .drags = true,
   });
   setUpdates(true);
+  FitNamePlates();
   AddClouds();
   UpdateBuilding();
-  // TODO(UITipBar): UITipBar::ShowTip(parent(), DataManager::Instance().tipNotices, false);
+  UITipBar::ShowTip(parent(), DataManager::Instance().tipNotices, false);
   UpdateBg();
   OnSkin(nullptr, Event::Down);
   MoveWithinBounds(engine::Director::instance().visibleRect().origin);
@@ -73,7 +75,8 @@ void MainTown::update(float) {
 void MainTown::AddClouds() {
   auto* clouds = addChild(make<engine::Skeleton>("yun.json", "yun.atlas"));
   const auto drift = [clouds] {
-    clouds->setAnimation(0, fmt::format("yun{}", engine::Random::display().range(1, kCloudDrifts)), false);
+    clouds->setAnimation(0, fmt::format("yun{}", engine::Random::display().range(1, kCloudDrifts)),
+                         false);
   };
   clouds->setTimeScale(kCloudSpeed);
   clouds->setCompleteListener([drift](const auto&) { drift(); });
@@ -94,7 +97,8 @@ void MainTown::UpdateBuilding() {
     if (building != kChurch) DrawSite(building, site);
   }
   mBuild08_->setVisible(sites_[BuildingId::kWorkshop].button->isVisible());
-  // TODO(UIBuild11Effect): if it is open, setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
+  // TODO(UIBuild11Effect): if it is open,
+  // setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
 
   // A picture that is loaded only now comes without the skin.
   ApplySkin();

@@ -49,10 +49,14 @@ class MainTown final : public Screen<MainTown> {
   };
 
   void Bind(Binder& b) override;
-  void Loaded() override;
   void Entered() override;
   void update(float dt) override;
 
+  void languageChanged() override {
+    scheduleOnce("Plates", 0.f, [this] { FitNamePlates(); });
+  }
+
+  void FitNamePlates();
   void AddClouds();
   void DrawSite(int building, const Site& site);
   void ApplySkin();

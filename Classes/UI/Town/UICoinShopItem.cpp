@@ -21,7 +21,7 @@ void UICoinShopItem::Bind(Binder& b) {
 void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
   offer_ = &offer;
   UpdateFrame(mIcon, fmt::format("town_gold{}.png", offer.id));
-  mText[kName]->setCaption(fmt::format("coinshop.offer{}", offer.id));
+  mText[kTitle]->setCaption(fmt::format("coinshop.offer{}", offer.id));
   UpdateCoin(mText[kGold], offer.gold);
   UpdateLable(mText[kPrice], offer.diamondPrice);
 
@@ -41,6 +41,7 @@ void UICoinShopItem::OnBuy(Sender, Event) {
   town.AddDiamond(offer_->diamondPrice, true);
   town.AddCoin(offer_->gold);
   shop->ShowDiamonds();
-  UITextTip::ShowTip(shop, Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
+  UITextTip::ShowTip(shop,
+                     Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
   town.Save();
 }

@@ -14,7 +14,7 @@ class UICoinShopItem final : public Screen<UICoinShopItem> {
   void OnBuy(Sender, Event);
 
  private:
-  enum Line { kName, kGold, kPrice, kBonus, kLineCount };
+  enum Line { kTitle, kGold, kPrice, kBonus, kLineCount };
 
   void Bind(Binder& b) override;
 

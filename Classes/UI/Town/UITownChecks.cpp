@@ -13,6 +13,8 @@
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
+#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -52,7 +54,8 @@ void UITown::CheckMisson(bool tick) {
 }
 
 void UITown::CheckBuilding() {
-  // TODO(UIBuilding): if (UIBuilding::Self()) return;  // That screen finishes constructions itself.
+  // TODO(UIBuilding): if (UIBuilding::Self()) return;  // That screen finishes constructions
+  // itself.
   DataManager& town = DataManager::Instance();
   int id = 0;
   buildingInfo* building = town.GetCurBuilding(id);
@@ -66,7 +69,7 @@ void UITown::CheckBuilding() {
   town.RewardConstruction(id);
   if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
   if (MainTown* map = MainTown::Self()) {
-    // TODO(UITipBar): UITipBar::ShowTip(map->parent(), town.tipNotices, true);
+    UITipBar::ShowTip(map->parent(), town.tipNotices, true);
     map->UpdateBuilding();
   }
 }
@@ -82,9 +85,10 @@ void UITown::CheckVip() {
     UpdateLable(mZskDay, static_cast<int>(std::max(left, 0.0) / kSecondsPerDay));
   }
 
-  const bool lasting = UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
+  const bool lasting =
+      UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   ShowBadge(mVip, 1, lasting);
-  // TODO(UIPlazaEffect): DataManager::setVisible(UIPlazaEffect::Self(), lasting);
+  DataManager::setVisible(UIPlazaEffect::Self(), lasting);
 
   const int vaults = UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), SlotKey::kAbsent);
   ShowBadge(mState2, 3, vaults != SlotKey::kAbsent);
@@ -109,12 +113,14 @@ void UITown::CheckManufacture() {
 
   // TODO(UIManufacture): if it is open, UpdateItemMapState(false) and ShowSelectItems({}).
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
-  // TODO(UIManufactureResult): if createNode() gives one (not during the tutorial's lesson), fill it
-  // from job->itemId and job->researchPoints, add it to parent(), and only then credit the keeper.
+  // TODO(UIManufactureResult): if createNode() gives one (not during the tutorial's lesson), fill
+  // it from job->itemId and job->researchPoints, add it to parent(), and only then credit the
+  // keeper.
   if (const int keeper = Helper::NpcId(job->itemId); keeper != Npc::kNone) {
     NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
   }
-  WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured, fmt::format("i{}", ItemRowOf(job->itemId)), job->count);
+  WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured,
+               fmt::format("i{}", ItemRowOf(job->itemId)), job->count);
 }
 
 void UITown::CheckExpedition() {

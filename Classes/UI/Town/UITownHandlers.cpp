@@ -6,6 +6,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/Util/HttpHelper.h"
@@ -20,7 +21,8 @@ constexpr int kStorePacksTab = 4;
 // way home. 0 for an unknown floor.
 int SceneryOfFloor(int floorCode) {
   const int floor = std::abs(floorCode % kLayersPerRegion);
-  const int scene = forceConfigMgr::Instance().Get(std::abs(floorCode / kLayersPerRegion), floor).sceneCode;
+  const int scene =
+      forceConfigMgr::Instance().Get(std::abs(floorCode / kLayersPerRegion), floor).sceneCode;
   if (floor != forceConfig::kRoad) return scene / kLayersPerRegion;
   return floorCode < 1 ? -scene : scene;
 }
@@ -28,7 +30,8 @@ int SceneryOfFloor(int floorCode) {
 }  // namespace
 
 void UITown::OpenStore([[maybe_unused]] int tab) {
-  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab, "UIBigShop.ccbi"));
+  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab,
+  // "UIBigShop.ccbi"));
 }
 
 bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
@@ -87,7 +90,9 @@ void UITown::OnFormula(Sender, Event) {
 
 void UITown::OnSkill(Sender, Event) {
   using namespace BuildingId;
-  if (!RequireAnyOf({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion}, TextCode::BuildTownHall)) return;
+  if (!RequireAnyOf({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion},
+                    TextCode::BuildTownHall))
+    return;
   // TODO(UIOccupationSkill): addChild(UIOccupationSkill::createNode("UIOccupationSkill.ccbi", 0));
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 11, 0);
 }
@@ -125,14 +130,14 @@ void UITown::OnInfo(Sender, Event) {
 
 void UITown::OnSetting(Sender sender, Event event) {
   if (event == Event::Code) return OpenBattleView(sender.number());
-  // TODO(UISetting): UISetting::Open(this);
+  UISetting::Open(this);
 }
 
 void UITown::OpenBattleView(int floorCode) {
   const int scenery = SceneryOfFloor(floorCode);
   if (scenery == 0) return;
-  // TODO(UIBattle): make a Node, add UIBattleSence::createNode(scenery) and UIBattle::createNode() to
-  // it, and then parent()->addChild(layer, 1, 1).
+  // TODO(UIBattle): make a Node, add UIBattleSence::createNode(scenery) and UIBattle::createNode()
+  // to it, and then parent()->addChild(layer, 1, 1).
 }
 
 void UITown::OnHome(Sender, Event) {
