@@ -63,7 +63,8 @@ MaybeLook ResearchLook(const Reward& reward) {
 }
 
 CellLook DrawnHeroLook(const Reward& reward) {
-  const peopleInfo* drawn = GashaponHelper::Instance().GetPeopleInfo(reward.amount);
+  const peopleInfo* drawn =
+      reward.amount < 0 ? nullptr : GashaponHelper::Instance().GetPeopleInfo(reward.amount);
   return {fmt::format("hero{:02}{}{}_s.png", reward.id, drawn ? drawn->gender : 0,
                       drawn ? drawn->variant : 0)};
 }

@@ -1,0 +1,191 @@
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Common/UIBorder.h"
+#include "Classes/UI/Common/UICoinAndDiamond.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Common/UIDomobDlg.h"
+#include "Classes/UI/Common/UIEquInfo.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Common/UIGameHelp.h"
+#include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Common/UITouchEffectLayer.h"
+#include "Classes/UI/Settings/UISetting.h"
+#include "Classes/Util/LanguageManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Settings.h"
+#include "tests/ui/BareStageTest.h"
+
+using ::testing::ElementsAre;
+
+class CommonScreens : public BareStageTest {};
+
+TEST_F(CommonScreens, TheCurrencyBarFloatsGainsKeepsTheCapAndClosesItsScreen) {
+  data.gold = 1000;
+  Node* screen = RunningScene()->addChild(make<Node>());
+  UICoinAndDiamond::Open(screen);
+  data.AddCoin(5000);
+  Play("wait 0.3\nexpect-text +5000\nwait 1.5\nexpect-text 6,000\nexpect-no-text +5000");
+
+  data.gold = data.MaxCoin() + 1;
+  Play("wait 1.1");
+  EXPECT_EQ(data.gold, data.MaxCoin());
+
+  Play("tap UICoinAndDiamond.OnBack\nexpect-no UICoinAndDiamond");
+}
+
+TEST_F(CommonScreens, AQuestionIsModalAndForgetsAnAskerThatHasLeft) {
+  int answers = 0;
+  Node* asker = RunningScene()->addChild(make<Node>());
+  UICoinAndDiamond::Open(asker);
+  const auto ask = [&] {
+    UIConfirmDlg::Open()->SetCallBk("Sure?", asker, [&](Sender sender, Event) {
+      EXPECT_FALSE(sender);
+      ++answers;
+    });
+  };
+  ask();
+  Play("tap 52 680\nexpect UICoinAndDiamond\ntap UIConfirmDlg.OnNo");
+  EXPECT_EQ(answers, 0);
+  ask();
+  Play("tap UIConfirmDlg.OnYes");
+  EXPECT_EQ(answers, 1);
+  ask();
+  asker->removeFromParent();
+  Play("wait 0.1\ntap UIConfirmDlg.OnYes\nexpect-no UIConfirmDlg");
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(CommonScreens, TooltipsReplaceEachOtherAndSwallowTheTouchThatClosesThem) {
+  Node* screen = RunningScene()->addChild(make<Node>());
+  UICoinAndDiamond::Open(screen);
+  UITextTip::ShowTip(screen, "A message");
+  UIMaterialnfo::ShowInfo(screen, "Oak", "A hard wood.");
+  UIEquInfo::ShowInfo(screen, "Odd Ring", {.hp = 12, .attack = -4}, 3);
+  Play(R"(expect-no UITextTip
+          expect-no UIMaterialnfo
+          expect-text +12
+          expect-text -4
+          tap 640 360
+          expect UIEquInfo
+          tap 52 680
+          expect-no UIEquInfo
+          expect UICoinAndDiamond)");
+}
+
+TEST_F(CommonScreens, TheGoodsTabsStartOnTheHostsStepAndHighlightOneAtATime) {
+  UIEquipLabel* strip = UIEquipLabel::Open();
+  std::vector<int> posted;
+  strip->ShowMenu(UIEquipLabel::kJewellery);
+  strip->listen("ItemEvent", [&](const EventData& slot) { posted.push_back(slot.number); });
+  Play("wait 0.1\ntap UIEquipLabel.OnBtn1\ntap UIEquipLabel.OnBtn1");
+  EXPECT_TRUE(strip->mBtn1->isHighlighted());
+  EXPECT_FALSE(strip->mBtn4->isHighlighted());
+  EXPECT_FALSE(strip->mBtn6->isVisible());
+
+  strip->ShowMenu(UIEquipLabel::kMaterials);
+  Play("wait 0.1");
+  EXPECT_TRUE(strip->mBtn6->isVisible());
+  EXPECT_THAT(posted, ElementsAre(5, 2, 2, 9));
+}
+
+TEST_F(CommonScreens, HelpFoldsAwayAtATouchThatStillActs) {
+  RunningScene()->addChild(UIGameHelp::createNode(), 0, UIGameHelp::kSaves);
+  UICoinAndDiamond::Open(RunningScene()->addChild(make<Node>()));
+  Play(R"(tap UIGameHelp.OnInfo
+          expect-text remember your user ID
+          tap UIGameHelp.OnInfo
+          expect-no-text remember your user ID
+          tap UIGameHelp.OnInfo
+          tap UICoinAndDiamond.OnBack
+          expect-no-text remember your user ID
+          expect-no UICoinAndDiamond)");
+}
+
+TEST_F(CommonScreens, TheNewsIsReadNewestFirstAndThenTheBarGoes) {
+  const formulaConfig& formula = formulaConfigMgr::Instance().rbegin()->second;
+  data.tipNotices = {BuildingId::kHotel, 101, formula.id};
+  UITipBar::ShowTip(RunningScene(), data.tipNotices, true);
+  for (const std::string& news :
+       {formula.name, std::string("Found new material"), std::string("build done!")}) {
+    Play("wait 0.5\ntap UITipBar.OnInfo\nexpect-text " + news + "\ntap 20 20");
+  }
+  Play("expect-no UITipBar");
+  EXPECT_TRUE(data.tipNotices.empty());
+}
+
+TEST_F(CommonScreens, ASpeechBubbleWaitsShowsAndGivesWayToTheNext) {
+  UILabel::ShowTip(RunningScene(), {0, 300}, "First", 0.5f, 5.f);
+  UILabel::ShowTip(RunningScene(), {0, 300}, "Second", 1.f, 1.f);
+  Play("wait 0.8\nexpect-no UILabel\nwait 0.4\nexpect-text Second\nwait 1\nexpect-no UILabel");
+}
+
+TEST_F(CommonScreens, WhatShouldGoByItselfDoes) {
+  ShowLoading(101);
+  ShowLoading(201);
+  EXPECT_EQ(RunningScene()->children().size(), 1u);
+  Play("open UIWin\nopen UIFail\nopen AttackEffect0\nopen UISkillName\nopen UITextTip\nwait 2.5");
+  EXPECT_TRUE(RunningScene()->children().empty());
+}
+
+TEST_F(CommonScreens, TheRepairQuestionRepairsNothingWithoutASelectedSlot) {
+  const MissionList missions = data.missionList;
+  UIDomobDlg::AskRepair();
+  UIDomobDlg::AskRepair();
+  Play("expect-text Repair data\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
+  EXPECT_EQ(data.missionList, missions);
+}
+
+TEST_F(CommonScreens, TheBorderShowsUntilTheLastFullScreenViewHasClosed) {
+  const UIBorder* border = UIBorder::Open();
+  std::vector<bool> shown{border->isVisible()};
+  for (const int opened : {1, 1, 0, 0}) {
+    engine::Events::instance().post("UIMsg", opened);
+    shown.push_back(border->isVisible());
+  }
+  EXPECT_THAT(shown, ElementsAre(false, true, true, true, false));
+}
+
+TEST_F(CommonScreens, TheTrailEndsWithTheTouchAndItsSparksSoonAfter) {
+  UITouchEffectLayer* layer = UITouchEffectLayer::Open();
+  Play("drag 100 100 400 300");
+  EXPECT_FALSE(layer->childByTag(UITouchEffectLayer::kTrailLayer));
+  const Node* sparks = layer->childByTag(UITouchEffectLayer::kSparksLayer);
+  ASSERT_TRUE(sparks);
+  EXPECT_EQ(sparks->position(), (Vec2{400, 300}));
+  Play("wait 0.4");
+  EXPECT_TRUE(layer->children().empty());
+}
+
+TEST_F(CommonScreens, VolumesAreHeardAtOnceAndStoredExactlyOnClosing) {
+  engine::Settings& settings = engine::Settings::instance();
+  // 53 / 100 * 100 falls just short of 53 in floats.
+  settings.setInt("sound", 53);
+  const UISetting* dialog = UISetting::Open();
+  Play("wait 0.3");
+  const Vec2 slider = dialog->find("mBar0")->stageBox().center();
+  const std::string y = std::to_string(static_cast<int>(slider.y));
+  Play("drag 700 " + y + " 300 " + y);
+  EXPECT_EQ(engine::Audio::instance().musicVolume(), 0.f);
+  EXPECT_TRUE(dialog->find("mM1")->isVisible());
+  EXPECT_FALSE(dialog->find("mM2")->isVisible());
+  EXPECT_EQ(settings.getInt("music", 100), 100);
+
+  Play(R"(tap UISetting.OnDeveloper
+          expect-text CC BY 3.0
+          tap 640 360
+          expect-no UIAboutTeam
+          tap UISetting.OnClose)");
+  EXPECT_EQ(settings.getInt("music", 100), 0);
+  EXPECT_EQ(settings.getInt("sound", 100), 53);
+}
+
+TEST_F(CommonScreens, TheLanguageArrowsGoRoundAndStoreTheChoice) {
+  Play("open UILanguageSetting\ntap UILanguageSetting.OnRight");
+  EXPECT_EQ(engine::Settings::instance().getInt("lg", -1), Language::Hans);
+  EXPECT_EQ(caption("yes"), "是");
+  Play("tap UILanguageSetting.OnLeft");
+  EXPECT_EQ(LanguageManager::Instance().GetLanguage(), Language::English);
+}
