@@ -1,10 +1,10 @@
 #include "Classes/UI/Scene/Following.h"
 
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Town/UITown.h"
 
 Node* TownLayer() {
-  // TODO(UITown): return UITown::Self() ? UITown::Self()->parent() : nullptr;
-  return RunningScene();
+  return UITown::Self() ? UITown::Self()->parent() : nullptr;
 }
 
 Hero* FollowedHero() {
@@ -15,6 +15,7 @@ Hero* FollowedHero() {
 void Follow(Hero& hero) {
   if (!TownLayer()) return;
   EntityManager::Instance().SetTracedId(hero.ID());
-  // TODO(UITracing): if (!UITracing::Self()) TownLayer()->addChild(UITracing::createNode(), 999, 999);
+  // TODO(UITracing): if (!UITracing::Self()) TownLayer()->addChild(UITracing::createNode(), 999,
+  // 999);
   hero.DoTracing();
 }

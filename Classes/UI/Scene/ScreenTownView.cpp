@@ -9,6 +9,8 @@
 #include "Classes/UI/Scene/UIHotel.h"
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIRoad.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
 
 namespace {
 
@@ -59,8 +61,8 @@ bool ScreenTownView::IsBattleViewOpen() const {
   return false;
 }
 
-void ScreenTownView::OpenBattleView(int /*floorCode*/) {
-  // TODO(UITown): if (UITown::Self()) UITown::Self()->OnSetting(Sender(floorCode), Event::Code);
+void ScreenTownView::OpenBattleView(int floorCode) {
+  if (UITown::Self()) UITown::Self()->OnSetting(Sender(floorCode), Event::Code);
 }
 
 void ScreenTownView::CloseBattleView() {
@@ -68,12 +70,14 @@ void ScreenTownView::CloseBattleView() {
 }
 
 void ScreenTownView::ShowFallen(Team& /*side*/) {
-  // TODO(UIBattleSence): if (UIBattleSence::Self()) UIBattleSence::Self()->UpdateAniShowState(side);
+  // TODO(UIBattleSence): if (UIBattleSence::Self())
+  // UIBattleSence::Self()->UpdateAniShowState(side);
 }
 
 void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& /*expedition*/) {
   // TODO(UIOfflineStep4): add UIMisson ("UIMisson2.ccbi") holding the overlay to TownLayer() with
-  // kFollowedPlaceTag, give the overlay "ui_gj_gjd_<id>.png" and UpdateInfo(endTime), then HideUi().
+  // kFollowedPlaceTag, give the overlay "ui_gj_gjd_<id>.png" and UpdateInfo(endTime), then
+  // HideUi().
 }
 
 void ScreenTownView::ShowTracedPlace(const std::string& /*place*/) {
@@ -84,8 +88,8 @@ void ScreenTownView::ConfirmExpeditionRecall(int /*heroId*/) {
   // TODO(UIOfflineStep3): open it on the running scene for this adventurer.
 }
 
-void ScreenTownView::ShowCoin(int /*building*/) {
-  // TODO(UIAddCoin): float one over the building on MainTown, unless UIAddCoin::Self().
+void ScreenTownView::ShowCoin(int building) {
+  if (MainTown* map = MainTown::Self()) map->ShowCoin(building);
 }
 
 void ScreenTownView::RefreshMissionMap() {
@@ -97,15 +101,15 @@ void ScreenTownView::PurgeUnusedPictures() {
 }
 
 void ScreenTownView::UpdateHeroCount() {
-  // TODO(UITown): refresh the HUD's count of adventurers.
+  if (UITown* hud = UITown::Self()) hud->UpdateHeroCount();
 }
 
 void ScreenTownView::ShowLoot(const std::vector<Reward>& /*rewards*/) {
   // TODO(UIBoxDrop): open it on the running scene with these rewards.
 }
 
-void ScreenTownView::ShowAdvice(const std::string& /*portrait*/) {
-  // TODO(UITown): show the advisor's button with this portrait.
+void ScreenTownView::ShowAdvice(const std::string& portrait) {
+  if (UITown* hud = UITown::Self()) hud->ShowAdvice(portrait);
   // TODO(UIAssistant): reload its rows if it is open.
 }
 

@@ -4,9 +4,11 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
 
 namespace {
@@ -21,8 +23,7 @@ constexpr float kEmojiPopSeconds = 0.15f;
 // Null while the stage is not open.
 Node* WalkerLayer(Stage stage) {
   if (stage == Stage::TownMap) {
-    // TODO(MainTown): return MainTown::Self() ? MainTown::Self()->mHeroContainer : nullptr;
-    return nullptr;
+    return MainTown::Self() ? MainTown::Self()->mHeroContainer : nullptr;
   }
   const Interior* interior = Interior::At(stage);
   return interior ? interior->Walkers() : nullptr;

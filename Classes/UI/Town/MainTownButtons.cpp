@@ -5,6 +5,13 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Scene/GuildHalls.h"
+#include "Classes/UI/Scene/Shops.h"
+#include "Classes/UI/Scene/UIAssociationl.h"
+#include "Classes/UI/Scene/UIChurch.h"
+#include "Classes/UI/Scene/UIHotel.h"
+#include "Classes/UI/Scene/UIPlaza.h"
+#include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"
 
 namespace {
@@ -14,7 +21,13 @@ struct BuildingDoor {
   void (MainTown::*open)(Sender, Event);
 };
 
-constexpr BuildingDoor kBuildingDoors[] = {{0, &MainTown::OnBtn00}, {1, &MainTown::OnBtn01}, {2, &MainTown::OnBtn02}, {3, &MainTown::OnBtn03}, {4, &MainTown::OnBtn04}, {5, &MainTown::OnBtn05}, {6, &MainTown::OnBtn06}, {7, &MainTown::OnBtn07}, {8, &MainTown::OnBtn08}, {9, &MainTown::OnBtn09}, {11, &MainTown::OnBtn11}, {13, &MainTown::OnBtn13}, {15, &MainTown::OnBtn15},};
+constexpr BuildingDoor kBuildingDoors[] = {
+    {0, &MainTown::OnBtn00},  {1, &MainTown::OnBtn01},  {2, &MainTown::OnBtn02},
+    {3, &MainTown::OnBtn03},  {4, &MainTown::OnBtn04},  {5, &MainTown::OnBtn05},
+    {6, &MainTown::OnBtn06},  {7, &MainTown::OnBtn07},  {8, &MainTown::OnBtn08},
+    {9, &MainTown::OnBtn09},  {11, &MainTown::OnBtn11}, {13, &MainTown::OnBtn13},
+    {15, &MainTown::OnBtn15},
+};
 
 }  // namespace
 
@@ -47,38 +60,38 @@ bool MainTown::RequireBuilding(int building, int textCode) {
 }
 
 void MainTown::OnBtn00(Sender, Event) {
-  // TODO(UIChurch): parent()->addChild(UIChurch::createNode("Church.ccbi"))->ShowTime(0);
+  UIChurch::Open(parent())->ShowTime(0);
 }
 
 void MainTown::OnBtn01(Sender, Event) {
-  // TODO(UISceneBuild08): parent()->addChild(UISceneBuild08::createNode(0, "UISceneBuild08.ccbi"));
+  parent()->addChild(UISceneBuild08::createNode(0));
 }
 
 void MainTown::OnBtn02(Sender, Event) {
-  // TODO(UIAssociationl): parent()->addChild(UIAssociationl::createNode("Associationl.ccbi"));
+  UIAssociationl::Open(parent());
 }
 
 void MainTown::OnBtn03(Sender, Event) {
-  // TODO(UIPlaza): parent()->addChild(UIPlaza::createNode("Plaza.ccbi"));
+  UIPlaza::Open(parent());
 }
 
 void MainTown::OnBtn04(Sender, Event) {
-  // TODO(UIHotel): parent()->addChild(UIHotel::createNode("Hotel.ccbi"));
+  UIHotel::Open(parent());
 }
 
 void MainTown::OnBtn05(Sender, Event) {
   if (!RequireBuilding(BuildingId::kWeaponShop, TextCode::BuildWeaponShop)) return;
-  // TODO(UIShopWeapon): parent()->addChild(UIShopWeapon::createNode("ShopWeapon.ccbi"));
+  UIShopWeapon::Open(parent());
 }
 
 void MainTown::OnBtn06(Sender, Event) {
   if (!RequireBuilding(BuildingId::kArmourShop, TextCode::BuildArmorShop)) return;
-  // TODO(UIShopArmor): parent()->addChild(UIShopArmor::createNode("ShopArmor.ccbi"));
+  UIShopArmor::Open(parent());
 }
 
 void MainTown::OnBtn07(Sender, Event) {
   if (!RequireBuilding(BuildingId::kJewelleryShop, TextCode::BuildJewelryShop)) return;
-  // TODO(UIShopJewelry): parent()->addChild(UIShopJewelry::createNode("ShopJewelry.ccbi"));
+  UIShopJewelry::Open(parent());
 }
 
 void MainTown::OnBtn08(Sender, Event) {
@@ -87,18 +100,17 @@ void MainTown::OnBtn08(Sender, Event) {
 }
 
 void MainTown::OnBtn09(Sender, Event) {
-  // TODO(UISceneBuild09): UISceneBuild09::Open(parent());
+  UISceneBuild09::Open(parent());
 }
 
 void MainTown::OnBtn11(Sender, Event) {
-  // TODO(UISceneBuild11): UISceneBuild11::Open(parent());
+  UISceneBuild11::Open(parent());
 }
 
 void MainTown::OnBtn13(Sender, Event) {
-  // TODO(UISceneBuild13): UISceneBuild13::Open(parent());
+  UISceneBuild13::Open(parent());
 }
 
 void MainTown::OnBtn15(Sender, Event) {
-  // TODO(UISceneBuild15): UISceneBuild15::Open(parent());
+  UISceneBuild15::Open(parent());
 }
-

@@ -6,6 +6,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -67,7 +68,7 @@ void UITown::OnAddHero(Sender, Event) {
 }
 
 void UITown::OnBuilding(Sender, Event) {
-  // TODO(UISceneBuild08): addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
+  addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
 }
 
 void UITown::OnTask(Sender, Event) {
