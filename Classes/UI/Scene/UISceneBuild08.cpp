@@ -1,5 +1,7 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 
+#include "Classes/UI/Building/UIBuilding.h"
+
 UISceneBuild08* UISceneBuild08::createNode(int mode, const std::string& layout) {
   UISceneBuild08* hall = createNode(layout);
   hall->mode_ = mode;
@@ -29,7 +31,8 @@ void UISceneBuild08::SelectTab(Sender tab) {
 
 void UISceneBuild08::OnBuilding(Sender sender, Event) {
   SelectTab(sender);
-  // TODO(UIBuilding): if (UIBuilding::Self()) return; ShowContent<UIBuilding>();
+  if (UIBuilding::Self()) return;
+  ShowContent<UIBuilding>();
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 6, 0);
 }
 

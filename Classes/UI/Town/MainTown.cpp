@@ -6,6 +6,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
+#include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UITipBar.h"
@@ -97,8 +98,9 @@ void MainTown::UpdateBuilding() {
     if (building != kChurch) DrawSite(building, site);
   }
   mBuild08_->setVisible(sites_[BuildingId::kWorkshop].button->isVisible());
-  // TODO(UIBuild11Effect): if it is open,
-  // setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
+  if (auto* effect = UIBuild11Effect::Self()) {
+    effect->setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
+  }
 
   // A picture that is loaded only now comes without the skin.
   ApplySkin();

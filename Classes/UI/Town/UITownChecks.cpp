@@ -11,6 +11,7 @@
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/FSM/TownLog.h"
 #include "Classes/FSM/TownLoop.h"
+#include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIPlazaEffect.h"
@@ -54,8 +55,8 @@ void UITown::CheckMisson(bool tick) {
 }
 
 void UITown::CheckBuilding() {
-  // TODO(UIBuilding): if (UIBuilding::Self()) return;  // That screen finishes constructions
-  // itself.
+  // The construction list finishes constructions itself.
+  if (UIBuilding::Self()) return;
   DataManager& town = DataManager::Instance();
   int id = 0;
   buildingInfo* building = town.GetCurBuilding(id);
@@ -64,9 +65,12 @@ void UITown::CheckBuilding() {
 
   const int secondsLeft = building->UpdateTime();
   UpdateTime(mBuildTime, secondsLeft);
-  if (secondsLeft > 0) return;
+  if (secondsLeft <= 0) CompleteConstruction(id);
+}
 
-  town.RewardConstruction(id);
+void UITown::CompleteConstruction(int building) {
+  DataManager& town = DataManager::Instance();
+  town.RewardConstruction(building);
   if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
   if (MainTown* map = MainTown::Self()) {
     UITipBar::ShowTip(map->parent(), town.tipNotices, true);

@@ -1,0 +1,105 @@
+#include "Classes/Data/Construction.h"
+
+#include <algorithm>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "engine/base/Clock.h"
+
+namespace Construction {
+namespace {
+
+bool HasMaterialsFor(const buildingConfig& level) {
+  return std::ranges::all_of(level.Materials(), [](const ItemCount& need) {
+    return DataManager::Instance().IsBagItemEnough(need.id, need.count);
+  });
+}
+
+}  // namespace
+
+std::vector<int> Offered() {
+  const bool withHalls = DataManager::Instance().IsBuildingExist(BuildingId::kTownHall, 2);
+  std::vector<int> offered;
+  for (const auto& [building, levels] : buildingConfigMgr::Instance()) {
+    if (withHalls || building <= BuildingId::kWorkshop) offered.push_back(building);
+  }
+  return offered;
+}
+
+const buildingConfig* NextLevel(int building) {
+  const int level = DataManager::Instance().GetBuildingLev(building);
+  if (level >= Tuning::Int("World.TownLvMax")) return nullptr;
+  return buildingConfigMgr::Instance().Find(building, level + 1);
+}
+
+bool IsRunning(int building) {
+  const auto& buildings = DataManager::Instance().buildings;
+  const auto found = buildings.find(building);
+  return found != buildings.end() && found->second.state != buildingInfo::kIdle;
+}
+
+int SecondsLeft(int building) {
+  return IsRunning(building) ? DataManager::Instance().buildings.at(building).SecondsLeft() : 0;
+}
+
+float Duration(const buildingConfig& level) {
+  return static_cast<float>(level.buildTime) * EntityManager::Instance().SkillBuildTime();
+}
+
+Requirement RequirementOf(const buildingConfig& level) {
+  const DataManager& town = DataManager::Instance();
+  if (level.needBuildingId > 0 && level.needBuildingLevel > 0) {
+    const bool stands = town.IsBuildingExist(level.needBuildingId, level.needBuildingLevel);
+    return stands ? kBuildingMet : kBuildingMissing;
+  }
+  if (level.needWorldLevel > 0) {
+    return town.worldLevel >= level.needWorldLevel ? kWorldLevelMet : kWorldLevelMissing;
+  }
+  return kNoRequirement;
+}
+
+State StateOf(int building) {
+  const DataManager& town = DataManager::Instance();
+  if (IsRunning(building)) {
+    const int price = DataHelper::FastBuilding(SecondsLeft(building));
+    return town.IsEnoughDiamond(price) ? kRush : kRushButShort;
+  }
+  const buildingConfig* next = NextLevel(building);
+  if (!next || RequirementOf(*next) <= kNoRequirement) return kClosed;
+  const bool affordable = HasMaterialsFor(*next) && town.IsEnoughCoin(next->gold);
+  if (!town.buildings.contains(building)) return affordable ? kNew : kNewButShort;
+  return affordable ? kUpgrade : kUpgradeButShort;
+}
+
+std::optional<int> Obstacle(const buildingConfig& level) {
+  const DataManager& town = DataManager::Instance();
+  if (RequirementOf(level) == kBuildingMissing) return TextCode::LackBuilding;
+  if (town.worldLevel < level.needWorldLevel) return TextCode::LackWorldLevel;
+  if (!HasMaterialsFor(level)) return TextCode::LackMaterial;
+  if (!town.IsEnoughCoin(level.gold)) return TextCode::LackGold;
+  return std::nullopt;
+}
+
+void Start(const buildingConfig& level) {
+  DataManager& town = DataManager::Instance();
+  town.AddCoin(-level.gold);
+  for (const ItemCount& need : level.Materials()) {
+    if (need.id > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
+  }
+  if (level.buildTime <= 0) return Finish(level.id);
+
+  buildingInfo& site = town.buildings[level.id];
+  site.state = buildingInfo::kUnderConstruction;
+  site.finishTime = static_cast<int>(engine::Clock::now() + Duration(level));
+}
+
+void Finish(int building) {
+  buildingInfo& site = DataManager::Instance().buildings[building];
+  site = {.level = site.level + 1};
+}
+
+}  // namespace Construction

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+struct buildingConfig;
+
+// Raising the town's buildings, one level and one building at a time.
+namespace Construction {
+
+// What the player can do about a building. A positive value is something to act on now.
+enum State : int {
+  kNewButShort = -3,
+  kUpgradeButShort = -2,
+  kRushButShort = -1,
+  kClosed = 0,
+  kRush = 1,
+  kUpgrade = 2,
+  kNew = 3,
+};
+
+// The requirement that decides whether a level is open. A positive value is one that is met.
+enum Requirement : int {
+  kBuildingMissing = -2,
+  kWorldLevelMissing = -1,
+  kNoRequirement = 0,
+  kWorldLevelMet = 1,
+  kBuildingMet = 2,
+};
+
+// The buildings on offer. The guild halls join them with the town hall's second level.
+std::vector<int> Offered();
+
+// The level that would be built next; null at the top.
+const buildingConfig* NextLevel(int building);
+bool IsRunning(int building);
+// Never finishes the construction.
+int SecondsLeft(int building);
+// In seconds, with the town's bonuses.
+float Duration(const buildingConfig& level);
+
+Requirement RequirementOf(const buildingConfig& level);
+State StateOf(int building);
+// The text code of the first thing that stands in the way of building the level.
+std::optional<int> Obstacle(const buildingConfig& level);
+
+// Pays and sets the builders to work. A level that takes no time stands at once.
+void Start(const buildingConfig& level);
+// Ends the construction now, one level higher. The rewards are DataManager::RewardConstruction.
+void Finish(int building);
+
+}  // namespace Construction

@@ -1,0 +1,87 @@
+#include "Classes/UI/Building/UIBuilding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/Construction.h"
+#include "Classes/UI/Building/UIBuildingItem.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr float kCardsInView = 4.7f;
+constexpr std::size_t kFewestCells = 5;
+constexpr float kCardsPerArrow = 4.f;
+// An arrow goes when the strip is this close to its end.
+constexpr float kArrowSlack = 5.f;
+
+}  // namespace
+
+void UIBuilding::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mBtnLeft", mBtnLeft);
+  b.Member("mBtnRight", mBtnRight);
+  b.Member("mAllTab", mAllTab);
+  b.Member("mReadyTab", mReadyTab);
+  b.Button("OnShowAll", &UIBuilding::OnShowAll);
+  b.Button("OnKjz", &UIBuilding::OnKjz);
+  b.Button("OnLeft", [this](Sender, Event) { ScrollByCards(-kCardsPerArrow); });
+  b.Button("OnRight", [this](Sender, Event) { ScrollByCards(kCardsPerArrow); });
+}
+
+void UIBuilding::Entered() {
+  mContainer->setScrollHandler([this] { ShowArrows(); });
+  OnShowAll(nullptr, Event::UpInside);
+}
+
+int UIBuilding::CheckBuildState(int building) {
+  return Construction::StateOf(building);
+}
+
+int UIBuilding::CheckBuildState(int building, int level) {
+  return Construction::RequirementOf(buildingConfigMgr::Instance().Get(building, level));
+}
+
+void UIBuilding::LoadItems(bool all) {
+  std::vector<int> buildings = Construction::Offered();
+  const auto rest =
+      std::ranges::stable_partition(buildings, [](int id) { return CheckBuildState(id) > 0; });
+  if (all) {
+    std::ranges::stable_partition(rest, [](int id) { return CheckBuildState(id) < 0; });
+  } else {
+    buildings.erase(rest.begin(), rest.end());
+  }
+  mAllTab->setHighlighted(all);
+  mReadyTab->setHighlighted(!all);
+  LoadItems(buildings);
+}
+
+void UIBuilding::LoadItems(const std::vector<int>& buildings) {
+  const Size view = mContainer->size();
+  const float cellWidth = view.width / kCardsInView;
+  const auto cells = static_cast<float>(std::max(buildings.size(), kFewestCells));
+  mContainer->removeAllChildren();
+  mContainer->setContentSize({std::trunc(cells * cellWidth), view.height});
+  mContainer->setOffset({});
+
+  float x = 1.f;
+  for (const int building : buildings) {
+    UIBuildingItem* card = UIBuildingItem::createNode();
+    card->setPosition(x, (view.height - card->size().height) / 2);
+    mContainer->addChild(card, 0, building)->UpdateInfo(building);
+    x += cellWidth;
+  }
+  ShowArrows();
+}
+
+void UIBuilding::ShowArrows() {
+  const float x = std::trunc(mContainer->offset().x);
+  mBtnLeft->setVisible(std::abs(mContainer->maxOffset().x - x) > kArrowSlack);
+  mBtnRight->setVisible(std::abs(mContainer->minOffset().x - x) > kArrowSlack);
+}
+
+void UIBuilding::ScrollByCards(float cards) {
+  const float x = mContainer->offset().x - cards * mContainer->size().width / kCardsInView;
+  mContainer->setOffset(mContainer->clampOffset({x, 0.f}), true);
+}

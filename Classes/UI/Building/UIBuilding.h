@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The town hall's construction list: a card for each building, those to act on first.
+class UIBuilding final : public Screen<UIBuilding> {
+  SCREEN(UIBuilding)
+ public:
+  // Every building on offer, or only those that the player can act on now.
+  void LoadItems(bool all);
+  void LoadItems(const std::vector<int>& buildings);
+
+  // A Construction::State, and the Construction::Requirement of one level.
+  static int CheckBuildState(int building);
+  static int CheckBuildState(int building, int level);
+
+  void OnBack(Sender, Event) { Close(); }
+  void OnShowAll(Sender, Event) { LoadItems(true); }
+  void OnKjz(Sender, Event) { LoadItems(false); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void ShowArrows();
+  void ScrollByCards(float cards);
+
+  ScrollView* mContainer = nullptr;
+  Button* mBtnLeft = nullptr;
+  Button* mBtnRight = nullptr;
+  Button* mAllTab = nullptr;
+  Button* mReadyTab = nullptr;
+};

@@ -1,0 +1,212 @@
+#include "Classes/UI/Building/UIBuildingItem.h"
+
+#include <algorithm>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/Construction.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/UIBuilding.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/Format.h"
+#include "engine/audio/Audio.h"
+
+namespace {
+
+constexpr std::string_view kCountdown = "UIBuilding";
+constexpr float kReloadDelay = 0.1f;
+
+void PlayHammering() {
+  engine::Audio::instance().playEffect("jianZhaoShengJi.mp3");
+}
+
+// Empty when the level is open.
+std::string MissingRequirement(const buildingConfig& level) {
+  switch (Construction::RequirementOf(level)) {
+    case Construction::kWorldLevelMissing:
+      return Helper::Format(Helper::TextFromCode(TextCode::NeedWorldLevel), level.needWorldLevel);
+    case Construction::kBuildingMissing:
+      return Helper::Format(Helper::TextFromCode(TextCode::NeedBuildingLabel),
+                            buildingConfigMgr::Instance().Get(level.needBuildingId, 1).name,
+                            level.needBuildingLevel);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::string BuildingPicture(int building) {
+  return Helper::Format("btn_build%.2d.png", building);
+}
+
+void UIBuildingItem::Bind(Binder& b) {
+  b.Member("mName", mName);
+  b.Member("mIcon", mIcon);
+  b.Member("mLevel", mLevel);
+  b.Member("mDecrption", mDecrption);
+  b.Member("mTime", mTime);
+  b.Members("mMIcon", mMIcon, 1);
+  b.Members("mMIconNum", mMIconNum, 1);
+  b.Members("mName", mMaterialName, 1);
+  b.Member("mNoMaterials", mNoMaterials);
+  b.Member("mCurrency", mCurrency);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mBuilding", mBuilding);
+  b.Member("mText", mText);
+  b.Member("mProgress", mProgress);
+  b.Member("mBar", mBar);
+  b.Member("mHighest", mHighest);
+  b.Button("OnBuilding", &UIBuildingItem::OnBuilding);
+  b.Button("OnBtn1", &UIBuildingItem::OnBtn1);
+  b.Button("OnBtn2", &UIBuildingItem::OnBtn2);
+  b.Button("OnBtn3", &UIBuildingItem::OnBtn3);
+}
+
+void UIBuildingItem::UpdateInfo(int building) {
+  const buildingConfig* next = Construction::NextLevel(building);
+  const int level = DataManager::Instance().GetBuildingLev(building);
+  const bool running = Construction::IsRunning(building);
+  shown_ = next ? next : &buildingConfigMgr::Instance().Get(building, level);
+
+  mName->setText(shown_->name);
+  UpdateFrame(mIcon, BuildingPicture(building));
+  UpdateLable(mLevel, "Lv.%d", shown_->level);
+  mDecrption->setText(shown_->desc);
+  mHighest->setVisible(!next);
+  mTime->parent()->setVisible(next);
+  mProgress->setVisible(running);
+  ShowMaterials(next && !running);
+  ShowRequirement();
+
+  unschedule(kCountdown);
+  if (!running) return ShowOffer();
+  if (MainTown* map = MainTown::Self()) map->UpdateBuilding();
+  UpdateBuildingBtn(Construction::SecondsLeft(building));
+  schedule(kCountdown, 1.f, [this] { Tick(); });
+}
+
+void UIBuildingItem::ShowRequirement() {
+  const bool atTop = mHighest->isVisible();
+  const std::string missing = atTop ? "" : MissingRequirement(*shown_);
+  const bool open = !atTop && missing.empty();
+  mText->setText(missing);
+  mText->parent()->setVisible(!missing.empty());
+  mBuilding->setEnabled(open);
+  mBuilding->setVisible(open);
+  mNeedCoin->parent()->setVisible(open);
+}
+
+void UIBuildingItem::ShowMaterials(bool shown) {
+  const auto needs = shown_->Materials();
+  mNoMaterials->setVisible(shown &&
+                           std::ranges::count(needs, 0, &ItemCount::id) == std::ssize(needs));
+  for (std::size_t slot = 0; slot < kMaterialSlots; ++slot) {
+    const auto [id, count] = needs[slot];
+    mMIconNum[slot]->parent()->setVisible(shown && id > 0);
+    if (id < 1) continue;
+    UpdateFrame(mMIcon[slot], Helper::Format("%d.png", id));
+    if (const materialConfig* material = DataHelper::FindMaterial(id)) {
+      mMaterialName[slot]->setText(material->name);
+    }
+    const int held = DataManager::Instance().GetWorldBagItemNum(id);
+    UpdateLableWithColor(mMIconNum[slot], Helper::Format("%d/%d", held, count),
+                         held < count ? kBadColor : kGoodColor);
+  }
+}
+
+void UIBuildingItem::ShowOffer() {
+  UpdateTime(mTime, static_cast<int>(Construction::Duration(*shown_)));
+  UpdateFrame(mCurrency, "icon_gold.png");
+  UpdateCoinLable(mNeedCoin, shown_->gold);
+  UpdateFrame(mBuilding, "jz_jz.png", "kit_btn_green_down.png");
+  mBuilding->title().setCaption(shown_->level > 1 ? "building.upgrade" : "building.build");
+}
+
+void UIBuildingItem::UpdateBuildingBtn(int secondsLeft) {
+  UpdateTime(mTime, secondsLeft);
+  UpdateFrame(mCurrency, "icon_diamond.png");
+  UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(secondsLeft));
+  UpdateFrame(mBuilding, "jz_jz2.png", "kit_btn_blue_down.png");
+  mBuilding->title().setCaption("building.rush");
+
+  const int whole = shown_ ? shown_->buildTime : 0;
+  const bool underWay = secondsLeft > 0 && whole > 0;
+  UpdateBar(mBar,
+            underWay ? static_cast<float>(whole - secondsLeft) / static_cast<float>(whole) : 0.f);
+}
+
+void UIBuildingItem::Tick() {
+  if (!Construction::IsRunning(tag())) return UpdateInfo(tag());
+  const int secondsLeft = Construction::SecondsLeft(tag());
+  if (secondsLeft > 0) return UpdateBuildingBtn(secondsLeft);
+  Construction::Finish(tag());
+  BuildComplete(tag());
+}
+
+bool UIBuildingItem::CheckCondition(const buildingConfig& level, bool tips) {
+  const std::optional<int> obstacle = Construction::Obstacle(level);
+  if (obstacle && tips) UITextTip::ShowTip(*obstacle);
+  return !obstacle;
+}
+
+void UIBuildingItem::OnBuilding(Sender sender, Event) {
+  const int building = tag();
+  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith)) {
+    return busyWith == building ? SpeedUp(sender) : UITextTip::ShowTip(TextCode::BuilderBusy);
+  }
+  const buildingConfig* next = Construction::NextLevel(building);
+  if (!next || !CheckCondition(*next, true)) return;
+
+  PlayHammering();
+  Construction::Start(*next);
+  if (!Construction::IsRunning(building)) return BuildComplete(building);
+  // What was paid is now missing for the other buildings too.
+  for (Node* sibling : parent()->children()) {
+    if (auto* card = dynamic_cast<UIBuildingItem*>(sibling)) card->UpdateInfo(card->tag());
+  }
+}
+
+void UIBuildingItem::SpeedUp(Sender sender) {
+  if (sender && !UIConfirmDlg::Self()) {
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this,
+                      &UIBuildingItem::OnBuilding)
+        ->setTag(UIConfirmDlg::kStaysOpen);
+    return;
+  }
+  // A construction whose time has just run out is finished for nothing.
+  if (const int secondsLeft = Construction::SecondsLeft(tag()); secondsLeft > 0) {
+    DataManager& town = DataManager::Instance();
+    const int price = DataHelper::FastBuilding(secondsLeft);
+    if (!town.IsEnoughDiamond(price)) return UITextTip::ShowTip(TextCode::LackDiamonds);
+    PlayHammering();
+    town.AddDiamond(-price, true);
+  }
+  Construction::Finish(tag());
+  BuildComplete(tag());
+}
+
+void UIBuildingItem::BuildComplete(int building) {
+  UIConfirmDlg::CloseIfOpen();
+  UITown::CompleteConstruction(building);
+  UpdateInfo(building);
+
+  UIBuilding* list = UIBuilding::Self();
+  if (list && DataManager::Instance().IsBuildingExist(BuildingId::kTownHall, 2)) {
+    list->scheduleOnce("Reload", kReloadDelay, [list] { list->LoadItems(true); });
+  }
+}
+
+void UIBuildingItem::ExplainMaterial(std::size_t slot) {
+  if (!shown_) return;
+  if (const materialConfig* material = DataHelper::FindMaterial(shown_->Materials()[slot].id)) {
+    UIMaterialnfo::ShowInfo(UIBuilding::Self(), material->name, material->desc);
+  }
+}

@@ -1,0 +1,61 @@
+#include "Classes/UI/NpcBuffer/UINpcEffect.h"
+
+#include "Classes/Config/NpcTables.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/Util/Format.h"
+
+std::string NpcBonusLines(int npc, int level) {
+  std::string lines;
+  int number = 0;
+  for (const auto [type, value] : npclvConfigMgr::Instance().Get(npc, level).Buffs()) {
+    if (type == 0 || value == 0.f) continue;
+    lines += Helper::Format("%d.", ++number);
+    if (const npcbufferConfig* bonus = npcbufferConfigMgr::Instance().Find(type)) {
+      lines += Helper::Format(bonus->text, static_cast<double>(value));
+    }
+    lines += '\n';
+  }
+  return lines;
+}
+
+void UINpcEffect::Bind(Binder& b) {
+  b.Member("mPortrait", mPortrait);
+  b.Member("mArrow", mArrow);
+  b.Member("mDetails", mDetails);
+  b.Member("mText0", mText0);
+  b.Member("mLv", mLv);
+  b.Member("mExp", mExp);
+  b.Member("mText1", mText1);
+  b.Button("OnNpcPoke", &UINpcEffect::OnNpcPoke);
+  b.Button("OnFold", &UINpcEffect::OnFold);
+}
+
+void UINpcEffect::UpdateInfo() {
+  const auto standing = Standing();
+  const auto& totals = DataManager::Instance().npcExp;
+  const int gained = totals.contains(tag()) ? totals.at(tag()) - standing.levelStartExp : 0;
+  const int needed = standing.nextLevelExp > 0 ? standing.nextLevelExp - standing.levelStartExp : 0;
+  const npcinfoConfig& profile = npcinfoConfigMgr::Instance().Get(tag());
+
+  if (profile.id != 0) UpdateFrame(mPortrait, Helper::Format("ui_tj_npc%d_2.png", profile.id));
+  mText0->setText(profile.expHint);
+  mExp->setText(Helper::Format("Exp:%d/%d", gained, needed));
+  UpdateLable(mLv, "Lv.%d", standing.level);
+  mText1->setText(NpcBonusLines(tag(), standing.level));
+
+  constexpr float kPadding = 36.f;
+  Node* lines = mText1->parent();
+  lines->arrange();
+  mDetails->setSize({mDetails->size().width, lines->size().height + kPadding});
+}
+
+void UINpcEffect::OnFold(Sender, Event) {
+  const bool unfolded = !mDetails->isVisible();
+  mDetails->setVisible(unfolded);
+  UpdateFrame(mArrow, unfolded ? "kit_arrow_up.png" : "kit_arrow_down.png");
+}
+
+void UINpcEffect::OnNpcPoke(Sender, Event) {
+  // TODO(UIPokekdexPage3_2): unless it is open, createNode(), LoadItems(tag(), true), and add it to
+  // the running scene.
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Classes/UI/NpcBuffer/NpcPanel.h"
+
+// A keeper's level, what it grants the town, and how it is raised. It lies folded to one line, so
+// that the room behind it stays in view.
+class UINpcEffect final : public Screen<UINpcEffect, NpcPanel> {
+  SCREEN(UINpcEffect)
+ public:
+  void UpdateInfo() override;
+
+  // Opens the keeper's page of the collection book.
+  void OnNpcPoke(Sender, Event);
+  void OnFold(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+
+  Sprite* mPortrait = nullptr;
+  Sprite* mArrow = nullptr;
+  Panel* mDetails = nullptr;
+  Label* mText0 = nullptr;
+  Label* mLv = nullptr;
+  Label* mExp = nullptr;
+  Label* mText1 = nullptr;
+};
+
+// The bonuses of a keeper's level, as numbered lines.
+std::string NpcBonusLines(int npc, int level);
