@@ -117,6 +117,12 @@ float Wage(const Hero& hero) {
 
 }  // namespace
 
+int MissonRefreshPrice() {
+  const float seconds = static_cast<float>(DataManager::Instance().missionCountdown);
+  const float minutes = std::max(seconds / 60.f, 1.f);
+  return static_cast<int>(minutes * Tuning::Float("Misson.TimeToToken") + 0.999f);
+}
+
 void RefreshMisson(MissionList& list) {
   Offers offers = KeepUnfinished(list);
   DrawOffers(offers);

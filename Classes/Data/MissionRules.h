@@ -8,6 +8,9 @@
 // restarts the countdown and saves.
 void RefreshMisson(MissionList& list);
 
+// The diamonds it takes to draw them again before the countdown ends.
+int MissonRefreshPrice();
+
 namespace Helper {
 
 // The gold it takes to call back the team of this leader. 0 for -1, a team that is not out.

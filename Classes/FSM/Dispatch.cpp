@@ -35,6 +35,23 @@ std::vector<Hero*> Muster(int team, int mission, int region) {
 
 }  // namespace
 
+std::vector<Hero*> Dispatch::Members(int team) {
+  std::vector<Hero*> members;
+  for (int id : DataManager::Instance().TeamSlots(team)) {
+    if (Hero* hero = EntityManager::Instance().GetEntityFromID(id)) members.push_back(hero);
+  }
+  return members;
+}
+
+int Dispatch::Errand(int team) {
+  // Any member may tell: one who joined after the team left can stand in the first slot.
+  for (Hero* hero : Members(team)) {
+    const Hero* leader = hero->findLeader();
+    if (leader && leader->mission != 0) return leader->mission;
+  }
+  return 0;
+}
+
 void Dispatch::OnMission(int team, int missionId, int region) {
   int place = 0;
   for (Hero* hero : Muster(team, missionId, region)) {

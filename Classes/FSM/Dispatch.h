@@ -1,8 +1,18 @@
 #pragma once
 
+#include <vector>
+
+class Hero;
+
 // Sends one of the player's teams out; its first member leads. The dispatch dialog has checked
 // the team and settled the fee before, and saves afterwards.
 namespace Dispatch {
+
+// The adventurers in the team's slots, in slot order.
+std::vector<Hero*> Members(int team);
+
+// The mission the team is out on, or the negative code of its expedition; 0 while it is at home.
+int Errand(int team);
 
 // The team walks from the plaza to the gate. A dungeon's mission id is its region.
 void OnMission(int team, int missionId, int region);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+struct missonConfig;
+
+// A mission's title and what it promises, as the offer and both result screens show them.
+class MissionSummary {
+ public:
+  static constexpr int kRewards = 4;
+
+  // Shows the grade as a row of stars. A grade outside 1 to 5 changes nothing.
+  static void ShowGrade(Sprite* stars, const missonConfig& mission);
+
+  void Bind(Binder& b);
+  void Show(const missonConfig& mission);
+  // Given a parent, also opens the reward's pop-up there.
+  void ShowReward(const missonConfig& mission, int index, Node* popUpParent);
+
+  Node* Frame() const { return mMissonName->parent(); }
+
+ private:
+  Label* mMissonName = nullptr;
+  Label* mWordExp = nullptr;
+  Label* mAdventurersExp = nullptr;
+  Label* mAdventurersRp = nullptr;
+  std::array<Sprite*, kRewards> mQuality{};
+  std::array<Sprite*, kRewards> mIcon{};
+  std::array<Label*, kRewards> mItemNum{};
+};

@@ -1,0 +1,68 @@
+#include "Classes/UI/Misson/UIMainMissonInfo.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/Util/Format.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr int kDropColumns = 5;
+constexpr Size kDropIconSize{64, 64};
+
+}  // namespace
+
+void UIMainMissonInfo::Bind(Binder& b) {
+  b.Member("mFuBenName", mFuBenName);
+  b.Member("mLevels", mLevels);
+  b.Member("mTextTTF", mTextTTF);
+  b.Member("mDropItemList", mDropItemList);
+  b.Button("OnSelect", &UIMainMissonInfo::OnSelect);
+  b.Button("OnClose", [this](Sender, Event) { Close(); });
+}
+
+void UIMainMissonInfo::Entered() {
+  CloseOnTapOutside(mTextTTF->parent());
+  if (UIMisson* map = UIMisson::Self()) map->UpdateDuplicateSelectState(tag() - 1);
+}
+
+void UIMainMissonInfo::Leaving() {
+  if (UIMisson* map = UIMisson::Self()) map->UpdateDuplicateSelectState(UIMisson::kNoSelection);
+}
+
+void UIMainMissonInfo::UpdateMapInfo(int region) {
+  const forceConfig& road = forceConfigMgr::Instance().Get(region, forceConfig::kRoad);
+  UpdateFrame(mFuBenName, Helper::Format("UI01%.2d.png", region));
+  UpdateLable(mLevels, Helper::Format(caption("mission.levels"), road.levelRange));
+  UpdateLable(mTextTTF, "        " + road.desc);
+
+  std::vector<Node*> cells;
+  for (int id : Helper::SplitInts(road.materials)) cells.push_back(MakeDropCell(id));
+  while (cells.size() < 2 * kDropColumns || cells.size() % kDropColumns != 0) {
+    cells.push_back(make<Sprite>("zd_cl.png"));
+  }
+  mDropItemList->setItems(cells, kDropColumns);
+}
+
+Node* UIMainMissonInfo::MakeDropCell(int materialId) {
+  auto* cell = make<Sprite>("zd_cl.png");
+  auto* icon = cell->addChild(
+      make<Button>(std::to_string(materialId) + ".png", [this, materialId](Sender, Event) {
+        if (const materialConfig* material = DataHelper::FindMaterial(materialId)) {
+          UIMaterialnfo::ShowInfo(this, material->name, material->desc);
+        }
+      }));
+  icon->setSize(kDropIconSize);
+  icon->setPosition(cell->size().width / 2, cell->size().height / 2);
+  return cell;
+}
+
+void UIMainMissonInfo::OnSelect(Sender, Event) {
+  if (UIMissonGarrisonView::OpenOnMap(tag())) Close();
+}

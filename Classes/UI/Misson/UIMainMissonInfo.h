@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// What a dungeon is like and what is found there. Its tag is the region.
+class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
+  SCREEN(UIMainMissonInfo)
+ public:
+  void UpdateMapInfo(int region);
+  void OnSelect(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  Node* MakeDropCell(int materialId);
+
+  Sprite* mFuBenName = nullptr;
+  Label* mLevels = nullptr;
+  Label* mTextTTF = nullptr;
+  ScrollView* mDropItemList = nullptr;
+};

@@ -1,0 +1,229 @@
+#include "Classes/UI/Misson/UIMisson.h"
+
+#include <algorithm>
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/MissionRules.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/UIMainMissonInfo.h"
+#include "Classes/UI/Misson/UIMissonDot.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+// A pin's middle stands this far above its place, and never so high that the top bar hides it.
+constexpr float kPinRise = 60.f;
+constexpr float kHighestPin = 904.f;
+constexpr float kWheelStep = 64.f;
+
+// A holder's own picture is the mark.
+void MarkHolderOf(const Node* node, bool marked) {
+  node->parent()->setOpacity(marked ? 255 : 0);
+}
+
+}  // namespace
+
+void UIMisson::Bind(Binder& b) {
+  b.Members("mButton", mButton, 1);
+  b.Members("mFuben", mFuben);
+  b.Member("mBg", mBg);
+  b.Member("mCloudContainer", mCloudContainer);
+  b.Member("mTaskSprite", mTaskSprite);
+  b.Member("mCurrencyBar", mCurrencyBar);
+  b.Member("mContainer", mContainer);
+  b.Member("toLeftButton", toLeftButton);
+  b.Member("toRightButton", toRightButton);
+  b.Member("mNeedDiamond", mNeedDiamond);
+  b.Member("mFlushTime", mFlushTime);
+  for (int pin = 1; pin <= std::ssize(mButton); ++pin) {
+    b.Button("OnClick" + std::to_string(pin), &UIMisson::ClickItem);
+  }
+  for (int i = 0; i < kDungeons; ++i) {
+    b.Button("OnFuBen" + std::to_string(i), [this, i](Sender, Event) { OpenFuBen(i + 1); });
+  }
+  b.Button("OnFlushClick", &UIMisson::OnFlushClick);
+  b.Button("OnToLeftClick", &UIMisson::OnToLeftClick);
+  b.Button("OnToRightClick", &UIMisson::OnToRightClick);
+}
+
+void UIMisson::Loaded() {
+  mTaskSprite->setPosition(ListPosition());
+  toLeftButton->setVisible(!s_listAway);
+  toRightButton->setVisible(s_listAway);
+  LoadTask(DataManager::Instance().missionList, false);
+}
+
+void UIMisson::Entered() {
+  setTouchHandler({
+      .began = [](const Touch&) { return true; },
+      .moved = [this](const Touch& touch) { DragMap(touch.delta()); },
+      .wheel =
+          [this](Vec2, Vec2 notches) {
+            DragMap(notches * -kWheelStep);
+            return true;
+          },
+      .modal = true,
+      .drags = true,
+  });
+  UpdateMissonTime();
+  UpdateFubenState();
+  ShowClouds();
+  UpdateMissionSelectState(kNoSelection);
+  UpdateDuplicateSelectState(kNoSelection);
+}
+
+void UIMisson::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void UIMisson::ShowClouds() {
+  const int opened = DataManager::Instance().MapOpendCount();
+  if (opened >= kDungeons) return;
+  auto* clouds = mCloudContainer->addChild(make<engine::Skeleton>("ditu.json", "ditu.atlas"));
+  clouds->setAnimation(1, std::to_string(std::max(opened, 1)) + "pd", true);
+}
+
+void UIMisson::LoadTask(const MissionList& list, bool animate) {
+  std::vector<Node*> markers;
+  for (std::size_t slot = 0; slot < mButton.size(); ++slot) {
+    Sprite* pin = mButton[slot];
+    const int id = slot < list.size() ? list[slot].id : MissionSlot{}.id;
+    const bool listed = id != MissionSlot{}.id && !DataManager::IsFuBenMap(id);
+    pin->setTag(listed ? id : kNoTag);
+    pin->setVisible(listed);
+    MarkHolderOf(pin, false);
+    if (!listed) continue;
+
+    UIMissonDot* marker = UIMissonDot::createNode();
+    marker->setTag(id);
+    marker->SetPin(pin);
+    markers.push_back(marker);
+
+    const missonConfig& mission = missonConfigMgr::Instance().Get(id);
+    pin->parent()->setPosition(mission.mapX, std::min(mission.mapY + kPinRise, kHighestPin));
+    if (animate) {
+      pin->stopAllActions();
+      pin->setScale(0.001f);
+      pin->run(act::scaleTo(0.3f, 1.f, engine::Ease::Back));
+    }
+  }
+  mContainer->setItems(markers, 1, {0, 0});
+}
+
+UIMissonDot* UIMisson::MarkerAt(int slot) const {
+  const Sprite* pin = mButton.at(slot);
+  return pin->isVisible() ? mContainer->childByTag<UIMissonDot>(pin->tag()) : nullptr;
+}
+
+void UIMisson::ClickItem(Sender sender, Event) {
+  if (!sender.node()) return;
+  if (auto* marker = mContainer->childByTag<UIMissonDot>(sender.node()->parent()->tag())) {
+    marker->OnClick(nullptr, Event::UpInside);
+  }
+}
+
+int UIMisson::UpdateMissonTime() {
+  const int price = MissonRefreshPrice();
+  UpdateLable(mNeedDiamond, price);
+  UpdateTime(mFlushTime, DataManager::Instance().missionCountdown);
+  return price;
+}
+
+void UIMisson::OnFlushClick(Sender sender, Event) {
+  if (sender) {
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmMissionRefresh), this,
+                      &UIMisson::OnFlushClick);
+    return;
+  }
+  DataManager& town = DataManager::Instance();
+  const int price = UpdateMissonTime();
+  if (!town.IsEnoughDiamond(price)) {
+    UITextTip::ShowTip(TextCode::LackDiamonds);
+    return;
+  }
+  town.AddDiamond(price, true);
+  RefreshMisson(town.missionList);
+  LoadTask(town.missionList, true);
+  UpdateMissonTime();
+}
+
+void UIMisson::UpdateFubenState() {
+  for (int i = 0; i < kDungeons; ++i) {
+    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains((i + 1) * 100));
+  }
+}
+
+void UIMisson::OpenFuBen(int region) {
+  if (!DataManager::IsFuBenMap(region)) return;
+  if (!UIMainMissonInfo::Self()) {
+    UIMainMissonInfo* panel = UIMainMissonInfo::createNode();
+    panel->UpdateMapInfo(region);
+    addChild(panel, 0, region);
+    SlideList(true);
+  }
+  AutoMoveMap(mFuben[region - 1]);
+}
+
+void UIMisson::UpdateMissionSelectState(int slot) {
+  for (int i = 0; i < std::ssize(mButton); ++i) MarkHolderOf(mButton[i], i == slot);
+}
+
+void UIMisson::UpdateMissionSelectState(const Sprite* pin) {
+  for (const Sprite* other : mButton) MarkHolderOf(other, other == pin);
+}
+
+void UIMisson::UpdateDuplicateSelectState(int index) {
+  for (int i = 0; i < kDungeons; ++i) MarkHolderOf(mFuben[i], i == index);
+}
+
+void UIMisson::OnToLeftClick(Sender, Event) {
+  SlideList(true);
+}
+
+void UIMisson::OnToRightClick(Sender, Event) {
+  SlideList(false);
+}
+
+void UIMisson::SlideList(bool away) {
+  if (away == s_listAway) return;
+  s_listAway = away;
+  mTaskSprite->stopAllActions();
+  mTaskSprite->run(act::moveTo(away ? 0.15f : 0.12f, ListPosition()));
+  toLeftButton->setVisible(!away);
+  toRightButton->setVisible(away);
+}
+
+Vec2 UIMisson::ListPosition() const {
+  const float edge = engine::Director::instance().visibleRect().origin.x;
+  return {s_listAway ? edge - mTaskSprite->size().width : edge, 0.f};
+}
+
+void UIMisson::HideUi() {
+  mTaskSprite->setVisible(false);
+  mCurrencyBar->setVisible(false);
+}
+
+Vec2 UIMisson::ClampMap(Vec2 position) const {
+  const Rect view = engine::Director::instance().visibleRect();
+  const Vec2 lowest = view.origin + Vec2{view.size.width - mBg->size().width,
+                                         view.size.height - mBg->size().height};
+  return {std::min(std::max(position.x, lowest.x), view.origin.x),
+          std::min(std::max(position.y, lowest.y), view.origin.y)};
+}
+
+void UIMisson::DragMap(Vec2 step) {
+  mBg->stopAllActions();
+  mBg->setPosition(ClampMap(mBg->position() + step));
+}
+
+void UIMisson::AutoMoveMap(const Node* target) {
+  const Vec2 middle{size().width / 2, size().height / 2};
+  const Vec2 step = middle - target->parent()->toStage(target->position());
+  mBg->stopAllActions();
+  mBg->run(act::moveTo(0.5f, ClampMap(mBg->position() + step), engine::Ease::InOut));
+}

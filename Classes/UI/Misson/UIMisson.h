@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/Screen.h"
+
+class UIMissonDot;
+
+// The world map: a pin and a list entry for each mission on offer, and the open dungeons.
+class UIMisson final : public Dialog<UIMisson> {
+  SCREEN(UIMisson)
+ public:
+  static constexpr int kNoSelection = -1;
+
+  static UIMisson* createNode(const std::string& layout = "UIMisson2.ccbi") {
+    return Dialog::createNode(layout);
+  }
+
+  // Pin i shows slot i of the list; the markers close up. Animated pins pop up.
+  void LoadTask(const MissionList& list, bool animate);
+  // The marker of a slot of the mission list, or null.
+  UIMissonDot* MarkerAt(int slot) const;
+  // Shows the countdown and the price of a refresh, and returns that price.
+  int UpdateMissonTime();
+  void UpdateFubenState();
+
+  void UpdateMissionSelectState(int slot);
+  void UpdateMissionSelectState(const Sprite* pin);
+  void UpdateDuplicateSelectState(int index);
+
+  void OpenFuBen(int region);
+  // Glides the map until the target is as near the middle of the screen as the edges allow.
+  void AutoMoveMap(const Node* target);
+  // Leaves only the map, as the backdrop for following an expedition.
+  void HideUi();
+
+  void ClickItem(Sender, Event);
+  void OnFlushClick(Sender, Event);
+  void OnToLeftClick(Sender, Event);
+  void OnToRightClick(Sender, Event);
+
+ private:
+  static constexpr int kDungeons = 7;
+
+  void Bind(Binder& b) override;
+  void Loaded() override;
+  void Entered() override;
+  void Leaving() override;
+
+  void ShowClouds();
+  void SlideList(bool away);
+  Vec2 ListPosition() const;
+  Vec2 ClampMap(Vec2 position) const;
+  void DragMap(Vec2 step);
+
+  // The list is as the player left it when the map is opened again.
+  static inline bool s_listAway = false;
+
+  std::array<Sprite*, DataManager::missionSlotCount> mButton{};
+  std::array<Button*, kDungeons> mFuben{};
+  Node* mBg = nullptr;
+  Node* mCloudContainer = nullptr;
+  Node* mTaskSprite = nullptr;
+  Node* mCurrencyBar = nullptr;
+  ScrollView* mContainer = nullptr;
+  Button* toLeftButton = nullptr;
+  Button* toRightButton = nullptr;
+  Label* mNeedDiamond = nullptr;
+  Label* mFlushTime = nullptr;
+};

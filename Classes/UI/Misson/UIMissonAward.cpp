@@ -1,0 +1,77 @@
+#include "Classes/UI/Misson/UIMissonAward.h"
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TextTables.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+// Rows of the speech table.
+constexpr int kAboutWorldExp = 102;
+constexpr int kAboutReputation = 103;
+constexpr int kAboutHeroExp = 104;
+
+}  // namespace
+
+void UIMissonAward::Bind(Binder& b) {
+  summary_.Bind(b);
+  b.Member("mMissonStar", mMissonStar);
+  b.Member("mMissonInto", mMissonInto);
+  b.Member("mOpenMapIndex", mOpenMapIndex);
+  b.Member("mAcceptMisson", mAcceptMisson);
+  b.Button("OnClick", &UIMissonAward::OnClick);
+  b.Button("OnClose", [this](Sender, Event) { Close(); });
+  b.Button("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
+  b.Button("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
+  b.Button("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
+  for (int i = 0; i < MissionSummary::kRewards; ++i) {
+    b.Button(Helper::Format("OnItemNum%dTip", i), [this, i](Sender, Event) {
+      summary_.ShowReward(missonConfigMgr::Instance().Get(tag()), i, this);
+    });
+  }
+}
+
+void UIMissonAward::Entered() {
+  CloseOnTapOutside(summary_.Frame());
+  UpdateInfo(tag());
+}
+
+void UIMissonAward::Leaving() {
+  if (UIMisson* map = UIMisson::Self()) map->UpdateMissionSelectState(UIMisson::kNoSelection);
+}
+
+void UIMissonAward::UpdateInfo(int missionId) {
+  const missonConfig& mission = missonConfigMgr::Instance().Get(missionId);
+  MissionSummary::ShowGrade(mMissonStar, mission);
+  UpdateLable(mMissonInto, "      " + mission.desc);
+  UpdateAward(missionId);
+
+  const int state = DataManager::Instance().GetMissonState(missionId);
+  mAcceptMisson->setEnabled(state == MissionState::kOffered);
+  if (state == MissionState::kWon) mAcceptMisson->title().setText(caption("mission.completed"));
+}
+
+void UIMissonAward::UpdateAward(int missionId) {
+  const missonConfig& mission = missonConfigMgr::Instance().Get(missionId);
+  summary_.Show(mission);
+  mOpenMapIndex->parent()->setVisible(mission.unlockMap != 0);
+  if (mission.unlockMap != 0) {
+    UpdateFrame(mOpenMapIndex, Helper::Format("UI010%d.png", mission.unlockMap));
+  }
+}
+
+void UIMissonAward::Explain(int wordId) {
+  const wordtextConfig& word = wordtextConfigMgr::Instance().Get(wordId);
+  UIMaterialnfo::ShowInfo(this, word.title, word.text);
+}
+
+void UIMissonAward::OnClick(Sender, Event) {
+  UIMisson* map = UIMisson::Self();
+  if (!map || UIMissonIntro::Self()) return;
+  map->addChild(UIMissonIntro::createNode(), 0, tag());
+  Close();
+}

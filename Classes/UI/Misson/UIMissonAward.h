@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/UI/Misson/MissionSummary.h"
+
+// A mission on offer: its story and what it pays. Its tag is the mission id.
+class UIMissonAward final : public Dialog<UIMissonAward> {
+  SCREEN(UIMissonAward)
+ public:
+  void UpdateInfo(int missionId);
+  void UpdateAward(int missionId);
+  // Accepts, and lets the giver speak.
+  void OnClick(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void Explain(int wordId);
+
+  MissionSummary summary_;
+  Sprite* mMissonStar = nullptr;
+  Label* mMissonInto = nullptr;
+  Sprite* mOpenMapIndex = nullptr;
+  Button* mAcceptMisson = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// One entry of the map's mission list, which also keeps the mission's pin up to date. Its tag is
+// the mission id, and Self() is the selected entry.
+class UIMissonDot final : public Screen<UIMissonDot> {
+  SCREEN(UIMissonDot)
+ public:
+  void SetPin(Sprite* pin) { pin_ = pin; }
+  void UpdateInfo(int missionId);
+  void UpdateState();
+  // Follows the team that is on the mission, or else shows the offer.
+  void OnClick(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void ShowSelected(bool selected);
+  static void FollowTeam(int team);
+
+  Button* mTaskButton = nullptr;
+  Sprite* taskQuality = nullptr;
+  Label* taskName = nullptr;
+  Label* taskNPC = nullptr;
+  Sprite* completeSprite = nullptr;
+  Sprite* pin_ = nullptr;  // The map's, which outlives its list.
+  bool isMain_ = false;
+};

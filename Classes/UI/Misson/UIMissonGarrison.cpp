@@ -1,0 +1,134 @@
+#include "Classes/UI/Misson/UIMissonGarrison.h"
+
+#include <algorithm>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/UI/NewTeam/HeroActionDlg.h"
+#include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+// Names the town-hall level that opens the team, if any does.
+std::string LockPicture(int team) {
+  for (int level = 2; level <= 10; ++level) {
+    if (DataHelper::GetTeamCount(level) > team) return Helper::Format("UI100%d.png", 27 + level);
+  }
+  return "team_locked.png";
+}
+
+const char* StateButtonPicture(HeroStatus status) {
+  if (status == HeroStatus::Fighting) return "mxz_s1.png";
+  return status == HeroStatus::Resting ? "mxz_s3.png" : "mxz_s2.png";
+}
+
+}  // namespace
+
+void UIMissonGarrison::Bind(Binder& b) {
+  b.Member("mClickBtn", mClickBtn);
+  b.Member("mCompileButton", mCompileButton);
+  b.Member("mCompileLabel", mCompileLabel);
+  b.Member("mState", mState);
+  b.Members("mQuality", mQuality);
+  b.Members("mHero", mHero);
+  b.Members("mHeroSt", mHeroSt);
+  b.Members("mGuanZhu", mGuanZhu);
+  b.Button("OnClick", &UIMissonGarrison::OnClick);
+  b.Button("OnEdit", &UIMissonGarrison::OnEdit);
+  for (int i = 0; i < kPortraits; ++i) {
+    b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event event) {
+      OnHeroStClick(sender, event);
+      OnClick(nullptr, Event::UpInside);
+    });
+  }
+}
+
+void UIMissonGarrison::Entered() {
+  UpdateLable(mCompileLabel, TeamName(tag()));
+  UpdateState();
+  schedule("mState", 1.f, [this] { UpdateState(); });
+}
+
+bool UIMissonGarrison::IsLocked() const {
+  return tag() >= std::max(DataHelper::GetOpenTeamCount(), 1);
+}
+
+bool UIMissonGarrison::IsEverybodyFree() const {
+  return std::ranges::all_of(Dispatch::Members(tag()), [](const Hero* hero) {
+    return hero->HeroState() == HeroStatus::Free;
+  });
+}
+
+std::string UIMissonGarrison::Obstacle() const {
+  const char* reason = IsLocked()                     ? "dispatch.locked"
+                       : Dispatch::Errand(tag()) != 0 ? "dispatch.out"
+                       : !IsEverybodyFree()           ? "dispatch.busy"
+                                                      : nullptr;
+  // A row that is selected only for being the last is not one the player asked about.
+  if (!tapped_ && (reason || Dispatch::Members(tag()).empty())) reason = "dispatch.choose";
+  return reason ? std::string(caption(reason)) : std::string();
+}
+
+void UIMissonGarrison::UpdateState() {
+  const int errand = Dispatch::Errand(tag());
+  mState->setVisible(IsLocked() || errand != 0);
+  // Whoever joined a team that is not open would be put out of it again on the next load.
+  mCompileButton->setVisible(!IsLocked());
+  if (IsLocked()) {
+    UpdateFrame(mState, LockPicture(tag()));
+  } else if (errand != 0) {
+    UpdateFrame(mState, errand > 0 ? "UI10004.png" : "ui_gj_yzz.png");
+  }
+  UpdateInfo(tag());
+}
+
+void UIMissonGarrison::UpdateInfo(int team) {
+  const std::vector<Hero*> members = Dispatch::Members(team);
+  for (int i = 0; i < kPortraits; ++i) {
+    const Hero* hero = i < std::ssize(members) ? members[i] : nullptr;
+    const HeroStatus status = hero ? hero->HeroState() : HeroStatus::Free;
+    ShowPortrait(mQuality[i], mHero[i], hero);
+    mGuanZhu[i]->setVisible(hero && hero->favourite > 0);
+    mHeroSt[i]->setTag(hero ? hero->ID() : kNoTag);
+    mHeroSt[i]->setVisible(status != HeroStatus::Free);
+    if (status != HeroStatus::Free) UpdateFrame(mHeroSt[i], StateButtonPicture(status));
+  }
+  UIMissonGarrisonView* dialog = UIMissonGarrisonView::Self();
+  if (dialog && Self() == this) dialog->ShowChoice(*this);
+}
+
+void UIMissonGarrison::OnClick(Sender, Event) {
+  if (Self()) UpdateFrame(Self()->mClickBtn, "UI10006.png");
+  BecomeSelf();
+  tapped_ = true;
+  UpdateFrame(mClickBtn, "UI10015.png");
+  UpdateInfo(tag());
+}
+
+void UIMissonGarrison::OnEdit(Sender, Event) {
+  if (EntityManager::Instance().GetCount() < 1) return UITextTip::ShowTip(TextCode::NoHeroes);
+  UIMisson* map = UIMisson::Self();
+  if (!map || UITeam2::Self()) return;
+  UITeam2::Open(map);
+  OnClick(nullptr, Event::UpInside);
+  for (int team = 0; team < tag(); ++team) {
+    UITeamHeroGroup::Self()->OnRight(nullptr, Event::UpInside);
+  }
+}
+
+void UIMissonGarrison::OnHeroStClick(Sender sender, Event) {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(sender.tag());
+  if (!hero || !UIMisson::Self()) return;
+  OfferHeroAction(*hero, UIMisson::Self(), [row = engine::Weak(this)] {
+    if (row.running()) row.get()->UpdateState();
+  });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+// One team in the dispatch dialog. Its tag is the team, and Self() is the selected row: the last
+// one, until the player taps another.
+class UIMissonGarrison final : public Screen<UIMissonGarrison> {
+  SCREEN(UIMissonGarrison)
+ public:
+  void UpdateState();
+  void UpdateInfo(int team);
+
+  // Whether no member is fighting, resting or in the church.
+  bool IsEverybodyFree() const;
+  // What keeps the team from setting out, in words for the player; empty when nothing does.
+  std::string Obstacle() const;
+
+  void OnClick(Sender, Event);
+  void OnEdit(Sender, Event);
+  // Offers to recall, wake or revive the member whose id is the sender's tag.
+  void OnHeroStClick(Sender, Event);
+
+ private:
+  static constexpr int kPortraits = 5;
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  bool IsLocked() const;
+
+  Button* mClickBtn = nullptr;
+  Button* mCompileButton = nullptr;
+  Label* mCompileLabel = nullptr;
+  Sprite* mState = nullptr;
+  std::array<Sprite*, kPortraits> mQuality{};
+  std::array<Sprite*, kPortraits> mHero{};
+  std::array<Button*, kPortraits> mHeroSt{};
+  std::array<Sprite*, kPortraits> mGuanZhu{};
+  bool tapped_ = false;
+};

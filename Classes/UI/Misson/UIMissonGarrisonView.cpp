@@ -1,0 +1,169 @@
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/MissionRules.h"
+#include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonGarrison.h"
+#include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/Util/Format.h"
+#include "engine/base/Clock.h"
+#include "engine/base/MessageBox.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+const expeditionConfig& ExpeditionOf(int code) {
+  return expeditionConfigMgr::Instance().Get(-code / 10);
+}
+
+// None for a number that is not an expedition code.
+std::optional<expeditionConfig::Tier> TierOf(int code) {
+  const int choice = -(code % 10);
+  if (choice < 1 || choice > 3) return std::nullopt;
+  return ExpeditionOf(code).Tiers()[choice - 1];
+}
+
+}  // namespace
+
+bool UIMissonGarrisonView::OpenOnMap(int destination) {
+  UIMisson* map = UIMisson::Self();
+  if (!map || Self()) return false;
+  map->addChild(createNode(), 0, destination);
+  return true;
+}
+
+void UIMissonGarrisonView::Bind(Binder& b) {
+  b.Member("mGarrisonNode", mGarrisonNode);
+  b.Member("mContainer2", mContainer2);
+  b.Member("mGoButton", mGoButton);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mFee", mFee);
+  b.Member("mHint", mHint);
+  b.Button("OnGoTaskClick", &UIMissonGarrisonView::OnGoTaskClick);
+  b.Button("OnClose", [this](Sender, Event) { Close(); });
+}
+
+void UIMissonGarrisonView::Entered() {
+  CloseOnTapOutside(mGarrisonNode);
+}
+
+void UIMissonGarrisonView::LoadTeam() {
+  // Teams that a higher town hall will open are listed too.
+  const int teams =
+      std::min(DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")), DataManager::teamCount);
+  std::vector<Node*> rows;
+  for (int team = 0; team < teams; ++team) {
+    rows.push_back(UIMissonGarrison::createNode());
+    rows.back()->setTag(team);
+  }
+  mContainer2->setItems(rows, 1, {0, 0});
+}
+
+UIMissonGarrison* UIMissonGarrisonView::RowOf(int team) const {
+  return mContainer2->childByTag<UIMissonGarrison>(team);
+}
+
+int UIMissonGarrisonView::TimeValue() const {
+  const auto tier = TierOf(tag());
+  return tier ? static_cast<int>(engine::Clock::now() + tier->seconds) : 0;
+}
+
+int UIMissonGarrisonView::CoinMultipleValue() const {
+  const auto tier = TierOf(tag());
+  return tier ? tier->cost : 1;
+}
+
+int UIMissonGarrisonView::Fee(int team) const {
+  if (IsExpedition()) return CoinMultipleValue();
+  int fee = 0;
+  std::map<int, int> shares;
+  Helper::CalTeamNeedCoin(team, fee, shares);
+  return fee;
+}
+
+void UIMissonGarrisonView::ShowChoice(const UIMissonGarrison& row) {
+  const bool manned = !Dispatch::Members(row.tag()).empty();
+  const std::string obstacle = row.Obstacle();
+  mFee->setVisible(manned && obstacle.empty());
+  mGoButton->setEnabled(row.IsEverybodyFree());
+  UpdateCoinLable(mNeedCoin, Fee(row.tag()));
+  if (mFee->isVisible()) {
+    UpdateLable(mHint, Helper::Format(caption("dispatch.ready"), TeamName(row.tag())));
+  } else {
+    UpdateLable(mHint, obstacle.empty() ? caption("dispatch.empty") : obstacle);
+  }
+}
+
+void UIMissonGarrisonView::OnGoTaskClick(Sender, Event) {
+  if (!UIMisson::Self()) return DataManager::Instance().Save();
+  const UIMissonGarrison* row = UIMissonGarrison::Self();
+  if (!row) return;
+  if (const std::string obstacle = row->Obstacle(); !obstacle.empty()) {
+    return UITextTip::ShowTip(obstacle);
+  }
+  if (!(IsExpedition() ? SendOnExpedition(row->tag()) : SendOnMission(row->tag()))) return;
+
+  UITextTip::ShowTip(TextCode::TeamDeparts);
+  Close();
+  DataManager::Instance().Save();
+}
+
+bool UIMissonGarrisonView::SendOnMission(int team) {
+  const int id = tag();
+  const int region =
+      DataManager::IsFuBenMap(id) ? id : missonConfigMgr::Instance().Get(id).targetRegion;
+  if (!forceConfigMgr::Instance().contains(region)) {
+    engine::showMessageBox(caption("dispatch.notice"),
+                           Helper::Format(Helper::TextFromCode(TextCode::MapMissing), id, region));
+    return false;
+  }
+  if (!Pay(team)) return false;
+
+  int fee = 0;
+  std::map<int, int> shares;
+  Helper::CalTeamNeedCoin(team, fee, shares);
+  for (Hero* hero : Dispatch::Members(team)) hero->AddCoin(shares[hero->ID()]);
+  Dispatch::OnMission(team, id, region);
+  return true;
+}
+
+bool UIMissonGarrisonView::SendOnExpedition(int team) {
+  int bestLevel = 1;
+  for (const Hero* hero : Dispatch::Members(team)) bestLevel = std::max(bestLevel, hero->level);
+  const int needed = ExpeditionOf(tag()).minLevel;
+  if (bestLevel < needed) {
+    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(TextCode::ExpeditionLevelTooLow), needed));
+    return false;
+  }
+  if (!Pay(team)) return false;
+
+  Dispatch::OnExpedition(team, DotValue(), TimeValue());
+  // TODO(UIOfflineDot): if (auto* dot = UIOfflineDot::Self()) dot->UpdateState(dot->tag() + 1);
+  // TODO(UIOfflineStep1): UIOfflineStep1::CloseIfOpen();
+  return true;
+}
+
+bool UIMissonGarrisonView::Pay(int team) {
+  if (Dispatch::Members(team).empty()) {
+    UITextTip::ShowTip(TextCode::TeamEmpty);
+    return false;
+  }
+  const int fee = Fee(team);
+  if (!DataManager::Instance().IsEnoughCoin(fee)) {
+    UITextTip::ShowTip(TextCode::DispatchLacksGold);
+    return false;
+  }
+  DataManager::Instance().AddCoin(-fee);
+  return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The giver's request, told in up to three lines. Its tag is the mission id.
+class UIMissonIntro final : public Dialog<UIMissonIntro> {
+  SCREEN(UIMissonIntro)
+ public:
+  void UpdateInfo(int missionId);
+  // Goes on to the choice of a team.
+  void OnClick(Sender, Event);
+  void OnBack(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void TurnPage();
+
+  Sprite* mPortrait = nullptr;
+  Label* mNpc = nullptr;
+  Label* yindaoText = nullptr;
+  Sprite* mNextTip = nullptr;
+  int page_ = 1;
+};

@@ -1,0 +1,67 @@
+#include "Classes/UI/NewTeam/UITeamHeroCard.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+constexpr float kCardFigureScale = 0.4f;
+
+// The edited team counts as it stands in the editor, the others as they are stored.
+int BadgeTeam(const UITeamHeroGroup& editor, int heroId) {
+  if (editor.CurGroupIndex(heroId) != -1) return editor.CurrentTeam();
+  const int stored = DataManager::Instance().GetTeamIndex(heroId);
+  return stored == editor.CurrentTeam() ? -1 : stored;
+}
+
+const char* StatusIcon(HeroStatus status) {
+  if (status == HeroStatus::Fighting) return "nt20302.png";
+  return status == HeroStatus::Resting ? "nt20301.png" : "nt20300.png";
+}
+
+}  // namespace
+
+void UITeamHeroCard::Bind(Binder& b) {
+  b.Member("mHeroNode", mHeroNode);
+  b.Member("mName", mName);
+  b.Member("mClass", mClass);
+  b.Member("mState", mState);
+  b.Member("mState1", mState1);
+}
+
+void UITeamHeroCard::Load(int heroId) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  mHeroNode->removeAllChildren();
+  MyArmature::create(hero, mHeroNode, 0, heroId, {}, hero->GetAniFileName(), kCardFigureScale,
+                     "standwithweapon", true);
+  UpdateLableWithColor(
+      mName,
+      Helper::Format(Helper::TextFromCode(TextCode::HeroNameTag), hero->level, hero->GetName()),
+      Hero::QualityColor(hero->quality));
+  UpdateFrame(mClass, ClassOptionPicture(ClassOption(hero->classId), true));
+  UpdateCardState(heroId);
+}
+
+void UITeamHeroCard::UpdateCardState(int heroId) {
+  if (const UITeamHeroGroup* editor = UITeamHeroGroup::Self()) {
+    const int team = BadgeTeam(*editor, heroId);
+    mState->setVisible(team != -1);
+    if (team != -1) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + team));
+  }
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  const HeroStatus status = hero->HeroState();
+  mState1->setVisible(status != HeroStatus::Free);
+  if (status != HeroStatus::Free) UpdateFrame(mState1, StatusIcon(status));
+  if (Node* figure = mHeroNode->childByTag(heroId)) {
+    figure->setColor(status == HeroStatus::InChurch ? Color{0, 0, 0} : kPlainColor);
+  }
+}

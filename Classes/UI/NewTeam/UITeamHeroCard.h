@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// One adventurer in the team editor's carousel.
+class UITeamHeroCard final : public Screen<UITeamHeroCard> {
+  SCREEN(UITeamHeroCard)
+ public:
+  void Load(int heroId);
+  // Refreshes the team badge and what the adventurer is busy with.
+  void UpdateCardState(int heroId);
+
+ private:
+  void Bind(Binder& b) override;
+
+  Node* mHeroNode = nullptr;
+  Label* mName = nullptr;
+  Sprite* mClass = nullptr;
+  Sprite* mState = nullptr;
+  Sprite* mState1 = nullptr;
+};

@@ -1,0 +1,62 @@
+#include "Classes/UI/NewTeam/UITeamHeroFilter.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+void ShowOption(Sprite* emblem, const std::string& picture, bool chosen) {
+  UpdateFrame(emblem, picture);
+  UpdateFrame(emblem->ancestor<Sprite>(), chosen ? "nt20101.png" : "nt20100.png");
+}
+
+}  // namespace
+
+void UITeamHeroFilter::Bind(Binder& b) {
+  b.Member("mSortBg", mSortBg);
+  b.Member("mSortDir", mSortDir);
+  b.Member("mLike", mLike);
+  b.Members("mNam", mNam);
+  b.Members("mQuality", mQuality);
+  b.Button("OnSortFun", &UITeamHeroFilter::OnSortFun);
+  b.Button("OnLike", &UITeamHeroFilter::OnLike);
+  for (int i = 0; i < kOptions; ++i) {
+    const std::string number = std::to_string(i);
+    b.Button("OnClickName" + number, [this, i](Sender, Event) { UpdateTypeCheck(i); });
+    b.Button("OnClickQuality" + number, [this, i](Sender, Event) { UpdateQualityCheck(i); });
+  }
+}
+
+void UITeamHeroFilter::UpdateTypeCheck(int option) {
+  class_ = option == class_ ? kAny : option;
+  for (int i = 0; i < kOptions; ++i) {
+    ShowOption(mNam[i], ClassOptionPicture(i, i == class_), i == class_);
+  }
+  Apply();
+}
+
+void UITeamHeroFilter::UpdateQualityCheck(int option) {
+  quality_ = option == quality_ ? kAny : option;
+  for (int i = 0; i < kOptions; ++i) {
+    const bool chosen = i == quality_;
+    ShowOption(mQuality[i], Helper::Format("nt201%d.png", 12 + 2 * i + (chosen ? 1 : 0)), chosen);
+  }
+  Apply();
+}
+
+void UITeamHeroFilter::OnSortFun(Sender, Event) {
+  mSortBg->setVisible(!mSortBg->isVisible());
+  UpdateFrame(mSortDir, mSortBg->isVisible() ? "nt20129.png" : "nt20130.png");
+}
+
+void UITeamHeroFilter::OnLike(Sender, Event) {
+  likedOnly_ = !likedOnly_;
+  UpdateFrame(mLike, likedOnly_ ? "nt_20202.png" : "nt_20201.png");
+  Apply();
+}
+
+void UITeamHeroFilter::Apply() {
+  if (UITeam2* editor = UITeam2::Self()) editor->LoadHero(class_, quality_, likedOnly_);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+// Narrows the team editor's carousel to one class, one quality or the favourites.
+class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
+  SCREEN(UITeamHeroFilter)
+ public:
+  static constexpr int kAny = -1;
+
+  // Choosing the chosen option again clears it.
+  void UpdateTypeCheck(int option);
+  void UpdateQualityCheck(int option);
+
+  // Shows or hides the options.
+  void OnSortFun(Sender, Event);
+  void OnLike(Sender, Event);
+
+ private:
+  static constexpr int kOptions = 5;
+
+  void Bind(Binder& b) override;
+
+  void Apply();
+
+  Node* mSortBg = nullptr;
+  Sprite* mSortDir = nullptr;
+  Button* mLike = nullptr;
+  std::array<Sprite*, kOptions> mNam{};
+  std::array<Sprite*, kOptions> mQuality{};
+  int class_ = kAny;
+  int quality_ = kAny;
+  bool likedOnly_ = false;
+};
