@@ -1,11 +1,9 @@
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 
-#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/MissionTables.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/Util/Format.h"
@@ -54,9 +52,7 @@ Node* UIMainMissonInfo::MakeDropCell(int materialId) {
   auto* cell = make<Sprite>("zd_cl.png");
   auto* icon = cell->addChild(
       make<Button>(std::to_string(materialId) + ".png", [this, materialId](Sender, Event) {
-        if (const materialConfig* material = DataHelper::FindMaterial(materialId)) {
-          UIMaterialnfo::ShowInfo(this, material->name, material->desc);
-        }
+        Helper::ShowGoodsInfo(this, materialId);
       }));
   icon->setSize(kDropIconSize);
   icon->setPosition(cell->size().width / 2, cell->size().height / 2);

@@ -38,6 +38,9 @@ void UITeam2::Bind(Binder& b) {
   b.Button("OnBtnState", &UITeam2::OnBtnState);
   b.Button("OnSave", &UITeam2::OnSave);
   b.Button("OnLike", &UITeam2::OnLike);
+  b.Button("OnStep", [](Sender sender, Event) {
+    if (HeroTableView* carousel = HeroTableView::Self()) carousel->Step(sender.tag());
+  });
 }
 
 void UITeam2::Entered() {

@@ -5,6 +5,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/Util/Format.h"
@@ -78,8 +79,7 @@ void UITeamHeroInfo::ShowAttributes(Hero& hero) {
 void UITeamHeroInfo::ShowEquipment(const Hero& hero) {
   for (const auto& [place, item] : hero.equipment) {
     if (place < 0 || place >= std::ssize(mEqu) || !DataHelper::BelongsInBag(item)) continue;
-    UpdateFrame(mEquQuality[place], Helper::Format("p_%ds.png", item % 10));
-    UpdateFrame(mEqu[place], Helper::Format("%d.png", item / 10));
+    Helper::UpdateGoods(mEquQuality[place], mEqu[place], item);
   }
 }
 

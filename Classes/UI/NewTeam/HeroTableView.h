@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "Classes/UI/Common/Screen.h"
+
+class MyTableView;
+
+// The team editor's carousel of adventurer cards. It tells the editor who is in the middle.
+class HeroTableView final : public Node {
+ public:
+  static HeroTableView* Load(const std::vector<int>& heroIds, Size cellSize);
+  static HeroTableView* Self() { return s_self; }
+
+  void HeroChanged(int index);
+  // Brings the adventurer to the middle, if it is listed.
+  void ShowHero(int heroId);
+  // Turns by that many cards, unless there are not so many.
+  void Step(int cards);
+  void UpdateCardState(int heroId);
+
+ private:
+  // Blank entries at both ends let the first and the last adventurer reach the middle.
+  static constexpr int kBlanks = 2;
+  static constexpr int kBlankId = -9;
+
+  void onEnter() override { s_self = this; }
+  void onExit() override;
+
+  void FillCell(Node& cell, int index) const;
+  // -1 for an adventurer who is not listed.
+  int IndexOf(int heroId) const;
+
+  static inline HeroTableView* s_self = nullptr;
+  std::vector<int> ids_;
+  MyTableView* table_ = nullptr;
+};

@@ -1,0 +1,1 @@
+"""The world map, and what stands on it."""
