@@ -1,5 +1,6 @@
 #include "Classes/AppDelegate.h"
 
+#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/Display.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/Advisor.h"
@@ -42,6 +43,7 @@ void ApplyStoredVolumes() {
 
 AppDelegate::~AppDelegate() {
   TownView::Install(nullptr);
+  BattleView::Install(nullptr);
   Audio::instance().close();
 }
 
@@ -53,6 +55,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   ApplyStoredVolumes();
   Advisor::InitAllCd();
   ScreenTownView::Install();
+  ScreenBattleView::Install();
 
   // Starts the clock, which asks the server for the time.
   Helper::TimeHelper::Instance();

@@ -78,12 +78,18 @@ def formation(line):
 def plate(width, height, chosen):
     if not chosen:
         return raised(width, height, 14, lit(PARCHMENT_DARK, 1.3, 0.98), PARCHMENT_EDGE)
-    return raised(width, height, 14, lit("#ffeaa6", 1.6, 0.98), "#b86a14", 3) + rim(5, 5, width - 10, height - 13, 10, GOLD, 1, 2.5)
+    return raised(width, height, 14, lit("#ffeaa6", 1.6, 0.98), "#b86a14", 3) + rim(
+        5, 5, width - 10, height - 13, 10, GOLD, 1, 2.5
+    )
 
 
 def notice(colour, sign, words):
     """What keeps a team at home or away, on a pill 184 by 40."""
-    return box(2, 3, 180, 34, 17, lit(colour, 1.2, 0.7)) + icon(sign, 22, 20, 24, CREAM) + text(106, 26.5, words, 18, edge=3.5)
+    return (
+        box(2, 3, 180, 34, 17, lit(colour, 1.2, 0.7))
+        + icon(sign, 22, 20, 24, CREAM)
+        + text(106, 26.5, words, 18, edge=3.5)
+    )
 
 
 def notices():
@@ -131,12 +137,22 @@ def filter_marks():
         yield picture(f"nt{20100 + chosen}.png", 184, 56, plate(184, 56, chosen), 18)
         for quality in range(1, 6):
             gem = star(0, 2, 23, 13, lit(QUALITY[quality], 1.6 if chosen else 1.3)) + text(0, 9, quality, 20)
-            yield centred(f"nt{20110 + 2 * quality + chosen}.png", 48, 48, (glow(0, 0, 24, 24, GOLD) if chosen else "") + gem)
+            yield centred(
+                f"nt{20110 + 2 * quality + chosen}.png", 48, 48, (glow(0, 0, 24, 24, GOLD) if chosen else "") + gem
+            )
         heart = at(0, 0, tokens.heart(HEART if chosen else "#d8ccb4"), 0.72)
         yield centred(f"nt_{20203 + chosen}.png", 48, 48, heart, density=2)
-        yield picture(f"nt_{20201 + chosen}.png", 208, 52, face(208, 52, GREEN if chosen else WOOD, at(-4, 0, heart, 0.7)))
+        yield picture(
+            f"nt_{20201 + chosen}.png", 208, 52, face(208, 52, GREEN if chosen else WOOD, at(-4, 0, heart, 0.7))
+        )
     for class_id in FAMILY_COLOURS:
-        yield centred(f"nt{20101 + 2 * class_id}.png", 48, 48, class_badge(class_id) + disc(0, 0, 20.5, "none", 2.5, CREAM), density=2)
+        yield centred(
+            f"nt{20101 + 2 * class_id}.png",
+            48,
+            48,
+            class_badge(class_id) + disc(0, 0, 20.5, "none", 2.5, CREAM),
+            density=2,
+        )
     for name, turn in (("nt20129", -90), ("nt20130", 90)):
         yield centred(f"{name}.png", 48, 48, at(0, 0, arrow(CREAM), turn=turn))
 

@@ -25,7 +25,9 @@ def pin(grade, sign):
 
 def stars(grade):
     return "".join(
-        star(12 + 24 * i, 13, 11, 5.5, lit(GOLD, 1.7), 1.6) if i < grade else star(12 + 24 * i, 13, 10, 5, PARCHMENT_EDGE, 0)
+        star(12 + 24 * i, 13, 11, 5.5, lit(GOLD, 1.7), 1.6)
+        if i < grade
+        else star(12 + 24 * i, 13, 10, 5, PARCHMENT_EDGE, 0)
         for i in range(5)
     )
 
@@ -44,7 +46,12 @@ def board():
 
 
 def tab(turn):
-    return box(-16, 2, 62, 100, 16, lit(WOOD, 1.3, 0.75), 2.5) + stud(22, 16, 4) + stud(22, 88, 4) + at(22, 52, arrow(), 0.7, turn=turn)
+    return (
+        box(-16, 2, 62, 100, 16, lit(WOOD, 1.3, 0.75), 2.5)
+        + stud(22, 16, 4)
+        + stud(22, 88, 4)
+        + at(22, 52, arrow(), 0.7, turn=turn)
+    )
 
 
 def name_board(region, words):
@@ -60,13 +67,21 @@ def name_board(region, words):
 
 
 def laurel(colour):
-    sprig = "".join(at(0, 0, at(72, 0, oval(7, 0, 12, 5.5, lit(colour), 1.5), turn=-50), turn=turn) for turn in range(-30, 80, 13))
+    sprig = "".join(
+        at(0, 0, at(72, 0, oval(7, 0, 12, 5.5, lit(colour), 1.5), turn=-50), turn=turn) for turn in range(-30, 80, 13)
+    )
     return sprig + at(0, 0, sprig, flip=True)
 
 
 def won():
     glints = sparkle(-104, -34, 13) + sparkle(100, -46, 10) + sparkle(118, 18, 8)
-    return glow(0, 0, 200, 84, GOLD, 0.6) + rays(84, GOLD) + at(0, -6, laurel(LEAF), 0.95) + icon("trophy-cup", 0, -4, 108, GOLD, 26) + glints
+    return (
+        glow(0, 0, 200, 84, GOLD, 0.6)
+        + rays(84, GOLD)
+        + at(0, -6, laurel(LEAF), 0.95)
+        + icon("trophy-cup", 0, -4, 108, GOLD, 26)
+        + glints
+    )
 
 
 def lost():
@@ -82,7 +97,10 @@ def outputs():
     for name, main in (("UI10014", True), ("UI10016", False)):
         yield picture(f"{name}.png", 256, 94, note(main, False))
         yield picture(f"{name}_2.png", 256, 94, note(main, True))
-    for name, colour, texts in (("UI10003", BLUE, ("进行中", "進行中", "Under way")), ("UI10003_2", GREEN, ("已完成", "已完成", "Completed"))):
+    for name, colour, texts in (
+        ("UI10003", BLUE, ("进行中", "進行中", "Under way")),
+        ("UI10003_2", GREEN, ("已完成", "已完成", "Completed")),
+    ):
         for language, words in zip(LANGUAGES, texts):
             stamp = box(1, 1, 102, 22, 11, lit(colour, 1.2, 0.75), 1.6) + text(52, 17.5, words, 16, edge=3)
             yield in_language(language, picture(f"{name}.png", 104, 24, stamp, density=2))
@@ -91,10 +109,14 @@ def outputs():
         yield centred(f"map_dungeon{index}.png", 88, 88, gate, density=2)
         for language, words in zip(LANGUAGES, region.names):
             yield in_language(language, centred(f"UI01{index + 1:02d}.png", 376, 76, name_board(region, words)))
-    yield centred("map_selected.png", 140, 140, glow(0, 0, 70, 70, "#fff3b0") + rays(70, GOLD) + disc(0, 0, 50, "none", 4, CREAM))
+    yield centred(
+        "map_selected.png", 140, 140, glow(0, 0, 70, 70, "#fff3b0") + rays(70, GOLD) + disc(0, 0, 50, "none", 4, CREAM)
+    )
     yield picture("mission_board.png", 268, 664, board())
     yield picture("mission_tab_in.png", 48, 104, tab(180))
     yield picture("mission_tab_out.png", 48, 104, tab(0))
-    yield picture("zd_cl.png", 80, 80, at(0, 0, hollow(FRAME_SIZE, FRAME_SIZE, 14, "#d2bb8a", PARCHMENT_EDGE), 80 / FRAME_SIZE))
+    yield picture(
+        "zd_cl.png", 80, 80, at(0, 0, hollow(FRAME_SIZE, FRAME_SIZE, 14, "#d2bb8a", PARCHMENT_EDGE), 80 / FRAME_SIZE)
+    )
     yield centred("mission_won.png", 400, 168, won())
     yield centred("mission_lost.png", 400, 168, lost())

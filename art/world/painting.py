@@ -22,12 +22,22 @@ GROWTH = {
     "mine": ((props.pine, 0.5, 4), (props.rock, 1.1, 4), (lambda s: scenery.crystals(s, "#58c4f0"), 0.55, 2)),
     "holy": ((lambda s: props.tree(s, leaf=props.BLOSSOM), 0.45, 1), (props.flower_bed, 0.6, 1)),
     "ruins": ((lambda s: props.tree(s, leaf="#2f8060"), 0.64, 6), (lambda s: props.tree(s, leaf=props.AUTUMN), 0.56, 1), (scenery.column, 0.75, 4), (props.fern, 0.9, 2)),
-    "canyon": ((scenery.mesa, 0.85, 6), (props.rock, 0.7, 1), (props.bush, 0.6, 1)),
+    "canyon": ((scenery.mesa, 0.85, 6), (scenery.cactus, 0.6, 1), (props.bush, 0.6, 1)),
     "desert": ((scenery.dune, 0.8, 5), (scenery.cactus, 0.7, 3), (props.rock, 0.6, 1)),
     "crypt": ((scenery.dead_tree, 0.85, 5), (scenery.grave, 0.85, 5)),
     "rift": ((scenery.spire, 0.8, 5), (lambda s: scenery.crystals(s, "#f0506a"), 0.8, 4), (lambda s: scenery.crystals(s, "#c070f0"), 0.7, 1)),
 }  # fmt: skip
-SPACING = {None: 58, "forest": 27, "mine": 40, "holy": 44, "ruins": 33, "canyon": 62, "desert": 70, "crypt": 40, "rift": 48}
+SPACING = {
+    None: 46,
+    "forest": 27,
+    "mine": 40,
+    "holy": 44,
+    "ruins": 33,
+    "canyon": 52,
+    "desert": 58,
+    "crypt": 40,
+    "rift": 48,
+}
 
 
 def on_page(point):
@@ -45,14 +55,18 @@ def ragged(outline, seed, reach=14):
         steps = max(1, round(math.dist((x0, y0), (x1, y1)) / 55))
         for step in range(steps):
             part = step / steps
-            points.append((x0 + (x1 - x0) * part + rnd.uniform(-reach, reach), y0 + (y1 - y0) * part + rnd.uniform(-reach, reach)))
+            points.append(
+                (x0 + (x1 - x0) * part + rnd.uniform(-reach, reach), y0 + (y1 - y0) * part + rnd.uniform(-reach, reach))
+            )
     return points
 
 
 def inside(point, outline):
     x, y = point
     edges = zip(outline, outline[1:] + outline[:1])
-    return sum((y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0) for (x0, y0), (x1, y1) in edges) % 2 == 1
+    return (
+        sum((y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0) for (x0, y0), (x1, y1) in edges) % 2 == 1
+    )
 
 
 def land_at(point):
@@ -70,7 +84,9 @@ def sea(shore):
         x, y = anywhere(rnd)
         body += stroke(f"M{x:.0f} {y:.0f}q6 5 12 0q6 5 12 0", "#d8f4ff", 1.8, 0.6) if y > 620 else ""
     body += at(0, 22, stroke(shore, "#8fd8e8", 84, 0.4) + stroke(shore, "#b4ecf0", 44, 0.7) + stroke(shore, "#fff", 14))
-    return body + "".join(at(0, drop, path(shore, colour, edge)) for drop, colour, edge in ((20, "#8f7458", 2.4), (10, "#b0916a", 0)))
+    return body + "".join(
+        at(0, drop, path(shore, colour, edge)) for drop, colour, edge in ((20, "#8f7458", 2.4), (10, "#b0916a", 0))
+    )
 
 
 def ground(shore):
@@ -87,16 +103,24 @@ def ground(shore):
             body += disc(x, y, 2.2, rnd.choice(props.PETALS))
         else:
             body += stroke(f"M{x:.0f} {y:.0f}l-2 -4m5 4l1 -5", shade(colour, 0.72), 1.2)
-    return path(shore, lit(GRASS, 1.1, 0.98), 0) + clipped(path(shore, INK, 0), body + stroke(shore, SAND, 22)) + stroke(shore, INK, 2.4)
+    return (
+        path(shore, lit(GRASS, 1.1, 0.98), 0)
+        + clipped(path(shore, INK, 0), body + stroke(shore, SAND, 22))
+        + stroke(shore, INK, 2.4)
+    )
 
 
 def waters():
     river, body = line(plan.RIVER), ""
     for colour, grown in ((shade(GRASS, 0.55), 16), (SAND, 12), (shade(WATER, 0.85), 2), (shade(WATER, 1.2), -8)):
         body += stroke(river, colour, 30 + grown)
-        for x, y, rx, ry in (plan.LAKE, plan.POND, (2230, 360, 58, 24)):
+        for x, y, rx, ry in (plan.LAKE, plan.POND, plan.OASIS):
             body += oval(*on_page((x, y)), rx + grown / 2, ry + grown / 2, colour)
-    return body + stroke(river, "#fff", 2, 0.7, 'stroke-dasharray="10 34"') + oval(*on_page((985, 108)), 44, 26, "#b4ecf0")
+    ripples = [*plan.RIVER, *((x + dx, y + dx / 4) for x, y, _, _ in (plan.LAKE, plan.POND) for dx in (-34, 28))]
+    body += "".join(at(*on_page(place), stroke("M-8 0q4 4 8 0q4 4 8 0", "#fff", 1.6, 0.8)) for place in ripples)
+    falls = box(-17, 0, 34, 40, 3, linear(shade(WATER, 1.2), "#fff"), 0) + stroke("M-9 6V28M0 2V22M9 8V30", "#fff", 2)
+    foam = "".join(disc(x, 42 + abs(x) % 3, 9, "#fff") for x in range(-20, 21, 10))
+    return body + at(*on_page(plan.RIVER[-1]), falls + foam)
 
 
 def chasm():
@@ -107,13 +131,23 @@ def chasm():
             upper.append((x + rnd.uniform(14, 30), y - rnd.uniform(14, 34)))
             lower.append((x - rnd.uniform(14, 30), y + rnd.uniform(14, 34)))
     outline, course = [*upper, (2720, 384), *reversed(lower)], line(plan.CHASM)
-    depths = at(0, 22, polygon(outline, "#2c1630", 0)) + at(0, 12, stroke(course, "#ff5a48", 30, 0.35) + stroke(course, "#ff7a3c", 11) + stroke(course, "#ffe08a", 4))
-    return stroke(course, "#ff6a5c", 120, 0.16) + polygon(outline, "#5c3648", 3) + clipped(polygon(outline, INK, 0), depths)
+    depths = at(0, 22, polygon(outline, "#2c1630", 0)) + at(
+        0, 12, stroke(course, "#ff5a48", 30, 0.35) + stroke(course, "#ff7a3c", 11) + stroke(course, "#ffe08a", 4)
+    )
+    return (
+        stroke(course, "#ff6a5c", 120, 0.16)
+        + polygon(outline, "#5c3648", 3)
+        + clipped(polygon(outline, INK, 0), depths)
+    )
 
 
 def roads():
     courses = [line(road) for road in plan.ROADS]
-    body = "".join(stroke(course, colour, w, alpha) for colour, w, alpha in (("#7a5c38", 19, 0.55), ("#ead6a4", 14, 1)) for course in courses)
+    body = "".join(
+        stroke(course, colour, w, alpha)
+        for colour, w, alpha in (("#7a5c38", 19, 0.55), ("#ead6a4", 14, 1))
+        for course in courses
+    )
     body += "".join(stroke(course, "#b89860", 2.4, 1, 'stroke-dasharray="7 10"') for course in courses)
     planks = "".join(box(x, -13, 8, 26, 1, lit("#b07c48"), 1.2) for x in range(-32, 32, 8))
     return body + at(*on_page((1113, 655)), planks + rod("M-33 -15H33M-33 12H33", "#8a5a34", 3), turn=8)
@@ -137,7 +171,12 @@ def sights():
     yield (1770, 560), scenery.pyramid(), 0.55, 60
     yield (2440, 790), scenery.volcano(), 1, 130
     yield (2200, 850), scenery.crystals("great", "#ff4a68"), 2, 56
-    for place, colour, sign in (((738, 372), RED, "broadsword"), ((868, 368), PURPLE, "wizard-staff"), ((785, 296), GOLD, "holy-symbol"), ((812, 424), GREEN, "plain-dagger")):
+    for place, colour, sign in (
+        ((738, 372), RED, "broadsword"),
+        ((868, 368), PURPLE, "wizard-staff"),
+        ((785, 296), GOLD, "holy-symbol"),
+        ((812, 424), GREEN, "plain-dagger"),
+    ):
         yield place, scenery.shrine(colour, sign), 0.72, 44
     for place in ((2060, 470), (2110, 440), (2120, 492)):
         yield place, scenery.tent(RED), 0.9, 44
@@ -147,13 +186,13 @@ def sights():
     for peak in range(-20, 1160, 88):
         for foot, height in ((950, 130), (880 + 30 * (peak > 640), 120)):
             place = (peak + rnd.uniform(-30, 30), foot + rnd.uniform(-24, 16))
-            yield place, landmarks.mountain(place, rnd.uniform(80, 115), height * rnd.uniform(0.8, 1.2), vary("#a09cb4", rnd)), 1, 62
+            yield place, scenery.peak(place, rnd.uniform(80, 115), height * rnd.uniform(0.8, 1.2)), 1, 62
     for place in ((130, 770), (260, 790), (660, 810)):
-        yield place, landmarks.mountain(place, 105, 130, "#9c94a0"), 1, 66
+        yield place, scenery.peak(place, 105, 130), 1, 66
 
 
 def is_clear(point, kept):
-    lakes = (plan.LAKE, plan.POND)
+    lakes = (plan.LAKE, plan.POND, plan.OASIS)
     return (
         inside((point[0], point[1] - 34), plan.COAST)
         and distance_to((point[0], point[1] + 8), plan.ROADS) > 26
@@ -172,15 +211,24 @@ def standing():
         if is_clear(point, things):
             draw, scale, _ = rnd.choices(GROWTH[land], [kind[2] for kind in GROWTH[land]])[0]
             things.append((point, draw(seed), scale * rnd.uniform(0.85, 1.15), SPACING[land]))
-    return "".join(at(*on_page(place), drawing, scale) for place, drawing, scale, _ in sorted(things, key=lambda thing: -thing[0][1]))
+    return "".join(
+        at(*on_page(place), drawing, scale)
+        for place, drawing, scale, _ in sorted(things, key=lambda thing: -thing[0][1])
+    )
 
 
 def flourishes():
-    rose = disc(0, 0, 46, "none", 3, CREAM) + at(0, 0, star(0, 0, 46, 12, CREAM, 2, tips=4), turn=45) + star(0, 0, 68, 14, lit(GOLD), 2.4, tips=4)
+    rose = (
+        disc(0, 0, 46, "none", 3, CREAM)
+        + at(0, 0, star(0, 0, 46, 12, CREAM, 2, tips=4), turn=45)
+        + star(0, 0, 68, 14, lit(GOLD), 2.4, tips=4)
+    )
     body = at(*on_page((2570, 130)), rose) + icon("sea-serpent", *on_page((1690, 70)), 84, "#58c0a0", 24)
     body += "".join(at(*on_page(place), props.boat(), 1.3) for place in ((330, 110), (830, 60), (2300, 50)))
     body += "".join(at(*on_page(place), scenery.gust()) for place in ((1300, 740), (1480, 600), (1400, 900)))
-    return body + "".join(glow(*on_page(place), 130, 34, "#d0f4e0", 0.4) for place in ((1620, 720), (1820, 760), (1700, 960), (1870, 900)))
+    return body + "".join(
+        glow(*on_page(place), 130, 34, "#d0f4e0", 0.4) for place in ((1620, 720), (1820, 760), (1700, 960), (1870, 900))
+    )
 
 
 def outputs():

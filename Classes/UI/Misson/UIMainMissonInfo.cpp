@@ -26,7 +26,7 @@ void UIMainMissonInfo::Bind(Binder& b) {
 }
 
 void UIMainMissonInfo::Entered() {
-  CloseOnTapOutside(mTextTTF->parent());
+  CloseOnTapOutside(Frame());
   if (UIMisson* map = UIMisson::Self()) map->UpdateDuplicateSelectState(tag() - 1);
 }
 

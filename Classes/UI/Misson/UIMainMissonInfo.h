@@ -7,6 +7,7 @@ class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
   SCREEN(UIMainMissonInfo)
  public:
   void UpdateMapInfo(int region);
+  Node* Frame() const { return mTextTTF->parent(); }
   void OnSelect(Sender, Event);
 
  private:

@@ -20,6 +20,7 @@ namespace {
 constexpr float kPinRise = 60.f;
 constexpr float kHighestPin = 904.f;
 constexpr float kWheelStep = 64.f;
+constexpr float kFrameMargin = 20.f;
 
 // A holder's own picture is the mark.
 void MarkHolderOf(const Node* node, bool marked) {
@@ -164,6 +165,7 @@ void UIMisson::OpenFuBen(int region) {
     UIMainMissonInfo* panel = UIMainMissonInfo::createNode();
     panel->UpdateMapInfo(region);
     addChild(panel, 0, region);
+    PlaceBeside(panel->Frame(), mFuben[region - 1]);
     SlideList(true);
   }
   AutoMoveMap(mFuben[region - 1]);
@@ -226,4 +228,11 @@ void UIMisson::AutoMoveMap(const Node* target) {
   const Vec2 step = middle - target->parent()->toStage(target->position());
   mBg->stopAllActions();
   mBg->run(act::moveTo(0.5f, ClampMap(mBg->position() + step), engine::Ease::InOut));
+}
+
+void UIMisson::PlaceBeside(Node* frame, const Node* target) const {
+  // Near an end of the map the target cannot come to the middle, and stays on that side.
+  const bool eastern = mBg->fromStage(target->toStage({})).x > mBg->size().width / 2;
+  const float inset = frame->size().width / 2 + kFrameMargin;
+  frame->setX(eastern ? inset : size().width - inset);
 }

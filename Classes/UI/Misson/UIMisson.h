@@ -32,6 +32,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void OpenFuBen(int region);
   // Glides the map until the target is as near the middle of the screen as the edges allow.
   void AutoMoveMap(const Node* target);
+  // Stands a dialog's frame at the side of the screen where it will not cover the target.
+  void PlaceBeside(Node* frame, const Node* target) const;
   // Leaves only the map, as the backdrop for following an expedition.
   void HideUi();
 

@@ -36,7 +36,7 @@ void UIMissonAward::Bind(Binder& b) {
 }
 
 void UIMissonAward::Entered() {
-  CloseOnTapOutside(summary_.Frame());
+  CloseOnTapOutside(Frame());
   UpdateInfo(tag());
 }
 

@@ -8,6 +8,7 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
  public:
   void UpdateInfo(int missionId);
   void UpdateAward(int missionId);
+  Node* Frame() const { return summary_.Frame(); }
   // Accepts, and lets the giver speak.
   void OnClick(Sender, Event);
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -71,17 +72,15 @@ void UIMissonDot::OnClick(Sender, Event) {
   if (Self()) Self()->ShowSelected(false);
   BecomeSelf();
   ShowSelected(true);
-  map->addChild(UIMissonAward::createNode(), 0, tag());
+  const UIMissonAward* offer = map->addChild(UIMissonAward::createNode(), 0, tag());
   map->OnToLeftClick(nullptr, Event::UpInside);
   if (!pin_) return;
+  map->PlaceBeside(offer->Frame(), pin_);
   map->AutoMoveMap(pin_);
   map->UpdateMissionSelectState(pin_);
 }
 
 void UIMissonDot::FollowTeam(int team) {
   const std::vector<Hero*> members = Dispatch::Members(team);
-  if (members.empty()) return;
-  EntityManager::Instance().SetTracedId(members.front()->ID());
-  // TODO(UITracing): unless it is open, add it to the HUD's parent with z-order and tag 999.
-  members.front()->DoTracing();
+  if (!members.empty()) Follow(*members.front());
 }

@@ -1,5 +1,7 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
@@ -93,7 +95,7 @@ void ScreenTownView::ShowCoin(int building) {
 }
 
 void ScreenTownView::RefreshMissionMap() {
-  // TODO(UIMisson): if (UIMisson::Self()) UIMisson::Self()->LoadTask();
+  if (UIMisson* map = UIMisson::Self()) map->LoadTask(DataManager::Instance().missionList, false);
 }
 
 void ScreenTownView::PurgeUnusedPictures() {
@@ -104,8 +106,8 @@ void ScreenTownView::UpdateHeroCount() {
   if (UITown* hud = UITown::Self()) hud->UpdateHeroCount();
 }
 
-void ScreenTownView::ShowLoot(const std::vector<Reward>& /*rewards*/) {
-  // TODO(UIBoxDrop): open it on the running scene with these rewards.
+void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
+  UIBoxDrop::Show(rewards);
 }
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/SlotKeys.h"
@@ -51,7 +52,7 @@ void UITown::CheckMisson(bool tick) {
     RefreshMisson(town.missionList);
     TownView::Instance().RefreshMissionMap();
   }
-  // TODO(UIMisson): if (UIMisson* map = UIMisson::Self()) map->UpdateMissonTime();
+  if (UIMisson* map = UIMisson::Self()) map->UpdateMissonTime();
 }
 
 void UITown::CheckBuilding() {

@@ -2,6 +2,8 @@
 #include <cstdlib>
 
 #include "Classes/Config/MissionTables.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -104,11 +106,11 @@ void UITown::OnHero(Sender, Event) {
 }
 
 void UITown::OnTeam(Sender, Event) {
-  // TODO(UITeam2): UITeam2::Open(this);
+  UITeam2::Open(this);
 }
 
 void UITown::OnBattleMap(Sender, Event) {
-  // TODO(UIMisson): addChild(UIMisson::createNode("UIMisson2.ccbi"));
+  UIMisson::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 3, 0);
 }
 

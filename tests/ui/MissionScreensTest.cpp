@@ -1,0 +1,202 @@
+#include "Classes/Data/MissionRules.h"
+#include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/UI/NewTeam/HeroActionDlg.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/View/BattleView.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+constexpr int kFirstMission = 1011;
+
+class MissionScreens : public UiTest {
+ protected:
+  // Everybody is at home and in no team, and one mission is on offer.
+  void SetUp() override {
+    Start();
+    EntityManager::Instance().RecallAll();
+    data.ClearMisson(true);
+    std::ranges::fill(data.teamSlots, -1);
+    data.missionList[0] = {kFirstMission, MissionState::kOffered};
+    Play("wait 1");
+  }
+
+  static Hero& NthHero(int n) {
+    return *std::next(EntityManager::Instance().Entities().begin(), n)->second;
+  }
+  Hero& Enlist(int n, int slot) {
+    data.TeamSlots(0)[slot] = NthHero(n).ID();
+    NthHero(n).hireTimer = Hero::kInPlayerTeam;
+    return NthHero(n);
+  }
+
+  void OpenMap() {
+    Play("tap UITownBottomMenuNew.OnBattleMap");
+    UIMisson::Self()->OnToRightClick(nullptr, Event::Code);
+    Play("wait 0.5");
+  }
+  void OpenDispatch(int destination) {
+    if (!UIMisson::Self()) OpenMap();
+    UIMissonGarrisonView::OpenOnMap(destination);
+    Play("wait 0.5\ntap UIMissonGarrison.OnClick");
+  }
+  // Sends a lone adventurer out, and opens the dispatch dialog again once it is fighting.
+  Hero& SendToFight() {
+    Hero& hero = Enlist(0, 0);
+    OpenDispatch(kFirstMission);
+    Play("tap UIMissonGarrisonView.OnGoTaskClick");
+    for (int i = 0; i < 300 && hero.HeroState() != HeroStatus::Fighting; ++i) Play("wait 1");
+    OpenDispatch(1);
+    return hero;
+  }
+};
+
+TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves) {
+  Hero& hero = Enlist(0, 4);
+  OpenMap();
+  Play(R"(tap UIMisson.OnClick1
+          wait 1
+          tap UIMissonAward.OnClick
+          wait 0.5
+          tap UIMissonIntro.OnClick
+          wait 0.5
+          tap UIMissonGarrisonView.OnGoTaskClick
+          expect-text Tap a team
+          tap UIMissonGarrison.OnClick)");
+  int fee = 0;
+  std::map<int, int> shares;
+  Helper::CalTeamNeedCoin(0, fee, shares);
+
+  data.gold = fee - 1;
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-text Dispatch costs not enough");
+  EXPECT_EQ(data.GetMissonState(kFirstMission), MissionState::kOffered);
+
+  data.gold = fee;
+  const auto purse = hero.coin;
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIMissonGarrisonView");
+  EXPECT_EQ(data.gold, 0);
+  EXPECT_GE(hero.coin, purse + shares[hero.ID()]);
+  EXPECT_EQ(data.GetMissonState(kFirstMission), 0);
+  EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
+TEST_F(MissionScreens, AnExpeditionNeedsItsLevelAndCostsItsTier) {
+  constexpr int kShortForestPatrol = -11;
+  Hero& hero = Enlist(0, 0);
+  hero.level = 4;
+  OpenDispatch(kShortForestPatrol);
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-text reaches Lv 5");
+
+  hero.level = 5;
+  data.gold = 810;
+  Play("tap UIMissonGarrisonView.OnGoTaskClick");
+  EXPECT_EQ(data.gold, 0);
+  EXPECT_NEAR(data.UpdateOfflineMap(hero.ID(), false), 1800, 2);
+}
+
+TEST_F(MissionScreens, APaidRefreshCostsTwoDiamondsAMinute) {
+  OpenMap();
+  data.missionCountdown = 1800;
+  data.diamonds = 59;
+  const char* refresh = "tap UIMisson.OnFlushClick\nwait 0.3\ntap UIConfirmDlg.OnYes";
+  Play(refresh);
+  Play("expect-text Lack of diamonds");
+
+  data.missionCountdown = 50;
+  Play(refresh);
+  EXPECT_EQ(data.diamonds, 57);
+  EXPECT_GT(data.missionCountdown, 1790);
+}
+
+TEST_F(MissionScreens, PinsBeyondTheTopOfTheMapCanBeTapped) {
+  for (int mission : {4041, 1052}) {
+    data.missionList[0] = {mission, MissionState::kOffered};
+    OpenMap();
+    Play(R"(drag 1200 600 300 20
+            tap UIMisson.OnClick1
+            wait 1
+            tap UIMissonAward.OnClose
+            tap UICoinAndDiamond.OnBack
+            expect-no UIMisson)");
+  }
+}
+
+TEST_F(MissionScreens, ARecallEndsTheMissionAsLost) {
+  SendToFight();
+  Play(R"(tap UIMissonGarrison.OnHeroSt0
+          wait 0.3
+          tap UIHeroRecallDlg.OnYes
+          until UIMissonFail)");
+  EXPECT_EQ(Dispatch::Errand(0), 0);
+}
+
+TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
+  Hero& hero = SendToFight();
+  Play("tap UIMissonGarrison.OnHeroSt0\nwait 0.3");
+  hero.Recall(true, true);
+  hero.ChangeLocation(location_type::Church);
+  hero.churchTime = 600;
+  const int diamonds = data.diamonds;
+  UIHeroRecallDlg::Self()->OnYes(nullptr, Event::UpInside);
+  EXPECT_EQ(data.diamonds, diamonds);
+  EXPECT_EQ(hero.HeroState(), HeroStatus::InChurch);
+}
+
+TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
+  BattleView::Instance().ShowMissionWon(
+      kFirstMission, {{RewardKind::Gold, CurrencyId::Gold, 0}, {RewardKind::Material, 101, 37}});
+  Play(R"(wait 0.5
+          tap UIMissonWin.OnClick
+          wait 0.5
+          expect-text x37
+          expect-no-text x0
+          tap 640 360
+          expect UIBoxDrop
+          tap 640 40
+          expect-no UIBoxDrop)");
+}
+
+TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
+  OpenDispatch(1);
+  Play("tap UIMissonGarrison.OnEdit 2");
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3) Play("tap UITeam2.OnBtnState\nexpect-text line is full\ntap UITeamHeroGroup.OnClick8");
+    Play("tap UITeam2.OnBtnState\ntap UITeam2.OnStep 2");
+  }
+  Play("expect-text 5/5\nexpect-text five adventurers at most");
+  EXPECT_THAT(data.TeamSlots(1),
+              ::testing::ElementsAre(NthHero(0).ID(), NthHero(1).ID(), NthHero(2).ID(), -1, -1, -1,
+                                     NthHero(3).ID(), NthHero(4).ID(), -1));
+
+  Play("tap UITeamHeroGroup.OnClick1\ntap UITeam2.OnBtnState\nexpect-text 4/5");
+  EXPECT_FALSE(NthHero(1).IsEmployed());
+}
+
+TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
+  Hero& leader = Enlist(0, 3);
+  Hero& member = Enlist(1, 4);
+  Dispatch::OnExpedition(0, -11, kStartTime + 1800);
+  // A newcomer in the first slot must not hide that the team is out.
+  Enlist(2, 0);
+  UITeam2::Open();
+  Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-text while the team is out");
+  EXPECT_EQ(member.leaderId, leader.ID());
+  EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
+}
+
+TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
+  Hero& liked = NthHero(7);
+  liked.favourite = 1;
+  liked.quality = 5;
+  UITeam2::Open();
+  Play(R"(tap UITeamHeroFilter.OnLike
+          tap UITeamHeroFilter.OnSortFun
+          tap UITeamHeroFilter.OnClickQuality4)");
+  EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
+  Play("tap UITeamHeroFilter.OnClickQuality0\nexpect-text No adventurers to show");
+}
+
+}  // namespace
