@@ -3,6 +3,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -112,7 +113,7 @@ void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {
   if (UITown* hud = UITown::Self()) hud->ShowAdvice(portrait);
-  // TODO(UIAssistant): reload its rows if it is open.
+  if (UIAssistant* advice = UIAssistant::Self()) advice->LoadItems();
 }
 
 void ScreenTownView::RefreshStore() {

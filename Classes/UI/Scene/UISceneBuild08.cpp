@@ -1,6 +1,7 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 
 #include "Classes/UI/Building/UIBuilding.h"
+#include "Classes/UI/TownClass/UITownClass.h"
 
 UISceneBuild08* UISceneBuild08::createNode(int mode, const std::string& layout) {
   UISceneBuild08* hall = createNode(layout);
@@ -38,5 +39,5 @@ void UISceneBuild08::OnBuilding(Sender sender, Event) {
 
 void UISceneBuild08::OnTownClass(Sender sender, Event) {
   SelectTab(sender);
-  // TODO(UITownClass): ShowContent<UITownClass>();
+  ShowContent<UITownClass>();
 }

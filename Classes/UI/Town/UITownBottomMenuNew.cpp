@@ -8,13 +8,23 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/TownClass/UITownClassCompleteTip.h"
 
 namespace {
 
 constexpr int kMenuOrder[] = {
-    BuildingId::kTownHall, BuildingId::kAssociation, BuildingId::kHotel, MainTown::kChurch,
-    BuildingId::kWeaponShop, BuildingId::kArmourShop, BuildingId::kJewelleryShop, BuildingId::kPlaza,
-    BuildingId::kWorkshop, BuildingId::kHallOfHonour, BuildingId::kMagicAssociation, BuildingId::kAbbey,
+    BuildingId::kTownHall,
+    BuildingId::kAssociation,
+    BuildingId::kHotel,
+    MainTown::kChurch,
+    BuildingId::kWeaponShop,
+    BuildingId::kArmourShop,
+    BuildingId::kJewelleryShop,
+    BuildingId::kPlaza,
+    BuildingId::kWorkshop,
+    BuildingId::kHallOfHonour,
+    BuildingId::kMagicAssociation,
+    BuildingId::kAbbey,
     BuildingId::kSkillUnion,
 };
 constexpr Color kIdleSwitchColor{166, 166, 166};
@@ -39,12 +49,14 @@ int UITownBottomMenuNew::UpdateMenu() {
   }
   count_ = 0;
   for (const int building : kMenuOrder) {
-    if (building != MainTown::kChurch && !DataManager::Instance().IsBuildingExist(building, 1)) continue;
+    if (building != MainTown::kChurch && !DataManager::Instance().IsBuildingExist(building, 1))
+      continue;
     Button* slot = mBtn[count_++];
     slot->setVisible(true);
     slot->setTag(building);
     slot->title().setCaption(fmt::format("town.short{}", building));
-    UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building), fmt::format("cd_jz{:02}_2.png", building));
+    UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building),
+                fmt::format("cd_jz{:02}_2.png", building));
   }
 
   // The part of the bar that has no buttons hangs out of the window.
@@ -55,8 +67,8 @@ int UITownBottomMenuNew::UpdateMenu() {
 }
 
 void UITownBottomMenuNew::CheckTip() {
-  // TODO(UITownClassCompleteTip): while DataManager::Instance().townClassCounter > 0, Open(this) unless
-  // it is open; otherwise CloseIfOpen().
+  if (DataManager::Instance().townClassCounter < 1) return UITownClassCompleteTip::CloseIfOpen();
+  if (!UITownClassCompleteTip::Self()) UITownClassCompleteTip::Open(this);
 }
 
 void UITownBottomMenuNew::OnHide(Sender, Event) {

@@ -7,11 +7,13 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
+#include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/HttpHelper.h"
 
 namespace {
@@ -119,11 +121,11 @@ void UITown::OnLog(Sender, Event) {
 }
 
 void UITown::OnAssistant(Sender, Event) {
-  // TODO(UIAssistant): UIAssistant::Open(this);
+  UIAssistant::Open(this);
 }
 
 void UITown::OnSkin(Sender, Event) {
-  // TODO(UITownSkin): if (!UITownSkin::Self()) UITownSkin::Open(this);
+  if (!UITownSkin::Self()) UITownSkin::Open(this);
 }
 
 void UITown::OnInfo(Sender, Event) {

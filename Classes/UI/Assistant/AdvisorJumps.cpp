@@ -1,0 +1,129 @@
+#include "Classes/UI/Assistant/AdvisorJumps.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/Advisor.h"
+
+namespace {
+
+// By then a new screen has pressed its own first tab.
+constexpr float kTabDelay = 0.15f;
+// The material types in the order of the orders' tabs.
+constexpr std::array kOrderTabTypes{2, 3, 1, 4, 5, 9};
+
+// The goods screens read this from their tag.
+[[maybe_unused]] int ShopGroup(int slot) {
+  return CategoryOfSlot(slot) + 1;
+}
+
+void TurnToTab(int slot) {
+  UIEquipLabel* tabs = UIEquipLabel::Self();
+  if (!tabs) return;
+  tabs->scheduleOnce("Advice", kTabDelay, [tabs, slot] {
+    if (slot == ItemSlot::kChest) tabs->OnBtn2(tabs->mBtn2, Event::UpInside);
+    if (slot == ItemSlot::kFeet) tabs->OnBtn3(tabs->mBtn3, Event::UpInside);
+  });
+}
+
+void OpenOrdersFor(const std::string& name) {
+  const materialConfig* material = FindMaterial(name);
+  if (!material || !DataManager::Instance().materialOrders.contains(material->id)) return;
+  const auto* type = std::ranges::find(kOrderTabTypes, material->type);
+  if (type != kOrderTabTypes.end())
+    Open_UITask(static_cast<int>(type - kOrderTabTypes.begin()) + 1);
+}
+
+}  // namespace
+
+bool AdviceLeadsSomewhere(const assistantConfig& rule) {
+  return rule.kind != Advisor::kExplorationFailed && rule.kind != Advisor::kGoldCap;
+}
+
+void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
+  if (!UITown::Self()) return;
+  switch (rule.kind) {
+    case Advisor::kNothingInStock: return Open_UIManufacture(rule.index);
+    case Advisor::kStockNotListed: return Open_UIHouseBag(rule.index);
+    case Advisor::kHeroUnequipped: return Open_UIHero(subject);
+    case Advisor::kMarketBargain: return Open_UIShopSell(rule.index);
+    case Advisor::kWorkshopBuilt:
+    case Advisor::kResearchPoints: return Open_OnFormula();
+    case Advisor::kMaterials:
+      if (rule.index == Advisor::kCarriedInBulk) return OpenOrdersFor(subject);
+      return Open_UIManufacture(ItemSlot::kWeapon);
+    case Advisor::kDungeonOpened:
+      if (const auto region = FindFuBen(subject)) Open_UIMisson(*region);
+      return;
+    default: return;
+  }
+}
+
+void Open_UIManufacture(int slot) {
+  // TODO(UIManufacture): if it is not open and the shop ShopOfCategory(CategoryOfSlot(slot))
+  // stands, add it to the HUD with z-order and tag ShopGroup(slot).
+  TurnToTab(slot);
+}
+
+void Open_UIHouseBag(int slot) {
+  // TODO(UIHouseBag): if it is not open, add it in mode 0 to the HUD, z-order and tag
+  // ShopGroup(slot).
+  TurnToTab(slot);
+}
+
+void Open_UIShopSell(int slot) {
+  // TODO(UIShopSell): if it is not open, add it to the HUD with z-order and tag ShopGroup(slot).
+  TurnToTab(slot);
+}
+
+void Open_UITask([[maybe_unused]] int tab) {
+  UITown::Self()->OnTask(nullptr, Event::UpInside);
+  // TODO(UITask): open it only if it is not open; then press its tab number `tab`.
+}
+
+void Open_OnFormula() {
+  // TODO(UIDevelop): only if it is not open.
+  UITown::Self()->OnFormula(nullptr, Event::UpInside);
+}
+
+void Open_UIMisson([[maybe_unused]] int region) {
+  UITown::Self()->OnBattleMap(nullptr, Event::UpInside);
+  // TODO(UIMisson): open it only if it is not open; then Self()->OpenFuBen(region).
+}
+
+void Open_UIHero(const std::string& heroText) {
+  const Hero* hero = FindHero(heroText);
+  if (!hero || hero->IsDismissed()) return;
+  UITown::Self()->OnHero(nullptr, Event::UpInside);
+  // TODO(UIHero): open it only if it is not open; then Self()->Reveal(hero->ID()).
+}
+
+const materialConfig* FindMaterial(const std::string& name) {
+  for (const auto& [type, materials] : materialConfigMgr::Instance()) {
+    for (const auto& [id, material] : materials) {
+      if (material.name == name) return &material;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<int> FindFuBen(const std::string& name) {
+  for (int region = 1; DataManager::IsFuBenMap(region); ++region) {
+    if (Hero::MapIndexStr(region * kLayersPerRegion + 1, false) == name) return region;
+  }
+  return std::nullopt;
+}
+
+Hero* FindHero(const std::string& text) {
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (Advisor::HeroText(*hero) == text) return &*hero;
+  }
+  return nullptr;
+}

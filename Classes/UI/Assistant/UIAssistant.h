@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The advisor's messages, newest first, on a sheet that slides in from the side.
+class UIAssistant final : public Dialog<UIAssistant> {
+  SCREEN(UIAssistant)
+ public:
+  void LoadItems();
+
+  // Slides the sheet away, which ends in OnClose.
+  void OnHide(Sender, Event);
+  void OnClose() { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  TableView* mContainer = nullptr;
+  bool hiding_ = false;
+};

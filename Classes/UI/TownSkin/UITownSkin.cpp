@@ -1,0 +1,31 @@
+#include "Classes/UI/TownSkin/UITownSkin.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/TownSkin/Skins.h"
+#include "Classes/UI/TownSkin/UITownSkinItem2.h"
+
+void UITownSkinItem1::Bind(Binder& b) {
+  b.Member("mBtn", mBtn);
+  b.Member("mName", mName);
+  b.Member("mUsing", mUsing);
+  b.Member("mLock", mLock);
+  b.Button("OnSkin", &UITownSkinItem1::OnSkin);
+}
+
+void UITownSkinItem1::UpdateData(int skin) {
+  mUsing->setVisible(Skins::IsInUse(skin));
+  mLock->setVisible(!Skins::IsOwned(skin));
+  if (!Skins::Exists(skin)) return;
+  UpdateFrame(mBtn, Skins::Picture(skin, "1"), Skins::Picture(skin, "1_2"));
+  mName->setText(Skins::Name(skin));
+}
+
+void UITownSkinItem1::OnSkin(Sender, Event) {
+  if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(), 0, tag());
+}
+
+void UITownSkin::UpdateData() {
+  for (Node* child : children()) {
+    if (auto* card = dynamic_cast<UITownSkinItem1*>(child)) card->UpdateData(card->tag());
+  }
+}

@@ -1,0 +1,56 @@
+#include "Classes/UI/TownSkin/UITownSkinItem2.h"
+
+#include "Classes/Config/TownTables.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/TownSkin/Skins.h"
+#include "Classes/UI/TownSkin/UITownSkin.h"
+
+void UITownSkinItem2::Bind(Binder& b) {
+  b.Member("mTitle", mTitle);
+  b.Member("mTownSkin", mTownSkin);
+  b.Member("mIntroText", mIntroText);
+  b.Member("mBt0", mBt0);
+  b.Button("OnUse", &UITownSkinItem2::OnUse);
+  b.Button("OnCancel", &UITownSkinItem2::OnCancel);
+}
+
+void UITownSkinItem2::Entered() {
+  if (Skins::Exists(tag())) {
+    mTitle->setText(Skins::Name(tag()));
+    UpdateFrame(mTownSkin, Skins::Picture(tag(), "2"));
+  }
+  mIntroText->setText(skinConfigMgr::Instance().Get(tag() + 1).desc);
+  UpdateDate();
+  listen(StateEvent::kSkins, [this](const EventData&) {
+    UpdateDate();
+    if (UITownSkin* choice = UITownSkin::Self()) choice->UpdateData();
+  });
+}
+
+void UITownSkinItem2::UpdateDate() {
+  if (!Skins::IsOwned(tag())) {
+    UpdateFrame(mBt0, "ui_zhuangban_scgm_1.png", "ui_zhuangban_scgm_2.png");
+    mBt0->title().setCaption("skin.buy");
+    return;
+  }
+  const bool inUse = Skins::IsInUse(tag());
+  UpdateFrame(mBt0, "ui_zhuangban_sy_1.png", "ui_zhuangban_sy_2.png");
+  mBt0->setPicture("kit_btn_grey.png", Button::State::Disabled);
+  mBt0->title().setCaption(inUse ? "skin.using" : "skin.use");
+  mBt0->setEnabled(!inUse);
+}
+
+void UITownSkinItem2::OnUse(Sender, Event) {
+  if (!Skins::IsOwned(tag())) {
+    // TODO(UIBigShop): unless it is open, add createNode(3) to the running scene.
+    return;
+  }
+  if (!Skins::IsInUse(tag())) {
+    DataManager::Instance().currentSkin = tag();
+    DataManager::Instance().Save();
+    if (UITownSkin* choice = UITownSkin::Self()) choice->UpdateData();
+    if (MainTown* map = MainTown::Self()) map->OnSkin(nullptr, Event::UpInside);
+  }
+  Close();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// A closer look at the skin whose number is its tag, with a button to use it or to go and buy it.
+class UITownSkinItem2 final : public Dialog<UITownSkinItem2> {
+  SCREEN(UITownSkinItem2)
+ public:
+  // Redraws the button.
+  void UpdateDate();
+
+  void OnUse(Sender, Event);
+  void OnCancel(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Label* mTitle = nullptr;
+  Sprite* mTownSkin = nullptr;
+  Label* mIntroText = nullptr;
+  Button* mBt0 = nullptr;
+};
