@@ -29,7 +29,7 @@ class Interior : public ScreenBase {
   Button* mBtn1 = nullptr;
 
  protected:
-  // A figure that stands under one of the layout's anchors. The first one wears the badge.
+  // A figure that stands under one of the layout's anchors.
   struct Keeper {
     const char* anchor;
     const char* figure;
