@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
@@ -6,7 +7,9 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/GameIds.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/Util/NpcBufferHelper.h"
 
 // Every step truncates to whole numbers, so the order of the steps is part of the rules.
@@ -91,7 +94,31 @@ void GrantClassSkills(const heroConfig& classRow, Hero::IntMap& battleSkills) {
   }
 }
 
+HeroAttr Preview(Hero& hero, int quality, bool withEquipment, bool withTalents) {
+  auto touched = std::tie(hero.quality, hero.curDefence, hero.curMagicDefence, hero.bonuses,
+                          hero.skillBonuses);
+  const std::tuple<int, int, int, Hero::IntMap, Hero::IntMap> before = touched;
+  hero.quality = quality;
+  const HeroAttr result = hero.MakeAttr(hero.level, withEquipment, withTalents, false, false);
+  touched = before;
+  return result;
+}
+
 }  // namespace
+
+HeroAttr HeroPreview::Bare(Hero& hero) { return Preview(hero, hero.quality, false, false); }
+
+HeroAttr HeroPreview::Equipped(Hero& hero) { return Preview(hero, hero.quality, true, false); }
+
+HeroAttr HeroPreview::AtQuality(Hero& hero, int quality) { return Preview(hero, quality, true, true); }
+
+HeroAttr HeroPreview::Candidate(const peopleInfo& candidate, int spId, int level) {
+  HeroAttr result;
+  Add(result, StatsAt(heroConfigMgr::Instance().Get(candidate.TargetId()), level));
+  Add(result, StatsAt(spheroConfigMgr::Instance().Get(spId), level));
+  Scale(result, Tuning::Series("Adventurers.QualityE", candidate.quality));
+  return result;
+}
 
 HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool resetSkills,
                         bool keepBonuses) {
@@ -125,7 +152,7 @@ HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool re
 }
 
 int Hero::BattleScore() {
-  const HeroAttr plain = MakeAttr(level, true, false, false, false);
+  const HeroAttr plain = HeroPreview::Equipped(*this);
   float score = 0.f;
   for (std::size_t i = 0; i < kAttributes.size(); ++i) {
     score += plain.*kAttributes[i] * Tuning::Float(kScoreWeights[i]);

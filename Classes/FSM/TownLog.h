@@ -31,6 +31,9 @@ enum : int {
   kFoundedTeam = 31,
   kBuilt = 36,
   kManufactured = 40,
+  kLeftTown = 37,
+  kJoinedTown = 38,
+  kAdvanced = 39,
 };
 }  // namespace LogLine
 

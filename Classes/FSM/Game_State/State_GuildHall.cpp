@@ -1,5 +1,6 @@
 #include "Classes/FSM/Game_State/State_GuildHall.h"
 
+#include "Classes/Data/SkillStudy.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/TownLog.h"
@@ -25,7 +26,7 @@ void TryToLearn(const GuildHall& hall, Hero* hero, int skillId, int skillLevel) 
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, skillLevel);
   const int key = skillId + skillLevel;
   const bool isFree = row.isFree == 1;
-  const int fee = row.learnFee + (town.skillPrices.contains(key) ? town.skillPrices[key] : 0);
+  const int fee = SkillStudy::Fee(row);
   if (!isFree && fee > hero->coin) return;
   if (!Helper::CanStudyNewSkill(key, hero->battleSkills, true)) return;
 

@@ -1,0 +1,147 @@
+#include "Classes/FSM/HeroCare.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/ItemScore.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/TownLog.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Random.h"
+
+namespace HeroCare {
+namespace {
+
+void CountAchievement(int questType, int amount) {
+  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, amount, true);
+}
+
+int ThanksFor(int percent) {
+  if (percent > 150) return TextCode::GiftEcstatic;
+  if (percent > 100) return TextCode::GiftDelighted;
+  return percent > 50 ? TextCode::GiftPleased : TextCode::GiftRepaid;
+}
+
+}  // namespace
+
+int HireCost(const Hero& hero) {
+  const float byLevel = Tuning::Float("World.AdventurersCost1") + hero.level * Tuning::Float("World.AdventurersCost2");
+  const float rank = std::pow(static_cast<float>(hero.quality - 1), Tuning::Float("World.AdventurersCost3"));
+  return static_cast<int>(byLevel * (rank * Tuning::Float("World.AdventurersCost4") + 1.f));
+}
+
+Refusal CheckHire(const Hero& hero) {
+  if (hero.IsEmployed()) return TextCode::AlreadyHired;
+  if (hero.HasTeam()) return hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam;
+  if (!DataManager::Instance().IsEnoughCoin(HireCost(hero))) return TextCode::HireLacksGold;
+  return {};
+}
+
+void Hire(Hero& hero) {
+  hero.hireTimer = Hero::kHired;
+  DataManager::Instance().AddCoin(-HireCost(hero));
+}
+
+Refusal Dismiss(Hero& hero) {
+  if (hero.HasTeam()) return TextCode::DismissInTeam;
+  hero.hireTimer = Hero::kDismissed;
+  std::ranges::replace(DataManager::Instance().teamSlots, hero.ID(), kEmptySlot);
+  TownView::Instance().UpdateHeroCount();
+  WriteTownLog(LogIndex::kTown, LogLine::kLeftTown, hero.LogToken());
+  return {};
+}
+
+LevelProgress ProgressOf(const Hero& hero) {
+  const auto step = [](int level) { return Tuning::Series("Adventurers.Exp", level); };
+  const int topLevel = DataHelper::HeroLevelByExp(Tuning::Float("Adventurers.Lv"));
+  if (hero.level >= topLevel) {
+    const int last = static_cast<int>(step(topLevel));
+    return {last, last};
+  }
+  auto rest = static_cast<float>(hero.exp);
+  for (int level = 1; level <= hero.level; ++level) {
+    if (rest >= step(level)) rest = std::trunc(rest - step(level));
+  }
+  return {std::max(0, static_cast<int>(rest)), static_cast<int>(step(hero.level + 1))};
+}
+
+Refusal Advance(Hero& hero) {
+  DataManager& town = DataManager::Instance();
+  const qualityConfig& step = qualityConfigMgr::Instance().Get(hero.quality);
+  if (!town.IsBuildingExist(BuildingId::kAssociation, step.nextQuality)) return TextCode::LackAssociationLevel;
+  if (hero.reputation < step.reputation) return TextCode::LackReputation;
+  if (!town.IsBagItemEnough(step.costItem1, step.costCount1)) return TextCode::LackEmblem;
+
+  hero.reputation -= step.reputation;
+  for (const auto& [id, count] : step.Costs()) {
+    if (count > 0) town.UpdateWorldBagItemNum(id, -count);
+  }
+  ++hero.quality;
+  hero.attr = hero.MakeAttr(hero.level, true, true, false, false);
+  CountAchievement(QuestType::kHeroQualityBase + hero.quality, 1);
+  WriteTownLog(LogIndex::kTown, LogLine::kAdvanced, hero.LogToken(), fmt::format("u{}", step.id), fmt::format("u{}", hero.quality));
+  return {};
+}
+
+TalentPoints PointsOf(const Hero& hero) {
+  const int earned = DataHelper::HeroSkillPointByExp(static_cast<float>(hero.exp));
+  const int spent = std::min(DataHelper::HeroSkillPointUsed(hero.skills), earned);
+  return {spent, earned - spent};
+}
+
+int ResetCost(const Hero& hero) {
+  constexpr int kLastPricedPoint = 25;
+  const int spent = std::min(PointsOf(hero).spent, kLastPricedPoint);
+  return spent > 0 ? static_cast<int>(Tuning::Series("Gift.RefreshGiftCostD", spent)) : 0;
+}
+
+Refusal ResetTalents(Hero& hero) {
+  DataManager& town = DataManager::Instance();
+  const int cost = ResetCost(hero);
+  if (!town.IsEnoughDiamond(cost)) return TextCode::ResetLacksDiamonds;
+  town.AddDiamond(cost, true);
+  hero.skills.clear();
+  hero.skillBonuses.clear();
+  hero.skillOffer.clear();
+  return {};
+}
+
+int TalentLevel(const Hero& hero, int talentId) {
+  const auto learned = hero.skills.find(talentId);
+  return learned == hero.skills.end() ? 0 : std::min(learned->second, Hero::kTopSkillLevel);
+}
+
+bool GiveEquipment(Hero& hero, int itemId) {
+  DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
+  const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
+  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
+    ++hero.bag[itemId];
+    return false;
+  }
+  if (const auto worn = hero.equipment.find(slot - 1); worn != hero.equipment.end()) {
+    ++hero.bag[worn->second];
+  }
+  hero.UpdateEquipment(slot - 1, itemId);
+  return true;
+}
+
+Thanks RepayGift(Hero& hero, int giftValue) {
+  const int percent = engine::Random::rules().range(20, 200);
+  Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
+  if (hero.coin < thanks.gold) {
+    thanks.gold = static_cast<int>(std::max<std::int64_t>(hero.coin, 0));
+    thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
+  }
+  hero.coin -= thanks.gold;
+  DataManager::Instance().AddCoin(thanks.gold);
+  CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
+  return thanks;
+}
+
+}  // namespace HeroCare

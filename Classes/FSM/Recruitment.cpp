@@ -1,0 +1,129 @@
+#include "Classes/FSM/Recruitment.h"
+
+#include <algorithm>
+
+#include "Classes/Battle/Drops.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
+#include "Classes/FSM/NewTown.h"
+#include "Classes/FSM/TownLog.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/Calendar.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Random.h"
+
+namespace Recruitment {
+namespace {
+
+enum DrawMode { kFreeDraw, kPaidDraw };
+
+void DrawCandidates(DrawMode mode, int questType) {
+  std::vector<peopleInfo>& candidates = DataManager::Instance().recruitCandidates;
+  candidates.clear();
+  DataHelper::AdventurersAppearQualityRate(mode, candidates);
+  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1, true);
+}
+
+// The fewer special adventurers the town has, the likelier the next.
+const spheroConfig* RollSpecial() {
+  int owned = 0;
+  std::vector<const spheroConfig*> available;
+  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
+    if (EntityManager::Instance().IsSpHeroExist(id)) {
+      ++owned;
+    } else if (row.recruitable != 0) {
+      available.push_back(&row);
+    }
+  }
+  if (available.empty()) return nullptr;
+
+  constexpr int kOwnedWithoutBonus = 3;
+  int chance = Tuning::Int("Adventurers.SpAdventurersRate");
+  if (owned < kOwnedWithoutBonus) chance += Tuning::Int(fmt::format("Adventurers.SpHero{}Rate", owned));
+  engine::Random& random = engine::Random::rules();
+  return random.range(1, 100) <= chance ? random.pick(available) : nullptr;
+}
+
+int SpecialIdOf(const peopleInfo& candidate) {
+  const spheroConfigMgr& rows = spheroConfigMgr::Instance();
+  const auto found = std::ranges::find_if(rows, [&](const auto& entry) { return entry.second.name == candidate.name; });
+  return found == rows.end() ? Hero::kOrdinary : found->first;
+}
+
+}  // namespace
+
+Search RefreshForFree() {
+  DataManager& town = DataManager::Instance();
+  if (town.CalRecruitTime() > 0) return Search::Refused;
+  town.ResetRecruitTime(true);
+  DrawCandidates(kFreeDraw, QuestType::kTimedRecruitment);
+  return Search::Done;
+}
+
+Search RefreshForDiamonds() {
+  DataManager& town = DataManager::Instance();
+  const int price = DataHelper::GiftNeedMoney();
+  if (!town.IsEnoughDiamond(price)) return Search::Refused;
+  town.AddDiamond(-price, true);
+  DrawCandidates(kPaidDraw, QuestType::kInstantRecruitment);
+
+  const spheroConfig* special = RollSpecial();
+  if (!special) return Search::Done;
+  peopleInfo& first = town.recruitCandidates.front();
+  first.name = special->name;
+  first.nameId = -special->id;
+  first.gender = special->gender;
+  first.classId = special->baseClass;
+  first.quality = special->quality;
+  first.talents = {special->gift1, special->gift2, special->gift3};
+  return Search::FoundSpecial;
+}
+
+int DrawCards() {
+  constexpr int kCardBox = 17111401;
+  DropList drops;
+  boxDrop(kCardBox, drops);
+  int cards = 0;
+  for (const Reward& drop : drops) cards += drop.amount;
+  return cards;
+}
+
+bool HasDailyAllowance() { return SdkHelper::Instance().GetChannelId() == Channel::kUc; }
+
+Allowance UseAllowance(int used) {
+  // Stored as day * 1000 + searches left.
+  constexpr const char* kKey = "TimesLeft";
+  constexpr int kDayStep = 1000;
+  const int today = Helper::GetDays(engine::Clock::seconds());
+  int stored = UserData::GetIntValue(kKey, -1);
+  if (stored / kDayStep < today) stored = today * kDayStep + kDailySearches;
+  const bool open = stored % kDayStep > 1;
+  if (open) stored -= used;
+  UserData::SetIntValue(kKey, stored);
+  return {stored % kDayStep, open};
+}
+
+int LevelOf(const peopleInfo& candidate) {
+  return candidate.exp > 0 ? DataHelper::HeroLevelByExp(static_cast<float>(candidate.exp)) : 1;
+}
+
+HeroAttr AttributesOf(const peopleInfo& candidate) {
+  return HeroPreview::Candidate(candidate, SpecialIdOf(candidate), LevelOf(candidate));
+}
+
+bool Hire(peopleInfo& candidate) {
+  EntityManager& registry = EntityManager::Instance();
+  if (registry.GetCount() >= DataHelper::MaxPeople()) return false;
+  const Hero& hero = registry.RegisterEntity(MakeNewcomer(candidate, candidate.classId, SpecialIdOf(candidate)), true);
+  candidate.classId = -candidate.classId;
+  TownView::Instance().UpdateHeroCount();
+  WriteTownLog(LogIndex::kTown, LogLine::kJoinedTown, hero.LogToken());
+  return true;
+}
+
+}  // namespace Recruitment

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class Hero;
+
+// What the adventurer screens show alike.
+namespace HeroDisplay {
+
+// The frame behind a portrait, and the ribbon with the rank's name.
+std::string QualityFrame(int quality);
+std::string RankRibbon(int quality);
+
+// The tooltip of a born or learned talent.
+void ShowTalentInfo(Node* parent, int giftId);
+// The tooltip of what it wears in a slot, if anything.
+void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex);
+// The tooltip of a material, if there is one of that id.
+void ShowMaterialInfo(Node* parent, int materialId);
+
+// Lays cells of 103 points out five to a row, and fills the view with empty frames after them.
+void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture);
+
+// Binds prefix + "0", prefix + "1" and so on to one action, which is given the number.
+void BindSeries(Binder& b, const std::string& prefix, int count, std::function<void(int)> action);
+
+}  // namespace HeroDisplay

@@ -1,0 +1,235 @@
+#include "Classes/UI/Hero/UIHero.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroSort.h"
+#include "Classes/UI/Hero/UIHeroAttr.h"
+#include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Hero/UIHeroFire.h"
+#include "Classes/UI/Hero/UIHeroItem_.h"
+#include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/UI/Hero/UIHeroUpdate.h"
+#include "Classes/UI/Hero/UIZengSong.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "engine/widgets/TableView.h"
+
+namespace {
+
+constexpr int kListColumns = 5;
+constexpr int kFewestListRows = 5;
+constexpr float kListPitch = 108.f;
+
+}  // namespace
+
+Hero* UIHero::Selected() {
+  return Self() ? EntityManager::Instance().GetEntityFromID(Self()->mSelectId) : nullptr;
+}
+
+void UIHero::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mPage", mPage);
+  b.Member("mNobody", mNobody);
+  b.Members("mBtn", mBtn);
+  b.Member("mDel", mDel);
+  b.Member("mShowType", mShowType);
+  b.Member("mShowName", mShowName);
+  b.Member("mSortBk", mSortBk);
+  b.Member("mSortIcon", mSortIcon);
+  b.Member("mSortName", mSortName);
+  b.Member("mJob", mJob);
+  b.Member("mJobType", mJobType);
+  b.Member("mJobName", mJobName);
+  b.Member("mJobNum", mJobNum);
+  b.Members("mJobNum", mJobNums);
+  b.Button("OnBack", &UIHero::OnBack);
+  b.Button("OnAttr", &UIHero::OnAttr);
+  b.Button("OnBag", &UIHero::OnBag);
+  b.Button("OnSkill", &UIHero::OnSkill);
+  b.Button("OnUpdate", &UIHero::OnUpdate);
+  b.Button("OnRecruit", &UIHero::OnRecruit);
+  b.Button("OnShowAll", &UIHero::OnShowAll);
+  b.Button("OnSort", &UIHero::OnSort);
+  b.Button("OnJobClick", &UIHero::OnJobClick);
+  b.Button("OnDel", &UIHero::OnDel);
+  HeroDisplay::BindSeries(b, "OnSort", kHeroSorts.size(), [this](int kind) { ChooseSort(kind); });
+  HeroDisplay::BindSeries(b, "OnJobClick", kFamilies + 1, [this](int index) {
+    ChooseClass(index < kFamilies ? index : kAllClasses);
+  });
+}
+
+void UIHero::Entered() {
+  Init();
+  schedule("mStateSp", 3.f, [this] { RefreshCells(); });
+}
+
+void UIHero::Leaving() { DataManager::Instance().Save(); }
+
+void UIHero::Init() { UpdateHeroList(); }
+
+std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
+  std::vector<Hero*> listed;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == 1)) continue;
+    const int family = hero->classId > 10 ? hero->classId / 10 : hero->classId;
+    if (classIndex == kAllClasses || family == classIndex + 1) listed.push_back(hero.get());
+  }
+  return listed;
+}
+
+void UIHero::UpdateJobNum() {
+  for (int i = 0; i <= kFamilies; ++i) {
+    UpdateLable(mJobNums[i], static_cast<int>(UpdateJobNum(i < kFamilies ? i : kAllClasses).size()));
+  }
+}
+
+void UIHero::UpdateHeroList() {
+  std::vector<Hero*> listed = UpdateJobNum(mJobIndex);
+  std::ranges::stable_sort(listed, std::greater{}, [this](const Hero* hero) { return kHeroSorts[mSortType].value(*hero); });
+  mItems.clear();
+  for (const Hero* hero : listed) mItems.push_back(hero->ID());
+  const int count = static_cast<int>(mItems.size());
+  mSelectId = count > 0 ? mItems.front() : kNobody;
+
+  CloseMenus();
+  UIZengSong::CloseIfOpen();
+  mPage->removeAllChildren();
+  UpdateLable(mJobNum, count);
+  SetTabsVisible(count > 0);
+  mNobody->setVisible(count == 0);
+  mDel->setEnabled(count > 0);
+
+  const int rows = std::max(kFewestListRows, (count + kListColumns - 1) / kListColumns);
+  mContainer->setSource({.cellSize = {mContainer->size().width, kListPitch},
+                         .count = [rows] { return rows; },
+                         .fill = [this](Node& row, int index) { FillRow(row, index); }});
+  if (count > 0) OnAttr(nullptr, Event::UpInside);
+}
+
+void UIHero::FillRow(Node& row, int rowIndex) {
+  for (int column = 0; column < kListColumns; ++column) {
+    auto* cell = row.childByTag<UIHeroItem_>(column);
+    if (!cell) {
+      cell = row.addChild(UIHeroItem_::createNode(), 0, column);
+      cell->setPosition(column * kListPitch, 0.f);
+    }
+    const int place = rowIndex * kListColumns + column;
+    const int id = place < std::ssize(mItems) ? mItems[place] : kNobody;
+    const Hero* hero = EntityManager::Instance().GetEntityFromID(id);
+    cell->UpdateItemInfo(hero);
+    cell->UpdateCurAttr(mSortType, hero);
+    cell->SetSelected(id == mSelectId);
+  }
+}
+
+void UIHero::RefreshCells() {
+  for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
+}
+
+void UIHero::Select(int heroId) {
+  if (std::ranges::find(mItems, heroId) == mItems.end()) return;
+  mSelectId = heroId;
+  UpdateSelect();
+}
+
+void UIHero::UpdateSelect() {
+  CloseMenus();
+  RefreshCells();
+  mCurBtn->send(Event::UpInside);
+}
+
+void UIHero::Reveal(int heroId) {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero || hero->IsDismissed()) return;
+  if (hero->IsEmployed() != (mShowMode == 1)) OnShowAll(nullptr, Event::UpInside);
+  ChooseClass(kAllClasses);
+  const auto place = static_cast<int>(std::ranges::find(mItems, heroId) - mItems.begin());
+  const float rowMiddle = mContainer->cellPosition(place / kListColumns).y + kListPitch / 2;
+  mContainer->setOffset(mContainer->clampOffset({0.f, mContainer->size().height / 2 - rowMiddle}));
+  Select(heroId);
+}
+
+void UIHero::SetTabsVisible(bool visible) { mBtn[0]->parent()->setVisible(visible); }
+
+void UIHero::HighlightTab(Button* tab) {
+  mCurBtn = tab;
+  for (Button* each : mBtn) each->setHighlighted(each == tab);
+}
+
+template <class Page>
+void UIHero::ShowPage(Button* tab) {
+  HighlightTab(tab);
+  if (Page::Self()) return Page::Self()->UpdateInfo();
+  mPage->removeAllChildren();
+  Page::Open(mPage);
+}
+
+void UIHero::OnAttr(Sender, Event) { ShowPage<UIHeroAttr>(mBtn[0]); }
+
+void UIHero::OnBag(Sender, Event) { ShowPage<UIHeroBag>(mBtn[1]); }
+
+void UIHero::OnSkill(Sender, Event) { ShowPage<UIHeroSkill>(mBtn[2]); }
+
+void UIHero::OnUpdate(Sender, Event) { ShowPage<UIHeroUpdate>(mBtn[3]); }
+
+void UIHero::OnRecruit(Sender, Event) {
+  addChild(UIHeroRecruit::createNode(), 1);
+  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 2, 0);
+}
+
+void UIHero::OnShowAll(Sender, Event) {
+  mShowMode = 1 - mShowMode;
+  UpdateFrame(mShowType, mShowMode == 1 ? "UI100114.png" : "UI100113.png");
+  mShowName->setCaption(mShowMode == 1 ? "hero.view.employed" : "hero.view.free");
+  UpdateHeroList();
+}
+
+void UIHero::CloseMenus() {
+  mSortBk->setVisible(false);
+  mJob->setVisible(false);
+}
+
+void UIHero::OnSort(Sender, Event) {
+  mJob->setVisible(false);
+  mSortBk->setVisible(!mSortBk->isVisible());
+}
+
+void UIHero::ChooseSort(int kind) {
+  mSortType = kind;
+  UpdateFrame(mSortIcon, kHeroSorts[kind].picture);
+  mSortName->setCaption(kHeroSorts[kind].caption);
+  UpdateHeroList();
+}
+
+void UIHero::OnJobClick(Sender, Event) {
+  mSortBk->setVisible(false);
+  mJob->setVisible(!mJob->isVisible());
+  UpdateJobNum();
+}
+
+void UIHero::ChooseClass(int classIndex) {
+  constexpr std::array kPictures{"lb_qb2.png", "nt20102.png", "nt20104.png", "nt20106.png", "nt20108.png", "nt20110.png"};
+  mJobIndex = classIndex;
+  UpdateFrame(mJobType, kPictures[classIndex + 1]);
+  mJobName->setCaption(fmt::format("hero.family.{}", classIndex + 1));
+  UpdateHeroList();
+}
+
+void UIHero::OnDel(Sender sender, Event) {
+  Hero* hero = Selected();
+  if (!hero) return;
+  if (sender) {
+    UIHeroFire::Open(this);
+  } else if (const auto refusal = HeroCare::Dismiss(*hero)) {
+    UITextTip::ShowTip(*refusal);
+  } else {
+    Init();
+  }
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "Classes/UI/Common/Screen.h"
+
+class Hero;
+
+// The list of the town's adventurers. Beside it lies one of four pages about the selected one.
+class UIHero final : public Dialog<UIHero> {
+  SCREEN(UIHero)
+ public:
+  static constexpr int kAllClasses = -1;
+
+  // The adventurer that the pages are about; null when no list is open or it is empty.
+  static Hero* Selected();
+
+  void Init();
+  // Lists the adventurers afresh, selects the first and shows its attributes.
+  void UpdateHeroList();
+  // Redraws the cells, keeping their order.
+  void RefreshCells();
+  // Selects a listed adventurer, and shows it on the current page.
+  void Select(int heroId);
+  // The same for any adventurer: changes the view if need be, and scrolls to it.
+  void Reveal(int heroId);
+  void SetTabsVisible(bool visible);
+
+  // Whom the current view lists for a class index (class id - 1) or kAllClasses.
+  std::vector<Hero*> UpdateJobNum(int classIndex) const;
+  void UpdateJobNum();
+
+  void OnBack(Sender, Event) { Close(); }
+  void OnAttr(Sender, Event);
+  void OnBag(Sender, Event);
+  void OnSkill(Sender, Event);
+  void OnUpdate(Sender, Event);
+  void OnRecruit(Sender, Event);
+  void OnShowAll(Sender, Event);
+  void OnSort(Sender, Event);
+  void OnJobClick(Sender, Event);
+  void OnDel(Sender, Event);
+
+ private:
+  static constexpr int kFamilies = 5;
+  static constexpr int kNobody = -1;
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void FillRow(Node& row, int rowIndex);
+  void UpdateSelect();
+  void ChooseSort(int kind);
+  void ChooseClass(int classIndex);
+  void CloseMenus();
+  void HighlightTab(Button* tab);
+  template <class Page>
+  void ShowPage(Button* tab);
+
+  TableView* mContainer = nullptr;
+  Node* mPage = nullptr;
+  Node* mNobody = nullptr;
+  std::array<Button*, 4> mBtn{};
+  Button* mDel = nullptr;
+  Sprite* mShowType = nullptr;
+  Label* mShowName = nullptr;
+  Node* mSortBk = nullptr;
+  Sprite* mSortIcon = nullptr;
+  Label* mSortName = nullptr;
+  Node* mJob = nullptr;
+  Sprite* mJobType = nullptr;
+  Label* mJobName = nullptr;
+  Label* mJobNum = nullptr;
+  std::array<Label*, kFamilies + 1> mJobNums{};
+
+  Button* mCurBtn = nullptr;
+  // The listed adventurers' ids, in order.
+  std::vector<int> mItems;
+  int mSelectId = kNobody;
+  int mShowMode = 0;  // 1 lists the employed, 0 the others.
+  int mSortType = 0;
+  int mJobIndex = kAllClasses;
+};

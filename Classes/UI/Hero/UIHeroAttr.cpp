@@ -1,0 +1,170 @@
+#include "Classes/UI/Hero/UIHeroAttr.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/FSM/HeroPreview.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIHeroHire.h"
+#include "Classes/UI/Hero/UIHeroItem_.h"
+#include "Classes/UI/Hero/UIHeroReName.h"
+#include "Classes/UI/Hero/UIZengSong.h"
+#include "Classes/Util/Format.h"
+
+void UIHeroAttr::Bind(Binder& b) {
+  b.Member("mName", mName);
+  b.Member("mLevel", mLevel);
+  b.Member("mZhiYe", mZhiYe);
+  b.Member("mType", mType);
+  b.Member("mHeroQuality", mHeroQuality);
+  b.Member("mZhanDouLi", mZhanDouLi);
+  b.Member("mPosition", mPosition);
+  b.Member("mFigure", mFigure);
+  base_.Bind(b, "0");
+  bonus_.Bind(b, "1");
+  b.Members("mFrame", mFrame);
+  b.Members("mIcon", mIcon);
+  b.Members("mLv", mLv);
+  b.Members("mJia", mJia);
+  b.Member("mExpBar", mExpBar);
+  b.Member("mExpBarNum", mExpBarNum);
+  b.Member("mExpBar1", mExpBar1);
+  b.Member("mExpBarNum1", mExpBarNum1);
+  b.Member("mHire", mHire);
+  b.Member("mGuanZhuYes", mGuanZhuYes);
+  b.Member("mSignName", mSignName);
+  b.Button("OnDel", &UIHeroAttr::OnDel);
+  b.Button("OnHire", &UIHeroAttr::OnHire);
+  b.Button("OnTrace", &UIHeroAttr::OnTrace);
+  b.Button("OnGuanZhuYes", &UIHeroAttr::OnGuanZhuYes);
+  b.Button("OnSignName", &UIHeroAttr::OnSignName);
+  HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });
+  HeroDisplay::BindSeries(b, "OnEqu", kSlots, [](int slot) {
+    if (UIHero* list = UIHero::Self()) list->addChild(UIZengSong::createNode(slot));
+  });
+}
+
+void UIHeroAttr::Entered() {
+  UpdateInfo();
+  schedule("mPosition", 3.f, [this] { ShowWhereabouts(); });
+}
+
+void UIHeroAttr::UpdateInfo() {
+  Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  ShowIdentity(*hero);
+  ShowEquipment(*hero);
+  ShowBars(*hero);
+  ShowFavourite(*hero);
+  ShowWhereabouts();
+  const HeroAttr bare = HeroPreview::Bare(*hero);
+  base_.Show(bare);
+  bonus_.ShowChange(bare, HeroPreview::Equipped(*hero));
+}
+
+void UIHeroAttr::ShowIdentity(Hero& hero) {
+  mName->setText(hero.GetName());
+  mSignName->setVisible(!hero.IsSpecial());
+  UpdateLable(mLevel, "Lv.%d", hero.level);
+  mZhiYe->setText(heroConfigMgr::Instance().Get(hero.classId).name);
+  UpdateFrame(mType, fmt::format("mxz_zy{}.png", hero.classId));
+  UpdateFrame(mHeroQuality, HeroDisplay::RankRibbon(hero.quality));
+  UpdateLable(mZhanDouLi, hero.BattleScore());
+
+  constexpr float kFigureScale = 0.29f;
+  mFigure->removeAllChildren();
+  MyArmature::create(&hero, mFigure, 0, kNoTag, {}, hero.GetAniFileName(), kFigureScale,
+                     hero.equipment.contains(0) ? "standwithweapon" : "stand", true);
+}
+
+void UIHeroAttr::ShowEquipment(Hero& hero) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const auto worn = hero.equipment.find(slot);
+    mFrame[slot]->setVisible(worn != hero.equipment.end());
+    if (worn == hero.equipment.end()) continue;
+    Helper::UpdateGoods(mFrame[slot], mIcon[slot], worn->second);
+    UpdateLable(mLv[slot], "Lv:%d", itemConfigMgr::Instance().Get(ItemRowOf(worn->second)).level);
+  }
+}
+
+void UIHeroAttr::ShowBars(const Hero& hero) {
+  const auto [earned, needed] = HeroCare::ProgressOf(hero);
+  UpdateBar(mExpBar, static_cast<float>(earned) / needed);
+  UpdateLable(mExpBarNum, earned, needed);
+
+  const int rested = DataHelper::FatigueMax();
+  UpdateFrame(mExpBar1, hero.IsNeedFatigue() ? "kit_bar_red.png" : "kit_bar_blue.png");
+  UpdateBar(mExpBar1, static_cast<float>(hero.fatigue) / rested);
+  UpdateLable(mExpBarNum1, hero.fatigue, rested);
+}
+
+void UIHeroAttr::ShowFavourite(const Hero& hero) {
+  UpdateFrame(mGuanZhuYes, hero.favourite > 0 ? "hero_btn_guanzhu.png" : "hero_btn_guanzhu_no.png");
+}
+
+void UIHeroAttr::ShowWhereabouts() {
+  const Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  mPosition->setText(hero->PositionText());
+  // While it cannot be employed, the button says what is in the way.
+  const int state = UIHeroItem_::StateOf(*hero);
+  mHire->setEnabled(state == UIHeroItem_::kFree);
+  mHire->title().setCaption(mHire->isEnabled() ? "hero.employ" : fmt::format("hero.state.{}", state));
+}
+
+void UIHeroAttr::UpdateSelectState(int slotIndex) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    UpdateFrame(mJia[slot], slot == slotIndex ? "mxz_jia2.png" : "mxz_jia1.png");
+  }
+}
+
+void UIHeroAttr::ShowEquInfo(int slotIndex) {
+  HeroDisplay::ShowWornInfo(UIHero::Self(), UIHero::Selected(), slotIndex);
+}
+
+void UIHeroAttr::OnDel(Sender sender, Event event) {
+  if (UIHero* list = UIHero::Self()) list->OnDel(sender, event);
+}
+
+void UIHeroAttr::OnHire(Sender sender, Event) {
+  Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  const int cost = HeroCare::HireCost(*hero);
+  if (const auto refusal = HeroCare::CheckHire(*hero)) {
+    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(*refusal), cost));
+  } else if (sender) {
+    UIHeroHire::Open(UIHero::Self())->SetPrice(cost);
+  } else {
+    HeroCare::Hire(*hero);
+    UITextTip::ShowTip(Helper::Format(caption("hero.employ.done"), hero->GetName()));
+  }
+}
+
+void UIHeroAttr::OnTrace(Sender, Event) {
+  if (Hero* hero = UIHero::Selected()) {
+    EntityManager::Instance().SetTracedId(hero->ID());
+    // TODO(UITracing): unless it is open, add it to the HUD's parent with z-order and tag 999.
+    hero->DoTracing();
+  }
+  UIHero::CloseIfOpen();
+}
+
+void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
+  Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  hero->favourite = hero->favourite > 0 ? 0 : 1;
+  ShowFavourite(*hero);
+  UIHero::Self()->RefreshCells();
+}
+
+void UIHeroAttr::OnSignName(Sender, Event) {
+  if (const Hero* hero = UIHero::Selected()) UIHeroReName::Open(UIHero::Self())->UpdateInfo(hero);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Classes/UI/Hero/AttrLabels.h"
+
+class Hero;
+
+// The hero list's first page: who the selected adventurer is, what it wears and how strong it is.
+class UIHeroAttr final : public Screen<UIHeroAttr> {
+  SCREEN(UIHeroAttr)
+ public:
+  static constexpr int kSlots = 6;
+  static constexpr int kNoSlot = -1;
+
+  void UpdateInfo();
+  void UpdateInfo(std::string_view name) { mName->setText(name); }
+  // Marks the slot that the gift screen is listing for.
+  void UpdateSelectState(int slotIndex);
+  void ShowEquInfo(int slotIndex);
+  // What the equipment adds. The gift screen writes its differences after these.
+  const AttrLabels& BonusLabels() const { return bonus_; }
+
+  void OnDel(Sender, Event);
+  void OnHire(Sender, Event);
+  void OnTrace(Sender, Event);
+  void OnGuanZhuYes(Sender, Event);
+  void OnSignName(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void ShowIdentity(Hero& hero);
+  void ShowEquipment(Hero& hero);
+  void ShowBars(const Hero& hero);
+  void ShowFavourite(const Hero& hero);
+  void ShowWhereabouts();
+
+  Label* mName = nullptr;
+  Label* mLevel = nullptr;
+  Label* mZhiYe = nullptr;
+  Sprite* mType = nullptr;
+  Sprite* mHeroQuality = nullptr;
+  Label* mZhanDouLi = nullptr;
+  Label* mPosition = nullptr;
+  Node* mFigure = nullptr;
+  AttrLabels base_;
+  AttrLabels bonus_;
+  std::array<Sprite*, kSlots> mFrame{};
+  std::array<Sprite*, kSlots> mIcon{};
+  std::array<Label*, kSlots> mLv{};
+  std::array<Sprite*, kSlots> mJia{};
+  Sprite* mExpBar = nullptr;
+  Label* mExpBarNum = nullptr;
+  Sprite* mExpBar1 = nullptr;
+  Label* mExpBarNum1 = nullptr;
+  Button* mHire = nullptr;
+  Button* mGuanZhuYes = nullptr;
+  Button* mSignName = nullptr;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The hero list's second page: what the selected adventurer carries.
+class UIHeroBag final : public Screen<UIHeroBag> {
+  SCREEN(UIHeroBag)
+ public:
+  void UpdateInfo();
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override { UpdateInfo(); }
+
+  ScrollView* mContainer = nullptr;
+  Node* mEmpty = nullptr;
+  Label* mName = nullptr;
+  Label* mFood = nullptr;
+  Label* mCoin = nullptr;
+};

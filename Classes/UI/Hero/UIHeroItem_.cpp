@@ -1,0 +1,49 @@
+#include "Classes/UI/Hero/UIHeroItem_.h"
+
+#include <fmt/format.h>
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroSort.h"
+#include "Classes/UI/Hero/UIHero.h"
+
+UIHeroItem_::State UIHeroItem_::StateOf(const Hero& hero) {
+  if (hero.HasTeam()) return kInTeam;
+  switch (hero.HeroState()) {
+    case HeroStatus::Resting: return kResting;
+    case HeroStatus::InChurch: return kInChurch;
+    default: return kFree;
+  }
+}
+
+void UIHeroItem_::Bind(Binder& b) {
+  b.Member("mBtn", mBtn);
+  b.Member("mQuality", mQuality);
+  b.Member("mHead", mHead);
+  b.Member("mStateSp", mStateSp);
+  b.Member("mZhiYe", mZhiYe);
+  b.Member("mSelect", mSelect);
+  b.Member("mGuanZhu", mGuanZhu);
+  b.Member("mCurAttr", mCurAttr);
+  b.Button("OnClick", &UIHeroItem_::OnClick);
+}
+
+void UIHeroItem_::UpdateItemInfo(const Hero* hero) {
+  mBtn->setVisible(hero != nullptr);
+  if (!hero) return;
+  heroId_ = hero->ID();
+  UpdateFrame(mQuality, HeroDisplay::QualityFrame(hero->quality));
+  UpdateFrame(mHead, hero->GetTxSFileName());
+  UpdateFrame(mZhiYe, fmt::format("mxz_zy{}.png", hero->classId));
+  UpdateFrame(mStateSp, fmt::format("mxz_s{}.png", static_cast<int>(StateOf(*hero))));
+  mGuanZhu->setVisible(hero->favourite > 0);
+}
+
+void UIHeroItem_::UpdateCurAttr(int sortKind, const Hero* hero) {
+  const HeroSort& sort = kHeroSorts.at(sortKind);
+  if (hero) UpdateLable(mCurAttr, sort.cellFormat, sort.value(*hero));
+}
+
+void UIHeroItem_::OnClick(Sender, Event) {
+  if (UIHero* list = UIHero::Self()) list->Select(heroId_);
+}

@@ -1,0 +1,95 @@
+#include "Classes/UI/Hero/UIHeroSkill.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIHeroSkillItem.h"
+#include "Classes/UI/Hero/UIHeroSkillUpdate.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+Node* TalentEntry(std::string_view picturePrefix, int giftId) {
+  const giftConfig& row = giftConfigMgr::Instance().Get(giftId);
+  return UIHeroSkillItem::Of(fmt::format("{}{}.png", picturePrefix, giftId), row.name, row.desc);
+}
+
+}  // namespace
+
+void UIHeroSkill::Bind(Binder& b) {
+  b.Members("mContainer", mContainer);
+  b.Member("mSkillPoint", mSkillPoint);
+  b.Member("mNeedDimond", mNeedDimond);
+  b.Member("mStudy", mStudy);
+  b.Member("mReset", mReset);
+  b.Button("OnStudy", &UIHeroSkill::OnStudy);
+  b.Button("OnReset", &UIHeroSkill::OnReset);
+}
+
+void UIHeroSkill::UpdateInfo() {
+  const Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  UpdateView0(*hero);
+  UpdateView1(*hero);
+  UpdateView2(*hero);
+  UpdateStudyBtn(*hero);
+}
+
+void UIHeroSkill::UpdateView0(const Hero& hero) {
+  std::vector<Node*> entries;
+  for (const auto& [id, level] : hero.talents) entries.push_back(TalentEntry("", id));
+  FillRow(0, std::move(entries), 3);
+}
+
+void UIHeroSkill::UpdateView1(const Hero& hero) {
+  std::vector<Node*> entries;
+  for (const auto& [key, cooldown] : hero.battleSkills) {
+    const skillConfig& row = skillConfigMgr::Instance().Get(SkillIdOf(key), SkillLevelOf(key));
+    entries.push_back(UIHeroSkillItem::Of(fmt::format("zy_{}.png", key), row.name, row.desc));
+  }
+  FillRow(1, std::move(entries), 3);
+}
+
+void UIHeroSkill::UpdateView2(const Hero& hero) {
+  std::vector<Node*> entries;
+  for (const auto& [id, level] : hero.skills) entries.push_back(TalentEntry("jn_", id + level - 1));
+  FillRow(2, std::move(entries), 4);
+}
+
+void UIHeroSkill::FillRow(int row, std::vector<Node*> entries, std::size_t fewest) {
+  while (entries.size() < fewest) entries.push_back(UIHeroSkillItem::Empty(fmt::format("jn_empty{}.png", row)));
+  mContainer[row]->setItems(entries, 1, {0, 0});
+}
+
+void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
+  const HeroCare::TalentPoints points = HeroCare::PointsOf(hero);
+  UpdateLable(mSkillPoint, points.free);
+  UpdateLable(mNeedDimond, HeroCare::ResetCost(hero));
+  mStudy->setEnabled(points.free > 0);
+  mReset->setEnabled(points.spent > 0);
+}
+
+void UIHeroSkill::OnStudy(Sender, Event) {
+  if (Hero* hero = UIHero::Selected()) UIHeroSkillUpdate::Open(UIHero::Self())->UpdateInfo(hero, false);
+}
+
+void UIHeroSkill::OnReset(Sender sender, Event) {
+  Hero* hero = UIHero::Selected();
+  if (!hero) return;
+  if (sender) {
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this, &UIHeroSkill::OnReset);
+  } else if (const auto refusal = HeroCare::ResetTalents(*hero)) {
+    UITextTip::ShowTip(*refusal);
+  } else {
+    UpdateInfo();
+  }
+}

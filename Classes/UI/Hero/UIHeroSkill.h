@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class Hero;
+
+// The hero list's third page: the selected adventurer's born traits, class skills and learned
+// talents, and its talent points.
+class UIHeroSkill final : public Screen<UIHeroSkill> {
+  SCREEN(UIHeroSkill)
+ public:
+  void UpdateInfo();
+
+  void OnStudy(Sender, Event);
+  void OnReset(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override { UpdateInfo(); }
+
+  void UpdateView0(const Hero& hero);
+  void UpdateView1(const Hero& hero);
+  void UpdateView2(const Hero& hero);
+  void UpdateStudyBtn(const Hero& hero);
+  void FillRow(int row, std::vector<Node*> entries, std::size_t fewest);
+
+  std::array<ScrollView*, 3> mContainer{};
+  Label* mSkillPoint = nullptr;
+  Label* mNeedDimond = nullptr;
+  Button* mStudy = nullptr;
+  Button* mReset = nullptr;
+};

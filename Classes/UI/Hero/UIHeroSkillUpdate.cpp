@@ -1,0 +1,106 @@
+#include "Classes/UI/Hero/UIHeroSkillUpdate.h"
+
+#include <algorithm>
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+int NewOffersCost() { return Tuning::Int("Gift.RefreshCostD"); }
+
+}  // namespace
+
+void UIHeroSkillUpdate::Bind(Binder& b) {
+  b.Members("mCard", mCard);
+  b.Members("mBorder", mBorder);
+  b.Members("mIcon", mIcon);
+  b.Members("mName", mName);
+  b.Members("mLv", mLv);
+  b.Members("mInfo", mInfo);
+  b.Member("mRefresh", mRefresh);
+  b.Member("mStudy", mStudy);
+  b.Member("mNeedDiamond", mNeedDiamond);
+  b.Member("mSkillPoint", mSkillPoint);
+  b.Button("OnRefresh", &UIHeroSkillUpdate::OnRefresh);
+  b.Button("OnStudy", &UIHeroSkillUpdate::OnStudy);
+  b.Button("OnBack", &UIHeroSkillUpdate::OnBack);
+  HeroDisplay::BindSeries(b, "OnClick", kCards, [this](int card) { Choose(card); });
+}
+
+void UIHeroSkillUpdate::Leaving() { DataManager::Instance().Save(); }
+
+Hero* UIHeroSkillUpdate::Student() const { return EntityManager::Instance().GetEntityFromID(heroId_); }
+
+void UIHeroSkillUpdate::UpdateInfo(Hero* hero, bool afterStudy) {
+  heroId_ = hero->ID();
+  const int points = HeroCare::PointsOf(*hero).free;
+  mRefresh->setEnabled(points > 0);
+  mStudy->setEnabled(points > 0);
+  UpdateDiamondLable(mNeedDiamond, NewOffersCost());
+  UpdateLable(mSkillPoint, points);
+  if (afterStudy && points == 0) return OnBack(nullptr, Event::UpInside);
+
+  const auto isStudied = [](int offer) { return offer < 0; };
+  if (hero->skillOffer.empty() || std::ranges::any_of(hero->skillOffer, isStudied)) hero->StudySkill(0);
+  for (int card = 0; card < kCards; ++card) ShowCard(card, *hero);
+}
+
+void UIHeroSkillUpdate::ShowCard(int card, const Hero& hero) {
+  mCard[card]->setVisible(card < std::ssize(hero.skillOffer));
+  if (!mCard[card]->isVisible()) return;
+  const int talent = hero.skillOffer[card];
+  const giftConfig& next = giftConfigMgr::Instance().Get(talent + HeroCare::TalentLevel(hero, talent));
+  UpdateFrame(mIcon[card], fmt::format("jn_{}.png", next.id));
+  mName[card]->setText(next.name);
+  mInfo[card]->setText(next.desc);
+  UpdateLable(mLv[card], "Lv.%d", next.id % 10);
+}
+
+void UIHeroSkillUpdate::Choose(int card) {
+  chosen_ = card;
+  for (int i = 0; i < kCards; ++i) mBorder[i]->setVisible(i == card);
+}
+
+void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
+  Hero* hero = Student();
+  if (!hero) return;
+  if (!DataManager::Instance().IsEnoughDiamond(NewOffersCost())) return UITextTip::ShowTip(TextCode::LackDiamonds);
+  hero->StudySkill(NewOffersCost());
+  UpdateInfo(hero, false);
+}
+
+void UIHeroSkillUpdate::OnStudy(Sender sender, Event) {
+  Hero* hero = Student();
+  if (!hero) return;
+  // The choice outlasts a new draw, which may have fewer cards.
+  if (chosen_ == kNoCard || chosen_ >= std::ssize(hero->skillOffer)) {
+    return UITextTip::ShowTip(caption("talent.choose-first"));
+  }
+  const int talent = hero->skillOffer[chosen_];
+  if (talent <= 0) return;
+
+  const int level = HeroCare::TalentLevel(*hero, talent);
+  hero->skills[talent] = std::min(level + 1, Hero::kTopSkillLevel);
+  hero->skillOffer[chosen_] = -talent;
+  if (sender) {
+    const int praise = level == 0 ? TextCode::TalentLearned : TextCode::TalentRaised;
+    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
+  }
+  UpdateInfo(hero, true);
+}
+
+void UIHeroSkillUpdate::OnBack(Sender, Event) {
+  if (UIHeroSkill* page = UIHeroSkill::Self()) page->UpdateInfo();
+  Close();
+}

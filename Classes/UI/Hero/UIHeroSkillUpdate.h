@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class Hero;
+
+// Offers an adventurer up to three talents, of which a talent point buys one.
+class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
+  SCREEN(UIHeroSkillUpdate)
+ public:
+  // After a study the dialog closes if no point is left.
+  void UpdateInfo(Hero* hero, bool afterStudy);
+
+  void OnRefresh(Sender, Event);
+  void OnStudy(Sender, Event);
+  void OnBack(Sender, Event);
+
+ private:
+  static constexpr int kCards = 3;
+  static constexpr int kNoCard = -1;
+
+  void Bind(Binder& b) override;
+  void Leaving() override;
+  void ShowCard(int card, const Hero& hero);
+  void Choose(int card);
+  Hero* Student() const;
+
+  std::array<Node*, kCards> mCard{};
+  std::array<Sprite*, kCards> mBorder{};
+  std::array<Sprite*, kCards> mIcon{};
+  std::array<Label*, kCards> mName{};
+  std::array<Label*, kCards> mLv{};
+  std::array<Label*, kCards> mInfo{};
+  Button* mRefresh = nullptr;
+  Button* mStudy = nullptr;
+  Label* mNeedDiamond = nullptr;
+  Label* mSkillPoint = nullptr;
+  int heroId_ = -1;
+  int chosen_ = kNoCard;
+};

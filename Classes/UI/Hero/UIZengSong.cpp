@@ -1,0 +1,150 @@
+#include "Classes/UI/Hero/UIZengSong.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIZengSongItem.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+// In the order of AttrLabels, and not yet truncated. All 0 for no item.
+std::array<float, AttrLabels::kCount> ExactStatsOf(int itemId) {
+  const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
+  std::array stats{row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore};
+  for (float& stat : stats) stat *= Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+  return stats;
+}
+
+bool SuitsAsGift(int itemId, const Hero& hero, int slotIndex) {
+  const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
+  return row.slot == slotIndex + 1 && row.level <= hero.level && hero.IsCanUse(row.classes);
+}
+
+}  // namespace
+
+void Helper::UpdateLabel2(Label* label, int difference, const Label* value) {
+  constexpr float kOverlap = 20.f;
+  if (!label || !value) return;
+  UpdateAttrLable(label, difference);
+  label->setText(difference == 0 ? "" : fmt::format("({:+})", difference));
+  label->setX(value->position().x + value->size().width - kOverlap);
+}
+
+void Helper::ShowResult(Node* parent, Hero* hero, int giftValue) {
+  const auto [textCode, gold] = HeroCare::RepayGift(*hero, giftValue);
+  UITextTip::ShowTip(parent, Format(TextFromCode(textCode), hero->GetClassName(false, false), gold));
+}
+
+UIZengSong* UIZengSong::createNode(int slotIndex) {
+  UIZengSong* screen = createNode();
+  screen->slot_ = slotIndex;
+  return screen;
+}
+
+void UIZengSong::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mEmpty", mEmpty);
+  b.Member("mTitle", mTitle);
+  b.Member("mItemName", mItemName);
+  b.Member("mBtn0", mBtn0);
+  b.Members("mWorn", mWorn);
+  b.Members("mChosen", mChosen);
+  differences_.Bind(b, "1");
+  b.Button("OnBtn0", &UIZengSong::OnBtn0);
+  b.Button("OnBtn1", &UIZengSong::OnBtn1);
+  b.Button("OnBack", &UIZengSong::OnBtn1);
+  HeroDisplay::BindSeries(b, "OnEqu", UIHeroAttr::kSlots, [this](int slot) { LoadItems(slot); });
+  HeroDisplay::BindSeries(b, "OnEquInfo", UIHeroAttr::kSlots, [this](int slot) { ShowEquInfo(slot); });
+}
+
+void UIZengSong::Entered() {
+  if (UIHero* list = UIHero::Self()) list->SetTabsVisible(false);
+  LoadItems(slot_);
+}
+
+void UIZengSong::Leaving() {
+  if (UIHero* list = UIHero::Self()) list->SetTabsVisible(true);
+  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateSelectState(UIHeroAttr::kNoSlot);
+}
+
+void UIZengSong::LoadItems(int slotIndex) {
+  slot_ = slotIndex;
+  selected_ = nullptr;
+  ClearLabel();
+  mItemName->setText("");
+  mTitle->setCaption(fmt::format("gift.title.{}", slot_));
+  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateSelectState(slot_);
+  const Hero* hero = UIHero::Selected();
+  CoverWornSlots(hero);
+
+  std::vector<Node*> cells;
+  for (const auto& [id, count] : DataManager::Instance().GetWorldBag()) {
+    if (!hero || count < 1 || !SuitsAsGift(id, *hero, slot_)) continue;
+    UIZengSongItem* cell = UIZengSongItem::createNode();
+    cell->UpdateInfo(id, count);
+    if (cells.empty()) Select(cell);
+    cells.push_back(cell);
+  }
+  mBtn0->setEnabled(!cells.empty());
+  mEmpty->setVisible(cells.empty());
+  HeroDisplay::FillGrid(mContainer, std::move(cells), "lb_txk.png");
+}
+
+// A tap on another slot turns to it; one on the listed slot shows what is worn there.
+void UIZengSong::CoverWornSlots(const Hero* hero) {
+  for (int slot = 0; slot < UIHeroAttr::kSlots; ++slot) {
+    mChosen[slot]->setVisible(slot == slot_);
+    mWorn[slot]->setVisible(slot == slot_ && hero && hero->equipment.contains(slot));
+  }
+}
+
+void UIZengSong::Select(UIZengSongItem* cell) {
+  if (selected_) selected_->SetSelected(false);
+  selected_ = cell;
+  cell->SetSelected(true);
+  mItemName->setText(itemConfigMgr::Instance().Get(ItemRowOf(cell->ItemId())).name);
+
+  const Hero* hero = UIHero::Selected();
+  const UIHeroAttr* page = UIHeroAttr::Self();
+  if (!hero || !page) return;
+  const auto offered = ExactStatsOf(cell->ItemId());
+  const auto worn = ExactStatsOf(hero->equipment.contains(slot_) ? hero->equipment.at(slot_) : 0);
+  for (std::size_t i = 0; i < AttrLabels::kCount; ++i) {
+    Helper::UpdateLabel2(differences_[i], static_cast<int>(offered[i] - worn[i]), page->BonusLabels()[i]);
+  }
+}
+
+void UIZengSong::ShowEquInfo(int slotIndex) { HeroDisplay::ShowWornInfo(this, UIHero::Selected(), slotIndex); }
+
+void UIZengSong::OnBtn0(Sender, Event) {
+  Hero* hero = UIHero::Selected();
+  if (!hero || !selected_) return;
+  const int id = selected_->ItemId();
+  const DataManager& town = DataManager::Instance();
+  if (town.GetWorldBagItemNum(id) < 1) return LoadItems(slot_);
+
+  if (HeroCare::GiveEquipment(*hero, id)) {
+    Helper::ShowResult(this, hero, DataHelper::StandardPrice(id));
+  } else {
+    UITextTip::ShowTip(this, Helper::Format(Helper::TextFromCode(TextCode::GiftPutAway), hero->GetClassName(false, false)));
+  }
+  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateInfo();
+  UIHero::Self()->RefreshCells();
+  CoverWornSlots(hero);
+  if (const int left = town.GetWorldBagItemNum(id); left > 0) {
+    selected_->UpdateInfo(id, left);
+  } else {
+    LoadItems(slot_);
+  }
+  ClearLabel();
+}

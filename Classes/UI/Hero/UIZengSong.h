@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Classes/UI/Hero/UIHeroAttr.h"
+
+class UIZengSongItem;
+
+// Gives the selected adventurer a piece of equipment from the warehouse. It lies over the hero
+// list, and leaves the attribute page in view to compare with.
+class UIZengSong final : public Dialog<UIZengSong> {
+  SCREEN(UIZengSong)
+ public:
+  using Dialog::createNode;
+  static UIZengSong* createNode(int slotIndex);
+
+  // Lists what fits the slot and suits the adventurer, and selects the first.
+  void LoadItems(int slotIndex);
+  // Marks the cell, and shows how its item differs from the one worn.
+  void Select(UIZengSongItem* cell);
+  void ClearLabel() { differences_.Clear(); }
+  void ShowEquInfo(int slotIndex);
+
+  // Give, and close.
+  void OnBtn0(Sender, Event);
+  void OnBtn1(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+  void CoverWornSlots(const Hero* hero);
+
+  ScrollView* mContainer = nullptr;
+  Node* mEmpty = nullptr;
+  Label* mTitle = nullptr;
+  Label* mItemName = nullptr;
+  Button* mBtn0 = nullptr;
+  std::array<Node*, UIHeroAttr::kSlots> mWorn{};
+  std::array<Node*, UIHeroAttr::kSlots> mChosen{};
+  AttrLabels differences_;
+  UIZengSongItem* selected_ = nullptr;
+  int slot_ = 0;
+};
+
+namespace Helper {
+
+// Writes "(+5)" in green, "(-5)" in red or nothing, at the right end of the value's label.
+void UpdateLabel2(Label* label, int difference, const Label* value);
+// The adventurer repays a gift that it has put on, and says so.
+void ShowResult(Node* parent, Hero* hero, int giftValue);
+
+}  // namespace Helper

@@ -1,0 +1,23 @@
+#include "Classes/UI/Hero/UIZengSongItem.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Hero/UIZengSong.h"
+
+void UIZengSongItem::Bind(Binder& b) {
+  b.Member("mQuality", mQuality);
+  b.Member("mIcon", mIcon);
+  b.Member("mSelect", mSelect);
+  b.Member("mNum", mNum);
+  b.Button("OnClick", &UIZengSongItem::OnClick);
+}
+
+void UIZengSongItem::UpdateInfo(int itemId, int count) {
+  itemId_ = itemId;
+  Helper::UpdateGoods(mQuality, mIcon, itemId);
+  UpdateLable(mNum, count);
+}
+
+void UIZengSongItem::OnClick(Sender, Event) {
+  if (auto* screen = ancestor<UIZengSong>()) screen->Select(this);
+}

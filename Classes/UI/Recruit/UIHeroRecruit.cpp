@@ -1,0 +1,114 @@
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+// How long the paid button rests, so that a double tap does not throw a find away.
+constexpr float kSearchPause = 0.5f;
+constexpr float kSpecialFindPause = 1.5f;
+
+}  // namespace
+
+void UIHeroRecruit::Bind(Binder& b) {
+  b.Members("mHero", mHero);
+  b.Member("mHeroCount", mHeroCount);
+  b.Member("mNeedMoney", mNeedMoney);
+  b.Member("mRecruitTime", mRecruitTime);
+  b.Member("mCardNum", mCardNum);
+  b.Member("mTimesLeft", mTimesLeft);
+  b.Member("mFreeMark", mFreeMark);
+  b.Member("mMoneyRefresh", mMoneyRefresh);
+  b.Button("OnBack", &UIHeroRecruit::OnBack);
+  b.Button("OnCoinRefresh", &UIHeroRecruit::OnCoinRefresh);
+  b.Button("OnMoneyRefresh", &UIHeroRecruit::OnMoneyRefresh);
+  b.Button("OnPokedex", &UIHeroRecruit::OnPokedex);
+}
+
+void UIHeroRecruit::Entered() {
+  ShowRecruitHero(DataManager::Instance().recruitCandidates);
+  UpdateTimesLeft(0);
+  UpdateInfo();
+  schedule("UIHeroRecruit", 1.f, [this] { UpdateInfo(); });
+}
+
+void UIHeroRecruit::Leaving() { DataManager::Instance().Save(); }
+
+void UIHeroRecruit::UpdateInfo() {
+  const DataManager& town = DataManager::Instance();
+  UpdateHeroCount(mHeroCount);
+  UpdateRecruitTime(mRecruitTime);
+  mFreeMark->setVisible(town.CalRecruitTime() == 0);
+  UpdateDiamondLable(mNeedMoney, DataHelper::GiftNeedMoney());
+  UpdateLable(mCardNum, town.GetHeroCard());
+}
+
+void UIHeroRecruit::ShowRecruitHero(std::vector<peopleInfo>& candidates) {
+  // The cells and the dialog point into the list, so nothing of an earlier one may stay.
+  UIHeroRecruitSelect::CloseIfOpen();
+  const int count = std::min(static_cast<int>(candidates.size()), kCells);
+  for (int i = 0; i < kCells; ++i) Cell(i)->UpdateInfo(i < count ? &candidates[i] : nullptr);
+  playTimeline(fmt::format("Show{}", count));
+}
+
+void UIHeroRecruit::OnCoinRefresh(Sender, Event) {
+  DataManager& town = DataManager::Instance();
+  if (Recruitment::RefreshForFree() == Recruitment::Search::Refused) {
+    UITextTip::ShowTip(TextCode::RefreshNotDue);
+  } else {
+    ShowRecruitHero(town.recruitCandidates);
+  }
+  UpdateInfo();
+  town.Save();
+}
+
+void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
+  using enum Recruitment::Search;
+  DataManager& town = DataManager::Instance();
+  const Recruitment::Search search = Recruitment::RefreshForDiamonds();
+  if (search == Refused) {
+    UITextTip::ShowTip(TextCode::LackDiamonds);
+  } else {
+    if (search == FoundSpecial) UITextTip::ShowTip(TextCode::SpecialHeroFound);
+    if (sender) UpdateCardNum(search == FoundSpecial ? kSpecialFindPause : 0.f);
+    ShowRecruitHero(town.recruitCandidates);
+  }
+  if (!UpdateTimesLeft(1) && sender) {
+    mMoneyRefresh->setEnabled(false);
+    scheduleOnce("pause", search == FoundSpecial ? kSpecialFindPause : kSearchPause,
+                 [this] { mMoneyRefresh->setEnabled(true); });
+  }
+  UpdateInfo();
+  town.Save();
+}
+
+void UIHeroRecruit::UpdateCardNum(float delay) {
+  const int cards = Recruitment::DrawCards();
+  if (cards < 1) return;
+  DataManager::Instance().AddHeroCard(cards, true);
+  scheduleOnce("ShowTip", delay, [cards] {
+    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(TextCode::InvitationsGained), cards));
+  });
+}
+
+bool UIHeroRecruit::UpdateTimesLeft(int used) {
+  mTimesLeft->setVisible(Recruitment::HasDailyAllowance());
+  if (!mTimesLeft->isVisible()) return false;
+  const Recruitment::Allowance allowance = Recruitment::UseAllowance(used);
+  mMoneyRefresh->setEnabled(allowance.open);
+  UpdateLable(mTimesLeft, allowance.shown, Recruitment::kDailySearches);
+  return true;
+}
+
+void UIHeroRecruit::OnPokedex(Sender, Event) {
+  // TODO(UITown): if (UITown* hud = UITown::Self()) hud->OnPokedex(sender, event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class UIHeroRecruitItem;
+struct peopleInfo;
+
+// The candidates who would join the town, and the two ways of finding new ones.
+class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
+  SCREEN(UIHeroRecruit)
+ public:
+  static constexpr int kCells = 4;
+
+  // The cell of the list's candidate at an index from 0 to 3.
+  UIHeroRecruitItem* Cell(int index) const { return mHero[kCells - 1 - index]; }
+  void ShowRecruitHero(std::vector<peopleInfo>& candidates);
+  // The number of adventurers, the timer, the price and the invitation cards.
+  void UpdateInfo();
+
+  void OnBack(Sender, Event) { Close(); }
+  // The free search.
+  void OnCoinRefresh(Sender, Event);
+  // The paid search. Without a sender, as in the tutorial, it brings no invitation cards.
+  void OnMoneyRefresh(Sender, Event);
+  void OnPokedex(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  // Grants the cards of a paid search at once, and tells of them after `delay` seconds.
+  void UpdateCardNum(float delay);
+  // False where the paid searches are not counted.
+  bool UpdateTimesLeft(int used);
+
+  std::array<UIHeroRecruitItem*, kCells> mHero{};
+  Label* mHeroCount = nullptr;
+  Label* mNeedMoney = nullptr;
+  Label* mRecruitTime = nullptr;
+  Label* mCardNum = nullptr;
+  Label* mTimesLeft = nullptr;
+  Node* mFreeMark = nullptr;
+  Button* mMoneyRefresh = nullptr;
+};

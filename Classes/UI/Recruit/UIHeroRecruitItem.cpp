@@ -1,0 +1,46 @@
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Data/Records.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
+
+void UIHeroRecruitItem::Bind(Binder& b) {
+  b.Member("mBg", mBg);
+  b.Member("mIcon", mIcon);
+  b.Member("mColor", mColor);
+  b.Member("mName", mName);
+  b.Member("mBorder", mBorder);
+  b.Member("mRecruitState", mRecruitState);
+  b.Member("mNoTraits", mNoTraits);
+  b.Members("mTianFu", mTianFu);
+  b.Button("OnClick", &UIHeroRecruitItem::OnClick);
+}
+
+void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
+  candidate_ = candidate;
+  if (!candidate) return;
+  mRecruitState->setVisible(candidate->IsRecruited());
+  mBorder->setEnabled(!candidate->IsRecruited());
+  mName->setText(candidate->name);
+  UpdateFrame(mBg, fmt::format("k_di{}.png", candidate->quality));
+  UpdateFrame(mIcon, candidate->GetTxBFileName());
+  UpdateFrame(mColor, fmt::format("k_zy{}.png", candidate->TargetId()));
+  const std::vector<int>& traits = candidate->talents;
+  mNoTraits->setVisible(traits.empty());
+  for (std::size_t i = 0; i < mTianFu.size(); ++i) {
+    mTianFu[i]->setVisible(i < traits.size());
+    if (i < traits.size()) UpdateFrame(mTianFu[i], fmt::format("{}.png", traits[i]));
+  }
+}
+
+void UIHeroRecruitItem::OnClick(Sender, Event) {
+  UIHeroRecruit* screen = UIHeroRecruit::Self();
+  if (!screen || !candidate_ || candidate_->IsRecruited()) return;
+  UIHeroRecruitSelect::CloseIfOpen();
+  UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();
+  dialog->UpdateInfo(candidate_, this);
+  screen->addChild(dialog, 1);
+}

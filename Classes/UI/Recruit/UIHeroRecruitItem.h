@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+struct peopleInfo;
+
+// One candidate's card on the recruitment screen.
+class UIHeroRecruitItem final : public Screen<UIHeroRecruitItem> {
+  SCREEN(UIHeroRecruitItem)
+ public:
+  // The candidate lies in the town's list. With null the card lets go of the one it had.
+  void UpdateInfo(peopleInfo* candidate);
+
+  void OnClick(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+
+  Sprite* mBg = nullptr;
+  Sprite* mIcon = nullptr;
+  Sprite* mColor = nullptr;
+  Label* mName = nullptr;
+  Button* mBorder = nullptr;
+  Node* mRecruitState = nullptr;
+  Node* mNoTraits = nullptr;
+  std::array<Sprite*, 3> mTianFu{};
+  peopleInfo* candidate_ = nullptr;
+};

@@ -1,0 +1,76 @@
+#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+#include "engine/audio/Audio.h"
+
+void UIHeroRecruitSelect::Bind(Binder& b) {
+  b.Member("mHeroShow", mHeroShow);
+  b.Member("mHeroLevel", mHeroLevel);
+  b.Member("mHeroName", mHeroName);
+  b.Member("mHeroType", mHeroType);
+  attributes_.Bind(b, "");
+  b.Members("mStar", mStar);
+  b.Members("mGiftSkill", mGiftSkill);
+  b.Members("mGiftIcon", mGiftIcon);
+  b.Members("mGiftName", mGiftName);
+  b.Member("mNoTraits", mNoTraits);
+  b.Button("OnSelect", &UIHeroRecruitSelect::OnSelect);
+  b.Button("OnBack", &UIHeroRecruitSelect::OnBack);
+  HeroDisplay::BindSeries(b, "OnGiftSkill", kTraits, [this](int index) {
+    if (candidate_ && index < std::ssize(candidate_->talents)) {
+      HeroDisplay::ShowTalentInfo(this, candidate_->talents[index]);
+    }
+  });
+}
+
+void UIHeroRecruitSelect::Leaving() { DataManager::Instance().Save(); }
+
+void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell) {
+  if (!candidate || candidate->IsRecruited()) return;
+  candidate_ = candidate;
+  cell_ = cell;
+  mHeroName->setText(candidate->name);
+  mHeroType->setText(heroConfigMgr::Instance().Get(candidate->classId).name);
+  UpdateLable(mHeroLevel, Recruitment::LevelOf(*candidate));
+  for (int i = 0; i < std::ssize(mStar); ++i) mStar[i]->setVisible(i < candidate->quality);
+  attributes_.Show(Recruitment::AttributesOf(*candidate));
+  ShowTraits(candidate->talents);
+
+  constexpr float kFigureScale = 0.42f;
+  mHeroShow->removeAllChildren();
+  MyArmature::create(nullptr, mHeroShow, 0, 0, {}, candidate->GetAniFileName(), kFigureScale, "stand", true)
+      ->Dress(candidate->variant);
+}
+
+void UIHeroRecruitSelect::ShowTraits(const std::vector<int>& traits) {
+  mNoTraits->setVisible(traits.empty());
+  for (int i = 0; i < kTraits; ++i) {
+    mGiftSkill[i]->setVisible(i < std::ssize(traits));
+    if (!mGiftSkill[i]->isVisible()) continue;
+    UpdateFrame(mGiftIcon[i], fmt::format("{}.png", traits[i]));
+    mGiftName[i]->setText(giftConfigMgr::Instance().Get(traits[i]).name);
+  }
+}
+
+void UIHeroRecruitSelect::OnSelect(Sender, Event) {
+  if (!candidate_ || candidate_->IsRecruited()) return Close();
+  if (!Recruitment::Hire(*candidate_)) return UITextTip::ShowTip(TextCode::HeroLimit);
+
+  if (UIHeroRecruitItem* cell = cell_.get()) cell->UpdateInfo(candidate_);
+  if (UIHero* list = UIHero::Self()) list->UpdateHeroList();
+  if (UIHeroRecruit* screen = UIHeroRecruit::Self()) screen->UpdateInfo();
+  engine::Audio::instance().playEffect("newHeroLogin.mp3");
+  Close();
+}

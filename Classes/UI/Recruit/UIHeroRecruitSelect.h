@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Classes/UI/Hero/AttrLabels.h"
+
+class UIHeroRecruitItem;
+struct peopleInfo;
+
+// A candidate as the adventurer it would be, and the button that takes it on.
+class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
+  SCREEN(UIHeroRecruitSelect)
+ public:
+  // The cell, if any, is marked once the candidate is hired.
+  void UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell = nullptr);
+
+  void OnSelect(Sender, Event);
+  void OnBack(Sender, Event) { Close(); }
+
+ private:
+  static constexpr int kTraits = 3;
+
+  void Bind(Binder& b) override;
+  void Leaving() override;
+  void ShowTraits(const std::vector<int>& traits);
+
+  Node* mHeroShow = nullptr;
+  Label* mHeroLevel = nullptr;
+  Label* mHeroName = nullptr;
+  Label* mHeroType = nullptr;
+  AttrLabels attributes_;
+  std::array<Sprite*, 5> mStar{};
+  std::array<Button*, kTraits> mGiftSkill{};
+  std::array<Sprite*, kTraits> mGiftIcon{};
+  std::array<Label*, kTraits> mGiftName{};
+  Node* mNoTraits = nullptr;
+  peopleInfo* candidate_ = nullptr;
+  engine::Weak<UIHeroRecruitItem> cell_;
+};

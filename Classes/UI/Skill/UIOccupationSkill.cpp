@@ -1,0 +1,123 @@
+#include "Classes/UI/Skill/UIOccupationSkill.h"
+
+#include <fmt/format.h>
+
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/SkillStudy.h"
+#include "Classes/FSM/HeroClass.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Skill/UIOccupationSkillPage.h"
+#include "engine/widgets/PageView.h"
+
+namespace {
+
+int HallOfTab(int tab) { return HeroClass::GuildHallOf(HeroClass::kBaseClasses[tab]); }
+
+int ClassOfTabs(int tab, int classTab) {
+  const int base = HeroClass::kBaseClasses[tab];
+  return std::array{base, HeroClass::FirstAdvanced(base), HeroClass::SecondAdvanced(base)}[classTab];
+}
+
+}  // namespace
+
+UIOccupationSkill* UIOccupationSkill::createNode(const std::string& layout, int tab) {
+  UIOccupationSkill* screen = Dialog::createNode(layout);
+  screen->mCurTab = std::clamp(tab, 0, kHalls - 1);
+  return screen;
+}
+
+void UIOccupationSkill::Bind(Binder& b) {
+  b.Members("mBtn", mBtn);
+  b.Members("mTime", mTime);
+  b.Member("mKuang", mKuang);
+  b.Member("mPageView", mPageView);
+  b.Member("mPrevious", mPrevious);
+  b.Member("mFollowing", mFollowing);
+  b.Button("OnClose", &UIOccupationSkill::OnClose);
+  b.Button("OnPrevious", [this](Sender, Event) { mPageView->turnTo(mCurPage - 1); });
+  b.Button("OnFollowing", [this](Sender, Event) { mPageView->turnTo(mCurPage + 1); });
+  HeroDisplay::BindSeries(b, "OnBtn", kHalls, [this](int tab) { doSelect(tab); });
+  for (int i = 0; i < kClassesPerHall; ++i) {
+    const std::string number = i == 0 ? "" : std::to_string(i);
+    b.Member("mOccupation" + number, mOccupation[i]);
+    b.Button("OnOccupation" + number, [this, i](Sender, Event) { createPageView(i); });
+  }
+}
+
+void UIOccupationSkill::Entered() {
+  mPageView->setTurnHandler([this](int page) { pageViewEvent(page); });
+  doSelect(mCurTab);
+  updateTime();
+  schedule("UpdateTime", 1.f, [this] { updateTime(); });
+}
+
+void UIOccupationSkill::Leaving() { DataManager::Instance().Save(); }
+
+void UIOccupationSkill::doSelect(int tab) {
+  for (int i = 0; i < kHalls; ++i) mBtn[i]->setHighlighted(i == tab);
+  if (tab == mCurTab && !mPages.empty()) return;
+  mCurTab = tab;
+
+  constexpr std::array kFamilies{"zs", "fs", "ms", "dz"};
+  UpdateFrame(mKuang, fmt::format("jnkuang1_{}.png", tab + 1));
+  for (int i = 0; i < kClassesPerHall; ++i) {
+    const std::string stem = fmt::format("zy_{}{}", kFamilies[tab], i + 1);
+    UpdateFrame(mOccupation[i], stem + "_2.png", stem + ".png");
+    mOccupation[i]->title().setText(heroConfigMgr::Instance().Get(ClassOfTabs(tab, i)).name);
+  }
+  createPageView(0);
+}
+
+void UIOccupationSkill::createPageView(int classTab) {
+  for (int i = 0; i < kClassesPerHall; ++i) mOccupation[i]->setHighlighted(i == classTab);
+  const int classId = ClassOfTabs(mCurTab, classTab);
+  if (classId == mCurOccupation) return;
+  mCurOccupation = classId;
+
+  constexpr int kAnyHeroLevel = 999;
+  mPages.clear();
+  mPageView->removeAllPages();
+  for (int skillId : DataManager::Instance().GetStudySkills(HallOfTab(mCurTab), classId, kAnyHeroLevel)) {
+    UIOccupationSkillPage* page = mPages.emplace_back(UIOccupationSkillPage::createNode());
+    page->UpdateInfo(skillId, false);
+    mPageView->addPage(page);
+  }
+  pageViewEvent(0);
+}
+
+void UIOccupationSkill::pageViewEvent(int page) {
+  mCurPage = page;
+  mPrevious->setEnabled(page > 0);
+  mFollowing->setEnabled(page + 1 < std::ssize(mPages));
+  updateCurPage();
+}
+
+UIOccupationSkillPage* UIOccupationSkill::CurrentPage() const {
+  return mCurPage < std::ssize(mPages) ? mPages[mCurPage] : nullptr;
+}
+
+void UIOccupationSkill::updateCurPage() {
+  if (UIOccupationSkillPage* page = CurrentPage()) page->UpdateInfo(page->SkillId(), true);
+}
+
+void UIOccupationSkill::updateTime() {
+  for (int tab = 0; tab < kHalls; ++tab) {
+    skillInfo* running = DataManager::Instance().CurStudyingSkill(HallOfTab(tab));
+    const int left = running ? running->CheckStudyingTime(true) : 0;
+    UpdateTime(mTime[tab], left);
+    mTime[tab]->parent()->setVisible(left > 0);
+    if (running && left == 0) updateCurPage();
+  }
+}
+
+void UIOccupationSkill::doStudy() {
+  const UIOccupationSkillPage* page = CurrentPage();
+  if (!page || page->SelectedLevel() == 0) return;
+  const std::string refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
+  if (!refusal.empty()) return UITextTip::ShowTip(refusal);
+  updateCurPage();
+  updateTime();
+}

@@ -1,0 +1,110 @@
+#include "Classes/UI/Skill/UIOccupationSkillInfo.h"
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SkillStudy.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "Classes/Util/Format.h"
+
+void UIOccupationSkillInfo::Bind(Binder& b) {
+  b.Member("mIcon", mIcon);
+  b.Member("mName", mName);
+  b.Member("mLv", mLv);
+  b.Member("mText1", mText1);
+  b.Member("mText2", mText2);
+  b.Member("mStudyLv", mStudyLv);
+  b.Member("mSetPirce", mSetPirce);
+  b.Members("mMIcon", mMIcon);
+  b.Members("mMIconNum", mMIconNum);
+  b.Member("mStudy", mStudy);
+  b.Member("mCurrency", mCurrency);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mDevelop", mDevelop);
+  b.Member("mComplete", mComplete);
+  b.Button("OnDevelop", &UIOccupationSkillInfo::OnDevelop);
+  b.Button("OnSetPirce", &UIOccupationSkillInfo::OnSetPirce);
+  for (int need = 0; need < kNeeds; ++need) {
+    b.Button(fmt::format("OnBtn{}_", need), [this, need](Sender, Event) { ShowNeedInfo(need); });
+  }
+}
+
+void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
+  row_ = &skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, SkillStudy::kLevels));
+  UpdateFrame(mIcon, fmt::format("zy_{}.png", row_->id + row_->level));
+  mName->setText(row_->name);
+  UpdateLable(mLv, "Lv.%d", row_->level);
+  UpdateLable(mStudyLv, row_->minHeroLevel);
+  mText1->setText(row_->desc);
+  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime), DataManager::FormatTime(row_->researchSeconds)));
+  ShowNeeds();
+  UpdatePrice();
+  updateStduyBtn();
+  // The price of finishing falls as the study runs. The refresh always reads the level on show.
+  schedule("UpdateDiamond", 1.f, [this] { updateStduyBtn(); });
+}
+
+void UIOccupationSkillInfo::ShowNeeds() {
+  const int hall = row_->researchBuildingId;
+  const int hallLevel = row_->researchBuildingLevel;
+  mMIcon[0]->parent()->setVisible(hallLevel > 0);
+  if (hallLevel > 0) {
+    const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
+    UpdateFrame(mMIcon[0], fmt::format("s_btn_build{:02}.png", hall));
+    UpdateLableWithColor(mMIconNum[0], fmt::format("Lv.{}", hallLevel), built ? kGoodColor : kBadColor);
+  }
+  for (int need = 1; need < kNeeds; ++need) {
+    const auto [id, count] = row_->ResearchMaterials()[need - 1];
+    mMIcon[need]->parent()->setVisible(count > 0);
+    if (count <= 0) continue;
+    UpdateFrame(mMIcon[need], fmt::format("{}.png", id));
+    UpdateItemLable(mMIconNum[need], id, count);
+  }
+}
+
+void UIOccupationSkillInfo::ShowNeedInfo(int need) {
+  if (!row_) return;
+  Node* screen = UIOccupationSkill::Self();
+  if (need > 0) return HeroDisplay::ShowMaterialInfo(screen, row_->ResearchMaterials()[need - 1].id);
+  const int level = row_->researchBuildingLevel;
+  UIMaterialnfo::ShowInfo(screen, buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,
+                          Helper::Format(Helper::TextFromCode(TextCode::NeedLevel), level));
+}
+
+void UIOccupationSkillInfo::updateStduyBtn() {
+  skillInfo& record = SkillStudy::RecordOf(row_->id);
+  const bool learned = row_->level <= record.CurSkillLv();
+  mComplete->setVisible(learned);
+  mStudy->setVisible(!learned);
+
+  const bool running = !learned && row_->level == record.level;
+  mDevelop->title().setCaption(running ? "study.finish" : "study.start");
+  UpdateFrame(mCurrency, running ? "icon_diamond.png" : "icon_gold.png");
+  if (running) {
+    UpdateFrame(mDevelop, "kit_btn_orange.png", "kit_btn_orange_down.png");
+    UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(record.CheckStudyingTime(false)));
+  } else {
+    UpdateFrame(mDevelop, "kit_btn_green.png", "kit_btn_green_down.png");
+    UpdateCoinLable(mNeedCoin, row_->researchGold);
+  }
+}
+
+void UIOccupationSkillInfo::UpdatePrice() {
+  if (row_) UpdateLable(mSetPirce, SkillStudy::Fee(*row_));
+}
+
+void UIOccupationSkillInfo::OnDevelop(Sender, Event) {
+  if (UIOccupationSkill* screen = UIOccupationSkill::Self()) screen->doStudy();
+}
+
+void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
+  // TODO(UISetPrice): open it on UIOccupationSkill::Self() for row_, with the base price
+  // row_->learnFee and the current SkillStudy::Fee(*row_); its Yes stores the difference in
+  // skillPrices[row_->id + row_->level] and calls UpdatePrice().
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Classes/Data/SkillStudy.h"
+#include "Classes/UI/Common/Screen.h"
+
+class UIOccupationSkillPageItem;
+
+// One class skill with its six levels.
+class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
+  SCREEN(UIOccupationSkillPage)
+ public:
+  // With `select`, also selects the level to study next.
+  void UpdateInfo(int skillId, bool select);
+  // Marks the level and shows it in the detail panel.
+  void doSelect(const UIOccupationSkillPageItem* item);
+
+  int SkillId() const { return skillId_; }
+  // 0 while none is.
+  int SelectedLevel() const { return selectedLevel_; }
+
+ private:
+  void Bind(Binder& b) override;
+
+  Sprite* mIcon = nullptr;
+  Label* mName = nullptr;
+  std::array<UIOccupationSkillPageItem*, SkillStudy::kLevels> mItem{};
+  std::array<Sprite*, SkillStudy::kLevels> mNext{};
+  int skillId_ = 0;
+  int selectedLevel_ = 0;
+};
