@@ -21,7 +21,7 @@ CLASS_SIGNS = {
 # By base class: the hall's building, and the letters in the names of its class tabs and of its level medals.
 HALLS = {2: (9, "zs", "B"), 3: (11, "fs", "C"), 4: (13, "ms", "D"), 5: (15, "dz", "E")}
 # In a team, in the church, resting, free.
-STATES = (("crossed-swords", RED), ("ankh", PURPLE), ("night-sleep", BLUE), ("boot-prints", GREEN))
+STATES = (("three-friends", ORANGE), ("ankh", PURPLE), ("night-sleep", BLUE), ("boot-prints", GREEN))
 SLOT_SIGNS = ("broadsword", "light-helm", "leather-vest", "boots", "gem-pendant", "ring")
 SORT_TOKENS = {
     "dj": "exp", "wlg": "attack", "mfg": "magic", "wlf": "defence", "mff": "resist", "sm": "hp", "hf": "recovery",
@@ -155,6 +155,7 @@ def marks():
         yield centred(f"mxz_jia{number}.png", 32, 32, plus, density=2)
     yield centred("hero_btn_guanzhu.png", 48, 48, at(0, 0, tokens.heart("#f0608c"), 0.72), density=2)
     yield centred("hero_btn_guanzhu_no.png", 48, 48, at(0, 0, tokens.heart("#d8ccb4"), 0.72), density=2)
+    yield centred("hero_gear.png", 20, 20, icon("leather-vest", 0, 0, 20, WOOD, 0, fill=WOOD), density=3)
     yield centred("hero_rename.png", 48, 48, badge("quill-ink", BLUE), density=2)
 
 

@@ -9,6 +9,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
+#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Format.h"
 
 namespace {
@@ -41,7 +42,9 @@ void UIHeroRecruit::Entered() {
   schedule("UIHeroRecruit", 1.f, [this] { UpdateInfo(); });
 }
 
-void UIHeroRecruit::Leaving() { DataManager::Instance().Save(); }
+void UIHeroRecruit::Leaving() {
+  DataManager::Instance().Save();
+}
 
 void UIHeroRecruit::UpdateInfo() {
   const DataManager& town = DataManager::Instance();
@@ -109,6 +112,6 @@ bool UIHeroRecruit::UpdateTimesLeft(int used) {
   return true;
 }
 
-void UIHeroRecruit::OnPokedex(Sender, Event) {
-  // TODO(UITown): if (UITown* hud = UITown::Self()) hud->OnPokedex(sender, event);
+void UIHeroRecruit::OnPokedex(Sender sender, Event event) {
+  if (UITown* hud = UITown::Self()) hud->OnPokedex(sender, event);
 }

@@ -1,10 +1,12 @@
 #include "Classes/UI/Scene/GuildHalls.h"
 
+#include "Classes/UI/Skill/UIOccupationSkill.h"
+
 void GuildHallInterior::Bind(Binder& b) {
   Interior::Bind(b);
   b.Button("OnStudy", &GuildHallInterior::OnStudy);
 }
 
 void GuildHallInterior::OnStudy(Sender, Event) {
-  // TODO(UIOccupationSkill): ShowContent<UIOccupationSkill>(skillTab_);
+  ShowContent<UIOccupationSkill>("UIOccupationSkill.ccbi", skillTab_);
 }

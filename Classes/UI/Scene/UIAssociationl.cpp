@@ -1,9 +1,13 @@
 #include "Classes/UI/Scene/UIAssociationl.h"
 
 #include "Classes/Data/GameIds.h"
+#include "Classes/UI/Hero/UIHero.h"
 
 UIAssociationl::UIAssociationl()
-    : Screen(Plan{.stage = Stage::Association, .log = BuildingId::kAssociation, .depth = 210, .keepers = kKeepers}) {}
+    : Screen(Plan{.stage = Stage::Association,
+                  .log = BuildingId::kAssociation,
+                  .depth = 210,
+                  .keepers = kKeepers}) {}
 
 void UIAssociationl::Bind(Binder& b) {
   Interior::Bind(b);
@@ -21,5 +25,5 @@ void UIAssociationl::OnHousebag(Sender, Event) {
 }
 
 void UIAssociationl::OnHero(Sender, Event) {
-  // TODO(UIHero): if (!UIHero::Self()) UIHero::Open(this);
+  if (!UIHero::Self()) UIHero::Open(this);
 }

@@ -9,8 +9,11 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
+#include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
@@ -67,7 +70,7 @@ void UITown::OnGashapon(Sender, Event) {
 }
 
 void UITown::OnAddHero(Sender, Event) {
-  // TODO(UIHeroRecruit): UIHeroRecruit::Open(this);
+  UIHeroRecruit::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 2, 0);
 }
 
@@ -98,12 +101,12 @@ void UITown::OnSkill(Sender, Event) {
   if (!RequireAnyOf({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion},
                     TextCode::BuildTownHall))
     return;
-  // TODO(UIOccupationSkill): addChild(UIOccupationSkill::createNode("UIOccupationSkill.ccbi", 0));
+  UIOccupationSkill::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 11, 0);
 }
 
 void UITown::OnHero(Sender, Event) {
-  // TODO(UIHero): UIHero::Open(this);
+  UIHero::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 1, 0);
 }
 

@@ -1,0 +1,271 @@
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SkillStudy.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/FSM/NewTown.h"
+#include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+#include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using ::testing::AllOf, ::testing::Ge, ::testing::Le, ::testing::SizeIs, ::testing::StartsWith;
+
+constexpr int kKnife = 999101;
+constexpr int kBronzeEmblem = 991;
+
+class HeroScreens : public UiTest {
+ protected:
+  void SetUp() override { Start(); }
+  void TearDown() override {
+    engine::Random::rules().setSource(nullptr);
+    UiTest::TearDown();
+  }
+
+  // Adds a rookie who waits at the gate, and opens the list on it.
+  Hero& OpenListOnRookie(int level = 1) {
+    const peopleInfo rookie{.name = "Robin",
+                            .nameId = 3,
+                            .talents = {},
+                            .exp = level > 1 ? DataHelper::HeroTotalExpByLev(level) + 1 : 0};
+    Hero& hero = registry.RegisterEntity(MakeNewcomer(rookie, 1, Hero::kOrdinary), false);
+    hero.SetTmpWaitingTime(9999.f);
+    UIHero::Open()->Reveal(hero.ID());
+    return hero;
+  }
+
+  void ExpectTip(int textCode) { Play("expect-text " + Helper::TextFromCode(textCode)); }
+
+  EntityManager& registry = EntityManager::Instance();
+};
+
+TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {
+  data.ResetRecruitTime(false);
+  data.townClassRewards[TownClassReward::kAdventurerCap] = 100;
+  const int before = registry.GetCount();
+  Play("open UIHeroRecruit\ntap UIHeroRecruit.OnCoinRefresh\nexpect-text 02:00:00");
+  const std::vector<peopleInfo> found = data.recruitCandidates;
+  ASSERT_THAT(found, SizeIs(AllOf(Ge(1), Le(2))));
+
+  Play("tap UIHeroRecruit.OnCoinRefresh");
+  ExpectTip(TextCode::RefreshNotDue);
+  EXPECT_EQ(data.recruitCandidates, found);
+
+  Play(
+      "wait 3\ntap UIHeroRecruitItem.OnClick\nwait 0.3\ntap "
+      "UIHeroRecruitSelect.OnSelect\nexpect-text Hired");
+  EXPECT_EQ(registry.GetCount(), before + 1);
+  EXPECT_EQ(registry.GetEntityFromID(registry.GetMaxId())->GetName(), found[0].name);
+  EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("38|"));
+  UIHeroRecruit::Self()->Cell(0)->OnClick(nullptr, Event::UpInside);
+  Play("expect-no UIHeroRecruitSelect");
+}
+
+TEST_F(HeroScreens, AFullTownHiresNobodyAndOldCardsLetGoOfTheirCandidates) {
+  data.recruitCandidates.assign(4, {.name = "Robin", .talents = {}});
+  data.townClassRewards[TownClassReward::kAdventurerCap] = -100;
+  Play("open UIHeroRecruit\nwait 0.3\ntap UIHeroRecruitItem.OnClick 4\nwait 0.3\nexpect-text 212");
+  Play("tap UIHeroRecruitSelect.OnSelect\nexpect UIHeroRecruitSelect");
+  ExpectTip(TextCode::HeroLimit);
+  EXPECT_FALSE(data.recruitCandidates[3].IsRecruited());
+
+  data.ResetRecruitTime(false);
+  UIHeroRecruit::Self()->OnCoinRefresh(nullptr, Event::UpInside);
+  UIHeroRecruit::Self()->Cell(3)->OnClick(nullptr, Event::UpInside);
+  Play("expect-no UIHeroRecruitSelect");
+}
+
+TEST_F(HeroScreens, ThePaidSearchGrantsItsCardsAtOnceEvenAfterASpecialFind) {
+  data.diamonds = 99;
+  data.heroCards = 0;
+  Play("open UIHeroRecruit\ntap UIHeroRecruit.OnMoneyRefresh");
+  ExpectTip(TextCode::LackDiamonds);
+  EXPECT_EQ(data.diamonds, 99);
+
+  Play("wait 3");
+  data.diamonds = 100;
+  engine::Random::rules().setSource([] { return 0.0; });
+  Play("tap UIHeroRecruit.OnMoneyRefresh");
+  ExpectTip(TextCode::SpecialHeroFound);
+  Play("tap UIHeroRecruit.OnBack");
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_GE(data.heroCards, 1);
+  ASSERT_THAT(data.recruitCandidates, SizeIs(3));
+  EXPECT_LT(data.recruitCandidates[0].nameId, 0);
+}
+
+TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
+  int searches = 0;
+  while (searches < 100 && Recruitment::UseAllowance(1).open) ++searches;
+  EXPECT_EQ(searches + 1, Recruitment::kDailySearches);
+  Play("skip 90000");
+  EXPECT_EQ(Recruitment::UseAllowance(0).shown, Recruitment::kDailySearches);
+}
+
+TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
+  Hero& hero = OpenListOnRookie();
+  data.gold = 549;
+  Play("tap UIHeroAttr.OnHire\nexpect-text need 550\nexpect-no UIHeroHire");
+  data.gold = 5000;
+  Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550\ntap UIHeroHire.OnYes");
+  EXPECT_TRUE(hero.IsEmployed());
+
+  data.diamonds = 50;
+  Play(
+      "tap UIHeroAttr.OnSignName\nwait 0.3\ntap UIHeroReName.OnInput\ntype gmx\ntap "
+      "UIHeroReName.OnYes");
+  EXPECT_EQ(hero.GetName(), "**x");
+  EXPECT_EQ(data.diamonds, 0);
+
+  const int before = registry.GetCount();
+  hero.leaderId = hero.ID();
+  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  ExpectTip(TextCode::DismissInTeam);
+  hero.leaderId = Hero::kNoLeader;
+  Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes");
+  EXPECT_EQ(registry.GetCount(), before - 1);
+  EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("37|"));
+}
+
+TEST_F(HeroScreens, AnEmptyListDismissesNobody) {
+  OpenListOnRookie();
+  for (const auto& [id, hero] : registry.Entities()) hero->hireTimer = 0.f;
+  const int before = registry.GetCount();
+  Play("tap UIHero.OnShowAll\nexpect-no UIHeroAttr");
+  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  EXPECT_EQ(registry.GetCount(), before);
+}
+
+TEST_F(HeroScreens, SortingAndFilteringSelectTheFirstListed) {
+  Hero& rookie = OpenListOnRookie();
+  rookie.attr.restore = 1'000'000;
+  Play(
+      "tap UIHero.OnBag\ntap UIHero.OnSort\ntap UIHero.OnSort6\nexpect UIHeroAttr\nexpect-text "
+      "Re:1000000");
+  EXPECT_EQ(UIHero::Selected(), &rookie);
+  rookie.classId = 21;
+  Play("tap UIHero.OnJobClick\ntap UIHero.OnJobClick1");
+  EXPECT_EQ(UIHero::Selected(), &rookie);
+  Play("tap UIHero.OnJobClick\ntap UIHero.OnJobClick2");
+  EXPECT_NE(UIHero::Selected(), &rookie);
+}
+
+TEST_F(HeroScreens, LookingChangesNothingAndShowsTheWholePurse) {
+  Hero& hero = OpenListOnRookie();
+  hero.curDefence = 777;
+  hero.bonuses[HeroBonus::kAttack] = 9;
+  hero.coin = 5'000'000'000;
+  Play("tap UIHero.OnUpdate\ntap UIHero.OnAttr\ntap UIHero.OnBag\nexpect-text 5,000,000,000");
+  EXPECT_EQ(hero.curDefence, 777);
+  EXPECT_EQ(hero.Bonus(HeroBonus::kAttack), 9);
+  EXPECT_EQ(hero.quality, 1);
+}
+
+TEST_F(HeroScreens, WagesFollowLevelAndRank) {
+  Hero& hero = OpenListOnRookie();
+  for (const auto [level, quality, wage] : {std::array{1, 2, 660}, {10, 3, 1565}, {50, 5, 7799}}) {
+    hero.level = level;
+    hero.quality = quality;
+    EXPECT_EQ(HeroCare::HireCost(hero), wage);
+  }
+}
+
+TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
+  Hero& hero = OpenListOnRookie();
+  data.worldBag = {{kKnife, 2}};
+  hero.coin = 50;
+  Play(
+      "tap UIHeroAttr.OnEqu0\nwait 0.3\nexpect-text (+20)\ntap UIZengSong.OnBtn0\nexpect-text 50 "
+      "gold");
+  EXPECT_EQ(hero.equipment[0], kKnife);
+  EXPECT_EQ(hero.coin, 0);
+
+  Play("tap UIZengSong.OnBtn0\nexpect-text politely\ntap UIZengSong.OnBtn1\ntap UIHero.OnBag");
+  EXPECT_EQ(hero.bag[kKnife], 1);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
+}
+
+TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
+  Hero& hero = OpenListOnRookie();
+  data.buildings[BuildingId::kAssociation].level = 1;
+  data.worldBag[kBronzeEmblem] = 0;
+  Play("tap UIHero.OnUpdate\ntap UIHeroUpdate.OnUpdate");
+  ExpectTip(TextCode::LackAssociationLevel);
+  data.buildings[BuildingId::kAssociation].level = 2;
+  Play("tap UIHeroUpdate.OnUpdate");
+  ExpectTip(TextCode::LackReputation);
+  hero.reputation = 200;
+  Play("tap UIHeroUpdate.OnUpdate");
+  ExpectTip(TextCode::LackEmblem);
+  data.worldBag[kBronzeEmblem] = 1;
+  Play("tap UIHeroUpdate.OnUpdate");
+  EXPECT_EQ(hero.quality, 2);
+  EXPECT_EQ(hero.reputation, 0);
+  EXPECT_EQ(data.worldBag[kBronzeEmblem], 0);
+}
+
+TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
+  Hero& hero = OpenListOnRookie(13);
+  hero.talents[9001] = 1;
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3\ntap UIHeroSkillUpdate.OnClick2");
+  hero.skillOffer.resize(2);
+  Play("tap UIHeroSkillUpdate.OnStudy");
+  EXPECT_TRUE(hero.skills.empty());
+
+  Play(
+      "tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\ntap "
+      "UIHeroSkillUpdate.OnStudy");
+  Play("expect-no UIHeroSkillUpdate");
+  EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
+
+  data.diamonds = 99;
+  Play("tap UIHeroSkill.OnReset\nwait 0.3\ntap UIConfirmDlg.OnYes");
+  ExpectTip(TextCode::ResetLacksDiamonds);
+  data.diamonds = 100;
+  Play("tap UIHeroSkill.OnReset\nwait 0.3\ntap UIConfirmDlg.OnYes");
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(HeroCare::PointsOf(hero).free, 2);
+  EXPECT_TRUE(hero.talents.contains(9001));
+}
+
+TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 3849;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");
+  data.gold = 20'000;
+  Play("tap UIOccupationSkillInfo.OnDevelop\nexpect-text 00:10:00\nexpect-text Finish now");
+
+  // Another level keeps its own price while the study runs.
+  Play(
+      "tap UIOccupationSkillPageItem.OnSkill 3\nwait 31\nexpect-text 5,850\ntap "
+      "UIOccupationSkillInfo.OnDevelop");
+  ExpectTip(TextCode::SkillNeedsPreviousLevel);
+  Play("tap UIOccupationSkill.OnFollowing\nwait 1\ntap UIOccupationSkillInfo.OnDevelop");
+  ExpectTip(TextCode::SkillStudyBusy);
+
+  data.diamonds = 19;
+  Play("tap UIOccupationSkill.OnPrevious\nwait 1\ntap UIOccupationSkillInfo.OnDevelop");
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 2);
+
+  Play("tap UIOccupationSkillInfo.OnDevelop\nskip 1200\nwait 1.1\nexpect-no-text Finish now");
+  EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
+}
+
+TEST_F(HeroScreens, EveryClassOfEveryHallHasItsPictures) {
+  data.learnedSkills.clear();
+  Play("open UIOccupationSkill");
+  for (int hall = 0; hall < UIOccupationSkill::kHalls; ++hall) {
+    Play("tap UIOccupationSkill.OnBtn" + std::to_string(hall));
+    Play("tap UIOccupationSkill.OnOccupation1\ntap UIOccupationSkill.OnOccupation2");
+  }
+  EXPECT_THAT(data.learnedSkills, SizeIs(36));
+}
+
+}  // namespace
