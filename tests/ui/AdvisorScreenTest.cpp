@@ -3,6 +3,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Assistant/AdvisorJumps.h"
+#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/Util/Advisor.h"
 #include "tests/ui/UiTest.h"
 
@@ -17,6 +18,12 @@ class AdvisorScreen : public UiTest {
     assistantConfig rule = assistantConfigMgr::Instance().Get(ruleId);
     rule.chanceHigh = rule.chanceLow + 101;
     Helper::ResetCd(rule, subject);
+  }
+
+  // Taps a rule's message on the advisor's screen.
+  void Follow(int ruleId, const std::string& subject = {}) {
+    Post(ruleId, subject);
+    Play("wait 0.5\ntap UITown.OnAssistant\nwait 0.3\ntap UIAssistantItem.OnClick\nwait 0.5");
   }
 };
 
@@ -34,6 +41,17 @@ TEST_F(AdvisorScreen, EveryRegionIsFoundByTheNameItIsAnnouncedWith) {
   for (int region = 1; region <= 7; ++region) {
     EXPECT_EQ(FindFuBen(Hero::MapIndexStr(region * 100 + 1, false)), region);
   }
+}
+
+TEST_F(AdvisorScreen, ANewRegionLeadsToTheMissionMap) {
+  Follow(21, Hero::MapIndexStr(101, false));
+  Play("expect UIMisson");
+}
+
+TEST_F(AdvisorScreen, AnUnequippedAdventurerIsSelectedInTheList) {
+  const Hero& hero = *EntityManager::Instance().Entities().rbegin()->second;
+  Follow(13, Advisor::HeroText(hero));
+  EXPECT_EQ(UIHero::Selected(), &hero);
 }
 
 }  // namespace

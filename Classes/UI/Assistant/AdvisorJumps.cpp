@@ -9,6 +9,8 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Advisor.h"
 
@@ -93,16 +95,16 @@ void Open_OnFormula() {
   UITown::Self()->OnFormula(nullptr, Event::UpInside);
 }
 
-void Open_UIMisson([[maybe_unused]] int region) {
-  UITown::Self()->OnBattleMap(nullptr, Event::UpInside);
-  // TODO(UIMisson): open it only if it is not open; then Self()->OpenFuBen(region).
+void Open_UIMisson(int region) {
+  if (!UIMisson::Self()) UITown::Self()->OnBattleMap(nullptr, Event::UpInside);
+  if (UIMisson* map = UIMisson::Self()) map->OpenFuBen(region);
 }
 
 void Open_UIHero(const std::string& heroText) {
   const Hero* hero = FindHero(heroText);
   if (!hero || hero->IsDismissed()) return;
-  UITown::Self()->OnHero(nullptr, Event::UpInside);
-  // TODO(UIHero): open it only if it is not open; then Self()->Reveal(hero->ID()).
+  if (!UIHero::Self()) UITown::Self()->OnHero(nullptr, Event::UpInside);
+  if (UIHero* list = UIHero::Self()) list->Reveal(hero->ID());
 }
 
 const materialConfig* FindMaterial(const std::string& name) {

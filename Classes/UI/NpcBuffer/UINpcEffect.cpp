@@ -47,6 +47,7 @@ void UINpcEffect::UpdateInfo() {
   Node* lines = mText1->parent();
   lines->arrange();
   mDetails->setSize({mDetails->size().width, lines->size().height + kPadding});
+  lines->setY(mDetails->size().height / 2);
 }
 
 void UINpcEffect::OnFold(Sender, Event) {

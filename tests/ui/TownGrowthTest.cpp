@@ -1,0 +1,143 @@
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/Construction.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/UI/Building/UIBuilding.h"
+#include "Classes/UI/Building/UIBuildingItem.h"
+#include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "engine/audio/Audio.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+class TownGrowth : public UiTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  // Opens the construction list with the town hall, at that level, as its first card.
+  void OpenListWithHallAt(int level) {
+    data.buildings[BuildingId::kTownHall] = {.level = level};
+    const buildingConfig& next = *Construction::NextLevel(BuildingId::kTownHall);
+    data.worldLevel = std::max(data.worldLevel, next.needWorldLevel);
+    for (const auto [id, count] : next.Materials()) {
+      if (id > 0) data.worldBag[id] = count;
+    }
+    Play("tap UITown.OnBuilding\nwait 0.3");
+    data.gold = next.gold;
+    Play("tap UIBuilding.OnShowAll");
+  }
+
+  static std::vector<int> Cards() {
+    std::vector<int> buildings;
+    for (Node* card : UIBuildingItem::Self()->parent()->children())
+      buildings.push_back(card->tag());
+    return buildings;
+  }
+
+  int HallLevel() const { return data.GetBuildingLev(BuildingId::kTownHall); }
+};
+
+TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
+  OpenListWithHallAt(1);
+  EXPECT_EQ(Cards().size(), 8u);
+  const int exp = data.worldExp;
+  Play("tap UIBuildingItem.OnBuilding");
+  EXPECT_EQ(data.gold, 0);
+
+  data.diamonds = 1;
+  Play(
+      "tap UIBuildingItem.OnBuilding\nwait 0.3\ntap UIConfirmDlg.OnYes\n"
+      "expect-text Lack of diamonds\nexpect UIConfirmDlg");
+  EXPECT_EQ(HallLevel(), 1);
+
+  data.diamonds = 5 + DataHelper::FastBuilding(Construction::SecondsLeft(BuildingId::kTownHall));
+  Play("tap UIConfirmDlg.OnYes\nexpect-no UIConfirmDlg\nwait 2");
+  EXPECT_EQ(data.diamonds, 5);
+  EXPECT_EQ(HallLevel(), 2);
+  EXPECT_EQ(data.worldExp, exp + 800);
+  EXPECT_EQ(Cards().size(), 12u);
+}
+
+TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
+  OpenListWithHallAt(1);
+  Play("tap UIBuildingItem.OnBuilding\ntap UIBuildingItem.OnBuilding\nwait 0.3");
+  const int diamonds = data.diamonds;
+  Play("skip 1300\ntap UIConfirmDlg.OnYes\nwait 2");
+  EXPECT_EQ(HallLevel(), 2);
+  EXPECT_EQ(data.diamonds, diamonds);
+  EXPECT_FALSE(Construction::IsRunning(BuildingId::kTownHall));
+}
+
+TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
+  OpenListWithHallAt(6);
+  const int exp = data.worldExp;
+  UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(1)->OnBuilding(nullptr, Event::Code);
+  Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
+  EXPECT_EQ(HallLevel(), 7);
+  EXPECT_EQ(data.worldExp, exp + 98700);
+}
+
+TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
+  data.buildings.erase(BuildingId::kArmourShop);
+  data.buildings.erase(BuildingId::kWorkshop);
+  OpenListWithHallAt(1);
+  data.gold = 0;
+  Play("tap UIBuilding.OnShowAll\ntap UIBuildingItem.OnBuilding\nexpect-text Gold is not enough");
+  Play("tap UIBuilding.OnKjz\nexpect-text Nothing can be built");
+
+  data.gold = buildingConfigMgr::Instance().Get(BuildingId::kArmourShop, 1).gold;
+  Play("tap UIBuilding.OnShowAll");
+  EXPECT_THAT(Cards(), ElementsAre(6, 1, 2, 3, 4, 5, 7, 8));
+  Play(
+      "tap UIBuildingItem.OnBuilding 1\ntap UIBuildingItem.OnBuilding 2\n"
+      "expect-text Currently there is a building");
+  EXPECT_TRUE(Construction::IsRunning(BuildingId::kArmourShop));
+  EXPECT_FALSE(Construction::IsRunning(BuildingId::kTownHall));
+}
+
+TEST_F(TownGrowth, APromotionIsCelebratedWithACardForEachReward) {
+  const std::string openClassPage =
+      "tap UITown.OnBuilding\nwait 0.3\ntap UISceneBuild08.OnTownClass\n";
+  data.townClassCounter = -1;
+  data.OpenRegionsUpTo(2);
+  data.buildings.erase(BuildingId::kAbbey);
+  Play(openClassPage + "tap UITownClass.OnStepUp\nexpect-no UISceneBuild08");
+  EXPECT_EQ(data.GetCurTownClassLevel(), 2);
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kAbbey), 1);
+
+  Play(
+      "tap 640 360\nexpect UITownClassStep1\nwait 1\ntap 640 360\nexpect UITownClassStep2\n"
+      "wait 1\ntap 640 360");
+  for (const int hall : {9, 11, 13, 15}) {
+    Play("wait 0.6\nexpect-text " + buildingConfigMgr::Instance().Get(hall, 1).name +
+         "\"\ntap 640 360");
+  }
+  Play("expect-no UITownClassStep3\n" + openClassPage +
+       "tap UITownClass.OnStepUp\nexpect-text Not every requirement");
+  EXPECT_EQ(data.GetCurTownClassLevel(), 2);
+}
+
+TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
+  Play(
+      "tap UITown.OnSkin\nwait 0.3\ntap UITownSkinItem1.OnSkin 2\nwait 0.3\nexpect-text To the "
+      "store");
+  data.SetSkinData(0b11);
+  Play("tap UITownSkinItem2.OnUse\nexpect-no UITownSkinItem2");
+  EXPECT_EQ(data.currentSkin, 1);
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::StartsWith("snow/"));
+}
+
+TEST_F(TownGrowth, AKeepersPanelFollowsTheKeepersExperience) {
+  data.npcExp[Npc::kWeaponShop] = 1000;
+  data.CalNpcLevel(Npc::kWeaponShop);
+  RunningScene()->addChild(UINpcEffect::createNode(), 0, Npc::kWeaponShop);
+  Play("expect-text Exp:0/1015");
+  UpdateNpcExp(Npc::kWeaponShop, 1020);
+  Play("expect-text Exp:5/1030");
+  EXPECT_THAT(NpcBonusLines(Npc::kWeaponShop, 1), ::testing::MatchesRegex("1\\.[^\n]*20[^\n]*\n"));
+  EXPECT_EQ(std::ranges::count(NpcBonusLines(Npc::kHotel, 50), '\n'), 5);
+}
+
+}  // namespace
