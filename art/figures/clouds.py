@@ -84,7 +84,7 @@ def world_clouds():
         for x in range(-30, _WORLD_WIDTH + 100, 230)
     ]
     for i, (x, y) in enumerate(places):
-        rig.part(f"bank{i}", "root", x, -y, _bank(rnd.randrange(_SHAPES)), sx=rnd.uniform(0.95, 1.15), alpha=0)
+        rig.part(f"bank{i}", "root", x, -y, _bank(rnd.randrange(_SHAPES)), sx=rnd.uniform(1.05, 1.25), alpha=0)
     for count in range(1, len(_REGION_SEATS)):
         known, unknown, channels = range(1, count + 1), range(count + 1, len(_REGION_SEATS) + 1), {}
         for i, place in enumerate(places):

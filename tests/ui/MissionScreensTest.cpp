@@ -1,3 +1,9 @@
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/UI/Misson/UIMissonAward.h"
+#include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/Misson/UIMissonIntro.h"
+#include "tools/drive/SceneQueries.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -121,6 +127,20 @@ TEST_F(MissionScreens, PinsBeyondTheTopOfTheMapCanBeTapped) {
             tap UIMissonAward.OnClose
             tap UICoinAndDiamond.OnBack
             expect-no UIMisson)");
+  }
+}
+
+TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
+  for (int language : {Language::English, Language::Hans}) {
+    Start({.language = language, .town = drive::Driver::Town::Mid});
+    for (const auto& [id, mission] : missonConfigMgr::Instance()) {
+      Node* holder = RunningScene()->addChild(make<Node>());
+      holder->addChild(UIMissonDot::createNode(), 0, id);
+      holder->addChild(UIMissonAward::createNode(), 0, id);
+      holder->addChild(UIMissonIntro::createNode(), 0, id);
+      EXPECT_THAT(drive::textFaults(), ::testing::IsEmpty()) << id;
+      holder->removeFromParent();
+    }
   }
 }
 
