@@ -1,0 +1,198 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/State_Church.h"
+#include "Classes/FSM/Game_State/State_Hotel.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/Interior.h"
+#include "Classes/UI/Scene/UIChurchList.h"
+#include "Classes/UI/Scene/UIHotelList.h"
+#include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+class Interiors : public UiTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  void Enter(int building) {
+    MainTown::Self()->OpenBuilding(building, Event::UpInside);
+    driver->frame();
+  }
+
+  // Leaves the town to its first few adventurers, who have no team.
+  std::vector<Hero*> KeepOnly(std::size_t count) {
+    registry.RecallAll();
+    std::vector<Hero*> heroes;
+    for (const auto& [id, hero] : registry.Entities()) heroes.push_back(hero.get());
+    for (; heroes.size() > count; heroes.pop_back()) registry.RemoveEntity(heroes.back(), false);
+    data.hotelGuests.clear();
+    return heroes;
+  }
+
+  static void Kill(Hero& hero, float seconds) {
+    hero.churchTime = seconds;
+    hero.GetFSM()->ChangeState(InChurch::Instance());
+  }
+
+  void SetDiamonds(int diamonds) { data.AddDiamond(diamonds - data.diamonds, false); }
+
+  static int RowsOf(Node* list) { return list->find<TableView>("mContainer")->count(); }
+
+  EntityManager& registry = EntityManager::Instance();
+};
+
+TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
+  Enter(BuildingId::kAssociation);
+  const Node* hall = Interior::At(Stage::Association)->find("mBg");
+  EXPECT_EQ(hall->position(), Vec2(-478, 0));
+  Play("drag 400 100 500 200");
+  EXPECT_NEAR(hall->position().x, -378, 1);
+  Play("drag 100 100 1000 100");
+  EXPECT_EQ(hall->position(), Vec2(0, 0));
+  Play("drag 1000 100 100 100\ntap UIAssociationl.OnBack\nexpect-no UIAssociationl");
+}
+
+TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
+  for (int i = 1; i <= 120; ++i) data.AddLog(MainTown::kChurch, fmt::format("entry {}.", i));
+  Enter(MainTown::kChurch);
+  Play(R"(tap UIChurch.OnBtn1
+          wait 0.3
+          expect-text entry 120.
+          expect-no-text entry 100.
+          wheel 700 300 -200
+          wait 1
+          expect-text entry 21.
+          expect-no-text entry 20.
+          tap UIChurch.OnBtn0
+          expect UIChurchList
+          expect-no UILog
+          tap 100 300
+          expect-no UIChurchList)");
+}
+
+TEST_F(Interiors, RevivingCostsDiamondsAndIsRefusedWithoutThem) {
+  const std::vector<Hero*> heroes = KeepOnly(2);
+  Kill(*heroes[0], 89);
+  Kill(*heroes[1], 5);
+  SetDiamonds(2);
+  Enter(MainTown::kChurch);
+  Play("tap UIChurch.OnBtn0\nwait 0.3");
+  EXPECT_EQ(RowsOf(UIChurchList::Self()), 1);
+
+  Play("tap UIChurchListItem.OnRevive\nexpect-text " + Helper::TextFromCode(TextCode::LackDiamonds));
+  EXPECT_EQ(data.diamonds, 2);
+  EXPECT_GT(heroes[0]->churchTime, 80);
+
+  SetDiamonds(10);
+  Play("wait 3\ntap UIChurchListItem.OnRevive\nexpect-no UIChurchListItem");
+  EXPECT_EQ(data.diamonds, 7);
+}
+
+TEST_F(Interiors, TheReviveListOutlastsOddWaitsAndThoseWhoLeave) {
+  const std::vector<Hero*> heroes = KeepOnly(3);
+  heroes[0]->bonuses[HeroBonus::kChurchTime] = -150;
+  Kill(*heroes[0], 60);
+  Kill(*heroes[1], 7);
+  Kill(*heroes[2], 60);
+  Enter(MainTown::kChurch);
+  Play("tap UIChurch.OnBtn0\nwait 0.3");
+  EXPECT_EQ(RowsOf(UIChurchList::Self()), 3);
+
+  const int diamonds = data.diamonds;
+  registry.RemoveEntity(heroes[2], false);
+  Play("tap UIChurchListItem.OnRevive 3\nwait 9");
+  EXPECT_EQ(data.diamonds, diamonds);
+  EXPECT_EQ(RowsOf(UIChurchList::Self()), 1);
+}
+
+TEST_F(Interiors, WakingAGuestFreesItsRoom) {
+  Hero& guest = *KeepOnly(1).front();
+  guest.waitTime = 89;
+  guest.GetFSM()->ChangeState(InHotel_AddFatigue::Instance());
+  data.hotelGuests = {guest.ID()};
+  SetDiamonds(10);
+  Enter(BuildingId::kHotel);
+  Play(fmt::format(R"(tap UIHotel.OnHeroList
+                      wait 0.3
+                      expect-text 1/{0}
+                      tap UIHotelListItem.OnRest
+                      expect-text 0/{0}
+                      expect-no UIHotelListItem)",
+                   HotelRooms()));
+  EXPECT_EQ(data.diamonds, 7);
+}
+
+TEST_F(Interiors, GatheringTeamsComeFirstAndAMemberCanBeFollowed) {
+  const std::vector<Hero*> heroes = KeepOnly(3);
+  for (Hero* hero : heroes) hero->leaderId = hero->ID();
+  heroes[0]->ChangeLocation(location_type::Plaza);
+  heroes[2]->ChangeLocation(location_type::Plaza);
+  Enter(BuildingId::kPlaza);
+  Play("tap UIPlaza.OnTeamList\nwait 0.3");
+  for (int row = 1; const Hero* leader : {heroes[2], heroes[0], heroes[1]}) {
+    Play(fmt::format("tap UIPlazaListItem.OnInfo {}", row++));
+    EXPECT_EQ(UIPlazaList::Self()->find<Label>("mName")->text(), leader->GetName());
+  }
+  Play("tap UIPlazaList.OnTrace\nexpect-no UIPlazaList");
+  EXPECT_EQ(FollowedHero(), heroes[1]);
+}
+
+TEST_F(Interiors, ARecallThatTheTownCannotPayForSaysSo) {
+  Start({.town = drive::Driver::Town::Late});
+  Hero* leader = nullptr;
+  for (const auto& [id, hero] : registry.Entities()) {
+    if (hero->IsLeader() && hero->mission > 0 && IsOutOfTown(hero->Location())) leader = hero.get();
+  }
+  ASSERT_TRUE(leader);
+  Enter(BuildingId::kPlaza);
+  Play("tap UIPlaza.OnTeamList\nwait 0.3");
+  UIPlazaList::Self()->UpdateInfo(leader);
+  data.AddCoin(-data.gold);
+  Play("tap UIPlazaList.OnDelTeam\nexpect-text " + Helper::TextFromCode(TextCode::RecallLacksGold));
+  EXPECT_TRUE(IsOutOfTown(leader->Location()));
+
+  data.AddCoin(1'000'000);
+  Play("tap UIPlazaList.OnDelTeam\nexpect-no UIPlaza");
+  EXPECT_FALSE(IsOutOfTown(leader->Location()));
+}
+
+TEST_F(Interiors, TheViewGoesFromPlaceToPlaceWithTheFollowedAdventurer) {
+  Hero& hero = *KeepOnly(1).front();
+  Kill(hero, 4);
+  Follow(hero);
+  Play("expect UIChurch\nexpect-text 00:00:04\nuntil UIRoad\nexpect-no UIChurch\nuntil-no UIRoad");
+
+  const std::optional<Stage> stage = InteriorAt(hero.Location());
+  ASSERT_TRUE(stage && Interior::At(*stage));
+  const Interior& interior = *Interior::At(*stage);
+  EXPECT_FALSE(interior.mBtn0->isShown());
+  Node* figure = interior.Walkers()->childByTag(hero.ID());
+  ASSERT_TRUE(figure);
+  Play("wait 5");
+  EXPECT_NEAR(figure->position().x, hero.GetPostion().x, 20);
+  const Label* name = figure->childByTag<Label>(MyArmature::kNameTag);
+  EXPECT_THAT(name->text(), ::testing::HasSubstr(hero.GetName()));
+  EXPECT_GT(name->scaleX() * figure->scaleX(), 0) << "the name is mirrored";
+  EXPECT_FALSE(MainTown::Self()->mHeroContainer->childByTag(hero.ID())->isVisible());
+  Play("until UIRoad");
+}
+
+TEST_F(Interiors, AChangeOfClassChangesTheFigureOnTheMap) {
+  Hero& hero = *KeepOnly(1).front();
+  for (const int classId : {HeroClass::kAdventurer, HeroClass::kMage}) {
+    hero.classId = classId;
+    hero.ChangeLocation(location_type::Street);
+    hero.MovingTo({0, 0}, {100, 0}, {}, 60, 0);
+  }
+  Node* figure = MainTown::Self()->mHeroContainer->childByTag(hero.ID());
+  EXPECT_EQ(figure->name(), hero.GetAniFileName());
+}
+
+}  // namespace
