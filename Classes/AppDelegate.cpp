@@ -1,7 +1,10 @@
 #include "Classes/AppDelegate.h"
 
-#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/Display.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Battle/ScreenBattleView.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Login/ScreenShellView.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/Advisor.h"
 #include "Classes/Util/LanguageManager.h"
@@ -44,6 +47,8 @@ void ApplyStoredVolumes() {
 AppDelegate::~AppDelegate() {
   TownView::Install(nullptr);
   BattleView::Install(nullptr);
+  ShellView::Install(nullptr);
+  CloudKitManager_Bridge::Destroy();
   Audio::instance().close();
 }
 
@@ -61,7 +66,9 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   Helper::TimeHelper::Instance();
   SdkHelper::Instance().CheckVersion();
 
-  // TODO(Login): Director::instance().replaceScene(Login::createScene("Login.ccbi"));
+  static ScreenShellView shellView;
+  ShellView::Install(&shellView);
+  Login::Launch();
   return true;
 }
 

@@ -96,8 +96,8 @@ Driver::Driver(Options options)
       .systemLanguage = options_.language.value_or(Language::English),
   });
   application_->launch(options_.size);
-  if (options_.language) LanguageManager::Instance().SetLanguage(*options_.language);
   frame();
+  if (options_.language) LanguageManager::Instance().SetLanguage(*options_.language);
   if (options_.town != Town::None) startInTown(*this, options_.town);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Login/Login.h"
 
 void UIDomobDlg::AskRepair() {
   if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
@@ -26,9 +28,10 @@ void UIDomobDlg::OnYes(Sender, Event) {
   if (tag() == kInvite) {
     // TODO(UIPokekdexPage0): if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr,
     // Event::Code);
-  } else {
-    // TODO(UIArchiveItem): if (auto* row = UIArchiveItem::Self()) row->OnRepair(nullptr,
-    // Event::Code);
+  } else if (auto* row = UIArchiveItem::Self()) {
+    row->OnRepair(nullptr, Event::Code);
+  } else if (auto* login = Login::Self()) {
+    login->ChooseSlotToRepair();
   }
   Close();
 }

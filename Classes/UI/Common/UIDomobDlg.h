@@ -8,7 +8,7 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
  public:
   enum Question { kRepair = 3, kInvite = 4 };
 
-  // Yes repairs the selected save slot; where none is on show, it only closes the question.
+  // Yes repairs the selected save slot; where none is on show, it leads to the slots.
   static void AskRepair();
   // Yes invites the adventurer selected in the collection book.
   static void AskInvite(std::string_view question);

@@ -2,8 +2,6 @@
 #include <cstdlib>
 
 #include "Classes/Config/MissionTables.h"
-#include "Classes/UI/Misson/UIMisson.h"
-#include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -11,6 +9,9 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
@@ -149,9 +150,9 @@ void UITown::OpenBattleView(int floorCode) {
 }
 
 void UITown::OnHome(Sender, Event) {
-  // TODO(Login): if (Login::Self()) return;
+  if (Login::Self()) return;
   DataManager::Instance().Save();
-  // TODO(Login): engine::Director::instance().replaceScene(Login::createScene());
+  engine::Director::instance().replaceScene(Login::createScene());
   HttpHelper::Instance().OnSlotLeft();
   HttpHelper::Instance().ReportPlay(false);
 }

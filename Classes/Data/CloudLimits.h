@@ -1,0 +1,18 @@
+#pragma once
+
+// How often a save slot may travel: up once a day, down once in three days. The limits go by the
+// game clock, so they mean nothing until the server has told the time.
+namespace CloudLimits {
+
+bool IsUploadedToday(int slot);
+// 0 when a download is allowed.
+int HoursUntilDownload(int slot);
+
+// Call these once the transfer has succeeded. Both flush the store.
+void RecordUpload(int slot);
+void RecordDownload(int slot);
+
+// For a slot that is deleted. Its upload day stays, as the server's does.
+void ForgetDownloadOfCurrentSlot();
+
+}  // namespace CloudLimits

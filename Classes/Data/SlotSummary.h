@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class Json;
+
+// What the save screens show of a town, read from its records without loading it or making its
+// slot current.
+class SlotSummary {
+ public:
+  static bool IsEmpty(int slot);
+  static SlotSummary OfSlot(int slot);
+  // Of a SlotArchive text. Nothing when its records cannot be read.
+  static std::optional<SlotSummary> OfArchive(const std::string& archive);
+
+  int level = 0;
+  std::string townName = "TownName";
+  int gold = 0;
+  int diamonds = 0;
+  int saveTime = 0;
+  int createTime = 0;
+  int heroCount = 0;
+  int specialHeroCount = 0;
+  // Archives leave this 0.
+  int heroLimit = 0;
+  bool hasLastingCard = false;
+  // The base record was changed after it was saved, or cannot be read.
+  bool damaged = false;
+
+ private:
+  void GetBaseInfo(const std::string& baseText);
+  // `read` gives the text under a key of the slot or the archive.
+  template <class Read>
+  void GetHeroInfo(Read read);
+};
+
+namespace Helper {
+
+// The special adventurer that a saved record is of, or -1.
+int FindHeroSpId(const std::string& heroRecord);
+
+}  // namespace Helper

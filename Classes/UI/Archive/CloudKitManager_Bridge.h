@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/Util/Restartable.h"
+#include "engine/base/Events.h"
+
+class Json;
+
+// Backs the save slots up to the game server and restores them from it.
+class CloudKitManager_Bridge {
+ public:
+  static CloudKitManager_Bridge& Instance();
+  // Drops the bridge and its copies, so that the next Instance() starts as in a new run.
+  static void Destroy();
+
+  explicit CloudKitManager_Bridge(Restartable<CloudKitManager_Bridge>::Key);
+  ~CloudKitManager_Bridge();
+
+  // The server knows the player.
+  static bool isCloudEnabled();
+
+  // Fetches the cloud copies, unless some are here already.
+  void InitArchive();
+  // The slot's cloud copy, or an empty text.
+  std::string GetArchive(int slot) const;
+  // For these two the slot must be the current one.
+  void SaveArchive(int slot);
+  // False, with the slot unchanged, when there is no sound copy.
+  bool LoadArchive(int slot);
+
+  // The SlotArchive text that the server holds for each slot.
+  static inline std::map<int, std::string> s_archiveMap;
+
+ private:
+  void AddListener();
+  void OnDownloaded(const engine::EventData& event);
+  void TakeCopy(int slot, const Json& data);
+  void OnUploaded(int slot, const engine::EventData& event);
+
+  std::vector<engine::ListenerId> listeners_;
+};

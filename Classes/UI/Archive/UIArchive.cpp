@@ -1,0 +1,107 @@
+#include "Classes/UI/Archive/UIArchive.h"
+
+#include <utility>
+
+#include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/SlotLoading.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
+#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/Util/BlockingNotice.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/Util/WordFilter.h"
+#include "engine/storage/Settings.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+UIArchiveItem* SelectedTown() {
+  UIArchiveItem* row = UIArchiveItem::Self();
+  return row && !row->IsEmpty() ? row : nullptr;
+}
+
+}  // namespace
+
+void UIArchive::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mDel", mDel);
+  b.Member("mEnter", mEnter);
+  b.Button("OnEnter", &UIArchive::OnEnter);
+  b.Button("OnDel", &UIArchive::OnDel);
+  b.Button("OnClose", &UIArchive::OnClose);
+}
+
+void UIArchive::Entered() {
+  online_ = CloudKitManager_Bridge::isCloudEnabled();
+  CloudKitManager_Bridge::Instance().InitArchive();
+  Load();
+  WordFilter::sharedInstace()->load();
+}
+
+void UIArchive::Leaving() {
+  engine::Scheduler::instance().unscheduleAll(this);
+  WordFilter::release();
+}
+
+void UIArchive::Load() {
+  rows_.clear();
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
+    rows_.emplace_back(UIArchiveItem::createNode())->setTag(slot);
+  }
+  mContainer->setItems({rows_.begin(), rows_.end()});
+  UpdateRows();
+  UpdateInternet(online_);
+
+  const int last = engine::Settings::instance().getInt(GlobalKey::kLastSlot);
+  if (last >= 0 && last < UserData::kSlotCount && !rows_[last]->IsEmpty()) {
+    rows_[last]->OnArchive(nullptr, Event::UpInside);
+  }
+}
+
+void UIArchive::UpdateRows() {
+  for (UIArchiveItem* row : rows_) row->UpdateInfo();
+}
+
+void UIArchive::UpdateInternet(bool online) {
+  online_ = online;
+  for (UIArchiveItem* row : rows_) row->ShowOffline(!online);
+}
+
+void UIArchive::EnableButtons(bool enabled) {
+  mDel->setEnabled(enabled);
+  mEnter->setEnabled(enabled);
+}
+
+void UIArchive::ReportDamage() {
+  if (!std::exchange(blocked_, true)) StartBlockingNotice(this, "数据异常，请联系客服！");
+}
+
+void UIArchive::OnEnter(Sender, Event) {
+  if (blocked_) return UITextTip::ShowTip(caption("archive.blocked"));
+  if (const UIArchiveItem* row = SelectedTown()) return Login::EnterTown(row->Slot());
+  Close();
+}
+
+void UIArchive::OnDel(Sender sender, Event) {
+  if (sender) {
+    UIArchiveDeleteDlg::Open(this);
+  } else if (UIArchiveItem* row = SelectedTown()) {
+    DelArchive(row->Slot());
+    row->UpdateInfo();
+  }
+}
+
+void UIArchive::DelArchive(int slot) {
+  UserData::LoadArchive(slot);
+  ClearSlot(true);
+  CloudLimits::ForgetDownloadOfCurrentSlot();
+  UserData::Save();
+}
+
+void UIArchive::DelAllArchive() {
+  HttpHelper::ForgetLoginState();
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DelArchive(slot);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class UIArchiveItem;
+
+// The three save slots, to enter, found, delete or back up a town in. Delete and Enter act on
+// UIArchiveItem::Self().
+class UIArchive final : public Dialog<UIArchive> {
+  SCREEN(UIArchive)
+ public:
+  // These leave the deleted slot current.
+  static void DelArchive(int slot);
+  static void DelAllArchive();
+
+  void OnEnter(Sender, Event);
+  // Asks first; without a sender it deletes.
+  void OnDel(Sender sender, Event);
+  void OnClose(Sender, Event) { Close(); }
+
+  // Builds the rows, and selects the slot that was used last.
+  void Load();
+  // Refreshes every row and keeps the selection.
+  void UpdateRows();
+  // While offline the rows' cloud buttons are covered.
+  void UpdateInternet(bool online);
+  void EnableButtons(bool enabled);
+  // A damaged save was seen: no town can be entered until the screen is opened anew.
+  void ReportDamage();
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  ScrollView* mContainer = nullptr;
+  Button* mDel = nullptr;
+  Button* mEnter = nullptr;
+  std::vector<UIArchiveItem*> rows_;
+  bool online_ = true;
+  bool blocked_ = false;
+};

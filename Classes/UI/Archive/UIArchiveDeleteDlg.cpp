@@ -1,0 +1,31 @@
+#include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/SlotSummary.h"
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+
+void UIArchiveDeleteDlg::Bind(Binder& b) {
+  b.Member("mName", mName);
+  b.Button("OnDel", &UIArchiveDeleteDlg::OnDel);
+  b.Button("OnYes", &UIArchiveDeleteDlg::OnYes);
+  b.Button("OnNo", &UIArchiveDeleteDlg::OnNo);
+}
+
+void UIArchiveDeleteDlg::Entered() {
+  if (auto* row = UIArchiveItem::Self()) mName->setText(SlotSummary::OfSlot(row->Slot()).townName);
+}
+
+void UIArchiveDeleteDlg::OnDel(Sender sender, Event) {
+  if (!sender) return;
+  ticked_ = !ticked_;
+  UpdateFrame(sender.as<Button>(), ticked_ ? "UI20037.png" : "UI20038.png");
+}
+
+void UIArchiveDeleteDlg::OnYes(Sender, Event) {
+  if (!ticked_) return UITextTip::ShowTip(TextCode::TickSecondDelete);
+  Close();
+  if (auto* chooser = UIArchive::Self()) chooser->OnDel(nullptr, Event::UpInside);
+}

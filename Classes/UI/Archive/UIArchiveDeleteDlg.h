@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// Asks before the selected town is deleted. Yes works only once the box is ticked.
+class UIArchiveDeleteDlg final : public Dialog<UIArchiveDeleteDlg> {
+  SCREEN(UIArchiveDeleteDlg)
+ public:
+  // The tick box.
+  void OnDel(Sender sender, Event);
+  void OnYes(Sender, Event);
+  void OnNo(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Label* mName = nullptr;
+  bool ticked_ = false;
+};

@@ -1,0 +1,142 @@
+#include "Classes/UI/Archive/UIArchiveItem.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotLoading.h"
+#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
+#include "Classes/UI/Archive/UINewArchive.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIDomobDlg.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/Format.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+
+namespace {
+
+// A grey button can still be pressed, to learn why it is grey.
+std::optional<std::string> ShowCloudState(Button* button, std::optional<std::string> refusal) {
+  if (!Helper::TimeHelper::Instance().IsHasNetwork()) {
+    refusal = Helper::TextFromCode(TextCode::NotConnected);
+  }
+  UpdateFrame(button, refusal ? "kit_btn_grey.png" : "kit_btn_blue.png",
+              refusal ? "kit_btn_grey.png" : "kit_btn_blue_down.png");
+  return refusal;
+}
+
+}  // namespace
+
+void UIArchiveItem::Bind(Binder& b) {
+  b.Member("mButton", mButton);
+  b.Member("mArchiveTag", mArchiveTag);
+  b.Member("mName", mName);
+  b.Member("mNum", mNum);
+  b.Member("mTime", mTime);
+  b.Member("mNewTip", mNewTip);
+  b.Member("mDamaged", mDamaged);
+  b.Member("mUpload", mUpload);
+  b.Member("mDownload", mDownload);
+  b.Member("mRepair", mRepair);
+  b.Member("mNoUsed", mNoUsed);
+  b.Button("OnArchive", &UIArchiveItem::OnArchive);
+  b.Button("OnUpload", &UIArchiveItem::OnUpload);
+  b.Button("OnDownload", &UIArchiveItem::OnDownload);
+  b.Button("OnRepair", &UIArchiveItem::OnRepair);
+  b.Button("OnNoUsed", &UIArchiveItem::OnNoUsed);
+}
+
+bool UIArchiveItem::IsEmpty() const {
+  return SlotSummary::IsEmpty(Slot());
+}
+
+void UIArchiveItem::UpdateInfo() {
+  const bool empty = IsEmpty();
+  UpdateFrame(mArchiveTag, fmt::format("ui_cd_q{}.png", Slot() + 1));
+  mName->parent()->setVisible(!empty);
+  mNewTip->setVisible(empty);
+  mRepair->setVisible(!empty);
+  mUpload->setVisible(bUsingArchive && !empty);
+  mDownload->setVisible(bUsingArchive);
+  UpdateUploadState();
+  UpdateDownloadState();
+  if (!empty) ShowTown();
+  if (Self() == this && UIArchive::Self()) UIArchive::Self()->EnableButtons(!empty);
+}
+
+void UIArchiveItem::ShowTown() {
+  const SlotSummary town = SlotSummary::OfSlot(Slot());
+  mName->setText(fmt::format("{} {}", town.level, town.townName));
+  mTime->setText(Helper::ToTimeString(town.saveTime));
+  UpdateLable(mNum, town.heroCount, town.heroLimit);
+  mDamaged->setVisible(town.damaged);
+  if (town.damaged && UIArchive::Self()) UIArchive::Self()->ReportDamage();
+}
+
+void UIArchiveItem::DoSelect(bool switchSlot) {
+  if (UIArchiveItem* previous = Self()) previous->mButton->setHighlighted(false);
+  BecomeSelf();
+  mButton->setHighlighted(true);
+  if (switchSlot) UserData::LoadArchive(Slot());
+  UpdateInfo();
+}
+
+void UIArchiveItem::OnArchive(Sender, Event event) {
+  DoSelect(event == Event::Down);
+  if (event != Event::Down && IsEmpty() && UIArchive::Self()) {
+    UIArchive::Self()->addChild(UINewArchive::createNode(), 0, Slot());
+  }
+}
+
+std::optional<std::string> UIArchiveItem::UpdateUploadState() {
+  if (!CloudLimits::IsUploadedToday(Slot())) return ShowCloudState(mUpload, std::nullopt);
+  return ShowCloudState(mUpload, Helper::TextFromCode(TextCode::UploadedToday));
+}
+
+std::optional<std::string> UIArchiveItem::UpdateDownloadState() {
+  const int hours = CloudLimits::HoursUntilDownload(Slot());
+  if (hours == 0) return ShowCloudState(mDownload, std::nullopt);
+  return ShowCloudState(mDownload,
+                        Helper::Format(Helper::TextFromCode(TextCode::DownloadLater), hours));
+}
+
+void UIArchiveItem::OnUpload(Sender sender, Event) {
+  DoSelect(true);
+  if (const auto refusal = UpdateUploadState()) return UITextTip::ShowTip(*refusal);
+  CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
+  if (sender && !cloud.GetArchive(Slot()).empty()) {
+    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kUpload, Slot());
+  }
+  cloud.SaveArchive(Slot());
+}
+
+void UIArchiveItem::OnDownload(Sender sender, Event) {
+  DoSelect(true);
+  if (const auto refusal = UpdateDownloadState()) return UITextTip::ShowTip(*refusal);
+  CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
+  if (cloud.GetArchive(Slot()).empty()) return UITextTip::ShowTip(TextCode::NoCloudArchive);
+  if (sender && !IsEmpty()) return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot());
+  if (cloud.LoadArchive(Slot())) CloudLimits::RecordDownload(Slot());
+  UpdateInfo();
+}
+
+void UIArchiveItem::OnNoUsed(Sender, Event) {
+  UITextTip::ShowTip(TextCode::NotConnected);
+}
+
+void UIArchiveItem::OnRepair(Sender sender, Event) {
+  DoSelect(true);
+  if (IsEmpty()) return;
+  if (sender) return UIDomobDlg::AskRepair();
+
+  LoadSlot();
+  DataManager::Instance().ClearMisson(true);
+  EntityManager::Instance().RecallAll();
+  DataManager::Instance().Save();
+  UITextTip::ShowTip(caption(mDamaged->isVisible() ? "archive.reopen" : "archive.repaired"));
+}

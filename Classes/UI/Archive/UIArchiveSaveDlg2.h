@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class SlotSummary;
+
+// Shows a slot beside its cloud copy before one replaces the other. The tag is the Direction.
+class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
+  SCREEN(UIArchiveSaveDlg2)
+ public:
+  enum Direction { kUpload = 0, kDownload = 1 };
+
+  // Opens the dialog, or tells the player that the cloud copy is damaged.
+  static void Ask(Direction direction, int slot);
+  // False when the cloud copy is damaged, which is then forgotten.
+  bool UpdateInfo(int slot, const std::string& cloudCopy);
+
+  void OnYes(Sender, Event);
+  void OnNo(Sender, Event) { Close(); }
+
+ private:
+  // The figures of one copy.
+  struct Side {
+    void Bind(Binder& b, const std::string& suffix);
+    void Show(const SlotSummary& town);
+    // Green for what would grow if `town` replaced `replaced`, red for what would shrink.
+    void Compare(const SlotSummary& town, const SlotSummary& replaced);
+
+    Label* mLevel = nullptr;
+    Label* mTownName = nullptr;
+    Sprite* mVip = nullptr;
+    Label* mCoin = nullptr;
+    Label* mDiamond = nullptr;
+    Label* mHeroCount = nullptr;
+    Label* mSPHeroCount = nullptr;
+    Label* mLastPlayTime = nullptr;
+  };
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Side cloud_;
+  Side local_;
+  Sprite* mDirect = nullptr;
+};

@@ -1,0 +1,25 @@
+#include "Classes/UI/Archive/UIArchiveWaiting.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Common/UITextTip.h"
+
+void UIArchiveWaiting::ShowWaiting(Purpose purpose) {
+  UIArchiveWaiting* overlay = RunningScene()->addChild(createNode(), 0, purpose);
+  overlay->mText->setText(Helper::TextFromCode(purpose == kFetching ? TextCode::ArchiveLoading
+                                                                    : TextCode::ArchiveSaving));
+}
+
+void UIArchiveWaiting::Bind(Binder& b) {
+  b.Member("mText", mText);
+  b.Callback("OnTimeOut", &UIArchiveWaiting::OnTimeOut);
+}
+
+void UIArchiveWaiting::OnTimeOut() {
+  if (tag() == kFetching) {
+    UITextTip::ShowTip(TextCode::ArchiveTimeout);
+    if (auto* chooser = UIArchive::Self()) chooser->UpdateInternet(false);
+  }
+  Close();
+}

@@ -1,0 +1,22 @@
+#include "Classes/UI/Archive/UIDeleteAllArchiveDlg.h"
+
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Common/UITextTip.h"
+
+void UIDeleteAllArchiveDlg0::OnDeleteAll(Sender, Event) {
+  if (!UIDeleteAllArchiveDlg1::Self()) UIDeleteAllArchiveDlg1::Open();
+}
+
+void UIDeleteAllArchiveDlg1::OnYes(Sender, Event) {
+  if (!UIDeleteAllArchiveDlg2::Self()) UIDeleteAllArchiveDlg2::Open();
+  Close();
+}
+
+void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
+  if (auto* chooser = UIArchive::Self()) {
+    UIArchive::DelAllArchive();
+    chooser->Load();
+  }
+  UITextTip::ShowTip("删除完成");
+  Close();
+}

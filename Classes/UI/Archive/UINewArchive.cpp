@@ -1,0 +1,48 @@
+#include "Classes/UI/Archive/UINewArchive.h"
+
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/UI/Archive/UIStory.h"
+#include "Classes/UI/Login/EntryBox.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/Util/WordFilter.h"
+#include "engine/base/Random.h"
+
+void UINewArchive::Bind(Binder& b) {
+  b.Member("mName", mName);
+  b.Button("OnNewArchive", &UINewArchive::OnNewArchive);
+  b.Button("OnRandomName", &UINewArchive::OnRandomName);
+  b.Button("OnInput", &UINewArchive::OnInput);
+  b.Button("OnClose", &UINewArchive::OnClose);
+}
+
+void UINewArchive::OnRandomName(Sender, Event) {
+  CloseEntryBox(mName);
+  const auto& names = townnameConfigMgr::Instance();
+  if (names.empty()) return;
+  const int drawn = engine::Random::rules().range(0, static_cast<int>(names.size()) - 1);
+  mName->setText(std::next(names.begin(), drawn)->second.name);
+}
+
+void UINewArchive::OnInput(Sender, Event) {
+  constexpr std::size_t kLongestTownName = 8;
+  OpenEntryBox(mName, {.maxLength = kLongestTownName},
+               [this](const std::string& name) { OnTyped(name); });
+}
+
+void UINewArchive::OnTyped(std::string name) {
+  // A town must have a name: without one the server client takes it that no slot is entered.
+  if (name.find_first_not_of(' ') == std::string::npos) return;
+  WordFilter::sharedInstace()->censor(name);
+  mName->setText(name);
+}
+
+void UINewArchive::OnNewArchive(Sender sender, Event) {
+  if (!sender) return;
+  if (UserData::GetIntValue(SlotKey::kStoryShown, SlotKey::kAbsent) == SlotKey::kAbsent) {
+    UIStory::Open(this);
+  } else {
+    Login::EnterTown(tag(), mName->text());
+  }
+}

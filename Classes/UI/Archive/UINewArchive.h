@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// Names a new town and founds it. The tag is its slot, which the opener has made current.
+class UINewArchive final : public Dialog<UINewArchive> {
+  SCREEN(UINewArchive)
+ public:
+  // Tells the story first, which calls this again at its end. Needs a sender.
+  void OnNewArchive(Sender sender, Event);
+  void OnRandomName(Sender, Event);
+  void OnInput(Sender, Event);
+  void OnClose(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override { OnRandomName(nullptr, Event::UpInside); }
+  void OnTyped(std::string name);
+
+  Label* mName = nullptr;
+};

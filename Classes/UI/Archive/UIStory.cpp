@@ -1,0 +1,28 @@
+#include "Classes/UI/Archive/UIStory.h"
+
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/UI/Archive/UINewArchive.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/Util/UserData.h"
+
+void UIStory::Bind(Binder& b) {
+  b.Member("mPage", mPage);
+  b.Member("mText", mText);
+  b.Member("mPageNumber", mPageNumber);
+  b.Member("mNext", mNext);
+  b.Button("OnNextPage", &UIStory::OnNextPage);
+}
+
+void UIStory::ShowPage() {
+  UpdateFrame(mPage, fmt::format("story{:02}.png", page_));
+  mText->setCaption(fmt::format("story.page{}", page_));
+  UpdateLable(mPageNumber, page_, kPageCount);
+  if (page_ == kPageCount) mNext->title().setCaption("story.begin");
+  playTimeline("Turn");
+}
+
+void UIStory::OnNextPage(Sender, Event) {
+  if (++page_ <= kPageCount) return ShowPage();
+  UserData::SetIntValue(SlotKey::kStoryShown, 1);
+  if (auto* newTown = UINewArchive::Self()) newTown->OnNewArchive(this, Event::UpInside);
+}

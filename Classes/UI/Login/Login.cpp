@@ -1,0 +1,177 @@
+#include "Classes/UI/Login/Login.h"
+
+#include <utility>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotLoading.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIDomobDlg.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Common/UITouchEffectLayer.h"
+#include "Classes/UI/Login/LoginPreview.h"
+#include "Classes/UI/Login/UIRealNameDlg1.h"
+#include "Classes/UI/Settings/UIAboutUs.h"
+#include "Classes/UI/Settings/UILanguageSetting.h"
+#include "Classes/UI/Settings/UISetting.h"
+#include "Classes/UI/TransferArchive/UITransferArchive.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/IcpInfo.h"
+#include "Classes/Util/PlatformServices.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/storage/Settings.h"
+
+using engine::Settings;
+
+namespace {
+
+// Tells the device's services whether the title screen is up.
+constexpr std::string_view kOnTitleKey = "Login";
+constexpr float kChannelLoginDelay = 0.5f;
+
+bool ChannelFixesLanguage() {
+  const int channel = SdkHelper::Instance().GetChannelId();
+  return channel >= Channel::kHuoXing && channel <= Channel::kStoreLogin;
+}
+
+bool ChannelFollowsTowns() {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() || sdk.GetChannelId() == Channel::kReceiptCheck;
+}
+
+// One version has every player pass the real-name check again, once.
+void RenewRealNameIfDue() {
+  constexpr int kRenewingVersion = 2901;
+  constexpr std::string_view kRenewedKey = "2901";
+  Settings& settings = Settings::instance();
+  if (SdkHelper::Instance().GetVersion() != kRenewingVersion || settings.has(kRenewedKey)) return;
+  settings.setInt(kRenewedKey, 1);
+  settings.setString(GlobalKey::kRealNameRecord, "");
+}
+
+}  // namespace
+
+engine::Scene* Login::createScene(const std::string& layout) {
+  engine::Scene* scene = Screen::createScene(layout);
+  UITouchEffectLayer::AddTo(scene);
+  return scene;
+}
+
+void Login::Launch() {
+  s_splashShown = false;
+  engine::Director::instance().replaceScene(createScene());
+}
+
+void Login::EnterTown(int slot, const std::optional<std::string>& newName) {
+  ClearSlot(false);
+  UserData::LoadArchive(slot);
+  LoadSlot();
+  DataManager& town = DataManager::Instance();
+  if (newName) {
+    town.townName = *newName;
+    // With its id a drawn name follows the language.
+    town.townNameId = Helper::FindNameId(*newName);
+  }
+  InitGame();
+  engine::Director::instance().replaceScene(HelloWorld::createScene());
+  HttpHelper::Instance().ReportPlay(true);
+  if (ChannelFollowsTowns()) PlatformServices::Instance().DoEnter(slot + 1, town.townName);
+}
+
+void Login::Bind(Binder& b) {
+  b.Member("mVersion", mVersion);
+  b.Member("mUserID", mUserID);
+  b.Member("mLogo", mLogo);
+  b.Member("mStartTip", mStartTip);
+  b.Member("mArchive", mArchive);
+  b.Member("mIcp", mIcp);
+  b.Button("OnStart", &Login::OnStart);
+  b.Button("OnSetting", &Login::OnSetting);
+  b.Button("OnAbout", &Login::OnAbout);
+  b.Button("OnRepair", &Login::OnRepair);
+  b.Button("OnArchive", &Login::OnArchive);
+  b.Button("OnIcpInfo", &Login::OnIcpInfo);
+}
+
+void Login::Entered() {
+  Settings::instance().setInt(kOnTitleKey, 1);
+  if (auto* chooser = UILanguageSetting::Self()) chooser->setVisible(!ChannelFixesLanguage());
+  listen("loginCbMsg", [this](const EventData&) { OnStart(nullptr, Event::UpInside); });
+  if (std::exchange(s_splashShown, true) && LoginPreview::Self()) LoginPreview::Self()->OnClose();
+
+  UpdateUserID();
+  mVersion->setText("Ver:" + SdkHelper::Instance().GetVersionText());
+  mIcp->setVisible(Helper::HasIcpInfo());
+  playTimeline("tap");
+  engine::Audio::instance().stopMusic();
+}
+
+void Login::Leaving() {
+  Settings::instance().setInt(kOnTitleKey, 0);
+}
+
+void Login::UpdateUserID() {
+  const int user = HttpHelper::Instance().userID;
+  mUserID->setText(user == HttpHelper::kNoUser ? "" : "ID:" + std::to_string(user));
+}
+
+void Login::UpdateLanguage() {
+  UpdateFrame(mLogo, "logo.png");
+  UpdateFrame(mStartTip, "ks_djks.png");
+  UpdateFrame(mArchive, "ui_cd.png", "ui_cd_2.png");
+}
+
+void Login::OnStart(Sender sender, Event) {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  if (sdk.IsYiJieOpen()) {
+    PlatformServices::Instance().DoLogin();
+  } else if (sdk.GetChannelId() == Channel::kStoreLogin && sender) {
+    return PlatformServices::Instance().DoLogin();
+  }
+
+  if (Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 1) {
+    return UITextTip::ShowTip(caption("login.no-consent"));
+  }
+  RenewRealNameIfDue();
+  if (Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
+    if (!UIRealNameDlg1::Self()) UIRealNameDlg1::Open();
+  } else if (!UIArchive::Self()) {
+    UIAboutUs::CloseIfOpen();
+    UIArchive::Open(this);
+  }
+}
+
+void Login::DoLoginCb() {
+  scheduleOnce("DoLoginCb", kChannelLoginDelay, [this] { OnStart(nullptr, Event::UpInside); });
+}
+
+void Login::OnSetting(Sender, Event) {
+  UIAboutUs::CloseIfOpen();
+  if (!UISetting::Self()) UISetting::Open(this);
+}
+
+void Login::OnAbout(Sender, Event) {
+  if (!UIAboutUs::Self()) UIAboutUs::Open(this);
+}
+
+void Login::OnRepair(Sender sender, Event) {
+  UIAboutUs::CloseIfOpen();
+  if (sender) UIDomobDlg::AskRepair();
+}
+
+void Login::ChooseSlotToRepair() {
+  OnStart(this, Event::UpInside);
+  if (UIArchive::Self()) UITextTip::ShowTip(caption("archive.choose-repair"));
+}
+
+void Login::OnArchive(Sender, Event) {
+  if (!UITransferArchive::Self()) UITransferArchive::Open(this);
+}
+
+void Login::OnIcpInfo(Sender, Event) {
+  Helper::ShowIcpInfo();
+}

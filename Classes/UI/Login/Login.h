@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Classes/FSM/NewTown.h"
+#include "Classes/UI/Common/Screen.h"
+
+// The title screen: the first scene, and the one that the town's Home button returns to. No town is
+// loaded here, so nothing on it may save the game state.
+class Login final : public Dialog<Login> {
+  SCREEN(Login)
+ public:
+  static engine::Scene* createScene(const std::string& layout = "Login.ccbi");
+  // Shows the screen as at the start of a run, behind the splash.
+  static void Launch();
+  // Leaves for the town of a slot. A name is given for a town that is founded now.
+  static void EnterTown(int slot, const std::optional<std::string>& newName = std::nullopt);
+
+  static void InitGame() { NewTown::InitGame(); }
+  static bool InitHero(int count, int leveled, int level, bool scatter) {
+    return NewTown::InitHero(count, leveled, level, scatter);
+  }
+
+  // Opens the save slots, once the player has consented and passed the real-name check.
+  void OnStart(Sender sender, Event);
+  void OnSetting(Sender, Event);
+  void OnAbout(Sender, Event);
+  void OnRepair(Sender sender, Event);
+  void OnArchive(Sender, Event);
+  void OnIcpInfo(Sender, Event);
+
+  // A repair needs a slot, so the Yes to it leads to the slots' own repair buttons.
+  void ChooseSlotToRepair();
+  // The sales channel has logged the player in.
+  void DoLoginCb();
+  void UpdateUserID();
+  void UpdateLanguage();
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  static inline bool s_splashShown = false;
+
+  Label* mVersion = nullptr;
+  Label* mUserID = nullptr;
+  Sprite* mLogo = nullptr;
+  Sprite* mStartTip = nullptr;
+  Button* mArchive = nullptr;
+  Node* mIcp = nullptr;
+};

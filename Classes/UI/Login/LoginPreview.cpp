@@ -1,0 +1,31 @@
+#include "Classes/UI/Login/LoginPreview.h"
+
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Privacy/UIPrivacyStep0.h"
+#include "Classes/Util/PlatformServices.h"
+
+namespace {
+
+// Some stores have a splash of their own, and are told by the package's name.
+std::string SplashTimeline(const std::string& package) {
+  for (const std::string store : {"4399", "anzhi", "bili"}) {
+    if (package.find("." + store) != std::string::npos) return store;
+  }
+  return "Default Timeline";
+}
+
+}  // namespace
+
+void LoginPreview::Bind(Binder& b) {
+  b.Callback("OnClose", &LoginPreview::OnClose);
+}
+
+void LoginPreview::Entered() {
+  OnAnyTap([this](const Touch&) { OnClose(); });
+  playTimeline(SplashTimeline(PlatformServices::Instance().GetPackageName()));
+}
+
+void LoginPreview::OnClose() {
+  Close();
+  if (Login::Self() && !UIPrivacyStep0::Self()) UIPrivacyStep0::Open(Login::Self());
+}

@@ -1,0 +1,28 @@
+#include "Classes/UI/Login/ScreenShellView.h"
+
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Login/Login.h"
+
+void ScreenShellView::ShowTip(const std::string& text) {
+  UITextTip::ShowTip(text);
+}
+
+void ScreenShellView::UpdateUserID() {
+  if (Login* login = Login::Self()) login->UpdateUserID();
+}
+
+void ScreenShellView::UpdateRewardBtnState() {
+  // TODO(UIBigShop): if (auto* shop = UIBigShop::Self()) shop->UpdateRewardBtnState();
+}
+
+void ScreenShellView::OnChannelLogin() {
+  if (Login* login = Login::Self()) login->DoLoginCb();
+}
+
+void ScreenShellView::OnAdWatched() {
+  // TODO(UIAd): let the open advertisement visitor hand over its reward.
+}
+
+void ScreenShellView::OnLanguageChanged() {
+  if (Login* login = Login::Self()) login->UpdateLanguage();
+}

@@ -1,0 +1,12 @@
+#include "Classes/UI/Login/UIRealNameDlg1.h"
+
+#include "Classes/UI/Login/UIRealNameDlg2.h"
+
+void UIRealNameDlg1::Bind(Binder& b) {
+  b.Button("OnRealName", &UIRealNameDlg1::OnRealName);
+}
+
+void UIRealNameDlg1::OnRealName(Sender, Event) {
+  Close();
+  UIRealNameDlg2::Open();
+}

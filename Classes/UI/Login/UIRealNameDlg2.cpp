@@ -1,0 +1,94 @@
+#include "Classes/UI/Login/UIRealNameDlg2.h"
+
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Login/EntryBox.h"
+#include "Classes/UI/Login/UIRealNameDlg1.h"
+#include "Classes/UI/Login/UIRealNameDlg3.h"
+#include "Classes/Util/IdentityNumber.h"
+#include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+struct FormRow {
+  const char* placeholder;
+  std::size_t maxLength;
+};
+constexpr FormRow kFormRows[] = {{"真实姓名", 12}, {"身份证", Helper::kIdentityNumberLength}};
+constexpr float kPlaceholderFade = 0.5f;
+
+}  // namespace
+
+void UIRealNameDlg2::Bind(Binder& b) {
+  b.Member("mTip", mTip);
+  b.Members("mText", mText);
+  b.Button("OnInput0", &UIRealNameDlg2::OnInput0);
+  b.Button("OnInput1", &UIRealNameDlg2::OnInput1);
+  b.Button("OnRealName", &UIRealNameDlg2::OnRealName);
+  b.Button("OnAbout", &UIRealNameDlg2::OnAbout);
+  b.Button("OnReturn", &UIRealNameDlg2::OnReturn);
+}
+
+void UIRealNameDlg2::Entered() {
+  OnAnyTap([this](const Touch&) { mTip->setVisible(false); });
+  listen("NppaCheckResultMsg", [this](const EventData& result) { OnResult(result.number == 1); });
+  ClearForm();
+}
+
+void UIRealNameDlg2::Edit(Row row) {
+  mTip->setVisible(false);
+  OpenEntryBox(mText[row], {.maxLength = kFormRows[row].maxLength},
+               [this, row](const std::string& text) { OnEdited(row, text); });
+}
+
+void UIRealNameDlg2::OnEdited(Row row, const std::string& text) {
+  if (text.empty()) return LoadDefaultStr(row);
+  if (!CheckStr(row, text)) return UITextTip::ShowTip("请输入有效身份证号码！");
+  entries_[row] = text;
+  mText[row]->setText(text);
+  mText[row]->setFade(1.f);
+}
+
+bool UIRealNameDlg2::CheckStr(Row row, const std::string& text) {
+  return row == kNameRow || Helper::DoVerify(text);
+}
+
+void UIRealNameDlg2::LoadDefaultStr(Row row) {
+  entries_[row].clear();
+  mText[row]->setText(kFormRows[row].placeholder);
+  mText[row]->setFade(kPlaceholderFade);
+}
+
+void UIRealNameDlg2::ClearForm() {
+  LoadDefaultStr(kNameRow);
+  LoadDefaultStr(kNumberRow);
+}
+
+void UIRealNameDlg2::OnRealName(Sender, Event) {
+  if (entries_[kNameRow].empty() || entries_[kNumberRow].empty()) {
+    // The press may itself have ended a refused entry, whose message says more.
+    if (!UITextTip::Self()) UITextTip::ShowTip(caption("realname.incomplete"));
+    return;
+  }
+  Native::RealNameCheck(entries_[kNameRow], entries_[kNumberRow]);
+  UIRealNameDlg3::Open();
+}
+
+void UIRealNameDlg2::OnResult(bool passed) {
+  UIRealNameDlg3::CloseIfOpen();
+  // A pass that left no record would not open the gate.
+  if (passed && !engine::Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
+    UserData::Save();
+    Close();
+    UITextTip::ShowTip("验证成功！");
+  } else {
+    ClearForm();
+    UITextTip::ShowTip("验证失败，您的实名信息有误或未满18周岁故无法进入游戏");
+  }
+}
+
+void UIRealNameDlg2::OnReturn(Sender, Event) {
+  Close();
+  UIRealNameDlg1::Open();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The consent's tick box at the foot of the title screen, with a link to the policy.
+class UIPrivacyStep0 final : public Screen<UIPrivacyStep0> {
+  SCREEN(UIPrivacyStep0)
+ public:
+  // A tap turns the consent over; a call without a sender applies the stored one again.
+  void OnCheck(Sender sender, Event);
+  void OnPrivacy(Sender, Event);
+  // Stores the consent. Only with it is the device registered with the server.
+  void ChangeState(bool on);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override { OnCheck(nullptr, Event::Code); }
+
+  Button* mBtnCheck = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "Classes/UI/TransferArchive/TransferSteps.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Login/EntryBox.h"
+#include "Classes/Util/ServerReply.h"
+
+void TransferField::ShowHint() {
+  constexpr float kHintFade = 0.55f;
+  label->setText(Helper::TextFromCode(kind == Kind::Code ? TextCode::EnterTransferCode
+                                                         : TextCode::EnterPassword));
+  label->setFade(kHintFade);
+}
+
+void TransferField::Edit() {
+  constexpr EntryRules kCodeRules{.maxLength = 16};
+  constexpr EntryRules kPasswordRules{.maxLength = kTransferPasswordLength, .masked = true};
+  OpenEntryBox(label, kind == Kind::Code ? kCodeRules : kPasswordRules,
+               [this](const std::string& typed) {
+                 text = typed;
+                 const std::string mask(engine::text::characterCount(text), '*');
+                 label->setText(kind == Kind::Code ? text : mask);
+                 label->setFade(1.f);
+               });
+}
+
+std::string TransferCodeOf(const EventData& reply) {
+  return ServerReply(reply).Data()["usercode"].AsString();
+}
+
+void ForgetTransferredTowns() {
+  UIArchive::DelAllArchive();
+  CloudKitManager_Bridge::s_archiveMap.clear();
+}

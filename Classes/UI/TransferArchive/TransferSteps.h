@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// What the export and the import have in common.
+
+inline constexpr std::size_t kTransferPasswordLength = 6;
+
+// The notice that a transfer starts with. Its Yes lays the Next step over it.
+template <class T, class Next>
+class TransferNotice : public Dialog<T> {
+ public:
+  void OnYes(Sender, Event) {
+    if (!Next::Self()) Next::Open(this);
+  }
+  void OnNo(Sender, Event) { this->Close(); }
+
+ private:
+  void Bind(Binder& b) override {
+    b.Button("OnYes", &TransferNotice::OnYes);
+    b.Button("OnNo", &TransferNotice::OnNo);
+    b.Button("OnClose", &TransferNotice::OnNo);
+  }
+};
+
+// A line of a transfer form, which shows a hint until something is typed into it.
+struct TransferField {
+  enum class Kind { Code, Password };
+
+  void ShowHint();
+  void Edit();
+
+  Kind kind;
+  Label* label = nullptr;
+  std::string text{};
+};
+
+// The transfer code in a reply, or an empty text.
+std::string TransferCodeOf(const EventData& reply);
+// The towns have changed hands: this device keeps neither its saves nor its cloud copies of them.
+void ForgetTransferredTowns();

@@ -1,0 +1,39 @@
+#include "Classes/UI/TransferArchive/UITransferArchive.h"
+
+#include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
+#include "Classes/UI/TransferArchive/UITransferArchiveImport.h"
+#include "Classes/UI/TransferArchive/UIWaiting.h"
+#include "Classes/Util/HttpHelper.h"
+
+void UITransferArchive::Bind(Binder& b) {
+  b.Member("mCode", mCode);
+  b.Member("mNoCode", mNoCode);
+  b.Member("mExport", mExport);
+  b.Button("OnExport", &UITransferArchive::OnExport);
+  b.Button("OnImport", &UITransferArchive::OnImport);
+  b.Button("OnClose", &UITransferArchive::OnClose);
+}
+
+void UITransferArchive::Entered() {
+  UpdateInfo("");
+  HttpHelper& server = HttpHelper::Instance();
+  if (UIWaiting::Cover(this)) server.archiveCode(server.userID, "");
+  listen("archiveCodeQuery", [this](const EventData& reply) {
+    UIWaiting::CloseIfOpen();
+    UpdateInfo(TransferCodeOf(reply));
+  });
+}
+
+void UITransferArchive::UpdateInfo(const std::string& code) {
+  mCode->setText(code);
+  mNoCode->setVisible(code.empty());
+  mExport->setEnabled(code.empty());
+}
+
+void UITransferArchive::OnExport(Sender, Event) {
+  if (!UITransferArchiveExportStep1::Self()) UITransferArchiveExportStep1::Open(this);
+}
+
+void UITransferArchive::OnImport(Sender, Event) {
+  if (!UITransferArchiveImportStep1::Self()) UITransferArchiveImportStep1::Open(this);
+}

@@ -1,0 +1,51 @@
+#include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/TransferArchive/UITransferArchive.h"
+#include "Classes/UI/TransferArchive/UIWaiting.h"
+#include "Classes/Util/HttpHelper.h"
+
+void UITransferArchiveExportStep2::Bind(Binder& b) {
+  b.Member("mPassword1", password_.label);
+  b.Member("mPassword2", repeated_.label);
+  b.Button("OnInput1", &UITransferArchiveExportStep2::OnInput1);
+  b.Button("OnInput2", &UITransferArchiveExportStep2::OnInput2);
+  b.Button("OnYes", &UITransferArchiveExportStep2::OnYes);
+  b.Button("OnNo", &UITransferArchiveExportStep2::OnNo);
+  b.Button("OnClose", &UITransferArchiveExportStep2::OnClose);
+}
+
+void UITransferArchiveExportStep2::Entered() {
+  listen("archiveCode", [this](const EventData& reply) { OnCode(TransferCodeOf(reply)); });
+  password_.ShowHint();
+  repeated_.ShowHint();
+}
+
+void UITransferArchiveExportStep2::OnYes(Sender, Event) {
+  if (password_.text != repeated_.text || password_.text.size() != kTransferPasswordLength) {
+    return UITextTip::ShowTip(TextCode::InputWrong);
+  }
+  HttpHelper& server = HttpHelper::Instance();
+  if (UIWaiting::Cover(this)) server.archiveCode(server.userID, password_.text);
+}
+
+void UITransferArchiveExportStep2::OnNo(Sender, Event) {
+  UITransferArchiveExportStep1::CloseIfOpen();
+}
+
+void UITransferArchiveExportStep2::OnCode(const std::string& code) {
+  UIWaiting::CloseIfOpen();
+  if (code.empty()) return UITextTip::ShowTip(TextCode::ExportFailed);
+
+  ForgetTransferredTowns();
+  if (auto* transfer = UITransferArchive::Self()) transfer->UpdateInfo(code);
+  if (UITransferArchiveExportStep3::Self()) return;
+  UITransferArchiveExportStep3::Open(this)->UpdateInfo(code);
+  UITextTip::ShowTip(TextCode::ExportDone);
+}
+
+void UITransferArchiveExportStep3::Bind(Binder& b) {
+  b.Member("mCode", mCode);
+  b.Button("OnComplete", &UITransferArchiveExportStep3::OnComplete);
+}
