@@ -71,7 +71,7 @@ void UIArchiveItem::UpdateInfo() {
 
 void UIArchiveItem::ShowTown() {
   const SlotSummary town = SlotSummary::OfSlot(Slot());
-  mName->setText(fmt::format("{} {}", town.level, town.townName));
+  mName->setText(fmt::format("Lv.{} {}", town.level, town.townName));
   mTime->setText(Helper::ToTimeString(town.saveTime));
   UpdateLable(mNum, town.heroCount, town.heroLimit);
   mDamaged->setVisible(town.damaged);

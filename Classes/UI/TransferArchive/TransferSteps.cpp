@@ -7,6 +7,16 @@
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/Util/ServerReply.h"
 
+namespace {
+
+std::string Masked(const std::string& password) {
+  std::string dots;
+  for (std::size_t i = 0; i < engine::text::characterCount(password); ++i) dots += "•";
+  return dots;
+}
+
+}  // namespace
+
 void TransferField::ShowHint() {
   constexpr float kHintFade = 0.55f;
   label->setText(Helper::TextFromCode(kind == Kind::Code ? TextCode::EnterTransferCode
@@ -20,8 +30,7 @@ void TransferField::Edit() {
   OpenEntryBox(label, kind == Kind::Code ? kCodeRules : kPasswordRules,
                [this](const std::string& typed) {
                  text = typed;
-                 const std::string mask(engine::text::characterCount(text), '*');
-                 label->setText(kind == Kind::Code ? text : mask);
+                 label->setText(kind == Kind::Code ? text : Masked(text));
                  label->setFade(1.f);
                });
 }
