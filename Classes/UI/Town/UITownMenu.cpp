@@ -17,6 +17,10 @@ bool HasChannelMenu() {
 
 }  // namespace
 
+void ReturnToHome() {
+  PlatformServices::Instance().ReturnToHome();
+}
+
 void UITownMenu::Bind(Binder& b) {
   b.Member("mMenu", mMenu);
   b.Button("OnMenu", &UITownMenu::OnMenu);
@@ -74,7 +78,7 @@ void UITownMenu::OnMenu3(Sender sender, Event event) {
 
 void UITownMenu::OnHome(Sender sender, Event event) {
   if (UITown::Self() && SdkHelper::Instance().GetChannelId() == Channel::kStoreLogin) {
-    PlatformServices::Instance().ReturnToHome();
+    ReturnToHome();
   }
   Forward(&UITown::OnHome, sender, event);
 }

@@ -29,3 +29,6 @@ class UITownMenu final : public Screen<UITownMenu> {
 
   Node* mMenu = nullptr;
 };
+
+// Tells the sales channel that the player is back at the login scene.
+void ReturnToHome();

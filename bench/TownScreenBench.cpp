@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/HelloWorld.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+using engine::Director;
+
+// Walks the scene and batches its quads, without rasterising them.
+int BatchFrame(engine::Canvas& canvas) {
+  const Rect stage{{}, engine::kStageSize};
+  canvas.begin(stage, stage);
+  Director::instance().draw(canvas);
+  canvas.end();
+  return canvas.drawCalls();
+}
+
+// From the saved slot to the first batched frame. Pictures are not decoded. Budget: 500 ms.
+void EnterLateTown(benchmark::State& state) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  engine::Canvas canvas;
+  for (auto _ : state) {
+    BattleManager::Instance().Clear(false);
+    EntityManager::Instance().Clear(false);
+    DataManager::Instance().Clear(false);
+    BattleManager::Instance().Load();
+    EntityManager::Instance().Load();
+    DataManager::Instance().Load();
+    Director::instance().replaceScene(HelloWorld::createScene());
+    driver.frame();
+    BatchFrame(canvas);
+  }
+  state.counters["adventurers"] = EntityManager::Instance().GetCount();
+}
+BENCHMARK(EnterLateTown)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Averaged over a minute, with its ticks and its autosave. Budget: 2 ms.
+void LateTownFrame(benchmark::State& state) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  driver.wait(30);
+  engine::Canvas canvas;
+  int batches = 0;
+  for (auto _ : state) {
+    driver.frame();
+    batches = BatchFrame(canvas);
+  }
+  state.counters["batches"] = batches;
+}
+BENCHMARK(LateTownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/UITownBottomMenuNew.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "tests/ui/UiTest.h"
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+class TownScreen : public UiTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  static int Now() { return static_cast<int>(engine::Clock::seconds()); }
+  static Vec2 MapPosition() { return MainTown::Self()->position(); }
+  static std::string PictureFile(std::string_view sprite) {
+    return MainTown::Self()->find<Sprite>(sprite)->texture()->path();
+  }
+
+  void ExpectText(int code) { Play("expect-text " + Helper::TextFromCode(code)); }
+  void Reenter() {
+    engine::Director::instance().replaceScene(HelloWorld::createScene());
+    driver->frame();
+  }
+};
+
+TEST_F(TownScreen, TheMapDragsFromABuildingWithoutOpeningItAndStopsAtItsEdges) {
+  Play("drag 592 390 492 340\nexpect-no UISceneBuild08");
+  EXPECT_NEAR(MapPosition().x, -100, 0.1);
+  EXPECT_NEAR(MapPosition().y, -50, 0.1);
+  for (int i = 0; i < 3; ++i) Play("drag 900 560 400 160");
+  EXPECT_EQ(MapPosition(), Vec2(-481, -946));
+
+  data.townClassCounter = -1;
+  MainTown::Self()->UpdateBuilding();
+  Play("drag 900 560 400 160");
+  EXPECT_EQ(MapPosition(), Vec2(-320, -300));
+  Play("drag 400 160 900 560");
+  EXPECT_EQ(MapPosition(), Vec2(0, 0));
+  Play("tap MainTown.OnBtn01\nexpect UISceneBuild08");
+}
+
+TEST_F(TownScreen, TheMapCoversAWindowOfAnyWidth) {
+  for (const float width : {1560.f, 1920.f}) {
+    Start({.size = {width, 720}, .town = drive::Driver::Town::Mid});
+    const Rect view = engine::Director::instance().visibleRect();
+    const Node* land = MainTown::Self()->find("mBg");
+    EXPECT_NEAR(land->stageBox().origin.x, view.origin.x, 1);
+    Play("drag 1100 400 400 400");
+    EXPECT_NEAR(land->stageBox().origin.x + land->stageBox().size.width, view.origin.x + width, 2);
+  }
+}
+
+TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
+  data.buildings.erase(BuildingId::kArmourShop);
+  data.currentSkin = 1;
+  Reenter();
+  const int buttons = UITownBottomMenuNew::Self()->UpdateMenu();
+  EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("build06_0"));
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("snow/"));
+  MainTown::Self()->OnBtn06(nullptr, Event::UpInside);
+  ExpectText(TextCode::BuildArmorShop);
+  EXPECT_EQ(MainTown::Self()->parent()->find("tip")->ancestor<MainTown>(), nullptr);
+  EXPECT_FALSE(data.buildings.contains(BuildingId::kArmourShop));
+
+  data.buildings[BuildingId::kArmourShop] = {0, buildingInfo::kUnderConstruction, Now() + 5};
+  Play("wait 2.1\nexpect-text 00:00:0\nwait 4\nexpect UITipBar\nexpect-no-text 00:00:0");
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kArmourShop), 1);
+  EXPECT_THAT(data.logs[LogIndex::kTown], Contains("36|1|b6|200"));
+  EXPECT_EQ(UITownBottomMenuNew::Self()->find("mBtn5")->tag(), BuildingId::kArmourShop);
+  EXPECT_NE(UITownBottomMenuNew::Self()->find("mBtn" + std::to_string(buttons))->tag(),
+            Node::kNoTag);
+  EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("snow/build06"));
+
+  data.currentSkin = 0;
+  MainTown::Self()->OnSkin(nullptr, Event::UpInside);
+  EXPECT_THAT(PictureFile("mBuild06"), Not(HasSubstr("snow/")));
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("zhuCheng"));
+}
+
+TEST_F(TownScreen, TheMenusPageSlideAndFold) {
+  Play(R"(expect-no-text Skills
+          tap UITownBottomMenuNew.OnRefresh
+          expect-text Skills
+          tap UITownBottomMenuNew.OnHide
+          wait 0.2
+          expect-no-text Skills
+          tap UITownBottomMenuNew.OnShow
+          expect-text Skills
+          tap UITownMenu.OnMenu
+          expect-text Achievements
+          tap 100 300
+          expect-no-text Achievements
+          tap UITownBottomMenuNew.OnClick 1
+          expect UIPlaza)");
+}
+
+TEST_F(TownScreen, TheRentIsPaidOnceAnHour) {
+  const int diamonds = data.diamonds;
+  Play("tap UITownReward.OntBtn\nwait 2\nexpect-text 00:59:5");
+  EXPECT_NEAR(data.townRewardTime, Now(), 3);
+  EXPECT_THROW(Play("tap UITownReward.OntBtn"), drive::Failure);
+  Play("tap UIPlazaReward.OntBtn\nwait 2\nexpect-text 11:59:5");
+  EXPECT_GT(data.diamonds, diamonds);
+  Play("skip 3600\nwait 1.5\ntap UITownReward.OntBtn");
+  EXPECT_NEAR(data.townRewardTime, Now(), 2);
+}
+
+TEST_F(TownScreen, AClaimThatTheServerDoesNotConfirmGrantsNothing) {
+  data.plazaRewardTime = Now() - 100;
+  Play("tap UIPlazaReward.OntBtn");
+  ExpectText(TextCode::ClockWrong);
+  EXPECT_EQ(data.diamonds, 500);
+
+  Start({.town = drive::Driver::Town::Mid, .noServer = true});
+  Play("tap UIPlazaReward.OntBtn");
+  ExpectText(TextCode::NoNetwork);
+  EXPECT_EQ(data.diamonds, 500);
+}
+
+TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
+  Play(
+      "tap UITown.OnInfo\nexpect-text 30/\nexpect-no-text Fountain bonus\ntap 900 300\nexpect-no "
+      "UITownInfo");
+  UserData::SetIntValue(SlotKey::kTimedCard, Now() + 30 * 86400);
+  UserData::SetIntValue(SlotKey::kLastingCard, Now());
+  Play("tap UITown.OnVip\nexpect-text 80%\nwait 2\nexpect-text 719:59:5");
+
+  UserData::SetIntValue(SlotKey::kTimedCard, Now() - 30);
+  Play("wait 1.1");
+  EXPECT_NE(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
+  Play("skip 32\nwait 1.1");
+  EXPECT_EQ(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
+}
+
+TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
+  const std::vector<int> formulas = DataManager::GetDeflautFormula();
+  data.logs[BuildingId::kWorkshop].clear();
+  data.manufactureQueue = {{formulas[0], {Now() - 10, 10}},
+                           {formulas[1], {Now() - 10, 10}},
+                           {formulas[2], {Now(), 600}}};
+  Play("wait 1.1");
+  EXPECT_EQ(data.manufactureQueue.size(), 2u);
+  Play("wait 3");
+  EXPECT_EQ(data.manufactureQueue.size(), 1u);
+  EXPECT_THAT(data.logs[BuildingId::kWorkshop],
+              ::testing::ElementsAre(StartsWith("40|i"), StartsWith("40|i")));
+}
+
+TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
+  const expeditionConfig& expedition = expeditionConfigMgr::Instance().begin()->second;
+  Hero* leader = EntityManager::Instance().GetEntityFromID(data.GetFirstHero(0));
+  if (leader->HasTeam()) leader->Recall(true, true);
+  Dispatch::OnExpedition(0, -(expedition.id * 10 + 2), Now() + 100);
+  Play("wait 2");
+  ASSERT_TRUE(data.expeditions.contains(leader->ID()));
+
+  const auto expBefore = leader->AddExp(0);
+  Play("skip 100\nwait 1.1");
+  EXPECT_FALSE(data.expeditions.contains(leader->ID()));
+  EXPECT_GE(leader->AddExp(0) - expBefore, expedition.tier2Exp);
+  EXPECT_FALSE(leader->HasTeam());
+}
+
+TEST_F(TownScreen, TheTownLivesAndIsSavedEveryMinute) {
+  const int savedAt = data.saveTime;
+  Play("wait 61");
+  EXPECT_GE(data.saveTime - savedAt, 59);
+  EXPECT_FALSE(MainTown::Self()->mHeroContainer->children().empty());
+}
+
+TEST_F(TownScreen, TimeAwayIsReplayedOnce) {
+  UserData::SetIntValue("offlineTime", 7200);
+  Reenter();
+  Play("wait 2");
+  EXPECT_EQ(HelloWorld::trueOfflineTime, 5040);
+  EXPECT_GT(HelloWorld::newExp, 0);
+  Reenter();
+  EXPECT_EQ(HelloWorld::trueOfflineTime, 0);
+}
+
+TEST_F(TownScreen, EveryPaidPackIsGrantedOnceEvenWhenTheSceneIsLeft) {
+  SdkHelper::Instance().SetChannelId(Channel::kHuoXing);
+  Reenter();
+  const auto pay = [] { engine::Events::instance().post("AndroidPayMsg", PackId::kVault); };
+  const auto bought = [] { return UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0); };
+  pay();
+  pay();
+  Play("wait 1");
+  EXPECT_EQ(bought(), 2);
+  pay();
+  Reenter();
+  Play("wait 1");
+  EXPECT_EQ(bought(), 3);
+}
+
+TEST_F(TownScreen, TheCoinShopSellsGoldWhileTheDiamondsLast) {
+  data.diamonds = 19;
+  const int gold = data.gold;
+  Play("open UICoinShop\ntap UICoinShopItem.OnBuy 1");
+  EXPECT_GE(data.gold, gold + 5000);
+  Play("tap UICoinShopItem.OnBuy 1");
+  ExpectText(TextCode::LackDiamonds);
+  EXPECT_EQ(data.diamonds, 9);
+}
