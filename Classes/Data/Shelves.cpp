@@ -5,13 +5,11 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TownLog.h"
 
 namespace {
-
-// The seconds that the town's own goods stay on sale.
-constexpr int kShelfLife = 24 * 60 * 60;
 
 ShelfList* ShelfHolding(const ShelfItem& item) {
   if (!item) return nullptr;
@@ -43,7 +41,7 @@ int DataManager::UpdateShopSJ(int category) {
   const auto shelf = shelves.find(kTownSeller);
   if (shelf == shelves.end()) return 0;
 
-  const std::int64_t cutoff = engine::Clock::seconds() - kShelfLife;
+  const std::int64_t cutoff = engine::Clock::seconds() - Trade::kShelfLife;
   const auto isStale = [&](const ShelfItem& item) {
     return item && item->IsOnSale() && item->listTime < cutoff &&
            (category == -1 || DataHelper::FilterItems(item->itemId) == category);

@@ -25,14 +25,19 @@ BAR_COLOURS = {"green": "#6cc046", "blue": "#4fb0ee", "red": "#e2553f", "gold": 
 _GLOSS = linear((0, "#fff", 0.42), (1, "#fff", 0.08))
 
 
-def button(name, colour, pressed=False):
+def button_face(colour, pressed=False):
+    """A button 160 x 64."""
     top = 6 if pressed else 2
     face = lit(shade(colour, 0.86), 1.05, 0.9) if pressed else lit(colour, 1.3, 0.84)
     body = box(2, 8, 156, 54, 14, shade(colour, 0.52), 2.5) + box(2, top, 156, 54, 14, face, 2.5)
     body += rim(5, top + 3, 150, 48, 11, shade(colour, 1.6), 0.55)
     if not pressed:
         body += box(8, 7, 144, 19, 9, _GLOSS, 0) + stroke("M11 15Q12 10 18 10", "#fff", 2.4, 0.8)
-    return picture(f"kit_btn_{name}.png", 160, 64, body, (22, 20, 22, 22))
+    return body
+
+
+def button(name, colour, pressed=False):
+    return picture(f"kit_btn_{name}.png", 160, 64, button_face(colour, pressed), (22, 20, 22, 22))
 
 
 def tab(chosen):

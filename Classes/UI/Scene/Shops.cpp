@@ -1,5 +1,9 @@
 #include "Classes/UI/Scene/Shops.h"
 
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/ShopSJ/UIShopSJ.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
+
 Interior::Plan ShopInterior::PlanOf(int category) {
   static constexpr Stage kStages[] = {Stage::WeaponShop, Stage::ArmorShop, Stage::JewelryShop};
   static constexpr Keeper kKeepers[] = {
@@ -7,7 +11,9 @@ Interior::Plan ShopInterior::PlanOf(int category) {
       {"mNpc3", "npc3", 0.35f, 999993},
       {"mNpc4", "npc4", 0.35f, 999994},
   };
-  return {.stage = kStages[category], .log = ShopOfCategory(category), .keepers = {&kKeepers[category], 1}};
+  return {.stage = kStages[category],
+          .log = ShopOfCategory(category),
+          .keepers = {&kKeepers[category], 1}};
 }
 
 ShopInterior::ShopInterior(int category) : Interior(PlanOf(category)), category_(category) {}
@@ -27,7 +33,7 @@ void ShopInterior::ShowTradeScreen(Node* screen) {
 }
 
 void ShopInterior::OnSale(Sender, Event) {
-  // TODO(UIHouseBag): if (!UIHouseBag::Self()) ShowTradeScreen(UIHouseBag::createNode()); in mode 0.
+  if (!UIHouseBag::Self()) ShowTradeScreen(UIHouseBag::createNode());
 }
 
 void ShopInterior::OnManufacture(Sender, Event) {
@@ -35,9 +41,9 @@ void ShopInterior::OnManufacture(Sender, Event) {
 }
 
 void ShopInterior::OnShopSj(Sender, Event) {
-  // TODO(UIShopSJ): if (!UIShopSJ::Self()) ShowTradeScreen(UIShopSJ::createNode());
+  if (!UIShopSJ::Self()) ShowTradeScreen(UIShopSJ::createNode());
 }
 
 void ShopInterior::OnMarket(Sender, Event) {
-  // TODO(UIShopSell): ShowTradeScreen(UIShopSell::createNode());
+  if (!UIShopSell::Self()) ShowTradeScreen(UIShopSell::createNode());
 }

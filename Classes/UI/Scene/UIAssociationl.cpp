@@ -2,6 +2,8 @@
 
 #include "Classes/Data/GameIds.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
 
 UIAssociationl::UIAssociationl()
     : Screen(Plan{.stage = Stage::Association,
@@ -21,7 +23,8 @@ void UIAssociationl::OnPublishTask(Sender, Event) {
 }
 
 void UIAssociationl::OnHousebag(Sender, Event) {
-  // TODO(UIHouseBag): unless it is open, add it in mode 0 with z-order and tag 4 (the materials).
+  if (UIHouseBag::Self()) return;
+  addChild(UIHouseBag::createNode(), UIEquipLabel::kMaterials, UIEquipLabel::kMaterials);
 }
 
 void UIAssociationl::OnHero(Sender, Event) {

@@ -8,10 +8,11 @@
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/UIHero.h"
-#include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewShop/UIShopLog.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
@@ -121,7 +122,7 @@ void UITown::OnBattleMap(Sender, Event) {
 }
 
 void UITown::OnLog(Sender, Event) {
-  // TODO(UIShopLog): addChild(UIShopLog::createNode(LogIndex::kTown, "UIShopLog.ccbi"));
+  addChild(UIShopLog::createNode(LogIndex::kTown));
 }
 
 void UITown::OnAssistant(Sender, Event) {

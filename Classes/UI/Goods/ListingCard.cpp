@@ -1,0 +1,27 @@
+#include "Classes/UI/Goods/ListingCard.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/GameIds.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/Util/Format.h"
+
+void ListingCard::BindCard(Binder& b) {
+  b.Member("mGlow", mGlow);
+  b.Member("mEquipmentShade0", mEquipmentShade0);
+  b.Member("mEquipmentShade1", mEquipmentShade1);
+  b.Member("mEquipment", mEquipment);
+  b.Member("mName", mName);
+  b.Member("mPrice", mPrice);
+  b.Member("mSold", mSold);
+}
+
+void ListingCard::ShowPictureAndName() {
+  const int row = ItemRowOf(record->itemId);
+  const Color color = Hero::QualityColor(ItemQualityOf(record->itemId));
+  for (Sprite* sprite : {mEquipmentShade0, mEquipmentShade1, mEquipment}) {
+    UpdateFrame(sprite, Helper::Format("%d.png", row));
+  }
+  for (Sprite* light : {mGlow, mEquipmentShade0, mEquipmentShade1}) light->setColor(color);
+  UpdateLableWithColor(mName, itemConfigMgr::Instance().Get(row).name, color);
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Trade.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Goods/ListingGrid.h"
+
+// A screen that lists shelf records one category at a time: the town's shelves, or the market. Its
+// tag is the UIEquipLabel::Step that it opens on.
+template <class T, class Row, int kRowsPerColumn>
+class ListingScreen : public Dialog<T> {
+ public:
+  using Table = ListingTableViewLayer<T, Row, kRowsPerColumn>;
+
+  // Lists the goods of a category as they are now. Materials leave the list as it is.
+  void LoadItems(int category, int sortKey) {
+    mCategory = category;
+    mSortKey = sortKey;
+    if (CategoryOfSlot(category) == ShopCategory::kNone) return;
+    mShownGoods = GoodsOnOffer();
+    std::erase_if(mShownGoods, [category](const ShelfItem& item) {
+      return DataHelper::FilterItems2(item->itemId) != category;
+    });
+    Trade::Sort(mShownGoods, sortKey);
+    selected_ = nullptr;
+    Table::Replace(*mContainer, static_cast<int>(mShownGoods.size()));
+    mEmpty->setVisible(mShownGoods.empty());
+    Listed();
+  }
+  void LoadItems() { LoadItems(mCategory, mSortKey); }
+
+  // Lists them again after one has gone, and stays at the same place in the list.
+  void ReloadInPlace() {
+    using View = ListingTableView<Row>;
+    if (View::Self()) View::Self()->AutoMove(true);
+    LoadItems();
+    if (View::Self()) View::Self()->AutoMove(false);
+  }
+
+  bool IsSelected(const ShelfItem& item) const { return item && item == selected_; }
+  // Makes it the only selected record.
+  void AddSelect(ShelfItem item) {
+    selected_ = std::move(item);
+    if (Table::Self()) Table::Self()->UpdateAll();
+  }
+
+  void OnBack(Sender, Event) { this->Close(); }
+
+  ShelfList mShownGoods;
+
+ protected:
+  // What may be listed, of every category.
+  virtual ShelfList GoodsOnOffer() const = 0;
+  // A new list is on show.
+  virtual void Listed() {}
+
+  void Bind(Binder& b) override {
+    b.Member("mContainer", mContainer);
+    b.Member("mEmpty", mEmpty);
+  }
+
+  void Entered() override {
+    const int step = this->tag() == Node::kNoTag ? UIEquipLabel::kWeapons : this->tag();
+    if (auto* tabs = UIEquipLabel::Self()) tabs->ShowMenu(step);
+    this->listen(UIEquipLabel::kEvent,
+                 [this](const EventData& event) { LoadItems(event.number, mSortKey); });
+  }
+
+  int mCategory = ItemSlot::kWeapon;
+  int mSortKey = SortKey::kLevel;
+
+ private:
+  Node* mContainer = nullptr;
+  Node* mEmpty = nullptr;
+  ShelfItem selected_;
+};

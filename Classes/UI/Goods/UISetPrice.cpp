@@ -1,0 +1,74 @@
+#include "Classes/UI/Goods/UISetPrice.h"
+
+#include <utility>
+
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
+#include "engine/widgets/Slider.h"
+
+namespace {
+
+constexpr float kReferenceShare = 0.6666667f;
+constexpr float kHighestMarkup = 3.f;
+
+}  // namespace
+
+UISetPrice* UISetPrice::Ask(Node* parent, int base, int current, PriceHandler onOk,
+                            const char* layout) {
+  if (Self() || !parent) return nullptr;
+  UISetPrice* dialog = createNode(layout);
+  dialog->SetPrice(base, current);
+  dialog->onOk_ = std::move(onOk);
+  return parent->addChild(dialog);
+}
+
+void UISetPrice::Bind(Binder& b) {
+  b.Member("mOldPrice", mOldPrice);
+  b.Member("mPrice", mPrice);
+  b.Member("mState", mState);
+  b.Member("mPercent", mPercent);
+  b.Member("mSlider", mSlider);
+  b.Member("mFrame", mFrame);
+  b.Member("mIcon", mIcon);
+  b.Member("mCount", mCount);
+  b.Button("valueChanged", &UISetPrice::valueChanged);
+  b.Button("OnOk", &UISetPrice::OnOk);
+  b.Button("OnCancel", &UISetPrice::OnCancel);
+}
+
+void UISetPrice::Loaded() {
+  mSlider->setRange(0.f, kHighestMarkup);
+  mSlider->setValue(1.f);
+  UpdateFrame(mFrame, "p_0.png");
+  UpdateFrame(mIcon, "ui_gj_jb.png");
+}
+
+void UISetPrice::SetPrice(int base, int current) {
+  basePrice_ = base;
+  mRefPrice = static_cast<int>(static_cast<float>(base) * kReferenceShare);
+  UpdateLable(mOldPrice, base);
+  if (mRefPrice > 0) {
+    mSlider->setValue(static_cast<float>(current) / static_cast<float>(mRefPrice));
+  } else {
+    mSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
+  }
+}
+
+void UISetPrice::ShowGoods(int itemId, int count) {
+  Helper::UpdateGoods(mFrame, mIcon, itemId);
+  if (count > 1) UpdateLable(mCount, "x%d", count);
+}
+
+void UISetPrice::valueChanged(Sender, Event) {
+  const float markup = mSlider->value();
+  chosenPrice_ = ClampToInt(static_cast<float>(mRefPrice) * markup);
+  UpdateFrame(mState, markup >= 1.f ? "jg_jt1.png" : "jg_jt2.png");
+  UpdateLable(mPrice, chosenPrice_);
+  UpdateLable(mPercent, "%d%%", static_cast<int>(markup * 100.f));
+}
+
+void UISetPrice::OnOk(Sender, Event) {
+  if (const PriceHandler handler = std::exchange(onOk_, nullptr)) handler(chosenPrice_);
+  Close();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/NewFilter/OptionFilters.h"
+#include "Classes/UI/NewFilter/UIQualityFilter.h"
+
+// A button that opens a panel of option filters. Closing the panel by the button posts the class's
+// kApplied as "QualityEvent"; a tap beside the panel only closes it.
+template <class T>
+class FilterBar : public Screen<T> {
+ public:
+  bool IsOpen() const { return mPanel->isVisible(); }
+
+  void OnFilter(Sender sender, Event) {
+    SetOpen(!IsOpen());
+    if (sender && !IsOpen()) engine::Events::instance().post(UIQualityFilter::kEvent, T::kApplied);
+  }
+
+  // Clears every choice.
+  void Reset() {
+    if (auto* filter = UINewQualityFilter::Self()) filter->Reset(false);
+    if (auto* filter = UINewLevelFilter::Self()) filter->Reset(false);
+    if (auto* filter = UINewDiscountFilter::Self()) filter->Reset(false);
+  }
+
+ private:
+  void Bind(Binder& b) override {
+    b.Member("mToggle", mToggle);
+    b.Member("mPanel", mPanel);
+    b.Button("OnFilter", &FilterBar::OnFilter);
+  }
+
+  void Entered() override { SetOpen(false); }
+
+  void SetOpen(bool open) {
+    mPanel->setVisible(open);
+    mToggle->title().setCaption(open ? "goods.apply" : "goods.filter");
+    if (open) {
+      UpdateFrame(mToggle, "qr_1.png", "qr_2.png");
+      this->OnTapOutside(mPanel, [this] { SetOpen(false); });
+    } else {
+      UpdateFrame(mToggle, "UI40000.png", "UI40000_2.png");
+      this->clearTouchHandler();
+    }
+  }
+
+  Button* mToggle = nullptr;
+  Node* mPanel = nullptr;
+};
+
+// The warehouse's filters: quality and level.
+class UINewHouseBagFilter final : public FilterBar<UINewHouseBagFilter> {
+  SCREEN(UINewHouseBagFilter)
+ public:
+  static constexpr int kApplied = 999;
+};
+
+// The market's filters: quality, level and discount.
+class UINewShopSellFilter final : public FilterBar<UINewShopSellFilter> {
+  SCREEN(UINewShopSellFilter)
+ public:
+  static constexpr int kApplied = UIQualityFilter::kAny;
+};

@@ -1,0 +1,9 @@
+#include "Classes/UI/NewFilter/OptionFilters.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/GameIds.h"
+
+bool PassesGoodsFilters(int itemId) {
+  return UINewQualityFilter::Passes(ItemQualityOf(itemId)) &&
+         UINewLevelFilter::Passes(itemConfigMgr::Instance().Get(ItemRowOf(itemId)).level);
+}

@@ -1,0 +1,19 @@
+#include "Classes/UI/NewFilter/UIAttrSort.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/NewFilter/SortMenu.h"
+
+void UIAttrSort::Bind(Binder& b) {
+  b.Member("mSortBk", mSortBk);
+  b.Member("mSortBtn", mSortBtn);
+  b.Member("mSortName", mSortName);
+  b.Button("OnSort", &UIAttrSort::OnSort);
+  SortMenu::BindOptions(b, [this](int key) { UpdateBtnState(key); });
+}
+
+void UIAttrSort::UpdateBtnState(int key) {
+  mSortBk->setVisible(false);
+  UpdateFrame(mSortBtn, SortMenu::Picture(key));
+  mSortName->setCaption(SortMenu::Caption(key));
+  engine::Events::instance().post(kEvent, key);
+}

@@ -1,0 +1,36 @@
+#include "Classes/UI/NewFilter/UIQualityFilter.h"
+
+void UIQualityFilter::Bind(Binder& b) {
+  b.Member("mFilterBk", mFilterBk);
+  b.Member("mChoice", mChoice);
+  b.Button("OnSort", &UIQualityFilter::OnSort);
+  int quality = 1;
+  for (const char* handler : {"OnSort4", "OnSort5", "OnSort6", "OnSort7", "OnSort8"}) {
+    b.Button(handler, [this, quality](Sender sender, Event) { QualityState(sender, quality); });
+    ++quality;
+  }
+}
+
+void UIQualityFilter::UpdateQualityBtn(Button* button) {
+  if (highlighted_) highlighted_->setHighlighted(false);
+  highlighted_ = button;
+  if (button) button->setHighlighted(true);
+}
+
+void UIQualityFilter::Reset() {
+  mQuality = kAny;
+  mChoice->setCaption("goods.any-quality");
+  UpdateQualityBtn(nullptr);
+}
+
+void UIQualityFilter::QualityState(Sender sender, int quality) {
+  mFilterBk->setVisible(false);
+  if (quality == mQuality) {
+    Reset();
+  } else {
+    mQuality = quality;
+    mChoice->setCaption("goods.quality" + std::to_string(quality));
+    UpdateQualityBtn(sender.as<Button>());
+  }
+  engine::Events::instance().post(kEvent, mQuality);
+}

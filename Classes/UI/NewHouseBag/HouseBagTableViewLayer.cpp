@@ -1,0 +1,62 @@
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
+
+#include "Classes/UI/NewHouseBag/UIHouseBagItem.h"
+#include "engine/widgets/TableView.h"
+
+HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids, Size cellSize,
+                                                     Size viewSize, Vec2 position, int mode) {
+  auto* layer = make<HouseBagTableViewLayer>();
+  s_self = layer;
+  layer->mMode = mode;
+  layer->mRows = std::max(kFewestRows, (static_cast<int>(ids.size()) + kColumns - 1) / kColumns);
+  layer->mIds = ids;
+  layer->mIds.resize(layer->mRows * kColumns);
+
+  TableView* view = layer->view_ = layer->addChild(make<TableView>());
+  view->setSize(viewSize);
+  view->setPosition(position);
+  view->setSource({cellSize, [layer] { return layer->mRows; },
+                   [layer](Node& cell, int row) { layer->FillRow(cell, row); }});
+
+  // Only now, and not whenever the row scrolls back in: that would select what the player had
+  // unselected.
+  if (Node* firstRow = view->cellAt(0)) {
+    firstRow->childByTag<UIHouseBagItem>(0)->OnClick(nullptr, Event::UpInside);
+  }
+  return layer;
+}
+
+void HouseBagTableViewLayer::FillRow(Node& cell, int row) {
+  for (int column = 0; column < kColumns; ++column) {
+    SlotInColumn<UIHouseBagItem>(cell, column, kColumns)
+        ->UpdateInfo(mIds[row * kColumns + column], mMode);
+  }
+}
+
+int HouseBagTableViewLayer::IdAt(int index) const {
+  return index >= 0 && index < std::ssize(mIds) ? std::abs(mIds[index]) : 0;
+}
+
+void HouseBagTableViewLayer::UpdateIds(int index, bool exclusive) {
+  if (exclusive) UpdateSelectIds(kEveryId, false);
+  if (IdAt(index) != 0) mIds[index] = -mIds[index];
+}
+
+void HouseBagTableViewLayer::UpdateSelectIds(int id, bool select) {
+  for (int& slot : mIds) {
+    const int held = std::abs(slot);
+    if (id == kEveryId || held == id) slot = select ? -held : held;
+  }
+}
+
+void HouseBagTableViewLayer::UpdateAll() {
+  for (const auto& [row, cell] : view_->liveCells()) FillRow(*cell, row);
+}
+
+std::vector<int> HouseBagTableViewLayer::GetSelectIds() const {
+  std::vector<int> selected;
+  for (int slot : mIds) {
+    if (slot < 0) selected.push_back(-slot);
+  }
+  return selected;
+}

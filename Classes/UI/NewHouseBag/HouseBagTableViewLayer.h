@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// The warehouse's grid of slots, and which of them are selected. Only the rows in view exist.
+class HouseBagTableViewLayer final : public Node {
+ public:
+  static constexpr int kColumns = 6;
+  static constexpr int kFewestRows = 5;
+  // For UpdateSelectIds.
+  static constexpr int kEveryId = -1;
+
+  // A grid of the ids with its first slot clicked. `mode` is the sort key that the slots show.
+  static HouseBagTableViewLayer* Load(const std::vector<int>& ids, Size cellSize, Size viewSize,
+                                      Vec2 position, int mode);
+  static HouseBagTableViewLayer* Self() { return s_self.get(); }
+
+  // The id in a slot, selected or not; 0 for an empty one.
+  int IdAt(int index) const;
+
+  // These change the selection, and UpdateAll shows it.
+  void UpdateIds(int index, bool exclusive);
+  void UpdateSelectIds(int id, bool select);
+  void UpdateAll();
+
+  // One id for each selected slot, in the grid's order.
+  std::vector<int> GetSelectIds() const;
+
+ private:
+  void FillRow(Node& cell, int row);
+
+  static inline engine::Weak<HouseBagTableViewLayer> s_self;
+  TableView* view_ = nullptr;
+  int mMode = 0;
+  int mRows = 0;
+  // Row by row. An id is negated while its slot is selected.
+  std::vector<int> mIds;
+};

@@ -1,0 +1,162 @@
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Trade.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/NewFilter/FilterBars.h"
+#include "Classes/UI/NewFilter/UIAttrSort.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
+
+namespace {
+
+constexpr float kSlotRowHeight = 113.f;
+
+}  // namespace
+
+void UIHouseBag::Bind(Binder& b) {
+  BindDetails(b);
+  b.Member("mName1", mName1);
+  b.Member("mText1", mText1);
+  b.Member("mFrame1", mFrame1);
+  b.Member("mIcon1", mIcon1);
+  b.Member("mStock", mStock);
+  b.Member("mSelectedCount", mSelectedCount);
+  b.Member("mContainer", mContainer);
+  b.Member("mEmpty", mEmpty);
+  b.Member("mInfoBg11", mInfoBg11);
+  b.Member("mInfoBg22", mInfoBg22);
+  b.Member("mTools", mTools);
+  b.Member("mMaterialsHint", mMaterialsHint);
+  b.Member("mBtnSale", mBtnSale);
+  b.Member("mBtnDestory", mBtnDestory);
+  b.Member("mBtnSelectAll", mBtnSelectAll);
+  b.Button("OnSale", &UIHouseBag::OnSale);
+  b.Button("OnDestory", &UIHouseBag::OnDestory);
+  b.Button("OnSelectAll", &UIHouseBag::OnSelectAll);
+  b.Button("OnDescription", &UIHouseBag::OnDescription);
+}
+
+void UIHouseBag::Entered() {
+  DataManager::Instance().UpdateShopSJ();
+  TakeStock();
+  if (auto* tabs = UIEquipLabel::Self())
+    tabs->ShowMenu(tag() == kNoTag ? UIEquipLabel::kWeapons : tag());
+  listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
+  listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
+  listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
+}
+
+void UIHouseBag::Leaving() {
+  DataManager::Instance().Save(true);
+}
+
+void UIHouseBag::TakeStock() {
+  mTypeItems.clear();
+  for (const auto& [id, count] : DataManager::Instance().GetWorldBag()) {
+    if (count > 0) mTypeItems[DataHelper::FilterItems2(id)][id] = count;
+  }
+}
+
+void UIHouseBag::BtnState(int category) {
+  mCategory = category;
+  mInfoBg22->setVisible(ShowsMaterials());
+  mMaterialsHint->setVisible(ShowsMaterials());
+  for (Node* node : std::initializer_list<Node*>{mInfoBg11, mTools, mBtnSale}) {
+    node->setVisible(!ShowsMaterials());
+  }
+  LoadItems();
+}
+
+void UIHouseBag::SortState(int sortKey) {
+  mSortKey = sortKey;
+  LoadItems();
+}
+
+void UIHouseBag::OnQualityEvent(int quality) {
+  if (quality != UINewHouseBagFilter::kApplied) {
+    mQualityState = quality;
+    LoadItems();
+    return;
+  }
+  mQualityState = kNone;
+  if (auto* dropDown = UIQualityFilter::Self()) dropDown->Reset();
+  LoadItems();
+  HouseBagTableViewLayer::Self()->UpdateSelectIds(HouseBagTableViewLayer::kEveryId, true);
+  SetSelectAll(true);
+  ShowSelection();
+}
+
+std::vector<int> UIHouseBag::ListedIds() {
+  std::vector<int> ids;
+  for (const auto& [id, count] : mTypeItems[mCategory]) {
+    if (ShowsMaterials()) {
+      ids.push_back(id);
+    } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
+               PassesGoodsFilters(id)) {
+      ids.insert(ids.end(), count, id);
+    }
+  }
+  Trade::Sort(ids, mSortKey);
+  return ids;
+}
+
+void UIHouseBag::LoadItems() {
+  const std::vector<int> ids = ListedIds();
+  mInfoBg11->parent()->setVisible(!ids.empty());
+  mEmpty->setVisible(ids.empty());
+  SetSelectAll(false);
+
+  if (auto* old = HouseBagTableViewLayer::Self()) old->removeFromParent();
+  const Rect box = mContainer->boundingBox();
+  mContainer->setVisible(false);
+  mContainer->parent()->addChild(HouseBagTableViewLayer::Load(ids, {box.size.width, kSlotRowHeight},
+                                                              box.size, box.origin, mSortKey));
+}
+
+void UIHouseBag::SetShownId(int id) {
+  if (id != mShownId) SetSelectAll(false);
+  mShownId = id;
+}
+
+void UIHouseBag::UpdateLable1(int id) {
+  SetShownId(id);
+  ShowDetails(id);
+}
+
+void UIHouseBag::UpdateLable2(int id) {
+  SetShownId(id);
+  const materialConfig* material = DataHelper::FindMaterial(id);
+  if (!material) return;
+  Helper::UpdateGoods(mFrame1, mIcon1, id);
+  mName1->setText(material->name);
+  mText1->setText(Indented(material->desc));
+  UpdateLable(mStock, caption("warehouse.stock"), DataManager::Instance().GetBagItemNum(id));
+}
+
+void UIHouseBag::SetSelectAll(bool on) {
+  mSelectAll = on;
+  UpdateFrame(mBtnSelectAll, on ? "btnSelectAll_2.png" : "btnSelectAll.png");
+}
+
+void UIHouseBag::ShowSelection() {
+  HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
+  grid->UpdateAll();
+  UpdateLable(mSelectedCount, caption("warehouse.selected"),
+              static_cast<int>(grid->GetSelectIds().size()));
+}
+
+void UIHouseBag::OnSelectAll(Sender, Event) {
+  HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
+  if (!grid) return;
+  SetSelectAll(!mSelectAll);
+  grid->UpdateSelectIds(mShownId, mSelectAll);
+  ShowSelection();
+}
+
+void UIHouseBag::OnDescription(Sender, Event) {
+  mText->parent()->setVisible(!mText->parent()->isVisible());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/UI/Goods/GoodsDetails.h"
+
+// The warehouse: the town's goods by category, to be put on the shelves or melted for gold. Its tag
+// is the UIEquipLabel::Step that it opens on.
+class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
+  SCREEN(UIHouseBag)
+ public:
+  bool ShowsMaterials() const { return mCategory == ItemSlot::kMaterial; }
+
+  void BtnState(int category);
+  void SortState(int sortKey);
+  // Builds the list of the current category afresh, with its first entry selected.
+  void LoadItems();
+  // Describe a piece of equipment, and a material.
+  void UpdateLable1(int id);
+  void UpdateLable2(int id);
+  // Brings the grid's marks and their count up to date.
+  void ShowSelection();
+
+  // With a sender these two ask, and without one they act.
+  void OnSale(Sender sender, Event);
+  void OnDestory(Sender sender, Event);
+
+  // Selects, or unselects, every piece of the goods being described.
+  void OnSelectAll(Sender, Event);
+  void OnDescription(Sender, Event);
+  void OnBack(Sender, Event) { Close(); }
+
+  Button* mBtnSale = nullptr;
+
+ private:
+  static constexpr int kNone = -1;
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void TakeStock();
+  std::vector<int> ListedIds();
+  void OnQualityEvent(int quality);
+  void SetShownId(int id);
+  void SetSelectAll(bool on);
+
+  std::vector<int> SelectedPieces() const;
+  void AskPrice();
+  void PutSelectionOnSale();
+  void ReloadAfterTrade();
+
+  Label* mName1 = nullptr;
+  Label* mText1 = nullptr;
+  Sprite* mFrame1 = nullptr;
+  Sprite* mIcon1 = nullptr;
+  Label* mStock = nullptr;
+  Label* mSelectedCount = nullptr;
+  Node* mContainer = nullptr;
+  Node* mEmpty = nullptr;
+  Node* mInfoBg11 = nullptr;
+  Node* mInfoBg22 = nullptr;
+  Node* mTools = nullptr;
+  Node* mMaterialsHint = nullptr;
+  Button* mBtnDestory = nullptr;
+  Button* mBtnSelectAll = nullptr;
+
+  int mCategory = ItemSlot::kWeapon;
+  int mSortKey = 0;
+  int mQualityState = kNone;
+  int mShownId = kNone;
+  bool mSelectAll = false;
+  // By category, the counts as they were on entering or after the last trade.
+  std::map<int, std::map<int, int>> mTypeItems;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/UI/Goods/GoodsCell.h"
+
+// One slot of the warehouse's grid. Its tag is its column, and its parent's tag its row.
+class UIHouseBagItem final : public Screen<UIHouseBagItem>, public GoodsCell {
+  SCREEN(UIHouseBagItem)
+ public:
+  // The id is negative while selected, and 0 for an empty slot.
+  void UpdateInfo(int id, int sortKey);
+  void OnClick(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+};

@@ -1,0 +1,189 @@
+#include "Classes/UI/NewShop/UIShop.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Trade.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Goods/UISetPrice.h"
+#include "Classes/UI/NewFilter/SortMenu.h"
+#include "Classes/UI/NewShop/UIShopItem.h"
+#include "Classes/UI/NewShop/UIShopLog.h"
+#include "engine/widgets/TableView.h"
+
+namespace {
+
+constexpr int kShopColumns = 5;
+constexpr int kFewestShopRows = 5;
+constexpr float kShopRowHeight = 113.f;
+constexpr std::string_view kPriceClock = "SellTimeP";
+
+bool IsShopBuilt(int category) {
+  return DataManager::Instance().IsBuildingExist(ShopOfCategory(category), 1);
+}
+
+}  // namespace
+
+void UIShop::Bind(Binder& b) {
+  BindDetails(b);
+  b.Member("mBtnFirst", mBtnFirst);
+  b.Member("mPrice", mPrice);
+  b.Member("mShop0", mShop0);
+  b.Member("mShop1", mShop1);
+  b.Member("mSaleTime", mSaleTime);
+  b.Member("mNeedCion", mNeedCion);
+  b.Member("mContainer", mContainer);
+  b.Member("mDetails", mDetails);
+  b.Member("mEmpty", mEmpty);
+  b.Member("mSortBk", mSortBk);
+  b.Member("mSortName", mSortName);
+  b.Member("mSwitch", mSwitch);
+  b.Member("mBtnSort0", mBtnSort0);
+  b.Member("mBtnSort1", mBtnSort1);
+  b.Button("OnBtn0", &UIShop::OnBtn0);
+  b.Button("OnBtn1", &UIShop::OnBtn1);
+  b.Button("OnBtn2", &UIShop::OnBtn2);
+  b.Button("OnBuy", &UIShop::OnBuy);
+  b.Button("OnDel", &UIShop::OnDel);
+  b.Button("OnModify", &UIShop::OnModify);
+  b.Button("OnSale", &UIShop::OnSale);
+  b.Button("OnSort", &UIShop::OnSort);
+  b.Button("OnLog", &UIShop::OnLog);
+  SortMenu::BindOptions(b, [this](int key) { SortBy(key); });
+}
+
+void UIShop::Entered() {
+  mSortBk->setVisible(false);
+  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
+    if (IsShopBuilt(category)) return ShowShop(category);
+  }
+}
+
+void UIShop::Leaving() {
+  DataManager::Instance().Save(true);
+}
+
+void UIShop::ShowShop(int category) {
+  if (IsShopBuilt(category)) {
+    mShopTab = category;
+    LoadItems();
+  } else {
+    UITextTip::ShowTip(TextCode::NoWeaponShop + category);
+  }
+  UpdateSelectTab();
+}
+
+void UIShop::UpdateSelectTab() {
+  for (Node* child : mBtnFirst->parent()->children()) {
+    if (auto* tab = dynamic_cast<Button*>(child)) tab->setHighlighted(tab->tag() == mShopTab);
+  }
+}
+
+void UIShop::LoadItems() {
+  const bool own = mListMode == ListMode::Own;
+  mShop0->setVisible(!own);
+  mShop1->setVisible(own);
+  shown_ = own ? Trade::OwnGoods() : Trade::ConsignedGoods();
+  std::erase_if(shown_, [this](const ShelfItem& item) {
+    return DataHelper::FilterItems(item->itemId) != mShopTab;
+  });
+  Trade::Sort(shown_, mSortKey);
+  selected_ = nullptr;
+
+  const int count = static_cast<int>(shown_.size());
+  const int rows = std::max(kFewestShopRows, (count + kShopColumns - 1) / kShopColumns);
+  mContainer->setSource({{mContainer->size().width, kShopRowHeight},
+                         [rows] { return rows; },
+                         [this](Node& cell, int row) { FillRow(cell, row); }});
+  mDetails->setVisible(count > 0);
+  mEmpty->setVisible(count == 0);
+  if (count > 0) ToggleSelection(shown_.front());
+}
+
+void UIShop::FillRow(Node& cell, int row) {
+  for (int column = 0; column < kShopColumns; ++column) {
+    const int index = row * kShopColumns + column;
+    const ShelfItem item = index < std::ssize(shown_) ? shown_[index] : nullptr;
+    SlotInColumn<UIShopItem>(cell, column, kShopColumns)
+        ->UpdateInfo(item, mSortKey, item == selected_);
+  }
+}
+
+void UIShop::ToggleSelection(ShelfItem item) {
+  UpdateLable1(item->itemId, item->price);
+  if (item->sellerId != kTownSeller) {
+    schedule(kPriceClock, 1.f, [this, item] { UpdateCurrentPrice(*item); });
+    UpdateCurrentPrice(*item);
+  }
+  selected_ = item == selected_ ? nullptr : item;
+  for (const auto& [row, cell] : mContainer->liveCells()) FillRow(*cell, row);
+}
+
+void UIShop::UpdateLable1(int itemId, int price) {
+  ShowDetails(itemId);
+  UpdateLable(mPrice, price);
+}
+
+void UIShop::UpdateCurrentPrice(const shopItemInfo& item) {
+  const std::optional<int> nextCut = Trade::SecondsToNextDiscount(item);
+  UpdateLable(mNeedCion, DataHelper::CurrentPrice(item));
+  mSaleTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "--:--:--");
+  if (!nextCut) unschedule(kPriceClock);
+}
+
+bool UIShop::HasSelection() const {
+  if (!selected_) UITextTip::ShowTip(caption("goods.select-first"));
+  return selected_ != nullptr;
+}
+
+void UIShop::OnBuy(Sender, Event) {
+  if (!HasSelection()) return;
+  const int result = DataHelper::BuySalingItem(selected_);
+  if (result == 0) return UITextTip::ShowTip(TextCode::LackGold);
+  if (result != 1) UITextTip::ShowTip(caption("goods.sold-meanwhile"));
+  LoadItems();
+}
+
+void UIShop::OnDel(Sender, Event) {
+  if (!HasSelection()) return;
+  if (!selected_->IsOnSale()) UITextTip::ShowTip(caption("goods.sold-meanwhile"));
+  DataHelper::DelSalingItem(selected_);
+  LoadItems();
+}
+
+void UIShop::OnModify(Sender, Event) {
+  if (!HasSelection()) return;
+  const auto reprice = [this, item = selected_](int price) {
+    if (!item->IsOnSale()) {
+      UITextTip::ShowTip(caption("goods.sold-meanwhile"));
+      return LoadItems();
+    }
+    item->price = price;
+    ToggleSelection(item);
+  };
+  const int standard = DataHelper::StandardPrice(selected_->itemId);
+  if (UISetPrice* dialog = UISetPrice::Ask(this, standard, selected_->price, reprice)) {
+    dialog->ShowGoods(selected_->itemId);
+  }
+}
+
+void UIShop::OnSale(Sender, Event) {
+  const bool own = mListMode != ListMode::Own;
+  mListMode = own ? ListMode::Own : ListMode::Consigned;
+  mBtnSort0->setX(mSwitch->size().width * (own ? 0.75f : 0.25f));
+  UpdateFrame(mSwitch, own ? "sd_sj2.png" : "sd_jm2.png");
+  LoadItems();
+}
+
+void UIShop::SortBy(int key) {
+  mSortKey = key;
+  mSortBk->setVisible(false);
+  UpdateFrame(mBtnSort1, SortMenu::Picture(key));
+  mSortName->setCaption(SortMenu::Caption(key));
+  LoadItems();
+}
+
+void UIShop::OnLog(Sender, Event) {
+  addChild(UIShopLog::createNode(LogIndex::kShopScreen));
+}

@@ -1,0 +1,42 @@
+#include "Classes/UI/NewShop/UIShopLog.h"
+
+#include <ranges>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "engine/widgets/ScrollView.h"
+
+UIShopLog* UIShopLog::createNode(int kind, const std::string& layout) {
+  UIShopLog* log = createNode(layout);
+  log->mKind = kind;
+  return log;
+}
+
+void UIShopLog::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mLogText", mLogText);
+  b.Member("mEmpty", mEmpty);
+  b.Button("OnBack", &UIShopLog::OnBack);
+}
+
+void UIShopLog::Entered() {
+  const auto& logs = DataManager::Instance().logs;
+  if (const auto log = logs.find(mKind); log != logs.end()) LoadLog(log->second);
+}
+
+void UIShopLog::LoadLog(const std::vector<std::string>& lines) {
+  constexpr int kMostLines = 100;
+  std::string text;
+  for (const std::string& line : lines | std::views::reverse | std::views::take(kMostLines)) {
+    text += Helper::LoadLogStr(line) + "\n";
+  }
+  Label* label = mLogText->mLog;
+  label->setText(text);
+  mEmpty->setVisible(lines.empty());
+
+  const Size view = mContainer->size();
+  const float height = std::max(view.height, label->size().height);
+  mContainer->setContentSize({view.width, height});
+  mLogText->setY(height);
+  mContainer->scrollToStart();
+}

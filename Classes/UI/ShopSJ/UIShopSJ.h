@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Classes/UI/Goods/ListingScreen.h"
+#include "Classes/UI/ShopSJ/UIShopSJItem.h"
+
+// The shelves: the town's own goods that are on sale.
+class UIShopSJ final : public ListingScreen<UIShopSJ, UIShopSJItem, 3> {
+  SCREEN(UIShopSJ)
+ public:
+  // Selects the record and opens its details.
+  void Inspect(ShelfItem item);
+  // Both refuse what an adventurer has bought in the meantime.
+  void Withdraw(ShelfItem item);
+  void Reprice(ShelfItem item, int price);
+
+ private:
+  void Entered() override;
+  ShelfList GoodsOnOffer() const override { return Trade::OwnGoods(); }
+  void ReloadWithoutDetails();
+};
+
+using ShopSJTableViewLayer = UIShopSJ::Table;
+using ShopSJTableView = ListingTableView<UIShopSJItem>;

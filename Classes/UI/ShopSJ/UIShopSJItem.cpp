@@ -1,0 +1,40 @@
+#include "Classes/UI/ShopSJ/UIShopSJItem.h"
+
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/ShopSJ/UIShopSJ.h"
+
+void UIShopSJItem::Bind(Binder& b) {
+  BindCard(b);
+  b.Member("mBk", mBk);
+  b.Member("mTimeBar", mTimeBar);
+  b.Button("OnSelect", &UIShopSJItem::OnSelect);
+}
+
+void UIShopSJItem::Entered() {
+  constexpr float kRefreshSeconds = 3.f;
+  schedule("UIShopSJItem", kRefreshSeconds, [this] { UpdateTimeLeft(); });
+}
+
+void UIShopSJItem::UpdateInfo() {
+  setVisible(record != nullptr);
+  if (!record) return;
+  ShowPictureAndName();
+  UpdateLable(mPrice, record->price);
+  UpdateTimeLeft();
+  UpdateSelectState();
+}
+
+void UIShopSJItem::UpdateSelectState() {
+  const bool selected = UIShopSJ::Self() && UIShopSJ::Self()->IsSelected(record);
+  UpdateFrame(mBk, selected ? "UI90003_2.png" : "UI90003.png");
+}
+
+void UIShopSJItem::UpdateTimeLeft() {
+  if (!record) return;
+  UpdateBar(mTimeBar, Trade::ShelfLifeLeft(*record));
+  mSold->setVisible(!record->IsOnSale());
+}
+
+void UIShopSJItem::OnSelect(Sender, Event) {
+  if (record && UIShopSJ::Self()) UIShopSJ::Self()->Inspect(record);
+}

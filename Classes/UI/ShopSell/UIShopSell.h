@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes/UI/Goods/ListingScreen.h"
+#include "Classes/UI/ShopSell/UIShopSellItem.h"
+
+// The second-hand market: what the adventurers have consigned, at prices that fall as it waits.
+class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
+  SCREEN(UIShopSell)
+ public:
+  void Buy(ShelfItem item);
+  // With a sender it asks, and without one it buys everything that is listed.
+  void OnBuyAll(Sender sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  ShelfList GoodsOnOffer() const override;
+  void Listed() override { UpdateTotal(); }
+  void UpdateTotal();
+
+  Label* mTotal = nullptr;
+  // What the listed goods that are still on sale cost together.
+  int mTotalPrice = 0;
+};
+
+using ShopSellTableViewLayer = UIShopSell::Table;
+using ShopSellTableView = ListingTableView<UIShopSellItem>;

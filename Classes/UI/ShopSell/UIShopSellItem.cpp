@@ -1,0 +1,69 @@
+#include "Classes/UI/ShopSell/UIShopSellItem.h"
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
+#include "Classes/UI/ShopSell/UIShopSellItemInfo.h"
+
+void UIShopSellItem::Bind(Binder& b) {
+  BindCard(b);
+  b.Member("mLevel", mLevel);
+  b.Member("mSeller", mSeller);
+  b.Member("mTime", mTime);
+  b.Member("mPircePercent", mPircePercent);
+  b.Member("mInfo", mInfo);
+  b.Member("mSelect", mSelect);
+  b.Button("OnSelect", &UIShopSellItem::OnSelect);
+  b.Button("OnBuy", &UIShopSellItem::OnBuy);
+  b.Button("OnInfo", &UIShopSellItem::OnInfo);
+}
+
+void UIShopSellItem::Entered() {
+  schedule("SellTimeP", 1.f, [this] { UpdatePrice(); });
+}
+
+void UIShopSellItem::UpdateInfo() {
+  setVisible(record != nullptr);
+  if (!record) return;
+  ShowPictureAndName();
+  UpdateLable(mLevel, "Lv.%d", itemConfigMgr::Instance().Get(ItemRowOf(record->itemId)).level);
+  const Hero* seller = EntityManager::Instance().GetEntityFromID(record->sellerId);
+  mSeller->setText(seller ? seller->GetName(false) : "");
+  mSelect->setVisible(UIShopSell::Self() && UIShopSell::Self()->IsSelected(record));
+  UpdatePrice();
+}
+
+void UIShopSellItem::UpdatePrice() {
+  if (!record) return;
+  const bool onSale = record->IsOnSale();
+  const int discount = onSale ? Trade::Discount(*record) : 0;
+  const std::optional<int> nextCut = onSale ? Trade::SecondsToNextDiscount(*record) : std::nullopt;
+  mSold->setVisible(!onSale);
+  mPrice->setText(onSale ? std::to_string(DataHelper::CurrentPrice(*record)) : "");
+  UpdateLable(mPircePercent, "-%d%%", discount);
+  mPircePercent->parent()->setVisible(discount > 0);
+  mTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "");
+  mTime->parent()->setVisible(nextCut.has_value());
+}
+
+void UIShopSellItem::OnSelect(Sender, Event) {
+  if (UIShopSell::Self()) UIShopSell::Self()->AddSelect(record);
+}
+
+void UIShopSellItem::OnBuy(Sender, Event event) {
+  OnSelect(nullptr, event);
+  // The list closes up after a purchase, so a double tap would buy the next goods too.
+  if (!UITextTip::Self() && UIShopSell::Self() && record) UIShopSell::Self()->Buy(record);
+}
+
+void UIShopSellItem::OnInfo(Sender, Event event) {
+  OnSelect(nullptr, event);
+  if (UIShopSellItemInfo::Self() || !UIShopSell::Self() || !record) return;
+  UIShopSellItemInfo* details = UIShopSellItemInfo::createNode();
+  details->record = record;
+  details->PlaceBeside(stageBox());
+  UIShopSell::Self()->addChild(details);
+}

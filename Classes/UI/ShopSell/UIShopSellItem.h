@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Classes/UI/Goods/ListingCard.h"
+
+// An adventurer's stall in the market: one piece, its price now, and the time to its next cut.
+class UIShopSellItem final : public Screen<UIShopSellItem>, public ListingCard {
+  SCREEN(UIShopSellItem)
+ public:
+  void UpdateInfo();
+
+  void OnSelect(Sender, Event);
+  void OnBuy(Sender, Event);
+  void OnInfo(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void UpdatePrice();
+
+  Label* mLevel = nullptr;
+  Label* mSeller = nullptr;
+  Label* mTime = nullptr;
+  Label* mPircePercent = nullptr;
+  Button* mInfo = nullptr;
+  Sprite* mSelect = nullptr;
+};

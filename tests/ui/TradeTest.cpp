@@ -1,0 +1,263 @@
+#include "Classes/Config/TableTexts.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/Trade.h"
+#include "Classes/UI/Goods/UISetPrice.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/NewShop/UIShopLog.h"
+#include "Classes/UI/ShopSJ/UIShopSJ.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
+#include "engine/base/Clock.h"
+#include "tests/ui/UiTest.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+namespace {
+
+constexpr int kKnife = 999101;
+constexpr int kGoodKnife = 999102;
+constexpr int kFineKnife = 999103;
+constexpr int kMaterial = 101;
+// Sellers need not be in town.
+constexpr int kSeller = 9001;
+
+class Trading : public UiTest {
+ protected:
+  // The town stands still, so that nobody shops but the test.
+  void SetUp() override {
+    Start({.language = Language::English, .town = drive::Driver::Town::Mid});
+    Play("wait 0.1");
+    RunningScene()->walk([](Node& node) {
+      node.setPaused(true);
+      return true;
+    });
+    data.worldBag.clear();
+    data.shelves.clear();
+    data.buildings[BuildingId::kWorkshop].level = 0;
+    data.gold = 5000;
+  }
+
+  void Open(const std::string& screen) { Play("open " + screen + "\nwait 0.3"); }
+  void ExpectText(int code) { Play("expect-text " + Helper::TextFromCode(code)); }
+  void SlideToEnd() { Play("wait 0.3\ndrag 640 344 1100 344"); }
+
+  ShelfItem Consign(int age) {
+    ShelfItem item = data.AddShelfItem(kSeller, kKnife, 1000);
+    item->listTime -= age;
+    return item;
+  }
+
+  static std::vector<int> Selected() { return HouseBagTableViewLayer::Self()->GetSelectIds(); }
+
+  std::vector<int> OwnPrices() {
+    std::vector<int> prices;
+    for (const ShelfItem& item : Trade::OwnGoods()) prices.push_back(item->price);
+    return prices;
+  }
+};
+
+}  // namespace
+
+TEST_F(Trading, OnePieceIsListedAtTheChosenPriceAndSeveralAtTheSameMarkup) {
+  data.worldBag = {{kKnife, 2}, {kGoodKnife, 1}};
+  Open("UIHouseBag");
+  Play(
+      "tap UIHouseBag.OnSale\nexpect-text 435\nexpect-text 150%\nwait 0.3\ntap "
+      "UISetPrice.OnCancel");
+  EXPECT_THAT(OwnPrices(), IsEmpty());
+
+  Play("tap UIHouseBag.OnSale");
+  SlideToEnd();
+  Play("tap UISetPrice.OnOk");
+  EXPECT_THAT(OwnPrices(), ElementsAre(870));
+
+  Play("tap UIHouseBagItem.OnClick 2\ntap UIHouseBag.OnSale\nexpect-text Price them all");
+  SlideToEnd();
+  Play("tap UISetPrice.OnOk");
+  EXPECT_THAT(OwnPrices(), ElementsAre(870, 870, 1304));
+  EXPECT_EQ(data.GetBagItemNum(kKnife) + data.GetBagItemNum(kGoodKnife), 0);
+}
+
+TEST_F(Trading, NothingIsSoldWithoutItsShop) {
+  data.worldBag = {{kKnife, 1}};
+  data.buildings[BuildingId::kWeaponShop].level = 0;
+  Open("UIHouseBag");
+  Play("tap UIHouseBag.OnSale\nexpect-no UISetPrice");
+  ExpectText(TextCode::BuildWeaponShop);
+}
+
+TEST_F(Trading, MeltingAsksFirstAndRespectsTheVault) {
+  data.worldBag = {{kKnife, 3}};
+  Open("UIHouseBag");
+  data.gold = data.MaxCoin() - 23;
+  Play("tap UIHouseBag.OnSelectAll\ntap UIHouseBag.OnDestory\nexpect-no UIHouseBagSale");
+  ExpectText(TextCode::VaultFull);
+
+  data.gold = data.MaxCoin() - 24;
+  Play("tap UIHouseBag.OnDestory\nwait 0.3\nexpect-text get 24 gold\ntap UIHouseBagSale.OnNo");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
+  Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
+  EXPECT_EQ(data.gold, data.MaxCoin());
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
+}
+
+TEST_F(Trading, APieceThatLeftTheWarehouseIsNotPaidFor) {
+  data.worldBag = {{kKnife, 3}};
+  Open("UIHouseBag");
+  Play("tap UIHouseBag.OnSelectAll\ntap UIHouseBag.OnDestory\nwait 0.3");
+  data.worldBag[kKnife] = 1;
+  Play("tap UIHouseBagSale.OnYes");
+  EXPECT_EQ(data.gold, 5008);
+}
+
+TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
+  data.worldBag = {{kKnife, 1}, {kGoodKnife, 2}, {kFineKnife, 1}, {kMaterial, 3}};
+  Open("UIHouseBag");
+  Play(R"(tap UINewHouseBagFilter.OnFilter
+          tap UINewQualityFilter.OnFilter 2
+          tap UINewQualityFilter.OnFilter 3
+          tap UINewLevelFilter.OnFilter 1
+          tap UINewHouseBagFilter.OnFilter)");
+  EXPECT_THAT(Selected(), ElementsAre(kGoodKnife, kGoodKnife, kFineKnife));
+  Play("tap UIAttrSort.OnSort\ntap UIAttrSort.OnSort7");
+  EXPECT_THAT(Selected(), ElementsAre(kFineKnife));
+
+  Play("tap UIEquipLabel.OnBtn6");
+  EXPECT_THAT(Selected(), ElementsAre(kMaterial));
+  UIHouseBag::Self()->OnSale(nullptr, Event::UpInside);
+  EXPECT_THAT(OwnPrices(), IsEmpty());
+  Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
+  EXPECT_EQ(data.gold, 5002);
+  EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
+}
+
+TEST_F(Trading, ScrollingBackDoesNotSelectTheFirstSlotAgain) {
+  data.worldBag = {{kKnife, 200}};
+  Open("UIHouseBag");
+  Play("tap UIHouseBagItem.OnClick\nwheel 400 300 -20\nwait 1\nwheel 400 300 40\nwait 1");
+  EXPECT_THAT(Selected(), IsEmpty());
+}
+
+TEST_F(Trading, AStandardPriceOfNothingStillGivesAPrice) {
+  const UISetPrice* dialog = UISetPrice::Ask(RunningScene(), 1, 1, nullptr);
+  Play("expect-text 300%");
+  EXPECT_EQ(dialog->ChosenPrice(), 0);
+}
+
+TEST_F(Trading, TheShelvesReturnStaleGoodsAndKeepTheirPlaceAfterAWithdrawal) {
+  for (int i = 0; i < 30; ++i) data.AddShelfItem(kTownSeller, kKnife, 1000 + i);
+  data.AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Trade::kShelfLife + 1;
+  Open("UIShopSJ");
+  EXPECT_EQ(data.GetBagItemNum(kGoodKnife), 1);
+
+  ShopSJTableView::Self()->setOffset({-324, 0});
+  Play("expect-text 1020\ntap 120 490\ntap UIShopSJItemInfo.OnDel");
+  ExpectText(TextCode::TakenOffShelf);
+  Play("expect-no-text 1006\nexpect-no UIShopSJItemInfo");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
+  EXPECT_EQ(ShopSJTableView::Self()->offset().x, -324);
+}
+
+TEST_F(Trading, RepricingFollowsTheRecordAndRefusesWhatWasSold) {
+  const ShelfItem first = data.AddShelfItem(kTownSeller, kKnife, 435);
+  first->listTime -= 5000;
+  for (int i = 0; i < 40; ++i) data.AddShelfItem(kTownSeller, kKnife, 100);
+  Open("UIShopSJ");
+  Play("tap UIShopSJItem.OnSelect");
+  ShopSJTableView::Self()->setOffset(ShopSJTableView::Self()->minOffset());
+  Play("tap UIShopSJItemInfo.OnModify");
+  SlideToEnd();
+  Play("tap UISetPrice.OnOk");
+  EXPECT_EQ(first->price, 870);
+  EXPECT_GT(Trade::ShelfLifeLeft(*first), 0.999f);
+
+  Play("tap UIShopSJItemInfo.OnModify\nwait 0.3");
+  first->listTime = shopItemInfo::kSold;
+  Play("tap UISetPrice.OnOk\nexpect-text just bought");
+  EXPECT_FALSE(first->IsOnSale());
+}
+
+TEST_F(Trading, WithdrawingWhatWasSoldReturnsNothing) {
+  const ShelfItem item = data.AddShelfItem(kTownSeller, kKnife, 435);
+  Open("UIShopSJ");
+  Play("tap UIShopSJItem.OnSelect");
+  item->listTime = shopItemInfo::kSold;
+  Play("tap UIShopSJItemInfo.OnDel\nexpect-text just bought");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
+}
+
+TEST_F(Trading, ConsignedGoodsGetCheaperInSteps) {
+  struct Case {
+    int age, discount;
+    std::optional<int> nextCut;
+  };
+  const auto start = static_cast<double>(kStartTime);
+  engine::Clock::setSource([start] { return start; });
+  for (const Case& c : {Case{300, 0, 3900},
+                        {601, 0, 3599},
+                        {4200, 10, 3600},
+                        {11410, 30, 3590},
+                        {25800, 70, {}},
+                        {99999, 70, {}}}) {
+    const ShelfItem item = Consign(c.age);
+    EXPECT_EQ(Trade::Discount(*item), c.discount) << c.age;
+    EXPECT_EQ(Trade::SecondsToNextDiscount(*item), c.nextCut) << c.age;
+  }
+}
+
+TEST_F(Trading, BuyAllChargesForWhatIsListedAndStillOnSale) {
+  for (int age : {700, 5000, 30000}) Consign(age);
+  const ShelfItem taken = Consign(0);
+  Open("UIShopSell");
+  data.gold = 3199;
+  Play("tap UIShopSell.OnBuyAll\nexpect-no UIShopSellAllBuy");
+  ExpectText(TextCode::LackGold);
+
+  data.gold = 3200;
+  Play("tap UIShopSell.OnBuyAll\nwait 0.3\nexpect-text take 3200 gold");
+  taken->listTime = shopItemInfo::kSold;
+  Play("tap UIShopSellAllBuy.OnYes");
+  EXPECT_EQ(data.gold, 1000);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
+}
+
+TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
+  const ShelfItem taken = Consign(700);
+  Consign(5000);
+  Consign(30000);
+  Open("UIShopSell");
+  taken->listTime = shopItemInfo::kSold;
+  Play("tap UIShopSellItem.OnBuy\nexpect-text just bought\nuntil-no UITextTip");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
+
+  Play(
+      "tap UINewShopSellFilter.OnFilter\ntap UINewDiscountFilter.OnFilter 2\ntap "
+      "UINewShopSellFilter.OnFilter");
+  EXPECT_THAT(UIShopSell::Self()->mShownGoods, SizeIs(1));
+  Play("tap UIShopSellItem.OnBuy");
+  ExpectText(TextCode::PurchaseDone);
+  EXPECT_EQ(data.gold, 4100);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
+}
+
+TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
+  data.AddShelfItem(kTownSeller, kGoodKnife, 500);
+  Consign(30000);
+  Open("UIShop");
+  Play("tap UIShop.OnDel\ntap UIShop.OnSale 2\nexpect-text --:--:--\ntap UIShop.OnBuy");
+  EXPECT_EQ(data.GetBagItemNum(kGoodKnife), 1);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
+  EXPECT_EQ(data.gold, 4700);
+}
+
+TEST_F(Trading, ALongLogShowsItsNewestLinesFirst) {
+  data.logs[LogIndex::kTown].clear();
+  for (int i = 1; i <= 120; ++i) data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kTown));
+  const std::string& text = UIShopLogText::Self()->mLog->text();
+  EXPECT_THAT(text, ::testing::StartsWith("line 120\n"));
+  EXPECT_THAT(text, ::testing::EndsWith("\nline 21\n"));
+}
