@@ -11,6 +11,8 @@
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Advisor.h"
 
@@ -22,8 +24,14 @@ constexpr float kTabDelay = 0.15f;
 constexpr std::array kOrderTabTypes{2, 3, 1, 4, 5, 9};
 
 // The goods screens read this from their tag.
-[[maybe_unused]] int ShopGroup(int slot) {
+int ShopGroup(int slot) {
   return CategoryOfSlot(slot) + 1;
+}
+
+template <class GoodsScreen>
+void OpenGoodsScreen(int slot) {
+  if (GoodsScreen::Self() || !UITown::Self()) return;
+  UITown::Self()->addChild(GoodsScreen::createNode(), ShopGroup(slot), ShopGroup(slot));
 }
 
 void TurnToTab(int slot) {
@@ -75,13 +83,12 @@ void Open_UIManufacture(int slot) {
 }
 
 void Open_UIHouseBag(int slot) {
-  // TODO(UIHouseBag): if it is not open, add it in mode 0 to the HUD, z-order and tag
-  // ShopGroup(slot).
+  OpenGoodsScreen<UIHouseBag>(slot);
   TurnToTab(slot);
 }
 
 void Open_UIShopSell(int slot) {
-  // TODO(UIShopSell): if it is not open, add it to the HUD with z-order and tag ShopGroup(slot).
+  OpenGoodsScreen<UIShopSell>(slot);
   TurnToTab(slot);
 }
 

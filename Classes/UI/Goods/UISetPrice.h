@@ -18,8 +18,10 @@ class UISetPrice final : public Dialog<UISetPrice> {
                          const char* layout = kLayout);
 
   void SetPrice(int base, int current);
-  // Names the goods that are being priced, and how many there are.
+  // Shows the goods that are being priced, and how many there are.
   void ShowGoods(int itemId, int count = 1);
+  // The same for what is not goods: a skill.
+  void ShowPicture(const std::string& picture) { mIcon->setPicture(picture); }
 
   int BasePrice() const { return basePrice_; }
   int ChosenPrice() const { return chosenPrice_; }

@@ -9,6 +9,7 @@
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/Util/Format.h"
@@ -42,7 +43,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdateLable(mLv, "Lv.%d", row_->level);
   UpdateLable(mStudyLv, row_->minHeroLevel);
   mText1->setText(row_->desc);
-  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime), DataManager::FormatTime(row_->researchSeconds)));
+  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
+                                 DataManager::FormatTime(row_->researchSeconds)));
   ShowNeeds();
   UpdatePrice();
   updateStduyBtn();
@@ -57,7 +59,8 @@ void UIOccupationSkillInfo::ShowNeeds() {
   if (hallLevel > 0) {
     const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
     UpdateFrame(mMIcon[0], fmt::format("s_btn_build{:02}.png", hall));
-    UpdateLableWithColor(mMIconNum[0], fmt::format("Lv.{}", hallLevel), built ? kGoodColor : kBadColor);
+    UpdateLableWithColor(mMIconNum[0], fmt::format("Lv.{}", hallLevel),
+                         built ? kGoodColor : kBadColor);
   }
   for (int need = 1; need < kNeeds; ++need) {
     const auto [id, count] = row_->ResearchMaterials()[need - 1];
@@ -71,9 +74,11 @@ void UIOccupationSkillInfo::ShowNeeds() {
 void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
   Node* screen = UIOccupationSkill::Self();
-  if (need > 0) return HeroDisplay::ShowMaterialInfo(screen, row_->ResearchMaterials()[need - 1].id);
+  if (need > 0)
+    return HeroDisplay::ShowMaterialInfo(screen, row_->ResearchMaterials()[need - 1].id);
   const int level = row_->researchBuildingLevel;
-  UIMaterialnfo::ShowInfo(screen, buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,
+  UIMaterialnfo::ShowInfo(screen,
+                          buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,
                           Helper::Format(Helper::TextFromCode(TextCode::NeedLevel), level));
 }
 
@@ -104,7 +109,13 @@ void UIOccupationSkillInfo::OnDevelop(Sender, Event) {
 }
 
 void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
-  // TODO(UISetPrice): open it on UIOccupationSkill::Self() for row_, with the base price
-  // row_->learnFee and the current SkillStudy::Fee(*row_); its Yes stores the difference in
-  // skillPrices[row_->id + row_->level] and calls UpdatePrice().
+  if (!row_) return;
+  const auto setFee = [row = row_](int fee) {
+    DataManager::Instance().skillPrices[row->id + row->level] = fee - row->learnFee;
+    if (Self()) Self()->UpdatePrice();
+  };
+  if (auto* dialog = UISetPrice::Ask(UIOccupationSkill::Self(), row_->learnFee,
+                                     SkillStudy::Fee(*row_), setFee)) {
+    dialog->ShowPicture(mIcon->picture());
+  }
 }

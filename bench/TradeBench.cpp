@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "Classes/UI/Common/Screen.h"
+#include "engine/widgets/TableView.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+// A frame of a fast fling through the largest town's goods, with the town running on behind. The
+// budget is 16 ms.
+void FlingThroughGoods(benchmark::State& state, const char* layout) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  driver.run("wait 1");
+  Node* screen = RunningScene()->addChild(engine::loadLayout(layout));
+  driver.run("wait 0.1");
+  TableView* table = nullptr;
+  screen->walk([&table](Node& node) {
+    if (!table) table = dynamic_cast<TableView*>(&node);
+    return !table;
+  });
+
+  engine::Director& director = engine::Director::instance();
+  engine::Canvas canvas;
+  Vec2 step{-80, 80};
+  for (auto _ : state) {
+    const Vec2 next = table->clampOffset(table->offset() + step);
+    if (next == table->offset()) step = step * -1.f;
+    table->setOffset(next);
+    driver.frame();
+    canvas.begin(director.visibleRect(), director.visibleRect());
+    director.draw(canvas);
+    canvas.end();
+  }
+  state.counters["cells"] = table->count();
+}
+BENCHMARK_CAPTURE(FlingThroughGoods, Warehouse, "UIHouseBag.ccbi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlingThroughGoods, Shelves, "UIShopSJ.ccbi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlingThroughGoods, Market, "UIShopSell.ccbi")->Unit(benchmark::kMillisecond);
+
+}  // namespace
