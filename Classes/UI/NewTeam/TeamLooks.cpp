@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -14,7 +15,7 @@ std::string TeamName(int team) {
 }
 
 void ShowPortrait(Sprite* frame, Sprite* portrait, const Hero* hero) {
-  UpdateFrame(frame, hero ? Helper::Format("mxz_pz%d.png", hero->quality) : "empty_103.png");
+  UpdateFrame(frame, hero ? HeroDisplay::QualityFrame(hero->quality) : "empty_103.png");
   UpdateFrame(portrait, hero ? hero->GetTxSFileName() : "empty_103.png");
 }
 

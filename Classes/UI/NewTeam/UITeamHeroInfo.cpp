@@ -1,14 +1,13 @@
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 
 #include "Classes/Config/HeroTables.h"
-#include "Classes/Config/Tuning.h"
+#include "Classes/FSM/HeroCare.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
-#include "Classes/UI/Common/UISKillInfo.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
-#include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -55,7 +54,7 @@ void UITeamHeroInfo::UpdateHeroInfo(int heroId) {
   UpdateLable(mZhiYe, heroConfigMgr::Instance().Get(hero->classId).name);
   ShowQualityStars(mStar, hero->quality);
   UpdateFrame(mPortrait, hero->GetTxBFileName());
-  UpdateFrame(mHeroQuality, Helper::Format("sx_chenghao%d.png", hero->quality - 1));
+  UpdateFrame(mHeroQuality, HeroDisplay::RankRibbon(hero->quality));
   UpdateFrame(mHeroType, ClassOptionPicture(ClassOption(hero->classId), true));
   ShowAttributes(*hero);
   ShowEquipment(*hero);
@@ -84,16 +83,8 @@ void UITeamHeroInfo::ShowEquipment(const Hero& hero) {
 }
 
 void UITeamHeroInfo::ShowExperience(const Hero& hero) {
-  const auto step = [](int level) {
-    return static_cast<int>(Tuning::Series("Adventurers.Exp", level));
-  };
-  const int topLevel = DataHelper::HeroLevelByExp(Tuning::Float("Adventurers.Lv"));
-  if (hero.level >= topLevel) return ShowGauge(mXpBar, mXpBarNum, step(topLevel), step(topLevel));
-  int left = static_cast<int>(hero.exp);
-  for (int level = 1; level <= hero.level; ++level) {
-    if (left >= step(level)) left -= step(level);
-  }
-  ShowGauge(mXpBar, mXpBarNum, left, step(hero.level + 1));
+  const auto [earned, needed] = HeroCare::ProgressOf(hero);
+  ShowGauge(mXpBar, mXpBarNum, earned, needed);
 }
 
 void UITeamHeroInfo::ShowFatigue(const Hero& hero) {
@@ -105,8 +96,7 @@ void UITeamHeroInfo::UpdateView0(const Hero& hero) {
   std::vector<Node*> places;
   for (const auto& [id, level] : hero.talents) {
     places.push_back(make<Button>(std::to_string(id) + ".png", [this, id](Sender, Event) {
-      const giftConfig& talent = giftConfigMgr::Instance().Get(id);
-      UISKillInfo::ShowInfo(this, talent.name, talent.desc);
+      HeroDisplay::ShowTalentInfo(this, id);
     }));
   }
   while (places.size() < kTalentPlaces) places.push_back(make<Sprite>("jn_empty0.png"));
