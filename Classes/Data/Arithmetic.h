@@ -13,7 +13,16 @@ inline int ClampToInt(double value) {
 }
 
 // The wall clock as the game state keeps it.
-inline int WallClockSeconds() { return ClampToInt(engine::Clock::now()); }
+inline int WallClockSeconds() {
+  return ClampToInt(engine::Clock::now());
+}
 
 // The whole seconds until a time of the wall clock; negative once it has passed.
-inline int SecondsUntil(double time) { return ClampToInt(time - engine::Clock::now()); }
+inline int SecondsUntil(double time) {
+  return ClampToInt(time - engine::Clock::now());
+}
+
+// A price or a time after a resident's bonus, which is in percent and may be negative.
+inline int WithPercentBonus(int value, float percent) {
+  return ClampToInt(static_cast<float>(value) * (percent / 100.f + 1.f));
+}

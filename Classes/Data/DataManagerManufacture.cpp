@@ -3,11 +3,10 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/ManufactureJobs.h"
 
 namespace {
 
-constexpr int kEquipmentFormula = 1;
-constexpr int kEmblemFormula = 2;
 constexpr int kLevelsPerStep = 10;
 constexpr int kFirstItemId = 1000;
 
@@ -21,7 +20,7 @@ std::vector<int> FormulasWhere(Condition condition) {
 }
 
 bool IsPlainEquipment(const formulaConfig& formula) {
-  return formula.kind == kEquipmentFormula && formula.quality == 1;
+  return formula.kind == FormulaKind::kEquipment && formula.quality == 1;
 }
 
 }  // namespace
@@ -43,7 +42,7 @@ std::vector<int> DataManager::GetFormula(int shopId, int shopLevel) {
 std::vector<int> DataManager::GetAssociationlFormula(int step) {
   if (step <= 0) return {};
   return FormulasWhere([step](const formulaConfig& formula) {
-    return formula.kind == kEmblemFormula && formula.level == step * kLevelsPerStep;
+    return formula.kind == FormulaKind::kEmblem && formula.level == step * kLevelsPerStep;
   });
 }
 

@@ -6,7 +6,8 @@
 
 #include "Classes/Data/DataManager.h"
 
-// The templates of the log lines that the town and its adventurers write. Shops and halls name their own.
+// The templates of the log lines that the town and its adventurers write. Shops and halls name
+// their own.
 namespace LogLine {
 enum : int {
   kBoughtByTown = 1,
@@ -26,6 +27,7 @@ enum : int {
   kRevivedAndGave = 24,
   kRevived = 25,
   kTeamReachedDungeon = 26,
+  kResearched = 27,
   kTeamSetOut = 29,
   kJoinedTeam = 30,
   kFoundedTeam = 31,

@@ -9,10 +9,13 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
+#include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Advisor.h"
 
@@ -77,8 +80,10 @@ void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
 }
 
 void Open_UIManufacture(int slot) {
-  // TODO(UIManufacture): if it is not open and the shop ShopOfCategory(CategoryOfSlot(slot))
-  // stands, add it to the HUD with z-order and tag ShopGroup(slot).
+  const int shop = ShopOfCategory(CategoryOfSlot(slot));
+  if (!UIManufacture::Self() && DataManager::Instance().IsBuildingExist(shop, 1)) {
+    UITown::Self()->addChild(UIManufacture::createNode(), ShopGroup(slot), ShopGroup(slot));
+  }
   TurnToTab(slot);
 }
 
@@ -92,14 +97,15 @@ void Open_UIShopSell(int slot) {
   TurnToTab(slot);
 }
 
-void Open_UITask([[maybe_unused]] int tab) {
-  UITown::Self()->OnTask(nullptr, Event::UpInside);
-  // TODO(UITask): open it only if it is not open; then press its tab number `tab`.
+void Open_UITask(int tab) {
+  if (!UITask::Self()) UITown::Self()->OnTask(nullptr, Event::UpInside);
+  // The buttons' tags count from 0.
+  Node* tabs = UITask::Self()->mBtnFirst->parent();
+  if (auto* button = tabs->childByTag<Button>(tab - 1)) button->send(Event::UpInside);
 }
 
 void Open_OnFormula() {
-  // TODO(UIDevelop): only if it is not open.
-  UITown::Self()->OnFormula(nullptr, Event::UpInside);
+  if (!UIDevelop::Self()) UITown::Self()->OnFormula(nullptr, Event::UpInside);
 }
 
 void Open_UIMisson(int region) {

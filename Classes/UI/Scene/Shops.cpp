@@ -1,5 +1,6 @@
 #include "Classes/UI/Scene/Shops.h"
 
+#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
@@ -37,7 +38,7 @@ void ShopInterior::OnSale(Sender, Event) {
 }
 
 void ShopInterior::OnManufacture(Sender, Event) {
-  // TODO(UIManufacture): if (!UIManufacture::Self()) ShowTradeScreen(UIManufacture::createNode());
+  if (!UIManufacture::Self()) ShowTradeScreen(UIManufacture::createNode());
 }
 
 void ShopInterior::OnShopSj(Sender, Event) {

@@ -1,9 +1,10 @@
 #include "Classes/UI/Scene/UIAssociationl.h"
 
 #include "Classes/Data/GameIds.h"
-#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/Task/UITask.h"
 
 UIAssociationl::UIAssociationl()
     : Screen(Plan{.stage = Stage::Association,
@@ -19,7 +20,7 @@ void UIAssociationl::Bind(Binder& b) {
 }
 
 void UIAssociationl::OnPublishTask(Sender, Event) {
-  // TODO(UITask): ShowContent<UITask>();
+  ShowContent<UITask>();
 }
 
 void UIAssociationl::OnHousebag(Sender, Event) {

@@ -5,6 +5,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
 #include "Classes/UI/Scene/UIAssociationl.h"
@@ -96,7 +97,7 @@ void MainTown::OnBtn07(Sender, Event) {
 
 void MainTown::OnBtn08(Sender, Event) {
   if (!RequireBuilding(BuildingId::kWorkshop, TextCode::BuildWorkshop)) return;
-  // TODO(UIDevelop): UIDevelop::Open(parent());
+  UIDevelop::Open(parent());
 }
 
 void MainTown::OnBtn09(Sender, Event) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Classes/Data/DataManager.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/SlotKeys.h"
@@ -17,6 +16,9 @@
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/UIManufactureResult.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -116,13 +118,16 @@ void UITown::CheckManufacture() {
   if (!job) return;
   DataManager::Instance().Save();
 
-  // TODO(UIManufacture): if it is open, UpdateItemMapState(false) and ShowSelectItems({}).
+  if (UIManufacture* screen = UIManufacture::Self()) {
+    screen->UpdateItemMapState(false);
+    screen->ShowSelectItems({});
+  }
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
-  // TODO(UIManufactureResult): if createNode() gives one (not during the tutorial's lesson), fill
-  // it from job->itemId and job->researchPoints, add it to parent(), and only then credit the
-  // keeper.
-  if (const int keeper = Helper::NpcId(job->itemId); keeper != Npc::kNone) {
-    NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
+  if (UIManufactureResult* popup = UIManufactureResult::createNode()) {
+    popup->Show(job->itemId, job->count, job->researchPoints);
+    parent()->addChild(popup, UIManufactureResult::kLayer);
+    const int keeper = Helper::NpcId(job->itemId);
+    if (keeper != Npc::kNone) NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
   }
   WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured,
                fmt::format("i{}", ItemRowOf(job->itemId)), job->count);

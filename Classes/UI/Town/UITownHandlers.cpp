@@ -7,8 +7,10 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewShop/UIShopLog.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
@@ -16,6 +18,7 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
@@ -81,20 +84,20 @@ void UITown::OnBuilding(Sender, Event) {
 }
 
 void UITown::OnTask(Sender, Event) {
-  // TODO(UITask): UITask::Open(this);
+  UITask::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 9, 0);
 }
 
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
-  // TODO(UIManufacture): addChild(UIManufacture::createNode(), 1, 1);
+  addChild(UIManufacture::createNode(), 1, 1);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 7, 0);
 }
 
 void UITown::OnFormula(Sender, Event) {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
-  // TODO(UIDevelop): UIDevelop::Open(this);
+  UIDevelop::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 10, 0);
 }
 

@@ -1,0 +1,142 @@
+#include "Classes/Data/ManufactureJobs.h"
+
+#include <algorithm>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ManufactureRules.h"
+#include "Classes/Util/NpcBufferHelper.h"
+
+namespace {
+
+constexpr int kFormulaLevelsPerBuildingLevel = 10;
+
+std::vector<JobEntry> JobLedger(int formulaId, int count, const ExtraPieces& extras) {
+  std::vector<JobEntry> ledger{{JobCode::kChance, extras.percent},
+                               {JobCode::kQuality, extras.quality},
+                               {JobCode::kGold, PiecePrice(formulaId) * count}};
+  for (const ItemCount& need : formulaConfigMgr::Instance().Get(formulaId).Materials()) {
+    if (need.id > 0) ledger.push_back({need.id, need.count * count});
+  }
+  for (int item : extras.items) ledger.push_back({item, count});
+  return ledger;
+}
+
+// Takes the ledger's gold and goods from the town (sign -1) or gives them back (sign 1).
+void SettleLedger(const std::vector<JobEntry>& ledger, int sign) {
+  DataManager& town = DataManager::Instance();
+  for (const auto [code, amount] : ledger) {
+    if (code == JobCode::kGold) town.AddCoin(sign * amount);
+    if (code > 0) town.UpdateWorldBagItemNum(code, sign * amount);
+  }
+}
+
+}  // namespace
+
+void Helper::VecMerge(const std::vector<int>& source, std::vector<int>& target) {
+  for (int value : source) {
+    if (std::ranges::find(target, value) == target.end()) target.push_back(value);
+  }
+}
+
+void LearnShopFormulas() {
+  DataManager& town = DataManager::Instance();
+  Helper::VecMerge(DataManager::GetDeflautFormula(), town.formulas);
+  for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
+    for (int level = 1; level <= town.GetBuildingLev(shop); ++level) {
+      Helper::VecMerge(DataManager::GetFormula(shop, level), town.formulas);
+    }
+  }
+}
+
+bool HasMaterialsFor(const formulaConfig& formula) {
+  return std::ranges::all_of(formula.Materials(), [](const ItemCount& need) {
+    return DataManager::Instance().IsBagItemEnough(need.id, need.count);
+  });
+}
+
+int ShopLevelFor(const formulaConfig& formula) {
+  return formula.level / kFormulaLevelsPerBuildingLevel + 1;
+}
+
+int PiecePrice(int formulaId) {
+  return WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).gold,
+                          NpcBufferHelper::EquBuffCoin(formulaId));
+}
+
+int PieceSeconds(int formulaId) {
+  return std::max(1, WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).makeTime,
+                                      NpcBufferHelper::EquBuffTime(formulaId)));
+}
+
+ExtraPieces ExtraPieces::Forecast(int formulaId, std::vector<int> items) {
+  float chance = 1.f;
+  const int quality = QualityRate(formulaId, items, chance, false) + 1;
+  return {std::move(items), quality, static_cast<int>(chance * 100.f)};
+}
+
+ExtraPieces ExtraPieces::OfJob(int formulaId) {
+  ExtraPieces extras = Forecast(formulaId);
+  int gold = 0;
+  std::vector<int> materials;
+  DataManager::Instance().ManufactureMapItem(formulaId, gold, extras.percent, extras.quality,
+                                             materials, extras.items);
+  return extras;
+}
+
+int LargestBatch(int formulaId, const std::vector<int>& extras) {
+  const DataManager& town = DataManager::Instance();
+  std::vector<int> limits;
+  for (const ItemCount& need : formulaConfigMgr::Instance().Get(formulaId).Materials()) {
+    if (need.count > 0) limits.push_back(town.GetBagItemNum(need.id) / need.count);
+  }
+  if (const int price = PiecePrice(formulaId); price > 0) limits.push_back(town.gold / price);
+  for (int item : extras) {
+    limits.push_back(town.GetBagItemNum(item) / static_cast<int>(std::ranges::count(extras, item)));
+  }
+  if (limits.empty()) return 0;
+  return std::min(std::ranges::min(limits),
+                  static_cast<int>(NpcBufferHelper::EquBuffMaxNum(formulaId)));
+}
+
+bool StartManufacture(int formulaId, int count, const ExtraPieces& extras) {
+  DataManager& town = DataManager::Instance();
+  if (town.IsManufacture(formulaId)) return false;
+  if (count < 1 || count > LargestBatch(formulaId, extras.items)) return false;
+
+  town.manufactureQueue[formulaId] = {WallClockSeconds(), PieceSeconds(formulaId) * count};
+  town.manufactureMaterials[formulaId] = JobLedger(formulaId, count, extras);
+  SettleLedger(town.manufactureMaterials[formulaId], -1);
+  return true;
+}
+
+void CancelManufacture(int formulaId) {
+  DataManager& town = DataManager::Instance();
+  const std::vector<JobEntry> ledger = town.manufactureMaterials[formulaId];
+  town.DelManufactureMap(formulaId);
+  SettleLedger(ledger, 1);
+}
+
+int WorkshopLevelFor(const formulaConfig& formula) {
+  return formula.level < 1 ? 1 : formula.level / kFormulaLevelsPerBuildingLevel;
+}
+
+int SynthesisRefusal(const formulaConfig& formula) {
+  const DataManager& town = DataManager::Instance();
+  if (!town.IsBuildingExist(BuildingId::kWorkshop, WorkshopLevelFor(formula))) {
+    return TextCode::LackWorkshopLevel;
+  }
+  if (!HasMaterialsFor(formula)) return TextCode::LackMaterial;
+  return town.IsEnoughCoin(formula.gold) ? 0 : TextCode::LackGold;
+}
+
+void Synthesise(const formulaConfig& formula) {
+  DataManager& town = DataManager::Instance();
+  for (const ItemCount& need : formula.Materials()) {
+    if (need.count > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
+  }
+  town.AddCoin(-formula.gold);
+  town.UpdateWorldBagItemNum(ItemRowOf(formula.id), 1);
+}

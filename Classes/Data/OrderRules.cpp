@@ -1,0 +1,78 @@
+#include "Classes/Data/OrderRules.h"
+
+#include <algorithm>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/NpcBufferHelper.h"
+
+namespace {
+
+constexpr int kOrdinaryMaterial = 1;
+
+// The gold that rides on an order draws adventurers to it. A negative amount is a refund.
+void PayForOrder(int materialId, int gold) {
+  DataManager& town = DataManager::Instance();
+  town.AddCoin(-gold);
+  const materialConfig* material = DataHelper::FindMaterial(materialId);
+  const float heatPerGold = material ? material->value8 : 0.f;
+  int& heat = town.orderHeat[materialId];
+  heat = ClampToInt(static_cast<float>(heat) + static_cast<float>(gold) * heatPerGold);
+}
+
+}  // namespace
+
+namespace Orders {
+
+std::vector<const materialConfig*> Orderable(int family) {
+  std::vector<const materialConfig*> materials;
+  for (const auto& [id, material] : materialConfigMgr::Instance().Get(family)) {
+    if (material.kind == kOrdinaryMaterial && DataManager::Instance().materialOrders.contains(id)) {
+      materials.push_back(&material);
+    }
+  }
+  return materials;
+}
+
+std::vector<const materialConfig*> Open() {
+  std::vector<const materialConfig*> materials;
+  for (const auto& [id, order] : DataManager::Instance().materialOrders) {
+    const materialConfig* material = DataHelper::FindMaterial(id);
+    if (material && order.remaining > 0 && order.ordered > 0) materials.push_back(material);
+  }
+  return materials;
+}
+
+int UnitPrice(const materialConfig& material) {
+  return WithPercentBonus(material.orderPrice, NpcBufferHelper::NpcBuffer(NpcBonus::kOrderPrice));
+}
+
+int Cap() {
+  return static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kOrderSize));
+}
+
+int RoomFor(int materialId) {
+  const auto& orders = DataManager::Instance().materialOrders;
+  const auto order = orders.find(materialId);
+  return std::max(0, Cap() - (order == orders.end() ? 0 : order->second.remaining));
+}
+
+void Publish(int materialId, int count, int unitPrice) {
+  MaterialOrder& order = DataManager::Instance().materialOrders[materialId];
+  order.remaining += count;
+  order.ordered += count;
+  PayForOrder(materialId, count * unitPrice);
+}
+
+void Cancel(int materialId, int unitPrice) {
+  auto& orders = DataManager::Instance().materialOrders;
+  const auto order = orders.find(materialId);
+  if (order == orders.end()) return;
+  const int undelivered = order->second.remaining;
+  order->second = {};
+  PayForOrder(materialId, -undelivered * unitPrice);
+}
+
+}  // namespace Orders

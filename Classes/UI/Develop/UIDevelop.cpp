@@ -1,0 +1,160 @@
+#include "Classes/UI/Develop/UIDevelop.h"
+
+#include <algorithm>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Develop/UIDevelopBar.h"
+#include "Classes/UI/Develop/UIDevelopResult.h"
+#include "Classes/UI/Develop/UIManufactureSp.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/Util/Format.h"
+
+namespace {
+
+constexpr std::string_view kAddRepeat = "SpeedAddClick";
+constexpr std::string_view kDelRepeat = "SpeedDelClick";
+constexpr float kRepeatSeconds = 0.01f;
+
+float ProgressThrough(const workshopConfig& level, int total) {
+  return static_cast<float>(total - level.scoreMin + 1) /
+         static_cast<float>(level.scoreMax - level.scoreMin + 1);
+}
+
+}  // namespace
+
+void UIDevelop::Bind(Binder& b) {
+  b.Member("mBtn0_", mBtn0_);
+  b.Member("mBtn1_", mBtn1_);
+  b.Member("mTotal", mTotal);
+  b.Member("mLevel", mLevel);
+  b.Member("mQualityName", mQualityName);
+  b.Member("mBarNum", mBarNum);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mBk", mBk);
+  b.Member("mLevelBar", mLevelBar);
+  b.Members("mPoint", mPoint);
+  b.Members("mNum", mNum);
+  b.Button("OnBack", &UIDevelop::OnBack);
+  b.Button("OnBtn0_", &UIDevelop::OnBtn0_);
+  b.Button("OnBtn1_", &UIDevelop::OnBtn1_);
+  b.Button("OnDevelop", &UIDevelop::OnDevelop);
+  // "OnAdd0" to "OnAdd2" and "OnDel0" to "OnDel2".
+  for (int grade = 0; grade < Research::kGrades; ++grade) {
+    b.Button(fmt::format("OnAdd{}", grade),
+             [this, grade](Sender, Event event) { SpeedAddClick(event, grade); });
+    b.Button(fmt::format("OnDel{}", grade),
+             [this, grade](Sender, Event event) { SpeedDelClick(event, grade); });
+  }
+}
+
+void UIDevelop::Entered() {
+  LearnShopFormulas();
+  mBtn0_->setHighlighted(true);
+  ResetPoints();
+}
+
+void UIDevelop::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void UIDevelop::OnBtn1_(Sender, Event) {
+  parent()->addChild(UIManufactureSp::createNode(), zOrder());
+  Close();
+}
+
+void UIDevelop::SpeedAddClick(Event event, int grade) {
+  if (event != Event::Down) return unschedule(kAddRepeat);
+  schedule(kAddRepeat, kRepeatSeconds, [this, grade] { AddPoint(grade); });
+  AddPoint(grade);
+}
+
+void UIDevelop::SpeedDelClick(Event event, int grade) {
+  if (event != Event::Down) return unschedule(kDelRepeat);
+  unschedule(kAddRepeat);
+  schedule(kDelRepeat, kRepeatSeconds, [this, grade] { MovePoints(grade, -1); });
+  MovePoints(grade, -1);
+}
+
+void UIDevelop::AddPoint(int grade) {
+  if (Research::Total(mInvest) < Research::PointCap()) return MovePoints(grade, 1);
+  unschedule(kAddRepeat);
+  UITextTip::ShowTip(TextCode::ResearchPointsAtLimit);
+}
+
+void UIDevelop::MovePoints(int grade, int points) {
+  if (mRemain[grade] < points || mInvest[grade] < -points) return;
+  mInvest[grade] += points;
+  mRemain[grade] -= points;
+  UpdateAlgo();
+}
+
+void UIDevelop::ResetPoints() {
+  mInvest = {};
+  mRemain = DataManager::Instance().researchPoints;
+  UpdateAlgo();
+}
+
+void UIDevelop::UpdateAlgo() {
+  for (int grade = 0; grade < Research::kGrades; ++grade) {
+    UpdateLable(mNum[grade], mInvest[grade]);
+    UpdateLable(mPoint[grade], mRemain[grade]);
+  }
+  const int total = Research::Total(mInvest);
+  UpdateLable(mTotal, total, Research::PointCap());
+
+  const workshopConfig* level = Research::LevelOf(mInvest);
+  const auto odds = [&](bool display) {
+    return level ? Research::DevelopQualityRate(*level, Research::Score(mInvest), display)
+                 : Research::Odds{};
+  };
+  mRollQuality = odds(false).quality;
+  const Research::Odds shown = odds(true);
+  UpdateDotColor(shown.quality);
+  UpdateLable(mBarNum, "%d%%", shown.percent);
+  UpdateLable(mLevel, level ? level->formulaLevel : 0);
+  UpdateBar(mLevelBar->mBar, level ? ProgressThrough(*level, total) : 0.f);
+  UpdateCoinLable(mNeedCoin, level ? Research::Price(*level) : 0);
+}
+
+void UIDevelop::UpdateDotColor(int quality) {
+  mBk->setVisible(quality >= 1);
+  if (quality < 1) return UpdateLableWithColor(mQualityName, "—", kPlainColor);
+  UpdateFrame(mBk, fmt::format("yf_guang{}.png", quality - 1));
+  UpdateLableWithColor(mQualityName, Hero::QualityString(quality), Hero::QualityColor(quality));
+}
+
+void UIDevelop::OnDevelop(Sender, Event) {
+  DataManager& town = DataManager::Instance();
+  const workshopConfig* level = Research::LevelOf(mInvest);
+  if (!level || mRollQuality < 1) return UITextTip::ShowTip(TextCode::AddResearchPoints);
+  if (!town.IsEnoughCoin(Research::Price(*level))) {
+    return UITextTip::ShowTip(TextCode::ResearchLacksGold);
+  }
+  Announce(Research::Run(*level, mInvest, mRollQuality));
+  ResetPoints();
+  town.Save();
+}
+
+void UIDevelop::Announce(const Research::Outcome& outcome) {
+  const int id = outcome.formulaId;
+  if (!outcome.isNew) {
+    const auto [green, blue, purple] = outcome.pointsBack;
+    return UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(TextCode::FormulaRepeated),
+                                             formulaConfigMgr::Instance().Get(id).name, green, blue,
+                                             purple, outcome.goldBack));
+  }
+  UIDevelopResult::Open(this)->Show(id);
+
+  std::vector<int>& notices = DataManager::Instance().tipNotices;
+  if (std::ranges::count(notices, id) > 0) return;
+  notices.push_back(id);
+  if (MainTown* map = MainTown::Self()) UITipBar::ShowTip(map->parent(), notices, true);
+}

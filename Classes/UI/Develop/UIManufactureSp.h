@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Classes/UI/Manufacture/CraftParts.h"
+
+// The workshop's second tab: rare materials and gold make an emblem, at once and for certain.
+class UIManufactureSp final : public Dialog<UIManufactureSp> {
+  SCREEN(UIManufactureSp)
+ public:
+  void UpdateItemInfo(int formulaId);
+
+  void OnBack(Sender, Event) { Close(); }
+  // The tabs: research, and this page.
+  void OnBtn0_(Sender, Event);
+  void OnBtn1_(Sender, Event) { mBtn1_->setHighlighted(true); }
+  // Switches between all emblems and those whose materials are in stock.
+  void OnHide(Sender, Event);
+  void OnBtnSp(Sender product, Event);
+  void OnMake(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void LoadItems();
+  void ShowMaterialInfo(int id);
+
+  Button* mBtn0_ = nullptr;
+  Button* mBtn1_ = nullptr;
+  ScrollView* mContainer = nullptr;
+  Sprite* mCheck = nullptr;
+  Node* mDetail = nullptr;
+  std::array<Button*, JobSheet::kMaterials> mBtn{};
+  std::array<Label*, JobSheet::kMaterials> mText{};
+  std::array<Label*, JobSheet::kMaterials> mMaterialName{};
+  Button* mBtnSp = nullptr;
+  Label* mName = nullptr;
+  Label* mIntro = nullptr;
+  Label* mLevel = nullptr;
+  Label* mOwned = nullptr;
+  Label* mNeedCoin = nullptr;
+};

@@ -1,0 +1,241 @@
+#include "Classes/UI/Manufacture/UIManufacture.h"
+
+#include <algorithm>
+#include <map>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureRules.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Manufacture/UIManufactureBatch.h"
+#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
+#include "Classes/UI/Manufacture/UIManufactureItem.h"
+#include "Classes/UI/Manufacture/UIManufactureSelect.h"
+#include "Classes/Util/Format.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr std::array kSortKeys{"dj", "wlg", "mfg", "wlf", "mff", "sm", "hf", "pz"};
+
+int CategoryOfTab(int tab) {
+  return CategoryOfSlot(ItemSlot::kWeapon + tab);
+}
+
+int ShopLevelOfTab(int tab) {
+  return DataManager::Instance().GetBuildingLev(ShopOfCategory(CategoryOfTab(tab)));
+}
+
+bool IsInProduction(int formulaId) {
+  return DataManager::Instance().IsManufacture(formulaId);
+}
+
+// One line of the list: a product at the best quality known.
+struct ListedProduct {
+  int formulaId = 0;
+  UIManufacture::Qualities known{};
+};
+
+// From the highest level down.
+std::vector<ListedProduct> ListProducts(const std::vector<int>& formulas, bool inStockOnly) {
+  const formulaConfigMgr& table = formulaConfigMgr::Instance();
+  std::map<int, ListedProduct> byRow;
+  for (int id : formulas) {
+    if (inStockOnly && !HasMaterialsFor(table.Get(id))) continue;
+    ListedProduct& product = byRow[ItemRowOf(id)];
+    product.formulaId = std::max(product.formulaId, id);
+    product.known[std::clamp(ItemQualityOf(id), 1, UIManufacture::kQualities) - 1] = true;
+  }
+  std::vector<ListedProduct> products;
+  for (const auto& [row, product] : byRow) products.push_back(product);
+  std::ranges::stable_sort(products, {}, [&table](const ListedProduct& product) {
+    return table.Get(product.formulaId).level;
+  });
+  std::ranges::reverse(products);
+  return products;
+}
+
+}  // namespace
+
+void UIManufacture::Fast(int formulaId, const std::vector<int>& extras, int& itemId, int count) {
+  itemId = CompleteManufacture(formulaId, extras, count);
+}
+
+void UIManufacture::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mCheck", mCheck);
+  b.Member("mSortBk", mSortBk);
+  b.Member("mDetail", mDetail);
+  b.Member("mNoFormula", mNoFormula);
+  b.Member("mGlow", mGlow);
+  b.Member("mIcon", mIcon);
+  b.Member("mName", mName);
+  b.Member("mLevel", mLevel);
+  b.Member("mWeaponType", mWeaponType);
+  b.Member("mPostion", mPostion);
+  b.Member("mPeopleType", mPeopleType);
+  b.Member("mDescription", mDescription);
+  b.Member("mHp", mHp);
+  b.Member("mAtk", mAtk);
+  b.Member("mDef", mDef);
+  b.Member("mMAtk", mMAtk);
+  b.Member("mMDef", mMDef);
+  b.Member("mRecover", mRecover);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mTime", mTime);
+  b.Member("mBusy", mBusy);
+  b.Member("mBtnMake", mBtnMake);
+  b.Member("mSelectContainer", mSelectContainer);
+  b.Member("mQualityMenu", mQualityMenu);
+  b.Member("mBtnSelList", mBtnSelList);
+  b.Member("mQualityName", mQualityName);
+  b.Members("mBtnSel", mBtnSel);
+  b.Members("mMIcon", mMIcon);
+  b.Members("mMIconName", mMIconName);
+  b.Members("mMIconNum", mMIconNum);
+  forecast_.Bind(b);
+
+  b.Button("OnBack", &UIManufacture::OnBack);
+  b.Button("OnHide", &UIManufacture::OnHide);
+  b.Button("OnMaking", &UIManufacture::OnMaking);
+  b.Button("OnAddItem", &UIManufacture::OnAddItem);
+  b.Button("OnSelectList", &UIManufacture::OnSelectList);
+  b.Button("OnDescription", &UIManufacture::OnDescription);
+  b.Button("OnSort", &UIManufacture::OnSort);
+  BindNumberedHandlers(b);
+}
+
+// "OnBtn0_" to "OnBtn2_", "OnSelect0" to "OnSelect4" and "OnSort0" to "OnSort7".
+void UIManufacture::BindNumberedHandlers(Binder& b) {
+  for (std::size_t i = 0; i < mMIcon.size(); ++i) {
+    b.Button(fmt::format("OnBtn{}_", i), [this, i](Sender, Event) { ShowMaterialInfo(i); });
+  }
+  for (int i = 0; i < kQualities; ++i) {
+    b.Button(fmt::format("OnSelect{}", i), [this, i](Sender, Event) { UpdateSelectItem(i + 1); });
+  }
+  for (std::size_t i = 0; i < kSortKeys.size(); ++i) {
+    b.Button(fmt::format("OnSort{}", i), [this, i](Sender, Event) { RelabelSort(kSortKeys[i]); });
+  }
+}
+
+void UIManufacture::Entered() {
+  LearnShopFormulas();
+  FilterItems();
+  if (UIEquipLabel* tabs = find<UIEquipLabel>("tabs")) {
+    tabs->ShowMenu(std::clamp<int>(tag(), UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
+  }
+  listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
+    const int tab = slot.number - ItemSlot::kWeapon;
+    if (tab >= 0 && tab < kTabs) ShowTab(tab);
+  });
+  // Orders are delivered and goods are sold while the player looks on.
+  schedule("needs", 1.f, [this] {
+    if (!UIManufactureBatch::Self() && !UIManufactureBatchTime::Self()) ShowNeeds();
+  });
+}
+
+void UIManufacture::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void UIManufacture::FilterItems() {
+  for (int id : DataManager::Instance().formulas) {
+    const int tab = itemConfigMgr::Instance().Get(ItemRowOf(id)).slot - ItemSlot::kWeapon;
+    if (tab >= 0 && tab < kTabs && formulaConfigMgr::Instance().Find(id)) {
+      mTabFormulas[tab].push_back(id);
+    }
+  }
+}
+
+void UIManufacture::ShowTab(int tab) {
+  if (ShopLevelOfTab(tab) > 0) {
+    ShowItems(mTabFormulas[tab], tab);
+    mDescription->parent()->setVisible(false);
+  } else {
+    UITextTip::ShowTip(TextCode::NoWeaponShop + CategoryOfTab(tab));
+  }
+  UpdateSelectBtn();
+}
+
+// The strip lights whichever tab is pressed, also one that was refused.
+void UIManufacture::UpdateSelectBtn() {
+  const UIEquipLabel* strip = find<UIEquipLabel>("tabs");
+  if (!strip) return;
+  const std::array tabs{strip->mBtn0, strip->mBtn1, strip->mBtn2,
+                        strip->mBtn3, strip->mBtn4, strip->mBtn5};
+  for (int tab = 0; tab < kTabs; ++tab) tabs[tab]->setHighlighted(tab == mTabIndex);
+}
+
+void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
+  mTabIndex = tab;
+  UIManufactureSelect::CloseIfOpen();
+
+  mItemMap.clear();
+  UIManufactureItem* selected = nullptr;
+  for (const auto& [formulaId, known] : ListProducts(formulas, mCheck->isVisible())) {
+    UIManufactureItem* cell = mItemMap.emplace_back(UIManufactureItem::createNode());
+    cell->known = known;
+    cell->UpdateItemInfo(formulaId);
+    if (!selected || IsInProduction(formulaId)) selected = cell;
+  }
+  mContainer->setItems({mItemMap.begin(), mItemMap.end()}, 1, {0, 2});
+  mDetail->setVisible(selected != nullptr);
+  mNoFormula->setVisible(selected == nullptr);
+  if (!selected) return;
+
+  selected->OnClick(nullptr, Event::Down);
+  mContainer->reveal(*selected);
+  UpdateItemMapState(false);
+}
+
+void UIManufacture::UpdateItemMapState(bool busy) {
+  if (mItemMap.empty()) return;
+  // The job may be that of a formula which the filter hides.
+  busy = busy || std::ranges::any_of(mTabFormulas[mTabIndex], IsInProduction);
+  for (UIManufactureItem* cell : mItemMap) cell->ShowState(busy);
+  mBtnMake->setEnabled(!busy);
+  mBusy->setVisible(busy);
+}
+
+void UIManufacture::OnHide(Sender, Event) {
+  mCheck->setVisible(!mCheck->isVisible());
+  if (ShopLevelOfTab(mTabIndex) > 0) ShowItems(mTabFormulas[mTabIndex], mTabIndex);
+}
+
+void UIManufacture::OnSort(Sender sender, Event) {
+  sortButton_ = sender.as<Button>();
+  mSortBk->setVisible(!mSortBk->isVisible());
+}
+
+void UIManufacture::RelabelSort(std::string_view key) {
+  UpdateFrame(sortButton_, fmt::format("lb_{}.png", key));
+  mSortBk->setVisible(false);
+}
+
+std::string UIManufacture::Refusal() const {
+  const formulaConfig& formula = formulaConfigMgr::Instance().Get(mFormulaId);
+  if (!HasMaterialsFor(formula)) return Helper::TextFromCode(TextCode::LackMaterial);
+  if (!DataManager::Instance().IsEnoughCoin(PiecePrice(mFormulaId))) {
+    return Helper::TextFromCode(TextCode::LackGold);
+  }
+  if (ShopLevelOfTab(mTabIndex) >= ShopLevelFor(formula)) return {};
+  const int code = TextCode::NeedWeaponShopLevel + CategoryOfTab(mTabIndex);
+  return Helper::Format(Helper::TextFromCode(code), ShopLevelFor(formula));
+}
+
+void UIManufacture::OnMaking(Sender, Event) {
+  if (UIManufactureSelect::Self() || UIManufactureBatch::Self()) return;
+  if (!UIManufactureItem::Self() || !mBtnMake->isEnabled()) return;
+  mQualityMenu->setVisible(false);
+  if (const std::string refusal = Refusal(); !refusal.empty()) return UITextTip::ShowTip(refusal);
+
+  const int largest = LargestBatch(mFormulaId, mSuCaiList.items);
+  if (largest < 1) return;
+  UIManufactureBatch* dialog = UIManufactureBatch::createNode();
+  dialog->SetJob(mFormulaId, largest);
+  addChild(dialog);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "Classes/UI/Manufacture/CraftParts.h"
+
+class UIManufactureItem;
+
+// Where the town makes equipment: the known formulas of one slot, and what the selected one needs.
+// Its tag names the shop whose list comes first: 1 weapons, 2 armour, 3 jewellery.
+class UIManufacture final : public Dialog<UIManufacture> {
+  SCREEN(UIManufacture)
+ public:
+  static constexpr int kTabs = 6;
+  static constexpr int kQualities = 5;
+  // By quality index: whether the town knows the product's formula of that quality.
+  using Qualities = std::array<bool, kQualities>;
+
+  // Turns a finished job into goods; `itemId` receives what was made. It needs no screen.
+  static void Fast(int formulaId, const std::vector<int>& extras, int& itemId, int count);
+
+  // Marks the formulas in production. A tab runs one job at a time.
+  void UpdateItemMapState(bool busy);
+  // Shows a formula, without extra pieces.
+  void UpdateItemInfo(int formulaId);
+  void ShowSelectItems(const std::vector<int>& items);
+  void ShowExtras(ExtraPieces extras);
+  void Update5Btn(const Qualities& known);
+  // Moves the selected formula to a quality from 1 to 5.
+  void UpdateSelectItem(int quality);
+
+  int FormulaId() const { return mFormulaId; }
+  const ExtraPieces& Extras() const { return mSuCaiList; }
+
+  void OnBtn0(Sender, Event) { ShowTab(0); }
+  void OnBtn1(Sender, Event) { ShowTab(1); }
+  void OnBtn2(Sender, Event) { ShowTab(2); }
+  void OnBtn3(Sender, Event) { ShowTab(3); }
+  void OnBtn4(Sender, Event) { ShowTab(4); }
+  void OnBtn5(Sender, Event) { ShowTab(5); }
+
+  void OnBack(Sender, Event) { Close(); }
+  // Switches between all formulas and those whose materials are in stock.
+  void OnHide(Sender, Event);
+  void OnMaking(Sender, Event);
+  void OnAddItem(Sender, Event);
+  void OnSelectList(Sender, Event);
+  void OnDescription(Sender, Event);
+  void OnSort(Sender sender, Event);
+
+  Button* mBtnMake = nullptr;
+  Label* mNeedCoin = nullptr;
+
+ private:
+  void Bind(Binder& b) override;
+  void BindNumberedHandlers(Binder& b);
+  void Entered() override;
+  void Leaving() override;
+
+  // The list.
+  void FilterItems();
+  void ShowTab(int tab);
+  void UpdateSelectBtn();
+  void ShowItems(const std::vector<int>& formulas, int tab);
+  void RelabelSort(std::string_view key);
+
+  // The selected formula.
+  void ShowProduct();
+  void ShowNeeds();
+  void ShowMaterialInfo(std::size_t slot);
+  // Empty when the town can start on it.
+  std::string Refusal() const;
+
+  ScrollView* mContainer = nullptr;
+  Sprite* mCheck = nullptr;
+  Sprite* mSortBk = nullptr;
+  Node* mDetail = nullptr;
+  Node* mNoFormula = nullptr;
+  Sprite* mGlow = nullptr;
+  Sprite* mIcon = nullptr;
+  Label* mName = nullptr;
+  Label* mLevel = nullptr;
+  Label* mWeaponType = nullptr;
+  Label* mPostion = nullptr;
+  Label* mPeopleType = nullptr;
+  Label* mDescription = nullptr;
+  Label* mHp = nullptr;
+  Label* mAtk = nullptr;
+  Label* mDef = nullptr;
+  Label* mMAtk = nullptr;
+  Label* mMDef = nullptr;
+  Label* mRecover = nullptr;
+  Label* mTime = nullptr;
+  Label* mBusy = nullptr;
+  std::array<Button*, JobSheet::kMaterials> mMIcon{};
+  std::array<Label*, JobSheet::kMaterials> mMIconName{};
+  std::array<Label*, JobSheet::kMaterials> mMIconNum{};
+  Node* mSelectContainer = nullptr;
+  Node* mQualityMenu = nullptr;
+  std::array<Button*, kQualities> mBtnSel{};
+  Sprite* mBtnSelList = nullptr;
+  Label* mQualityName = nullptr;
+  ForecastLabels forecast_;
+
+  std::array<std::vector<int>, kTabs> mTabFormulas;
+  int mTabIndex = 0;
+  int mFormulaId = 0;
+  ExtraPieces mSuCaiList;
+  std::vector<UIManufactureItem*> mItemMap;
+  Button* sortButton_ = nullptr;
+};

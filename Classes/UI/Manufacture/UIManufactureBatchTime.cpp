@@ -1,0 +1,98 @@
+#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+
+namespace {
+
+// Null once the job is due, whether or not it has been delivered.
+const ManufactureJob* RunningJob(int formulaId) {
+  const auto& queue = DataManager::Instance().manufactureQueue;
+  const auto job = queue.find(formulaId);
+  return job != queue.end() && job->second.SecondsLeft() > 0 ? &job->second : nullptr;
+}
+
+}  // namespace
+
+void UIManufactureBatchTime::ShowJob(UIManufacture& screen, int formulaId) {
+  screen.UpdateItemMapState(false);
+  if (Self() || !RunningJob(formulaId)) return;
+  screen.UpdateItemInfo(formulaId);
+  screen.ShowExtras(ExtraPieces::OfJob(formulaId));
+
+  UIManufactureBatchTime* countdown = createNode();
+  countdown->formulaId_ = formulaId;
+  screen.addChild(countdown);
+  countdown->UpdateInfo();
+}
+
+void UIManufactureBatchTime::Bind(Binder& b) {
+  sheet_.Bind(b);
+  b.Member("mTimeBar", mTimeBar);
+  b.Member("mBtnOk", mBtnOk);
+  b.Member("mBtnNo", mBtnNo);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Button("OnOk", &UIManufactureBatchTime::OnOk);
+  b.Button("OnNo", &UIManufactureBatchTime::OnNo);
+  b.Button("OnClose", &UIManufactureBatchTime::OnClose);
+}
+
+void UIManufactureBatchTime::Entered() {
+  CloseOnTapOutside(mBtnOk->parent());
+  hammering_ = engine::Audio::instance().playEffect("zhiZaoZhong.mp3", true);
+}
+
+void UIManufactureBatchTime::Leaving() {
+  engine::Audio::instance().stopEffect(hammering_);
+  UIManufacture* screen = UIManufacture::Self();
+  if (!screen || formulaId_ == 0) return;
+  screen->UpdateItemMapState(false);
+  screen->UpdateItemInfo(formulaId_);
+}
+
+void UIManufactureBatchTime::UpdateInfo() {
+  const DataManager& town = DataManager::Instance();
+  int goldPaid = 0;
+  ExtraPieces extras;
+  std::vector<int> materials;
+  town.ManufactureMapItem(formulaId_, goldPaid, extras.percent, extras.quality, materials,
+                          extras.items);
+  const int count = town.ManufactureItemNum(formulaId_);
+  sheet_.Show(formulaId_, count, goldPaid, extras.items);
+  UpdateLable(sheet_.mText0, count, count);
+
+  schedule("BatchTime", 1.f, [this] { Tick(); });
+  Tick();
+}
+
+void UIManufactureBatchTime::Tick() {
+  const ManufactureJob* job = RunningJob(formulaId_);
+  if (!job) return Close();
+  const int secondsLeft = job->SecondsLeft();
+  price_ = DataHelper::FastBuilding(secondsLeft);
+  UpdateTime(sheet_.mText2, secondsLeft);
+  UpdateLable(mNeedCoin, price_);
+  UpdateBar(mTimeBar, 1.f - static_cast<float>(secondsLeft) / static_cast<float>(job->duration));
+}
+
+void UIManufactureBatchTime::OnOk(Sender, Event) {
+  // The time may have run out since the last tick, and then there is nothing to pay for.
+  if (RunningJob(formulaId_)) {
+    DataManager& town = DataManager::Instance();
+    if (!town.IsEnoughDiamond(price_)) return UITextTip::ShowTip(TextCode::LackDiamonds);
+    town.AddDiamond(-price_, true);
+    town.FinishManufacture(formulaId_);
+  }
+  Close();
+}
+
+void UIManufactureBatchTime::OnNo(Sender, Event) {
+  CancelManufacture(formulaId_);
+  DataManager::Instance().Save();
+  Close();
+  UITextTip::ShowTip(TextCode::BatchCancelled);
+}

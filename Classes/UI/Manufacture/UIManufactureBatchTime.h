@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Classes/UI/Manufacture/CraftParts.h"
+#include "engine/audio/Audio.h"
+
+class UIManufacture;
+
+// The countdown of a running job, which can be finished for diamonds or cancelled. Closing it
+// leaves the job running.
+class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
+  SCREEN(UIManufactureBatchTime)
+ public:
+  // Opens the countdown, if that formula's job still has time to run.
+  static void ShowJob(UIManufacture& screen, int formulaId);
+
+  // Finishes the job now. The HUD delivers the goods within a second.
+  void OnOk(Sender, Event);
+  // Cancels the job, with a full refund.
+  void OnNo(Sender, Event);
+  void OnClose(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void UpdateInfo();
+  void Tick();
+
+  JobSheet sheet_;
+  Sprite* mTimeBar = nullptr;
+  Button* mBtnOk = nullptr;
+  Button* mBtnNo = nullptr;
+  Label* mNeedCoin = nullptr;
+  int formulaId_ = 0;
+  // The diamonds on show, which are what finishing costs.
+  int price_ = 0;
+  engine::Audio::EffectId hammering_ = 0;
+};

@@ -1,0 +1,57 @@
+#include "Classes/UI/Manufacture/UIManufactureResult.h"
+
+#include <cmath>
+
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/GameIds.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "engine/audio/Audio.h"
+
+UIManufactureResult* UIManufactureResult::createNode(const std::string& layout) {
+  // TODO(UIGuideMakeequipStep2): if (UIGuideMakeequipStep2::Self()) return nullptr;
+  return ResultPopup::createNode(layout);
+}
+
+void UIManufactureResult::Bind(Binder& b) {
+  ResultPopup::Bind(b);
+  b.Member("mCount", mCount);
+  b.Member("mAtk", mAtk);
+  b.Member("mAtkM", mAtkM);
+  b.Member("mDef", mDef);
+  b.Member("mDefM", mDefM);
+  b.Member("mHp", mHp);
+  b.Member("mRestor", mRestor);
+  b.Members("mPoint", mPoint);
+}
+
+void UIManufactureResult::Entered() {
+  CloseOnFirstTouch();
+  engine::Audio::instance().playEffect("daoJuHeCheng.mp3");
+}
+
+void UIManufactureResult::Show(int itemId, int count, const Research::Points& points) {
+  const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
+  ShowFramedProduct(mQuality, mIcon, itemId);
+  UpdateLableWithColor(mText, item.name, Hero::QualityColor(ItemQualityOf(itemId)));
+  UpdateLable(mCount, "x%d", count);
+
+  const float factor = Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+  const auto showStat = [factor](Label* label, float stat) {
+    UpdateAttrLable(label, static_cast<int>(std::trunc(stat) * factor));
+  };
+  showStat(mAtk, item.attack);
+  showStat(mAtkM, item.magicAttack);
+  showStat(mDef, item.defence);
+  showStat(mDefM, item.magicDefence);
+  showStat(mHp, item.hp);
+  showStat(mRestor, item.restore);
+  for (int grade = 0; grade < Research::kGrades; ++grade) UpdateLable(mPoint[grade], points[grade]);
+}
+
+void UIManufactureResult::OnClose() {
+  if (UIManufacture* screen = UIManufacture::Self()) screen->ShowSelectItems({});
+  Close();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Classes/Data/ResearchRules.h"
+#include "Classes/UI/Manufacture/CraftParts.h"
+
+// Presents what a finished job made, and the research points that it earned.
+class UIManufactureResult final : public ResultPopup<UIManufactureResult> {
+  SCREEN(UIManufactureResult)
+ public:
+  // Its z-order in the main scene: above the interiors and the screens that they open.
+  static constexpr int kLayer = 900;
+
+  // Null during the lesson on making equipment, which the popup would interrupt.
+  static UIManufactureResult* createNode(const std::string& layout = "UIManufactureResult.ccbi");
+
+  void Show(int itemId, int count, const Research::Points& points);
+
+  void OnClose();
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Label* mCount = nullptr;
+  Label* mAtk = nullptr;
+  Label* mAtkM = nullptr;
+  Label* mDef = nullptr;
+  Label* mDefM = nullptr;
+  Label* mHp = nullptr;
+  Label* mRestor = nullptr;
+  std::array<Label*, Research::kGrades> mPoint{};
+};

@@ -1,0 +1,73 @@
+#include "Classes/UI/Manufacture/UIManufactureSelect.h"
+
+#include <algorithm>
+
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
+#include "engine/widgets/TableView.h"
+
+namespace {
+
+constexpr int kPickerColumns = 9;
+constexpr float kPickerPitch = 88.f;
+constexpr float kPickerMargin = 4.f;
+
+}  // namespace
+
+void UIManufactureSelect::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  forecast_.Bind(b);
+  b.Button("OnOK", &UIManufactureSelect::OnOK);
+  b.Button("OnReturn", &UIManufactureSelect::OnReturn);
+}
+
+void UIManufactureSelect::LoadItems() {
+  DataHelper::Bag equipment;
+  DataHelper::Bag materials;
+  DataHelper::FilterItems(DataManager::Instance().GetWorldBag(), equipment, equipment, equipment,
+                          materials, false);
+  for (const auto& [id, count] : equipment) pieces_.insert(pieces_.end(), count, id);
+
+  const int rows = (static_cast<int>(pieces_.size()) + kPickerColumns - 1) / kPickerColumns;
+  mContainer->setSource({.cellSize = {kPickerColumns * kPickerPitch, kPickerPitch},
+                         .count = [rows] { return rows; },
+                         .fill = [this](Node& row, int index) { FillRow(row, index); }});
+  forecast_.Show(Choice());
+}
+
+void UIManufactureSelect::FillRow(Node& row, int index) const {
+  while (std::ssize(row.children()) < kPickerColumns) {
+    const float left = static_cast<float>(row.children().size()) * kPickerPitch;
+    row.addChild(UIManufactureSelectItem::createNode())
+        ->setPosition(left + kPickerMargin, kPickerMargin);
+  }
+  int place = index * kPickerColumns;
+  for (Node* child : row.children()) {
+    auto* cell = static_cast<UIManufactureSelectItem*>(child);
+    cell->setTag(place);
+    cell->setVisible(place < std::ssize(pieces_));
+    if (cell->isVisible()) cell->Show(pieces_[place], std::ranges::count(chosen_, place) > 0);
+    ++place;
+  }
+}
+
+ExtraPieces UIManufactureSelect::Choice() const {
+  std::vector<int> items;
+  for (int place : chosen_) items.push_back(pieces_[place]);
+  const UIManufacture* screen = UIManufacture::Self();
+  return ExtraPieces::Forecast(screen ? screen->FormulaId() : 0, std::move(items));
+}
+
+void UIManufactureSelect::Toggle(int place) {
+  const bool released = std::erase(chosen_, place) > 0;
+  if (!released && std::ssize(chosen_) < ExtraPieces::kLimit) chosen_.push_back(place);
+  for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
+  forecast_.Show(Choice());
+}
+
+void UIManufactureSelect::OnOK(Sender, Event) {
+  if (UIManufacture* screen = UIManufacture::Self()) screen->ShowExtras(Choice());
+  Close();
+}

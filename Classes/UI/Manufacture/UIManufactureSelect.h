@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Classes/UI/Manufacture/CraftParts.h"
+
+// Picks the spare equipment that goes into a job to raise its quality. Nothing leaves the
+// warehouse until the job starts.
+class UIManufactureSelect final : public Dialog<UIManufactureSelect> {
+  SCREEN(UIManufactureSelect)
+ public:
+  // Chooses or releases the piece at that place in the grid.
+  void Toggle(int place);
+
+  void OnOK(Sender, Event);
+  void OnReturn(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override { LoadItems(); }
+
+  void LoadItems();
+  void FillRow(Node& row, int index) const;
+  ExtraPieces Choice() const;
+
+  TableView* mContainer = nullptr;
+  ForecastLabels forecast_;
+  // An item id for every piece in the warehouse, and the places chosen among them, in order.
+  std::vector<int> pieces_;
+  std::vector<int> chosen_;
+};

@@ -1,0 +1,131 @@
+#include "Classes/UI/Task/UITask.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/OrderRules.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Task/UITaskItem1.h"
+#include "Classes/UI/Task/UITaskItem2.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+template <class Row>
+void FillOrderList(ScrollView& list, const std::vector<const materialConfig*>& materials) {
+  std::vector<Node*> rows;
+  for (const materialConfig* material : materials) {
+    Row* row = Row::createNode();
+    row->Show(*material);
+    rows.push_back(row);
+  }
+  list.setItems(rows, 1, {0, 4});
+}
+
+}  // namespace
+
+void UITask::Bind(Binder& b) {
+  b.Member("mBtnFirst", mBtnFirst);
+  b.Member("mPublishBtn", mPublishBtn);
+  b.Member("mDelBtn", mDelBtn);
+  b.Member("mContainer1", mContainer1);
+  b.Member("mContainer2", mContainer2);
+  b.Member("mNeedCoin", mNeedCoin);
+  b.Member("mCap", mCap);
+  b.Member("mDir", mDir);
+  b.Button("OnBtn0", &UITask::OnBtn0);
+  b.Button("OnBtn1", &UITask::OnBtn1);
+  b.Button("OnBtn2", &UITask::OnBtn2);
+  b.Button("OnBtn3", &UITask::OnBtn3);
+  b.Button("OnBtn4", &UITask::OnBtn4);
+  b.Button("OnBtn5", &UITask::OnBtn5);
+  b.Button("OnPublish", &UITask::OnPublish);
+  b.Button("OnDel", &UITask::OnDel);
+  b.Button("OnBack", &UITask::OnBack);
+}
+
+void UITask::Entered() {
+  UpdateLable(mCap, caption("task.cap"), Orders::Cap());
+  OnBtn0(mBtnFirst, Event::Down);
+}
+
+void UITask::Leaving() {
+  DataManager::Instance().Save();
+}
+
+void UITask::ShowTab(Sender tab, int family) {
+  if (auto* button = tab.as<Button>()) {
+    if (highlighted_) highlighted_->setHighlighted(false);
+    highlighted_ = button;
+    button->setHighlighted(true);
+    OfferActions(false, false);
+  }
+  ShowItems1(family);
+  ShowItems2();
+}
+
+void UITask::ShowItems1(int family) {
+  if (family == family_ && family != kSpecial) return;
+  family_ = family;
+  material_ = nullptr;
+  FillOrderList<UITaskItem1>(*mContainer1, Orders::Orderable(family));
+}
+
+void UITask::ShowItems2() {
+  if (material_) material_->ShowSelected(false);
+  material_ = nullptr;
+  order_ = nullptr;
+  FillOrderList<UITaskItem2>(*mContainer2, Orders::Open());
+  UpdateCost();
+}
+
+void UITask::RefreshLists() {
+  ShowTab(nullptr, family_);
+  OfferActions(false, false);
+}
+
+void UITask::OfferActions(bool publish, bool cancel) {
+  mPublishBtn->setEnabled(publish);
+  mDelBtn->setEnabled(cancel);
+  mDir->setScaleX(cancel ? -1.f : 1.f);
+}
+
+void UITask::Select(UITaskItem1* material, UITaskItem2* order) {
+  if (material_ && material_ != material) {
+    material_->ShowSelected(false);
+    material_->UpdateItemNum(0, false);
+  }
+  if (order_) order_->ShowSelected(false);
+  material_ = material;
+  order_ = order;
+  if (material) material->ShowSelected(true);
+  if (order) order->ShowSelected(true);
+  OfferActions(material != nullptr, order != nullptr);
+  UpdateCost();
+}
+
+void UITask::UpdateCost() {
+  UpdateCoinLable(mNeedCoin, material_ ? material_->Quantity() * material_->UnitPrice() : 0);
+}
+
+void UITask::OnPublish(Sender, Event) {
+  if (!mPublishBtn->isEnabled()) return;
+  if (!material_) return UITextTip::ShowTip(TextCode::OrderSelectToPublish);
+
+  material_->UpdateItemNum(0, true);
+  const int count = material_->Quantity();
+  if (count <= 0) return UITextTip::ShowTip(TextCode::OrderCountEmpty);
+  if (!DataManager::Instance().IsEnoughCoin(count * material_->UnitPrice())) {
+    return UITextTip::ShowTip(TextCode::LackGold);
+  }
+  Orders::Publish(material_->MaterialId(), count, material_->UnitPrice());
+  material_->UpdateItemNum(0, false);
+  RefreshLists();
+}
+
+void UITask::OnDel(Sender, Event) {
+  if (!mDelBtn->isEnabled()) return;
+  if (!order_) return UITextTip::ShowTip(TextCode::OrderSelectToRevoke);
+  Orders::Cancel(order_->MaterialId(), order_->UnitPrice());
+  RefreshLists();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Classes/UI/Task/OrderRow.h"
+
+// A material that can be ordered, with the quantity to order.
+class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
+  SCREEN(UITaskItem1)
+ public:
+  void Show(const materialConfig& material);
+
+  int Quantity() const { return quantity_; }
+  // Sets the quantity, or adds to it, within what the association still accepts.
+  void UpdateItemNum(int value, bool relative);
+
+  void OnSelect(Sender, Event);
+  void OnReduce(Sender, Event event);
+  // Adds as many units as the town's gold pays for.
+  void OnIncrease(Sender, Event event);
+  void OnInput(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Loaded() override;
+
+  // Steps the quantity for as long as the button is held.
+  void SpeedDelClick(Event event, int step);
+  void editBoxEditingDidBegin();
+  void editBoxEditingDidEnd();
+  int Affordable() const;
+
+  Label* mNumTotal = nullptr;
+  EditBox* mInput = nullptr;
+  int quantity_ = 0;
+};

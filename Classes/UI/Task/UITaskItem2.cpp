@@ -1,0 +1,25 @@
+#include "Classes/UI/Task/UITaskItem2.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Task/UITask.h"
+
+void UITaskItem2::Bind(Binder& b) {
+  BindRow(b);
+  b.Member("mBar", mBar);
+  b.Button("OnSelect", &UITaskItem2::OnSelect);
+}
+
+void UITaskItem2::Show(const materialConfig& material) {
+  ShowMaterial(material);
+  setTag(MaterialId());
+  const auto [remaining, ordered] = DataManager::Instance().materialOrders.at(MaterialId());
+  const int delivered = ordered - remaining;
+  UpdateLable(mPrice, ordered * UnitPrice());
+  UpdateLable(mNum, delivered, ordered);
+  UpdateBar(mBar, static_cast<float>(delivered) / static_cast<float>(ordered));
+}
+
+void UITaskItem2::OnSelect(Sender, Event) {
+  if (UITask* screen = UITask::Self()) screen->Select(nullptr, this);
+}
