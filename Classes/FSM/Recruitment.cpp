@@ -84,7 +84,7 @@ Search RefreshForDiamonds() {
   return Search::FoundSpecial;
 }
 
-int DrawCards() {
+int DoCardAlgo() {
   constexpr int kCardBox = 17111401;
   DropList drops;
   boxDrop(kCardBox, drops);

@@ -15,7 +15,7 @@ enum class Search { Refused, Done, FoundSpecial };
 Search RefreshForFree();
 Search RefreshForDiamonds();
 // Rolls the invitation cards that come with a paid search.
-int DrawCards();
+int DoCardAlgo();
 
 // One store allows only so many paid searches a day. The count stops at 1, and then none is left.
 inline constexpr int kDailySearches = 30;

@@ -6,10 +6,13 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -166,6 +169,19 @@ TEST_F(HeroScreens, LookingChangesNothingAndShowsTheWholePurse) {
   EXPECT_EQ(hero.quality, 1);
 }
 
+TEST_F(HeroScreens, ShowcasesDrillAndTurnGrey) {
+  auto* show = UIHeroShow::createNode();
+  show->setTag(21);
+  RunningScene()->addChild(show);
+  const auto* figure = show->childByTag<MyArmature>(0);
+  ASSERT_TRUE(figure);
+  Play("wait 1.5");
+  EXPECT_EQ(figure->color().r, 166);
+  EXPECT_TRUE(figure->current(MyArmature::kAttack));
+  Play("wait 4");
+  EXPECT_TRUE(figure->current(MyArmature::kStandWithWeapon));
+}
+
 TEST_F(HeroScreens, WagesFollowLevelAndRank) {
   Hero& hero = OpenListOnRookie();
   for (const auto [level, quality, wage] : {std::array{1, 2, 660}, {10, 3, 1565}, {50, 5, 7799}}) {
@@ -258,7 +274,7 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
 }
 
-TEST_F(HeroScreens, EveryClassOfEveryHallHasItsPictures) {
+TEST_F(HeroScreens, EveryClassOfEveryHallHasPicturesAndReadableTexts) {
   data.learnedSkills.clear();
   Play("open UIOccupationSkill");
   for (int hall = 0; hall < UIOccupationSkill::kHalls; ++hall) {
@@ -266,6 +282,16 @@ TEST_F(HeroScreens, EveryClassOfEveryHallHasItsPictures) {
     Play("tap UIOccupationSkill.OnOccupation1\ntap UIOccupationSkill.OnOccupation2");
   }
   EXPECT_THAT(data.learnedSkills, SizeIs(36));
+
+  UIOccupationSkillInfo* detail = UIOccupationSkillInfo::Self();
+  const Label* description = detail->find<Label>("mText1");
+  for (const auto& [skillId, record] : data.learnedSkills) {
+    for (int level = 1; level <= SkillStudy::kLevels; ++level) {
+      detail->UpdateInfo(skillId, level);
+      EXPECT_FALSE(description->text().empty()) << skillId + level;
+      EXPECT_GE(description->fittedSize(), 18.f) << skillId + level;
+    }
+  }
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
 }
 
 void UIHeroRecruit::UpdateCardNum(float delay) {
-  const int cards = Recruitment::DrawCards();
+  const int cards = Recruitment::DoCardAlgo();
   if (cards < 1) return;
   DataManager::Instance().AddHeroCard(cards, true);
   scheduleOnce("ShowTip", delay, [cards] {
