@@ -13,11 +13,13 @@
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/Util/Format.h"
+#include "engine/widgets/ScrollView.h"
 
 void UIOccupationSkillInfo::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mName", mName);
   b.Member("mLv", mLv);
+  b.Member("mDescription", mDescription);
   b.Member("mText1", mText1);
   b.Member("mText2", mText2);
   b.Member("mStudyLv", mStudyLv);
@@ -43,8 +45,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdateLable(mLv, "Lv.%d", row_->level);
   UpdateLable(mStudyLv, row_->minHeroLevel);
   mText1->setText(row_->desc);
-  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
-                                 DataManager::FormatTime(row_->researchSeconds)));
+  mDescription->setItems({mText1});
+  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime), DataManager::FormatTime(row_->researchSeconds)));
   ShowNeeds();
   UpdatePrice();
   updateStduyBtn();

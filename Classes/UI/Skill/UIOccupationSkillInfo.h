@@ -28,6 +28,7 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
   Sprite* mIcon = nullptr;
   Label* mName = nullptr;
   Label* mLv = nullptr;
+  ScrollView* mDescription = nullptr;
   Label* mText1 = nullptr;
   Label* mText2 = nullptr;
   Label* mStudyLv = nullptr;
