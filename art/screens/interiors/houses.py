@@ -61,7 +61,7 @@ def association():
     width, records = ASSOCIATION_WIDTH, [f.book, f.book, f.book, f.scrolls]
     return (
         s.plaster_wall(width, PLASTER)
-        + s.wainscot(width, WOOD)
+        + s.wainscot(width, "#5f7fa3")
         + s.timber_frame(width, (-40, 420, 760, 1090, 1410, 1800))
         + s.plank_floor(width, "#b57d46")
         + at(590, FLOOR, f.shelves(250, 3, records))
@@ -130,7 +130,7 @@ def hotel():
     )
     return (
         s.plaster_wall(width, "#f3d9a8")
-        + s.wainscot(width, "#9a5a30")
+        + s.wainscot(width, "#6f8f5a")
         + at(1120, FLOOR, f.hearth(220, STONE))
         + s.timber_frame(width, (400, 770, 1300, 1730, 2100))
         + s.plank_floor(width, "#a86c3c")
