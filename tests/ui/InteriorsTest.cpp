@@ -59,6 +59,20 @@ TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Play("drag 1000 100 100 100\ntap UIAssociationl.OnBack\nexpect-no UIAssociationl");
 }
 
+TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
+  constexpr int kArmourTab = 2;
+  Enter(BuildingId::kArmourShop);
+  for (const auto& [handler, name] : {std::pair{"OnSale", "UIHouseBag"},
+                                      {"OnShopSj", "UIShopSJ"},
+                                      {"OnOldArmor", "UIShopSell"}}) {
+    Play(fmt::format("tap UIShopArmor.{}\nexpect {}", handler, name));
+    auto* screen = Interior::At(Stage::ArmorShop)->childByTag<ScreenBase>(kArmourTab);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->className(), name);
+    screen->Close();
+  }
+}
+
 TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
   for (int i = 1; i <= 120; ++i) data.AddLog(MainTown::kChurch, fmt::format("entry {}.", i));
   Enter(MainTown::kChurch);
@@ -86,7 +100,8 @@ TEST_F(Interiors, RevivingCostsDiamondsAndIsRefusedWithoutThem) {
   Play("tap UIChurch.OnBtn0\nwait 0.3");
   EXPECT_EQ(RowsOf(UIChurchList::Self()), 1);
 
-  Play("tap UIChurchListItem.OnRevive\nexpect-text " + Helper::TextFromCode(TextCode::LackDiamonds));
+  Play("tap UIChurchListItem.OnRevive\nexpect-text " +
+       Helper::TextFromCode(TextCode::LackDiamonds));
   EXPECT_EQ(data.diamonds, 2);
   EXPECT_GT(heroes[0]->churchTime, 80);
 

@@ -17,6 +17,7 @@
 #include "Classes/UI/Hero/UIHeroItem_.h"
 #include "Classes/UI/Hero/UIHeroReName.h"
 #include "Classes/UI/Hero/UIZengSong.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/Util/Format.h"
 
 void UIHeroAttr::Bind(Binder& b) {
@@ -117,7 +118,8 @@ void UIHeroAttr::ShowWhereabouts() {
   // While it cannot be employed, the button says what is in the way.
   const int state = UIHeroItem_::StateOf(*hero);
   mHire->setEnabled(state == UIHeroItem_::kFree);
-  mHire->title().setCaption(mHire->isEnabled() ? "hero.employ" : fmt::format("hero.state.{}", state));
+  mHire->title().setCaption(mHire->isEnabled() ? "hero.employ"
+                                               : fmt::format("hero.state.{}", state));
 }
 
 void UIHeroAttr::UpdateSelectState(int slotIndex) {
@@ -149,11 +151,7 @@ void UIHeroAttr::OnHire(Sender sender, Event) {
 }
 
 void UIHeroAttr::OnTrace(Sender, Event) {
-  if (Hero* hero = UIHero::Selected()) {
-    EntityManager::Instance().SetTracedId(hero->ID());
-    // TODO(UITracing): unless it is open, add it to the HUD's parent with z-order and tag 999.
-    hero->DoTracing();
-  }
+  if (Hero* hero = UIHero::Selected()) Follow(*hero);
   UIHero::CloseIfOpen();
 }
 

@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 
 void HeroTile::Show(const Hero& hero) const {
-  quality->setPicture(fmt::format("mxz_pz{}.png", hero.quality));
+  quality->setPicture(HeroDisplay::QualityFrame(hero.quality));
   portrait->setPicture(hero.GetTxSFileName());
   type->setPicture(fmt::format("mxz_zy{}.png", hero.classId));
 }

@@ -6,8 +6,8 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIPlazaListItem.h"
@@ -43,9 +43,8 @@ void UIPlazaList::Bind(Binder& b) {
   for (std::size_t i = 0; i < attributes_.size(); ++i) {
     b.Members(kDetailAttributes[i].members, attributes_[i]);
   }
-  for (int slot = 0; slot < std::ssize(mIcon); ++slot) {
-    b.Button(fmt::format("OnEquInfo{}", slot), [this, slot](Sender, Event) { ShowEquInfo(slot); });
-  }
+  HeroDisplay::BindSeries(b, "OnEquInfo", std::ssize(mIcon),
+                          [this](int slot) { ShowEquInfo(slot); });
   b.Button("OnTrace", &UIPlazaList::OnTrace);
   b.Button("OnDelTeam", &UIPlazaList::OnDelTeam);
 }
@@ -117,8 +116,7 @@ void UIPlazaList::ShowWhereabouts() {
 }
 
 void UIPlazaList::ShowEquInfo(int slot) {
-  const Hero* hero = Picked();
-  if (hero && ItemWorn(*hero, slot) > 0) UIEquInfo::ShowInfo(this, ItemWorn(*hero, slot));
+  HeroDisplay::ShowWornInfo(this, Picked(), slot);
 }
 
 void UIPlazaList::ClosePlaza() {

@@ -18,7 +18,7 @@ from art.lib.colour import (
     shade,
 )
 from art.lib.icons import icon
-from art.lib.svg import at, ball, box, disc, glow, ground_shadow, linear, lit, oval, path, polygon, rod, stroke
+from art.lib.svg import at, ball, box, disc, glow, ground_shadow, lit, oval, path, polygon, rod, stroke
 from art.screens.interiors import furniture as f
 from art.screens.interiors import shell as s
 from art.screens.interiors.shell import FLOOR, STAGE, each
