@@ -16,7 +16,9 @@ from art.lib.colour import (
     RED,
     TIMBER,
     WOOD,
+    seeded,
     shade,
+    vary,
 )
 from art.lib.icons import icon
 from art.lib.output import centred, picture
@@ -77,6 +79,23 @@ def stall(width=232, height=238, stripes=8):
     return picture("market_stall.png", width, height, body)
 
 
+def market_square(width=1200, height=484):
+    """Sunlit paving, pale enough for stalls and ink to stand out."""
+    rnd = seeded("market square")
+    ground = box(1, 1, width - 2, height - 2, 10, "#c2aa7c", 0)
+    stones = ""
+    for row, y in enumerate(range(-8, height, 34)):
+        x = -30 * (row % 2)
+        while x < width:
+            length = rnd.uniform(46, 74)
+            stones += box(x + 2, y + 2, length - 4, 30, 10, vary("#dcc89c", rnd, 0.06), 0)
+            stones += stroke(f"M{x + 11} {y + 6}h{length - 26}", CREAM, 2, 0.35)
+            x += length
+    light = glow(width / 2, height / 2, width * 0.42, height * 0.5, "#f8ecca", 0.95)
+    body = ground + clipped(ground, stones + light + shadow_below(0, 0, width, 20, 0.2))
+    return picture("market_square.png", width, height, body + box(1, 1, width - 2, height - 2, 10, "none", 2, WOOD))
+
+
 def store_corner():
     return centred(
         "goods_corner.png",
@@ -116,7 +135,7 @@ def price_slider():
 
 def outputs():
     yield picture("warehouse_rack.png", 704, 476, wooden_case(704, 476))
-    yield from (cabinet(), stall(), store_corner())
+    yield from (cabinet(), stall(), market_square(), store_corner())
     yield price_ticket("UI90003.png", False)
     yield price_ticket("UI90003_2.png", True)
     yield select_all("btnSelectAll.png", False)
