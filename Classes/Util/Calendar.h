@@ -10,4 +10,10 @@ inline int GetDays(std::int64_t seconds) {
   return local.tm_year * 365 + local.tm_yday;
 }
 
+// The seconds since a time's local midnight.
+inline int GetDaySeconds(std::int64_t seconds) {
+  const std::tm local = engine::Clock::localTime(seconds);
+  return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+}
+
 }  // namespace Helper

@@ -92,7 +92,7 @@ def valley():
 
 def save_marks():
     for number, colour in enumerate((RED, BLUE, GREEN), 1):
-        badge = at(0, 0, shield(colour, ""), 1.7) + text(0, 12, number, 38, edge=6)
+        badge = at(0, 0, shield(colour, ""), 1.45) + text(0, 10, number, 34, edge=6)
         yield centred(f"ui_cd_q{number}.png", 80, 88, badge)
     lawn = oval(0, 32, 58, 24, lit("#8fc257"), 2)
     yield centred("archive_town.png", 128, 128, lawn + at(2, 34, built(buildings.town_hall), 0.48))

@@ -20,7 +20,7 @@ void ScreenShellView::OnChannelLogin() {
 }
 
 void ScreenShellView::OnAdWatched() {
-  // TODO(UIAd): let the open advertisement visitor hand over its reward.
+  // TODO(UIAdmobStep1): have the open visitor schedule its "ShowAdComplete".
 }
 
 void ScreenShellView::OnLanguageChanged() {

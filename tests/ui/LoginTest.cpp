@@ -1,0 +1,341 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotSummary.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/IdentityNumber.h"
+#include "Classes/Util/Json.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/Util/ZLibHelper.h"
+#include "engine/storage/Settings.h"
+#include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
+
+namespace {
+
+class LoginTest : public UiTest {
+ protected:
+  // Launches on the test's own data folder, skips the splash and consents.
+  void Launch(drive::Driver::Options options = {}) {
+    options.dataFolder = folder.path();
+    Start(options);
+    Play("tap 640 400");
+    if (settings.getInt("privacy") != 1) Play("tap UIPrivacyStep0.OnCheck");
+    driver->wait(0.1f);
+  }
+
+  void OpenSlots() { Play("tap Login.OnStart\nexpect UIArchive\nuntil-no UIArchiveWaiting"); }
+
+  void Type(const std::string& button, const std::string& text) {
+    Play(fmt::format("tap {}\ntype {}\nreturn", button, text));
+  }
+
+  void PassStory() {
+    Play("tap UINewArchive.OnNewArchive");
+    for (int page = 0; page < 7; ++page) Play("tap UIStory.OnNextPage");
+    Play("until UITown");
+  }
+
+  // Founds a town from the title screen, and stays in it.
+  void Found(int slot, const std::string& name) {
+    OpenSlots();
+    Play(fmt::format("tap UIArchiveItem.OnArchive {}", slot + 1));
+    Type("UINewArchive.OnInput", name);
+    PassStory();
+  }
+
+  // As the Home button does, which a new town's first lesson covers.
+  void GoHome() {
+    data.Save();
+    HttpHelper::Instance().OnSlotLeft();
+    engine::Director::instance().replaceScene(Login::createScene());
+    Play("until Login\nexpect-no LoginPreview\nexpect UIPrivacyStep0\nwait 0.2");
+  }
+
+  // One town in the first slot, with the slots open.
+  void LaunchWithTown() {
+    Launch();
+    Found(0, "Fernlea");
+    GoHome();
+    OpenSlots();
+  }
+
+  void ExpectTip(int code) {
+    EXPECT_TRUE(drive::showsText(Helper::TextFromCode(code))) << Helper::TextFromCode(code);
+  }
+  static Label& LabelOf(const std::string& name) {
+    return dynamic_cast<Label&>(drive::findTarget(name, 1));
+  }
+
+  TempFolder folder;
+  engine::Settings& settings = engine::Settings::instance();
+  std::map<int, std::string>& cloud = CloudKitManager_Bridge::s_archiveMap;
+};
+
+TEST_F(LoginTest, ThePolicyGivesTheConsentAndTheBoxWithdrawsIt) {
+  Start({});
+  Play("until UIPrivacyStep0\ntap UIPrivacyStep0.OnPrivacy\nexpect-text Scroll to read on");
+  Play("wheel 640 400 -200\nwait 1\nexpect-no-text Scroll to read on\ntap UIPrivacyStep1.OnNo");
+  EXPECT_EQ(HttpHelper::Instance().userID, HttpHelper::kNoUser);
+  Play("tap UIPrivacyStep0.OnPrivacy\ntap UIPrivacyStep1.OnYes\nexpect-text ID:");
+  Play("tap UIPrivacyStep0.OnCheck\ntap Login.OnStart\nexpect-no UIArchive");
+}
+
+TEST_F(LoginTest, TheTitleScreenFollowsTheLanguageAtOnce) {
+  Launch();
+  const auto logo = [] {
+    return dynamic_cast<Sprite&>(drive::findTarget("Login.mLogo", 1)).texture();
+  };
+  const engine::TextureRef english = logo();
+  Play("tap UILanguageSetting.OnRight\nexpect-text 设置");
+  EXPECT_NE(logo(), english);
+}
+
+TEST_F(LoginTest, AStoreWithItsOwnAccountsLogsThePlayerInFirst) {
+  Launch();
+  SdkHelper::Instance().SetChannelId(Channel::kStoreLogin);
+  Play("tap Login.OnStart\nexpect-no UIArchive\nwait 0.5\nexpect UIArchive");
+}
+
+TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
+  EXPECT_TRUE(Helper::DoVerify("000000000000000001"));
+  EXPECT_TRUE(Helper::DoVerify("00000000000000001X"));
+  for (const char* wrong : {"000000000000000002", "00000000000000001x", "00000000000000001",
+                            "0000000000000000011", "!!!!!!!!!!!!!!!!!1", "%00000000000000001"}) {
+    EXPECT_FALSE(Helper::DoVerify(wrong)) << wrong;
+  }
+}
+
+TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
+  Launch({.realNameForm = true});
+  Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+  Type("UIRealNameDlg2.OnInput0", "Ann");
+  Type("UIRealNameDlg2.OnInput1", "000000000000000002");
+  Play("expect-text 请输入有效身份证号码！\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
+
+  engine::Events::instance().post("nppaMsg1",
+                                  R"({"errcode":0,"data":{"result":{"status":0,"pi":"short"}}})");
+  Play("expect-text 验证失败\nexpect-no-text Ann");
+
+  Type("UIRealNameDlg2.OnInput0", "Ann");
+  Type("UIRealNameDlg2.OnInput1", "000000000000000001");
+  Play("tap UIRealNameDlg2.OnRealName\nexpect-text 验证成功！\nexpect-no UIArchive");
+  OpenSlots();
+}
+
+TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {
+  Launch({.noServer = true});
+  Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+  Type("UIRealNameDlg2.OnInput0", "Ann");
+  Type("UIRealNameDlg2.OnInput1", "000000000000000001");
+  Play("tap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg3\nuntil-no UIRealNameDlg3");
+  Play("expect-text Ann\nexpect-text 000000000000000001");
+}
+
+TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {
+  Launch();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnArchive 1");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Fernleaside", "Fernleas"}, {"{}", "****"}, {"gmx", "**x"}, {"", "**x"}};
+  for (const auto& [typed, kept] : cases) {
+    Type("UINewArchive.OnInput", typed);
+    EXPECT_EQ(LabelOf("UINewArchive.mName").text(), kept);
+  }
+  PassStory();
+  EXPECT_EQ(data.townName, "**x");
+}
+
+TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
+  Launch();
+  Found(1, "Fernlea");
+  data.gold = 123;
+  GoHome();
+  Found(0, "Oakby");
+  EXPECT_EQ(data.gold, 50'000);
+  GoHome();
+
+  Launch();
+  OpenSlots();
+  Play("expect-text 1 Fernlea\nexpect-text 1 Oakby\nexpect-text 0/40");
+  EXPECT_EQ(UIArchiveItem::Self()->Slot(), 0);
+  Play("tap UIArchiveItem.OnArchive 2\ntap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.gold, 123);
+  GoHome();
+
+  settings.setInt("lastArchiveID", 7);
+  OpenSlots();
+  EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
+}
+
+TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
+  LaunchWithTown();
+  Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
+  ExpectTip(TextCode::TickSecondDelete);
+  EXPECT_FALSE(SlotSummary::IsEmpty(0));
+  Play("tap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
+  Play("tap UIArchiveItem.OnArchive 1");
+  PassStory();
+  GoHome();
+
+  OpenSlots();
+  const std::string askTwice =
+      "tap UIDeleteAllArchiveDlg0.OnDeleteAll\ntap UIDeleteAllArchiveDlg1.OnYes\n";
+  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnNo");
+  EXPECT_FALSE(SlotSummary::IsEmpty(0));
+  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnYes\nexpect-text 删除完成");
+  EXPECT_TRUE(SlotSummary::IsEmpty(0));
+  EXPECT_FALSE(settings.has("lgid"));
+}
+
+TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
+  LaunchWithTown();
+  std::string altered = settings.getString("base");
+  altered.replace(altered.find("50000"), 5, "60000");
+  for (const std::string& base : {std::string("rubbish"), std::string(R"({"0":{}})"), altered}) {
+    Play("tap UIArchive.OnClose");
+    settings.setString("base", base);
+    OpenSlots();
+    Play("tap UIArchive.OnEnter\nexpect UIArchive");
+  }
+  Play("wait 3\nexpect-text 数据异常，请联系客服！\ntap MessageView.OnClose");
+  Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\ntap UIArchive.OnClose");
+  OpenSlots();
+  Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.gold, 60'000);
+}
+
+TEST_F(LoginTest, TheTitleScreensRepairLeadsToTheSlotsAndSavesNothing) {
+  LaunchWithTown();
+  Launch();
+  const std::string base = settings.getString("base");
+  Play("tap Login.OnRepair\ntap UIDomobDlg.OnYes\nexpect UIArchive");
+  EXPECT_EQ(settings.getString("base"), base);
+}
+
+TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
+  LaunchWithTown();
+  Play("tap UIArchiveItem.OnDownload 1");
+  ExpectTip(TextCode::NoCloudArchive);
+  Play("tap UIArchiveItem.OnUpload");
+  ExpectTip(TextCode::UploadOncePerDay);
+  Play(
+      "tap UIArchiveItem.OnUpload\nexpect-no UIArchiveSaveDlg2\ntap UIArchive.OnEnter\nuntil "
+      "UITown");
+  data.gold = 7;
+  GoHome();
+
+  Launch();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnDownload 1");
+  EXPECT_EQ(LabelOf("UIArchiveSaveDlg2.mCoin0").textColor(), kGoodColor);
+  Play("tap UIArchiveSaveDlg2.OnYes");
+  EXPECT_EQ(SlotSummary::OfSlot(0).gold, 50'000);
+  EXPECT_FALSE(settings.hasUnflushedChanges());
+  Play("tap UIArchiveItem.OnDownload 1\nexpect-text 72 hours");
+
+  Launch({.time = kStartTime + 4 * 24 * 3600});
+  OpenSlots();
+  Play("tap UIArchiveItem.OnDownload 1\ntap UIArchiveSaveDlg2.OnNo");
+  Play("tap UIArchiveItem.OnUpload\ntap UIArchiveSaveDlg2.OnYes");
+  ExpectTip(TextCode::UploadOncePerDay);
+}
+
+TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
+  LaunchWithTown();
+  cloud[0] = cloud[1] = "not an archive";
+  Play("tap UIArchiveItem.OnDownload 2\nexpect-text damaged");
+  EXPECT_EQ(CloudLimits::HoursUntilDownload(1), 0);
+  Play("tap UIArchiveItem.OnDownload 1\nexpect-no UIArchiveSaveDlg2");
+  EXPECT_FALSE(cloud.contains(0));
+
+  HttpHelper::SetBaseUrl("");
+  Play("tap UIArchiveItem.OnUpload\nexpect-text upload failed");
+  EXPECT_FALSE(CloudLimits::IsUploadedToday(0));
+
+  // Without the cloud's copies to compare with, nothing may be uploaded over them.
+  cloud.clear();
+  Play("tap UIArchive.OnClose");
+  OpenSlots();
+  EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure);
+}
+
+TEST_F(LoginTest, AnOrderedRestorePutsEachCopyIntoItsOwnSlot) {
+  LaunchWithTown();
+  Play("tap UIArchiveItem.OnUpload\ntap UIArchive.OnClose");
+  std::string copy = cloud[0];
+  ZLibHelper::zlibCompress(copy);
+  Found(1, "Oakby");
+  GoHome();
+  OpenSlots();
+
+  Json copies;
+  copies.Set("ArchiveFlag1", 1).Set("ArchiveCreateTime3", 5).Set("ArchiveData3", copy);
+  engine::Events::instance().post("archiveDownload",
+                                  Json().Set("reCode", 200).Set("data", copies).Text());
+  EXPECT_EQ(SlotSummary::OfSlot(1).townName, "Oakby");
+  EXPECT_EQ(SlotSummary::OfSlot(2).townName, "Fernlea");
+  EXPECT_EQ(UserData::ArchiveIndex(), 1);
+}
+
+TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
+  const auto exportWith = [&](const std::string& first, const std::string& second) {
+    Play("tap Login.OnArchive\ntap UITransferArchive.OnExport");
+    Play("tap UITransferArchiveExportStep1.OnYes");
+    Type("UITransferArchiveExportStep2.OnInput1", first);
+    Type("UITransferArchiveExportStep2.OnInput2", second);
+    Play("expect-no-text " + first + "\ntap UITransferArchiveExportStep2.OnYes");
+  };
+  const auto importWith = [&](const std::string& code, const std::string& password) {
+    Play("tap UITransferArchive.OnImport\ntap UITransferArchiveImportStep1.OnYes");
+    Type("UITransferArchiveImportStep2.OnInput1", code);
+    Type("UITransferArchiveImportStep2.OnInput2", password);
+    Play("tap UITransferArchiveImportStep2.OnYes\nexpect-no UITransferArchiveImportStep1");
+  };
+  const std::string giveUp = "tap UITransferArchiveExportStep2.OnNo\ntap UITransferArchive.OnClose";
+
+  LaunchWithTown();
+  Play("tap UIArchive.OnClose");
+  exportWith("123456", "123457");
+  ExpectTip(TextCode::InputWrong);
+  Play(giveUp);
+  exportWith("123456", "123456");
+  ExpectTip(TextCode::ExportFailed);
+  Play(giveUp);
+
+  OpenSlots();
+  Play("tap UIArchiveItem.OnUpload\ntap UIArchive.OnClose");
+  exportWith("123456", "123456");
+  const std::string code = LabelOf("UITransferArchiveExportStep3.mCode").text();
+  EXPECT_TRUE(SlotSummary::IsEmpty(0));
+  EXPECT_TRUE(cloud.empty());
+  Play("tap UITransferArchiveExportStep3.OnComplete\nexpect-text " + code);
+  EXPECT_THROW(Play("tap UITransferArchive.OnExport"), drive::Failure);
+
+  // The same server, and a device that it has never seen.
+  Stop();
+  std::filesystem::remove(folder / "settings.db");
+  Launch();
+  Found(0, "Oakby");
+  GoHome();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnUpload\ntap UIArchive.OnClose\ntap Login.OnArchive");
+  importWith(code, "654321");
+  ExpectTip(TextCode::ImportFailed);
+  EXPECT_FALSE(SlotSummary::IsEmpty(0));
+  importWith(code, "123456");
+  ExpectTip(TextCode::ImportDone);
+  Play("tap UITransferArchive.OnClose");
+  OpenSlots();
+  Play("tap UIArchiveItem.OnDownload 1\ntap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+}
+
+}  // namespace
