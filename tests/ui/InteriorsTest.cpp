@@ -5,6 +5,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
 #include "Classes/FSM/Game_State/State_Hotel.h"
+#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Scene/Following.h"
@@ -197,6 +198,26 @@ TEST_F(Interiors, TheViewGoesFromPlaceToPlaceWithTheFollowedAdventurer) {
   EXPECT_GT(name->scaleX() * figure->scaleX(), 0) << "the name is mirrored";
   EXPECT_FALSE(MainTown::Self()->mHeroContainer->childByTag(hero.ID())->isVisible());
   Play("until UIRoad");
+}
+
+TEST_F(Interiors, TheMapShowsExactlyThoseWhoAreInTheStreet) {
+  Start({.town = drive::Driver::Town::Late});
+  int walkersSeen = 0;
+  int emojisSeen = 0;
+  for (int look = 0; look < 8; ++look) {
+    Play("wait 10");
+    for (const auto& [id, hero] : registry.Entities()) {
+      Node* figure = MainTown::Self()->mHeroContainer->childByTag(id);
+      const bool shown = figure && figure->isVisible();
+      const bool steppingIn = hero->GetFSM()->isInState(ReturnWalk::Instance());
+      EXPECT_EQ(shown, steppingIn || hero->Location() == location_type::Street)
+          << "adventurer " << id << " at " << hero->PositionText();
+      walkersSeen += shown;
+      emojisSeen += shown && figure->childByTag(MyArmature::kEmojiTag);
+    }
+  }
+  EXPECT_GT(walkersSeen, 0);
+  EXPECT_GT(emojisSeen, 0);
 }
 
 TEST_F(Interiors, AChangeOfClassChangesTheFigureOnTheMap) {
