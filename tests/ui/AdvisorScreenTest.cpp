@@ -1,9 +1,12 @@
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Assistant/AdvisorJumps.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Task/UITask.h"
 #include "Classes/Util/Advisor.h"
 #include "tests/ui/UiTest.h"
 
@@ -52,6 +55,33 @@ TEST_F(AdvisorScreen, AnUnequippedAdventurerIsSelectedInTheList) {
   const Hero& hero = *EntityManager::Instance().Entities().rbegin()->second;
   Follow(13, Advisor::HeroText(hero));
   EXPECT_EQ(UIHero::Selected(), &hero);
+}
+
+TEST_F(AdvisorScreen, GoodsAdviceOpensItsScreenOnTheRightTab) {
+  struct Jump {
+    int rule;
+    std::string screen;
+    Button* UIEquipLabel::*tab;
+  };
+  for (const auto& [rule, screen, tab] :
+       {Jump{3, "UIManufacture", &UIEquipLabel::mBtn2}, Jump{7, "UIHouseBag", &UIEquipLabel::mBtn0},
+        Jump{10, "UIHouseBag", &UIEquipLabel::mBtn3},
+        Jump{28, "UIShopSell", &UIEquipLabel::mBtn4}}) {
+    Start();
+    Follow(rule);
+    Play("expect " + screen);
+    EXPECT_TRUE((UIEquipLabel::Self()->*tab)->isHighlighted()) << rule;
+  }
+}
+
+TEST_F(AdvisorScreen, OnlyAMaterialThatWasOrderedLeadsToTheOrders) {
+  const materialConfig& cloth = materialConfigMgr::Instance().Get(1).begin()->second;
+  data.materialOrders.clear();
+  Follow(19, cloth.name);
+  Play("expect-no UITask");
+  data.materialOrders[cloth.id] = {};
+  Play("tap UIAssistantItem.OnClick\nwait 0.5\nexpect UITask");
+  EXPECT_TRUE(UITask::Self()->mBtnFirst->parent()->childByTag<Button>(2)->isHighlighted());
 }
 
 }  // namespace

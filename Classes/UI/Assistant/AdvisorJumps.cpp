@@ -81,9 +81,7 @@ void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
 
 void Open_UIManufacture(int slot) {
   const int shop = ShopOfCategory(CategoryOfSlot(slot));
-  if (!UIManufacture::Self() && DataManager::Instance().IsBuildingExist(shop, 1)) {
-    UITown::Self()->addChild(UIManufacture::createNode(), ShopGroup(slot), ShopGroup(slot));
-  }
+  if (DataManager::Instance().IsBuildingExist(shop, 1)) OpenGoodsScreen<UIManufacture>(slot);
   TurnToTab(slot);
 }
 
