@@ -8,6 +8,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 # g++ 12 reports overlaps and overruns inside std::string that cannot happen.
 add_compile_options(-Wno-restrict -Wno-stringop-overread)
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
