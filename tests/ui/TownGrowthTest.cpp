@@ -12,6 +12,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// The town earns a little from its adventurers while a test plays.
+constexpr int kEverydayExp = 50;
+
 class TownGrowth : public UiTest {
  protected:
   void SetUp() override { Start(); }
@@ -56,7 +59,7 @@ TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
   Play("tap UIConfirmDlg.OnYes\nexpect-no UIConfirmDlg\nwait 2");
   EXPECT_EQ(data.diamonds, 5);
   EXPECT_EQ(HallLevel(), 2);
-  EXPECT_EQ(data.worldExp, exp + 800);
+  EXPECT_NEAR(data.worldExp, exp + 800, kEverydayExp);
   EXPECT_EQ(Cards().size(), 12u);
 }
 
@@ -76,7 +79,7 @@ TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience)
   UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(1)->OnBuilding(nullptr, Event::Code);
   Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
   EXPECT_EQ(HallLevel(), 7);
-  EXPECT_EQ(data.worldExp, exp + 98700);
+  EXPECT_NEAR(data.worldExp, exp + 98700, kEverydayExp);
 }
 
 TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
