@@ -50,5 +50,5 @@ std::string peopleInfo::GetTxBFileName() const {
 }
 
 int ManufactureJob::SecondsLeft() const {
-  return SecondsUntil(static_cast<double>(startTime) + duration);
+  return ClampToInt(static_cast<double>(startTime) + duration - WallClockSeconds());
 }

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr float kUnknownQualityFade = 0.45f;
+
 std::string QualityPlate(int quality, bool known) {
   return fmt::format("UI4001{}{}.png", quality + 1, known ? "_2" : "");
 }
@@ -77,6 +79,7 @@ void UIManufacture::Update5Btn(const Qualities& known) {
     UpdateFrame(mBtnSel[i], QualityPlate(i + 1, known[i]));
     UpdateLable(&mBtnSel[i]->title(), Hero::QualityString(i + 1));
     mBtnSel[i]->setEnabled(known[i]);
+    mBtnSel[i]->setFade(known[i] ? 1.f : kUnknownQualityFade);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
 #include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
@@ -40,5 +41,9 @@ void UIManufactureItem::OnClick(Sender, Event) {
     screen->UpdateSelectItem(ItemQualityOf(FormulaId()));
     screen->Update5Btn(known);
   }
-  if (inProduction_) UIManufactureBatchTime::ShowJob(*screen, FormulaId());
+  if (!inProduction_) return;
+  if (!DataManager::Instance().IsManufacture(FormulaId())) {
+    return UITextTip::ShowTip(caption("craft.other-quality"));
+  }
+  UIManufactureBatchTime::ShowJob(*screen, FormulaId());
 }

@@ -1,0 +1,317 @@
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/OrderRules.h"
+#include "Classes/Data/ResearchRules.h"
+#include "Classes/UI/Develop/UIDevelop.h"
+#include "Classes/UI/Develop/UIDevelop2.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Task/UITask.h"
+#include "Classes/UI/Task/UITaskItem1.h"
+#include "engine/base/Random.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kKnife = 999101;
+constexpr int kCopper = 201;
+constexpr int kBrass = 971;
+constexpr int kBronzeEmblem = 991;
+constexpr int kPurse = 20000;
+
+// A town like a new one: first-level shops and keepers, and nothing on sale, so that its gold
+// moves only by what the test does.
+class CraftTest : public UiTest {
+ protected:
+  void SetUp() override {
+    Start();
+    data.shelves.clear();
+    data.formulas.clear();
+    data.worldBag = {{kCopper, 50}};
+    data.materialOrders = {{kCopper, {}}};
+    data.gold = kPurse;
+    data.diamonds = 100;
+    data.researchPoints = {};
+    for (int id = BuildingId::kWeaponShop; id <= BuildingId::kWorkshop; ++id) {
+      data.buildings[id].level = 1;
+    }
+    for (auto& [npc, exp] : data.npcExp) {
+      exp = npclvConfigMgr::Instance().Get(npc, 1).totalExp;
+      data.CalNpcLevel(npc);
+    }
+    // The adventurers stand still.
+    RunningScene()->walk([](Node& node) {
+      node.unschedule("EntityMgr");
+      return true;
+    });
+  }
+
+  void TearDown() override {
+    engine::Random::rules().setSource(nullptr);
+    UiTest::TearDown();
+  }
+
+  void OpenManufacture() {
+    Play("tap UITown.OnMaking\n wait 0.2");
+    ASSERT_EQ(UIManufacture::Self()->FormulaId(), kKnife);
+  }
+
+  void AddTwoKnives() {
+    Play(R"(tap UIManufacture.OnAddItem
+            wait 0.3
+            tap UIManufactureSelectItem.OnClick 1
+            tap UIManufactureSelectItem.OnClick 2
+            tap UIManufactureSelect.OnOK)");
+  }
+
+  void ChoosePieces(int count) {
+    Play("tap UIManufacture.OnMaking\n wait 0.3");
+    for (int i = 1; i < count; ++i) Play("tap UIManufactureBatch.OnMore");
+  }
+
+  static void Send(Node* screen, std::string_view handler, Event event) {
+    Button* found = nullptr;
+    screen->walk([&](Node& node) {
+      auto* button = dynamic_cast<Button*>(&node);
+      if (button && button->handlerName() == handler) found = button;
+      return true;
+    });
+    ASSERT_TRUE(found) << handler;
+    found->send(event);
+  }
+};
+
+TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
+  OpenManufacture();
+  Play("expect-text 50/2");
+  ChoosePieces(5);
+  Play("expect-text 5/20\n tap UIManufactureBatch.OnOk\n expect-text 00:00:10");
+  EXPECT_EQ(data.gold, kPurse - 1000);
+  EXPECT_EQ(data.GetBagItemNum(kCopper), 40);
+  EXPECT_FALSE(UIManufacture::Self()->mBtnMake->isEnabled());
+
+  Play(R"(wait 0.3
+          tap UIManufactureBatchTime.OnClose
+          tap UIManufacture.OnBack
+          until UIManufactureResult
+          expect-text Adventure knife
+          until-no UIManufactureResult)");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 5);
+  EXPECT_GE(Research::Total(data.researchPoints), 5);
+}
+
+TEST_F(CraftTest, CancellingGivesBackTheGoldTheMaterialsAndTheExtraPieces) {
+  data.worldBag[kKnife] = 5;
+  const auto before = data.worldBag;
+  OpenManufacture();
+  AddTwoKnives();
+  Play("expect-text Excellent\n expect-text 30%");
+  ChoosePieces(3);
+  Play("expect-text 2/2\n tap UIManufactureBatch.OnOk\n wait 0.3");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
+
+  Play(R"(tap UIManufactureBatchTime.OnClose
+          tap UIManufactureItem.OnClick
+          wait 0.3
+          expect-text 30%
+          tap UIManufactureBatchTime.OnNo)");
+  EXPECT_EQ(data.worldBag, before);
+  EXPECT_EQ(data.gold, kPurse);
+  EXPECT_TRUE(data.manufactureQueue.empty());
+  EXPECT_TRUE(UIManufacture::Self()->mBtnMake->isEnabled());
+}
+
+TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
+  data.worldBag[kKnife] = 3000;
+  OpenManufacture();
+  Play("tap UIManufacture.OnAddItem\n wait 0.3");
+  for (int i = 1; i <= 11; ++i) Play("tap UIManufactureSelectItem.OnClick " + std::to_string(i));
+  Play("expect-text Epic\n expect-text 14%\n tap UIManufactureSelect.OnOK");
+  EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
+}
+
+TEST_F(CraftTest, FinishingCostsDiamondsOnlyWhileTheJobStillRuns) {
+  OpenManufacture();
+  ChoosePieces(5);
+  Play("tap UIManufactureBatch.OnOk\n wait 0.3");
+  data.diamonds = 1;
+  Play("tap UIManufactureBatchTime.OnOk\n expect-text Lack of diamonds!");
+  data.diamonds = 2;
+  Play(
+      "tap UIManufactureBatchTime.OnOk\n until UIManufactureResult\n until-no UIManufactureResult");
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 5);
+
+  data.diamonds = 2;
+  ChoosePieces(5);
+  Play("tap UIManufactureBatch.OnOk\n wait 0.3");
+  data.DelManufactureMap(kKnife);
+  Play("tap UIManufactureBatchTime.OnOk\n expect-no UIManufactureBatchTime");
+  EXPECT_EQ(data.diamonds, 2);
+}
+
+TEST_F(CraftTest, TheBatchDialogShowsThatAnotherJobHasClearedItsExtraPieces) {
+  constexpr int kOtherFormula = 111702;
+  data.worldBag[kKnife] = 2;
+  OpenManufacture();
+  AddTwoKnives();
+  ChoosePieces(1);
+  Play("expect-no-text None added");
+  data.manufactureQueue[kOtherFormula] = {};
+  Play(
+      "until UIManufactureResult\n tap 20 20\n expect-text None added\n tap "
+      "UIManufactureBatch.OnOk");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 2);
+}
+
+TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
+  OpenManufacture();
+  data.worldBag[kCopper] = 1;
+  data.gold = 199;
+  Play("tap UIManufacture.OnMaking\n expect-text Material is not enough!");
+  data.worldBag[kCopper] = 2;
+  Play("tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
+  data.gold = 200;
+  ChoosePieces(1);
+  data.gold = 199;
+  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n tap UIManufactureBatch.OnClose");
+  EXPECT_EQ(data.GetBagItemNum(kCopper), 2);
+  EXPECT_TRUE(data.manufactureQueue.empty());
+
+  data.buildings[BuildingId::kArmourShop].level = 0;
+  Play("tap UIEquipLabel.OnBtn1\n expect-text Armor shop not built!");
+  EXPECT_EQ(UIManufacture::Self()->FormulaId(), kKnife);
+
+  data.worldBag.clear();
+  Play("tap UIManufacture.OnHide\n expect-text No formula to show");
+  UIManufacture::Self()->OnSelectList(nullptr, Event::UpInside);
+  UIManufacture::Self()->OnMaking(nullptr, Event::UpInside);
+  Play("expect-no UIManufactureBatch");
+}
+
+TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {
+  data.formulas = {111101, 111103};
+  Play("tap UITown.OnMaking\n wait 0.2");
+  EXPECT_EQ(UIManufacture::Self()->FormulaId(), 111103);
+  EXPECT_FALSE(UIManufacture::Self()->find<Button>("mBtnSel1")->isEnabled());
+  Play("tap UIManufacture.OnSelectList\n tap UIManufacture.OnSelect0");
+  EXPECT_EQ(UIManufacture::Self()->FormulaId(), 111101);
+
+  data.worldBag = {{201, 999}, {202, 999}, {301, 999}, {501, 999}};
+  Play("tap UIManufacture.OnMaking\n expect-text Need Weapon shop Lv 2!");
+}
+
+TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
+  data.researchPoints = {250, 0, 0};
+  engine::Random::rules().setSource([] { return 0.0; });
+  const auto stakeTheMost = [this] {
+    Send(UIDevelop::Self(), "OnAdd0", Event::Down);
+    Play("wait 2\n expect-text 100/100\n expect-text upper limit\n expect-text 11%");
+  };
+  Play("open UIDevelop\n tap UIDevelop.OnDevelop\n expect-text Please add research points!");
+  const std::size_t known = data.formulas.size();
+
+  stakeTheMost();
+  Play("expect-text 1,010\n tap UIDevelop.OnDevelop\n expect UIDevelopResult\n tap 20 20");
+  EXPECT_EQ(data.formulas.size(), known + 1);
+  EXPECT_EQ(data.researchPoints[0], 150);
+  EXPECT_EQ(data.gold, kPurse - 1010);
+
+  stakeTheMost();
+  Play("tap UIDevelop.OnDevelop\n expect-no UIDevelopResult\n expect-text green dot x20");
+  EXPECT_EQ(data.formulas.size(), known + 1);
+  EXPECT_EQ(data.researchPoints[0], 70);
+}
+
+TEST_F(CraftTest, ACancelledTouchStopsTheResearchButtons) {
+  data.researchPoints = {50, 0, 0};
+  Play("open UIDevelop");
+  for (const char* button : {"OnAdd0", "OnAdd0", "OnAdd0", "OnDel0"}) {
+    Send(UIDevelop::Self(), button, Event::Down);
+    Send(UIDevelop::Self(), button, Event::Cancelled);
+    Play("wait 0.2");
+  }
+  Play("expect-text 2/100\n tap UIDevelop.OnBack");
+  EXPECT_THAT(data.researchPoints, ElementsAre(50, 0, 0));
+}
+
+TEST_F(CraftTest, ResearchForecastsByLevelAndScore) {
+  const struct {
+    Research::Points points;
+    int formulaLevel, quality, percent;
+  } cases[] = {{{10, 0, 0}, 10, 1, 100}, {{0, 0, 100}, 10, 5, 75}, {{700, 0, 0}, 70, 3, 7}};
+  for (const auto& [points, formulaLevel, quality, percent] : cases) {
+    const workshopConfig& level = *Research::LevelOf(points);
+    const auto odds = Research::DevelopQualityRate(level, Research::Score(points), true);
+    EXPECT_THAT((std::array{level.formulaLevel, odds.quality, odds.percent}),
+                ElementsAre(formulaLevel, quality, percent));
+  }
+  EXPECT_EQ(Research::LevelOf({9, 0, 0}), nullptr);
+  EXPECT_EQ(Research::GetRandomFormulaByLev(70, 1), kKnife);
+}
+
+TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
+  data.buildings[BuildingId::kWorkshop].level = 2;
+  data.worldBag[kBrass] = 2;
+  data.gold = 2000;
+  Play(R"(tap UITownBottomMenuNew.OnRefresh
+          wait 1
+          tap UITownBottomMenuNew.mBtn8
+          tap UIDevelop.OnBtn1_
+          expect-no UIDevelop
+          tap UIManufactureSp.OnMake
+          expect-text 0/2
+          tap UIManufactureSp.OnMake
+          expect-text Material is not enough!
+          tap UIManufactureItemSp.OnClick 2
+          tap UIManufactureSp.OnMake
+          expect-text Workshop Lv is not enough!
+          tap UIManufactureSp.OnBtn0_
+          expect UIDevelop)");
+  EXPECT_EQ(data.GetBagItemNum(kBronzeEmblem), 1);
+  EXPECT_EQ(data.gold, 0);
+}
+
+TEST_F(CraftTest, TheDialStopsAtZeroAndNine) {
+  Play("open UIDevelop2Input\n tap UIDevelop2Input.OnSub");
+  EXPECT_EQ(UIDevelop2Input::Self()->Digit(), 0);
+  for (int i = 0; i < 11; ++i) Play("tap UIDevelop2Input.OnAdd");
+  EXPECT_EQ(UIDevelop2Input::Self()->Digit(), 9);
+}
+
+TEST_F(CraftTest, OrdersArePaidInAdvanceCappedAndRefunded) {
+  Play(R"(tap MainTown.OnBtn02
+          wait 0.3
+          tap UIAssociationl.OnPublishTask
+          tap UITaskItem1.OnSelect
+          tap UITask.OnPublish
+          expect-text Published quantity is empty!
+          tap UITaskItem1.OnInput
+          type 10
+          return
+          tap UITask.OnPublish
+          expect-text 0/10)");
+  EXPECT_EQ(data.gold, kPurse - 450);
+  EXPECT_EQ(data.orderHeat[kCopper], 450);
+
+  Play("tap UITaskItem1.OnIncrease");
+  EXPECT_EQ(UITaskItem1::Self()->Quantity(), 40);
+  data.gold = 100;
+  Play("tap UITask.OnPublish\n expect-text Gold is not enough!");
+  EXPECT_EQ(data.materialOrders[kCopper], (MaterialOrder{10, 10}));
+
+  // Seven are delivered while the board is open.
+  data.materialOrders[kCopper].remaining = 3;
+  Play("tap UITaskItem2.OnSelect\n tap UITask.OnDel\n expect-text No order is open.");
+  EXPECT_EQ(data.gold, 100 + 3 * 45);
+  EXPECT_EQ(data.materialOrders[kCopper], MaterialOrder{});
+}
+
+TEST_F(CraftTest, ARefundIsExactToTheCoin) {
+  data.materialOrders[kCopper] = {.remaining = 3, .ordered = 19};
+  Orders::Cancel(kCopper, 20);
+  EXPECT_EQ(data.gold, kPurse + 60);
+}
+
+}  // namespace
