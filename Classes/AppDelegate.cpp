@@ -2,11 +2,11 @@
 
 #include "Classes/Display.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Login/ScreenShellView.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
-#include "Classes/Util/Advisor.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
@@ -58,7 +58,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   Audio::instance().preloadEffect(kButtonSound);
   engine::Button::setClickSound(kButtonSound);
   ApplyStoredVolumes();
-  Advisor::InitAllCd();
+  UIAssistant::InitAllCd();
   ScreenTownView::Install();
   ScreenBattleView::Install();
 

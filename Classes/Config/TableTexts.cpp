@@ -4,6 +4,8 @@
 
 namespace {
 
+int filledLanguage = Language::Hans;
+
 // A shown text of a record and its variants, in the order of the language codes.
 template <class Record>
 struct Text {
@@ -34,8 +36,13 @@ void Fill(Manager& table, int language,
 
 }  // namespace
 
+int TableLanguage() {
+  return filledLanguage;
+}
+
 void FillTableTexts(int language) {
   if (!Language::IsKnown(language)) return;
+  filledLanguage = language;
   FILL(achievement, TEXT(desc), TEXT(name));
   FILL(army, TEXT(name));
   FILL(assistantword, TEXT(text));

@@ -1,8 +1,7 @@
-#include <algorithm>
-
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/UserData.h"
 
 namespace {
@@ -39,6 +38,10 @@ bool IsWellFormed(const Json& archive) {
   for (const save::Section& section : save::Sections()) {
     const std::string& text = archive[section.key].AsString();
     check.Require(text.empty() || save::Read(section, text, draft));
+  }
+  const std::string& achievements = archive[AchievementHelper::kSaveKey].AsString();
+  if (!achievements.empty()) {
+    check.Require(!check.Ints(Json::Parse(achievements)[AchievementHelper::kSaveKey]).empty());
   }
   return check.Ok();
 }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kLevelsPerStep = 10;
 constexpr int kFirstItemId = 1000;
+// Far above any real job. Pieces are finished one by one, so a damaged count would stall the game.
+constexpr int kMostPieces = 10000;
 
 template <class Condition>
 std::vector<int> FormulasWhere(Condition condition) {
@@ -75,7 +77,8 @@ int DataManager::ManufactureItemNum(int formulaId) const {
   for (const ItemCount& perPiece : formulaConfigMgr::Instance().Get(formulaId).Materials()) {
     if (perPiece.id <= 0 || perPiece.count <= 0) continue;
     const auto entry = std::ranges::find(committed->second, perPiece.id, &JobEntry::code);
-    if (entry != committed->second.end()) return entry->amount / perPiece.count;
+    if (entry == committed->second.end()) continue;
+    return std::clamp(entry->amount / perPiece.count, 0, kMostPieces);
   }
   return 1;
 }

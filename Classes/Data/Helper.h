@@ -23,6 +23,9 @@ std::string SkillName(const std::string& code);        // s: skill
 std::string ForceName(const std::string& code);        // p: region
 std::string BuildName(const std::string& code);        // b: building
 
+// "Warrior Quinn·Dahlia". Chinese sets no space between the two.
+std::string JoinClassAndName(const std::string& className, const std::string& name);
+
 // Renders a code of any letter.
 std::string MakeItemStr(const std::string& code);
 // Fills each "%s" of a template with the next of the rendered fields. The first field is skipped.

@@ -4,6 +4,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
+#include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
@@ -44,7 +45,9 @@ std::string NumberedText(const Codes& codes, int number) {
 
 }  // namespace
 
-std::string ItemName(const std::string& code) { return Render(code, 'i', RowName<itemConfigMgr>); }
+std::string ItemName(const std::string& code) {
+  return Render(code, 'i', RowName<itemConfigMgr>);
+}
 
 std::string formulaName(const std::string& code) {
   return Render(code, 'f', RowName<formulaConfigMgr>);
@@ -70,7 +73,12 @@ std::string ClassName(const std::string& code) {
     return code;
   }
   const std::string className = Render(pieces[0], 'c', RowName<heroConfigMgr>);
-  return pieces.size() == 2 ? className + HeroName(pieces[1]) : className;
+  return pieces.size() == 2 ? JoinClassAndName(className, HeroName(pieces[1])) : className;
+}
+
+std::string JoinClassAndName(const std::string& className, const std::string& name) {
+  const bool spaced = TableLanguage() == Language::English && !name.empty();
+  return className + (spaced ? " " : "") + name;
 }
 
 std::string QualityName(const std::string& code) {

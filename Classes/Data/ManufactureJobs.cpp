@@ -4,6 +4,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
@@ -45,7 +46,8 @@ void LearnShopFormulas() {
   DataManager& town = DataManager::Instance();
   Helper::VecMerge(DataManager::GetDeflautFormula(), town.formulas);
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
-    for (int level = 1; level <= town.GetBuildingLev(shop); ++level) {
+    const int reached = std::min(town.GetBuildingLev(shop), Tuning::Int("World.TownLvMax"));
+    for (int level = 1; level <= reached; ++level) {
       Helper::VecMerge(DataManager::GetFormula(shop, level), town.formulas);
     }
   }

@@ -57,7 +57,9 @@ std::string Hero::GetName(bool generated) const {
 }
 
 std::string Hero::GetClassName(bool withName, bool coded) const {
-  if (!coded) return withName ? ClassString(classId) + GetName() : ClassString(classId);
+  if (!coded)
+    return withName ? Helper::JoinClassAndName(ClassString(classId), GetName())
+                    : ClassString(classId);
   if (!withName) return fmt::format("c{}", classId);
   const std::int64_t nameCode = std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
   return fmt::format("c{}&h{}", classId, nameCode);

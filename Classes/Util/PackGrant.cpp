@@ -36,7 +36,7 @@ const Amounts kFishCoins{
 // True for the first purchase.
 bool CountPurchase(const char* counterKey) {
   const int before = UserData::GetIntValue(counterKey, SlotKey::kAbsent);
-  UserData::SetIntValue(counterKey, before == SlotKey::kAbsent ? 1 : before + 1);
+  UserData::SetIntValue(counterKey, before == SlotKey::kAbsent ? 1 : ClampToInt(before + 1.0));
   return before == SlotKey::kAbsent;
 }
 
@@ -55,13 +55,18 @@ DropList Contents(const tokenshopConfig& pack, int multiplier) {
   return goods;
 }
 
+// A restored town has kAbsent written out under the cards that it does not own.
+int CardTimeOrNow(const char* cardKey) {
+  const int stored = UserData::GetIntValue(cardKey, SlotKey::kAbsent);
+  return stored == SlotKey::kAbsent ? WallClockSeconds() : stored;
+}
+
 void StartCard(const tokenshopConfig& pack) {
-  const int now = WallClockSeconds();
   if (pack.effectKind == kTimedCard) {
-    const double end = UserData::GetIntValue(SlotKey::kTimedCard, now);
+    const double end = CardTimeOrNow(SlotKey::kTimedCard);
     UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectTime));
   } else if (pack.effectKind == kLastingCard) {
-    UserData::SetIntValue(SlotKey::kLastingCard, UserData::GetIntValue(SlotKey::kLastingCard, now));
+    UserData::SetIntValue(SlotKey::kLastingCard, CardTimeOrNow(SlotKey::kLastingCard));
   }
 }
 

@@ -26,7 +26,9 @@ constexpr std::string_view kSecondsAway = "offlineTime";
 engine::ListenerId s_serverTimelistener = 0;
 
 // Time away counts only for towns that are far enough into the tutorial.
-bool CountsTimeAway(int slot) { return GetIntData("YD4", slot, kUnset) != kUnset; }
+bool CountsTimeAway(int slot) {
+  return GetIntData("YD4", slot, kUnset) != kUnset;
+}
 
 int Saturated(std::int64_t value) {
   using Limits = std::numeric_limits<int>;
@@ -36,7 +38,8 @@ int Saturated(std::int64_t value) {
 // Credits the time since the slot was last settled, less the seconds that the game has run.
 void SettleTimeAway(int slot, int now) {
   const int last = GetIntData(kLastServerTime, slot, kUnset);
-  if (last != kUnset) {
+  // A town that was backed up before it was first settled comes back with 0.
+  if (last != kUnset && last != 0) {
     const std::int64_t away = std::int64_t{now} - last - GetIntData(kSecondsRun, slot, 0);
     if (away > 0) {
       SetIntData(kSecondsAway, slot, Saturated(GetIntData(kSecondsAway, slot, kUnset) + away));
@@ -48,9 +51,13 @@ void SettleTimeAway(int slot, int now) {
 
 }  // namespace
 
-TimeHelper& TimeHelper::Instance() { return Restartable<TimeHelper>::Get(); }
+TimeHelper& TimeHelper::Instance() {
+  return Restartable<TimeHelper>::Get();
+}
 
-void TimeHelper::Destroy() { Restartable<TimeHelper>::Destroy(); }
+void TimeHelper::Destroy() {
+  Restartable<TimeHelper>::Destroy();
+}
 
 TimeHelper::TimeHelper(Restartable<TimeHelper>::Key) {
   Init();

@@ -70,6 +70,15 @@ TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
   EXPECT_FALSE(engine::Settings::instance().hasUnflushedChanges());
 }
 
+TEST_F(GameClockTest, ATownBackedUpInItsFirstRunHasNotBeenAwaySince1970) {
+  UserData::SetIntValue("YD4", 3);
+  data.Save();
+  ASSERT_TRUE(data.LoadArchive(data.MakeArchive()));
+  RunFor(10);
+  EXPECT_EQ(UserData::GetIntValue("offlineTime", 0), 0);
+  EXPECT_GE(UserData::GetIntValue("lastServerTime", 0), kStartTime);
+}
+
 TEST_F(GameClockTest, OnlyARetiredVersionIsNagged) {
   SdkHelper::Instance().CheckVersion();
   Wait(4);

@@ -14,7 +14,7 @@ TEST_F(LogText, CodesRenderAsNames) {
       {"f999101", "Adventure knife"},
       {"h30", "Wallen·Hausmann"},
       {"h32", "Wallen·Baker"},
-      {"c2&h30", "WarriorWallen·Hausmann"},
+      {"c2&h30", "Warrior Wallen·Hausmann"},
       {"c2&", "Warrior"},
       {"q3", "Refined"},
       {"u4", "Elite"},

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "tests/support/RulesTest.h"
 
@@ -65,6 +67,20 @@ TEST_F(Manufacture, AFinishedJobYieldsPiecesOfOneQualityAndPointsForEach) {
   EXPECT_EQ(CompleteManufacture(kKnife, {kKnife, kKnife}, 3), kKnife + 1);
   EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife + 1, 3)));
   EXPECT_THAT(data.researchPoints, ElementsAre(0, 3, 0));
+}
+
+TEST_F(Manufacture, AbsurdNumbersInASaveDoNotStallTheGame) {
+  constexpr int kAbsurd = 2'000'000'000;
+  const int material = formulaConfigMgr::Instance().Get(kKnife).Materials().front().id;
+  data.manufactureQueue[kKnife] = {};
+  data.manufactureMaterials[kKnife] = {{material, kAbsurd}};
+  ASSERT_LT(data.ManufactureItemNum(kKnife), 100'000);
+  EXPECT_TRUE(CollectFinishedManufacture());
+
+  data.buildings[BuildingId::kWeaponShop].level = kAbsurd;
+  LearnShopFormulas();
+  EXPECT_THAT(data.formulas,
+              ::testing::IsSupersetOf(DataManager::GetFormula(BuildingId::kWeaponShop, 8)));
 }
 
 TEST_F(Manufacture, AFormulaOfSeveralProductsYieldsEachOfThem) {

@@ -186,4 +186,12 @@ TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
   EXPECT_EQ(UserData::GetIntValue("VIP2", 0), kStartTime);
 }
 
+TEST_F(RewardTest, CardsBoughtInARestoredTownTakeEffect) {
+  data.Save();
+  ASSERT_TRUE(data.LoadArchive(data.MakeArchive()));
+  Helper::BuySuccess("30002", false);
+  Helper::BuySuccess("32002", false);
+  EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.5f * 1.2f);
+}
+
 }  // namespace

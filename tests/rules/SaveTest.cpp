@@ -298,7 +298,8 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 
   for (const Json& damaged :
        {Json(), withTown("VIP2", Json()), withTown("YD4", "1"), withTown("skillPrice", 5),
-        withTown("bag", R"({"v2":[201]})"), Json(archive).Set("2", "["),
+        withTown("bag", R"({"v2":[201]})"),
+        withTown("archievementIds", R"({"archievementIds":[2,)"), Json(archive).Set("2", "["),
         Json(archive).Set("3", R"({"ids":7})"), Json(archive).Set("3", R"({"hero2":"{}"})")}) {
     EXPECT_FALSE(SlotArchive::Restore(damaged.Text()));
     EXPECT_EQ(Store(), before);

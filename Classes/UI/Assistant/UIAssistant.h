@@ -1,11 +1,16 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/Util/Advisor.h"
 
 // The advisor's messages, newest first, on a sheet that slides in from the side.
 class UIAssistant final : public Dialog<UIAssistant> {
   SCREEN(UIAssistant)
  public:
+  // The advisor keeps watch whether or not its sheet is open.
+  static void InitAllCd() { Advisor::InitAllCd(); }
+  static void CheckCondition() { Advisor::CheckCondition(); }
+
   void LoadItems();
 
   // Slides the sheet away, which ends in OnClose.

@@ -11,6 +11,7 @@
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/FSM/TownLog.h"
 #include "Classes/FSM/TownLoop.h"
+#include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
@@ -22,7 +23,6 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
-#include "Classes/Util/Advisor.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
@@ -110,7 +110,7 @@ void UITown::CheckTownClass() {
 void UITown::CheckFatigue() {
   TownLoop::TireAdventurers();
   DataManager::Instance().Save();
-  Advisor::CheckCondition();
+  UIAssistant::CheckCondition();
 }
 
 void UITown::CheckManufacture() {
