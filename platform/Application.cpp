@@ -54,6 +54,14 @@ void warnOfFailedSave(const std::string& /*reason*/) {
   }
 }
 
+// Each server counts the logins by itself, so one's counter would lock the player out of another.
+void noteServer(const std::string& serverUrl) {
+  constexpr std::string_view kLastServerKey = "lastServer";
+  if (Settings::instance().getString(kLastServerKey) == serverUrl) return;
+  HttpHelper::ForgetLoginState();
+  Settings::instance().setString(kLastServerKey, serverUrl);
+}
+
 std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   server::GameServer::Options options;
   options.database = folder / "server.db";
@@ -80,6 +88,7 @@ Application::Application(const Options& options) : lock_(options.dataFolder) {
   Settings::instance().open(options.dataFolder / "settings.db");
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
 
+  noteServer(options.serverUrl);
   const bool ownServer = options.serverUrl.empty();
   if (ownServer && !options.noServer) server_ = startServer(options.dataFolder);
   HttpHelper::SetBaseUrl(server_ ? server_->baseUrl() : options.serverUrl);

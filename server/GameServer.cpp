@@ -27,9 +27,19 @@ std::string loginToken(const httplib::Request& request) {
   return cookies.substr(start, cookies.find(';', start) - start);
 }
 
+// The library would repeat a reply for every range that a request lists, and spend a second on
+// each megabyte that it compresses. It has no switch for either, and its request is not really
+// const.
+void askForPlainReply(const httplib::Request& request) {
+  auto& editable = const_cast<httplib::Request&>(request);
+  editable.ranges.clear();
+  editable.headers.erase("Accept-Encoding");
+}
+
 // The library would read the body of a request that no route takes, however long it is.
 httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request,
                                                 httplib::Response& response) {
+  askForPlainReply(request);
   static const std::regex apiPaths(kApiPaths);
   if (request.method == "POST" && std::regex_match(request.path, apiPaths)) {
     return httplib::Server::HandlerResponse::Unhandled;

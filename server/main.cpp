@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   issue->add_option("GIFT_ID", giftId, "A row of the game's gift table")->required();
   CLI11_PARSE(app, argc, argv);
 
+  // The database holds saves and unspent codes, which are not for the machine's other users.
+  umask(S_IRWXG | S_IRWXO);
   try {
     if (*issue) {
       server::Store store(options.database);

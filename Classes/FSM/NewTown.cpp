@@ -86,7 +86,7 @@ bool NewTown::InitHero(int count, int leveled, int level, bool scatter) {
   return count > 0;
 }
 
-void NewTown::InitHero(const peopleInfo& candidate, int exp, int level, float delay, bool scatter) {
+void NewTown::InitGame(const peopleInfo& candidate, int exp, int level, float delay, bool scatter) {
   auto hero = MakeNewcomer(candidate, HeroClass::kAdventurer, Hero::kOrdinary);
   hero->level = level;
   hero->exp = exp;

@@ -18,8 +18,8 @@ void InitGame();
 // Brings in new adventurers, the first `leveled` of them at `level`. With scatter some of them
 // start inside the town. False when there was nobody to bring.
 bool InitHero(int count, int leveled, int level, bool scatter);
-// The same for one given candidate, who waits `delay` seconds at the gate.
-void InitHero(const peopleInfo& candidate, int exp, int level, float delay, bool scatter);
+// Brings in one given candidate, who waits `delay` seconds at the gate.
+void InitGame(const peopleInfo& candidate, int exp, int level, float delay, bool scatter);
 
 }  // namespace NewTown
 

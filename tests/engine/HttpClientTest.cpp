@@ -1,15 +1,30 @@
-#include "engine/net/HttpClient.h"
-
 #include <gmock/gmock.h>
 #include <httplib.h>
 
 #include <future>
+
+#include "engine/net/HttpClient.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+
+// A TLS server for 127.0.0.1, whose certificate is sound but signed by itself alone.
+std::unique_ptr<httplib::SSLServer> selfSignedServer() {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
 
 class HttpClientTest : public testing::Test {
  protected:
@@ -66,6 +81,25 @@ TEST_F(HttpClientTest, QueuedRequestsTakeTurnsAndReturnCookies) {
   post(base + "/echo", "second", false);
   client.settle();
   EXPECT_THAT(replies, ElementsAre("first:a=1;", "second:a=1;seen=yes"));
+}
+
+TEST_F(HttpClientTest, NothingIsSentToAServerWhoseCertificateIsNotTrusted) {
+  const auto impostor = selfSignedServer();
+  std::atomic<int> received = 0;
+  impostor->Post("/", [&](const httplib::Request&, httplib::Response&) { ++received; });
+  const int port = impostor->bind_to_any_port("127.0.0.1");
+  const std::jthread serving([&] { impostor->listen_after_bind(); });
+
+  post("https://127.0.0.1:" + std::to_string(port), "secret");
+  client.settle();
+  EXPECT_THAT(replies, ElementsAre("secret:failed"));
+  EXPECT_EQ(received, 0);
+
+  httplib::SSLClient careless("127.0.0.1", port);
+  careless.enable_server_certificate_verification(false);
+  careless.Post("/", "a=1", "text/plain");
+  EXPECT_EQ(received, 1) << "the certificate was the only thing wrong";
+  impostor->stop();
 }
 
 TEST_F(HttpClientTest, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {

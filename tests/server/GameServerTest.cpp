@@ -194,6 +194,14 @@ TEST_F(GameServerTest, BadInputIsRefusedAndChangesNothing) {
   EXPECT_TRUE(storedBytes() == before);
 }
 
+TEST_F(GameServerTest, HeadersCannotMultiplyTheWorkOfAReply) {
+  const auto reply = httplib::Client("127.0.0.1", port)
+                         .Post("/app/api/getVersion",
+                               {{"Range", "bytes=0-,0-,0-"}, {"Accept-Encoding", "br"}}, "", "");
+  EXPECT_EQ(reply->body, R"({"reCode":200,"data":{"version":2910}})");
+  EXPECT_FALSE(reply->has_header("Content-Encoding"));
+}
+
 TEST_F(GameServerTest, AnOrderIsListedInItsSlotUntilItsOwnerConfirmsItOnce) {
   const Player ann = join("ann");
   const Answer placed =

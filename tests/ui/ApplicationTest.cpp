@@ -73,6 +73,16 @@ TEST_F(ApplicationTest, ThePlayerIsNotVouchedForWhenTheFormIsWanted) {
   EXPECT_FALSE(settings.has("rRcroed"));
 }
 
+TEST_F(ApplicationTest, PlayingOnAnotherServerDoesNotLockThePlayerOutOfTheFirst) {
+  const server::GameServer other({});
+  for (const std::string& url : {std::string(), std::string(), other.baseUrl(), std::string()}) {
+    options.serverUrl = url;
+    launch();
+    registerDevice();
+  }
+  EXPECT_EQ(settings.getInt("lgid"), 3);
+}
+
 TEST_F(ApplicationTest, ADamagedServerDatabaseIsSetAside) {
   std::ofstream(folder / "server.db") << "rubbish";
   launch();

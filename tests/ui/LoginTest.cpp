@@ -265,6 +265,10 @@ TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   Play("tap UIArchive.OnClose");
   OpenSlots();
   EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure);
+  for (const char* refusal : {R"({"reCode":500})", R"({"reCode":200,"data":7})", "{"}) {
+    engine::Events::instance().post("archiveDownload", refusal);
+    EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure) << refusal;
+  }
 }
 
 TEST_F(LoginTest, AnOrderedRestorePutsEachCopyIntoItsOwnSlot) {

@@ -24,7 +24,7 @@ int ServerSlot(int slot) {
 // Tells the player when the cloud is out of reach.
 bool RequireCloud() {
   const bool enabled = CloudKitManager_Bridge::isCloudEnabled();
-  if (!enabled) UITextTip::ShowTip(TextCode::NotConnected);
+  if (!enabled) CloudKitManager_Bridge::ShowMessge(CloudKitManager_Bridge::Message::NotConnected);
   return enabled;
 }
 
@@ -62,6 +62,16 @@ bool CloudKitManager_Bridge::isCloudEnabled() {
   return HttpHelper::Instance().userID != HttpHelper::kNoUser;
 }
 
+void CloudKitManager_Bridge::ShowMessge(Message message) {
+  switch (message) {
+    case Message::NotConnected: return UITextTip::ShowTip(TextCode::NotConnected);
+    case Message::Uploaded: return UITextTip::ShowTip(TextCode::UploadDone);
+    case Message::Downloaded: return UITextTip::ShowTip(TextCode::DownloadDone);
+    case Message::TimedOut: return UITextTip::ShowTip(TextCode::ArchiveTimeout);
+    case Message::UploadedToday: return UITextTip::ShowTip(TextCode::UploadedToday);
+  }
+}
+
 void CloudKitManager_Bridge::InitArchive() {
   if (!RequireCloud() || !s_archiveMap.empty()) return;
   UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kFetching);
@@ -90,7 +100,7 @@ bool CloudKitManager_Bridge::LoadArchive(int slot) {
     return false;
   }
   UserData::Save();
-  UITextTip::ShowTip(TextCode::DownloadDone);
+  ShowMessge(Message::Downloaded);
   return true;
 }
 
@@ -100,7 +110,8 @@ void CloudKitManager_Bridge::OnDownloaded(const EventData& event) {
   UIArchiveWaiting::CloseIfOpen();
   if (auto* chooser = UIArchive::Self()) {
     chooser->UpdateRows();
-    chooser->UpdateInternet(event.hasText);
+    // A refusal tells nothing about the copies, and an upload would replace one unseen.
+    chooser->UpdateInternet(reply.Data().IsObject());
   }
 }
 
@@ -122,7 +133,7 @@ void CloudKitManager_Bridge::TakeCopy(int slot, const Json& data) {
 void CloudKitManager_Bridge::OnUploaded(int slot, const EventData& event) {
   UIArchiveWaiting::CloseIfOpen();
   const int code = ServerReply(event).Code();
-  if (code == kAlreadyUploadedToday) return UITextTip::ShowTip(TextCode::UploadedToday);
+  if (code == kAlreadyUploadedToday) return ShowMessge(Message::UploadedToday);
   if (code != kUploadAccepted) return UITextTip::ShowTip(caption("cloud.upload-failed"));
 
   s_archiveMap[slot] = HttpHelper::s_archiveMapCache[ServerSlot(slot)];

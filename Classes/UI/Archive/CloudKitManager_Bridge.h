@@ -12,6 +12,8 @@ class Json;
 // Backs the save slots up to the game server and restores them from it.
 class CloudKitManager_Bridge {
  public:
+  enum class Message { NotConnected, Uploaded, Downloaded, TimedOut, UploadedToday };
+
   static CloudKitManager_Bridge& Instance();
   // Drops the bridge and its copies, so that the next Instance() starts as in a new run.
   static void Destroy();
@@ -21,6 +23,7 @@ class CloudKitManager_Bridge {
 
   // The server knows the player.
   static bool isCloudEnabled();
+  static void ShowMessge(Message message);
 
   // Fetches the cloud copies, unless some are here already.
   void InitArchive();

@@ -2,8 +2,8 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchive.h"
-#include "Classes/UI/Common/UITextTip.h"
 
 void UIArchiveWaiting::ShowWaiting(Purpose purpose) {
   UIArchiveWaiting* overlay = RunningScene()->addChild(createNode(), 0, purpose);
@@ -18,7 +18,7 @@ void UIArchiveWaiting::Bind(Binder& b) {
 
 void UIArchiveWaiting::OnTimeOut() {
   if (tag() == kFetching) {
-    UITextTip::ShowTip(TextCode::ArchiveTimeout);
+    CloudKitManager_Bridge::ShowMessge(CloudKitManager_Bridge::Message::TimedOut);
     if (auto* chooser = UIArchive::Self()) chooser->UpdateInternet(false);
   }
   Close();

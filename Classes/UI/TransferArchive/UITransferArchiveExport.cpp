@@ -7,8 +7,8 @@
 #include "Classes/Util/HttpHelper.h"
 
 void UITransferArchiveExportStep2::Bind(Binder& b) {
-  b.Member("mPassword1", password_.label);
-  b.Member("mPassword2", repeated_.label);
+  b.Member("mPassword1", mPassword1.label);
+  b.Member("mPassword2", mPassword2.label);
   b.Button("OnInput1", &UITransferArchiveExportStep2::OnInput1);
   b.Button("OnInput2", &UITransferArchiveExportStep2::OnInput2);
   b.Button("OnYes", &UITransferArchiveExportStep2::OnYes);
@@ -18,16 +18,16 @@ void UITransferArchiveExportStep2::Bind(Binder& b) {
 
 void UITransferArchiveExportStep2::Entered() {
   listen("archiveCode", [this](const EventData& reply) { OnCode(TransferCodeOf(reply)); });
-  password_.ShowHint();
-  repeated_.ShowHint();
+  mPassword1.ShowHint();
+  mPassword2.ShowHint();
 }
 
 void UITransferArchiveExportStep2::OnYes(Sender, Event) {
-  if (password_.text != repeated_.text || password_.text.size() != kTransferPasswordLength) {
+  if (mPassword1.text != mPassword2.text || mPassword1.text.size() != kTransferPasswordLength) {
     return UITextTip::ShowTip(TextCode::InputWrong);
   }
   HttpHelper& server = HttpHelper::Instance();
-  if (UIWaiting::Cover(this)) server.archiveCode(server.userID, password_.text);
+  if (UIWaiting::Cover(this)) server.archiveCode(server.userID, mPassword1.text);
 }
 
 void UITransferArchiveExportStep2::OnNo(Sender, Event) {

@@ -8,8 +8,8 @@
 class UITransferArchiveExportStep2 final : public Dialog<UITransferArchiveExportStep2> {
   SCREEN(UITransferArchiveExportStep2)
  public:
-  void OnInput1(Sender, Event) { password_.Edit(); }
-  void OnInput2(Sender, Event) { repeated_.Edit(); }
+  void OnInput1(Sender, Event) { mPassword1.Edit(); }
+  void OnInput2(Sender, Event) { mPassword2.Edit(); }
   void OnYes(Sender, Event);
   void OnNo(Sender, Event);
   void OnClose(Sender, Event) { Close(); }
@@ -19,8 +19,8 @@ class UITransferArchiveExportStep2 final : public Dialog<UITransferArchiveExport
   void Entered() override;
   void OnCode(const std::string& code);
 
-  TransferField password_{TransferField::Kind::Password};
-  TransferField repeated_{TransferField::Kind::Password};
+  TransferField mPassword1{TransferField::Kind::Password};
+  TransferField mPassword2{TransferField::Kind::Password};
 };
 
 // Warns that only uploaded towns travel.

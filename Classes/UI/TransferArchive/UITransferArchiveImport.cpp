@@ -7,8 +7,8 @@
 #include "Classes/Util/ServerReply.h"
 
 void UITransferArchiveImportStep2::Bind(Binder& b) {
-  b.Member("mCode", code_.label);
-  b.Member("mPassword", password_.label);
+  b.Member("mCode", mCode.label);
+  b.Member("mPassword", mPassword.label);
   b.Button("OnInput1", &UITransferArchiveImportStep2::OnInput1);
   b.Button("OnInput2", &UITransferArchiveImportStep2::OnInput2);
   b.Button("OnYes", &UITransferArchiveImportStep2::OnYes);
@@ -18,17 +18,17 @@ void UITransferArchiveImportStep2::Bind(Binder& b) {
 
 void UITransferArchiveImportStep2::Entered() {
   listen("archiveTransfer", OnTransferred);
-  code_.ShowHint();
-  password_.ShowHint();
+  mCode.ShowHint();
+  mPassword.ShowHint();
 }
 
 void UITransferArchiveImportStep2::OnYes(Sender, Event) {
   constexpr std::size_t kCodeLength = 10;
-  if (code_.text.size() != kCodeLength || password_.text.size() != kTransferPasswordLength) {
+  if (mCode.text.size() != kCodeLength || mPassword.text.size() != kTransferPasswordLength) {
     return UITextTip::ShowTip(TextCode::InputWrong);
   }
   HttpHelper& server = HttpHelper::Instance();
-  if (UIWaiting::Cover(this)) server.archiveTransfer(server.userID, code_.text, password_.text);
+  if (UIWaiting::Cover(this)) server.archiveTransfer(server.userID, mCode.text, mPassword.text);
 }
 
 void UITransferArchiveImportStep2::OnNo(Sender, Event) {

@@ -8,8 +8,8 @@
 class UITransferArchiveImportStep2 final : public Dialog<UITransferArchiveImportStep2> {
   SCREEN(UITransferArchiveImportStep2)
  public:
-  void OnInput1(Sender, Event) { code_.Edit(); }
-  void OnInput2(Sender, Event) { password_.Edit(); }
+  void OnInput1(Sender, Event) { mCode.Edit(); }
+  void OnInput2(Sender, Event) { mPassword.Edit(); }
   void OnYes(Sender, Event);
   void OnNo(Sender, Event);
   void OnClose(Sender, Event) { Close(); }
@@ -19,8 +19,8 @@ class UITransferArchiveImportStep2 final : public Dialog<UITransferArchiveImport
   void Entered() override;
   static void OnTransferred(const EventData& reply);
 
-  TransferField code_{TransferField::Kind::Code};
-  TransferField password_{TransferField::Kind::Password};
+  TransferField mCode{TransferField::Kind::Code};
+  TransferField mPassword{TransferField::Kind::Password};
 };
 
 // Warns that this device's towns will be deleted.
