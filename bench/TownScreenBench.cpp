@@ -4,20 +4,12 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/HelloWorld.h"
+#include "bench/BatchFrame.h"
 #include "tools/drive/Driver.h"
 
 namespace {
 
 using engine::Director;
-
-// Walks the scene and batches its quads, without rasterising them.
-int BatchFrame(engine::Canvas& canvas) {
-  const Rect stage{{}, engine::kStageSize};
-  canvas.begin(stage, stage);
-  Director::instance().draw(canvas);
-  canvas.end();
-  return canvas.drawCalls();
-}
 
 // From the saved slot to the first batched frame. Pictures are not decoded. Budget: 500 ms.
 void EnterLateTown(benchmark::State& state) {

@@ -101,6 +101,9 @@ class AssetNames {
 
   void AddTownLife() {
     for (const auto& [id, keeper] : npcinfoConfigMgr::Instance()) Add("ui_tj_npc{}_2.png", id);
+    for (const auto& [id, place] : expeditionConfigMgr::Instance()) {
+      for (const char* stem : {"gjd", "gjdm"}) Add("ui_gj_{}_{}.png", stem, id);
+    }
     for (const auto& [id, advice] : assistantConfigMgr::Instance()) Add("{}", advice.portrait);
     achievementConfigMgr::Instance().ForEachRow(
         [&](const achievementConfig& step) { Add("ui_chengjiu_tu_{}.png", step.icon); });

@@ -7,6 +7,33 @@ class ScreenBattleView final : public BattleView {
  public:
   static void Install();
 
+  bool IsSceneOpen() const override;
+  void BgScrolling(bool walking) override;
+  void LoadArmature(Hero& hero, engine::Vec2 position, bool hidden) override;
+  void LoadArmature(Monster& monster, engine::Vec2 position, bool hidden) override;
+  void ClearMonsterRes() override;
+  void PlayAni(EntityBase& entity, const Animation& animation) override;
+  void PlayAni(Team& team, const Animation& animation) override;
+  void ShowSkillName(EntityBase& entity, const std::string& name, bool mirrored) override;
+  void ShowRevived(Hero& hero) override;
+  void ShowFloorLoading(const std::string& picture) override;
+  void PlaySoundAfter(float delay, const std::string& sound) override;
+  void ShowVictoryAfter(float delay, bool withBanner) override;
+  void ShowDefeatAfter(float delay) override;
+
+  bool IsHudOpen() const override;
+  void ShowHp(bool shown) override;
+  void ShowText(const Hit& hit) override;
+  void ShowDrop(const DropList& drops) override;
+  void UpdateFood(int food) override;
+  void UpdateHeroHpBar(int group, float ratio, bool slide) override;
+  void UpdateBossHpBar(float ratio, bool slide) override;
+  void ShowAddBloolEffect(int group, int amount) override;
+  void ShowHeroBuffs(int group, const std::vector<int>& buffIds) override;
+  void ShowMonsterBuffs(const std::vector<int>& buffIds) override;
+  void ShowArmyName(const std::string& picture) override;
+  void ArrangeHeroBars(int groupCount) override;
+
   void ShowMissionWon(int missionId, const DropList& boxContents) override;
   void ShowMissionFailed(int missionId) override;
   void UpdateFubenState() override;

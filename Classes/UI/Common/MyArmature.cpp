@@ -7,6 +7,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Common/AttackEffect.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -45,8 +46,7 @@ int WeaponLookOf(const Hero& hero) {
 }
 
 bool IsBattleShown() {
-  // TODO(UIBattle): return UIBattle::Self() != nullptr;
-  return false;
+  return UIBattle::Self() != nullptr;
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Offline/UIOfflineStep1.h"
 #include "Classes/Util/Format.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MessageBox.h"
@@ -143,14 +145,15 @@ bool UIMissonGarrisonView::SendOnExpedition(int team) {
   for (const Hero* hero : Dispatch::Members(team)) bestLevel = std::max(bestLevel, hero->level);
   const int needed = ExpeditionOf(tag()).minLevel;
   if (bestLevel < needed) {
-    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(TextCode::ExpeditionLevelTooLow), needed));
+    UITextTip::ShowTip(
+        Helper::Format(Helper::TextFromCode(TextCode::ExpeditionLevelTooLow), needed));
     return false;
   }
   if (!Pay(team)) return false;
 
   Dispatch::OnExpedition(team, DotValue(), TimeValue());
-  // TODO(UIOfflineDot): if (auto* dot = UIOfflineDot::Self()) dot->UpdateState(dot->tag() + 1);
-  // TODO(UIOfflineStep1): UIOfflineStep1::CloseIfOpen();
+  if (UIOfflineDot* marker = UIOfflineDot::Self()) marker->UpdateState(marker->ExpeditionId());
+  UIOfflineStep1::CloseIfOpen();
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/UI/Scene/Following.h"
 
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
 
 Node* TownLayer() {
@@ -15,7 +16,9 @@ Hero* FollowedHero() {
 void Follow(Hero& hero) {
   if (!TownLayer()) return;
   EntityManager::Instance().SetTracedId(hero.ID());
-  // TODO(UITracing): if (!UITracing::Self()) TownLayer()->addChild(UITracing::createNode(), 999,
-  // 999);
+  if (!UITracing::Self()) {
+    TownLayer()->addChild(UITracing::createNode(), UITracing::kLayerAndTag,
+                          UITracing::kLayerAndTag);
+  }
   hero.DoTracing();
 }

@@ -10,6 +10,7 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UILog.h"
+#include "Classes/UI/Scene/UITracing.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -117,8 +118,7 @@ void Interior::DressForDepth(Node& figure) const {
 }
 
 void Interior::ShowButtons() {
-  // TODO(UITracing): hide them while UITracing::Self() is set.
-  if (mBtn0 && mBtn0->parent()) mBtn0->parent()->setVisible(!FollowedHero());
+  if (mBtn0 && mBtn0->parent()) mBtn0->parent()->setVisible(!UITracing::Self());
 }
 
 bool Interior::IsInside(const Hero& hero) const {

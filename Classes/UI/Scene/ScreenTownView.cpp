@@ -1,9 +1,13 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 
-#include "Classes/UI/Misson/UIMisson.h"
-#include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Battle/UIBattle.h"
+#include "Classes/UI/Battle/UIBattleSence.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/NewTeam/UIBoxDrop.h"
+#include "Classes/UI/Offline/UIOfflineStep3.h"
+#include "Classes/UI/Offline/UIOfflineStep4.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -12,6 +16,7 @@
 #include "Classes/UI/Scene/UIHotel.h"
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIRoad.h"
+#include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 
@@ -60,8 +65,7 @@ void ScreenTownView::CloseInterior(Stage stage) {
 }
 
 bool ScreenTownView::IsBattleViewOpen() const {
-  // TODO(UIBattle): return UIBattle::Self() != nullptr;
-  return false;
+  return UIBattle::Self() != nullptr;
 }
 
 void ScreenTownView::OpenBattleView(int floorCode) {
@@ -69,26 +73,30 @@ void ScreenTownView::OpenBattleView(int floorCode) {
 }
 
 void ScreenTownView::CloseBattleView() {
-  // TODO(UIBattle): if (UIBattle::Self()) UIBattle::Self()->OnBack(nullptr, Event::Code);
+  if (UIBattle* hud = UIBattle::Self()) hud->OnBack(nullptr, Event::Code);
+  // A team that is home from an expedition is no longer watched on the map either.
+  if (UIOfflineStep4::Self()) UIMisson::CloseIfOpen();
 }
 
-void ScreenTownView::ShowFallen(Team& /*side*/) {
-  // TODO(UIBattleSence): if (UIBattleSence::Self())
-  // UIBattleSence::Self()->UpdateAniShowState(side);
+void ScreenTownView::ShowFallen(Team& side) {
+  if (UIBattleSence* scene = UIBattleSence::Self()) scene->UpdateAniShowState(side);
 }
 
-void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& /*expedition*/) {
-  // TODO(UIOfflineStep4): add UIMisson ("UIMisson2.ccbi") holding the overlay to TownLayer() with
-  // kFollowedPlaceTag, give the overlay "ui_gj_gjd_<id>.png" and UpdateInfo(endTime), then
-  // HideUi().
+void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& expedition) {
+  if (UIOfflineStep4::Self()) return;
+  UIMisson* map =
+      TownLayer()->addChild(UIMisson::createNode(), kFollowedPlaceTag, kFollowedPlaceTag);
+  map->HideUi();
+  UIOfflineStep4* overlay = UIOfflineStep4::Open(map);
+  if (expedition) overlay->UpdateInfo(expedition->id, expedition->endTime);
 }
 
-void ScreenTownView::ShowTracedPlace(const std::string& /*place*/) {
-  // TODO(UITracing): if (UITracing::Self()) UITracing::Self()->mText->setText(place);
+void ScreenTownView::ShowTracedPlace(const std::string& place) {
+  UITracing::ShowPlace(place);
 }
 
-void ScreenTownView::ConfirmExpeditionRecall(int /*heroId*/) {
-  // TODO(UIOfflineStep3): open it on the running scene for this adventurer.
+void ScreenTownView::ConfirmExpeditionRecall(int heroId) {
+  UIOfflineStep3::Ask(heroId);
 }
 
 void ScreenTownView::ShowCoin(int building) {

@@ -20,6 +20,7 @@
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -134,12 +135,12 @@ void UITown::CheckManufacture() {
 }
 
 void UITown::CheckExpedition() {
-  // TODO(UIOfflineStep2): if (UIOfflineStep2::Self()) return;
+  if (UIOfflineStep2::Self()) return;
   const std::optional<ExpeditionResult> result = SettleFinishedExpedition();
   if (!result) return;
 
   Hero* leader = EntityManager::Instance().GetEntityFromID(result->leaderId);
-  // TODO(UIOfflineStep2): UIOfflineStep2::Open()->UpdateInfo(...) from *result and leader.
+  UIOfflineStep2::Open()->UpdateInfo(*result);
   leader->Recall(true, true);
   DataManager::Instance().Save();
 }

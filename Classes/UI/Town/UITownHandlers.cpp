@@ -6,6 +6,8 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Battle/UIBattle.h"
+#include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/UIHero.h"
@@ -15,6 +17,7 @@
 #include "Classes/UI/NewShop/UIShopLog.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
@@ -149,8 +152,10 @@ void UITown::OnSetting(Sender sender, Event event) {
 void UITown::OpenBattleView(int floorCode) {
   const int scenery = SceneryOfFloor(floorCode);
   if (scenery == 0) return;
-  // TODO(UIBattle): make a Node, add UIBattleSence::createNode(scenery) and UIBattle::createNode()
-  // to it, and then parent()->addChild(layer, 1, 1).
+  auto* view = make<Node>();
+  view->addChild(UIBattleSence::createNode(scenery));
+  view->addChild(UIBattle::createNode());
+  parent()->addChild(view, kFollowedPlaceTag, kFollowedPlaceTag);
 }
 
 void UITown::OnHome(Sender, Event) {

@@ -1,0 +1,174 @@
+#include "Classes/UI/Battle/UIBattle.h"
+
+#include <fmt/format.h>
+
+#include "Classes/UI/Battle/UIAddBloodEffect.h"
+#include "Classes/UI/Battle/UIBattleBag.h"
+#include "Classes/UI/Battle/UIBattleDamge.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Scene/UITracing.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+constexpr int kLowFood = 20;
+constexpr float kBarSlideSeconds = 0.5f;
+
+bool IsHeroGroup(int group) {
+  return group >= 0 && group < UIBattle::kGroups;
+}
+
+// The battle settles a blow at once; its effects are shown when it is seen to land.
+engine::Action OnceLanded(engine::Action action) {
+  return act::sequence({act::delay(engine::Random::display().real(1.5f, 1.8f)), std::move(action)});
+}
+
+int Scattered(int middle, int step) {
+  return middle + step * engine::Random::display().range(-3, 3);
+}
+
+int DamageNumberX(const BattleView::Hit& hit) {
+  constexpr int kOverMonsters = 775;
+  constexpr int kOverLoneGroup = 115;
+  constexpr int kGroupSpacing = 200;
+  if (!hit.onHeroes) return kOverMonsters;
+  return kOverLoneGroup + kGroupSpacing / 2 * hit.deepestGroup - kGroupSpacing * hit.group;
+}
+
+void MoveBar(Sprite* bar, float ratio, bool slide) {
+  bar->stopAllActions();
+  if (!slide) return UpdateBar(bar, ratio);
+  const auto apply = [bar](float fraction) { UpdateBar(bar, fraction); };
+  bar->run(OnceLanded(act::tween(kBarSlideSeconds, bar->fraction(), ratio, apply)));
+}
+
+// Empty for loot that is not shown.
+std::string LootPicture(const Reward& drop) {
+  switch (drop.kind) {
+    case RewardKind::Gold: return "cz_jb1.png";
+    case RewardKind::Diamonds: return "cz_zs.png";
+    case RewardKind::Material: return fmt::format("{}.png", drop.id);
+    case RewardKind::Equipment:
+    case RewardKind::Formula: return fmt::format("{}.png", drop.id / 10);
+    default: return {};
+  }
+}
+
+}  // namespace
+
+void UIBattle::Bind(Binder& b) {
+  b.Member("mBloodBg", mBloodBg);
+  b.Members("mGroup", mGroup);
+  b.Members("mBar", mBar);
+  b.Members("mHeroBuffer", mHeroBuffer);
+  b.Members("mAddBloodEffect", mAddBloodEffect);
+  b.Member("mBossName", mBossName);
+  b.Member("mBarBoss", mBarBoss);
+  b.Member("mBossBuffer", mBossBuffer);
+  b.Member("nFoodNum", nFoodNum);
+  b.Member("mFoodWarning", mFoodWarning);
+  b.Member("mControls", mControls);
+  b.Member("mSkillBtn", mSkillBtn);
+  b.Button("OnBack", &UIBattle::OnBack);
+  b.Button("OnBag", &UIBattle::OnBag);
+  b.Button("OnShow", &UIBattle::OnShow);
+  b.Callback("OnShowCb", &UIBattle::OnShowCb);
+  b.Callback("OnHideCb", &UIBattle::OnHideCb);
+}
+
+void UIBattle::Entered() {
+  ShowHp(false);
+  // The follow overlay takes every touch, so buttons under it would only look alive.
+  mControls->setVisible(!UITracing::Self());
+}
+
+void UIBattle::ShowHp(bool shown) {
+  mBloodBg->setVisible(shown);
+  if (!shown) return;
+  for (UIBattleHeroBuffer* row : mHeroBuffer) row->ShowBuffer({});
+  mBossBuffer->ShowBuffer({});
+}
+
+void UIBattle::UpdateHeroHpBar(int group, float ratio, bool slide) {
+  if (IsHeroGroup(group)) MoveBar(mBar[group], ratio, slide);
+}
+
+void UIBattle::UpdateBossHpBar(float ratio, bool slide) {
+  MoveBar(mBarBoss, ratio, slide);
+}
+
+void UIBattle::ResetHpBar(bool heroes) {
+  if (!heroes) return UpdateBossHpBar(1.f, false);
+  for (Sprite* bar : mBar) MoveBar(bar, 1.f, false);
+}
+
+void UIBattle::ArrangeHeroBars(int groupCount) {
+  for (int group = 0; group < kGroups; ++group) mGroup[group]->setVisible(group < groupCount);
+}
+
+void UIBattle::UpdateFood(int food) {
+  UpdateLable(nFoodNum, food);
+  mFoodWarning->setVisible(food <= kLowFood);
+}
+
+void UIBattle::ShowText(const BattleView::Hit& hit) {
+  run(OnceLanded(act::call([this, hit] {
+    const auto show = [&](int amount, UIBattleDamge::Font font) {
+      UIBattleDamge::ShowDamgeNum(this, {DamageNumberX(hit), Scattered(340, 50)}, 1, amount, font);
+    };
+    show(hit.physical, UIBattleDamge::Font::Physical);
+    show(hit.magic, UIBattleDamge::Font::Magic);
+  })));
+}
+
+void UIBattle::ShowDrop(const DropList& drops) {
+  if (drops.empty()) return;
+  run(OnceLanded(act::call([this, drops] {
+    engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
+    for (const Reward& drop : drops) FlyLoot(drop);
+  })));
+}
+
+void UIBattle::FlyLoot(const Reward& drop) {
+  const std::string picture = LootPicture(drop);
+  auto* icon = make<Sprite>();
+  if (picture.empty() || !icon->setPicture(picture)) return;
+  addChild(icon)->setPosition({Scattered(1000, 30), 250});
+  icon->setScale(0);
+  icon->run(act::sequence({
+      act::delay(0.5f),
+      act::scaleTo(0.3f, 0.8f, engine::Ease::Back),
+      act::delay(0.3f),
+      act::parallel({act::moveBy(0.5f, {0, 500}, engine::Ease::In), act::scaleTo(0.5f, 0.3f)}),
+      act::removeSelf(),
+  }));
+}
+
+void UIBattle::ShowAddBloolEffect(int group, int amount) {
+  if (IsHeroGroup(group)) mAddBloodEffect[group]->ShowAddBloolEffect(amount);
+}
+
+void UIBattle::OnBack(Sender, Event) {
+  // Opened by itself, the HUD has no layer of its own to close.
+  Node* view = parent() == RunningScene() ? this : parent();
+  if (view) view->removeFromParent();
+}
+
+void UIBattle::OnBag(Sender, Event) {
+  if (!UIBattleBag::Self()) UIBattleBag::Open(this);
+}
+
+void UIBattle::OnShow(Sender sender, Event) {
+  if (sender) playTimeline(trayShown_ ? "Hide" : "Show");
+}
+
+void UIBattle::OnShowCb() {
+  trayShown_ = true;
+  UpdateFrame(mSkillBtn, "zd_zuo.png");
+}
+
+void UIBattle::OnHideCb() {
+  trayShown_ = false;
+  UpdateFrame(mSkillBtn, "zd_you.png");
+}

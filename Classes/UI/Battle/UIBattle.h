@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Battle/BuffRow.h"
+#include "Classes/View/BattleView.h"
+
+class UIAddBloodEffect;
+
+// The HUD over the battle scene: bars, buffs, food, and the numbers and loot that fly. It shares
+// one layer with the scene, and closes that layer.
+class UIBattle final : public FullScreen<UIBattle> {
+  SCREEN(UIBattle)
+ public:
+  static constexpr int kGroups = 3;
+
+  // Shows or hides the fight panel. It comes up without buffs.
+  void ShowHp(bool shown);
+  // A sliding bar waits until the blow is seen to land. An unknown group is passed over.
+  void UpdateHeroHpBar(int group, float ratio, bool slide);
+  void UpdateBossHpBar(float ratio, bool slide);
+  void ResetHpBar(bool heroes);
+  void ArrangeHeroBars(int groupCount);
+  void UpdateFood(int food);
+
+  void ShowText(const BattleView::Hit& hit);
+  void ShowDrop(const DropList& drops);
+  void ShowAddBloolEffect(int group, int amount);
+
+  void OnBack(Sender, Event);
+  void OnBag(Sender, Event);
+  void OnShow(Sender, Event);
+  void OnShowCb();
+  void OnHideCb();
+
+  std::array<UIBattleHeroBuffer*, kGroups> mHeroBuffer{};
+  UIBattleBossBuffer* mBossBuffer = nullptr;
+  Sprite* mBossName = nullptr;
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void FlyLoot(const Reward& drop);
+
+  Node* mBloodBg = nullptr;
+  std::array<Node*, kGroups> mGroup{};
+  std::array<Sprite*, kGroups> mBar{};
+  std::array<UIAddBloodEffect*, kGroups> mAddBloodEffect{};
+  Sprite* mBarBoss = nullptr;
+  Label* nFoodNum = nullptr;
+  Sprite* mFoodWarning = nullptr;
+  Node* mControls = nullptr;
+  Button* mSkillBtn = nullptr;
+  bool trayShown_ = true;
+};

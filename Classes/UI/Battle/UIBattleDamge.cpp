@@ -1,0 +1,20 @@
+#include "Classes/UI/Battle/UIBattleDamge.h"
+
+#include "engine/text/NumberLabel.h"
+
+void UIBattleDamge::Bind(Binder& b) {
+  b.Member("nDamge", nDamge);
+  b.Callback("OnFinish", &UIBattleDamge::OnFinish);
+}
+
+void UIBattleDamge::ShowDamgeNum(Node* parent, Vec2 position, int scaleX, int amount, Font font) {
+  constexpr int kLayerAndTag = 999;
+  if (amount < 1) return;
+  UIBattleDamge* number = createNode();
+  number->setPosition(position);
+  number->setScaleX(static_cast<float>(scaleX));
+  if (font != Font::Physical)
+    number->nDamge->setFont(font == Font::Magic ? "magic.fnt" : "heal.fnt");
+  number->nDamge->setText(std::to_string(amount));
+  parent->addChild(number, kLayerAndTag, kLayerAndTag);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "Classes/UI/Common/Screen.h"
+#include "Classes/View/BattleView.h"
+
+class MyArmature;
+
+// The picture of the followed battle: a landscape that slides past while the team travels, and the
+// figures of both sides. It decides nothing; the battle tells it what to show.
+class UIBattleSence final : public Screen<UIBattleSence> {
+  SCREEN(UIBattleSence)
+ public:
+  using Animation = BattleView::Animation;
+  using Screen::createNode;
+
+  // 1 to 7 are the regions' dungeons; 199 to 799 their roads, negated on the way home. Null for
+  // any other id.
+  static UIBattleSence* createNode(int sceneId);
+
+  // Sets the landscape moving or holds it, and starts a tune to match.
+  void BgScrolling(bool walking);
+
+  MyArmature* LoadArmature(Hero& hero, Vec2 position, bool hidden);
+  MyArmature* LoadArmature(Monster& monster, Vec2 position, bool hidden);
+  void ClearMonsterRes();
+  // Null for a fighter without a figure.
+  MyArmature* FigureOf(const EntityBase& entity) const;
+
+  MyArmature* PlayAni(EntityBase& entity, const Animation& animation);
+  // Monsters that are shown this way slide in from the upper right.
+  void PlayAni(Team& team, const Animation& animation);
+  // Hides the figures of the side's beaten groups.
+  void UpdateAniShowState(Team& team);
+
+  // Dropped if the scene closes first.
+  void After(float seconds, std::function<void()> action);
+
+ private:
+  static constexpr int kLayerCount = 6;
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void DressRoad();
+  void StartStrips();
+  MyArmature* PlaceFigure(EntityBase& entity, Hero* hero, const std::string& skeleton, float scale,
+                          Vec2 position, bool hidden);
+  MyArmature* Play(const EntityBase& entity, const Animation& animation, float offset);
+  void CarryAttack(const EntityBase& attacker, MyArmature& figure);
+  std::vector<MyArmature*> FrontLineOf(const Team& team) const;
+
+  int sceneId_ = 0;
+  // The keys of removed monsters stay, and point at nothing: compare them, never follow them.
+  std::map<const EntityBase*, MyArmature*> figures_;
+  std::array<Node*, kLayerCount> layers_{};  // by StripLayer
+  Node* mBack = nullptr;
+  Node* mDusk = nullptr;
+  Node* mHeroNode = nullptr;
+};

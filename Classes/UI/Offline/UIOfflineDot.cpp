@@ -1,0 +1,55 @@
+#include "Classes/UI/Offline/UIOfflineDot.h"
+
+#include "Classes/Config/MissionTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/UI/Offline/Countdown.h"
+#include "Classes/UI/Offline/UIOfflineStep0.h"
+
+void UIOfflineDot::Bind(Binder& b) {
+  b.Member("mDot", mDot);
+  b.Member("mTime", mTime);
+  b.Member("mName", mName);
+  b.Button("OnDot", &UIOfflineDot::OnDot);
+}
+
+void UIOfflineDot::Entered() {
+  const expeditionConfig& place = expeditionConfigMgr::Instance().Get(ExpeditionId());
+  setAnchor({0.5f, 0.5f});
+  setPosition(place.mapX, place.mapY);
+  mName->setText(place.name);
+  UpdateState(ExpeditionId());
+
+  const std::map<int, int>& winsLeft = DataManager::Instance().missionRecord;
+  const auto unlocking = winsLeft.find(place.unlockMissionId);
+  setVisible(unlocking != winsLeft.end() && unlocking->second < 1);
+}
+
+std::int64_t UIOfflineDot::OfflineTime(int expeditionId) {
+  for (const auto& [leaderId, expedition] : DataManager::Instance().expeditions) {
+    if (std::abs(expedition.code) / 10 == expeditionId) return expedition.endTime;
+  }
+  return 0;
+}
+
+void UIOfflineDot::UpdateState(int expeditionId) {
+  CountDownTo(*this, OfflineTime(expeditionId), [this](int left) {
+    mTime->setVisible(left > 0);
+    UpdateTime(mTime, left);
+    UpdateFrame(mDot, left > 0 ? "ui_gj_gh_2.png" : "ui_gj_gh.png");
+  });
+}
+
+void UIOfflineDot::OnDot(Sender, Event) {
+  UIMisson* map = UIMisson::Self();
+  if (!map || UIMissonIntro::Self() || UIMissonGarrisonView::Self()) return;
+  if (mTime->isVisible()) return UITextTip::ShowTip(caption("expedition.taken"));
+  BecomeSelf();
+  map->AutoMoveMap(this);
+  map->OnToLeftClick(nullptr, Event::Code);
+  map->addChild(UIOfflineStep0::createNode(), 0, tag());
+}

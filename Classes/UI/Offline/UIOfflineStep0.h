@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+// Offers an expedition's three durations. It has its marker's tag.
+class UIOfflineStep0 final : public Dialog<UIOfflineStep0> {
+  SCREEN(UIOfflineStep0)
+ public:
+  void OnTime0(Sender, Event) { Choose(1); }
+  void OnTime1(Sender, Event) { Choose(2); }
+  void OnTime2(Sender, Event) { Choose(3); }
+
+ private:
+  static constexpr int kChoices = 3;
+
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  void Choose(int choice);
+
+  Node* mPanel = nullptr;
+  Label* mTitle = nullptr;
+  Sprite* mName = nullptr;
+  Label* mText = nullptr;
+  std::array<Button*, kChoices> mBtnTime{};
+  std::array<Label*, kChoices> mCost{};
+  std::array<Label*, kChoices> mExp{};
+};

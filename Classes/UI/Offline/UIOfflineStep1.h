@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+class UIMissonGarrisonView;
+
+// Holds the dispatch dialog for an expedition, and tells it where to and for how long. Its tag is
+// the duration chosen, from -1 to -3.
+class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
+  SCREEN(UIOfflineStep1)
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void update(float dt) override;
+
+  UIMissonGarrisonView* mDispatch = nullptr;
+  Label* mSummary = nullptr;
+};

@@ -1,0 +1,36 @@
+#include "Classes/UI/Scene/UITracing.h"
+
+#include "Classes/Battle/BattleManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/Format.h"
+
+void UITracing::Bind(Binder& b) {
+  b.Member("mText", mText);
+  b.Member("mWho", mWho);
+  b.Member("mPortrait", mPortrait);
+  b.Button("OnEndTracing", &UITracing::OnEndTracing);
+}
+
+void UITracing::ShowPlace(std::string_view place) {
+  UITracing* overlay = Self();
+  if (!overlay) return;
+  overlay->mText->setText(place);
+  if (const Hero* hero = FollowedHero()) {
+    overlay->mWho->setText(Helper::Format(caption("follow.who"), hero->GetName()));
+    overlay->mPortrait->setPicture(hero->GetTxSFileName());
+  }
+}
+
+void UITracing::OnEndTracing(Sender, Event) {
+  constexpr int kNobody = -1;
+  EntityManager::Instance().SetTracedId(kNobody);
+  BattleManager::Instance().DoTracing(kNobody);
+  if (Node* town = TownLayer()) {
+    // One place can open before the last has closed.
+    while (Node* place = town->childByTag(kFollowedPlaceTag)) place->removeFromParent();
+    UITown::Self()->PlayMusic();
+  }
+  Close();
+}

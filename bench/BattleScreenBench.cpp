@@ -1,0 +1,40 @@
+#include <benchmark/benchmark.h>
+
+#include "Classes/UI/Battle/UIBattle.h"
+#include "Classes/UI/Scene/Following.h"
+#include "bench/BatchFrame.h"
+#include "tests/support/FirstTeam.h"
+#include "tools/drive/Driver.h"
+
+namespace {
+
+// Nine adventurers trade blows for half a minute, over the largest town. Budget: 2 ms.
+void FullBattleFrame(benchmark::State& state) {
+  constexpr int kRegion = 7;
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  Hero& leader = ManFirstTeam(Team::kSlots);
+  Dispatch::OnMission(0, kRegion, kRegion);
+  for (int second = 0; second < 600 && !IsEngaged(leader); ++second) driver.wait(1);
+  Follow(leader);
+
+  engine::Canvas canvas;
+  int batches = 0;
+  for (auto _ : state) {
+    if (!UIBattle::Self() || !leader.team) {
+      state.SkipWithError("the battle is not on show");
+      break;
+    }
+    // Neither side may fall.
+    for (Team* side : {leader.team, leader.team->Opponents()}) {
+      for (HeroAttr& group : side->groups) {
+        if (group.maxHp > 0) group.hp = group.maxHp = 1'000'000;
+      }
+    }
+    driver.frame();
+    batches = std::max(batches, BatchFrame(canvas));
+  }
+  state.counters["batches"] = batches;
+}
+BENCHMARK(FullBattleFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+
+}  // namespace

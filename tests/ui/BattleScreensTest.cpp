@@ -1,0 +1,193 @@
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Data/MissionRules.h"
+#include "Classes/UI/Battle/Landscapes.h"
+#include "Classes/UI/Battle/UIBattle.h"
+#include "Classes/UI/Battle/UIBattleDamge.h"
+#include "Classes/UI/Battle/UIBattleSence.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Scene/Following.h"
+#include "engine/audio/Audio.h"
+#include "tests/support/FirstTeam.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<std::string> PicturesShownBy(Node& node) {
+  std::vector<std::string> pictures;
+  for (Node* child : node.children()) {
+    const auto* sprite = dynamic_cast<Sprite*>(child);
+    if (sprite && sprite->isVisible()) pictures.push_back(sprite->picture());
+  }
+  return pictures;
+}
+
+class BattleScreens : public UiTest {
+ protected:
+  void SetUp() override { Start(); }
+
+  template <class Condition>
+  bool WaitFor(Condition met) {
+    for (int i = 0; i < 6000 && !met(); ++i) driver->wait(0.1f);
+    return met();
+  }
+
+  // Opens the map on the first expedition, and chooses its shortest duration and the first team.
+  void ChooseForestPatrol() {
+    data.missionRecord[1012] = 0;
+    Play("tap UITownBottomMenuNew.OnBattleMap");
+    UIMisson::Self()->OnToLeftClick(nullptr, Event::Code);
+    Play(R"(wait 0.5
+            tap UIOfflineDot.OnDot
+            wait 0.5
+            expect-text 01:30:00
+            tap UIOfflineStep0.OnTime0
+            wait 0.5
+            tap UIMissonGarrison.OnClick)");
+  }
+};
+
+TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Follow(leader);
+  Play("until UIBattle\nwait 1.5");
+  MyArmature* figure = UIBattleSence::Self()->FigureOf(leader);
+  ASSERT_TRUE(figure);
+  const Node* road = UIBattleSence::Self()->find("mLu");
+  float before = road->position().x;
+  Play("wait 1");
+  EXPECT_NEAR(before - road->position().x, 90, 3);
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), HasSubstr("maoXian"));
+
+  ASSERT_TRUE(WaitFor([&] { return IsEngaged(leader); }));
+  Play("wait 0.2");
+  before = road->position().x;
+  const Vec2 post = figure->position();
+  Play("until UISkillName\nuntil UIBattleDamge");
+  EXPECT_EQ(road->position().x, before);
+  EXPECT_GT(figure->position().x, post.x + 200) << "the warrior has closed in";
+  EXPECT_TRUE(WaitFor([] { return UIBattle::Self()->find<Sprite>("mBarBoss")->fraction() < 1.f; }));
+  EXPECT_FALSE(UIBattle::Self()->find("mGroup1")->isVisible());
+
+  ASSERT_TRUE(WaitFor([&] { return leader.Location() == location_type::Dungeon; }));
+  Play("wait 2");
+  EXPECT_EQ(UIBattleSence::Self()->find<Sprite>("mBack")->picture(), "s1_sky.png");
+  EXPECT_TRUE(UIBattleSence::Self()->FigureOf(leader));
+
+  Play(
+      "tap UITracing.OnEndTracing\nexpect-no UIBattle\nexpect-no UIBattleSence\nexpect-no "
+      "UITracing");
+  EXPECT_FALSE(leader.team->GetBattle()->followed);
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), HasSubstr("zhuCheng"));
+}
+
+TEST_F(BattleScreens, EveryLandscapeCoversAWideWindowAsItGoesRound) {
+  for (const int id : {0, 8, 100, -1, 899}) EXPECT_FALSE(UIBattleSence::createNode(id)) << id;
+  for (const int id : {1, 2, 3, 4, 5, 6, 7, 199, -299, 399, 499, 599, 699, -799}) {
+    UIBattleSence* scene = RunningScene()->addChild(UIBattleSence::createNode(id));
+    scene->BgScrolling(true);
+    driver->wait(12);
+    for (const Strip& strip : StripsOf(id)) {
+      Node* layer = scene->find(kStripLayerMembers[strip.layer]);
+      ASSERT_EQ(std::ssize(layer->children()), strip.count) << id;
+      const Rect head = layer->childByTag(layer->tag())->stageBox();
+      const float stride = head.size.width + strip.gap;
+      EXPECT_GE(stride * (strip.count - 1), 1680) << id;
+      for (int i = 1; i < strip.count; ++i) {
+        const Node* next = layer->childByTag((layer->tag() + i) % strip.count);
+        EXPECT_NEAR(next->stageBox().origin.x, head.origin.x + i * stride, 0.1) << id;
+      }
+    }
+    scene->Close();
+  }
+}
+
+TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
+  UIBattle* hud = UIBattle::Open();
+  for (const int food : {21, 20}) {
+    hud->UpdateFood(food);
+    EXPECT_EQ(hud->find("mFoodWarning")->isVisible(), food == 20);
+  }
+
+  const int buff = buffConfigMgr::Instance().begin()->first;
+  hud->mHeroBuffer[0]->ShowBuffer(std::vector<int>(5, buff));
+  driver->wait(0.2f);
+  for (const std::size_t shown : {4, 1, 4}) {
+    EXPECT_EQ(PicturesShownBy(*hud->mHeroBuffer[0]->children().front()).size(), shown);
+    driver->wait(1.5f);
+  }
+
+  hud->ShowDrop({{RewardKind::Equipment, 2001023, 1}, {RewardKind::Nothing, 1, 1}});
+  hud->ShowText({.onHeroes = true, .physical = 7, .magic = 0, .group = 2, .deepestGroup = 2});
+  driver->wait(1.9f);
+  EXPECT_THAT(PicturesShownBy(*hud), ElementsAre("200102.png"));
+  EXPECT_EQ(UIBattleDamge::Self()->position().x, -85);
+  Play("wait 2\nexpect-no UIBattleDamge");
+}
+
+TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
+  Hero& leader = ManFirstTeam(1);
+  leader.level = 4;
+  ChooseForestPatrol();
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect UIOfflineStep1");
+  EXPECT_TRUE(data.expeditions.empty());
+
+  leader.level = 5;
+  const int gold = data.gold;
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIOfflineStep1");
+  EXPECT_EQ(gold - data.gold, 810);
+  EXPECT_EQ(data.expeditions.at(leader.ID()).code, -11);
+  Play(R"(wait 3
+          expect-text 00:29:5
+          tap UIOfflineDot.OnDot
+          expect-no UIOfflineStep0
+          skip 1800
+          until UIOfflineStep2
+          wait 1
+          tap 640 100
+          expect-no UIOfflineStep2
+          tap UIOfflineDot.OnDot
+          expect UIOfflineStep0)");
+  EXPECT_FALSE(leader.IsOnExpedition());
+}
+
+TEST_F(BattleScreens, ClosingTheDispatchDialogTakesItsFrameAlong) {
+  ManFirstTeam(1);
+  ChooseForestPatrol();
+  Play("tap UIMissonGarrisonView.OnClose\nwait 0.1\nexpect-no UIOfflineStep1");
+}
+
+TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
+  Hero& leader = ManFirstTeam(2);
+  Dispatch::OnExpedition(0, -11, kStartTime + 60);
+  data.gold = 0;
+  leader.Recall(false, false);
+  Play("tap UIOfflineStep3.OnYes\nexpect UITextTip");
+  EXPECT_TRUE(leader.IsOnExpedition());
+
+  data.gold = Helper::CalTeamNeedCoin(leader.ID());
+  leader.Recall(false, false);
+  Play("tap UIOfflineStep3.OnYes");
+  EXPECT_EQ(data.gold, 0);
+  Play("skip 60\nwait 2\nexpect-no UIOfflineStep2");
+}
+
+TEST_F(BattleScreens, AFollowedExpeditionLeavesNoMapBehindWhenItEnds) {
+  Hero& leader = ManFirstTeam(2);
+  Dispatch::OnExpedition(0, -11, kStartTime + 66);
+  Follow(leader);
+  Play(R"(expect-text 00:01:0
+          skip 70
+          until UIOfflineStep2
+          wait 1
+          tap 640 100
+          until UIRoad
+          expect-no UIMisson)");
+}
+
+}  // namespace
