@@ -10,6 +10,7 @@
 #include "Classes/FSM/TownLog.h"
 #include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/NpcBufferHelper.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -100,6 +101,7 @@ Outcome Run(const workshopConfig& level, const Points& points, int quality) {
   // Before the keeper's experience, which may change it.
   const int price = Price(level);
   Outcome outcome{.formulaId = GetRandomFormulaByLev(level.formulaLevel, quality)};
+  engine::Log::debug("获得配方{}", outcome.formulaId);
   NpcBufferHelper::CalExp4(Npc::kWorkshop, outcome.formulaId);
   town.AddCoin(-price);
   for (int grade = 0; grade < kGrades; ++grade) town.researchPoints[grade] -= points[grade];

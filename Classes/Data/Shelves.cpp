@@ -69,8 +69,7 @@ int DataHelper::StandardPrice(int itemId) {
 }
 
 int DataHelper::Markdown(const shopItemInfo& item) {
-  const double age = engine::Clock::now() - static_cast<double>(item.listTime);
-  const int unprotected = std::max(0, ClampToInt(age - Tuning::Int("Adventurers.SellProtectTime")));
+  const int unprotected = std::max(0, Trade::SecondsUnprotected(item));
   const int stepLength = Tuning::Int("Adventurers.SellTimeP");
   const int steps = stepLength == 0 ? 0 : unprotected / stepLength;
   return Tuning::Int("Adventurers.SellDownP") * steps;

@@ -108,6 +108,10 @@ float Trade::ShelfLifeLeft(const shopItemInfo& item) {
   return 1.f - static_cast<float>(std::clamp(SecondsListed(item) / kShelfLife, 0.0, 1.0));
 }
 
+int Trade::SecondsUnprotected(const shopItemInfo& item) {
+  return ClampToInt(SecondsListed(item) - Tuning::Int("Adventurers.SellProtectTime"));
+}
+
 int Trade::Discount(const shopItemInfo& item) {
   return std::min(DataHelper::Markdown(item), DeepestDiscount());
 }
@@ -115,7 +119,6 @@ int Trade::Discount(const shopItemInfo& item) {
 std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {
   const int step = Tuning::Int("Adventurers.SellTimeP");
   if (step <= 0 || Discount(item) >= DeepestDiscount()) return std::nullopt;
-  // Negative while the asking price is still protected.
-  const int elapsed = ClampToInt(SecondsListed(item) - Tuning::Int("Adventurers.SellProtectTime"));
+  const int elapsed = SecondsUnprotected(item);
   return elapsed < 0 ? ClampToInt(static_cast<double>(step) - elapsed) : step - elapsed % step;
 }

@@ -46,6 +46,8 @@ int MeltValue(const std::vector<int>& pieces);
 
 // The share of its day on the shelf that a piece of the town's has left, from 1 to 0.
 float ShelfLifeLeft(const shopItemInfo& item);
+// How long a consigned item's price has been falling; negative while it is still protected.
+int SecondsUnprotected(const shopItemInfo& item);
 // The percent that is off a consigned item's asking price now.
 int Discount(const shopItemInfo& item);
 // The seconds until that grows; nothing once the price is at its floor.

@@ -3,6 +3,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Goods/UISetPrice.h"
+#include "Classes/UI/NewFilter/UISort.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/NewShop/UIShopLog.h"
@@ -147,6 +148,27 @@ TEST_F(Trading, AStandardPriceOfNothingStillGivesAPrice) {
   EXPECT_EQ(dialog->ChosenPrice(), 0);
 }
 
+TEST_F(Trading, SeveralGoodsKeepTheirStandardPricesWhenTheFirstHasNone) {
+  // No price is known for a quality of 0.
+  data.worldBag = {{kKnife - 1, 1}, {kKnife, 1}};
+  Open("UIHouseBag");
+  Play("tap UIHouseBagItem.OnClick 2\ntap UIHouseBag.OnSale\nwait 0.3\ntap UISetPrice.OnOk");
+  EXPECT_THAT(OwnPrices(), ElementsAre(0, 435));
+}
+
+TEST_F(Trading, EveryScreenClosesByItsBackButton) {
+  for (const std::string screen : {"UIHouseBag", "UIShopSJ", "UIShopSell", "UIShop"}) {
+    Open(screen);
+    Play("tap " + screen + ".OnBack\nexpect-no " + screen);
+  }
+}
+
+TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
+  Open("UISort");
+  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text Highest first");
+  EXPECT_EQ(UISort::Self()->Key(), SortKey::kDefence);
+}
+
 TEST_F(Trading, TheShelvesReturnStaleGoodsAndKeepTheirPlaceAfterAWithdrawal) {
   for (int i = 0; i < 30; ++i) data.AddShelfItem(kTownSeller, kKnife, 1000 + i);
   data.AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Trade::kShelfLife + 1;
@@ -237,7 +259,8 @@ TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
       "tap UINewShopSellFilter.OnFilter\ntap UINewDiscountFilter.OnFilter 2\ntap "
       "UINewShopSellFilter.OnFilter");
   EXPECT_THAT(UIShopSell::Self()->mShownGoods, SizeIs(1));
-  Play("tap UIShopSellItem.OnBuy");
+  // The stalls beside it stand empty, and their clocks tick all the same.
+  Play("wait 1.1\ntap UIShopSellItem.OnBuy");
   ExpectText(TextCode::PurchaseDone);
   EXPECT_EQ(data.gold, 4100);
   EXPECT_EQ(data.GetBagItemNum(kKnife), 1);

@@ -45,12 +45,16 @@ void UIEquipLabel::ShowMenu(int step) {
   playTimeline("step" + std::to_string(step));
 }
 
-void UIEquipLabel::Choose(Sender tab, int slot) {
-  if (auto* button = tab.as<Button>()) {
-    if (highlighted_) highlighted_->setHighlighted(false);
-    highlighted_ = button;
-    button->setHighlighted(true);
+void UIEquipLabel::Highlight(int slot) {
+  int slotOfTab = ItemSlot::kWeapon;
+  for (Button* tab : {mBtn0, mBtn1, mBtn2, mBtn3, mBtn4, mBtn5}) {
+    tab->setHighlighted(slotOfTab++ == slot);
   }
+  mBtn6->setHighlighted(slot == ItemSlot::kMaterial);
+}
+
+void UIEquipLabel::Choose(Sender tab, int slot) {
+  if (tab) Highlight(slot);
   engine::Events::instance().post(kEvent, slot);
 }
 

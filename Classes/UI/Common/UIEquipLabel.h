@@ -15,6 +15,8 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
 
   // Presses the step's tab on the next frame, by when the host is listening.
   void ShowMenu(int step);
+  // Lights the tab of an ItemSlot and no other, without a word to the host.
+  void Highlight(int slot);
 
   void OnBtn0(Sender sender, Event);
   void OnBtn1(Sender sender, Event);
@@ -44,7 +46,6 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void Choose(Sender tab, int slot);
 
   engine::Stack* mTabs = nullptr;
-  Button* highlighted_ = nullptr;
   int vertical_ = 0;
   int materials_ = 0;
 };

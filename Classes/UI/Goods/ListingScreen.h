@@ -22,7 +22,7 @@ class ListingScreen : public Dialog<T> {
       return DataHelper::FilterItems2(item->itemId) != category;
     });
     Trade::Sort(mShownGoods, sortKey);
-    selected_ = nullptr;
+    mSelectedGoods = nullptr;
     Table::Replace(*mContainer, static_cast<int>(mShownGoods.size()));
     mEmpty->setVisible(mShownGoods.empty());
     Listed();
@@ -37,10 +37,10 @@ class ListingScreen : public Dialog<T> {
     if (View::Self()) View::Self()->AutoMove(false);
   }
 
-  bool IsSelected(const ShelfItem& item) const { return item && item == selected_; }
+  bool IsSelected(const ShelfItem& item) const { return item && item == mSelectedGoods; }
   // Makes it the only selected record.
   void AddSelect(ShelfItem item) {
-    selected_ = std::move(item);
+    mSelectedGoods = std::move(item);
     if (Table::Self()) Table::Self()->UpdateAll();
   }
 
@@ -57,6 +57,7 @@ class ListingScreen : public Dialog<T> {
   void Bind(Binder& b) override {
     b.Member("mContainer", mContainer);
     b.Member("mEmpty", mEmpty);
+    b.Button("OnBack", &ListingScreen::OnBack);
   }
 
   void Entered() override {
@@ -72,5 +73,5 @@ class ListingScreen : public Dialog<T> {
  private:
   Node* mContainer = nullptr;
   Node* mEmpty = nullptr;
-  ShelfItem selected_;
+  ShelfItem mSelectedGoods;
 };

@@ -28,7 +28,7 @@ void UISetPrice::Bind(Binder& b) {
   b.Member("mPrice", mPrice);
   b.Member("mState", mState);
   b.Member("mPercent", mPercent);
-  b.Member("mSlider", mSlider);
+  b.Member("mSlider", mPriceSlider);
   b.Member("mFrame", mFrame);
   b.Member("mIcon", mIcon);
   b.Member("mCount", mCount);
@@ -38,8 +38,8 @@ void UISetPrice::Bind(Binder& b) {
 }
 
 void UISetPrice::Loaded() {
-  mSlider->setRange(0.f, kHighestMarkup);
-  mSlider->setValue(1.f);
+  mPriceSlider->setRange(0.f, kHighestMarkup);
+  mPriceSlider->setValue(1.f);
   UpdateFrame(mFrame, "p_0.png");
   UpdateFrame(mIcon, "ui_gj_jb.png");
 }
@@ -49,9 +49,9 @@ void UISetPrice::SetPrice(int base, int current) {
   mRefPrice = static_cast<int>(static_cast<float>(base) * kReferenceShare);
   UpdateLable(mOldPrice, base);
   if (mRefPrice > 0) {
-    mSlider->setValue(static_cast<float>(current) / static_cast<float>(mRefPrice));
+    mPriceSlider->setValue(static_cast<float>(current) / static_cast<float>(mRefPrice));
   } else {
-    mSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
+    mPriceSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
   }
 }
 
@@ -61,7 +61,7 @@ void UISetPrice::ShowGoods(int itemId, int count) {
 }
 
 void UISetPrice::valueChanged(Sender, Event) {
-  const float markup = mSlider->value();
+  const float markup = mPriceSlider->value();
   chosenPrice_ = ClampToInt(static_cast<float>(mRefPrice) * markup);
   UpdateFrame(mState, markup >= 1.f ? "jg_jt1.png" : "jg_jt2.png");
   UpdateLable(mPrice, chosenPrice_);

@@ -38,7 +38,7 @@ class UISetPrice final : public Dialog<UISetPrice> {
   Label* mPrice = nullptr;
   Sprite* mState = nullptr;
   Label* mPercent = nullptr;
-  Slider* mSlider = nullptr;
+  Slider* mPriceSlider = nullptr;
   Sprite* mFrame = nullptr;
   Sprite* mIcon = nullptr;
   Label* mCount = nullptr;

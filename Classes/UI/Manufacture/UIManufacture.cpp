@@ -15,12 +15,11 @@
 #include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 #include "Classes/UI/Manufacture/UIManufactureItem.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
+#include "Classes/UI/NewFilter/SortMenu.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
-
-constexpr std::array kSortKeys{"dj", "wlg", "mfg", "wlf", "mff", "sm", "hf", "pz"};
 
 int CategoryOfTab(int tab) {
   return CategoryOfSlot(ItemSlot::kWeapon + tab);
@@ -117,9 +116,7 @@ void UIManufacture::BindNumberedHandlers(Binder& b) {
   for (int i = 0; i < kQualities; ++i) {
     b.Button(fmt::format("OnSelect{}", i), [this, i](Sender, Event) { UpdateSelectItem(i + 1); });
   }
-  for (std::size_t i = 0; i < kSortKeys.size(); ++i) {
-    b.Button(fmt::format("OnSort{}", i), [this, i](Sender, Event) { RelabelSort(kSortKeys[i]); });
-  }
+  SortMenu::BindOptions(b, [this](int key) { RelabelSort(key); });
 }
 
 void UIManufacture::Entered() {
@@ -163,11 +160,7 @@ void UIManufacture::ShowTab(int tab) {
 
 // The strip lights whichever tab is pressed, also one that was refused.
 void UIManufacture::UpdateSelectBtn() {
-  const UIEquipLabel* strip = find<UIEquipLabel>("tabs");
-  if (!strip) return;
-  const std::array tabs{strip->mBtn0, strip->mBtn1, strip->mBtn2,
-                        strip->mBtn3, strip->mBtn4, strip->mBtn5};
-  for (int tab = 0; tab < kTabs; ++tab) tabs[tab]->setHighlighted(tab == mTabIndex);
+  if (auto* strip = find<UIEquipLabel>("tabs")) strip->Highlight(ItemSlot::kWeapon + mTabIndex);
 }
 
 void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
@@ -211,8 +204,8 @@ void UIManufacture::OnSort(Sender sender, Event) {
   mSortBk->setVisible(!mSortBk->isVisible());
 }
 
-void UIManufacture::RelabelSort(std::string_view key) {
-  UpdateFrame(sortButton_, fmt::format("lb_{}.png", key));
+void UIManufacture::RelabelSort(int key) {
+  UpdateFrame(sortButton_, SortMenu::Picture(key));
   mSortBk->setVisible(false);
 }
 

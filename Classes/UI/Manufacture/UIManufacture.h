@@ -60,7 +60,7 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void ShowTab(int tab);
   void UpdateSelectBtn();
   void ShowItems(const std::vector<int>& formulas, int tab);
-  void RelabelSort(std::string_view key);
+  void RelabelSort(int key);
 
   // The selected formula.
   void ShowProduct();

@@ -6,6 +6,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/TableView.h"
 
 namespace {
@@ -62,7 +63,8 @@ ExtraPieces UIManufactureSelect::Choice() const {
 
 void UIManufactureSelect::Toggle(int place) {
   const bool released = std::erase(chosen_, place) > 0;
-  if (!released && std::ssize(chosen_) < ExtraPieces::kLimit) chosen_.push_back(place);
+  if (std::ssize(chosen_) >= ExtraPieces::kLimit) return engine::Log::debug("已达到最大数量!");
+  if (!released) chosen_.push_back(place);
   for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
   forecast_.Show(Choice());
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The drop-down of the eight sort keys, for a layout that holds the GoodsSortOptions template.
+// The eight sort keys of a drop-down, such as the GoodsSortOptions template.
 namespace SortMenu {
 
 // Binds "OnSort0" to "OnSort7".

@@ -34,6 +34,7 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mBtnSale", mBtnSale);
   b.Member("mBtnDestory", mBtnDestory);
   b.Member("mBtnSelectAll", mBtnSelectAll);
+  b.Button("OnBack", &UIHouseBag::OnBack);
   b.Button("OnSale", &UIHouseBag::OnSale);
   b.Button("OnDestory", &UIHouseBag::OnDestory);
   b.Button("OnSelectAll", &UIHouseBag::OnSelectAll);
@@ -43,8 +44,8 @@ void UIHouseBag::Bind(Binder& b) {
 void UIHouseBag::Entered() {
   DataManager::Instance().UpdateShopSJ();
   TakeStock();
-  if (auto* tabs = UIEquipLabel::Self())
-    tabs->ShowMenu(tag() == kNoTag ? UIEquipLabel::kWeapons : tag());
+  const int step = tag() == kNoTag ? UIEquipLabel::kWeapons : tag();
+  if (auto* tabs = UIEquipLabel::Self()) tabs->ShowMenu(step);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
@@ -63,6 +64,7 @@ void UIHouseBag::TakeStock() {
 
 void UIHouseBag::BtnState(int category) {
   mCategory = category;
+  if (auto* tabs = UIEquipLabel::Self()) tabs->Highlight(category);
   mInfoBg22->setVisible(ShowsMaterials());
   mMaterialsHint->setVisible(ShowsMaterials());
   for (Node* node : std::initializer_list<Node*>{mInfoBg11, mTools, mBtnSale}) {

@@ -22,6 +22,14 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   // Brings the grid's marks and their count up to date.
   void ShowSelection();
 
+  void OnBtn0(Sender, Event) { BtnState(ItemSlot::kWeapon); }
+  void OnBtn1(Sender, Event) { BtnState(ItemSlot::kHead); }
+  void OnBtn2(Sender, Event) { BtnState(ItemSlot::kChest); }
+  void OnBtn3(Sender, Event) { BtnState(ItemSlot::kFeet); }
+  void OnBtn4(Sender, Event) { BtnState(ItemSlot::kNecklace); }
+  void OnBtn5(Sender, Event) { BtnState(ItemSlot::kRing); }
+  void OnBtn6(Sender, Event) { BtnState(ItemSlot::kMaterial); }
+
   // With a sender these two ask, and without one they act.
   void OnSale(Sender sender, Event);
   void OnDestory(Sender sender, Event);

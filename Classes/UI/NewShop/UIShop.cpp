@@ -41,6 +41,7 @@ void UIShop::Bind(Binder& b) {
   b.Member("mSwitch", mSwitch);
   b.Member("mBtnSort0", mBtnSort0);
   b.Member("mBtnSort1", mBtnSort1);
+  b.Button("OnBack", &UIShop::OnBack);
   b.Button("OnBtn0", &UIShop::OnBtn0);
   b.Button("OnBtn1", &UIShop::OnBtn1);
   b.Button("OnBtn2", &UIShop::OnBtn2);

@@ -56,8 +56,9 @@ void UIShopSell::OnBuyAll(Sender sender, Event) {
   if (mShownGoods.empty()) return UITextTip::ShowTip(caption("market.nothing-to-buy"));
 
   UpdateTotal();
-  if (!DataManager::Instance().IsEnoughCoin(mTotalPrice))
+  if (!DataManager::Instance().IsEnoughCoin(mTotalPrice)) {
     return UITextTip::ShowTip(TextCode::LackGold);
+  }
   if (sender) return UIShopSellAllBuy::Open(this)->UpdateInfo(mTotalPrice);
 
   for (const ShelfItem& item : mShownGoods) DataHelper::BuySalingItem(item);
