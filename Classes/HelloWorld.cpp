@@ -11,11 +11,15 @@
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/PackGrant.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/UI/Profit/ReportPage.h"
+#include "Classes/UI/Profit/UIProfit0.h"
+#include "Classes/UI/Profit/UIProfit4.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/Util/SignIn.h"
 
 namespace {
 
 // Each is a z-order and a tag.
-[[maybe_unused]] constexpr int kReportLayer = 999;
 constexpr int kBorderLayer = 9999990;
 constexpr int kTouchTrailLayer = 9999992;
 
@@ -43,6 +47,7 @@ void HelloWorld::Entered() {
   StartCatchUp(OpenTutorial());
   TownLoop::CatchUpMissionOffers();
   HttpHelper::Instance().OnSlotEntered();
+  SignIn::Instance().SettleOpenClaim();
 }
 
 void HelloWorld::Leaving() {
@@ -71,7 +76,7 @@ void HelloWorld::StartCatchUp(bool tutorialOpened) {
   PublishReport();
   if (!replays) return;
 
-  // TODO(UIProfit4): addChild(UIProfit4::createNode(), kReportLayer, kReportLayer);
+  OpenReportPage<UIProfit4>(this);
   ShowReplayProgress();
   scheduleOnce("OfflineStart", TownLoop::kReplayDelay, [this] {
     schedule(kReplaySchedule, TownLoop::kInterval, [this] { Replay(); });
@@ -84,13 +89,15 @@ void HelloWorld::Replay() {
 
   unschedule(kReplaySchedule);
   PublishReport();
-  // TODO(UIProfit4): UIProfit4::CloseIfOpen();
-  // TODO(UIProfit0): if (!UIProfit0::Self()) addChild(UIProfit0::createNode(), kReportLayer,
-  // kReportLayer);
+  UIProfit4::CloseIfOpen();
+  OpenReportPage<UIProfit0>(this);
 }
 
 void HelloWorld::ShowReplayProgress() const {
-  // TODO(UIProfit4): if it is open, show loop_.Tip() and loop_.Progress().
+  UIProfit4* overlay = UIProfit4::Self();
+  if (!overlay) return;
+  overlay->mTip->setText(loop_.Tip());
+  UpdateBar(overlay->mBar, loop_.Progress());
 }
 
 void HelloWorld::PublishReport() const {

@@ -9,6 +9,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
+#include "Classes/Util/SignIn.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
@@ -103,6 +104,7 @@ Application::~Application() {
   engine::Director::instance().shutDown();
   HttpClient::instance().reset();
   Helper::TimeHelper::Destroy();
+  SignIn::Destroy();
   HttpHelper::Destroy();
   SdkHelper::Destroy();
   HttpHelper::SetBaseUrl("");

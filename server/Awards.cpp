@@ -30,12 +30,14 @@ Object redeemCode(Call& call) {
   }
   returnGuess(call, limits);
 
+  // A player whose answer was lost asks again, and is told the same gift.
+  const std::int64_t again = call.form.has("again");
   const auto gift = call.db.number(
-      "UPDATE award_codes SET redeemed_by = ? WHERE code = ? AND redeemed_by IS NULL"
-      " RETURNING gift",
-      call.user, code);
+      "UPDATE award_codes SET redeemed_by = ?1"
+      " WHERE code = ?2 AND (redeemed_by IS NULL OR (redeemed_by = ?1 AND ?3)) RETURNING gift",
+      call.user, code, again);
   if (gift == 0) throw Refusal{Code::AwardAlreadyRedeemed};
-  return Object().add("AwardIndexId", gift);
+  return Object().add("AwardIndexId", gift).add("giftID", code);
 }
 
 std::string issueCode(Store& store, int giftId) {

@@ -15,6 +15,8 @@ class Form {
 
   explicit Form(std::string_view body);
 
+  bool has(std::string_view key) const { return fields_.contains(key); }
+
   std::int64_t number(std::string_view key, std::int64_t low = std::numeric_limits<int>::min(),
                       std::int64_t high = std::numeric_limits<int>::max()) const;
   const std::string& text(std::string_view key, std::size_t minBytes = 1,

@@ -4,6 +4,9 @@
 
 namespace Helper {
 
+// The times of claimed rewards are stored as seconds from this moment.
+inline constexpr int kRewardEpoch = 1514739661;
+
 // The number of a time's local day. It is stored, and counts 365 days to every year.
 inline int GetDays(std::int64_t seconds) {
   const std::tm local = engine::Clock::localTime(seconds);

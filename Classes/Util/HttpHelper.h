@@ -59,6 +59,8 @@ class HttpHelper {
   // server confirms while their town is not open are kept, and handed over when it is next entered.
   void OnSlotEntered();
   void OnSlotLeft();
+  // Whether that slot's town is the one on screen.
+  bool IsTownOpen(int slot) const;
 
   // Paid orders.
 

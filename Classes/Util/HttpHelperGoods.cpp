@@ -19,6 +19,7 @@ using engine::Settings;
 namespace {
 
 constexpr int kFirstRefusal = 501;
+constexpr int kAlreadyRedeemed = 505;
 constexpr std::array kRefusalTexts = {2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2049};
 constexpr int kTextPurchased = 2057;
 
@@ -27,14 +28,35 @@ std::string KeptGoodsKey(int slot) {
   return "keptGoods" + std::to_string(slot);
 }
 
+void ShowRefusal(int code) {
+  const int index = code - kFirstRefusal;
+  if (index < 0 || index >= std::ssize(kRefusalTexts)) return;
+  ShellView::Instance().ShowTip(Helper::TextFromCode(kRefusalTexts[index]));
+}
+
+// What became of a code that was sent, so that its gift is granted once however often it is sent.
+enum CodeState { kUnsent, kUnanswered, kGranted };
+
+std::string CodeKey(const std::string& code) {
+  return "redeem" + code;
+}
+
 }  // namespace
 
 int HttpHelper::RedeemCode(int userId, const char* code) {
   if (userId == kNoUser || !code) return -1;
+  FormBody body;
+  body.Add("userID", userId).Add("giftID", code).Add("channelId", channelId);
+
+  Settings& settings = Settings::instance();
+  const int state = settings.getInt(CodeKey(code), kUnsent);
+  if (state == kUnanswered) body.Add("again", 1);
+  if (state == kUnsent) {
+    settings.setInt(CodeKey(code), kUnanswered);
+    settings.flush();
+  }
   mRedemptions.push_back(CurrentVisit());
-  doPost("/api/award",
-         FormBody().Add("userID", userId).Add("giftID", code).Add("channelId", channelId),
-         "MyMsg3");
+  doPost("/api/award", body, "MyMsg3");
   return 1;
 }
 
@@ -47,13 +69,15 @@ void HttpHelper::OnAward(const Event& event) {
 
   const ServerReply reply(event);
   const int gift = reply.Int("AwardIndexId").value_or(-1);
-  if (gift != -1) {
-    Deliver(Goods::Award, gift, visit);
-  } else if (reply.Code() >= kFirstRefusal &&
-             reply.Code() - kFirstRefusal < std::ssize(kRefusalTexts)) {
-    ShellView::Instance().ShowTip(
-        Helper::TextFromCode(kRefusalTexts[reply.Code() - kFirstRefusal]));
+  if (gift == -1) return ShowRefusal(reply.Code());
+
+  const std::string key = CodeKey(reply.Data()["giftID"].AsString());
+  if (reply.Data().Has("giftID")) {
+    if (Settings::instance().getInt(key, kUnsent) == kGranted) return ShowRefusal(kAlreadyRedeemed);
+    // The delivery puts this on disk together with the gift.
+    Settings::instance().setInt(key, kGranted);
   }
+  Deliver(Goods::Award, gift, visit);
 }
 
 HttpHelper::Visit HttpHelper::CurrentVisit() const {
@@ -99,6 +123,10 @@ void HttpHelper::OnSlotEntered() {
   for (const Json& goods : kept.Items()) {
     Grant(static_cast<Goods>(goods.At(0).AsInt()), goods.At(1).AsInt());
   }
+}
+
+bool HttpHelper::IsTownOpen(int slot) const {
+  return mEntered == CurrentVisit() && mEntered->slot == slot;
 }
 
 void HttpHelper::OnSlotLeft() {

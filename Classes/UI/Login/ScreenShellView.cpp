@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Ad/UIAdmobStep1.h"
 
 void ScreenShellView::ShowTip(const std::string& text) {
   UITextTip::ShowTip(text);
@@ -20,7 +21,7 @@ void ScreenShellView::OnChannelLogin() {
 }
 
 void ScreenShellView::OnAdWatched() {
-  // TODO(UIAdmobStep1): have the open visitor schedule its "ShowAdComplete".
+  if (UIAdmobStep1* visitor = UIAdmobStep1::Self()) visitor->OnAdWatched();
 }
 
 void ScreenShellView::OnLanguageChanged() {

@@ -26,6 +26,7 @@
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/UI/Gashapon/UIGashapon.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void UITown::OnPokedex(Sender, Event) {
 }
 
 void UITown::OnGashapon(Sender, Event) {
-  // TODO(UIGashapon): if (!UIGashapon::Self()) UIGashapon::Open();
+  if (!UIGashapon::Self()) UIGashapon::Open();
 }
 
 void UITown::OnAddHero(Sender, Event) {

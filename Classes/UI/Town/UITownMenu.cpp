@@ -3,6 +3,9 @@
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/UI/Share/UIShare.h"
+#include "Classes/UI/Sign/UISign.h"
+#include "Classes/UI/Achievement/UIAchievement.h"
 
 namespace {
 
@@ -65,7 +68,7 @@ void UITownMenu::OnMenu0(Sender sender, Event event) {
 
 void UITownMenu::OnMenu1(Sender, Event event) {
   Fold(event);
-  // TODO(UIShare): UIShare::Open();
+  UIShare::Open();
 }
 
 void UITownMenu::OnMenu2(Sender sender, Event event) {
@@ -85,10 +88,10 @@ void UITownMenu::OnHome(Sender sender, Event event) {
 
 void UITownMenu::OnReward(Sender, Event event) {
   Fold(event);
-  // TODO(UISign): if (UITown::Self() && !UISign::Self()) UISign::Open(UITown::Self());
+  if (UITown::Self() && !UISign::Self()) UISign::Open(UITown::Self());
 }
 
 void UITownMenu::OnAchieve(Sender, Event event) {
   Fold(event);
-  // TODO(UIAchievement): if (!UIAchievement::Self()) UIAchievement::Open();
+  if (!UIAchievement::Self()) UIAchievement::Open();
 }

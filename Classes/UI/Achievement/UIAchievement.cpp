@@ -1,0 +1,102 @@
+#include "Classes/UI/Achievement/UIAchievement.h"
+
+#include <algorithm>
+
+#include "Classes/Config/RewardTables.h"
+#include "Classes/UI/Achievement/UIAchievementItem0.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "engine/widgets/TableView.h"
+
+namespace {
+
+constexpr float kRowsInView = 4.4f;
+
+}  // namespace
+
+bool AchievementProgressLess(int a, int b) {
+  const AchievementHelper& tracker = AchievementHelper::Instance();
+  const achievementConfig* first = tracker.GetAchievementInfo(a + 1);
+  const achievementConfig* second = tracker.GetAchievementInfo(b + 1);
+  return first && second && AchievementFraction(*first) < AchievementFraction(*second);
+}
+
+void UIAchievement::Bind(Binder& b) {
+  b.Members("mTab", mTab, 1);
+  b.Members("mNum", mNum, 1);
+  b.Members("mDot", mDot, 1);
+  b.Member("mPt", mPt);
+  b.Member("mPtBar", mPtBar);
+  b.Member("mEmpty", mEmpty);
+  b.Member("mContainer", mContainer);
+  b.Member("mCheck", mCheck);
+  b.Member("mRec", mRec);
+  b.Button("OnBack", &UIAchievement::OnBack);
+  b.Button("OnClick1", &UIAchievement::OnClick1);
+  b.Button("OnClick2", &UIAchievement::OnClick2);
+  b.Button("OnClick3", &UIAchievement::OnClick3);
+  b.Button("OnCheck", &UIAchievement::OnCheck);
+  b.Button("OnRec", &UIAchievement::OnRec);
+}
+
+void UIAchievement::Entered() {
+  Load();
+}
+
+void UIAchievement::ShowTab(int tab) {
+  tab_ = tab;
+  Load();
+}
+
+void UIAchievement::OnCheck(Sender sender, Event) {
+  if (!sender) return;
+  achieved_ = !achieved_;
+  UpdateFrame(mCheck, achieved_ ? "ui_chengjiu_ydc_2.png" : "ui_chengjiu_ydc_1.png");
+  Load();
+}
+
+void UIAchievement::OnRec(Sender, Event) {
+  if (!achieved_) return;
+  if (AchievementHelper::Instance().RewardAchievement(shown_)) {
+    Load();
+  } else {
+    UITextTip::ShowTip(caption("achievement.nothing-to-claim"));
+  }
+}
+
+void UIAchievement::Load() {
+  UpdateTabs();
+  Load(AchievementHelper::Instance().CheckAchievement(tab_, achieved_));
+}
+
+void UIAchievement::UpdateTabs() {
+  for (int i = 0; i < kTabs; ++i) {
+    const auto reached = AchievementHelper::Instance().CheckAchievement(i + 1, true);
+    mTab[i]->setHighlighted(i + 1 == tab_);
+    UpdateLable(mNum[i], reached.claimedCount, reached.rowCount);
+    mDot[i]->setVisible(std::ssize(reached.positions) > reached.claimedCount);
+  }
+}
+
+void UIAchievement::Load(AchievementHelper::Listing listing) {
+  UpdateLable(mPt, listing.claimedPoints, listing.totalPoints);
+  UpdateBar(mPtBar, static_cast<float>(listing.claimedPoints) / static_cast<float>(std::max(listing.totalPoints, 1)));
+  mRec->setEnabled(achieved_);
+
+  shown_ = std::move(listing.positions);
+  if (!achieved_) {
+    std::ranges::stable_sort(shown_, [](int a, int b) { return AchievementProgressLess(b, a); });
+  }
+  mEmpty->setText(caption(achieved_ ? "achievement.none-reached" : "achievement.all-reached"));
+  mEmpty->setVisible(shown_.empty());
+
+  const auto fill = [this](Node& cell, int index) {
+    if (cell.children().empty()) cell.addChild(UIAchievementItem0::createNode());
+    auto* row = static_cast<UIAchievementItem0*>(cell.children().front());
+    row->setTag(shown_[index]);
+    row->UpdateInfo();
+  };
+  const Size view = mContainer->size();
+  mContainer->setSource({{view.width, view.height / kRowsInView},
+                         [this] { return static_cast<int>(shown_.size()); }, fill});
+}

@@ -1,0 +1,128 @@
+#include "Classes/UI/Gashapon/UIGashapon.h"
+
+#include <utility>
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Gashapon/UIGashaponItem.h"
+#include "Classes/Util/Format.h"
+#include "Classes/Util/GashaponHelper.h"
+
+namespace {
+
+constexpr std::string_view kPriceOfOne = "World.Cacha1Cost";
+constexpr std::string_view kPriceOfTen = "World.Cacha10Cost";
+constexpr std::string_view kPaidForOne = "zh1";
+constexpr std::string_view kPaidForTen = "zh10";
+
+}  // namespace
+
+void UIGashapon::Bind(Binder& b) {
+  b.Member("mAniNode", mAniNode);
+  b.Member("mText1", mText1);
+  b.Member("mPrice1", mPrice1);
+  b.Member("mText10", mText10);
+  b.Member("mPrice10", mPrice10);
+  b.Member("mPrizes", mPrizes);
+  b.Member("mHint", mHint);
+  b.Member("mPurse", mPurse);
+  b.Button("OnDraw1", &UIGashapon::OnDraw1);
+  b.Button("OnDraw10", &UIGashapon::OnDraw10);
+  b.Button("OnAddStone", &UIGashapon::OnAddStone);
+}
+
+void UIGashapon::Entered() {
+  const auto showNext = [this](const Touch&) {
+    ShowItem();
+    return true;
+  };
+  setTouchHandler({.began = showNext, .modal = true});
+  listen(kPaidForOne, [this](const EventData&) { Summon(1); });
+  listen(kPaidForTen, [this](const EventData&) { Summon(10); });
+
+  UpdateLable(mPrice1, "x%d", Tuning::Int(kPriceOfOne));
+  UpdateLable(mPrice10, "x%d", Tuning::Int(kPriceOfTen));
+  mText1->setText(Helper::TextFromCode(TextCode::DrawOnce));
+  mText10->setText(Helper::TextFromCode(TextCode::DrawTen));
+
+  gate_ = mAniNode->addChild(make<engine::Skeleton>("zhaohuan.json", "zhaohuan.atlas"));
+  gate_->setCompleteListener([this](const auto& entry) { OnPhaseComplete(entry.track); });
+  PlayAni1();
+}
+
+void UIGashapon::OnDraw1(Sender, Event) {
+  Pay(kPriceOfOne, kPaidForOne);
+}
+
+void UIGashapon::OnDraw10(Sender, Event) {
+  Pay(kPriceOfTen, kPaidForTen);
+}
+
+void UIGashapon::OnAddStone(Sender sender, Event event) {
+  mPurse->OnAddRune(sender, event);
+}
+
+void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent) {
+  if (phase_ != kIdle) return;
+  DataManager& town = DataManager::Instance();
+  const int price = Tuning::Int(priceConstant);
+  if (!town.IsEnoughRune(price)) {
+    OnAddStone(nullptr, Event::UpInside);
+    UITextTip::ShowTip(caption("gashapon.lack-runes"));
+    return;
+  }
+  playTimeline("Hide");
+  engine::Events::instance().post(paidEvent, town.AddRune(price, true));
+}
+
+void UIGashapon::Summon(int count) {
+  GashaponHelper::Instance().DoGashaponing(count);
+  DataManager::Instance().Save();
+  mPurse->UpdateInfo();
+  pending_ = count;
+  PlayAni2();
+}
+
+void UIGashapon::ShowItem() {
+  if (phase_ != kPresenting) return;
+  UIGashaponItem::CloseIfOpen();
+  mHint->setVisible(pending_ > 0);
+  if (pending_ == 0) return PlayAni4();
+
+  const Reward prize = GashaponHelper::Instance().GetItem(--pending_);
+  UIGashaponItem::Open(mPrizes)->UpdateInfo(prize.id, prize.kind, prize.amount);
+  mHint->setText(pending_ > 0 ? Helper::Format(caption("gashapon.more"), pending_) : caption("tap-to-continue"));
+}
+
+void UIGashapon::Play(Phase phase, std::string_view animation) {
+  phase_ = phase;
+  // The open gate holds the last pose of the summoning.
+  if (phase != kPresenting) {
+    gate_->clearTracks();
+    gate_->setToSetupPose();
+  }
+  const bool loops = phase == kIdle || phase == kPresenting;
+  gate_->setAnimation(phase, animation, loops);
+
+  StopLoop();
+  const auto sound = engine::Audio::instance().playEffect(fmt::format("zhaohuan{}.mp3", +phase), loops);
+  if (loops) loop_ = sound;
+}
+
+void UIGashapon::OnPhaseComplete(int track) {
+  if (track == kSummoning) {
+    PlayAni3();
+    ShowItem();
+  } else if (track == kClosing) {
+    playTimeline("Show");
+    PlayAni1();
+  }
+}
+
+void UIGashapon::StopLoop() {
+  if (loop_) engine::Audio::instance().stopEffect(std::exchange(loop_, 0));
+}

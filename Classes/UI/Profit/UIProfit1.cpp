@@ -1,0 +1,44 @@
+#include "Classes/UI/Profit/UIProfit1.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Profit/ReportPage.h"
+#include "Classes/UI/Profit/UIProfit2.h"
+#include "Classes/UI/Profit/UIProfit3.h"
+#include "Classes/Util/Format.h"
+
+void UIProfit1::Bind(Binder& b) {
+  b.Member("mLv", mLv);
+  b.Member("mLeftTime", mLeftTime);
+  b.Member("mText31", mText31);
+  b.Member("mText32", mText32);
+  b.Member("mBar0", mBar0);
+  b.Member("mBar1", mBar1);
+  b.Button("OnClick", &UIProfit1::OnClick);
+}
+
+void UIProfit1::Entered() {
+  DataManager& town = DataManager::Instance();
+  const int minutesAway = HelloWorld::offlineTime / 60;
+  const int minutesCredited = HelloWorld::trueOfflineTime / 60;
+  mLeftTime->setText(Helper::Format(Helper::TextFromCode(TextCode::TimeAway), minutesAway / 60,
+                                    minutesAway % 60, minutesCredited / 60, minutesCredited % 60));
+  UpdateLable(mLv, town.worldLevel);
+  UpdateBar(mBar0, Helper::CalWordExpPercent(static_cast<float>(town.GetWorldExp())));
+  UpdateBar(mBar1, town.FixedCoin());
+  // The town also buys while the player is away, so its gold can fall.
+  mText31->setText(fmt::format("{:+}", HelloWorld::newExp));
+  mText32->setText(fmt::format("{:+}", HelloWorld::newCoin));
+}
+
+void UIProfit1::OnClick(Sender, Event) {
+  if (HelloWorld::newMap.empty()) {
+    UIProfit3::OpenIfThereIsNews();
+  } else {
+    OpenReportPage<UIProfit2>()->LoadItems(HelloWorld::newMap);
+  }
+  Close();
+}

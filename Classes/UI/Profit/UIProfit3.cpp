@@ -1,0 +1,35 @@
+#include "Classes/UI/Profit/UIProfit3.h"
+
+#include <algorithm>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Profit/ReportPage.h"
+#include "engine/widgets/ScrollView.h"
+
+void UIProfit3::Bind(Binder& b) {
+  b.Member("mPanel", mPanel);
+  b.Member("mContainer", mContainer);
+  b.Button("OnClose", &UIProfit3::OnClose);
+}
+
+void UIProfit3::OpenIfThereIsNews() {
+  if (HelloWorld::newLog1 <= 0) return;
+  const std::span log(DataManager::Instance().logs[LogIndex::kTown]);
+  OpenReportPage<UIProfit3>()->LoadLog(log.last(std::min<std::size_t>(log.size(), HelloWorld::newLog1)));
+}
+
+void UIProfit3::LoadLog(std::span<const std::string> records) {
+  constexpr std::size_t kMostLines = 100;
+  std::string text;
+  for (std::size_t i = std::min(records.size(), kMostLines); i > 0; --i) {
+    text += Helper::LoadLogStr(records[i - 1]) + "\n";
+  }
+
+  UIProfitLog* sheet = UIProfitLog::createNode();
+  sheet->mLog->setText(text);
+  sheet->setSize({sheet->size().width, sheet->mLog->textSize().height});
+  sheet->mLog->setY(sheet->size().height);
+  mContainer->setItems({sheet});
+}

@@ -1,0 +1,49 @@
+#include "Classes/UI/Sign/UITreasure.h"
+
+#include "Classes/Config/TextCode.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/HttpHelper.h"
+
+namespace {
+
+constexpr std::size_t kCodeLength = 10;
+
+}  // namespace
+
+void UITreasure::Bind(Binder& b) {
+  b.Member("mNum", mNum);
+  b.Button("OnBack", &UITreasure::OnBack);
+  b.Button("OnDel", &UITreasure::OnDel);
+  b.Button("OnYes", &UITreasure::OnYes);
+  for (int key = 0; key <= 9; ++key) {
+    const std::string digit = std::to_string(key);
+    b.Button("OnNum" + digit, [this, digit](Sender, Event) { Helper::UpdateText(mNum, digit.c_str()); });
+  }
+}
+
+void UITreasure::Entered() {
+  listen("MyMsg3", [this](const EventData& reply) {
+    inFlight_ = false;
+    if (!reply.hasText) UITextTip::ShowTip(caption("redeem.no-answer"));
+  });
+}
+
+void UITreasure::OnDel(Sender, Event) {
+  Helper::UpdateText(mNum, nullptr);
+}
+
+void UITreasure::OnYes(Sender, Event) {
+  if (mNum->text().size() != kCodeLength) return UITextTip::ShowTip(TextCode::RedeemLength);
+  if (inFlight_) return;
+  HttpHelper& client = HttpHelper::Instance();
+  inFlight_ = client.RedeemCode(client.userID, mNum->text().c_str()) == 1;
+  if (!inFlight_) UITextTip::ShowTip(TextCode::NoNetwork);
+}
+
+void Helper::UpdateText(Label* label, const char* digit) {
+  std::string code = label->text();
+  if (digit && code.size() < kCodeLength) code += digit;
+  if (!digit && !code.empty()) code.pop_back();
+  UpdateLableWithColor(label, code, code.size() >= kCodeLength ? kGoodColor : kPlainColor);
+}

@@ -1,0 +1,284 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/RewardTables.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Profit/UIProfit0.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Ad/UIAdmobStep1.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Share/UIShare.h"
+#include "Classes/UI/Sign/UISign.h"
+#include "Classes/UI/Sign/UITreasure.h"
+#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/net/HttpClient.h"
+#include "server/GameServer.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using engine::HttpClient, engine::HttpRequest, engine::HttpResponse;
+
+constexpr int kDay = 24 * 60 * 60;
+constexpr int kEnglish = 2;
+
+class RewardScreens : public UiTest {
+ protected:
+  void SetUp() override {
+    Start({.dataFolder = folder_.path(), .language = kEnglish, .town = drive::Driver::Town::Mid});
+    Play("wait 1");
+  }
+  void TearDown() override {
+    Reconnect();
+    UiTest::TearDown();
+  }
+
+  void OpenFromMenu(std::string_view handler) {
+    Play(fmt::format("tap UITownMenu.OnMenu\nwait 0.5\ntap UITownMenu.{}\nwait 0.5", handler));
+  }
+
+  // From now on requests to the path fail without reaching the server.
+  void Drop(std::string path) {
+    HttpClient::instance().setInterceptor(
+        [this, path](const HttpRequest& request) -> std::optional<HttpResponse> {
+          if (request.url.find(path) == std::string::npos) return std::nullopt;
+          dropped.push_back(request);
+          return HttpResponse{};
+        });
+  }
+  void Reconnect() { HttpClient::instance().setInterceptor(nullptr); }
+  // The dropped requests reach the server after all; their answers reach nobody.
+  void DeliverDropped() {
+    Reconnect();
+    for (const HttpRequest& request : std::exchange(dropped, {})) HttpClient::instance().post(request, nullptr);
+    HttpClient::instance().waitForReplies();
+  }
+
+  // A new run on the same data, which keeps only what was saved.
+  void Restart() {
+    Reconnect();
+    Start({.dataFolder = folder_.path(), .language = kEnglish});
+    Play("wait 3");
+    Login::EnterTown(0);
+    Play("until UITown\nwait 1");
+  }
+
+  std::vector<HttpRequest> dropped;
+
+ private:
+  TempFolder folder_;
+};
+
+// The second card's material shows how often a claim was paid: nothing else brings any.
+class SignInScreen : public RewardScreens {
+ protected:
+  void SetUp() override {
+    RewardScreens::SetUp();
+    const SignIn::Progress yesterday{kStartTime - kDay, 1};
+    HttpHelper::Instance().UpdateState(PlayerState::kSignIn, yesterday.Encode(), HttpHelper::kNoEvent);
+    reward_ = signConfigMgr::Instance().Get(data.GetCurTownClassLevel()).Rewards()[1];
+    before_ = data.worldBag[reward_.id];
+    OpenFromMenu("OnReward");
+  }
+  int TimesPaid() { return (data.worldBag[reward_.id] - before_) / reward_.amount; }
+  // No frame passes, so the answer is still to come.
+  static void BeginClaim() { UISign::Self()->UpdateData(1); }
+
+ private:
+  Reward reward_;
+  int before_ = 0;
+};
+
+TEST_F(SignInScreen, OnlyTheNextCardPaysAndOnlyOnceADay) {
+  Play("tap UISign.OnClick3\ntap UISign.OnClick1\nwait 0.2\nexpect-no UIBoxDrop");
+  Play("tap UISign.OnClick2\nuntil UIBoxDrop\nwait 0.5\ntap UIBoxDrop.OnClose");
+  Play("tap UISign.OnClick2\ntap UISign.OnClick3\nwait 0.2\nexpect-no UIBoxDrop");
+  Restart();
+  OpenFromMenu("OnReward");
+  Play("expect-text The next card opens tomorrow");
+  EXPECT_EQ(TimesPaid(), 1);
+}
+
+TEST_F(SignInScreen, TheSeventhCardStartsTheCycleAgain) {
+  const SignIn::Progress lastWeek{kStartTime - 7 * kDay, 6};
+  HttpHelper::Instance().UpdateState(PlayerState::kSignIn, lastWeek.Encode(), HttpHelper::kNoEvent);
+  Play("tap UISign.OnBack");
+  OpenFromMenu("OnReward");
+  const auto formulas = data.formulas.size();
+  Play("tap UISign.OnClick7\nuntil UIBoxDrop");
+  EXPECT_EQ(data.formulas.size(), formulas + 1);
+  EXPECT_EQ(SignIn::Instance().Current()->claimed, 0);
+  EXPECT_FALSE(SignIn::Instance().Current()->IsDue());
+}
+
+TEST_F(SignInScreen, AClaimThatNeverArrivesPaysNothingAndCanBeRepeated) {
+  Drop("stateUpdate");
+  Play("tap UISign.OnClick2\nwait 0.5\nexpect-no UIBoxDrop");
+  EXPECT_EQ(TimesPaid(), 0);
+  Reconnect();
+  Play("tap UISign.OnClick2\nuntil UIBoxDrop");
+  EXPECT_EQ(TimesPaid(), 1);
+}
+
+TEST_F(SignInScreen, ALateAnswerPaysOnceThoughTheScreenWasClosedAndOpenedAgain) {
+  BeginClaim();
+  UISign::CloseIfOpen();
+  UISign::Open();
+  BeginClaim();
+  UISign::CloseIfOpen();
+  Play("wait 0.5\nexpect UIBoxDrop");
+  EXPECT_EQ(TimesPaid(), 1);
+}
+
+TEST_F(SignInScreen, AClaimWhoseAnswerIsLostIsPaidAtOnce) {
+  Drop("stateUpdate");
+  BeginClaim();
+  DeliverDropped();
+  Play("wait 0.5\nexpect UIBoxDrop");
+  EXPECT_EQ(TimesPaid(), 1);
+}
+
+TEST_F(SignInScreen, AClaimThatArrivesAfterTheGameGaveUpIsPaidOnceInTheNextRun) {
+  Drop("stateUpdate");
+  Play("tap UISign.OnClick2\nwait 0.5");
+  DeliverDropped();
+  ASSERT_EQ(TimesPaid(), 0);
+  Restart();
+  EXPECT_EQ(TimesPaid(), 1);
+  Restart();
+  OpenFromMenu("OnReward");
+  EXPECT_EQ(TimesPaid(), 1);
+}
+
+class RedeemPad : public RewardScreens {
+ protected:
+  void SetUp() override {
+    constexpr int kHundredDiamonds = 17091401;
+    RewardScreens::SetUp();
+    OpenFromMenu("OnReward");
+    Play("tap UISign.OnTreasure\nwait 0.5");
+    code = driver->application().embeddedServer()->issueCode(kHundredDiamonds);
+    for (const char digit : code) Play(fmt::format("tap UITreasure.OnNum{}", digit));
+    before = data.diamonds;
+  }
+  static void Send() { UITreasure::Self()->OnYes(nullptr, Event::UpInside); }
+
+  std::string code;
+  int before = 0;
+};
+
+TEST_F(RedeemPad, TakesExactlyTenDigitsAndStaysAliveWithoutAnAccount) {
+  Play("tap UITreasure.OnNum5\ntap UITreasure.OnDel\ntap UITreasure.OnYes\nexpect-text length of 10");
+  Play(fmt::format("tap UITreasure.OnNum{}", code.back()));
+  const int user = std::exchange(HttpHelper::Instance().userID, HttpHelper::kNoUser);
+  Send();
+  HttpHelper::Instance().userID = user;
+  Play("tap UITreasure.OnYes\nuntil UIBoxDrop");
+  EXPECT_EQ(data.diamonds, before + 100);
+}
+
+TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
+  Drop("award");
+  Send();
+  Send();
+  EXPECT_EQ(dropped.size(), 1u);
+  DeliverDropped();
+  Play("wait 0.2\nexpect-text did not answer");
+  EXPECT_EQ(data.diamonds, before);
+
+  // Two attempts overlap, and the pad closes before either is answered.
+  Send();
+  UISign::CloseIfOpen();
+  HttpHelper& client = HttpHelper::Instance();
+  client.RedeemCode(client.userID, code.c_str());
+  Play("wait 0.2");
+  client.RedeemCode(client.userID, code.c_str());
+  Play("wait 0.2");
+  EXPECT_EQ(data.diamonds, before + 100);
+}
+
+TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {
+  const int before = data.diamonds;
+  OpenFromMenu("OnMenu1");
+  Drop("stateUpdate");
+  Play("tap UIShare.OnShare1\nwait 0.7\nexpect-text 100 diamonds!\ntap UIShare.OnShare1\nwait 0.7");
+  ASSERT_EQ(dropped.size(), 1u);
+  EXPECT_THAT(dropped[0].body, testing::EndsWith("stateData=29110002"));
+  EXPECT_FALSE(UIShare::Self()->find("mShare1")->isVisible());
+
+  Restart();
+  OpenFromMenu("OnMenu1");
+  Play("tap UIShare.OnShare1\nwait 0.7\nexpect-text thank you");
+  EXPECT_EQ(data.diamonds, before + 100);
+  Play("tap UIShare.OnShare0\ntap UIShare.OnShare2\nwait 0.7");
+  EXPECT_EQ(data.diamonds, before + 300);
+}
+
+TEST_F(RewardScreens, SharingPaysNothingWithoutTheServer) {
+  const int before = data.diamonds;
+  Drop("state");
+  OpenFromMenu("OnMenu1");
+  Play("tap UIShare.OnShare0\nwait 1\nexpect-text cannot be reached");
+  EXPECT_EQ(data.diamonds, before);
+}
+
+TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
+  AchievementHelper::Instance().UpdateAchievement(QuestType::kTimedRecruitment, AchievementHelper::kAnyTarget, 1, true);
+  OpenFromMenu("OnAchieve");
+  Play("expect-text 0/126\nexpect-text 0/3725\ntap UIAchievement.OnCheck");
+  EXPECT_THROW(Play("tap UIAchievement.OnRec"), drive::Failure);
+  const int before = data.diamonds;
+  Play("tap UIAchievement.OnCheck\ntap UIAchievement.OnRec\nwait 0.5\ntap UIBoxDrop.OnClose\nexpect-text 2027/01/1");
+  const int paid = data.diamonds;
+  EXPECT_GT(paid, before);
+  Play("tap UIAchievement.OnRec\nexpect-text No reward is waiting");
+  EXPECT_EQ(data.diamonds, paid);
+}
+
+TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
+  data.runes = 8;
+  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect-text enough runes");
+  EXPECT_EQ(data.runes, 8);
+
+  Restart();
+  data.runes = 9;
+  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\ntap 640 400\nuntil UIGashaponItem");
+  EXPECT_EQ(data.runes, 0);
+  for (int shown = 0; shown < 10; ++shown) Play("expect UIGashaponItem\ntap 640 400");
+  data.runes = 1;
+  Play("expect-no UIGashaponItem\nwait 1.5\ntap UIGashapon.OnDraw1\nuntil UIGashaponItem");
+  EXPECT_EQ(data.runes, 0);
+}
+
+TEST_F(RewardScreens, TheVisitorGivesOneGiftADay) {
+  Restart();
+  Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap UIBoxDrop.OnClose");
+  Restart();
+  EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
+
+  UserData::SetIntValue("ad2", UserData::GetIntValue("ad2", 0) - kDay);
+  UIAdmobStep1::Self()->UpdateNpcStateTimer();
+  EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
+  Play("open UIAdmobStep2\nwait 0.5\ntap UIAdmobStep2.OnYes\nuntil UIBoxDrop");
+  EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
+}
+
+TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip) {
+  HelloWorld::offlineTime = 28800;
+  HelloWorld::trueOfflineTime = 20160;
+  HelloWorld::newMap = {{201, 3}, {999104, 2}};
+  HelloWorld::newLog1 = 1;
+  UIProfit0::Open();
+  Play("until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 minutes");
+  UITextTip::ShowTip("A passing message");
+  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.OnClick\nwait 0.5");
+  Play("tap 640 360\nexpect UIProfit3\ntap 40 360\nexpect-no UIProfit3");
+
+  HelloWorld::newMap.clear();
+  HelloWorld::newLog1 = 0;
+  UIProfit0::Open();
+  Play("tap 640 360\nwait 0.5\ntap UIProfit1.OnClick\nexpect-no UIProfit2\nexpect-no UIProfit3");
+}
+
+}  // namespace
