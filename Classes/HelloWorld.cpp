@@ -44,8 +44,10 @@ void HelloWorld::Entered() {
   MainTown::Open(this);
   UITown::Open(this);
   // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 0, 0);
-  StartCatchUp(OpenTutorial());
+  const bool tutorialOpened = OpenTutorial();
+  // This counts from the last save, so it comes first: the catch-up of a long absence saves.
   TownLoop::CatchUpMissionOffers();
+  StartCatchUp(tutorialOpened);
   HttpHelper::Instance().OnSlotEntered();
   SignIn::Instance().SettleOpenClaim();
 }

@@ -15,4 +15,6 @@ void LoadSlot() {
   BattleManager::Instance().Load();
   EntityManager::Instance().Load();
   DataManager::Instance().Load();
+  // The adventurers were restored before the residents, whose bonus is part of their strength.
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) hero->RefreshAttr();
 }

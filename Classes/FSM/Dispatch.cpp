@@ -27,6 +27,7 @@ std::vector<Hero*> Muster(int team, int mission, int region) {
     hero->battlePosition = slot;
     hero->mapIndex = region * 100;
     hero->ChangeValueOutHotel(false);
+    hero->GiveUpRoom();
     hero->ResetVisitMap();
     hero->path.clear();
   }

@@ -121,6 +121,8 @@ class Hero final : public CombatUnit {
   // first, unless keepBonuses. resetSkills grants the class's own battle skills.
   HeroAttr MakeAttr(int level, bool withEquipment, bool withTalents, bool resetSkills,
                     bool keepBonuses);
+  // Brings `attr` up to date with its level, equipment and talents.
+  void RefreshAttr() { attr = MakeAttr(level, true, true, false, false); }
   int BattleScore();
   // The talents' percent of a HeroBonus kind, 0 without one.
   int Bonus(int kind) const;

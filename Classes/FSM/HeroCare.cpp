@@ -19,7 +19,8 @@ namespace HeroCare {
 namespace {
 
 void CountAchievement(int questType, int amount) {
-  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, amount, true);
+  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, amount,
+                                                  true);
 }
 
 int ThanksFor(int percent) {
@@ -31,8 +32,10 @@ int ThanksFor(int percent) {
 }  // namespace
 
 int HireCost(const Hero& hero) {
-  const float byLevel = Tuning::Float("World.AdventurersCost1") + hero.level * Tuning::Float("World.AdventurersCost2");
-  const float rank = std::pow(static_cast<float>(hero.quality - 1), Tuning::Float("World.AdventurersCost3"));
+  const float byLevel = Tuning::Float("World.AdventurersCost1") +
+                        hero.level * Tuning::Float("World.AdventurersCost2");
+  const float rank =
+      std::pow(static_cast<float>(hero.quality - 1), Tuning::Float("World.AdventurersCost3"));
   return static_cast<int>(byLevel * (rank * Tuning::Float("World.AdventurersCost4") + 1.f));
 }
 
@@ -74,7 +77,8 @@ LevelProgress ProgressOf(const Hero& hero) {
 Refusal Advance(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const qualityConfig& step = qualityConfigMgr::Instance().Get(hero.quality);
-  if (!town.IsBuildingExist(BuildingId::kAssociation, step.nextQuality)) return TextCode::LackAssociationLevel;
+  if (!town.IsBuildingExist(BuildingId::kAssociation, step.nextQuality))
+    return TextCode::LackAssociationLevel;
   if (hero.reputation < step.reputation) return TextCode::LackReputation;
   if (!town.IsBagItemEnough(step.costItem1, step.costCount1)) return TextCode::LackEmblem;
 
@@ -83,9 +87,10 @@ Refusal Advance(Hero& hero) {
     if (count > 0) town.UpdateWorldBagItemNum(id, -count);
   }
   ++hero.quality;
-  hero.attr = hero.MakeAttr(hero.level, true, true, false, false);
+  hero.RefreshAttr();
   CountAchievement(QuestType::kHeroQualityBase + hero.quality, 1);
-  WriteTownLog(LogIndex::kTown, LogLine::kAdvanced, hero.LogToken(), fmt::format("u{}", step.id), fmt::format("u{}", hero.quality));
+  WriteTownLog(LogIndex::kTown, LogLine::kAdvanced, hero.LogToken(), fmt::format("u{}", step.id),
+               fmt::format("u{}", hero.quality));
   return {};
 }
 

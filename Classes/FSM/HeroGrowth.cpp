@@ -99,7 +99,7 @@ bool Hero::IsCanUse(std::string_view allowedClasses) const {
 
 void Hero::UpdateEquipment(int key, int itemId) {
   equipment[key] = itemId;
-  attr = MakeAttr(level, true, true, false, false);
+  RefreshAttr();
 }
 
 void Hero::UpdateBaseInfo(const peopleInfo* info) {

@@ -84,7 +84,7 @@ std::int64_t Hero::AddExp(int amount) {
 
   if (exp > nextLevelExp) {
     UpdateLevel();
-    attr = MakeAttr(level, true, true, false, false);
+    RefreshAttr();
     WriteTownLog(LogIndex::kTown, LogLine::kLevelUp, LogToken(), level);
   }
   return exp;

@@ -94,16 +94,10 @@ bool IsWorn(int key, int itemId) {
   return itemId > 0 && row && row->slot - 1 == key;
 }
 
-// For the one tick between the street and its goal an adventurer bears the location it came from.
-// Restored there, a leader would wait for ever on the plaza for a team that has gone ahead.
-location_type LocationToSave(const Hero& hero) {
-  const bool arriving = hero.GetFSM()->isInState(ReturnWalk::Instance());
-  return arriving ? location_type::Street : hero.Location();
-}
-
 Json WriteInfo(const Hero& hero) {
   Json info = Json::Array();
-  info.Append(static_cast<int>(LocationToSave(hero))).Append(static_cast<int>(hero.PreLocation()));
+  info.Append(static_cast<int>(ReturnWalk::TrueLocation(hero)))
+      .Append(static_cast<int>(hero.PreLocation()));
   info.Append("").Append(hero.gender).Append(hero.classId).Append(hero.quality);
   info.Append(static_cast<int>(hero.battleAction)).Append(hero.mapIndex);
   info.Append(ClampToInt(hero.hireTimer)).Append(ClampToInt(hero.food)).Append(hero.fatigue);

@@ -6,6 +6,7 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -83,7 +84,7 @@ void Hero::DoTracing() {
   TownView& view = TownView::Instance();
   if (!view.IsHudOpen()) return;
 
-  if (const std::optional<Stage> interior = InteriorAt(location_)) {
+  if (const std::optional<Stage> interior = InteriorAt(ReturnWalk::TrueLocation(*this))) {
     if (!view.IsOpen(*interior)) view.OpenInterior(*interior, ID());
   } else if (IsOutOfTown(location_)) {
     if (IsOnExpedition()) ShowExpedition(findLeader());

@@ -49,9 +49,11 @@ float MakerBonus(int equipId, ShopBonus bonus) {
 void UpdateNpcExp(int npc, int exp) {
   DataManager& town = DataManager::Instance();
   int& total = town.npcExp[npc];
+  const int before = total;
   total += exp;
+  // The town's level holds a resident back, but takes away nothing that it has already.
   if (const npclvConfig* cap = npclvConfigMgr::Instance().Find(npc, town.worldLevel)) {
-    total = std::min(total, cap->totalExp);
+    total = std::min(total, std::max(cap->totalExp, before));
   }
 
   DataManager::npcLvInfo& level = town.npcLevels[npc];

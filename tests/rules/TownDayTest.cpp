@@ -6,6 +6,7 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TownLoop.h"
+#include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
@@ -165,6 +166,20 @@ TEST_F(TownDay, TheLargestTownSurvivesReloadsAndTimeAway) {
   ASSERT_NO_FATAL_FAILURE(ExpectReloadKeepsPieces());
   EXPECT_GT(loop.Report().newCoin, 0);
   EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TownDay, TheLargestTownKeepsItsSizeThroughPlayAndAReload) {
+  PrepareTown(TownPlan::Late());
+  NpcBufferHelper::CalExp1(Npc::kAssociation, 1000);
+  for (int minute = 0; minute < 3; ++minute) LiveAMinute(0.5f);
+  SaveAndReload();
+  Hero& hero = *heroes.at(2);
+  EXPECT_EQ(hero.attr, hero.MakeAttr(hero.level, true, true, false, false))
+      << "with the workshop's bonus";
+  EXPECT_EQ(EntityManager::Instance().GetCount(), 220);
+  EXPECT_EQ(DataHelper::MaxPeople(), 220);
+  ASSERT_EQ(DataHelper::GetOpenTeamCount(), 8);
+  for (int team = 0; team < 8; ++team) EXPECT_NE(Dispatch::Errand(team), 0) << team;
 }
 
 TEST_F(TownDay, ASeedGivesTheSameTownWhetherOrNotItIsWatched) {

@@ -171,6 +171,18 @@ TEST_F(TownLife, AfterTheStayFourSetOutAndThreePart) {
   RunUntilIn<InBattle>(four);
 }
 
+TEST_F(TownLife, ATeamAtTheGateIsNeitherJoinedNorLookedForOnThePlaza) {
+  Hero& leader = OnThePlaza(1);
+  for (int i = 0; i < 3; ++i) OnThePlaza(1);
+  RunUntilIn<ReturnWalk>(leader);
+  EXPECT_TRUE(OnThePlaza(1).IsLeader());
+
+  registry.SetTracedId(leader.ID());
+  leader.DoTracing();
+  RunUntilIn<InBattle>(leader);
+  EXPECT_THAT(view.open, ElementsAre(Stage::TownMap));
+}
+
 TEST_F(TownLife, TheLastPlaceIsHeldForAWarriorUntilTheLastCall) {
   Hero& leader = OnThePlaza(10, HeroClass::kMage);
   for (int i = 0; i < 3; ++i) OnThePlaza(10, HeroClass::kMage);

@@ -28,6 +28,8 @@ constexpr int kTeamMembers = 5;
 constexpr int kMaterialStock = 300;
 constexpr int kLargestBatch = 5;
 constexpr int kMainMission = 1;
+// A strong team is back from the first dungeon within two minutes.
+constexpr int kFirstLongDungeon = 2;
 
 void StartAfresh(DataManager& town) {
   BattleManager::Instance().Clear(true);
@@ -167,7 +169,7 @@ void ManTeams(DataManager& town, int teams) {
 void SendTeams(const TownPlan& plan) {
   auto expedition = expeditionConfigMgr::Instance().begin();
   for (int team = 0; team < plan.teamsOut; ++team) {
-    if (const int region = plan.regions - team; region >= 1) {
+    if (const int region = plan.regions - team; region >= kFirstLongDungeon) {
       Dispatch::OnMission(team, region, region);
     } else {
       const expeditionConfig& row = (expedition++)->second;

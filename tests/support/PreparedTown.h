@@ -22,7 +22,7 @@ struct TownPlan {
   int heroes;
   int lowestHeroLevel;
   int highestHeroLevel;
-  int teamsOut;  // Of five each. One goes to each open dungeon, the others on expeditions.
+  int teamsOut;  // Of five each. One for each dungeon but the first, the rest on expeditions.
   int goods;
 };
 

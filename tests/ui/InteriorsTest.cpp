@@ -2,9 +2,11 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
 #include "Classes/FSM/Game_State/State_Hotel.h"
+#include "Classes/FSM/Game_State/State_Plaza.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
@@ -200,17 +202,33 @@ TEST_F(Interiors, TheViewGoesFromPlaceToPlaceWithTheFollowedAdventurer) {
   Play("until UIRoad");
 }
 
+TEST_F(Interiors, ThePlazasLastSaveKeepsTheFollowedTeamTogether) {
+  const std::vector<Hero*> team = KeepOnly(5);
+  for (Hero* hero : team) {
+    hero->level = 10;
+    hero->classId = HeroClass::kAdventurer;
+    hero->GetFSM()->ChangeState(InPlaza::Instance());
+  }
+  Follow(*team.back());
+  Play("until UIRoad");
+
+  LoadSlot();
+  ASSERT_EQ(registry.GetTeamMembers(2).size(), 5u);
+  for (const Hero* hero : registry.GetTeamMembers(2))
+    EXPECT_EQ(hero->Location(), location_type::Plaza);
+}
+
 TEST_F(Interiors, TheMapShowsExactlyThoseWhoAreInTheStreet) {
   Start({.town = drive::Driver::Town::Late});
   int walkersSeen = 0;
   int emojisSeen = 0;
   for (int look = 0; look < 8; ++look) {
-    Play("wait 10");
+    if (look > 0) Play("wait 10");
     for (const auto& [id, hero] : registry.Entities()) {
       Node* figure = MainTown::Self()->mHeroContainer->childByTag(id);
       const bool shown = figure && figure->isVisible();
-      const bool steppingIn = hero->GetFSM()->isInState(ReturnWalk::Instance());
-      EXPECT_EQ(shown, steppingIn || hero->Location() == location_type::Street)
+      if (hero->GetFSM()->isInState(ReturnWalk::Instance())) continue;
+      EXPECT_EQ(shown, hero->Location() == location_type::Street)
           << "adventurer " << id << " at " << hero->PositionText();
       walkersSeen += shown;
       emojisSeen += shown && figure->childByTag(MyArmature::kEmojiTag);

@@ -193,6 +193,14 @@ TEST_F(TownScreen, TimeAwayIsReplayedOnce) {
   EXPECT_EQ(HelloWorld::trueOfflineTime, 0);
 }
 
+TEST_F(TownScreen, ALongAbsenceCountsTowardTheNextMissions) {
+  UserData::SetIntValue("offlineTime", 7200);
+  data.saveTime = Now() - 7200;
+  data.missionCountdown = 7300;
+  Reenter();
+  EXPECT_NEAR(data.missionCountdown, 100, 2);
+}
+
 TEST_F(TownScreen, EveryPaidPackIsGrantedOnceEvenWhenTheSceneIsLeft) {
   SdkHelper::Instance().SetChannelId(Channel::kHuoXing);
   Reenter();

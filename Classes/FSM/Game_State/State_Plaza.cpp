@@ -4,6 +4,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/TownLog.h"
+#include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
 using namespace Visit;
@@ -44,9 +45,8 @@ bool HoldsPlaceForWarrior(const Hero& leader) {
 }
 
 bool WouldTake(const Hero& leader, const Hero& newcomer) {
-  if (!leader.IsLeader() || leader.Location() != location_type::Plaza || leader.IsEmployed()) {
-    return false;
-  }
+  if (!leader.IsLeader() || leader.IsEmployed()) return false;
+  if (ReturnWalk::TrueLocation(leader) != location_type::Plaza) return false;
   const bool isWarrior = HeroClass::FamilyOf(newcomer.classId) == HeroClass::kWarrior;
   return std::abs(leader.level - newcomer.level) <= kLevelGap &&
          leader.memberIds.size() < kFullTeam && (isWarrior || !HoldsPlaceForWarrior(leader));
@@ -113,12 +113,19 @@ void EndStay(Hero* hero) {
     StartNewRound(hero);
     Become<OutPlaza>(hero);
   } else if (LeadsGatheredTeam(hero)) {
-    const bool tooFew = !hero->IsEmployed() && hero->memberIds.size() < kSmallestTeam;
-    tooFew ? Dissolve(hero) : SetOut(hero);
+    if (hero->IsEmployed() || hero->memberIds.size() >= kSmallestTeam) {
+      SetOut(hero);
+    } else {
+      Dissolve(hero);
+    }
   }
 }
 
 void LeadIntoStreet(Hero* leader) {
+  // The plaza's screen saves as it closes, and must not catch the team half gone: restored like
+  // that, the leader and those ahead would wait for each other for ever.
+  if (leader->IsMemberTracing()) TownView::Instance().CloseInterior(Stage::Plaza);
+
   int place = 0;
   for (int id : leader->memberIds) {
     ++place;

@@ -18,4 +18,8 @@ class ReturnWalk final : public VisitState<ReturnWalk> {
   void Enter(Hero* hero) override;
   void Execute(Hero* hero) override;
   void Exit(Hero* hero) override;
+
+  // Where the adventurer really is. During this tick it bears the location that its walk began at,
+  // although it is still in the street.
+  static location_type TrueLocation(const Hero& hero);
 };

@@ -6,6 +6,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
+#include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
@@ -36,6 +37,14 @@ constexpr int kCloudDrifts = 8;
 constexpr float kCloudSpeed = 0.25f;
 constexpr float kPointsPerNotch = 60.f;
 
+// Those who were out walking when the town was saved are seen at once, not from their next corner.
+void ShowWalkers() {
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->Location() == location_type::Street)
+      hero->ArmMovingTo(Stage::TownMap, hero->move.delay);
+  }
+}
+
 }  // namespace
 
 void MainTown::FitNamePlates() {
@@ -62,6 +71,7 @@ void MainTown::Entered() {
   setUpdates(true);
   FitNamePlates();
   AddClouds();
+  ShowWalkers();
   UpdateBuilding();
   UITipBar::ShowTip(parent(), DataManager::Instance().tipNotices, false);
   UpdateBg();
