@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Classes/UI/Guide/GuideStep.h"
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Display.h"
 #include "Classes/FSM/TutorialResume.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -43,7 +45,7 @@ void HelloWorld::Entered() {
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
   MainTown::Open(this);
   UITown::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 0, 0);
+  UIYinDao::ShowYinDao(this, 0, 0);
   const bool tutorialOpened = OpenTutorial();
   // This counts from the last save, so it comes first: the catch-up of a long absence saves.
   TownLoop::CatchUpMissionOffers();
@@ -69,7 +71,7 @@ void HelloWorld::GrantPaidPacks() {
 
 bool HelloWorld::OpenTutorial() {
   const TutorialLesson lesson = ResumeTutorial();
-  // TODO(UIGuideIntroStep0): add the lesson's first step to this layer (see TutorialLesson).
+  OpenLesson(lesson, this);
   return lesson != TutorialLesson::None;
 }
 

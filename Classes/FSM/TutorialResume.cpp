@@ -16,9 +16,8 @@ constexpr int kFirstMission = 1011;
 // Makes good the cost of the dispatch that is about to be repeated.
 constexpr int kMissionRefund = 1000;
 
-bool IsDue(TutorialLesson lesson) {
-  const std::string key = SlotKey::TutorialStep(static_cast<int>(lesson));
-  return UserData::GetIntValue(key, SlotKey::kAbsent) == SlotKey::kAbsent;
+std::string FlagOf(TutorialLesson lesson) {
+  return SlotKey::TutorialStep(static_cast<int>(lesson));
 }
 
 void SkipLessons() {
@@ -28,14 +27,10 @@ void SkipLessons() {
 }
 
 TutorialLesson FirstDueLesson() {
-  const DataManager& town = DataManager::Instance();
-  for (TutorialLesson lesson : {Intro, Recruit, Mission, MissionReward}) {
-    if (IsDue(lesson)) return lesson;
+  for (TutorialLesson lesson : {Intro, Recruit, Mission, MissionReward, Building, Manufacture, Order}) {
+    if (IsLessonDue(lesson)) return lesson;
   }
-  const int weaponShop = town.GetBuildingLev(BuildingId::kWeaponShop);
-  if (IsDue(Building) && weaponShop < 1) return Building;
-  if (IsDue(Manufacture) && weaponShop == 1) return Manufacture;
-  return IsDue(Order) && !town.IsHasTask(-1) ? Order : None;
+  return None;
 }
 
 void ResetForRecruiting(DataManager& town) {
@@ -59,6 +54,23 @@ void ResetForMission(DataManager& town) {
 }
 
 }  // namespace
+
+bool IsLessonDue(TutorialLesson lesson) {
+  if (UserData::GetIntValue(FlagOf(lesson), SlotKey::kAbsent) != SlotKey::kAbsent) return false;
+  const DataManager& town = DataManager::Instance();
+  const int weaponShop = town.GetBuildingLev(BuildingId::kWeaponShop);
+  switch (lesson) {
+    case Building: return weaponShop < 1;
+    case Manufacture: return weaponShop == 1;
+    case Order: return !town.IsHasTask(-1);
+    default: return true;
+  }
+}
+
+void FinishLesson(TutorialLesson lesson) {
+  UserData::SetIntValue(FlagOf(lesson), 1);
+  UserData::Save();
+}
 
 TutorialLesson ResumeTutorial() {
   DataManager& town = DataManager::Instance();

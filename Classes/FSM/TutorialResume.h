@@ -12,6 +12,11 @@ enum class TutorialLesson {
   Order = 7,          // UIGuideTaskStep1
 };
 
+// Whether the lesson is still to be given, and the town is in a state to take it.
+bool IsLessonDue(TutorialLesson lesson);
+// Marks the lesson as done, and flushes the store.
+void FinishLesson(TutorialLesson lesson);
+
 // Finds the lesson that the main scene should open, and puts the town in the state that the lesson
 // starts from. A town that has outgrown the tutorial gets none, for good.
 TutorialLesson ResumeTutorial();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
@@ -181,7 +182,7 @@ void UIHero::OnUpdate(Sender, Event) { ShowPage<UIHeroUpdate>(mBtn[3]); }
 
 void UIHero::OnRecruit(Sender, Event) {
   addChild(UIHeroRecruit::createNode(), 1);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, 2, 0);
 }
 
 void UIHero::OnShowAll(Sender, Event) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/GameIds.h"
@@ -11,7 +12,7 @@
 #include "engine/audio/Audio.h"
 
 UIManufactureResult* UIManufactureResult::createNode(const std::string& layout) {
-  // TODO(UIGuideMakeequipStep2): if (UIGuideMakeequipStep2::Self()) return nullptr;
+  if (UIGuideMakeequipStep2::Self()) return nullptr;
   return ResultPopup::createNode(layout);
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/TownClass/UITownClass.h"
 
@@ -34,7 +35,7 @@ void UISceneBuild08::OnBuilding(Sender sender, Event) {
   SelectTab(sender);
   if (UIBuilding::Self()) return;
   ShowContent<UIBuilding>();
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 6, 0);
+  UIYinDao::ShowYinDao(this, 6, 0);
 }
 
 void UISceneBuild08::OnTownClass(Sender sender, Event) {

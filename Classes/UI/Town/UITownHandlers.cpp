@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
@@ -80,7 +81,7 @@ void UITown::OnGashapon(Sender, Event) {
 
 void UITown::OnAddHero(Sender, Event) {
   UIHeroRecruit::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, 2, 0);
 }
 
 void UITown::OnBuilding(Sender, Event) {
@@ -89,20 +90,20 @@ void UITown::OnBuilding(Sender, Event) {
 
 void UITown::OnTask(Sender, Event) {
   UITask::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 9, 0);
+  UIYinDao::ShowYinDao(this, 9, 0);
 }
 
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
   addChild(UIManufacture::createNode(), 1, 1);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 7, 0);
+  UIYinDao::ShowYinDao(this, 7, 0);
 }
 
 void UITown::OnFormula(Sender, Event) {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
   UIDevelop::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 10, 0);
+  UIYinDao::ShowYinDao(this, 10, 0);
 }
 
 void UITown::OnSkill(Sender, Event) {
@@ -111,12 +112,12 @@ void UITown::OnSkill(Sender, Event) {
                     TextCode::BuildTownHall))
     return;
   UIOccupationSkill::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 11, 0);
+  UIYinDao::ShowYinDao(this, 11, 0);
 }
 
 void UITown::OnHero(Sender, Event) {
   UIHero::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 1, 0);
+  UIYinDao::ShowYinDao(this, 1, 0);
 }
 
 void UITown::OnTeam(Sender, Event) {
@@ -125,7 +126,7 @@ void UITown::OnTeam(Sender, Event) {
 
 void UITown::OnBattleMap(Sender, Event) {
   UIMisson::Open(this);
-  // TODO(UIYinDao): UIYinDao::ShowYinDao(this, 3, 0);
+  UIYinDao::ShowYinDao(this, 3, 0);
 }
 
 void UITown::OnLog(Sender, Event) {

@@ -1,0 +1,38 @@
+#include "Classes/UI/Guide/BuildingSteps.h"
+
+#include "Classes/Data/GameIds.h"
+#include "Classes/UI/Building/UIBuildingItem.h"
+#include "Classes/UI/Scene/UISceneBuild08.h"
+#include "Classes/UI/Town/MainTown.h"
+
+namespace {
+
+UIBuildingItem* WeaponShopCard() {
+  const UIBuildingItem* anyCard = UIBuildingItem::Self();
+  return anyCard ? anyCard->parent()->childByTag<UIBuildingItem>(BuildingId::kWeaponShop) : nullptr;
+}
+
+void BuildWeaponShop() {
+  UIBuildingItem* card = WeaponShopCard();
+  if (!card) return;
+  // The first press starts the work, and the second finishes it for diamonds.
+  card->OnBuilding(nullptr, Event::UpInside);
+  card->OnBuilding(nullptr, Event::UpInside);
+}
+
+}  // namespace
+
+UIGuideBuildingStep1::UIGuideBuildingStep1()
+    : Screen(Script{
+          .subSteps = {{ControlOf<MainTown>("mBtn01"), Press<MainTown>(&MainTown::OnBtn01)}},
+          .next = ThenStep<UIGuideBuildingStep2>(),
+      }) {}
+
+UIGuideBuildingStep2::UIGuideBuildingStep2()
+    : Screen(Script{
+          .subSteps = {{ControlOf<UISceneBuild08>("mBtn1"), Press(&UISceneBuild08::OnBuilding, &UISceneBuild08::mBtn1)},
+                       {WeaponShopCard, BuildWeaponShop},
+                       {ControlOf<UISceneBuild08>("back"), UISceneBuild08::CloseIfOpen}},
+          .finishes = TutorialLesson::Building,
+          .next = ThenLesson(TutorialLesson::Manufacture),
+      }) {}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "Classes/FSM/TutorialResume.h"
+#include "Classes/UI/Common/Screen.h"
+
+// One link of the tutorial's chain. It lies over the whole scene and takes every touch, shows its
+// sub-steps by the layout's timelines "step1", "step2" and so on, and then gives way to the next.
+class GuideStep : public ScreenBase {
+ public:
+  using Action = std::function<void()>;
+
+  // Shows the next sub-step, or hands over after the last.
+  void DoGuide();
+  // The sub-step being shown, from 1.
+  int SubStep() const { return subStep_; }
+
+ protected:
+  // `next` opens whatever follows the step.
+  GuideStep(int subSteps, Action next)
+      : ScreenBase(Kind::Dialog), subSteps_(subSteps), next_(std::move(next)) {}
+
+  virtual void ShowSubStep();
+  virtual void HandOver();
+
+  void PlayStep(int number);
+  void SkipTo(int subStep) { subStep_ = subStep; }
+
+ private:
+  int subStep_ = 0;
+  int subSteps_;
+  Action next_;
+};
+
+// What follows a step: another step, or a lesson if the town still needs it.
+template <class Step>
+GuideStep::Action ThenStep() {
+  return [] { Step::Open(); };
+}
+GuideStep::Action ThenLesson(TutorialLesson lesson);
+
+// Shows a lesson's first step.
+void OpenLesson(TutorialLesson lesson, Node* parent = RunningScene());
+void OpenLessonIfDue(TutorialLesson lesson);

@@ -1,0 +1,133 @@
+#include "Classes/UI/Guide/RecruitSteps.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Guide/MissonSteps.h"
+#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
+#include "Classes/UI/Scene/UIAssociationl.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
+
+namespace {
+
+// Only a paid search finds so many.
+constexpr int kFewestPaidCandidates = 3;
+
+int CandidateCount() {
+  return static_cast<int>(DataManager::Instance().recruitCandidates.size());
+}
+
+UIHeroRecruitItem* CandidateCard(int index) {
+  const UIHeroRecruit* screen = UIHeroRecruit::Self();
+  return screen && index < std::min(CandidateCount(), UIHeroRecruit::kCells) ? screen->Cell(index) : nullptr;
+}
+
+UIHeroRecruitItem* FirstCandidate() {
+  return CandidateCard(0);
+}
+
+UIHeroRecruitItem* PaidCandidate() {
+  const int count = CandidateCount();
+  return CandidateCard(count >= kFewestPaidCandidates ? count - 1 : 0);
+}
+
+GuideStep::Action LookAt(UIHeroRecruitItem* (*candidate)()) {
+  return [candidate] {
+    if (UIHeroRecruitItem* card = candidate()) card->OnClick(nullptr, Event::UpInside);
+  };
+}
+
+void GoToHeroList() {
+  UIAssociationl::CloseIfOpen();
+  PressIfOpen<UITown>(&UITown::OnHero);
+}
+
+void LeaveRecruitment() {
+  UIHeroRecruit::CloseIfOpen();
+  UIHero::CloseIfOpen();
+}
+
+}  // namespace
+
+UIGuideRecruitStep0::UIGuideRecruitStep0()
+    : Screen(Script{
+          .subSteps = {{ControlOf<MainTown>("mBtn02"), Press<MainTown>(&MainTown::OnBtn02)}},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep0_1>(),
+      }) {}
+
+UIGuideRecruitStep0_1::UIGuideRecruitStep0_1()
+    : Screen(Script{
+          .subSteps = {{ControlOf<UIAssociationl>("OnHero"), GoToHeroList}},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep1>(),
+      }) {}
+
+UIGuideRecruitStep1::UIGuideRecruitStep1()
+    : Screen(Script{
+          .tag = 1,
+          .subSteps = {{ControlOf<UIHero>("OnRecruit"), Press<UITown>(&UITown::OnAddHero)}},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep2>(),
+      }) {}
+
+UIGuideRecruitStep2::UIGuideRecruitStep2()
+    : Screen(Script{
+          .tag = 2,
+          .subSteps = {{ControlOf<UIHeroRecruit>("OnCoinRefresh"), Press<UIHeroRecruit>(&UIHeroRecruit::OnCoinRefresh)}, kPage},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep3>(),
+      }) {}
+
+UIGuideRecruitStep3::UIGuideRecruitStep3()
+    : Screen(Script{
+          .tag = 3,
+          .subSteps = {{FirstCandidate, LookAt(FirstCandidate)}},
+          .advancesFirst = true,
+          .timeline = CandidateCount,
+          .next = ThenStep<UIGuideRecruitStep4>(),
+      }) {}
+
+UIGuideRecruitStep4::UIGuideRecruitStep4()
+    : Screen(Script{
+          .tag = 4,
+          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"), Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep5>(),
+      }) {}
+
+UIGuideRecruitStep5::UIGuideRecruitStep5()
+    : Screen(Script{
+          .tag = 5,
+          .subSteps = {{ControlOf<UIHeroRecruit>("mMoneyRefresh"), Press<UIHeroRecruit>(&UIHeroRecruit::OnMoneyRefresh)}, kPage},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep6>(),
+      }) {}
+
+UIGuideRecruitStep6::UIGuideRecruitStep6()
+    : Screen(Script{
+          .tag = 6,
+          .subSteps = {{PaidCandidate, LookAt(PaidCandidate)}},
+          .advancesFirst = true,
+          .timeline = CandidateCount,
+          .next = ThenStep<UIGuideRecruitStep7>(),
+      }) {}
+
+UIGuideRecruitStep7::UIGuideRecruitStep7()
+    : Screen(Script{
+          .tag = 7,
+          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"), Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+          .advancesFirst = true,
+          .next = ThenStep<UIGuideRecruitStep8>(),
+      }) {}
+
+UIGuideRecruitStep8::UIGuideRecruitStep8()
+    : Screen(Script{
+          .tag = 8,
+          .subSteps = {{ControlOf<UIHeroRecruit>("OnBack"), LeaveRecruitment}},
+          .advancesFirst = true,
+          .finishes = TutorialLesson::Recruit,
+          .next = ThenStep<UIGuideMissonStep0>(),
+      }) {}
