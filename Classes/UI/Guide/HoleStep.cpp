@@ -1,7 +1,6 @@
 #include "Classes/UI/Guide/HoleStep.h"
 
 #include "Classes/UI/Guide/UIGuideClick.h"
-#include "Classes/UI/Town/MainTown.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -12,15 +11,19 @@ constexpr Rect kNoHole{-10'000.f, -10'000.f, 1.f, 1.f};
 // A page tells of the screen below it, which should stay readable.
 constexpr float kPageShade = 0.3f;
 
-Rect WithMargin(const Rect& box) {
-  return {box.left() - kHoleMargin, box.bottom() - kHoleMargin, box.size.width + 2 * kHoleMargin,
-          box.size.height + 2 * kHoleMargin};
-}
-
-// The player cannot scroll while a step is open.
-void ScrollTo(const Node& control) {
-  if (auto* list = control.ancestor<ScrollView>()) list->reveal(control);
-  if (auto* map = control.ancestor<MainTown>()) map->Reveal(control);
+// Takes in what sticks out of the control, such as its caption.
+Rect HoleAround(Node& control) {
+  const Rect own = control.stageBox();
+  Vec2 low = own.origin;
+  Vec2 high{own.right(), own.top()};
+  for (const Node* part : control.children()) {
+    if (!part->isVisible()) continue;
+    const Rect box = part->stageBox();
+    low = {std::min(low.x, box.left()), std::min(low.y, box.bottom())};
+    high = {std::max(high.x, box.right()), std::max(high.y, box.top())};
+  }
+  return {low.x - kHoleMargin, low.y - kHoleMargin, high.x - low.x + 2 * kHoleMargin,
+          high.y - low.y + 2 * kHoleMargin};
 }
 
 }  // namespace
@@ -96,9 +99,10 @@ void HoleStep::HandOver() {
 }
 
 void HoleStep::FollowTarget() {
-  const Node* target = Target();
-  if (target) ScrollTo(*target);
-  const Rect hole = target ? toStage().inverse().apply(WithMargin(target->stageBox())) : kNoHole;
+  Node* target = Target();
+  // The player cannot scroll while a step is open.
+  if (auto* list = target ? target->ancestor<ScrollView>() : nullptr) list->reveal(*target);
+  const Rect hole = target ? toStage().inverse().apply(HoleAround(*target)) : kNoHole;
   mHole->setPosition(hole.origin);
   mHole->setSize(hole.size);
 

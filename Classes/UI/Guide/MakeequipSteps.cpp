@@ -1,5 +1,6 @@
 #include "Classes/UI/Guide/MakeequipSteps.h"
 
+#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
@@ -9,8 +10,15 @@
 #include "Classes/UI/Scene/Shops.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/UITownBottomMenuNew.h"
 
 namespace {
+
+// In the strip of buildings, as the shop itself lies beyond a young town's first view.
+Node* WeaponShopButton() {
+  Node* page = FindControl(UITownBottomMenuNew::Self(), "page0");
+  return page ? page->childByTag(BuildingId::kWeaponShop) : nullptr;
+}
 
 void MakeAtOnce() {
   if (!UIManufactureBatch::Self()) return;
@@ -25,7 +33,7 @@ void MakeAtOnce() {
 
 UIGuideMakeequipStep1::UIGuideMakeequipStep1()
     : Screen(Script{
-          .subSteps = {{ControlOf<MainTown>("mBtn05"), Press<MainTown>(&MainTown::OnBtn05)}},
+          .subSteps = {{WeaponShopButton, Press<MainTown>(&MainTown::OnBtn05)}},
           .next = ThenStep<UIGuideMakeequipStep2>(),
       }) {}
 

@@ -145,13 +145,6 @@ void MainTown::ShowCoin(int building) {
   UIAddCoin::Open(this)->setPosition(fromStage(plate.toStage({plate.size().width / 2, 0.f})));
 }
 
-void MainTown::Reveal(const Node& place) {
-  // Leaves out the edges, where the HUD lies.
-  constexpr Rect kClearView{0.f, 200.f, engine::kStageSize.width, 340.f};
-  const Vec2 middle = place.stageBox().center();
-  if (!kClearView.contains(middle)) MoveWithinBounds(position() + kClearView.center() - middle);
-}
-
 void MainTown::MoveWithinBounds(Vec2 position) {
   const Rect view = engine::Director::instance().visibleRect();
   s_screenWidth = static_cast<int>(view.size.width);

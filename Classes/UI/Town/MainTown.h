@@ -21,8 +21,6 @@ class MainTown final : public Screen<MainTown> {
   // Floats a coin over a building, unless one is floating already.
   void ShowCoin(int building);
 
-  // Brings something on the map to the middle of the window, unless it is well in view.
-  void Reveal(const Node& place);
   // Presses the button of the building with this id, if there is one.
   void OpenBuilding(int building, Event event);
   void OnBtn00(Sender, Event);

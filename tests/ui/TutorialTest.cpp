@@ -1,0 +1,174 @@
+#include "Classes/Config/UIYinDaoHelper.h"
+#include "Classes/Data/GameIds.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Guide/RecruitSteps.h"
+#include "Classes/UI/Guide/UIYinDao.h"
+#include "engine/base/Random.h"
+#include "tests/ui/NewTownTest.h"
+
+namespace {
+
+class TutorialTest : public NewTownTest {
+ protected:
+  void TearDown() override {
+    engine::Random::rules().setSource(nullptr);
+    NewTownTest::TearDown();
+  }
+
+  // The draw decides whether the advisor makes another offer.
+  void RefuseOffer(bool sheInsists) {
+    engine::Random::rules().setSource([sheInsists] { return sheInsists ? 0.99 : 0.0; });
+    Play("tap UIGuideMissonStep4.OnNo");
+    engine::Random::rules().setSource(nullptr);
+  }
+
+  static int Population() { return EntityManager::Instance().GetCount(); }
+};
+
+struct Pointed {
+  std::string control;
+  int nth = 1;
+};
+
+// What each hole must show, in order. Which card is the last candidate's depends on the draw.
+const std::string kLastCandidate = "the last candidate";
+const std::vector<Pointed> kPointedAt{
+    {"MainTown.OnBtn02"}, {"UIAssociationl.OnHero"}, {"UIHero.OnRecruit"},
+    {"UIHeroRecruit.OnCoinRefresh"}, {"UIHeroRecruitItem.OnClick"}, {"UIHeroRecruitSelect.OnSelect"},
+    {"UIHeroRecruit.OnMoneyRefresh"}, {kLastCandidate}, {"UIHeroRecruitSelect.OnSelect"}, {"UIHeroRecruit.OnBack"},
+    {"UITownBottomMenuNew.OnBattleMap"}, {"UIMissonDot.OnClick"}, {"UIMissonAward.OnClick"}, {"UIMissonGarrison.OnEdit"},
+    {"UITeamHeroGroup.mBg2"}, {"UITeam2.OnBtnState"}, {"UITeam2.OnBtnState"}, {"UITeam2.back"},
+    {"UIMissonGarrison.OnClick"}, {"UIMissonGarrisonView.OnGoTaskClick"}, {"UIMisson.back"},
+    {"MainTown.OnBtn01"}, {"UISceneBuild08.OnBuilding"}, {"UIBuildingItem.OnBuilding"}, {"UISceneBuild08.back"},
+    {"UITownBottomMenuNew.OnClick", 5}, {"UIShopWeapon.OnManufacture"}, {"UIManufacture.OnMaking"},
+    {"UIManufactureBatch.OnOk"}, {"UIManufacture.OnBack"}, {"UIShopWeapon.OnSale"}, {"UIHouseBag.OnSale"},
+    {"UISetPrice.OnOk"}, {"UIHouseBag.back"}, {"UIShopWeapon.OnBack"},
+    {"MainTown.OnBtn02"}, {"UIAssociationl.OnPublishTask"}, {"UITask.OnBtn0"}, {"UITaskItem1.OnSelect"},
+    {"UITask.OnPublish"}, {"UITask.OnBack"},
+};
+
+class TutorialInWindow : public TutorialTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialInWindow, EachHoleShowsItsControlAndOnlyATapInItCounts) {
+  FoundTown({.size = {GetParam(), 720}});
+  for (Pointed pointed : kPointedAt) {
+    HoleStep* step = nullptr;
+    for (int pages = 0; !(step = dynamic_cast<HoleStep*>(OpenStep())) || !step->Target(); ++pages) {
+      ASSERT_LT(pages, 20) << "no hole for " << pointed.control;
+      Obey();
+    }
+    SCOPED_TRACE(fmt::format("{} {}", step->className(), step->SubStep()));
+    if (pointed.control == kLastCandidate) {
+      pointed = {"UIHeroRecruitItem.OnClick", static_cast<int>(data.recruitCandidates.size())};
+    }
+    const int subStep = step->SubStep();
+    Play("tap 640 2");
+    ASSERT_EQ(OpenStep(), step);
+    ASSERT_EQ(step->SubStep(), subStep);
+
+    Node& control = drive::findTarget(pointed.control, pointed.nth);
+    const Rect box = control.stageBox();
+    const Rect hole = step->find("mHole")->stageBox();
+    EXPECT_TRUE(hole.contains(box.origin) && hole.contains({box.right(), box.top()}));
+    EXPECT_FALSE(step->find("mSpeech")->stageBox().intersects(hole));
+    EXPECT_THAT(drive::textFaults(), ::testing::IsEmpty());
+    step->setVisible(false);
+    EXPECT_TRUE(drive::reachablePoint(control)) << "something lies over the control";
+    step->setVisible(true);
+    Obey();
+  }
+  EXPECT_FALSE(InTutorial());
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEitherWidth, TutorialInWindow, ::testing::Values(1280, 1560));
+
+TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
+  FoundTown();
+  const auto diamonds = data.diamonds;
+  ObeyUntil("UIGuideMakeequipStep4");
+  EXPECT_EQ(Population(), 15);
+  EXPECT_EQ(std::ranges::count_if(data.TeamSlots(0), [](int id) { return id > 0; }), 5);
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kWeaponShop), 1);
+  EXPECT_EQ(diamonds - data.diamonds, 104);
+  EXPECT_THAT(data.shelves, ::testing::Contains(::testing::Pair(::testing::_, ::testing::SizeIs(1))));
+  ObeyUntil("UIGuideTaskStep2");
+  for (int tap = 0; tap < 4; ++tap) Obey();
+  Play("expect-text 0/10");
+  ObeyUntil();
+
+  QuitAndReturn();
+  EXPECT_FALSE(InTutorial());
+}
+
+TEST_F(TutorialTest, SurvivesAReaderSoSlowThatTheMissionEndsMeanwhile) {
+  FoundTown();
+  ObeyUntil("UIGuideMissonStep4");
+  for (int pages = 0; InTutorial(); ++pages) {
+    ASSERT_LT(pages, 40);
+    driver->wait(15);
+    Obey();
+  }
+  EXPECT_FALSE(IsLessonDue(TutorialLesson::Manufacture));
+  EXPECT_TRUE(data.IsHasTask(-1));
+}
+
+TEST_F(TutorialTest, RecruitingStartsAfreshAfterAQuit) {
+  FoundTown();
+  ObeyUntil("UIGuideRecruitStep7");
+  QuitAndReturn();
+  Play("expect UIGuideRecruitStep0");
+  EXPECT_EQ(data.gold, 50'000);
+  EXPECT_EQ(data.diamonds, 500);
+  EXPECT_EQ(Population(), 0);
+  ObeyUntil("UIGuideMissonStep0");
+  EXPECT_EQ(Population(), 2);
+}
+
+TEST_F(TutorialTest, AStepWithNoCandidateToPointAtCanBePassed) {
+  Start();
+  data.recruitCandidates.clear();
+  Play("tap UITown.OnAddHero");
+  UIGuideRecruitStep3::Open();
+  Play("expect-text Nobody has answered\ntap 640 400\nexpect UIGuideRecruitStep4");
+}
+
+TEST_F(TutorialTest, RefusingTheGiftLeadsStraightToBuilding) {
+  FoundTown();
+  ObeyUntil("UIGuideMissonStep4");
+  Obey();
+  Play("tap 640 400\nexpect-text Shall I let them in?");
+  RefuseOffer(false);
+  Play("expect-text As You Wish\ntap UIGuideMissonStep4.OnNo\nexpect UIGuideBuildingStep1");
+  EXPECT_EQ(Population(), 5);
+  EXPECT_FALSE(IsLessonDue(TutorialLesson::MissionReward));
+}
+
+TEST_F(TutorialTest, TheGiftReturnsAloneAndGrowsWithEachRefusal) {
+  for (const auto& [refusals, gold] : {std::pair{1, 5000}, {2, 10'000}}) {
+    Stop();
+    std::filesystem::remove_all(folder.path());
+    FoundTown();
+    ObeyUntil("UIGuideMissonStep4");
+    QuitAndReturn();
+    Play("tap UIGuideMissonStep4.OnNo");
+    for (int i = 0; i < refusals; ++i) RefuseOffer(true);
+    const auto before = data.gold;
+    Play("tap UIGuideMissonStep4.OnYes\nexpect UIZengSongHero0");
+    EXPECT_EQ(data.gold - before, gold);
+    Play("until UIGuideBuildingStep1");
+  }
+}
+
+TEST_F(TutorialTest, TheSpeechBoxIsOffButWouldSayItsLinesOnce) {
+  constexpr int kResearchLines = 10;
+  Start();
+  UIYinDao::ShowYinDao(RunningScene(), kResearchLines, 0);
+  Play("expect-no UIYinDao");
+
+  UIYinDao::ShowUnlessSeen(RunningScene(), kResearchLines, 0);
+  for (const std::string& line : UIYinDaoHelper::tip10) Play("expect-text " + line + "\ntap 640 400");
+  UIYinDao::ShowUnlessSeen(RunningScene(), kResearchLines, 0);
+  Play("expect-no UIYinDao");
+}
+
+}  // namespace
