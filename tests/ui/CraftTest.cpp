@@ -1,5 +1,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
+#include "Classes/Config/TableTexts.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/UI/Develop/UIDevelop.h"
@@ -8,6 +10,7 @@
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Task/UITaskItem1.h"
 #include "engine/base/Random.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -25,7 +28,7 @@ constexpr int kPurse = 20000;
 class CraftTest : public UiTest {
  protected:
   void SetUp() override {
-    Start();
+    Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
     data.shelves.clear();
     data.formulas.clear();
     data.worldBag = {{kCopper, 50}};
@@ -80,6 +83,8 @@ class CraftTest : public UiTest {
     ASSERT_TRUE(found) << handler;
     found->send(event);
   }
+
+  TempFolder folder;
 };
 
 TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
@@ -99,6 +104,30 @@ TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
           until-no UIManufactureResult)");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 5);
   EXPECT_GE(Research::Total(data.researchPoints), 5);
+}
+
+TEST_F(CraftTest, AJobAndAnOrderOutlastARestart) {
+  Orders::Publish(kCopper, 10, 45);
+  OpenManufacture();
+  ChoosePieces(20);
+  Play(R"(tap UIManufactureBatch.OnOk
+          wait 0.3
+          tap UIManufactureBatchTime.OnClose
+          tap UIManufacture.OnBack)");
+  data.manufactureQueue.clear();
+  data.materialOrders.clear();
+
+  Start({.dataFolder = folder.path(), .language = Language::English, .time = kStartTime + 100});
+  Play(R"(until UIPrivacyStep0
+          tap UIPrivacyStep0.OnCheck
+          tap Login.OnStart
+          until-no UIArchiveWaiting
+          tap UIArchive.OnEnter
+          until UIManufactureResult)");
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 20);
+  EXPECT_EQ(Helper::LoadLogStr(data.logs[BuildingId::kWorkshop].back()),
+            "After a lot of effort to produce [Adventure knife] x20.");
+  EXPECT_EQ(data.materialOrders[kCopper].ordered, 10);
 }
 
 TEST_F(CraftTest, CancellingGivesBackTheGoldTheMaterialsAndTheExtraPieces) {
