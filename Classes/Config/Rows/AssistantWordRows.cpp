@@ -123,7 +123,7 @@ constexpr Row<assistantwordConfig> kRows[] = {
   {93603, "有多余的戒指，就送给XX吧。", "有多餘的戒指，就送給XX吧。", "If a ring is lying idle, offer it to XX."},
   {93604, "XX十根手指，根根都空着。", "XX十根手指，根根都空著。", "XX has ten fingers and nothing on any of them."},
   // Materials, new areas, defeats and the new workshop
-  {94101, "冒险者的背包里塞满了XX，快去收购吧！", "冒險者的揹包裡塞滿了XX，快去收購吧！", "The adventurers' packs are bursting with XX. Go and buy some!"},
+  {94101, "冒险者的背包里塞满了XX，快去收购吧！", "冒險者的背包裡塞滿了XX，快去收購吧！", "The adventurers' packs are bursting with XX. Go and buy some!"},
   {94201, "XX收齐啦，可以开工制造咯。", "XX收齊啦，可以開工製造咯。", "The order for XX is filled. We can start making things."},
   {94202, "XX终于收齐啦！", "XX終於收齊啦！", "All the XX is in at last!"},
   {95101, "新区域“XX”出现了，可以去探索了。", "新區域“XX”出現了，可以去探索了。", "The new area XX appeared, you can explore."},
