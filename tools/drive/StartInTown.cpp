@@ -4,6 +4,7 @@
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Clock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/PreparedTown.h"
@@ -16,6 +17,10 @@ void startInTown(Driver& driver, Driver::Town town) {
   HttpHelper::Instance().registerUser(OpenUDIDHelper::getUniquePsuedoID());
   engine::HttpClient::instance().settle();
   PrepareTown(town == Driver::Town::Mid ? TownPlan::Mid() : TownPlan::Late());
+  // A town this old was there when the run began, so its time away counts from now on.
+  UserData::SetIntValue("lastServerTime", static_cast<int>(engine::Clock::seconds()));
+  UserData::SetIntValue("delOfflineTime", 0);
+  UserData::Save();
   engine::Director::instance().replaceScene(HelloWorld::createScene());
   driver.frame();
 }
