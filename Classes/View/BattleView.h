@@ -54,9 +54,7 @@ class BattleView {
   // the scene draws.
   virtual void PlayAni(EntityBase&, const Animation&) {}
   virtual void PlayAni(Team&, const Animation&) {}
-  // Hangs a UISkillName banner with that text on the unit's figure, if it has one, at (-50, 150).
-  // A monster's figure is mirrored, so there the banner and its label get a horizontal scale of
-  // -1 and stand at (-178, 150).
+  // Hangs a UISkillName banner with that text on the unit's figure, if it has one.
   virtual void ShowSkillName(EntityBase&, const std::string& /*name*/, bool /*mirrored*/) {}
   // Makes the figure opaque again and, for the followed adventurer, shows its follow marker.
   virtual void ShowRevived(Hero&) {}
@@ -87,9 +85,7 @@ class BattleView {
   virtual void ShowMonsterBuffs(const std::vector<int>& /*buffIds*/) {}
   // Shows that picture on mBossName.
   virtual void ShowArmyName(const std::string& /*picture*/) {}
-  // Fits the panels of mBar0 to mBar2 (their parents) to the number of occupied groups. One group:
-  // the first panel takes the second's place. Two: the first moves 60 to the left, the second 80
-  // and shows "zd_hhp.png". Unused panels go out of sight. May come twice for one HUD.
+  // Shows one bar for each occupied group. May come twice for one HUD.
   virtual void ArrangeHeroBars(int /*groupCount*/) {}
 
   // These come for any battle, watched or not, and also while time away is replayed. The screen

@@ -37,7 +37,7 @@ def forest():
     depths.scatter(110, (330, 340), [props.trunk], (0.85, 0.9))
     yield _sky(1, lands.wash("#7cc9a4", "#e6f7c4") + _still(depths))
     wood = Strip("wood", _LENGTH, ("#6fb890", 0.42))
-    wood.scatter(80, (316, 326), FOREST.tall, (0.55, 0.9))
+    wood.scatter(80, (316, 326), FOREST.tall[1::2], (0.55, 0.9))
     wood.scatter(300, (326, 332), [props.trunk], (0.85, 0.95))
     wood.scatter(50, (324, 336), [big(2.2, town.bush)])
     wood.scatter(420, (360, 360), [props.sunbeam])

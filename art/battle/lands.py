@@ -5,7 +5,7 @@ from typing import NamedTuple
 from art.battle import props
 from art.battle.strip import HORIZON, Strip
 from art.lib.colour import INK, seeded, shade, vary
-from art.lib.svg import at, box, disc, glow, linear, oval, polygon, sparkle, stroke
+from art.lib.svg import at, box, curve, disc, glow, linear, oval, polygon, sparkle, stroke
 from art.town import props as town
 from art.town.landmarks import mountain
 from art.world import scenery as world
@@ -135,6 +135,21 @@ def pave(strip, colour, missing):
                 strip.put(x + 40 * (course % 2), y, _flagstone(strip.rnd.randrange(999), colour), reach=60)
 
 
+def _litter(strip, land, grassy):
+    """Wheel ruts, islands of verge, stones, and whatever the country drops on its road."""
+    for y in (446, 520):
+        rut = strip.wave(y, 6, 420)
+        for x in range(0, strip.length, 128):
+            line = curve((step, rut(x + step)) for step in range(0, strip.rnd.randint(80, 132), 16))
+            strip.put(x, 0, stroke(line, shade(land.track, 0.8), 7, 0.3), reach=140)
+    strip.scatter(210, (384, 606), [tinted(props.island, land.verge, grassy=grassy)], (0.7, 1.2), 110)
+    strip.scatter(170, (380, 612), [tinted(props.boulder, land.rock)], (0.16, 0.28), 30)
+    if land in (FOREST, RUINS):
+        strip.scatter(26, (370, 620), [props.fallen_leaf], reach=20)
+    if land.sky in (MINE.sky, CRYPT.sky):
+        strip.scatter(480, (400, 590), [tinted(props.puddle, shade(land.sky[0], 1.2))], (0.8, 1.2), 110)
+
+
 def lay_ground(strip, land, grassy=True):
     """The verges and the broad track between them."""
     verge, track = land.verge, land.track
@@ -148,6 +163,7 @@ def lay_ground(strip, land, grassy=True):
     strip.scatter(26, (380, 610), patches, reach=100)
     strip.scatter(20, (372, 620), [tinted(props.pebble, track)], (0.5, 1.1), 20)
     strip.scatter(190, (390, 600), [tinted(props.crack, props.LAVA if land is RIFT else shade(track, 0.75))], reach=90)
+    _litter(strip, land, grassy)
     strip.ridge(626, 10, 280, 740, linear(verge, shade(verge, 0.65)), 4, shade(verge, 0.7))
     growth = [tinted(props.tuft, shade(verge, 1.1))] if grassy else [tinted(props.pebble, verge)]
     if land in (FOREST, RUINS):

@@ -1,7 +1,9 @@
 """Large scenery seen from the side. Each stands on the origin and takes a seed."""
+import math
+
 from art.lib.colour import CREAM, GOLD, INK, NIGHT, STEEL, TIMBER, WOOD, seeded, shade, vary
 from art.lib.icons import icon
-from art.lib.svg import at, box, disc, glow, ground_shadow, linear, lit, oval, path, polygon, rod, star, stroke
+from art.lib.svg import at, box, curve, disc, glow, ground_shadow, linear, lit, oval, path, polygon, rod, star, stroke
 from art.town.props import IRON, PETALS, foliage
 
 LAVA = "#ff8a2c"
@@ -44,6 +46,30 @@ def crack(seed, colour):
     if colour == LAVA:
         return glow(0, 2, 72, 24, LAVA, 0.3) + stroke(d, "#2c1c28", 6) + stroke(d, LAVA, 2)
     return stroke(d, colour, 2.4)
+
+
+def _blot(seed, wide):
+    rnd = seeded("blot", seed)
+    reaches = [(math.tau * i / 9, wide * rnd.uniform(0.7, 1.1)) for i in range(9)]
+    return curve([(r * math.cos(turn), r * math.sin(turn) / 4) for turn, r in reaches], closed=True)
+
+
+def island(seed, colour, grassy):
+    """A patch of verge that the wheels have spared."""
+    growth = tuft if grassy else pebble
+    plants = "".join(at(x, y, growth(seed + x, colour), 0.8) for x, y in ((-26, -2), (20, -3), (-2, 5)))
+    return path(_blot(seed, 56), lit(colour, 1.15, 0.9), 1.5, shade(colour, 0.8)) + plants
+
+
+def puddle(seed, colour):
+    return path(_blot(seed, 70), lit(colour, 0.8, 1.2), 3, shade(colour, 0.6)) + stroke(
+        "M-30 -2h26M8 5h20", "#fff", 2, 0.5
+    )
+
+
+def fallen_leaf(seed):
+    colour = ("#e09c38", "#c8603c", "#86b04a")[seed % 3]
+    return at(0, 0, path("M-7 0Q0 -6 7 0Q0 5 -7 0Z", colour, 0.8, shade(colour, 0.6)), turn=seed % 80 - 40)
 
 
 def boulder(seed, colour):
@@ -133,20 +159,22 @@ def ore_cart(seed):
 
 
 def butte(seed, colour="#cf7a4a"):
-    """A tower of banded rock."""
+    """A tower of banded rock, with ledges where the wind has eaten the softer bands."""
     rnd, body, y = seeded("butte", seed), "", 0
-    half = rnd.uniform(70, 110)
-    for _ in range(rnd.randint(4, 7)):
-        tall, top, tone = rnd.uniform(24, 44), half * rnd.uniform(0.8, 0.97), vary(colour, rnd, 0.16)
-        body += polygon(
-            [(-half, y), (-top, y - tall), (top, y - tall), (half, y)], lit(tone, 1.25, 0.66, across=True), 2
-        )
-        body += "".join(
-            stroke(f"M{rnd.uniform(-top, top) * .9:.0f} {y - tall + 3:.0f}l2 {tall / 2:.0f}", INK, 1.5, 0.3)
-            for _ in range(4)
-        )
-        half, y = top * rnd.uniform(0.9, 1.02), y - tall
-    return body + box(-half - 4, y - 7, 2 * half + 8, 11, 5, lit("#a9b45a"), 2)
+    left, right = -rnd.uniform(80, 120), rnd.uniform(80, 120)
+    for band in range(rnd.randint(4, 7)):
+        tall, tone = rnd.uniform(22, 44), vary(colour, rnd, 0.18)
+        foot = [(left, y + 2), (right, y + 2)]
+        left, right = (side * rnd.uniform(0.76, 0.9 if band < 2 else 1.14) for side in (left, right))
+        y -= tall
+        outline = [foot[0], (left - 5, y + tall / 2), (left, y), (right, y), (right + 5, y + tall / 3), foot[1]]
+        body += polygon(outline, lit(tone, 1.25, 0.8, across=True), 0)
+        body += polygon([(right * 0.45, y), *outline[3:], (foot[1][0] * 0.3, foot[1][1])], shade(tone, 0.7), 0)
+        for _ in range(4):
+            body += stroke(f"M{rnd.uniform(left, right) * .9:.0f} {y + 2:.0f}l3 {tall / 3:.0f}l-3 7", INK, 1.5, 0.3)
+        body += polygon(outline, "none", 2)
+        left, right = (side * rnd.uniform(0.86, 1.06) for side in (left, right))
+    return body + "".join(at(x, y + 2, tuft(seed, "#a9b45a")) for x in (left * 0.6, left * 0.3, right * 0.5))
 
 
 def pillar(seed, colour="#ddd3bd"):

@@ -22,6 +22,11 @@ def bolt(colour):
     return glow(0, 0, 48, 48, colour, 0.9) + star(0, 0, 32, 14, shade(colour, 1.5), 0, tips=6) + disc(0, 0, 13, "#fff")
 
 
+def flying_arrow():
+    fletching = path("M-42 -8H-30L-22 0L-30 8H-42L-36 0Z", RED, 1.6)
+    return rod("M-36 0H30", WOOD, 3) + fletching + path("M26 -7L44 0L26 7Z", STEEL, 1.6)
+
+
 def campfire():
     return at(0, -6, props.flame()) + rod("M-18 4L18 -4M-18 -4L18 4", WOOD, 6)
 
@@ -62,6 +67,7 @@ def outputs(tables):
     yield centred("battle_versus.png", 88, 88, medallion(36, RED) + icon("crossed-swords", 0, 0, 50, STEEL))
     yield centred("battle_bolt.png", 96, 96, bolt("#58b8ff"))
     yield centred("battle_hex.png", 96, 96, bolt(PURPLE))
+    yield centred("battle_arrow.png", 96, 24, flying_arrow())
     for name, flip in (("zd_you.png", False), ("zd_zuo.png", True)):
         yield centred(name, 56, 56, medallion(24) + at(0, 0, arrow(), 0.6, flip))
     yield centred("ui_gj_gh.png", 80, 80, marker(False))

@@ -31,8 +31,9 @@ void Sprite::draw(Canvas& canvas, const Pen& pen) {
   if (fit_ == Fit::Contain) {
     rect = {size().center() - (natural * least).center(), natural * least};
   } else if (fit_ == Fit::Cover) {
-    const Vec2 crop{(1.f - size().width / (natural.width * most)) / 2,
-                    (1.f - size().height / (natural.height * most)) / 2};
+    // Rounding must not take the region past the texture's edge: the renderer would refuse it.
+    const Vec2 crop{std::max(1.f - size().width / (natural.width * most), 0.f) / 2,
+                    std::max(1.f - size().height / (natural.height * most), 0.f) / 2};
     region = {crop.x, crop.y, 1.f - crop.x, 1.f - crop.y};
   }
   rect.size.width *= fraction_;

@@ -1,5 +1,8 @@
 #include "Classes/UI/Battle/Strikes.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/Screen.h"
 
@@ -13,7 +16,9 @@ constexpr float kReach = 130.f;
 
 constexpr float kBoltFlightSeconds = 0.45f;
 constexpr float kBurstSeconds = 0.25f;
-constexpr int kBoltLayer = 1000;
+constexpr float kArrowFlightSeconds = 0.25f;
+constexpr Vec2 kChest{0, 80};
+constexpr int kMissileLayer = 1000;
 
 float FacingOf(const MyArmature& figure) {
   return figure.IsAdventurer() ? 1.f : -1.f;
@@ -34,12 +39,28 @@ void CloseInAndStrike(MyArmature& attacker, Vec2 target, float landsAfter) {
   }));
 }
 
+void ShootArrow(MyArmature& archer, Vec2 target, float landsAfter) {
+  const auto loose = [&archer, target] {
+    const Vec2 way = target - archer.position();
+    Sprite* arrow = archer.parent()->addChild(make<Sprite>("battle_arrow.png"), kMissileLayer);
+    arrow->setPosition(archer.position() + kChest);
+    arrow->setRotation(-std::atan2(way.y, way.x) * 180.f / std::numbers::pi_v<float>);
+    arrow->run(act::sequence({act::moveBy(kArrowFlightSeconds, way), act::removeSelf()}));
+  };
+  archer.run(act::sequence({
+      act::delay(landsAfter - kArrowFlightSeconds - kSwingSeconds),
+      act::call([&archer] { archer.play("attack", MyArmature::kNoOffset, false); }),
+      act::delay(kSwingSeconds),
+      act::call(loose),
+  }));
+}
+
 void ThrowBolt(MyArmature& caster, Vec2 target, float landsAfter) {
   const Vec2 from = caster.position() + Vec2{FacingOf(caster) * 72, 128.f};
-  const Vec2 to = target + Vec2{0, 80};
+  const Vec2 to = target + kChest;
   const Vec2 crest = (from + to) * 0.5f + Vec2{0, 96};
   const char* picture = caster.IsAdventurer() ? "battle_bolt.png" : "battle_hex.png";
-  Sprite* bolt = caster.parent()->addChild(make<Sprite>(picture), kBoltLayer);
+  Sprite* bolt = caster.parent()->addChild(make<Sprite>(picture), kMissileLayer);
   bolt->setPosition(from);
   bolt->setScale(0);
   bolt->run(act::rotateBy(landsAfter + kBurstSeconds, FacingOf(caster) * 720));

@@ -32,6 +32,12 @@ constexpr Vec2 kLeftBehind{-108, 0};
 constexpr float kHeroBlowLands = 1.6f;
 constexpr float kMonsterBlowLands = 1.f;
 
+bool IsArcher(const CombatUnit& unit) {
+  constexpr int kRanger = 52;
+  const auto* hero = dynamic_cast<const Hero*>(&unit);
+  return hero && hero->classId == kRanger;
+}
+
 void RefreshPlaceText() {
   const Hero* hero = FollowedHero();
   if (hero && IsOutOfTown(hero->Location())) UITracing::ShowPlace(hero->PositionText());
@@ -172,7 +178,7 @@ void UIBattleSence::CarryAttack(const EntityBase& attacker, MyArmature& figure) 
     return std::ranges::count(unit->pendingEffects, kind, &PendingEffect::kind) > 0;
   };
   if (deals(PendingKind::kPhysical)) {
-    CloseInAndStrike(figure, target, landsAfter);
+    (IsArcher(*unit) ? ShootArrow : CloseInAndStrike)(figure, target, landsAfter);
   } else if (deals(PendingKind::kMagic)) {
     ThrowBolt(figure, target, landsAfter);
   }

@@ -13,5 +13,6 @@ void UIOfflineStep2Item::Bind(Binder& b) {
 }
 
 void UIOfflineStep2Item::UpdateInfo(const Reward& reward) {
+  setVisible(reward.kind != RewardKind::None && reward.id != 0);
   Helper::UpdateItemSp2(mQuality, mIcon, mNum, mName, reward);
 }

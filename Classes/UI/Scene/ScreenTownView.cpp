@@ -83,7 +83,7 @@ void ScreenTownView::ShowFallen(Team& side) {
 }
 
 void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& expedition) {
-  if (UIOfflineStep4::Self()) return;
+  UIMisson::CloseIfOpen();
   UIMisson* map =
       TownLayer()->addChild(UIMisson::createNode(), kFollowedPlaceTag, kFollowedPlaceTag);
   map->HideUi();
