@@ -119,7 +119,6 @@ TEST_F(CraftTest, AJobAndAnOrderOutlastARestart) {
 
   Start({.dataFolder = folder.path(), .language = Language::English, .time = kStartTime + 100});
   Play(R"(until UIPrivacyStep0
-          tap UIPrivacyStep0.OnCheck
           tap Login.OnStart
           until-no UIArchiveWaiting
           tap UIArchive.OnEnter
