@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Util/Calendar.h"
+
 struct achievementConfig;
 
 // The events that achievements count.
@@ -41,7 +43,7 @@ class AchievementHelper {
   static constexpr int kAnyTarget = -1;
   static constexpr const char* kSaveKey = "archievementIds";
   // A claimed row holds this time minus the time of the claim, which is negative.
-  static constexpr int kClaimEpoch = 1514739661;
+  static constexpr int kClaimEpoch = Helper::kRewardEpoch;
 
   // One tab of the achievement screen.
   struct Listing {

@@ -15,9 +15,9 @@ DAY_COLOURS = (GREEN, "#2a9db0", BLUE, "#6f74d6", PURPLE, ORANGE, RED)
 RUNE_LIGHT = "#9ff0ff"
 RUNE_SIGNS = (
     "M-6 17V-17L9 -8L-6 1L9 16",
-    "M0 17V-17M-10 -6L0 -17L10 -6",
-    "M-8 17V-17L8 -4V17",
-    "M8 -16L-8 -2L8 2L-8 16",
+    "M0 -17L11 0L0 17L-11 0ZM0 -3V3",
+    "M-11 -9Q-5 -17 0 -9T11 -9M-11 2Q-5 -6 0 2T11 2M-11 13Q-5 5 0 13T11 13",
+    "M0 0Q6 -2 5 4Q0 12 -8 4Q-13 -8 0 -12Q14 -12 13 4",
 )
 
 
@@ -57,7 +57,9 @@ def day_card(width, height, colour, bright):
     if bright or height > width * 2:
         leaf += at(width / 2, height / 2 - 8, rays(height * 0.6, GOLD))
     if height > width * 2:
-        leaf += at(width / 2, height - 104, chest(), 0.9) + at(width / 2, 104, star(0, 0, 30, 14, lit(GOLD), 2.5))
+        leaf += "".join(
+            sparkle(x, y, size) for x, y, size in ((48, 96, 14), (156, 128, 18), (40, 280, 12), (160, 312, 14))
+        )
     leaf += box(0, 0, width, 42, 0, lit(head), 2)
     return (
         box(3, 7, width - 6, height - 8, 14, "#000", 0, alpha=0.18)
@@ -112,6 +114,13 @@ def banner(width=680, height=184):
     return framed(width, height, body)
 
 
+def full_moon():
+    craters = "".join(
+        disc(x, y, r, "#d9c9a8", alpha=0.6) for x, y, r in ((-14, -10, 9), (14, 8, 12), (-8, 22, 5), (16, -22, 4))
+    )
+    return disc(0, 0, 44, lit("#fff0c4", 1.3, 0.9)) + craters
+
+
 def standing_stone(sign):
     return (
         oval(0, 0, 54, 12, "#000", alpha=0.3)
@@ -135,11 +144,12 @@ def grove(width=1560, height=720):
     """A clearing by night; the gate stands in its middle."""
     rnd, middle = seeded("grove"), width / 2
     body = box(0, 0, width, height, 0, linear((0, "#17143c"), (0.4, "#43307c"), (0.62, "#a0609c")), 0)
-    body += stars(width, 380, 150) + glow(1200, 190, 130, 130, CREAM, 0.3) + at(1200, 190, moon(), 1.8)
+    body += stars(width, 380, 150) + glow(1200, 190, 130, 130, CREAM, 0.3) + at(1200, 190, full_moon())
     for foot, size, colour in ((440, 130, "#5a4388"), (468, 190, "#372f68")):
         for x in range(0, width + 40, 44):
             reach = 0.6 + abs(x - middle) / middle * 0.8
             body += at(x + rnd.uniform(-12, 12), foot, dark_pine(size * reach * rnd.uniform(0.8, 1.15), colour))
+    body += box(0, 400, width, 70, 0, "#372f68", 0)
     body += path(f"M0 460Q{middle} 410 {width} 460V{height}H0Z", linear("#35566a", "#182a3c"), 0)
     for _ in range(120):
         tuft = stroke("M-6 0L-9 -10M0 0V-14M6 0L9 -10", "#5f8f8c", 2, 0.5)

@@ -11,7 +11,7 @@
 #include "Classes/UI/Sign/UITreasure.h"
 #include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/HttpHelper.h"
-#include "Classes/Util/UserData.h"
+#include "Classes/Util/Calendar.h"
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
@@ -56,9 +56,9 @@ class RewardScreens : public UiTest {
   }
 
   // A new run on the same data, which keeps only what was saved.
-  void Restart() {
+  void Restart(int secondsLater = 0) {
     Reconnect();
-    Start({.dataFolder = folder_.path(), .language = kEnglish});
+    Start({.dataFolder = folder_.path(), .language = kEnglish, .time = kStartTime + secondsLater});
     Play("wait 3");
     Login::EnterTown(0);
     Play("until UITown\nwait 1");
@@ -251,14 +251,14 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   EXPECT_EQ(data.runes, 0);
 }
 
-TEST_F(RewardScreens, TheVisitorGivesOneGiftADay) {
-  Restart();
+TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
+  const int untilMidnight = kDay - Helper::GetDaySeconds(kStartTime);
+  Restart(untilMidnight - 40);
   Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap UIBoxDrop.OnClose");
-  Restart();
+  Restart(untilMidnight - 30);
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
 
-  UserData::SetIntValue("ad2", UserData::GetIntValue("ad2", 0) - kDay);
-  UIAdmobStep1::Self()->UpdateNpcStateTimer();
+  Play("wait 35");
   EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
   Play("open UIAdmobStep2\nwait 0.5\ntap UIAdmobStep2.OnYes\nuntil UIBoxDrop");
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
@@ -279,6 +279,14 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   HelloWorld::newLog1 = 0;
   UIProfit0::Open();
   Play("tap 640 360\nwait 0.5\ntap UIProfit1.OnClick\nexpect-no UIProfit2\nexpect-no UIProfit3");
+}
+
+TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
+  // Time away is counted from the first launch that finds the town past its tutorial.
+  Restart();
+  Restart(8 * 60 * 60);
+  Play("until UIProfit1\nexpect-no UIProfit4\nexpect-text been away for");
+  EXPECT_GT(HelloWorld::newExp, 0);
 }
 
 }  // namespace

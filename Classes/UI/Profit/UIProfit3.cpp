@@ -22,14 +22,18 @@ void UIProfit3::OpenIfThereIsNews() {
 
 void UIProfit3::LoadLog(std::span<const std::string> records) {
   constexpr std::size_t kMostLines = 100;
-  std::string text;
+  // A label for each record: one for them all could outgrow the largest texture.
+  std::vector<Node*> lines;
   for (std::size_t i = std::min(records.size(), kMostLines); i > 0; --i) {
-    text += Helper::LoadLogStr(records[i - 1]) + "\n";
+    UIProfitLog* line = UIProfitLog::createNode();
+    line->Show(Helper::LoadLogStr(records[i - 1]));
+    lines.push_back(line);
   }
+  mContainer->setItems(lines);
+}
 
-  UIProfitLog* sheet = UIProfitLog::createNode();
-  sheet->mLog->setText(text);
-  sheet->setSize({sheet->size().width, sheet->mLog->textSize().height});
-  sheet->mLog->setY(sheet->size().height);
-  mContainer->setItems({sheet});
+void UIProfitLog::Show(std::string_view text) {
+  mLog->setText(text);
+  setSize({size().width, mLog->textSize().height});
+  mLog->setY(size().height);
 }

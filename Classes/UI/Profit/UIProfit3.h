@@ -4,14 +4,16 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The text of the report's log.
+// One entry of the report's log, as tall as its text.
 class UIProfitLog final : public Screen<UIProfitLog> {
   SCREEN(UIProfitLog)
  public:
-  Label* mLog = nullptr;
+  void Show(std::string_view text);
 
  private:
   void Bind(Binder& b) override { b.Member("mLog", mLog); }
+
+  Label* mLog = nullptr;
 };
 
 // The report's last page: what the town's log gained. A tap outside closes it.
