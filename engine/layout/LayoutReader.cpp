@@ -118,7 +118,8 @@ void LayoutReader::build(const Element& element, Node& parent) {
   Attributes attributes(element);
   auto* part = dynamic_cast<LayoutRoot*>(node);
   if (part) {
-    LayoutReader(*part).read(attributes.text("file").value_or(element.name + ".ccbi"), &attributes);
+    LayoutReader(*part).read(attributes.text("file").value_or(layoutFileOf(element.name)),
+                             &attributes);
   }
 
   // A row has no size until its children have, so they measure by the row's parent.
@@ -178,7 +179,7 @@ void LayoutReader::standInForMissingMembers(const Element* layout) {
     Node* holder = root_.standIns_.emplace_back(make<Node>()).get();
     auto* standIn = holder->addChild(slot.standIn());
     if (auto* part = dynamic_cast<LayoutRoot*>(standIn)) {
-      part->load(std::string(part->className()) + ".ccbi");
+      part->load(layoutFileOf(part->className()));
     }
     slot.assign(standIn);
   }

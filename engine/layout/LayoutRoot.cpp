@@ -26,6 +26,10 @@ Node* makeLayoutClass(std::string_view name) {
   return found == forever<Factories>().end() ? nullptr : found->second();
 }
 
+std::string layoutFileOf(std::string_view className) {
+  return fmt::format("{}.ccbi", className);
+}
+
 std::vector<std::string> layoutFiles() {
   return LayoutLibrary::instance().names();
 }

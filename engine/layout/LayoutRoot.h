@@ -42,6 +42,8 @@ bool registerLayoutClass(std::string name) {
 // A new node of a registered class, or null.
 Node* makeLayoutClass(std::string_view name);
 
+// The layout file that is named after a class.
+std::string layoutFileOf(std::string_view className);
 // The name of every layout file there is.
 std::vector<std::string> layoutFiles();
 // Makes the class that the file's root element names and loads the file into it; null on failure.

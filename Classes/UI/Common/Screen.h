@@ -69,7 +69,7 @@ class Screen : public Base {
   // The layout is named after the class, unless the class has a kLayout.
   static std::string UsualLayout() {
     if constexpr (requires { T::kLayout; }) return T::kLayout;
-    return std::string(T::kName) + ".ccbi";
+    return engine::layoutFileOf(T::kName);
   }
   // Reads the layout. Never null.
   static T* createNode(const std::string& layout = UsualLayout()) {
@@ -128,6 +128,6 @@ class FullScreen : public Screen<T> {
 // Opens a screen's class body. It names the class, and lets layouts embed it as an element.
 #define SCREEN(Class)                                                             \
   static inline const bool s_loader = engine::registerLayoutClass<Class>(#Class); \
-  template <class, class> \
-  friend class ::Screen;                                                           \
+  template <class, class>                                                         \
+  friend class ::Screen;                                                          \
   static constexpr std::string_view kName = #Class;
