@@ -8,10 +8,10 @@
 #include "Classes/FSM/TutorialResume.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/HttpHelper.h"
-#include "Classes/Util/PackGrant.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/UI/Profit/ReportPage.h"
 #include "Classes/UI/Profit/UIProfit0.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr int kBorderLayer = 9999990;
 constexpr int kTouchTrailLayer = 9999992;
 
-constexpr float kGrantDelay = 0.5f;
 constexpr std::string_view kReplaySchedule = "Offline";
 
 }  // namespace
@@ -54,19 +53,9 @@ void HelloWorld::Entered() {
   SignIn::Instance().SettleOpenClaim();
 }
 
-void HelloWorld::Leaving() {
-  GrantPaidPacks();
-}
-
 void HelloWorld::OnPackPaid(int packId) {
-  // TODO(UIBigShop): if (UIBigShop::Self()) return;  // The open store grants it.
-  paidPacks_.push_back(packId);
-  scheduleOnce("AndroidPayMsgCB", kGrantDelay, [this] { GrantPaidPacks(); });
-}
-
-void HelloWorld::GrantPaidPacks() {
-  for (const int pack : std::exchange(paidPacks_, {}))
-    Helper::BuySuccess(std::to_string(pack), true);
+  // An open store has heard it too.
+  if (!UIBigShop::Self()) HttpHelper::Instance().GrantPaidPack(packId);
 }
 
 bool HelloWorld::OpenTutorial() {

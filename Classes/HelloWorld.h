@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <vector>
 
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
@@ -24,10 +23,8 @@ class HelloWorld final : public Screen<HelloWorld> {
 
  private:
   void Entered() override;
-  void Leaving() override;
 
   void OnPackPaid(int packId);
-  void GrantPaidPacks();
   // Whether a lesson was opened.
   bool OpenTutorial();
   void StartCatchUp(bool tutorialOpened);
@@ -36,5 +33,4 @@ class HelloWorld final : public Screen<HelloWorld> {
   void PublishReport() const;
 
   TownLoop loop_;
-  std::vector<int> paidPacks_;
 };

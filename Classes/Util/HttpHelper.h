@@ -14,6 +14,8 @@ namespace engine {
 struct HttpResponse;
 }
 
+class ServerReply;
+
 // The numbers that the server keeps for each user.
 namespace PlayerState {
 
@@ -75,6 +77,17 @@ class HttpHelper {
   void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);
   static constexpr int kPayTypeClaimed = 1;
   static constexpr int kPayTypeReceipt = 3;
+  // Has the server confirm the current order ("payStep3"). The server does so only once, so the
+  // order is noted on disk, and stays claimable, until CloseCurOrder.
+  void ConfirmCurOrder();
+  // The reply refuses the current order because an earlier confirmation, whose answer never
+  // arrived, has gone through.
+  bool WasConfirmedBefore(const ServerReply& reply) const;
+  // The current order's pack is about to be granted: it can never be claimed again.
+  void CloseCurOrder();
+  // Grants a pack that was paid in money, after a moment. Leaving the town or the game meanwhile
+  // only puts that off.
+  void GrantPaidPack(int pack);
   bool IsValidOrder() const;
   void ClearCurOrder();
   // Has the server check a store's receipt; a good one posts "payStep2".
@@ -124,6 +137,7 @@ class HttpHelper {
   // The result event carries nothing on success and -1 on failure. Its name is also the pack to
   // grant, unless it is kNoEvent, "zh1" or "zh10".
   void UpdateFishCoin(int amount, bool add, const std::string& resultEvent);
+  bool IsCoinChangeWaiting(const std::string& resultEvent) const;
 
   // The server's copy of the owned skins.
 
@@ -158,7 +172,7 @@ class HttpHelper {
     Visit visit;
   };
   // The numbers are stored.
-  enum class Goods { Pack = 0, Award = 1 };
+  enum class Goods { Pack = 0, Award = 1, PaidPack = 2 };
 
   void Listen(const char* eventName, void (HttpHelper::*handler)(const Event&));
   void OnRegistered(const Event& event);
@@ -183,6 +197,9 @@ class HttpHelper {
 
   Visit CurrentVisit() const;
   void Deliver(Goods goods, int id, const Visit& visit);
+  bool IsInTownOf(const Visit& visit) const;
+  static void Keep(Goods goods, int id, int slot);
+  static void GrantKeptGoods();
   static void Grant(Goods goods, int id);
 
   std::vector<engine::ListenerId> mListeners;
@@ -192,6 +209,8 @@ class HttpHelper {
   std::optional<Visit> mLeft;
   // The slot that orderMap was asked for.
   int mOrdersSlot = 0;
+  // The order whose confirmation is being asked for again.
+  std::string mRepeatedOrder;
   std::deque<Visit> mRedemptions;
   // The credits among mCoinChanges that the server has not been sent yet.
   int mQueuedCredits = 0;

@@ -41,6 +41,10 @@ void HttpHelper::UpdateFishCoin(int amount, bool add, const std::string& resultE
   QueueCoinChange({std::abs(amount), add, resultEvent, CurrentVisit()});
 }
 
+bool HttpHelper::IsCoinChangeWaiting(const std::string& resultEvent) const {
+  return std::ranges::count(mCoinChanges, resultEvent, &CoinChange::resultEvent) > 0;
+}
+
 void HttpHelper::ResendUnsentCoins() {
   const int unsent = Settings::instance().getInt(kUnsentCoins) - mQueuedCredits;
   if (unsent > 0) QueueCoinChange({unsent, true, kNoEvent, CurrentVisit()});
@@ -52,7 +56,9 @@ void HttpHelper::QueueCoinChange(CoinChange change) {
   if (mCoinChanges.size() == 1) StartCoinChange();
 }
 
-void HttpHelper::StartCoinChange() { QueryState(PlayerState::kFishCoins, "step1Msg"); }
+void HttpHelper::StartCoinChange() {
+  QueryState(PlayerState::kFishCoins, "step1Msg");
+}
 
 void HttpHelper::OnCoinsRead(const Event& event) {
   if (mCoinChanges.empty()) return;
@@ -75,7 +81,8 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
     AddUnsentCoins(-amount);
     Settings::instance().flush();
   }
-  UpdateState(PlayerState::kFishCoins, std::int64_t{balance} + (add ? amount : -amount), "step2Msg");
+  UpdateState(PlayerState::kFishCoins, std::int64_t{balance} + (add ? amount : -amount),
+              "step2Msg");
 }
 
 void HttpHelper::OnCoinsWritten(const Event& event) {

@@ -12,6 +12,7 @@
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
+#include "engine/base/Scheduler.h"
 #include "engine/storage/Settings.h"
 
 using engine::Settings;
@@ -22,6 +23,7 @@ constexpr int kFirstRefusal = 501;
 constexpr int kAlreadyRedeemed = 505;
 constexpr std::array kRefusalTexts = {2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2049};
 constexpr int kTextPurchased = 2057;
+constexpr float kPaidPackDelay = 0.5f;
 
 // Holds the goods that wait for the slot's town, as a JSON list of [kind, id] pairs.
 std::string KeptGoodsKey(int slot) {
@@ -85,16 +87,32 @@ HttpHelper::Visit HttpHelper::CurrentVisit() const {
 }
 
 // A grant saves the town in memory into the current slot, so both must still be the right ones.
-void HttpHelper::Deliver(Goods goods, int id, const Visit& visit) {
+bool HttpHelper::IsInTownOf(const Visit& visit) const {
   const Visit now = CurrentVisit();
   const bool stillThere = now == visit && now != mLeft;
   const bool backAgain = now == mEntered && now.slot == visit.slot;
-  if (stillThere || backAgain) {
+  return stillThere || backAgain;
+}
+
+void HttpHelper::Deliver(Goods goods, int id, const Visit& visit) {
+  if (IsInTownOf(visit)) {
     Grant(goods, id);
-    return;
+  } else {
+    Keep(goods, id, visit.slot);
   }
+}
+
+void HttpHelper::GrantPaidPack(int pack) {
+  const Visit visit = CurrentVisit();
+  Keep(Goods::PaidPack, pack, visit.slot);
+  engine::Scheduler::instance().later(kPaidPackDelay, [visit] {
+    if (Instance().IsInTownOf(visit)) GrantKeptGoods();
+  });
+}
+
+void HttpHelper::Keep(Goods goods, int id, int slot) {
   Settings& settings = Settings::instance();
-  const std::string key = KeptGoodsKey(visit.slot);
+  const std::string key = KeptGoodsKey(slot);
   Json kept = Json::Parse(settings.getString(key));
   kept.Append(Json::ArrayOf(std::array{static_cast<int>(goods), id}));
   settings.setString(key, kept.Text());
@@ -102,7 +120,9 @@ void HttpHelper::Deliver(Goods goods, int id, const Visit& visit) {
 }
 
 void HttpHelper::Grant(Goods goods, int id) {
-  if (goods == Goods::Pack) {
+  if (goods == Goods::PaidPack) {
+    Helper::BuySuccess(std::to_string(id), true);
+  } else if (goods == Goods::Pack) {
     Helper::BuySuccess(std::to_string(id), false);
     ShellView::Instance().ShowTip(Helper::TextFromCode(kTextPurchased));
   } else {
@@ -115,7 +135,10 @@ void HttpHelper::Grant(Goods goods, int id) {
 void HttpHelper::OnSlotEntered() {
   mEntered = CurrentVisit();
   mLeft.reset();
+  GrantKeptGoods();
+}
 
+void HttpHelper::GrantKeptGoods() {
   const std::string key = KeptGoodsKey(UserData::s_archiveIndex);
   const Json kept = Json::Parse(Settings::instance().getString(key));
   // The grant's own save puts this on disk together with the goods.

@@ -6,6 +6,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 
 using engine::Events;
 using engine::Log;
@@ -13,6 +14,21 @@ using engine::Log;
 namespace {
 
 constexpr int kPaidButUndelivered = 2;
+constexpr int kNoSuchOpenOrder = 404;
+
+// Holds the slot's orders that the server was asked to confirm and that are not granted yet, as a
+// JSON object of packs by order id.
+std::string UnsettledKey() {
+  return "unsettledOrders" + std::to_string(UserData::s_archiveIndex);
+}
+
+Json UnsettledOrders() {
+  return Json::Parse(engine::Settings::instance().getString(UnsettledKey()));
+}
+
+void StoreUnsettledOrders(const Json& orders) {
+  engine::Settings::instance().setString(UnsettledKey(), orders.Text());
+}
 
 }  // namespace
 
@@ -38,8 +54,11 @@ void HttpHelper::OnOrders(const Event& event) {
     if (!check.Ok()) continue;
     Log::debug("{}\n{}\n{}\n{}", id, slot, time, pack);
     // The reply may have been asked for in another slot.
-    if (slot == mOrdersSlot) orderMap[id] = pack;
+    // It may also be older than a delivery, which must stay marked.
+    if (slot == mOrdersSlot) orderMap.try_emplace(id, pack);
   }
+  const Json unsettled = UnsettledOrders();
+  for (const auto& [id, pack] : unsettled.Members()) orderMap.try_emplace(id, pack.AsInt());
   ShellView::Instance().UpdateRewardBtnState();
 }
 
@@ -69,6 +88,32 @@ void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payT
   curRewardIndex = pack;
   curPayType = payType;
   Events::instance().post("payStep2", "success");
+}
+
+void HttpHelper::ConfirmCurOrder() {
+  Json unsettled = UnsettledOrders();
+  mRepeatedOrder = unsettled.Has(curOrderId) ? curOrderId : "";
+  if (IsValidOrder()) {
+    StoreUnsettledOrders(unsettled.Set(curOrderId, curRewardIndex));
+    engine::Settings::instance().flush();
+  }
+  doPost("/api/reward", FormBody().Add("orderId", curOrderId).Add("userID", userID), "payStep3");
+}
+
+bool HttpHelper::WasConfirmedBefore(const ServerReply& reply) const {
+  return reply.Code() == kNoSuchOpenOrder && IsValidOrder() && curOrderId == mRepeatedOrder;
+}
+
+void HttpHelper::CloseCurOrder() {
+  const Json unsettled = UnsettledOrders();
+  Json others = Json::Object();
+  for (const auto& [id, pack] : unsettled.Members()) {
+    if (id != curOrderId) others.Set(id, pack);
+  }
+  StoreUnsettledOrders(others);
+  // Listed, so that UpdateQueryMap can mark it.
+  DropOrdersOfOtherSlots();
+  orderMap.try_emplace(curOrderId, curRewardIndex);
 }
 
 bool HttpHelper::UpdateQueryMap(const std::string& orderId, int rewardIndex) {

@@ -2,16 +2,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-
-namespace {
-
-enum StoreTab { kDiamondTab = 1, kGoldTab = 2, kFishTab = 5, kRuneTab = 6 };
-
-void OpenStoreAt([[maybe_unused]] StoreTab tab) {
-  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab));
-}
-
-}  // namespace
+#include "Classes/UI/Pay/UIBigShop.h"
 
 void UICoinAndDiamond::Bind(Binder& b) {
   b.Member("mPurses", mPurses);
@@ -52,17 +43,17 @@ void UICoinAndDiamond::OnBack(Sender, Event) {
 }
 
 void UICoinAndDiamond::OnAddCoin(Sender, Event) {
-  OpenStoreAt(kGoldTab);
+  UIBigShop::OpenAt(StoreTab::kGold);
 }
 
 void UICoinAndDiamond::OnAddMoney(Sender, Event) {
-  OpenStoreAt(kDiamondTab);
+  UIBigShop::OpenAt(StoreTab::kDiamonds);
 }
 
 void UICoinAndDiamond::OnAddRune(Sender, Event) {
-  OpenStoreAt(kRuneTab);
+  UIBigShop::OpenAt(StoreTab::kRunes);
 }
 
 void UICoinAndDiamond::OnAddFish(Sender, Event) {
-  OpenStoreAt(kFishTab);
+  UIBigShop::OpenAt(StoreTab::kFishCoins);
 }

@@ -3,6 +3,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 
 void ScreenShellView::ShowTip(const std::string& text) {
   UITextTip::ShowTip(text);
@@ -13,7 +14,7 @@ void ScreenShellView::UpdateUserID() {
 }
 
 void ScreenShellView::UpdateRewardBtnState() {
-  // TODO(UIBigShop): if (auto* shop = UIBigShop::Self()) shop->UpdateRewardBtnState();
+  if (auto* shop = UIBigShop::Self()) shop->UpdateRewardBtnState();
 }
 
 void ScreenShellView::OnChannelLogin() {

@@ -8,6 +8,7 @@
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/UI/Offline/UIOfflineStep3.h"
 #include "Classes/UI/Offline/UIOfflineStep4.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -125,5 +126,5 @@ void ScreenTownView::ShowAdvice(const std::string& portrait) {
 }
 
 void ScreenTownView::RefreshStore() {
-  // TODO(UIBigShop): reload its current tab if it is open.
+  if (UIBigShop* shop = UIBigShop::Self()) shop->Refresh();
 }

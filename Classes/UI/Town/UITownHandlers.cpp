@@ -17,6 +17,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewShop/UIShopLog.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
@@ -31,10 +32,6 @@
 
 namespace {
 
-constexpr int kStoreDiamondsTab = 1;
-constexpr int kStoreGoldTab = 2;
-constexpr int kStorePacksTab = 4;
-
 // The scenery of a floor: a dungeon's is a number from 1, a road's its layer code, negated on the
 // way home. 0 for an unknown floor.
 int SceneryOfFloor(int floorCode) {
@@ -47,11 +44,6 @@ int SceneryOfFloor(int floorCode) {
 
 }  // namespace
 
-void UITown::OpenStore([[maybe_unused]] int tab) {
-  // TODO(UIBigShop): if (!UIBigShop::Self()) RunningScene()->addChild(UIBigShop::createNode(tab,
-  // "UIBigShop.ccbi"));
-}
-
 bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
   const auto stands = [](int id) { return DataManager::Instance().IsBuildingExist(id, 1); };
   if (std::ranges::any_of(buildings, stands)) return true;
@@ -60,15 +52,15 @@ bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
 }
 
 void UITown::OnBigShop(Sender, Event) {
-  OpenStore(kStorePacksTab);
+  UIBigShop::OpenAt(StoreTab::kFeatured);
 }
 
 void UITown::OnAddCoin(Sender, Event) {
-  OpenStore(kStoreGoldTab);
+  UIBigShop::OpenAt(StoreTab::kGold);
 }
 
 void UITown::OnAddMoney(Sender, Event) {
-  OpenStore(kStoreDiamondsTab);
+  UIBigShop::OpenAt(StoreTab::kDiamonds);
 }
 
 void UITown::OnPokedex(Sender, Event) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/TownSkin/Skins.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
@@ -43,7 +44,7 @@ void UITownSkinItem2::UpdateDate() {
 
 void UITownSkinItem2::OnUse(Sender, Event) {
   if (!Skins::IsOwned(tag())) {
-    // TODO(UIBigShop): unless it is open, add createNode(3) to the running scene.
+    UIBigShop::OpenAt(StoreTab::kBundles);
     return;
   }
   if (!Skins::IsInUse(tag())) {

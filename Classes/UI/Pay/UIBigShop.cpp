@@ -1,0 +1,82 @@
+#include "Classes/UI/Pay/UIBigShop.h"
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Pay/UIBigShopItem.h"
+#include "Classes/UI/Pay/UIBigShopMenu.h"
+#include "Classes/UI/Pay/UIPayReward.h"
+#include "Classes/Util/HttpHelper.h"
+#include "engine/widgets/ScrollView.h"
+
+UIBigShop* UIBigShop::createNode(int tab, const std::string& layout) {
+  UIBigShop* shop = createNode(layout);
+  shop->LoadItems(tab);
+  return shop;
+}
+
+engine::Scene* UIBigShop::createScene(int tab, const std::string& layout) {
+  auto* scene = make<engine::Scene>();
+  scene->addChild(createNode(tab, layout));
+  return scene;
+}
+
+void UIBigShop::OpenAt(int tab) {
+  if (UIBigShop* shop = Self()) {
+    shop->LoadItems(tab);
+  } else {
+    RunningScene()->addChild(createNode(tab));
+  }
+}
+
+void UIBigShop::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mReward", mReward);
+  b.Member("mAbout", mAbout);
+  b.Member("mMore", mMore);
+  b.Member("mMenu", mMenu);
+  b.Button("OnBack", &UIBigShop::OnBack);
+  b.Button("OnReward", &UIBigShop::OnReward);
+}
+
+void UIBigShop::Entered() {
+  if (tag() == kNoTag) LoadItems(StoreTab::kFeatured);
+  AddEventListener();
+  // The reply brings the fish coins and the paid orders up to date.
+  HttpHelper::Instance().registerUser("");
+  UpdateRewardBtnState();
+}
+
+void UIBigShop::Leaving() {
+  DataManager::Instance().Save(true);
+}
+
+void UIBigShop::LoadItems(int tab) {
+  setTag(tab);
+  mMenu->DoSelected(tab);
+
+  const std::string tabText = std::to_string(tab);
+  std::vector<Node*> cells;
+  for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
+    if (pack.tabs.find(tabText) == std::string::npos) continue;
+    UIBigShopItem* cell = UIBigShopItem::createNode();
+    cell->Show(pack);
+    cells.push_back(cell);
+  }
+  mContainer->setItems(cells);
+  mMore->setVisible(mContainer->contentSize().width > mContainer->size().width);
+  mAbout->setText(cells.empty() ? "" : caption("store.about" + tabText));
+}
+
+void UIBigShop::Refresh() {
+  const Vec2 offset = mContainer->offset();
+  LoadItems(tag());
+  mContainer->setOffset(mContainer->clampOffset(offset));
+}
+
+void UIBigShop::UpdateRewardBtnState() {
+  mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != -1);
+}
+
+void UIBigShop::OnReward(Sender, Event) {
+  UIPayReward::Open(this);
+}

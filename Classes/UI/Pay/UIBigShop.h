@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+namespace StoreTab {
+enum : int { kDiamonds = 1, kGold, kBundles, kFeatured, kFishCoins, kRunes };
+// The tab of each menu button, from mBtn0 on.
+inline constexpr std::array<int, 6> kOfButton{kFeatured, kGold,      kDiamonds,
+                                              kBundles,  kFishCoins, kRunes};
+}  // namespace StoreTab
+
+// The premium store. Its tag is the tab on show. It also runs the orders that are paid in money:
+// place ("payStep1"), pay ("payStep2"), confirm ("payStep3"), grant ("AndroidPayMsg").
+class UIBigShop final : public Dialog<UIBigShop> {
+  SCREEN(UIBigShop)
+ public:
+  using Screen::createNode;
+  using Screen::createScene;
+  static UIBigShop* createNode(int tab, const std::string& layout = UsualLayout());
+  static engine::Scene* createScene(int tab, const std::string& layout = UsualLayout());
+  // Opens the store on a StoreTab, or turns the open store to it.
+  static void OpenAt(int tab);
+
+  void LoadItems(int tab);
+  // Shows the tab's packs anew without scrolling.
+  void Refresh();
+  void UpdateRewardBtnState();
+
+  // Asks how the pack is to be paid.
+  void SlePay(int packId, bool unused);
+  // Makes the pack the current order, not yet placed.
+  static void StartOrder(int packId);
+  // Places the current order.
+  void PrePay(int payType);
+  void PaySuccess();
+  void PayFail();
+
+  void OnBack(Sender, Event) { Close(); }
+  void OnReward(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void Leaving() override;
+
+  void AddEventListener();
+  void OnOrderPlaced(const EventData& event);
+  void OnPaid(const EventData& event);
+  void OnOrderConfirmed(const EventData& event);
+
+  ScrollView* mContainer = nullptr;
+  Button* mReward = nullptr;
+  Label* mAbout = nullptr;
+  Node* mMore = nullptr;
+  class UIBigShopMenu* mMenu = nullptr;
+};

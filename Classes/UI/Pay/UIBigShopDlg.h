@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Classes/UI/Common/Screen.h"
+
+// Shows what a pack holds, and starts its purchase. Its tag is the pack's id.
+class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
+  SCREEN(UIBigShopDlg)
+ public:
+  void OnYes(Sender, Event);
+  void OnNo(Sender, Event) { Close(); }
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+
+  Sprite* mBg = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "Classes/UI/Pay/UIBigShopMenu.h"
+
+void UIBigShopMenu::Bind(Binder& b) {
+  b.Members("mBtn", mBtn);
+  for (std::size_t i = 0; i < mBtn.size(); ++i) {
+    b.Button("OnBtn" + std::to_string(i), [tab = StoreTab::kOfButton[i]](Sender, Event) {
+      if (UIBigShop* shop = UIBigShop::Self()) shop->LoadItems(tab);
+    });
+  }
+}
+
+void UIBigShopMenu::DoSelected(int tab) {
+  for (std::size_t i = 0; i < mBtn.size(); ++i) {
+    mBtn[i]->setHighlighted(StoreTab::kOfButton[i] == tab);
+  }
+}

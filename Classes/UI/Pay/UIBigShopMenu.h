@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Classes/UI/Pay/UIBigShop.h"
+
+// The store's column of tabs.
+class UIBigShopMenu final : public Screen<UIBigShopMenu> {
+  SCREEN(UIBigShopMenu)
+ public:
+  void DoSelected(int tab);
+
+ private:
+  void Bind(Binder& b) override;
+
+  std::array<Button*, StoreTab::kOfButton.size()> mBtn{};
+};

@@ -1,0 +1,33 @@
+#include "Classes/UI/Pay/UIDiamondShop.h"
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Pay/UIDiamondShopItem.h"
+#include "engine/widgets/ScrollView.h"
+
+void UIDiamondShop::Bind(Binder& b) {
+  b.Member("mContainer", mContainer);
+  b.Member("mDiamond", mDiamond);
+  b.Button("OnBack", &UIDiamondShop::OnBack);
+}
+
+void UIDiamondShop::Leaving() {
+  DataManager::Instance().Save(true);
+}
+
+void UIDiamondShop::LoadItems() {
+  ShowBalance();
+  std::vector<Node*> cells;
+  for (const auto& [id, pack] : tokenbuyConfigMgr::Instance()) {
+    UIDiamondShopItem* cell = UIDiamondShopItem::createNode();
+    cell->setTag(id - 1);
+    cell->UpdateInfo(&pack);
+    cells.push_back(cell);
+  }
+  mContainer->setItems(cells);
+}
+
+void UIDiamondShop::ShowBalance() {
+  UpdateMoney(mDiamond);
+}

@@ -1,0 +1,18 @@
+#include "Classes/UI/Pay/UIPayWaiting.h"
+
+#include "Classes/UI/Pay/UIBigShop.h"
+
+void UIPayWaiting::Bind(Binder& b) {
+  b.Member("mText", mText);
+  b.Callback("OnTimeout", &UIPayWaiting::OnTimeout);
+}
+
+void UIPayWaiting::UpdateInfo(int phase) {
+  if (phase == kPlacing) mText->setText("订单处理中，请保持网络链接！");
+  if (phase == kPaying) mText->setText("订单支付中，请保持网络链接！");
+}
+
+void UIPayWaiting::OnTimeout() {
+  Close();
+  if (UIBigShop* shop = UIBigShop::Self()) shop->PayFail();
+}

@@ -1,0 +1,60 @@
+#include "Classes/UI/Pay/UIRedeemCode.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Pay/StoreTerms.h"
+#include "Classes/Util/HttpHelper.h"
+#include "engine/widgets/EditBox.h"
+
+namespace {
+
+constexpr std::size_t kCodeBytes = 8;
+
+void LightSendButton(Button* send, bool lit) {
+  UpdateFrame(send, lit ? "UI_dhm_dh_1.png" : "UI_dhm_dh_3.png");
+}
+
+}  // namespace
+
+bool CheckCodeLength(const EditBox* box, std::string& code, Button* send) {
+  if (box) code = box->text();
+  const bool complete = code.size() == kCodeBytes;
+  LightSendButton(send, complete);
+  return complete;
+}
+
+void UIRedeemCode::Bind(Binder& b) {
+  b.Member("mCode", mCode);
+  b.Member("mSend", mSend);
+  b.Button("OnReward", &UIRedeemCode::OnReward);
+  b.Button("OnClose", &UIRedeemCode::OnClose);
+}
+
+void UIRedeemCode::Entered() {
+  mCode->onBegan = mCode->onChanged =
+      mCode->onEnded = [this](EditBox& box) { CheckCodeLength(&box, code_, mSend); };
+  mCode->beginEditing();
+  listen("MyMsg3", [this](const EventData&) {
+    sending_ = false;
+    LightSendButton(mSend, true);
+  });
+}
+
+void UIRedeemCode::Leaving() {
+  DataManager::Instance().Save(true);
+}
+
+void UIRedeemCode::OnReward(Sender, Event) {
+  if (!CheckCodeLength(nullptr, code_, nullptr)) {
+    return UITextTip::ShowTip(StoreText::kWrongCodeLength);
+  }
+  if (sending_) return;
+  HttpHelper& http = HttpHelper::Instance();
+  sending_ = http.RedeemCode(http.userID, code_.c_str()) == 1;
+  if (sending_) {
+    LightSendButton(mSend, false);
+  } else {
+    UITextTip::ShowTip(StoreText::kNoNetwork);
+  }
+}
