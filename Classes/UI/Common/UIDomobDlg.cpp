@@ -4,6 +4,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
 void UIDomobDlg::AskRepair() {
   if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
@@ -26,8 +27,7 @@ void UIDomobDlg::Entered() {
 
 void UIDomobDlg::OnYes(Sender, Event) {
   if (tag() == kInvite) {
-    // TODO(UIPokekdexPage0): if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr,
-    // Event::Code);
+    if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
   } else if (auto* row = UIArchiveItem::Self()) {
     row->OnRepair(nullptr, Event::Code);
   } else if (auto* login = Login::Self()) {

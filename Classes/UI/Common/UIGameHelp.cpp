@@ -3,6 +3,7 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 
 namespace {
 
@@ -10,8 +11,7 @@ constexpr float kHelpPadding = 48.f;
 constexpr float kHelpMargin = 8.f;
 
 const spheroConfig* SelectedSpecialHero() {
-  // TODO(UIPokekdexPage0Item): const Node* cell = UIPokekdexPage0Item::Self();
-  const Node* cell = nullptr;
+  const Node* cell = UIPokekdexPage0Item::Self();
   return cell ? spheroConfigMgr::Instance().Find(cell->tag()) : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Classes/Config/NpcTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/Util/Format.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
 
 std::string NpcBonusLines(int npc, int level) {
   std::string lines;
@@ -57,6 +58,5 @@ void UINpcEffect::OnFold(Sender, Event) {
 }
 
 void UINpcEffect::OnNpcPoke(Sender, Event) {
-  // TODO(UIPokekdexPage3_2): unless it is open, createNode(), LoadItems(tag(), true), and add it to
-  // the running scene.
+  if (!UIPokekdexPage3_2::Self()) UIPokekdexPage3_2::Open()->LoadItems(tag(), true);
 }

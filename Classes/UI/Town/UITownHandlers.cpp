@@ -29,6 +29,7 @@
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
+#include "Classes/UI/Pokedex/UIPokekdex.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void UITown::OnAddMoney(Sender, Event) {
 }
 
 void UITown::OnPokedex(Sender, Event) {
-  // TODO(UIPokekdex): if (!UIPokekdex::Self()) UIPokekdex::Open();
+  if (!UIPokekdex::Self()) UIPokekdex::Open();
 }
 
 void UITown::OnGashapon(Sender, Event) {

@@ -1,0 +1,136 @@
+#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
+
+#include "Classes/Battle/Drops.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UIDomobDlg.h"
+#include "Classes/UI/Common/UISKillInfo.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
+#include "Classes/Util/Format.h"
+#include "Classes/Util/UserData.h"
+#include "engine/widgets/ScrollView.h"
+
+namespace {
+
+constexpr float kSpecialHeroScale = 0.35f;
+
+bool IsRecruitCandidate(int specialId) {
+  const auto& candidates = DataManager::Instance().recruitCandidates;
+  return std::ranges::count(candidates, -specialId, &peopleInfo::nameId) > 0;
+}
+
+}  // namespace
+
+bool UIPokekdexPage0::IsInvitable(int id) {
+  return spheroConfigMgr::Instance().Get(id).exchangeable == 1 &&
+         !EntityManager::Instance().IsSpHeroExist(id);
+}
+
+void UIPokekdexPage0::Bind(Binder& b) {
+  b.Member("mCount", mCount);
+  b.Member("mContainer", mContainer);
+  b.Member("mDetails", mDetails);
+  b.Member("mPrompt", mPrompt);
+  b.Member("mName", mName);
+  b.Members("mStar", mStar);
+  b.Member("mAniContainer", mAniContainer);
+  b.Member("mInfo", mInfo);
+  b.Members("mTainFu", mTainFu);
+  b.Member("mCardCost", mCardCost);
+  b.Button("OnTianFu0", &UIPokekdexPage0::OnTianFu0);
+  b.Button("OnTianFu1", &UIPokekdexPage0::OnTianFu1);
+  b.Button("OnTianFu2", &UIPokekdexPage0::OnTianFu2);
+  b.Button("OnConvert", &UIPokekdexPage0::OnConvert);
+}
+
+void UIPokekdexPage0::Entered() {
+  s_lastIndex = kNobody;
+  Load();
+}
+
+void UIPokekdexPage0::Load() {
+  cells_.clear();
+  for (const auto& [id, hero] : spheroConfigMgr::Instance()) {
+    cells_.emplace_back(UIPokekdexPage0Item::createNode())->Show(hero);
+  }
+  mContainer->setItems({cells_.begin(), cells_.end()}, UIPokekdexPage0Item::kColumns, {});
+  ShowOwned();
+}
+
+void UIPokekdexPage0::ShowOwned() {
+  int owned = 0;
+  for (UIPokekdexPage0Item* cell : cells_) {
+    cell->UpdateDuiHuanTip(cell->tag());
+    if (EntityManager::Instance().IsSpHeroExist(cell->tag())) ++owned;
+  }
+  UpdateLable(mCount, owned, static_cast<int>(cells_.size()));
+}
+
+void UIPokekdexPage0::DoSelect(int id) {
+  s_lastIndex = id;
+  const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
+  mPrompt->setVisible(false);
+  mDetails->setVisible(true);
+  mName->setText(hero.name);
+  for (int i = 0; i < std::ssize(mStar); ++i) mStar[i]->setVisible(i < hero.quality);
+  mAniContainer->removeAllChildren();
+  MyArmature::create(nullptr, mAniContainer, 0, 0, {}, Helper::Format("sphero%.2d", id),
+                     kSpecialHeroScale, "stand", true);
+  UpdateFrame(mInfo, Helper::Format("sphero_info_%d.png", id));
+  for (std::size_t i = 0; i < mTainFu.size(); ++i) {
+    UpdateFrame(mTainFu[i], Helper::Format("%d.png", hero.Gifts()[i]));
+  }
+  UpdateCardNum(id, false);
+}
+
+bool UIPokekdexPage0::UpdateCardNum(int id, bool spend) {
+  Node* offer = mCardCost->parent();
+  offer->setVisible(IsInvitable(id));
+  if (!offer->isVisible()) return false;
+
+  DataManager& data = DataManager::Instance();
+  const int cost = spheroConfigMgr::Instance().Get(id).exchangeCost;
+  UpdateLable(mCardCost, data.GetHeroCard(), cost);
+  if (!data.IsEnoughHeroCard(cost)) return false;
+  if (spend) {
+    offer->setVisible(false);
+    data.AddHeroCard(cost, /*gain=*/false);
+    UserData::Save();
+  }
+  return true;
+}
+
+void UIPokekdexPage0::OnConvert(Sender sender, Event) {
+  const int id = s_lastIndex;
+  if (!UpdateCardNum(id, false)) {
+    if (IsInvitable(id)) UITextTip::ShowTip(caption("book.too-few-cards"));
+    return;
+  }
+  if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople()) {
+    return UITextTip::ShowTip(TextCode::HeroLimit);
+  }
+  if (IsRecruitCandidate(id)) return UITextTip::ShowTip(TextCode::AlreadyCandidate);
+
+  if (sender) {
+    const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
+    const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
+    return UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name));
+  }
+  UpdateCardNum(id, true);
+  Helper::newDropFun({RewardKind::SpecialHero, id, 1});
+  ShowOwned();
+}
+
+void UIPokekdexPage0::ExplainTalent(std::size_t slot) {
+  const spheroConfig* hero = spheroConfigMgr::Instance().Find(s_lastIndex);
+  if (!hero) return;
+  const giftConfig& talent = giftConfigMgr::Instance().Get(hero->Gifts()[slot]);
+  UISKillInfo::ShowInfo(RunningScene(), talent.name, talent.desc);
+}

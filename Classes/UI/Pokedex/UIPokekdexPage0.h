@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+
+class UIPokekdexPage0Item;
+
+// The book's page of special adventurers, some of whom come to town for invitations.
+class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
+  SCREEN(UIPokekdexPage0)
+ public:
+  static constexpr int kNobody = -1;
+  // The adventurer on show.
+  static inline int s_lastIndex = kNobody;
+
+  // The adventurer answers invitations and is not in town yet.
+  static bool IsInvitable(int id);
+
+  void Load();
+  void DoSelect(int id);
+  // Shows the price of inviting the adventurer, and tells whether it can be paid; `spend` pays it.
+  bool UpdateCardNum(int id, bool spend);
+
+  void OnTianFu0(Sender, Event) { ExplainTalent(0); }
+  void OnTianFu1(Sender, Event) { ExplainTalent(1); }
+  void OnTianFu2(Sender, Event) { ExplainTalent(2); }
+  // With a sender it asks first.
+  void OnConvert(Sender, Event);
+
+ private:
+  void Bind(Binder& b) override;
+  void Entered() override;
+  void ShowOwned();
+  void ExplainTalent(std::size_t slot);
+
+  Label* mCount = nullptr;
+  ScrollView* mContainer = nullptr;
+  Node* mDetails = nullptr;
+  Node* mPrompt = nullptr;
+  Label* mName = nullptr;
+  std::array<Sprite*, 5> mStar{};
+  Node* mAniContainer = nullptr;
+  Sprite* mInfo = nullptr;
+  std::array<Button*, 3> mTainFu{};
+  Label* mCardCost = nullptr;
+  std::vector<UIPokekdexPage0Item*> cells_;
+};

@@ -1,0 +1,68 @@
+#include "Classes/UI/Pokedex/UIPokekdexPage2.h"
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
+#include "engine/widgets/ScrollView.h"
+
+void UIPokekdexPage2::Bind(Binder& b) {
+  b.Member("mCount", mCount);
+  b.Member("mContainer", mContainer);
+  b.Member("mDetails", mDetails);
+  b.Member("mPrompt", mPrompt);
+  b.Member("mName", mName);
+  b.Member("mAniContainer", mAniContainer);
+  b.Member("mIntro", mIntro);
+  b.Member("mText0", mText0);
+  b.Member("mText1", mText1);
+}
+
+void UIPokekdexPage2::Entered() {
+  for (const auto& [id, monster] : monsterConfigMgr::Instance()) {
+    if (monster.bookId != 0 && !IsExist(monster.bookId)) {
+      entries_.emplace(monster.bookOrder, monster.bookId);
+    }
+  }
+  Load();
+}
+
+bool UIPokekdexPage2::IsExist(int bookId) const {
+  return std::ranges::any_of(entries_, [&](const auto& entry) { return entry.second == bookId; });
+}
+
+void UIPokekdexPage2::Load() {
+  std::vector<Node*> cells;
+  for (const auto& [order, bookId] : entries_) {
+    UIPokekdexPage2Item* cell = UIPokekdexPage2Item::createNode();
+    cell->Show(bookId);
+    cells.push_back(cell);
+  }
+  mContainer->setItems(cells, UIPokekdexPage2Item::kColumns, {});
+  UpdateLable(mCount, static_cast<int>(DataManager::Instance().monstersMet.size()),
+              static_cast<int>(cells.size()));
+}
+
+void UIPokekdexPage2::DoSelect(int bookId) {
+  mPrompt->setVisible(false);
+  mDetails->setVisible(true);
+  mAniContainer->removeAllChildren();
+  if (bookId < 1) {
+    for (Label* label : {mName, mIntro, mText0, mText1}) label->setText("???");
+    return;
+  }
+
+  const monstermenuConfig& entry = monstermenuConfigMgr::Instance().Get(bookId);
+  mName->setText(entry.name);
+  mIntro->setText(entry.desc);
+  mText0->setText(entry.habitat);
+  mText1->setText(entry.attackStyle);
+
+  constexpr float kTallest = 350.f;
+  const std::string model = std::to_string(monsterConfigMgr::Instance().Get(bookId).modelId);
+  Node* figure = MyArmature::create(nullptr, mAniContainer, 0, 0, {}, model, 1.f, "stand", true);
+  const Rect box = figure->boundingBox();
+  const float height = box.top() - box.bottom();
+  if (height > kTallest) figure->setScale(kTallest / height);
+}

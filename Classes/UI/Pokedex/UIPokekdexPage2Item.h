@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Classes/UI/Pokedex/BookCell.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage2.h"
+
+// A monster in the book. Once it has been met, its tag is its book id.
+class UIPokekdexPage2Item final : public BookCell<UIPokekdexPage2Item, UIPokekdexPage2> {
+  SCREEN(UIPokekdexPage2Item)
+ public:
+  void Show(int bookId);
+
+ private:
+  void Bind(Binder& b) override;
+
+  Sprite* mBorder = nullptr;
+};

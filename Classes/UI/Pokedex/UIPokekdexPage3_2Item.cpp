@@ -1,0 +1,70 @@
+#include "Classes/UI/Pokedex/UIPokekdexPage3_2Item.h"
+
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
+
+namespace {
+
+constexpr int kUnlockedByLevel = 1;
+constexpr float kStoryMargin = 12.f;
+
+storyConfig StoryRow(int npc, int rowId) {
+  for (const auto& [key, story] : storyConfigMgr::Instance().Get(npc)) {
+    if (story.id == rowId) return story;
+  }
+  return {};
+}
+
+bool WasRead(int npc, int rowId) {
+  const auto& flags = DataManager::Instance().npcStoryFlags;
+  return flags.contains(npc) && flags.at(npc).contains(rowId) && flags.at(npc).at(rowId) != 0;
+}
+
+}  // namespace
+
+int UIPokekdexPage3_2Item::LevelOf(int npc) {
+  const auto& levels = DataManager::Instance().npcLevels;
+  return levels.contains(npc) ? levels.at(npc).level : 0;
+}
+
+void UIPokekdexPage3_2Item::Bind(Binder& b) {
+  b.Member("mClick", mClick);
+  b.Member("mPic", mPic);
+  b.Member("mName", mName);
+  b.Member("mNeed", mNeed);
+  b.Member("mTip", mTip);
+  b.Member("mText", mText);
+  b.Button("OnClick", &UIPokekdexPage3_2Item::OnClick);
+}
+
+void UIPokekdexPage3_2Item::UpdateInfo(int npc, int storyRowId) {
+  npc_ = npc;
+  setTag(storyRowId);
+  const storyConfig row = StoryRow(npc, storyRowId);
+  const npcstoryConfig& story = npcstoryConfigMgr::Instance().Get(row.storyId);
+  const bool unlocked = row.unlockKind == kUnlockedByLevel && LevelOf(npc) >= row.needLevel;
+  UpdateFrame(mPic, unlocked ? "ui_tj_jqk1.png" : "ui_tj_jqk2.png");
+  mClick->setEnabled(unlocked);
+  mTip->setVisible(unlocked && !WasRead(npc, storyRowId));
+  mName->setText(story.title);
+  UpdateLable(mNeed, "Lv.%d", row.needLevel);
+  story_ = story.text;
+}
+
+void UIPokekdexPage3_2Item::ShowStory(bool shown) {
+  mText->setVisible(shown);
+  mText->setText(shown ? story_ : "");
+  const float storyHeight = shown ? mText->size().height + 2 * kStoryMargin : 0.f;
+  // The heading's group also holds the story, which hangs below it.
+  mClick->parent()->setY(storyHeight);
+  setSize({size().width, mClick->size().height + storyHeight});
+}
+
+void UIPokekdexPage3_2Item::OnClick(Sender, Event) {
+  ShowStory(!mText->isVisible());
+  if (UIPokekdexPage3_2* page = UIPokekdexPage3_2::Self()) page->DoMove(this);
+  DataManager::Instance().npcStoryFlags[npc_][tag()] = 1;
+  mTip->setVisible(false);
+}
