@@ -194,6 +194,7 @@ class HttpHelper {
   void OnCoinsWritten(const Event& event);
   void EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result);
   void ResendUnsentCoins();
+  void SettleUnansweredWrite(int balance);
 
   Visit CurrentVisit() const;
   void Deliver(Goods goods, int id, const Visit& visit);

@@ -18,6 +18,10 @@ constexpr int kFailed = -1;
 // Coins that the player has earned and the server has not been sent. They outlast the run.
 constexpr std::string_view kUnsentCoins = "unsentFishCoins";
 
+// The write whose answer has not arrived, as JSON: the balance that it sets, and the coins that it
+// credits or the pack that it pays for. The next balance read tells whether it was applied.
+constexpr std::string_view kUnansweredWrite = "unansweredCoinWrite";
+
 void AddUnsentCoins(int amount) {
   Settings& settings = Settings::instance();
   settings.setInt(kUnsentCoins, settings.getInt(kUnsentCoins) + amount);
@@ -67,6 +71,7 @@ void HttpHelper::OnCoinsRead(const Event& event) {
 
   const std::optional<int> balance = ServerReply(event).IntState(PlayerState::kFishCoins);
   if (balance) {
+    SettleUnansweredWrite(*balance);
     UpdateFishCoin(StoreLocalCopy(*balance), change.amount, change.add, change.resultEvent);
   } else {
     EndCoinChange(change.resultEvent, kFailed);
@@ -76,13 +81,33 @@ void HttpHelper::OnCoinsRead(const Event& event) {
 void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent) {
   if (amount == 0) return EndCoinChange(resultEvent, std::nullopt);
   if (!add && balance < amount) return EndCoinChange(resultEvent, kFailed);
+  const int newBalance = balance + (add ? amount : -amount);
+  Json write = Json::Object();
+  write.Set("user", userID).Set("balance", newBalance);
   if (add) {
-    // The server may apply a write whose reply is lost, so a credit is never sent twice.
     AddUnsentCoins(-amount);
-    Settings::instance().flush();
+    write.Set("credit", amount);
+  } else if (NamesPack(resultEvent)) {
+    write.Set("pack", std::atoi(resultEvent.c_str())).Set("slot", mCoinChanges.front().visit.slot);
   }
-  UpdateState(PlayerState::kFishCoins, std::int64_t{balance} + (add ? amount : -amount),
-              "step2Msg");
+  Settings::instance().setString(kUnansweredWrite, write.Text());
+  Settings::instance().flush();
+  UpdateState(PlayerState::kFishCoins, newBalance, "step2Msg");
+}
+
+void HttpHelper::SettleUnansweredWrite(int balance) {
+  const Json write = Json::Parse(Settings::instance().getString(kUnansweredWrite));
+  Settings::instance().remove(kUnansweredWrite);
+  if (write.IsNull() || write["user"].AsInt() != userID) return;
+
+  const bool applied = write["balance"].AsInt() == balance;
+  if (applied && write.Has("pack")) {
+    Keep(Goods::Pack, write["pack"].AsInt(), write["slot"].AsInt());
+    if (mEntered == CurrentVisit()) GrantKeptGoods();
+  } else if (!applied && write.Has("credit")) {
+    AddUnsentCoins(write["credit"].AsInt());
+    QueueCoinChange({write["credit"].AsInt(), true, kNoEvent, CurrentVisit()});
+  }
 }
 
 void HttpHelper::OnCoinsWritten(const Event& event) {
@@ -91,6 +116,7 @@ void HttpHelper::OnCoinsWritten(const Event& event) {
   const std::optional<int> balance = ServerReply(event).Int("stateData");
   if (!balance) return EndCoinChange(change.resultEvent, kFailed);
 
+  Settings::instance().remove(kUnansweredWrite);
   StoreLocalCopy(*balance);
   if (NamesPack(change.resultEvent)) {
     Deliver(Goods::Pack, std::atoi(change.resultEvent.c_str()), change.visit);

@@ -1,0 +1,43 @@
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Pokedex/UIPokekdex.h"
+#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Util/UserData.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+class CollectionBook : public UiTest {
+ protected:
+  void SetUp() override {
+    Start();
+    UIPokekdex::Open();
+  }
+};
+
+TEST_F(CollectionBook, InvitationsBringASpecialAdventurer) {
+  data.recruitCandidates.clear();
+  UserData::SetIntValue(SlotKey::kExtraAdventurers, 10);
+  data.heroCards = 359;
+  Play("tap UIPokekdexPage0Item.OnInfo 2\nexpect-text 359/360\ntap UIPokekdexPage0.OnConvert");
+  Play("expect-no UIDomobDlg");
+  data.heroCards = 360;
+  Play("tap UIPokekdexPage0.OnConvert\ntap UIDomobDlg.OnYes\nexpect-text 1/33");
+  EXPECT_EQ(data.heroCards, 0);
+  EXPECT_TRUE(EntityManager::Instance().IsSpHeroExist(2));
+}
+
+TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
+  data.monstersMet = {1001};
+  Play("tap UIPokekdex.OnBtn2\nexpect-text 1/42\ntap UIPokekdexPage2Item.OnInfo 1");
+  Play("expect-text Slime\ntap UIPokekdexPage2Item.OnInfo 2\nexpect-no-text Slime");
+
+  data.npcLevels[Npc::kWeaponShop].level = 5;
+  Play("tap UIPokekdex.OnBtn3\ntap UIPokekdexPage3_2.OnRight\ntap UIPokekdexPage3_2Item.OnClick 1");
+  Play("expect-text an anvil");
+  EXPECT_EQ(data.npcStoryFlags[Npc::kWeaponShop][1], 1);
+
+  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text 2/37");
+}
+
+}  // namespace

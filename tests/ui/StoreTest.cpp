@@ -1,0 +1,133 @@
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/net/HttpClient.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using engine::HttpClient, engine::HttpRequest, engine::HttpResponse;
+
+class Store : public UiTest {
+ protected:
+  enum class Lost { Request, Reply };
+
+  void SetUp() override { Play("wait 1"); }
+  void TearDown() override {
+    HttpClient::instance().setInterceptor(nullptr);
+    UiTest::TearDown();
+  }
+
+  // Fails the next request of the event, before or after the server has acted on it.
+  void Lose(Lost part, const std::string& event) {
+    lost_ = false;
+    HttpClient::instance().setInterceptor([=, this](const HttpRequest& request) {
+      if (request.tag != event || std::exchange(lost_, true)) return std::optional<HttpResponse>();
+      if (part == Lost::Reply) HttpClient::instance().post(request, [](const HttpResponse&) {});
+      return std::optional(HttpResponse{.tag = event, .succeeded = false, .body = {}});
+    });
+  }
+
+  void Buy(int tab, int place) {
+    UIBigShop::OpenAt(tab);
+    Play("tap UIBigShopItem.OnBuy " + std::to_string(place) + "\ntap UIBigShopDlg.OnYes");
+  }
+  void PayForSixtyCoins() {
+    Buy(StoreTab::kFishCoins, 2);
+    Play("tap UIPayStart.OnPay1");
+  }
+  void Reopen() {
+    UIBigShop::CloseIfOpen();
+    UIBigShop::OpenAt(StoreTab::kFishCoins);
+    Play("wait 1");
+  }
+  void ExpectSixtyCoinsAndNothingOwed() {
+    Play("wait 2");
+    Reopen();
+    EXPECT_EQ(data.GetFishCoin(), 60);
+    EXPECT_EQ(HttpHelper::Instance().ExecuteQueryMap(false), -1);
+  }
+
+ private:
+  bool lost_ = false;
+};
+
+constexpr const char* kClaim = "tap UIBigShop.OnReward\ntap UIPayReward.OnReward";
+
+TEST_F(Store, CoinsArriveThoughTheStoreClosesAndThenBuyPacks) {
+  PayForSixtyCoins();
+  Play("until-no UIPayWaiting");
+  UIBigShop::CloseIfOpen();
+  ExpectSixtyCoinsAndNothingOwed();
+
+  const int diamonds = data.diamonds;
+  Buy(StoreTab::kDiamonds, 1);
+  Play("wait 1");
+  Buy(StoreTab::kDiamonds, 1);
+  Play("wait 1");
+  Buy(StoreTab::kDiamonds, 2);
+  Play("expect-text Lack of token");
+  EXPECT_EQ(data.diamonds, diamonds + 480 + 240);
+  EXPECT_EQ(data.GetFishCoin(), 36);
+}
+
+TEST_F(Store, GoldIsSoldOnlyWhileItFitsTheVault) {
+  data.diamonds = 100;
+  data.gold = data.MaxCoin() - 49'999;
+  Buy(StoreTab::kGold, 1);
+  EXPECT_EQ(data.diamonds, 100);
+  --data.gold;
+  Buy(StoreTab::kGold, 1);
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(data.gold, data.MaxCoin());
+}
+
+TEST_F(Store, AnOrderIsClaimedOnceWhereverItsRoadBroke) {
+  const std::pair<Lost, const char*> breaks[] = {
+      {Lost::Reply, "payStep1"}, {Lost::Request, "payStep3"}, {Lost::Reply, "payStep3"}};
+  for (const auto& [part, event] : breaks) {
+    SCOPED_TRACE(event);
+    Start();
+    Play("wait 1");
+    Lose(part, event);
+    PayForSixtyCoins();
+    Play("until-no UIPayWaiting\nwait 1");
+    EXPECT_EQ(data.GetFishCoin(), 0);
+    HttpHelper::Instance().orderMap.clear();  // As after a restart.
+    Reopen();
+    Play(kClaim);
+    ExpectSixtyCoinsAndNothingOwed();
+  }
+}
+
+TEST_F(Store, AReplyThatComesAfterTheTimeoutLeavesTheOrderClaimable) {
+  PayForSixtyCoins();
+  engine::Events::instance().removeAll("payStep3");
+  Play("wait 5\nexpect UIPayWaiting\nuntil-no UIPayWaiting");
+  Reopen();
+  Play(kClaim);
+  ExpectSixtyCoinsAndNothingOwed();
+}
+
+TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
+  for (const Lost part : {Lost::Request, Lost::Reply}) {
+    Start();
+    Play("wait 1");
+    Lose(part, "step2Msg");
+    PayForSixtyCoins();
+    Play("until-no UIPayWaiting");
+    ExpectSixtyCoinsAndNothingOwed();
+
+    Lose(part, "step2Msg");
+    Buy(StoreTab::kDiamonds, 1);
+    Play("wait 0.3\nexpect-text network");
+    Reopen();
+    Reopen();
+    const int bought = part == Lost::Reply ? 1 : 0;
+    EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(10001), 0), bought);
+    EXPECT_EQ(data.GetFishCoin(), 60 - 12 * bought);
+  }
+}
+
+}  // namespace
