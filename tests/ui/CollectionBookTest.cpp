@@ -1,8 +1,6 @@
-#include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/Util/NpcBufferHelper.h"
-#include "Classes/Util/UserData.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -17,7 +15,7 @@ class CollectionBook : public UiTest {
 
 TEST_F(CollectionBook, InvitationsBringASpecialAdventurer) {
   data.recruitCandidates.clear();
-  UserData::SetIntValue(SlotKey::kExtraAdventurers, 10);
+  data.buildings[1].level += 5;
   data.heroCards = 359;
   Play("tap UIPokekdexPage0Item.OnInfo 2\nexpect-text 359/360\ntap UIPokekdexPage0.OnConvert");
   Play("expect-no UIDomobDlg");

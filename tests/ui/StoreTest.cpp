@@ -102,8 +102,10 @@ TEST_F(Store, AnOrderIsClaimedOnceWhereverItsRoadBroke) {
 }
 
 TEST_F(Store, AReplyThatComesAfterTheTimeoutLeavesTheOrderClaimable) {
-  PayForSixtyCoins();
+  Reopen();
+  // The store does not get to hear the confirmation.
   engine::Events::instance().removeAll("payStep3");
+  PayForSixtyCoins();
   Play("wait 5\nexpect UIPayWaiting\nuntil-no UIPayWaiting");
   Reopen();
   Play(kClaim);
