@@ -195,6 +195,18 @@ TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
   EXPECT_EQ(hero.battlePosition, 4);
 }
 
+TEST_F(CombatTest, EncouragementRaisesTheLifeOfEveryoneButItsHolder) {
+  constexpr int kEncouragement = 131;
+  Hero& holder = Join(0, 1, 30);
+  Hero& companion = Join(8, 1, 30);
+  const int plain = holder.attr.maxHp;
+  holder.skills[kEncouragement] = 3;
+  Battle& battle = Start(kForestRoad);
+  FightUntil(battle, [&] { return companion.attr.maxHp != plain; });
+  EXPECT_EQ(holder.attr.maxHp, plain);
+  EXPECT_EQ(companion.attr.maxHp, plain * 103 / 100);
+}
+
 TEST_F(CombatTest, SkillsWithoutWeightFallBackOnTheFirst) {
   Hero& hero = Join(0);
   TeachPlainBlow(hero, 0);

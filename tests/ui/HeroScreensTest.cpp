@@ -1,3 +1,5 @@
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
@@ -7,12 +9,15 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
+#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -100,6 +105,22 @@ TEST_F(HeroScreens, ThePaidSearchGrantsItsCardsAtOnceEvenAfterASpecialFind) {
   EXPECT_GE(data.heroCards, 1);
   ASSERT_THAT(data.recruitCandidates, SizeIs(3));
   EXPECT_LT(data.recruitCandidates[0].nameId, 0);
+}
+
+TEST_F(HeroScreens, EverySpecialAdventurerThatCanBeFoundIsShownAndHiredAsItself) {
+  data.townClassRewards[TownClassReward::kAdventurerCap] = 100;
+  engine::Random::rules().setSource([] { return 0.0; });
+  Play("open UIHeroRecruit");
+  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
+    if (row.recruitable == 0 || registry.IsSpHeroExist(id)) continue;
+    data.diamonds = 100;
+    UIHeroRecruit::Self()->OnMoneyRefresh(nullptr, Event::UpInside);
+    UIHeroRecruit::Self()->Cell(0)->OnClick(nullptr, Event::UpInside);
+    UIHeroRecruitSelect::Self()->OnSelect(nullptr, Event::UpInside);
+    EXPECT_TRUE(registry.IsSpHeroExist(id)) << row.name;
+  }
+  data.diamonds = 100;
+  EXPECT_EQ(Recruitment::RefreshForDiamonds(), Recruitment::Search::Done);
 }
 
 TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
@@ -223,6 +244,9 @@ TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
   EXPECT_EQ(hero.quality, 2);
   EXPECT_EQ(hero.reputation, 0);
   EXPECT_EQ(data.worldBag[kBronzeEmblem], 0);
+
+  hero.quality = HeroCare::kTopQuality;
+  Play("tap UIHero.OnUpdate\nexpect-text no higher rank\nexpect-no-text Emblem");
 }
 
 TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
@@ -270,8 +294,22 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 2);
 
+  // The button gives way for a moment, so a double tap does not buy the next level.
+  Play("expect-text Studied\nexpect-no-text 5,850\nwait 1.1\nexpect-text 5,850");
+
   Play("tap UIOccupationSkillInfo.OnDevelop\nskip 1200\nwait 1.1\nexpect-no-text Finish now");
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
+}
+
+TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
+  data.learnedSkills.clear();
+  MainTown::Self()->OpenBuilding(BuildingId::kAbbey, Event::UpInside);
+  Play("wait 0.5\ntap UISceneBuild13.OnStudy\nwait 0.5\nexpect-text Smite");
+  Play("tap UIOccupationSkillInfo.OnSetPirce\nwait 0.5");
+  UISetPrice::Self()->SetPrice(1320, 2640);
+  Play("tap UISetPrice.OnOk\nexpect-text 2640");
+  EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);
+  EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)), 1200);
 }
 
 TEST_F(HeroScreens, EveryClassOfEveryHallHasPicturesAndDescriptions) {

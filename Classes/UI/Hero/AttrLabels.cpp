@@ -2,9 +2,9 @@
 
 #include "Classes/UI/Common/DisplayHelpers.h"
 
-void AttrLabels::Bind(Binder& b, const std::string& suffix) {
-  constexpr std::array kNames{"mAtk", "mMAtk", "mDef", "mMDef", "mHp", "mRecover"};
-  for (std::size_t i = 0; i < kCount; ++i) b.Member(kNames[i] + suffix, labels_[i]);
+void AttrLabels::Bind(Binder& b, const std::string& suffix, const char* recovery) {
+  const std::array names{"mAtk", "mMAtk", "mDef", "mMDef", "mHp", recovery};
+  for (std::size_t i = 0; i < kCount; ++i) b.Member(names[i] + suffix, labels_[i]);
 }
 
 void AttrLabels::Show(const HeroAttr& attr) const {
@@ -12,7 +12,8 @@ void AttrLabels::Show(const HeroAttr& attr) const {
 }
 
 void AttrLabels::ShowChange(const HeroAttr& from, const HeroAttr& to) const {
-  for (std::size_t i = 0; i < kCount; ++i) UpdateAttrLable(labels_[i], to.*kFields[i] - from.*kFields[i]);
+  for (std::size_t i = 0; i < kCount; ++i)
+    UpdateAttrLable(labels_[i], to.*kFields[i] - from.*kFields[i]);
 }
 
 void AttrLabels::Clear() const {

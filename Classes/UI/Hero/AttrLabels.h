@@ -9,11 +9,11 @@ class AttrLabels {
   static constexpr std::size_t kCount = 6;
   // In the order of the labels.
   static constexpr std::array<int HeroAttr::*, kCount> kFields{
-      &HeroAttr::attack, &HeroAttr::magicAttack, &HeroAttr::defence,
-      &HeroAttr::magicDefence, &HeroAttr::maxHp, &HeroAttr::restore};
+      &HeroAttr::attack,       &HeroAttr::magicAttack, &HeroAttr::defence,
+      &HeroAttr::magicDefence, &HeroAttr::maxHp,       &HeroAttr::restore};
 
-  // Binds "mAtk", "mMAtk", "mDef", "mMDef", "mHp" and "mRecover", each with the suffix.
-  void Bind(Binder& b, const std::string& suffix);
+  // Binds "mAtk", "mMAtk", "mDef", "mMDef", "mHp" and the recovery's name, each with the suffix.
+  void Bind(Binder& b, const std::string& suffix, const char* recovery = "mRecover");
 
   void Show(const HeroAttr& attr) const;
   // Each difference with its sign, in green or red.

@@ -2,20 +2,21 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/UIEquInfo.h"
-#include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Common/UISKillInfo.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace HeroDisplay {
 
-std::string QualityFrame(int quality) { return fmt::format("mxz_pz{}.png", quality); }
+std::string QualityFrame(int quality) {
+  return fmt::format("mxz_pz{}.png", quality);
+}
 
-std::string RankRibbon(int quality) { return fmt::format("sx_chenghao{}.png", quality - 1); }
+std::string RankRibbon(int quality) {
+  return fmt::format("sx_chenghao{}.png", quality - 1);
+}
 
 void ShowTalentInfo(Node* parent, int giftId) {
   const giftConfig& row = giftConfigMgr::Instance().Get(giftId);
@@ -26,12 +27,6 @@ void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex) {
   if (!hero) return;
   const auto worn = hero->equipment.find(slotIndex);
   if (worn != hero->equipment.end() && worn->second > 0) UIEquInfo::ShowInfo(parent, worn->second);
-}
-
-void ShowMaterialInfo(Node* parent, int materialId) {
-  if (const materialConfig* row = DataHelper::FindMaterial(materialId)) {
-    UIMaterialnfo::ShowInfo(parent, row->name, row->desc);
-  }
 }
 
 void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture) {

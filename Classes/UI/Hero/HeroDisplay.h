@@ -15,8 +15,6 @@ std::string RankRibbon(int quality);
 void ShowTalentInfo(Node* parent, int giftId);
 // The tooltip of what it wears in a slot, if anything.
 void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex);
-// The tooltip of a material, if there is one of that id.
-void ShowMaterialInfo(Node* parent, int materialId);
 
 // Lays cells of 103 points out five to a row, and fills the view with empty frames after them.
 void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture);

@@ -9,6 +9,7 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/UIHero.h"
@@ -58,8 +59,10 @@ void UIHeroUpdate::ShowSide(Side side, Hero& hero) {
 
 void UIHeroUpdate::ShowNeeds(const Hero& hero) {
   const qualityConfig& step = qualityConfigMgr::Instance().Get(hero.quality);
-  const bool built = DataManager::Instance().IsBuildingExist(BuildingId::kAssociation, step.nextQuality);
-  UpdateLableWithColor(mNeedLevel, std::to_string(step.nextQuality), built ? kGoodColor : kBadColor);
+  const bool built =
+      DataManager::Instance().IsBuildingExist(BuildingId::kAssociation, step.nextQuality);
+  UpdateLableWithColor(mNeedLevel, std::to_string(step.nextQuality),
+                       built ? kGoodColor : kBadColor);
 
   UpdateBar(mBar, static_cast<float>(hero.reputation) / step.reputation);
   UpdateLableWithColor(mBarNum, fmt::format("{}/{}", hero.reputation, step.reputation),
@@ -79,4 +82,6 @@ void UIHeroUpdate::OnUpdate(Sender, Event) {
   UITextTip::ShowTip(refusal.value_or(TextCode::AdvanceDone));
 }
 
-void UIHeroUpdate::OnBtn0(Sender, Event) { HeroDisplay::ShowMaterialInfo(UIHero::Self(), emblemId_); }
+void UIHeroUpdate::OnBtn0(Sender, Event) {
+  if (emblemId_ > 0) Helper::ShowGoodsInfo(UIHero::Self(), emblemId_);
+}

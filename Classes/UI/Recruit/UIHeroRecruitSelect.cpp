@@ -20,7 +20,7 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
   b.Member("mHeroLevel", mHeroLevel);
   b.Member("mHeroName", mHeroName);
   b.Member("mHeroType", mHeroType);
-  attributes_.Bind(b, "");
+  attributes_.Bind(b, "", "mRec");
   b.Members("mStar", mStar);
   b.Members("mGiftSkill", mGiftSkill);
   b.Members("mGiftIcon", mGiftIcon);
@@ -35,7 +35,9 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
   });
 }
 
-void UIHeroRecruitSelect::Leaving() { DataManager::Instance().Save(); }
+void UIHeroRecruitSelect::Leaving() {
+  DataManager::Instance().Save();
+}
 
 void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell) {
   if (!candidate || candidate->IsRecruited()) return;
@@ -50,7 +52,8 @@ void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* c
 
   constexpr float kFigureScale = 0.42f;
   mHeroShow->removeAllChildren();
-  MyArmature::create(nullptr, mHeroShow, 0, 0, {}, candidate->GetAniFileName(), kFigureScale, "stand", true)
+  MyArmature::create(nullptr, mHeroShow, 0, 0, {}, candidate->GetAniFileName(), kFigureScale,
+                     "stand", true)
       ->Dress(candidate->variant);
 }
 

@@ -14,18 +14,28 @@
 
 namespace {
 
-int HallOfTab(int tab) { return HeroClass::GuildHallOf(HeroClass::kBaseClasses[tab]); }
+int HallOfTab(int tab) {
+  return HeroClass::GuildHallOf(HeroClass::kBaseClasses[tab]);
+}
 
-int ClassOfTabs(int tab, int classTab) {
-  const int base = HeroClass::kBaseClasses[tab];
-  return std::array{base, HeroClass::FirstAdvanced(base), HeroClass::SecondAdvanced(base)}[classTab];
+int TabOfHall(int hall) {
+  for (int tab = 0; tab < UIOccupationSkill::kHalls; ++tab) {
+    if (HallOfTab(tab) == hall) return tab;
+  }
+  return 0;
+}
+
+int ClassOfTab(int hall, int classTab) {
+  const int base = HeroClass::kBaseClasses[TabOfHall(hall)];
+  return std::array{base, HeroClass::FirstAdvanced(base),
+                    HeroClass::SecondAdvanced(base)}[classTab];
 }
 
 }  // namespace
 
 UIOccupationSkill* UIOccupationSkill::createNode(const std::string& layout, int tab) {
   UIOccupationSkill* screen = Dialog::createNode(layout);
-  screen->mCurTab = std::clamp(tab, 0, kHalls - 1);
+  screen->mCurBuilding = HallOfTab(std::clamp(tab, 0, kHalls - 1));
   return screen;
 }
 
@@ -49,38 +59,41 @@ void UIOccupationSkill::Bind(Binder& b) {
 
 void UIOccupationSkill::Entered() {
   mPageView->setTurnHandler([this](int page) { pageViewEvent(page); });
-  doSelect(mCurTab);
+  doSelect(TabOfHall(mCurBuilding));
   updateTime();
   schedule("UpdateTime", 1.f, [this] { updateTime(); });
 }
 
-void UIOccupationSkill::Leaving() { DataManager::Instance().Save(); }
+void UIOccupationSkill::Leaving() {
+  DataManager::Instance().Save();
+}
 
 void UIOccupationSkill::doSelect(int tab) {
   for (int i = 0; i < kHalls; ++i) mBtn[i]->setHighlighted(i == tab);
-  if (tab == mCurTab && !mPages.empty()) return;
-  mCurTab = tab;
+  if (HallOfTab(tab) == mCurBuilding && !mPages.empty()) return;
+  mCurBuilding = HallOfTab(tab);
 
   constexpr std::array kFamilies{"zs", "fs", "ms", "dz"};
   UpdateFrame(mKuang, fmt::format("jnkuang1_{}.png", tab + 1));
   for (int i = 0; i < kClassesPerHall; ++i) {
     const std::string stem = fmt::format("zy_{}{}", kFamilies[tab], i + 1);
     UpdateFrame(mOccupation[i], stem + "_2.png", stem + ".png");
-    mOccupation[i]->title().setText(heroConfigMgr::Instance().Get(ClassOfTabs(tab, i)).name);
+    mOccupation[i]->title().setText(
+        heroConfigMgr::Instance().Get(ClassOfTab(mCurBuilding, i)).name);
   }
   createPageView(0);
 }
 
 void UIOccupationSkill::createPageView(int classTab) {
   for (int i = 0; i < kClassesPerHall; ++i) mOccupation[i]->setHighlighted(i == classTab);
-  const int classId = ClassOfTabs(mCurTab, classTab);
+  const int classId = ClassOfTab(mCurBuilding, classTab);
   if (classId == mCurOccupation) return;
   mCurOccupation = classId;
 
   constexpr int kAnyHeroLevel = 999;
   mPages.clear();
   mPageView->removeAllPages();
-  for (int skillId : DataManager::Instance().GetStudySkills(HallOfTab(mCurTab), classId, kAnyHeroLevel)) {
+  for (int skillId : DataManager::Instance().GetStudySkills(mCurBuilding, classId, kAnyHeroLevel)) {
     UIOccupationSkillPage* page = mPages.emplace_back(UIOccupationSkillPage::createNode());
     page->UpdateInfo(skillId, false);
     mPageView->addPage(page);
@@ -114,10 +127,15 @@ void UIOccupationSkill::updateTime() {
 }
 
 void UIOccupationSkill::doStudy() {
-  const UIOccupationSkillPage* page = CurrentPage();
+  UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
   const std::string refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
   if (!refusal.empty()) return UITextTip::ShowTip(refusal);
-  updateCurPage();
+  page->UpdateInfo(page->SkillId(), false);
+  page->ShowSelection();
   updateTime();
+  // A finished level stays on show for a moment, so that a double tap does not buy the next one.
+  if (!DataManager::Instance().CurStudyingSkill(mCurBuilding)) {
+    scheduleOnce("NextLevel", 1.f, [this] { updateCurPage(); });
+  }
 }

@@ -12,7 +12,8 @@ class UIOccupationSkill final : public Dialog<UIOccupationSkill> {
   static constexpr int kHalls = 4;
 
   // Tab 0 to 3 is the hall of the warriors, mages, pastors or robbers.
-  static UIOccupationSkill* createNode(const std::string& layout = "UIOccupationSkill.ccbi", int tab = 0);
+  static UIOccupationSkill* createNode(const std::string& layout = "UIOccupationSkill.ccbi",
+                                       int tab = 0);
 
   // Null before the screen has entered.
   UIOccupationSkillPage* CurrentPage() const;
@@ -43,7 +44,7 @@ class UIOccupationSkill final : public Dialog<UIOccupationSkill> {
   Button* mPrevious = nullptr;
   Button* mFollowing = nullptr;
 
-  int mCurTab = 0;
+  int mCurBuilding = -1;
   int mCurOccupation = -1;
   int mCurPage = 0;
   std::vector<UIOccupationSkillPage*> mPages;

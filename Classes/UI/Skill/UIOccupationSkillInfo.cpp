@@ -8,9 +8,9 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
-#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -46,7 +46,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdateLable(mStudyLv, row_->minHeroLevel);
   mText1->setText(row_->desc);
   mDescription->setItems({mText1});
-  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime), DataManager::FormatTime(row_->researchSeconds)));
+  mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
+                                 DataManager::FormatTime(row_->researchSeconds)));
   ShowNeeds();
   UpdatePrice();
   updateStduyBtn();
@@ -76,8 +77,7 @@ void UIOccupationSkillInfo::ShowNeeds() {
 void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
   Node* screen = UIOccupationSkill::Self();
-  if (need > 0)
-    return HeroDisplay::ShowMaterialInfo(screen, row_->ResearchMaterials()[need - 1].id);
+  if (need > 0) return Helper::ShowGoodsInfo(screen, row_->ResearchMaterials()[need - 1].id);
   const int level = row_->researchBuildingLevel;
   UIMaterialnfo::ShowInfo(screen,
                           buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/HeroClass.h"
@@ -45,9 +47,16 @@ void UIOccupationSkillPage::UpdateInfo(int skillId, bool select) {
 }
 
 void UIOccupationSkillPage::doSelect(const UIOccupationSkillPageItem* item) {
-  for (int slot = 0; slot < SkillStudy::kLevels; ++slot) {
-    mItem[slot]->SetSelected(mItem[slot] == item);
-    if (mItem[slot] == item) selectedLevel_ = slot + 1;
-  }
-  if (auto* detail = UIOccupationSkillInfo::Self()) detail->UpdateInfo(skillId_, selectedLevel_);
+  mSelectItem = item;
+  ShowSelection();
+}
+
+void UIOccupationSkillPage::ShowSelection() {
+  for (UIOccupationSkillPageItem* item : mItem) item->SetSelected(item == mSelectItem);
+  if (auto* detail = UIOccupationSkillInfo::Self()) detail->UpdateInfo(skillId_, SelectedLevel());
+}
+
+int UIOccupationSkillPage::SelectedLevel() const {
+  const auto slot = std::ranges::find(mItem, mSelectItem);
+  return slot == mItem.end() ? 0 : static_cast<int>(slot - mItem.begin()) + 1;
 }

@@ -13,10 +13,11 @@ class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
   void UpdateInfo(int skillId, bool select);
   // Marks the level and shows it in the detail panel.
   void doSelect(const UIOccupationSkillPageItem* item);
+  void ShowSelection();
 
   int SkillId() const { return skillId_; }
   // 0 while none is.
-  int SelectedLevel() const { return selectedLevel_; }
+  int SelectedLevel() const;
 
  private:
   void Bind(Binder& b) override;
@@ -26,5 +27,5 @@ class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
   std::array<UIOccupationSkillPageItem*, SkillStudy::kLevels> mItem{};
   std::array<Sprite*, SkillStudy::kLevels> mNext{};
   int skillId_ = 0;
-  int selectedLevel_ = 0;
+  const UIOccupationSkillPageItem* mSelectItem = nullptr;
 };
