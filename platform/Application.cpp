@@ -7,9 +7,9 @@
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/SignIn.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/Util/SignIn.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
@@ -32,10 +32,13 @@ constexpr float kSecondsToSave = 0.4f;
 // A purchase under way gets this long to finish.
 constexpr float kSecondsForReplies = 2.f;
 
-// The hand-written assets are read where they are written; the build puts the rest by the program.
+// An installed game has all its assets in its prefix. In a checkout the hand-written ones are read
+// where they are written, and the build puts the rest by the program.
 void findAssets() {
-  const fs::path program = fs::read_symlink("/proc/self/exe");
-  engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, program.parent_path() / "assets"});
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path installed = folder.parent_path() / "share/brackenholt/assets";
+  if (fs::is_directory(installed)) return engine::Files::instance().setRoots({installed});
+  engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, folder / "assets"});
 }
 
 void warnOfFailedSave(const std::string& /*reason*/) {
