@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
@@ -77,14 +78,8 @@ std::vector<Candidate> Candidates(const Offers& listed) {
 }
 
 Candidate TakeOne(std::vector<Candidate>& candidates) {
-  int total = 0;
-  for (const Candidate& candidate : candidates) total += candidate.weight;
-  int roll = engine::Random::rules().range(0, total - 1);
-  auto drawn = candidates.begin();
-  for (; roll >= drawn->weight; ++drawn) roll -= drawn->weight;
-
-  const Candidate taken = *drawn;
-  candidates.erase(drawn);
+  const Candidate taken = *DrawByWeight(candidates, [](const Candidate& c) { return c.weight; });
+  std::erase_if(candidates, [&](const Candidate& c) { return c.id == taken.id; });
   return taken;
 }
 

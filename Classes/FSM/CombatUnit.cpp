@@ -2,14 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/Battle/Skills.h"
 #include "Classes/Config/BattleTables.h"
-
-namespace {
-
-// The buff kinds below it add up; this one only says that the carrier loses its turn.
-constexpr int kStunBuffKind = 10;
-
-}  // namespace
 
 bool CombatUnit::DelHp(int amount) {
   attr.hp = std::max(attr.hp - amount, 0);
@@ -32,9 +26,9 @@ void CombatUnit::CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>
   for (const buffer_& buff : buffs) {
     if (buff.turns <= 0) continue;
     const buffConfig& row = buffConfigMgr::Instance().Get(buff.buffId);
-    if (row.kind == kStunBuffKind) {
+    if (row.kind == BuffKind::kStunned) {
       effects[row.kind] = 1;
-    } else if (row.kind >= 1 && row.kind < kStunBuffKind) {
+    } else if (row.kind >= BuffKind::kAttack && row.kind < BuffKind::kStunned) {
       int& sum = effects[row.kind];
       sum = static_cast<int>(sum + buff.amount * row.rate);
     }

@@ -1,5 +1,7 @@
 #include "Classes/FSM/Dispatch.h"
 
+#include <algorithm>
+
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
@@ -51,6 +53,12 @@ int Dispatch::Errand(int team) {
     if (leader && leader->mission != 0) return leader->mission;
   }
   return 0;
+}
+
+bool Dispatch::IsOut(int team) {
+  return Errand(team) != 0 || std::ranges::any_of(Members(team), [](const Hero* hero) {
+           return IsOutOfTown(hero->Location());
+         });
 }
 
 void Dispatch::OnMission(int team, int missionId, int region) {

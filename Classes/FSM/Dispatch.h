@@ -13,6 +13,8 @@ std::vector<Hero*> Members(int team);
 
 // The mission the team is out on, or the negative code of its expedition; 0 while it is at home.
 int Errand(int team);
+// Also true while a team that gave up for hunger, and so has no errand left, fights its way home.
+bool IsOut(int team);
 
 // The team walks from the plaza to the gate. A dungeon's mission id is its region.
 void OnMission(int team, int missionId, int region);

@@ -1,18 +1,18 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
-#include "Classes/UI/Misson/UIMissonAward.h"
-#include "Classes/UI/Misson/UIMissonDot.h"
-#include "Classes/UI/Misson/UIMissonIntro.h"
-#include "tools/drive/SceneQueries.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonAward.h"
+#include "Classes/UI/Misson/UIMissonDot.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/View/BattleView.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -183,7 +183,8 @@ TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
   OpenDispatch(1);
   Play("tap UIMissonGarrison.OnEdit 2");
   for (int i = 0; i < 6; ++i) {
-    if (i == 3) Play("tap UITeam2.OnBtnState\nexpect-text line is full\ntap UITeamHeroGroup.OnClick8");
+    if (i == 3)
+      Play("tap UITeam2.OnBtnState\nexpect-text line is full\ntap UITeamHeroGroup.OnClick8");
     Play("tap UITeam2.OnBtnState\ntap UITeam2.OnStep 2");
   }
   Play("expect-text 5/5\nexpect-text five adventurers at most");
@@ -205,6 +206,44 @@ TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
   Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-text while the team is out");
   EXPECT_EQ(member.leaderId, leader.ID());
   EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
+}
+
+TEST_F(MissionScreens, ATeamThatTurnedBackHungryIsStillOut) {
+  Hero& leader = SendToFight();
+  leader.mission = 0;
+  Play(R"(tap UIMissonGarrison.OnEdit
+          tap UITeamHeroGroup.OnClick0
+          tap UITeam2.OnBtnState
+          expect-text while the team is out)");
+  EXPECT_TRUE(leader.IsLeader());
+
+  // Nor does a look at its details give a fighter back the guard that a blow used up.
+  leader.curDefence = 0;
+  UITeam2::Self()->OnInfo(nullptr, Event::Code);
+  EXPECT_EQ(leader.curDefence, 0);
+}
+
+TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
+  Hero& sleeper = Enlist(0, 0);
+  Hero& fallen = Enlist(1, 1);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  fallen.ChangeLocation(location_type::Church);
+  for (Hero* hero : {&sleeper, &fallen}) hero->LoadFSMState();
+  sleeper.waitTime = fallen.churchTime = 50;
+  data.diamonds = 3;
+  OpenDispatch(1);
+  Play(R"(tap UIMissonGarrison.OnHeroSt0
+          wait 0.3
+          tap UIHeroRestDlg.OnYes
+          tap UIMissonGarrison.OnHeroSt1
+          expect-text Lack of diamonds for resurrection)");
+  EXPECT_EQ(data.diamonds, 1);
+  EXPECT_EQ(sleeper.HeroState(), HeroStatus::Free);
+
+  data.diamonds = 2;
+  Play("tap UIMissonGarrison.OnHeroSt1\nwait 0.3\ntap UIHeroReviveDlg.OnYes");
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(fallen.HeroState(), HeroStatus::Free);
 }
 
 TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {

@@ -69,10 +69,10 @@ bool UIMissonGarrison::IsEverybodyFree() const {
 }
 
 std::string UIMissonGarrison::Obstacle() const {
-  const char* reason = IsLocked()                     ? "dispatch.locked"
-                       : Dispatch::Errand(tag()) != 0 ? "dispatch.out"
-                       : !IsEverybodyFree()           ? "dispatch.busy"
-                                                      : nullptr;
+  const char* reason = IsLocked()               ? "dispatch.locked"
+                       : Dispatch::IsOut(tag()) ? "dispatch.out"
+                       : !IsEverybodyFree()     ? "dispatch.busy"
+                                                : nullptr;
   // A row that is selected only for being the last is not one the player asked about.
   if (!tapped_ && (reason || Dispatch::Members(tag()).empty())) reason = "dispatch.choose";
   return reason ? std::string(caption(reason)) : std::string();

@@ -60,7 +60,8 @@ void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
   std::vector<int> ids;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (hero->IsDismissed() || (likedOnly && hero->favourite == 0)) continue;
-    if (classFilter != UITeamHeroFilter::kAny && ClassOption(hero->classId) != classFilter) continue;
+    if (classFilter != UITeamHeroFilter::kAny && ClassOption(hero->classId) != classFilter)
+      continue;
     if (qualityFilter != UITeamHeroFilter::kAny && hero->quality != qualityFilter + 1) continue;
     ids.push_back(id);
   }
@@ -89,14 +90,10 @@ UITeam2::Action UITeam2::WishFor(const Hero& hero) const {
   if (mGroup->IsInSelectedGroup(hero.ID())) return Action::Leave;
   if (mGroup->CurGroupIndex(hero.ID()) != -1) return Action::Move;
   switch (hero.HeroState()) {
-    case HeroStatus::Fighting:
-      return Action::Recall;
-    case HeroStatus::Resting:
-      return Action::Wake;
-    case HeroStatus::InChurch:
-      return Action::Revive;
-    default:
-      return Action::Join;
+    case HeroStatus::Fighting: return Action::Recall;
+    case HeroStatus::Resting: return Action::Wake;
+    case HeroStatus::InChurch: return Action::Revive;
+    default: return Action::Join;
   }
 }
 
@@ -106,7 +103,7 @@ UITeam2::Choice UITeam2::ChoiceFor(const Hero& hero) const {
   if (hero.IsDismissed()) return {action, "team.left-town"};
   if (team != -1 && team != mGroup->CurrentTeam()) return {action, "team.in-other"};
   // Taking a member out on the road would leave the rest waiting for ever.
-  if ((action == Action::Leave || action == Action::Move) && Dispatch::Errand(team) != 0) {
+  if ((action == Action::Leave || action == Action::Move) && Dispatch::IsOut(team)) {
     return {action, "team.out"};
   }
   if (action == Action::Join && mGroup->IsMaxHero()) return {action, "team.full"};
@@ -129,21 +126,11 @@ void UITeam2::Paint(const Choice& choice) {
   };
   switch (choice.action) {
     case Action::Join:
-    case Action::Move:
-      mGroup->UpdateJionBtn(mBtnState, choice.action == Action::Move);
-      break;
-    case Action::Leave:
-      face("nt20320.png", "team.leave");
-      break;
-    case Action::Recall:
-      face("nt20311.png", "team.recall");
-      break;
-    case Action::Wake:
-      face("nt20313.png", "team.wake");
-      break;
-    case Action::Revive:
-      face("nt20312.png", "team.revive");
-      break;
+    case Action::Move: mGroup->UpdateJionBtn(mBtnState, choice.action == Action::Move); break;
+    case Action::Leave: face("nt20320.png", "team.leave"); break;
+    case Action::Recall: face("nt20311.png", "team.recall"); break;
+    case Action::Wake: face("nt20313.png", "team.wake"); break;
+    case Action::Revive: face("nt20312.png", "team.revive"); break;
   }
   mBtnState->setColor(choice.refusal ? kRefusedTint : kPlainColor);
   UpdateLable(mHint, caption(choice.refusal ? choice.refusal : "team.help"));

@@ -48,6 +48,8 @@ void UITeamHeroCard::Load(int heroId) {
       Hero::QualityColor(hero->quality));
   UpdateFrame(mClass, ClassOptionPicture(ClassOption(hero->classId), true));
   UpdateCardState(heroId);
+  // The town runs on while the card is on show.
+  schedule("mState1", 1.f, [this, heroId] { UpdateCardState(heroId); });
 }
 
 void UITeamHeroCard::UpdateCardState(int heroId) {

@@ -1,9 +1,10 @@
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 
 #include "Classes/Config/HeroTables.h"
-#include "Classes/FSM/HeroCare.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
@@ -67,8 +68,8 @@ void UITeamHeroInfo::ShowAttributes(Hero& hero) {
   static constexpr int HeroAttr::*kShown[] = {&HeroAttr::attack,       &HeroAttr::defence,
                                               &HeroAttr::restore,      &HeroAttr::magicAttack,
                                               &HeroAttr::magicDefence, &HeroAttr::maxHp};
-  const HeroAttr bare = hero.MakeAttr(hero.level, false, false, false, false);
-  const HeroAttr equipped = hero.MakeAttr(hero.level, true, false, false, false);
+  const HeroAttr bare = HeroPreview::Bare(hero);
+  const HeroAttr equipped = HeroPreview::Equipped(hero);
   for (std::size_t i = 0; i < mAttr.size(); ++i) {
     UpdateLable(mAttr[i], bare.*kShown[i]);
     UpdateAttrLable(mAttrE[i], equipped.*kShown[i] - bare.*kShown[i]);

@@ -5,6 +5,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
@@ -88,8 +89,8 @@ void UIPlazaList::UpdateInfo(Hero* hero) {
 }
 
 void UIPlazaList::ShowAttributes(Hero& hero) {
-  const HeroAttr bare = hero.MakeAttr(hero.level, false, false, false, false);
-  const HeroAttr equipped = hero.MakeAttr(hero.level, true, false, false, false);
+  const HeroAttr bare = HeroPreview::Bare(hero);
+  const HeroAttr equipped = HeroPreview::Equipped(hero);
   for (std::size_t i = 0; i < attributes_.size(); ++i) {
     const auto value = kDetailAttributes[i].value;
     UpdateLable(attributes_[i][0], bare.*value);
