@@ -3,15 +3,14 @@
 #include <string_view>
 #include <vector>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Util/LanguageManager.h"
+#include "Classes/Util/Skins.h"
 #include "engine/base/Files.h"
 
 namespace {
 
 using Folders = std::vector<std::string>;
 
-constexpr int kWinterSkin = 1;
 constexpr const char* kLanguageSuffixes[Language::Count] = {"/ch", "/zh", "/en"};
 
 // clang-format off
@@ -81,7 +80,7 @@ Folders LanguageFolders(int language) {
 
 void LanguageManager::LoadPath(int language) {
   Folders folders(std::begin(kBaseFolders), std::end(kBaseFolders));
-  if (DataManager::Instance().currentSkin == kWinterSkin) {
+  if (Skins::IsInUse(Skins::kWinter)) {
     folders.insert(folders.end(), {"ccb/Scene/snow", "scene/snow"});
   } else {
     folders.push_back("ccb/Scene/normal");

@@ -51,6 +51,11 @@ TEST_F(AdvisorScreen, ANewRegionLeadsToTheMissionMap) {
   Play("expect UIMisson");
 }
 
+TEST_F(AdvisorScreen, UnspentResearchPointsLeadToTheWorkshop) {
+  Follow(32);
+  Play("expect UIDevelop\nexpect UIAssistant");
+}
+
 TEST_F(AdvisorScreen, AnUnequippedAdventurerIsSelectedInTheList) {
   const Hero& hero = *EntityManager::Instance().Entities().rbegin()->second;
   Follow(13, Advisor::HeroText(hero));

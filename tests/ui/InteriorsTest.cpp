@@ -62,6 +62,22 @@ TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Play("drag 1000 100 100 100\ntap UIAssociationl.OnBack\nexpect-no UIAssociationl");
 }
 
+TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
+  Start({.town = drive::Driver::Town::Late});
+  driver->wait(5);
+  MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
+  const std::vector<Node*> figures = Interior::At(Stage::Plaza)->Walkers()->children();
+  std::vector<Rect> shown;
+  for (Node* figure : figures) {
+    const Node* name = figure->childByTag(MyArmature::kNameTag);
+    if (!figure->isVisible() || name->opacity() == 0) continue;
+    for (const Rect& other : shown) EXPECT_FALSE(name->stageBox().intersects(other));
+    shown.push_back(name->stageBox());
+  }
+  EXPECT_GT(shown.size(), 1u);
+  EXPECT_LT(shown.size(), figures.size());
+}
+
 TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
   constexpr int kArmourTab = 2;
   Enter(BuildingId::kArmourShop);

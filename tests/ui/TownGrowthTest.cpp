@@ -6,6 +6,7 @@
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "engine/audio/Audio.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -130,6 +131,27 @@ TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
   Play("tap UITownSkinItem2.OnUse\nexpect-no UITownSkinItem2");
   EXPECT_EQ(data.currentSkin, 1);
   EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::StartsWith("snow/"));
+}
+
+TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {
+  TempFolder folder;
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  data.SetSkinData(0b11);
+  Play(
+      "tap UITown.OnSkin\nwait 0.3\ntap UITownSkinItem1.OnSkin 2\nwait 0.3\n"
+      "tap UITownSkinItem2.OnUse\ntap UITownSkin.OnClose");
+  OpenListWithHallAt(1);
+  Play("tap UIBuildingItem.OnBuilding\nquit");
+
+  Start({.dataFolder = folder.path(), .time = kStartTime + 21 * 60});
+  Play(
+      "until UIPrivacyStep0\ntap Login.OnStart\n"
+      "until-no UIArchiveWaiting\n"
+      "tap UIArchive.OnEnter\nuntil UITown\nwait 2");
+  EXPECT_EQ(HallLevel(), 2);
+  EXPECT_THAT(data.logs[LogIndex::kTown], ::testing::Contains("36|2|b1|800").Times(1));
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::StartsWith("snow/"));
+  Stop();
 }
 
 TEST_F(TownGrowth, AKeepersPanelFollowsTheKeepersExperience) {

@@ -24,6 +24,7 @@ void UIBuilding::Bind(Binder& b) {
   b.Member("mBtnRight", mBtnRight);
   b.Member("mAllTab", mAllTab);
   b.Member("mReadyTab", mReadyTab);
+  b.Button("OnBack", &UIBuilding::OnBack);
   b.Button("OnShowAll", &UIBuilding::OnShowAll);
   b.Button("OnKjz", &UIBuilding::OnKjz);
   b.Button("OnLeft", [this](Sender, Event) { ScrollByCards(-kCardsPerArrow); });

@@ -19,6 +19,7 @@ namespace {
 // standing about. They fade away over the last stretch.
 constexpr float kDoorstep = 150;
 constexpr float kDoorstepFade = 70;
+constexpr float kNameFadeSeconds = 0.2f;
 
 std::map<Stage, Interior*>& OpenInteriors() {
   static std::map<Stage, Interior*> open;
@@ -90,11 +91,12 @@ void Interior::AllowDragging() {
   setTouchHandler({.began = [](const Touch&) { return true; }, .moved = drag, .modal = true});
 }
 
-void Interior::update(float /*dt*/) {
+void Interior::update(float dt) {
   ShowButtons();
   if (!mContainer) return;
   mContainer->sortDepth();
   for (Node* figure : mContainer->children()) DressForDepth(*figure);
+  UntangleNames(dt);
   if (const Node* followed = FollowedFigure()) SortNode::sceneScroll(followed, mBg);
 }
 
@@ -115,6 +117,26 @@ void Interior::DressForDepth(Node& figure) const {
   // One who has been dismissed is off the town's books already, and is still seen walking out.
   const Hero* hero = EntityManager::Instance().GetEntityFromID(figure.tag());
   figure.setVisible(inside > 0 && (!hero || IsInside(*hero)));
+}
+
+void Interior::UntangleNames(float dt) const {
+  std::vector<Node*> figures = mContainer->children();
+  std::ranges::stable_sort(figures, {}, [followed = FollowedFigure()](const Node* figure) {
+    return std::pair(figure != followed, figure->position().y);
+  });
+
+  // When the room opens, no time has passed and the names are put right at once.
+  const int step = dt > 0 ? static_cast<int>(255 * dt / kNameFadeSeconds) + 1 : 255;
+  std::vector<Rect> shown;
+  for (Node* figure : figures) {
+    Node* name = figure->childByTag(MyArmature::kNameTag);
+    if (!name || !figure->isVisible()) continue;
+    const Rect box = name->stageBox();
+    const bool clear =
+        std::ranges::none_of(shown, [&](Rect other) { return box.intersects(other); });
+    if (clear) shown.push_back(box);
+    name->setOpacity(std::clamp(name->opacity() + (clear ? step : -step), 0, 255));
+  }
 }
 
 void Interior::ShowButtons() {

@@ -76,6 +76,8 @@ class Interior : public ScreenBase {
   void AddKeepers();
   void AllowDragging();
   void DressForDepth(Node& figure) const;
+  // In a crowd, a name gives way to one in front of it, and to the followed adventurer's.
+  void UntangleNames(float dt) const;
   void ShowButtons();
 
   Plan plan_;

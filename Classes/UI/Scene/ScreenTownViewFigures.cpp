@@ -46,6 +46,12 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
   return figure;
 }
 
+// The deeper quality colours are lost in a name's dark outline.
+Color Paler(Color color) {
+  const auto lift = [](int part) { return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5); };
+  return {lift(color.r), lift(color.g), lift(color.b)};
+}
+
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
@@ -55,7 +61,7 @@ void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   }
   const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
   label->setText(Helper::Format(format, hero.level, hero.GetName()));
-  label->setTextColor(Hero::QualityColor(hero.quality));
+  label->setTextColor(Paler(Hero::QualityColor(hero.quality)));
 }
 
 engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {

@@ -4,8 +4,8 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/TownSkin/Skins.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
+#include "Classes/Util/Skins.h"
 
 void UITownSkinItem2::Bind(Binder& b) {
   b.Member("mTitle", mTitle);

@@ -11,6 +11,7 @@
 // The town's looks, by number: its own, and the winter festival.
 namespace Skins {
 
+inline constexpr int kWinter = 1;
 inline constexpr std::array<std::string_view, 2> kPictureStems{"csxz", "dmj"};
 inline constexpr int kCount = kPictureStems.size();
 
