@@ -1,8 +1,17 @@
 """Monsters that fly or go on four legs. Each function makes a family's rig."""
 from art.figures import heads
 from art.figures.clothes import feathered_wing, leathery_wing
-from art.figures.features import (MAW, add_claw_marks, add_eyes, add_impact, crosses, fangs, fierce_eye, fierce_eyes,
-                                  round_eye)
+from art.figures.features import (
+    MAW,
+    add_claw_marks,
+    add_eyes,
+    add_impact,
+    crosses,
+    fangs,
+    fierce_eye,
+    fierce_eyes,
+    round_eye,
+)
 from art.figures.motions import creature_actions, flapping, trotting
 from art.figures.pen import IVORY, WHITE, ball, dot, flame, glow, leaf, line, patch, puffs, put, shape, spike, tube
 from art.figures.people import blow
@@ -301,6 +310,35 @@ def griffin(fur, feathers, head=WHITE, crest=""):
     return rig
 
 
+def _dragon_trunk(colour, belly, grown):
+    """A grown dragon carries its head on a long, arched neck, and fire shows between its scales."""
+    if not grown:
+        return (
+            "".join(
+                spike(x, y, 13, 5, turn, IVORY) for x, y, turn in ((-26, -15, -35), (-13, -20, -20), (10, -34, -70))
+            )
+            + shape("M-36 0C-36 -24 -8 -22 6 -22Q12 -32 14 -46H38Q46 -8 34 10Q20 24 -20 19Q-36 16 -36 0", colour)
+            + shape("M28 -40H38Q46 -8 34 10Q22 22 -6 20Q34 6 28 -40", belly, 1.3)
+            + line("M29 -26H40M28 -15L40 -12M24 -4L37 2M16 7L28 14", shade(belly, 0.68), 1.2)
+            + line("M-16 -6Q-12 -1 -8 -6M-6 0Q-2 5 2 0M-4 -12Q0 -7 4 -12", shade(colour, 0.65), 1.2)
+        )
+    crest = ((-28, -14, -40), (-15, -20, -20), (11, -34, -75), (10, -50, -85), (14, -66, -65))
+    cracks = "M-26 -4L-18 2L-12 -6L-4 4L4 -4M-12 -6L-10 -13M-4 4L-8 12M17 -58L21 -50L17 -42L22 -33"
+    return (
+        "".join(spike(x, y, 17, 5.5, turn, IVORY, -0.3) for x, y, turn in crest)
+        + shape(
+            "M-36 0C-36 -24 -8 -22 10 -23C10 -44 4 -70 32 -86L46 -70C26 -56 54 -30 42 2Q28 26 -20 19Q-36 16 -36 0",
+            colour,
+        )
+        + shape("M38 -76L46 -70C26 -56 54 -30 42 2Q30 22 -4 20C48 0 14 -54 38 -76", belly, 1.3)
+        + line(
+            "M30 -58L38 -57M30 -46L39 -46M31 -34L43 -34M30 -22L45 -20M27 -10L44 -5M19 3L35 11", shade(belly, 0.68), 1.2
+        )
+        + line(cracks, "#ff6a2e", 4.5, 0.4)
+        + line(cracks, "#ffc860", 1.4)
+    )
+
+
 def dragon(colour, belly, wings, grown=True):
     """A hatchling has a big head, round eyes and stubby horns."""
     rig = standing_rig(52)
@@ -310,8 +348,8 @@ def dragon(colour, belly, wings, grown=True):
         return _paw(shade(colour, light), 9)
 
     wing = leathery_wing(wings, shade(colour, 0.8))
-    span = 1.2 if grown else 0.7
-    rig.part("farWing", "body", 10, -18, wing, 52, span * 0.9)
+    span = 1.75 if grown else 0.7
+    rig.part("farWing", "body", 10, -18, wing, 44 if grown else 52, span * 0.9)
     rig.part(
         "tail",
         "body",
@@ -322,18 +360,13 @@ def dragon(colour, belly, wings, grown=True):
         + shape("M4 -16Q-30 2 -41 -28Q-46 18 4 14", colour),
     )
     _add_legs(rig, (0, 1), leg)
-    rig.slot(
-        "body",
-        "body",
-        "".join(spike(x, y, 13, 5, turn, IVORY) for x, y, turn in ((-26, -15, -35), (-13, -20, -20), (10, -34, -70)))
-        + shape("M-36 0C-36 -24 -8 -22 6 -22Q12 -32 14 -46H38Q46 -8 34 10Q20 24 -20 19Q-36 16 -36 0", colour)
-        + shape("M28 -40H38Q46 -8 34 10Q22 22 -6 20Q34 6 28 -40", belly, 1.3)
-        + line("M29 -26H40M28 -15L40 -12M24 -4L37 2M16 7L28 14", shade(belly, 0.68), 1.2)
-        + line("M-16 -6Q-12 -1 -8 -6M-6 0Q-2 5 2 0M-4 -12Q0 -7 4 -12", shade(colour, 0.65), 1.2),
-    )
+    rig.slot("body", "body", _dragon_trunk(colour, belly, grown))
     _add_legs(rig, (2, 3), leg)
-    rig.part("wing", "body", -2, -14, wing, 4, span)
-    rig.bone("head", "body", 26, -48, sx=1 if grown else 1.35)
+    rig.part("wing", "body", -2, -14, wing, 14 if grown else 4, span)
+    if grown:
+        rig.bone("head", "body", 42, -80, turn=10)
+    else:
+        rig.bone("head", "body", 26, -48, sx=1.35)
     horn = 32 if grown else 14
     rig.part(
         "jaw",
@@ -343,7 +376,7 @@ def dragon(colour, belly, wings, grown=True):
         patch("M0 -6H26L28 1H0", MAW)
         + fangs(((18, 1), (27, 1)), -5, 2)
         + shape("M-8 -2L32 1Q30 11 6 11Q-8 10 -8 -2", belly),
-        8,
+        20 if grown else 8,
     )
     rig.slot(
         "head",

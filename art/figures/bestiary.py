@@ -129,7 +129,7 @@ _MONSTERS = {
              weapon="staff"),
     7005: _a(1.7, upright, drake, 5, "halo", skin="#e0c070", hair=TEAL, garb="vestment", coat=TEAL, weapon="sceptre",
              cape=TEAL),
-    7006: _a(2.3, dragon, "#5a3a5c", "#e8a858", "#c8403c"),
+    7006: _a(1.9, dragon, "#5a3a5c", "#e8a858", "#c8403c"),
     # The guilds' trials
     3002010: _a(1.65, upright, effigy, 3, garb="plate", coat=RED, eyes=EMBER, hat="plumed", weapon="greatsword",
                 cape=RED),

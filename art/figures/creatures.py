@@ -1,10 +1,36 @@
 """Monsters that ooze, creep, grow or are made of stone. Each function makes a family's rig."""
 from art.figures import heads
-from art.figures.features import (MAW, add_eyes, add_impact, crosses, ember, fangs, fierce_eye, fierce_eyes, round_eye,
-                                  spots)
+from art.figures.features import (
+    MAW,
+    add_eyes,
+    add_impact,
+    crosses,
+    ember,
+    fangs,
+    fierce_eye,
+    fierce_eyes,
+    round_eye,
+    spots,
+)
 from art.figures.motions import SINK, TOPPLE, belly_up, creature_actions
-from art.figures.pen import (IVORY, WHITE, ball, dot, flame, gem, glow, leaf, line, patch, puffs, put, shape, spike,
-                             star, tube)
+from art.figures.pen import (
+    IVORY,
+    WHITE,
+    ball,
+    dot,
+    flame,
+    gem,
+    glow,
+    leaf,
+    line,
+    patch,
+    puffs,
+    put,
+    shape,
+    spike,
+    star,
+    tube,
+)
 from art.figures.people import blow
 from art.figures.rig import hop, keys, ramp, standing_rig, wave
 from art.figures.weapons import GRADES, WEAPONS
@@ -222,6 +248,18 @@ def spider(colour, mark, eyes="#ff5d5d", thorns=""):
 _SEGMENTS = ((0, -8, 21), (-3, -17, 20), (1, -17, 19), (6, -16, 18))
 
 
+def _grubling(colour, plates):
+    return (
+        line("M0 -27L-3 -36M6 -27L9 -36", INK, 1.4)
+        + ball(-2, -8, 6.5, 5, colour, 1.6)
+        + ball(-1, -14, 6, 5, colour, 1.6)
+        + ball(3, -22, 8, 7, colour, 1.6)
+        + shape("M-5 -21C-6 -32 9 -32 10 -25Q0 -28 -5 -21", plates, 1.2)
+        + round_eye(2, -21, 2)
+        + round_eye(8, -21, 1.8)
+    )
+
+
 def ankheg(colour, plates, brood=False):
     """A burrowing grub that rears out of its own mound."""
     rig = standing_rig(42)
@@ -239,22 +277,24 @@ def ankheg(colour, plates, brood=False):
         )
         parent = f"ring{i}"
     rig.bone("head", parent, 8, -15)
+    pincer = shape("M-3 -5Q16 -17 29 -4Q33 2 31 10Q27 1 22 0L21 5L17 -1L14 4L11 -1Q5 1 0 5", shade(plates, 0.8), 1.8)
+    feelers = line("M6 -20Q8 -38 22 -38M-6 -20Q-8 -38 4 -44", INK, 2) + gem(22, -38, 3, colour) + gem(4, -44, 3, colour)
     rig.slot(
         "head",
         "head",
-        spike(20, 2, 26, 5, 75, IVORY, 0.55)
-        + line("M4 -16Q8 -34 22 -34M-4 -16Q-4 -36 8 -40", INK, 2)
-        + ball(4, 0, 22, 17, colour)
-        + shape("M-19 4C-24 -24 18 -26 26 -6Q6 -14 -4 -6Q-8 6 -19 4", plates)
-        + line("M-12 -9Q-7 -15 1 -15", WHITE, 2.2, 0.5),
+        feelers
+        + "".join(spike(-10, -4, 24, 7, turn, plates, 0.2) for turn in (-50, -85, -120))
+        + put(22, 2, pincer, -22)
+        + ball(5, -1, 25, 21, colour)
+        + ball(15, 10, 11, 7.5, MAW, 1.4)
+        + fangs(((9, 4), (15, 3), (21, 4)), 5)
+        + fangs(((12, 17), (18, 17)), -4, 2)
+        + shape("M-21 5C-28 -30 24 -32 29 -10Q18 -16 13 -9Q4 -19 -7 -11Q-9 6 -21 5", plates)
+        + line("M-14 -12Q-8 -19 2 -19", WHITE, 2.2, 0.5),
     )
-    rig.part("jaw", "head", 14, 10, spike(0, 0, 28, 5.5, 120, IVORY, -0.55))
-    add_eyes(rig, "head", 0, fierce_eye(10, 0, 6, "#d8f05a"), crosses(0, 3.5, 10))
-    young = "".join(
-        put(x, 0, tube("M0 0Q-4 -12 3 -20", colour, 9) + round_eye(5, -21, 2) + spike(8, -17, 8, 2, 100, IVORY, edge=1))
-        for x in (-36, 36)
-        if brood
-    )
+    rig.part("jaw", "head", 2, 12, put(0, 0, pincer, 24, 1.1, -1.1))
+    add_eyes(rig, "head", -5, fierce_eyes(4, 21, -5, 6, "#d8f05a"), crosses(-5, 3.2, 4, 21))
+    young = "".join(put(x, 0, _grubling(colour, plates)) for x in (-38, 36) if brood)
     rig.slot(
         "mound",
         "figure",
@@ -455,6 +495,10 @@ def golem(colour, light, top="", squat=False):
     return rig
 
 
+HOLLOW = "#1f1724"
+_MOSS_BEARD = ((5, 3, 6), (-2, -4, 7), (12, -4, 7), (-10, -14, 7), (19, -15, 6), (5, -10, 9))
+
+
 def treant(bark, foliage, light="#ffe14a", fruit="", beard=False):
     """Without foliage it is a dead tree."""
     rig = standing_rig(42)
@@ -469,16 +513,19 @@ def treant(bark, foliage, light="#ffe14a", fruit="", beard=False):
     rig.slot(
         "body",
         "body",
-        shape("M-24 2Q-16 -30 -23 -70H23Q18 -30 25 2L14 -1L7 5L-2 0L-11 5", bark)
+        shape("M-24 2Q-16 -30 -23 -76H23Q18 -30 25 2L14 -1L7 5L-2 0L-11 5", bark)
         + line("M-14 -62Q-11 -44 -15 -28M-14 -18L-16 -4M-3 -10V-3M17 -12L18 -4M3 -66V-56", shade(bark, 0.58), 1.4)
-        + shape("M-7 -48L5 -42Q2 -33 -5 -36M21 -48L10 -42Q12 -34 19 -36", "#2d2233", 1.2)
-        + spike(8, -35, 15, 3, 80, shade(bark, 1.15), -0.2)
-        + shape("M-4 -25L1 -22L5 -26L10 -22L17 -26L15 -14L10 -17L5 -12L0 -16", "#2d2233", 1.2)
-        + ("".join(leaf(x, -15, h, 4.5, 180, "#b9c9a8") for x, h in ((-3, 17), (15, 16), (6, 24))) if beard else ""),
+        + dot(5, -35, 17, 24, shade(bark, 1.7), 0.55)
+        + shape("M-14 -55L3 -47Q2 -35 -6 -36Q-15 -38 -14 -55", HOLLOW, 1.2)
+        + shape("M23 -55L9 -47Q10 -36 16 -37Q24 -39 23 -55", HOLLOW, 1.2)
+        + tube("M-16 -57L3 -49M25 -57L10 -49", shade(bark, 0.8), 3, 1.4)
+        + (puffs(_MOSS_BEARD, "#9db884", 1.4) if beard else "")
+        + shape("M-11 -29L-4 -24L0 -28L5 -23L10 -28L14 -24L20 -29L17 -15L11 -18L6 -11L0 -17L-6 -14", HOLLOW, 1.2)
+        + glow(5, -19, 7, light)
+        + spike(6, -37, 16, 3.6, 100, shade(bark, 1.3), -0.2),
     )
-    add_eyes(
-        rig, "body", -40, ember(-1, -40, 2.4, light) + ember(15, -40, 2.2, light), crosses(-40, 2, -1, 15, colour=light)
-    )
+    eyes = ember(-5, -44, 3.6, light) + ember(16, -44, 3.2, light)
+    add_eyes(rig, "body", -44, eyes, crosses(-44, 2.6, -5, 16, colour=light))
     if foliage:
         top = puffs(
             [(-16, -30, 17), (14, -32, 18), (-34, -10, 15), (34, -11, 15), (0, -18, 18), (-17, -3, 14), (18, -4, 13)],
@@ -499,7 +546,7 @@ def treant(bark, foliage, light="#ffe14a", fruit="", beard=False):
         "top",
         "body",
         0,
-        -68,
+        -74 if foliage else -68,
         top
         + "".join(gem(x, y, 3.8, fruit) for x, y in ((-28, -10), (-8, -32), (22, -26), (6, -10), (33, -6)) if fruit),
     )

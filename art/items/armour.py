@@ -188,11 +188,13 @@ def _pair(one):
 
 
 def shoes(look):
-    upper = solid(
-        "M-24 -10Q-12 -2 0 -12Q8 4 22 6Q30 5 33 -3Q38 22 14 24H-25Q-29 6 -24 -10Z", look.colour, stitches("M-26 16H26")
-    )
-    cuff = rod("M-24 -10Q-12 -1 0 -12", look.trim, 4, 1.8) + disc(33, -4, 3.5, ball(look.trim), 1.6)
-    return _pair(at(-2, 2, upper + box(-27, 21, 48, 6, 3, lit(TIMBER), 2) + cuff + set_stone(4, 6, 6, look)))
+    """Soft ankle shoes with a turned-down cuff and a curled toe."""
+    outline = "M-22 -20H2Q3 0 16 5Q28 8 33 -2Q39 24 12 26H-23Q-28 12 -21 0Z"
+    laces = stroke("M-3 -2L6 -5M1 5L10 1M7 10L15 5", look.trim, 2.4)
+    upper = solid(outline, look.colour, stitches("M-26 18H26") + laces)
+    cuff = solid("M-25 -25H5L9 -8L-1 -13L-9 -5L-17 -13L-27 -8Z", look.trim)
+    bell = disc(33, -4, 4, ball(look.trim), 1.6)
+    return _pair(upper + box(-25, 23, 46, 6, 3, lit(TIMBER), 2) + cuff + bell + set_stone(-9, -17, 6, look))
 
 
 _BOOT = "M-21 -28H6L4 4Q12 12 24 14Q33 18 31 30H-22Q-25 16 -19 4Z"

@@ -26,10 +26,33 @@ def rock(colour, marks=""):
     return solid("M-38 14L-30 -12L-12 -30L16 -27L34 -8L38 18L20 32L-22 31Z", colour, facets + cracks + marks)
 
 
-def ore(metal):
+def ore(stone, metal):
+    """Each metal has a stone of its own, so that the grey ones can be told apart in a list."""
     nugget = polygon([(-9, 2), (-5, -8), (6, -9), (10, 1), (2, 9)], lit(metal, 1.6), 1.8) + shine("M-4 -1L-2 -5L3 -5")
     veins = ((-14, -13, 1.15, 0), (16, -12, 0.9, 30), (0, 14, 1.35, -20), (-25, 14, 0.7, 10), (25, 15, 0.8, 50))
-    return rock("#80798a") + "".join(at(x, y, nugget, scale, turn=turn) for x, y, scale, turn in veins)
+    return rock(stone) + "".join(at(x, y, nugget, scale, turn=turn) for x, y, scale, turn in veins)
+
+
+def seamed_ore(stone, metal):
+    seams = "M-36 8L-18 -6L-4 6L14 -10L34 -4M-4 6L2 20L-6 32M-18 -6L-14 -28M2 20L30 18"
+    return rock(
+        stone, stroke(seams, INK, 8.5) + stroke(seams, metal, 5.5) + at(-1, -1, stroke(seams, "#fff", 1.4, 0.7))
+    )
+
+
+def spired_ore(stone, metal):
+    spires = ((-17, -10, 1.5, -24), (18, -8, 1.35, 28), (0, -17, 2, 3))
+    crop = "".join(at(x, y, crystal(metal), scale, turn=turn) for x, y, scale, turn in spires)
+    return crop + at(0, 14, ore(stone, metal), 0.8)
+
+
+def splinters(colour):
+    """Broken slivers of a metal, with the light still in them."""
+    sliver = solid(
+        "M0 -30L11 -8L6 -2L10 14L-3 26L-11 4L-6 -4L-9 -12Z", colour, stroke("M0 -30L1 -2L-3 26", "#fff", 1.4, 0.7)
+    )
+    places = ((-23, 12, 0.75, -38), (24, 13, 0.7, 42), (1, -3, 1.25, 8))
+    return glow(0, 0, 44, 44, colour, 0.7) + "".join(at(x, y, sliver, scale, turn=turn) for x, y, scale, turn in places)
 
 
 def granite():
@@ -122,7 +145,11 @@ def drawings():
         103: cloth("#fbe3ea", "#d86a94"),
         104: cloth("#7a58c4", ICE, "triquetra"),
         105: cloth(CREAM, "#e0a020", "sun"),
-        **{201 + rank: ore(metal) for rank, metal in enumerate((COPPER, "#8b9cb5", "#cfd6b8", "#f4f7ff", "#6fe6f5"))},
+        201: ore("#5f9484", COPPER),
+        202: ore("#a05a44", "#6f7f99"),
+        203: ore("#c9b583", "#e4ead8"),
+        204: seamed_ore("#565070", "#e8eefc"),
+        205: spired_ore("#3f5686", "#6fe6f5"),
         301: banded_stone("#2fa874"),
         302: banded_stone("#dd5f3c"),
         303: token(tokens.diamond("#e6e2f5")),
@@ -141,7 +168,7 @@ def drawings():
         960: essence(AMBER, "holy-grail"),
         971: ingots("#dcae4c"),
         972: ingots("#4a78dc"),
-        973: ingots("#b565dc"),
+        973: splinters("#b565dc"),
         981: rock("#b59672"),
         982: rock(shade(IRON, 0.9)),
         983: granite(),

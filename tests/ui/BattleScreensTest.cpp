@@ -1,15 +1,22 @@
+#include "Classes/Battle/Drops.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Data/GameIds.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITown.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/FirstTeam.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -130,6 +137,29 @@ TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
   Play("wait 2\nexpect-no UIBattleDamge");
 }
 
+TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {
+  constexpr int kMithrilOre = 205;
+  data.materialOrders.erase(kMithrilOre);
+  Play("expect-no UITipBar");
+  DropList drops;
+  trueBoxDrop({RewardKind::Material, kMithrilOre, 1}, drops);
+  Play("expect UITipBar");
+}
+
+TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
+  UITown::Self()->OnSetting(Sender(101), Event::Code);
+  Play(R"(until-no UIBattleLoading
+          tap UIBattle.OnBag
+          wait 0.5
+          tap UIBattleBag.OnClose
+          tap UIBattle.OnShow
+          wait 0.5)");
+  EXPECT_LT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
+  Play("tap UIBattle.OnShow\nwait 0.5");
+  EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
+  Play("tap UIBattle.OnBack\nexpect-no UIBattle\nexpect-no UIBattleSence");
+}
+
 TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
   Hero& leader = ManFirstTeam(1);
   leader.level = 4;
@@ -175,6 +205,34 @@ TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
   Play("tap UIOfflineStep3.OnYes");
   EXPECT_EQ(data.gold, 0);
   Play("skip 60\nwait 2\nexpect-no UIOfflineStep2");
+}
+
+TEST_F(BattleScreens, AnExpeditionCanBeRecalledFromThePlaza) {
+  Hero& leader = ManFirstTeam(2);
+  Dispatch::OnExpedition(0, -11, kStartTime + 600);
+  MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
+  Play("wait 0.5\ntap UIPlaza.OnTeamList\nwait 0.5");
+  UIPlazaList::Self()->UpdateInfo(&leader);
+  Play("tap UIPlazaList.OnDelTeam\ntap UIOfflineStep3.OnNo\nexpect UIPlazaList");
+  EXPECT_TRUE(leader.IsOnExpedition());
+  Play("tap UIPlazaList.OnDelTeam\ntap UIOfflineStep3.OnYes\nexpect-no UIPlaza");
+  EXPECT_TRUE(data.expeditions.empty());
+}
+
+TEST_F(BattleScreens, AnExpeditionThatEndsWhileTheGameIsClosedReportsBackOnEntering) {
+  const TempFolder folder;
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  const int leaderId = ManFirstTeam(2).ID();
+  ChooseForestPatrol();
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIOfflineStep1");
+
+  Start({.dataFolder = folder.path(), .time = kStartTime + 1900});
+  Play("wait 3");
+  Login::EnterTown(0);
+  Play("until UIOfflineStep2\nexpect-text 00:30:00");
+  EXPECT_TRUE(data.expeditions.empty());
+  EXPECT_FALSE(EntityManager::Instance().GetEntityFromID(leaderId)->IsOnExpedition());
+  Stop();
 }
 
 TEST_F(BattleScreens, AFollowedExpeditionLeavesNoMapBehindWhenItEnds) {

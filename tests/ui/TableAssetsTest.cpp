@@ -86,6 +86,8 @@ class AssetNames {
     for (const auto& [id, special] : spheroConfigMgr::Instance()) {
       AddFigure("sphero_s", fmt::format("sphero{:02}", id));
       AddPortraits(fmt::format("herosp{:02}", id));
+      Add("sphero_info_{}.png", id);
+      Add("mxz_pz{}.png", special.quality);
       for (const int talent : {special.gift1, special.gift2, special.gift3}) Add("{}.png", talent);
     }
   }

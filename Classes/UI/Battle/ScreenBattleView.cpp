@@ -1,5 +1,6 @@
 #include "Classes/UI/Battle/ScreenBattleView.h"
 
+#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
@@ -7,10 +8,12 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIFail.h"
 #include "Classes/UI/Common/UISkillName.h"
+#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UIWin.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Misson/UIMissonWin.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "engine/audio/Audio.h"
 
 void ScreenBattleView::Install() {
@@ -135,4 +138,10 @@ void ScreenBattleView::ShowMissionFailed(int missionId) {
 
 void ScreenBattleView::UpdateFubenState() {
   if (UIMisson* map = UIMisson::Self()) map->UpdateFubenState();
+}
+
+void ScreenBattleView::ShowNewMaterialTip() {
+  if (MainTown* map = MainTown::Self()) {
+    UITipBar::ShowTip(map->parent(), DataManager::Instance().tipNotices, true);
+  }
 }

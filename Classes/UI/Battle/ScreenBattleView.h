@@ -37,4 +37,5 @@ class ScreenBattleView final : public BattleView {
   void ShowMissionWon(int missionId, const DropList& boxContents) override;
   void ShowMissionFailed(int missionId) override;
   void UpdateFubenState() override;
+  void ShowNewMaterialTip() override;
 };
