@@ -83,6 +83,9 @@ class HttpHelper {
   // The reply refuses the current order because an earlier confirmation, whose answer never
   // arrived, has gone through.
   bool WasConfirmedBefore(const ServerReply& reply) const;
+  // Takes note of a reply that does not confirm the current order. One that the server has turned
+  // down at its first confirmation is not owed, and a second refusal must not pass for a success.
+  void OnOrderRefused(const ServerReply& reply);
   // The current order's pack is about to be granted: it can never be claimed again.
   void CloseCurOrder();
   // Grants a pack that was paid in money, after a moment. Leaving the town or the game meanwhile
@@ -194,7 +197,8 @@ class HttpHelper {
   void OnCoinsWritten(const Event& event);
   void EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result);
   void ResendUnsentCoins();
-  void SettleUnansweredWrite(int balance);
+  // True when that write has already paid for the pack that the change asks for.
+  bool SettleUnansweredWrite(int balance, const CoinChange& change);
 
   Visit CurrentVisit() const;
   void Deliver(Goods goods, int id, const Visit& visit);

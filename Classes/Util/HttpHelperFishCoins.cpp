@@ -70,12 +70,12 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   if (change.add) mQueuedCredits -= change.amount;
 
   const std::optional<int> balance = ServerReply(event).IntState(PlayerState::kFishCoins);
-  if (balance) {
-    SettleUnansweredWrite(*balance);
-    UpdateFishCoin(StoreLocalCopy(*balance), change.amount, change.add, change.resultEvent);
-  } else {
-    EndCoinChange(change.resultEvent, kFailed);
-  }
+  if (!balance) return EndCoinChange(change.resultEvent, kFailed);
+
+  const int coins = StoreLocalCopy(*balance);
+  // A player who was told that a purchase failed, and tries again, wants the pack only once.
+  if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
+  UpdateFishCoin(coins, change.amount, change.add, change.resultEvent);
 }
 
 void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent) {
@@ -95,19 +95,24 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
   UpdateState(PlayerState::kFishCoins, newBalance, "step2Msg");
 }
 
-void HttpHelper::SettleUnansweredWrite(int balance) {
+bool HttpHelper::SettleUnansweredWrite(int balance, const CoinChange& change) {
   const Json write = Json::Parse(Settings::instance().getString(kUnansweredWrite));
   Settings::instance().remove(kUnansweredWrite);
-  if (write.IsNull() || write["user"].AsInt() != userID) return;
+  if (write.IsNull() || write["user"].AsInt() != userID) return false;
 
   const bool applied = write["balance"].AsInt() == balance;
   if (applied && write.Has("pack")) {
-    Keep(Goods::Pack, write["pack"].AsInt(), write["slot"].AsInt());
-    if (mEntered == CurrentVisit()) GrantKeptGoods();
-  } else if (!applied && write.Has("credit")) {
+    const int pack = write["pack"].AsInt();
+    const int slot = write["slot"].AsInt();
+    Keep(Goods::Pack, pack, slot);
+    if (IsTownOpen(slot)) GrantKeptGoods();
+    return change.resultEvent == std::to_string(pack) && change.visit.slot == slot;
+  }
+  if (!applied && write.Has("credit")) {
     AddUnsentCoins(write["credit"].AsInt());
     QueueCoinChange({write["credit"].AsInt(), true, kNoEvent, CurrentVisit()});
   }
+  return false;
 }
 
 void HttpHelper::OnCoinsWritten(const Event& event) {

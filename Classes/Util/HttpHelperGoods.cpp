@@ -4,6 +4,7 @@
 
 #include "Classes/Battle/OpenBox.h"
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Util/FormBody.h"
@@ -21,8 +22,7 @@ namespace {
 
 constexpr int kFirstRefusal = 501;
 constexpr int kAlreadyRedeemed = 505;
-constexpr std::array kRefusalTexts = {2042, 2043, 2044, 2045, 2046, 2047, 2048, 2049, 2049};
-constexpr int kTextPurchased = 2057;
+constexpr std::array kRefusalTexts = {TextCode::RedeemNoUser, TextCode::RedeemUnknown, TextCode::RedeemExpired, TextCode::RedeemBadGift, TextCode::RedeemUsed, TextCode::RedeemLimit, TextCode::RedeemOtherUser, TextCode::RedeemFailed, TextCode::RedeemFailed};
 constexpr float kPaidPackDelay = 0.5f;
 
 // Holds the goods that wait for the slot's town, as a JSON list of [kind, id] pairs.
@@ -124,7 +124,7 @@ void HttpHelper::Grant(Goods goods, int id) {
     Helper::BuySuccess(std::to_string(id), true);
   } else if (goods == Goods::Pack) {
     Helper::BuySuccess(std::to_string(id), false);
-    ShellView::Instance().ShowTip(Helper::TextFromCode(kTextPurchased));
+    ShellView::Instance().ShowTip(Helper::TextFromCode(TextCode::PurchaseDone));
   } else {
     OpenBoxId(awardinfo_cmConfigMgr::Instance().Get(id).boxId, nullptr, false, true);
     // The server has spent the code.
@@ -141,11 +141,15 @@ void HttpHelper::OnSlotEntered() {
 void HttpHelper::GrantKeptGoods() {
   const std::string key = KeptGoodsKey(UserData::s_archiveIndex);
   const Json kept = Json::Parse(Settings::instance().getString(key));
-  // The grant's own save puts this on disk together with the goods.
-  Settings::instance().remove(key);
-  for (const Json& goods : kept.Items()) {
-    Grant(static_cast<Goods>(goods.At(0).AsInt()), goods.At(1).AsInt());
+  const auto& items = kept.Items();
+  for (auto goods = items.begin(); goods != items.end(); ++goods) {
+    // Each grant saves, and so puts what is still owed on disk together with its goods.
+    Json owed;
+    for (auto later = std::next(goods); later != items.end(); ++later) owed.Append(*later);
+    Settings::instance().setString(key, owed.Text());
+    Grant(static_cast<Goods>(goods->At(0).AsInt()), goods->At(1).AsInt());
   }
+  Settings::instance().remove(key);
 }
 
 bool HttpHelper::IsTownOpen(int slot) const {

@@ -30,6 +30,15 @@ void StoreUnsettledOrders(const Json& orders) {
   engine::Settings::instance().setString(UnsettledKey(), orders.Text());
 }
 
+void SettleOrder(const std::string& orderId) {
+  const Json unsettled = UnsettledOrders();
+  Json others = Json::Object();
+  for (const auto& [id, pack] : unsettled.Members()) {
+    if (id != orderId) others.Set(id, pack);
+  }
+  StoreUnsettledOrders(others);
+}
+
 }  // namespace
 
 void HttpHelper::queryUserPay() {
@@ -104,13 +113,15 @@ bool HttpHelper::WasConfirmedBefore(const ServerReply& reply) const {
   return reply.Code() == kNoSuchOpenOrder && IsValidOrder() && curOrderId == mRepeatedOrder;
 }
 
+void HttpHelper::OnOrderRefused(const ServerReply& reply) {
+  if (reply.Code() != kNoSuchOpenOrder) return;
+  SettleOrder(curOrderId);
+  engine::Settings::instance().flush();
+  orderMap.erase(curOrderId);
+}
+
 void HttpHelper::CloseCurOrder() {
-  const Json unsettled = UnsettledOrders();
-  Json others = Json::Object();
-  for (const auto& [id, pack] : unsettled.Members()) {
-    if (id != curOrderId) others.Set(id, pack);
-  }
-  StoreUnsettledOrders(others);
+  SettleOrder(curOrderId);
   // Listed, so that UpdateQueryMap can mark it.
   DropOrdersOfOtherSlots();
   orderMap.try_emplace(curOrderId, curRewardIndex);

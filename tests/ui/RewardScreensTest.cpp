@@ -178,6 +178,14 @@ TEST_F(RedeemPad, TakesExactlyTenDigitsAndStaysAliveWithoutAnAccount) {
   EXPECT_EQ(data.diamonds, before + 100);
 }
 
+TEST_F(RedeemPad, AUsedCodeAndAnUnknownOneAreRefusedWithTheirReasons) {
+  Play("tap UITreasure.OnYes\nuntil UIBoxDrop\nwait 1\ntap UIBoxDrop.OnClose\nuntil-no UIBoxDrop");
+  Play("tap UITreasure.OnYes\nwait 0.2\nexpect-text has been received");
+  Play(fmt::format("tap UITreasure.OnDel\ntap UITreasure.OnNum{}", code.back() == '0' ? 1 : 0));
+  Play("tap UITreasure.OnYes\nwait 0.2\nexpect-text does not exist");
+  EXPECT_EQ(data.diamonds, before + 100);
+}
+
 TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   Drop("award");
   Send();
@@ -238,7 +246,7 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
 
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
-  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect-text enough runes");
+  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect-text enough Summon Gems");
   EXPECT_EQ(data.runes, 8);
 
   Restart();

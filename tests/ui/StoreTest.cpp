@@ -1,8 +1,13 @@
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -41,6 +46,13 @@ class Store : public UiTest {
     UIBigShop::CloseIfOpen();
     UIBigShop::OpenAt(StoreTab::kFishCoins);
     Play("wait 1");
+  }
+  // A new run, which keeps only what was on disk.
+  void Restart(const TempFolder& folder) {
+    Start({.dataFolder = folder.path()});
+    Play("wait 3");
+    Login::EnterTown(0);
+    Play("until UITown");
   }
   void ExpectSixtyCoinsAndNothingOwed() {
     Play("wait 2");
@@ -88,16 +100,22 @@ TEST_F(Store, AnOrderIsClaimedOnceWhereverItsRoadBroke) {
       {Lost::Reply, "payStep1"}, {Lost::Request, "payStep3"}, {Lost::Reply, "payStep3"}};
   for (const auto& [part, event] : breaks) {
     SCOPED_TRACE(event);
-    Start();
+    const TempFolder folder;
+    Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
     Play("wait 1");
     Lose(part, event);
     PayForSixtyCoins();
     Play("until-no UIPayWaiting\nwait 1");
     EXPECT_EQ(data.GetFishCoin(), 0);
-    HttpHelper::Instance().orderMap.clear();  // As after a restart.
+    Restart(folder);
     Reopen();
     Play(kClaim);
+    Play("until-no UIPayWaiting");
+    // The game ends again in the moment between the confirmation and the grant.
+    EXPECT_EQ(data.GetFishCoin(), 0);
+    Restart(folder);
     ExpectSixtyCoinsAndNothingOwed();
+    Stop();
   }
 }
 
@@ -130,6 +148,36 @@ TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
     EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(10001), 0), bought);
     EXPECT_EQ(data.GetFishCoin(), 60 - 12 * bought);
   }
+}
+
+TEST_F(Store, TryingAgainAfterALostAnswerBuysThePackOnce) {
+  PayForSixtyCoins();
+  ExpectSixtyCoinsAndNothingOwed();
+  Lose(Lost::Reply, "step2Msg");
+  Buy(StoreTab::kBundles, 1);
+  Play("wait 0.3\nexpect-text network");
+  Buy(StoreTab::kBundles, 1);
+  Play("wait 1");
+  EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(20001), 0), 1);
+  EXPECT_EQ(data.GetFishCoin(), 60 - 25);
+}
+
+TEST_F(Store, AnOrderThatTheServerTurnsDownIsNeverGranted) {
+  Reopen();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Native::ChannelOrder(91002, "never-placed");
+    Play("wait 2");
+    EXPECT_FALSE(UIBigShop::Self()->find("mReward")->isVisible());
+  }
+  EXPECT_EQ(data.GetFishCoin(), 0);
+}
+
+TEST_F(Store, APaymentHeardByBothTheStoreAndTheTownIsGrantedOnce) {
+  SdkHelper::Instance().SetChannelId(Channel::kHuoXing);
+  engine::Director::instance().replaceScene(HelloWorld::createScene());
+  Play("wait 1");
+  Buy(StoreTab::kFishCoins, 2);
+  ExpectSixtyCoinsAndNothingOwed();
 }
 
 }  // namespace

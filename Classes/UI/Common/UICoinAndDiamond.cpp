@@ -28,6 +28,8 @@ void UICoinAndDiamond::Entered() {
   }
   UpdateInfo();
   schedule("UICoinAndDiamond_UpdateInfo", 1.f, [this] { UpdateInfo(); });
+  // The server's answer comes just after a purchase is announced, when the player looks for it.
+  listen(StateEvent::kFishCoins, [this](const EventData&) { UpdateFishCoin(mFish); });
 }
 
 void UICoinAndDiamond::UpdateInfo() {

@@ -4,6 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"
@@ -42,20 +43,20 @@ void BuyWithMoney(int packId) {
 void BuyWithDiamonds(const tokenshopConfig& pack) {
   DataManager& data = DataManager::Instance();
   const int gold = pack.reward1Amount * (pack.firstBonus + 1);
-  if (data.gold > data.MaxCoin() - gold) return UITextTip::ShowTip(StoreText::kVaultFull);
-  if (!data.IsEnoughDiamond(pack.price)) return UITextTip::ShowTip(StoreText::kLackOfDiamonds);
+  if (data.gold > data.MaxCoin() - gold) return UITextTip::ShowTip(TextCode::VaultFull);
+  if (!data.IsEnoughDiamond(pack.price)) return UITextTip::ShowTip(TextCode::LackDiamonds);
   data.AddDiamond(-pack.price, true);
   data.AddCoin(gold);
   data.FixedCoin();
   data.Save(true);
-  UITextTip::ShowTip(StoreText::kPurchased);
+  UITextTip::ShowTip(TextCode::PurchaseDone);
 }
 
 void BuyWithFishCoins(const tokenshopConfig& pack) {
   HttpHelper& http = HttpHelper::Instance();
   const std::string result = std::to_string(pack.id);
   if (!DataManager::Instance().IsEnoughFishCoin(pack.price)) {
-    UITextTip::ShowTip(StoreText::kLackOfFishCoins);
+    UITextTip::ShowTip(TextCode::LackFishCoins);
   } else if (pack.buyLimit != tokenshopConfig::kNoLimit && http.IsCoinChangeWaiting(result)) {
     // The purchase under way is not counted yet, and may be the last one allowed.
     UITextTip::ShowTip(caption("store.under-way"));

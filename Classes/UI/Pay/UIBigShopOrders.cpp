@@ -3,6 +3,7 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"
@@ -47,7 +48,7 @@ bool HandToPlatform(int packId, const Json& order) {
 void ExplainFailedSpend(int price) {
   // A refusal has brought the server's balance with it.
   const bool affordable = DataManager::Instance().IsEnoughFishCoin(price);
-  UITextTip::ShowTip(affordable ? StoreText::kNoNetwork : StoreText::kLackOfFishCoins);
+  UITextTip::ShowTip(affordable ? TextCode::StoreOffline : TextCode::LackFishCoins);
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ void UIBigShop::AddEventListener() {
 
 void UIBigShop::SlePay(int packId, bool) {
   if (HttpHelper::Instance().userID == HttpHelper::kNoUser) {
-    UITextTip::ShowTip(StoreText::kNoNetwork);
+    UITextTip::ShowTip(TextCode::StoreOffline);
   } else if (!UIPayStart::Self()) {
     StartOrder(packId);
     UIPayStart::Open();
@@ -134,6 +135,7 @@ void UIBigShop::OnOrderConfirmed(const EventData& event) {
   if (!orderId.empty() && orderId == http.curOrderId) {
     PaySuccess();
   } else {
+    http.OnOrderRefused(reply);
     PayFail();
   }
 }

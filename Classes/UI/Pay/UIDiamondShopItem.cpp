@@ -4,7 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Pay/StoreTerms.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/UIDiamondShop.h"
 #include "Classes/Util/Format.h"
 
@@ -21,6 +21,6 @@ void UIDiamondShopItem::OnBuy(Sender, Event) {
   DataManager::Instance().AddDiamond(amount, false);
   page->ShowBalance();
   UITextTip::ShowTip(page,
-                     Helper::Format(Helper::TextFromCode(StoreText::kDiamondsEarned), amount));
+                     Helper::Format(Helper::TextFromCode(TextCode::DiamondsBought), amount));
   DataManager::Instance().Save(true);
 }

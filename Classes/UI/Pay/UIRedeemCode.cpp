@@ -3,7 +3,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Pay/StoreTerms.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Util/HttpHelper.h"
 #include "engine/widgets/EditBox.h"
 
@@ -47,7 +47,7 @@ void UIRedeemCode::Leaving() {
 
 void UIRedeemCode::OnReward(Sender, Event) {
   if (!CheckCodeLength(nullptr, code_, nullptr)) {
-    return UITextTip::ShowTip(StoreText::kWrongCodeLength);
+    return UITextTip::ShowTip(TextCode::RedeemLength);
   }
   if (sending_) return;
   HttpHelper& http = HttpHelper::Instance();
@@ -55,6 +55,6 @@ void UIRedeemCode::OnReward(Sender, Event) {
   if (sending_) {
     LightSendButton(mSend, false);
   } else {
-    UITextTip::ShowTip(StoreText::kNoNetwork);
+    UITextTip::ShowTip(TextCode::StoreOffline);
   }
 }
