@@ -2,28 +2,24 @@
 
 #include <utility>
 
-#include "Classes/UI/Guide/GuideStep.h"
-#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Display.h"
 #include "Classes/FSM/TutorialResume.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
+#include "Classes/UI/Guide/GuideStep.h"
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Profit/ReportPage.h"
+#include "Classes/UI/Profit/UIProfit0.h"
+#include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
-#include "Classes/UI/Profit/ReportPage.h"
-#include "Classes/UI/Profit/UIProfit0.h"
-#include "Classes/UI/Profit/UIProfit4.h"
-#include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/Util/SignIn.h"
 
 namespace {
-
-// Each is a z-order and a tag.
-constexpr int kBorderLayer = 9999990;
-constexpr int kTouchTrailLayer = 9999992;
 
 constexpr std::string_view kReplaySchedule = "Offline";
 
@@ -32,8 +28,9 @@ constexpr std::string_view kReplaySchedule = "Offline";
 engine::Scene* HelloWorld::createScene() {
   auto* scene = make<engine::Scene>();
   scene->addChild(create())->setSize(engine::kStageSize);
-  if (bNeedFullScreenFit) scene->addChild(UIBorder::createNode(), kBorderLayer, kBorderLayer);
-  scene->addChild(UITouchEffectLayer::createNode(), kTouchTrailLayer, kTouchTrailLayer);
+  if (bNeedFullScreenFit)
+    scene->addChild(UIBorder::createNode(), UIBorder::kLayer, UIBorder::kLayer);
+  UITouchEffectLayer::AddTo(scene);
   return scene;
 }
 
@@ -42,7 +39,7 @@ void HelloWorld::Entered() {
     listen("AndroidPayMsg", [this](const EventData& pack) { OnPackPaid(pack.number); });
   }
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
-  MainTown::Open(this);
+  addChild(MainTown::createNode(), MainTown::kLayer);
   UITown::Open(this);
   UIYinDao::ShowYinDao(this, 0, 0);
   const bool tutorialOpened = OpenTutorial();

@@ -1,6 +1,7 @@
 // brackenholt: the game.
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,9 @@ void play(const platform::Application::Options& options, engine::Size windowSize
   std::optional<engine::Window> window;
   platform::Application app(options);
   window.emplace(engine::Window::Options{"Brackenholt", windowSize});
+  // Closing the terminal that started the game saves it, like closing its window.
+  if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+    std::signal(SIGHUP, SIG_IGN);
   engine::Audio::instance().open();
   app.launch(window->pixelSize());
   window->setIcon("window_icon.png");
@@ -33,7 +37,11 @@ void play(const platform::Application::Options& options, engine::Size windowSize
     minimised = false;
     app.enterForeground();
   };
-  window->onCloseRequested = [&] { app.requestExit(); };
+  window->onCloseRequested = [&] {
+    app.requestExit();
+    // The town saves on its way to the title screen, which nobody needs to see.
+    window->hide();
+  };
 
   window->run(kFrameSeconds, [&] {
     if (app.finished()) return window->quit();

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/base/Files.h"
+#include "engine/base/QuietStderr.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 
@@ -26,6 +27,11 @@ constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
   throw std::runtime_error(reason);
 }
 
+bool startVideo() {
+  const QuietStderr quiet;
+  return SDL_Init(SDL_INIT_VIDEO) == 0;
+}
+
 int whole(float value) {
   return static_cast<int>(std::lround(value));
 }
@@ -39,7 +45,7 @@ Window::Window(const Options& options) {
   }
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("there is no display");
+  if (!startVideo()) fail("there is no display");
   // SDL falls back to drawing into memory, where a player would see nothing.
   if (!options.offscreen && !SDL_getenv("SDL_VIDEODRIVER") &&
       std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
@@ -68,6 +74,10 @@ void Window::setIcon(const std::string& picture) {
   SDL_Surface* icon = IMG_Load(Files::instance().resolve(picture).c_str());
   if (icon) SDL_SetWindowIcon(window_, icon);
   SDL_FreeSurface(icon);
+}
+
+void Window::hide() {
+  SDL_HideWindow(window_);
 }
 
 Size Window::pixelSize() const {
@@ -100,6 +110,9 @@ Vec2 Window::toStage(int x, int y) const {
 void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   using Clock = std::chrono::steady_clock;
   using Seconds = std::chrono::duration<float>;
+  // A little short, so that the display's own rhythm decides where there is one. In the clock's own
+  // ticks, as a float cannot hold the time of a computer that has been on for days.
+  const auto pace = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds * 0.97f));
   auto lastFrame = Clock::now();
   for (running_ = true; running_;) {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
@@ -115,8 +128,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     followFocus();
     draw();
     SDL_RenderPresent(renderer_);
-    // A little short, so that the display's own rhythm decides where there is one.
-    std::this_thread::sleep_until(now + Seconds(frameSeconds * 0.97f));
+    std::this_thread::sleep_until(now + pace);
   }
 }
 
@@ -176,8 +188,9 @@ void Window::handleTyping(const SDL_Event& event) {
 // Text input is on only while a box is edited, with the input method's list placed at that box.
 void Window::followFocus() {
   const EditBox* box = Director::instance().focus();
-  if ((box != nullptr) == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-  if (!box) return SDL_StopTextInput();
+  if (box == std::exchange(typingInto_, box)) return;
+  SDL_StopTextInput();
+  if (!box) return;
   const Rect visible = Director::instance().visibleRect();
   const Rect shown = viewport(windowSize());
   const float scale = shown.size.height / visible.size.height;

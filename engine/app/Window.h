@@ -10,6 +10,8 @@ union SDL_Event;
 
 namespace engine {
 
+class EditBox;
+
 // The game's window. It shows the director's whole visible area at any size, and turns the mouse
 // and keyboard into touches and typing.
 class Window {
@@ -33,6 +35,8 @@ class Window {
   // Runs frames, sleeping between them, until quit(). `beforeFrame` is called before each frame,
   // and now and then while the window is minimised and no frames run.
   void run(float frameSeconds, const std::function<void()>& beforeFrame);
+  // Takes the window off the screen, which counts as minimising it.
+  void hide();
   void quit() { running_ = false; }
 
   // Draws the scene and writes it as a PNG.
@@ -57,6 +61,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Canvas canvas_;
+  // Only compared, to notice that another box has the keyboard.
+  const EditBox* typingInto_ = nullptr;
   bool running_ = false;
   bool minimised_ = false;
 };

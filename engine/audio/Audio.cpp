@@ -8,6 +8,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/base/QuietStderr.h"
 
 namespace engine {
 namespace {
@@ -17,6 +18,12 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 24;
 constexpr int kAnyChannel = -1;
 constexpr int kMusicFadeMs = 400;
+
+bool openDevice() {
+  const QuietStderr quiet;
+  return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+         Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+}
 
 int mixerVolume(float volume) {
   return static_cast<int>(volume * MIX_MAX_VOLUME);
@@ -38,8 +45,7 @@ Audio& Audio::instance() {
 }
 
 void Audio::open() {
-  open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-          Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
+  open_ = openDevice();
   if (!open_) return Log::info("playing without sound: {}", SDL_GetError());
   Mix_AllocateChannels(kChannels);
   setMusicVolume(musicVolume_);

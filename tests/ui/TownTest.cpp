@@ -12,6 +12,7 @@
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
+#include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "tests/ui/UiTest.h"
@@ -90,6 +91,21 @@ TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
   MainTown::Self()->OnSkin(nullptr, Event::UpInside);
   EXPECT_THAT(PictureFile("mBuild06"), Not(HasSubstr("snow/")));
   EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("zhuCheng"));
+}
+
+TEST_F(TownScreen, AFoundMaterialIsNewsThatCoversNoScreenAndIsReadOverTheHud) {
+  DataManager& data = DataManager::Instance();
+  data.tipNotices.clear();
+  Reenter();
+  Play("expect-no UITipBar\ntap UITown.OnHero");
+  data.AddTipNotice(101);
+  BattleView::Instance().ShowNewMaterialTip();
+  Play("wait 0.5\nexpect UITipBar");
+  EXPECT_THROW(Play("tap UITipBar.OnInfo"), drive::Failure);
+
+  Reenter();
+  Play("wait 0.5\ntap UITipBar.OnInfo\nexpect UITipBoard");
+  EXPECT_THROW(Play("tap UITown.OnHero"), drive::Failure);
 }
 
 TEST_F(TownScreen, TheMenusPageSlideAndFold) {

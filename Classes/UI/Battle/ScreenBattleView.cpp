@@ -136,6 +136,10 @@ void ScreenBattleView::ShowMissionFailed(int missionId) {
   if (RunningScene()) UIMissonFail::Show(missionId);
 }
 
+void ScreenBattleView::ShowNewMaterialTip() {
+  MainTown::ShowNews(true);
+}
+
 void ScreenBattleView::UpdateFubenState() {
   if (UIMisson* map = UIMisson::Self()) map->UpdateFubenState();
 }

@@ -26,6 +26,13 @@ void UICoinAndDiamond::Entered() {
     const float margin = engine::Director::instance().visibleRect().right() - size().width;
     mPurses->setX(mPurses->position().x + margin);
   }
+  if (ancestor<UIBigShop>()) {
+    // Inside the store the balances lead nowhere, so they do not look like buttons.
+    for (Node* purse : mPurses->children()) {
+      purse->find("plus")->setVisible(false);
+      purse->clearTouchHandler();
+    }
+  }
   UpdateInfo();
   schedule("UICoinAndDiamond_UpdateInfo", 1.f, [this] { UpdateInfo(); });
   // The server's answer comes just after a purchase is announced, when the player looks for it.

@@ -56,7 +56,7 @@ void UITipBar::ShowTip(Node* parent, const std::vector<int>& notices, bool repla
   UITipBar* bar = Self();
   if (!bar) {
     if (!parent) return;
-    bar = Open(parent);
+    bar = parent->addChild(createNode(), kLayer);
   } else if (replay) {
     bar->playTimeline("Default Timeline");
   }
@@ -66,7 +66,8 @@ void UITipBar::ShowTip(Node* parent, const std::vector<int>& notices, bool repla
 }
 
 void UITipBar::OnInfo(Sender, Event) {
-  if (notice_ > 0) UITipBoard::Open(this)->Tell(NoticePicture(notice_), NoticeSentence(notice_));
+  if (notice_ > 0)
+    UITipBoard::Open(parent())->Tell(NoticePicture(notice_), NoticeSentence(notice_));
 
   DataManager& data = DataManager::Instance();
   if (data.tipNotices.empty() || data.tipNotices.back() != notice_) return;

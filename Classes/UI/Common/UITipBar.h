@@ -6,6 +6,9 @@
 class UITipBar final : public Screen<UITipBar> {
   SCREEN(UITipBar)
  public:
+  // Its z-order: however late it is opened, it covers no screen.
+  static constexpr int kLayer = -1;
+
   // Shows the last of the notices, opening the bar on `parent` if need be. With `replay`, a bar
   // that is already open calls for attention again.
   static void ShowTip(Node* parent, const std::vector<int>& notices, bool replay);

@@ -10,7 +10,6 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Develop/UIDevelopBar.h"
 #include "Classes/UI/Develop/UIDevelopResult.h"
 #include "Classes/UI/Develop/UIManufactureSp.h"
@@ -156,5 +155,5 @@ void UIDevelop::Announce(const Research::Outcome& outcome) {
   std::vector<int>& notices = DataManager::Instance().tipNotices;
   if (std::ranges::count(notices, id) > 0) return;
   notices.push_back(id);
-  if (MainTown* map = MainTown::Self()) UITipBar::ShowTip(map->parent(), notices, true);
+  MainTown::ShowNews(true);
 }

@@ -73,7 +73,7 @@ void MainTown::Entered() {
   AddClouds();
   ShowWalkers();
   UpdateBuilding();
-  UITipBar::ShowTip(parent(), DataManager::Instance().tipNotices, false);
+  ShowNews(false);
   UpdateBg();
   OnSkin(nullptr, Event::Down);
   MoveWithinBounds(engine::Director::instance().visibleRect().origin);
@@ -136,6 +136,10 @@ void MainTown::DrawSite(int building, const Site& site) {
 
 void MainTown::UpdateBg() {
   UpdateFrame(mBg, fmt::format("bg{}.png", DataManager::Instance().GetCurTownClassLevel() - 1));
+}
+
+void MainTown::ShowNews(bool replay) {
+  if (Self()) UITipBar::ShowTip(Self()->parent(), DataManager::Instance().tipNotices, replay);
 }
 
 void MainTown::ShowCoin(int building) {

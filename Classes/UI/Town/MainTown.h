@@ -12,12 +12,16 @@ class MainTown final : public Screen<MainTown> {
  public:
   // The church has a place on the map but no row in the building table.
   static constexpr int kChurch = 0;
+  // Its z-order in the main scene: under the news bar, which is under everything else.
+  static constexpr int kLayer = -2;
 
   // Draws each building by its state, after placing those that the town's class comes with.
   void UpdateBuilding();
   void UpdateBg();
   // Applies the current skin; with Event::UpInside its music too.
   void OnSkin(Sender, Event event);
+  // Shows the unread news over the map, if there is a map. With `replay` it calls for attention.
+  static void ShowNews(bool replay);
   // Floats a coin over a building, unless one is floating already.
   void ShowCoin(int building);
 

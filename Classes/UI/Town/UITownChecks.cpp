@@ -16,7 +16,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIPlazaEffect.h"
-#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Misson/UIMisson.h"
@@ -76,10 +75,8 @@ void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
   if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
-  if (MainTown* map = MainTown::Self()) {
-    UITipBar::ShowTip(map->parent(), town.tipNotices, true);
-    map->UpdateBuilding();
-  }
+  MainTown::ShowNews(true);
+  if (MainTown* map = MainTown::Self()) map->UpdateBuilding();
 }
 
 void UITown::CheckVip() {
