@@ -1,7 +1,12 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/BattleTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -25,6 +30,15 @@ TEST_F(CollectionBook, InvitationsBringASpecialAdventurer) {
   EXPECT_TRUE(EntityManager::Instance().IsSpHeroExist(2));
 }
 
+TEST_F(CollectionBook, AFreshPageInvitesNobodyAndGainsNoCell) {
+  data.buildings[1].level += 5;
+  data.heroCards = 360;
+  Play("tap UIPokekdexPage0Item.OnInfo 2\ntap UIPokekdex.OnBtn0");
+  UIPokekdexPage0::Self()->OnConvert(nullptr, Event::Code);
+  EXPECT_EQ(data.heroCards, 360);
+  Play("tap UIPokekdex.OnBtn0\nexpect-text 0/33");
+}
+
 TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   data.monstersMet = {1001};
   Play("tap UIPokekdex.OnBtn2\nexpect-text 1/42\ntap UIPokekdexPage2Item.OnInfo 1");
@@ -36,6 +50,29 @@ TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   EXPECT_EQ(data.npcStoryFlags[Npc::kWeaponShop][1], 1);
 
   Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text 2/37");
+}
+
+TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {
+  const auto leafThrough = [this](std::string_view cell, int count) {
+    for (int n = 1; n <= count; ++n) {
+      Play(fmt::format("reveal {0}.OnInfo {1}\ntap {0}.OnInfo {1}", cell, n));
+      EXPECT_THAT(drive::textFaults(), ::testing::IsEmpty()) << cell << ' ' << n;
+    }
+  };
+  leafThrough("UIPokekdexPage0Item", 33);
+
+  data.monstersMet.clear();
+  for (const auto& [id, entry] : monstermenuConfigMgr::Instance()) data.monstersMet.push_back(id);
+  Play("tap UIPokekdex.OnBtn2\nexpect-text 42/42");
+  leafThrough("UIPokekdexPage2Item", 42);
+}
+
+TEST_F(CollectionBook, AStoryIsRememberedByItsOwnIdAndNotItsRows) {
+  data.npcLevels[Npc::kAssociation].level = 4;
+  Play("tap UIPokekdex.OnBtn3\ntap UIPokekdexPage3_2.OnLeft\ntap UIPokekdexPage3_2Item.OnClick 1");
+  EXPECT_THAT(data.npcStoryFlags[Npc::kAssociation],
+              ::testing::ElementsAre(::testing::Pair(204, 1)));
+  Play("tap UICoinAndDiamond.OnBack\nexpect-no UIPokekdex");
 }
 
 }  // namespace

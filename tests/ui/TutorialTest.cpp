@@ -33,18 +33,47 @@ struct Pointed {
 // What each hole must show, in order. Which card is the last candidate's depends on the draw.
 const std::string kLastCandidate = "the last candidate";
 const std::vector<Pointed> kPointedAt{
-    {"MainTown.OnBtn02"}, {"UIAssociationl.OnHero"}, {"UIHero.OnRecruit"},
-    {"UIHeroRecruit.OnCoinRefresh"}, {"UIHeroRecruitItem.OnClick"}, {"UIHeroRecruitSelect.OnSelect"},
-    {"UIHeroRecruit.OnMoneyRefresh"}, {kLastCandidate}, {"UIHeroRecruitSelect.OnSelect"}, {"UIHeroRecruit.OnBack"},
-    {"UITownBottomMenuNew.OnBattleMap"}, {"UIMissonDot.OnClick"}, {"UIMissonAward.OnClick"}, {"UIMissonGarrison.OnEdit"},
-    {"UITeamHeroGroup.mBg2"}, {"UITeam2.OnBtnState"}, {"UITeam2.OnBtnState"}, {"UITeam2.back"},
-    {"UIMissonGarrison.OnClick"}, {"UIMissonGarrisonView.OnGoTaskClick"}, {"UIMisson.back"},
-    {"MainTown.OnBtn01"}, {"UISceneBuild08.OnBuilding"}, {"UIBuildingItem.OnBuilding"}, {"UISceneBuild08.back"},
-    {"UITownBottomMenuNew.OnClick", 5}, {"UIShopWeapon.OnManufacture"}, {"UIManufacture.OnMaking"},
-    {"UIManufactureBatch.OnOk"}, {"UIManufacture.OnBack"}, {"UIShopWeapon.OnSale"}, {"UIHouseBag.OnSale"},
-    {"UISetPrice.OnOk"}, {"UIHouseBag.back"}, {"UIShopWeapon.OnBack"},
-    {"MainTown.OnBtn02"}, {"UIAssociationl.OnPublishTask"}, {"UITask.OnBtn0"}, {"UITaskItem1.OnSelect"},
-    {"UITask.OnPublish"}, {"UITask.OnBack"},
+    {"MainTown.OnBtn02"},
+    {"UIAssociationl.OnHero"},
+    {"UIHero.OnRecruit"},
+    {"UIHeroRecruit.OnCoinRefresh"},
+    {"UIHeroRecruitItem.OnClick"},
+    {"UIHeroRecruitSelect.OnSelect"},
+    {"UIHeroRecruit.OnMoneyRefresh"},
+    {kLastCandidate},
+    {"UIHeroRecruitSelect.OnSelect"},
+    {"UIHeroRecruit.OnBack"},
+    {"UITownBottomMenuNew.OnBattleMap"},
+    {"UIMissonDot.OnClick"},
+    {"UIMissonAward.OnClick"},
+    {"UIMissonGarrison.OnEdit"},
+    {"UITeamHeroGroup.mBg2"},
+    {"UITeam2.OnBtnState"},
+    {"UITeam2.OnBtnState"},
+    {"UITeam2.back"},
+    {"UIMissonGarrison.OnClick"},
+    {"UIMissonGarrisonView.OnGoTaskClick"},
+    {"UIMisson.back"},
+    {"MainTown.OnBtn01"},
+    {"UISceneBuild08.OnBuilding"},
+    {"UIBuildingItem.OnBuilding"},
+    {"UISceneBuild08.back"},
+    {"UITownBottomMenuNew.OnClick", 5},
+    {"UIShopWeapon.OnManufacture"},
+    {"UIManufacture.OnMaking"},
+    {"UIManufactureBatch.OnOk"},
+    {"UIManufacture.OnBack"},
+    {"UIShopWeapon.OnSale"},
+    {"UIHouseBag.OnSale"},
+    {"UISetPrice.OnOk"},
+    {"UIHouseBag.OnBack"},
+    {"UIShopWeapon.OnBack"},
+    {"MainTown.OnBtn02"},
+    {"UIAssociationl.OnPublishTask"},
+    {"UITask.OnBtn0"},
+    {"UITaskItem1.OnSelect"},
+    {"UITask.OnPublish"},
+    {"UITask.OnBack"},
 };
 
 class TutorialInWindow : public TutorialTest, public ::testing::WithParamInterface<int> {};
@@ -90,7 +119,8 @@ TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
   EXPECT_EQ(std::ranges::count_if(data.TeamSlots(0), [](int id) { return id > 0; }), 5);
   EXPECT_EQ(data.GetBuildingLev(BuildingId::kWeaponShop), 1);
   EXPECT_EQ(diamonds - data.diamonds, 104);
-  EXPECT_THAT(data.shelves, ::testing::Contains(::testing::Pair(::testing::_, ::testing::SizeIs(1))));
+  EXPECT_THAT(data.shelves,
+              ::testing::Contains(::testing::Pair(::testing::_, ::testing::SizeIs(1))));
   ObeyUntil("UIGuideTaskStep2");
   for (int tap = 0; tap < 4; ++tap) Obey();
   Play("expect-text 0/10");
@@ -122,6 +152,21 @@ TEST_F(TutorialTest, RecruitingStartsAfreshAfterAQuit) {
   EXPECT_EQ(Population(), 0);
   ObeyUntil("UIGuideMissonStep0");
   EXPECT_EQ(Population(), 2);
+}
+
+TEST_F(TutorialTest, EachLaterLessonCanBeBrokenOffAndTakenAgain) {
+  FoundTown();
+  for (const char* step : {"UIGuideMissonStep3", "UIGuideBuildingStep2", "UIGuideMakeequipStep3",
+                           "UIGuideTaskStep2"}) {
+    ObeyUntil(step);
+    QuitAndReturn();
+    ASSERT_TRUE(InTutorial()) << step;
+  }
+  ObeyUntil();
+  EXPECT_EQ(Population(), 15);
+  EXPECT_EQ(std::ranges::count_if(data.TeamSlots(0), [](int id) { return id > 0; }), 5);
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kWeaponShop), 1);
+  EXPECT_TRUE(data.IsHasTask(-1));
 }
 
 TEST_F(TutorialTest, AStepWithNoCandidateToPointAtCanBePassed) {
@@ -166,7 +211,8 @@ TEST_F(TutorialTest, TheSpeechBoxIsOffButWouldSayItsLinesOnce) {
   Play("expect-no UIYinDao");
 
   UIYinDao::ShowUnlessSeen(RunningScene(), kResearchLines, 0);
-  for (const std::string& line : UIYinDaoHelper::tip10) Play("expect-text " + line + "\ntap 640 400");
+  for (const std::string& line : UIYinDaoHelper::tip10)
+    Play("expect-text " + line + "\ntap 640 400");
   UIYinDao::ShowUnlessSeen(RunningScene(), kResearchLines, 0);
   Play("expect-no UIYinDao");
 }

@@ -8,7 +8,12 @@
 #include "Classes/UI/Guide/TaskSteps.h"
 
 void GuideStep::DoGuide() {
-  ++subStep_ <= subSteps_ ? ShowSubStep() : HandOver();
+  ++subStep_;
+  if (subStep_ <= subSteps_) {
+    ShowSubStep();
+  } else {
+    HandOver();
+  }
 }
 
 void GuideStep::ShowSubStep() {

@@ -7,6 +7,21 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 #include "engine/widgets/ScrollView.h"
 
+namespace {
+
+// A giant must stay inside the picture, and a slime should not be lost in it.
+void FitToStage(Node& figure) {
+  constexpr Size kRoom{312.f, 320.f};
+  constexpr float kLargest = 1.5f;
+  const Rect box = figure.boundingBox();
+  const float scale =
+      std::min({kLargest, kRoom.width / box.size.width, kRoom.height / box.size.height});
+  figure.setScale(scale);
+  figure.setX(-box.center().x * scale);
+}
+
+}  // namespace
+
 void UIPokekdexPage2::Bind(Binder& b) {
   b.Member("mCount", mCount);
   b.Member("mContainer", mContainer);
@@ -59,10 +74,6 @@ void UIPokekdexPage2::DoSelect(int bookId) {
   mText0->setText(entry.habitat);
   mText1->setText(entry.attackStyle);
 
-  constexpr float kTallest = 350.f;
   const std::string model = std::to_string(monsterConfigMgr::Instance().Get(bookId).modelId);
-  Node* figure = MyArmature::create(nullptr, mAniContainer, 0, 0, {}, model, 1.f, "stand", true);
-  const Rect box = figure->boundingBox();
-  const float height = box.top() - box.bottom();
-  if (height > kTallest) figure->setScale(kTallest / height);
+  FitToStage(*MyArmature::create(nullptr, mAniContainer, 0, 0, {}, model, 1.f, "stand", true));
 }

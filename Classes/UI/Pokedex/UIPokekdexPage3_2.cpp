@@ -49,8 +49,8 @@ void UIPokekdexPage3_2::LoadItems(int npc, bool single) {
 
   cards_.clear();
   mContainer->removeAllChildren();
-  for (const auto& [key, story] : storyConfigMgr::Instance().Get(npc)) {
-    cards_.emplace_back(UIPokekdexPage3_2Item::Open(mContainer))->UpdateInfo(npc, story.id);
+  for (const auto& [storyId, unlock] : storyConfigMgr::Instance().Get(npc)) {
+    cards_.emplace_back(UIPokekdexPage3_2Item::Open(mContainer))->UpdateInfo(npc, storyId);
   }
   StackCards();
   mContainer->scrollToStart();

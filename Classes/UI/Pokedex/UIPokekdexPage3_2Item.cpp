@@ -10,16 +10,9 @@ namespace {
 constexpr int kUnlockedByLevel = 1;
 constexpr float kStoryMargin = 12.f;
 
-storyConfig StoryRow(int npc, int rowId) {
-  for (const auto& [key, story] : storyConfigMgr::Instance().Get(npc)) {
-    if (story.id == rowId) return story;
-  }
-  return {};
-}
-
-bool WasRead(int npc, int rowId) {
+bool WasRead(int npc, int storyId) {
   const auto& flags = DataManager::Instance().npcStoryFlags;
-  return flags.contains(npc) && flags.at(npc).contains(rowId) && flags.at(npc).at(rowId) != 0;
+  return flags.contains(npc) && flags.at(npc).contains(storyId) && flags.at(npc).at(storyId) != 0;
 }
 
 }  // namespace
@@ -39,15 +32,15 @@ void UIPokekdexPage3_2Item::Bind(Binder& b) {
   b.Button("OnClick", &UIPokekdexPage3_2Item::OnClick);
 }
 
-void UIPokekdexPage3_2Item::UpdateInfo(int npc, int storyRowId) {
+void UIPokekdexPage3_2Item::UpdateInfo(int npc, int storyId) {
   npc_ = npc;
-  setTag(storyRowId);
-  const storyConfig row = StoryRow(npc, storyRowId);
+  setTag(storyId);
+  const storyConfig& row = storyConfigMgr::Instance().Get(npc, storyId);
   const npcstoryConfig& story = npcstoryConfigMgr::Instance().Get(row.storyId);
   const bool unlocked = row.unlockKind == kUnlockedByLevel && LevelOf(npc) >= row.needLevel;
   UpdateFrame(mPic, unlocked ? "ui_tj_jqk1.png" : "ui_tj_jqk2.png");
   mClick->setEnabled(unlocked);
-  mTip->setVisible(unlocked && !WasRead(npc, storyRowId));
+  mTip->setVisible(unlocked && !WasRead(npc, storyId));
   mName->setText(story.title);
   UpdateLable(mNeed, "Lv.%d", row.needLevel);
   story_ = story.text;

@@ -2,13 +2,13 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// One of a resident's stories, which unfolds under its title. Its tag is the story's row.
+// One of a resident's stories, which unfolds under its title. Its tag is the story's id.
 class UIPokekdexPage3_2Item final : public Screen<UIPokekdexPage3_2Item> {
   SCREEN(UIPokekdexPage3_2Item)
  public:
   static int LevelOf(int npc);
 
-  void UpdateInfo(int npc, int storyRowId);
+  void UpdateInfo(int npc, int storyId);
   // Also gives the card the height that it then needs.
   void ShowStory(bool shown);
 
