@@ -143,9 +143,3 @@ void ScreenBattleView::ShowNewMaterialTip() {
 void ScreenBattleView::UpdateFubenState() {
   if (UIMisson* map = UIMisson::Self()) map->UpdateFubenState();
 }
-
-void ScreenBattleView::ShowNewMaterialTip() {
-  if (MainTown* map = MainTown::Self()) {
-    UITipBar::ShowTip(map->parent(), DataManager::Instance().tipNotices, true);
-  }
-}
