@@ -1,6 +1,5 @@
 #include "Classes/UI/Battle/ScreenBattleView.h"
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
@@ -8,7 +7,6 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIFail.h"
 #include "Classes/UI/Common/UISkillName.h"
-#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UIWin.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
