@@ -114,6 +114,20 @@ def page():
     return picture("kit_page.png", 1280, 720, body + in_corners(5, 5, 1275, 715, _CORNER_PLATE), 64, density=1)
 
 
+def page_side():
+    """The wall with a hanging banner that a wide window shows on either side of a page."""
+    body = planks(280, 720, TIMBER, 48) + box(0, 0, 280, 720, 0, "#1c1018", 0, alpha=0.25)
+    cloth = "M178 60H250V380L214 344L178 380Z"
+    body += at(4, 6, path(cloth, "#000", 0).replace("/>", ' opacity="0.25"/>'))
+    body += path(cloth, lit(shade(RED, 0.8), 1.1, 0.75), 2.5)
+    body += stroke("M186 62V360L214 332L242 360V62", GOLD, 2)
+    body += "".join(
+        polygon([(214, y - r * 1.4), (214 + r, y), (214, y + r * 1.4), (214 - r, y)], lit(GOLD), 1.5)
+        for y, r in ((140, 8), (200, 16), (260, 8))
+    )
+    return picture("kit_page_side.png", 280, 720, body, density=1)
+
+
 def top_bar():
     body = box(0, 68, 1280, 12, 0, linear((0, "#000", 0.4), (1, "#000", 0)), 0)
     body += clipped(box(0, 0, 1280, 66, 0, "#000", 0), planks(1280, 66, shade(WOOD, 0.88), 33))
@@ -171,7 +185,7 @@ def divider():
 
 
 def outputs():
-    yield from (window(), page(), top_bar(), ribbon())
+    yield from (window(), page(), page_side(), top_bar(), ribbon())
     card = raised(160, 160, 14, linear("#fffaea", "#f6e6c0"), "#8d6a3e", 2.2) + rim(
         8, 8, 144, 141, 8, PARCHMENT_EDGE, 0.6, 1.2
     )

@@ -32,4 +32,6 @@ void UIAssistant::LoadItems() {
   };
   const Size view = mContainer->size();
   mContainer->setSource({{view.width, view.height / kRowsInView}, count, fill});
+  find("calm")->setVisible(count() == 0);
+  find("help")->setVisible(count() > 0);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kCardsInView = 4.7f;
+constexpr float kCardsInView = 4.2f;
 constexpr std::size_t kFewestCells = 5;
 constexpr float kCardsPerArrow = 4.f;
 // An arrow goes when the strip is this close to its end.
