@@ -59,6 +59,7 @@ std::string checkUrl(const std::string& url) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is wrongly declared.
 int main(int argc, char** argv) {
   platform::Application::Options options;
   std::pair<int, int> size{1280, 720};

@@ -42,6 +42,7 @@ void serveUntilSignalled(const server::GameServer::Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is wrongly declared.
 int main(int argc, char** argv) {
   server::GameServer::Options options;
   options.threads = 32;

@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/TownLog.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 
@@ -17,8 +18,7 @@ constexpr int kLogDungeonCleared = 35;
 
 void LogDungeon(int logTemplate, const Hero& leader, const Battle& battle, int number) {
   const std::string region = Hero::MapIndexStr(battle.Region() * 100 + 1, true);
-  DataManager::Instance().AddLog(
-      LogIndex::kTown, fmt::format("{}|{}|{}|{}", logTemplate, leader.LogToken(), region, number));
+  WriteTownLog(LogIndex::kTown, logTemplate, leader.LogToken(), region, number);
 }
 
 void CloseMission(Hero& leader, const std::vector<Hero*>& members, bool won) {

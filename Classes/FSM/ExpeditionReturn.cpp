@@ -38,8 +38,10 @@ int TrainExpeditionTeam(Hero& hero, int exp) {
 
 bool RollGreatSuccess(int levels, int requiredLevel) {
   if (levels <= 0) return false;
-  const auto lead = static_cast<float>(levels / kFullExpeditionTeam - requiredLevel);
-  const int chance = static_cast<int>(lead * Tuning::Float("Expedition.Award2E") + kBaseGreatChance);
+  const int meanLevel = levels / kFullExpeditionTeam;
+  const auto lead = static_cast<float>(meanLevel - requiredLevel);
+  const int chance =
+      static_cast<int>(lead * Tuning::Float("Expedition.Award2E") + kBaseGreatChance);
   return engine::Random::rules().range(0, 100) < chance;
 }
 

@@ -106,11 +106,17 @@ HeroAttr Preview(Hero& hero, int quality, bool withEquipment, bool withTalents) 
 
 }  // namespace
 
-HeroAttr HeroPreview::Bare(Hero& hero) { return Preview(hero, hero.quality, false, false); }
+HeroAttr HeroPreview::Bare(Hero& hero) {
+  return Preview(hero, hero.quality, false, false);
+}
 
-HeroAttr HeroPreview::Equipped(Hero& hero) { return Preview(hero, hero.quality, true, false); }
+HeroAttr HeroPreview::Equipped(Hero& hero) {
+  return Preview(hero, hero.quality, true, false);
+}
 
-HeroAttr HeroPreview::AtQuality(Hero& hero, int quality) { return Preview(hero, quality, true, true); }
+HeroAttr HeroPreview::AtQuality(Hero& hero, int quality) {
+  return Preview(hero, quality, true, true);
+}
 
 HeroAttr HeroPreview::Candidate(const peopleInfo& candidate, int spId, int level) {
   HeroAttr result;
@@ -165,6 +171,7 @@ int Hero::BattleScore() {
   float skillFactor = 1.f;
   for (const auto& [key, cooldown] : battleSkills) skillFactor += SkillRow(key).scoreBonus;
 
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the rules truncate, and a score is not negative.
   return static_cast<int>(score * giftFactor * skillFactor + 0.5f);
 }
 

@@ -35,7 +35,8 @@ void GrantStartingGoods(DataManager& town) {
 
 // A batch walks in five at a time.
 float ArrivalDelay(int place) {
-  return place / 5 * 3.f + place * 0.5f;
+  const int wave = place / 5;
+  return wave * 3.f + place * 0.5f;
 }
 
 void Welcome(std::unique_ptr<Hero> hero, float delay, bool scatter) {

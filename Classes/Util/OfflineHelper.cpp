@@ -1,7 +1,5 @@
 #include "Classes/Util/OfflineHelper.h"
 
-#include <ranges>
-
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
@@ -37,7 +35,9 @@ void FindMaterials(Hero& hero, int tier, int minutes) {
 
 const timefoundConfig* Helper::mapIndex(int battleScore) {
   bool matched = false;
-  for (const auto& [id, tier] : timefoundConfigMgr::Instance() | std::views::reverse) {
+  const timefoundConfigMgr& tiers = timefoundConfigMgr::Instance();
+  for (auto row = tiers.rbegin(); row != tiers.rend(); ++row) {
+    const auto& [id, tier] = *row;
     if (tier.scoreMin <= battleScore && battleScore <= tier.scoreMax) matched = true;
     if (matched && DataManager::Instance().IsMapOpened(id)) return &tier;
   }

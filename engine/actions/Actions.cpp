@@ -90,7 +90,9 @@ Action repeatForever(Action action) {
 }
 
 Action tween(float seconds, float from, float to, std::function<void(float)> apply, Ease curve) {
-  return over(seconds, curve, [=](Node&, float t) { apply(std::lerp(from, to, t)); });
+  return over(seconds, curve, [from, to, apply = std::move(apply)](Node&, float t) {
+    apply(std::lerp(from, to, t));
+  });
 }
 
 Action moveTo(float seconds, Vec2 position, Ease curve) {

@@ -46,12 +46,12 @@ int UIBuilding::CheckBuildState(int building, int level) {
 
 void UIBuilding::LoadItems(bool all) {
   std::vector<int> buildings = Construction::Offered();
-  const auto rest =
-      std::ranges::stable_partition(buildings, [](int id) { return CheckBuildState(id) > 0; });
+  const auto rest = std::stable_partition(buildings.begin(), buildings.end(),
+                                          [](int id) { return CheckBuildState(id) > 0; });
   if (all) {
-    std::ranges::stable_partition(rest, [](int id) { return CheckBuildState(id) < 0; });
+    std::stable_partition(rest, buildings.end(), [](int id) { return CheckBuildState(id) < 0; });
   } else {
-    buildings.erase(rest.begin(), rest.end());
+    buildings.erase(rest, buildings.end());
   }
   mAllTab->setHighlighted(all);
   mReadyTab->setHighlighted(!all);

@@ -1,6 +1,8 @@
 #include "Classes/UI/Common/MyTableView.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -36,7 +38,7 @@ void MyTableView::wheeled(Vec2 notches) {
 
 void MyTableView::Snap(int cellsOn) {
   if (cellSize().empty()) return;
-  const int nearest = static_cast<int>(-offset().x / cellSize().width + 0.5f);
+  const int nearest = static_cast<int>(std::lround(-offset().x / cellSize().width));
   HeroChanged(std::clamp(nearest + cellsOn, 0, std::max(0, count() - kCellsInView)), false);
 }
 

@@ -38,7 +38,8 @@ void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emp
   view->setItems(cells, kColumns, {5, 5});
 }
 
-void BindSeries(Binder& b, const std::string& prefix, int count, std::function<void(int)> action) {
+void BindSeries(Binder& b, const std::string& prefix, int count,
+                const std::function<void(int)>& action) {
   for (int i = 0; i < count; ++i) {
     b.Button(prefix + std::to_string(i), [action, i](Sender, Event) { action(i); });
   }

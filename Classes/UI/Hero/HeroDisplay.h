@@ -20,6 +20,7 @@ void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex);
 void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture);
 
 // Binds prefix + "0", prefix + "1" and so on to one action, which is given the number.
-void BindSeries(Binder& b, const std::string& prefix, int count, std::function<void(int)> action);
+void BindSeries(Binder& b, const std::string& prefix, int count,
+                const std::function<void(int)>& action);
 
 }  // namespace HeroDisplay

@@ -8,7 +8,7 @@ namespace {
 
 // Some stores have a splash of their own, and are told by the package's name.
 std::string SplashTimeline(const std::string& package) {
-  for (const std::string store : {"4399", "anzhi", "bili"}) {
+  for (std::string store : {"4399", "anzhi", "bili"}) {
     if (package.find("." + store) != std::string::npos) return store;
   }
   return "Default Timeline";

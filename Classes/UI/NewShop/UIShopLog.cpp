@@ -1,6 +1,6 @@
 #include "Classes/UI/NewShop/UIShopLog.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -25,11 +25,10 @@ void UIShopLog::Entered() {
 }
 
 void UIShopLog::LoadLog(const std::vector<std::string>& lines) {
-  constexpr int kMostLines = 100;
+  constexpr std::size_t kMostLines = 100;
   std::string text;
-  for (const std::string& line : lines | std::views::reverse | std::views::take(kMostLines)) {
-    text += Helper::LoadLogStr(line) + "\n";
-  }
+  std::for_each_n(lines.rbegin(), std::min(lines.size(), kMostLines),
+                  [&](const std::string& line) { text += Helper::LoadLogStr(line) + "\n"; });
   Label* label = mLogText->mLog;
   label->setText(text);
   mEmpty->setVisible(lines.empty());

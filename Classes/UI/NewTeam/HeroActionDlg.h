@@ -20,6 +20,7 @@ struct HeroAction {
 template <class T>
 class HeroActionDlg : public Dialog<T> {
  public:
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move in a template.
   static void Ask(std::string_view question, const Hero& hero, Node* parent, HeroAction action) {
     HeroActionDlg* dialog = T::Open(parent);
     dialog->mNeedDiamond->setText(question);

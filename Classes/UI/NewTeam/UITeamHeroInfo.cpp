@@ -96,7 +96,7 @@ void UITeamHeroInfo::ShowFatigue(const Hero& hero) {
 void UITeamHeroInfo::UpdateView0(const Hero& hero) {
   std::vector<Node*> places;
   for (const auto& [id, level] : hero.talents) {
-    places.push_back(make<Button>(std::to_string(id) + ".png", [this, id](Sender, Event) {
+    places.push_back(make<Button>(std::to_string(id) + ".png", [this, id = id](Sender, Event) {
       HeroDisplay::ShowTalentInfo(this, id);
     }));
   }
