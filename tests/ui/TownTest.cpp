@@ -181,6 +181,10 @@ TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
   const expeditionConfig& expedition = expeditionConfigMgr::Instance().begin()->second;
   Hero* leader = EntityManager::Instance().GetEntityFromID(data.GetFirstHero(0));
   if (leader->HasTeam()) leader->Recall(true, true);
+  // A leader above the world's level learns less; this one should learn all that its talents let it.
+  data.worldLevel = std::max(data.worldLevel, leader->level);
+  const auto earned = static_cast<std::int64_t>(static_cast<float>(expedition.tier2Exp) *
+                                                (leader->Bonus(HeroBonus::kExp) + 100) / 100);
   Dispatch::OnExpedition(0, -(expedition.id * 10 + 2), Now() + 100);
   Play("wait 2");
   ASSERT_TRUE(data.expeditions.contains(leader->ID()));
@@ -188,7 +192,7 @@ TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
   const auto expBefore = leader->AddExp(0);
   Play("skip 100\nwait 1.1");
   EXPECT_FALSE(data.expeditions.contains(leader->ID()));
-  EXPECT_GE(leader->AddExp(0) - expBefore, expedition.tier2Exp);
+  EXPECT_EQ(leader->AddExp(0) - expBefore, earned);
   EXPECT_FALSE(leader->HasTeam());
 }
 
