@@ -31,9 +31,9 @@ std::string KeptGoodsKey(int slot) {
 }
 
 void ShowRefusal(int code) {
-  const int index = code - kFirstRefusal;
-  if (index < 0 || index >= std::ssize(kRefusalTexts)) return;
-  ShellView::Instance().ShowTip(Helper::TextFromCode(kRefusalTexts[index]));
+  // A rubbish reply may carry any code at all, so test the range before subtracting.
+  if (code < kFirstRefusal || code >= kFirstRefusal + std::ssize(kRefusalTexts)) return;
+  ShellView::Instance().ShowTip(Helper::TextFromCode(kRefusalTexts[code - kFirstRefusal]));
 }
 
 // What became of a code that was sent, so that its gift is granted once however often it is sent.
