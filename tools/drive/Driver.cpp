@@ -30,6 +30,8 @@ constexpr float kPatienceSeconds = 120.f;
 // Long enough for a dialog to ease in.
 constexpr float kPauseAfterTouch = 0.2f;
 constexpr int kFramesPerDrag = 12;
+// A set of screens that the monkey cannot change in this many moves would trap a player too.
+constexpr int kMovesToLeaveAScreen = 2000;
 
 void require(bool condition, const std::string& otherwise) {
   if (!condition) throw Failure(otherwise);
@@ -276,7 +278,16 @@ void Driver::monkey(int moves) {
     const float x = monkeyRandom_.real(area.left(), area.right());
     return Vec2{x, monkeyRandom_.real(area.bottom(), area.top())};
   };
+  std::vector<std::string> screens = openScreens();
+  int unchangedMoves = 0;
   for (int move = 0; move < moves; ++move) {
+    if (std::vector<std::string> now = openScreens(); now != screens) {
+      screens = std::move(now);
+      unchangedMoves = 0;
+    } else if (++unchangedMoves == kMovesToLeaveAScreen) {
+      throw Failure(fmt::format("after {} moves the monkey has not left {}", move,
+                                fmt::join(screens, " ")));
+    }
     const int roll = monkeyRandom_.range(1, 100);
     const std::vector<Vec2> buttons = liveButtonPoints();
     const Vec2 point = roll <= 75 && !buttons.empty() ? monkeyRandom_.pick(buttons) : anywhere();
