@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "engine/base/Files.h"
+#include "engine/base/Random.h"
 #include "engine/storage/FolderLock.h"
+#include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -80,14 +82,15 @@ TEST_F(SettingsTest, AKillLeavesAWholeFlush) {
     settings.flush();
   };
   writeRound(0);
-  for (int kills = 0; kills < 8; ++kills) {
+  Random moments(LongFormSeed(8));
+  for (int kills = 0; kills < 8 * LongForm(); ++kills) {
     settings.reset();
     const pid_t writer = fork();
     if (writer == 0) {
       settings.open(file);
       for (int round = 1;; ++round) writeRound(round);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(15 + 3 * kills));
+    std::this_thread::sleep_for(std::chrono::microseconds(moments.range(5'000, 45'000)));
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 

@@ -12,6 +12,8 @@
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/LongForm.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -307,39 +309,6 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
   }
 }
 
-// Damages texts at random: mostly a value somewhere inside, at times the bytes themselves.
-class Mutator {
- public:
-  std::string Damage(std::string text) {
-    const Json json = Json::Parse(text);
-    if (!json.IsNull() && random_.range(0, 9) > 0) return Damage(json).Text();
-    const int at = random_.range(0, static_cast<int>(text.size()));
-    return text.replace(at, random_.range(0, 3), random_.range(0, 1), random_.range(0, 255));
-  }
-
- private:
-  Json Damage(const Json& json) {
-    if (json.AsString().starts_with('{')) return Damage(json.AsString());
-    if (json.Size() == 0 || random_.range(0, 19) == 0) return Json::Parse(random_.pick(kOddValues));
-
-    const auto victim = static_cast<std::size_t>(random_.range(0, json.Size() - 1));
-    const bool drop = random_.range(0, 9) == 0;
-    Json copy = json.IsArray() ? Json::Array() : Json::Object();
-    for (std::size_t i = 0; i < json.Size(); ++i) {
-      if (i == victim && drop) continue;
-      const Json& value = json.IsArray() ? json.At(i) : json.Members()[i].value;
-      Json kept = i == victim ? Damage(value) : value;
-      json.IsArray() ? copy.Append(std::move(kept)) : copy.Set(json.Members()[i].key, kept);
-    }
-    return copy;
-  }
-
-  static constexpr std::array kOddValues{
-      "0",          "-1",    "2",   "9",    "100", "-999", "2147483647", "-2147483648",
-      "2147483648", "1e300", "0.5", "null", "[]",  "{}",   "true",       "\"%s|%n\""};
-  engine::Random random_{2024};
-};
-
 // What a town does in its first moments, with whatever was loaded.
 void Enter(DataManager& town) {
   town.UpdateBuildMap();
@@ -360,8 +329,8 @@ void Enter(DataManager& town) {
 TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {
   const auto sound = Store();
   const std::vector<std::pair<std::string, std::string>> entries(sound.begin(), sound.end());
-  Mutator mutator;
-  for (int round = 0; round < 40; ++round) {
+  Mutator mutator(LongFormSeed(2024));
+  for (int round = 0; round < 40 * LongForm(); ++round) {
     for (const auto& [key, text] : entries) {
       engine::Settings::instance().reset();
       for (const auto& entry : entries) UserData::SetStringValue(entry.first, entry.second);
@@ -376,10 +345,10 @@ TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {
 
 TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
   const std::string archive = SlotArchive::Make();
-  Mutator mutator;
+  Mutator mutator(LongFormSeed(2024));
   int refused = 0;
-  constexpr int kRounds = 800;
-  for (int round = 0; round < kRounds; ++round) {
+  const int rounds = 800 * LongForm();
+  for (int round = 0; round < rounds; ++round) {
     const auto before = Store();
     if (SlotArchive::Restore(mutator.Damage(archive))) {
       Enter(data);
@@ -388,8 +357,8 @@ TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
       ASSERT_EQ(Store(), before) << "round " << round;
     }
   }
-  EXPECT_GT(refused, kRounds / 10);
-  EXPECT_LT(refused, kRounds * 9 / 10);
+  EXPECT_GT(refused, rounds / 10);
+  EXPECT_LT(refused, rounds * 9 / 10);
 }
 
 }  // namespace

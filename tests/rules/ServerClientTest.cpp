@@ -1,4 +1,8 @@
+#include <httplib.h>
+
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotArchive.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
@@ -8,6 +12,8 @@
 #include "Classes/Util/ZLibHelper.h"
 #include "engine/base/MessageBox.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/LongForm.h"
+#include "tests/support/Mutator.h"
 #include "tests/support/OnlineTest.h"
 
 namespace {
@@ -89,6 +95,60 @@ TEST_F(ServerClientTest, RubbishRepliesChangeNothing) {
   const auto& replies = Record("probe");
   for (const char* body : {"", " {}", "[]"}) Http().onHttpRequestCompleted({"probe", true, body});
   EXPECT_THAT(replies, testing::Each(Field(&EventData::hasText, false)));
+}
+
+// Every reply is damaged on its way back, in ways the real server never would: the game neither
+// crashes nor touches the slots that are not being played.
+TEST_F(ServerClientTest, DamagedRepliesLeaveTheOtherSlotsAlone) {
+  Mutator mutator(LongFormSeed(77));
+  std::string cookie;
+  engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
+    requests.push_back(request);
+    const std::size_t path = request.url.find('/', request.url.find("//") + 2);
+    auto answer = httplib::Client(request.url.substr(0, path))
+                      .Post(request.url.substr(path), {{"Cookie", cookie}}, request.body,
+                            "application/x-www-form-urlencoded");
+    engine::HttpResponse response{request.tag, answer && answer->status == 200, ""};
+    if (!answer) return std::optional(response);
+    if (const std::string set = answer->get_header_value("Set-Cookie"); !set.empty()) {
+      cookie = set.substr(0, set.find(';'));
+    }
+    response.body = mutator.random().range(0, 4) == 0 ? answer->body : mutator.Damage(answer->body);
+    return std::optional(response);
+  });
+
+  EnterSlot(1);
+  data.gold = 4321;
+  DataManager::Instance().Save();
+  EnterSlot(0);
+  const auto otherSlots = [this] {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& [key, value] : settings.values()) {
+      if (key.starts_with("b_") || key.starts_with("c_")) kept.emplace_back(key, value);
+    }
+    return kept;
+  };
+  const auto before = otherSlots();
+  ASSERT_FALSE(before.empty());
+
+  for (int round = 0; round < 25 * LongForm(); ++round) {
+    Register(round % 3 == 0 ? "device" : "");
+    Helper::TimeHelper::Instance();
+    PlaceOrder(91001 + round % 3);
+    Http().queryUserPay();
+    Settle();
+    Http().ExecuteQueryMap(true);
+    Redeem(gameServer.issueCode(kHundredDiamonds));
+    Http().UpdateFishCoin(12, round % 2 == 0, "10001");
+    Http().archiveUpload(Http().userID, 1 + round % 3, 1000 + round, SlotArchive::Make());
+    Http().archiveDownload(Http().userID, "");
+    Http().GetLoginState();
+    Http().GetSkinData();
+    Wait(2);
+    ASSERT_EQ(otherSlots(), before) << "round " << round;
+    ASSERT_GE(data.diamonds, 0);
+  }
+  EXPECT_GE(requests.size(), 250u * LongForm());
 }
 
 TEST_F(ServerClientTest, ALostCounterReplyDoesNotLockThePlayerOutButAnotherDeviceDoes) {

@@ -8,10 +8,12 @@
 
 #include <fstream>
 #include <future>
+#include <random>
 
 #include "server/DamagedDatabase.h"
 #include "server/GameServer.h"
 #include "server/Handlers.h"
+#include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
 
 namespace server {
@@ -192,6 +194,55 @@ TEST_F(GameServerTest, BadInputIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(httplib::Client("127.0.0.1", port).Get("/")->body, R"({"reCode":404})");
   EXPECT_TRUE(storedBytes() == before);
+}
+
+// Requests of damaged fields, under one player's cookie: the server keeps answering, and what the
+// other player has stays as it was.
+TEST_F(GameServerTest, DamagedRequestsLeaveOtherPlayersAlone) {
+  const Player ann = join("ann");
+  const Player bob = join("bob");
+  ASSERT_EQ(upload(bob, 2, "AABB"), 200);
+  post(bob, "stateUpdate", "stateId=2&stateData=7");
+  const auto bobsShare = [&] {
+    return fmt::format("{}|{}|{}|{}", archive(bob, 1), archive(bob, 2), state(bob, 2),
+                       exportCode(bob, ""));
+  };
+  const std::string before = bobsShare();
+
+  constexpr std::array kPaths{"gettime", "getVersion", "regist", "state", "stateUpdate", "award",
+                              "placeorder", "reward", "orders", "googleCheck", "record",
+                              "archiveUploadTest", "archiveDownloadTest", "archiveCode",
+                              "archiveTransfer", "nppaCheck", "nppaLoginout", "nppaQuery"};
+  constexpr std::array kFields{"userID", "stateId", "stateData", "giftID", "channelId",
+                               "rewardIndex", "payType", "txAmount", "archiveId", "chargeDesc",
+                               "ver", "orderId", "flag", "payInfo", "arciveIndex",
+                               "ArchiveCreateTime", "ArchiveData", "userCode", "password", "ai",
+                               "name", "idNum", "uuid", "no", "pi", "ot", "x"};
+  const std::string bobsId = std::to_string(bob.id);
+  const std::string annsId = std::to_string(ann.id);
+  const std::array values{std::string(), std::string("0"), std::string("1"), std::string("-1"),
+                          std::string("3"), std::string("91001"), std::string("2147483648"),
+                          std::string("99999999999999999999"), std::string("%"),
+                          std::string("%00"), std::string("%FF%FE"), std::string("'%20OR%201=1"),
+                          std::string("AND1"), std::string("AABB"), std::string("2.911"),
+                          std::string(3000, 'A'), std::string("a&b=c"), bobsId, annsId, annsId};
+  std::mt19937_64 random(LongFormSeed(5));
+  const auto below = [&random](std::size_t end) { return static_cast<std::size_t>(random() % end); };
+  const auto pick = [&below](const auto& list) { return list[below(std::size(list))]; };
+  httplib::Client client("127.0.0.1", port);
+  for (int round = 0; round < 400 * LongForm(); ++round) {
+    std::string body;
+    for (std::size_t field = below(7); field > 0; --field) {
+      body += fmt::format("{}{}={}", body.empty() ? "" : "&", pick(kFields), pick(values));
+    }
+    if (below(10) == 0) body.insert(below(body.size() + 1), 1, static_cast<char>(below(256)));
+    const std::string cookie = below(10) == 0 ? "sid=" + std::string(40, 'f') : ann.cookie;
+    const auto reply = client.Post(std::string("/app/api/") + pick(kPaths),
+                                   {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(reply) << "no answer to " << body.substr(0, 200);
+  }
+  EXPECT_EQ(bobsShare(), before);
+  EXPECT_EQ(post("getVersion", "").code(), 200);
 }
 
 TEST_F(GameServerTest, HeadersCannotMultiplyTheWorkOfAReply) {
