@@ -3,6 +3,7 @@
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Scene/Following.h"
 #include "bench/BatchFrame.h"
+#include "bench/FrameTimes.h"
 #include "tests/support/FirstTeam.h"
 #include "tools/drive/Driver.h"
 
@@ -19,7 +20,9 @@ void FullBattleFrame(benchmark::State& state) {
 
   engine::Canvas canvas;
   int batches = 0;
+  FrameTimes frames;
   for (auto _ : state) {
+    frames.start();
     if (!UIBattle::Self() || !leader.team) {
       state.SkipWithError("the battle is not on show");
       break;
@@ -32,8 +35,10 @@ void FullBattleFrame(benchmark::State& state) {
     }
     driver.frame();
     batches = std::max(batches, BatchFrame(canvas));
+    frames.stop();
   }
   state.counters["batches"] = batches;
+  frames.report(state);
 }
 BENCHMARK(FullBattleFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <fstream>
 #include <map>
 
 #include "engine/layout/LayoutRoot.h"
@@ -10,6 +11,15 @@
 #include "tools/drive/Driver.h"
 
 namespace {
+
+// The resident memory of this process, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
 
 // Reads a layout, lets it enter and fill itself, makes its texts' pixels and batches a frame.
 double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
@@ -36,10 +46,14 @@ void OpenEveryScreen(benchmark::State& state) {
   constexpr double kBudgetMs = 16;
   drive::Driver driver({.town = drive::Driver::Town::Mid});
   std::map<std::string, double> best;
+  // The first opening of each also decodes its pictures: budget 100 ms.
+  double slowestFirst = 0;
   for (auto _ : state) {
     for (const std::string& layout : engine::layoutFiles()) {
-      double& time = best.try_emplace(layout, std::numeric_limits<double>::max()).first->second;
-      time = std::min(time, MillisecondsToOpen(driver, layout));
+      const auto [entry, first] = best.try_emplace(layout, std::numeric_limits<double>::max());
+      const double time = MillisecondsToOpen(driver, layout);
+      if (first) slowestFirst = std::max(slowestFirst, time);
+      entry->second = std::min(entry->second, time);
     }
   }
 
@@ -50,6 +64,8 @@ void OpenEveryScreen(benchmark::State& state) {
   }
   state.counters["screens"] = static_cast<double>(best.size());
   state.counters["slowest_ms"] = slowest->second;
+  state.counters["slowest_first_ms"] = slowestFirst;
+  state.counters["resident_MB"] = ResidentMegabytes();
   state.SetLabel(label);
 }
 BENCHMARK(OpenEveryScreen)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/HelloWorld.h"
 #include "bench/BatchFrame.h"
+#include "bench/FrameTimes.h"
 #include "tools/drive/Driver.h"
 
 namespace {
@@ -36,11 +37,15 @@ void LateTownFrame(benchmark::State& state) {
   driver.wait(30);
   engine::Canvas canvas;
   int batches = 0;
+  FrameTimes frames;
   for (auto _ : state) {
+    frames.start();
     driver.frame();
     batches = BatchFrame(canvas);
+    frames.stop();
   }
   state.counters["batches"] = batches;
+  frames.report(state);
 }
 BENCHMARK(LateTownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
 
