@@ -1,13 +1,54 @@
 #include "engine/text/Label.h"
 
+#include <fmt/format.h>
+
+#include <unordered_map>
 #include <utility>
 
+#include "engine/base/Forever.h"
 #include "engine/text/Captions.h"
 
 namespace engine {
 namespace {
 
 constexpr float kSmallestFontSize = 13.f;
+
+// Screens open with the same words time and again, so a text's pixels are drawn once and shared
+// by every label that shows it, until no label has shown it for a while.
+class DrawnTexts {
+ public:
+  std::shared_ptr<Texture> get(std::string_view text, const TextStyle& style, float width,
+                               Size block, float density) {
+    std::string key = fmt::format(
+        "{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|", style.font, style.size, style.outline,
+        Pack(style.color), style.lineHeight, Pack(style.outlineColor),
+        static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(), width,
+        block.width, block.height, density);
+    key.append(text);
+    auto [entry, isNew] = drawn_.try_emplace(std::move(key));
+    if (isNew) {
+      if (drawn_.size() > kKept) forgetUnshown();
+      entry->second = std::make_shared<Texture>(
+          text::rasterise(text, style, width, block, density), density);
+    }
+    return entry->second;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 600;
+
+  static std::uint32_t Pack(Color color) {
+    return static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
+           static_cast<std::uint32_t>(color.b) << 8 | color.a;
+  }
+
+  void forgetUnshown() {
+    std::erase_if(drawn_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
+
+  std::unordered_map<std::string, std::shared_ptr<Texture>> drawn_;
+};
+
 
 }  // namespace
 
@@ -90,8 +131,7 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
   TextStyle style = style_;
   style.size = fittedSize_;
   if (const float density = canvas.pixelsPerPoint(); !texture_ || texture_->density() != density) {
-    texture_ = std::make_unique<Texture>(
-        text::rasterise(text_, style, box_.width, textSize_, density), density);
+    texture_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
   }
 
   const float margin = text::margin(style);

@@ -57,7 +57,7 @@ class Label : public Node {
   Size textSize_;
   float fittedSize_ = 0.f;
   bool overflows_ = false;
-  std::unique_ptr<Texture> texture_;
+  std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace engine

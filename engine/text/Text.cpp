@@ -116,6 +116,10 @@ void useTraditionalForms(bool traditional) {
   forever<Typesetter>().traditional = traditional;
 }
 
+bool usesTraditionalForms() {
+  return forever<Typesetter>().traditional;
+}
+
 Size measure(std::string_view text, const TextStyle& style, float width, bool breakWords) {
   if (text.empty()) return {0.f, style.size * style.lineHeight};
   auto& typesetter = forever<Typesetter>();

@@ -32,6 +32,7 @@ namespace text {
 
 // Chooses between the simplified and the traditional forms of shared characters.
 void useTraditionalForms(bool traditional);
+bool usesTraditionalForms();
 
 // The size of the text, wrapped at `width` unless that is 0. Words are broken only when
 // `breakWords` allows it, so the result may be wider than asked.
