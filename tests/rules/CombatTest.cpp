@@ -6,6 +6,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class CombatTest : public BattleFixture {
  protected:
@@ -174,15 +175,38 @@ TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
   }
 }
 
+// Notes the heal numbers that a watching player would see over the group bars.
+struct HealWatcher : BattleView {
+  HealWatcher() { Install(this); }
+  ~HealWatcher() override { Install(nullptr); }
+  bool IsHudOpen() const override { return true; }
+  void ShowAddBloolEffect(int group, int amount) override { shown.emplace_back(group, amount); }
+  std::vector<std::pair<int, int>> shown;
+};
+
 TEST_F(CombatTest, AGroupHealSkipsTheFallenAndStopsAtTheMaximum) {
   for (int slot : {0, 1, 2, 3, 6, 7}) Join(slot);
-  Team& heroes = *Start(kForestRoad).heroTeam;
+  Battle& battle = Start(kForestRoad);
+  Team& heroes = *battle.heroTeam;
   SetPool(heroes, 0, 100, 900);
   SetPool(heroes, 1, 0, 300);
   SetPool(heroes, 2, 550, 600);
+  HealWatcher view;
+  battle.followed = true;
   HeroBattling::AddHeroHp(&heroes, 2, 50);
   EXPECT_THAT((std::array{heroes.groups[0].hp, heroes.groups[1].hp, heroes.groups[2].hp}),
               ElementsAre(250, 0, 600));
+  // What each group was given, even where the maximum cut it short.
+  EXPECT_THAT(view.shown, ElementsAre(std::pair(0, 150), std::pair(2, 100)));
+
+  view.shown.clear();
+  HeroBattling::AddHeroHp(&heroes, 3, 50);
+  Hero& fallen = *heroes.HeroGroup(1).at(0);
+  fallen.attr.hp = 0;  // As its group's fall left it.
+  HeroBattling::AddHeroSelfHp(&fallen, 50);
+  HeroBattling::AddHeroSelfHp(nullptr, 50);
+  EXPECT_THAT(view.shown, IsEmpty()) << "no range, and the fallen are not raised";
+  EXPECT_EQ(heroes.groups[1].hp, 0);
 }
 
 TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
