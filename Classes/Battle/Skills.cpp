@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/BattleTables.h"
-#include "Classes/FSM/CombatUnit.h"
+#include "Classes/FSM/Hero.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -16,8 +17,6 @@ using engine::Log;
 namespace HeroBattling {
 namespace {
 
-using GroupHeals = std::array<int, Team::kGroups>;
-
 const skillConfig& SkillRow(int code) {
   return skillConfigMgr::Instance().Get(code - code % 10, code % 10);
 }
@@ -26,26 +25,52 @@ void Heal(HeroAttr& attr, int amount) {
   attr.hp = std::min(attr.hp + amount, attr.maxHp);
 }
 
-void UpdateHeroHpBar(const Team& side, const GroupHeals& heals) {
-  BattleView& view = BattleView::Instance();
-  for (int group = 0; group < Team::kGroups; ++group) {
-    view.UpdateHeroHpBar(group, side.HpRatio(group), false);
-    if (side.groups[group].hp > 0) view.ShowAddBloolEffect(group, heals[group]);
+// The slots that a range covers: the front group, the first two, or all three.
+int SlotsInRange(int range) {
+  return GroupsInRange(range) * Team::kGroupSize;
+}
+
+void GiveBuffer(const Members& members, int count, int amount, int buffId, int turns) {
+  const int slots = std::min(count, static_cast<int>(members.size()));
+  for (int slot = 0; slot < slots; ++slot) {
+    if (members[slot]) members[slot]->buffs.push_back({amount, buffId, turns});
   }
 }
 
-void UpdateMonsterHpBar(const Team& side) {
-  BattleView::Instance().UpdateBossHpBar(side.HpRatio(), false);
+int Duration(int buffId) {
+  return buffConfigMgr::Instance().Get(buffId).turns;
 }
 
-void ShowHeal(const Team& side, const GroupHeals& heals) {
-  if (!side.GetBattle()->IsShownOnHud()) return;
-  if (side.IsHeroSide()) {
-    UpdateHeroHpBar(side, heals);
-  } else {
-    UpdateMonsterHpBar(side);
+// Returns the group healed, or -1 when the unit got nothing.
+int HealSelf(CombatUnit& unit, int amount) {
+  if (amount < 1 || unit.attr.hp < 1 || !unit.team) return -1;
+  // Not the group of its stored slot: the formation may have moved it up since.
+  const int group = unit.team->GroupOf(&unit);
+  if (group < 0) return -1;
+  Heal(unit.attr, amount);
+  Heal(unit.team->groups[group], amount);
+  return group;
+}
+
+using GroupHeals = std::array<int, Team::kGroups>;
+
+// Returns what each group got; nothing at all when the range is none of the three.
+GroupHeals HealGroups(Team& side, int range, int amount) {
+  GroupHeals heals{};
+  if (amount < 1) return heals;
+  for (int group = 0; group < GroupsInRange(range); ++group) {
+    if (side.groups[group].hp < 1) continue;
+    for (CombatUnit* unit : side.Group(group)) {
+      Heal(unit->attr, amount);
+      heals[group] += amount;
+    }
+    Heal(side.groups[group], heals[group]);
   }
-  engine::Audio::instance().playEffect(kHealSound);
+  return heals;
+}
+
+bool ShowsHeal(const Team* side) {
+  return side && side->GetBattle() && side->GetBattle()->IsShownOnHud();
 }
 
 }  // namespace
@@ -64,39 +89,74 @@ const skillConfig* RandSkill(const std::vector<int>& skillCodes) {
   return &SkillRow(drawn ? *drawn : skillCodes.front());
 }
 
-void AddSelfBuffer(CombatUnit& unit, int amount, int buffId) {
-  unit.buffs.push_back({amount, buffId, buffConfigMgr::Instance().Get(buffId).turns});
+void AddHeroSelfBuffer(Hero* hero, int amount, int buffId) {
+  if (hero) hero->buffs.push_back({amount, buffId, Duration(buffId)});
 }
 
-void AddBuffer(Team& side, int range, int amount, int buffId) {
-  for (int group = 0; group < GroupsInRange(range); ++group) {
-    for (CombatUnit* unit : side.Group(group)) AddSelfBuffer(*unit, amount, buffId);
+void AddMonsterSelfBuffer(Monster* monster, int amount, int buffId) {
+  if (monster) monster->buffs.push_back({amount, buffId, Duration(buffId)});
+}
+
+void AddHeroBuffer(const Members& members, int range, int amount, int buffId) {
+  if (SlotsInRange(range) > 0) {
+    AddHeroBuffer(members, SlotsInRange(range), amount, buffId, Duration(buffId));
   }
 }
 
-void AddSelfHp(CombatUnit& unit, int amount) {
-  if (amount < 1 || unit.attr.hp < 1) return;
-  // Not the group of its stored slot: the formation may have moved it up since.
-  const int group = unit.team->GroupOf(&unit);
-  Heal(unit.attr, amount);
-  Heal(unit.team->groups[group], amount);
+void AddMonsterBuffer(const Members& members, int range, int amount, int buffId) {
+  if (SlotsInRange(range) > 0) {
+    AddMonsterBuffer(members, SlotsInRange(range), amount, buffId, Duration(buffId));
+  }
+}
+
+void AddHeroBuffer(const Members& members, int count, int amount, int buffId, int turns) {
+  GiveBuffer(members, count, amount, buffId, turns);
+}
+
+void AddMonsterBuffer(const Members& members, int count, int amount, int buffId, int turns) {
+  GiveBuffer(members, count, amount, buffId, turns);
+}
+
+void AddHeroSelfHp(Hero* hero, int amount) {
+  if (!hero) return;
+  const int group = HealSelf(*hero, amount);
+  if (group < 0) return;
   GroupHeals heals{};
   heals[group] = amount;
-  ShowHeal(*unit.team, heals);
+  UpdateHeroHpBar(hero->team, heals[0], heals[1], heals[2]);
 }
 
-void AddHp(Team& side, int range, int amount) {
-  if (amount < 1 || GroupsInRange(range) == 0) return;
-  GroupHeals heals{};
-  for (int group = 0; group < GroupsInRange(range); ++group) {
-    if (side.groups[group].hp < 1) continue;
-    for (CombatUnit* unit : side.Group(group)) {
-      Heal(unit->attr, amount);
-      heals[group] += amount;
-    }
-    Heal(side.groups[group], heals[group]);
+void AddMonsterSelfHp(Monster* monster, int amount) {
+  if (monster && HealSelf(*monster, amount) >= 0) UpdateMonsterHpBar(monster->team);
+}
+
+void AddHeroHp(Team* side, int range, int amount) {
+  if (!side || amount < 1 || GroupsInRange(range) == 0) return;
+  const GroupHeals heals = HealGroups(*side, range, amount);
+  UpdateHeroHpBar(side, heals[0], heals[1], heals[2]);
+}
+
+void AddMonsterHp(Team* side, int range, int amount) {
+  if (!side || amount < 1 || GroupsInRange(range) == 0) return;
+  HealGroups(*side, range, amount);
+  UpdateMonsterHpBar(side);
+}
+
+void UpdateHeroHpBar(Team* side, int heal0, int heal1, int heal2) {
+  if (!ShowsHeal(side)) return;
+  BattleView& view = BattleView::Instance();
+  const GroupHeals heals{heal0, heal1, heal2};
+  for (int group = 0; group < Team::kGroups; ++group) {
+    view.UpdateHeroHpBar(group, side->HpRatio(group), false);
+    if (side->groups[group].hp > 0) view.ShowAddBloolEffect(group, heals[group]);
   }
-  ShowHeal(side, heals);
+  engine::Audio::instance().playEffect(kHealSound);
+}
+
+void UpdateMonsterHpBar(Team* side) {
+  if (!ShowsHeal(side)) return;
+  BattleView::Instance().UpdateBossHpBar(side->HpRatio(), false);
+  engine::Audio::instance().playEffect(kHealSound);
 }
 
 HeroAttr FoldBuffs(CombatUnit& unit) {

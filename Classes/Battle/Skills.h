@@ -3,6 +3,8 @@
 #include <vector>
 
 class CombatUnit;
+class Hero;
+class Monster;
 class Team;
 struct HeroAttr;
 struct skillConfig;
@@ -41,13 +43,30 @@ constexpr int GroupsInRange(int range) {
 // Draws one of the skill codes (id + level) by weight. Null for an empty list.
 const skillConfig* RandSkill(const std::vector<int>& skillCodes);
 
-// Give a buff to one unit, or to everybody within a range. The amount is what the buff scales.
-void AddSelfBuffer(CombatUnit& unit, int amount, int buffId);
-void AddBuffer(Team& side, int range, int amount, int buffId);
+// A side's nine formation slots, front group first; an empty slot is null.
+using Members = std::vector<CombatUnit*>;
 
-// Heal one unit and with it its group, or everybody within a range. The fallen are not raised.
-void AddSelfHp(CombatUnit& unit, int amount);
-void AddHp(Team& side, int range, int amount);
+// Buffs. The amount is what the buff scales, such as the caster's attack; a buff given through a
+// range lasts as long as its row says, and reaches everybody in the slots, standing or fallen.
+void AddHeroSelfBuffer(Hero* hero, int amount, int buffId);
+void AddMonsterSelfBuffer(Monster* monster, int amount, int buffId);
+void AddHeroBuffer(const Members& members, int range, int amount, int buffId);
+void AddMonsterBuffer(const Members& members, int range, int amount, int buffId);
+// The first `count` slots, for that many turns.
+void AddHeroBuffer(const Members& members, int count, int amount, int buffId, int turns);
+void AddMonsterBuffer(const Members& members, int count, int amount, int buffId, int turns);
+
+// Heals one unit and with it the group that it stands in, or every group of a side from the front
+// up to the range. The fallen are not raised: a unit at 0 hp, or a group at 0, gets nothing.
+void AddHeroSelfHp(Hero* hero, int amount);
+void AddMonsterSelfHp(Monster* monster, int amount);
+void AddHeroHp(Team* side, int range, int amount);
+void AddMonsterHp(Team* side, int range, int amount);
+
+// After a heal, if the HUD shows the side's battle: the bars at once, and on the adventurers' side
+// what each group got.
+void UpdateHeroHpBar(Team* side, int heal0, int heal1, int heal2);
+void UpdateMonsterHpBar(Team* side);
 
 // The unit's attributes with its buffs added. Its defences for this turn become these.
 HeroAttr FoldBuffs(CombatUnit& unit);

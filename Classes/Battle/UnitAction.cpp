@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/FSM/Hero.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Log.h"
 
@@ -20,6 +22,10 @@ enum TargetSide { kOpponents = 1, kOwnSide };
 constexpr int kRangeSelf = 3;
 
 }  // namespace
+
+UnitAction::UnitAction(Hero& hero) : unit_(hero), hero_(&hero) {}
+
+UnitAction::UnitAction(Monster& monster) : unit_(monster), monster_(&monster) {}
 
 std::vector<int> UnitAction::ReadySkills(const CombatUnit& unit) {
   std::vector<int> codes;
@@ -63,7 +69,7 @@ bool UnitAction::BearBuffs() {
   const int hp = attr_.hp - BuffEffect(BuffKind::kBurn) - BuffEffect(BuffKind::kFrostbite) -
                  BuffEffect(BuffKind::kPoison);
   if (hp <= 0) return false;
-  AddSelfHp(unit_, std::min(hp + BuffEffect(BuffKind::kRegeneration), attr_.maxHp) - attr_.hp);
+  HealSelf(std::min(hp + BuffEffect(BuffKind::kRegeneration), attr_.maxHp) - attr_.hp);
   return true;
 }
 
@@ -111,19 +117,33 @@ bool UnitAction::RollBuff(const skillConfig::Effect& effect) const {
   if (effect.buffId < 1 || !RollPercent(effect.buffChance)) return false;
   const int amount = attr_.ValueAt(effect.attr);
   if (effect.side == kOwnSide && effect.scope == kRangeSelf) {
-    AddSelfBuffer(unit_, amount, effect.buffId);
-  } else if (Team* side = TargetOf(effect)) {
-    AddBuffer(*side, effect.scope, amount, effect.buffId);
+    BuffSelf(amount, effect.buffId);
+  } else if (Team* side = TargetOf(effect); side && side->IsHeroSide()) {
+    AddHeroBuffer(side->Members(), effect.scope, amount, effect.buffId);
+  } else if (side) {
+    AddMonsterBuffer(side->Members(), effect.scope, amount, effect.buffId);
   }
   return true;
 }
 
 void UnitAction::Heal(const skillConfig::Effect& effect, int amount) const {
   if (effect.side == kOwnSide && effect.scope == kRangeSelf) {
-    AddSelfHp(unit_, amount);
-  } else if (Team* side = TargetOf(effect)) {
-    AddHp(*side, effect.scope, amount);
+    HealSelf(amount);
+  } else if (Team* side = TargetOf(effect); side && side->IsHeroSide()) {
+    AddHeroHp(side, effect.scope, amount);
+  } else if (side) {
+    AddMonsterHp(side, effect.scope, amount);
   }
+}
+
+void UnitAction::BuffSelf(int amount, int buffId) const {
+  if (hero_) AddHeroSelfBuffer(hero_, amount, buffId);
+  if (monster_) AddMonsterSelfBuffer(monster_, amount, buffId);
+}
+
+void UnitAction::HealSelf(int amount) const {
+  if (hero_) AddHeroSelfHp(hero_, amount);
+  if (monster_) AddMonsterSelfHp(monster_, amount);
 }
 
 Team* UnitAction::TargetOf(const skillConfig::Effect& effect) const {

@@ -5,12 +5,16 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/FSM/CombatUnit.h"
 
+class Hero;
+class Monster;
+
 // One unit's whole turn: it picks a skill, bears its buffs and casts. Heals and buffs take effect
 // at once; damage is left in its pending effects, to be dealt with that of its group.
 class UnitAction {
  public:
   // The unit must be in a team that has opponents.
-  explicit UnitAction(CombatUnit& unit) : unit_(unit) {}
+  explicit UnitAction(Hero& hero);
+  explicit UnitAction(Monster& monster);
 
   // The codes of the unit's skills that are not cooling down.
   static std::vector<int> ReadySkills(const CombatUnit& unit);
@@ -26,9 +30,13 @@ class UnitAction {
   int RollAmount(const skillConfig& skill, const skillConfig::Effect& effect) const;
   bool RollBuff(const skillConfig::Effect& effect) const;
   void Heal(const skillConfig::Effect& effect, int amount) const;
+  void BuffSelf(int amount, int buffId) const;
+  void HealSelf(int amount) const;
   Team* TargetOf(const skillConfig::Effect& effect) const;
   void Show(const skillConfig& skill) const;
 
   CombatUnit& unit_;
+  Hero* hero_ = nullptr;  // One of the two is the unit.
+  Monster* monster_ = nullptr;
   HeroAttr attr_;  // With this turn's buffs.
 };

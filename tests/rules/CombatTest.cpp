@@ -6,6 +6,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class CombatTest : public BattleFixture {
  protected:
@@ -174,15 +175,61 @@ TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
   }
 }
 
+// Notes the heal numbers that a watching player would see over the group bars.
+struct HealWatcher : BattleView {
+  HealWatcher() { Install(this); }
+  ~HealWatcher() override { Install(nullptr); }
+  bool IsHudOpen() const override { return true; }
+  void ShowAddBloolEffect(int group, int amount) override { shown.emplace_back(group, amount); }
+  std::vector<std::pair<int, int>> shown;
+};
+
 TEST_F(CombatTest, AGroupHealSkipsTheFallenAndStopsAtTheMaximum) {
   for (int slot : {0, 1, 2, 3, 6, 7}) Join(slot);
-  Team& heroes = *Start(kForestRoad).heroTeam;
+  Battle& battle = Start(kForestRoad);
+  Team& heroes = *battle.heroTeam;
   SetPool(heroes, 0, 100, 900);
   SetPool(heroes, 1, 0, 300);
   SetPool(heroes, 2, 550, 600);
-  HeroBattling::AddHp(heroes, 2, 50);
+  HealWatcher view;
+  battle.followed = true;
+  HeroBattling::AddHeroHp(&heroes, 2, 50);
   EXPECT_THAT((std::array{heroes.groups[0].hp, heroes.groups[1].hp, heroes.groups[2].hp}),
               ElementsAre(250, 0, 600));
+  // What each group was given, even where the maximum cut it short.
+  EXPECT_THAT(view.shown, ElementsAre(std::pair(0, 150), std::pair(2, 100)));
+
+  view.shown.clear();
+  HeroBattling::AddHeroHp(&heroes, 3, 50);
+  Hero& fallen = *heroes.HeroGroup(1).at(0);
+  fallen.attr.hp = 0;  // As its group's fall left it.
+  HeroBattling::AddHeroSelfHp(&fallen, 50);
+  HeroBattling::AddHeroSelfHp(nullptr, 50);
+  EXPECT_THAT(view.shown, IsEmpty()) << "no range, and the fallen are not raised";
+  EXPECT_EQ(heroes.groups[1].hp, 0);
+}
+
+TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
+  constexpr int kGuard = 3;
+  Hero& front = Join(0);
+  Hero& middle = Join(1);
+  Hero& rear = Join(2);
+  HeroBattling::Members slots(Team::kSlots);
+  slots[0] = &front;
+  slots[4] = &middle;
+  slots[7] = &rear;
+  middle.attr.hp = 0;  // The fallen are buffed too.
+  HeroBattling::AddHeroBuffer(slots, 1, 200, kGuard);
+  HeroBattling::AddHeroBuffer(slots, 3, 200, kGuard);  // Self only: nobody through a range.
+  const int turns = buffConfigMgr::Instance().Get(kGuard).turns;
+  for (Hero* hero : {&front, &middle}) {
+    ASSERT_EQ(hero->buffs.size(), 1u);
+    EXPECT_EQ(hero->buffs[0].turns, turns);
+  }
+  EXPECT_TRUE(rear.buffs.empty());
+  HeroBattling::AddMonsterBuffer(slots, 9, 50, kGuard, 7);
+  EXPECT_EQ(rear.buffs.at(0).turns, 7);
+  EXPECT_EQ(front.buffs.size(), 2u);
 }
 
 TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
@@ -190,7 +237,7 @@ TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
   Team& heroes = *Start(kForestRoad).heroTeam;
   ASSERT_EQ(heroes.Members()[1], &hero);
   heroes.groups[0].hp = hero.attr.hp = 10;
-  HeroBattling::AddSelfHp(hero, 25);
+  HeroBattling::AddHeroSelfHp(&hero, 25);
   EXPECT_EQ(heroes.groups[0].hp, 35);
   EXPECT_EQ(hero.battlePosition, 4);
 }
