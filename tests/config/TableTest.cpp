@@ -89,6 +89,11 @@ TEST(TableTexts, FormatsHaveTheSamePlaceholdersInEveryLanguage) {
   check(warningConfigMgr());
   check(logConfigMgr());
   check(npcbufferConfigMgr());
+  for (const auto& [id, keeper] : npcinfoConfigMgr()) {
+    EXPECT_EQ(Placeholders(keeper.levelFormatHans), Placeholders(keeper.levelFormatEn)) << id;
+    EXPECT_EQ(Placeholders(keeper.levelFormatHant), Placeholders(keeper.levelFormatEn)) << id;
+    EXPECT_EQ(Placeholders(keeper.levelFormatEn), std::vector<std::string>{"%d"}) << id;
+  }
 
   // These two sentences have a stray field, which the log's renderer puts up with.
   eventConfigMgr events;
