@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
+#include <set>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Classes/Config/TableTexts.h"
@@ -83,12 +89,72 @@ TEST(TableTexts, FormatsHaveTheSamePlaceholdersInEveryLanguage) {
   check(warningConfigMgr());
   check(logConfigMgr());
   check(npcbufferConfigMgr());
+  for (const auto& [id, keeper] : npcinfoConfigMgr()) {
+    EXPECT_EQ(Placeholders(keeper.levelFormatHans), Placeholders(keeper.levelFormatEn)) << id;
+    EXPECT_EQ(Placeholders(keeper.levelFormatHant), Placeholders(keeper.levelFormatEn)) << id;
+    EXPECT_EQ(Placeholders(keeper.levelFormatEn), std::vector<std::string>{"%d"}) << id;
+  }
 
   // These two sentences have a stray field, which the log's renderer puts up with.
   eventConfigMgr events;
   events.erase(108);
   events.erase(612);
   check(events);
+}
+
+// A traditional text is written in traditional characters, unless it repeats the simplified text
+// word for word, as many rows were made. Each of these characters has a traditional form of its
+// own, so none of them belongs in a traditional text of its own.
+TEST(TableTexts, TraditionalTextsAreConvertedOrRepeated) {
+  const std::string simplifiedOnly =
+      "们这来说为时会个对还没过么样话见门问间听钱铁给长东车马发该让请谁头买卖实经济险术类级线组"
+      "织终结绝统续练转轮边达运进远连适选递层龙处圣坛场试炼节唤尔凯爱乐亲岁战剑护宝";
+  std::vector<std::string> simplifiedCharacters;
+  for (size_t at = 0; at < simplifiedOnly.size(); at += 3) {
+    simplifiedCharacters.push_back(simplifiedOnly.substr(at, 3));
+  }
+  // Two coded texts were only half converted, and are kept as they were made.
+  const std::set<std::pair<std::string, int>> halfConverted = {{"warning", 2011},
+                                                               {"warning", 2051}};
+
+  int checked = 0;
+  ForEachTable([&](const char* table, auto& rows) {
+    rows.ForEachRow([&](auto& row) {
+      std::vector<std::string_view> names;
+      for (std::string_view list = row.kColumnNames; !list.empty();) {
+        const size_t comma = list.find(',');
+        names.push_back(list.substr(0, comma));
+        list =
+            comma == std::string_view::npos ? "" : list.substr(list.find_first_not_of(", ", comma));
+      }
+      std::map<std::string_view, const std::string*> texts;
+      int key = 0;
+      size_t column = 0;
+      row.VisitColumns([&](const auto&... values) {
+        const auto note = [&](const auto& value) {
+          using Value = std::remove_cvref_t<decltype(value)>;
+          if constexpr (std::is_same_v<Value, std::string>) texts[names[column]] = &value;
+          if constexpr (std::is_same_v<Value, int>) {
+            if (column == 0) key = value;
+          }
+          ++column;
+        };
+        (note(values), ...);
+      });
+      for (const auto& [name, hant] : texts) {
+        if (!name.ends_with("Hant")) continue;
+        const auto hans = texts.find(std::string(name.substr(0, name.size() - 4)) + "Hans");
+        if (hans == texts.end() || *hans->second == *hant) continue;
+        if (halfConverted.contains({table, key})) continue;
+        ++checked;
+        const bool simplified = std::ranges::any_of(
+            simplifiedCharacters,
+            [&](const auto& character) { return hant->find(character) != std::string::npos; });
+        EXPECT_FALSE(simplified) << table << " " << key << " " << name << ": " << *hant;
+      }
+    });
+  });
+  EXPECT_GT(checked, 5000);
 }
 
 TEST(GuideTexts, EndWithAnEmptyLine) {
