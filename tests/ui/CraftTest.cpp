@@ -148,6 +148,15 @@ TEST_F(CraftTest, CancellingGivesBackTheGoldTheMaterialsAndTheExtraPieces) {
   EXPECT_EQ(data.gold, kPurse);
   EXPECT_TRUE(data.manufactureQueue.empty());
   EXPECT_TRUE(UIManufacture::Self()->mBtnMake->isEnabled());
+
+  // Delivered before the tap: nothing comes back, and nothing claims a cancellation.
+  Play("until-no UITextTip");
+  ChoosePieces(1);
+  Play("tap UIManufactureBatch.OnOk\n wait 0.3");
+  data.DelManufactureMap(kKnife);
+  Play("tap UIManufactureBatchTime.OnNo\n expect-no UIManufactureBatchTime");
+  Play("expect-no-text Canceled batch manufacturing!");
+  EXPECT_EQ(data.gold, kPurse - 200);
 }
 
 TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {

@@ -91,6 +91,8 @@ void UIManufactureBatchTime::OnOk(Sender, Event) {
 }
 
 void UIManufactureBatchTime::OnNo(Sender, Event) {
+  // A job that was delivered since the last tick has nothing left to cancel.
+  if (!DataManager::Instance().manufactureQueue.contains(formulaId_)) return Close();
   CancelManufacture(formulaId_);
   DataManager::Instance().Save();
   Close();
