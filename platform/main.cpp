@@ -9,6 +9,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "platform/Application.h"
+#include "platform/Failure.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
   try {
     play(options, {size.first, size.second});
   } catch (const std::runtime_error& failure) {
-    fmt::print(stderr, "brackenholt: {}\n", failure.what());
+    platform::reportFailure(failure.what());
     return 1;
   }
 }

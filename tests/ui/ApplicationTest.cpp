@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "Classes/Config/TableTexts.h"
@@ -8,6 +10,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -123,6 +126,28 @@ TEST_F(ApplicationTest, TheExitWaitsForAnOpenTownToSave) {
   Events::instance().remove(town);
   EXPECT_TRUE(app->finished());
   EXPECT_TRUE(saved);
+}
+
+TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
+  launch();
+  engine::takeMessage();
+  settings.setString("base", std::string(1 << 20, 'x'));
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{64 << 10, usual.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const bool flushed = settings.flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, previous);
+
+  EXPECT_FALSE(flushed);
+  const std::optional<engine::Message> warning = engine::takeMessage();
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->title, "儲存失敗");
+  EXPECT_TRUE(settings.flush());
+  EXPECT_FALSE(engine::takeMessage());
 }
 
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
