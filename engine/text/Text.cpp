@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include "engine/base/Forever.h"
 
@@ -152,30 +153,58 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(block.width), side(block.height));
   cairo_t* cairo = cairo_create(surface);
 
-  for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
-    PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
-    const float x = (block.width - typesetter.widthOf(line)) * static_cast<float>(style.align) / 2;
-    const float baseline =
-        ((static_cast<float>(i) + 0.5f) * style.lineHeight + kMiddleAboveBaseline) * style.size;
-    const double scale = pixelsPerPoint * typesetter.scale * PANGO_SCALE;
-    cairo_identity_matrix(cairo);
-    cairo_move_to(cairo, (edge + x) * pixelsPerPoint,
-                  std::round((edge + baseline) * pixelsPerPoint));
-    cairo_scale(cairo, scale, scale);
-    pango_cairo_layout_line_path(cairo, line);
-  }
-  cairo_identity_matrix(cairo);
+  const auto eachLine = [&](cairo_t* pen, auto&& draw) {
+    for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+      PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
+      const float x =
+          (block.width - typesetter.widthOf(line)) * static_cast<float>(style.align) / 2;
+      const float baseline =
+          ((static_cast<float>(i) + 0.5f) * style.lineHeight + kMiddleAboveBaseline) * style.size;
+      const double scale = pixelsPerPoint * typesetter.scale * PANGO_SCALE;
+      cairo_identity_matrix(pen);
+      cairo_move_to(pen, (edge + x) * pixelsPerPoint,
+                    std::round((edge + baseline) * pixelsPerPoint));
+      cairo_scale(pen, scale, scale);
+      draw(pen, line);
+    }
+    cairo_identity_matrix(pen);
+  };
+  const auto showLine = [](cairo_t* pen, PangoLayoutLine* line) {
+    pango_cairo_show_layout_line(pen, line);
+  };
 
   const bool outlined = style.outline > 0.f;
-  if (outlined) {
-    setSource(cairo, style.outlineColor);
-    cairo_set_line_width(cairo, 2 * style.outline * pixelsPerPoint);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cairo);
-  }
   const Color color = style.onPaper && !outlined ? readableOnPaper(style.color) : style.color;
-  setSource(cairo, color);
-  cairo_fill(cairo);
+  if (outlined) {
+    // The letters are stamped in the outline's colour around circles as wide as the outline, and
+    // then once in their own. That looks like stroking their paths, and is four times quicker.
+    cairo_surface_t* letters =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(surface),
+                                   cairo_image_surface_get_height(surface));
+    cairo_t* pen = cairo_create(letters);
+    eachLine(pen, showLine);
+    cairo_destroy(pen);
+    setSource(cairo, style.outlineColor);
+    const double radius = style.outline * pixelsPerPoint;
+    const int rings = static_cast<int>(std::ceil(radius / 1.5));
+    std::set<std::pair<int, int>> offsets;
+    for (int ring = 1; ring <= rings; ++ring) {
+      const double around = radius * ring / rings;
+      const int stamps = std::max(8, static_cast<int>(std::ceil(2 * M_PI * around)));
+      for (int stamp = 0; stamp < stamps; ++stamp) {
+        const double angle = 2 * M_PI * stamp / stamps;
+        offsets.emplace(std::lround(around * std::cos(angle)),
+                        std::lround(around * std::sin(angle)));
+      }
+    }
+    for (const auto& [dx, dy] : offsets) cairo_mask_surface(cairo, letters, dx, dy);
+    setSource(cairo, color);
+    cairo_mask_surface(cairo, letters, 0, 0);
+    cairo_surface_destroy(letters);
+  } else {
+    setSource(cairo, color);
+    eachLine(cairo, showLine);
+  }
 
   Pixels pixels = straighten(surface, outlined ? style.outlineColor : color);
   cairo_destroy(cairo);

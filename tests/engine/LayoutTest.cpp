@@ -1,4 +1,6 @@
 #include "engine/app/Window.h"
+#include "engine/scene/Ribbon.h"
+#include "engine/widgets/PageView.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -113,9 +115,22 @@ TEST_F(Layouts, AnUnreadableLayoutIsOneErrorAndLeavesNothingBehind) {
 }
 
 TEST_F(Layouts, EveryWidgetDrawsInAWindow) {
-  Window window({"Sampler", {1920, 1080}, true});
-  open("Sampler.ccbi");
+  // SAMPLER_WINDOW=1 shows the sampler in a real window until that is closed, to try it by hand.
+  const bool byHand = std::getenv("SAMPLER_WINDOW") != nullptr;
+  Window window({"Sampler", {1920, 1080}, !byHand});
+  Sampler* sampler = open("Sampler.ccbi");
+  auto* pages = sampler->find<PageView>("pages");
+  for (const char* text : {"Page one 第一页", "Page two 第二页"}) {
+    auto* page = make<Node>();
+    page->addChild(make<Label>(text, TextStyle{.color = Color::hex(0x3a2618)}))->setPosition(130, 70);
+    pages->addPage(page);
+  }
+  auto* trail = scene->addChild(make<Ribbon>("kit_star.png", 0.5f, 4.f, 12.f));
+  trail->setUpdates(true);
+  trail->setPosition(300, 100);
+  trail->run(act::moveBy(0.8f, {600, 40}));
   step(0.8f);
+  if (byHand) window.run(1.f / 60, [] {});
   const TempFolder folder;
   const char* keep = std::getenv("SAMPLER_PICTURE");
   const std::string picture = keep ? keep : folder.path() / "sampler.png";

@@ -1,6 +1,7 @@
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/StageTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using ::testing::ElementsAre;
@@ -160,6 +161,25 @@ TEST_F(Scenes, AMissingPictureIsLoggedOnceAndLeavesTheOldOne) {
   EXPECT_FALSE(sprite->setPicture("heal.fnt"));
   EXPECT_EQ(sprite->size(), Size(48, 48));
   EXPECT_THAT(logged, ElementsAre("missing picture nowhere.png", "unreadable picture heal.fnt"));
+}
+
+// The title screen's pictures have one name in every language's folder.
+TEST_F(Scenes, APictureIsTheFileThatItsNameFindsNow) {
+  const TempFolder root;
+  for (const auto& [folder, picture] : {std::pair{"en", "kit_star.png"}, {"ch", "kit_badge.png"}}) {
+    std::filesystem::create_directory(root.path() / folder);
+    std::filesystem::copy_file(Files::instance().resolve(picture),
+                               root.path() / folder / "logo.png");
+  }
+  const auto searched = Files::instance().searchPaths();
+  Files::instance().setRoots({root.path()});
+  Files::instance().setSearchPaths({"en"});
+  const Sprite* english = make<Sprite>("logo.png");
+  Files::instance().setSearchPaths({"ch"});
+  const Sprite* chinese = make<Sprite>("logo.png");
+  Files::instance().setSearchPaths(searched);
+  EXPECT_EQ(english->size(), Size(48, 48));
+  EXPECT_EQ(chinese->size(), Size(28, 28));
 }
 
 TEST_F(Scenes, AnEmitterKeepsItsCountAndRunsOut) {
