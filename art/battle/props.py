@@ -287,11 +287,6 @@ def lava_fall(seed):
     return polygon(outline, lit("#54405c", 1.15, 0.55, across=True), 2.6) + facets + (fire if seed % 2 else "")
 
 
-def fence(_seed):
-    posts = "".join(box(x - 5, -50, 10, 52, 3, lit(WOOD, across=True), 2) for x in (-60, 0, 60))
-    return rod("M-74 -38L74 -36M-74 -18L74 -19", shade(WOOD, 1.2), 6, 2) + posts
-
-
 def _convex_hull(points):
     """The outline around points, by the monotone chain."""
     points = sorted(set(points))
