@@ -158,6 +158,11 @@ def text(x, y, words, size, fill=CREAM, edge=4, anchor="middle", font=SANS, ink=
     )
 
 
+def traditional(drawing):
+    """The drawing with its Chinese in the traditional glyph forms."""
+    return drawing.replace(f"{CJK_FONT} SC", f"{CJK_FONT} TC")
+
+
 def text_width(words, size):
     """A generous estimate, for choosing a size that fits."""
     return size * sum(1 if ord(letter) > 0x2E80 else 0.66 if letter.isupper() else 0.52 for letter in words)
