@@ -3,7 +3,10 @@ import math
 
 from art.lib.colour import CREAM, GOLD, INK, NIGHT, STEEL, TIMBER, WOOD, seeded, shade, vary
 from art.lib.icons import icon
-from art.lib.svg import at, box, curve, disc, glow, ground_shadow, linear, lit, oval, path, polygon, rod, star, stroke
+from art.lib.iso import beam, block, iso, on_left
+from art.lib.svg import (
+    at, box, clipped, curve, disc, glow, ground_shadow, linear, lit, oval, path, polygon, rod, star, stroke, through,
+)  # fmt: skip
 from art.town.props import IRON, PETALS, foliage
 
 LAVA = "#ff8a2c"
@@ -284,6 +287,66 @@ def lava_fall(seed):
     return polygon(outline, lit("#54405c", 1.15, 0.55, across=True), 2.6) + facets + (fire if seed % 2 else "")
 
 
-def fence(_seed):
-    posts = "".join(box(x - 5, -50, 10, 52, 3, lit(WOOD, across=True), 2) for x in (-60, 0, 60))
-    return rod("M-74 -38L74 -36M-74 -18L74 -19", shade(WOOD, 1.2), 6, 2) + posts
+def _convex_hull(points):
+    """The outline around points, by the monotone chain."""
+    points = sorted(set(points))
+
+    def chain(sequence):
+        kept = []
+        for x, y in sequence:
+            while len(kept) > 1:
+                (ax, ay), (bx, by) = kept[-2], kept[-1]
+                if (bx - ax) * (y - ay) - (by - ay) * (x - ax) > 0:
+                    break
+                kept.pop()
+            kept.append((x, y))
+        return kept[:-1]
+
+    return chain(points) + chain(points[::-1])
+
+
+def _hoop(u, reach=11, rise=18, base=21, steps=12):
+    """An arch across a wagon's bed, at `u` along it."""
+    turns = (math.pi * step / steps for step in range(steps + 1))
+    return [iso(u, reach * math.cos(turn), base + rise * math.sin(turn)) for turn in turns]
+
+
+def wagon(_seed=0):
+    """A travellers' covered wagon drawn up by the road, in the town's own iso view."""
+    spokes = "".join(at(0, 0, stroke("M-8 0H8", TIMBER, 1.3), turn=turn) for turn in (0, 60, 120))
+    wheel = spokes + disc(0, 0, 9, "none", 4.4) + disc(0, 0, 9, "none", 2, "#c8985a") + disc(0, 0, 2, GOLD, 0.8)
+    back, front = _hoop(-17), _hoop(15)
+    outline = _convex_hull([(round(x, 2), round(y, 2)) for x, y in back + front])
+    folds = "".join(stroke(through(_hoop(u)), shade(CREAM, 0.78), 1.2) for u in (-11, 0, 10))
+    ribs = "".join(stroke(through(_hoop(u)), shade(WOOD, 0.85), 2.2) for u in (-6, 5))
+    canvas = (
+        polygon(outline, lit(CREAM, 1.1, 0.74), 0)
+        + clipped(polygon(outline, INK, 0), folds + ribs)
+        + polygon(outline, "none", 1.8)
+    )
+    opening = polygon(front, "#5a3a2a", 1.6) + polygon(_hoop(15, 8, 13), "#2e1f22", 0)
+    return (
+        ground_shadow(6, 2, 34, 11)
+        + beam((18, 7, 12), (42, 7, 2), TIMBER, 3)
+        + beam((18, -7, 12), (42, -7, 2), TIMBER, 3)
+        + on_left(-14, -10, 9, wheel)
+        + block(-18, -10, 18, 10, 9, 21, "#b07a44", 1.5)
+        + canvas
+        + opening
+        + on_left(-12, 12, 9, wheel)
+        + on_left(10, 12, 9, wheel)
+    )
+
+
+def milestone(seed=0):
+    """A worn roadside stone with the way carved on it."""
+    stone = vary("#b8b0a4", seeded("milestone", seed))
+    front = "M-16 0V-19L-11 -26H11L16 -19V0Z"
+    return (
+        ground_shadow(4, 1, 20, 5)
+        + path(front, lit(stone, 1.25, 0.75, across=True), 2)
+        + path("M-11 -26L-6 -30H16L11 -26Z", shade(stone, 1.3), 1.6)
+        + path("M16 0V-19L11 -26L16 -30V-4Z", shade(stone, 0.7), 1.6)
+        + path("M-9 -14H2V-19L9 -12L2 -5V-10H-9Z", shade(stone, 0.6), 0)
+        + path("M-16 -3Q-9 -8 -2 -2Q5 -7 16 -3V0H-16Z", "#6f9a4a", 1.4)
+    )

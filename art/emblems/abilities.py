@@ -80,7 +80,8 @@ CONDITION_BUFFS = {
     9: ("heart-plus", LIFE),
     10: ("knocked-out-stars", HOLY),
 }
-FROZEN_BUFF = 48
+# Conditions of one kind whose own picture says more than their kind's.
+CONDITION_FACES = {48: ("frozen-block", FROST), 50: ("sleepy", HOLY)}  # frozen; worn out
 
 
 def field(colour):
@@ -115,7 +116,7 @@ def buff_tile(buff):
         return box(-18.5, -18.5, 37, 37, 8, field(colour), 2) + rim(-16.5, -16.5, 33, 33, 6.5)
 
     if buff["kind"] in CONDITION_BUFFS:
-        name, colour = ("frozen-block", FROST) if buff["id"] == FROZEN_BUFF else CONDITION_BUFFS[buff["kind"]]
+        name, colour = CONDITION_FACES.get(buff["id"], CONDITION_BUFFS[buff["kind"]])
         return tile(colour) + sign(name, colour, 28)
     raises = buff["rate"] > 0
     statistic = at(-2, -2, tokens.small_icons()[STATISTIC_BUFFS[buff["kind"]]], 0.46)

@@ -3,7 +3,7 @@ import json
 import math
 from typing import NamedTuple
 
-from art.lib.svg import at, box, clipped, document
+from art.lib.svg import at, box, clipped, document, traditional
 from art.pipeline.recipes import Commands, Literal, Output, Raster
 
 DENSITY = 1.5
@@ -24,8 +24,11 @@ def centred(name, width, height, body, insets=None, density=DENSITY):
 
 
 def in_language(language, output):
-    """The output as one language's version of its name."""
-    return output._replace(name=f"common/{language}/{output.name}")
+    """The output as one language's version of its name. Traditional Chinese takes its own glyph forms."""
+    recipe = output.recipe
+    if language == "zh" and isinstance(recipe, Raster):
+        recipe = recipe._replace(svg=traditional(recipe.svg))
+    return Output(f"common/{language}/{output.name}", recipe)
 
 
 def in_skin(winter, output):

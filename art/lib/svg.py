@@ -7,6 +7,7 @@ from html import escape
 from art.lib.colour import CREAM, INK, SHADOW, shade
 
 SANS = "Cabin"
+CJK_FONT = "Noto Sans CJK"  # SC for simplified Chinese and English, TC for traditional
 SERIF = "Vollkorn"
 
 _definitions = {}
@@ -151,10 +152,15 @@ def ground_shadow(x, y, rx, ry):
 def text(x, y, words, size, fill=CREAM, edge=4, anchor="middle", font=SANS, ink=INK, weight=700, extra=""):
     """Bold outlined text on the baseline y; Chinese falls back to Noto Sans."""
     return (
-        f'<text x="{num(x)}" y="{num(y)}" font-family="{font}, Noto Sans CJK SC" font-weight="{weight}" '
+        f'<text x="{num(x)}" y="{num(y)}" font-family="{font}, {CJK_FONT} SC" font-weight="{weight}" '
         f'font-size="{num(size)}" text-anchor="{anchor}" {_style(fill, edge, ink, 1)} paint-order="stroke" '
         f"{extra}>{escape(str(words))}</text>"
     )
+
+
+def traditional(drawing):
+    """The drawing with its Chinese in the traditional glyph forms."""
+    return drawing.replace(f"{CJK_FONT} SC", f"{CJK_FONT} TC")
 
 
 def text_width(words, size):

@@ -3,7 +3,7 @@ from art.kit.ornaments import rim
 from art.lib.colour import CREAM, GOLD, RED, WOOD
 from art.lib.icons import icon
 from art.lib.output import LANGUAGES, centred, picture
-from art.lib.svg import at, box, clipped, lit, rod, text
+from art.lib.svg import at, box, clipped, lit, rod, text, traditional
 from art.title import login_view
 
 LANGUAGE_NAMES = ("简体中文", "繁體中文", "English")
@@ -21,7 +21,8 @@ def postcard():
 
 def outputs():
     for language, name in zip(LANGUAGES, LANGUAGE_NAMES):
-        yield centred(f"sz_lg_{language}.png", 176, 52, name_plate(name))
+        plate = name_plate(name)
+        yield centred(f"sz_lg_{language}.png", 176, 52, traditional(plate) if language == "zh" else plate)
     yield centred("volume_music.png", 52, 52, icon("musical-notes", 0, 0, 42, GOLD))
     yield centred("volume_sound.png", 52, 52, icon("speaker", 0, 0, 42, GOLD))
     yield centred("volume_mute.png", 56, 56, rod("M-20 -20L20 20", CREAM, 9) + rod("M-20 -20L20 20", RED, 6, 0))

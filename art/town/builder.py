@@ -42,6 +42,25 @@ def _snow_cap(point_at, drifts, fill):
     return path(curve(edge) + "L" + through([point_at(1, 0), point_at(0, 0)])[1:] + "Z", fill, 1.2, "#8fa3c8")
 
 
+def _dome_snow(radius, rise):
+    """A blanket over a dome's upper half whose hem sags into drips; clip it to the dome."""
+    drips = max(5, round(radius / 9)) | 1
+    hem = [(-radius * 1.1, -rise * 0.34)]
+    for index in range(drips + 1):
+        across = index / drips
+        x = -radius + 2 * radius * across
+        # The hem follows the dome's curve, lower at the front, and every other point hangs down.
+        y = -rise * 0.5 + rise * 0.22 * math.sin(math.pi * across) + (rise * 0.09 if index % 2 else 0)
+        hem.append((x, y))
+    hem.append((radius * 1.1, -rise * 0.34))
+    top = f"L{radius * 1.2:.1f} {-rise * 1.3:.1f}L{-radius * 1.2:.1f} {-rise * 1.3:.1f}Z"
+    blanket = path(curve(hem) + top, lit(SNOW, 1, 0.9), 1.3, "#8fa3c8")
+    shade_side = oval(radius * 0.55, -rise * 0.62, radius * 0.5, rise * 0.5, SNOW_SHADE, alpha=0.7)
+    return blanket + clipped(path(curve(hem) + top, INK, 0), shade_side) + oval(
+        -radius * 0.35, -rise * 0.86, radius * 0.22, rise * 0.08, "#fff", alpha=0.9
+    )
+
+
 class Builder:
     """A plan is a rectangle (u0, v0, u1, v1); round pieces stand on a point (u, v)."""
 
@@ -202,9 +221,7 @@ class Builder:
             for part in (-0.72, -0.26, 0.26, 0.72)
         )
         if self.winter:
-            body += clipped(
-                path(shell, INK, 0), oval(-2, -rise, radius * 0.95, rise * 0.62, SNOW, 1.2, "#8fa3c8")
-            ) + path(shell, "none")
+            body += clipped(path(shell, INK, 0), _dome_snow(radius, rise)) + path(shell, "none")
         self.put(u, v, z, body + rod(f"M{-radius} 0A{radius} {radius / 2} 0 0 0 {radius} 0", GOLD, 3, 1.2))
 
     def chimney(self, u, v, z0, z1, half=6, colour="#b08a74"):
