@@ -64,6 +64,23 @@ TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
   EXPECT_EQ(Cards().size(), 12u);
 }
 
+TEST_F(TownGrowth, TheTownHallWaitsForTheWorldLevel) {
+  data.buildings[BuildingId::kTownHall] = {.level = 1};
+  data.worldLevel = 9;
+  data.gold = 25'000;
+  Play("tap UITown.OnBuilding\nwait 0.3\ntap UIBuilding.OnShowAll\nexpect-text World Lv 10");
+  const auto hallCard = [] { return UIBuildingItem::Self()->parent()->childByTag<Node>(1); };
+  EXPECT_FALSE(hallCard()->find("mBuilding")->isVisible());
+
+  data.worldLevel = 10;
+  Play("tap UIBuilding.OnShowAll\nexpect-no-text World Lv 10\ntap UIBuildingItem.OnBuilding 1");
+  const buildingConfig& level2 = buildingConfigMgr::Instance().Get(BuildingId::kTownHall, 2);
+  EXPECT_EQ(level2.gold, 10'000);
+  EXPECT_EQ(data.gold, 15'000);
+  EXPECT_NEAR(Construction::SecondsLeft(BuildingId::kTownHall), Construction::Duration(level2), 2);
+  EXPECT_TRUE(hallCard()->find("mBuilding")->isVisible());
+}
+
 TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
   OpenListWithHallAt(1);
   Play("tap UIBuildingItem.OnBuilding\ntap UIBuildingItem.OnBuilding\nwait 0.3");

@@ -15,6 +15,7 @@
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
 using ::testing::Contains;
@@ -201,6 +202,24 @@ TEST_F(TownScreen, TheTownLivesAndIsSavedEveryMinute) {
   Play("wait 61");
   EXPECT_GE(data.saveTime - savedAt, 59);
   EXPECT_FALSE(MainTown::Self()->mHeroContainer->children().empty());
+}
+
+TEST_F(TownScreen, AGameThatIsKilledComesBackAsItsLastAutosaveLeftIt) {
+  TempFolder folder;
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  data.AddDiamond(-100, false);
+  Play("wait 61");
+  const int autosaved = data.diamonds;
+  data.AddDiamond(-50, false);
+  // Not quit: nothing is saved on the way out.
+  Play("wait 5");
+  Stop();
+
+  Start({.dataFolder = folder.path(), .time = kStartTime + 67});
+  Play(
+      "until UIPrivacyStep0\ntap Login.OnStart\nuntil-no UIArchiveWaiting\n"
+      "tap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.diamonds, autosaved);
 }
 
 TEST_F(TownScreen, TimeAwayIsReplayedOnce) {
