@@ -70,4 +70,27 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// The screens that list the whole town, in the largest one: 220 adventurers, ten teams.
+void OpenCrowdedScreens(benchmark::State& state, const char* layout) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  double best = std::numeric_limits<double>::max();
+  for (auto _ : state) best = std::min(best, MillisecondsToOpen(driver, layout));
+  state.counters["best_ms"] = best;
+}
+BENCHMARK_CAPTURE(OpenCrowdedScreens, Editor, "UITeam2.ccbi")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCrowdedScreens, Map, "UIMisson2.ccbi")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCrowdedScreens, Dispatch, "UIMissonGarrisonView.ccbi")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCrowdedScreens, Book, "UIPokekdex.ccbi")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OpenCrowdedScreens, Achievements, "UIAchievement.ccbi")
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

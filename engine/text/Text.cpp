@@ -13,6 +13,12 @@ namespace {
 
 constexpr Color kInk = Color::hex(0x3a2618);
 
+// From the ideographic space on: Chinese characters and their punctuation.
+bool hasChinese(std::string_view text) {
+  return std::ranges::any_of(text,
+                             [](char byte) { return static_cast<unsigned char>(byte) >= 0xe3; });
+}
+
 // One Pango layout, set up afresh for each text. Metrics are unhinted, so a text has the same
 // size in points at every window scale.
 class Typesetter {
@@ -39,8 +45,11 @@ class Typesetter {
   PangoLayout* set(std::string_view text, const TextStyle& style, float width, bool breakWords) {
     constexpr float kSetSize = 32.f;
     scale = style.size / kSetSize / PANGO_SCALE;
-    const std::string families = std::string(style.font == "title" ? "Vollkorn" : "Cabin") +
-                                 ",Noto Sans CJK " + (traditional ? "TC" : "SC");
+    const std::string chinese = std::string("Noto Sans CJK ") + (traditional ? "TC" : "SC");
+    // Vollkorn's figures sit high beside Chinese characters: a Chinese title is set in one face.
+    const std::string families = style.font == "title"
+                                     ? (hasChinese(text) ? chinese : "Vollkorn," + chinese)
+                                     : "Cabin," + chinese;
     PangoFontDescription* font = pango_font_description_new();
     pango_font_description_set_family(font, families.c_str());
     pango_font_description_set_weight(font, style.font == "plain"  ? PANGO_WEIGHT_NORMAL

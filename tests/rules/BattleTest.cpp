@@ -156,6 +156,34 @@ TEST_F(BattleTest, EveryMemberGetsAMissionsWholeReward) {
   EXPECT_EQ(member.reputation, 7);
 }
 
+TEST_F(BattleTest, ATrialPaysItsPieceThenItsFormulaAndTheOrphanageSendsAChild) {
+  Join(0, HeroClass::kWarrior, 40);
+  data.buildings[BuildingId::kTownHall].level = 3;
+  const auto win = [&](int id) {
+    ASSERT_TRUE(data.IsCanAccecpt(id)) << id;
+    TakeMission(id);
+    Helper::CompleteMisson(id, &Leader(), party, true);
+    EXPECT_FALSE(data.IsCanAccecpt(id)) << id;
+  };
+  win(1011);
+  win(620101);
+  EXPECT_EQ(data.GetBagItemNum(2001023), 1);
+  EXPECT_THAT(data.formulas, IsEmpty());
+  win(620102);
+  EXPECT_EQ(data.GetBagItemNum(2001023), 1);
+  EXPECT_THAT(data.formulas, ElementsAre(2001023));
+
+  for (const int id : {101, 102}) win(id);
+  const int residents = EntityManager::Instance().GetCount();
+  win(103);
+  EXPECT_EQ(EntityManager::Instance().GetCount(), residents + 1);
+  const Hero& child = *EntityManager::Instance().Entities().rbegin()->second;
+  EXPECT_EQ(child.quality, 5);
+  std::vector<int> toys;
+  for (const auto& [slot, item] : child.equipment) toys.push_back(ItemRowOf(item));
+  EXPECT_THAT(toys, ::testing::UnorderedElementsAre(98065, 98066));
+}
+
 TEST_F(BattleTest, AFreeLeaderDoesNotWinAMissionThatIsOnlyOnOffer) {
   Join(0);
   data.SetMissonState(1011, MissionState::kOffered);

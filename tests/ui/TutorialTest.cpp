@@ -1,6 +1,7 @@
 #include "Classes/Config/UIYinDaoHelper.h"
 #include "Classes/Data/GameIds.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 #include "Classes/UI/Guide/RecruitSteps.h"
 #include "Classes/UI/Guide/UIYinDao.h"
 #include "engine/base/Random.h"
@@ -201,6 +202,20 @@ TEST_F(TutorialTest, TheGiftReturnsAloneAndGrowsWithEachRefusal) {
     Play("tap UIGuideMissonStep4.OnYes\nexpect UIZengSongHero0");
     EXPECT_EQ(data.gold - before, gold);
     Play("until UIGuideBuildingStep1");
+  }
+}
+
+TEST_F(TutorialTest, TheNewestFiveWalkInTheGiftsWindowInOrder) {
+  FoundTown();
+  ObeyUntil("UIGuideMissonStep4");
+  Play("tap UIGuideMissonStep4.OnNo\ntap UIGuideMissonStep4.OnYes\nexpect UIZengSongHero0");
+  auto newest = EntityManager::Instance().Entities().rbegin();
+  for (const char* place : {"mPos0", "mPos1", "mPos3", "mPos4", "mPos5"}) {
+    const Node* figure = UIZengSongHero0::Self()->find(place)->childByTag(newest->first);
+    ASSERT_TRUE(figure) << place;
+    // The newly arrived have no place on the map yet, so each stands where the layout walks it.
+    EXPECT_EQ(figure->position(), Vec2{}) << place;
+    ++newest;
   }
 }
 

@@ -26,8 +26,8 @@ void UIZengSongHero0::Entered() {
   auto newest = heroes.rbegin();
   for (Node* place : mPos) {
     if (newest == heroes.rend()) break;
-    // Each walks in the file, wherever on the map it really is.
-    Helper::ShowHeroWalk(*newest->second, place)->setPosition({});
+    // At its walk position: the newly arrived have none yet, and stand in the window.
+    Helper::ShowHeroWalk(*newest->second, place);
     ++newest;
   }
 }
