@@ -3,10 +3,12 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/HelloWorld.h"
 #include "Classes/UI/Assistant/AdvisorJumps.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Task/UITask.h"
+#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Advisor.h"
 #include "tests/ui/UiTest.h"
 
@@ -29,6 +31,19 @@ class AdvisorScreen : public UiTest {
     Play("wait 0.5\ntap UITown.OnAssistant\nwait 0.3\ntap UIAssistantItem.OnClick\nwait 0.5");
   }
 };
+
+TEST_F(AdvisorScreen, HerButtonAppearsWithHerFirstMessageAndWearsItsFace) {
+  Play("wait 0.5");
+  const Button& button = *UITown::Self()->mAssistantBtn;
+  EXPECT_FALSE(button.parent()->isVisible());
+  Post(23);
+  EXPECT_TRUE(button.parent()->isVisible());
+  EXPECT_EQ(button.picture(), "tx2_npc4.png");
+
+  // What she said while there was no HUD to show it is reachable once there is one.
+  engine::Director::instance().replaceScene(HelloWorld::createScene());
+  Play("wait 0.5\ntap UITown.OnAssistant\nwait 0.3\nexpect UIAssistant");
+}
 
 TEST_F(AdvisorScreen, ListsMessagesAsTheyComeAndSlidesAway) {
   Post(30);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/TownLoop.h"
@@ -13,7 +14,6 @@
 #include "engine/base/Random.h"
 
 void UITown::Bind(Binder& b) {
-  b.Member("mAdviceMark", mAdviceMark);
   b.Member("mLevel", mLevel);
   b.Member("mLevelBar", mLevelBar);
   b.Member("mHeroCount", mHeroCount);
@@ -60,6 +60,7 @@ void UITown::Entered() {
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);
+  ShowEarlierAdvice();
 
   schedule("infoUpdate", 1.f, [this] { UpdateInfo(true); });
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
@@ -85,7 +86,6 @@ void UITown::UpdateInfo(bool tick) {
   UpdateLable(mLevel, town.worldLevel);
   UpdateBar(mLevelBar, Helper::CalWordExpPercent(exp));
   UpdateHeroCount();
-  mAdviceMark->setVisible(!town.advisorMessages.empty());
   if (UITownInfo* info = UITownInfo::Self()) info->ShowTownFigures();
 }
 
@@ -95,6 +95,13 @@ void UITown::UpdateHeroCount() {
 
 void UITown::ShowAdvice(const std::string& portrait) {
   mAssistantBtn->parent()->setVisible(true);
-  mAdviceMark->setVisible(true);
   UpdateFrame(mAssistantBtn, portrait);
+}
+
+void UITown::ShowEarlierAdvice() {
+  // A message can come while the town is being readied, before there is a HUD to show it.
+  const auto& messages = DataManager::Instance().advisorMessages;
+  if (messages.empty()) return;
+  const assistantConfig* rule = assistantConfigMgr::Instance().Find(messages.back().adviceId);
+  if (rule) ShowAdvice(rule->portrait);
 }

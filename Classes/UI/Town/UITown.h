@@ -12,7 +12,7 @@ class UITown final : public Screen<UITown> {
   // The checks and the level display. With `tick`, one second passes for the missions on offer.
   void UpdateInfo(bool tick);
   void UpdateHeroCount();
-  // The advisor has something to say, and wears this face for it.
+  // The advisor has something to say, and wears this face for it. Her button shows from then on.
   void ShowAdvice(const std::string& portrait);
 
   void CheckMisson(bool tick);
@@ -65,6 +65,7 @@ class UITown final : public Screen<UITown> {
   void Bind(Binder& b) override;
   void Entered() override;
 
+  void ShowEarlierAdvice();
   void OpenBattleView(int floorCode);
   // Tells the player when none of the buildings stands.
   bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);
@@ -75,7 +76,6 @@ class UITown final : public Screen<UITown> {
   Label* mName = nullptr;
   // The save slot's badge.
   Sprite* mPokekdex = nullptr;
-  Node* mAdviceMark = nullptr;
   // The badges of the lasting fountain card, the timed one and the vault.
   Button* mVip = nullptr;
   Button* mZsk = nullptr;
