@@ -26,6 +26,7 @@ void UIQualityFilter::Reset() {
 void UIQualityFilter::QualityState(Sender sender, int quality) {
   mFilterBk->setVisible(false);
   if (quality == mQuality) {
+    // The button goes dark with the choice, so that a lit button always means a narrowed list.
     Reset();
   } else {
     mQuality = quality;
