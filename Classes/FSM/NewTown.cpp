@@ -33,6 +33,14 @@ void GrantStartingGoods(DataManager& town) {
   }
 }
 
+// Raised or lowered past its candidate's experience, with the strength of the new level.
+void PutAtLevel(Hero& hero, int level, std::int64_t exp) {
+  hero.level = level;
+  hero.exp = exp;
+  hero.nextLevelExp = DataHelper::HeroTotalExpByLev(level + 1);
+  hero.RefreshAttr();
+}
+
 // A batch walks in five at a time.
 float ArrivalDelay(int place) {
   const int wave = place / 5;
@@ -77,10 +85,7 @@ bool NewTown::InitHero(int count, int leveled, int level, bool scatter) {
   }
   for (int i = 0; i < count; ++i) {
     auto hero = MakeNewcomer(candidates[i], HeroClass::kAdventurer, Hero::kOrdinary);
-    if (i < leveled) {
-      hero->level = level;
-      hero->exp = DataHelper::HeroTotalExpByLev(level);
-    }
+    if (i < leveled) PutAtLevel(*hero, level, DataHelper::HeroTotalExpByLev(level));
     Welcome(std::move(hero), ArrivalDelay(i), scatter);
   }
   TownView::Instance().UpdateHeroCount();
@@ -89,8 +94,7 @@ bool NewTown::InitHero(int count, int leveled, int level, bool scatter) {
 
 void NewTown::InitGame(const peopleInfo& candidate, int exp, int level, float delay, bool scatter) {
   auto hero = MakeNewcomer(candidate, HeroClass::kAdventurer, Hero::kOrdinary);
-  hero->level = level;
-  hero->exp = exp;
+  PutAtLevel(*hero, level, exp);
   Welcome(std::move(hero), delay, scatter);
   TownView::Instance().UpdateHeroCount();
 }

@@ -280,3 +280,26 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
 }
 
 }  // namespace
+
+TEST_F(TownLife, TheFirstPopulationFillsUpToFifteenWithVeteransAtFullStrength) {
+  for (int i = 0; i < 12; ++i) Adventurer();
+  const int firstNew = EntityManager::Instance().GetMaxId() + 1;
+
+  ASSERT_TRUE(NewTown::InitHero(NewTown::kFillUp, 2, 5, false));
+  EXPECT_EQ(EntityManager::Instance().GetCount(), 15);
+  std::vector<int> levels;
+  std::vector<float> delays;
+  for (int id = firstNew; id < firstNew + 3; ++id) {
+    Hero& hero = *EntityManager::Instance().GetEntityFromID(id);
+    levels.push_back(hero.level);
+    delays.push_back(hero.tmpWaitingTime);
+    const HeroAttr made = hero.attr;
+    hero.RefreshAttr();
+    EXPECT_EQ(std::tie(made.attack, made.maxHp), std::tie(hero.attr.attack, hero.attr.maxHp))
+        << "a veteran is as strong as a reload will make it";
+    EXPECT_EQ(hero.nextLevelExp, DataHelper::HeroTotalExpByLev(hero.level + 1));
+  }
+  EXPECT_THAT(levels, ElementsAre(5, 5, 1));
+  EXPECT_THAT(delays, ElementsAre(0.f, 0.5f, 1.f));
+  EXPECT_FALSE(NewTown::InitHero(NewTown::kFillUp, 2, 5, false)) << "the town is full";
+}

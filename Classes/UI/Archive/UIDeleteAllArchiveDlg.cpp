@@ -17,6 +17,6 @@ void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
     UIArchive::DelAllArchive();
     chooser->Load();
   }
-  UITextTip::ShowTip("删除完成");
+  UITextTip::ShowTip(caption("archive.all-deleted"));
   Close();
 }
