@@ -130,6 +130,30 @@ TEST_F(MissionScreens, PinsBeyondTheTopOfTheMapCanBeTapped) {
   }
 }
 
+// The pin of a patrol beside the town stands on the town's name: the name is drawn over it, and a
+// tap on the name still reaches the pin.
+TEST_F(MissionScreens, TheTownsNameLiesOverTheNearestPinsAndLetsTheirTapsThrough) {
+  constexpr int kPatrolByTheTown = 55101;
+  data.missionList[0] = {kPatrolByTheTown, MissionState::kOffered};
+  OpenMap();
+  const std::string scene = drive::describeScene();
+  ASSERT_NE(scene.find("[OnClick1 "), std::string::npos);
+  EXPECT_LT(scene.find("[OnClick1 "), scene.find("\"Your town\""));
+
+  const Node* name = nullptr;
+  UIMisson::Self()->walk([&name](Node& node) {
+    const auto* label = dynamic_cast<const Label*>(&node);
+    if (label && label->text() == "Your town") name = label;
+    return true;
+  });
+  ASSERT_NE(name, nullptr);
+  const Rect overlap =
+      drive::findTarget("UIMisson.OnClick1", 1).stageBox().intersection(name->stageBox());
+  ASSERT_FALSE(overlap.size.empty());
+  Play(fmt::format("tap {} {}\nwait 1\nexpect UIMissonAward", overlap.center().x,
+                   overlap.center().y));
+}
+
 TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
   for (int language : {Language::English, Language::Hans}) {
     Start({.language = language, .town = drive::Driver::Town::Mid});
