@@ -36,8 +36,11 @@ struct Stock {
     }
     const auto own = town.shelves.find(kTownSeller);
     if (own == town.shelves.end()) return;
+    // As in the shelf lists: only a record that an adventurer has bought is off the shelf.
     for (const ShelfItem& item : own->second) {
-      if (item->IsOnSale() && DataHelper::FilterItems2(item->itemId) == type) shelf.push_back(item);
+      if (item && item->listTime >= 0 && DataHelper::FilterItems2(item->itemId) == type) {
+        shelf.push_back(item);
+      }
     }
   }
 

@@ -133,7 +133,7 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
   EXPECT_THAT(Check(), ElementsAre(1));
   data.worldBag[111101] = 1;
   EXPECT_THAT(Check(), ElementsAre(2, 7));
-  data.AddShelfItem(kTownSeller, 111101, 100);
+  data.AddShelfItem(kTownSeller, 111101, 100)->listTime = 0;
   EXPECT_THAT(Check(), ElementsAre(2));
 
   // The rest is 20 minutes, of which the later rules of the kind have had one already.
