@@ -100,6 +100,7 @@ std::vector<int> DataHelper::DrawPersonalityPool() {
   std::map<int, std::vector<int>> groups;
   GiftTianFuList(groups);
   std::vector<int> pool;
+  pool.reserve(groups.size());
   for (const auto& [group, talents] : groups) pool.push_back(engine::Random::rules().pick(talents));
   return pool;
 }

@@ -1,5 +1,7 @@
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 
+#include <fmt/format.h>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/SlotArchive.h"

@@ -1,5 +1,7 @@
 #include "Classes/UI/Manufacture/CraftParts.h"
 
+#include <fmt/format.h>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/Hero.h"

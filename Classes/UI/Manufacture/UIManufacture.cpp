@@ -50,6 +50,7 @@ std::vector<ListedProduct> ListProducts(const std::vector<int>& formulas, bool i
     product.known[std::clamp(ItemQualityOf(id), 1, UIManufacture::kQualities) - 1] = true;
   }
   std::vector<ListedProduct> products;
+  products.reserve(byRow.size());
   for (const auto& [row, product] : byRow) products.push_back(product);
   std::ranges::stable_sort(products, {}, [&table](const ListedProduct& product) {
     return table.Get(product.formulaId).level;
