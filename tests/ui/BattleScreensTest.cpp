@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/Battle/Drops.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Data/GameIds.h"
@@ -135,6 +137,33 @@ TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
   EXPECT_THAT(PicturesShownBy(*hud), ElementsAre("200102.png"));
   EXPECT_EQ(UIBattleDamge::Self()->position().x, -85);
   Play("wait 2\nexpect-no UIBattleDamge");
+}
+
+TEST_F(BattleScreens, NumbersThatLandTogetherNeverPrintOverEachOther) {
+  UIBattle* hud = UIBattle::Open();
+  for (int blow = 0; blow < 3; ++blow) {
+    hud->ShowText(
+        {.onHeroes = true, .physical = 2380, .magic = 3570, .group = 0, .deepestGroup = 0});
+  }
+  driver->wait(1.85f);
+  std::set<float> heights;
+  for (const Node* child : hud->children()) {
+    if (child->tag() == UIBattleDamge::kTag) heights.insert(child->position().y);
+  }
+  EXPECT_EQ(heights.size(), 6);
+
+  // A heal stays over its line's bar, clear of the banners over the fighters' heads.
+  for (int group = 0; group < UIBattle::kGroups; ++group) {
+    hud->ShowAddBloolEffect(group, 35700);
+    const Rect plate = hud->find("mGroup" + std::to_string(group))->stageBox();
+    const Node* number = hud->find("mAddBloodEffect" + std::to_string(group))->find("mBlood");
+    for (const float wait : {0.3f, 0.6f}) {
+      driver->wait(wait);
+      const Rect box = number->stageBox();
+      const Vec2 far = box.origin + Vec2(box.size.width, box.size.height);
+      EXPECT_TRUE(plate.contains(box.origin) && plate.contains(far)) << group;
+    }
+  }
 }
 
 TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {

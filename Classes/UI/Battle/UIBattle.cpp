@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
@@ -24,8 +27,10 @@ engine::Action OnceLanded(engine::Action action) {
   return act::sequence({act::delay(engine::Random::display().real(1.5f, 1.8f)), std::move(action)});
 }
 
+constexpr int kScatterSteps = 3;
+
 int Scattered(int middle, int step) {
-  return middle + step * engine::Random::display().range(-3, 3);
+  return middle + step * engine::Random::display().range(-kScatterSteps, kScatterSteps);
 }
 
 int DamageNumberX(const BattleView::Hit& hit) {
@@ -112,10 +117,28 @@ void UIBattle::UpdateFood(int food) {
   mFoodWarning->setVisible(food <= kLowFood);
 }
 
+float UIBattle::FreeHeight(float x) {
+  constexpr float kMiddle = 340.f;
+  constexpr float kStep = 50.f;
+  std::vector<float> open;
+  for (int step = -kScatterSteps; step <= kScatterSteps; ++step) {
+    const float y = kMiddle + kStep * static_cast<float>(step);
+    const bool taken = std::ranges::any_of(children(), [x, y](const Node* number) {
+      return number->tag() == UIBattleDamge::kTag && std::abs(number->position().x - x) < 1.f &&
+             std::abs(number->position().y - y) < 1.f;
+    });
+    if (!taken) open.push_back(y);
+  }
+  if (open.empty()) return static_cast<float>(Scattered(340, 50));
+  return open[engine::Random::display().range(0, static_cast<int>(open.size()) - 1)];
+}
+
 void UIBattle::ShowText(const BattleView::Hit& hit) {
   run(OnceLanded(act::call([this, hit] {
     const auto show = [&](int amount, UIBattleDamge::Font font) {
-      UIBattleDamge::ShowDamgeNum(this, {DamageNumberX(hit), Scattered(340, 50)}, 1, amount, font);
+      if (amount < 1) return;
+      const auto x = static_cast<float>(DamageNumberX(hit));
+      UIBattleDamge::ShowDamgeNum(this, {x, FreeHeight(x)}, 1, amount, font);
     };
     show(hit.physical, UIBattleDamge::Font::Physical);
     show(hit.magic, UIBattleDamge::Font::Magic);

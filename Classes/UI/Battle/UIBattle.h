@@ -42,6 +42,9 @@ class UIBattle final : public FullScreen<UIBattle> {
   void Entered() override;
 
   void FlyLoot(const Reward& drop);
+  // A height over the column at x that no number still rising there holds, so that blows seen at
+  // one moment do not print over each other. Only when every height is taken do two share one.
+  float FreeHeight(float x);
 
   Node* mBloodBg = nullptr;
   std::array<Node*, kGroups> mGroup{};

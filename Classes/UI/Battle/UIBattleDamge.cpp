@@ -8,7 +8,6 @@ void UIBattleDamge::Bind(Binder& b) {
 }
 
 void UIBattleDamge::ShowDamgeNum(Node* parent, Vec2 position, int scaleX, int amount, Font font) {
-  constexpr int kLayerAndTag = 999;
   if (amount < 1) return;
   UIBattleDamge* number = createNode();
   number->setPosition(position);
@@ -16,5 +15,5 @@ void UIBattleDamge::ShowDamgeNum(Node* parent, Vec2 position, int scaleX, int am
   if (font != Font::Physical)
     number->nDamge->setFont(font == Font::Magic ? "magic.fnt" : "heal.fnt");
   number->nDamge->setText(std::to_string(amount));
-  parent->addChild(number, kLayerAndTag, kLayerAndTag);
+  parent->addChild(number, kTag, kTag);
 }

@@ -32,5 +32,7 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   std::array<Sprite*, kOptions> mQuality{};
   int class_ = kAny;
   int quality_ = kAny;
+  // Lives with the panel and holds for every choice, so that the like button never says other than
+  // what the list shows: each opening starts with it off, as the button's face does.
   bool likedOnly_ = false;
 };
