@@ -62,7 +62,8 @@ class TownView {
   // a name label unless it has one; replace its running move by (delay, face the goal, "walk",
   // move, and "stand" unless on the street); and tell the interior if it is the followed one.
   virtual void MoveFigure(Stage, int /*heroId*/, const FigureWalk&) {}
-  // Shows or hides the figure on the town map, if it has one.
+  // Shows or hides the figure on the town map, if it has one. One that stops short of a door that
+  // lies off the streets is first seen walking up to it.
   virtual void SetStreetFigureVisible(int /*heroId*/, bool /*visible*/) {}
   // Pops "emoji<id>.png" up over the figure on the town map, unless it has one already.
   virtual void ShowEmoji(int /*heroId*/, int /*emojiId*/, BubbleTiming) {}

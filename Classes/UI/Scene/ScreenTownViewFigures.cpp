@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int kWalkActionTag = 912;
+constexpr int kDoorWalkTag = 913;
+// The pace of the street.
+constexpr float kStreetSpeed = 60.f;
 constexpr float kShopFigureScale = 0.3f;
 constexpr Vec2 kNameSpot{-3, 210};
 constexpr Vec2 kNameSpotInShops{-3, 225};
@@ -78,6 +81,20 @@ engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {
   return act::sequence(std::move(steps));
 }
 
+// On up a footpath to a door that is off the streets, and in.
+engine::Action IntoDoor(MyArmature* figure, const std::vector<Vec2>& footpath) {
+  std::vector<engine::Action> steps;
+  Vec2 from = figure->position();
+  for (const Vec2 to : footpath) {
+    const float facing = to.x <= from.x ? -1.f : 1.f;
+    steps.push_back(act::call([figure, facing] { figure->setScaleX(facing); }));
+    steps.push_back(act::moveTo(from.distanceTo(to) / kStreetSpeed, to));
+    from = to;
+  }
+  steps.push_back(act::hide());
+  return act::sequence(std::move(steps));
+}
+
 }  // namespace
 
 bool ScreenTownView::IsOpen(Stage stage) const {
@@ -88,6 +105,7 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   Node* layer = WalkerLayer(stage);
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!layer || !hero) return;
+  if (Node* figure = layer->childByTag(heroId)) figure->stopAction(kDoorWalkTag);
   MyArmature* figure = PlaceFigure(*layer, *hero, walk);
   if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   if (walk.placeOnly) return;
@@ -96,7 +114,18 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
-  if (MyArmature* figure = FigureOn(Stage::TownMap, heroId)) figure->setVisible(visible);
+  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  if (!figure) return;
+  figure->stopAction(kDoorWalkTag);
+  const std::vector<Vec2> footpath =
+      visible ? std::vector<Vec2>{} : MainTown::FootpathToDoor(figure->position());
+  if (footpath.empty()) {
+    figure->setVisible(visible);
+    return;
+  }
+  // Seen to the door: the rules have it inside already.
+  figure->stopAction(kWalkActionTag);
+  figure->run(IntoDoor(figure, footpath), kDoorWalkTag);
 }
 
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
