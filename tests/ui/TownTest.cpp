@@ -268,7 +268,7 @@ TEST_F(TownScreen, TheCoinShopSellsGoldWhileTheDiamondsLast) {
 }
 
 TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
-  const auto walkingHome = [](location_type from, std::vector<int> path) {
+  const auto sendWalking = [](location_type from, std::vector<int> path) {
     for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
       const location_type at = hero->Location();
       if (IsOutOfTown(at) || at == location_type::Street || hero->IsTracing()) continue;
@@ -281,8 +281,8 @@ TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
   };
   Play("wait 1");
   // One to the armour shop's node, one to the hotel's, both from the hotel.
-  Hero* shopper = walkingHome(location_type::Hotel, {7, 6, 44});
-  Hero* sleeper = walkingHome(location_type::Hotel, {44, 6});
+  Hero* shopper = sendWalking(location_type::Hotel, {7, 6, 44});
+  Hero* sleeper = sendWalking(location_type::Hotel, {44, 6});
   ASSERT_TRUE(shopper && sleeper);
   const auto figureOf = [](const Hero* hero) {
     return MainTown::Self()->mHeroContainer->childByTag(hero->ID());
@@ -297,12 +297,13 @@ TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
     Play("wait 0.1");
     if (!sleeperIn && !onStreet(sleeper)) {
       sleeperIn = true;
-        EXPECT_FALSE(figureOf(sleeper)->isVisible()) << "gone in on its doorstep";
+      EXPECT_FALSE(figureOf(sleeper)->isVisible()) << "gone in on its doorstep";
     }
   }
   ASSERT_TRUE(sleeperIn);
   ASSERT_FALSE(onStreet(shopper));
   const Node* figure = figureOf(shopper);
+  ASSERT_TRUE(figure);
   EXPECT_TRUE(figure->isVisible()) << "still short of the door";
   EXPECT_LT(figure->position().distanceTo(TownMap::Instance().GetTownMapItemPoint(7, false)), 40);
 

@@ -55,7 +55,7 @@ void ShowWalkers() {
 
 std::vector<Vec2> MainTown::FootpathToDoor(Vec2 stop) {
   if (stop.distanceTo(kArmourShopFootpath[0]) > kStopReach) return {};
-  return {std::next(std::begin(kArmourShopFootpath)), std::end(kArmourShopFootpath)};
+  return {std::begin(kArmourShopFootpath), std::end(kArmourShopFootpath)};
 }
 
 void MainTown::FitNamePlates() {

@@ -27,8 +27,10 @@ class MainTown final : public Screen<MainTown> {
   void ShowCoin(int building);
 
   // The armour shop's door lies off the streets, up a footpath from the node where its walkers
-  // stop. For a walker that stops there, the rest of that footpath to the door; otherwise none.
+  // stop. For a walker that stops there, that footpath from the node to the door; otherwise none.
   static std::vector<Vec2> FootpathToDoor(Vec2 stop);
+  // The tag of the action that walks a figure on to such a door and hides it there.
+  static constexpr int kIntoDoorAction = 913;
 
   // Presses the button of the building with this id, if there is one.
   void OpenBuilding(int building, Event event);
