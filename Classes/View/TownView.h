@@ -58,11 +58,13 @@ class TownView {
   // ---- Figures, tagged with the adventurer's id in the stage's walker layer
 
   // Makes the figure or takes the one that is there, puts it at `from` and plays "walk" on the
-  // street, "stand" elsewhere; with placeOnly that is all. Otherwise: inside an interior give it
-  // a name label unless it has one; replace its running move by (delay, face the goal, "walk",
-  // move, and "stand" unless on the street); and tell the interior if it is the followed one.
+  // street, "stand" elsewhere. Inside an interior it is named, even when only placed, so that
+  // nobody stands in a room unnamed. With placeOnly that is all; otherwise its running move is
+  // replaced by (delay, face the goal, "walk", move, and "stand" unless on the street). An
+  // interior finds the followed adventurer's figure by its tag.
   virtual void MoveFigure(Stage, int /*heroId*/, const FigureWalk&) {}
-  // Shows or hides the figure on the town map, if it has one.
+  // Shows or hides the figure on the town map, if it has one. One that stops short of a door that
+  // lies off the streets is first seen walking up to it.
   virtual void SetStreetFigureVisible(int /*heroId*/, bool /*visible*/) {}
   // Pops "emoji<id>.png" up over the figure on the town map, unless it has one already.
   virtual void ShowEmoji(int /*heroId*/, int /*emojiId*/, BubbleTiming) {}

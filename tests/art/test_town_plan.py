@@ -33,6 +33,13 @@ class TownPlanTest(unittest.TestCase):
         painted = {frozenset(street[i : i + 2]) for street in plan.STREETS for i in range(len(street) - 1)}
         self.assertEqual({tuple(sorted(link)) for link in painted ^ links}, set())
 
+    def test_walkers_to_an_off_street_door_follow_its_painted_footpath(self):
+        source = (ROOT / "Classes/UI/Town/MainTown.cpp").read_text()
+        walked = re.search(r"kArmourShopFootpath\[\] = \{(.*)\};", source).group(1)
+        points = tuple((int(x), int(y)) for x, y in re.findall(r"\{(-?\d+), (-?\d+)\}", walked))
+        self.assertIn(points, plan.FOOTPATHS)
+        self.assertIn(points[0], plan.NODES)
+
 
 if __name__ == "__main__":
     unittest.main()

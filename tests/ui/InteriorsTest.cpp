@@ -244,7 +244,9 @@ TEST_F(Interiors, TheMapShowsExactlyThoseWhoAreInTheStreet) {
       Node* figure = MainTown::Self()->mHeroContainer->childByTag(id);
       const bool shown = figure && figure->isVisible();
       if (hero->GetFSM()->isInState(ReturnWalk::Instance())) continue;
-      EXPECT_EQ(shown, hero->Location() == location_type::Street)
+      // One that has gone into the armour shop may still be seen on the footpath to its door.
+      const bool goingIn = shown && figure->hasAction(MainTown::kIntoDoorAction);
+      EXPECT_EQ(shown && !goingIn, hero->Location() == location_type::Street)
           << "adventurer " << id << " at " << hero->PositionText();
       walkersSeen += shown;
       emojisSeen += shown && figure->childByTag(MyArmature::kEmojiTag);

@@ -5,6 +5,8 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/FSM/TownMap.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -263,4 +265,49 @@ TEST_F(TownScreen, TheCoinShopSellsGoldWhileTheDiamondsLast) {
   Play("tap UICoinShopItem.OnBuy 1");
   ExpectText(TextCode::LackDiamonds);
   EXPECT_EQ(data.diamonds, 9);
+}
+
+TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
+  const auto sendWalking = [](location_type from, std::vector<int> path) {
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+      const location_type at = hero->Location();
+      if (IsOutOfTown(at) || at == location_type::Street || hero->IsTracing()) continue;
+      hero->ChangeLocation(from);
+      hero->path = std::move(path);
+      hero->GetFSM()->ChangeState(PersonWalk::Instance());
+      return hero.get();
+    }
+    return static_cast<Hero*>(nullptr);
+  };
+  Play("wait 1");
+  // One to the armour shop's node, one to the hotel's, both from the hotel.
+  Hero* shopper = sendWalking(location_type::Hotel, {7, 6, 44});
+  Hero* sleeper = sendWalking(location_type::Hotel, {44, 6});
+  ASSERT_TRUE(shopper && sleeper);
+  const auto figureOf = [](const Hero* hero) {
+    return MainTown::Self()->mHeroContainer->childByTag(hero->ID());
+  };
+
+  const auto onStreet = [](const Hero* hero) {
+    return hero->GetFSM()->isInState(PersonWalk::Instance()) ||
+           hero->GetFSM()->isInState(ReturnWalk::Instance());
+  };
+  bool sleeperIn = false;
+  for (int tick = 0; tick < 100 && onStreet(shopper); ++tick) {
+    Play("wait 0.1");
+    if (!sleeperIn && !onStreet(sleeper)) {
+      sleeperIn = true;
+      EXPECT_FALSE(figureOf(sleeper)->isVisible()) << "gone in on its doorstep";
+    }
+  }
+  ASSERT_TRUE(sleeperIn);
+  ASSERT_FALSE(onStreet(shopper));
+  const Node* figure = figureOf(shopper);
+  ASSERT_TRUE(figure);
+  EXPECT_TRUE(figure->isVisible()) << "still short of the door";
+  EXPECT_LT(figure->position().distanceTo(TownMap::Instance().GetTownMapItemPoint(7, false)), 40);
+
+  Play("wait 2.5");
+  EXPECT_FALSE(figure->isVisible());
+  EXPECT_LT(figure->position().distanceTo({946, 322}), 1);
 }

@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -14,6 +17,8 @@
 namespace {
 
 constexpr int kWalkActionTag = 912;
+// The pace of the street.
+constexpr float kStreetSpeed = 60.f;
 constexpr float kShopFigureScale = 0.3f;
 constexpr Vec2 kNameSpot{-3, 210};
 constexpr Vec2 kNameSpotInShops{-3, 225};
@@ -78,6 +83,28 @@ engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {
   return act::sequence(std::move(steps));
 }
 
+// On along a footpath to a door that is off the streets, and in. The pictures paint a footpath as
+// a smooth curve through its points: each stretch is a cubic whose handles lie a sixth of the
+// chord between the points on either side away from its ends.
+engine::Action IntoDoor(MyArmature* figure, const std::vector<Vec2>& footpath) {
+  const auto last = std::ssize(footpath) - 1;
+  const auto point = [&](std::ptrdiff_t i) {
+    return footpath[std::clamp<std::ptrdiff_t>(i, 0, last)];
+  };
+  std::vector<engine::Action> steps;
+  for (std::ptrdiff_t i = 1; i <= last; ++i) {
+    const Vec2 from = point(i - 1);
+    const Vec2 to = point(i);
+    const float facing = to.x <= from.x ? -1.f : 1.f;
+    steps.push_back(act::call([figure, facing] { figure->setScaleX(facing); }));
+    steps.push_back(act::bezierTo(from.distanceTo(to) / kStreetSpeed,
+                                  from + (to - point(i - 2)) / 6, to - (point(i + 1) - from) / 6,
+                                  to));
+  }
+  steps.push_back(act::hide());
+  return act::sequence(std::move(steps));
+}
+
 }  // namespace
 
 bool ScreenTownView::IsOpen(Stage stage) const {
@@ -88,6 +115,7 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   Node* layer = WalkerLayer(stage);
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!layer || !hero) return;
+  if (Node* figure = layer->childByTag(heroId)) figure->stopAction(MainTown::kIntoDoorAction);
   MyArmature* figure = PlaceFigure(*layer, *hero, walk);
   if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   if (walk.placeOnly) return;
@@ -96,7 +124,18 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
-  if (MyArmature* figure = FigureOn(Stage::TownMap, heroId)) figure->setVisible(visible);
+  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  if (!figure) return;
+  figure->stopAction(MainTown::kIntoDoorAction);
+  const std::vector<Vec2> footpath =
+      visible ? std::vector<Vec2>{} : MainTown::FootpathToDoor(figure->position());
+  if (footpath.empty()) {
+    figure->setVisible(visible);
+    return;
+  }
+  // Seen to the door: the rules have it inside already.
+  figure->stopAction(kWalkActionTag);
+  figure->run(IntoDoor(figure, footpath), MainTown::kIntoDoorAction);
 }
 
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
@@ -37,6 +38,11 @@ constexpr int kCloudDrifts = 8;
 constexpr float kCloudSpeed = 0.25f;
 constexpr float kPointsPerNotch = 60.f;
 
+// As painted by the town's pictures, from the node on.
+constexpr Vec2 kArmourShopFootpath[] = {{864, 390}, {884, 336}, {946, 322}};
+// Solo walkers stray up to 25 from a node on each axis.
+constexpr float kStopReach = 36.f;
+
 // Those who were out walking when the town was saved are seen at once, not from their next corner.
 void ShowWalkers() {
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
@@ -46,6 +52,11 @@ void ShowWalkers() {
 }
 
 }  // namespace
+
+std::vector<Vec2> MainTown::FootpathToDoor(Vec2 stop) {
+  if (stop.distanceTo(kArmourShopFootpath[0]) > kStopReach) return {};
+  return {std::begin(kArmourShopFootpath), std::end(kArmourShopFootpath)};
+}
 
 void MainTown::FitNamePlates() {
   for (const auto& [building, site] : sites_) {

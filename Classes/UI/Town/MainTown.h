@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -24,6 +25,12 @@ class MainTown final : public Screen<MainTown> {
   static void ShowNews(bool replay);
   // Floats a coin over a building, unless one is floating already.
   void ShowCoin(int building);
+
+  // The armour shop's door lies off the streets, up a footpath from the node where its walkers
+  // stop. For a walker that stops there, that footpath from the node to the door; otherwise none.
+  static std::vector<Vec2> FootpathToDoor(Vec2 stop);
+  // The tag of the action that walks a figure on to such a door and hides it there.
+  static constexpr int kIntoDoorAction = 913;
 
   // Presses the button of the building with this id, if there is one.
   void OpenBuilding(int building, Event event);
