@@ -100,7 +100,9 @@ Driver::Driver(Options options)
   });
   // As if the player had chosen it before: the game applies it at launch, and the language picker
   // shows it, whatever an earlier run stored in the data folder.
-  if (options_.language) engine::Settings::instance().setInt(GlobalKey::kLanguage, *options_.language);
+  if (options_.language) {
+    engine::Settings::instance().setInt(GlobalKey::kLanguage, *options_.language);
+  }
   application_->launch(options_.size);
   frame();
   if (options_.town != Town::None) startInTown(*this, options_.town);
