@@ -9,6 +9,7 @@
 #include "Classes/UI/Common/UIGameHelp.h"
 #include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Common/UINumEffect.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
 #include "tests/ui/BareStageTest.h"
+#include "tools/drive/SceneQueries.h"
 
 using ::testing::ElementsAre;
 
@@ -27,7 +29,17 @@ TEST_F(CommonScreens, TheCurrencyBarFloatsGainsKeepsTheCapAndClosesItsScreen) {
   Node* screen = RunningScene()->addChild(make<Node>());
   UICoinAndDiamond::Open(screen);
   data.AddCoin(5000);
-  Play("wait 0.3\nexpect-text +5000\nwait 1.5\nexpect-text 6,000\nexpect-no-text +5000");
+  Play("wait 0.3\nexpect-text +5000");
+  // Over the balance, not drifting over the screen below the bar.
+  for (int step = 0; step < 5; ++step) {
+    const engine::Node& gain = drive::findTarget("UINumEffect.nNum", 1);
+    const engine::Rect purse = gain.ancestor<UINumEffect>()->parent()->stageBox();
+    const engine::Rect box = gain.stageBox();
+    EXPECT_TRUE(purse.contains(box.origin) && purse.contains({box.right(), box.top()}))
+        << "step " << step;
+    Play("wait 0.25");
+  }
+  Play("wait 0.3\nexpect-text 6,000\nexpect-no-text +5000");
 
   data.gold = data.MaxCoin() + 1;
   Play("wait 1.1");

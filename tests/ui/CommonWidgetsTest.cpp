@@ -45,6 +45,19 @@ TEST(GroupDigits, GroupsThousandsBelowABillion) {
   for (const auto& [number, text] : cases) EXPECT_EQ(GroupDigits(number), text);
 }
 
+TEST_F(CommonWidgets, ANineSliceBarTooShortForItsCapsIsHidden) {
+  Panel* bar = RunningScene()->addChild(make<Panel>("kit_pill.png"));
+  bar->setSize({200, 40});
+  const engine::Insets caps = bar->texture()->insets();
+  ASSERT_GT(caps.left + caps.right, 0.f);
+  const float justCaps = (caps.left + caps.right) / 200;
+  for (const auto& [fraction, shown] :
+       {std::pair{0.f, false}, {justCaps, false}, {justCaps + 0.01f, true}, {1.f, true}}) {
+    UpdateBar(bar, fraction);
+    EXPECT_EQ(bar->isVisible(), shown) << fraction;
+  }
+}
+
 TEST_F(CommonWidgets, RewardCellsShowEachKindInTheirOwnWay) {
   using namespace RewardKind;
   const struct {

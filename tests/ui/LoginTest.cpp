@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/Helper.h"
@@ -96,6 +97,19 @@ TEST_F(LoginTest, TheTitleScreenFollowsTheLanguageAtOnce) {
   const engine::TextureRef english = logo();
   Play("tap UILanguageSetting.OnRight\nexpect-text 设置");
   EXPECT_NE(logo(), english);
+}
+
+TEST_F(LoginTest, TheDriversLanguageIsTheStoredChoiceTheLanguagePickerShows) {
+  const auto plate = [] {
+    return dynamic_cast<Sprite&>(drive::findTarget("UILanguageSetting.mLanguage", 1)).picture();
+  };
+  Launch({.language = Language::Hans});
+  EXPECT_EQ(plate(), "sz_lg_ch.png");
+  Launch({.language = Language::English});
+  EXPECT_EQ(plate(), "sz_lg_en.png");
+  Play("expect-text Settings");
+  Launch({});
+  EXPECT_EQ(plate(), "sz_lg_en.png");
 }
 
 TEST_F(LoginTest, AStoreWithItsOwnAccountsLogsThePlayerInFirst) {

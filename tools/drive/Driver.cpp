@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "Classes/Config/TableTexts.h"
-#include "Classes/Util/LanguageManager.h"
+#include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/layout/Element.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
 #include "tools/drive/SceneQueries.h"
@@ -97,9 +98,13 @@ Driver::Driver(Options options)
       .realNameForm = options_.realNameForm,
       .systemLanguage = options_.language.value_or(Language::English),
   });
+  // As if the player had chosen it before: the game applies it at launch, and the language picker
+  // shows it, whatever an earlier run stored in the data folder.
+  if (options_.language) {
+    engine::Settings::instance().setInt(GlobalKey::kLanguage, *options_.language);
+  }
   application_->launch(options_.size);
   frame();
-  if (options_.language) LanguageManager::Instance().SetLanguage(*options_.language);
   if (options_.town != Town::None) startInTown(*this, options_.town);
 }
 

@@ -106,5 +106,13 @@ void UpdateFrame(Button* button, const std::string& normal, const std::string& h
 }
 
 void UpdateBar(Sprite* bar, float fraction) {
-  if (bar) bar->setFraction(fraction);
+  if (!bar) return;
+  bar->setFraction(fraction);
+  // A nine-slice bar too short for its two end caps is hidden rather than squeezed.
+  if (dynamic_cast<Panel*>(bar) && bar->texture()) {
+    const engine::Insets caps = bar->texture()->insets();
+    if (caps.left + caps.right > 0.f) {
+      bar->setVisible(bar->size().width * bar->fraction() > caps.left + caps.right);
+    }
+  }
 }

@@ -7,6 +7,17 @@ void UINumEffect::Bind(Binder& b) {
   b.Callback("OnFinish", &UINumEffect::OnFinish);
 }
 
+void UINumEffect::Loaded() {
+  // The embedding layout gives the part the size of the balance it covers.
+  const engine::Size box = size();
+  Node* gain = find("gain");
+  gain->setPosition({box.width / 2, box.height / 2});
+  for (Node* child : gain->children()) {
+    if (auto* pill = dynamic_cast<Panel*>(child)) pill->setSize(box);
+  }
+  nNum->setMaxWidth(box.width - 8);
+}
+
 void UINumEffect::Entered() {
   listen("mEffect" + std::to_string(tag()), [this](const EventData& gain) {
     UpdateLable(nNum, "+%d", gain.number);

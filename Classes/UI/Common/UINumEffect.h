@@ -2,7 +2,8 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// Floats "+250" whenever the town gains gold (tag 0) or diamonds (tag 1).
+// Shows "+250" for a moment whenever the town gains gold (tag 0) or diamonds (tag 1). Its size is
+// that of the balance it covers.
 class UINumEffect final : public Screen<UINumEffect> {
   SCREEN(UINumEffect)
  public:
@@ -10,6 +11,7 @@ class UINumEffect final : public Screen<UINumEffect> {
 
  private:
   void Bind(Binder& b) override;
+  void Loaded() override;
   void Entered() override;
 
   Label* nNum = nullptr;
