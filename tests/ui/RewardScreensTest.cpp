@@ -239,7 +239,7 @@ TEST_F(RewardScreens, SharingPaysNothingWithoutTheServer) {
   const int before = data.diamonds;
   Drop("state");
   OpenFromMenu("OnMenu1");
-  Play("tap UIShare.OnShare0\nwait 1\nexpect-text cannot be reached");
+  Play("tap UIShare.OnShare0\nwait 1\nexpect-no UITextTip\nexpect-no-text the reward is yours");
   EXPECT_EQ(data.diamonds, before);
 }
 
