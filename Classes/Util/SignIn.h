@@ -46,7 +46,6 @@ class SignIn {
 
   // Nothing until the server has told both the progress and the time.
   std::optional<Progress> Current() const;
-  bool IsWaiting() const { return asking_.has_value(); }
 
  private:
   void OnState(const engine::EventData& event);

@@ -112,6 +112,18 @@ TEST_F(SignInScreen, TheSeventhCardStartsTheCycleAgain) {
   EXPECT_FALSE(SignIn::Instance().Current()->IsDue());
 }
 
+TEST_F(SignInScreen, WithoutTheServerTheCardsShowTheirRewardsAndTapsDoNothing) {
+  Play("tap UISign.OnBack");
+  Drop("state");
+  OpenFromMenu("OnReward");
+  Play("wait 0.5\nexpect-text Copper ore*50\ntap UISign.OnClick2\nwait 0.5\nexpect-no UIBoxDrop\nexpect-no UITextTip");
+  EXPECT_THAT(UISign::Self()->find<Label>("mStatus")->text(), testing::IsEmpty());
+  for (int card = 1; card <= SignIn::kCards; ++card) {
+    EXPECT_FALSE(UISign::Self()->find(fmt::format("mCan{}", card))->isVisible()) << card;
+  }
+  EXPECT_EQ(TimesPaid(), 0);
+}
+
 TEST_F(SignInScreen, AClaimThatNeverArrivesPaysNothingAndCanBeRepeated) {
   Drop("stateUpdate");
   Play("tap UISign.OnClick2\nwait 0.5\nexpect-no UIBoxDrop");
@@ -227,7 +239,7 @@ TEST_F(RewardScreens, SharingPaysNothingWithoutTheServer) {
   const int before = data.diamonds;
   Drop("state");
   OpenFromMenu("OnMenu1");
-  Play("tap UIShare.OnShare0\nwait 1\nexpect-text cannot be reached");
+  Play("tap UIShare.OnShare0\nwait 1\nexpect-no UITextTip\nexpect-no-text the reward is yours");
   EXPECT_EQ(data.diamonds, before);
 }
 

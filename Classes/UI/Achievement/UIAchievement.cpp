@@ -10,6 +10,7 @@
 
 namespace {
 
+// A row is drawn 112 high: four and a bit fit, and the cut one shows that the list goes on.
 constexpr float kRowsInView = 4.4f;
 
 }  // namespace

@@ -50,7 +50,8 @@ void UIShare::OnState(const EventData& event) {
   // A second answer is to an earlier dialog's question, and may be out of date.
   if (version_ != 0) return;
   const std::optional<int> state = ServerReply(event).IntState(PlayerState::kShare);
-  mNote->setText(caption(state ? "share.note" : "share.offline"));
+  // Without the server a share pays nothing, and the dialog makes no promise of it.
+  mNote->setVisible(state.has_value());
   if (!state) return;
 
   version_ = *state / kVersionUnit;

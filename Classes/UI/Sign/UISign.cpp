@@ -12,11 +12,11 @@
 
 namespace {
 
+// Until the server has told where the slot stands, the cards only show their rewards, and say
+// nothing: there is nothing the player could do about it.
 std::string SignInStatus() {
-  const SignIn& signIn = SignIn::Instance();
-  if (signIn.IsWaiting()) return caption("sign.asking");
-  const auto progress = signIn.Current();
-  if (!progress) return caption("sign.offline");
+  const auto progress = SignIn::Instance().Current();
+  if (!progress) return {};
   return caption(progress->IsDue() ? "sign.due" : "sign.done");
 }
 
@@ -73,9 +73,8 @@ void UISign::UpdateUI1() {
 void UISign::UpdateData(int card) {
   SignIn& signIn = SignIn::Instance();
   const auto progress = signIn.Current();
-  const bool claiming = progress && card == progress->claimed && signIn.Claim();
-  if (!claiming) UITextTip::ShowTip(SignInStatus());
-  UpdateUI1();
+  // Any other card, or one not yet due, does nothing; the status line already says why.
+  if (progress && card == progress->claimed && signIn.Claim()) UpdateUI1();
 }
 
 void Helper::UpdateSp(Sprite* picture, Label* label, const Reward& reward, std::string_view words) {

@@ -16,7 +16,7 @@ class UISign final : public Dialog<UISign> {
   void UpdateUI0();
   // Which cards are claimed, and which is due.
   void UpdateUI1();
-  // Claims a card, counted from 0, or tells why not.
+  // Claims a card, counted from 0, when it is the one due today.
   void UpdateData(int card);
 
  private:
