@@ -86,10 +86,14 @@ TEST(EconomyRows, EveryRegionCanBeFoughtThrough) {
   EXPECT_EQ(regions.size(), 298u);
   for (const auto& [id, floors] : regions) {
     SCOPED_TRACE(id);
-    EXPECT_GT(floors.Get(forceConfig::kRoad).roadLength, 0);
+    const forceConfig& road = floors.Get(forceConfig::kRoad);
+    EXPECT_GT(road.roadLength, 0);
     EXPECT_GT(floors.size(), 1u);
+    // The road and every floor show the scenery of one of the seven main regions.
+    EXPECT_TRUE(road.sceneCode / 100 >= 1 && road.sceneCode / 100 <= 7) << road.sceneCode;
     for (const auto& [number, floor] : floors) {
       EXPECT_EQ(floor.sceneCode % 100, number);
+      EXPECT_EQ(floor.sceneCode / 100, road.sceneCode / 100);
       EXPECT_NE(floor.army1, 0);
       if (number == forceConfig::kRoad) continue;
       EXPECT_LT(number, std::ssize(floors));

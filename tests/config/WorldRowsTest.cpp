@@ -177,6 +177,27 @@ TEST(WorldRows, MonsterAndArmySamples) {
             std::tuple(520, "77~164", 6002, 50));
 }
 
+// Magic attack, magic defence and restoration follow from attack, defence and hp, so a monster
+// whose strength is retuned must have all three redone.
+TEST(WorldRows, MonstersDeriveMagicAndRestorationFromTheirOtherAttributes) {
+  const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
+  // Treants, slimes, chompers and the fallen adventurers resist magic in their own way.
+  const std::map<int, int> ownMagicDefence{{20321, -200}, {20411, -300}, {20432, -500},
+                                           {20530, -500}, {20531, -500}, {30260, -20},
+                                           {30330, -200}, {30331, -300}, {20341, -30},
+                                           {20342, -30},  {50101, 0},    {50102, 0}};
+  for (const auto& [id, row] : monsterConfigMgr()) {
+    SCOPED_TRACE(id);
+    const bool dragonRift = (id > 7000 && id < 8000) || id == 70061;
+    EXPECT_EQ(row.magicAttack, dragonRift ? row.attack : nearest(0.75 * row.attack));
+    EXPECT_EQ(row.restoration, nearest(0.3 * row.hp));
+    const auto own = ownMagicDefence.find(id);
+    EXPECT_EQ(row.magicDefence, own != ownMagicDefence.end()
+                                    ? own->second
+                                    : nearest((dragonRift ? 0.9 : 0.75) * row.defence));
+  }
+}
+
 TEST(WorldRows, MissionSamples) {
   const missonConfigMgr missions;
   const missonConfig& first = missions.Get(1011);
