@@ -6,6 +6,7 @@
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Display.h"
+#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
@@ -59,9 +60,14 @@ TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
   const int user = HttpHelper::Instance().userID;
   EXPECT_NE(user, HttpHelper::kNoUser);
   EXPECT_THROW(Application{options}, std::runtime_error) << "a second copy";
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  EXPECT_EQ(device.size(), 32u);
 
+  // Deleting every save starts the towns afresh, but the computer stays the player's own.
+  UIArchive::DelAllArchive();
   options.systemLanguage = Language::English;
   launch();
+  EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device);
   EXPECT_GE(settings.getString("rRcroed").size(), 32);
   EXPECT_EQ(settings.getInt("lg"), Language::Hant);
   registerDevice();
