@@ -226,6 +226,27 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
   EXPECT_EQ(data.gold, 60'000);
 }
 
+TEST_F(LoginTest, ARepairSendsHomeOnlyTheTownWhoseButtonWasPressed) {
+  Launch();
+  for (int slot = 0; slot < 3; ++slot) {
+    Found(slot, fmt::format("Town {}", slot + 1));
+    data.missionList.at(0) = {1011, MissionState::kOffered};
+    GoHome();
+  }
+  // The row that entered last is the third; the repair must still go to the first.
+  OpenSlots();
+  Play("tap UIArchiveItem.OnRepair 1\ntap UIDomobDlg.OnYes\ntap UIArchive.OnClose");
+  std::vector<int> firstMissions;
+  for (int slot = 0; slot < 3; ++slot) {
+    OpenSlots();
+    Play(fmt::format("tap UIArchiveItem.OnArchive {}\ntap UIArchive.OnEnter\nuntil UITown",
+                     slot + 1));
+    firstMissions.push_back(data.missionList.at(0).id);
+    GoHome();
+  }
+  EXPECT_THAT(firstMissions, testing::ElementsAre(-1, 1011, 1011));
+}
+
 TEST_F(LoginTest, TheTitleScreensRepairLeadsToTheSlotsAndSavesNothing) {
   LaunchWithTown();
   Launch();
