@@ -120,6 +120,7 @@ void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text
                                 BubbleTiming timing) {
   MyArmature* figure = FigureOn(stage, heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
-    UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay, timing.seconds);
+    UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
+                     timing.seconds);
   }
 }
