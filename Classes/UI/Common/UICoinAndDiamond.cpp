@@ -21,9 +21,12 @@ void UICoinAndDiamond::Bind(Binder& b) {
 
 void UICoinAndDiamond::Entered() {
   if (tag() > 0) playTimeline(std::to_string(tag()));
-  if (tag() == kHud) {
-    // Over the town the balances keep to the window's corner, however wide it is.
-    const float margin = engine::Director::instance().visibleRect().right() - size().width;
+  if (tag() == kHud || size().width > engine::kStageSize.width) {
+    // Over the town, and on a bar made as wide as the window, the balances keep to the window's
+    // corner however wide it is. They were placed for a bar as wide as the stage.
+    const float barLeft = stageBox().origin.x;
+    const float margin =
+        engine::Director::instance().visibleRect().right() - (barLeft + engine::kStageSize.width);
     mPurses->setX(mPurses->position().x + margin);
   }
   if (ancestor<UIBigShop>()) {

@@ -24,6 +24,8 @@ constexpr Vec2 kNameSpot{-3, 210};
 constexpr Vec2 kNameSpotInShops{-3, 225};
 constexpr Vec2 kEmojiSpot{0, 85};
 constexpr float kEmojiPopSeconds = 0.15f;
+// Between a name and the tip of its speech bubble's tail.
+constexpr float kSpeechGap = 8;
 
 // Null while the stage is not open.
 Node* WalkerLayer(Stage stage) {
@@ -157,6 +159,7 @@ void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text
                                 BubbleTiming timing) {
   MyArmature* figure = FigureOn(stage, heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
-    UILabel::ShowTip(label, {0, label->size().height}, text, timing.delay, timing.seconds);
+    UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
+                     timing.seconds);
   }
 }
