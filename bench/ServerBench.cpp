@@ -14,7 +14,8 @@ constexpr int kClients = 32;
 class Player {
  public:
   Player(std::string baseUrl, int number) : baseUrl_(std::move(baseUrl)) {
-    user_ = Ask("regist", FormBody().Add("uuid", number).Add("channelId", "AND1"))["userID"].AsInt();
+    user_ =
+        Ask("regist", FormBody().Add("uuid", number).Add("channelId", "AND1"))["userID"].AsInt();
   }
 
   // The usual requests of a game, with one purchase among them.

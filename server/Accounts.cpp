@@ -14,9 +14,13 @@ constexpr int kLastState = 10;
 
 }  // namespace
 
-Object getTime(Call& call) { return Object().add("timestamp", call.now); }
+Object getTime(Call& call) {
+  return Object().add("timestamp", call.now);
+}
 
-Object getVersion(Call&) { return Object().add("version", kRetiredVersion); }
+Object getVersion(Call&) {
+  return Object().add("version", kRetiredVersion);
+}
 
 bool isLoggedIn(Call& call, std::int64_t user) {
   return call.db.exists("SELECT 1 FROM logins WHERE token_hash = ? AND user = ?",

@@ -29,7 +29,8 @@ Object uploadArchive(Call& call) {
                      call.user, slot, today)) {
     throw Refusal{Code::AlreadyUploadedToday};
   }
-  call.db.run("REPLACE INTO archives VALUES(?, ?, ?, ?, ?)", call.user, slot, createdAt, today, data);
+  call.db.run("REPLACE INTO archives VALUES(?, ?, ?, ?, ?)", call.user, slot, createdAt, today,
+              data);
   return {};
 }
 
@@ -39,8 +40,8 @@ Object downloadArchives(Call& call) {
 
   Object reply;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
-    Rows archive = call.db.query("SELECT created_at, data FROM archives WHERE user = ? AND slot = ?",
-                                 call.user, slot);
+    Rows archive = call.db.query(
+        "SELECT created_at, data FROM archives WHERE user = ? AND slot = ?", call.user, slot);
     const bool stored = archive.next();
     reply.add(fmt::format("ArchiveCreateTime{}", slot), stored ? archive.number(0) : 0);
     reply.add(fmt::format("ArchiveData{}", slot), stored ? archive.text(1) : "");

@@ -5,7 +5,8 @@ namespace server {
 bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits) {
   call.db.run("DELETE FROM guesses WHERE expires_at <= ?", call.now);
   for (const GuessLimit& limit : limits) {
-    const auto used = call.db.number("SELECT count(*) FROM guesses WHERE subject = ?", limit.subject);
+    const auto used =
+        call.db.number("SELECT count(*) FROM guesses WHERE subject = ?", limit.subject);
     if (used >= limit.guesses) return false;
   }
   for (const GuessLimit& limit : limits) {

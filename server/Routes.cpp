@@ -77,6 +77,8 @@ Response answer(Store& store, const Request& request) {
   }
 }
 
-Response refuse(std::string_view path, Code code) { return {envelope(path, code).text(), ""}; }
+Response refuse(std::string_view path, Code code) {
+  return {envelope(path, code).text(), ""};
+}
 
 }  // namespace server

@@ -30,7 +30,9 @@ int LevelOnCurve(std::string_view name, float exp) {
   return reached;
 }
 
-int TownHallLevel() { return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall); }
+int TownHallLevel() {
+  return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall);
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ int DataHelper::WorldLevelByExp(float exp) {
   return std::min(LevelOnCurve("World.Exp", exp), kMaxWorldLevel);
 }
 
-int DataHelper::HeroLevelByExp(float exp) { return LevelOnCurve("Adventurers.Exp", exp); }
+int DataHelper::HeroLevelByExp(float exp) {
+  return LevelOnCurve("Adventurers.Exp", exp);
+}
 
 int DataHelper::HeroTotalExpByLev(int level) {
   int total = 0;
@@ -66,7 +70,8 @@ int DataHelper::MaxPeople() {
   const int extra = static_cast<int>(static_cast<float>(byClass) +
                                      NpcBufferHelper::NpcBuffer(NpcBonus::kHeroCap));
   UserData::SetIntValue(SlotKey::kExtraAdventurers, extra);
-  const float byHall = Tuning::Series("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
+  const float byHall =
+      Tuning::Series("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
   return static_cast<int>(byHall + static_cast<float>(extra));
 }
 
@@ -75,7 +80,9 @@ int DataHelper::GetTeamCount(int hallLevel) {
          static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kTeams));
 }
 
-int DataHelper::GetOpenTeamCount() { return GetTeamCount(TownHallLevel()); }
+int DataHelper::GetOpenTeamCount() {
+  return GetTeamCount(TownHallLevel());
+}
 
 int DataHelper::FatigueMax() {
   return static_cast<int>(static_cast<float>(Tuning::Int("Adventurers.FatigueMax")) +
@@ -87,9 +94,13 @@ int DataHelper::FastBuilding(int seconds) {
   return static_cast<int>(minutes * static_cast<float>(Tuning::Int("World.TimeToToken")) + 0.999f);
 }
 
-int DataHelper::GiftNeedMoney() { return Tuning::Int("World.ReFreshLandCostToken"); }
+int DataHelper::GiftNeedMoney() {
+  return Tuning::Int("World.ReFreshLandCostToken");
+}
 
-int DataHelper::RecruitTime() { return Tuning::Int("World.ReFreshLandTime"); }
+int DataHelper::RecruitTime() {
+  return Tuning::Int("World.ReFreshLandTime");
+}
 
 std::string DataHelper::getCurrentTime(const char* format) {
   const std::tm time = engine::Clock::localTime(engine::Clock::seconds());

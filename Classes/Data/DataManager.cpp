@@ -10,7 +10,9 @@ DataManager& DataManager::Instance() {
   return instance;
 }
 
-DataManager::DataManager() { StartAfresh(); }
+DataManager::DataManager() {
+  StartAfresh();
+}
 
 void DataManager::StartAfresh() {
   static_cast<TownState&>(*this) = {};

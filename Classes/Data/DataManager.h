@@ -197,7 +197,9 @@ class DataManager : public TownState {
   int GetBagItemNum(int id) const { return GetWorldBagItemNum(id); }
   // Returns the new count.
   int UpdateWorldBagItemNum(int id, int delta);
-  bool IsBagItemEnough(int id, int count) const { return count <= 0 || GetWorldBagItemNum(id) >= count; }
+  bool IsBagItemEnough(int id, int count) const {
+    return count <= 0 || GetWorldBagItemNum(id) >= count;
+  }
 
   // --- Saving, always in the current slot.
 

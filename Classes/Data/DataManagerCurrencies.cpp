@@ -36,7 +36,9 @@ int AddTo(int& balance, int change) {
   return balance;
 }
 
-void Announce(const char* event, int value) { engine::Events::instance().post(event, value); }
+void Announce(const char* event, int value) {
+  engine::Events::instance().post(event, value);
+}
 
 }  // namespace
 

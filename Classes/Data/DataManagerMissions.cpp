@@ -13,7 +13,9 @@ namespace {
 constexpr int kWinsOfRepeatableMission = 9999;
 
 // A mission in these places leaves the list when it ends; elsewhere it stays, with its state.
-bool IsPassingSlot(std::ptrdiff_t index) { return index >= 1 && index <= 3; }
+bool IsPassingSlot(std::ptrdiff_t index) {
+  return index >= 1 && index <= 3;
+}
 
 void RecordWin(std::map<int, int>& record, int missionId) {
   const missonConfig* mission = missonConfigMgr::Instance().Find(missionId);
@@ -77,7 +79,9 @@ bool DataManager::IsCanAccecpt(int missionId) const {
          (mission->prerequisiteId == 0 || missionRecord.contains(mission->prerequisiteId));
 }
 
-void DataManager::ResetMissonRefreshTime() { missionCountdown = Tuning::Int("Misson.Time"); }
+void DataManager::ResetMissonRefreshTime() {
+  missionCountdown = Tuning::Int("Misson.Time");
+}
 
 void DataManager::UpdateMissonRefreshTime(int elapsed) {
   const int left = ClampToInt(static_cast<double>(missionCountdown) - elapsed);

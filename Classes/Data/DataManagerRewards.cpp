@@ -59,6 +59,10 @@ int DataManager::GetTownReward() {
   return rent;
 }
 
-void DataManager::ResetPlazaRewardData() { plazaRewardTime = engine::Clock::seconds(); }
+void DataManager::ResetPlazaRewardData() {
+  plazaRewardTime = engine::Clock::seconds();
+}
 
-void DataManager::ResetTownRewardData() { townRewardTime = engine::Clock::seconds(); }
+void DataManager::ResetTownRewardData() {
+  townRewardTime = engine::Clock::seconds();
+}

@@ -17,7 +17,9 @@ constexpr int kFirstEventCode = 101;
 
 }  // namespace
 
-std::string TextFromCode(int code) { return warningConfigMgr::Instance().Get(code).text; }
+std::string TextFromCode(int code) {
+  return warningConfigMgr::Instance().Get(code).text;
+}
 
 // Not printf: a stored record may have fewer fields than its template asks for.
 std::string MakeStr(const std::string& format, const std::vector<std::string>& fields) {

@@ -22,16 +22,22 @@ constexpr int kPointTypes = 3;
 // By quality index. A chance may lie below 0 or above 1.
 using Chances = std::array<float, kQualities>;
 
-const itemConfig& ItemRow(int itemId) { return itemConfigMgr::Instance().Get(ItemRowOf(itemId)); }
+const itemConfig& ItemRow(int itemId) {
+  return itemConfigMgr::Instance().Get(ItemRowOf(itemId));
+}
 
-float Strength(int itemId) { return static_cast<float>(ItemRow(itemId).power); }
+float Strength(int itemId) {
+  return static_cast<float>(ItemRow(itemId).power);
+}
 
 float QualityConstant(int quality, std::string_view suffix) {
   return Tuning::Float(fmt::format("Material.Quality{}{}", quality, suffix));
 }
 
 // What a piece brings to the job.
-float Score(int itemId) { return Strength(itemId) * QualityConstant(ItemQualityOf(itemId), "C"); }
+float Score(int itemId) {
+  return Strength(itemId) * QualityConstant(ItemQualityOf(itemId), "C");
+}
 
 Chances QualityChances(int formulaId, const std::vector<int>& extras) {
   float score = Score(formulaId);
@@ -129,7 +135,8 @@ int CompleteManufacture(int formulaId, const std::vector<int>& extras, int count
 
 std::optional<FinishedManufacture> CollectFinishedManufacture() {
   DataManager& town = DataManager::Instance();
-  const auto due = std::ranges::find_if(town.manufactureQueue, [](const auto& job) { return job.second.SecondsLeft() < 1; });
+  const auto due = std::ranges::find_if(
+      town.manufactureQueue, [](const auto& job) { return job.second.SecondsLeft() < 1; });
   if (due == town.manufactureQueue.end()) return std::nullopt;
 
   const int formulaId = due->first;
@@ -141,7 +148,8 @@ std::optional<FinishedManufacture> CollectFinishedManufacture() {
   FinishedManufacture job;
   job.count = town.ManufactureItemNum(formulaId);
   job.itemId = CompleteManufacture(formulaId, extras, job.count);
-  std::ranges::transform(town.researchPoints, pointsBefore, job.researchPoints.begin(), std::minus());
+  std::ranges::transform(town.researchPoints, pointsBefore, job.researchPoints.begin(),
+                         std::minus());
   town.DelManufactureMap(formulaId);
   return job;
 }

@@ -57,7 +57,8 @@ int Fee(const skillConfig& row) {
 std::string checkCondition(const skillConfig& row) {
   const DataManager& town = DataManager::Instance();
   if (!town.IsBuildingExist(row.researchBuildingId, row.researchBuildingLevel)) {
-    const buildingConfig& hall = buildingConfigMgr::Instance().Get(row.researchBuildingId, row.researchBuildingLevel);
+    const buildingConfig& hall =
+        buildingConfigMgr::Instance().Get(row.researchBuildingId, row.researchBuildingLevel);
     return Format(TextFromCode(TextCode::SkillNeedsBuilding), row.researchBuildingLevel, hall.name);
   }
   for (const auto& [id, count] : row.ResearchMaterials()) {

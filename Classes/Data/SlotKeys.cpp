@@ -19,11 +19,17 @@ bool IsCounted(const tokenshopConfig& pack) {
 
 }  // namespace
 
-std::string PackCounter(int packId) { return "SJ" + std::to_string(packId); }
+std::string PackCounter(int packId) {
+  return "SJ" + std::to_string(packId);
+}
 
-std::string TutorialStep(int step) { return "YD" + std::to_string(step); }
+std::string TutorialStep(int step) {
+  return "YD" + std::to_string(step);
+}
 
-std::string ShareReward(int platform) { return "SharePlatType" + std::to_string(platform); }
+std::string ShareReward(int platform) {
+  return "SharePlatType" + std::to_string(platform);
+}
 
 std::vector<Number> ArchivedNumbers() {
   std::vector<Number> numbers;

@@ -41,5 +41,10 @@ void DeleteTownKeys();
 
 // The store packs whose effects the game state applies.
 namespace PackId {
-enum : int { kFirstTimedCard = 30001, kLastTimedCard = 30003, kLastingCard = 32002, kVault = 33001 };
+enum : int {
+  kFirstTimedCard = 30001,
+  kLastTimedCard = 30003,
+  kLastingCard = 32002,
+  kVault = 33001
+};
 }

@@ -26,7 +26,8 @@ void DrawCandidates(DrawMode mode, int questType) {
   std::vector<peopleInfo>& candidates = DataManager::Instance().recruitCandidates;
   candidates.clear();
   DataHelper::AdventurersAppearQualityRate(mode, candidates);
-  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1, true);
+  AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1,
+                                                  true);
 }
 
 // The fewer special adventurers the town has, the likelier the next.
@@ -44,14 +45,16 @@ const spheroConfig* RollSpecial() {
 
   constexpr int kOwnedWithoutBonus = 3;
   int chance = Tuning::Int("Adventurers.SpAdventurersRate");
-  if (owned < kOwnedWithoutBonus) chance += Tuning::Int(fmt::format("Adventurers.SpHero{}Rate", owned));
+  if (owned < kOwnedWithoutBonus)
+    chance += Tuning::Int(fmt::format("Adventurers.SpHero{}Rate", owned));
   engine::Random& random = engine::Random::rules();
   return random.range(1, 100) <= chance ? random.pick(available) : nullptr;
 }
 
 int SpecialIdOf(const peopleInfo& candidate) {
   const spheroConfigMgr& rows = spheroConfigMgr::Instance();
-  const auto found = std::ranges::find_if(rows, [&](const auto& entry) { return entry.second.name == candidate.name; });
+  const auto found = std::ranges::find_if(
+      rows, [&](const auto& entry) { return entry.second.name == candidate.name; });
   return found == rows.end() ? Hero::kOrdinary : found->first;
 }
 
@@ -93,7 +96,9 @@ int DoCardAlgo() {
   return cards;
 }
 
-bool HasDailyAllowance() { return SdkHelper::Instance().GetChannelId() == Channel::kUc; }
+bool HasDailyAllowance() {
+  return SdkHelper::Instance().GetChannelId() == Channel::kUc;
+}
 
 Allowance UseAllowance(int used) {
   // Stored as day * 1000 + searches left.
@@ -119,7 +124,8 @@ HeroAttr AttributesOf(const peopleInfo& candidate) {
 bool Hire(peopleInfo& candidate) {
   EntityManager& registry = EntityManager::Instance();
   if (registry.GetCount() >= DataHelper::MaxPeople()) return false;
-  const Hero& hero = registry.RegisterEntity(MakeNewcomer(candidate, candidate.classId, SpecialIdOf(candidate)), true);
+  const Hero& hero = registry.RegisterEntity(
+      MakeNewcomer(candidate, candidate.classId, SpecialIdOf(candidate)), true);
   candidate.classId = -candidate.classId;
   TownView::Instance().UpdateHeroCount();
   WriteTownLog(LogIndex::kTown, LogLine::kJoinedTown, hero.LogToken());

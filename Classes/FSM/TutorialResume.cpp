@@ -27,7 +27,8 @@ void SkipLessons() {
 }
 
 TutorialLesson FirstDueLesson() {
-  for (TutorialLesson lesson : {Intro, Recruit, Mission, MissionReward, Building, Manufacture, Order}) {
+  for (TutorialLesson lesson :
+       {Intro, Recruit, Mission, MissionReward, Building, Manufacture, Order}) {
     if (IsLessonDue(lesson)) return lesson;
   }
   return None;

@@ -62,7 +62,8 @@ bool AdVisitor::IsDoneForToday() {
 
 void AdVisitor::Claim() {
   const int box = Tuning::Int(fmt::format("Ad.AdNpc{}Awardbox", CurrentVisitor() + 1));
-  UserData::SetIntValue(kLastVisitKey, Helper::TimeHelper::Instance().GetTime() - Helper::kRewardEpoch);
+  UserData::SetIntValue(kLastVisitKey,
+                        Helper::TimeHelper::Instance().GetTime() - Helper::kRewardEpoch);
   UserData::SetIntValue(kGiftsTodayKey, GiftsToday() + 1);
   ChooseVisitor();
   OpenBoxId(box, nullptr, false, true);
@@ -72,7 +73,8 @@ void AdVisitor::Claim() {
 void AdVisitor::BackdateLastClaim() {
   constexpr int kMinute = 60;
   if (!HasVisited()) return;
-  UserData::SetIntValue(kLastVisitKey, static_cast<int>(LastVisit() - Helper::kRewardEpoch - kMinute));
+  UserData::SetIntValue(kLastVisitKey,
+                        static_cast<int>(LastVisit() - Helper::kRewardEpoch - kMinute));
 }
 
 int Helper::CheckingAdShow(int& wait) {
@@ -89,7 +91,8 @@ int Helper::CheckingAdShow(int& wait) {
     wait = kDay - GetDaySeconds(now);
     return AdVisitor::kUnavailable;
   }
-  const int cooldown = static_cast<int>(Tuning::Series("Ad.NpcAppearCdE", std::max(GiftsToday(), 1)));
+  const int cooldown =
+      static_cast<int>(Tuning::Series("Ad.NpcAppearCdE", std::max(GiftsToday(), 1)));
   const int elapsed = static_cast<int>(now - LastVisit());
   if (elapsed >= cooldown) return GiftsToday();
   wait = cooldown - elapsed;

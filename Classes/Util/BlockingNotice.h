@@ -8,7 +8,7 @@
 // Shows a message box every few seconds for as long as the owner lives.
 inline void StartBlockingNotice(const void* owner, std::string text) {
   constexpr float kInterval = 3.f;
-  engine::Scheduler::instance().schedule(owner, "Error", kInterval, [text = std::move(text)](float) {
-    engine::showMessageBox("提示", text);
-  });
+  engine::Scheduler::instance().schedule(
+      owner, "Error", kInterval,
+      [text = std::move(text)](float) { engine::showMessageBox("提示", text); });
 }

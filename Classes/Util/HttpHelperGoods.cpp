@@ -22,7 +22,10 @@ namespace {
 
 constexpr int kFirstRefusal = 501;
 constexpr int kAlreadyRedeemed = 505;
-constexpr std::array kRefusalTexts = {TextCode::RedeemNoUser, TextCode::RedeemUnknown, TextCode::RedeemExpired, TextCode::RedeemBadGift, TextCode::RedeemUsed, TextCode::RedeemLimit, TextCode::RedeemOtherUser, TextCode::RedeemFailed, TextCode::RedeemFailed};
+constexpr std::array kRefusalTexts = {
+    TextCode::RedeemNoUser,    TextCode::RedeemUnknown, TextCode::RedeemExpired,
+    TextCode::RedeemBadGift,   TextCode::RedeemUsed,    TextCode::RedeemLimit,
+    TextCode::RedeemOtherUser, TextCode::RedeemFailed,  TextCode::RedeemFailed};
 constexpr float kPaidPackDelay = 0.5f;
 
 // Holds the goods that wait for the slot's town, as a JSON list of [kind, id] pairs.

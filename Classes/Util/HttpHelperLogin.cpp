@@ -21,11 +21,15 @@ constexpr std::size_t kIdentifierLength = 32;
 // Reports are dated back, because the service refuses any that seem to lie in the future.
 constexpr int kReportLeadSeconds = 60;
 
-int NextCounter(int counter) { return counter < std::numeric_limits<int>::max() ? counter + 1 : 1; }
+int NextCounter(int counter) {
+  return counter < std::numeric_limits<int>::max() ? counter + 1 : 1;
+}
 
 }  // namespace
 
-void HttpHelper::GetLoginState() { QueryState(PlayerState::kLoginCounter, "GetLoginStateMsg"); }
+void HttpHelper::GetLoginState() {
+  QueryState(PlayerState::kLoginCounter, "GetLoginStateMsg");
+}
 
 void HttpHelper::SetLoginState(int value) {
   UpdateState(PlayerState::kLoginCounter, value, "SetLoginStateMsg");
@@ -62,9 +66,13 @@ void HttpHelper::OnLoginStateSet(const Event& event) {
   settings.flush();
 }
 
-std::string HttpHelper::ShortDeviceId() const { return uuid.substr(0, kIdentifierLength); }
+std::string HttpHelper::ShortDeviceId() const {
+  return uuid.substr(0, kIdentifierLength);
+}
 
-void HttpHelper::OnRealNameWanted(const Event&) { NppaCheck(ShortDeviceId(), s_name, s_idNum); }
+void HttpHelper::OnRealNameWanted(const Event&) {
+  NppaCheck(ShortDeviceId(), s_name, s_idNum);
+}
 
 void HttpHelper::NppaCheck(const std::string& ai, const std::string& name,
                            const std::string& idNum) {

@@ -21,9 +21,13 @@ engine::ListenerId s_SdkHelperlistener = 0;
 
 }  // namespace
 
-SdkHelper& SdkHelper::Instance() { return Restartable<SdkHelper>::Get(); }
+SdkHelper& SdkHelper::Instance() {
+  return Restartable<SdkHelper>::Get();
+}
 
-void SdkHelper::Destroy() { Restartable<SdkHelper>::Destroy(); }
+void SdkHelper::Destroy() {
+  Restartable<SdkHelper>::Destroy();
+}
 
 SdkHelper::SdkHelper(Restartable<SdkHelper>::Key) {
   SetChannelId(channelId);
@@ -65,9 +69,13 @@ void SdkHelper::OnVersion(const engine::EventData& event) {
   }
 }
 
-bool SdkHelper::IsCanShare() const { return UserData::GetIntValue(kShareVersion, -1) < version; }
+bool SdkHelper::IsCanShare() const {
+  return UserData::GetIntValue(kShareVersion, -1) < version;
+}
 
-void SdkHelper::UpdateShareVersion() { UserData::SetIntValue(kShareVersion, version); }
+void SdkHelper::UpdateShareVersion() {
+  UserData::SetIntValue(kShareVersion, version);
+}
 
 std::string OpenUDIDHelper::getUniquePsuedoID() {
   return PlatformServices::Instance().getUniquePsuedoID();

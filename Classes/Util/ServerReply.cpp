@@ -4,7 +4,9 @@ namespace {
 
 constexpr int kCarriedOut = 200;
 
-std::string StateKey(int stateId) { return "s" + std::to_string(stateId); }
+std::string StateKey(int stateId) {
+  return "s" + std::to_string(stateId);
+}
 
 }  // namespace
 
@@ -33,4 +35,6 @@ std::optional<std::int64_t> ServerReply::State(int stateId) const {
   return value.IsInt64() ? std::optional(value.AsInt64()) : std::nullopt;
 }
 
-std::optional<int> ServerReply::IntState(int stateId) const { return Int(StateKey(stateId)); }
+std::optional<int> ServerReply::IntState(int stateId) const {
+  return Int(StateKey(stateId));
+}

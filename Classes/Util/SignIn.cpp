@@ -35,8 +35,9 @@ bool SignIn::Progress::IsDue() const {
 }
 
 SignIn::SignIn(Restartable<SignIn>::Key)
-    : listeners_{Events::instance().listen(kStateEvent, std::bind_front(&SignIn::OnState, this)),
-                 Events::instance().listen(kClaimEvent, std::bind_front(&SignIn::OnClaimed, this))} {}
+    : listeners_{
+          Events::instance().listen(kStateEvent, std::bind_front(&SignIn::OnState, this)),
+          Events::instance().listen(kClaimEvent, std::bind_front(&SignIn::OnClaimed, this))} {}
 
 SignIn::~SignIn() {
   for (const engine::ListenerId listener : listeners_) Events::instance().remove(listener);
@@ -75,7 +76,8 @@ bool SignIn::Claim() {
 void SignIn::OnState(const engine::EventData& event) {
   if (!asking_) return;
   const int slot = *std::exchange(asking_, std::nullopt);
-  if (const auto state = ServerReply(event).State(PlayerState::kSignIn + slot)) Confirm(slot, *state);
+  if (const auto state = ServerReply(event).State(PlayerState::kSignIn + slot))
+    Confirm(slot, *state);
   if (slot != UserData::s_archiveIndex) Query();
   Events::instance().post(kChanged);
 }

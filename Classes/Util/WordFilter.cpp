@@ -11,7 +11,9 @@ WordFilter* WordFilter::sharedInstace() {
   return pInstace.get();
 }
 
-void WordFilter::release() { pInstace.reset(); }
+void WordFilter::release() {
+  pInstace.reset();
+}
 
 void WordFilter::load(const char* /*file*/) {
   for (const std::string& word : BannedWords()) wordTree.insert(word);

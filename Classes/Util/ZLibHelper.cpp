@@ -47,7 +47,8 @@ void ZLibHelper::zlibUncompress(std::string& text, int maxBytes) {
   while (result == Z_BUF_ERROR && plain.size() < limit) {
     size = std::min(limit, std::max(stream.size() * kUsualCompression, plain.size() * 2));
     plain.resize(size);
-    result = uncompress(reinterpret_cast<Bytef*>(plain.data()), &size, stream.data(), stream.size());
+    result =
+        uncompress(reinterpret_cast<Bytef*>(plain.data()), &size, stream.data(), stream.size());
   }
   if (result == Z_OK) text.assign(plain, 0, size);
 }

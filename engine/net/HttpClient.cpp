@@ -29,7 +29,9 @@ struct HttpClient::State {
   std::unique_ptr<HttpWorker> worker;
 };
 
-HttpClient& HttpClient::instance() { return forever<HttpClient>(); }
+HttpClient& HttpClient::instance() {
+  return forever<HttpClient>();
+}
 
 HttpClient::HttpClient() : state_(std::make_unique<State>()) {}
 HttpClient::~HttpClient() = default;
@@ -64,7 +66,9 @@ void HttpClient::poll() {
   }
 }
 
-bool HttpClient::idle() const { return state_->callbacks.empty(); }
+bool HttpClient::idle() const {
+  return state_->callbacks.empty();
+}
 
 void HttpClient::waitForReplies() {
   std::unique_lock lock(state_->mutex);
@@ -84,7 +88,9 @@ void HttpClient::reset() {
   state_->callbacks.clear();
 }
 
-void HttpClient::setTimeout(std::chrono::milliseconds timeout) { state_->timeout = timeout; }
+void HttpClient::setTimeout(std::chrono::milliseconds timeout) {
+  state_->timeout = timeout;
+}
 
 void HttpClient::setInterceptor(Interceptor interceptor) {
   state_->interceptor = std::move(interceptor);

@@ -63,7 +63,8 @@ class Reader {
     data.image = folder + text(atlas, "image");
     const auto size = numbers(member(atlas, "size", rapidjson::kArrayType), 2);
     require(size[0] > 0.f && size[1] > 0.f, "the size is empty");
-    for (const auto& [name, region] : member(atlas, "regions", rapidjson::kObjectType).GetObject()) {
+    for (const auto& [name, region] :
+         member(atlas, "regions", rapidjson::kObjectType).GetObject()) {
       const auto frame = numbers(member(region, "frame", rapidjson::kArrayType), 4);
       const auto box = numbers(member(region, "box", rapidjson::kArrayType), 4);
       regions_[name.GetString()] = static_cast<int>(data.regions.size());

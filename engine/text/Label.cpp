@@ -19,17 +19,17 @@ class DrawnTexts {
  public:
   std::shared_ptr<Texture> get(std::string_view text, const TextStyle& style, float width,
                                Size block, float density) {
-    std::string key = fmt::format(
-        "{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|", style.font, style.size, style.outline,
-        Pack(style.color), style.lineHeight, Pack(style.outlineColor),
-        static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(), width,
-        block.width, block.height, density);
+    std::string key =
+        fmt::format("{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|", style.font, style.size,
+                    style.outline, Pack(style.color), style.lineHeight, Pack(style.outlineColor),
+                    static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(),
+                    width, block.width, block.height, density);
     key.append(text);
     auto [entry, isNew] = drawn_.try_emplace(std::move(key));
     if (isNew) {
       if (drawn_.size() > kKept) forgetUnshown();
-      entry->second = std::make_shared<Texture>(
-          text::rasterise(text, style, width, block, density), density);
+      entry->second =
+          std::make_shared<Texture>(text::rasterise(text, style, width, block, density), density);
     }
     return entry->second;
   }
@@ -48,7 +48,6 @@ class DrawnTexts {
 
   std::unordered_map<std::string, std::shared_ptr<Texture>> drawn_;
 };
-
 
 }  // namespace
 

@@ -182,10 +182,9 @@ TEST(WorldRows, MonsterAndArmySamples) {
 TEST(WorldRows, MonstersDeriveMagicAndRestorationFromTheirOtherAttributes) {
   const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
   // Treants, slimes, chompers and the fallen adventurers resist magic in their own way.
-  const std::map<int, int> ownMagicDefence{{20321, -200}, {20411, -300}, {20432, -500},
-                                           {20530, -500}, {20531, -500}, {30260, -20},
-                                           {30330, -200}, {30331, -300}, {20341, -30},
-                                           {20342, -30},  {50101, 0},    {50102, 0}};
+  const std::map<int, int> ownMagicDefence{
+      {20321, -200}, {20411, -300}, {20432, -500}, {20530, -500}, {20531, -500}, {30260, -20},
+      {30330, -200}, {30331, -300}, {20341, -30},  {20342, -30},  {50101, 0},    {50102, 0}};
   for (const auto& [id, row] : monsterConfigMgr()) {
     SCOPED_TRACE(id);
     const bool dragonRift = (id > 7000 && id < 8000) || id == 70061;

@@ -122,7 +122,8 @@ TEST_F(Layouts, EveryWidgetDrawsInAWindow) {
   auto* pages = sampler->find<PageView>("pages");
   for (const char* text : {"Page one 第一页", "Page two 第二页"}) {
     auto* page = make<Node>();
-    page->addChild(make<Label>(text, TextStyle{.color = Color::hex(0x3a2618)}))->setPosition(130, 70);
+    page->addChild(make<Label>(text, TextStyle{.color = Color::hex(0x3a2618)}))
+        ->setPosition(130, 70);
     pages->addPage(page);
   }
   auto* trail = scene->addChild(make<Ribbon>("kit_star.png", 0.5f, 4.f, 12.f));

@@ -1,5 +1,3 @@
-#include "engine/storage/Settings.h"
-
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +9,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/Settings.h"
 #include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
 

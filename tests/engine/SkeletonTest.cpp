@@ -1,5 +1,3 @@
-#include "engine/skeleton/Skeleton.h"
-
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 namespace {

@@ -16,9 +16,10 @@ TEST(CodecTest, SavesTravelAsUpperCaseHexOfZlib) {
   EXPECT_EQ(After(ZLibHelper::zlibCompress, ""), "789C030000000001");
 
   const std::tuple<std::string, int, bool> cases[] = {
-      {abc, 60, true},  {abc, 3, true},         {abc + "F", 60, true},
-      {abc, 2, false},  {"", 60, false},        {"789c4b4c4a0600024d0127", 60, false},
-      {abc, 0, false},  {abc.substr(0, 16), 60, false},
+      {abc, 60, true},       {abc, 3, true},
+      {abc + "F", 60, true}, {abc, 2, false},
+      {"", 60, false},       {"789c4b4c4a0600024d0127", 60, false},
+      {abc, 0, false},       {abc.substr(0, 16), 60, false},
   };
   for (const auto& [hex, bound, decodes] : cases) {
     std::string text = hex;

@@ -1,8 +1,8 @@
-#include "Classes/Util/Json.h"
-
 #include <gmock/gmock.h>
 
 #include <limits>
+
+#include "Classes/Util/Json.h"
 
 namespace {
 

@@ -21,7 +21,9 @@ struct Device : PlatformServices {
 };
 
 struct LoginScreen : ShellView {
-  void OnLanguageChanged() override { lastPathSeen = engine::Files::instance().searchPaths().back(); }
+  void OnLanguageChanged() override {
+    lastPathSeen = engine::Files::instance().searchPaths().back();
+  }
   std::string lastPathSeen;
 };
 
@@ -42,7 +44,9 @@ class LanguageTest : public RulesTest {
   static std::string After(const std::string& folder) {
     return Paths().at(std::ranges::find(Paths(), folder) - Paths().begin() + 1);
   }
-  static std::string SampleText() { return warningConfigMgr::Instance().Get(TextCode::LackGold).text; }
+  static std::string SampleText() {
+    return warningConfigMgr::Instance().Get(TextCode::LackGold).text;
+  }
 
   LanguageManager& languages = LanguageManager::Instance();
   engine::Settings& settings = engine::Settings::instance();

@@ -27,7 +27,9 @@ using testing::IsEmpty;
 
 constexpr int kHundredDiamonds = 17091401;
 
-auto Carries(int number) { return Field(&EventData::number, number); }
+auto Carries(int number) {
+  return Field(&EventData::number, number);
+}
 
 class ServerClientTest : public OnlineTest {
  protected:
@@ -36,7 +38,8 @@ class ServerClientTest : public OnlineTest {
     FormBody body;
     body.Add("userID", Http().userID).Add("rewardIndex", pack).Add("payType", 1);
     body.Add("txAmount", 1200).Add("channelId", 1).Add("archiveId", UserData::s_archiveIndex);
-    Http().doPost("/api/placeorder", body.Add("chargeDesc", "12 代币").Add("ver", "2.911"), "payStep1");
+    Http().doPost("/api/placeorder", body.Add("chargeDesc", "12 代币").Add("ver", "2.911"),
+                  "payStep1");
     Settle();
     return ServerReply(replies.back()).Data()["tradeNo"].AsString();
   }
@@ -222,7 +225,8 @@ TEST_F(ServerClientTest, PaymentResultsTakeTheirChannelsRoad) {
   const auto& steps = Record("payStep2");
   const auto& grants = Record("AndroidPayMsg");
   for (const char* info : {"success", "fail", "Success", ""}) Native::PayResult(91001, info);
-  EXPECT_THAT(steps, ElementsAre(Field(&EventData::hasText, true), Field(&EventData::hasText, false)));
+  EXPECT_THAT(steps,
+              ElementsAre(Field(&EventData::hasText, true), Field(&EventData::hasText, false)));
   EXPECT_EQ(Native::OrderData(91002), fmt::format("{}_91002_-1_60_1_0", Http().userID));
 
   SdkHelper::Instance().SetChannelId(Channel::kHuoXing);

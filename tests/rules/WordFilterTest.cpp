@@ -1,10 +1,9 @@
-#include "Classes/Util/WordFilter.h"
-
 #include <gmock/gmock.h>
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Util/BannedWords.h"
+#include "Classes/Util/WordFilter.h"
 
 namespace {
 
@@ -23,7 +22,8 @@ TEST(WordTreeTest, OnlyAWordThatNoOtherExtendsMatches) {
   WordTree tree;
   for (const char* word : {"", "ab", "abc", "abc", "y"}) tree.insert(word);
 
-  for (const char* text : {"", "ab", "abx", "ABC", "xy"}) EXPECT_EQ(tree.find(text), nullptr) << text;
+  for (const char* text : {"", "ab", "abx", "ABC", "xy"})
+    EXPECT_EQ(tree.find(text), nullptr) << text;
   ASSERT_NE(tree.find("abcd"), nullptr);
   EXPECT_EQ(tree.matchDepth, 2);
   ASSERT_NE(tree.find("yz"), nullptr);
@@ -69,7 +69,9 @@ TEST_F(WordFilterTest, TheGamesOwnNamesAreClean) {
     expectClean(town.nameHans, town.nameHant, town.nameEn);
   }
   for (const auto& [id, name] : nameConfigMgr::Instance()) {
-    expectClean(name.firstPartHans, name.firstPartHant, name.firstPartEn, name.secondPart0Hans, name.secondPart0Hant, name.secondPart0En, name.secondPart1Hans, name.secondPart1Hant, name.secondPart1En);
+    expectClean(name.firstPartHans, name.firstPartHant, name.firstPartEn, name.secondPart0Hans,
+                name.secondPart0Hant, name.secondPart0En, name.secondPart1Hans,
+                name.secondPart1Hant, name.secondPart1En);
   }
 }
 

@@ -209,25 +209,77 @@ TEST_F(GameServerTest, DamagedRequestsLeaveOtherPlayersAlone) {
   };
   const std::string before = bobsShare();
 
-  constexpr std::array kPaths{"gettime", "getVersion", "regist", "state", "stateUpdate", "award",
-                              "placeorder", "reward", "orders", "googleCheck", "record",
-                              "archiveUploadTest", "archiveDownloadTest", "archiveCode",
-                              "archiveTransfer", "nppaCheck", "nppaLoginout", "nppaQuery"};
-  constexpr std::array kFields{"userID", "stateId", "stateData", "giftID", "channelId",
-                               "rewardIndex", "payType", "txAmount", "archiveId", "chargeDesc",
-                               "ver", "orderId", "flag", "payInfo", "arciveIndex",
-                               "ArchiveCreateTime", "ArchiveData", "userCode", "password", "ai",
-                               "name", "idNum", "uuid", "no", "pi", "ot", "x"};
+  constexpr std::array kPaths{"gettime",
+                              "getVersion",
+                              "regist",
+                              "state",
+                              "stateUpdate",
+                              "award",
+                              "placeorder",
+                              "reward",
+                              "orders",
+                              "googleCheck",
+                              "record",
+                              "archiveUploadTest",
+                              "archiveDownloadTest",
+                              "archiveCode",
+                              "archiveTransfer",
+                              "nppaCheck",
+                              "nppaLoginout",
+                              "nppaQuery"};
+  constexpr std::array kFields{"userID",
+                               "stateId",
+                               "stateData",
+                               "giftID",
+                               "channelId",
+                               "rewardIndex",
+                               "payType",
+                               "txAmount",
+                               "archiveId",
+                               "chargeDesc",
+                               "ver",
+                               "orderId",
+                               "flag",
+                               "payInfo",
+                               "arciveIndex",
+                               "ArchiveCreateTime",
+                               "ArchiveData",
+                               "userCode",
+                               "password",
+                               "ai",
+                               "name",
+                               "idNum",
+                               "uuid",
+                               "no",
+                               "pi",
+                               "ot",
+                               "x"};
   const std::string bobsId = std::to_string(bob.id);
   const std::string annsId = std::to_string(ann.id);
-  const std::array values{std::string(), std::string("0"), std::string("1"), std::string("-1"),
-                          std::string("3"), std::string("91001"), std::string("2147483648"),
-                          std::string("99999999999999999999"), std::string("%"),
-                          std::string("%00"), std::string("%FF%FE"), std::string("'%20OR%201=1"),
-                          std::string("AND1"), std::string("AABB"), std::string("2.911"),
-                          std::string(3000, 'A'), std::string("a&b=c"), bobsId, annsId, annsId};
+  const std::array values{std::string(),
+                          std::string("0"),
+                          std::string("1"),
+                          std::string("-1"),
+                          std::string("3"),
+                          std::string("91001"),
+                          std::string("2147483648"),
+                          std::string("99999999999999999999"),
+                          std::string("%"),
+                          std::string("%00"),
+                          std::string("%FF%FE"),
+                          std::string("'%20OR%201=1"),
+                          std::string("AND1"),
+                          std::string("AABB"),
+                          std::string("2.911"),
+                          std::string(3000, 'A'),
+                          std::string("a&b=c"),
+                          bobsId,
+                          annsId,
+                          annsId};
   std::mt19937_64 random(LongFormSeed(5));
-  const auto below = [&random](std::size_t end) { return static_cast<std::size_t>(random() % end); };
+  const auto below = [&random](std::size_t end) {
+    return static_cast<std::size_t>(random() % end);
+  };
   const auto pick = [&below](const auto& list) { return list[below(std::size(list))]; };
   httplib::Client client("127.0.0.1", port);
   for (int round = 0; round < 400 * LongForm(); ++round) {
@@ -237,8 +289,8 @@ TEST_F(GameServerTest, DamagedRequestsLeaveOtherPlayersAlone) {
     }
     if (below(10) == 0) body.insert(below(body.size() + 1), 1, static_cast<char>(below(256)));
     const std::string cookie = below(10) == 0 ? "sid=" + std::string(40, 'f') : ann.cookie;
-    const auto reply = client.Post(std::string("/app/api/") + pick(kPaths),
-                                   {{"Cookie", cookie}}, body, "application/x-www-form-urlencoded");
+    const auto reply = client.Post(std::string("/app/api/") + pick(kPaths), {{"Cookie", cookie}},
+                                   body, "application/x-www-form-urlencoded");
     ASSERT_TRUE(reply) << "no answer to " << body.substr(0, 200);
   }
   EXPECT_EQ(bobsShare(), before);

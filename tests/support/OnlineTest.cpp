@@ -47,7 +47,9 @@ OnlineTest::~OnlineTest() {
   ShellView::Install(nullptr);
 }
 
-void OnlineTest::Settle() { HttpClient::instance().settle(); }
+void OnlineTest::Settle() {
+  HttpClient::instance().settle();
+}
 
 void OnlineTest::Step() {
   HttpClient::instance().waitForReplies();
@@ -80,8 +82,9 @@ void OnlineTest::StartNewRun() {
 
 std::optional<std::int64_t> OnlineTest::ServerState(int stateId) {
   std::optional<std::int64_t> state;
-  const auto listener = Events::instance().listen(
-      "testState", [&](const engine::EventData& event) { state = ServerReply(event).State(stateId); });
+  const auto listener = Events::instance().listen("testState", [&](const engine::EventData& event) {
+    state = ServerReply(event).State(stateId);
+  });
   Http().QueryState(stateId, "testState");
   Settle();
   Events::instance().remove(listener);

@@ -1,10 +1,9 @@
-#include "Classes/UI/Common/MyArmature.h"
-
 #include <fmt/format.h>
 
 #include "Classes/Config/Tables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/MyArmature.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Director.h"
 #include "tests/support/RulesTest.h"
@@ -113,8 +112,8 @@ TEST_F(MyArmatureTest, EveryFigureOfTheTablesHasItsActionsAndSkins) {
   }
   for (const auto& [id, row] : monsterConfigMgr::Instance()) {
     MyArmature* figure = MyArmature::create(std::to_string(row.modelId), 1.f);
-    for (const char* action : {"attack", "death", "hurt", "levelup", "stand", "standwithweapon",
-                               "walkweapon"}) {
+    for (const char* action :
+         {"attack", "death", "hurt", "levelup", "stand", "standwithweapon", "walkweapon"}) {
       EXPECT_TRUE(figure->setAnimation(0, action, false)) << id << ' ' << action;
     }
   }

@@ -71,14 +71,16 @@ class PlayThrough : public NewTownTest {
   void Recruit() {
     Tap("UITown.OnAddHero");
     while (Population() < kPeopleForPromotion) {
-      const auto waiting = std::ranges::find(data.recruitCandidates, false, &peopleInfo::IsRecruited);
+      const auto waiting =
+          std::ranges::find(data.recruitCandidates, false, &peopleInfo::IsRecruited);
       if (waiting == data.recruitCandidates.end()) {
         ASSERT_GE(data.diamonds, 100);
         Tap("UIHeroRecruit.OnMoneyRefresh");
         Wait(3);
         continue;
       }
-      Tap(fmt::format("UIHeroRecruitItem.OnClick {}", waiting - data.recruitCandidates.begin() + 1));
+      Tap(fmt::format("UIHeroRecruitItem.OnClick {}",
+                      waiting - data.recruitCandidates.begin() + 1));
       Tap("UIHeroRecruitSelect.OnSelect");
     }
     Tap("UIHeroRecruit.OnBack");
@@ -146,7 +148,8 @@ class PlayThrough : public NewTownTest {
   // The mine is too hard for a team in its first gear.
   void Refit() {
     using namespace BuildingId;
-    BuildInTurn({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion, kWeaponShop, kArmourShop, kJewelleryShop});
+    BuildInTurn({kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion, kWeaponShop, kArmourShop,
+                 kJewelleryShop});
     CraftGear();
     EquipTeam();
   }
@@ -199,7 +202,8 @@ class PlayThrough : public NewTownTest {
 
   static int Population() { return EntityManager::Instance().GetCount(); }
   int OnOwnShelves() {
-    return static_cast<int>(std::ranges::count_if(data.shelves[kTownSeller], &shopItemInfo::IsOnSale));
+    return static_cast<int>(
+        std::ranges::count_if(data.shelves[kTownSeller], &shopItemInfo::IsOnSale));
   }
   bool HasWon(int mission) const { return data.missionRecord.contains(mission); }
 };
@@ -221,7 +225,9 @@ TEST_F(PlayThrough, FromTheFirstLaunchToTheSecondClassAndBackAfterANightAway) {
   bool refitted = false;
   for (int minutes = 0; !HasWon(kMineMission); ++minutes) {
     ASSERT_LT(minutes, 300) << "the mine was never opened";
-    if (data.GetBuildingLev(kTownHall) == 1 && Construction::StateOf(kTownHall) == Construction::kUpgrade) Build(kTownHall);
+    if (data.GetBuildingLev(kTownHall) == 1 &&
+        Construction::StateOf(kTownHall) == Construction::kUpgrade)
+      Build(kTownHall);
     if (!refitted && data.GetBuildingLev(kTownHall) == 2 && HasWon(kBearMission)) {
       Refit();
       refitted = true;

@@ -2,16 +2,16 @@
 
 #include "Classes/Config/RewardTables.h"
 #include "Classes/HelloWorld.h"
-#include "Classes/UI/Profit/UIProfit0.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
 #include "Classes/UI/Sign/UITreasure.h"
 #include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/Calendar.h"
+#include "Classes/Util/HttpHelper.h"
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
@@ -51,7 +51,8 @@ class RewardScreens : public UiTest {
   // The dropped requests reach the server after all; their answers reach nobody.
   void DeliverDropped() {
     Reconnect();
-    for (const HttpRequest& request : std::exchange(dropped, {})) HttpClient::instance().post(request, nullptr);
+    for (const HttpRequest& request : std::exchange(dropped, {}))
+      HttpClient::instance().post(request, nullptr);
     HttpClient::instance().waitForReplies();
   }
 
@@ -76,7 +77,8 @@ class SignInScreen : public RewardScreens {
   void SetUp() override {
     RewardScreens::SetUp();
     const SignIn::Progress yesterday{kStartTime - kDay, 1};
-    HttpHelper::Instance().UpdateState(PlayerState::kSignIn, yesterday.Encode(), HttpHelper::kNoEvent);
+    HttpHelper::Instance().UpdateState(PlayerState::kSignIn, yesterday.Encode(),
+                                       HttpHelper::kNoEvent);
     reward_ = signConfigMgr::Instance().Get(data.GetCurTownClassLevel()).Rewards()[1];
     before_ = data.worldBag[reward_.id];
     OpenFromMenu("OnReward");
@@ -116,7 +118,9 @@ TEST_F(SignInScreen, WithoutTheServerTheCardsShowTheirRewardsAndTapsDoNothing) {
   Play("tap UISign.OnBack");
   Drop("state");
   OpenFromMenu("OnReward");
-  Play("wait 0.5\nexpect-text Copper ore*50\ntap UISign.OnClick2\nwait 0.5\nexpect-no UIBoxDrop\nexpect-no UITextTip");
+  Play(
+      "wait 0.5\nexpect-text Copper ore*50\ntap UISign.OnClick2\nwait 0.5\nexpect-no "
+      "UIBoxDrop\nexpect-no UITextTip");
   EXPECT_THAT(UISign::Self()->find<Label>("mStatus")->text(), testing::IsEmpty());
   for (int card = 1; card <= SignIn::kCards; ++card) {
     EXPECT_FALSE(UISign::Self()->find(fmt::format("mCan{}", card))->isVisible()) << card;
@@ -181,7 +185,9 @@ class RedeemPad : public RewardScreens {
 };
 
 TEST_F(RedeemPad, TakesExactlyTenDigitsAndStaysAliveWithoutAnAccount) {
-  Play("tap UITreasure.OnNum5\ntap UITreasure.OnDel\ntap UITreasure.OnYes\nexpect-text length of 10");
+  Play(
+      "tap UITreasure.OnNum5\ntap UITreasure.OnDel\ntap UITreasure.OnYes\nexpect-text length of "
+      "10");
   Play(fmt::format("tap UITreasure.OnNum{}", code.back()));
   const int user = std::exchange(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   Send();
@@ -244,12 +250,15 @@ TEST_F(RewardScreens, SharingPaysNothingWithoutTheServer) {
 }
 
 TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
-  AchievementHelper::Instance().UpdateAchievement(QuestType::kTimedRecruitment, AchievementHelper::kAnyTarget, 1, true);
+  AchievementHelper::Instance().UpdateAchievement(QuestType::kTimedRecruitment,
+                                                  AchievementHelper::kAnyTarget, 1, true);
   OpenFromMenu("OnAchieve");
   Play("expect-text 0/126\nexpect-text 0/3725\ntap UIAchievement.OnCheck");
   EXPECT_THROW(Play("tap UIAchievement.OnRec"), drive::Failure);
   const int before = data.diamonds;
-  Play("tap UIAchievement.OnCheck\ntap UIAchievement.OnRec\nwait 0.5\ntap UIBoxDrop.OnClose\nexpect-text 2027/01/1");
+  Play(
+      "tap UIAchievement.OnCheck\ntap UIAchievement.OnRec\nwait 0.5\ntap "
+      "UIBoxDrop.OnClose\nexpect-text 2027/01/1");
   const int paid = data.diamonds;
   EXPECT_GT(paid, before);
   Play("tap UIAchievement.OnRec\nexpect-text No reward is waiting");
@@ -263,7 +272,9 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
 
   Restart();
   data.runes = 9;
-  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\ntap 640 400\nuntil UIGashaponItem");
+  Play(
+      "tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\ntap 640 400\nuntil "
+      "UIGashaponItem");
   EXPECT_EQ(data.runes, 0);
   for (int shown = 0; shown < 10; ++shown) Play("expect UIGashaponItem\ntap 640 400");
   data.runes = 1;
@@ -290,7 +301,9 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   HelloWorld::newMap = {{201, 3}, {999104, 2}};
   HelloWorld::newLog1 = 1;
   UIProfit0::Open();
-  Play("until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 minutes");
+  Play(
+      "until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 "
+      "minutes");
   UITextTip::ShowTip("A passing message");
   Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.OnClick\nwait 0.5");
   Play("tap 640 360\nexpect UIProfit3\ntap 40 360\nexpect-no UIProfit3");

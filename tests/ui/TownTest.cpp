@@ -184,7 +184,8 @@ TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
   const expeditionConfig& expedition = expeditionConfigMgr::Instance().begin()->second;
   Hero* leader = EntityManager::Instance().GetEntityFromID(data.GetFirstHero(0));
   if (leader->HasTeam()) leader->Recall(true, true);
-  // A leader above the world's level learns less; this one should learn all that its talents let it.
+  // A leader above the world's level learns less; this one should learn all that its talents let
+  // it.
   data.worldLevel = std::max(data.worldLevel, leader->level);
   const auto earned = static_cast<std::int64_t>(static_cast<float>(expedition.tier2Exp) *
                                                 (leader->Bonus(HeroBonus::kExp) + 100) / 100);

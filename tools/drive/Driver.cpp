@@ -290,8 +290,8 @@ void Driver::monkey(int moves) {
       screens = std::move(now);
       unchangedMoves = 0;
     } else if (++unchangedMoves == kMovesToLeaveAScreen) {
-      throw Failure(fmt::format("after {} moves the monkey has not left {}", move,
-                                fmt::join(screens, " ")));
+      throw Failure(
+          fmt::format("after {} moves the monkey has not left {}", move, fmt::join(screens, " ")));
     }
     const int roll = monkeyRandom_.range(1, 100);
     const std::vector<Vec2> buttons = liveButtonPoints();

@@ -405,4 +405,6 @@ constexpr Row<achievementConfig> kRows[] = {
 
 }  // namespace
 
-achievementConfigMgr::achievementConfigMgr() { AddRows(*this, kRows); }
+achievementConfigMgr::achievementConfigMgr() {
+  AddRows(*this, kRows);
+}

@@ -1,5 +1,5 @@
-#include "Classes/Config/TuningTables.h"
 #include "Classes/Config/Row.h"
+#include "Classes/Config/TuningTables.h"
 
 namespace {
 
@@ -237,4 +237,6 @@ constexpr Row<constvalueConfig> kRows[] = {
 
 }  // namespace
 
-constvalueConfigMgr::constvalueConfigMgr() { AddRows(*this, kRows); }
+constvalueConfigMgr::constvalueConfigMgr() {
+  AddRows(*this, kRows);
+}

@@ -1,5 +1,5 @@
-#include "Classes/Config/TextTables.h"
 #include "Classes/Config/Row.h"
+#include "Classes/Config/TextTables.h"
 
 namespace {
 
@@ -57,4 +57,6 @@ constexpr Row<logConfig> kRows[] = {
 
 }  // namespace
 
-logConfigMgr::logConfigMgr() { AddRows(*this, kRows); }
+logConfigMgr::logConfigMgr() {
+  AddRows(*this, kRows);
+}

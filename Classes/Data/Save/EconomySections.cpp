@@ -35,7 +35,8 @@ Json WriteBag(TownState& town) {
 void ReadBag(const Json& json, JsonCheck& check, TownState& town) {
   town.worldBag =
       json.Has(kCompactForm) ? ReadPairs(json[kCompactForm], check) : ReadCounts(json, check);
-  std::erase_if(town.worldBag, [](const auto& entry) { return !DataHelper::BelongsInBag(entry.first); });
+  std::erase_if(town.worldBag,
+                [](const auto& entry) { return !DataHelper::BelongsInBag(entry.first); });
 }
 
 Json WriteShelves(TownState& town) {
@@ -132,13 +133,17 @@ void ReadJobMaterials(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteOrderHeat(TownState& town) { return WriteCounts(town.orderHeat); }
+Json WriteOrderHeat(TownState& town) {
+  return WriteCounts(town.orderHeat);
+}
 
 void ReadOrderHeat(const Json& json, JsonCheck& check, TownState& town) {
   town.orderHeat = ReadCounts(json, check);
 }
 
-Json WriteFormulas(TownState& town) { return Wrap(kCompactForm, Json::ArrayOf(town.formulas)); }
+Json WriteFormulas(TownState& town) {
+  return Wrap(kCompactForm, Json::ArrayOf(town.formulas));
+}
 
 void ReadFormulas(const Json& json, JsonCheck& check, TownState& town) {
   town.formulas = json.Has(kCompactForm) ? check.Ints(json[kCompactForm]) : ReadIds(json, check);

@@ -12,7 +12,9 @@ constexpr const char* kMissionsKey = "missonIds";
 constexpr const char* kMonstersKey = "monsterIds";
 constexpr const char* kExpeditionsKey = "offline";
 
-Json WriteDungeonLayers(TownState& town) { return WriteCounts(town.dungeonLayers); }
+Json WriteDungeonLayers(TownState& town) {
+  return WriteCounts(town.dungeonLayers);
+}
 
 void ReadDungeonLayers(const Json& json, JsonCheck& check, TownState& town) {
   town.dungeonLayers = ReadCounts(json, check);
@@ -21,9 +23,13 @@ void ReadDungeonLayers(const Json& json, JsonCheck& check, TownState& town) {
   });
 }
 
-void OpenEarlierRegions(DataManager& town) { town.OpenRegionsUpTo(town.MapOpendCount()); }
+void OpenEarlierRegions(DataManager& town) {
+  town.OpenRegionsUpTo(town.MapOpendCount());
+}
 
-Json WriteTeams(TownState& town) { return Wrap(kTeamsKey, Json::ArrayOf(town.teamSlots)); }
+Json WriteTeams(TownState& town) {
+  return Wrap(kTeamsKey, Json::ArrayOf(town.teamSlots));
+}
 
 void ReadTeams(const Json& json, JsonCheck& check, TownState& town) {
   town.teamSlots = check.Ints(json[kTeamsKey]);
@@ -46,13 +52,17 @@ void ReadMissions(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteMissionRecord(TownState& town) { return WriteCounts(town.missionRecord); }
+Json WriteMissionRecord(TownState& town) {
+  return WriteCounts(town.missionRecord);
+}
 
 void ReadMissionRecord(const Json& json, JsonCheck& check, TownState& town) {
   town.missionRecord = ReadCounts(json, check);
 }
 
-Json WriteMonsters(TownState& town) { return Wrap(kMonstersKey, Json::ArrayOf(town.monstersMet)); }
+Json WriteMonsters(TownState& town) {
+  return Wrap(kMonstersKey, Json::ArrayOf(town.monstersMet));
+}
 
 void ReadMonsters(const Json& json, JsonCheck& check, TownState& town) {
   town.monstersMet = check.Ints(json[kMonstersKey]);

@@ -6,11 +6,10 @@ namespace save {
 
 std::span<const Section> Sections() {
   static const std::array sections{
-      kBase,        kBuildings,    kBag,           kShelves,       kOrders,
-      kJobs,        kJobMaterials, kOrderHeat,     kFormulas,      kCandidates,
-      kHotelGuests, kTipNotices,   kSkills,        kDungeonLayers, kLogs,
-      kTeams,       kMissions,     kMissionRecord, kAdValues,      kMonsters,
-      kExpeditions, kNpcExp,       kStoryFlags,    kSkillPrices,
+      kBase,         kBuildings,     kBag,         kShelves,    kOrders,      kJobs,
+      kJobMaterials, kOrderHeat,     kFormulas,    kCandidates, kHotelGuests, kTipNotices,
+      kSkills,       kDungeonLayers, kLogs,        kTeams,      kMissions,    kMissionRecord,
+      kAdValues,     kMonsters,      kExpeditions, kNpcExp,     kStoryFlags,  kSkillPrices,
   };
   return sections;
 }

@@ -153,7 +153,9 @@ void ReadLogs(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteAdValues(TownState& town) { return Wrap(kAdKey, Json::ArrayOf(town.adValues)); }
+Json WriteAdValues(TownState& town) {
+  return Wrap(kAdKey, Json::ArrayOf(town.adValues));
+}
 
 void ReadAdValues(const Json& json, JsonCheck& check, TownState& town) {
   for (std::size_t i = 0; i < town.adValues.size(); ++i) {
@@ -161,7 +163,9 @@ void ReadAdValues(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteNpcExp(TownState& town) { return Wrap(kNpcExpKey, WritePairs(town.npcExp)); }
+Json WriteNpcExp(TownState& town) {
+  return Wrap(kNpcExpKey, WritePairs(town.npcExp));
+}
 
 void ReadNpcExp(const Json& json, JsonCheck& check, TownState& town) {
   town.npcExp = ReadPairs(json[kNpcExpKey], check);

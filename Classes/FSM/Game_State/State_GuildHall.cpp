@@ -1,7 +1,7 @@
 #include "Classes/FSM/Game_State/State_GuildHall.h"
 
-#include "Classes/Data/SkillStudy.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Data/SkillStudy.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/TownLog.h"
 #include "engine/base/Random.h"

@@ -81,7 +81,8 @@ void UIAchievement::UpdateTabs() {
 
 void UIAchievement::Load(AchievementHelper::Listing listing) {
   UpdateLable(mPt, listing.claimedPoints, listing.totalPoints);
-  UpdateBar(mPtBar, static_cast<float>(listing.claimedPoints) / static_cast<float>(std::max(listing.totalPoints, 1)));
+  UpdateBar(mPtBar, static_cast<float>(listing.claimedPoints) /
+                        static_cast<float>(std::max(listing.totalPoints, 1)));
   mRec->setEnabled(achieved_);
 
   shown_ = std::move(listing.positions);
@@ -99,5 +100,6 @@ void UIAchievement::Load(AchievementHelper::Listing listing) {
   };
   const Size view = mContainer->size();
   mContainer->setSource({{view.width, view.height / kRowsInView},
-                         [this] { return static_cast<int>(shown_.size()); }, fill});
+                         [this] { return static_cast<int>(shown_.size()); },
+                         fill});
 }

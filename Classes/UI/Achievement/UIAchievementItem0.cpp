@@ -53,7 +53,8 @@ void UIAchievementItem0::UpdateInfo() {
   UpdateFrame(mItem2->mItemPic, fmt::format("{}.png", row->rewardId));
   UpdateLable(mItem2->mNum, row->rewardAmount);
   mItem2->mFettle->setVisible(reached);
-  UpdateFrame(mItem2->mFettle, state == AchievementState::Complete ? "ui_chengjiu_k_2.png" : "ui_chengjiu_k_1.png");
+  UpdateFrame(mItem2->mFettle,
+              state == AchievementState::Complete ? "ui_chengjiu_k_2.png" : "ui_chengjiu_k_1.png");
 
   mItem1->setVisible(!claimed);
   mItem3->setVisible(claimed);

@@ -42,7 +42,9 @@ int UIAdmobStep1::UpdateNpcState() {
   mAdmob->setVisible(due);
 
   mNpc->removeAllChildren();
-  MyArmature::create(nullptr, mNpc, 0, kVisitorTag, kVisitorPlace, AdVisitor::Figure(), kVisitorScale, "stand", true)->Dress(0);
+  MyArmature::create(nullptr, mNpc, 0, kVisitorTag, kVisitorPlace, AdVisitor::Figure(),
+                     kVisitorScale, "stand", true)
+      ->Dress(0);
   return wait;
 }
 
@@ -50,7 +52,8 @@ void UIAdmobStep1::UpdateNpcStateTimer() {
   countdown_ = UpdateNpcState();
   if (countdown_ <= 0) return unschedule(kCountdown);
   UpdateTime(mTime, countdown_);
-  schedule(kCountdown, 1.f, [this] { Tick(); }, countdown_);
+  schedule(
+      kCountdown, 1.f, [this] { Tick(); }, countdown_);
 }
 
 void UIAdmobStep1::Tick() {

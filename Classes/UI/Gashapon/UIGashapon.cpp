@@ -95,7 +95,8 @@ void UIGashapon::ShowItem() {
 
   const Reward prize = GashaponHelper::Instance().GetItem(--pending_);
   UIGashaponItem::Open(mPrizes)->UpdateInfo(prize.id, prize.kind, prize.amount);
-  mHint->setText(pending_ > 0 ? Helper::Format(caption("gashapon.more"), pending_) : caption("tap-to-continue"));
+  mHint->setText(pending_ > 0 ? Helper::Format(caption("gashapon.more"), pending_)
+                              : caption("tap-to-continue"));
 }
 
 void UIGashapon::Play(Phase phase, std::string_view animation) {
@@ -109,7 +110,8 @@ void UIGashapon::Play(Phase phase, std::string_view animation) {
   gate_->setAnimation(phase, animation, loops);
 
   StopLoop();
-  const auto sound = engine::Audio::instance().playEffect(fmt::format("zhaohuan{}.mp3", +phase), loops);
+  const auto sound =
+      engine::Audio::instance().playEffect(fmt::format("zhaohuan{}.mp3", +phase), loops);
   if (loops) loop_ = sound;
 }
 

@@ -33,11 +33,13 @@ void UIGashaponItem::ShowSpecialHero(int id) {
 }
 
 void UIGashaponItem::ShowDrawnHero(int classId, int recordIndex) {
-  const peopleInfo* drawn = recordIndex < 0 ? nullptr : GashaponHelper::Instance().GetPeopleInfo(recordIndex);
+  const peopleInfo* drawn =
+      recordIndex < 0 ? nullptr : GashaponHelper::Instance().GetPeopleInfo(recordIndex);
   const int level = drawn ? DataHelper::HeroLevelByExp(static_cast<float>(drawn->exp)) : 0;
   ShowFigure(fmt::format("hero{:02}{}", classId, drawn ? drawn->gender : 0),
              drawn ? drawn->variant : 0, drawn ? drawn->quality : 0,
-             Helper::JoinClassAndName(fmt::format("Lv.{}", level), heroConfigMgr::Instance().Get(classId).name));
+             Helper::JoinClassAndName(fmt::format("Lv.{}", level),
+                                      heroConfigMgr::Instance().Get(classId).name));
 }
 
 void UIGashaponItem::ShowGoods(int id, int amount) {
@@ -47,7 +49,8 @@ void UIGashaponItem::ShowGoods(int id, int amount) {
   mText->setText(Helper::JoinClassAndName(material->name, fmt::format("x{}", amount)));
 }
 
-void UIGashaponItem::ShowFigure(const std::string& skeleton, int look, int quality, std::string_view name) {
+void UIGashaponItem::ShowFigure(const std::string& skeleton, int look, int quality,
+                                std::string_view name) {
   constexpr float kFigureScale = 0.35f;
   MyArmature::create(nullptr, mFeet, 0, 0, {}, skeleton, kFigureScale, "stand", true)->Dress(look);
   UpdateLableWithColor(mText, name, Hero::QualityColor(quality));

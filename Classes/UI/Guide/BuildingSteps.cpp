@@ -30,7 +30,8 @@ UIGuideBuildingStep1::UIGuideBuildingStep1()
 
 UIGuideBuildingStep2::UIGuideBuildingStep2()
     : Screen(Script{
-          .subSteps = {{ControlOf<UISceneBuild08>("mBtn1"), Press(&UISceneBuild08::OnBuilding, &UISceneBuild08::mBtn1)},
+          .subSteps = {{ControlOf<UISceneBuild08>("mBtn1"),
+                        Press(&UISceneBuild08::OnBuilding, &UISceneBuild08::mBtn1)},
                        {WeaponShopCard, BuildWeaponShop},
                        {ControlOf<UISceneBuild08>("back"), UISceneBuild08::CloseIfOpen}},
           .finishes = TutorialLesson::Building,

@@ -40,9 +40,11 @@ UIGuideMakeequipStep1::UIGuideMakeequipStep1()
 UIGuideMakeequipStep2::UIGuideMakeequipStep2()
     : Screen(Script{
           .subSteps = {kPage,
-                       {ControlOf<UIShopWeapon>("OnManufacture"), Press<UIShopWeapon>(&UIShopWeapon::OnManufacture)},
+                       {ControlOf<UIShopWeapon>("OnManufacture"),
+                        Press<UIShopWeapon>(&UIShopWeapon::OnManufacture)},
                        kPage,
-                       {ControlOf<UIManufacture>("mBtnMake"), Press<UIManufacture>(&UIManufacture::OnMaking)},
+                       {ControlOf<UIManufacture>("mBtnMake"),
+                        Press<UIManufacture>(&UIManufacture::OnMaking)},
                        {ControlOf<UIManufactureBatch>("mBtnOk"), MakeAtOnce},
                        {ControlOf<UIManufacture>("OnBack"), UIManufacture::CloseIfOpen}},
           .next = ThenStep<UIGuideMakeequipStep3>(),
@@ -50,9 +52,11 @@ UIGuideMakeequipStep2::UIGuideMakeequipStep2()
 
 UIGuideMakeequipStep3::UIGuideMakeequipStep3()
     : Screen(Script{
-          .subSteps = {{ControlOf<UIShopWeapon>("OnSale"), Press<UIShopWeapon>(&UIShopWeapon::OnSale)},
+          .subSteps = {{ControlOf<UIShopWeapon>("OnSale"),
+                        Press<UIShopWeapon>(&UIShopWeapon::OnSale)},
                        kPage,
-                       {ControlOf<UIHouseBag>("mBtnSale"), Press(&UIHouseBag::OnSale, &UIHouseBag::mBtnSale)},
+                       {ControlOf<UIHouseBag>("mBtnSale"),
+                        Press(&UIHouseBag::OnSale, &UIHouseBag::mBtnSale)},
                        {ControlOf<UISetPrice>("OnOk"), Press<UISetPrice>(&UISetPrice::OnOk)},
                        {ControlOf<UIHouseBag>("OnBack"), UIHouseBag::CloseIfOpen}},
           .finishes = TutorialLesson::Manufacture,

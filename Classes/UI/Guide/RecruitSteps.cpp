@@ -21,7 +21,8 @@ int CandidateCount() {
 
 UIHeroRecruitItem* CandidateCard(int index) {
   const UIHeroRecruit* screen = UIHeroRecruit::Self();
-  return screen && index < std::min(CandidateCount(), UIHeroRecruit::kCells) ? screen->Cell(index) : nullptr;
+  return screen && index < std::min(CandidateCount(), UIHeroRecruit::kCells) ? screen->Cell(index)
+                                                                             : nullptr;
 }
 
 UIHeroRecruitItem* FirstCandidate() {
@@ -76,7 +77,9 @@ UIGuideRecruitStep1::UIGuideRecruitStep1()
 UIGuideRecruitStep2::UIGuideRecruitStep2()
     : Screen(Script{
           .tag = 2,
-          .subSteps = {{ControlOf<UIHeroRecruit>("OnCoinRefresh"), Press<UIHeroRecruit>(&UIHeroRecruit::OnCoinRefresh)}, kPage},
+          .subSteps = {{ControlOf<UIHeroRecruit>("OnCoinRefresh"),
+                        Press<UIHeroRecruit>(&UIHeroRecruit::OnCoinRefresh)},
+                       kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep3>(),
       }) {}
@@ -93,7 +96,8 @@ UIGuideRecruitStep3::UIGuideRecruitStep3()
 UIGuideRecruitStep4::UIGuideRecruitStep4()
     : Screen(Script{
           .tag = 4,
-          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"), Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
+                        Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep5>(),
       }) {}
@@ -101,7 +105,9 @@ UIGuideRecruitStep4::UIGuideRecruitStep4()
 UIGuideRecruitStep5::UIGuideRecruitStep5()
     : Screen(Script{
           .tag = 5,
-          .subSteps = {{ControlOf<UIHeroRecruit>("mMoneyRefresh"), Press<UIHeroRecruit>(&UIHeroRecruit::OnMoneyRefresh)}, kPage},
+          .subSteps = {{ControlOf<UIHeroRecruit>("mMoneyRefresh"),
+                        Press<UIHeroRecruit>(&UIHeroRecruit::OnMoneyRefresh)},
+                       kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep6>(),
       }) {}
@@ -118,7 +124,8 @@ UIGuideRecruitStep6::UIGuideRecruitStep6()
 UIGuideRecruitStep7::UIGuideRecruitStep7()
     : Screen(Script{
           .tag = 7,
-          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"), Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+          .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
+                        Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep8>(),
       }) {}

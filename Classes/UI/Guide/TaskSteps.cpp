@@ -26,7 +26,8 @@ UIGuideTaskStep1::UIGuideTaskStep1()
 
 UIGuideTaskStep2::UIGuideTaskStep2()
     : Screen(Script{
-          .subSteps = {{ControlOf<UIAssociationl>("OnPublishTask"), Press<UIAssociationl>(&UIAssociationl::OnPublishTask)},
+          .subSteps = {{ControlOf<UIAssociationl>("OnPublishTask"),
+                        Press<UIAssociationl>(&UIAssociationl::OnPublishTask)},
                        {ControlOf<UITask>("mBtnFirst"), Press<UITask>(&UITask::OnBtn0)},
                        {UITaskItem1::Self, ChooseOre},
                        {ControlOf<UITask>("mPublishBtn"), Press<UITask>(&UITask::OnPublish)},

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroSort.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
@@ -71,9 +71,13 @@ void UIHero::Entered() {
   schedule("mStateSp", 3.f, [this] { RefreshCells(); });
 }
 
-void UIHero::Leaving() { DataManager::Instance().Save(); }
+void UIHero::Leaving() {
+  DataManager::Instance().Save();
+}
 
-void UIHero::Init() { UpdateHeroList(); }
+void UIHero::Init() {
+  UpdateHeroList();
+}
 
 std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
   std::vector<Hero*> listed;
@@ -87,13 +91,15 @@ std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
 
 void UIHero::UpdateJobNum() {
   for (int i = 0; i <= kFamilies; ++i) {
-    UpdateLable(mJobNums[i], static_cast<int>(UpdateJobNum(i < kFamilies ? i : kAllClasses).size()));
+    UpdateLable(mJobNums[i],
+                static_cast<int>(UpdateJobNum(i < kFamilies ? i : kAllClasses).size()));
   }
 }
 
 void UIHero::UpdateHeroList() {
   std::vector<Hero*> listed = UpdateJobNum(mJobIndex);
-  std::ranges::stable_sort(listed, std::greater{}, [this](const Hero* hero) { return kHeroSorts[mSortType].value(*hero); });
+  std::ranges::stable_sort(listed, std::greater{},
+                           [this](const Hero* hero) { return kHeroSorts[mSortType].value(*hero); });
   mItems.clear();
   for (const Hero* hero : listed) mItems.push_back(hero->ID());
   const int count = static_cast<int>(mItems.size());
@@ -157,7 +163,9 @@ void UIHero::Reveal(int heroId) {
   Select(heroId);
 }
 
-void UIHero::SetTabsVisible(bool visible) { mBtn[0]->parent()->setVisible(visible); }
+void UIHero::SetTabsVisible(bool visible) {
+  mBtn[0]->parent()->setVisible(visible);
+}
 
 void UIHero::HighlightTab(Button* tab) {
   mCurBtn = tab;
@@ -172,13 +180,21 @@ void UIHero::ShowPage(Button* tab) {
   Page::Open(mPage);
 }
 
-void UIHero::OnAttr(Sender, Event) { ShowPage<UIHeroAttr>(mBtn[0]); }
+void UIHero::OnAttr(Sender, Event) {
+  ShowPage<UIHeroAttr>(mBtn[0]);
+}
 
-void UIHero::OnBag(Sender, Event) { ShowPage<UIHeroBag>(mBtn[1]); }
+void UIHero::OnBag(Sender, Event) {
+  ShowPage<UIHeroBag>(mBtn[1]);
+}
 
-void UIHero::OnSkill(Sender, Event) { ShowPage<UIHeroSkill>(mBtn[2]); }
+void UIHero::OnSkill(Sender, Event) {
+  ShowPage<UIHeroSkill>(mBtn[2]);
+}
 
-void UIHero::OnUpdate(Sender, Event) { ShowPage<UIHeroUpdate>(mBtn[3]); }
+void UIHero::OnUpdate(Sender, Event) {
+  ShowPage<UIHeroUpdate>(mBtn[3]);
+}
 
 void UIHero::OnRecruit(Sender, Event) {
   addChild(UIHeroRecruit::createNode(), 1);
@@ -216,7 +232,8 @@ void UIHero::OnJobClick(Sender, Event) {
 }
 
 void UIHero::ChooseClass(int classIndex) {
-  constexpr std::array kPictures{"lb_qb2.png", "nt20102.png", "nt20104.png", "nt20106.png", "nt20108.png", "nt20110.png"};
+  constexpr std::array kPictures{"lb_qb2.png",  "nt20102.png", "nt20104.png",
+                                 "nt20106.png", "nt20108.png", "nt20110.png"};
   mJobIndex = classIndex;
   UpdateFrame(mJobType, kPictures[classIndex + 1]);
   mJobName->setCaption(fmt::format("hero.family.{}", classIndex + 1));

@@ -9,7 +9,9 @@ void UIHeroBagItemE::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
 }
 
-void UIHeroBagItemE::UpdateInfo(int itemId) { Helper::UpdateGoods(mQuality, mIcon, itemId); }
+void UIHeroBagItemE::UpdateInfo(int itemId) {
+  Helper::UpdateGoods(mQuality, mIcon, itemId);
+}
 
 void UIHeroBagItemM::Bind(Binder& b) {
   b.Member("mQuality", mQuality);
@@ -23,7 +25,9 @@ void UIHeroBagItemM::UpdateInfo(int materialId, int count) {
 }
 
 Button* MakeBagCell(int id, int count, Node* tooltipParent) {
-  auto* button = make<Button>("empty_103.png", [id, tooltipParent](Sender, Event) { Helper::ShowGoodsInfo(tooltipParent, id); });
+  auto* button = make<Button>("empty_103.png", [id, tooltipParent](Sender, Event) {
+    Helper::ShowGoodsInfo(tooltipParent, id);
+  });
   button->setTag(id);
   button->setName("cell");
   if (DataHelper::IsMaterial(id)) {

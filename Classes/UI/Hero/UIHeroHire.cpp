@@ -9,7 +9,9 @@ void UIHeroHire::Bind(Binder& b) {
   b.Button("OnNo", &UIHeroHire::OnNo);
 }
 
-void UIHeroHire::SetPrice(int gold) { UpdateLable(mPrice, gold); }
+void UIHeroHire::SetPrice(int gold) {
+  UpdateLable(mPrice, gold);
+}
 
 void UIHeroHire::OnYes(Sender, Event) {
   if (UIHeroAttr* page = UIHeroAttr::Self()) page->OnHire(nullptr, Event::UpInside);

@@ -66,7 +66,8 @@ void UIHeroSkill::UpdateView2(const Hero& hero) {
 }
 
 void UIHeroSkill::FillRow(int row, std::vector<Node*> entries, std::size_t fewest) {
-  while (entries.size() < fewest) entries.push_back(UIHeroSkillItem::Empty(fmt::format("jn_empty{}.png", row)));
+  while (entries.size() < fewest)
+    entries.push_back(UIHeroSkillItem::Empty(fmt::format("jn_empty{}.png", row)));
   mContainer[row]->setItems(entries, 1, {0, 0});
 }
 
@@ -79,14 +80,16 @@ void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
 }
 
 void UIHeroSkill::OnStudy(Sender, Event) {
-  if (Hero* hero = UIHero::Selected()) UIHeroSkillUpdate::Open(UIHero::Self())->UpdateInfo(hero, false);
+  if (Hero* hero = UIHero::Selected())
+    UIHeroSkillUpdate::Open(UIHero::Self())->UpdateInfo(hero, false);
 }
 
 void UIHeroSkill::OnReset(Sender sender, Event) {
   Hero* hero = UIHero::Selected();
   if (!hero) return;
   if (sender) {
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this, &UIHeroSkill::OnReset);
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
+                      &UIHeroSkill::OnReset);
   } else if (const auto refusal = HeroCare::ResetTalents(*hero)) {
     UITextTip::ShowTip(*refusal);
   } else {

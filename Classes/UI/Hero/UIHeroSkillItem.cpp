@@ -3,7 +3,8 @@
 #include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/Hero/UIHero.h"
 
-UIHeroSkillItem* UIHeroSkillItem::Of(const std::string& picture, const std::string& name, const std::string& description) {
+UIHeroSkillItem* UIHeroSkillItem::Of(const std::string& picture, const std::string& name,
+                                     const std::string& description) {
   UIHeroSkillItem* item = Empty(picture);
   item->mBtn->setVisible(true);
   item->mName->setText(name);
@@ -24,4 +25,6 @@ void UIHeroSkillItem::Bind(Binder& b) {
   b.Button("OnClick", &UIHeroSkillItem::OnClick);
 }
 
-void UIHeroSkillItem::OnClick(Sender, Event) { UISKillInfo::ShowInfo(UIHero::Self(), mName->text(), description_); }
+void UIHeroSkillItem::OnClick(Sender, Event) {
+  UISKillInfo::ShowInfo(UIHero::Self(), mName->text(), description_);
+}

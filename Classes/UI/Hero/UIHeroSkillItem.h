@@ -6,7 +6,8 @@
 class UIHeroSkillItem final : public Screen<UIHeroSkillItem> {
   SCREEN(UIHeroSkillItem)
  public:
-  static UIHeroSkillItem* Of(const std::string& picture, const std::string& name, const std::string& description);
+  static UIHeroSkillItem* Of(const std::string& picture, const std::string& name,
+                             const std::string& description);
   static UIHeroSkillItem* Empty(const std::string& picture);
 
   void OnClick(Sender, Event);

@@ -17,7 +17,9 @@
 
 namespace {
 
-int NewOffersCost() { return Tuning::Int("Gift.RefreshCostD"); }
+int NewOffersCost() {
+  return Tuning::Int("Gift.RefreshCostD");
+}
 
 }  // namespace
 
@@ -38,9 +40,13 @@ void UIHeroSkillUpdate::Bind(Binder& b) {
   HeroDisplay::BindSeries(b, "OnClick", kCards, [this](int card) { Choose(card); });
 }
 
-void UIHeroSkillUpdate::Leaving() { DataManager::Instance().Save(); }
+void UIHeroSkillUpdate::Leaving() {
+  DataManager::Instance().Save();
+}
 
-Hero* UIHeroSkillUpdate::Student() const { return EntityManager::Instance().GetEntityFromID(heroId_); }
+Hero* UIHeroSkillUpdate::Student() const {
+  return EntityManager::Instance().GetEntityFromID(heroId_);
+}
 
 void UIHeroSkillUpdate::UpdateInfo(Hero* hero, bool afterStudy) {
   heroId_ = hero->ID();
@@ -52,7 +58,8 @@ void UIHeroSkillUpdate::UpdateInfo(Hero* hero, bool afterStudy) {
   if (afterStudy && points == 0) return OnBack(nullptr, Event::UpInside);
 
   const auto isStudied = [](int offer) { return offer < 0; };
-  if (hero->skillOffer.empty() || std::ranges::any_of(hero->skillOffer, isStudied)) hero->StudySkill(0);
+  if (hero->skillOffer.empty() || std::ranges::any_of(hero->skillOffer, isStudied))
+    hero->StudySkill(0);
   for (int card = 0; card < kCards; ++card) ShowCard(card, *hero);
 }
 
@@ -60,7 +67,8 @@ void UIHeroSkillUpdate::ShowCard(int card, const Hero& hero) {
   mCard[card]->setVisible(card < std::ssize(hero.skillOffer));
   if (!mCard[card]->isVisible()) return;
   const int talent = hero.skillOffer[card];
-  const giftConfig& next = giftConfigMgr::Instance().Get(talent + HeroCare::TalentLevel(hero, talent));
+  const giftConfig& next =
+      giftConfigMgr::Instance().Get(talent + HeroCare::TalentLevel(hero, talent));
   UpdateFrame(mIcon[card], fmt::format("jn_{}.png", next.id));
   mName[card]->setText(next.name);
   mInfo[card]->setText(next.desc);
@@ -75,7 +83,8 @@ void UIHeroSkillUpdate::Choose(int card) {
 void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
-  if (!DataManager::Instance().IsEnoughDiamond(NewOffersCost())) return UITextTip::ShowTip(TextCode::LackDiamonds);
+  if (!DataManager::Instance().IsEnoughDiamond(NewOffersCost()))
+    return UITextTip::ShowTip(TextCode::LackDiamonds);
   hero->StudySkill(NewOffersCost());
   UpdateInfo(hero, false);
 }
@@ -95,7 +104,8 @@ void UIHeroSkillUpdate::OnStudy(Sender sender, Event) {
   hero->skillOffer[chosen_] = -talent;
   if (sender) {
     const int praise = level == 0 ? TextCode::TalentLearned : TextCode::TalentRaised;
-    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
+    UITextTip::ShowTip(
+        Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
   }
   UpdateInfo(hero, true);
 }

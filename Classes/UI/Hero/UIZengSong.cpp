@@ -42,7 +42,8 @@ void Helper::UpdateLabel2(Label* label, int difference, const Label* value) {
 
 void Helper::ShowResult(Node* parent, Hero* hero, int giftValue) {
   const auto [textCode, gold] = HeroCare::RepayGift(*hero, giftValue);
-  UITextTip::ShowTip(parent, Format(TextFromCode(textCode), hero->GetClassName(false, false), gold));
+  UITextTip::ShowTip(parent,
+                     Format(TextFromCode(textCode), hero->GetClassName(false, false), gold));
 }
 
 UIZengSong* UIZengSong::createNode(int slotIndex) {
@@ -64,7 +65,8 @@ void UIZengSong::Bind(Binder& b) {
   b.Button("OnBtn1", &UIZengSong::OnBtn1);
   b.Button("OnBack", &UIZengSong::OnBtn1);
   HeroDisplay::BindSeries(b, "OnEqu", UIHeroAttr::kSlots, [this](int slot) { LoadItems(slot); });
-  HeroDisplay::BindSeries(b, "OnEquInfo", UIHeroAttr::kSlots, [this](int slot) { ShowEquInfo(slot); });
+  HeroDisplay::BindSeries(b, "OnEquInfo", UIHeroAttr::kSlots,
+                          [this](int slot) { ShowEquInfo(slot); });
 }
 
 void UIZengSong::Entered() {
@@ -120,11 +122,14 @@ void UIZengSong::Select(UIZengSongItem* cell) {
   const auto offered = ExactStatsOf(cell->ItemId());
   const auto worn = ExactStatsOf(hero->equipment.contains(slot_) ? hero->equipment.at(slot_) : 0);
   for (std::size_t i = 0; i < AttrLabels::kCount; ++i) {
-    Helper::UpdateLabel2(differences_[i], static_cast<int>(offered[i] - worn[i]), page->BonusLabels()[i]);
+    Helper::UpdateLabel2(differences_[i], static_cast<int>(offered[i] - worn[i]),
+                         page->BonusLabels()[i]);
   }
 }
 
-void UIZengSong::ShowEquInfo(int slotIndex) { HeroDisplay::ShowWornInfo(this, UIHero::Selected(), slotIndex); }
+void UIZengSong::ShowEquInfo(int slotIndex) {
+  HeroDisplay::ShowWornInfo(this, UIHero::Selected(), slotIndex);
+}
 
 void UIZengSong::OnBtn0(Sender, Event) {
   Hero* hero = UIHero::Selected();
@@ -136,7 +141,8 @@ void UIZengSong::OnBtn0(Sender, Event) {
   if (HeroCare::GiveEquipment(*hero, id)) {
     Helper::ShowResult(this, hero, DataHelper::StandardPrice(id));
   } else {
-    UITextTip::ShowTip(this, Helper::Format(Helper::TextFromCode(TextCode::GiftPutAway), hero->GetClassName(false, false)));
+    UITextTip::ShowTip(this, Helper::Format(Helper::TextFromCode(TextCode::GiftPutAway),
+                                            hero->GetClassName(false, false)));
   }
   if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateInfo();
   UIHero::Self()->RefreshCells();

@@ -1,8 +1,8 @@
 #include "Classes/UI/Login/ScreenShellView.h"
 
+#include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
-#include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 
 void ScreenShellView::ShowTip(const std::string& text) {

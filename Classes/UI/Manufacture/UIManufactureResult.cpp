@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "engine/audio/Audio.h"
 

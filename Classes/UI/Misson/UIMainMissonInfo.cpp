@@ -51,9 +51,8 @@ void UIMainMissonInfo::UpdateMapInfo(int region) {
 Node* UIMainMissonInfo::MakeDropCell(int materialId) {
   auto* cell = make<Sprite>("zd_cl.png");
   auto* icon = cell->addChild(
-      make<Button>(std::to_string(materialId) + ".png", [this, materialId](Sender, Event) {
-        Helper::ShowGoodsInfo(this, materialId);
-      }));
+      make<Button>(std::to_string(materialId) + ".png",
+                   [this, materialId](Sender, Event) { Helper::ShowGoodsInfo(this, materialId); }));
   icon->setSize(kDropIconSize);
   icon->setPosition(cell->size().width / 2, cell->size().height / 2);
   return cell;

@@ -1,6 +1,5 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 
-#include "Classes/UI/Scene/Following.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -11,6 +10,7 @@
 #include "Classes/UI/Misson/MissionSummary.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/Util/Format.h"
 
 namespace {

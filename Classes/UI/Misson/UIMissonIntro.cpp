@@ -10,9 +10,11 @@ namespace {
 // association's keeper.
 std::string GiverPortrait(const missonConfig& mission) {
   static constexpr std::pair<std::string_view, const char*> kGivers[] = {
-      {"Gena", "ui_tj_npc5_2.png"},    {"Bink", "ui_tj_npc6_2.png"},  {"Yilinka", "ui_tj_npc7_2.png"},
-      {"Aion", "ui_tj_npc8_2.png"},    {"Bhuvarin", "hero2101_b.png"}, {"Anthony", "hero3102_b.png"},
-      {"vivian", "hero4110_b.png"},    {"Otis", "hero5102_b.png"},    {"Constantine", "hero4202_b.png"},
+      {"Gena", "ui_tj_npc5_2.png"},      {"Bink", "ui_tj_npc6_2.png"},
+      {"Yilinka", "ui_tj_npc7_2.png"},   {"Aion", "ui_tj_npc8_2.png"},
+      {"Bhuvarin", "hero2101_b.png"},    {"Anthony", "hero3102_b.png"},
+      {"vivian", "hero4110_b.png"},      {"Otis", "hero5102_b.png"},
+      {"Constantine", "hero4202_b.png"},
   };
   for (const auto& [name, portrait] : kGivers) {
     if (mission.giverEn.find(name) != std::string::npos) return portrait;

@@ -12,12 +12,12 @@ HeroTableView* HeroTableView::Load(const std::vector<int>& heroIds, Size cellSiz
     view->ids_.assign(2 * kBlanks, kBlankId);
     view->ids_.insert(view->ids_.begin() + kBlanks, heroIds.begin(), heroIds.end());
   }
-  view->table_ = view->addChild(MyTableView::create(
-      {.cellSize = cellSize,
-       .count = [view] { return static_cast<int>(view->ids_.size()); },
-       .fill = [view](Node& cell, int index) { view->FillCell(cell, index); }},
-      {cellSize.width * MyTableView::kCellsInView, cellSize.height},
-      [view](int index) { view->HeroChanged(index); }));
+  view->table_ = view->addChild(
+      MyTableView::create({.cellSize = cellSize,
+                           .count = [view] { return static_cast<int>(view->ids_.size()); },
+                           .fill = [view](Node& cell, int index) { view->FillCell(cell, index); }},
+                          {cellSize.width * MyTableView::kCellsInView, cellSize.height},
+                          [view](int index) { view->HeroChanged(index); }));
   view->table_->reloadData();
   return view;
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/Util/Format.h"
 
 std::string TeamName(int team) {

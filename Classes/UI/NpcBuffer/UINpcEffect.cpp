@@ -2,8 +2,8 @@
 
 #include "Classes/Config/NpcTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/Util/Format.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
+#include "Classes/Util/Format.h"
 
 std::string NpcBonusLines(int npc, int level) {
   std::string lines;

@@ -1,10 +1,10 @@
 #include "Classes/UI/Pay/UIBigShopDlg.h"
 
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"

@@ -1,9 +1,9 @@
 // The store's side of a purchase that goes through the server.
 
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"

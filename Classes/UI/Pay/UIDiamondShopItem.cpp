@@ -1,10 +1,10 @@
 #include "Classes/UI/Pay/UIDiamondShopItem.h"
 
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Config/TextCode.h"
 #include "Classes/UI/Pay/UIDiamondShop.h"
 #include "Classes/Util/Format.h"
 
@@ -20,7 +20,6 @@ void UIDiamondShopItem::OnBuy(Sender, Event) {
   const int amount = (*attached)->diamonds + (*attached)->extraDiamonds;
   DataManager::Instance().AddDiamond(amount, false);
   page->ShowBalance();
-  UITextTip::ShowTip(page,
-                     Helper::Format(Helper::TextFromCode(TextCode::DiamondsBought), amount));
+  UITextTip::ShowTip(page, Helper::Format(Helper::TextFromCode(TextCode::DiamondsBought), amount));
   DataManager::Instance().Save(true);
 }

@@ -1,9 +1,9 @@
 #include "Classes/UI/Pay/UIRedeemCode.h"
 
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Config/TextCode.h"
 #include "Classes/Util/HttpHelper.h"
 #include "engine/widgets/EditBox.h"
 

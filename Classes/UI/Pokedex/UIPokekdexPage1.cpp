@@ -37,7 +37,9 @@ void UIPokekdexPage1::Load() {
   mRight->setEnabled(page_ + 1 < PageCount());
   UpdateLable(mPage, page_ + 1, PageCount());
 
-  const auto at = [this](int place) { return place < std::ssize(formulas_) ? formulas_[place] : -1; };
+  const auto at = [this](int place) {
+    return place < std::ssize(formulas_) ? formulas_[place] : -1;
+  };
   int first = page_ * kPerPage;
   for (UIPokekdexPage1Item* row : mRow) {
     row->UpdateInfo(at(first), at(first + 1), at(first + 2));

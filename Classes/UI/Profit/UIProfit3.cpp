@@ -17,7 +17,8 @@ void UIProfit3::Bind(Binder& b) {
 void UIProfit3::OpenIfThereIsNews() {
   if (HelloWorld::newLog1 <= 0) return;
   const std::span log(DataManager::Instance().logs[LogIndex::kTown]);
-  OpenReportPage<UIProfit3>()->LoadLog(log.last(std::min<std::size_t>(log.size(), HelloWorld::newLog1)));
+  OpenReportPage<UIProfit3>()->LoadLog(
+      log.last(std::min<std::size_t>(log.size(), HelloWorld::newLog1)));
 }
 
 void UIProfit3::LoadLog(std::span<const std::string> records) {

@@ -42,4 +42,3 @@ class UISceneBuild15 final : public Screen<UISceneBuild15, GuildHallInterior> {
  public:
   UISceneBuild15() : Screen(Stage::SkillGuild, BuildingId::kSkillUnion, 3) {}
 };
-

@@ -7,7 +7,8 @@
 #include "Classes/UI/Scene/UIHotelList.h"
 
 UIHotel::UIHotel()
-    : Screen(Plan{.stage = Stage::Hotel, .log = BuildingId::kHotel, .depth = 130, .keepers = kKeepers}) {}
+    : Screen(Plan{
+          .stage = Stage::Hotel, .log = BuildingId::kHotel, .depth = 130, .keepers = kKeepers}) {}
 
 void UIHotel::Bind(Binder& b) {
   Interior::Bind(b);
@@ -24,7 +25,8 @@ void UIHotel::Entered() {
 
 void UIHotel::ShowRestTime() {
   const Hero* hero = FollowedHero();
-  const bool resting = hero && hero->Location() == location_type::HotelResting && hero->waitTime > 0;
+  const bool resting =
+      hero && hero->Location() == location_type::HotelResting && hero->waitTime > 0;
   mTime->parent()->setVisible(resting);
   if (resting) UpdateTime(mTime, static_cast<int>(hero->waitTime));
 }

@@ -1,7 +1,7 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 
-#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Building/UIBuilding.h"
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/TownClass/UITownClass.h"
 
 UISceneBuild08* UISceneBuild08::createNode(int mode, const std::string& layout) {

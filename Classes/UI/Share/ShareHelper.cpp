@@ -29,25 +29,37 @@ std::string ShareSetting(const std::string& name) {
 }
 
 std::string PlatformConfiguration() {
-  const std::string friends = SdkHelper::Instance().IsYingYongBaoOpen() ? "FRIENDS_STORE" : "FRIENDS";
+  const std::string friends =
+      SdkHelper::Instance().IsYingYongBaoOpen() ? "FRIENDS_STORE" : "FRIENDS";
   const std::pair<const char*, Dictionary> platforms[] = {
-      {"1", {{"app_key", ShareSetting("MICROBLOG_KEY")}, {"app_secret", ShareSetting("MICROBLOG_SECRET")}, {"redirect_uri", ShareSetting("SITE_URL")}}},
-      {"997", {{"app_id", ShareSetting(friends + "_KEY")}, {"app_secret", ShareSetting(friends + "_SECRET")}}},
-      {"10", {{"api_key", ShareSetting("PAGE_KEY")}, {"app_secret", ShareSetting("PAGE_SECRET")}, {"display_name", kServiceName}}},
+      {"1",
+       {{"app_key", ShareSetting("MICROBLOG_KEY")},
+        {"app_secret", ShareSetting("MICROBLOG_SECRET")},
+        {"redirect_uri", ShareSetting("SITE_URL")}}},
+      {"997",
+       {{"app_id", ShareSetting(friends + "_KEY")},
+        {"app_secret", ShareSetting(friends + "_SECRET")}}},
+      {"10",
+       {{"api_key", ShareSetting("PAGE_KEY")},
+        {"app_secret", ShareSetting("PAGE_SECRET")},
+        {"display_name", kServiceName}}},
   };
 
   const std::unique_ptr<cJSON, decltype(&cJSON_Delete)> root(cJSON_CreateObject(), cJSON_Delete);
   for (const auto& [code, entries] : platforms) {
     cJSON* platform = cJSON_AddObjectToObject(root.get(), code);
-    for (const auto& [key, value] : entries) cJSON_AddStringToObject(platform, key.c_str(), value.c_str());
+    for (const auto& [key, value] : entries)
+      cJSON_AddStringToObject(platform, key.c_str(), value.c_str());
   }
-  const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(root.get()), cJSON_free);
+  const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(root.get()),
+                                                          cJSON_free);
   return text ? text.get() : "{}";
 }
 
 std::string StoreLink() {
   if (!SdkHelper::Instance().IsYingYongBaoOpen()) return ShareSetting("LINK");
-  return ShareSetting("STORE_URL") + "/myapp/detail.htm?apkName=" + PlatformServices::Instance().GetPackageName();
+  return ShareSetting("STORE_URL") +
+         "/myapp/detail.htm?apkName=" + PlatformServices::Instance().GetPackageName();
 }
 
 // What only that platform is told. Empty for an unknown one.
@@ -59,7 +71,9 @@ Dictionary PlatformContent(int platform) {
     case ShareHelper::kFriends:
       return {{"title", title}, {"imageUrl", ShareSetting("FRIENDS_PICTURE")}, {"type", "2"}};
     case ShareHelper::kSocialPage:
-      return {{"title", title}, {"url", ShareSetting("LINK")}, {"site", kServiceName}, {"siteUrl", ShareSetting("SITE_URL")}, {"imagePath", kBanner}, {"type", "0"}};
+      return {{"title", title},       {"url", ShareSetting("LINK")},
+              {"site", kServiceName}, {"siteUrl", ShareSetting("SITE_URL")},
+              {"imagePath", kBanner}, {"type", "0"}};
     default: return {};
   }
 }
@@ -67,11 +81,13 @@ Dictionary PlatformContent(int platform) {
 }  // namespace
 
 void ShareHelper::InitShareSDK() {
-  PlatformServices::Instance().RegisterShare(ShareSetting("KEY"), ShareSetting("SECRET"), PlatformConfiguration());
+  PlatformServices::Instance().RegisterShare(ShareSetting("KEY"), ShareSetting("SECRET"),
+                                             PlatformConfiguration());
   SdkHelper& sdk = SdkHelper::Instance();
   if (!sdk.IsCanShare()) return;
   sdk.UpdateShareVersion();
-  for (const int platform : kPlatforms) UserData::SetIntValue(SlotKey::ShareReward(platform), SlotKey::kAbsent);
+  for (const int platform : kPlatforms)
+    UserData::SetIntValue(SlotKey::ShareReward(platform), SlotKey::kAbsent);
 }
 
 void ShareHelper::OnShare(int platform) {
@@ -105,7 +121,8 @@ void ShareHelper::GetReward(const std::string& key, int diamonds, bool showMessa
   if (first) {
     UserData::SetIntValue(key, 1);
     DataManager::Instance().AddDiamond(diamonds, false);
-    AchievementHelper::Instance().UpdateAchievement(QuestType::kShares, AchievementHelper::kAnyTarget, 1, true);
+    AchievementHelper::Instance().UpdateAchievement(QuestType::kShares,
+                                                    AchievementHelper::kAnyTarget, 1, true);
     DataManager::Instance().Save();
   }
   if (showMessage) UITextTip::ShowTip(first ? TextCode::FirstShare : TextCode::ShareDone);

@@ -74,7 +74,8 @@ void UIShare::Reward(int platform) {
   const auto& platforms = ShareHelper::kPlatforms;
   const auto found = std::ranges::find(platforms, platform);
   if (version_ != SdkHelper::Instance().GetVersion() || found == platforms.end()) return;
-  const int bit = 1 << (std::ssize(platforms) * UserData::s_archiveIndex + (found - platforms.begin()));
+  const int bit =
+      1 << (std::ssize(platforms) * UserData::s_archiveIndex + (found - platforms.begin()));
   if (paid_ & bit) return;
 
   // The diamonds are on disk before the server counts them as paid.
@@ -84,5 +85,6 @@ void UIShare::Reward(int platform) {
 }
 
 void UIShare::SendState() const {
-  HttpHelper::Instance().UpdateState(PlayerState::kShare, version_ * kVersionUnit + paid_, HttpHelper::kNoEvent);
+  HttpHelper::Instance().UpdateState(PlayerState::kShare, version_ * kVersionUnit + paid_,
+                                     HttpHelper::kNoEvent);
 }

@@ -50,7 +50,8 @@ void UISign::OnTreasure(Sender, Event) {
 }
 
 void UISign::UpdateUI0() {
-  const signConfig& row = signConfigMgr::Instance().Get(DataManager::Instance().GetCurTownClassLevel());
+  const signConfig& row =
+      signConfigMgr::Instance().Get(DataManager::Instance().GetCurTownClassLevel());
   const auto rewards = row.Rewards();
   const auto labels = row.Labels();
   for (int card = 0; card < SignIn::kCards; ++card) {

@@ -18,7 +18,8 @@ void UITreasure::Bind(Binder& b) {
   b.Button("OnYes", &UITreasure::OnYes);
   for (int key = 0; key <= 9; ++key) {
     const std::string digit = std::to_string(key);
-    b.Button("OnNum" + digit, [this, digit](Sender, Event) { Helper::UpdateText(mNum, digit.c_str()); });
+    b.Button("OnNum" + digit,
+             [this, digit](Sender, Event) { Helper::UpdateText(mNum, digit.c_str()); });
   }
 }
 

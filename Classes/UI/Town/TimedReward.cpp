@@ -40,7 +40,8 @@ template <class T>
 bool TimedReward<T>::UpdateState() {
   const int period = Tuning::Int(T::kTerms.period);
   const std::int64_t start = DataManager::Instance().*T::kTerms.start;
-  const auto elapsed = static_cast<int>(std::clamp<std::int64_t>(engine::Clock::seconds() - start, 0, period));
+  const auto elapsed =
+      static_cast<int>(std::clamp<std::int64_t>(engine::Clock::seconds() - start, 0, period));
   UpdateBar(mTimeBar, static_cast<float>(elapsed) / static_cast<float>(period));
   UpdateTime(mTime, period - elapsed);
   if (elapsed < period) return false;

@@ -43,7 +43,8 @@ class UIPlazaReward final : public TimedReward<UIPlazaReward> {
   SCREEN(UIPlazaReward)
  public:
   static constexpr TimedRewardTerms kTerms{"World.FountainTime", &TownState::plazaRewardTime,
-      &DataManager::GetPlazaReward, "PlazaRewardTick", "PlazaRewardMsg"};
+                                           &DataManager::GetPlazaReward, "PlazaRewardTick",
+                                           "PlazaRewardMsg"};
 };
 
 // The houses' rent.
@@ -51,5 +52,6 @@ class UITownReward final : public TimedReward<UITownReward> {
   SCREEN(UITownReward)
  public:
   static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime", &TownState::townRewardTime,
-      &DataManager::GetTownReward, "TownRewardTick", "TownRewardMsg"};
+                                           &DataManager::GetTownReward, "TownRewardTick",
+                                           "TownRewardMsg"};
 };

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
@@ -11,6 +10,8 @@
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
+#include "Classes/UI/Gashapon/UIGashapon.h"
+#include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
@@ -18,6 +19,7 @@
 #include "Classes/UI/NewShop/UIShopLog.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
@@ -28,8 +30,6 @@
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/HttpHelper.h"
-#include "Classes/UI/Gashapon/UIGashapon.h"
-#include "Classes/UI/Pokedex/UIPokekdex.h"
 
 namespace {
 

@@ -36,8 +36,9 @@ void UITownInfo::ShowTownFigures() {
 
 void UITownInfo::ShowCards() {
   const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
-  const bool hasCard = timedUntil != SlotKey::kAbsent ||
-                       UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
+  const bool hasCard =
+      timedUntil != SlotKey::kAbsent ||
+      UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   UpdateFrame(mPanel, hasCard ? "cz_ts_2.png" : "cz_ts.png");
   mCards->setVisible(hasCard);
   if (!hasCard) {

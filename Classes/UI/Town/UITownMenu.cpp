@@ -1,11 +1,11 @@
 #include "Classes/UI/Town/UITownMenu.h"
 
+#include "Classes/UI/Achievement/UIAchievement.h"
+#include "Classes/UI/Share/UIShare.h"
+#include "Classes/UI/Sign/UISign.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
-#include "Classes/UI/Share/UIShare.h"
-#include "Classes/UI/Sign/UISign.h"
-#include "Classes/UI/Achievement/UIAchievement.h"
 
 namespace {
 
