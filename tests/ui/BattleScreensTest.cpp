@@ -14,6 +14,7 @@
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "engine/audio/Audio.h"
@@ -275,6 +276,20 @@ TEST_F(BattleScreens, AFollowedExpeditionLeavesNoMapBehindWhenItEnds) {
           tap 640 100
           until UIRoad
           expect-no UIMisson)");
+}
+
+TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {
+  Hero& leader = ManFirstTeam(2);
+  Dispatch::OnExpedition(0, -11, kStartTime + 600);
+  Hero& stayer = *std::next(EntityManager::Instance().Entities().begin(), 2)->second;
+  Follow(stayer);
+  Play("wait 0.5");
+  Follow(leader);
+  Play("wait 0.5\nexpect UIOfflineStep4");
+  const std::vector<Node*> layer = TownLayer()->children();
+  EXPECT_EQ(std::ranges::count_if(layer, [](Node* node) { return node->tag() == 999; }), 1);
+  EXPECT_EQ(UITracing::Self()->find<Label>("mText")->text(), leader.PositionText());
+  EXPECT_EQ(EntityManager::Instance().TracedId(), leader.ID());
 }
 
 }  // namespace

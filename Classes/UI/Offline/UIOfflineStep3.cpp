@@ -23,6 +23,7 @@ void UIOfflineStep3::Ask(int heroId) {
 }
 
 void UIOfflineStep3::OnYes(Sender, Event) {
+  // The dialog closes either way, so a recall that did not happen says why, or it would look done.
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
   if (!hero || !hero->IsOnExpedition()) {
     UITextTip::ShowTip(caption("team.too-late"));
