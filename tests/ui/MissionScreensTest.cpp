@@ -3,6 +3,7 @@
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
@@ -10,6 +11,8 @@
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/NewTeam/UITeamHeroCard.h"
+#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/View/BattleView.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -283,3 +286,36 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
 }
 
 }  // namespace
+
+TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
+  // Stored in the second team, but placed in the first one as it is being edited.
+  Hero& fallen = NthHero(1);
+  data.TeamSlots(1)[0] = fallen.ID();
+  fallen.ChangeLocation(location_type::Church);
+  fallen.LoadFSMState();
+  fallen.churchTime = 50;
+  UITeam2::Open();
+  Play("wait 0.5");
+  UITeamHeroGroup* panel = UITeamHeroGroup::Self();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->CurrentTeam(), 0);
+  panel->DoSelectGroup(0);
+  panel->Jion(fallen.ID(), true);
+
+  auto* card = RunningScene()->addChild(UITeamHeroCard::createNode());
+  card->Load(fallen.ID());
+  auto* badge = static_cast<Sprite*>(card->find("mState"));
+  auto* icon = static_cast<Sprite*>(card->find("mState1"));
+  const Node* figure = card->find("mHeroNode")->childByTag(fallen.ID());
+  ASSERT_NE(figure, nullptr);
+  EXPECT_TRUE(badge->isVisible());
+  EXPECT_EQ(badge->picture(), "nt20321.png");
+  EXPECT_TRUE(icon->isVisible());
+  EXPECT_EQ(icon->picture(), "nt20300.png");
+  EXPECT_EQ(figure->color(), (Color{0, 0, 0}));
+
+  fallen.Revive();
+  card->UpdateCardState(fallen.ID());
+  EXPECT_FALSE(icon->isVisible());
+  EXPECT_EQ(figure->color(), kPlainColor);
+}

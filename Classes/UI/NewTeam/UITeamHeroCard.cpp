@@ -63,7 +63,8 @@ void UITeamHeroCard::UpdateCardState(int heroId) {
   const HeroStatus status = hero->HeroState();
   mState1->setVisible(status != HeroStatus::Free);
   if (status != HeroStatus::Free) UpdateFrame(mState1, StatusIcon(status));
-  if (Node* figure = mHeroNode->childByTag(heroId)) {
-    figure->setColor(status == HeroStatus::InChurch ? Color{0, 0, 0} : kPlainColor);
-  }
+  // Out with a team or resting, the figure keeps the tint it has.
+  Node* figure = mHeroNode->childByTag(heroId);
+  if (figure && status == HeroStatus::InChurch) figure->setColor(Color{0, 0, 0});
+  if (figure && status == HeroStatus::Free) figure->setColor(kPlainColor);
 }

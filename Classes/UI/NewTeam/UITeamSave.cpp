@@ -12,6 +12,7 @@ void UITeamSave::Answer(bool keep) {
     if (keep) {
       panel->Save(panel->CurrentTeam());
     } else {
+      // Shown at once: on the first or last team no paging follows to draw the stored team.
       panel->Load(panel->CurrentTeam(), true);
     }
     if (tag() == -1) panel->OnLeft(nullptr, Event::UpInside);
