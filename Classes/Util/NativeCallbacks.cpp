@@ -30,7 +30,8 @@ void PayResult(int code, const std::string& info) {
   const int channel = SdkHelper::Instance().GetChannelId();
   if (channel >= Channel::kYingYongBao && channel <= Channel::kLianXiang) {
     Events::instance().post("AndroidPayMsg", code);
-  } else if (channel == Channel::kReceiptCheck && info != "fail") {
+  } else if (channel == Channel::kReceiptCheck) {
+    if (info == "fail") return Events::instance().post("payStep2");
     HttpHelper::Instance().googleCheck(info);
   } else if (!info.empty()) {
     Log::debug("{}", info);

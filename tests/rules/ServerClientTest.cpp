@@ -21,6 +21,7 @@ namespace {
 using engine::EventData;
 using engine::Events;
 using Helper::TextFromCode;
+using testing::_;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -239,6 +240,20 @@ TEST_F(ServerClientTest, PaymentResultsTakeTheirChannelsRoad) {
   Settle();
   EXPECT_EQ(steps.size(), 3);
   EXPECT_EQ(Http().curRewardIndex, 91003);
+
+  // A refused receipt is not sent for checking, and a failed channel order keeps the last one.
+  const std::string order = Http().curOrderId;
+  Native::PayResult(0, "fail");
+  Native::ChannelOrder(-1, "lost");
+  Settle();
+  EXPECT_THAT(steps, ElementsAre(_, _, _, Field(&EventData::hasText, false),
+                                 Field(&EventData::hasText, false)));
+  EXPECT_EQ(Http().curOrderId, order);
+  Native::ChannelOrder(91004, "placed-by-the-store");
+  EXPECT_EQ(steps.back().text, "success");
+  EXPECT_EQ(Http().curOrderId, "placed-by-the-store");
+  EXPECT_EQ(Http().curRewardIndex, 91004);
+  EXPECT_EQ(Http().curPayType, HttpHelper::kPayTypeClaimed);
 }
 
 TEST_F(ServerClientTest, ARedeemedGiftIsSavedAndRefusalsAreExplained) {
