@@ -70,8 +70,8 @@ bool ScrollBar::Grab(const Touch& touch) {
   const float finger = Along(fromStage(touch.location));
   dragging_ = slider_->containsStagePoint(touch.location);
   grip_ = Along(slider_->position()) - finger;
-  // A touch on the bare track brings the slider's outer edge there: its far edge on the upper or
-  // right half, its near edge on the rest, the very middle included.
+  // A touch on the bare track brings the slider's outer edge there: its upper or right edge on that
+  // half of the track, its other edge on the rest, the very middle included.
   const float half = Along(slider_->size()) / 2;
   if (!dragging_) ScrollToSliderAt(finger > 0.f ? finger - half : finger + half);
   return true;
