@@ -30,6 +30,8 @@ TEST_F(CommonScreens, TheCurrencyBarFloatsGainsKeepsTheCapAndClosesItsScreen) {
   UICoinAndDiamond::Open(screen);
   data.AddCoin(5000);
   Play("wait 0.3\nexpect-text +5000");
+  // Gold only: the diamond purse shows nothing.
+  EXPECT_THROW(drive::findTarget("UINumEffect.nNum", 2), drive::Failure);
   // Over the balance, not drifting over the screen below the bar.
   for (int step = 0; step < 5; ++step) {
     const engine::Node& gain = drive::findTarget("UINumEffect.nNum", 1);

@@ -164,6 +164,9 @@ TEST_F(CommonWidgets, TheScrollBarDragsItsViewToTheEndsAndHidesWhenAllFits) {
   EXPECT_EQ(view->offset().y, 0.f);
   Play("tap 528 420");
   EXPECT_FLOAT_EQ(view->offset().y, -1200.f);
+  // The very middle of the track counts as its lower half: the slider's lower edge comes there.
+  Play("tap 528 300");
+  EXPECT_FLOAT_EQ(view->offset().y, -1000.f);
   view->setContentSize({400, 400});
   Play("wait 0.1");
   EXPECT_FALSE(bar->isVisible());

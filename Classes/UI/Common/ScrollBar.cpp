@@ -34,6 +34,7 @@ void ScrollBar::myInit(Panel* track, Panel* slider, ScrollView* view, SclBarDire
           [this](const Touch& touch) {
             if (dragging_) ScrollToSliderAt(Along(fromStage(touch.location)) + grip_);
           },
+      .ended = [this](const Touch&) { dragging_ = false; },
       .swallows = false,
   });
 }
@@ -48,8 +49,12 @@ void ScrollBar::updateSlider() {
 }
 
 void ScrollBar::update(float) {
-  if (view_->contentSize() != contentSize_) {
-    contentSize_ = view_->contentSize();
+  // Rounding in a layout pass is not a change of content.
+  constexpr float kSameSize = 1e-5f;
+  const Size content = view_->contentSize();
+  if (std::abs(content.width - contentSize_.width) > kSameSize ||
+      std::abs(content.height - contentSize_.height) > kSameSize) {
+    contentSize_ = content;
     updateSlider();
   }
   if (ContentTravel() <= 0.f) return;
@@ -65,8 +70,10 @@ bool ScrollBar::Grab(const Touch& touch) {
   const float finger = Along(fromStage(touch.location));
   dragging_ = slider_->containsStagePoint(touch.location);
   grip_ = Along(slider_->position()) - finger;
-  // A touch on the bare track brings the slider's outer edge there.
-  if (!dragging_) ScrollToSliderAt(finger - std::copysign(Along(slider_->size()) / 2, finger));
+  // A touch on the bare track brings the slider's outer edge there: its upper or right edge on that
+  // half of the track, its other edge on the rest, the very middle included.
+  const float half = Along(slider_->size()) / 2;
+  if (!dragging_) ScrollToSliderAt(finger > 0.f ? finger - half : finger + half);
   return true;
 }
 
