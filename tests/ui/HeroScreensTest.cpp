@@ -139,10 +139,18 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550\ntap UIHeroHire.OnYes");
   EXPECT_TRUE(hero.IsEmployed());
 
-  data.diamonds = 50;
-  Play(
+  const char* rename =
       "tap UIHeroAttr.OnSignName\nwait 0.3\ntap UIHeroReName.OnInput\ntype gmx\ntap "
-      "UIHeroReName.OnYes");
+      "UIHeroReName.OnYes";
+  const std::string name = hero.GetName();
+  data.diamonds = 49;
+  Play(rename);
+  Play("expect-no UIHeroReName\nexpect-no-text " + Helper::TextFromCode(TextCode::LackDiamonds));
+  EXPECT_EQ(hero.GetName(), name);
+  EXPECT_EQ(data.diamonds, 49);
+
+  data.diamonds = 50;
+  Play(rename);
   EXPECT_EQ(hero.GetName(), "**x");
   EXPECT_EQ(data.diamonds, 0);
 
