@@ -268,8 +268,8 @@ TEST_F(SavedTown, DeletingTakesEveryArchivedKeyAndLeavesTheRest) {
   ClearSlot(true);
   // What stays: the counters of the other packs, unused values, the achievements' format marker,
   // the player's fish coins and the stories read.
-  EXPECT_THAT(Store(), ElementsAre(Key("SJ30002"), Key("SJ90001"), Key("ad"), Key("cj"),
-                                   Key("fc"), Key("npcStroyFlag")));
+  EXPECT_THAT(Store(), ElementsAre(Key("SJ30002"), Key("SJ90001"), Key("ad"), Key("cj"), Key("fc"),
+                                   Key("npcStroyFlag")));
   Reload();
   EXPECT_THAT(data.npcStoryFlags[5], ElementsAre(Pair(1, 1), Pair(3, 1)));
 }

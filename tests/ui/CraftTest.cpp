@@ -278,7 +278,7 @@ TEST_F(CraftTest, TheLevelBarEmptiesAsTheTotalNearsTheNextLevel) {
   const struct {
     int points;
     float bar;
-  } cases[] = {{0, 1.f}, {9, 1.f}, {10, 1.f - 1.f / 91}, {100, 0.f}, {101, 1.f - 1.f / 100},
+  } cases[] = {{0, 1.f},   {9, 1.f}, {10, 1.f - 1.f / 91}, {100, 0.f}, {101, 1.f - 1.f / 100},
                {150, 0.5f}};
   for (const auto& [points, bar] : cases) {
     data.researchPoints = {points, 0, 0};

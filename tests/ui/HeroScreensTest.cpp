@@ -287,8 +287,8 @@ TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {
   Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3");
   const auto described = [] {
     std::string cards;
-    for (const char* info : {"UIHeroSkillUpdate.mInfo0", "UIHeroSkillUpdate.mInfo1",
-                             "UIHeroSkillUpdate.mInfo2"}) {
+    for (const char* info :
+         {"UIHeroSkillUpdate.mInfo0", "UIHeroSkillUpdate.mInfo1", "UIHeroSkillUpdate.mInfo2"}) {
       try {
         drive::findTarget(info, 1);
         cards += '1';
