@@ -64,8 +64,6 @@ std::vector<std::string> ArchivedTexts() {
 void DeleteTownKeys() {
   for (const Number& number : ArchivedNumbers()) UserData::deleteValueForKey(number.key);
   for (const std::string& key : ArchivedTexts()) UserData::deleteValueForKey(key);
-  // No archive carries these flags, but the slot's next town must not find its stories read.
-  UserData::deleteValueForKey(save::kStoryFlagsKey);
 }
 
 }  // namespace SlotKey

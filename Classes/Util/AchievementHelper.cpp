@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Battle/Drops.h"
+#include "Classes/Config/RewardKind.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
@@ -28,12 +29,16 @@ const std::map<int, const achievementConfig*>& RowsById() {
   return rows;
 }
 
-// Rewards of one id are shown, and paid, as one.
+// The most diamonds that a row pays when it opens a claim's diamonds.
+constexpr int kLargestFirstDiamonds = 100;
+
+// Rewards of one id are shown, and paid, as one. A row of more diamonds than that pays only
+// when it joins diamonds already collected by an earlier row of the same claim.
 void Collect(const achievementConfig& row, DropList& rewards) {
   const auto same = std::ranges::find(rewards, row.rewardId, &Reward::id);
   if (same != rewards.end()) {
     same->amount += row.rewardAmount;
-  } else {
+  } else if (row.rewardId != CurrencyId::Diamonds || row.rewardAmount <= kLargestFirstDiamonds) {
     trueBoxDrop(Reward{row.rewardKind, row.rewardId, row.rewardAmount}, rewards);
   }
 }

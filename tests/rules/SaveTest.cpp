@@ -260,13 +260,18 @@ TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoins) {
             std::tuple(0, -1, 0, 0, 1, 120));
 }
 
-TEST_F(SavedTown, DeletingLeavesNothingForTheNextTown) {
-  for (const char* key : {"Init", "VIP2", "SJ33001", "YD11", "SharePlatType23", "offlineTime"}) {
+TEST_F(SavedTown, DeletingTakesEveryArchivedKeyAndLeavesTheRest) {
+  for (const char* key : {"Init", "VIP2", "SJ33001", "YD11", "SharePlatType23", "offlineTime",
+                          "SJ30002", "SJ90001"}) {
     UserData::SetIntValue(key, 1);
   }
   ClearSlot(true);
-  // What stays: unused values, the achievements' format marker and the player's fish coins.
-  EXPECT_THAT(Store(), ElementsAre(Key("ad"), Key("cj"), Key("fc")));
+  // What stays: the counters of the other packs, unused values, the achievements' format marker,
+  // the player's fish coins and the stories read.
+  EXPECT_THAT(Store(), ElementsAre(Key("SJ30002"), Key("SJ90001"), Key("ad"), Key("cj"), Key("fc"),
+                                   Key("npcStroyFlag")));
+  Reload();
+  EXPECT_THAT(data.npcStoryFlags[5], ElementsAre(Pair(1, 1), Pair(3, 1)));
 }
 
 TEST_F(SavedTown, TravelsToAnotherSlotAsAnArchive) {

@@ -49,13 +49,31 @@ TEST_F(AchievementTest, AChainOpensStepByStepAndAClaimIsPaidOnceAndKept) {
   EXPECT_EQ(tracker.CheckAchievement(1, false).claimedCount, 1);
 }
 
-TEST_F(AchievementTest, TheLargestRewardIsPaidAloneAndCountsNeverWrap) {
-  const achievementConfig& row = *tracker.GetAchievementInfo(114);
-  for (int twice = 0; twice < 2; ++twice) {
-    tracker.UpdateAchievement(row.questType, kAny, 2'000'000'000, true);
+// Rows 113 and 123 pay 100 diamonds, 114 and 124 pay 110, 115 pays 20.
+TEST_F(AchievementTest, MoreThanAHundredDiamondsArePaidOnlyOnTopOfAnEarlierRowsAndCountsNeverWrap) {
+  const struct {
+    std::vector<int> ids;
+    int diamonds;
+  } claims[] = {
+      {{114}, 0}, {{114, 124}, 0}, {{113, 114}, 210}, {{114, 115}, 20}, {{115, 124}, 130},
+  };
+  for (const auto& [ids, diamonds] : claims) {
+    UserData::deleteValueForKey(AchievementHelper::kSaveKey);
+    tracker.Clear();
+    tracker.Load();
+    data.diamonds = 0;
+    for (int questType : {QuestType::kHeroQualityBase + 4, QuestType::kHeroQualityBase + 5}) {
+      for (int twice = 0; twice < 2; ++twice) {
+        tracker.UpdateAchievement(questType, kAny, 2'000'000'000, true);
+      }
+    }
+    std::vector<int> positions;
+    for (int id : ids) positions.push_back(id - 1);
+
+    EXPECT_TRUE(tracker.RewardAchievement(positions));
+    EXPECT_EQ(data.diamonds, diamonds) << ::testing::PrintToString(ids);
+    for (int id : ids) EXPECT_EQ(StateOf(id), AchievementState::Claimed) << id;
   }
-  EXPECT_TRUE(tracker.RewardAchievement({row.id - 1}));
-  EXPECT_EQ(data.diamonds, 110);
 }
 
 TEST_F(AchievementTest, AMaterialIsNotMistakenForTheSpecialAdventurerOfItsId) {

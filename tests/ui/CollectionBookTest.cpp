@@ -67,6 +67,26 @@ TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {
   leafThrough("UIPokekdexPage2Item", 42);
 }
 
+// The slime and the desert queen are drawn smaller than the stage, the last dragon taller.
+TEST_F(CollectionBook, AMonsterKeepsItsOwnSizeUnlessItIsTallerThanTheStage) {
+  data.monstersMet.clear();
+  for (const auto& [id, entry] : monstermenuConfigMgr::Instance()) data.monstersMet.push_back(id);
+  Play("tap UIPokekdex.OnBtn2");
+  const auto figure = [this](int cell) {
+    Play(fmt::format("reveal UIPokekdexPage2Item.OnInfo {0}\ntap UIPokekdexPage2Item.OnInfo {0}",
+                     cell));
+    const std::vector<Node*> shown = UIPokekdex::Self()->find("mAniContainer")->children();
+    EXPECT_THAT(shown, ::testing::SizeIs(1));
+    return shown.front();
+  };
+  for (int cell : {1, 36}) {
+    EXPECT_EQ(figure(cell)->scaleX(), 1.f) << cell;
+  }
+  const Node* dragon = figure(42);
+  EXPECT_LT(dragon->scaleX(), 1.f);
+  EXPECT_NEAR(dragon->boundingBox().size.height, 350.f, 10.f);
+}
+
 TEST_F(CollectionBook, AStoryIsRememberedByItsOwnIdAndNotItsRows) {
   data.npcLevels[Npc::kAssociation].level = 4;
   Play("tap UIPokekdex.OnBtn3\ntap UIPokekdexPage3_2.OnLeft\ntap UIPokekdexPage3_2Item.OnClick 1");

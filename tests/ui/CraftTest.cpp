@@ -273,6 +273,24 @@ TEST_F(CraftTest, ACancelledTouchStopsTheResearchButtons) {
   EXPECT_THAT(data.researchPoints, ElementsAre(50, 0, 0));
 }
 
+TEST_F(CraftTest, TheLevelBarEmptiesAsTheTotalNearsTheNextLevel) {
+  data.buildings[BuildingId::kWorkshop].level = 2;
+  const struct {
+    int points;
+    float bar;
+  } cases[] = {{0, 1.f},   {9, 1.f}, {10, 1.f - 1.f / 91}, {100, 0.f}, {101, 1.f - 1.f / 100},
+               {150, 0.5f}};
+  for (const auto& [points, bar] : cases) {
+    data.researchPoints = {points, 0, 0};
+    Play("open UIDevelop");
+    Send(UIDevelop::Self(), "OnAdd0", Event::Down);
+    Play("wait 3");
+    Send(UIDevelop::Self(), "OnAdd0", Event::UpInside);
+    EXPECT_FLOAT_EQ(UIDevelop::Self()->find<Sprite>("mBar")->fraction(), bar) << points;
+    Play("tap UIDevelop.OnBack");
+  }
+}
+
 TEST_F(CraftTest, ResearchForecastsByLevelAndScore) {
   const struct {
     Research::Points points;

@@ -19,6 +19,7 @@
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -139,10 +140,18 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550\ntap UIHeroHire.OnYes");
   EXPECT_TRUE(hero.IsEmployed());
 
-  data.diamonds = 50;
-  Play(
+  const char* rename =
       "tap UIHeroAttr.OnSignName\nwait 0.3\ntap UIHeroReName.OnInput\ntype gmx\ntap "
-      "UIHeroReName.OnYes");
+      "UIHeroReName.OnYes";
+  const std::string name = hero.GetName();
+  data.diamonds = 49;
+  Play(rename);
+  Play("expect-no UIHeroReName\nexpect-no-text " + Helper::TextFromCode(TextCode::LackDiamonds));
+  EXPECT_EQ(hero.GetName(), name);
+  EXPECT_EQ(data.diamonds, 49);
+
+  data.diamonds = 50;
+  Play(rename);
   EXPECT_EQ(hero.GetName(), "**x");
   EXPECT_EQ(data.diamonds, 0);
 
@@ -271,6 +280,31 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(HeroCare::PointsOf(hero).free, 2);
   EXPECT_TRUE(hero.talents.contains(9001));
+}
+
+TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {
+  OpenListOnRookie(13);
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3");
+  const auto described = [] {
+    std::string cards;
+    for (const char* info :
+         {"UIHeroSkillUpdate.mInfo0", "UIHeroSkillUpdate.mInfo1", "UIHeroSkillUpdate.mInfo2"}) {
+      try {
+        drive::findTarget(info, 1);
+        cards += '1';
+      } catch (const drive::Failure&) {
+        cards += '0';
+      }
+    }
+    return cards;
+  };
+  EXPECT_EQ(described(), "000");
+  Play("tap UIHeroSkillUpdate.OnClick1\nwait 0.5");
+  EXPECT_EQ(described(), "010");
+  Play("tap UIHeroSkillUpdate.OnClick2\nwait 0.7");
+  EXPECT_EQ(described(), "001");
+  Play("wait 0.2");
+  EXPECT_EQ(described(), "000");
 }
 
 TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {

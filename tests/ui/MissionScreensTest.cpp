@@ -120,10 +120,17 @@ TEST_F(MissionScreens, APaidRefreshCostsTwoDiamondsAMinute) {
   EXPECT_GT(data.missionCountdown, 1790);
 }
 
-TEST_F(MissionScreens, PinsBeyondTheTopOfTheMapCanBeTapped) {
-  for (int mission : {4041, 1052}) {
+// The map is 1024 high and its top 80 lie under the top bar even when it is scrolled down as far
+// as it goes: a pin placed higher would be hidden, or beyond the window's top.
+TEST_F(MissionScreens, PinsStandAboveTheirPlacesButNeverWhereTheTopBarWouldHideThem) {
+  const struct {
+    int mission;
+    float pinY;
+  } pins[] = {{3008, 852.4f + 60}, {3052, 881.9f + 60}, {1052, 944}, {4041, 944}};
+  for (const auto& [mission, pinY] : pins) {
     data.missionList[0] = {mission, MissionState::kOffered};
     OpenMap();
+    EXPECT_FLOAT_EQ(UIMisson::Self()->find("mButton1")->parent()->position().y, pinY) << mission;
     Play(R"(drag 1200 600 300 20
             tap UIMisson.OnClick1
             wait 1

@@ -22,9 +22,13 @@ constexpr std::string_view kAddRepeat = "SpeedAddClick";
 constexpr std::string_view kDelRepeat = "SpeedDelClick";
 constexpr float kRepeatSeconds = 0.01f;
 
-float ProgressThrough(const workshopConfig& level, int total) {
-  return static_cast<float>(total - level.scoreMin + 1) /
-         static_cast<float>(level.scoreMax - level.scoreMin + 1);
+// The room left in the level that the points reach: full at its lowest total, and before the
+// first level; empty at its highest.
+float RoomLeftIn(const workshopConfig* level, int total) {
+  if (!level) return 1.f;
+  const float progress = static_cast<float>(total - level->scoreMin + 1) /
+                         static_cast<float>(level->scoreMax - level->scoreMin + 1);
+  return 1.f - std::clamp(progress, 0.f, 1.f);
 }
 
 }  // namespace
@@ -119,7 +123,7 @@ void UIDevelop::UpdateAlgo() {
   UpdateDotColor(shown.quality);
   UpdateLable(mBarNum, "%d%%", shown.percent);
   UpdateLable(mLevel, level ? level->formulaLevel : 0);
-  UpdateBar(mLevelBar->mBar, level ? ProgressThrough(*level, total) : 0.f);
+  UpdateBar(mLevelBar->mBar, RoomLeftIn(level, total));
   UpdateCoinLable(mNeedCoin, level ? Research::Price(*level) : 0);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// How far the points put into a research have come through their level.
+// The room that the points put into a research leave in their level.
 class UIDevelopBar final : public Screen<UIDevelopBar> {
   SCREEN(UIDevelopBar)
  public:

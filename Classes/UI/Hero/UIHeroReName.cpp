@@ -1,11 +1,9 @@
 #include "Classes/UI/Hero/UIHeroReName.h"
 
-#include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/widgets/EditBox.h"
@@ -58,8 +56,9 @@ void UIHeroReName::OnYes(Sender, Event) {
   Close();
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
   if (!hero || newName_.empty()) return;
+  // Short of diamonds, the red price has said all there is to say.
   DataManager& town = DataManager::Instance();
-  if (!town.IsEnoughDiamond(cost_)) return UITextTip::ShowTip(TextCode::LackDiamonds);
+  if (!town.IsEnoughDiamond(cost_)) return;
   town.AddDiamond(cost_, true);
   hero->customName = newName_;
   if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateInfo(newName_);

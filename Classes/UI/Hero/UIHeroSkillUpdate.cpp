@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr float kInfoSeconds = 1.f;
+
 int NewOffersCost() {
   return Tuning::Int("Gift.RefreshCostD");
 }
@@ -77,7 +79,18 @@ void UIHeroSkillUpdate::ShowCard(int card, const Hero& hero) {
 
 void UIHeroSkillUpdate::Choose(int card) {
   chosen_ = card;
-  for (int i = 0; i < kCards; ++i) mBorder[i]->setVisible(i == card);
+  for (int i = 0; i < kCards; ++i) {
+    mBorder[i]->setVisible(i == card);
+    InfoPanel(i)->setVisible(i == card);
+  }
+  // The description is read in a glance; the card's face comes back after it.
+  Node* shown = InfoPanel(card);
+  shown->stopAllActions();
+  shown->run(act::sequence({act::delay(kInfoSeconds), act::hide()}));
+}
+
+Node* UIHeroSkillUpdate::InfoPanel(int card) const {
+  return mInfo[card]->parent();
 }
 
 void UIHeroSkillUpdate::OnRefresh(Sender, Event) {

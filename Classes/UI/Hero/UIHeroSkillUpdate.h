@@ -23,6 +23,8 @@ class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   void Leaving() override;
   void ShowCard(int card, const Hero& hero);
   void Choose(int card);
+  // Holds the card's description.
+  Node* InfoPanel(int card) const;
   Hero* Student() const;
 
   std::array<Node*, kCards> mCard{};

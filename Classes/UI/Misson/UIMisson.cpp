@@ -16,9 +16,10 @@
 
 namespace {
 
-// A pin's middle stands this far above its place, and never so high that the top bar hides it.
+// A pin's middle stands this far above its place.
 constexpr float kPinRise = 60.f;
-constexpr float kHighestPin = 904.f;
+// The bar over the map's top edge, when the map is scrolled down as far as it goes.
+constexpr float kTopBarHeight = 80.f;
 constexpr float kWheelStep = 64.f;
 constexpr float kFrameMargin = 20.f;
 
@@ -106,7 +107,9 @@ void UIMisson::LoadTask(const MissionList& list, bool animate) {
     markers.push_back(marker);
 
     const missonConfig& mission = missonConfigMgr::Instance().Get(id);
-    pin->parent()->setPosition(mission.mapX, std::min(mission.mapY + kPinRise, kHighestPin));
+    // A pin placed under the top bar, or beyond the window, comes down until its middle shows.
+    const float highest = mBg->size().height - kTopBarHeight;
+    pin->parent()->setPosition(mission.mapX, std::min(mission.mapY + kPinRise, highest));
     if (animate) {
       pin->stopAllActions();
       pin->setScale(0.001f);

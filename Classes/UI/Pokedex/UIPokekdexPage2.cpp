@@ -9,14 +9,14 @@
 
 namespace {
 
-// A giant must stay inside the picture, and a slime should not be lost in it.
-void FitToStage(Node& figure) {
-  constexpr Size kRoom{312.f, 320.f};
-  constexpr float kLargest = 1.5f;
+// A monster is shown at its own size, and only one taller than this is brought down to it.
+constexpr float kTallest = 350.f;
+
+void ShowOnStage(Node& figure) {
   const Rect box = figure.boundingBox();
-  const float scale =
-      std::min({kLargest, kRoom.width / box.size.width, kRoom.height / box.size.height});
+  const float scale = box.size.height > kTallest ? kTallest / box.size.height : 1.f;
   figure.setScale(scale);
+  // Stand the figure on the middle of the stage, whichever way its drawing leans.
   figure.setX(-box.center().x * scale);
 }
 
@@ -75,5 +75,5 @@ void UIPokekdexPage2::DoSelect(int bookId) {
   mText1->setText(entry.attackStyle);
 
   const std::string model = std::to_string(monsterConfigMgr::Instance().Get(bookId).modelId);
-  FitToStage(*MyArmature::create(nullptr, mAniContainer, 0, 0, {}, model, 1.f, "stand", true));
+  ShowOnStage(*MyArmature::create(nullptr, mAniContainer, 0, 0, {}, model, 1.f, "stand", true));
 }
