@@ -263,7 +263,8 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   hero.talents[9001] = 1;
   Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3\ntap UIHeroSkillUpdate.OnClick2");
   hero.skillOffer.resize(2);
-  Play("tap UIHeroSkillUpdate.OnStudy");
+  // A choice that outlasted a smaller draw studies nothing, and says nothing.
+  Play("tap UIHeroSkillUpdate.OnStudy\nexpect-no UITextTip");
   EXPECT_TRUE(hero.skills.empty());
 
   Play(

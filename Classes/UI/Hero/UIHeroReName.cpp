@@ -47,7 +47,7 @@ void UIHeroReName::AcceptTyping() {
 
   mEditBox->setText("");
   mEditBox->setVisible(false);
-  mReNameText->setText(newName_.empty() ? caption("hero.rename.prompt") : newName_);
+  mReNameText->setText(newName_);
   mReNameText->setVisible(true);
 }
 

@@ -105,10 +105,8 @@ void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
 void UIHeroSkillUpdate::OnStudy(Sender sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
-  // The choice outlasts a new draw, which may have fewer cards.
-  if (chosen_ == kNoCard || chosen_ >= std::ssize(hero->skillOffer)) {
-    return UITextTip::ShowTip(caption("talent.choose-first"));
-  }
+  // With no card chosen, or a choice that outlasted a draw of fewer cards, Study does nothing.
+  if (chosen_ == kNoCard || chosen_ >= std::ssize(hero->skillOffer)) return;
   const int talent = hero->skillOffer[chosen_];
   if (talent <= 0) return;
 
