@@ -312,6 +312,24 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)), 1200);
 }
 
+TEST_F(HeroScreens, TheAbbeysSkillScreenStandsAboveItsRoom) {
+  const struct {
+    int building;
+    const char* screen;
+    int zOrder;
+  } halls[] = {{BuildingId::kHallOfHonour, "UISceneBuild09", 0},
+               {BuildingId::kMagicAssociation, "UISceneBuild11", 0},
+               {BuildingId::kAbbey, "UISceneBuild13", 2},
+               {BuildingId::kSkillUnion, "UISceneBuild15", 0}};
+  for (const auto& hall : halls) {
+    MainTown::Self()->OpenBuilding(hall.building, Event::UpInside);
+    Play(fmt::format("wait 0.5\ntap {}.OnStudy\nwait 0.5", hall.screen));
+    ASSERT_TRUE(UIOccupationSkill::Self()) << hall.screen;
+    EXPECT_EQ(UIOccupationSkill::Self()->zOrder(), hall.zOrder) << hall.screen;
+    UIOccupationSkill::Self()->parent()->removeFromParent();
+  }
+}
+
 TEST_F(HeroScreens, EveryClassOfEveryHallHasPicturesAndDescriptions) {
   data.learnedSkills.clear();
   Play("open UIOccupationSkill");
