@@ -45,7 +45,8 @@ void UIManufactureSelect::LoadItems() {
 void UIManufactureSelect::FillRow(Node& row, int index) const {
   // Each place holds an empty frame, and over it the cell of a piece when there is one.
   while (std::ssize(row.children()) < 2 * kPickerColumns) {
-    const float left = static_cast<float>(row.children().size() / 2) * kPickerPitch;
+    const auto column = static_cast<int>(row.children().size()) / 2;
+    const float left = static_cast<float>(column) * kPickerPitch;
     auto* frame = row.addChild(make<Sprite>(kEmptyFrame));
     frame->setSize({kPickerPitch - 2 * kPickerMargin, kPickerPitch - 2 * kPickerMargin});
     frame->setPosition(left + kPickerPitch / 2, kPickerPitch / 2);
