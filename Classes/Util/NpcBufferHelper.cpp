@@ -1,6 +1,8 @@
 #include "Classes/Util/NpcBufferHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
@@ -49,11 +51,13 @@ float MakerBonus(int equipId, ShopBonus bonus) {
 void UpdateNpcExp(int npc, int exp) {
   DataManager& town = DataManager::Instance();
   int& total = town.npcExp[npc];
-  const int before = total;
-  total += exp;
-  // The town's level holds a resident back, but takes away nothing that it has already.
+  // Summed wide, so that a resident without levels saturates rather than wrapping round.
+  const std::int64_t sum = std::int64_t{total} + exp;
+  total = static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max()));
+  // A resident never stands above the town's level.
   if (const npclvConfig* cap = npclvConfigMgr::Instance().Find(npc, town.worldLevel)) {
-    total = std::min(total, std::max(cap->totalExp, before));
+    total = std::min(total, cap->totalExp);
   }
 
   DataManager::npcLvInfo& level = town.npcLevels[npc];

@@ -38,7 +38,8 @@ int Saturated(std::int64_t value) {
 // Credits the time since the slot was last settled, less the seconds that the game has run.
 void SettleTimeAway(int slot, int now) {
   const int last = GetIntData(kLastServerTime, slot, kUnset);
-  // A town that was backed up before it was first settled comes back with 0.
+  // A town backed up before it was first settled comes back with 0: taken as a time, it would be
+  // credited with decades away.
   if (last != kUnset && last != 0) {
     const std::int64_t away = std::int64_t{now} - last - GetIntData(kSecondsRun, slot, 0);
     if (away > 0) {

@@ -2,8 +2,8 @@
 from art.battle import lands, props
 from art.battle.strip import WHOLE
 from art.emblems.words import fitted, name_in
-from art.kit.ornaments import arrow, medallion, rays
-from art.lib.colour import BLUE, CREAM, GOLD, GREEN, INK, PURPLE, RED, STEEL, WOOD, shade
+from art.kit.ornaments import arrow, in_corners, medallion, rays, rim, stud
+from art.lib.colour import BLUE, CREAM, GOLD, GREEN, INK, NIGHT, PURPLE, RED, STEEL, WOOD, shade
 from art.lib.icons import icon
 from art.lib.output import LANGUAGES, centred, in_language, picture
 from art.lib.svg import SERIF, at, box, clipped, disc, glow, lit, path, rod, sparkle, star
@@ -63,6 +63,17 @@ def title(colour, words):
     return rays(56, GOLD) + tail + at(0, 0, tail, flip=True) + banner + lettering + glints
 
 
+def rear_plate():
+    """The plate of the rear line when two lines fight: the HUD's dark plate, rimmed and studded in steel."""
+    return (
+        box(2, 2, 92, 92, 14, NIGHT, 0, alpha=0.78)
+        + rim(1.5, 1.5, 93, 93, 14, INK, 1, 2)
+        + rim(3, 3, 90, 90, 12.5, STEEL, 0.9, 1.8)
+        + rim(6, 6, 84, 84, 10, STEEL, 0.25, 1)
+        + in_corners(9.5, 9.5, 86.5, 86.5, stud(0, 0, 2.6, STEEL))
+    )
+
+
 def outputs(tables):
     yield centred("battle_versus.png", 88, 88, medallion(36, RED) + icon("crossed-swords", 0, 0, 50, STEEL))
     yield centred("battle_bolt.png", 96, 96, bolt("#58b8ff"))
@@ -70,6 +81,7 @@ def outputs(tables):
     yield centred("battle_arrow.png", 96, 24, flying_arrow())
     for name, flip in (("zd_you.png", False), ("zd_zuo.png", True)):
         yield centred(name, 56, 56, medallion(24) + at(0, 0, arrow(), 0.6, flip))
+    yield picture("zd_hhp.png", 96, 96, rear_plate(), 20)
     yield centred("ui_gj_gh.png", 80, 80, marker(False))
     yield centred("ui_gj_gh_2.png", 80, 80, marker(True))
     for name, (colour, texts) in _TITLES.items():

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/RewardTables.h"
@@ -222,6 +224,29 @@ TEST_F(ResidentTest, AResidentStopsAtTheTownsLevel) {
   EXPECT_FLOAT_EQ(data.npcLevels[Npc::kHotel].progress, 0.2f);
   UpdateNpcExp(Npc::kHotel, 100'000);
   EXPECT_EQ(data.npcExp[Npc::kHotel], 5150);
+  EXPECT_EQ(data.npcLevels[Npc::kHotel].level, 5);
+}
+
+TEST_F(ResidentTest, ExperienceAboveTheTownsLevelIsCutBackAndNeverWraps) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kWithoutLevels = 3;
+  const struct {
+    int npc;
+    int had;
+    int gain;
+    int kept;
+  } cases[] = {
+      {Npc::kHotel, 68'375, 0, 5150},    // brought from a higher town: lowered to the cap
+      {Npc::kHotel, 5150, kMost, 5150},  // a sum past the int range is still capped
+      {kWithoutLevels, kMost - 10, 100, kMost},
+      {kWithoutLevels, 7, 5, 12},
+  };
+  for (const auto& expected : cases) {
+    data.worldLevel = 5;
+    data.npcExp[expected.npc] = expected.had;
+    UpdateNpcExp(expected.npc, expected.gain);
+    EXPECT_EQ(data.npcExp[expected.npc], expected.kept) << expected.had << " + " << expected.gain;
+  }
   EXPECT_EQ(data.npcLevels[Npc::kHotel].level, 5);
 }
 

@@ -167,6 +167,41 @@ TEST_F(BattleScreens, NumbersThatLandTogetherNeverPrintOverEachOther) {
   }
 }
 
+TEST_F(BattleScreens, TheLinePlatesCloseUpOverTheLinesThatFight) {
+  const Vec2 kGone{-1, -1};
+  const struct {
+    int lines;
+    std::array<Vec2, UIBattle::kGroups> moves;  // from where each plate was laid out
+    std::string secondPicture;
+  } cases[] = {
+      {1, {Vec2(-188, 0), kGone, kGone}, "kit_panel_dark.png"},
+      {2, {Vec2(-60, 0), Vec2(-80, 0), kGone}, "zd_hhp.png"},
+      {3, {Vec2(), Vec2(), Vec2()}, "kit_panel_dark.png"},
+  };
+  for (const auto& expected : cases) {
+    UIBattle* hud = UIBattle::Open();
+    std::array<Sprite*, UIBattle::kGroups> plates{};
+    std::array<Vec2, UIBattle::kGroups> laidOut{};
+    for (int line = 0; line < UIBattle::kGroups; ++line) {
+      plates[line] = hud->find<Sprite>("mGroup" + std::to_string(line));
+      laidOut[line] = plates[line]->stageBox().origin;
+    }
+    hud->ArrangeHeroBars(expected.lines);
+    for (int line = 0; line < UIBattle::kGroups; ++line) {
+      const bool gone = expected.moves[line] == kGone;
+      EXPECT_EQ(plates[line]->isVisible(), !gone) << expected.lines << " lines, plate " << line;
+      if (gone) continue;
+      const Vec2 moved = plates[line]->stageBox().origin - laidOut[line];
+      EXPECT_NEAR(moved.x, expected.moves[line].x, 0.01f)
+          << expected.lines << " lines, plate " << line;
+      EXPECT_NEAR(moved.y, expected.moves[line].y, 0.01f)
+          << expected.lines << " lines, plate " << line;
+    }
+    EXPECT_EQ(plates[1]->picture(), expected.secondPicture);
+    hud->removeFromParent();
+  }
+}
+
 TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {
   constexpr int kMithrilOre = 205;
   data.materialOrders.erase(kMithrilOre);

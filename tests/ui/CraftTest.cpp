@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TableTexts.h"
@@ -7,9 +9,12 @@
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIDevelop2.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/UIManufactureSelect.h"
+#include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Task/UITaskItem1.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
@@ -166,6 +171,33 @@ TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
   for (int i = 1; i <= 11; ++i) Play("tap UIManufactureSelectItem.OnClick " + std::to_string(i));
   Play("expect-text Epic\n expect-text 14%\n tap UIManufactureSelect.OnOK");
   EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
+}
+
+TEST_F(CraftTest, ThePickerLaysOutFiveToARowAndFramesSixRowsAtLeast) {
+  OpenManufacture();
+  constexpr int kColumns = 5;
+  const struct {
+    int pieces;
+    int rows;
+  } stocks[] = {{0, 6}, {30, 6}, {31, 7}};
+  for (const auto& stock : stocks) {
+    data.worldBag = {{kCopper, 50}};
+    if (stock.pieces > 0) data.worldBag[kKnife] = stock.pieces;
+    Play("tap UIManufacture.OnAddItem\n wait 0.3");
+    const auto* grid = UIManufactureSelect::Self()->find<TableView>("mContainer");
+    EXPECT_EQ(grid->count(), stock.rows) << stock.pieces;
+    for (const auto& [row, places] : grid->liveCells()) {
+      int cells = 0;
+      int frames = 0;
+      for (const Node* place : places->children()) {
+        if (!place->isVisible()) continue;
+        ++(dynamic_cast<const UIManufactureSelectItem*>(place) ? cells : frames);
+      }
+      const int filled = std::clamp(stock.pieces - row * kColumns, 0, kColumns);
+      EXPECT_EQ(std::pair(cells, frames), std::pair(filled, kColumns - filled)) << row;
+    }
+    Play("tap UIManufactureSelect.OnReturn");
+  }
 }
 
 TEST_F(CraftTest, FinishingCostsDiamondsOnlyWhileTheJobStillRuns) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
@@ -9,8 +11,10 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIHeroBag.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
@@ -199,6 +203,28 @@ TEST_F(HeroScreens, LookingChangesNothingAndShowsTheWholePurse) {
   EXPECT_EQ(hero.quality, 1);
 }
 
+TEST_F(HeroScreens, TheBagHoldsFourToARowAndNamesItsEquipmentPlainly) {
+  Hero& hero = OpenListOnRookie();
+  constexpr int kFineKnife = kKnife + 2;
+  const struct {
+    int pieces;
+    std::size_t slots;
+  } bags[] = {{0, 20}, {20, 20}, {21, 24}};
+  for (const auto& bag : bags) {
+    hero.bag.clear();
+    if (bag.pieces > 0) hero.bag[kFineKnife] = bag.pieces;
+    Play("tap UIHero.OnBag");
+    const std::vector<Node*> slots = UIHeroBag::Self()->find("mContainer")->children();
+    EXPECT_EQ(slots.size(), bag.slots) << bag.pieces;
+    std::set<float> columns;
+    for (const Node* slot : slots) columns.insert(slot->position().x);
+    EXPECT_EQ(columns.size(), 4u) << bag.pieces;
+  }
+  Play("tap UIHeroBag.cell");
+  ASSERT_TRUE(UIEquInfo::Self());
+  EXPECT_EQ(UIEquInfo::Self()->find<Label>("mText0")->textColor(), Hero::QualityColor(1));
+}
+
 TEST_F(HeroScreens, ShowcasesDrillAndTurnGrey) {
   auto* show = UIHeroShow::createNode();
   show->setTag(21);
@@ -345,6 +371,24 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   Play("tap UISetPrice.OnOk\nexpect-text 2640");
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)), 1200);
+}
+
+TEST_F(HeroScreens, TheAbbeysSkillScreenStandsAboveItsRoom) {
+  const struct {
+    int building;
+    const char* screen;
+    int zOrder;
+  } halls[] = {{BuildingId::kHallOfHonour, "UISceneBuild09", 0},
+               {BuildingId::kMagicAssociation, "UISceneBuild11", 0},
+               {BuildingId::kAbbey, "UISceneBuild13", 2},
+               {BuildingId::kSkillUnion, "UISceneBuild15", 0}};
+  for (const auto& hall : halls) {
+    MainTown::Self()->OpenBuilding(hall.building, Event::UpInside);
+    Play(fmt::format("wait 0.5\ntap {}.OnStudy\nwait 0.5", hall.screen));
+    ASSERT_TRUE(UIOccupationSkill::Self()) << hall.screen;
+    EXPECT_EQ(UIOccupationSkill::Self()->zOrder(), hall.zOrder) << hall.screen;
+    UIOccupationSkill::Self()->parent()->removeFromParent();
+  }
 }
 
 TEST_F(HeroScreens, EveryClassOfEveryHallHasPicturesAndDescriptions) {

@@ -178,7 +178,8 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
 
   Launch();
   OpenSlots();
-  Play("expect-text 1 Fernlea\nexpect-text 1 Oakby\nexpect-text 0/40");
+  EXPECT_EQ(LabelOf("UIArchiveItem.mName").text(), "1 Oakby");
+  Play("expect-text 1 Fernlea\nexpect-text 0/40");
   EXPECT_EQ(UIArchiveItem::Self()->Slot(), 0);
   Play("tap UIArchiveItem.OnArchive 2\ntap UIArchive.OnEnter\nuntil UITown");
   EXPECT_EQ(data.gold, 123);
@@ -262,8 +263,9 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   Play("tap UIArchiveItem.OnUpload");
   ExpectTip(TextCode::UploadOncePerDay);
   Play(
-      "tap UIArchiveItem.OnUpload\nexpect-no UIArchiveSaveDlg2\ntap UIArchive.OnEnter\nuntil "
-      "UITown");
+      "until-no UITextTip\ntap UIArchiveItem.OnUpload\nwait 0.5\nexpect-no "
+      "UIArchiveSaveDlg2\nexpect-no UITextTip");
+  Play("tap UIArchive.OnEnter\nuntil UITown");
   data.gold = 7;
   GoHome();
 
@@ -274,7 +276,8 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   Play("tap UIArchiveSaveDlg2.OnYes");
   EXPECT_EQ(SlotSummary::OfSlot(0).gold, 50'000);
   EXPECT_FALSE(settings.hasUnflushedChanges());
-  Play("tap UIArchiveItem.OnDownload 1\nexpect-text 72 hours");
+  // Refused, the grey button says nothing.
+  Play("until-no UITextTip\ntap UIArchiveItem.OnDownload 1\nwait 0.5\nexpect-no UITextTip");
 
   Launch({.time = kStartTime + 4 * 24 * 3600});
   OpenSlots();

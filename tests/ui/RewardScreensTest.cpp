@@ -1,9 +1,15 @@
 #include <fmt/format.h>
 
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
+#include "Classes/Config/RewardKind.h"
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/FSM/Hero.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Share/UIShare.h"
@@ -280,6 +286,34 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 1;
   Play("expect-no UIGashaponItem\nwait 1.5\ntap UIGashapon.OnDraw1\nuntil UIGashaponItem");
   EXPECT_EQ(data.runes, 0);
+}
+
+TEST_F(RewardScreens, APrizeCellNamesItsPrizeInTheColourOfItsQuality) {
+  const spheroConfig& special = spheroConfigMgr::Instance().begin()->second;
+  const struct {
+    int id;
+    int kind;
+    int amount;
+    std::string text;
+    engine::Color colour;
+  } prizes[] = {
+      {101, RewardKind::Material, 5, DataHelper::FindMaterial(101)->name + "x5",
+       Hero::QualityColor(0)},
+      {CurrencyId::Gold, RewardKind::Gold, 800,
+       DataHelper::FindMaterial(CurrencyId::Gold)->name + "x800", Hero::QualityColor(0)},
+      {1, RewardKind::Hero, -1, "Lv.0" + heroConfigMgr::Instance().Get(1).name,
+       Hero::QualityColor(0)},
+      {spheroConfigMgr::Instance().begin()->first, RewardKind::SpecialHero, 1, special.name,
+       Hero::QualityColor(special.quality)},
+  };
+  for (const auto& prize : prizes) {
+    Play("open UIGashaponItem");
+    UIGashaponItem::Self()->UpdateInfo(prize.id, prize.kind, prize.amount);
+    const Label& text = *UIGashaponItem::Self()->find<Label>("mText");
+    EXPECT_EQ(text.text(), prize.text);
+    EXPECT_EQ(text.textColor(), prize.colour) << prize.text;
+    UIGashaponItem::Self()->removeFromParent();
+  }
 }
 
 TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {

@@ -14,20 +14,17 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Util/Format.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 
 namespace {
 
-// A grey button can still be pressed, to learn why it is grey.
-std::optional<std::string> ShowCloudState(Button* button, std::optional<std::string> refusal) {
-  if (!Helper::TimeHelper::Instance().IsHasNetwork()) {
-    refusal = Helper::TextFromCode(TextCode::NotConnected);
-  }
-  UpdateFrame(button, refusal ? "kit_btn_grey.png" : "kit_btn_blue.png",
-              refusal ? "kit_btn_grey.png" : "kit_btn_blue_down.png");
-  return refusal;
+// Greys the button of a transfer that is not open now; a grey button still selects its row.
+bool ShowCloudState(Button* button, bool open) {
+  open = open && Helper::TimeHelper::Instance().IsHasNetwork();
+  UpdateFrame(button, open ? "kit_btn_blue.png" : "kit_btn_grey.png",
+              open ? "kit_btn_blue_down.png" : "kit_btn_grey.png");
+  return open;
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ void UIArchiveItem::UpdateInfo() {
 
 void UIArchiveItem::ShowTown() {
   const SlotSummary town = SlotSummary::OfSlot(Slot());
-  mName->setText(fmt::format("Lv.{} {}", town.level, town.townName));
+  mName->setText(fmt::format("{} {}", town.level, town.townName));
   mTime->setText(Helper::ToTimeString(town.saveTime));
   UpdateLable(mNum, town.heroCount, town.heroLimit);
   mDamaged->setVisible(town.damaged);
@@ -93,21 +90,17 @@ void UIArchiveItem::OnArchive(Sender, Event event) {
   }
 }
 
-std::optional<std::string> UIArchiveItem::UpdateUploadState() {
-  if (!CloudLimits::IsUploadedToday(Slot())) return ShowCloudState(mUpload, std::nullopt);
-  return ShowCloudState(mUpload, Helper::TextFromCode(TextCode::UploadedToday));
+bool UIArchiveItem::UpdateUploadState() {
+  return ShowCloudState(mUpload, !CloudLimits::IsUploadedToday(Slot()));
 }
 
-std::optional<std::string> UIArchiveItem::UpdateDownloadState() {
-  const int hours = CloudLimits::HoursUntilDownload(Slot());
-  if (hours == 0) return ShowCloudState(mDownload, std::nullopt);
-  return ShowCloudState(mDownload,
-                        Helper::Format(Helper::TextFromCode(TextCode::DownloadLater), hours));
+bool UIArchiveItem::UpdateDownloadState() {
+  return ShowCloudState(mDownload, CloudLimits::HoursUntilDownload(Slot()) == 0);
 }
 
 void UIArchiveItem::OnUpload(Sender sender, Event) {
   DoSelect(true);
-  if (const auto refusal = UpdateUploadState()) return UITextTip::ShowTip(*refusal);
+  if (!UpdateUploadState()) return;
   CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
   if (sender && !cloud.GetArchive(Slot()).empty()) {
     return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kUpload, Slot());
@@ -117,7 +110,7 @@ void UIArchiveItem::OnUpload(Sender sender, Event) {
 
 void UIArchiveItem::OnDownload(Sender sender, Event) {
   DoSelect(true);
-  if (const auto refusal = UpdateDownloadState()) return UITextTip::ShowTip(*refusal);
+  if (!UpdateDownloadState()) return;
   CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
   if (cloud.GetArchive(Slot()).empty()) return UITextTip::ShowTip(TextCode::NoCloudArchive);
   if (sender && !IsEmpty()) return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot());

@@ -30,9 +30,9 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
   void Entered() override { UpdateInfo(); }
 
   void ShowTown();
-  // Each greys its button when the transfer is not allowed now, and then answers why.
-  std::optional<std::string> UpdateUploadState();
-  std::optional<std::string> UpdateDownloadState();
+  // Whether the transfer is open now; each greys its button when it is not.
+  bool UpdateUploadState();
+  bool UpdateDownloadState();
 
   Button* mButton = nullptr;
   Sprite* mArchiveTag = nullptr;

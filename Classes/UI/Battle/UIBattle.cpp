@@ -109,7 +109,20 @@ void UIBattle::ResetHpBar(bool heroes) {
 }
 
 void UIBattle::ArrangeHeroBars(int groupCount) {
-  for (int group = 0; group < kGroups; ++group) mGroup[group]->setVisible(group < groupCount);
+  switch (groupCount) {
+    case 1:
+      mGroup[0]->setPosition(mGroup[1]->position());
+      mGroup[1]->setVisible(false);
+      mGroup[2]->setVisible(false);
+      break;
+    case 2:
+      mGroup[0]->setPosition(mGroup[0]->position() + Vec2(-60, 0));
+      mGroup[1]->setPosition(mGroup[1]->position() + Vec2(-80, 0));
+      UpdateFrame(mGroup[1], "zd_hhp.png");
+      mGroup[2]->setVisible(false);
+      break;
+    default: break;
+  }
 }
 
 void UIBattle::UpdateFood(int food) {

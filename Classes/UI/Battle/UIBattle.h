@@ -47,7 +47,8 @@ class UIBattle final : public FullScreen<UIBattle> {
   float FreeHeight(float x);
 
   Node* mBloodBg = nullptr;
-  std::array<Node*, kGroups> mGroup{};
+  // The plates of the lines, front first.
+  std::array<Sprite*, kGroups> mGroup{};
   std::array<Sprite*, kGroups> mBar{};
   std::array<UIAddBloodEffect*, kGroups> mAddBloodEffect{};
   Sprite* mBarBoss = nullptr;

@@ -5,7 +5,6 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/Helper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -38,15 +37,16 @@ void UIGashaponItem::ShowDrawnHero(int classId, int recordIndex) {
   const int level = drawn ? DataHelper::HeroLevelByExp(static_cast<float>(drawn->exp)) : 0;
   ShowFigure(fmt::format("hero{:02}{}", classId, drawn ? drawn->gender : 0),
              drawn ? drawn->variant : 0, drawn ? drawn->quality : 0,
-             Helper::JoinClassAndName(fmt::format("Lv.{}", level),
-                                      heroConfigMgr::Instance().Get(classId).name));
+             fmt::format("Lv.{}{}", level, heroConfigMgr::Instance().Get(classId).name));
 }
 
 void UIGashaponItem::ShowGoods(int id, int amount) {
   const materialConfig* material = DataHelper::FindMaterial(id);
   if (!material) return;
   UpdateFrame(mIcon, fmt::format("{}.png", id));
-  mText->setText(Helper::JoinClassAndName(material->name, fmt::format("x{}", amount)));
+  constexpr int kPlain = 0;
+  UpdateLableWithColor(mText, fmt::format("{}x{}", material->name, amount),
+                       Hero::QualityColor(kPlain));
 }
 
 void UIGashaponItem::ShowFigure(const std::string& skeleton, int look, int quality,

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Classes/Config/HeroTables.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/UIEquInfo.h"
@@ -29,13 +31,17 @@ void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex) {
   if (worn != hero->equipment.end() && worn->second > 0) UIEquInfo::ShowInfo(parent, worn->second);
 }
 
-void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture) {
-  constexpr int kColumns = 5;
+void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture,
+              int columns) {
   constexpr int kFewestRows = 5;
-  while (std::ssize(cells) < kColumns * kFewestRows || cells.size() % kColumns != 0) {
+  while (std::ssize(cells) < columns * kFewestRows || std::ssize(cells) % columns != 0) {
     cells.push_back(make<Sprite>(emptyPicture));
   }
-  view->setItems(cells, kColumns, {5, 5});
+  // The columns share the whole width of the view.
+  constexpr float kCell = 103.f;
+  constexpr float kGap = 5.f;
+  const float across = std::max(kGap, view->size().width / static_cast<float>(columns) - kCell);
+  view->setItems(cells, columns, {across, kGap});
 }
 
 void BindSeries(Binder& b, const std::string& prefix, int count,

@@ -16,8 +16,10 @@ void ShowTalentInfo(Node* parent, int giftId);
 // The tooltip of what it wears in a slot, if anything.
 void ShowWornInfo(Node* parent, const Hero* hero, int slotIndex);
 
-// Lays cells of 103 points out five to a row, and fills the view with empty frames after them.
-void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture);
+// Lays cells of 103 points out in rows, and fills the rest of the last row, and five rows at least,
+// with empty frames.
+void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emptyPicture,
+              int columns = 5);
 
 // Binds prefix + "0", prefix + "1" and so on to one action, which is given the number.
 void BindSeries(Binder& b, const std::string& prefix, int count,

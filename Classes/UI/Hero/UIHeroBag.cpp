@@ -20,7 +20,6 @@ std::string PurseText(std::int64_t gold) {
 
 void UIHeroBag::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Member("mEmpty", mEmpty);
   b.Member("mName", mName);
   b.Member("mFood", mFood);
   b.Member("mCoin", mCoin);
@@ -41,6 +40,6 @@ void UIHeroBag::UpdateInfo() {
     const int stacks = id > kDiamonds ? count : std::min(count, 1);
     for (int i = 0; i < stacks; ++i) cells.push_back(MakeBagCell(id, count, UIHero::Self()));
   }
-  mEmpty->setVisible(cells.empty());
-  HeroDisplay::FillGrid(mContainer, std::move(cells), "bb_wp.png");
+  constexpr int kColumns = 4;
+  HeroDisplay::FillGrid(mContainer, std::move(cells), "bb_wp.png", kColumns);
 }

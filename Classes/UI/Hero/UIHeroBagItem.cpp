@@ -1,8 +1,11 @@
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Common/UIEquInfo.h"
 
 void UIHeroBagItemE::Bind(Binder& b) {
   b.Member("mQuality", mQuality);
@@ -26,7 +29,11 @@ void UIHeroBagItemM::UpdateInfo(int materialId, int count) {
 
 Button* MakeBagCell(int id, int count, Node* tooltipParent) {
   auto* button = make<Button>("empty_103.png", [id, tooltipParent](Sender, Event) {
-    Helper::ShowGoodsInfo(tooltipParent, id);
+    if (DataHelper::IsMaterial(id)) return Helper::ShowGoodsInfo(tooltipParent, id);
+    // A bag names its equipment plainly, whatever its quality.
+    constexpr int kPlainName = 1;
+    UIEquInfo::ShowInfo(tooltipParent, itemConfigMgr::Instance().Get(ItemRowOf(id)).name,
+                        UIEquInfo::Stats::Of(id), kPlainName);
   });
   button->setTag(id);
   button->setName("cell");

@@ -11,9 +11,12 @@
 
 namespace {
 
-constexpr int kPickerColumns = 9;
+constexpr int kPickerColumns = 5;
+// Frames fill out the last row, and this many rows at least.
+constexpr int kPickerFewestRows = 6;
 constexpr float kPickerPitch = 88.f;
 constexpr float kPickerMargin = 4.f;
+constexpr const char* kEmptyFrame = "lb_txk.png";
 
 }  // namespace
 
@@ -31,7 +34,8 @@ void UIManufactureSelect::LoadItems() {
                           materials, false);
   for (const auto& [id, count] : equipment) pieces_.insert(pieces_.end(), count, id);
 
-  const int rows = (static_cast<int>(pieces_.size()) + kPickerColumns - 1) / kPickerColumns;
+  const int rows = std::max(
+      kPickerFewestRows, (static_cast<int>(pieces_.size()) + kPickerColumns - 1) / kPickerColumns);
   mContainer->setSource({.cellSize = {kPickerColumns * kPickerPitch, kPickerPitch},
                          .count = [rows] { return rows; },
                          .fill = [this](Node& row, int index) { FillRow(row, index); }});
@@ -39,18 +43,24 @@ void UIManufactureSelect::LoadItems() {
 }
 
 void UIManufactureSelect::FillRow(Node& row, int index) const {
-  while (std::ssize(row.children()) < kPickerColumns) {
-    const float left = static_cast<float>(row.children().size()) * kPickerPitch;
+  // Each place holds an empty frame, and over it the cell of a piece when there is one.
+  while (std::ssize(row.children()) < 2 * kPickerColumns) {
+    const auto column = static_cast<int>(row.children().size()) / 2;
+    const float left = static_cast<float>(column) * kPickerPitch;
+    auto* frame = row.addChild(make<Sprite>(kEmptyFrame));
+    frame->setSize({kPickerPitch - 2 * kPickerMargin, kPickerPitch - 2 * kPickerMargin});
+    frame->setPosition(left + kPickerPitch / 2, kPickerPitch / 2);
     row.addChild(UIManufactureSelectItem::createNode())
         ->setPosition(left + kPickerMargin, kPickerMargin);
   }
-  int place = index * kPickerColumns;
-  for (Node* child : row.children()) {
-    auto* cell = static_cast<UIManufactureSelectItem*>(child);
+  for (int column = 0; column < kPickerColumns; ++column) {
+    const int place = index * kPickerColumns + column;
+    const bool filled = place < std::ssize(pieces_);
+    row.children()[2 * column]->setVisible(!filled);
+    auto* cell = static_cast<UIManufactureSelectItem*>(row.children()[2 * column + 1]);
     cell->setTag(place);
-    cell->setVisible(place < std::ssize(pieces_));
-    if (cell->isVisible()) cell->Show(pieces_[place], std::ranges::count(chosen_, place) > 0);
-    ++place;
+    cell->setVisible(filled);
+    if (filled) cell->Show(pieces_[place], std::ranges::count(chosen_, place) > 0);
   }
 }
 

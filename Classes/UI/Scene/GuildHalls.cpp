@@ -8,5 +8,5 @@ void GuildHallInterior::Bind(Binder& b) {
 }
 
 void GuildHallInterior::OnStudy(Sender, Event) {
-  ShowContent<UIOccupationSkill>("UIOccupationSkill.ccbi", skillTab_);
+  ShowContentAt<UIOccupationSkill>(skillZ_, "UIOccupationSkill.ccbi", skillTab_);
 }

@@ -9,14 +9,15 @@ class GuildHallInterior : public Interior {
   void OnStudy(Sender, Event);
 
  protected:
-  // `skillTab` is the hall's tab of the class-skill screen.
-  GuildHallInterior(Stage stage, int building, int skillTab)
-      : Interior({.stage = stage, .log = building}), skillTab_(skillTab) {}
+  // `skillTab` is the hall's tab of the class-skill screen, which comes in at `skillZ`.
+  GuildHallInterior(Stage stage, int building, int skillTab, int skillZ = 0)
+      : Interior({.stage = stage, .log = building}), skillTab_(skillTab), skillZ_(skillZ) {}
 
   void Bind(Binder& b) override;
 
  private:
   int skillTab_;
+  int skillZ_;
 };
 
 class UISceneBuild09 final : public Screen<UISceneBuild09, GuildHallInterior> {
@@ -34,7 +35,7 @@ class UISceneBuild11 final : public Screen<UISceneBuild11, GuildHallInterior> {
 class UISceneBuild13 final : public Screen<UISceneBuild13, GuildHallInterior> {
   SCREEN(UISceneBuild13)
  public:
-  UISceneBuild13() : Screen(Stage::Monastery, BuildingId::kAbbey, 2) {}
+  UISceneBuild13() : Screen(Stage::Monastery, BuildingId::kAbbey, 2, 2) {}
 };
 
 class UISceneBuild15 final : public Screen<UISceneBuild15, GuildHallInterior> {

@@ -60,9 +60,13 @@ class Interior : public ScreenBase {
   // Shows a screen in place of the present content, unless it is open already.
   template <class T, class... Arguments>
   void ShowContent(Arguments... arguments) {
+    ShowContentAt<T>(0, arguments...);
+  }
+  template <class T, class... Arguments>
+  void ShowContentAt(int zOrder, Arguments... arguments) {
     if (T::Self()) return;
     removeChildByTag(kContentTag);
-    addChild(T::createNode(arguments...), 0, kContentTag);
+    addChild(T::createNode(arguments...), zOrder, kContentTag);
   }
 
   bool IsInside(const Hero& hero) const;
