@@ -104,6 +104,7 @@ class Screen : public Base {
     Base::onEnter();
   }
   void onExit() final {
+    // Only its own: an older copy going must not make the one still open look closed.
     if (s_self == this) s_self = nullptr;
     Base::onExit();
   }

@@ -71,6 +71,7 @@ void UIHouseBag::OnDestory(Sender sender, Event) {
   if (selected.empty()) return UITextTip::ShowTip(caption("goods.select-first"));
 
   DataManager& data = DataManager::Instance();
+  // Only pieces still in the bag are paid for: a melt must not pay for one that has gone.
   const std::vector<int> pieces = Trade::PiecesInStock(selected);
   const int gold = Trade::MeltValue(pieces);
   if (!sender) {
