@@ -23,7 +23,7 @@ std::string SkillName(const std::string& code);        // s: skill
 std::string ForceName(const std::string& code);        // p: region
 std::string BuildName(const std::string& code);        // b: building
 
-// "Warrior Quinn·Dahlia". Chinese sets no space between the two.
+// "Warrior Quinn·Dahlia": the space keeps English from reading "WarriorQuinn". Chinese sets none.
 std::string JoinClassAndName(const std::string& className, const std::string& name);
 
 // Renders a code of any letter.

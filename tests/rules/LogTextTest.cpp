@@ -14,7 +14,6 @@ TEST_F(LogText, CodesRenderAsNames) {
       {"f999101", "Adventure knife"},
       {"h30", "Wallen·Hausmann"},
       {"h32", "Wallen·Baker"},
-      {"c2&h30", "Warrior Wallen·Hausmann"},
       {"c2&", "Warrior"},
       {"q3", "Refined"},
       {"u4", "Elite"},
@@ -24,6 +23,12 @@ TEST_F(LogText, CodesRenderAsNames) {
       {"b5", "Weaponsmith"},
   };
   for (const auto& [code, name] : cases) EXPECT_EQ(Helper::MakeItemStr(code), name);
+}
+
+TEST_F(LogText, EnglishClassAndNameDoNotRunTogether) {
+  EXPECT_EQ(Helper::MakeItemStr("c2&h30"), "Warrior Wallen·Hausmann");
+  FillTableTexts(Language::Hans);
+  EXPECT_EQ(Helper::MakeItemStr("c2&h30"), "战士瓦伦·豪斯曼");
 }
 
 TEST_F(LogText, UnknownCodesStandAsWritten) {

@@ -191,7 +191,7 @@ TEST_F(TownLife, TheLastPlaceIsHeldForAWarriorUntilTheLastCall) {
   EXPECT_EQ(OnThePlaza(10, HeroClass::kMage).leaderId, leader.ID());
 }
 
-TEST_F(TownLife, ARecallCostsItsFeeOnlyWhileTheTeamIsOut) {
+TEST_F(TownLife, ARecallTakesNoGoldForATeamThatIsNotOut) {
   Hero &leader = Adventurer(10), &member = Adventurer(5);
   ManFirstTeam({&leader, &member});
   Dispatch::OnMission(0, 1, 1);

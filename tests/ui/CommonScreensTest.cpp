@@ -203,3 +203,12 @@ TEST_F(CommonScreens, TheLanguageArrowsGoRoundAndStoreTheChoice) {
   Play("tap UILanguageSetting.OnLeft");
   EXPECT_EQ(LanguageManager::Instance().GetLanguage(), Language::English);
 }
+
+TEST_F(CommonScreens, AnOlderCopyClosingDoesNotMakeTheOpenOneLookClosed) {
+  UIConfirmDlg* older = UIConfirmDlg::Open();
+  UIConfirmDlg* newer = UIConfirmDlg::Open();
+  older->Close();
+  EXPECT_EQ(UIConfirmDlg::Self(), newer);
+  newer->Close();
+  EXPECT_EQ(UIConfirmDlg::Self(), nullptr);
+}

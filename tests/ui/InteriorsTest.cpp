@@ -15,6 +15,7 @@
 #include "Classes/UI/Scene/UIChurchList.h"
 #include "Classes/UI/Scene/UIHotelList.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "tests/ui/UiTest.h"
 
@@ -216,6 +217,34 @@ TEST_F(Interiors, TheViewGoesFromPlaceToPlaceWithTheFollowedAdventurer) {
   EXPECT_GT(name->scaleX() * figure->scaleX(), 0) << "the name is mirrored";
   EXPECT_FALSE(MainTown::Self()->mHeroContainer->childByTag(hero.ID())->isVisible());
   Play("until UIRoad");
+}
+
+TEST_F(Interiors, TheRoadLaysItsStripsAheadAtTwoMarksAndNeverBack) {
+  Hero& hero = *KeepOnly(1).front();
+  Kill(hero, 1);
+  Follow(hero);
+  Play("until UIRoad");
+  Node* figure = UIRoad::Self()->Walkers()->childByTag(hero.ID());
+  ASSERT_TRUE(figure);
+  const Node* road = UIRoad::Self()->find("mBg");
+  const auto stripsAt = [road] {
+    std::vector<float> places;
+    for (int i = 0; i < 4; ++i) places.push_back(road->find(fmt::format("mBg{}", i))->position().x);
+    return places;
+  };
+  using Places = std::vector<float>;
+  const Places near{0, 1024, 2048, 3072};
+  const Places two{4095, 5119, 2048, 3072};
+  const Places far{4095, 5119, 6143, 7164};
+  // The view keeps the figure in the middle, so the road has gone 640 points less far.
+  const std::pair<float, Places> cases[] = {
+      {2048, near}, {2049, two}, {4093, two}, {4094, far}, {1000, far}};
+  for (const auto& [along, places] : cases) {
+    figure->setX(along + 640);
+    driver->frame();
+    ASSERT_EQ(road->position().x, -along);
+    EXPECT_EQ(stripsAt(), places) << "at " << along;
+  }
 }
 
 TEST_F(Interiors, ThePlazasLastSaveKeepsTheFollowedTeamTogether) {

@@ -216,7 +216,7 @@ TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   Send();
   EXPECT_EQ(dropped.size(), 1u);
   DeliverDropped();
-  Play("wait 0.2\nexpect-text did not answer");
+  Play("wait 0.2");
   EXPECT_EQ(data.diamonds, before);
 
   // Two attempts overlap, and the pad closes before either is answered.
@@ -273,7 +273,7 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
 
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
-  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect-text enough Summon Gems");
+  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect UIBigShop");
   EXPECT_EQ(data.runes, 8);
 
   Restart();

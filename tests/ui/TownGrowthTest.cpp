@@ -136,7 +136,7 @@ TEST_F(TownGrowth, APromotionIsCelebratedWithACardForEachReward) {
          "\"\ntap 640 360");
   }
   Play("expect-no UITownClassStep3\n" + openClassPage +
-       "tap UITownClass.OnStepUp\nexpect-text Not every requirement");
+       "tap UITownClass.OnStepUp\nexpect-no UITownClassStep1");
   EXPECT_EQ(data.GetCurTownClassLevel(), 2);
 }
 

@@ -12,6 +12,7 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
+#include "Classes/UI/Town/UITownTip.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/BattleView.h"
@@ -41,6 +42,25 @@ class TownScreen : public UiTest {
     driver->frame();
   }
 };
+
+TEST_F(TownScreen, TheTickerRunsALineItsOwnWidthAndAtLeast800Points) {
+  std::string longLine;
+  for (int i = 0; i < 12; ++i) longLine += "The whole town heard it. ";
+  data.logs[LogIndex::kTown] = {"Old news", longLine, "Short news"};
+  Reenter();
+  const Label* tip = UITownTip::Self()->find<Label>("mTip");
+  const float width = tip->size().width;
+  ASSERT_GT(width, 800);
+  driver->wait(width / 90 - 0.1f);
+  EXPECT_EQ(tip->text(), longLine);
+  driver->wait(0.2f);
+  EXPECT_EQ(tip->text(), "Short news");
+  // A short line still takes 800 points to pass; then comes a newer line, or nothing.
+  driver->wait(800 / 90.f - 0.3f);
+  EXPECT_EQ(tip->text(), "Short news");
+  driver->wait(0.3f);
+  EXPECT_NE(tip->text(), "Short news");
+}
 
 TEST_F(TownScreen, TheMapDragsFromABuildingWithoutOpeningItAndStopsAtItsEdges) {
   Play("drag 592 390 492 340\nexpect-no UISceneBuild08");

@@ -276,7 +276,7 @@ TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
   EXPECT_EQ(data.gold, 4700);
 }
 
-TEST_F(Trading, ALongLogShowsItsNewestLinesFirst) {
+TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   data.logs[LogIndex::kTown].clear();
   for (int i = 1; i <= 120; ++i) data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
   RunningScene()->addChild(UIShopLog::createNode(LogIndex::kTown));

@@ -17,6 +17,6 @@ void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
     UIArchive::DelAllArchive();
     chooser->Load();
   }
-  UITextTip::ShowTip(caption("archive.all-deleted"));
+  UITextTip::ShowTip("删除完成");
   Close();
 }

@@ -108,7 +108,8 @@ void UpdateFrame(Button* button, const std::string& normal, const std::string& h
 void UpdateBar(Sprite* bar, float fraction) {
   if (!bar) return;
   bar->setFraction(fraction);
-  // A nine-slice bar too short for its two end caps is hidden rather than squeezed.
+  // A nine-slice bar too short for its two end caps is hidden: squeezed, the caps would overlap
+  // and draw a longer bar than its fill.
   if (dynamic_cast<Panel*>(bar) && bar->texture()) {
     const engine::Insets caps = bar->texture()->insets();
     if (caps.left + caps.right > 0.f) {

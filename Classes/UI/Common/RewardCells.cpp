@@ -173,7 +173,7 @@ void ShowMaterialNote(Node* parent, int id) {
 
 void ShowFormulaNote(Node* parent, int formulaId) {
   const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(formulaId));
-  UIMaterialnfo::ShowInfo(parent, caption("reward.formula"),
+  UIMaterialnfo::ShowInfo(parent, "配方",
                           Helper::Format(Helper::TextFromCode(TextCode::FormulaInfo), item.level,
                                          item.name, item.slotName));
 }

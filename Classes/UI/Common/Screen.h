@@ -104,6 +104,8 @@ class Screen : public Base {
     Base::onEnter();
   }
   void onExit() final {
+    // Only its own: an older copy going must not make the open one look closed, and let a second
+    // copy open over it.
     if (s_self == this) s_self = nullptr;
     Base::onExit();
   }

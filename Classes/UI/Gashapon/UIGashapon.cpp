@@ -7,7 +7,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/GashaponHelper.h"
@@ -72,7 +71,6 @@ void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent)
   const int price = Tuning::Int(priceConstant);
   if (!town.IsEnoughRune(price)) {
     OnAddStone(nullptr, Event::UpInside);
-    UITextTip::ShowTip(caption("gashapon.lack-runes"));
     return;
   }
   playTimeline("Hide");

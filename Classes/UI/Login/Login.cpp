@@ -134,7 +134,7 @@ void Login::OnStart(Sender sender, Event) {
   }
 
   if (Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 1) {
-    return UITextTip::ShowTip(caption("login.no-consent"));
+    return UITextTip::ShowTip("未勾选《隐私条款》");
   }
   RenewRealNameIfDue();
   if (Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {

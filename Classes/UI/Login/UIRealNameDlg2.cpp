@@ -66,11 +66,7 @@ void UIRealNameDlg2::ClearForm() {
 }
 
 void UIRealNameDlg2::OnRealName(Sender, Event) {
-  if (entries_[kNameRow].empty() || entries_[kNumberRow].empty()) {
-    // The press may itself have ended a refused entry, whose message says more.
-    if (!UITextTip::Self()) UITextTip::ShowTip(caption("realname.incomplete"));
-    return;
-  }
+  if (entries_[kNameRow].empty() || entries_[kNumberRow].empty()) return;
   Native::RealNameCheck(entries_[kNameRow], entries_[kNumberRow]);
   UIRealNameDlg3::Open();
 }

@@ -86,10 +86,7 @@ void UIManufacture::Update5Btn(const Qualities& known) {
 void UIManufacture::OnSelectList(Sender, Event) {
   const UIManufactureItem* cell = UIManufactureItem::Self();
   if (!cell || UIManufactureSelect::Self()) return;
-  if (DataManager::Instance().IsManufacture(cell->FormulaId())) {
-    return UITextTip::ShowTip(caption("craft.quality-in-use"));
-  }
-  if (!mSuCaiList.items.empty()) return UITextTip::ShowTip(caption("craft.quality-has-extras"));
+  if (DataManager::Instance().IsManufacture(cell->FormulaId()) || !mSuCaiList.items.empty()) return;
   mQualityMenu->setVisible(!mQualityMenu->isVisible());
 }
 
@@ -106,7 +103,7 @@ void UIManufacture::UpdateSelectItem(int quality) {
 
 void UIManufacture::OnAddItem(Sender, Event) {
   if (!UIManufactureItem::Self() || UIManufactureSelect::Self()) return;
-  if (!mBtnMake->isEnabled()) return UITextTip::ShowTip(caption("craft.busy"));
+  if (!mBtnMake->isEnabled()) return;
   mQualityMenu->setVisible(false);
   UIManufactureSelect::Open(this);
 }

@@ -42,8 +42,6 @@ void UIManufactureItem::OnClick(Sender, Event) {
     screen->Update5Btn(known);
   }
   if (!inProduction_) return;
-  if (!DataManager::Instance().IsManufacture(FormulaId())) {
-    return UITextTip::ShowTip(caption("craft.other-quality"));
-  }
+  if (!DataManager::Instance().IsManufacture(FormulaId())) return;
   UIManufactureBatchTime::ShowJob(*screen, FormulaId());
 }

@@ -47,7 +47,7 @@ void UIHouseBag::AskPrice() {
     return UITextTip::ShowTip(TextCode::BuildWeaponShop + category);
   }
   const std::vector<int> pieces = SelectedPieces();
-  if (pieces.empty()) return UITextTip::ShowTip(caption("goods.select-first"));
+  if (pieces.empty()) return;
 
   const int price = DataHelper::StandardPrice(pieces.front());
   const auto sell = [this](int) { OnSale(nullptr, Event::UpInside); };
@@ -68,9 +68,10 @@ void UIHouseBag::PutSelectionOnSale() {
 
 void UIHouseBag::OnDestory(Sender sender, Event) {
   const std::vector<int> selected = SelectedPieces();
-  if (selected.empty()) return UITextTip::ShowTip(caption("goods.select-first"));
+  if (selected.empty()) return;
 
   DataManager& data = DataManager::Instance();
+  // Only pieces still in the bag are paid for: a melt must not pay for one that has gone.
   const std::vector<int> pieces = Trade::PiecesInStock(selected);
   const int gold = Trade::MeltValue(pieces);
   if (!sender) {

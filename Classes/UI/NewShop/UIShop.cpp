@@ -133,33 +133,21 @@ void UIShop::UpdateCurrentPrice(const shopItemInfo& item) {
   if (!nextCut) unschedule(kPriceClock);
 }
 
-bool UIShop::HasSelection() const {
-  if (!selected_) UITextTip::ShowTip(caption("goods.select-first"));
-  return selected_ != nullptr;
-}
-
 void UIShop::OnBuy(Sender, Event) {
-  if (!HasSelection()) return;
-  const int result = DataHelper::BuySalingItem(selected_);
-  if (result == 0) return UITextTip::ShowTip(TextCode::LackGold);
-  if (result != 1) UITextTip::ShowTip(caption("goods.sold-meanwhile"));
+  if (!selected_) return;
+  DataHelper::BuySalingItem(selected_);
   LoadItems();
 }
 
 void UIShop::OnDel(Sender, Event) {
-  if (!HasSelection()) return;
-  if (!selected_->IsOnSale()) UITextTip::ShowTip(caption("goods.sold-meanwhile"));
+  if (!selected_) return;
   DataHelper::DelSalingItem(selected_);
   LoadItems();
 }
 
 void UIShop::OnModify(Sender, Event) {
-  if (!HasSelection()) return;
+  if (!selected_) return;
   const auto reprice = [this, item = selected_](int price) {
-    if (!item->IsOnSale()) {
-      UITextTip::ShowTip(caption("goods.sold-meanwhile"));
-      return LoadItems();
-    }
     item->price = price;
     ToggleSelection(item);
   };

@@ -38,8 +38,6 @@ class UIShop final : public Dialog<UIShop>, private GoodsDetails {
   void SortBy(int key);
   void FillRow(Node& cell, int row);
   void UpdateCurrentPrice(const shopItemInfo& item);
-  // Tells the player when there is none.
-  bool HasSelection() const;
 
   Button* mBtnFirst = nullptr;
   Label* mPrice = nullptr;

@@ -26,6 +26,7 @@ void UIShopLog::Entered() {
 
 void UIShopLog::LoadLog(const std::vector<std::string>& lines) {
   constexpr std::size_t kMostLines = 100;
+  // The newest hundred, not the first: past a hundred lines the first would hide every new one.
   std::string text;
   std::for_each_n(lines.rbegin(), std::min(lines.size(), kMostLines),
                   [&](const std::string& line) { text += Helper::LoadLogStr(line) + "\n"; });

@@ -46,8 +46,7 @@ void UIOfflineDot::UpdateState(int expeditionId) {
 
 void UIOfflineDot::OnDot(Sender, Event) {
   UIMisson* map = UIMisson::Self();
-  if (!map || UIMissonIntro::Self() || UIMissonGarrisonView::Self()) return;
-  if (mTime->isVisible()) return UITextTip::ShowTip(caption("expedition.taken"));
+  if (!map || UIMissonIntro::Self() || UIMissonGarrisonView::Self() || mTime->isVisible()) return;
   BecomeSelf();
   map->AutoMoveMap(this);
   map->OnToLeftClick(nullptr, Event::Code);

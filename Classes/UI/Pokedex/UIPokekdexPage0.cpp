@@ -109,10 +109,7 @@ bool UIPokekdexPage0::UpdateCardNum(int id, bool spend) {
 
 void UIPokekdexPage0::OnConvert(Sender sender, Event) {
   const int id = s_lastIndex;
-  if (!UpdateCardNum(id, false)) {
-    if (IsInvitable(id)) UITextTip::ShowTip(caption("book.too-few-cards"));
-    return;
-  }
+  if (!UpdateCardNum(id, false)) return;
   if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople()) {
     return UITextTip::ShowTip(TextCode::HeroLimit);
   }

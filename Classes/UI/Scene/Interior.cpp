@@ -94,8 +94,10 @@ void Interior::AllowDragging() {
 void Interior::update(float dt) {
   ShowButtons();
   if (!mContainer) return;
-  mContainer->sortDepth();
-  for (Node* figure : mContainer->children()) DressForDepth(*figure);
+  if (DepthPassDue(dt)) {
+    mContainer->sortDepth();
+    for (Node* figure : mContainer->children()) DressForDepth(*figure);
+  }
   UntangleNames(dt);
   if (const Node* followed = FollowedFigure()) SortNode::sceneScroll(followed, mBg);
 }

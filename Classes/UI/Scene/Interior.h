@@ -56,6 +56,9 @@ class Interior : public ScreenBase {
   virtual void LoadHero();
   // Whether the player's changes here are worth a save.
   virtual bool SavesOnLeaving() const { return true; }
+  // Whether this frame re-sorts and rescales the figures by depth. With no time passed, the room
+  // has just opened.
+  virtual bool DepthPassDue(float) { return true; }
 
   // Shows a screen in place of the present content, unless it is open already.
   template <class T, class... Arguments>

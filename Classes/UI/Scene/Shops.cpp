@@ -46,5 +46,5 @@ void ShopInterior::OnShopSj(Sender, Event) {
 }
 
 void ShopInterior::OnMarket(Sender, Event) {
-  if (!UIShopSell::Self()) ShowTradeScreen(UIShopSell::createNode());
+  ShowTradeScreen(UIShopSell::createNode());
 }

@@ -1,7 +1,5 @@
 #include "Classes/UI/Scene/UIRoad.h"
 
-#include <cmath>
-
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Scene/Following.h"
 #include "engine/base/Random.h"
@@ -23,17 +21,22 @@ void UIRoad::LoadHero() {
 
 void UIRoad::update(float dt) {
   Interior::update(dt);
-  LayStrips();
+  if (FollowedFigure()) MoveStripsAhead();
 }
 
-// The strips tile, so each takes the one of its places that is nearest the view.
-void UIRoad::LayStrips() {
-  constexpr float kStripWidth = 1024;
-  const float round = kStripWidth * mStrips.size();
-  const float middle = engine::kStageSize.width / 2 - mBg->position().x;
-  float home = 0;
-  for (Sprite* strip : mStrips) {
-    strip->setX(home + round * std::round((middle - home - kStripWidth / 2) / round));
-    home += kStripWidth;
-  }
+// The road's figure is rescaled on every fourth frame, counted across every road opened.
+bool UIRoad::DepthPassDue(float dt) {
+  static int frames = 0;
+  if (dt <= 0 || ++frames <= 3) return false;
+  frames = 0;
+  return true;
+}
+
+// The four strips lie in the road's near half. A walk only goes on, so once the view is well
+// along, strips it has left behind are laid ahead of it, and never brought back.
+void UIRoad::MoveStripsAhead() {
+  static constexpr float kFarPlaces[] = {4095, 5119, 6143, 7164};
+  const int along = -static_cast<int>(mBg->position().x);
+  const std::size_t moved = along > 4093 ? 4 : along > 2048 ? 2 : 0;
+  for (std::size_t i = 0; i < moved; ++i) mStrips[i]->setX(kFarPlaces[i]);
 }

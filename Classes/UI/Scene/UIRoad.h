@@ -18,7 +18,8 @@ class UIRoad final : public Screen<UIRoad, Interior> {
   void LoadHero() override;
   bool SavesOnLeaving() const override { return false; }
   void update(float dt) override;
-  void LayStrips();
+  bool DepthPassDue(float dt) override;
+  void MoveStripsAhead();
 
   std::array<Sprite*, 4> mStrips{};
 };

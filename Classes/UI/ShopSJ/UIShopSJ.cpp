@@ -26,6 +26,7 @@ void UIShopSJ::Inspect(ShelfItem item) {
 }
 
 void UIShopSJ::Withdraw(ShelfItem item) {
+  // A piece sold meanwhile comes back to nobody: its withdrawal must not be reported a success.
   const bool wasOnSale = item->IsOnSale();
   const bool withdrawn = DataHelper::DelSalingItem(item) == 1 && wasOnSale;
   ReloadWithoutDetails();
@@ -37,6 +38,7 @@ void UIShopSJ::Withdraw(ShelfItem item) {
 }
 
 void UIShopSJ::Reprice(ShelfItem item, int price) {
+  // A new price starts a new listing: a piece sold meanwhile would be on sale twice.
   if (!item->IsOnSale()) {
     ReloadWithoutDetails();
     return UITextTip::ShowTip(caption("goods.sold-meanwhile"));

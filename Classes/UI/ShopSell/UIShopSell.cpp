@@ -53,7 +53,7 @@ void UIShopSell::Buy(ShelfItem item) {
 void UIShopSell::OnBuyAll(Sender sender, Event) {
   UINewShopSellFilter* filters = UINewShopSellFilter::Self();
   if (filters && filters->IsOpen()) return;
-  if (mShownGoods.empty()) return UITextTip::ShowTip(caption("market.nothing-to-buy"));
+  if (mShownGoods.empty()) return;
 
   UpdateTotal();
   if (!DataManager::Instance().IsEnoughCoin(mTotalPrice)) {

@@ -24,10 +24,7 @@ void UITreasure::Bind(Binder& b) {
 }
 
 void UITreasure::Entered() {
-  listen("MyMsg3", [this](const EventData& reply) {
-    inFlight_ = false;
-    if (!reply.hasText) UITextTip::ShowTip(caption("redeem.no-answer"));
-  });
+  listen("MyMsg3", [this](const EventData&) { inFlight_ = false; });
 }
 
 void UITreasure::OnDel(Sender, Event) {

@@ -46,10 +46,8 @@ void UITownTip::ShowTip(const std::string& record, float speed) {
   Label& text = *ticker->mTip;
   text.setText(Helper::LoadLogStr(record));
   text.setPosition(0.f, 0.f);
-  // The text comes in at the strip's right end, so it has the strip's width to cross as well as
-  // its own before it is wholly out.
-  const float run =
-      std::max(kShortestTickerRun, ticker->mTipNode->position().x + text.size().width);
+  // The text starts at the strip's left end, so a run of its own width takes it wholly out.
+  const float run = std::max(kShortestTickerRun, text.size().width);
   text.stopAllActions();
   text.run(act::sequence(
       {act::moveBy(run / speed, {-run, 0.f}), act::call([ticker] { ticker->ShowNextLine(); })}));

@@ -14,7 +14,7 @@ class UITownTip final : public Screen<UITownTip> {
   void Entered() override;
   void ShowNextLine();
 
-  // Its origin is the strip's right end, where the text comes in.
+  // Its origin is the strip's left end, where each line starts.
   Node* mTipNode = nullptr;
   Label* mTip = nullptr;
   std::size_t nextLine_ = 0;

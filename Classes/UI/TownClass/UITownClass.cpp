@@ -53,7 +53,7 @@ void UITownClass::UpdateInfo() {
 }
 
 void UITownClass::OnStepUp(Sender, Event) {
-  if (!armed_) return UITextTip::ShowTip(caption("class.unmet"));
+  if (!armed_) return;
   armed_ = false;
   DataManager::Instance().FinishownClassUpdate();
   UITownClassStep1::Open();
