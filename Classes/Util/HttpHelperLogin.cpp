@@ -15,6 +15,7 @@ using engine::Settings;
 namespace {
 
 // The counter that was last sent and not confirmed; the server may hold it or the one before.
+// Kept so that one lost reply does not brand the next run "incompatible" every few seconds.
 constexpr std::string_view kPendingCounter = "lgidPending";
 
 constexpr std::size_t kIdentifierLength = 32;
