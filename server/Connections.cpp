@@ -39,6 +39,7 @@ constexpr std::size_t kReadPerTurn = 256 << 10;
 constexpr std::size_t kTrimAfterBytes = 1 << 20;
 constexpr milliseconds kPollSlice{100};
 constexpr milliseconds kStopWriteTime{1000};
+constexpr milliseconds kYoungConnection{500};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
@@ -72,6 +73,7 @@ struct Connection {
   SSL* ssl = nullptr;
   std::string address;
   int port = 0;
+  Clock::time_point opened;
   Clock::time_point deadline;
   short events = POLLIN;
 
@@ -278,7 +280,8 @@ void Connections::State::admit(int fd, const sockaddr_storage& peer) {
   auto connection = std::make_unique<Connection>();
   connection->fd = fd;
   connection->address = peerAddress(peer, connection->port);
-  connection->deadline = Clock::now() + limits.headTime;
+  connection->opened = Clock::now();
+  connection->deadline = connection->opened + limits.headTime;
   const int on = 1;
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   if (tls) {
@@ -288,10 +291,14 @@ void Connections::State::admit(int fd, const sockaddr_storage& peer) {
   }
 
   // A client that opens more than its share loses its oldest, which is the one most likely slow;
-  // a client who asks and is done in a moment keeps getting through.
+  // a client who asks and is done in a moment keeps getting through. Connections that have only
+  // just come are spared, for many players may arrive at once through one proxy.
   const auto sameAddress = [&](const auto& other) { return other->address == connection->address; };
-  if (static_cast<std::size_t>(std::ranges::count_if(reading, sameAddress)) >= limits.perAddress) {
-    reading.erase(std::ranges::find_if(reading, sameAddress));
+  const auto oldest = std::ranges::find_if(reading, sameAddress);
+  const bool overShare =
+      static_cast<std::size_t>(std::ranges::count_if(reading, sameAddress)) >= limits.perAddress;
+  if (overShare && (*oldest)->opened + kYoungConnection < Clock::now()) {
+    reading.erase(oldest);
   } else if (reading.size() >= limits.total) {
     reading.erase(reading.begin());
   }
