@@ -10,9 +10,11 @@ namespace {
 // The game's digit pad takes nothing else.
 constexpr std::size_t kCodeLength = 10;
 
-constexpr int kGuessesPerUser = 10;
-// Anyone can register more users.
-constexpr int kGuessesPerAddress = 50;
+constexpr int kFreeGuessesPerUser = 10;
+// Anyone can register more users, but many players may share one address behind a proxy: its
+// guessers are slowed, and its other players wait a minute at most.
+constexpr int kFreeGuessesPerAddress = 50;
+constexpr int kLongestAddressWait = 60;
 
 }  // namespace
 
@@ -21,8 +23,9 @@ Object redeemCode(Call& call) {
   call.form.number("channelId", 0);
 
   const std::initializer_list<GuessLimit> limits = {
-      {fmt::format("award user {}", call.user), kGuessesPerUser, kHour},
-      {fmt::format("award address {}", call.address), kGuessesPerAddress, kHour}};
+      {fmt::format("award user {}", call.user), kFreeGuessesPerUser, kHour, kHour},
+      {fmt::format("award address {}", call.address), kFreeGuessesPerAddress, kHour,
+       kLongestAddressWait}};
   if (!takeGuess(call, limits)) throw Refusal{Code::AwardFailed};
   if (!call.db.exists("SELECT 1 FROM award_codes WHERE code = ?", code)) {
     call.transaction.commit();

@@ -4,6 +4,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 #include <signal.h>
+#include <arpa/inet.h>
 #include <sys/wait.h>
 
 #include <fstream>
@@ -61,9 +62,18 @@ class GameServerTest : public testing::Test {
   }
 
   Answer post(const std::string& path, const std::string& body, const std::string& cookie = "") {
-    const auto result = httplib::Client("127.0.0.1", port)
-                            .Post("/app/api/" + path, {{"Cookie", cookie}}, body,
-                                  "application/x-www-form-urlencoded");
+    httplib::Client client("127.0.0.1", port);
+    // Every address of the loopback network reaches the server, each as a client of its own.
+    if (!from.empty()) {
+      client.set_socket_options([this](socket_t socket) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+      });
+    }
+    const auto result = client.Post("/app/api/" + path, {{"Cookie", cookie}}, body,
+                                    "application/x-www-form-urlencoded");
     Answer answer;
     if (!result || result->status != 200 || !result->body.starts_with('{')) {
       ADD_FAILURE() << path << " gave no reply that the game could read";
@@ -116,6 +126,8 @@ class GameServerTest : public testing::Test {
   }
 
   TempFolder folder;
+  // The address that requests come from, when not 127.0.0.1.
+  std::string from;
   std::atomic<std::int64_t> now = 1'800'000'000;
   std::optional<GameServer> gameServer;
   int port = 0;
@@ -342,6 +354,36 @@ TEST_F(GameServerTest, ACodeWorksOnceAndCannotBeGuessedAt) {
   EXPECT_EQ(redeem(join("bob"), code).code(), 505);
 }
 
+// Behind a proxy, every player has the proxy's address.
+TEST_F(GameServerTest, NewAccountsAtOneAddressAreSlowedAndItsOtherPlayersWaitAMinuteAtMost) {
+  const std::string code = gameServer->issueCode(17091401);
+  from = "127.0.0.2";
+  const auto guessesChecked = [&](int tries) {
+    int checked = 0;
+    for (int i = 0; i < tries; ++i) {
+      checked += redeem(join(fmt::format("eve{}-{}", now.load(), i)), "1000000000").code() == 502;
+    }
+    return checked;
+  };
+  EXPECT_EQ(guessesChecked(60), 50);
+  const Player ann = join("ann");
+  EXPECT_EQ(redeem(ann, code).code(), 508);
+  from = "127.0.0.3";
+  EXPECT_EQ(redeem(join("cy"), "1000000000").code(), 502) << "another address";
+
+  from = "127.0.0.2";
+  now += 1;
+  EXPECT_EQ(guessesChecked(5), 1);
+  now += 2;
+  EXPECT_EQ(guessesChecked(5), 1);
+  for (int minute = 0; minute < 10; ++minute) {
+    now += 60;
+    EXPECT_EQ(guessesChecked(3), 1);
+  }
+  now += 60;
+  EXPECT_EQ(redeem(ann, code).number("/data/AwardIndexId"), 17091401);
+}
+
 TEST_F(GameServerTest, EachSlotTakesOneUploadADay) {
   const Player ann = join("ann");
   const std::string large(2 << 20, 'C');
@@ -397,15 +439,40 @@ TEST_F(GameServerTest, ATransferMovesWhatWasExportedOnce) {
   EXPECT_EQ(state(bob, 5), 72);
 }
 
-TEST_F(GameServerTest, NewUsersDoNotBuyMoreGuessesAtATransferPassword) {
+TEST_F(GameServerTest, GuessersAtATransferCodeAreSlowedAndItsTakerIsNot) {
   const Player ann = join("ann");
   upload(ann, 1, "AA");
   const std::string code = exportCode(ann, "123456");
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(import(join(fmt::format("eve{}", i)), code, "000000"), 403);
-  EXPECT_EQ(import(join("bob"), code, "123456"), 429);
-  now += kDay;
+  from = "127.0.0.2";
+  int checked = 0;
+  for (int i = 0; i < 200; ++i) {
+    checked += import(join(fmt::format("eve{}", i)), code, fmt::format("{:06}", i)) == 403;
+  }
+  EXPECT_EQ(checked, 10);
+  EXPECT_EQ(import(join("eve"), code, "123456"), 429);
+
+  from = "127.0.0.3";
   EXPECT_EQ(import(join("bob"), code, "123456"), 200);
+}
+
+TEST_F(GameServerTest, AnUnknownTransferCodeTakesAsLongAsAWrongPassword) {
+  const Player ann = join("ann");
+  upload(ann, 1, "AA");
+  const std::string code = exportCode(ann, "123456");
+  import(join("warm"), "ZZZZZZZZZZ", "000000");
+  const auto slowest = [&](const std::string& tried) {
+    std::chrono::steady_clock::duration slowest{};
+    for (int i = 0; i < 3; ++i) {
+      const Player eve = join(fmt::format("eve{}{}", tried, i));
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(import(eve, tried, "000000"), 403);
+      slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    }
+    return std::chrono::duration<double>(slowest).count();
+  };
+  const double known = slowest(code);
+  const double unknown = slowest("ZZZZZZZZZZ");
+  EXPECT_GT(unknown, known / 2) << known << " s against " << unknown << " s";
 }
 
 TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {
