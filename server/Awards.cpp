@@ -33,10 +33,11 @@ Object redeemCode(Call& call) {
   }
   returnGuess(call, limits);
 
-  // A player whose answer was lost asks again, and is told the same gift.
+  // A player whose answer was lost asks again, and is told the same gift once more. A code that
+  // has been told twice holds its redeemer's id negated, and is told no more.
   const std::int64_t again = call.form.has("again");
   const auto gift = call.db.number(
-      "UPDATE award_codes SET redeemed_by = ?1"
+      "UPDATE award_codes SET redeemed_by = iif(redeemed_by IS NULL, ?1, -?1)"
       " WHERE code = ?2 AND (redeemed_by IS NULL OR (redeemed_by = ?1 AND ?3)) RETURNING gift",
       call.user, code, again);
   if (gift == 0) throw Refusal{Code::AwardAlreadyRedeemed};

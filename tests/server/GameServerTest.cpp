@@ -351,7 +351,17 @@ TEST_F(GameServerTest, ACodeWorksOnceAndCannotBeGuessedAt) {
   now += kHour;
   EXPECT_EQ(redeem(ann, code).number("/data/AwardIndexId"), 17091401);
   EXPECT_EQ(redeem(ann, code).code(), 505);
-  EXPECT_EQ(redeem(join("bob"), code).code(), 505);
+  const Player bob = join("bob");
+  EXPECT_EQ(redeem(bob, code).code(), 505);
+
+  // A player whose answer was lost is told once more.
+  const auto askAgain = [&](const Player& player) {
+    return post(player, "award", "giftID=" + code + "&channelId=1&again=1");
+  };
+  EXPECT_EQ(askAgain(bob).code(), 505);
+  EXPECT_EQ(askAgain(ann).number("/data/AwardIndexId"), 17091401);
+  EXPECT_EQ(askAgain(ann).code(), 505);
+  EXPECT_EQ(askAgain(bob).code(), 505);
 }
 
 // Behind a proxy, every player has the proxy's address.
