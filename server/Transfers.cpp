@@ -62,7 +62,8 @@ void moveStates(Database& db, std::int64_t from, std::int64_t to) {
       "INSERT INTO states SELECT ?2, state, value FROM states WHERE user = ?1 AND state = ?3"
       " ON CONFLICT DO UPDATE SET value = min(value + excluded.value, 2147483647)",
       from, to, kFishCoinState);
-  db.run("DELETE FROM states WHERE user = ? AND state = ?", from, kFishCoinState);
+  // The exporter is left a balance of nothing, which is not the same as no balance at all.
+  db.run("UPDATE states SET value = 0 WHERE user = ? AND state = ?", from, kFishCoinState);
   db.run(
       "UPDATE OR REPLACE states SET user = ?2 WHERE user = ?1"
       " AND state IN (SELECT slot - 1 + ?3 FROM exported_archives WHERE user = ?1)",

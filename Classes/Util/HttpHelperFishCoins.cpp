@@ -69,12 +69,18 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   const CoinChange change = mCoinChanges.front();
   if (change.add) mQueuedCredits -= change.amount;
 
-  const std::optional<int> balance = ServerReply(event).IntState(PlayerState::kFishCoins);
+  const ServerReply reply(event);
+  const std::optional<int> balance = reply.IntState(PlayerState::kFishCoins);
   if (!balance) return EndCoinChange(change.resultEvent, kFailed);
 
-  const int coins = StoreLocalCopy(*balance);
+  // Our own server says when it has no record of the balance at all, as when its store was set
+  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own.
+  const int held = DataManager::Instance().GetFishCoin();
+  const bool restore = reply.Data()["unset"].AsInt() == 1 && *balance == 0 && held > 0;
+  const int coins = StoreLocalCopy(restore ? held : *balance);
   // A player who was told that a purchase failed, and tries again, wants the pack only once.
   if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
+  if (restore && change.amount == 0) return UpdateState(PlayerState::kFishCoins, coins, "step2Msg");
   UpdateFishCoin(coins, change.amount, change.add, change.resultEvent);
 }
 

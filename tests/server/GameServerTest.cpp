@@ -140,12 +140,17 @@ TEST_F(GameServerTest, TellsTheTimeAndAVersionBelowTheGames) {
 
 TEST_F(GameServerTest, ADeviceKeepsItsUserItsCookieAndItsWideStatesAcrossARestart) {
   const Player ann = join("ann");
+  const auto unset = [&](int id) {
+    return post(ann, "state", fmt::format("stateId={}", id)).number("/data/unset");
+  };
   EXPECT_EQ(state(ann, 2), 0);
+  EXPECT_EQ(unset(2), 1) << "never written";
   EXPECT_EQ(post(ann, "stateUpdate", "stateId=2&stateData=2852603396").number("/data/stateData"),
             2852603396);
   restart();
   EXPECT_EQ(join("ann").id, ann.id);
   EXPECT_EQ(state(ann, 2), 2852603396);
+  EXPECT_EQ(unset(2), -1);
   EXPECT_EQ(state(join("bob"), 2), 0);
 }
 
@@ -439,6 +444,8 @@ TEST_F(GameServerTest, ATransferMovesWhatWasExportedOnce) {
   EXPECT_THAT((std::array{archive(ann, 1), archive(ann, 2)}), testing::ElementsAre("EE", ""));
   EXPECT_THAT((std::array{state(ann, 5), state(bob, 5), state(bob, 2)}),
               testing::ElementsAre(0, 72, 33));
+  EXPECT_EQ(post(ann, "state", "stateId=5").number("/data/unset"), -1)
+      << "the exporter's game must not put its own balance back";
   EXPECT_EQ(import(join("eve"), code, "s3cr3t"), 403);
 
   now += 3 * kDay - 1;
