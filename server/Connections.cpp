@@ -366,6 +366,8 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
     const std::size_t bodyBytes = connection.wanted - connection.headEnd;
     connection.deadline += milliseconds(bodyBytes * 1000 / limits.bodyBytesPerSecond);
     if (connection.bytes.size() > connection.wanted) connection.bytes.resize(connection.wanted);
+    // Untouched pages of a large buffer cost nothing until its body arrives.
+    connection.bytes.reserve(connection.wanted);
     if (connection.continueAsked && connection.bytes.size() < connection.wanted) {
       static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
       const bool sent = connection.ssl ? SSL_write(connection.ssl, kContinue.data(),

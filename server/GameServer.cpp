@@ -170,6 +170,7 @@ Response GameServer::State::read(const httplib::Request& request,
   const bool hasBody =
       request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
   std::string body;
+  if (!tooLarge) body.reserve(request.get_header_value<std::size_t>("Content-Length"));
   const bool whole = !hasBody || content([&](const char* bytes, std::size_t count) {
     tooLarge = body.size() + count > kMaxBodyBytes;
     if (!tooLarge) body.append(bytes, count);
