@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <thread>
 
 #include "server/GameServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace server {
 namespace {
@@ -184,6 +187,51 @@ TEST_F(ConnectionsTest, AStopAnswersEveryRequestThatHasArrived) {
   for (const auto& socket : sockets) {
     EXPECT_THAT(socket->reply(), HasSubstr(R"("reCode":200)"));
   }
+}
+
+// A certificate for 127.0.0.1, signed by itself, with its key, as the files that the server takes.
+void writeSelfSignedCertificate(const std::filesystem::path& certificatePath,
+                                const std::filesystem::path& keyPath) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  const auto write = [](const std::filesystem::path& path, const auto& writer) {
+    const std::unique_ptr<FILE, decltype(&fclose)> file(fopen(path.c_str(), "w"), fclose);
+    ASSERT_TRUE(file && writer(file.get()));
+  };
+  write(certificatePath, [&](FILE* file) { return PEM_write_X509(file, certificate.get()); });
+  write(keyPath, [&](FILE* file) {
+    return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+}
+
+TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
+  const TempFolder folder;
+  GameServer::Options options;
+  options.certificate = folder / "cert.pem";
+  options.privateKey = folder / "key.pem";
+  writeSelfSignedCertificate(options.certificate, options.privateKey);
+  const GameServer gameServer(options);
+  EXPECT_THAT(gameServer.baseUrl(), testing::StartsWith("https://"));
+
+  // A client that never says hello holds nobody up.
+  const Socket silent(gameServer.port());
+  httplib::SSLClient client("127.0.0.1", gameServer.port());
+  client.enable_server_certificate_verification(false);
+  const auto time = client.Post("/app/api/gettime", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(time);
+  EXPECT_THAT(time->body, HasSubstr(R"("reCode":200)"));
+  const auto large = client.Post("/app/api/archiveUploadTest", std::string(3 << 20, 'A'),
+                                 "application/x-www-form-urlencoded");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->body, R"({"reCode":400})");
 }
 
 }  // namespace
