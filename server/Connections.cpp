@@ -8,6 +8,8 @@
 #include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -500,10 +502,18 @@ void Connections::State::work() {
 Connections::Connections(int listening, ssl_ctx_st* tls, const Limits& limits, int workers,
                          Serve serve, Refuse refuse)
     : state_(std::make_unique<State>(listening, tls, limits, std::move(serve), std::move(refuse))) {
+  // TLS writes to a socket whose client has gone would raise SIGPIPE, which ends a process. Blocked
+  // in the threads that write, it turns into an error of the write alone.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  sigset_t before;
+  pthread_sigmask(SIG_BLOCK, &pipe, &before);
   state_->reader = std::thread([state = state_.get()] { state->readAll(); });
   for (int i = 0; i < std::max(workers, 1); ++i) {
     state_->workers.emplace_back([state = state_.get()] { state->work(); });
   }
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 Connections::~Connections() {
