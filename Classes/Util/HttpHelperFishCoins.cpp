@@ -74,8 +74,12 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   if (!balance) return EndCoinChange(change.resultEvent, kFailed);
 
   // Our own server says when it has no record of the balance at all, as when its store was set
-  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own.
-  const int held = DataManager::Instance().GetFishCoin();
+  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own,
+  // which is on disk alone until a town is entered. The local copy is set from the reply below.
+  DataManager& data = DataManager::Instance();
+  const int inMemory = data.GetFishCoin();
+  data.LoadFishCoin();
+  const int held = std::max(inMemory, data.GetFishCoin());
   const bool restore = reply.Data()["unset"].AsInt() == 1 && *balance == 0 && held > 0;
   const int coins = StoreLocalCopy(restore ? held : *balance);
   // A player who was told that a purchase failed, and tries again, wants the pack only once.

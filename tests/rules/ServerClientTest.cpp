@@ -313,7 +313,9 @@ TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurns) {
 
 // As when the server's store was damaged and set aside.
 TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
-  data.SaveFishCoin(120);
+  // No town is entered yet, so the balance is on disk alone, as the last run saved it.
+  settings.setString("fc", R"({"fc":[120]})");
+  ASSERT_EQ(data.GetFishCoin(), 0);
   Register();
   EXPECT_EQ(data.GetFishCoin(), 120);
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), 120);
