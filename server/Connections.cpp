@@ -45,7 +45,8 @@ constexpr milliseconds kYoungConnection{500};
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
   });
 }
 
@@ -97,7 +98,8 @@ int Connection::readHead(const Connections::Limits& limits, std::string& path) {
   const std::string_view requestLine = head.substr(0, lineEnd);
   const std::size_t pathStart = requestLine.find(' ');
   if (pathStart == std::string_view::npos) return 400;
-  path = requestLine.substr(pathStart + 1, requestLine.find_first_of(" ?", pathStart + 1) - pathStart - 1);
+  path = requestLine.substr(pathStart + 1,
+                            requestLine.find_first_of(" ?", pathStart + 1) - pathStart - 1);
 
   std::optional<std::size_t> length;
   for (std::size_t at = lineEnd + 2; at < head.size();) {
@@ -105,10 +107,12 @@ int Connection::readHead(const Connections::Limits& limits, std::string& path) {
     const std::string_view line = head.substr(at, end - at);
     const std::size_t colon = line.find(':');
     const std::string_view name = line.substr(0, colon);
-    const std::string_view value = colon == std::string_view::npos ? "" : trim(line.substr(colon + 1));
+    const std::string_view value =
+        colon == std::string_view::npos ? "" : trim(line.substr(colon + 1));
     if (equalsIgnoringCase(name, "Content-Length")) {
       std::size_t declared = 0;
-      const auto [stop, error] = std::from_chars(value.data(), value.data() + value.size(), declared);
+      const auto [stop, error] =
+          std::from_chars(value.data(), value.data() + value.size(), declared);
       if (value.empty() || error != std::errc() || stop != value.data() + value.size()) return 400;
       if (length && *length != declared) return 400;
       length = declared;
@@ -135,9 +139,7 @@ class WholeRequest : public httplib::Stream {
  public:
   WholeRequest(Connection& connection, const std::atomic<Clock::rep>& stopDeadline,
                milliseconds writeTime)
-      : connection_(connection),
-        stopDeadline_(stopDeadline),
-        deadline_(Clock::now() + writeTime) {}
+      : connection_(connection), stopDeadline_(stopDeadline), deadline_(Clock::now() + writeTime) {}
 
   bool is_readable() const override { return connection_.served < connection_.bytes.size(); }
   bool is_writable() const override { return Clock::now() < deadline(); }
@@ -154,7 +156,8 @@ class WholeRequest : public httplib::Stream {
     while (written < size) {
       short waitFor = POLLOUT;
       if (connection_.ssl) {
-        const int count = SSL_write(connection_.ssl, ptr + written, static_cast<int>(size - written));
+        const int count =
+            SSL_write(connection_.ssl, ptr + written, static_cast<int>(size - written));
         if (count > 0) {
           written += static_cast<std::size_t>(count);
           continue;
@@ -330,9 +333,9 @@ Connection::Step Connections::State::refuseNow(Connection& connection, std::stri
       "Connection: close\r\n\r\n{}",
       body.size(), body);
   // The reply is small enough for the socket's buffer.
-  const bool sent = connection.ssl
-                        ? SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size())) > 0
-                        : ::send(connection.fd, reply.data(), reply.size(), MSG_NOSIGNAL) > 0;
+  const bool sent =
+      connection.ssl ? SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size())) > 0
+                     : ::send(connection.fd, reply.data(), reply.size(), MSG_NOSIGNAL) > 0;
   if (!sent) return Connection::Step::Drop;
   const std::size_t arrived = connection.bytes.size() - connection.headEnd;
   connection.toDrain = connection.toDrain > arrived ? connection.toDrain - arrived : 0;
@@ -340,7 +343,7 @@ Connection::Step Connections::State::refuseNow(Connection& connection, std::stri
   connection.draining = true;
   // Nothing more to hear, or a client that never said how much: it gets the head's time to read.
   return connection.toDrain == 0 && status != 431 ? Connection::Step::Drop
-                                                   : Connection::Step::Reading;
+                                                  : Connection::Step::Reading;
 }
 
 Connection::Step Connections::State::take(Connection& connection, const char* data,
@@ -350,8 +353,8 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
     return connection.toDrain == 0 ? Connection::Step::Drop : Connection::Step::Reading;
   }
   const std::size_t before = connection.bytes.size();
-  connection.bytes.append(data, connection.wanted ? std::min(count, connection.wanted - before)
-                                                  : count);
+  connection.bytes.append(data,
+                          connection.wanted ? std::min(count, connection.wanted - before) : count);
   if (connection.headEnd == 0) {
     const std::size_t from = before > 3 ? before - 3 : 0;
     const std::size_t end = connection.bytes.find("\r\n\r\n", from);
@@ -372,10 +375,10 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
     connection.bytes.reserve(connection.wanted);
     if (connection.continueAsked && connection.bytes.size() < connection.wanted) {
       static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
-      const bool sent = connection.ssl ? SSL_write(connection.ssl, kContinue.data(),
-                                                   static_cast<int>(kContinue.size())) > 0
-                                       : ::send(connection.fd, kContinue.data(), kContinue.size(),
-                                                MSG_NOSIGNAL) > 0;
+      const bool sent =
+          connection.ssl
+              ? SSL_write(connection.ssl, kContinue.data(), static_cast<int>(kContinue.size())) > 0
+              : ::send(connection.fd, kContinue.data(), kContinue.size(), MSG_NOSIGNAL) > 0;
       if (!sent) return Connection::Step::Drop;
     }
   }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
-
 #include <netdb.h>
 #include <openssl/ssl.h>
 #include <spdlog/spdlog.h>
@@ -90,8 +89,9 @@ int listenOn(const std::string& host, int& port) {
   }
   const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
   for (const addrinfo* address = found; address; address = address->ai_next) {
-    const int listening = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK |
-                                 SOCK_CLOEXEC, address->ai_protocol);
+    const int listening =
+        socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+               address->ai_protocol);
     if (listening < 0) continue;
     const int on = 1;
     setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
@@ -100,9 +100,9 @@ int listenOn(const std::string& host, int& port) {
       sockaddr_storage bound{};
       socklen_t length = sizeof bound;
       getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &length);
-      port = ntohs(bound.ss_family == AF_INET6
-                       ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
-                       : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+      port =
+          ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                            : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
       return listening;
     }
     close(listening);

@@ -18,9 +18,10 @@ bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits) {
     const std::int64_t wrong = rows.number(0);
     if (wrong < limit.freeGuesses) continue;
     const std::int64_t lastGuess = rows.number(1) - limit.windowSeconds;
-    const int doublings = static_cast<int>(std::min<std::int64_t>(wrong - limit.freeGuesses,
-                                                                  kLongestDoubling));
-    const std::int64_t wait = std::min<std::int64_t>(std::int64_t{1} << doublings, limit.longestWait);
+    const int doublings =
+        static_cast<int>(std::min<std::int64_t>(wrong - limit.freeGuesses, kLongestDoubling));
+    const std::int64_t wait =
+        std::min<std::int64_t>(std::int64_t{1} << doublings, limit.longestWait);
     if (call.now < lastGuess + wait) return false;
   }
   for (const GuessLimit& limit : limits) {

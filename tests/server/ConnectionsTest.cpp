@@ -41,7 +41,8 @@ class Socket {
 
   bool connected() const { return connected_; }
   bool send(std::string_view bytes) const {
-    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
   }
   // Everything until the server closes, or what came before the wait ran out.
   std::string reply(milliseconds wait = milliseconds(2000)) const {

@@ -1,10 +1,10 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <rapidjson/document.h>
 #include <rapidjson/pointer.h>
 #include <signal.h>
-#include <arpa/inet.h>
 #include <sys/wait.h>
 
 #include <fstream>
