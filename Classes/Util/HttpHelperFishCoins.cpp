@@ -33,6 +33,13 @@ int StoreLocalCopy(int serverBalance) {
   return balance;
 }
 
+// The local copy as it was last stored, which is all the game holds before a town is entered.
+// DataManager::SaveFishCoin keeps it under this key, with every change.
+int StoredBalance() {
+  constexpr std::string_view kStoredBalance = "fc";
+  return Json::Parse(Settings::instance().getString(kStoredBalance))[kStoredBalance].At(0).AsInt(0);
+}
+
 bool NamesPack(const std::string& resultEvent) {
   return resultEvent != HttpHelper::kNoEvent && resultEvent != "zh1" && resultEvent != "zh10";
 }
@@ -74,12 +81,8 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   if (!balance) return EndCoinChange(change.resultEvent, kFailed);
 
   // Our own server says when it has no record of the balance at all, as when its store was set
-  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own,
-  // which is on disk alone until a town is entered. The local copy is set from the reply below.
-  DataManager& data = DataManager::Instance();
-  const int inMemory = data.GetFishCoin();
-  data.LoadFishCoin();
-  const int held = std::max(inMemory, data.GetFishCoin());
+  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own.
+  const int held = StoredBalance();
   const bool restore = reply.Data()["unset"].AsInt() == 1 && *balance == 0 && held > 0;
   const int coins = StoreLocalCopy(restore ? held : *balance);
   // A player who was told that a purchase failed, and tries again, wants the pack only once.
