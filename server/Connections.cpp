@@ -266,6 +266,7 @@ struct Connections::State {
   Serve serve;
   Refuse refuse;
   int wake;
+  Clock::time_point acceptAgainAt;
   std::atomic<bool> stopping = false;
   std::atomic<Clock::rep> stopDeadline = Clock::time_point::max().time_since_epoch().count();
 
@@ -318,7 +319,12 @@ void Connections::State::acceptAll() {
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
-      // Out of descriptors, this waits for the slowest connections to be dropped.
+      if (errno == EMFILE || errno == ENFILE) {
+        // Out of descriptors: the one that has waited longest makes room, and the newcomer is
+        // taken in a moment, in place of the reading thread spinning on it.
+        if (!reading.empty()) reading.erase(reading.begin());
+        acceptAgainAt = Clock::now() + kPollSlice / 10;
+      }
       return;
     }
     admit(fd, peer);
@@ -434,8 +440,9 @@ void Connections::State::readAll() {
 
     waits.clear();
     waits.push_back({wake, POLLIN, 0});
-    if (listening >= 0) waits.push_back({listening, POLLIN, 0});
-    auto soonest = now + kPollSlice;
+    const bool accepting = listening >= 0 && now >= acceptAgainAt;
+    if (accepting) waits.push_back({listening, POLLIN, 0});
+    auto soonest = std::min(now + kPollSlice, accepting ? now + kPollSlice : acceptAgainAt);
     for (const auto& connection : reading) {
       waits.push_back({connection->fd, connection->events, 0});
       soonest = std::min(soonest, connection->deadline);
@@ -459,9 +466,9 @@ void Connections::State::readAll() {
       }
       continue;
     }
-    if (listening >= 0 && waits[1].revents != 0) acceptAll();
+    if (accepting && waits[1].revents != 0) acceptAll();
 
-    const std::size_t first = listening >= 0 ? 2 : 1;
+    const std::size_t first = accepting ? 2 : 1;
     for (std::size_t index = first; index < waits.size(); ++index) {
       if (waits[index].revents == 0) continue;
       const auto found = std::ranges::find_if(
