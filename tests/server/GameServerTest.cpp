@@ -477,18 +477,19 @@ TEST_F(GameServerTest, AnUnknownTransferCodeTakesAsLongAsAWrongPassword) {
   upload(ann, 1, "AA");
   const std::string code = exportCode(ann, "123456");
   import(join("warm"), "ZZZZZZZZZZ", "000000");
-  const auto slowest = [&](const std::string& tried) {
-    std::chrono::steady_clock::duration slowest{};
-    for (int i = 0; i < 3; ++i) {
+  // The quickest of a few tries is what the check itself costs, whatever else the machine does.
+  const auto quickest = [&](const std::string& tried) {
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
       const Player eve = join(fmt::format("eve{}{}", tried, i));
       const auto start = std::chrono::steady_clock::now();
       EXPECT_EQ(import(eve, tried, "000000"), 403);
-      slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+      quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
     }
-    return std::chrono::duration<double>(slowest).count();
+    return std::chrono::duration<double>(quickest).count();
   };
-  const double known = slowest(code);
-  const double unknown = slowest("ZZZZZZZZZZ");
+  const double known = quickest(code);
+  const double unknown = quickest("ZZZZZZZZZZ");
   EXPECT_GT(unknown, known / 2) << known << " s against " << unknown << " s";
 }
 
