@@ -48,9 +48,11 @@ Object registerDevice(Call& call) {
 
 Object readState(Call& call) {
   const auto state = call.form.number("stateId", 1, kLastState);
-  const auto value =
-      call.db.number("SELECT value FROM states WHERE user = ? AND state = ?", call.user, state);
-  return Object().add("s" + std::to_string(state), value);
+  Rows rows =
+      call.db.query("SELECT value FROM states WHERE user = ? AND state = ?", call.user, state);
+  if (rows.next()) return Object().add("s" + std::to_string(state), rows.number(0));
+  // So that a game does not give up what it holds to a server that has lost its store.
+  return Object().add("s" + std::to_string(state), 0).add("unset", 1);
 }
 
 Object writeState(Call& call) {

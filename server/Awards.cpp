@@ -10,9 +10,11 @@ namespace {
 // The game's digit pad takes nothing else.
 constexpr std::size_t kCodeLength = 10;
 
-constexpr int kGuessesPerUser = 10;
-// Anyone can register more users.
-constexpr int kGuessesPerAddress = 50;
+constexpr int kFreeGuessesPerUser = 10;
+// Anyone can register more users, but many players may share one address behind a proxy: its
+// guessers are slowed, and its other players wait a minute at most.
+constexpr int kFreeGuessesPerAddress = 50;
+constexpr int kLongestAddressWait = 60;
 
 }  // namespace
 
@@ -21,8 +23,9 @@ Object redeemCode(Call& call) {
   call.form.number("channelId", 0);
 
   const std::initializer_list<GuessLimit> limits = {
-      {fmt::format("award user {}", call.user), kGuessesPerUser, kHour},
-      {fmt::format("award address {}", call.address), kGuessesPerAddress, kHour}};
+      {fmt::format("award user {}", call.user), kFreeGuessesPerUser, kHour, kHour},
+      {fmt::format("award address {}", call.address), kFreeGuessesPerAddress, kHour,
+       kLongestAddressWait}};
   if (!takeGuess(call, limits)) throw Refusal{Code::AwardFailed};
   if (!call.db.exists("SELECT 1 FROM award_codes WHERE code = ?", code)) {
     call.transaction.commit();
@@ -30,10 +33,11 @@ Object redeemCode(Call& call) {
   }
   returnGuess(call, limits);
 
-  // A player whose answer was lost asks again, and is told the same gift.
+  // A player whose answer was lost asks again, and is told the same gift once more. A code that
+  // has been told twice holds its redeemer's id negated, and is told no more.
   const std::int64_t again = call.form.has("again");
   const auto gift = call.db.number(
-      "UPDATE award_codes SET redeemed_by = ?1"
+      "UPDATE award_codes SET redeemed_by = iif(redeemed_by IS NULL, ?1, -?1)"
       " WHERE code = ?2 AND (redeemed_by IS NULL OR (redeemed_by = ?1 AND ?3)) RETURNING gift",
       call.user, code, again);
   if (gift == 0) throw Refusal{Code::AwardAlreadyRedeemed};

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <openssl/ssl.h>
+#include <spdlog/spdlog.h>
 
 #include <ctime>
 #include <regex>
-#include <thread>
 
+#include "server/Connections.h"
 #include "server/Handlers.h"
 #include "server/Routes.h"
 
@@ -48,6 +51,65 @@ httplib::Server::HandlerResponse turnAwayStrays(const httplib::Request& request,
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// The library's own reading of requests, which a worker runs on a request read whole.
+class HttpServer : public httplib::Server {
+ public:
+  void serve(httplib::Stream& stream) {
+    bool closed = false;
+    process_request(stream, /*close_connection=*/true, closed, nullptr);
+  }
+};
+
+using TlsContext = std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)>;
+
+TlsContext loadCertificate(const std::filesystem::path& certificate,
+                           const std::filesystem::path& privateKey) {
+  TlsContext context(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+  if (!context || SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION) != 1 ||
+      SSL_CTX_use_certificate_chain_file(context.get(), certificate.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(context.get(), privateKey.c_str(), SSL_FILETYPE_PEM) != 1 ||
+      SSL_CTX_check_private_key(context.get()) != 1) {
+    throw std::runtime_error("cannot use the certificate and its key");
+  }
+  return context;
+}
+
+// A bound socket, listening. Unlike the library's, it does not let a second server share the port.
+int listenOn(const std::string& host, int& port) {
+  const auto failure = [&] {
+    return std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+  };
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+  addrinfo* found = nullptr;
+  if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
+    throw failure();
+  }
+  const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
+  for (const addrinfo* address = found; address; address = address->ai_next) {
+    const int listening =
+        socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+               address->ai_protocol);
+    if (listening < 0) continue;
+    const int on = 1;
+    setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (bind(listening, address->ai_addr, address->ai_addrlen) == 0 &&
+        listen(listening, SOMAXCONN) == 0) {
+      sockaddr_storage bound{};
+      socklen_t length = sizeof bound;
+      getsockname(listening, reinterpret_cast<sockaddr*>(&bound), &length);
+      port =
+          ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                            : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
+      return listening;
+    }
+    close(listening);
+  }
+  throw failure();
+}
+
 }  // namespace
 
 struct GameServer::State {
@@ -55,70 +117,60 @@ struct GameServer::State {
 
   bool usesTls() const { return !options.certificate.empty() || !options.privateKey.empty(); }
   void createHttpServer();
-  void bind();
+  void start();
   Response read(const httplib::Request& request, const httplib::ContentReader& content);
   void write(const Response& reply, httplib::Response& response) const;
 
   Options options;
   Store store;
-  std::unique_ptr<httplib::Server> http;
-  std::thread listener;
+  TlsContext tls{nullptr, SSL_CTX_free};
+  HttpServer http;
+  std::unique_ptr<Connections> connections;
 };
 
 void GameServer::State::createHttpServer() {
-  if (usesTls()) {
-    http = std::make_unique<httplib::SSLServer>(options.certificate.c_str(),
-                                                options.privateKey.c_str());
-  } else {
-    http = std::make_unique<httplib::Server>();
-  }
-  if (!http->is_valid()) throw std::runtime_error("cannot use the certificate and its key");
+  if (usesTls()) tls = loadCertificate(options.certificate, options.privateKey);
 
-  // The library takes ownership of the pool.
-  http->new_task_queue = [this] { return new httplib::ThreadPool(options.threads); };
-  // An idle connection would hold a thread and delay a stop, and games ask only now and then.
-  http->set_keep_alive_max_count(1);
-  http->set_tcp_nodelay(true);
-  http->set_payload_max_length(kMaxBodyBytes);
-
-  http->set_pre_routing_handler(turnAwayStrays);
+  http.set_payload_max_length(kMaxBodyBytes);
+  http.set_pre_routing_handler(turnAwayStrays);
   // Reading the body ourselves lifts the library's small limit on forms.
-  http->Post(kApiPaths, [this](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& content) {
+  http.Post(kApiPaths, [this](const httplib::Request& request, httplib::Response& response,
+                              const httplib::ContentReader& content) {
     write(read(request, content), response);
   });
-  http->set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
+  http.set_error_handler([this](const httplib::Request& request, httplib::Response& response) {
     write(refuse(request.path, static_cast<Code>(response.status)), response);
   });
 }
 
-void GameServer::State::bind() {
-  socket_t listening = INVALID_SOCKET;
-  http->set_socket_options([&listening](socket_t socket) {
-    // Unlike the library's default, this does not let a second server share the port.
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    listening = socket;
-  });
-  const int wanted = options.port;
-  if (wanted == 0) options.port = http->bind_to_any_port(options.host);
-  const bool bound = wanted == 0 ? options.port > 0 : http->bind_to_port(options.host, wanted);
-  http->set_socket_options(nullptr);
-  if (!bound) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.host, wanted));
-
-  // The library queues only five connections; each one beyond them would be retried a second later.
-  listen(listening, SOMAXCONN);
+void GameServer::State::start() {
+  const int listening = listenOn(options.host, options.port);
+  Connections::Limits limits;
+  limits.maxBodyBytes = kMaxBodyBytes;
+  connections = std::make_unique<Connections>(
+      listening, tls.get(), limits, options.threads,
+      [this](httplib::Stream& stream) {
+        try {
+          http.serve(stream);
+        } catch (const std::exception& failure) {
+          spdlog::error("a request failed: {}", failure.what());
+        }
+      },
+      [](std::string_view path, int status) {
+        return refuse(path, static_cast<Code>(status)).body;
+      });
 }
 
 Response GameServer::State::read(const httplib::Request& request,
                                  const httplib::ContentReader& content) {
   if (request.is_multipart_form_data()) return refuse(request.path, Code::BadRequest);
 
-  // The library checks a declared length only; a chunked or compressed body is checked here.
+  // A declared length is checked before the body is read; a compressed body is checked here.
   bool tooLarge = request.get_header_value<std::uint64_t>("Content-Length") > kMaxBodyBytes;
   const bool hasBody =
       request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
   std::string body;
+  if (!tooLarge) body.reserve(request.get_header_value<std::size_t>("Content-Length"));
   const bool whole = !hasBody || content([&](const char* bytes, std::size_t count) {
     tooLarge = body.size() + count > kMaxBodyBytes;
     if (!tooLarge) body.append(bytes, count);
@@ -142,15 +194,12 @@ void GameServer::State::write(const Response& reply, httplib::Response& response
 
 GameServer::GameServer(Options options) : state_(std::make_unique<State>(std::move(options))) {
   state_->createHttpServer();
-  state_->bind();
-  state_->listener = std::thread([http = state_->http.get()] { http->listen_after_bind(); });
-  // A stop before this point would be ignored.
-  while (!state_->http->is_running()) std::this_thread::yield();
+  state_->start();
 }
 
+// The connections go first: a request still being answered uses the store.
 GameServer::~GameServer() {
-  state_->http->stop();
-  state_->listener.join();
+  state_->connections.reset();
 }
 
 int GameServer::port() const {

@@ -1,16 +1,31 @@
 #include "server/GuessLimit.h"
 
+#include <algorithm>
+
 namespace server {
+namespace {
+
+constexpr int kLongestDoubling = 30;
+
+}  // namespace
 
 bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits) {
   call.db.run("DELETE FROM guesses WHERE expires_at <= ?", call.now);
   for (const GuessLimit& limit : limits) {
-    const auto used =
-        call.db.number("SELECT count(*) FROM guesses WHERE subject = ?", limit.subject);
-    if (used >= limit.guesses) return false;
+    Rows rows = call.db.query("SELECT count(*), max(expires_at) FROM guesses WHERE subject = ?",
+                              limit.subject);
+    rows.next();
+    const std::int64_t wrong = rows.number(0);
+    if (wrong < limit.freeGuesses) continue;
+    const std::int64_t lastGuess = rows.number(1) - limit.windowSeconds;
+    const int doublings =
+        static_cast<int>(std::min<std::int64_t>(wrong - limit.freeGuesses, kLongestDoubling));
+    const std::int64_t wait =
+        std::min<std::int64_t>(std::int64_t{1} << doublings, limit.longestWait);
+    if (call.now < lastGuess + wait) return false;
   }
   for (const GuessLimit& limit : limits) {
-    call.db.run("INSERT INTO guesses VALUES(?, ?)", limit.subject, call.now + limit.perSeconds);
+    call.db.run("INSERT INTO guesses VALUES(?, ?)", limit.subject, call.now + limit.windowSeconds);
   }
   return true;
 }

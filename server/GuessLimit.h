@@ -8,14 +8,18 @@
 namespace server {
 
 // How often one subject (a user, an address, a transfer code) may be wrong about a short secret.
+// Beyond the free guesses the subject is slowed, never shut out: each further guess waits a second
+// after the last, then twice as long as the wait before, up to the longest wait.
 struct GuessLimit {
   std::string subject;
-  int guesses;
-  int perSeconds;
+  int freeGuesses;
+  // How long a wrong guess is remembered.
+  int windowSeconds;
+  int longestWait;
 };
 
 // Counts a guess against each limit before it is checked, so that parallel requests gain nothing.
-// False, and nothing counted, when any limit is used up.
+// False, and nothing counted, when any subject must still wait.
 bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits);
 // Takes the count back, for a guess that was right.
 void returnGuess(Call& call, std::initializer_list<GuessLimit> limits);

@@ -18,8 +18,15 @@ constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 constexpr std::size_t kPasswordLength = 6;
 constexpr int kWaitBetweenTransfers = 3 * kDay;
 
-constexpr int kGuessesPerUser = 5;
-constexpr int kGuessesPerCode = 10;
+// Guessers are slowed at each of their accounts, at their address and at the code, by each of
+// them, so that whoever else holds the code and its password is not shut out by them.
+constexpr int kFreeGuessesPerUser = 5;
+constexpr int kFreeGuessesPerAddress = 20;
+constexpr int kLongestAddressWait = 60;
+constexpr int kFreeGuessesAtCodeFromAddress = 10;
+// Everyone's guesses together, from many addresses, slow the code's every taker.
+constexpr int kFreeGuessesAtCode = 100;
+constexpr int kLongestCodeWait = 10 * 60;
 
 struct Export {
   std::int64_t owner = 0;
@@ -55,7 +62,8 @@ void moveStates(Database& db, std::int64_t from, std::int64_t to) {
       "INSERT INTO states SELECT ?2, state, value FROM states WHERE user = ?1 AND state = ?3"
       " ON CONFLICT DO UPDATE SET value = min(value + excluded.value, 2147483647)",
       from, to, kFishCoinState);
-  db.run("DELETE FROM states WHERE user = ? AND state = ?", from, kFishCoinState);
+  // The exporter is left a balance of nothing, which is not the same as no balance at all.
+  db.run("UPDATE states SET value = 0 WHERE user = ? AND state = ?", from, kFishCoinState);
   db.run(
       "UPDATE OR REPLACE states SET user = ?2 WHERE user = ?1"
       " AND state IN (SELECT slot - 1 + ?3 FROM exported_archives WHERE user = ?1)",
@@ -104,15 +112,24 @@ Object importArchives(Call& call) {
   for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const std::string& password = call.form.text("password", kPasswordLength, kPasswordLength);
 
+  const std::string codeHash = lookupHash(code);
   const std::initializer_list<GuessLimit> limits = {
-      {fmt::format("transfer user {}", call.user), kGuessesPerUser, kHour},
-      {fmt::format("transfer code {}", lookupHash(code)), kGuessesPerCode, kDay}};
+      {fmt::format("transfer user {}", call.user), kFreeGuessesPerUser, kHour, kHour},
+      {fmt::format("transfer address {}", call.address), kFreeGuessesPerAddress, kHour,
+       kLongestAddressWait},
+      {fmt::format("transfer code {} from {}", codeHash, call.address),
+       kFreeGuessesAtCodeFromAddress, kDay, kHour},
+      {fmt::format("transfer code {}", codeHash), kFreeGuessesAtCode, kDay, kLongestCodeWait}};
   if (!takeGuess(call, limits)) throw Refusal{Code::TooManyGuesses};
 
   const Export offer = findExport(call.db, code);
   bool matches = false;
-  call.transaction.pauseFor(
-      [&] { matches = offer.owner != 0 && passwordMatches(offer.passwordHash, password); });
+  call.transaction.pauseFor([&] {
+    // An unknown code costs the same check as a wrong password, so the time tells nothing.
+    static const std::string unknownCodeHash = passwordHash(randomText(kCodeLength, kCodeAlphabet));
+    const bool known = offer.owner != 0;
+    matches = passwordMatches(known ? offer.passwordHash : unknownCodeHash, password) && known;
+  });
   if (!matches || findExport(call.db, code) != offer) throw Refusal{Code::NotAllowed};
   returnGuess(call, limits);
 

@@ -1,6 +1,7 @@
 // brackenholt-server: the game server on its own.
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
   issue->add_option("GIFT_ID", giftId, "A row of the game's gift table")->required();
   CLI11_PARSE(app, argc, argv);
 
+  // Every large buffer gets pages of its own, which go back to the system as soon as its request
+  // is done, in place of lingering in the heap of the thread that read it.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   // The database holds saves and unspent codes, which are not for the machine's other users.
   umask(S_IRWXG | S_IRWXO);
   try {

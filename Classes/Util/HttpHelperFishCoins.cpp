@@ -33,6 +33,13 @@ int StoreLocalCopy(int serverBalance) {
   return balance;
 }
 
+// The local copy as it was last stored, which is all the game holds before a town is entered.
+// DataManager::SaveFishCoin keeps it under this key, with every change.
+int StoredBalance() {
+  constexpr std::string_view kStoredBalance = "fc";
+  return Json::Parse(Settings::instance().getString(kStoredBalance))[kStoredBalance].At(0).AsInt(0);
+}
+
 bool NamesPack(const std::string& resultEvent) {
   return resultEvent != HttpHelper::kNoEvent && resultEvent != "zh1" && resultEvent != "zh10";
 }
@@ -69,12 +76,18 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   const CoinChange change = mCoinChanges.front();
   if (change.add) mQueuedCredits -= change.amount;
 
-  const std::optional<int> balance = ServerReply(event).IntState(PlayerState::kFishCoins);
+  const ServerReply reply(event);
+  const std::optional<int> balance = reply.IntState(PlayerState::kFishCoins);
   if (!balance) return EndCoinChange(change.resultEvent, kFailed);
 
-  const int coins = StoreLocalCopy(*balance);
+  // Our own server says when it has no record of the balance at all, as when its store was set
+  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own.
+  const int held = StoredBalance();
+  const bool restore = reply.Data()["unset"].AsInt() == 1 && *balance == 0 && held > 0;
+  const int coins = StoreLocalCopy(restore ? held : *balance);
   // A player who was told that a purchase failed, and tries again, wants the pack only once.
   if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
+  if (restore && change.amount == 0) return UpdateState(PlayerState::kFishCoins, coins, "step2Msg");
   UpdateFishCoin(coins, change.amount, change.add, change.resultEvent);
 }
 

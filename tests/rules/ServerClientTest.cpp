@@ -311,6 +311,29 @@ TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurns) {
   EXPECT_THAT(tips, ElementsAre(TextFromCode(2057)));
 }
 
+// As when the server's store was damaged and set aside.
+TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
+  // No town is entered yet, so the balance is on disk alone, as the last run saved it.
+  settings.setString("fc", R"({"fc":[120]})");
+  ASSERT_EQ(data.GetFishCoin(), 0);
+  Register();
+  EXPECT_EQ(data.GetFishCoin(), 120);
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 120);
+
+  StartNewRun();
+  data.SaveFishCoin(50);
+  Register("another device");
+  Http().UpdateFishCoin(12, false, "10001");
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 38);
+
+  // A balance that the server does hold is the player's, even when it is nothing.
+  SetServerState(PlayerState::kFishCoins, 0);
+  Http().registerUser("another device");
+  Settle();
+  EXPECT_EQ(data.GetFishCoin(), 0);
+}
+
 TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
   Register();
   unreachable = {"step1Msg"};

@@ -1,3 +1,4 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -61,9 +62,18 @@ class GameServerTest : public testing::Test {
   }
 
   Answer post(const std::string& path, const std::string& body, const std::string& cookie = "") {
-    const auto result = httplib::Client("127.0.0.1", port)
-                            .Post("/app/api/" + path, {{"Cookie", cookie}}, body,
-                                  "application/x-www-form-urlencoded");
+    httplib::Client client("127.0.0.1", port);
+    // Every address of the loopback network reaches the server, each as a client of its own.
+    if (!from.empty()) {
+      client.set_socket_options([this](socket_t socket) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+        bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source);
+      });
+    }
+    const auto result = client.Post("/app/api/" + path, {{"Cookie", cookie}}, body,
+                                    "application/x-www-form-urlencoded");
     Answer answer;
     if (!result || result->status != 200 || !result->body.starts_with('{')) {
       ADD_FAILURE() << path << " gave no reply that the game could read";
@@ -116,6 +126,8 @@ class GameServerTest : public testing::Test {
   }
 
   TempFolder folder;
+  // The address that requests come from, when not 127.0.0.1.
+  std::string from;
   std::atomic<std::int64_t> now = 1'800'000'000;
   std::optional<GameServer> gameServer;
   int port = 0;
@@ -128,12 +140,17 @@ TEST_F(GameServerTest, TellsTheTimeAndAVersionBelowTheGames) {
 
 TEST_F(GameServerTest, ADeviceKeepsItsUserItsCookieAndItsWideStatesAcrossARestart) {
   const Player ann = join("ann");
+  const auto unset = [&](int id) {
+    return post(ann, "state", fmt::format("stateId={}", id)).number("/data/unset");
+  };
   EXPECT_EQ(state(ann, 2), 0);
+  EXPECT_EQ(unset(2), 1) << "never written";
   EXPECT_EQ(post(ann, "stateUpdate", "stateId=2&stateData=2852603396").number("/data/stateData"),
             2852603396);
   restart();
   EXPECT_EQ(join("ann").id, ann.id);
   EXPECT_EQ(state(ann, 2), 2852603396);
+  EXPECT_EQ(unset(2), -1);
   EXPECT_EQ(state(join("bob"), 2), 0);
 }
 
@@ -339,7 +356,47 @@ TEST_F(GameServerTest, ACodeWorksOnceAndCannotBeGuessedAt) {
   now += kHour;
   EXPECT_EQ(redeem(ann, code).number("/data/AwardIndexId"), 17091401);
   EXPECT_EQ(redeem(ann, code).code(), 505);
-  EXPECT_EQ(redeem(join("bob"), code).code(), 505);
+  const Player bob = join("bob");
+  EXPECT_EQ(redeem(bob, code).code(), 505);
+
+  // A player whose answer was lost is told once more.
+  const auto askAgain = [&](const Player& player) {
+    return post(player, "award", "giftID=" + code + "&channelId=1&again=1");
+  };
+  EXPECT_EQ(askAgain(bob).code(), 505);
+  EXPECT_EQ(askAgain(ann).number("/data/AwardIndexId"), 17091401);
+  EXPECT_EQ(askAgain(ann).code(), 505);
+  EXPECT_EQ(askAgain(bob).code(), 505);
+}
+
+// Behind a proxy, every player has the proxy's address.
+TEST_F(GameServerTest, NewAccountsAtOneAddressAreSlowedAndItsOtherPlayersWaitAMinuteAtMost) {
+  const std::string code = gameServer->issueCode(17091401);
+  from = "127.0.0.2";
+  const auto guessesChecked = [&](int tries) {
+    int checked = 0;
+    for (int i = 0; i < tries; ++i) {
+      checked += redeem(join(fmt::format("eve{}-{}", now.load(), i)), "1000000000").code() == 502;
+    }
+    return checked;
+  };
+  EXPECT_EQ(guessesChecked(60), 50);
+  const Player ann = join("ann");
+  EXPECT_EQ(redeem(ann, code).code(), 508);
+  from = "127.0.0.3";
+  EXPECT_EQ(redeem(join("cy"), "1000000000").code(), 502) << "another address";
+
+  from = "127.0.0.2";
+  now += 1;
+  EXPECT_EQ(guessesChecked(5), 1);
+  now += 2;
+  EXPECT_EQ(guessesChecked(5), 1);
+  for (int minute = 0; minute < 10; ++minute) {
+    now += 60;
+    EXPECT_EQ(guessesChecked(3), 1);
+  }
+  now += 60;
+  EXPECT_EQ(redeem(ann, code).number("/data/AwardIndexId"), 17091401);
 }
 
 TEST_F(GameServerTest, EachSlotTakesOneUploadADay) {
@@ -387,6 +444,8 @@ TEST_F(GameServerTest, ATransferMovesWhatWasExportedOnce) {
   EXPECT_THAT((std::array{archive(ann, 1), archive(ann, 2)}), testing::ElementsAre("EE", ""));
   EXPECT_THAT((std::array{state(ann, 5), state(bob, 5), state(bob, 2)}),
               testing::ElementsAre(0, 72, 33));
+  EXPECT_EQ(post(ann, "state", "stateId=5").number("/data/unset"), -1)
+      << "the exporter's game must not put its own balance back";
   EXPECT_EQ(import(join("eve"), code, "s3cr3t"), 403);
 
   now += 3 * kDay - 1;
@@ -397,15 +456,41 @@ TEST_F(GameServerTest, ATransferMovesWhatWasExportedOnce) {
   EXPECT_EQ(state(bob, 5), 72);
 }
 
-TEST_F(GameServerTest, NewUsersDoNotBuyMoreGuessesAtATransferPassword) {
+TEST_F(GameServerTest, GuessersAtATransferCodeAreSlowedAndItsTakerIsNot) {
   const Player ann = join("ann");
   upload(ann, 1, "AA");
   const std::string code = exportCode(ann, "123456");
-  for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(import(join(fmt::format("eve{}", i)), code, "000000"), 403);
-  EXPECT_EQ(import(join("bob"), code, "123456"), 429);
-  now += kDay;
+  from = "127.0.0.2";
+  int checked = 0;
+  for (int i = 0; i < 200; ++i) {
+    checked += import(join(fmt::format("eve{}", i)), code, fmt::format("{:06}", i)) == 403;
+  }
+  EXPECT_EQ(checked, 10);
+  EXPECT_EQ(import(join("eve"), code, "123456"), 429);
+
+  from = "127.0.0.3";
   EXPECT_EQ(import(join("bob"), code, "123456"), 200);
+}
+
+TEST_F(GameServerTest, AnUnknownTransferCodeTakesAsLongAsAWrongPassword) {
+  const Player ann = join("ann");
+  upload(ann, 1, "AA");
+  const std::string code = exportCode(ann, "123456");
+  import(join("warm"), "ZZZZZZZZZZ", "000000");
+  // The quickest of a few tries is what the check itself costs, whatever else the machine does.
+  const auto quickest = [&](const std::string& tried) {
+    auto quickest = std::chrono::steady_clock::duration::max();
+    for (int i = 0; i < 5; ++i) {
+      const Player eve = join(fmt::format("eve{}{}", tried, i));
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_EQ(import(eve, tried, "000000"), 403);
+      quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
+    }
+    return std::chrono::duration<double>(quickest).count();
+  };
+  const double known = quickest(code);
+  const double unknown = quickest("ZZZZZZZZZZ");
+  EXPECT_GT(unknown, known / 2) << known << " s against " << unknown << " s";
 }
 
 TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct ssl_ctx_st;
+
+namespace httplib {
+class Stream;
+}
+
+namespace server {
+
+// Takes the server's connections in and reads each request whole on one thread, so that a client
+// that is slow, idle or too large holds no worker and keeps nobody else waiting. Whole requests go
+// to a few workers, which answer them through `serve`. One request is answered per connection.
+class Connections {
+ public:
+  struct Limits {
+    // A larger declared body is refused before it is read.
+    std::size_t maxBodyBytes = 8 << 20;
+    // From the connection to the end of the request's headers.
+    std::chrono::milliseconds headTime{5000};
+    // The slowest body that is waited for, on top of the head's time.
+    std::size_t bodyBytesPerSecond = 64 << 10;
+    // Connections still being read; beyond them, the oldest of the address, or of all, is dropped.
+    std::size_t perAddress = 16;
+    std::size_t total = 1024;
+    // At a stop, the requests that are arriving get this long to be read whole.
+    std::chrono::milliseconds stopGrace{500};
+    // For writing a reply; at a stop, whatever is left of the grace and one second more.
+    std::chrono::milliseconds writeTime{10000};
+  };
+  // Answers one request read whole, writing to the stream. It must not throw.
+  using Serve = std::function<void(httplib::Stream& stream)>;
+  // The reply to a request that is refused before it reaches `serve`, by HTTP status.
+  using Refuse = std::function<std::string(std::string_view path, int status)>;
+
+  // Takes over a socket that is bound and listening. With a TLS context, every connection is TLS.
+  Connections(int listening, ssl_ctx_st* tls, const Limits& limits, int workers, Serve serve,
+              Refuse refuse);
+  // Stops taking connections, answers every request that has arrived or arrives within the grace,
+  // and drops the rest.
+  ~Connections();
+
+  Connections(const Connections&) = delete;
+  Connections& operator=(const Connections&) = delete;
+
+ private:
+  struct State;
+
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace server

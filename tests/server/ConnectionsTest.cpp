@@ -1,0 +1,239 @@
+// Clients that are slow, idle, too large or cut off by a stop, over raw sockets.
+
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <optional>
+#include <thread>
+
+#include "server/GameServer.h"
+#include "tests/support/TempFolder.h"
+
+namespace server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using testing::HasSubstr;
+
+class Socket {
+ public:
+  explicit Socket(int port) : fd_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  ~Socket() { close(fd_); }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+
+  bool connected() const { return connected_; }
+  bool send(std::string_view bytes) const {
+    return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+  }
+  // Everything until the server closes, or what came before the wait ran out.
+  std::string reply(milliseconds wait = milliseconds(2000)) const {
+    std::string bytes;
+    const auto end = Clock::now() + wait;
+    while (Clock::now() < end) {
+      pollfd ready{fd_, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now());
+      if (poll(&ready, 1, static_cast<int>(std::max<long>(left.count(), 1))) <= 0) break;
+      char chunk[4096];
+      const ssize_t count = recv(fd_, chunk, sizeof chunk, 0);
+      if (count <= 0) {
+        closedByServer_ = true;
+        break;
+      }
+      bytes.append(chunk, static_cast<std::size_t>(count));
+    }
+    return bytes;
+  }
+  bool closedByServer() const { return closedByServer_; }
+
+ private:
+  int fd_;
+  bool connected_ = false;
+  mutable bool closedByServer_ = false;
+};
+
+std::string request(std::string_view path, std::string_view body) {
+  return fmt::format(
+      "POST /app/api/{} HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+      path, body.size(), body);
+}
+
+class ConnectionsTest : public testing::Test {
+ protected:
+  ConnectionsTest() : gameServer(std::in_place, GameServer::Options{}), port(gameServer->port()) {}
+
+  // The time of a plain request, or nullopt when it got no answer.
+  std::optional<milliseconds> timeRequest() const {
+    const auto start = Clock::now();
+    httplib::Client client("127.0.0.1", port);
+    client.set_read_timeout(3);
+    const auto reply = client.Post("/app/api/gettime", "", "application/x-www-form-urlencoded");
+    if (!reply || reply->body.find(R"("reCode":200)") == std::string::npos) return std::nullopt;
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+  }
+
+  std::optional<GameServer> gameServer;
+  int port;
+};
+
+TEST_F(ConnectionsTest, SlowAndIdleClientsKeepNobodyWaitingAndDoNotHoldAStop) {
+  std::vector<std::unique_ptr<Socket>> idle;
+  std::vector<std::unique_ptr<Socket>> slow;
+  for (int i = 0; i < 6; ++i) idle.push_back(std::make_unique<Socket>(port));
+  for (int i = 0; i < 6; ++i) {
+    slow.push_back(std::make_unique<Socket>(port));
+    slow.back()->send("POST /app/api/gettime HTTP/1.1\r\n");
+  }
+  // A header line at a time, well within any wait for the next byte; for ten seconds at most.
+  std::atomic<bool> done = false;
+  std::thread trickle([&] {
+    for (int line = 0; line < 100 && !done; ++line) {
+      for (const auto& socket : slow) socket->send(fmt::format("X-Line-{}: 1\r\n", line));
+      std::this_thread::sleep_for(milliseconds(100));
+    }
+  });
+
+  std::this_thread::sleep_for(milliseconds(300));
+  const auto answered = timeRequest();
+  ASSERT_TRUE(answered.has_value());
+  EXPECT_LT(answered->count(), 500);
+
+  const auto stopping = Clock::now();
+  gameServer.reset();
+  const auto stopped = std::chrono::duration_cast<milliseconds>(Clock::now() - stopping);
+  done = true;
+  trickle.join();
+  EXPECT_LT(stopped.count(), 1500);
+  for (const auto& socket : idle) {
+    socket->reply(milliseconds(100));
+    EXPECT_TRUE(socket->closedByServer());
+  }
+}
+
+TEST_F(ConnectionsTest, OneAddressCannotTakeEveryConnection) {
+  std::vector<std::unique_ptr<Socket>> sockets;
+  for (int i = 0; i < 16; ++i) sockets.push_back(std::make_unique<Socket>(port));
+  std::this_thread::sleep_for(milliseconds(600));
+  EXPECT_FALSE((sockets.front()->reply(milliseconds(50)), sockets.front()->closedByServer()));
+
+  // The newcomer takes the place of the one that has waited longest.
+  const Socket newcomer(port);
+  ASSERT_TRUE(newcomer.send(request("gettime", "")));
+  EXPECT_THAT(newcomer.reply(), HasSubstr(R"("reCode":200)"));
+  sockets.front()->reply(milliseconds(1000));
+  EXPECT_TRUE(sockets.front()->closedByServer());
+  sockets[1]->reply(milliseconds(50));
+  EXPECT_FALSE(sockets[1]->closedByServer());
+}
+
+// Each is refused from its head alone, before any body is sent, and the connection closed.
+TEST_F(ConnectionsTest, ARequestIsRefusedByItsHeadBeforeItsBodyIsRead) {
+  const std::string post = "POST /app/api/stateUpdate HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::pair<std::string, int> cases[] = {
+      {post + "Content-Length: 8388609\r\n\r\n", 413},
+      {post + "Content-Length: 99999999999999999999999\r\n\r\n", 400},
+      {post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
+      {post + "Content-Length: -1\r\n\r\n", 400},
+      {post + "Transfer-Encoding: chunked\r\n\r\n", 411},
+      {post + "X-Long: " + std::string(17 << 10, 'a'), 431},
+  };
+  for (const auto& [head, code] : cases) {
+    SCOPED_TRACE(head.substr(post.size(), 60));
+    const Socket socket(port);
+    ASSERT_TRUE(socket.send(head));
+    const std::string reply = socket.reply(milliseconds(1000));
+    EXPECT_THAT(reply, HasSubstr(fmt::format(R"({{"reCode":{}}})", code)));
+    EXPECT_THAT(reply, HasSubstr("HTTP/1.1 200"));
+  }
+}
+
+TEST_F(ConnectionsTest, ABodyThatIsAwaitedGetsItsContinue) {
+  const Socket socket(port);
+  ASSERT_TRUE(socket.send(
+      "POST /app/api/gettime HTTP/1.1\r\nContent-Length: 3\r\nExpect: 100-continue\r\n\r\n"));
+  EXPECT_EQ(socket.reply(milliseconds(300)), "HTTP/1.1 100 Continue\r\n\r\n");
+  ASSERT_TRUE(socket.send("a=b"));
+  const std::string reply = socket.reply();
+  EXPECT_THAT(reply, HasSubstr(R"("reCode":200)"));
+  EXPECT_THAT(reply, testing::Not(HasSubstr("100 Continue")));
+}
+
+TEST_F(ConnectionsTest, AStopAnswersEveryRequestThatHasArrived) {
+  std::vector<std::unique_ptr<Socket>> sockets;
+  for (int i = 0; i < 48; ++i) {
+    sockets.push_back(std::make_unique<Socket>(port));
+    ASSERT_TRUE(sockets.back()->connected());
+    sockets.back()->send(request("regist", fmt::format("uuid=device{}&channelId=AND1", i)));
+  }
+  gameServer.reset();
+  for (const auto& socket : sockets) {
+    EXPECT_THAT(socket->reply(), HasSubstr(R"("reCode":200)"));
+  }
+}
+
+// A certificate for 127.0.0.1, signed by itself, with its key, as the files that the server takes.
+void writeSelfSignedCertificate(const std::filesystem::path& certificatePath,
+                                const std::filesystem::path& keyPath) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  const auto write = [](const std::filesystem::path& path, const auto& writer) {
+    const std::unique_ptr<FILE, decltype(&fclose)> file(fopen(path.c_str(), "w"), fclose);
+    ASSERT_TRUE(file && writer(file.get()));
+  };
+  write(certificatePath, [&](FILE* file) { return PEM_write_X509(file, certificate.get()); });
+  write(keyPath, [&](FILE* file) {
+    return PEM_write_PrivateKey(file, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+}
+
+TEST(ConnectionsTlsTest, LargeAndSmallRequestsAreAnsweredOverTls) {
+  const TempFolder folder;
+  GameServer::Options options;
+  options.certificate = folder / "cert.pem";
+  options.privateKey = folder / "key.pem";
+  writeSelfSignedCertificate(options.certificate, options.privateKey);
+  const GameServer gameServer(options);
+  EXPECT_THAT(gameServer.baseUrl(), testing::StartsWith("https://"));
+
+  // A client that never says hello holds nobody up.
+  const Socket silent(gameServer.port());
+  httplib::SSLClient client("127.0.0.1", gameServer.port());
+  client.enable_server_certificate_verification(false);
+  const auto time = client.Post("/app/api/gettime", "", "application/x-www-form-urlencoded");
+  ASSERT_TRUE(time);
+  EXPECT_THAT(time->body, HasSubstr(R"("reCode":200)"));
+  const auto large = client.Post("/app/api/archiveUploadTest", std::string(3 << 20, 'A'),
+                                 "application/x-www-form-urlencoded");
+  ASSERT_TRUE(large);
+  EXPECT_EQ(large->body, R"({"reCode":400})");
+}
+
+}  // namespace
+}  // namespace server
