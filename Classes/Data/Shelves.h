@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "Classes/Data/Records.h"
@@ -45,7 +43,8 @@ struct Kind {
 };
 
 // The goods of a shop category on all shelves, by item. A shopper reads this in place of walking
-// every record; it is made again after records join or leave a shelf.
+// every record. A record listed through DataManager::AddShelfItem joins it at once; after records
+// leave a shelf, or a shelf is replaced, it is made again.
 const std::vector<Kind>& KindsOf(int category);
 
 // Told of the record just added at the end of the seller's shelf.

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <utility>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
