@@ -32,12 +32,13 @@ void TownTick(benchmark::State& state) {
 }
 BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMicrosecond);
 
-// The longest replay of time away, at 220 adventurers with so many goods on the shelves.
-// Budget: 500 ms; the town should cost no more with 8,000 goods than with 500.
+// The longest replay of time away, with so many adventurers and goods on the shelves. Budget at
+// 220 and 2,000: 500 ms. The town should cost no more with 8,000 goods than with 500, and half as
+// much with half the adventurers.
 void CatchUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    PrepareLateTown(TownPlan::Late().heroes, static_cast<int>(state.range(0)));
+    PrepareLateTown(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.ResumeTiming();
     TownLoop loop;
     loop.BeginCatchUp(1800);
@@ -45,6 +46,9 @@ void CatchUp(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(CatchUp)->Arg(500)->Arg(2000)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CatchUp)
+    ->ArgsProduct({{110, 220}, {500, 2000, 8000}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
