@@ -8,11 +8,12 @@
 
 namespace {
 
-// The late town, cut down to that many adventurers.
-void PrepareLateTown(int heroes) {
+// The late town, cut down to that many adventurers, with that many goods on its shelves.
+void PrepareLateTown(int heroes, int goods = TownPlan::Late().goods) {
   TownPlan plan = TownPlan::Late();
   plan.teamsOut = plan.teamsOut * heroes / plan.heroes;
   plan.heroes = heroes;
+  plan.goods = goods;
   FillTableTexts(Language::English);
   engine::Random::rules().seed(1);
   PrepareTown(plan);
@@ -31,11 +32,13 @@ void TownTick(benchmark::State& state) {
 }
 BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMicrosecond);
 
-// The longest replay of time away. Budget: 500 ms.
+// The longest replay of time away, with so many adventurers and goods on the shelves. Budget at
+// 220 and 2,000: 500 ms. The town should cost no more with 8,000 goods than with 500, and half as
+// much with half the adventurers.
 void CatchUp(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    PrepareLateTown(TownPlan::Late().heroes);
+    PrepareLateTown(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.ResumeTiming();
     TownLoop loop;
     loop.BeginCatchUp(1800);
@@ -43,6 +46,9 @@ void CatchUp(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(CatchUp)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CatchUp)
+    ->ArgsProduct({{110, 220}, {500, 2000, 8000}})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

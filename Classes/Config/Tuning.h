@@ -7,8 +7,13 @@
 // Reading the design constants and the sequences. Whatever is missing reads as 0.
 namespace Tuning {
 
+// The constant's row; null when there is none. Found by a hash of the name, since the town's
+// rules ask for constants by name many times a tick.
+const constvalueConfig* Find(std::string_view name);
+
 inline float Float(std::string_view name) {
-  return constvalueConfigMgr::Instance().Get(name).value;
+  const constvalueConfig* row = Find(name);
+  return row ? row->value : 0.f;
 }
 
 inline int Int(std::string_view name) {

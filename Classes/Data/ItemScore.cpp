@@ -7,9 +7,15 @@
 #include "Classes/FSM/Hero.h"
 
 float Helper::BetterItem(const Hero* hero, int equipId) {
-  const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(equipId));
-  const heroConfig& taste = heroConfigMgr::Instance().Get(hero->classId);
-  const float quality = Tuning::Series("Material.QualityPointE", ItemQualityOf(equipId));
+  return ItemWorth(itemConfigMgr::Instance().Get(ItemRowOf(equipId)),
+                   heroConfigMgr::Instance().Get(hero->classId), QualityWorth(equipId));
+}
+
+float Helper::QualityWorth(int equipId) {
+  return Tuning::Series("Material.QualityPointE", ItemQualityOf(equipId));
+}
+
+float Helper::ItemWorth(const itemConfig& item, const heroConfig& taste, float quality) {
   const auto worth = [quality](float stat, int weight) {
     return stat * quality * static_cast<float>(weight);
   };

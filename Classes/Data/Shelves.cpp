@@ -1,3 +1,5 @@
+#include "Classes/Data/Shelves.h"
+
 #include <fmt/format.h>
 
 #include "Classes/Config/GoodsTables.h"
@@ -32,9 +34,41 @@ void PaySeller(const shopItemInfo& item, int price) {
 
 }  // namespace
 
+MarkdownRules MarkdownRules::Read() {
+  return {
+      .protectedSeconds = Tuning::Int("Adventurers.SellProtectTime"),
+      .stepSeconds = Tuning::Int("Adventurers.SellTimeP"),
+      .stepPercent = Tuning::Int("Adventurers.SellDownP"),
+      .lowestPercent = Tuning::Int("Adventurers.SellDownMin"),
+  };
+}
+
+int Shelf::SecondsUnprotected(const shopItemInfo& item, const MarkdownRules& rules) {
+  const double listed = engine::Clock::now() - static_cast<double>(item.listTime);
+  return ClampToInt(listed - rules.protectedSeconds);
+}
+
+int Shelf::Markdown(const shopItemInfo& item, const MarkdownRules& rules) {
+  const int unprotected = std::max(0, SecondsUnprotected(item, rules));
+  const int steps = rules.stepSeconds == 0 ? 0 : unprotected / rules.stepSeconds;
+  return rules.stepPercent * steps;
+}
+
+int Shelf::CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules) {
+  if (!item.IsOnSale()) return 0;
+  const int askingPrice = std::max(0, item.price);
+  if (item.sellerId == kTownSeller) return askingPrice;
+
+  const int percent = std::max(100 - Markdown(item, rules), rules.lowestPercent);
+  return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
+}
+
 ShelfItem DataManager::AddShelfItem(int sellerId, int itemId, int price) {
-  return shelves[sellerId].emplace_back(std::make_shared<shopItemInfo>(
+  ShelfList& shelf = shelves[sellerId];
+  shelf.push_back(std::make_shared<shopItemInfo>(
       shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
+  Shelf::Listed(sellerId, shelf);
+  return shelf.back();
 }
 
 int DataManager::UpdateShopSJ(int category) {
@@ -49,7 +83,9 @@ int DataManager::UpdateShopSJ(int category) {
   for (const ShelfItem& item : shelf->second) {
     if (isStale(item)) UpdateWorldBagItemNum(item->itemId, 1);
   }
-  return static_cast<int>(std::erase_if(shelf->second, isStale));
+  const auto returned = std::erase_if(shelf->second, isStale);
+  if (returned > 0) Shelf::Changed();
+  return static_cast<int>(returned);
 }
 
 int DataManager::UpdateShopSJ() {
@@ -69,19 +105,11 @@ int DataHelper::StandardPrice(int itemId) {
 }
 
 int DataHelper::Markdown(const shopItemInfo& item) {
-  const int unprotected = std::max(0, Trade::SecondsUnprotected(item));
-  const int stepLength = Tuning::Int("Adventurers.SellTimeP");
-  const int steps = stepLength == 0 ? 0 : unprotected / stepLength;
-  return Tuning::Int("Adventurers.SellDownP") * steps;
+  return Shelf::Markdown(item, MarkdownRules::Read());
 }
 
 int DataHelper::CurrentPrice(const shopItemInfo& item) {
-  if (!item.IsOnSale()) return 0;
-  const int askingPrice = std::max(0, item.price);
-  if (item.sellerId == kTownSeller) return askingPrice;
-
-  const int percent = std::max(100 - Markdown(item), Tuning::Int("Adventurers.SellDownMin"));
-  return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
+  return Shelf::CurrentPrice(item, MarkdownRules::Read());
 }
 
 int DataHelper::DelSalingItem(ShelfItem item) {
@@ -89,6 +117,7 @@ int DataHelper::DelSalingItem(ShelfItem item) {
   if (!shelf) return -1;
   if (item->IsOnSale()) DataManager::Instance().UpdateWorldBagItemNum(item->itemId, 1);
   std::erase(*shelf, item);
+  Shelf::Changed();
   return 1;
 }
 

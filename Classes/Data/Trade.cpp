@@ -5,6 +5,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ float Trade::ShelfLifeLeft(const shopItemInfo& item) {
 }
 
 int Trade::SecondsUnprotected(const shopItemInfo& item) {
-  return ClampToInt(SecondsListed(item) - Tuning::Int("Adventurers.SellProtectTime"));
+  return Shelf::SecondsUnprotected(item, MarkdownRules::Read());
 }
 
 int Trade::Discount(const shopItemInfo& item) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 
 #include "Classes/Config/HeroTables.h"
@@ -93,8 +95,21 @@ int Hero::ChangeClass(int from, int to) {
 
 bool Hero::IsCanUse(std::string_view allowedClasses) const {
   if (allowedClasses.find("99") != std::string_view::npos) return true;
-  return fmt::format("~{}~", allowedClasses).find(fmt::format("~{:02}~", classId)) !=
-         std::string::npos;
+  // Two digits at least, as the tables write them. Shoppers ask this of every kind of goods, so
+  // it is done without building texts.
+  std::array<char, 16> digits{'0'};
+  const bool padded = classId >= 0 && classId < 10;
+  const auto written =
+      std::to_chars(digits.data() + (padded ? 1 : 0), digits.data() + digits.size(), classId);
+  const std::string_view id(digits.data(), written.ptr);
+  for (std::size_t at = allowedClasses.find(id); at != std::string_view::npos;
+       at = allowedClasses.find(id, at + 1)) {
+    const std::size_t end = at + id.size();
+    const bool starts = at == 0 || allowedClasses[at - 1] == '~';
+    const bool ends = end == allowedClasses.size() || allowedClasses[end] == '~';
+    if (starts && ends) return true;
+  }
+  return false;
 }
 
 void Hero::UpdateEquipment(int key, int itemId) {

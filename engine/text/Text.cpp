@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "engine/base/Forever.h"
 
@@ -120,6 +122,49 @@ bool startsCharacter(char byte) {
   return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
 }
 
+// What decides a text's size: a label that is filled again with the same text, or shrunk to fit
+// as it was before, asks the same question each time it opens.
+struct Measuring {
+  std::string text;
+  std::string font;
+  float size;
+  float lineHeight;
+  float width;
+  bool breakWords;
+  bool traditional;
+  bool operator==(const Measuring&) const = default;
+};
+
+struct HashMeasuring {
+  std::size_t operator()(const Measuring& key) const {
+    std::size_t hash = std::hash<std::string>{}(key.text);
+    const auto mix = [&hash](std::size_t value) {
+      hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    };
+    mix(std::hash<std::string>{}(key.font));
+    mix(std::hash<float>{}(key.size));
+    mix(std::hash<float>{}(key.lineHeight));
+    mix(std::hash<float>{}(key.width));
+    mix(static_cast<std::size_t>(key.breakWords) << 1 | static_cast<std::size_t>(key.traditional));
+    return hash;
+  }
+};
+
+// Forgotten all at once when full: texts that change by the second, such as clocks, would
+// otherwise keep every value they ever showed.
+constexpr std::size_t kMeasuredTexts = 8192;
+
+Size typeset(std::string_view text, const TextStyle& style, float width, bool breakWords) {
+  auto& typesetter = forever<Typesetter>();
+  PangoLayout* layout = typesetter.set(text, style, width, breakWords);
+  const int lines = pango_layout_get_line_count(layout);
+  float widest = 0.f;
+  for (int i = 0; i < lines; ++i) {
+    widest = std::max(widest, typesetter.widthOf(pango_layout_get_line_readonly(layout, i)));
+  }
+  return {widest, static_cast<float>(lines) * style.size * style.lineHeight};
+}
+
 }  // namespace
 
 void useTraditionalForms(bool traditional) {
@@ -132,14 +177,14 @@ bool usesTraditionalForms() {
 
 Size measure(std::string_view text, const TextStyle& style, float width, bool breakWords) {
   if (text.empty()) return {0.f, style.size * style.lineHeight};
-  auto& typesetter = forever<Typesetter>();
-  PangoLayout* layout = typesetter.set(text, style, width, breakWords);
-  const int lines = pango_layout_get_line_count(layout);
-  float widest = 0.f;
-  for (int i = 0; i < lines; ++i) {
-    widest = std::max(widest, typesetter.widthOf(pango_layout_get_line_readonly(layout, i)));
-  }
-  return {widest, static_cast<float>(lines) * style.size * style.lineHeight};
+  auto& measured = forever<std::unordered_map<Measuring, Size, HashMeasuring>>();
+  Measuring key{std::string(text),     style.font, style.size, style.lineHeight, width, breakWords,
+                usesTraditionalForms()};
+  if (const auto found = measured.find(key); found != measured.end()) return found->second;
+  if (measured.size() == kMeasuredTexts) measured.clear();
+  const Size size = typeset(text, style, width, breakWords);
+  measured.emplace(std::move(key), size);
+  return size;
 }
 
 float margin(const TextStyle& style) {

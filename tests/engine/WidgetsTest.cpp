@@ -183,6 +183,24 @@ TEST_F(Widgets, MessagesDoNotStackAndBlockTheSceneUntilDismissed) {
   EXPECT_THAT(happened, ElementsAre("below32"));
 }
 
+// Texts are measured once for each way of setting them, so each way must get its own answer.
+TEST_F(Widgets, TextIsMeasuredAgainForAnotherWidthSizeSpacingFaceOrBreaking) {
+  const std::string text = "The mayor 镇长 of a frontier town";
+  const TextStyle base;
+  const Size plain = text::measure(text, base, 0, false);
+  TextStyle bigger = base, spaced = base, title = base;
+  bigger.size += 8;
+  spaced.lineHeight *= 2;
+  title.font = "title";
+  EXPECT_GT(text::measure(text, bigger, 0, false).width, plain.width);
+  EXPECT_GT(text::measure(text, spaced, 0, false).height, plain.height);
+  EXPECT_NE(text::measure(text, title, 0, false).width, plain.width);
+  EXPECT_GT(text::measure(text, base, plain.width / 2, false).height, plain.height);
+  EXPECT_LT(text::measure("Brackenholtshire", base, 40, true).width,
+            text::measure("Brackenholtshire", base, 40, false).width);
+  EXPECT_EQ(text::measure(text, base, 0, false).width, plain.width);
+}
+
 TEST_F(Widgets, ALabelWrapsThenShrinksAndKnowsItsSizeAtOnce) {
   Label* label = make<Label>("The mayor 镇长 of a frontier town");
   const Size oneLine = label->size();

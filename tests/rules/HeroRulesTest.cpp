@@ -121,8 +121,23 @@ TEST_F(HeroRules, NamesAndPicturesFollowWhoItIs) {
   EXPECT_EQ(hero.GetDeadFileName(), "herosp03_d.png");
   EXPECT_EQ(Helper::FindNameId(spheroConfigMgr::Instance().Get(3).name, 0), -3);
 
-  EXPECT_TRUE(hero.IsCanUse("02~21"));
-  EXPECT_FALSE(hero.IsCanUse("21~22"));
+  for (const auto& [classId, allowed, usable] :
+       std::initializer_list<std::tuple<int, const char*, bool>>{{2, "02~21", true},
+                                                                 {21, "02~21", true},
+                                                                 {1, "02~21", false},
+                                                                 {2, "21~22", false},
+                                                                 {2, "99", true},
+                                                                 {101, "02~101", true},
+                                                                 {10, "02~101", false},
+                                                                 {1, "101", false},
+                                                                 {2, "2", false},
+                                                                 {0, "00", true},
+                                                                 {2, "", false},
+                                                                 {12, "112~21", false}}) {
+    hero.classId = classId;
+    EXPECT_EQ(hero.IsCanUse(allowed), usable) << classId << " in " << allowed;
+  }
+  hero.classId = 2;
   EXPECT_EQ(GetNameOfLocation(WayBack), "Return to the town");
   EXPECT_EQ(GetNameOfLocation(HotelLeaving), GetNameOfLocation(Hotel));
   EXPECT_EQ(GetNameOfLocation(location_type{22}), "UNKNOWN!");

@@ -84,6 +84,36 @@ TEST_F(TownLife, ABuyerTakesTheBestValueAmongWhatSuitsIt) {
   EXPECT_EQ(hero.coin, 900);
 }
 
+TEST_F(TownLife, OfEqualOffersTheBuyerTakesTheOneThatTheShelvesListFirst) {
+  Hero &first = Adventurer(), &second = Adventurer(), &buyer = Adventurer(1, 1000);
+  buyer.UpdateEquipment(0, kKnife);
+  // Listed by the later adventurer first, and then twice by the earlier one, while others look.
+  const ShelfItem later = data.AddShelfItem(second.ID(), 999102, 100);
+  ShopTrade::Buy(kWeaponsShop, &first);
+  const ShelfItem earlier = data.AddShelfItem(first.ID(), 999102, 100);
+  const ShelfItem again = data.AddShelfItem(first.ID(), 999102, 100);
+  ShopTrade::Buy(kWeaponsShop, &buyer);
+  EXPECT_FALSE(earlier->IsOnSale());
+  EXPECT_TRUE(again->IsOnSale());
+  EXPECT_TRUE(later->IsOnSale());
+}
+
+TEST_F(TownLife, WhatHasLeftTheShelvesIsNotBought) {
+  Hero &poor = Adventurer(1, 0), &buyer = Adventurer(1, 1000);
+  for (Hero* hero : {&poor, &buyer}) hero->UpdateEquipment(0, kKnife);
+  const ShelfItem withdrawn = data.AddShelfItem(kTownSeller, 999102, 100);
+  ShopTrade::Buy(kWeaponsShop, &poor);
+  DataHelper::DelSalingItem(withdrawn);
+  ShopTrade::Buy(kWeaponsShop, &buyer);
+  EXPECT_EQ(buyer.coin, 1000);
+
+  // As when a save is loaded: the shelves are made anew.
+  data.shelves[kTownSeller] = {std::make_shared<shopItemInfo>(
+      shopItemInfo{kTownSeller, 999103, engine::Clock::seconds(), 100})};
+  ShopTrade::Buy(kWeaponsShop, &buyer);
+  EXPECT_EQ(buyer.equipment[0], 999103);
+}
+
 TEST_F(TownLife, ConsignedGoodsGetCheaperAndEarnTheTownAFee) {
   Hero &seller = Adventurer(), &buyer = Adventurer(1, 1000);
   data.AddShelfItem(seller.ID(), 999201, 1000);

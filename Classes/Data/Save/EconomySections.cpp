@@ -1,6 +1,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/Shelves.h"
 
 namespace save {
 
@@ -64,6 +65,7 @@ std::vector<int> ReadShelfFields(const Json& shelf, JsonCheck& check) {
 }
 
 void ReadShelves(const Json& json, JsonCheck& check, TownState& town) {
+  Shelf::Changed();
   town.shelves.clear();
   for (const auto& member : json.Members()) {
     const int seller = member.Id();

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <optional>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ItemScore.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TownLog.h"
 #include "Classes/Util/AchievementHelper.h"
@@ -16,43 +20,79 @@
 
 namespace {
 
-// By slot.
-using Offers = std::array<std::vector<ShopOffer>, ItemSlot::kRing + 1>;
-
-// What an adventurer thinks of an item, whatever its price.
-struct Opinion {
-  int wantedForSlot = 0;  // 0 when it is of no use.
-  float score = 0.f;
-};
-
-Opinion Judge(const Shop& shop, const Hero* buyer, int itemId) {
-  const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
-  if (row.slot < shop.firstSlot || row.slot > shop.lastSlot || row.level > buyer->level) return {};
-  if (DataHelper::FilterItems(itemId) != shop.category || !buyer->IsCanUse(row.classes)) return {};
-  const float score = Helper::BetterItem(buyer, itemId);
-  return Helper::BetterItem(score, buyer, row.slot) ? Opinion{row.slot, score} : Opinion{};
-}
-
-Offers FindOffers(const Shop& shop, const Hero* buyer) {
-  Offers offers;
-  for (const auto& [sellerId, shelf] : DataManager::Instance().shelves) {
-    if (sellerId == buyer->ID()) continue;
-    // Goods are listed in batches, so one opinion often does for a whole run of records.
-    int judgedId = 0;
-    Opinion opinion;
-    for (const ShelfItem& record : shelf) {
-      if (!record || !record->IsOnSale()) continue;
-      if (record->itemId != judgedId) {
-        judgedId = record->itemId;
-        opinion = Judge(shop, buyer, judgedId);
-      }
-      if (opinion.wantedForSlot == 0) continue;
-      const int price = DataHelper::CurrentPrice(*record);
-      if (price > buyer->coin) continue;
-      offers[opinion.wantedForSlot].push_back({opinion.score, std::max(price, 1), record.get()});
+// What an adventurer weighs when looking along the shelves, worked out once for the whole look.
+class Shopper {
+ public:
+  Shopper(const Shop& shop, const Hero& buyer)
+      : shop_(shop), buyer_(buyer), taste_(heroConfigMgr::Instance().Get(buyer.classId)) {
+    for (int slot = shop.firstSlot; slot <= shop.lastSlot; ++slot) {
+      const auto worn = buyer.equipment.find(slot - 1);
+      if (worn != buyer.equipment.end())
+        wornScore_[slot] = Helper::BetterItem(&buyer, worn->second);
     }
   }
-  return offers;
+
+  // The slot that the item would fill and what it is worth there, or slot 0 when it is of no use:
+  // what the adventurer can wear, of the shop's slots, that beats what is worn.
+  std::pair<int, float> Judge(const Shelf::Kind& kind) {
+    const itemConfig& row = *kind.row;
+    if (row.slot < shop_.firstSlot || row.slot > shop_.lastSlot || row.level > buyer_.level) {
+      return {0, 0.f};
+    }
+    if (!buyer_.IsCanUse(row.classes)) return {0, 0.f};
+    const float score = Helper::ItemWorth(row, taste_, QualityWorth(kind.itemId));
+    const auto worn = wornScore_.find(row.slot);
+    return worn == wornScore_.end() || score > worn->second ? std::pair{row.slot, score}
+                                                            : std::pair{0, 0.f};
+  }
+
+ private:
+  float QualityWorth(int itemId) {
+    const int quality = ItemQualityOf(itemId);
+    if (quality < 0 || quality >= std::ssize(qualityWorth_)) return Helper::QualityWorth(itemId);
+    auto& worth = qualityWorth_[quality];
+    if (!worth) worth = Helper::QualityWorth(itemId);
+    return *worth;
+  }
+
+  const Shop& shop_;
+  const Hero& buyer_;
+  const heroConfig& taste_;
+  std::map<int, float> wornScore_;
+  std::array<std::optional<float>, 10> qualityWorth_{};
+};
+
+// The best offer for a slot, and where the shelves list it.
+struct BestOffer {
+  ShopOffer offer;
+  float worth = 0.f;  // for the price
+  const Shelf::Listing* listing = nullptr;
+};
+
+// By slot: the offer that gives the most for its price and, of equals, the one that the shelves
+// list first. The adventurer's own goods are not for them.
+std::array<std::optional<BestOffer>, ItemSlot::kRing + 1> FindOffers(const Shop& shop,
+                                                                     const Hero* buyer) {
+  std::array<std::optional<BestOffer>, ItemSlot::kRing + 1> best;
+  Shopper shopper(shop, *buyer);
+  const MarkdownRules markdown = MarkdownRules::Read();
+  for (const Shelf::Kind& kind : Shelf::KindsOf(shop.category)) {
+    const auto [slot, score] = shopper.Judge(kind);
+    if (slot == 0) continue;
+    for (const Shelf::Listing& listing : kind.listings) {
+      if (listing.seller == buyer->ID() || !listing.record->IsOnSale()) continue;
+      const int price = Shelf::CurrentPrice(*listing.record, markdown);
+      if (price > buyer->coin) continue;
+      const ShopOffer offer{score, std::max(price, 1), listing.record.get()};
+      const float worth = offer.score / offer.price;
+      std::optional<BestOffer>& kept = best[slot];
+      if (!kept || kept->worth < worth ||
+          (kept->worth == worth && listing.ListedBefore(*kept->listing))) {
+        kept = BestOffer{offer, worth, &listing};
+      }
+    }
+  }
+  return best;
 }
 
 // Logs name an item without its quality.
@@ -94,13 +134,13 @@ int AskingPrice(int itemId) {
 }  // namespace
 
 void ShopTrade::Buy(const Shop& shop, Hero* buyer) {
-  const Offers offers = FindOffers(shop, buyer);
+  const auto offers = FindOffers(shop, buyer);
   bool foundAll = true;
   for (int slot = shop.firstSlot; slot <= shop.lastSlot; ++slot) {
-    if (offers[slot].empty()) {
+    if (!offers[slot]) {
       foundAll = false;
     } else {
-      DoBuy(shop, buyer, slot - 1, offers[slot]);
+      DoBuy(shop, buyer, slot - 1, offers[slot]->offer);
     }
   }
   if (!foundAll) WriteTownLog(shop.building, shop.nothingFoundLog, buyer->LogToken());
