@@ -4,6 +4,7 @@
 #include <future>
 
 #include "engine/net/HttpClient.h"
+#include "tests/support/SelfSigned.h"
 
 namespace engine {
 namespace {
@@ -13,17 +14,8 @@ using testing::ElementsAre;
 
 // A TLS server for 127.0.0.1, whose certificate is sound but signed by itself alone.
 std::unique_ptr<httplib::SSLServer> selfSignedServer() {
-  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-  X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(certificate.get(), name);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-  X509_set_pubkey(certificate.get(), key.get());
-  X509_sign(certificate.get(), key.get(), EVP_sha256());
-  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+  const SelfSigned signedAlone;
+  return std::make_unique<httplib::SSLServer>(signedAlone.certificate.get(), signedAlone.key.get());
 }
 
 class HttpClientTest : public testing::Test {

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "server/GameServer.h"
+#include "tests/support/SelfSigned.h"
 #include "tests/support/TempFolder.h"
 
 namespace server {
@@ -193,16 +194,9 @@ TEST_F(ConnectionsTest, AStopAnswersEveryRequestThatHasArrived) {
 // A certificate for 127.0.0.1, signed by itself, with its key, as the files that the server takes.
 void writeSelfSignedCertificate(const std::filesystem::path& certificatePath,
                                 const std::filesystem::path& keyPath) {
-  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-  X509_NAME* name = X509_get_subject_name(certificate.get());
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                             reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-  X509_set_issuer_name(certificate.get(), name);
-  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-  X509_set_pubkey(certificate.get(), key.get());
-  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  const SelfSigned signedAlone;
+  const auto& certificate = signedAlone.certificate;
+  const auto& key = signedAlone.key;
   const auto write = [](const std::filesystem::path& path, const auto& writer) {
     const std::unique_ptr<FILE, decltype(&fclose)> file(fopen(path.c_str(), "w"), fclose);
     ASSERT_TRUE(file && writer(file.get()));
