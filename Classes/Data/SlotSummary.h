@@ -26,7 +26,8 @@ class SlotSummary {
   // Archives leave this 0.
   int heroLimit = 0;
   bool hasLastingCard = false;
-  // The base record was changed after it was saved, or cannot be read.
+  // The base record was changed after it was saved, or cannot be read, and so was its last good
+  // copy. A slot whose list of adventurers cannot be read counts its records instead.
   bool damaged = false;
 
  private:
@@ -40,5 +41,8 @@ namespace Helper {
 
 // The special adventurer that a saved record is of, or -1.
 int FindHeroSpId(const std::string& heroRecord);
+
+// The ids of the adventurers' records that a slot holds, whatever its list says.
+std::vector<int> SavedHeroIds(int slot);
 
 }  // namespace Helper
