@@ -31,7 +31,8 @@ std::string StoredText(int slot, std::string_view key) {
 // What loading the slot will find: a damaged text is read from its last good copy, and a list of
 // adventurers that cannot be read is made again of their records.
 std::string LoadedText(int slot, std::string_view key) {
-  if (std::optional<std::string> text = SlotText::Peek(slot, key, SlotText::IsObject)) return *text;
+  const auto isSound = key == kHeroListKey ? Helper::IsSoundHeroList : SlotText::IsObject;
+  if (std::optional<std::string> text = SlotText::Peek(slot, key, isSound)) return *text;
   if (key != kHeroListKey) return StoredText(slot, key);
   Json list = Json::Object();
   for (int id : Helper::SavedHeroIds(slot)) list.Set(id, Json::Object().Set("0", id));
@@ -62,6 +63,14 @@ int HeroLimit(int slot) {
 }
 
 }  // namespace
+
+bool Helper::IsSoundHeroList(std::string_view text) {
+  const Json list = Json::Parse(text);
+  return list.IsObject() && std::ranges::all_of(list.Members(), [](const Json::Member& member) {
+           const Json& id = member.value["0"];
+           return !id.IsInt() || member.key == std::to_string(id.AsInt());
+         });
+}
 
 std::vector<int> Helper::SavedHeroIds(int slot) {
   constexpr std::size_t kMostDigits = 9;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Json;
@@ -41,6 +42,10 @@ namespace Helper {
 
 // The special adventurer that a saved record is of, or -1.
 int FindHeroSpId(const std::string& heroRecord);
+
+// Whether a list of adventurers reads whole. Each member names its id twice ({"2": {"0": 2}}), so
+// that one changed digit shows, rather than sweep away the record of the adventurer it named.
+bool IsSoundHeroList(std::string_view text);
 
 // The ids of the adventurers' records that a slot holds, whatever its list says.
 std::vector<int> SavedHeroIds(int slot);

@@ -65,7 +65,7 @@ void EntityManager::Save() {
 
 void EntityManager::Load() {
   Delete();
-  const std::optional<std::string> text = SlotText::Read(kIdsKey, SlotText::IsObject);
+  const std::optional<std::string> text = SlotText::Read(kIdsKey, Helper::IsSoundHeroList);
   if (text && text->empty()) return;
   std::vector<int> ids;
   if (text) {

@@ -318,15 +318,21 @@ TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
 TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
   const int adventurers = EntityManager::Instance().GetCount();
   ASSERT_GT(adventurers, 2);
-  ReloadWithoutCopy("ids", Replaced(Stored("ids"), "{", "#"));
-  EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers);
-  EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers);
-  // The next save writes the list again, and the next start finds everybody.
-  data.Save();
   engine::Settings::instance().flush();
-  Reload();
-  EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers);
-  EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers);
+  const std::string list = Stored("ids");
+  // One that no longer reads, and one whose changed digit names nobody in place of adventurer 3.
+  for (const std::string& damaged :
+       {Replaced(list, "{", "#"), Replaced(list, R"("3":{"0":3})", R"("3":{"0":8})")}) {
+    ReloadWithoutCopy("ids", damaged);
+    EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged;
+    EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
+    // The next save writes the list again, and the next start finds everybody.
+    data.Save();
+    engine::Settings::instance().flush();
+    Reload();
+    EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
+    EXPECT_EQ(Stored("ids"), list);
+  }
 }
 
 TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoins) {
