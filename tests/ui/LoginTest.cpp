@@ -378,6 +378,7 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   // The same server, and a device that it has never seen.
   Stop();
   std::filesystem::remove(folder / "settings.db");
+  std::filesystem::remove(folder / "device-id");
   Launch();
   Found(0, "Oakby");
   GoHome();
