@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Util/HttpHelper.h"
@@ -66,7 +67,7 @@ int languageOfLocale(std::string_view locale) {
   return name == "zh" || name.starts_with("zh_") ? Language::Hans : Language::English;
 }
 
-DesktopServices::DesktopServices(Options options) : options_(options) {
+DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
   Install(this);
   if (options_.vouchForPlayer) {
     registered_ = engine::Events::instance().listen(
@@ -91,7 +92,7 @@ std::string DesktopServices::getUniquePsuedoID() {
                                          : kept);
     settings.flush();
   }
-  const std::string id = settings.getString(kDeviceIdKey);
+  std::string id = settings.getString(kDeviceIdKey);
   if (kept.empty() && !options_.deviceIdFile.empty() && isDeviceId(id)) {
     keepDeviceId(options_.deviceIdFile, id);
   }

@@ -21,7 +21,7 @@ Findings& Found() {
 std::optional<std::string> SoundText(const std::string& storedKey, const IsSound& isSound) {
   const std::string text = Settings::instance().getString(storedKey);
   if (text.empty() || isSound(text)) return text;
-  const std::optional<std::string> copy = Settings::instance().lastGood(storedKey);
+  std::optional<std::string> copy = Settings::instance().lastGood(storedKey);
   if (copy && *copy != text && !copy->empty() && isSound(*copy)) return copy;
   return std::nullopt;
 }

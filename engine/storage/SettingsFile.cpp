@@ -35,6 +35,29 @@ void rescueRows(sqlite3* db, const char* sql, Settings::Values& values) {
   sqlite3_finalize(rows);
 }
 
+// Each row by itself, for a file cut short: its pages of the tree may be gone, and with them
+// every way through the rows in order, while the rows on the pages that are left still read.
+void rescueEachRow(sqlite3* db, const char* table, Settings::Values& values) {
+  // Rows are numbered as they are added; a town deleted and made again leaves gaps.
+  constexpr int kMostMisses = 20'000;
+  sqlite3_stmt* row = nullptr;
+  const std::string sql = fmt::format("SELECT key, value FROM {} WHERE rowid = ?1", table);
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr) == SQLITE_OK) {
+    int misses = 0;
+    for (sqlite3_int64 rowid = 1; misses < kMostMisses; ++rowid) {
+      sqlite3_bind_int64(row, 1, rowid);
+      if (sqlite3_step(row) == SQLITE_ROW) {
+        values.emplace(columnBytes(row, 0), columnBytes(row, 1));
+        misses = 0;
+      } else {
+        ++misses;
+      }
+      sqlite3_reset(row);
+    }
+  }
+  sqlite3_finalize(row);
+}
+
 // SQLite calls most failed writes a "disk I/O error"; the system's reason says more.
 std::string describe(int result, int systemError) {
   if (result == SQLITE_FULL) return "the disk is full";
@@ -149,6 +172,8 @@ SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
   Rescued rescued;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Without it SQLite reads nothing of a file that is shorter than its header says.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     // From both ends, so that one damaged page in the middle costs only the rows on it.
     for (const char* table : {"settings", "lastgood"}) {
       Settings::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
@@ -157,6 +182,7 @@ SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
             fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
         rescueRows(db, sql.c_str(), values);
       }
+      rescueEachRow(db, table, values);
     }
   }
   sqlite3_close(db);

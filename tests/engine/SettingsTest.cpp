@@ -170,24 +170,30 @@ TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
   }
   ASSERT_TRUE(settings.flush());
   settings.reset();
-  // Rubbish over one page in the middle of the file.
-  std::string bytes = *readFile(file);
-  const std::size_t page = bytes.size() / 4096 / 2 * 4096;
-  for (std::size_t i = page; i < page + 4096; ++i) bytes[i] = static_cast<char>(i * 31);
-  std::ofstream(file, std::ios::binary) << bytes;
-
-  settings.open(file);
-  ASSERT_TRUE(settings.rescue());
-  EXPECT_EQ(settings.rescue()->keptAs, folder / "settings.db.damaged-1");
-  EXPECT_GT(settings.rescue()->values, kKeys * 9 / 10);
-  EXPECT_EQ(settings.rescue()->values, settings.values().size());
-  for (const auto& [key, value] : settings.values()) {
-    ASSERT_EQ(value, std::string(200, 'a' + std::stoi(key.substr(3)) % 26)) << key;
+  const std::string sound = *readFile(file);
+  const std::size_t middle = sound.size() / 4096 / 2 * 4096;
+  // Rubbish over one page in the middle, and a file cut short there.
+  std::string scrambled = sound;
+  for (std::size_t i = middle; i < middle + 4096; ++i) scrambled[i] = static_cast<char>(i * 31);
+  const std::pair<std::string, int> damages[] = {{scrambled, kKeys * 9 / 10},
+                                                 {sound.substr(0, middle), kKeys / 3}};
+  int number = 0;
+  for (const auto& [bytes, least] : damages) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    settings.open(file);
+    ASSERT_TRUE(settings.rescue());
+    EXPECT_EQ(settings.rescue()->keptAs, folder / fmt::format("settings.db.damaged-{}", ++number));
+    EXPECT_GT(settings.rescue()->values, least);
+    EXPECT_EQ(settings.rescue()->values, settings.values().size());
+    for (const auto& [key, value] : settings.values()) {
+      ASSERT_EQ(value, std::string(200, 'a' + std::stoi(key.substr(3)) % 26)) << key;
+    }
+    Settings again;
+    again.open(file);
+    EXPECT_EQ(again.values(), settings.values());
+    EXPECT_FALSE(again.rescue());
+    settings.reset();
   }
-  Settings again;
-  again.open(file);
-  EXPECT_EQ(again.values(), settings.values());
-  EXPECT_FALSE(again.rescue());
 }
 
 TEST_F(SettingsTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
