@@ -17,7 +17,7 @@ Findings& Found() {
   return findings;
 }
 
-// The stored text, or else its copy, whichever is sound; "kept aside" is told by nothing.
+// The stored text when it is sound, or else its copy when that is; nothing when neither is.
 std::optional<std::string> SoundText(const std::string& storedKey, const IsSound& isSound) {
   const std::string text = Settings::instance().getString(storedKey);
   if (text.empty() || isSound(text)) return text;

@@ -14,6 +14,7 @@ inline void StartBlockingNotice(const void* owner, std::string_view captionKey) 
   // Once only: shown again every few seconds it kept covering the buttons that mend the fault.
   engine::Scheduler::instance().scheduleOnce(
       owner, "Error", kDelay, [key = std::string(captionKey)](float) {
+        // In the player's language: a fixed Chinese text told an English player nothing.
         engine::showMessageBox(engine::caption("notice.title"), engine::caption(key));
       });
 }
