@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <utility>
@@ -115,13 +116,17 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   }
 }
 
-// SQLite reports a full disk as a "disk I/O error" more often than not.
+// SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
 [[noreturn]] void explainFailure(const fs::path& folder, const std::runtime_error& failure) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
   std::error_code unknown;
   if (fs::space(folder, unknown).available < kLeastRoom && !unknown) {
     throw std::runtime_error(
         fmt::format("the disk is full: {} cannot be written", folder.string()));
+  }
+  if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    throw std::runtime_error(fmt::format("{} (files may grow to {} KiB at most: see ulimit -f)",
+                                         failure.what(), limit.rlim_cur / 1024));
   }
   throw failure;
 }
