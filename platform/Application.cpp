@@ -1,5 +1,8 @@
 #include "platform/Application.h"
 
+#include <fmt/format.h>
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <utility>
 
@@ -58,6 +61,41 @@ void warnOfFailedSave(const std::string& /*reason*/) {
   }
 }
 
+// The player hears what became of a damaged store, and where it is, rather than find their towns
+// gone without a word.
+void tellOfRescue(const Settings::Rescue& rescue) {
+  const std::string file = rescue.keptAs.string();
+  const std::size_t values = rescue.values;
+  switch (LanguageManager::Instance().GetLanguage()) {
+    case Language::Hans:
+      engine::showMessageBox(
+          "存档文件已损坏",
+          values > 0
+              ? fmt::format("存档文件已损坏，原文件另存为 {}。其中仍可读取的 {} 项已恢复。", file,
+                            values)
+              : fmt::format("存档文件已损坏，原文件另存为 {}。其中没有可以读取的内容。", file));
+      break;
+    case Language::Hant:
+      engine::showMessageBox(
+          "存檔檔案已損壞",
+          values > 0
+              ? fmt::format("存檔檔案已損壞，原檔案另存為 {}。其中仍可讀取的 {} 項已恢復。", file,
+                            values)
+              : fmt::format("存檔檔案已損壞，原檔案另存為 {}。其中沒有可以讀取的內容。", file));
+      break;
+    default:
+      engine::showMessageBox(
+          "Saves damaged",
+          values > 0
+              ? fmt::format("The file that holds your saves was damaged. It is kept as {}, and "
+                            "the {} entries that could still be read were taken from it.",
+                            file, values)
+              : fmt::format("The file that holds your saves was damaged. It is kept as {}, "
+                            "but nothing in it could be read.",
+                            file));
+  }
+}
+
 // Each server counts the logins by itself, so one's counter would lock the player out of another.
 void noteServer(const std::string& serverUrl) {
   constexpr std::string_view kLastServerKey = "lastServer";
@@ -78,6 +116,21 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   }
 }
 
+// SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
+[[noreturn]] void explainFailure(const fs::path& folder, const std::runtime_error& failure) {
+  constexpr std::uintmax_t kLeastRoom = 1 << 20;
+  std::error_code unknown;
+  if (fs::space(folder, unknown).available < kLeastRoom && !unknown) {
+    throw std::runtime_error(
+        fmt::format("the disk is full: {} cannot be written", folder.string()));
+  }
+  if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    throw std::runtime_error(fmt::format("{} (files may grow to {} KiB at most: see ulimit -f)",
+                                         failure.what(), limit.rlim_cur / 1024));
+  }
+  throw failure;
+}
+
 }  // namespace
 
 fs::path Application::defaultDataFolder() {
@@ -89,17 +142,31 @@ fs::path Application::defaultDataFolder() {
 
 Application::Application(const Options& options) : lock_(options.dataFolder) {
   findAssets();
-  Settings::instance().open(options.dataFolder / "settings.db");
+  try {
+    Settings::instance().open(options.dataFolder / "settings.db");
+  } catch (const std::runtime_error& failure) {
+    explainFailure(options.dataFolder, failure);
+  }
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
 
   noteServer(options.serverUrl);
   const bool ownServer = options.serverUrl.empty();
-  if (ownServer && !options.noServer) server_ = startServer(options.dataFolder);
+  try {
+    if (ownServer && !options.noServer) server_ = startServer(options.dataFolder);
+  } catch (const std::runtime_error& failure) {
+    explainFailure(options.dataFolder, failure);
+  }
   HttpHelper::SetBaseUrl(server_ ? server_->baseUrl() : options.serverUrl);
 
   // Nobody should need an identity number to play on their own computer.
-  services_.emplace(
-      DesktopServices::Options{options.systemLanguage, ownServer && !options.realNameForm});
+  services_.emplace(DesktopServices::Options{options.systemLanguage,
+                                             ownServer && !options.realNameForm,
+                                             options.dataFolder / "device-id"});
+}
+
+void Application::launch(engine::Size frameSize) {
+  game_.applicationDidFinishLaunching(frameSize);
+  if (const auto& rescue = Settings::instance().rescue()) tellOfRescue(*rescue);
 }
 
 Application::~Application() {

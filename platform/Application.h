@@ -36,7 +36,7 @@ class Application {
   ~Application();
 
   // Starts the game in a window of this many pixels.
-  void launch(engine::Size frameSize) { game_.applicationDidFinishLaunching(frameSize); }
+  void launch(engine::Size frameSize);
   void enterBackground() { game_.applicationDidEnterBackground(); }
   void enterForeground() { game_.applicationWillEnterForeground(); }
 

@@ -1,6 +1,11 @@
 #include "platform/DesktopServices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <utility>
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Util/HttpHelper.h"
@@ -18,6 +23,35 @@ using engine::Settings;
 constexpr std::string_view kDeviceIdKey = "deviceId";
 constexpr std::size_t kDeviceIdLength = 32;
 
+bool isDeviceId(std::string_view text) {
+  return text.size() == kDeviceIdLength &&
+         text.find_first_not_of(server::kHexDigits) == std::string_view::npos;
+}
+
+std::string readDeviceId(const std::filesystem::path& file) {
+  std::string text;
+  std::ifstream(file) >> text;
+  return isDeviceId(text) ? text : std::string();
+}
+
+// Written once, and never over a file that is there: it is what the player's cloud copies are
+// found by once the store is lost.
+void keepDeviceId(const std::filesystem::path& file, const std::string& id) {
+  const std::string draft = file.string() + ".new";
+  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (descriptor < 0) return;
+  const std::string line = id + "\n";
+  const bool written =
+      write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
+      fsync(descriptor) == 0;
+  close(descriptor);
+  // A file that holds no id is of no use to anyone, and may be replaced.
+  if (written && link(draft.c_str(), file.c_str()) != 0 && readDeviceId(file).empty()) {
+    rename(draft.c_str(), file.c_str());
+  }
+  unlink(draft.c_str());
+}
+
 void vouchForPlayer() {
   const bool registered = HttpHelper::Instance().userID != HttpHelper::kNoUser;
   if (registered && Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
@@ -33,7 +67,7 @@ int languageOfLocale(std::string_view locale) {
   return name == "zh" || name.starts_with("zh_") ? Language::Hans : Language::English;
 }
 
-DesktopServices::DesktopServices(Options options) : options_(options) {
+DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
   Install(this);
   if (options_.vouchForPlayer) {
     registered_ = engine::Events::instance().listen(
@@ -49,11 +83,20 @@ DesktopServices::~DesktopServices() {
 
 std::string DesktopServices::getUniquePsuedoID() {
   Settings& settings = Settings::instance();
+  const std::string kept =
+      options_.deviceIdFile.empty() ? std::string() : readDeviceId(options_.deviceIdFile);
+  // A store that was set aside as damaged must not make the player a stranger to the server.
   if (settings.getString(kDeviceIdKey).empty()) {
-    settings.setString(kDeviceIdKey, server::randomText(kDeviceIdLength, server::kHexDigits));
+    settings.setString(kDeviceIdKey, kept.empty()
+                                         ? server::randomText(kDeviceIdLength, server::kHexDigits)
+                                         : kept);
     settings.flush();
   }
-  return settings.getString(kDeviceIdKey);
+  std::string id = settings.getString(kDeviceIdKey);
+  if (kept.empty() && !options_.deviceIdFile.empty() && isDeviceId(id)) {
+    keepDeviceId(options_.deviceIdFile, id);
+  }
+  return id;
 }
 
 int DesktopServices::GetSysLanguage() {

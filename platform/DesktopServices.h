@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class DesktopServices final : public PlatformServices {
     std::optional<int> systemLanguage;
     // Passes the real-name check with a placeholder, so that the player is never asked.
     bool vouchForPlayer = false;
+    // Where the device id is kept beside the settings store, which may be lost to damage. None
+    // when empty.
+    std::filesystem::path deviceIdFile;
   };
 
   explicit DesktopServices(Options options);

@@ -4,6 +4,7 @@
 
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Forever.h"
@@ -85,7 +86,7 @@ void BattleManager::Save() {
 }
 
 void BattleManager::Load() {
-  const std::string text = UserData::GetStringValue(kBattleKey, "");
+  const std::string text = SlotText::Read(kBattleKey, SlotText::IsObject).value_or("");
   if (text.empty()) return;
   pending_.clear();
   const Json record = Json::Parse(text);

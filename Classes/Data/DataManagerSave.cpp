@@ -3,6 +3,8 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/SaveCheck.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/NpcBufferHelper.h"
@@ -16,13 +18,24 @@ constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeapon
                               Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
 
 void LoadSection(const save::Section& section, DataManager& town) {
-  const std::string text = UserData::GetStringValue(section.key);
-  if (text.empty()) return;
-  TownState draft = town;
-  if (!save::Read(section, text, draft)) {
+  TownState draft;
+  const auto reads = [&](std::string_view text) {
+    draft = town;
+    return save::Read(section, text, draft);
+  };
+  // A base record that reads but fails its check value is taken from its copy when that passes,
+  // and otherwise loaded as it is; the save list marks it.
+  const bool isBase = section.key == save::kBase.key;
+  const auto isSound = [&](std::string_view text) {
+    return reads(text) && !(isBase && IsBaseRecordAltered(text));
+  };
+  const std::optional<std::string> text =
+      SlotText::Read(section.key, isSound, isBase ? SlotText::IsSound(reads) : nullptr);
+  if (!text) {
     engine::Log::error("!!!ERROR DataManager::Load skips the damaged section {}", section.key);
     return;
   }
+  if (text->empty() || !reads(*text)) return;
   static_cast<TownState&>(town) = std::move(draft);
   if (section.finish) section.finish(town);
 }

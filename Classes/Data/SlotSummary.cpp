@@ -1,5 +1,8 @@
 #include "Classes/Data/SlotSummary.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/GameIds.h"
@@ -7,6 +10,7 @@
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -24,6 +28,22 @@ std::string StoredText(int slot, std::string_view key) {
   return engine::Settings::instance().getString(Helper::MakeingNewKey(key, slot));
 }
 
+// What loading the slot will find: a damaged text is read from its last good copy, and a list of
+// adventurers that cannot be read is made again of their records.
+std::string LoadedText(int slot, std::string_view key) {
+  const auto isSound = key == kHeroListKey ? Helper::IsSoundHeroList : SlotText::IsObject;
+  if (std::optional<std::string> text = SlotText::Peek(slot, key, isSound)) return *text;
+  if (key != kHeroListKey) return StoredText(slot, key);
+  Json list = Json::Object();
+  for (int id : Helper::SavedHeroIds(slot)) list.Set(id, Json::Object().Set("0", id));
+  return list.Text();
+}
+
+std::string LoadedBase(int slot) {
+  const auto isSound = [](std::string_view text) { return !IsBaseRecordAltered(text); };
+  return SlotText::Peek(slot, kBaseKey, isSound).value_or(StoredText(slot, kBaseKey));
+}
+
 Json FirstMember(const std::string& text) {
   const Json record = Json::Parse(text);
   return record.Members().empty() ? Json() : record.Members().front().value;
@@ -34,7 +54,7 @@ bool IsEmptyOrObject(const std::string& text) {
 }
 
 int HeroLimit(int slot) {
-  const std::string buildings = StoredText(slot, kBuildingsKey);
+  const std::string buildings = LoadedText(slot, kBuildingsKey);
   if (buildings.empty() || StoredText(slot, kHeroListKey).empty()) return 0;
   const int hallLevel = Json::Parse(buildings)[std::to_string(BuildingId::kTownHall)]["0"].AsInt(1);
   const int extra = Helper::GetIntData(SlotKey::kExtraAdventurers, slot, 0);
@@ -43,6 +63,34 @@ int HeroLimit(int slot) {
 }
 
 }  // namespace
+
+bool Helper::IsSoundHeroList(std::string_view text) {
+  const Json list = Json::Parse(text);
+  return list.IsObject() && std::ranges::all_of(list.Members(), [](const Json::Member& member) {
+           const Json& id = member.value["0"];
+           return !id.IsInt() || member.key == std::to_string(id.AsInt());
+         });
+}
+
+std::vector<int> Helper::SavedHeroIds(int slot) {
+  constexpr std::size_t kMostDigits = 9;
+  // The records' keys are made by Hero::RecordKey.
+  const std::string prefix = MakeingNewKey("hero", slot);
+  const engine::Settings::Values& values = engine::Settings::instance().values();
+  std::vector<int> ids;
+  for (auto entry = values.lower_bound(prefix);
+       entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+    const std::string_view digits = std::string_view(entry->first).substr(prefix.size());
+    int id = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (!digits.empty() && digits.size() <= kMostDigits && parsed.ec == std::errc() &&
+        parsed.ptr == digits.data() + digits.size() && !entry->second.empty()) {
+      ids.push_back(id);
+    }
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
 
 int Helper::FindHeroSpId(const std::string& heroRecord) {
   return FirstMember(heroRecord)["info"].At(kSpecialIdPlace).AsInt(Hero::kOrdinary);
@@ -81,8 +129,8 @@ bool SlotSummary::IsEmpty(int slot) {
 
 SlotSummary SlotSummary::OfSlot(int slot) {
   SlotSummary summary;
-  summary.GetBaseInfo(StoredText(slot, kBaseKey));
-  summary.GetHeroInfo([slot](std::string_view key) { return StoredText(slot, key); });
+  summary.GetBaseInfo(LoadedBase(slot));
+  summary.GetHeroInfo([slot](std::string_view key) { return LoadedText(slot, key); });
   summary.heroLimit = HeroLimit(slot);
   summary.hasLastingCard =
       Helper::GetIntData(SlotKey::kLastingCard, slot, SlotKey::kAbsent) != SlotKey::kAbsent;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Json;
@@ -26,7 +27,8 @@ class SlotSummary {
   // Archives leave this 0.
   int heroLimit = 0;
   bool hasLastingCard = false;
-  // The base record was changed after it was saved, or cannot be read.
+  // The base record was changed after it was saved, or cannot be read, and so was its last good
+  // copy. A slot whose list of adventurers cannot be read counts its records instead.
   bool damaged = false;
 
  private:
@@ -40,5 +42,12 @@ namespace Helper {
 
 // The special adventurer that a saved record is of, or -1.
 int FindHeroSpId(const std::string& heroRecord);
+
+// Whether a list of adventurers reads whole. Each member names its id twice ({"2": {"0": 2}}), so
+// that one changed digit shows, rather than sweep away the record of the adventurer it named.
+bool IsSoundHeroList(std::string_view text);
+
+// The ids of the adventurers' records that a slot holds, whatever its list says.
+std::vector<int> SavedHeroIds(int slot);
 
 }  // namespace Helper

@@ -2,6 +2,8 @@
 #include <set>
 #include <utility>
 
+#include "Classes/Data/SlotSummary.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroRecord.h"
 #include "Classes/Util/Json.h"
@@ -63,22 +65,28 @@ void EntityManager::Save() {
 
 void EntityManager::Load() {
   Delete();
-  const std::string text = UserData::GetStringValue(kIdsKey);
-  if (text.empty()) return;
-  const Json list = Json::Parse(text);
-  if (!list.IsObject()) {
-    // Without a list every record would be taken for an orphan and swept away.
+  const std::optional<std::string> text = SlotText::Read(kIdsKey, Helper::IsSoundHeroList);
+  if (text && text->empty()) return;
+  std::vector<int> ids;
+  if (text) {
+    ids = IdsOf(Json::Parse(*text));
+  } else {
+    // Without a list every record would be taken for an orphan and swept away, so the list is
+    // made again of the records there are.
     engine::Log::error("!!!ERROR EntityManager::Load: the list of adventurers is damaged");
-    return;
+    ids = Helper::SavedHeroIds(UserData::ArchiveIndex());
   }
 
-  for (int id : IdsOf(list)) {
+  for (int id : ids) {
     if (UserData::GetStringValue(Hero::RecordKey(id)).empty()) continue;
     RegisterEntity(std::make_unique<Hero>(id, HeroClass::kAdventurer, Hero::kOrdinary), false);
   }
   RepairTeams();
-  for (int id = 0; id < kSweptIds; ++id) {
-    if (!heroes_.contains(id)) DeleteRecord(id);
+  // Only a list that was read whole tells which records are orphans.
+  if (text) {
+    for (int id = 0; id < kSweptIds; ++id) {
+      if (!heroes_.contains(id)) DeleteRecord(id);
+    }
   }
   RepairSpecialHeroes();
 }

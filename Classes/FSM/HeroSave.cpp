@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroRecord.h"
@@ -42,7 +43,11 @@ void Hero::Save() {
 }
 
 void Hero::Load() {
-  const std::string text = UserData::GetStringValue(RecordKey(ID()));
+  const auto isSound = [](std::string_view text) {
+    return std::ranges::any_of(Json::Parse(text).Members(), HeroRecord::IsSound,
+                               &Json::Member::value);
+  };
+  const std::string text = SlotText::Read(RecordKey(ID()), isSound).value_or("");
   if (text.empty()) return;
 
   const Json outer = Json::Parse(text);

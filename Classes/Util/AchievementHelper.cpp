@@ -7,6 +7,7 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -141,7 +142,10 @@ void AchievementHelper::Save(const std::string& key) const {
 }
 
 void AchievementHelper::Load(const std::string& key) {
-  const std::string text = UserData::GetStringValue(key);
+  const auto isSound = [&key](std::string_view text) {
+    return !JsonCheck().Ints(Json::Parse(text)[key]).empty();
+  };
+  const std::string text = SlotText::Read(key, isSound).value_or("");
   if (!text.empty()) {
     progress_ = JsonCheck().Ints(Json::Parse(text)[key]);
     if (progress_.empty()) {

@@ -1,14 +1,20 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
+#include "engine/text/Captions.h"
 
-// Shows a message box every few seconds for as long as the owner lives.
-inline void StartBlockingNotice(const void* owner, std::string text) {
-  constexpr float kInterval = 3.f;
-  engine::Scheduler::instance().schedule(
-      owner, "Error", kInterval,
-      [text = std::move(text)](float) { engine::showMessageBox("提示", text); });
+// Shows a notice of a fault that stays, a few seconds after it was found, in the player's
+// language. The owner going away first cancels it.
+inline void StartBlockingNotice(const void* owner, std::string_view captionKey) {
+  constexpr float kDelay = 3.f;
+  // Once only: shown again every few seconds it kept covering the buttons that mend the fault.
+  engine::Scheduler::instance().scheduleOnce(
+      owner, "Error", kDelay, [key = std::string(captionKey)](float) {
+        // In the player's language: a fixed Chinese text told an English player nothing.
+        engine::showMessageBox(engine::caption("notice.title"), engine::caption(key));
+      });
 }

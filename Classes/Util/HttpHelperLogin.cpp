@@ -49,7 +49,7 @@ void HttpHelper::OnLoginState(const Event& event) {
   const int confirmed = settings.getInt(GlobalKey::kLoginCounter);
   const bool ours = *onServer == confirmed || *onServer == settings.getInt(kPendingCounter);
   if (*onServer != 0 && confirmed != 0 && !ours) {
-    StartBlockingNotice(this, "当前存档不兼容！");
+    StartBlockingNotice(this, "notice.incompatible");
     return;
   }
   settings.setInt(GlobalKey::kLoginCounter, *onServer);

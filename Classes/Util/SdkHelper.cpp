@@ -65,7 +65,7 @@ bool SdkHelper::CheckVersion() {
 void SdkHelper::OnVersion(const engine::EventData& event) {
   const std::optional<int> newestRetired = ServerReply(event).Int("version");
   if (newestRetired && version <= *newestRetired) {
-    StartBlockingNotice(this, "当前版本太低，请更新至最新版！");
+    StartBlockingNotice(this, "notice.old-version");
   }
 }
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void setAside(const std::filesystem::path& file, const char* reason) {
+std::filesystem::path setAside(const std::filesystem::path& file, const char* reason) {
   std::string aside;
   int number = 1;
   do {
@@ -17,6 +17,7 @@ void setAside(const std::filesystem::path& file, const char* reason) {
     std::filesystem::rename(file.string() + journal, aside + journal, notThere);
   }
   Log::error("{}; it is kept as {}", reason, aside);
+  return aside;
 }
 
 }  // namespace engine

@@ -21,17 +21,36 @@ void Settings::open(const std::filesystem::path& file) {
   try {
     auto opened = std::make_unique<SettingsFile>(file);
     values_ = opened->readAll();
+    lastGood_ = opened->readLastGood();
     file_ = std::move(opened);
   } catch (const SettingsFile::Damaged& damage) {
-    setAside(file, damage.what());
+    const std::filesystem::path aside = setAside(file, damage.what());
+    SettingsFile::Rescued rescued = SettingsFile::rescue(aside);
     file_ = std::make_unique<SettingsFile>(file);
+    // A value that lost its row may still have its copy.
+    values_ = std::move(rescued.values);
+    values_.merge(rescued.lastGood);
+    rescue_ = Rescue{aside, values_.size()};
+    for (const auto& [key, value] : values_) changed_.emplace(key);
+    if (!changed_.empty()) {
+      Log::error("{} values of {} were taken over", values_.size(), aside.string());
+    }
+    flush();
   }
 }
 
 void Settings::reset() {
   file_.reset();
   values_.clear();
+  lastGood_.clear();
   changed_.clear();
+  rescue_.reset();
+}
+
+std::optional<std::string> Settings::lastGood(std::string_view key) const {
+  const auto found = lastGood_.find(key);
+  if (found == lastGood_.end()) return std::nullopt;
+  return found->second;
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
@@ -79,6 +98,14 @@ bool Settings::flush() {
     Log::error("{}", failure.what());
     if (flushFailed_) flushFailed_(failure.what());
     return false;
+  }
+  for (const std::string& key : changed_) {
+    const auto value = values_.find(key);
+    if (value == values_.end()) {
+      lastGood_.erase(key);
+    } else {
+      lastGood_.insert_or_assign(key, value->second);
+    }
   }
   changed_.clear();
   return true;

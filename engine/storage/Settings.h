@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,8 +26,17 @@ class Settings {
   ~Settings();
 
   // Replaces the contents by those of the file, which is created when missing. A damaged file is
-  // set aside under another name. Throws std::runtime_error when the file cannot be used.
+  // set aside under another name, and what can still be read of it is taken over and flushed to
+  // the new file. Throws std::runtime_error when the file cannot be used.
   void open(const std::filesystem::path& file);
+
+  // What the last open() did with a damaged file.
+  struct Rescue {
+    std::filesystem::path keptAs;
+    // The values taken over from it.
+    std::size_t values = 0;
+  };
+  const std::optional<Rescue>& rescue() const { return rescue_; }
   // Lets go of the file, without a flush, and starts again with an empty store in memory.
   void reset();
 
@@ -41,6 +51,9 @@ class Settings {
   bool has(std::string_view key) const { return values_.contains(key); }
   void remove(std::string_view key);
   const Values& values() const { return values_; }
+  // The key's value as of the last flush, from a copy kept apart from the value itself. A value
+  // that was damaged where it lies can be had back from here.
+  std::optional<std::string> lastGood(std::string_view key) const;
 
   // False when the changes could not be written; they are then kept for the next flush.
   bool flush();
@@ -51,6 +64,8 @@ class Settings {
 
  private:
   Values values_;
+  Values lastGood_;
+  std::optional<Rescue> rescue_;
   std::set<std::string, std::less<>> changed_;
   std::unique_ptr<SettingsFile> file_;
   std::function<void(const std::string&)> flushFailed_;

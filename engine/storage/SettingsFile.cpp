@@ -3,6 +3,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <csignal>
+
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -19,10 +24,57 @@ int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
                              SQLITE_UTF8);
 }
 
+// The rows that can be read one after the other until the first damaged page.
+void rescueRows(sqlite3* db, const char* sql, Settings::Values& values) {
+  sqlite3_stmt* rows = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(rows) == SQLITE_ROW) {
+      values.emplace(columnBytes(rows, 0), columnBytes(rows, 1));
+    }
+  }
+  sqlite3_finalize(rows);
+}
+
+// Each row by itself, for a file cut short: its pages of the tree may be gone, and with them
+// every way through the rows in order, while the rows on the pages that are left still read.
+void rescueEachRow(sqlite3* db, const char* table, Settings::Values& values) {
+  // Rows are numbered as they are added; a town deleted and made again leaves gaps.
+  constexpr int kMostMisses = 20'000;
+  sqlite3_stmt* row = nullptr;
+  const std::string sql = fmt::format("SELECT key, value FROM {} WHERE rowid = ?1", table);
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr) == SQLITE_OK) {
+    int misses = 0;
+    for (sqlite3_int64 rowid = 1; misses < kMostMisses; ++rowid) {
+      sqlite3_bind_int64(row, 1, rowid);
+      if (sqlite3_step(row) == SQLITE_ROW) {
+        values.emplace(columnBytes(row, 0), columnBytes(row, 1));
+        misses = 0;
+      } else {
+        ++misses;
+      }
+      sqlite3_reset(row);
+    }
+  }
+  sqlite3_finalize(row);
+}
+
+// SQLite calls most failed writes a "disk I/O error"; the system's reason says more.
+std::string describe(int result, int systemError) {
+  if (result == SQLITE_FULL) return "the disk is full";
+  if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
+    if (systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
+    if (systemError == EFBIG) return "the file may grow no larger (a limit on file sizes is set)";
+  }
+  return sqlite3_errstr(result);
+}
+
 }  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path)
     : path_(std::move(path)), db_(nullptr, sqlite3_close) {
+  // A limit on file sizes makes a write fail, which is reported and tried again like a full
+  // disk, rather than end the game.
+  std::signal(SIGXFSZ, SIG_IGN);
   sqlite3* db = nullptr;
   const int result = sqlite3_open(path_.c_str(), &db);
   db_.reset(db);
@@ -31,6 +83,36 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   sqlite3_busy_timeout(db, kBusyMilliseconds);
   execute("PRAGMA synchronous = FULL");
   execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+  addCopies();
+}
+
+// A store written before there were copies gets them all at once.
+void SettingsFile::addCopies() {
+  const Statement found =
+      prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'lastgood'");
+  const int result = sqlite3_step(found.get());
+  check(result);
+  if (result == SQLITE_ROW) {
+    hasCopies_ = true;
+    return;
+  }
+  try {
+    execute("BEGIN IMMEDIATE");
+    try {
+      execute("CREATE TABLE lastgood(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+      execute("INSERT INTO lastgood(key, value) SELECT key, value FROM settings");
+      execute("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    hasCopies_ = true;
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::runtime_error& failure) {
+    // The game still runs on a full disk; the copies are made at the next start.
+    Log::error("{}; the values have no copies yet", failure.what());
+  }
 }
 
 Settings::Values SettingsFile::readAll() {
@@ -38,9 +120,16 @@ Settings::Values SettingsFile::readAll() {
   const Statement verdict = prepare("PRAGMA quick_check(1)");
   check(sqlite3_step(verdict.get()));
   if (columnBytes(verdict.get(), 0) != "ok") check(SQLITE_CORRUPT);
+  return readTable("SELECT key, value FROM settings");
+}
 
+Settings::Values SettingsFile::readLastGood() {
+  return hasCopies_ ? readTable("SELECT key, value FROM lastgood") : Settings::Values();
+}
+
+Settings::Values SettingsFile::readTable(const char* sql) {
   Settings::Values values;
-  const Statement rows = prepare("SELECT key, value FROM settings");
+  const Statement rows = prepare(sql);
   int result = SQLITE_OK;
   while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
     values.emplace(columnBytes(rows.get(), 0), columnBytes(rows.get(), 1));
@@ -53,22 +142,51 @@ void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
                          const Settings::Values& values) {
   execute("BEGIN IMMEDIATE");
   try {
-    const Statement store = prepare(
-        "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
-    const Statement erase = prepare("DELETE FROM settings WHERE key = ?1");
+    std::vector<std::pair<Statement, Statement>> tables;
+    tables.emplace_back(prepare("INSERT INTO settings(key, value) VALUES(?1, ?2) "
+                                "ON CONFLICT DO UPDATE SET value = ?2"),
+                        prepare("DELETE FROM settings WHERE key = ?1"));
+    if (hasCopies_) {
+      tables.emplace_back(prepare("INSERT INTO lastgood(key, value) VALUES(?1, ?2) "
+                                  "ON CONFLICT DO UPDATE SET value = ?2"),
+                          prepare("DELETE FROM lastgood WHERE key = ?1"));
+    }
     for (const std::string& key : keys) {
       const auto value = values.find(key);
-      sqlite3_stmt* statement = value == values.end() ? erase.get() : store.get();
-      check(bindBytes(statement, 1, key));
-      if (value != values.end()) check(bindBytes(statement, 2, value->second));
-      check(sqlite3_step(statement));
-      sqlite3_reset(statement);
+      for (const auto& [store, erase] : tables) {
+        sqlite3_stmt* statement = value == values.end() ? erase.get() : store.get();
+        check(bindBytes(statement, 1, key));
+        if (value != values.end()) check(bindBytes(statement, 2, value->second));
+        check(sqlite3_step(statement));
+        sqlite3_reset(statement);
+      }
     }
     execute("COMMIT");
   } catch (...) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
+  Rescued rescued;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    // Without it SQLite reads nothing of a file that is shorter than its header says.
+    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    // From both ends, so that one damaged page in the middle costs only the rows on it.
+    for (const char* table : {"settings", "lastgood"}) {
+      Settings::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
+      for (const char* order : {"", " DESC"}) {
+        const std::string sql =
+            fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
+        rescueRows(db, sql.c_str(), values);
+      }
+      rescueEachRow(db, table, values);
+    }
+  }
+  sqlite3_close(db);
+  return rescued;
 }
 
 SettingsFile::Statement SettingsFile::prepare(const char* sql) {
@@ -83,7 +201,8 @@ void SettingsFile::execute(const char* sql) {
 
 void SettingsFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  const std::string reason = fmt::format("{}: {}", path_.string(), sqlite3_errstr(result));
+  const std::string reason =
+      fmt::format("{}: {}", path_.string(), describe(result, sqlite3_system_errno(db_.get())));
   // Our statements are fixed, so a plain error means that the table is not the one we made.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw Damaged(reason);

@@ -10,6 +10,10 @@ struct sqlite3_stmt;
 namespace engine {
 
 // The SQLite file behind Settings. Every operation throws std::runtime_error when it fails.
+//
+// Beside the table "settings" the file holds "lastgood", a copy of every value written in the
+// same transaction. A value whose bytes were damaged on disk without SQLite noticing can then
+// still be had from the other table.
 class SettingsFile {
  public:
   // The file is there but holds no readable store.
@@ -20,8 +24,17 @@ class SettingsFile {
   explicit SettingsFile(std::filesystem::path path);
 
   Settings::Values readAll();
+  // The copies; empty when the file has none.
+  Settings::Values readLastGood();
   // Stores the keys' values, all or none. A key without a value is deleted.
   void write(const std::set<std::string, std::less<>>& keys, const Settings::Values& values);
+
+  struct Rescued {
+    Settings::Values values;
+    Settings::Values lastGood;
+  };
+  // Whatever rows of a damaged file SQLite can still read, from both tables. Never throws.
+  static Rescued rescue(const std::filesystem::path& path);
 
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -29,9 +42,12 @@ class SettingsFile {
   Statement prepare(const char* sql);
   void execute(const char* sql);
   void check(int result) const;
+  void addCopies();
+  Settings::Values readTable(const char* sql);
 
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
+  bool hasCopies_ = false;
 };
 
 }  // namespace engine

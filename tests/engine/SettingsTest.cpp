@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -96,6 +97,102 @@ TEST_F(SettingsTest, AKillLeavesAWholeFlush) {
     settings.open(file);
     ASSERT_EQ(settings.values().size(), kKeys);
     for (const auto& [key, value] : settings.values()) ASSERT_EQ(value, settings.getString("0"));
+  }
+}
+
+// Runs SQL on the file behind the store's back, as a disk or another program might.
+void tamper(const std::filesystem::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+TEST_F(SettingsTest, EveryFlushedValueHasACopyApart) {
+  settings.setString("ids", R"({"2":{"0":2}})");
+  settings.setString("gone", "1");
+  settings.setString("unflushed", "1");
+  EXPECT_EQ(settings.lastGood("ids"), std::nullopt);
+  ASSERT_TRUE(settings.flush());
+  settings.remove("gone");
+  settings.setString("ids", R"({"3":{"0":3}})");
+  ASSERT_TRUE(settings.flush());
+  settings.setString("ids", "unflushed");
+
+  tamper(file, R"(UPDATE settings SET value = '{"3":{"0":3}' WHERE key = 'ids')");
+  settings.open(file);
+  EXPECT_EQ(settings.getString("ids"), R"({"3":{"0":3})");
+  EXPECT_EQ(settings.lastGood("ids"), R"({"3":{"0":3}})");
+  EXPECT_EQ(settings.lastGood("gone"), std::nullopt);
+  EXPECT_EQ(settings.lastGood("unflushed"), "1");
+
+  // A store written before there were copies gets them at its next opening.
+  settings.reset();
+  tamper(file, "DROP TABLE lastgood");
+  settings.open(file);
+  EXPECT_EQ(settings.lastGood("ids"), R"({"3":{"0":3})");
+  EXPECT_EQ(settings.lastGood("unflushed"), "1");
+}
+
+TEST_F(SettingsTest, AFileSizeLimitFailsTheFlushInsteadOfEndingTheGame) {
+  settings.reset();
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    settings.open(file);
+    std::string reason;
+    settings.setFlushFailedHandler([&](const std::string& why) { reason = why; });
+    settings.setString("town", std::string(1 << 20, 'x'));
+    const rlimit limit{64 << 10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool failedAsAFullDisk = !settings.flush() && reason.find("no larger") != reason.npos;
+    // A new store cannot even be made, and the reason says why.
+    const rlimit none{0, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    bool refused = false;
+    try {
+      Settings().open(folder / "other.db");
+    } catch (const std::runtime_error& failure) {
+      refused = std::string(failure.what()).find("no larger") != std::string::npos;
+    }
+    _exit(failedAsAFullDisk && refused ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
+  constexpr int kKeys = 3000;
+  for (int key = 0; key < kKeys; ++key) {
+    settings.setString(fmt::format("key{:04}", key), std::string(200, 'a' + key % 26));
+  }
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  const std::string sound = *readFile(file);
+  const std::size_t middle = sound.size() / 4096 / 2 * 4096;
+  // Rubbish over one page in the middle, and a file cut short there.
+  std::string scrambled = sound;
+  for (std::size_t i = middle; i < middle + 4096; ++i) scrambled[i] = static_cast<char>(i * 31);
+  const std::pair<std::string, int> damages[] = {{scrambled, kKeys * 9 / 10},
+                                                 {sound.substr(0, middle), kKeys / 3}};
+  int number = 0;
+  for (const auto& [bytes, least] : damages) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    settings.open(file);
+    ASSERT_TRUE(settings.rescue());
+    EXPECT_EQ(settings.rescue()->keptAs, folder / fmt::format("settings.db.damaged-{}", ++number));
+    EXPECT_GT(settings.rescue()->values, least);
+    EXPECT_EQ(settings.rescue()->values, settings.values().size());
+    for (const auto& [key, value] : settings.values()) {
+      ASSERT_EQ(value, std::string(200, 'a' + std::stoi(key.substr(3)) % 26)) << key;
+    }
+    Settings again;
+    again.open(file);
+    EXPECT_EQ(again.values(), settings.values());
+    EXPECT_FALSE(again.rescue());
+    settings.reset();
   }
 }
 

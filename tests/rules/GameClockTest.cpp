@@ -1,8 +1,10 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Captions.h"
 #include "tests/support/OnlineTest.h"
 
 namespace {
@@ -84,13 +86,19 @@ TEST_F(GameClockTest, OnlyARetiredVersionIsNagged) {
   Wait(4);
   EXPECT_FALSE(engine::takeMessage());
 
+  engine::Files::instance().setRoots({"assets"});
   engine::Events::instance().post("versionMsg", R"({"reCode":200,"data":{"version":2911}})");
-  for (int nags = 0; nags < 2; ++nags) {
-    Wait(2);
-    EXPECT_FALSE(engine::takeMessage());
-    Wait(1);
-    EXPECT_TRUE(engine::takeMessage());
-  }
+  Wait(2);
+  EXPECT_FALSE(engine::takeMessage());
+  Wait(1);
+  const auto nag = engine::takeMessage();
+  ASSERT_TRUE(nag);
+  EXPECT_EQ(nag->text, "This version of the game is too old. Please update to the newest one.");
+  // Once: shown again and again it covered the buttons.
+  Wait(10);
+  EXPECT_FALSE(engine::takeMessage());
+  engine::Files::instance().setRoots({});
+  engine::Captions::instance().forget();
 }
 
 }  // namespace

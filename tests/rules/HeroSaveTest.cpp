@@ -2,6 +2,7 @@
 
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
 #include "tests/rules/TownFixture.h"
 
 using testing::ElementsAre;
@@ -106,19 +107,24 @@ TEST_F(HeroSave, DamagedTextsAreReportedAndHarmNobodyElse) {
   data.Save();
   for (const char* record : {"{", "[]", R"({"2":{"info":[1,2]}})", R"({"2":7})"}) {
     errors.clear();
+    // Damaged in its last good copy as well.
     UserData::SetStringValue("hero2", record);
+    engine::Settings::instance().flush();
     Reload();
     EXPECT_TRUE(Is<BackInCityGate>(Get(2))) << record;
     EXPECT_EQ(Get(3).coin, 750);
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(
+                  errors, [](const std::string& line) { return line.find("hero2") != line.npos; }),
+              1);
   }
 
   UserData::SetStringValue("ids", R"({"2":"x","3":{"0":3},"4":{}})");
   Reload();
   EXPECT_EQ(registry.GetCount(), 1);
   UserData::SetStringValue("ids", "{broken");
+  engine::Settings::instance().flush();
   Reload();
-  EXPECT_EQ(registry.GetCount(), 0);
+  EXPECT_EQ(registry.GetCount(), 1) << "the list is made again of the records";
   EXPECT_NE(UserData::GetStringValue("hero3"), "") << "a damaged list must not sweep the records";
 }
 

@@ -7,11 +7,15 @@
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotLoading.h"
+#include "Classes/Data/SlotSummary.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Files.h"
+#include "engine/base/MessageBox.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Captions.h"
 #include "tests/support/LongForm.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/RulesTest.h"
@@ -139,6 +143,13 @@ class SavedTown : public RulesTest {
     UserData::SetStringValue(key, text);
     Reload();
   }
+
+  // Damage that reached the last good copy as well.
+  static void ReloadWithoutCopy(std::string_view key, std::string_view text) {
+    UserData::SetStringValue(key, text);
+    engine::Settings::instance().flush();
+    Reload();
+  }
 };
 
 TEST_F(SavedTown, ComesBackWhole) {
@@ -229,15 +240,28 @@ TEST_F(SavedTown, LoadingRepairsTeamsMissionsRegionsAndTheSkin) {
   EXPECT_EQ(data.currentSkin, 0);
 }
 
-TEST_F(SavedTown, ADamagedSectionIsSkippedWholeAndTheRestIsLoaded) {
-  UserData::SetStringValue("build", R"({"4":{"0":2,"1":0,"2":0},"5":{"0":1}})");
+TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded) {
+  const std::string build = R"({"4":{"0":2,"1":0,"2":0},"5":{"0":1}})";
+  UserData::SetStringValue("build", build);
   UserData::SetStringValue("bag", R"({"v2":[201,5,202]})");
-  ReloadWith("ad", R"({"ad":[1,2)");
-  EXPECT_THAT(errors, ElementsAre(HasSubstr("build"), HasSubstr("bag"), HasSubstr("ad")));
+  ReloadWithoutCopy("ad", R"({"ad":[1,2)");
+  EXPECT_THAT(errors, Contains(HasSubstr("damaged section build")));
+  EXPECT_THAT(errors, Contains(HasSubstr("damaged section bag")));
+  EXPECT_THAT(errors, Contains(HasSubstr("damaged section ad")));
   EXPECT_EQ(data.GetBuildingLev(BuildingId::kHotel), 0);
   EXPECT_THAT(data.worldBag, IsEmpty());
   EXPECT_EQ(data.gold, 12345);
   EXPECT_THAT(data.expeditions, SizeIs(1));
+
+  // Saving again cannot lose what was there.
+  data.Save();
+  engine::Settings::instance().flush();
+  SaveAndReload();
+  EXPECT_EQ(Stored("damaged.build"), build);
+  EXPECT_EQ(Stored("damaged.ad"), R"({"ad":[1,2)");
+  UserData::SetStringValue("build", "{");
+  Reload();
+  EXPECT_EQ(Stored("damaged.build"), build) << "a smaller text replaced the one kept aside";
 }
 
 TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
@@ -245,10 +269,70 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
   EXPECT_FALSE(IsBaseRecordAltered(""));
   EXPECT_TRUE(IsBaseRecordAltered(Stored("base").substr(1)));
 
-  ReloadWith("base", Replaced(Stored("base"), "12345", "92345"));
+  ReloadWithoutCopy("base", Replaced(Stored("base"), "12345", "92345"));
   EXPECT_TRUE(IsBaseRecordAltered(Stored("base")));
+  EXPECT_EQ(data.gold, 92345);
   data.Save();
   EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
+}
+
+// One changed byte in any text of the slot, as a failing disk leaves it, and the game started
+// twice with a save in between.
+TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
+  engine::Files::instance().setRoots({"assets"});
+  data.Save();
+  engine::Settings::instance().flush();
+  const TownState saved = data;
+  const int adventurers = EntityManager::Instance().GetCount();
+  const auto sound = Store();
+  const std::pair<const char*, const char*> damages[] = {
+      {"base", "12345"}, {"shop", "[999101"}, {"bag", "[201"},       {"build", "{"},
+      {"formula", "{"},  {"skill", "{"},      {"missonRecord", "{"}, {"offline", "["},
+      {"ids", "{"},      {"hero2", "{"},      {"rRecord", "{"},      {"archievementIds", "["},
+  };
+  for (const auto& [key, from] : damages) {
+    const std::string good = Stored(key);
+    ASSERT_THAT(good, HasSubstr(from)) << key;
+    const std::string to = std::string(from) == "12345" ? "12346" : Replaced(from, "", "#");
+    UserData::SetStringValue(key, Replaced(good, from, to));
+    engine::takeMessage();
+    Reload();
+    const auto notice = engine::takeMessage();
+    ASSERT_TRUE(notice) << key;
+    EXPECT_EQ(notice->text, engine::caption("save.restored")) << key;
+    errors.clear();
+    data.Save();
+    engine::Settings::instance().flush();
+    Reload();
+    EXPECT_EQ(Stored(key), good) << key;
+    EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << key;
+    ExpectSameTown(saved);
+    EXPECT_FALSE(engine::takeMessage()) << key;
+  }
+  EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers);
+  EXPECT_THAT(Store(), SizeIs(sound.size()));
+  engine::Files::instance().setRoots({});
+  engine::Captions::instance().forget();
+}
+
+TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
+  const int adventurers = EntityManager::Instance().GetCount();
+  ASSERT_GT(adventurers, 2);
+  engine::Settings::instance().flush();
+  const std::string list = Stored("ids");
+  // One that no longer reads, and one whose changed digit names nobody in place of adventurer 3.
+  for (const std::string& damaged :
+       {Replaced(list, "{", "#"), Replaced(list, R"("3":{"0":3})", R"("3":{"0":8})")}) {
+    ReloadWithoutCopy("ids", damaged);
+    EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged;
+    EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
+    // The next save writes the list again, and the next start finds everybody.
+    data.Save();
+    engine::Settings::instance().flush();
+    Reload();
+    EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
+    EXPECT_EQ(Stored("ids"), list);
+  }
 }
 
 TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoins) {

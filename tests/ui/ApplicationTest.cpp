@@ -11,6 +11,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -98,6 +99,32 @@ TEST_F(ApplicationTest, ADamagedServerDatabaseIsSetAside) {
   registerDevice();
   EXPECT_NE(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   EXPECT_TRUE(exists(folder / "server.db.damaged-1"));
+}
+
+TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
+  launch();
+  registerDevice();
+  const int user = HttpHelper::Instance().userID;
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  app.reset();
+
+  for (const char* damage : {"truncated", "scrambled"}) {
+    const std::string bytes = *engine::readFile(folder / "settings.db");
+    std::ofstream store(folder / "settings.db", std::ios::binary | std::ios::trunc);
+    if (damage == std::string("truncated")) store << bytes.substr(0, 1000);
+    if (damage == std::string("scrambled")) store << "rubbish";
+    store.close();
+    launch();
+    const std::optional<engine::Message> notice = engine::takeMessage();
+    ASSERT_TRUE(notice) << damage;
+    EXPECT_EQ(notice->title, "存檔檔案已損壞");
+    EXPECT_THAT(notice->text, testing::HasSubstr((folder / "settings.db.damaged-").string()));
+    EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device) << damage;
+    registerDevice();
+    EXPECT_EQ(HttpHelper::Instance().userID, user) << damage;
+    app.reset();
+  }
+  EXPECT_TRUE(exists(folder / "settings.db.damaged-2"));
 }
 
 TEST_F(ApplicationTest, OnlyAWindowWiderThanSixteenToNineWidensTheView) {

@@ -16,6 +16,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Captions.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -216,15 +217,31 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
   altered.replace(altered.find("50000"), 5, "60000");
   for (const std::string& base : {std::string("rubbish"), std::string(R"({"0":{}})"), altered}) {
     Play("tap UIArchive.OnClose");
+    // Damaged in its last good copy as well.
     settings.setString("base", base);
+    settings.flush();
     OpenSlots();
     Play("tap UIArchive.OnEnter\nexpect UIArchive");
   }
-  Play("wait 3\nexpect-text 数据异常，请联系客服！\ntap MessageView.OnClose");
+  // Told once, in the player's language, and then out of the way of Repair.
+  Play("wait 3\nexpect-text " + engine::caption("notice.damaged") + "\ntap MessageView.OnClose");
+  Play("wait 7\nexpect-no MessageView");
   Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\ntap UIArchive.OnClose");
   OpenSlots();
   Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");
   EXPECT_EQ(data.gold, 60'000);
+}
+
+TEST_F(LoginTest, ADamagedSaveWithASoundCopyIsRestoredAndSaysSo) {
+  LaunchWithTown();
+  Play("tap UIArchive.OnClose");
+  const std::string base = settings.getString("base");
+  settings.setString("base", "#" + base.substr(1));
+  OpenSlots();
+  Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");
+  Play("expect-text " + engine::caption("save.restored"));
+  EXPECT_EQ(data.gold, 50'000);
+  EXPECT_EQ(settings.getString("base"), base);
 }
 
 TEST_F(LoginTest, ARepairSendsHomeOnlyTheTownWhoseButtonWasPressed) {
@@ -364,6 +381,7 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   // The same server, and a device that it has never seen.
   Stop();
   std::filesystem::remove(folder / "settings.db");
+  std::filesystem::remove(folder / "device-id");
   Launch();
   Found(0, "Oakby");
   GoHome();

@@ -76,7 +76,7 @@ void UIArchive::EnableButtons(bool enabled) {
 }
 
 void UIArchive::ReportDamage() {
-  if (!std::exchange(blocked_, true)) StartBlockingNotice(this, "数据异常，请联系客服！");
+  if (!std::exchange(blocked_, true)) StartBlockingNotice(this, "notice.damaged");
 }
 
 void UIArchive::OnEnter(Sender, Event) {
