@@ -261,7 +261,8 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
       "UIBoxDrop.OnClose\nexpect-text 2027/01/1");
   const int paid = data.diamonds;
   EXPECT_GT(paid, before);
-  Play("tap UIAchievement.OnRec\nexpect-text No reward is waiting");
+  // A claim with nothing complete says nothing.
+  Play("tap UIAchievement.OnRec\nwait 0.2\nexpect-no UITextTip\nexpect-no UIBoxDrop");
   EXPECT_EQ(data.diamonds, paid);
 }
 
