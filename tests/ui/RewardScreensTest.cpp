@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "Classes/Config/RewardTables.h"
+#include "Classes/FSM/Hero.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -15,6 +16,7 @@
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -301,13 +303,23 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   HelloWorld::trueOfflineTime = 20160;
   HelloWorld::newMap = {{201, 3}, {999104, 2}};
   HelloWorld::newLog1 = 1;
+  HelloWorld::newCoin = -50;
   UIProfit0::Open();
   Play(
       "until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 "
       "minutes");
+  // Gold spent while away reads as a fall, never as "+-50".
+  Play("expect-text -50\nexpect-no-text +-50");
   UITextTip::ShowTip("A passing message");
-  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.OnClick\nwait 0.5");
-  Play("tap 640 360\nexpect UIProfit3\ntap 40 360\nexpect-no UIProfit3");
+  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.cell 2\nexpect UIEquInfo");
+  // A gained piece is named in the plainest colour whatever its quality.
+  EXPECT_EQ(dynamic_cast<Label&>(drive::findTarget("UIEquInfo.mText0", 1)).textColor(),
+            Hero::QualityColor(1));
+  Play("tap 52 680\nexpect-no UIEquInfo\ntap UIProfit2.OnClick\nwait 0.5");
+  // Only a tap outside its panel closes the log.
+  Play("tap 640 360\nexpect UIProfit3");
+  EXPECT_THROW(Play("tap UIProfit3.OnClose"), drive::Failure);
+  Play("tap 40 360\nexpect-no UIProfit3");
 
   HelloWorld::newMap.clear();
   HelloWorld::newLog1 = 0;

@@ -1,8 +1,11 @@
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Common/UIEquInfo.h"
 
 void UIHeroBagItemE::Bind(Binder& b) {
   b.Member("mQuality", mQuality);
@@ -26,7 +29,10 @@ void UIHeroBagItemM::UpdateInfo(int materialId, int count) {
 
 Button* MakeBagCell(int id, int count, Node* tooltipParent) {
   auto* button = make<Button>("empty_103.png", [id, tooltipParent](Sender, Event) {
-    Helper::ShowGoodsInfo(tooltipParent, id);
+    if (DataHelper::IsMaterial(id)) return Helper::ShowGoodsInfo(tooltipParent, id);
+    // A bag names its equipment in the plainest colour; the frame tells the quality.
+    UIEquInfo::ShowInfo(tooltipParent, itemConfigMgr::Instance().Get(ItemRowOf(id)).name,
+                        UIEquInfo::Stats::Of(id), 1);
   });
   button->setTag(id);
   button->setName("cell");
