@@ -270,7 +270,10 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
 
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
-  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect-text enough Summon Gems");
+  // Too few runes open the store's runes, without a word.
+  Play(
+      "tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect UIBigShop\nexpect-no "
+      "UITextTip");
   EXPECT_EQ(data.runes, 8);
 
   Restart();
