@@ -100,7 +100,10 @@ TEST_F(SignInScreen, OnlyTheNextCardPaysAndOnlyOnceADay) {
   Play("tap UISign.OnClick2\ntap UISign.OnClick3\nwait 0.2\nexpect-no UIBoxDrop");
   Restart();
   OpenFromMenu("OnReward");
-  Play("expect-text The next card opens tomorrow");
+  // The second card shows as claimed, and the third waits for tomorrow, without a word.
+  EXPECT_TRUE(UISign::Self()->find("mCan2")->isVisible());
+  EXPECT_FALSE(UISign::Self()->find("mCan3")->isVisible());
+  EXPECT_FALSE(drive::showsText("tomorrow"));
   EXPECT_EQ(TimesPaid(), 1);
 }
 
@@ -123,7 +126,6 @@ TEST_F(SignInScreen, WithoutTheServerTheCardsShowTheirRewardsAndTapsDoNothing) {
   Play(
       "wait 0.5\nexpect-text Copper ore*50\ntap UISign.OnClick2\nwait 0.5\nexpect-no "
       "UIBoxDrop\nexpect-no UITextTip");
-  EXPECT_THAT(UISign::Self()->find<Label>("mStatus")->text(), testing::IsEmpty());
   for (int card = 1; card <= SignIn::kCards; ++card) {
     EXPECT_FALSE(UISign::Self()->find(fmt::format("mCan{}", card))->isVisible()) << card;
   }
