@@ -188,14 +188,20 @@ class RedeemPad : public RewardScreens {
   int before = 0;
 };
 
-TEST_F(RedeemPad, TakesExactlyTenDigitsAndStaysAliveWithoutAnAccount) {
+TEST_F(RedeemPad, TakesExactlyTenDigitsAndWithoutAnAccountWaitsUntilOpenedAgain) {
   Play(
       "tap UITreasure.OnNum5\ntap UITreasure.OnDel\ntap UITreasure.OnYes\nexpect-text length of "
       "10");
-  Play(fmt::format("tap UITreasure.OnNum{}", code.back()));
+  Play(fmt::format("tap UITreasure.OnNum{}\nuntil-no UITextTip", code.back()));
   const int user = std::exchange(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   Send();
   HttpHelper::Instance().userID = user;
+  // Nothing went out and no answer comes, so the pad says nothing and sends no more.
+  Play("wait 0.2\nexpect-no UITextTip\ntap UITreasure.OnYes\nwait 0.5\nexpect-no UIBoxDrop");
+  EXPECT_EQ(data.diamonds, before);
+
+  Play("tap UITreasure.OnBack\ntap UISign.OnTreasure\nwait 0.5");
+  for (const char digit : code) Play(fmt::format("tap UITreasure.OnNum{}", digit));
   Play("tap UITreasure.OnYes\nuntil UIBoxDrop");
   EXPECT_EQ(data.diamonds, before + 100);
 }
@@ -214,7 +220,7 @@ TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   Send();
   EXPECT_EQ(dropped.size(), 1u);
   DeliverDropped();
-  Play("wait 0.2\nexpect-text did not answer");
+  Play("wait 0.2\nexpect-no UITextTip");
   EXPECT_EQ(data.diamonds, before);
 
   // Two attempts overlap, and the pad closes before either is answered.
