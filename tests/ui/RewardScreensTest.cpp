@@ -238,6 +238,8 @@ TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {
   const int before = data.diamonds;
   OpenFromMenu("OnMenu1");
   Drop("stateUpdate");
+  // Nothing is really posted from here, and the dialog says so beside the reward.
+  Play("wait 0.2\nexpect-text nothing is really posted");
   Play("tap UIShare.OnShare1\nwait 0.7\nexpect-text 100 diamonds!\ntap UIShare.OnShare1\nwait 0.7");
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_THAT(dropped[0].body, testing::EndsWith("stateData=29110002"));
