@@ -176,12 +176,15 @@ TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {
 TEST_F(TownGrowth, AKeepersPanelFollowsTheKeepersExperience) {
   data.npcExp[Npc::kWeaponShop] = 1000;
   data.CalNpcLevel(Npc::kWeaponShop);
-  RunningScene()->addChild(UINpcEffect::createNode(), 0, Npc::kWeaponShop);
+  // Where a room puts it, below the top bar.
+  RunningScene()->addChild(UINpcEffect::createNode(), 0, Npc::kWeaponShop)->setPosition(14, 560);
   Play("expect-text Exp:0/1015");
   UpdateNpcExp(Npc::kWeaponShop, 1020);
   Play("expect-text Exp:5/1030");
   EXPECT_THAT(NpcBonusLines(Npc::kWeaponShop, 1), ::testing::MatchesRegex("1\\.[^\n]*20[^\n]*\n"));
   EXPECT_EQ(std::ranges::count(NpcBonusLines(Npc::kHotel, 50), '\n'), 5);
+  // The bonuses and the way to the keeper's page show without a tap.
+  Play("expect-text 1.\ntap UINpcEffect.OnNpcPoke\nexpect UIPokekdexPage3_2");
 }
 
 TEST_F(TownGrowth, TheAssociationsLevelThatRaisesTheCapShowsInTheHudsCountAtOnce) {
