@@ -23,7 +23,8 @@ TEST_F(CollectionBook, InvitationsBringASpecialAdventurer) {
   data.buildings[1].level += 5;
   data.heroCards = 359;
   Play("tap UIPokekdexPage0Item.OnInfo 2\nexpect-text 359/360\ntap UIPokekdexPage0.OnConvert");
-  Play("expect-no UIDomobDlg");
+  // Too few invitations: the balance shows it, and nothing more is said.
+  Play("expect-no UIDomobDlg\nwait 0.1\nexpect-no UITextTip");
   data.heroCards = 360;
   Play("tap UIPokekdexPage0.OnConvert\ntap UIDomobDlg.OnYes\nexpect-text 1/33");
   EXPECT_EQ(data.heroCards, 0);

@@ -51,6 +51,7 @@ void UIPokekdexPage0::Bind(Binder& b) {
 }
 
 void UIPokekdexPage0::Entered() {
+  // Mends inviting an adventurer who is no longer on show: a fresh page has chosen nobody.
   s_lastIndex = kNobody;
   Load();
 }
@@ -109,10 +110,7 @@ bool UIPokekdexPage0::UpdateCardNum(int id, bool spend) {
 
 void UIPokekdexPage0::OnConvert(Sender sender, Event) {
   const int id = s_lastIndex;
-  if (!UpdateCardNum(id, false)) {
-    if (IsInvitable(id)) UITextTip::ShowTip(caption("book.too-few-cards"));
-    return;
-  }
+  if (!UpdateCardNum(id, false)) return;
   if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople()) {
     return UITextTip::ShowTip(TextCode::HeroLimit);
   }
