@@ -50,7 +50,9 @@ TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   Play("expect-text an anvil");
   EXPECT_EQ(data.npcStoryFlags[Npc::kWeaponShop][1], 1);
 
-  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text 2/37");
+  // The second leaf starts at the nineteenth entry, and no page count is shown.
+  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text NO.19");
+  Play("expect-no-text 2/37");
 }
 
 TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {
