@@ -5,7 +5,9 @@
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Gashapon/UIGashapon.h"
 #include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
@@ -280,6 +282,13 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
 
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
+  Play("tap UITown.OnGashapon\nwait 0.5");
+  // A store that is open already stays on its page.
+  UIBigShop::OpenAt(StoreTab::kGold);
+  UIGashapon::Self()->OnDraw10(nullptr, Event::UpInside);
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  UIBigShop::CloseIfOpen();
+  UIGashapon::CloseIfOpen();
   // Too few runes open the store's runes, without a word.
   Play(
       "tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect UIBigShop\nexpect-no "

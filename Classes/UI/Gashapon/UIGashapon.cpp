@@ -8,6 +8,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/Util/GashaponHelper.h"
 
 namespace {
@@ -60,7 +61,8 @@ void UIGashapon::OnDraw10(Sender, Event) {
 }
 
 void UIGashapon::OnAddStone(Sender sender, Event event) {
-  mPurse->OnAddRune(sender, event);
+  // A store that is open already is left on its page.
+  if (!UIBigShop::Self()) mPurse->OnAddRune(sender, event);
 }
 
 void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent) {
