@@ -70,6 +70,7 @@ void Cancel(int materialId, int unitPrice) {
   auto& orders = DataManager::Instance().materialOrders;
   const auto order = orders.find(materialId);
   if (order == orders.end()) return;
+  // Mends a coin lost to rounding: the refund is the units undelivered at the price on screen.
   const int undelivered = order->second.remaining;
   order->second = {};
   PayForOrder(materialId, -undelivered * unitPrice);

@@ -82,6 +82,8 @@ void SignIn::OnState(const engine::EventData& event) {
   Events::instance().post(kChanged);
 }
 
+// Mends paying whatever the answer: a refused claim let the same card pay again, and a claim
+// answered after its screen had closed was never paid.
 void SignIn::OnClaimed(const engine::EventData& event) {
   if (!asking_) return;
   const int slot = *std::exchange(asking_, std::nullopt);

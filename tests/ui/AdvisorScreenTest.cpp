@@ -7,6 +7,7 @@
 #include "Classes/UI/Assistant/AdvisorJumps.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Advisor.h"
@@ -48,6 +49,8 @@ TEST_F(AdvisorScreen, HerButtonAppearsWithHerFirstMessageAndWearsItsFace) {
 TEST_F(AdvisorScreen, ListsMessagesAsTheyComeAndSlidesAway) {
   Post(30);
   Play("wait 0.5\ntap UITown.OnAssistant\nwait 0.3");
+  // Only a tap outside the sheet sends it away.
+  EXPECT_THROW(Play("tap UIAssistant.OnHide"), drive::Failure);
   for (int older = 0; older < 6; ++older) Post(31);
   Post(21, "Elsewhere");
   Play(
@@ -61,9 +64,14 @@ TEST_F(AdvisorScreen, EveryRegionIsFoundByTheNameItIsAnnouncedWith) {
   }
 }
 
-TEST_F(AdvisorScreen, ANewRegionLeadsToTheMissionMap) {
-  Follow(21, Hero::MapIndexStr(101, false));
-  Play("expect UIMisson");
+TEST_F(AdvisorScreen, ANewRegionLeadsToItsOwnMapOnTheMissionMap) {
+  // The sixth and seventh regions too: their news must not lead nowhere.
+  for (const int region : {1, 6, 7}) {
+    Start();
+    Follow(21, Hero::MapIndexStr(region * 100 + 1, false));
+    Play("expect UIMisson\nexpect UIMainMissonInfo");
+    EXPECT_NE(UIMisson::Self()->childByTag(region), nullptr) << region;
+  }
 }
 
 TEST_F(AdvisorScreen, UnspentResearchPointsLeadToTheWorkshop) {
@@ -101,6 +109,11 @@ TEST_F(AdvisorScreen, OnlyAMaterialThatWasOrderedLeadsToTheOrders) {
   Play("expect-no UITask");
   data.materialOrders[cloth.id] = {};
   Play("tap UIAssistantItem.OnClick\nwait 0.5\nexpect UITask");
+  EXPECT_TRUE(UITask::Self()->mBtnFirst->parent()->childByTag<Button>(2)->isHighlighted());
+
+  // The first tab, the ores', is left as the open screen has it.
+  Open_UITask(1);
+  Play("wait 0.2");
   EXPECT_TRUE(UITask::Self()->mBtnFirst->parent()->childByTag<Button>(2)->isHighlighted());
 }
 

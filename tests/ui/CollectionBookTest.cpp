@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/NpcTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
+#include "Classes/Util/Format.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -23,7 +25,8 @@ TEST_F(CollectionBook, InvitationsBringASpecialAdventurer) {
   data.buildings[1].level += 5;
   data.heroCards = 359;
   Play("tap UIPokekdexPage0Item.OnInfo 2\nexpect-text 359/360\ntap UIPokekdexPage0.OnConvert");
-  Play("expect-no UIDomobDlg");
+  // Too few invitations: the balance shows it, and nothing more is said.
+  Play("expect-no UIDomobDlg\nwait 0.1\nexpect-no UITextTip");
   data.heroCards = 360;
   Play("tap UIPokekdexPage0.OnConvert\ntap UIDomobDlg.OnYes\nexpect-text 1/33");
   EXPECT_EQ(data.heroCards, 0);
@@ -49,7 +52,9 @@ TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   Play("expect-text an anvil");
   EXPECT_EQ(data.npcStoryFlags[Npc::kWeaponShop][1], 1);
 
-  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text 2/37");
+  // The second leaf starts at the nineteenth entry, and no page count is shown.
+  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text NO.19");
+  Play("expect-no-text 2/37");
 }
 
 TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {
@@ -85,6 +90,24 @@ TEST_F(CollectionBook, AMonsterKeepsItsOwnSizeUnlessItIsTallerThanTheStage) {
   const Node* dragon = figure(42);
   EXPECT_LT(dragon->scaleX(), 1.f);
   EXPECT_NEAR(dragon->boundingBox().size.height, 350.f, 10.f);
+}
+
+TEST_F(CollectionBook, AResidentsLevelShowsAtOnceInTheHeaderAsItsCardsUnlock) {
+  // The header would otherwise keep the old level beside the newly opened cards.
+  constexpr int kSeventh = 7;
+  data.worldLevel = std::max(data.worldLevel, kSeventh);
+  data.npcExp[Npc::kHotel] = npclvConfigMgr::Instance().Get(Npc::kHotel, kSeventh).totalExp - 1;
+  data.CalNpcLevel(Npc::kHotel);
+  Play("tap UIPokekdex.OnBtn3");
+  const std::string format = npcinfoConfigMgr::Instance().Get(Npc::kHotel).levelFormat;
+  Play("expect-text " + Helper::Format(format, kSeventh - 1));
+  EXPECT_THROW(Play("tap UIPokekdexPage3_2Item.OnClick 16"), drive::Failure);
+
+  UpdateNpcExp(Npc::kHotel, 1);
+  Play("expect-text " + Helper::Format(format, kSeventh));
+  // The sixteenth card, the first story of the seventh level, opens; no card names a level.
+  Play("reveal UIPokekdexPage3_2Item.OnClick 16\ntap UIPokekdexPage3_2Item.OnClick 16");
+  Play("expect-no-text Lv.8\nexpect-no-text Lv.12");
 }
 
 TEST_F(CollectionBook, AStoryIsRememberedByItsOwnIdAndNotItsRows) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/TableView.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -390,7 +391,14 @@ TEST_F(CraftTest, OrdersArePaidInAdvanceCappedAndRefunded) {
 
   // Seven are delivered while the board is open.
   data.materialOrders[kCopper].remaining = 3;
-  Play("tap UITaskItem2.OnSelect\n tap UITask.OnDel\n expect-text No order is open.");
+  // The emptied list of orders says nothing.
+  Play("tap UITaskItem2.OnSelect\n tap UITask.OnDel\n expect-no UITaskItem2");
+  Play("expect-no-text No order is open.\n expect-no-text Up to");
+
+  // Pressing the tab that is shown drops the choice, and the row no longer looks chosen.
+  Play("tap UITaskItem1.OnSelect\n tap UITask.OnBtn0");
+  EXPECT_EQ(dynamic_cast<Button&>(drive::findTarget("UITaskItem1.OnSelect", 1)).picture(),
+            "kit_row.png");
   EXPECT_EQ(data.gold, 100 + 3 * 45);
   EXPECT_EQ(data.materialOrders[kCopper], MaterialOrder{});
 }

@@ -10,7 +10,9 @@
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
+#include "Classes/UI/Gashapon/UIGashapon.h"
 #include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
@@ -21,6 +23,7 @@
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -104,7 +107,10 @@ TEST_F(SignInScreen, OnlyTheNextCardPaysAndOnlyOnceADay) {
   Play("tap UISign.OnClick2\ntap UISign.OnClick3\nwait 0.2\nexpect-no UIBoxDrop");
   Restart();
   OpenFromMenu("OnReward");
-  Play("expect-text The next card opens tomorrow");
+  // The second card shows as claimed, and the third waits for tomorrow, without a word.
+  EXPECT_TRUE(UISign::Self()->find("mCan2")->isVisible());
+  EXPECT_FALSE(UISign::Self()->find("mCan3")->isVisible());
+  EXPECT_FALSE(drive::showsText("tomorrow"));
   EXPECT_EQ(TimesPaid(), 1);
 }
 
@@ -127,7 +133,6 @@ TEST_F(SignInScreen, WithoutTheServerTheCardsShowTheirRewardsAndTapsDoNothing) {
   Play(
       "wait 0.5\nexpect-text Copper ore*50\ntap UISign.OnClick2\nwait 0.5\nexpect-no "
       "UIBoxDrop\nexpect-no UITextTip");
-  EXPECT_THAT(UISign::Self()->find<Label>("mStatus")->text(), testing::IsEmpty());
   for (int card = 1; card <= SignIn::kCards; ++card) {
     EXPECT_FALSE(UISign::Self()->find(fmt::format("mCan{}", card))->isVisible()) << card;
   }
@@ -190,14 +195,20 @@ class RedeemPad : public RewardScreens {
   int before = 0;
 };
 
-TEST_F(RedeemPad, TakesExactlyTenDigitsAndStaysAliveWithoutAnAccount) {
+TEST_F(RedeemPad, TakesExactlyTenDigitsAndWithoutAnAccountWaitsUntilOpenedAgain) {
   Play(
       "tap UITreasure.OnNum5\ntap UITreasure.OnDel\ntap UITreasure.OnYes\nexpect-text length of "
       "10");
-  Play(fmt::format("tap UITreasure.OnNum{}", code.back()));
+  Play(fmt::format("tap UITreasure.OnNum{}\nuntil-no UITextTip", code.back()));
   const int user = std::exchange(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   Send();
   HttpHelper::Instance().userID = user;
+  // Nothing went out and no answer comes, so the pad says nothing and sends no more.
+  Play("wait 0.2\nexpect-no UITextTip\ntap UITreasure.OnYes\nwait 0.5\nexpect-no UIBoxDrop");
+  EXPECT_EQ(data.diamonds, before);
+
+  Play("tap UITreasure.OnBack\ntap UISign.OnTreasure\nwait 0.5");
+  for (const char digit : code) Play(fmt::format("tap UITreasure.OnNum{}", digit));
   Play("tap UITreasure.OnYes\nuntil UIBoxDrop");
   EXPECT_EQ(data.diamonds, before + 100);
 }
@@ -216,7 +227,7 @@ TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   Send();
   EXPECT_EQ(dropped.size(), 1u);
   DeliverDropped();
-  Play("wait 0.2");
+  Play("wait 0.2\nexpect-no UITextTip");
   EXPECT_EQ(data.diamonds, before);
 
   // Two attempts overlap, and the pad closes before either is answered.
@@ -234,6 +245,8 @@ TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {
   const int before = data.diamonds;
   OpenFromMenu("OnMenu1");
   Drop("stateUpdate");
+  // Nothing is really posted from here, and the dialog says so beside the reward.
+  Play("wait 0.2\nexpect-text nothing is really posted");
   Play("tap UIShare.OnShare1\nwait 0.7\nexpect-text 100 diamonds!\ntap UIShare.OnShare1\nwait 0.7");
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_THAT(dropped[0].body, testing::EndsWith("stateData=29110002"));
@@ -267,13 +280,24 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
       "UIBoxDrop.OnClose\nexpect-text 2027/01/1");
   const int paid = data.diamonds;
   EXPECT_GT(paid, before);
-  Play("tap UIAchievement.OnRec\nexpect-text No reward is waiting");
+  // A claim with nothing complete says nothing.
+  Play("tap UIAchievement.OnRec\nwait 0.2\nexpect-no UITextTip\nexpect-no UIBoxDrop");
   EXPECT_EQ(data.diamonds, paid);
 }
 
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
-  Play("tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect UIBigShop");
+  Play("tap UITown.OnGashapon\nwait 0.5");
+  // A store that is open already stays on its page.
+  UIBigShop::OpenAt(StoreTab::kGold);
+  UIGashapon::Self()->OnDraw10(nullptr, Event::UpInside);
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  UIBigShop::CloseIfOpen();
+  UIGashapon::CloseIfOpen();
+  // Too few runes open the store's runes, without a word.
+  Play(
+      "tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\nexpect UIBigShop\nexpect-no "
+      "UITextTip");
   EXPECT_EQ(data.runes, 8);
 
   Restart();
@@ -334,13 +358,23 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   HelloWorld::trueOfflineTime = 20160;
   HelloWorld::newMap = {{201, 3}, {999104, 2}};
   HelloWorld::newLog1 = 1;
+  HelloWorld::newCoin = -50;
   UIProfit0::Open();
   Play(
       "until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 "
       "minutes");
+  // Gold spent while away reads as a fall, never as "+-50".
+  Play("expect-text -50\nexpect-no-text +-50");
   UITextTip::ShowTip("A passing message");
-  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.OnClick\nwait 0.5");
-  Play("tap 640 360\nexpect UIProfit3\ntap 40 360\nexpect-no UIProfit3");
+  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.cell 2\nexpect UIEquInfo");
+  // A gained piece is named in the plainest colour whatever its quality.
+  EXPECT_EQ(dynamic_cast<Label&>(drive::findTarget("UIEquInfo.mText0", 1)).textColor(),
+            Hero::QualityColor(1));
+  Play("tap 52 680\nexpect-no UIEquInfo\ntap UIProfit2.OnClick\nwait 0.5");
+  // Only a tap outside its panel closes the log.
+  Play("tap 640 360\nexpect UIProfit3");
+  EXPECT_THROW(Play("tap UIProfit3.OnClose"), drive::Failure);
+  Play("tap 40 360\nexpect-no UIProfit3");
 
   HelloWorld::newMap.clear();
   HelloWorld::newLog1 = 0;

@@ -1,3 +1,4 @@
+#include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
@@ -8,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace {
 
@@ -174,12 +176,36 @@ TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {
 TEST_F(TownGrowth, AKeepersPanelFollowsTheKeepersExperience) {
   data.npcExp[Npc::kWeaponShop] = 1000;
   data.CalNpcLevel(Npc::kWeaponShop);
-  RunningScene()->addChild(UINpcEffect::createNode(), 0, Npc::kWeaponShop);
+  // Where a room puts it, below the top bar.
+  RunningScene()->addChild(UINpcEffect::createNode(), 0, Npc::kWeaponShop)->setPosition(14, 560);
   Play("expect-text Exp:0/1015");
   UpdateNpcExp(Npc::kWeaponShop, 1020);
   Play("expect-text Exp:5/1030");
   EXPECT_THAT(NpcBonusLines(Npc::kWeaponShop, 1), ::testing::MatchesRegex("1\\.[^\n]*20[^\n]*\n"));
   EXPECT_EQ(std::ranges::count(NpcBonusLines(Npc::kHotel, 50), '\n'), 5);
+  // The bonuses and the way to the keeper's page show without a tap.
+  Play("expect-text 1.\ntap UINpcEffect.OnNpcPoke\nexpect UIPokekdexPage3_2");
+}
+
+TEST_F(TownGrowth, TheAssociationsLevelThatRaisesTheCapShowsInTheHudsCountAtOnce) {
+  // The count would otherwise show the old cap until something else refreshed it.
+  constexpr int kCapBonus = 4;
+  int level = 1;
+  while (Helper::NpcBuff(Npc::kAssociation, kCapBonus) == 0.f && level < 100) {
+    data.npcExp[Npc::kAssociation] =
+        npclvConfigMgr::Instance().Get(Npc::kAssociation, ++level).totalExp;
+    data.worldLevel = std::max(data.worldLevel, level);
+    data.CalNpcLevel(Npc::kAssociation);
+  }
+  ASSERT_GT(level, 1);
+  data.npcExp[Npc::kAssociation] -= 1;
+  data.CalNpcLevel(Npc::kAssociation);
+  Play("wait 0.5");
+  const auto& count = dynamic_cast<Label&>(drive::findTarget("UITown.mHeroCount", 1));
+  const std::string before = count.text();
+  UpdateNpcExp(Npc::kAssociation, 1);
+  EXPECT_NE(count.text(), before);
+  EXPECT_THAT(count.text(), ::testing::EndsWith("/" + std::to_string(DataHelper::MaxPeople())));
 }
 
 }  // namespace

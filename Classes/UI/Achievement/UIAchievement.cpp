@@ -5,7 +5,6 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/UI/Achievement/UIAchievementItem0.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "engine/widgets/TableView.h"
 
 namespace {
@@ -25,10 +24,7 @@ bool AchievementProgressLess(int a, int b) {
 void UIAchievement::Bind(Binder& b) {
   b.Members("mTab", mTab, 1);
   b.Members("mNum", mNum, 1);
-  b.Members("mDot", mDot, 1);
   b.Member("mPt", mPt);
-  b.Member("mPtBar", mPtBar);
-  b.Member("mEmpty", mEmpty);
   b.Member("mContainer", mContainer);
   b.Member("mCheck", mCheck);
   b.Member("mRec", mRec);
@@ -58,11 +54,7 @@ void UIAchievement::OnCheck(Sender sender, Event) {
 
 void UIAchievement::OnRec(Sender, Event) {
   if (!achieved_) return;
-  if (AchievementHelper::Instance().RewardAchievement(shown_)) {
-    Load();
-  } else {
-    UITextTip::ShowTip(caption("achievement.nothing-to-claim"));
-  }
+  if (AchievementHelper::Instance().RewardAchievement(shown_)) Load();
 }
 
 void UIAchievement::Load() {
@@ -75,22 +67,17 @@ void UIAchievement::UpdateTabs() {
     const auto reached = AchievementHelper::Instance().CheckAchievement(i + 1, true);
     mTab[i]->setHighlighted(i + 1 == tab_);
     UpdateLable(mNum[i], reached.claimedCount, reached.rowCount);
-    mDot[i]->setVisible(std::ssize(reached.positions) > reached.claimedCount);
   }
 }
 
 void UIAchievement::Load(AchievementHelper::Listing listing) {
   UpdateLable(mPt, listing.claimedPoints, listing.totalPoints);
-  UpdateBar(mPtBar, static_cast<float>(listing.claimedPoints) /
-                        static_cast<float>(std::max(listing.totalPoints, 1)));
   mRec->setEnabled(achieved_);
 
   shown_ = std::move(listing.positions);
   if (!achieved_) {
     std::ranges::stable_sort(shown_, [](int a, int b) { return AchievementProgressLess(b, a); });
   }
-  mEmpty->setText(caption(achieved_ ? "achievement.none-reached" : "achievement.all-reached"));
-  mEmpty->setVisible(shown_.empty());
 
   const auto fill = [this](Node& cell, int index) {
     if (cell.children().empty()) cell.addChild(UIAchievementItem0::createNode());

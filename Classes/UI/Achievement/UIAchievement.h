@@ -32,10 +32,7 @@ class UIAchievement final : public Dialog<UIAchievement> {
 
   std::array<Button*, kTabs> mTab{};
   std::array<Label*, kTabs> mNum{};
-  std::array<Node*, kTabs> mDot{};
   Label* mPt = nullptr;
-  Sprite* mPtBar = nullptr;
-  Label* mEmpty = nullptr;
   TableView* mContainer = nullptr;
   Button* mCheck = nullptr;
   Button* mRec = nullptr;

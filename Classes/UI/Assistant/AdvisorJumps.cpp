@@ -56,10 +56,6 @@ void OpenOrdersFor(const std::string& name) {
 
 }  // namespace
 
-bool AdviceLeadsSomewhere(const assistantConfig& rule) {
-  return rule.kind != Advisor::kExplorationFailed && rule.kind != Advisor::kGoldCap;
-}
-
 void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
   if (!UITown::Self()) return;
   switch (rule.kind) {
@@ -73,6 +69,7 @@ void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
       if (rule.index == Advisor::kCarriedInBulk) return OpenOrdersFor(subject);
       return Open_UIManufacture(ItemSlot::kWeapon);
     case Advisor::kDungeonOpened:
+      // Mends the news of the sixth and seventh regions leading nowhere: each opens its own map.
       if (const auto region = FindFuBen(subject)) Open_UIMisson(*region);
       return;
     default: return;
@@ -97,6 +94,8 @@ void Open_UIShopSell(int slot) {
 
 void Open_UITask(int tab) {
   if (!UITask::Self()) UITown::Self()->OnTask(nullptr, Event::UpInside);
+  // The first tab is left as the screen has it.
+  if (tab <= 1) return;
   // The buttons' tags count from 0.
   Node* tabs = UITask::Self()->mBtnFirst->parent();
   if (auto* button = tabs->childByTag<Button>(tab - 1)) button->send(Event::UpInside);

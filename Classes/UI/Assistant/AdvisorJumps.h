@@ -10,7 +10,6 @@ struct materialConfig;
 // Where the advisor's messages lead. The screens open on the HUD, over the advisor's own, and one
 // that is open already is not opened again.
 
-bool AdviceLeadsSomewhere(const assistantConfig& rule);
 // `subject` is what the message named. If that is no longer known by the name, nothing opens.
 void FollowAdvice(const assistantConfig& rule, const std::string& subject);
 

@@ -8,16 +8,15 @@
 
 void UIAssistant::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Button("OnHide", &UIAssistant::OnHide);
   b.Callback("OnClose", &UIAssistant::OnClose);
 }
 
 void UIAssistant::Entered() {
-  OnTapOutside(mContainer->parent(), [this] { OnHide(nullptr, Event::Code); });
+  OnTapOutside(mContainer->parent(), [this] { Hide(); });
   LoadItems();
 }
 
-void UIAssistant::OnHide(Sender, Event) {
+void UIAssistant::Hide() {
   if (!std::exchange(hiding_, true)) playTimeline("hide");
 }
 
@@ -32,6 +31,4 @@ void UIAssistant::LoadItems() {
   };
   const Size view = mContainer->size();
   mContainer->setSource({{view.width, view.height / kRowsInView}, count, fill});
-  find("calm")->setVisible(count() == 0);
-  find("help")->setVisible(count() > 0);
 }

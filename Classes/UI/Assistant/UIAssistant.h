@@ -13,11 +13,11 @@ class UIAssistant final : public Dialog<UIAssistant> {
 
   void LoadItems();
 
-  // Slides the sheet away, which ends in OnClose.
-  void OnHide(Sender, Event);
   void OnClose() { Close(); }
 
  private:
+  // Slides the sheet away, which ends in OnClose.
+  void Hide();
   void Bind(Binder& b) override;
   void Entered() override;
 

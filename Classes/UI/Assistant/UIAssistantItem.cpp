@@ -17,7 +17,6 @@ void UIAssistantItem::Bind(Binder& b) {
   b.Member("mHeroIcon", mHeroIcon);
   b.Member("mText", mText);
   b.Member("mTime", mTime);
-  b.Member("mArrow", mArrow);
   b.Button("OnClick", &UIAssistantItem::OnClick);
 }
 
@@ -33,7 +32,6 @@ void UIAssistantItem::LoadMsgInfo(int index) {
   UpdateFrame(mHeroIcon, rule_->portrait);
   mText->setText(line);
   mTime->setText(Helper::ToTimeString(message.createTime));
-  mArrow->setVisible(AdviceLeadsSomewhere(*rule_));
 }
 
 void UIAssistantItem::OnClick(Sender, Event) {

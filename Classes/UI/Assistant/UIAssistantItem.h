@@ -18,7 +18,6 @@ class UIAssistantItem final : public Screen<UIAssistantItem> {
   Sprite* mHeroIcon = nullptr;
   Label* mText = nullptr;
   Label* mTime = nullptr;
-  Node* mArrow = nullptr;
 
   const assistantConfig* rule_ = nullptr;
   std::string subject_;

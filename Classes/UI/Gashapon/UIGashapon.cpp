@@ -8,7 +8,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
-#include "Classes/Util/Format.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/Util/GashaponHelper.h"
 
 namespace {
@@ -27,7 +27,6 @@ void UIGashapon::Bind(Binder& b) {
   b.Member("mText10", mText10);
   b.Member("mPrice10", mPrice10);
   b.Member("mPrizes", mPrizes);
-  b.Member("mHint", mHint);
   b.Member("mPurse", mPurse);
   b.Button("OnDraw1", &UIGashapon::OnDraw1);
   b.Button("OnDraw10", &UIGashapon::OnDraw10);
@@ -62,7 +61,8 @@ void UIGashapon::OnDraw10(Sender, Event) {
 }
 
 void UIGashapon::OnAddStone(Sender sender, Event event) {
-  mPurse->OnAddRune(sender, event);
+  // A store that is open already is left on its page.
+  if (!UIBigShop::Self()) mPurse->OnAddRune(sender, event);
 }
 
 void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent) {
@@ -70,8 +70,7 @@ void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent)
   DataManager& town = DataManager::Instance();
   const int price = Tuning::Int(priceConstant);
   if (!town.IsEnoughRune(price)) {
-    OnAddStone(nullptr, Event::UpInside);
-    return;
+    return OnAddStone(nullptr, Event::UpInside);
   }
   playTimeline("Hide");
   engine::Events::instance().post(paidEvent, town.AddRune(price, true));
@@ -88,13 +87,10 @@ void UIGashapon::Summon(int count) {
 void UIGashapon::ShowItem() {
   if (phase_ != kPresenting) return;
   UIGashaponItem::CloseIfOpen();
-  mHint->setVisible(pending_ > 0);
   if (pending_ == 0) return PlayAni4();
 
   const Reward prize = GashaponHelper::Instance().GetItem(--pending_);
   UIGashaponItem::Open(mPrizes)->UpdateInfo(prize.id, prize.kind, prize.amount);
-  mHint->setText(pending_ > 0 ? Helper::Format(caption("gashapon.more"), pending_)
-                              : caption("tap-to-continue"));
 }
 
 void UIGashapon::Play(Phase phase, std::string_view animation) {

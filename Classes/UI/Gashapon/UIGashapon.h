@@ -43,7 +43,6 @@ class UIGashapon final : public FullScreen<UIGashapon> {
   Label* mText10 = nullptr;
   Label* mPrice10 = nullptr;
   Node* mPrizes = nullptr;
-  Label* mHint = nullptr;
   UICoinAndDiamond* mPurse = nullptr;
 
   engine::Skeleton* gate_ = nullptr;

@@ -21,14 +21,12 @@ std::string NpcBonusLines(int npc, int level) {
 
 void UINpcEffect::Bind(Binder& b) {
   b.Member("mPortrait", mPortrait);
-  b.Member("mArrow", mArrow);
   b.Member("mDetails", mDetails);
   b.Member("mText0", mText0);
   b.Member("mLv", mLv);
   b.Member("mExp", mExp);
   b.Member("mText1", mText1);
   b.Button("OnNpcPoke", &UINpcEffect::OnNpcPoke);
-  b.Button("OnFold", &UINpcEffect::OnFold);
 }
 
 void UINpcEffect::UpdateInfo() {
@@ -49,12 +47,6 @@ void UINpcEffect::UpdateInfo() {
   lines->arrange();
   mDetails->setSize({mDetails->size().width, lines->size().height + kPadding});
   lines->setY(mDetails->size().height / 2);
-}
-
-void UINpcEffect::OnFold(Sender, Event) {
-  const bool unfolded = !mDetails->isVisible();
-  mDetails->setVisible(unfolded);
-  UpdateFrame(mArrow, unfolded ? "kit_arrow_up.png" : "kit_arrow_down.png");
 }
 
 void UINpcEffect::OnNpcPoke(Sender, Event) {

@@ -2,8 +2,7 @@
 
 #include "Classes/UI/NpcBuffer/NpcPanel.h"
 
-// A keeper's level, what it grants the town, and how it is raised. It lies folded to one line, so
-// that the room behind it stays in view.
+// A keeper's level, what it grants the town, and how it is raised.
 class UINpcEffect final : public Screen<UINpcEffect, NpcPanel> {
   SCREEN(UINpcEffect)
  public:
@@ -11,13 +10,11 @@ class UINpcEffect final : public Screen<UINpcEffect, NpcPanel> {
 
   // Opens the keeper's page of the collection book.
   void OnNpcPoke(Sender, Event);
-  void OnFold(Sender, Event);
 
  private:
   void Bind(Binder& b) override;
 
   Sprite* mPortrait = nullptr;
-  Sprite* mArrow = nullptr;
   Panel* mDetails = nullptr;
   Label* mText0 = nullptr;
   Label* mLv = nullptr;

@@ -51,6 +51,7 @@ void UIPokekdexPage0::Bind(Binder& b) {
 }
 
 void UIPokekdexPage0::Entered() {
+  // Mends inviting an adventurer who is no longer on show: a fresh page has chosen nobody.
   s_lastIndex = kNobody;
   Load();
 }

@@ -6,7 +6,6 @@
 
 void UIPokekdexPage1::Bind(Binder& b) {
   b.Member("mCount", mCount);
-  b.Member("mPage", mPage);
   b.Member("mLeft", mLeft);
   b.Member("mRight", mRight);
   b.Members("mRow", mRow);
@@ -35,7 +34,6 @@ void UIPokekdexPage1::TurnTo(int page) {
 void UIPokekdexPage1::Load() {
   mLeft->setEnabled(page_ > 0);
   mRight->setEnabled(page_ + 1 < PageCount());
-  UpdateLable(mPage, page_ + 1, PageCount());
 
   const auto at = [this](int place) {
     return place < std::ssize(formulas_) ? formulas_[place] : -1;

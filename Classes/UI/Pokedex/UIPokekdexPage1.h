@@ -23,7 +23,6 @@ class UIPokekdexPage1 final : public Screen<UIPokekdexPage1> {
   int PageCount() const { return (static_cast<int>(formulas_.size()) + kPerPage - 1) / kPerPage; }
 
   Label* mCount = nullptr;
-  Label* mPage = nullptr;
   Button* mLeft = nullptr;
   Button* mRight = nullptr;
   std::array<UIPokekdexPage1Item*, kRows> mRow{};

@@ -26,6 +26,7 @@ void UIPokekdexPage3_2::Bind(Binder& b) {
 void UIPokekdexPage3_2::Entered() {
   listen(kNpcExpEvent, [this](const EventData& npc) {
     if (npc.number != npc_) return;
+    // Mends a header whose level stayed behind while the cards of the new level unlocked.
     UpdateInfo(npc_);
     for (UIPokekdexPage3_2Item* card : cards_) card->UpdateInfo(npc_, card->tag());
   });
@@ -75,7 +76,6 @@ void UIPokekdexPage3_2::DoMove(UIPokekdexPage3_2Item* card) {
   const float scrolled = mContainer->offset().y - mContainer->minOffset().y;
   StackCards();
   mContainer->setOffset(mContainer->clampOffset({0.f, mContainer->minOffset().y + scrolled}));
-  mContainer->reveal(*card);
 }
 
 void UIPokekdexPage3_2::Step(int direction) {

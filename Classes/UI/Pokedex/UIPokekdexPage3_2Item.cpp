@@ -26,7 +26,6 @@ void UIPokekdexPage3_2Item::Bind(Binder& b) {
   b.Member("mClick", mClick);
   b.Member("mPic", mPic);
   b.Member("mName", mName);
-  b.Member("mNeed", mNeed);
   b.Member("mTip", mTip);
   b.Member("mText", mText);
   b.Button("OnClick", &UIPokekdexPage3_2Item::OnClick);
@@ -42,7 +41,6 @@ void UIPokekdexPage3_2Item::UpdateInfo(int npc, int storyId) {
   mClick->setEnabled(unlocked);
   mTip->setVisible(unlocked && !WasRead(npc, storyId));
   mName->setText(story.title);
-  UpdateLable(mNeed, "Lv.%d", row.needLevel);
   story_ = story.text;
 }
 

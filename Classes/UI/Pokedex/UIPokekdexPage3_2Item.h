@@ -20,7 +20,6 @@ class UIPokekdexPage3_2Item final : public Screen<UIPokekdexPage3_2Item> {
   Button* mClick = nullptr;
   Sprite* mPic = nullptr;
   Label* mName = nullptr;
-  Label* mNeed = nullptr;
   Sprite* mTip = nullptr;
   Label* mText = nullptr;
   int npc_ = -1;

@@ -2,7 +2,8 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The report's z-order. Its pages carry no tag, as a passing message replaces whatever has its own.
+// The report's z-order. Mends a report page removed by a passing message, which replaces whatever
+// has its own tag: the pages carry none.
 inline constexpr int kReportLayer = 999;
 
 // Opens a page of the report on what happened while the player was away, unless it is open.

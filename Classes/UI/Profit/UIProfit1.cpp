@@ -29,7 +29,7 @@ void UIProfit1::Entered() {
   UpdateLable(mLv, town.worldLevel);
   UpdateBar(mBar0, Helper::CalWordExpPercent(static_cast<float>(town.GetWorldExp())));
   UpdateBar(mBar1, town.FixedCoin());
-  // The town also buys while the player is away, so its gold can fall.
+  // Mends "+-50": the town also buys while the player is away, so its gold can fall.
   mText31->setText(fmt::format("{:+}", HelloWorld::newExp));
   mText32->setText(fmt::format("{:+}", HelloWorld::newCoin));
 }

@@ -11,7 +11,6 @@
 void UIProfit3::Bind(Binder& b) {
   b.Member("mPanel", mPanel);
   b.Member("mContainer", mContainer);
-  b.Button("OnClose", &UIProfit3::OnClose);
 }
 
 void UIProfit3::OpenIfThereIsNews() {

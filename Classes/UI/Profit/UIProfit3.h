@@ -24,7 +24,6 @@ class UIProfit3 final : public Dialog<UIProfit3> {
 
   // The records come oldest first. The first hundred are shown, the latest of them on top.
   void LoadLog(std::span<const std::string> records);
-  void OnClose(Sender, Event) { Close(); }
 
  private:
   void Bind(Binder& b) override;

@@ -50,7 +50,8 @@ void UIShare::OnState(const EventData& event) {
   // A second answer is to an earlier dialog's question, and may be out of date.
   if (version_ != 0) return;
   const std::optional<int> state = ServerReply(event).IntState(PlayerState::kShare);
-  // Without the server a share pays nothing, and the dialog makes no promise of it.
+  // Mends a share reported as posted when no share service runs here: the note says nothing is
+  // posted. Without the server a share pays nothing, and the dialog makes no promise of it.
   mNote->setVisible(state.has_value());
   if (!state) return;
 

@@ -10,24 +10,11 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Sign/UITreasure.h"
 
-namespace {
-
-// Until the server has told where the slot stands, the cards only show their rewards, and say
-// nothing: there is nothing the player could do about it.
-std::string SignInStatus() {
-  const auto progress = SignIn::Instance().Current();
-  if (!progress) return {};
-  return caption(progress->IsDue() ? "sign.due" : "sign.done");
-}
-
-}  // namespace
-
 void UISign::Bind(Binder& b) {
   b.Members("mDay", mDay, 1);
   b.Members("mAward", mAward, 1);
   b.Members("mName", mName, 1);
   b.Members("mCan", mCan, 1);
-  b.Member("mStatus", mStatus);
   b.Button("OnBack", &UISign::OnBack);
   b.Button("OnTreasure", &UISign::OnTreasure);
   for (int card = 0; card < SignIn::kCards; ++card) {
@@ -40,6 +27,7 @@ void UISign::Entered() {
   UpdateUI0();
   UpdateUI1();
   listen(SignIn::kChanged, [this](const EventData& answer) {
+    // A claim is paid only once the server keeps it, so one that failed must say so.
     if (answer.number == SignIn::kClaimFailed) UITextTip::ShowTip(TextCode::NoNetwork);
     UpdateUI1();
   });
@@ -68,13 +56,12 @@ void UISign::UpdateUI1() {
     UpdateFrame(mCan[card], claimed ? "ui_jiangli_ylq_1.png" : "ui_jiangli_djlq_1.png");
     mCan[card]->setVisible(claimed || due);
   }
-  mStatus->setText(SignInStatus());
 }
 
 void UISign::UpdateData(int card) {
   SignIn& signIn = SignIn::Instance();
   const auto progress = signIn.Current();
-  // Any other card, or one not yet due, does nothing; the status line already says why.
+  // Any other card, or one not yet due, does nothing.
   if (progress && card == progress->claimed && signIn.Claim()) UpdateUI1();
 }
 

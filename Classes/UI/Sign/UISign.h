@@ -27,7 +27,6 @@ class UISign final : public Dialog<UISign> {
   std::array<Sprite*, SignIn::kCards> mAward{};
   std::array<Label*, SignIn::kCards> mName{};
   std::array<Sprite*, SignIn::kCards> mCan{};
-  Label* mStatus = nullptr;
 };
 
 namespace Helper {

@@ -34,9 +34,9 @@ void UITreasure::OnDel(Sender, Event) {
 void UITreasure::OnYes(Sender, Event) {
   if (mNum->text().size() != kCodeLength) return UITextTip::ShowTip(TextCode::RedeemLength);
   if (inFlight_) return;
+  inFlight_ = true;
   HttpHelper& client = HttpHelper::Instance();
-  inFlight_ = client.RedeemCode(client.userID, mNum->text().c_str()) == 1;
-  if (!inFlight_) UITextTip::ShowTip(TextCode::NoNetwork);
+  client.RedeemCode(client.userID, mNum->text().c_str());
 }
 
 void Helper::UpdateText(Label* label, const char* digit) {

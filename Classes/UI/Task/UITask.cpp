@@ -31,7 +31,6 @@ void UITask::Bind(Binder& b) {
   b.Member("mContainer1", mContainer1);
   b.Member("mContainer2", mContainer2);
   b.Member("mNeedCoin", mNeedCoin);
-  b.Member("mCap", mCap);
   b.Member("mDir", mDir);
   b.Button("OnBtn0", &UITask::OnBtn0);
   b.Button("OnBtn1", &UITask::OnBtn1);
@@ -45,7 +44,6 @@ void UITask::Bind(Binder& b) {
 }
 
 void UITask::Entered() {
-  UpdateLable(mCap, caption("task.cap"), Orders::Cap());
   OnBtn0(mBtnFirst, Event::Down);
 }
 
@@ -72,6 +70,7 @@ void UITask::ShowItems1(int family) {
 }
 
 void UITask::ShowItems2() {
+  // Mends a row that still looked chosen after the choice was dropped.
   if (material_) material_->ShowSelected(false);
   material_ = nullptr;
   order_ = nullptr;

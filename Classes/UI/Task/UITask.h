@@ -48,7 +48,6 @@ class UITask final : public Dialog<UITask> {
   void OfferActions(bool publish, bool cancel);
 
   Label* mNeedCoin = nullptr;
-  Label* mCap = nullptr;
   Sprite* mDir = nullptr;
   Button* highlighted_ = nullptr;
   int family_ = 0;
