@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Classes/Data/KeptTowns.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/NativeCallbacks.h"
@@ -91,6 +92,7 @@ Application::Application(const Options& options) : lock_(options.dataFolder) {
   findAssets();
   Settings::instance().open(options.dataFolder / "settings.db");
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
+  KeptTowns::SetFolder(options.dataFolder);
 
   noteServer(options.serverUrl);
   const bool ownServer = options.serverUrl.empty();
@@ -115,6 +117,7 @@ Application::~Application() {
   Settings::instance().setFlushFailedHandler(nullptr);
   Settings::instance().flush();
   Settings::instance().reset();
+  KeptTowns::SetFolder({});
   UserData::s_archiveIndex = 0;
 }
 

@@ -78,7 +78,10 @@ void HttpHelper::OnAward(const Event& event) {
 
   const std::string key = CodeKey(reply.Data()["giftID"].AsString());
   if (reply.Data().Has("giftID")) {
-    if (Settings::instance().getInt(key, kUnsent) == kGranted) return ShowRefusal(kAlreadyRedeemed);
+    // Only a code that this device sent is noted down, so that a reply cannot make up a key.
+    const int state = Settings::instance().getInt(key, kUnsent);
+    if (state == kUnsent) return;
+    if (state == kGranted) return ShowRefusal(kAlreadyRedeemed);
     // The delivery puts this on disk together with the gift.
     Settings::instance().setInt(key, kGranted);
   }
