@@ -42,7 +42,9 @@ constexpr int kScratchSlot = UserData::kSlotCount;
 // Makes a slot current for a while, without marking it as the one the player chose.
 class InSlot {
  public:
-  explicit InSlot(int slot) : current_(UserData::s_archiveIndex) { UserData::s_archiveIndex = slot; }
+  explicit InSlot(int slot) : current_(UserData::s_archiveIndex) {
+    UserData::s_archiveIndex = slot;
+  }
   ~InSlot() { UserData::s_archiveIndex = current_; }
   InSlot(const InSlot&) = delete;
   InSlot& operator=(const InSlot&) = delete;

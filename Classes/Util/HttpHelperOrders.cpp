@@ -159,5 +159,6 @@ void HttpHelper::OnReceiptChecked(const Event& event) {
   const ServerReply reply(event);
   const Json& orderId = reply.Data()["orderId"];
   const std::optional<int> pack = reply.Int("rewardIndex");
-  if (ReplyForm::IsOrderId(orderId.AsString()) && pack) ConfirmPaidOrder(orderId.AsString(), *pack, kPayTypeReceipt);
+  if (ReplyForm::IsOrderId(orderId.AsString()) && pack)
+    ConfirmPaidOrder(orderId.AsString(), *pack, kPayTypeReceipt);
 }

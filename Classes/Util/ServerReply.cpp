@@ -69,7 +69,9 @@ bool IsPersonId(std::string_view text) {
 }
 
 bool IsOrderId(std::string_view text) {
-  const auto isPlain = [](char c) { return IsLetterOrDigit(c) || c == '-' || c == '_' || c == '.'; };
+  const auto isPlain = [](char c) {
+    return IsLetterOrDigit(c) || c == '-' || c == '_' || c == '.';
+  };
   return !text.empty() && text.size() <= kLongestOrderId && std::ranges::all_of(text, isPlain);
 }
 

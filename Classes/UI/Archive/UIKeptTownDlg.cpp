@@ -49,8 +49,8 @@ void UIKeptTownDlg::ShowFirst() {
   mTown->setText(
       Helper::Format(caption("kept.town"), summary.townName, summary.level, summary.heroCount));
   mWhy->setText(Helper::Format(WhyKept(town.reason), town.slot + 1));
-  mWhen->setText(Helper::Format(caption("kept.when"),
-                                Helper::ToTimeString(static_cast<int>(town.keptAt))));
+  mWhen->setText(
+      Helper::Format(caption("kept.when"), Helper::ToTimeString(static_cast<int>(town.keptAt))));
   mCount->setText(Helper::Format(caption("kept.count"), 1, static_cast<int>(towns.size())));
 }
 
