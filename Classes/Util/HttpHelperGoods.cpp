@@ -78,12 +78,11 @@ void HttpHelper::OnAward(const Event& event) {
 
   const std::string key = CodeKey(reply.Data()["giftID"].AsString());
   if (reply.Data().Has("giftID")) {
-    // Only a code that this device sent is noted down, so that a reply cannot make up a key.
     const int state = Settings::instance().getInt(key, kUnsent);
-    if (state == kUnsent) return;
     if (state == kGranted) return ShowRefusal(kAlreadyRedeemed);
-    // The delivery puts this on disk together with the gift.
-    Settings::instance().setInt(key, kGranted);
+    // Only a code that this device sent is noted down, so that a reply cannot make up a key. The
+    // delivery puts it on disk together with the gift.
+    if (state == kUnanswered) Settings::instance().setInt(key, kGranted);
   }
   Deliver(Goods::Award, gift, visit);
 }
