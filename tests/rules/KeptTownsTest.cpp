@@ -1,9 +1,11 @@
 #include <fstream>
 
 #include "Classes/Data/KeptTowns.h"
+#include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotSummary.h"
 #include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
 #include "tests/support/RulesTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -42,6 +44,17 @@ TEST_F(KeptTownsTest, AnUnreadableFileIsSetAsideAndAFailedWriteSaysSo) {
   KeptTowns::SetFolder(folder / "gone");
   EXPECT_FALSE(KeptTowns::Keep(0, KeptTowns::Reason::Exported));
   EXPECT_FALSE(KeptTowns::KeepAll(KeptTowns::Reason::Exported));
+}
+
+// A copy is tried in a slot of its own, which must leave nothing behind, in that slot or any other.
+TEST_F(KeptTownsTest, TryingACopyLeavesTheStoreAsItWas) {
+  UserData::Save();
+  const std::string town = SlotArchive::Make();
+  const auto before = engine::Settings::instance().values();
+  EXPECT_TRUE(SlotArchive::LoadsWhole(town));
+  EXPECT_FALSE(SlotArchive::LoadsWhole(R"({"1":"{}","2":"{\"battle\":\"\"}","3":"{}"})"));
+  EXPECT_EQ(engine::Settings::instance().values(), before);
+  EXPECT_EQ(UserData::ArchiveIndex(), 0);
 }
 
 }  // namespace
