@@ -148,19 +148,22 @@ std::vector<Town> List() {
   return Read().value_or(std::vector<Town>());
 }
 
-bool PutBack(std::size_t index) {
+PutBackResult PutBack(std::size_t index) {
   std::optional<std::vector<Town>> towns = Read();
-  if (!towns || index >= towns->size()) return false;
+  if (!towns) return PutBackResult::NotKept;
+  if (index >= towns->size()) return PutBackResult::Unreadable;
   const Town town = (*towns)[index];
-  if (!SlotArchive::LoadsWhole(town.archive)) return false;
+  if (!SlotArchive::LoadsWhole(town.archive)) return PutBackResult::Unreadable;
   // The town there now goes into the file before the kept one leaves it.
-  if (!Keep(town.slot, Reason::PutBack)) return false;
+  if (!Keep(town.slot, Reason::PutBack)) return PutBackResult::NotKept;
 
   UserData::LoadArchive(town.slot);
   ClearSlot(true);
   SlotArchive::Restore(town.archive);
   UserData::Save();
-  return Forget(index);
+  // Should the file not let go of it, it is offered again: twice is better than never.
+  Forget(index);
+  return PutBackResult::Done;
 }
 
 bool Forget(std::size_t index) {

@@ -42,9 +42,11 @@ bool KeepAll(Reason reason);
 
 // Oldest first.
 std::vector<Town> List();
+enum class PutBackResult { Done, Unreadable, NotKept };
 // Puts the town back into its own slot and drops it from the file. A town in that slot now is
-// kept in its place. The current slot is the town's slot afterwards, and is flushed.
-bool PutBack(std::size_t index);
+// kept in its place, and when it cannot be, nothing changes. The current slot is the town's slot
+// afterwards, and is flushed.
+PutBackResult PutBack(std::size_t index);
 bool Forget(std::size_t index);
 
 // Offered once a run, by the save-slot list.

@@ -432,7 +432,8 @@ TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
   OpenSlots();
   Play("expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
   EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Fernlea");
-  Play("expect-text 1 of 2\ntap UIKeptTownDlg.OnForget\nexpect-text 1 of 1");
+  Play("expect-text 1 of 2\ntap UIKeptTownDlg.OnForget\nexpect-text 1 of 2\nexpect-text for good");
+  Play("tap UIKeptTownDlg.OnForget\nexpect-text 1 of 1");
   Play("tap UIKeptTownDlg.OnLater\nexpect-no UIKeptTownDlg\ntap UIArchive.OnClose");
   OpenSlots();
   Play("expect-no UIKeptTownDlg");

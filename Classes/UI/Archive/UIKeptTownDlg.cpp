@@ -1,5 +1,7 @@
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
 
+#include <utility>
+
 #include "Classes/Data/KeptTowns.h"
 #include "Classes/Data/SlotSummary.h"
 #include "Classes/UI/Archive/UIArchive.h"
@@ -43,6 +45,7 @@ void UIKeptTownDlg::Entered() {
 void UIKeptTownDlg::ShowFirst() {
   const std::vector<KeptTowns::Town> towns = KeptTowns::List();
   if (towns.empty()) return Close();
+  forgetPressed_ = false;
   const KeptTowns::Town& town = towns.front();
   const SlotSummary summary =
       SlotSummary::OfArchive(town.archive).value_or(SlotSummary{.townName = "?"});
@@ -55,16 +58,20 @@ void UIKeptTownDlg::ShowFirst() {
 }
 
 void UIKeptTownDlg::OnPutBack(Sender, Event) {
-  if (!KeptTowns::PutBack(0)) {
-    UITextTip::ShowTip(caption("kept.unusable"));
-  } else {
-    UITextTip::ShowTip(caption("kept.restored"));
-    if (auto* chooser = UIArchive::Self()) chooser->UpdateRows();
+  switch (KeptTowns::PutBack(0)) {
+    case KeptTowns::PutBackResult::Done:
+      UITextTip::ShowTip(caption("kept.restored"));
+      if (auto* chooser = UIArchive::Self()) chooser->UpdateRows();
+      break;
+    case KeptTowns::PutBackResult::Unreadable: UITextTip::ShowTip(caption("kept.unusable")); break;
+    case KeptTowns::PutBackResult::NotKept: UITextTip::ShowTip(caption("kept.failed")); break;
   }
   ShowFirst();
 }
 
+// A town let go is gone for good, so it takes a second press.
 void UIKeptTownDlg::OnForget(Sender, Event) {
+  if (!std::exchange(forgetPressed_, true)) return UITextTip::ShowTip(caption("kept.forget-again"));
   KeptTowns::Forget(0);
   ShowFirst();
 }

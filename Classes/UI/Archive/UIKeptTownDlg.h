@@ -12,6 +12,7 @@ class UIKeptTownDlg final : public Dialog<UIKeptTownDlg> {
 
   void OnPutBack(Sender, Event);
   void OnLater(Sender, Event) { Close(); }
+  // Asks for a second press.
   void OnForget(Sender, Event);
 
  private:
@@ -24,4 +25,5 @@ class UIKeptTownDlg final : public Dialog<UIKeptTownDlg> {
   Label* mWhy = nullptr;
   Label* mWhen = nullptr;
   Label* mCount = nullptr;
+  bool forgetPressed_ = false;
 };
