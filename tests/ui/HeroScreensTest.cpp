@@ -169,12 +169,13 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("37|"));
 }
 
-TEST_F(HeroScreens, AnEmptyListDismissesNobody) {
-  OpenListOnRookie();
+TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
+  Hero& rookie = OpenListOnRookie();
   for (const auto& [id, hero] : registry.Entities()) hero->hireTimer = 0.f;
   const int before = registry.GetCount();
   Play("tap UIHero.OnShowAll\nexpect-no UIHeroAttr");
-  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  EXPECT_EQ(UIHero::Selected(), &rookie);
+  EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
   EXPECT_EQ(registry.GetCount(), before);
 }
 

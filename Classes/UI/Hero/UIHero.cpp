@@ -103,7 +103,7 @@ void UIHero::UpdateHeroList() {
   mItems.clear();
   for (const Hero* hero : listed) mItems.push_back(hero->ID());
   const int count = static_cast<int>(mItems.size());
-  mSelectId = count > 0 ? mItems.front() : kNobody;
+  if (count > 0) mSelectId = mItems.front();
 
   CloseMenus();
   UIZengSong::CloseIfOpen();
@@ -155,6 +155,8 @@ void UIHero::UpdateSelect() {
 void UIHero::Reveal(int heroId) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero || hero->IsDismissed()) return;
+  // Switch only to the adventurer's own view and clear the class filter: a blind toggle or a
+  // filter that hides the adventurer would leave the hint pointing at somebody else.
   if (hero->IsEmployed() != (mShowMode == 1)) OnShowAll(nullptr, Event::UpInside);
   ChooseClass(kAllClasses);
   const auto place = static_cast<int>(std::ranges::find(mItems, heroId) - mItems.begin());
@@ -214,6 +216,7 @@ void UIHero::CloseMenus() {
 }
 
 void UIHero::OnSort(Sender, Event) {
+  // The class and sort menus overlap on screen, so opening one folds the other away.
   mJob->setVisible(false);
   mSortBk->setVisible(!mSortBk->isVisible());
 }
