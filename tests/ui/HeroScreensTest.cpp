@@ -138,11 +138,20 @@ TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
 
 TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Hero& hero = OpenListOnRookie();
+  // The button keeps its word while a team holds the adventurer; it only greys.
+  hero.leaderId = hero.ID();
+  Play("tap UIHero.OnAttr");
+  EXPECT_THROW(Play("tap UIHeroAttr.OnHire"), drive::Failure);
+  hero.leaderId = Hero::kNoLeader;
+  Play("wait 3.5");
+  EXPECT_THROW(Play("tap UIHeroAttr.OnHire"), drive::Failure) << "only a redraw frees the button";
+  Play("tap UIHero.OnAttr");
   data.gold = 549;
   Play("tap UIHeroAttr.OnHire\nexpect-text need 550\nexpect-no UIHeroHire");
   data.gold = 5000;
   Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550\ntap UIHeroHire.OnYes");
   EXPECT_TRUE(hero.IsEmployed());
+  Play("expect-no-text now works for the town");
 
   const char* rename =
       "tap UIHeroAttr.OnSignName\nwait 0.3\ntap UIHeroReName.OnInput\ntype gmx\ntap "
