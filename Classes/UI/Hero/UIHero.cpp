@@ -136,6 +136,8 @@ void UIHero::FillRow(Node& row, int rowIndex) {
   }
 }
 
+// Every refresh rewrites the whole cell, its number too, so that no cell shows a stale value
+// after a gift, an advancement or a level gained.
 void UIHero::RefreshCells() {
   for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
 }
