@@ -93,7 +93,7 @@ TEST_F(HeroScreens, AFullTownHiresNobodyAndOldCardsLetGoOfTheirCandidates) {
   Play("expect-no UIHeroRecruitSelect");
 }
 
-TEST_F(HeroScreens, ThePaidSearchGrantsItsCardsAtOnceEvenAfterASpecialFind) {
+TEST_F(HeroScreens, ClosingRightAfterASpecialFindDoesNotLoseThePaidSearchsCards) {
   data.diamonds = 99;
   data.heroCards = 0;
   Play("open UIHeroRecruit\ntap UIHeroRecruit.OnMoneyRefresh");
