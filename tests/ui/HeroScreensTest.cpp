@@ -272,7 +272,7 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
 }
 
-TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
+TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Hero& hero = OpenListOnRookie();
   data.buildings[BuildingId::kAssociation].level = 1;
   data.worldBag[kBronzeEmblem] = 0;
@@ -289,6 +289,17 @@ TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
   EXPECT_EQ(hero.quality, 2);
   EXPECT_EQ(hero.reputation, 0);
   EXPECT_EQ(data.worldBag[kBronzeEmblem], 0);
+
+  // The page showed the next emblem in stock; it was spent before the press.
+  constexpr int kSilverEmblem = 992;
+  data.buildings[BuildingId::kAssociation].level = 3;
+  hero.reputation = 500;
+  data.worldBag[kSilverEmblem] = 1;
+  Play("tap UIHero.OnUpdate");
+  data.worldBag[kSilverEmblem] = 0;
+  Play("tap UIHeroUpdate.OnUpdate");
+  ExpectTip(TextCode::LackEmblem);
+  EXPECT_EQ(hero.quality, 2) << "no step without the emblem in stock";
 
   hero.quality = HeroCare::kTopQuality;
   Play("tap UIHero.OnUpdate\nexpect-text no higher rank\nexpect-no-text Emblem");

@@ -76,6 +76,8 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
 void UIHeroUpdate::OnUpdate(Sender, Event) {
   Hero* hero = UIHero::Selected();
   if (!hero || hero->quality >= HeroCare::kTopQuality) return;
+  // The needs are checked against the stock itself, not the colours of the last redraw: an
+  // emblem spent elsewhere since then would otherwise be taken without being there.
   const HeroCare::Refusal refusal = HeroCare::Advance(*hero);
   UpdateInfo();
   UIHero::Self()->RefreshCells();
