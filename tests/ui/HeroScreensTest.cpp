@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
@@ -22,6 +23,7 @@
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/Util/Format.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -381,6 +383,28 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
 
   Play("tap UIOccupationSkillInfo.OnDevelop\nskip 1200\nwait 1.1\nexpect-no-text Finish now");
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
+}
+
+TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
+  skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
+  data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;
+  data.gold = row.researchGold;
+  row.researchMaterial2Count = 0;
+  const struct {
+    int material;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {row.researchMaterial1Id,
+       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial),
+                      row.researchMaterial1Count,
+                      DataHelper::FindMaterial(row.researchMaterial1Id)->name)},
+      {12345, ""},
+  };
+  for (const auto& each : cases) {
+    row.researchMaterial1Id = each.material;
+    data.worldBag.erase(each.material);
+    EXPECT_EQ(SkillStudy::checkCondition(row), each.refusal) << each.material;
+  }
 }
 
 TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {

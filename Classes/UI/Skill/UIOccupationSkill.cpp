@@ -129,8 +129,10 @@ void UIOccupationSkill::updateTime() {
 void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
-  const std::string refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
-  if (!refusal.empty()) return UITextTip::ShowTip(refusal);
+  if (const auto refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
+    if (!refusal->empty()) UITextTip::ShowTip(*refusal);
+    return;
+  }
   page->UpdateInfo(page->SkillId(), false);
   page->ShowSelection();
   updateTime();
