@@ -385,6 +385,20 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
 }
 
+TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 20'000;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Finish now");
+  const auto price = [] { return UIOccupationSkillInfo::Self()->find<Label>("mNeedCoin")->text(); };
+  EXPECT_EQ(price(), "20");
+  // 500 s to go would cost 17, but the price shown waits for its refresh.
+  Play("skip 100\nwait 2");
+  EXPECT_EQ(price(), "20");
+  Play("wait 29");
+  EXPECT_EQ(price(), "16");
+}
+
 TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
   skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
   data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;

@@ -52,7 +52,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdatePrice();
   updateStduyBtn();
   // The price of finishing falls as the study runs. The refresh always reads the level on show.
-  schedule("UpdateDiamond", 1.f, [this] { updateStduyBtn(); });
+  constexpr float kPriceRefreshSeconds = 30.f;
+  schedule("UpdateDiamond", kPriceRefreshSeconds, [this] { updateStduyBtn(); });
 }
 
 void UIOccupationSkillInfo::ShowNeeds() {
