@@ -272,6 +272,14 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   Play("tap UIZengSong.OnBtn0\nexpect-text politely\ntap UIZengSong.OnBtn1\ntap UIHero.OnBag");
   EXPECT_EQ(hero.bag[kKnife], 1);
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
+
+  // The listed piece left the warehouse while the screen stood open.
+  data.worldBag = {{kKnife + 1, 1}};
+  Play("tap UIHero.OnAttr\nwait 0.3\ntap UIHeroAttr.OnEqu0 2\nwait 0.3");
+  data.worldBag.clear();
+  Play("tap UIZengSong.OnBtn0");
+  EXPECT_EQ(hero.equipment[0], kKnife) << "nothing is given out of an empty warehouse";
+  EXPECT_FALSE(hero.bag.contains(kKnife + 1));
 }
 
 TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
