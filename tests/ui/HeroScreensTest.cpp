@@ -438,6 +438,12 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   Play("tap UISetPrice.OnOk\nexpect-text 2640");
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)), 1200);
+
+  // Only the hall tabs keep a highlight; a class tab lights only while it is pressed.
+  Play("tap UIOccupationSkill.OnOccupation1\nwait 0.3");
+  for (const char* tab : {"mOccupation", "mOccupation1", "mOccupation2"}) {
+    EXPECT_FALSE(UIOccupationSkill::Self()->find<Button>(tab)->isHighlighted()) << tab;
+  }
 }
 
 TEST_F(HeroScreens, TheAbbeysSkillScreenStandsAboveItsRoom) {

@@ -85,7 +85,6 @@ void UIOccupationSkill::doSelect(int tab) {
 }
 
 void UIOccupationSkill::createPageView(int classTab) {
-  for (int i = 0; i < kClassesPerHall; ++i) mOccupation[i]->setHighlighted(i == classTab);
   const int classId = ClassOfTab(mCurBuilding, classTab);
   if (classId == mCurOccupation) return;
   mCurOccupation = classId;
