@@ -11,11 +11,14 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Hero/UIHeroReName.h"
+#include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
@@ -188,6 +191,34 @@ TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
   EXPECT_EQ(UIHero::Selected(), &rookie);
   EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
   EXPECT_EQ(registry.GetCount(), before);
+}
+
+TEST_F(HeroScreens, ANeedThatIsMetReadsWhiteAndOneThatIsNotRed) {
+  Hero& hero = OpenListOnRookie();
+  const auto colourOf = [](Node* screen, const char* member) {
+    return screen->find<Label>(member)->textColor();
+  };
+  for (const bool met : {true, false}) {
+    const Color expected = met ? kPlainColor : kBadColor;
+    data.diamonds = met ? 50 : 49;
+    Play("tap UIHero.OnAttr\nwait 0.3\ntap UIHeroAttr.OnSignName\nwait 0.3");
+    EXPECT_EQ(colourOf(UIHeroReName::Self(), "mNeedDimaond"), expected) << met;
+    Play("tap UIHeroReName.OnBack\nwait 0.3");
+
+    data.buildings[BuildingId::kAssociation].level = met ? 2 : 1;
+    hero.reputation = met ? 200 : 199;
+    Play("tap UIHero.OnUpdate\nwait 0.3");
+    EXPECT_EQ(colourOf(UIHeroUpdate::Self(), "mNeedLevel"), expected) << met;
+    EXPECT_EQ(colourOf(UIHeroUpdate::Self(), "mBarNum"), expected) << met;
+  }
+  data.learnedSkills.clear();
+  for (const bool met : {true, false}) {
+    data.buildings[BuildingId::kHallOfHonour].level = met ? 1 : 0;
+    Play("open UIOccupationSkill\nwait 0.5");
+    EXPECT_EQ(colourOf(UIOccupationSkillInfo::Self(), "mMIconNum0"), met ? kPlainColor : kBadColor)
+        << met;
+    Play("tap UIOccupationSkill.OnClose\nwait 0.3");
+  }
 }
 
 TEST_F(HeroScreens, SortingAndFilteringSelectTheFirstListed) {

@@ -64,7 +64,7 @@ void UIOccupationSkillInfo::ShowNeeds() {
     const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
     UpdateFrame(mMIcon[0], fmt::format("s_btn_build{:02}.png", hall));
     UpdateLableWithColor(mMIconNum[0], fmt::format("Lv.{}", hallLevel),
-                         built ? kGoodColor : kBadColor);
+                         built ? kPlainColor : kBadColor);
   }
   for (int need = 1; need < kNeeds; ++need) {
     const auto [id, count] = row_->ResearchMaterials()[need - 1];
