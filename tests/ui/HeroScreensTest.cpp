@@ -191,6 +191,14 @@ TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
   EXPECT_EQ(UIHero::Selected(), &rookie);
   EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
   EXPECT_EQ(registry.GetCount(), before);
+
+  // Asked about somebody who has gone meanwhile, the question keeps its own words and Yes does
+  // nothing.
+  registry.RemoveEntity(&rookie, false);
+  const int left = registry.GetCount();
+  UIHero::Self()->OnDel(UIHero::Self(), Event::UpInside);
+  Play("wait 0.3\nexpect UIHeroFire\ntap UIHeroFire.OnYes");
+  EXPECT_EQ(registry.GetCount(), left);
 }
 
 TEST_F(HeroScreens, ANeedThatIsMetReadsWhiteAndOneThatIsNotRed) {

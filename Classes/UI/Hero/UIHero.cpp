@@ -246,11 +246,13 @@ void UIHero::ChooseClass(int classIndex) {
 }
 
 void UIHero::OnDel(Sender sender, Event) {
-  Hero* hero = Selected();
-  if (!hero) return;
   if (sender) {
     UIHeroFire::Open(this);
-  } else if (const auto refusal = HeroCare::Dismiss(*hero)) {
+    return;
+  }
+  Hero* hero = Selected();
+  if (!hero) return;
+  if (const auto refusal = HeroCare::Dismiss(*hero)) {
     UITextTip::ShowTip(*refusal);
   } else {
     Init();
