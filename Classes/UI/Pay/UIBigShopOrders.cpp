@@ -123,6 +123,7 @@ void UIBigShop::OnPaid(const EventData& event) {
 void UIBigShop::OnOrderConfirmed(const EventData& event) {
   HttpHelper& http = HttpHelper::Instance();
   const ServerReply reply(event);
+  // Mends a paid pack lost when the first confirmation went through but its answer never came.
   if (http.WasConfirmedBefore(reply)) return PaySuccess();
 
   const std::string& orderId = reply.Data()["orderId"].AsString();
