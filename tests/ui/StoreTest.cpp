@@ -2,12 +2,14 @@
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/Util/PackGrant.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -93,6 +95,18 @@ TEST_F(Store, GoldIsSoldOnlyWhileItFitsTheVault) {
   Buy(StoreTab::kGold, 1);
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(data.gold, data.MaxCoin());
+}
+
+TEST_F(Store, AGrantShowsTheOpenTabAgainFromItsLeftEnd) {
+  UIBigShop::OpenAt(StoreTab::kFeatured);
+  Play("wait 1");
+  auto* row = UIBigShop::Self()->find<engine::ScrollView>("mContainer");
+  const engine::Vec2 leftEnd = row->offset();
+  row->setOffset(row->minOffset());
+  ASSERT_NE(row->offset().x, leftEnd.x);
+  Helper::BuySuccess("30001", false);
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kFeatured);
+  EXPECT_EQ(row->offset().x, leftEnd.x);
 }
 
 TEST_F(Store, AnOrderIsClaimedOnceWhereverItsRoadBroke) {
