@@ -155,7 +155,8 @@ TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
 
     Lose(part, "step2Msg");
     Buy(StoreTab::kDiamonds, 1);
-    Play("wait 0.3\nexpect-text network");
+    // A refused spend says nothing of its own.
+    Play("wait 0.3\nexpect-no UITextTip");
     Reopen();
     Reopen();
     const int bought = part == Lost::Reply ? 1 : 0;
@@ -169,7 +170,7 @@ TEST_F(Store, TryingAgainAfterALostAnswerBuysThePackOnce) {
   ExpectSixtyCoinsAndNothingOwed();
   Lose(Lost::Reply, "step2Msg");
   Buy(StoreTab::kBundles, 1);
-  Play("wait 0.3\nexpect-text network");
+  Play("wait 0.3\nexpect-no UITextTip");
   Buy(StoreTab::kBundles, 1);
   Play("wait 1");
   EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(20001), 0), 1);
