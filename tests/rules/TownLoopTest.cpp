@@ -99,8 +99,11 @@ TEST_F(Tutorial, ResumesAtTheFirstLessonDueAndResetsTheTownForIt) {
   Hero& hero = Adventurer();
   hero.hireTimer = Hero::kInPlayerTeam;
   Visit::Become<InBattle>(&hero);
+  data.missionList.assign(DataManager::missionSlotCount, MissionSlot{1012, -1});
   EXPECT_EQ(ResumeTutorial(), Mission);
   EXPECT_EQ(data.missionList[0], (MissionSlot{1011, -1}));
+  // The lesson's mission is the only one on offer beside it.
+  EXPECT_EQ(data.missionList[1], MissionSlot{});
   EXPECT_FALSE(hero.IsEmployed() || IsOutOfTown(hero.Location()));
   EXPECT_EQ(data.gold, 51'000);
 

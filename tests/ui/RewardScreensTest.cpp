@@ -13,6 +13,7 @@
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pay/UIRedeemCode.h"
 #include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
@@ -21,6 +22,7 @@
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/HttpHelper.h"
 #include "engine/net/HttpClient.h"
+#include "engine/widgets/EditBox.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -239,6 +241,29 @@ TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   client.RedeemCode(client.userID, code.c_str());
   Play("wait 0.2");
   EXPECT_EQ(data.diamonds, before + 100);
+}
+
+TEST_F(RewardScreens, TheGiftCodeDialogLightsSendWhenTheEditingEndsWithEightBytes) {
+  const struct {
+    const char* typed;
+    const char* picture;
+  } cases[] = {{"ABCDEFG", "UI_dhm_dh_3.png"},
+               {"ABCDEFGH", "UI_dhm_dh_1.png"},
+               {"ABCDEFG\u00e9", "UI_dhm_dh_3.png"}};
+  for (const auto& [typed, picture] : cases) {
+    SCOPED_TRACE(typed);
+    RunningScene()->addChild(UIRedeemCode::createNode());
+    Play("wait 0.2");
+    auto* box = UIRedeemCode::Self()->find<EditBox>("mCode");
+    const Button* send = UIRedeemCode::Self()->find<Button>("mSend");
+    box->insert(typed);
+    // Typing alone leaves the button as the editing began.
+    EXPECT_EQ(send->picture(), "UI_dhm_dh_3.png");
+    box->pressReturn();
+    EXPECT_EQ(send->picture(), picture);
+    UIRedeemCode::CloseIfOpen();
+    Play("wait 0.2");
+  }
 }
 
 TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {

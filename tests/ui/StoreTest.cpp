@@ -4,10 +4,12 @@
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/PackGrant.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -95,6 +97,18 @@ TEST_F(Store, GoldIsSoldOnlyWhileItFitsTheVault) {
   EXPECT_EQ(data.gold, data.MaxCoin());
 }
 
+TEST_F(Store, AGrantShowsTheOpenTabAgainFromItsLeftEnd) {
+  UIBigShop::OpenAt(StoreTab::kFeatured);
+  Play("wait 1");
+  auto* row = UIBigShop::Self()->find<engine::ScrollView>("mContainer");
+  const engine::Vec2 leftEnd = row->offset();
+  row->setOffset(row->minOffset());
+  ASSERT_NE(row->offset().x, leftEnd.x);
+  Helper::BuySuccess("30001", false);
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kFeatured);
+  EXPECT_EQ(row->offset().x, leftEnd.x);
+}
+
 TEST_F(Store, AnOrderIsClaimedOnceWhereverItsRoadBroke) {
   const std::pair<Lost, const char*> breaks[] = {
       {Lost::Reply, "payStep1"}, {Lost::Request, "payStep3"}, {Lost::Reply, "payStep3"}};
@@ -141,7 +155,8 @@ TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
 
     Lose(part, "step2Msg");
     Buy(StoreTab::kDiamonds, 1);
-    Play("wait 0.3\nexpect-text network");
+    // A refused spend says nothing of its own.
+    Play("wait 0.3\nexpect-no UITextTip");
     Reopen();
     Reopen();
     const int bought = part == Lost::Reply ? 1 : 0;
@@ -155,7 +170,7 @@ TEST_F(Store, TryingAgainAfterALostAnswerBuysThePackOnce) {
   ExpectSixtyCoinsAndNothingOwed();
   Lose(Lost::Reply, "step2Msg");
   Buy(StoreTab::kBundles, 1);
-  Play("wait 0.3\nexpect-text network");
+  Play("wait 0.3\nexpect-no UITextTip");
   Buy(StoreTab::kBundles, 1);
   Play("wait 1");
   EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(20001), 0), 1);

@@ -4,6 +4,7 @@
 #include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 #include "Classes/UI/Guide/RecruitSteps.h"
 #include "Classes/UI/Guide/UIYinDao.h"
+#include "Classes/UI/Pay/UIPayResult.h"
 #include "engine/base/Random.h"
 #include "tests/ui/NewTownTest.h"
 
@@ -217,6 +218,15 @@ TEST_F(TutorialTest, TheNewestFiveWalkInTheGiftsWindowInOrder) {
     EXPECT_EQ(figure->position(), Vec2{}) << place;
     ++newest;
   }
+}
+
+TEST_F(TutorialTest, TheBuildingLessonLiesOverWhatCameInDuringTheArrival) {
+  FoundTown();
+  ObeyUntil("UIGuideMissonStep4");
+  Play("tap UIGuideMissonStep4.OnNo\ntap UIGuideMissonStep4.OnYes\nexpect UIZengSongHero0");
+  RunningScene()->addChild(UIPayResult::createNode());
+  Play("until UIGuideBuildingStep1");
+  EXPECT_THROW(Play("tap UIPayResult.OnClose"), drive::Failure);
 }
 
 TEST_F(TutorialTest, TheSpeechBoxIsOffButWouldSayItsLinesOnce) {

@@ -65,7 +65,8 @@ Node* HoleStep::Target() const {
   return Current().target ? Current().target() : nullptr;
 }
 
-// The window, not the stage: in a wide one the HUD's buttons lie beside the stage.
+// The window, not the stage: mends holes over the HUD's buttons, which lie beside the stage in a
+// wide window and would count as off screen, so that any tap passed them by without their work.
 bool HoleStep::HasHole() const {
   return mHole->stageBox().intersects(engine::Director::instance().visibleRect());
 }

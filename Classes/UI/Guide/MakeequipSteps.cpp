@@ -25,7 +25,8 @@ void MakeAtOnce() {
   PressIfOpen<UIManufactureBatch>(&UIManufactureBatch::OnOk);
   PressIfOpen<UIManufactureBatchTime>(&UIManufactureBatchTime::OnOk);
   UIManufactureResult::CloseIfOpen();
-  // A quick player would otherwise reach the warehouse before the weapon does.
+  // Mends a sale that finds the warehouse empty when a quick player gets there before the HUD's
+  // next check has handed the finished weapon over.
   if (UITown* hud = UITown::Self()) hud->CheckManufacture();
 }
 

@@ -67,12 +67,6 @@ void UIBigShop::LoadItems(int tab) {
   mAbout->setText(cells.empty() ? "" : caption("store.about" + tabText));
 }
 
-void UIBigShop::Refresh() {
-  const Vec2 offset = mContainer->offset();
-  LoadItems(tag());
-  mContainer->setOffset(mContainer->clampOffset(offset));
-}
-
 void UIBigShop::UpdateRewardBtnState() {
   mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != -1);
 }

@@ -24,8 +24,6 @@ class UIBigShop final : public Dialog<UIBigShop> {
   static void OpenAt(int tab);
 
   void LoadItems(int tab);
-  // Shows the tab's packs anew without scrolling.
-  void Refresh();
   void UpdateRewardBtnState();
 
   // Asks how the pack is to be paid.

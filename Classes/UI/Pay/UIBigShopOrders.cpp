@@ -2,7 +2,6 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
@@ -45,12 +44,6 @@ bool HandToPlatform(int packId, const Json& order) {
   return true;
 }
 
-void ExplainFailedSpend(int price) {
-  // A refusal has brought the server's balance with it.
-  const bool affordable = DataManager::Instance().IsEnoughFishCoin(price);
-  UITextTip::ShowTip(affordable ? TextCode::StoreOffline : TextCode::LackFishCoins);
-}
-
 }  // namespace
 
 void UIBigShop::AddEventListener() {
@@ -63,13 +56,6 @@ void UIBigShop::AddEventListener() {
     if (!allowed.number) return;
     scheduleOnce("CheckPayLimitMsg", kPayLimitDelay, [this] { SlePay(kPackAwaitingLimit, false); });
   });
-
-  for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
-    if (pack.payKind != PaidWith::kFishCoins) continue;
-    listen(std::to_string(id), [price = pack.price](const EventData& result) {
-      if (result.number < 0) ExplainFailedSpend(price);
-    });
-  }
 }
 
 void UIBigShop::SlePay(int packId, bool) {
@@ -123,6 +109,7 @@ void UIBigShop::OnPaid(const EventData& event) {
 void UIBigShop::OnOrderConfirmed(const EventData& event) {
   HttpHelper& http = HttpHelper::Instance();
   const ServerReply reply(event);
+  // Mends a paid pack lost when the first confirmation went through but its answer never came.
   if (http.WasConfirmedBefore(reply)) return PaySuccess();
 
   const std::string& orderId = reply.Data()["orderId"].AsString();

@@ -26,6 +26,6 @@ void UIPayReward::Entered() {
 void UIPayReward::OnReward(Sender, Event) {
   Close();
   if (HttpHelper::Instance().ExecuteQueryMap(true) == -1) return;
-  // There is one current order, so no other may start until this one is answered.
+  // Mends a purchase started meanwhile taking the place of the claimed order, whose pack was lost.
   UIPayWaiting::Open()->UpdateInfo(UIPayWaiting::kPlacing);
 }

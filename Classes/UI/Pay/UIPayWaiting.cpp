@@ -12,6 +12,7 @@ void UIPayWaiting::UpdateInfo(int phase) {
   if (phase == kPaying) mText->setText("订单支付中，请保持网络链接！");
 }
 
+// Mends a store locked for good under this dialog when the server or the platform never answers.
 void UIPayWaiting::OnTimeout() {
   Close();
   if (UIBigShop* shop = UIBigShop::Self()) shop->PayFail();

@@ -32,8 +32,7 @@ void UIRedeemCode::Bind(Binder& b) {
 }
 
 void UIRedeemCode::Entered() {
-  mCode->onBegan = mCode->onChanged =
-      mCode->onEnded = [this](EditBox& box) { CheckCodeLength(&box, code_, mSend); };
+  mCode->onBegan = mCode->onEnded = [this](EditBox& box) { CheckCodeLength(&box, code_, mSend); };
   mCode->beginEditing();
   listen("MyMsg3", [this](const EventData&) {
     sending_ = false;
@@ -51,6 +50,7 @@ void UIRedeemCode::OnReward(Sender, Event) {
   }
   if (sending_) return;
   HttpHelper& http = HttpHelper::Instance();
+  // Mends a button dimmed for good, waiting for the answer to a code that was never sent.
   sending_ = http.RedeemCode(http.userID, code_.c_str()) == 1;
   if (sending_) {
     LightSendButton(mSend, false);

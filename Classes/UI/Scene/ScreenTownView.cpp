@@ -126,5 +126,5 @@ void ScreenTownView::ShowAdvice(const std::string& portrait) {
 }
 
 void ScreenTownView::RefreshStore() {
-  if (UIBigShop* shop = UIBigShop::Self()) shop->Refresh();
+  if (UIBigShop* shop = UIBigShop::Self()) shop->LoadItems(shop->tag());
 }

@@ -1,7 +1,5 @@
 #include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 
-#include <algorithm>
-
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/MyArmature.h"
@@ -33,11 +31,6 @@ void UIZengSongHero0::Entered() {
 }
 
 void UIZengSongHero0::OnClose() {
-  // News that has come in meanwhile, such as a mission's end, must stay above the next step.
-  const std::vector<Node*> siblings = parent()->children();
-  for (auto later = std::ranges::find(siblings, this) + 1; later != siblings.end(); ++later) {
-    if ((*later)->zOrder() == zOrder()) (*later)->setZOrder(zOrder() + 1);
-  }
   Close();
   OpenLessonIfDue(TutorialLesson::Building);
 }
