@@ -254,10 +254,45 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   EXPECT_EQ(UIManufacture::Self()->FormulaId(), kKnife);
 
   data.worldBag.clear();
-  Play("tap UIManufacture.OnHide\n expect-text No formula to show");
+  Play("tap UIManufacture.OnHide");
+  EXPECT_FALSE(UIManufacture::Self()->find<Node>("mDetail")->isVisible());
   UIManufacture::Self()->OnSelectList(nullptr, Event::UpInside);
   UIManufacture::Self()->OnMaking(nullptr, Event::UpInside);
   Play("expect-no UIManufactureBatch");
+}
+
+// The screen shows the product, its needs and its gold, and says nothing more: no batch time, no
+// line about a running job, no notice for an empty list.
+TEST_F(CraftTest, TheScreenShowsOnlyTheFormulaAndSortsByRelabelling) {
+  OpenManufacture();
+  UIManufacture* screen = UIManufacture::Self();
+  Play("expect-no-text A job is under way");
+  EXPECT_FALSE(screen->find<Node>("mTime"));
+  EXPECT_TRUE(screen->find<Label>("mDescription")->text().starts_with("        "));
+
+  // The materials shown are those of the last refresh.
+  data.worldBag[kCopper] = 1;
+  Play("wait 1.5");
+  EXPECT_EQ(screen->find<Label>("mMIconNum0")->text(), "50/2");
+
+  Send(screen, "OnSort", Event::UpInside);
+  EXPECT_TRUE(screen->find<Node>("mSortBk")->isVisible());
+  Send(screen, "OnSort5", Event::UpInside);
+  EXPECT_FALSE(screen->find<Node>("mSortBk")->isVisible());
+  Button* sort = nullptr;
+  screen->walk([&](Node& node) {
+    auto* button = dynamic_cast<Button*>(&node);
+    if (button && button->handlerName() == "OnSort") sort = button;
+    return true;
+  });
+  ASSERT_TRUE(sort && sort->isVisible());
+  EXPECT_EQ(sort->picture(), "lb_sm.png");
+
+  // The filter lists the tab in view even when its shop is gone.
+  data.buildings[BuildingId::kWeaponShop].level = 0;
+  Play("tap UIManufacture.OnHide\n tap UIManufacture.OnHide");
+  EXPECT_TRUE(screen->find<Node>("mDetail")->isVisible());
+  Play("expect-no-text No formula");
 }
 
 TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {

@@ -73,7 +73,6 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Sprite* mCheck = nullptr;
   Sprite* mSortBk = nullptr;
   Node* mDetail = nullptr;
-  Node* mNoFormula = nullptr;
   Sprite* mGlow = nullptr;
   Sprite* mIcon = nullptr;
   Label* mName = nullptr;
@@ -88,8 +87,6 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Label* mMAtk = nullptr;
   Label* mMDef = nullptr;
   Label* mRecover = nullptr;
-  Label* mTime = nullptr;
-  Label* mBusy = nullptr;
   std::array<Button*, JobSheet::kMaterials> mMIcon{};
   std::array<Label*, JobSheet::kMaterials> mMIconName{};
   std::array<Label*, JobSheet::kMaterials> mMIconNum{};

@@ -40,7 +40,7 @@ void UIManufacture::ShowProduct() {
   }
   UpdateLableWithColor(mName, item.name, Hero::QualityColor(quality));
   UpdateLable(mLevel, "Lv.%d", item.level);
-  UpdateLable(mDescription, item.desc);
+  UpdateLable(mDescription, "        " + item.desc);
   UpdateLable(mWeaponType, item.category);
   UpdateLable(mPostion, item.slotName);
   UpdateLable(mPeopleType, item.className);
@@ -61,7 +61,6 @@ void UIManufacture::ShowNeeds() {
     ShowMaterialNeed(mMIcon[i], mMIconName[i], mMIconNum[i], id, count);
   }
   UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
-  UpdateTime(mTime, PieceSeconds(mFormulaId));
 }
 
 void UIManufacture::ShowMaterialInfo(std::size_t slot) {
