@@ -239,10 +239,13 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   OpenManufacture();
   data.worldBag[kCopper] = 1;
   data.gold = 199;
-  Play("tap UIManufacture.OnMaking\n expect-text Material is not enough!");
+  // The button goes by what the panel showed; the counts it then takes find nothing to make.
+  Play("tap UIManufacture.OnMaking\n expect-no UIManufactureBatch\n expect-no UITextTip");
+  Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Material is not enough!");
   data.worldBag[kCopper] = 2;
-  Play("tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
+  Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
   data.gold = 200;
+  Play("tap UIEquipLabel.OnBtn0");
   ChoosePieces(1);
   data.gold = 199;
   Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n tap UIManufactureBatch.OnClose");
@@ -304,6 +307,7 @@ TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {
   EXPECT_EQ(UIManufacture::Self()->FormulaId(), 111101);
 
   data.worldBag = {{201, 999}, {202, 999}, {301, 999}, {501, 999}};
+  Play("tap UIManufacture.OnSelectList\n tap UIManufacture.OnSelect0");
   Play("tap UIManufacture.OnMaking\n expect-text Need Weapon shop Lv 2!");
 }
 

@@ -201,10 +201,10 @@ void UIManufacture::RelabelSort(int key) {
 
 std::string UIManufacture::Refusal() const {
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(mFormulaId);
-  if (!HasMaterialsFor(formula)) return Helper::TextFromCode(TextCode::LackMaterial);
-  if (!DataManager::Instance().IsEnoughCoin(PiecePrice(mFormulaId))) {
-    return Helper::TextFromCode(TextCode::LackGold);
+  if (!std::ranges::all_of(mMaterialOk, std::identity())) {
+    return Helper::TextFromCode(TextCode::LackMaterial);
   }
+  if (!mCoinOk) return Helper::TextFromCode(TextCode::LackGold);
   if (ShopLevelOfTab(mTabIndex) >= ShopLevelFor(formula)) return {};
   const int code = TextCode::NeedWeaponShopLevel + CategoryOfTab(mTabIndex);
   return Helper::Format(Helper::TextFromCode(code), ShopLevelFor(formula));
@@ -213,7 +213,6 @@ std::string UIManufacture::Refusal() const {
 void UIManufacture::OnMaking(Sender, Event) {
   if (UIManufactureSelect::Self() || UIManufactureBatch::Self()) return;
   if (!UIManufactureItem::Self() || !mBtnMake->isEnabled()) return;
-  mQualityMenu->setVisible(false);
   if (const std::string refusal = Refusal(); !refusal.empty()) return UITextTip::ShowTip(refusal);
 
   const int largest = LargestBatch(mFormulaId, mSuCaiList.items);

@@ -101,6 +101,9 @@ class UIManufacture final : public Dialog<UIManufacture> {
   int mTabIndex = 0;
   int mFormulaId = 0;
   ExtraPieces mSuCaiList;
+  // What the panel showed at its last refresh: the make button goes by these.
+  std::array<bool, JobSheet::kMaterials> mMaterialOk{};
+  bool mCoinOk = false;
   std::vector<UIManufactureItem*> mItemMap;
   Button* sortButton_ = nullptr;
 };
