@@ -9,6 +9,7 @@
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIDevelop2.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/UIManufactureBatch.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
 #include "Classes/UI/Task/UITask.h"
@@ -227,11 +228,12 @@ TEST_F(CraftTest, TheBatchDialogShowsThatAnotherJobHasClearedItsExtraPieces) {
   OpenManufacture();
   AddTwoKnives();
   ChoosePieces(1);
-  Play("expect-no-text None added");
+  const auto firstSlotShown = [] { return UIManufactureBatch::Self()->find("mSC0")->isVisible(); };
+  EXPECT_TRUE(firstSlotShown());
   data.manufactureQueue[kOtherFormula] = {};
-  Play(
-      "until UIManufactureResult\n tap 20 20\n expect-text None added\n tap "
-      "UIManufactureBatch.OnOk");
+  Play("until UIManufactureResult\n tap 20 20");
+  EXPECT_FALSE(firstSlotShown());
+  Play("tap UIManufactureBatch.OnOk");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 2);
 }
 
@@ -247,8 +249,14 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   data.gold = 200;
   Play("tap UIEquipLabel.OnBtn0");
   ChoosePieces(1);
+  // Gold or copper spent while the dialog is open is not taken a second time.
   data.gold = 199;
-  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n tap UIManufactureBatch.OnClose");
+  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Gold is not enough!");
+  data.gold = 200;
+  data.worldBag[kCopper] = 1;
+  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Material is not enough!");
+  data.worldBag[kCopper] = 2;
+  Play("tap UIManufactureBatch.OnClose");
   EXPECT_EQ(data.GetBagItemNum(kCopper), 2);
   EXPECT_TRUE(data.manufactureQueue.empty());
 
