@@ -171,7 +171,10 @@ TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
   OpenManufacture();
   Play("tap UIManufacture.OnAddItem\n wait 0.3");
   for (int i = 1; i <= 11; ++i) Play("tap UIManufactureSelectItem.OnClick " + std::to_string(i));
-  Play("expect-text Epic\n expect-text 14%\n tap UIManufactureSelect.OnOK");
+  Play("expect-text Epic\n expect-text 14%");
+  // A piece shows its icon and quality frame only, and the picker no help line.
+  EXPECT_FALSE(UIManufactureSelect::Self()->find("mLevel"));
+  Play("expect-no-text Spare equipment\n tap UIManufactureSelect.OnOK");
   EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
 }
 
