@@ -8,6 +8,7 @@
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIDevelop2.h"
+#include "Classes/UI/Develop/UIManufactureSp.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
@@ -402,6 +403,9 @@ TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
           expect-text 0/2
           tap UIManufactureSp.OnMake
           expect-text Material is not enough!
+          expect-text Bronze emblem
+          expect-no-text Silver emblem
+          tap UIManufactureSp.OnHide
           tap UIManufactureItemSp.OnClick 2
           tap UIManufactureSp.OnMake
           expect-text Workshop Lv is not enough!
@@ -409,6 +413,22 @@ TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
           expect UIDevelop)");
   EXPECT_EQ(data.GetBagItemNum(kBronzeEmblem), 1);
   EXPECT_EQ(data.gold, 0);
+}
+
+// The page opens with the stock filter on, names the materials by their icons only, shows no
+// stock of the emblem, and says nothing over a list that the filter has emptied.
+TEST_F(CraftTest, TheSynthesisPageShowsOnlyWhatItNeeds) {
+  data.buildings[BuildingId::kWorkshop].level = 2;
+  data.worldBag.erase(kBrass);
+  Play("tap UITownBottomMenuNew.OnRefresh\n wait 1\n tap UITownBottomMenuNew.mBtn8\n tap UIDevelop.OnBtn1_");
+  UIManufactureSp* page = UIManufactureSp::Self();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->find("mDetail")->isVisible());
+  Play("expect-no-text not enough materials");
+  Play("tap UIManufactureSp.OnHide");
+  EXPECT_TRUE(page->find("mDetail")->isVisible());
+  EXPECT_FALSE(page->find("mOwned"));
+  EXPECT_FALSE(page->find("mMaterialName0"));
 }
 
 TEST_F(CraftTest, TheDialStopsAtZeroAndNine) {
