@@ -109,6 +109,8 @@ TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
           tap UIManufacture.OnBack
           until UIManufactureResult
           expect-text Adventure knife
+          expect-no-text x5
+          expect-no-text Tap anywhere
           until-no UIManufactureResult)");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 5);
   EXPECT_GE(Research::Total(data.researchPoints), 5);
