@@ -330,7 +330,11 @@ TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
   engine::Random::rules().setSource([] { return 0.0; });
   const auto stakeTheMost = [this] {
     Send(UIDevelop::Self(), "OnAdd0", Event::Down);
-    Play("wait 2\n expect-text 100/100\n expect-text upper limit\n expect-text 11%");
+    Play("wait 2\n expect-text upper limit\n expect-text 11%");
+    EXPECT_EQ(UIDevelop::Self()->find<Label>("mNum0")->text(), "100");
+    // Held at the cap, the button goes on saying so after the first notice has gone.
+    Play("wait 3\n expect-text upper limit");
+    Send(UIDevelop::Self(), "OnAdd0", Event::UpInside);
   };
   Play("open UIDevelop\n tap UIDevelop.OnDevelop\n expect-text Please add research points!");
   const std::size_t known = data.formulas.size();
@@ -355,7 +359,8 @@ TEST_F(CraftTest, ACancelledTouchStopsTheResearchButtons) {
     Send(UIDevelop::Self(), button, Event::Cancelled);
     Play("wait 0.2");
   }
-  Play("expect-text 2/100\n tap UIDevelop.OnBack");
+  EXPECT_EQ(UIDevelop::Self()->find<Label>("mNum0")->text(), "2");
+  Play("tap UIDevelop.OnBack");
   EXPECT_THAT(data.researchPoints, ElementsAre(50, 0, 0));
 }
 
