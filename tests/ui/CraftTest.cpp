@@ -340,7 +340,9 @@ TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
   const std::size_t known = data.formulas.size();
 
   stakeTheMost();
-  Play("expect-text 1,010\n tap UIDevelop.OnDevelop\n expect UIDevelopResult\n tap 20 20");
+  Play("expect-text 1,010\n tap UIDevelop.OnDevelop\n expect UIDevelopResult");
+  // The popup names the formula and adds no hint of its own.
+  Play("expect-no-text its shop's manufacture list\n expect-no-text Tap anywhere\n tap 20 20");
   EXPECT_EQ(data.formulas.size(), known + 1);
   EXPECT_EQ(data.researchPoints[0], 150);
   EXPECT_EQ(data.gold, kPurse - 1010);
