@@ -105,7 +105,7 @@ TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
   EXPECT_FALSE(UIManufacture::Self()->mBtnMake->isEnabled());
 
   Play(R"(wait 0.3
-          tap UIManufactureBatchTime.OnClose
+          tap 20 20
           tap UIManufacture.OnBack
           until UIManufactureResult
           expect-text Adventure knife
@@ -122,7 +122,7 @@ TEST_F(CraftTest, AJobAndAnOrderOutlastARestart) {
   ChoosePieces(20);
   Play(R"(tap UIManufactureBatch.OnOk
           wait 0.3
-          tap UIManufactureBatchTime.OnClose
+          tap 20 20
           tap UIManufacture.OnBack)");
   data.manufactureQueue.clear();
   data.materialOrders.clear();
@@ -149,7 +149,7 @@ TEST_F(CraftTest, CancellingGivesBackTheGoldTheMaterialsAndTheExtraPieces) {
   Play("expect-text 2/2\n tap UIManufactureBatch.OnOk\n wait 0.3");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
 
-  Play(R"(tap UIManufactureBatchTime.OnClose
+  Play(R"(tap 20 20
           tap UIManufactureItem.OnClick
           wait 0.3
           expect-text 30%
@@ -262,7 +262,7 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   data.worldBag[kCopper] = 1;
   Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Material is not enough!");
   data.worldBag[kCopper] = 2;
-  Play("tap UIManufactureBatch.OnClose");
+  Play("tap 20 20\n expect-no UIManufactureBatch");
   EXPECT_EQ(data.GetBagItemNum(kCopper), 2);
   EXPECT_TRUE(data.manufactureQueue.empty());
 
