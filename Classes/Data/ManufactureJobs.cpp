@@ -105,7 +105,9 @@ int LargestBatch(int formulaId, const std::vector<int>& extras) {
 
 bool StartManufacture(int formulaId, int count, const ExtraPieces& extras) {
   DataManager& town = DataManager::Instance();
+  // A second job of one formula would overwrite the first, and lose what was paid for it.
   if (town.IsManufacture(formulaId)) return false;
+  // Gold or goods spent since the dialog opened would otherwise be taken from an empty purse or bag.
   if (count < 1 || count > LargestBatch(formulaId, extras.items)) return false;
 
   town.manufactureQueue[formulaId] = {WallClockSeconds(), PieceSeconds(formulaId) * count};

@@ -50,6 +50,7 @@ Chances QualityChances(int formulaId, const std::vector<int>& extras) {
   Chances chances{};
   for (int quality = 1; quality <= kQualities; ++quality) {
     const float span = threshold(quality + 1) - threshold(1);
+    // A product without strength would divide by zero and reach the top quality for sure.
     if (span <= 0.f) continue;
     const float scale = QualityConstant(quality, "Rate") / 100.f;
     chances[quality - 1] = (score - threshold(quality)) / span * scale * bonus;

@@ -8,7 +8,9 @@
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIDevelop2.h"
+#include "Classes/UI/Develop/UIManufactureSp.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/UIManufactureBatch.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
 #include "Classes/UI/Task/UITask.h"
@@ -103,10 +105,12 @@ TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
   EXPECT_FALSE(UIManufacture::Self()->mBtnMake->isEnabled());
 
   Play(R"(wait 0.3
-          tap UIManufactureBatchTime.OnClose
+          tap 20 20
           tap UIManufacture.OnBack
           until UIManufactureResult
           expect-text Adventure knife
+          expect-no-text x5
+          expect-no-text Tap anywhere
           until-no UIManufactureResult)");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 5);
   EXPECT_GE(Research::Total(data.researchPoints), 5);
@@ -118,7 +122,7 @@ TEST_F(CraftTest, AJobAndAnOrderOutlastARestart) {
   ChoosePieces(20);
   Play(R"(tap UIManufactureBatch.OnOk
           wait 0.3
-          tap UIManufactureBatchTime.OnClose
+          tap 20 20
           tap UIManufacture.OnBack)");
   data.manufactureQueue.clear();
   data.materialOrders.clear();
@@ -145,7 +149,7 @@ TEST_F(CraftTest, CancellingGivesBackTheGoldTheMaterialsAndTheExtraPieces) {
   Play("expect-text 2/2\n tap UIManufactureBatch.OnOk\n wait 0.3");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
 
-  Play(R"(tap UIManufactureBatchTime.OnClose
+  Play(R"(tap 20 20
           tap UIManufactureItem.OnClick
           wait 0.3
           expect-text 30%
@@ -170,7 +174,10 @@ TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
   OpenManufacture();
   Play("tap UIManufacture.OnAddItem\n wait 0.3");
   for (int i = 1; i <= 11; ++i) Play("tap UIManufactureSelectItem.OnClick " + std::to_string(i));
-  Play("expect-text Epic\n expect-text 14%\n tap UIManufactureSelect.OnOK");
+  Play("expect-text Epic\n expect-text 14%");
+  // A piece shows its icon and quality frame only, and the picker no help line.
+  EXPECT_FALSE(UIManufactureSelect::Self()->find("mLevel"));
+  Play("expect-no-text Spare equipment\n tap UIManufactureSelect.OnOK");
   EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
 }
 
@@ -227,11 +234,12 @@ TEST_F(CraftTest, TheBatchDialogShowsThatAnotherJobHasClearedItsExtraPieces) {
   OpenManufacture();
   AddTwoKnives();
   ChoosePieces(1);
-  Play("expect-no-text None added");
+  const auto firstSlotShown = [] { return UIManufactureBatch::Self()->find("mSC0")->isVisible(); };
+  EXPECT_TRUE(firstSlotShown());
   data.manufactureQueue[kOtherFormula] = {};
-  Play(
-      "until UIManufactureResult\n tap 20 20\n expect-text None added\n tap "
-      "UIManufactureBatch.OnOk");
+  Play("until UIManufactureResult\n tap 20 20");
+  EXPECT_FALSE(firstSlotShown());
+  Play("tap UIManufactureBatch.OnOk");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 2);
 }
 
@@ -239,13 +247,22 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   OpenManufacture();
   data.worldBag[kCopper] = 1;
   data.gold = 199;
-  Play("tap UIManufacture.OnMaking\n expect-text Material is not enough!");
+  // The button goes by what the panel showed; the counts it then takes find nothing to make.
+  Play("tap UIManufacture.OnMaking\n expect-no UIManufactureBatch\n expect-no UITextTip");
+  Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Material is not enough!");
   data.worldBag[kCopper] = 2;
-  Play("tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
+  Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
   data.gold = 200;
+  Play("tap UIEquipLabel.OnBtn0");
   ChoosePieces(1);
+  // Gold or copper spent while the dialog is open is not taken a second time.
   data.gold = 199;
-  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n tap UIManufactureBatch.OnClose");
+  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Gold is not enough!");
+  data.gold = 200;
+  data.worldBag[kCopper] = 1;
+  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Material is not enough!");
+  data.worldBag[kCopper] = 2;
+  Play("tap 20 20\n expect-no UIManufactureBatch");
   EXPECT_EQ(data.GetBagItemNum(kCopper), 2);
   EXPECT_TRUE(data.manufactureQueue.empty());
 
@@ -254,10 +271,45 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   EXPECT_EQ(UIManufacture::Self()->FormulaId(), kKnife);
 
   data.worldBag.clear();
-  Play("tap UIManufacture.OnHide\n expect-text No formula to show");
+  Play("tap UIManufacture.OnHide");
+  EXPECT_FALSE(UIManufacture::Self()->find<Node>("mDetail")->isVisible());
   UIManufacture::Self()->OnSelectList(nullptr, Event::UpInside);
   UIManufacture::Self()->OnMaking(nullptr, Event::UpInside);
   Play("expect-no UIManufactureBatch");
+}
+
+// The screen shows the product, its needs and its gold, and says nothing more: no batch time, no
+// line about a running job, no notice for an empty list.
+TEST_F(CraftTest, TheScreenShowsOnlyTheFormulaAndSortsByRelabelling) {
+  OpenManufacture();
+  UIManufacture* screen = UIManufacture::Self();
+  Play("expect-no-text A job is under way");
+  EXPECT_FALSE(screen->find<Node>("mTime"));
+  EXPECT_TRUE(screen->find<Label>("mDescription")->text().starts_with("        "));
+
+  // The materials shown are those of the last refresh.
+  data.worldBag[kCopper] = 1;
+  Play("wait 1.5");
+  EXPECT_EQ(screen->find<Label>("mMIconNum0")->text(), "50/2");
+
+  Send(screen, "OnSort", Event::UpInside);
+  EXPECT_TRUE(screen->find<Node>("mSortBk")->isVisible());
+  Send(screen, "OnSort5", Event::UpInside);
+  EXPECT_FALSE(screen->find<Node>("mSortBk")->isVisible());
+  Button* sort = nullptr;
+  screen->walk([&](Node& node) {
+    auto* button = dynamic_cast<Button*>(&node);
+    if (button && button->handlerName() == "OnSort") sort = button;
+    return true;
+  });
+  ASSERT_TRUE(sort && sort->isVisible());
+  EXPECT_EQ(sort->picture(), "lb_sm.png");
+
+  // The filter lists the tab in view even when its shop is gone.
+  data.buildings[BuildingId::kWeaponShop].level = 0;
+  Play("tap UIManufacture.OnHide\n tap UIManufacture.OnHide");
+  EXPECT_TRUE(screen->find<Node>("mDetail")->isVisible());
+  Play("expect-no-text No formula");
 }
 
 TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {
@@ -269,6 +321,7 @@ TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {
   EXPECT_EQ(UIManufacture::Self()->FormulaId(), 111101);
 
   data.worldBag = {{201, 999}, {202, 999}, {301, 999}, {501, 999}};
+  Play("tap UIManufacture.OnSelectList\n tap UIManufacture.OnSelect0");
   Play("tap UIManufacture.OnMaking\n expect-text Need Weapon shop Lv 2!");
 }
 
@@ -277,13 +330,19 @@ TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
   engine::Random::rules().setSource([] { return 0.0; });
   const auto stakeTheMost = [this] {
     Send(UIDevelop::Self(), "OnAdd0", Event::Down);
-    Play("wait 2\n expect-text 100/100\n expect-text upper limit\n expect-text 11%");
+    Play("wait 2\n expect-text upper limit\n expect-text 11%");
+    EXPECT_EQ(UIDevelop::Self()->find<Label>("mNum0")->text(), "100");
+    // Held at the cap, the button goes on saying so after the first notice has gone.
+    Play("wait 3\n expect-text upper limit");
+    Send(UIDevelop::Self(), "OnAdd0", Event::UpInside);
   };
   Play("open UIDevelop\n tap UIDevelop.OnDevelop\n expect-text Please add research points!");
   const std::size_t known = data.formulas.size();
 
   stakeTheMost();
-  Play("expect-text 1,010\n tap UIDevelop.OnDevelop\n expect UIDevelopResult\n tap 20 20");
+  Play("expect-text 1,010\n tap UIDevelop.OnDevelop\n expect UIDevelopResult");
+  // The popup names the formula and adds no hint of its own.
+  Play("expect-no-text its shop's manufacture list\n expect-no-text Tap anywhere\n tap 20 20");
   EXPECT_EQ(data.formulas.size(), known + 1);
   EXPECT_EQ(data.researchPoints[0], 150);
   EXPECT_EQ(data.gold, kPurse - 1010);
@@ -302,7 +361,8 @@ TEST_F(CraftTest, ACancelledTouchStopsTheResearchButtons) {
     Send(UIDevelop::Self(), button, Event::Cancelled);
     Play("wait 0.2");
   }
-  Play("expect-text 2/100\n tap UIDevelop.OnBack");
+  EXPECT_EQ(UIDevelop::Self()->find<Label>("mNum0")->text(), "2");
+  Play("tap UIDevelop.OnBack");
   EXPECT_THAT(data.researchPoints, ElementsAre(50, 0, 0));
 }
 
@@ -352,6 +412,9 @@ TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
           expect-text 0/2
           tap UIManufactureSp.OnMake
           expect-text Material is not enough!
+          expect-text Bronze emblem
+          expect-no-text Silver emblem
+          tap UIManufactureSp.OnHide
           tap UIManufactureItemSp.OnClick 2
           tap UIManufactureSp.OnMake
           expect-text Workshop Lv is not enough!
@@ -359,6 +422,22 @@ TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
           expect UIDevelop)");
   EXPECT_EQ(data.GetBagItemNum(kBronzeEmblem), 1);
   EXPECT_EQ(data.gold, 0);
+}
+
+// The page opens with the stock filter on, names the materials by their icons only, shows no
+// stock of the emblem, and says nothing over a list that the filter has emptied.
+TEST_F(CraftTest, TheSynthesisPageShowsOnlyWhatItNeeds) {
+  data.buildings[BuildingId::kWorkshop].level = 2;
+  data.worldBag.erase(kBrass);
+  Play("tap UITownBottomMenuNew.OnRefresh\n wait 1\n tap UITownBottomMenuNew.mBtn8\n tap UIDevelop.OnBtn1_");
+  UIManufactureSp* page = UIManufactureSp::Self();
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(page->find("mDetail")->isVisible());
+  Play("expect-no-text not enough materials");
+  Play("tap UIManufactureSp.OnHide");
+  EXPECT_TRUE(page->find("mDetail")->isVisible());
+  EXPECT_FALSE(page->find("mOwned"));
+  EXPECT_FALSE(page->find("mMaterialName0"));
 }
 
 TEST_F(CraftTest, TheDialStopsAtZeroAndNine) {

@@ -36,9 +36,7 @@ float RoomLeftIn(const workshopConfig* level, int total) {
 void UIDevelop::Bind(Binder& b) {
   b.Member("mBtn0_", mBtn0_);
   b.Member("mBtn1_", mBtn1_);
-  b.Member("mTotal", mTotal);
   b.Member("mLevel", mLevel);
-  b.Member("mQualityName", mQualityName);
   b.Member("mBarNum", mBarNum);
   b.Member("mNeedCoin", mNeedCoin);
   b.Member("mBk", mBk);
@@ -73,10 +71,13 @@ void UIDevelop::OnBtn1_(Sender, Event) {
   Close();
 }
 
+// A touch that the system takes away stops the repeat as a lift does, or it would run on unheld.
 void UIDevelop::SpeedAddClick(Event event, int grade) {
   if (event != Event::Down) return unschedule(kAddRepeat);
+  if (!AddPoint(grade)) return;
+  unschedule(kAddRepeat);
+  // Held at the cap, the repeat keeps saying so.
   schedule(kAddRepeat, kRepeatSeconds, [this, grade] { AddPoint(grade); });
-  AddPoint(grade);
 }
 
 void UIDevelop::SpeedDelClick(Event event, int grade) {
@@ -86,10 +87,13 @@ void UIDevelop::SpeedDelClick(Event event, int grade) {
   MovePoints(grade, -1);
 }
 
-void UIDevelop::AddPoint(int grade) {
-  if (Research::Total(mInvest) < Research::PointCap()) return MovePoints(grade, 1);
-  unschedule(kAddRepeat);
+bool UIDevelop::AddPoint(int grade) {
+  if (Research::Total(mInvest) < Research::PointCap()) {
+    MovePoints(grade, 1);
+    return true;
+  }
   UITextTip::ShowTip(TextCode::ResearchPointsAtLimit);
+  return false;
 }
 
 void UIDevelop::MovePoints(int grade, int points) {
@@ -111,7 +115,6 @@ void UIDevelop::UpdateAlgo() {
     UpdateLable(mPoint[grade], mRemain[grade]);
   }
   const int total = Research::Total(mInvest);
-  UpdateLable(mTotal, total, Research::PointCap());
 
   const workshopConfig* level = Research::LevelOf(mInvest);
   const auto odds = [&](bool display) {
@@ -129,9 +132,7 @@ void UIDevelop::UpdateAlgo() {
 
 void UIDevelop::UpdateDotColor(int quality) {
   mBk->setVisible(quality >= 1);
-  if (quality < 1) return UpdateLableWithColor(mQualityName, "—", kPlainColor);
-  UpdateFrame(mBk, fmt::format("yf_guang{}.png", quality - 1));
-  UpdateLableWithColor(mQualityName, Hero::QualityString(quality), Hero::QualityColor(quality));
+  if (quality >= 1) UpdateFrame(mBk, fmt::format("yf_guang{}.png", quality - 1));
 }
 
 void UIDevelop::OnDevelop(Sender, Event) {

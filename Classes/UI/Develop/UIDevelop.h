@@ -24,7 +24,8 @@ class UIDevelop final : public FullScreen<UIDevelop> {
   // Move points of one grade in and out for as long as the button is held.
   void SpeedAddClick(Event event, int grade);
   void SpeedDelClick(Event event, int grade);
-  void AddPoint(int grade);
+  // False, and says so, at the cap.
+  bool AddPoint(int grade);
   void MovePoints(int grade, int points);
   void ResetPoints();
 
@@ -37,9 +38,7 @@ class UIDevelop final : public FullScreen<UIDevelop> {
   Button* mBtn1_ = nullptr;
   std::array<Label*, Research::kGrades> mPoint{};
   std::array<Label*, Research::kGrades> mNum{};
-  Label* mTotal = nullptr;
   Label* mLevel = nullptr;
-  Label* mQualityName = nullptr;
   Label* mBarNum = nullptr;
   Label* mNeedCoin = nullptr;
   Sprite* mBk = nullptr;

@@ -21,11 +21,9 @@ void UIManufactureSp::Bind(Binder& b) {
   b.Member("mName", mName);
   b.Member("mIntro", mIntro);
   b.Member("mLevel", mLevel);
-  b.Member("mOwned", mOwned);
   b.Member("mNeedCoin", mNeedCoin);
   b.Members("mBtn", mBtn);
   b.Members("mText", mText);
-  b.Members("mMaterialName", mMaterialName);
   b.Button("OnBack", &UIManufactureSp::OnBack);
   b.Button("OnBtn0_", &UIManufactureSp::OnBtn0_);
   b.Button("OnBtn1_", &UIManufactureSp::OnBtn1_);
@@ -39,6 +37,8 @@ void UIManufactureSp::Bind(Binder& b) {
 
 void UIManufactureSp::Entered() {
   mBtn1_->setHighlighted(true);
+  // The page opens with the stock filter turned from the way the layout draws it.
+  OnHide(nullptr, Event::UpInside);
   LoadItems();
 }
 
@@ -62,7 +62,6 @@ void UIManufactureSp::UpdateItemInfo(int formulaId) {
   if (const auto* product = DataHelper::FindMaterial(productId)) UpdateLable(mIntro, product->desc);
   UpdateFrame(mBtnSp, fmt::format("{}.png", productId));
   mBtnSp->setTag(formulaId);
-  UpdateLable(mOwned, town.GetBagItemNum(productId));
 
   const int level = WorkshopLevelFor(formula);
   UpdateLableWithColor(mLevel, std::to_string(level),
@@ -73,7 +72,7 @@ void UIManufactureSp::UpdateItemInfo(int formulaId) {
   for (std::size_t i = 0; i < materials.size(); ++i) {
     const auto [id, count] = materials[i];
     mBtn[i]->setTag(id);
-    ShowMaterialNeed(mBtn[i], mMaterialName[i], mText[i], id, count);
+    ShowMaterialNeed(mBtn[i], nullptr, mText[i], id, count);
   }
 }
 

@@ -31,11 +31,9 @@ class UIManufactureSp final : public Dialog<UIManufactureSp> {
   Node* mDetail = nullptr;
   std::array<Button*, JobSheet::kMaterials> mBtn{};
   std::array<Label*, JobSheet::kMaterials> mText{};
-  std::array<Label*, JobSheet::kMaterials> mMaterialName{};
   Button* mBtnSp = nullptr;
   Label* mName = nullptr;
   Label* mIntro = nullptr;
   Label* mLevel = nullptr;
-  Label* mOwned = nullptr;
   Label* mNeedCoin = nullptr;
 };

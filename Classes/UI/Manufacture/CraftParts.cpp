@@ -56,11 +56,9 @@ void ForecastLabels::Show(const ExtraPieces& extras) const {
 void JobSheet::Bind(Binder& b) {
   b.Member("mQulity", mQulity);
   b.Member("mIcon", mIcon);
-  b.Member("mName", mName);
   b.Member("mText0", mText0);
   b.Member("mText1", mText1);
   b.Member("mText2", mText2);
-  b.Member("mNoExtras", mNoExtras);
   b.Members("mCL", mCL);
   b.Members("mSC", mSC);
 }
@@ -69,7 +67,6 @@ void JobSheet::Show(int formulaId, int count, int gold, const std::vector<int>& 
   const formulaConfig* formula = formulaConfigMgr::Instance().Find(formulaId);
   if (!formula) return;
   ShowFramedProduct(mQulity, mIcon, formulaId);
-  UpdateLableWithColor(mName, formula->name, Hero::QualityColor(ItemQualityOf(formulaId)));
   UpdateCoin(mText1, gold);
   if (UIManufacture* screen = UIManufacture::Self()) UpdateCoin(screen->mNeedCoin, gold);
 
@@ -80,5 +77,4 @@ void JobSheet::Show(int formulaId, int count, int gold, const std::vector<int>& 
   for (std::size_t i = 0; i < mSC.size(); ++i) {
     i < extras.size() ? ShowJobSlot(mSC[i], extras[i], count) : mSC[i]->setVisible(false);
   }
-  mNoExtras->setVisible(extras.empty());
 }

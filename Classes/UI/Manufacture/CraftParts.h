@@ -31,12 +31,10 @@ struct JobSheet {
 
   Sprite* mQulity = nullptr;
   Sprite* mIcon = nullptr;
-  Label* mName = nullptr;
   // The count, the gold and the time.
   Label* mText0 = nullptr;
   Label* mText1 = nullptr;
   Label* mText2 = nullptr;
-  Label* mNoExtras = nullptr;
   std::array<Node*, kMaterials> mCL{};
   std::array<Node*, ExtraPieces::kLimit> mSC{};
 };

@@ -12,7 +12,6 @@
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
-#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 #include "Classes/UI/Manufacture/UIManufactureItem.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/NewFilter/SortMenu.h"
@@ -70,7 +69,6 @@ void UIManufacture::Bind(Binder& b) {
   b.Member("mCheck", mCheck);
   b.Member("mSortBk", mSortBk);
   b.Member("mDetail", mDetail);
-  b.Member("mNoFormula", mNoFormula);
   b.Member("mGlow", mGlow);
   b.Member("mIcon", mIcon);
   b.Member("mName", mName);
@@ -86,8 +84,6 @@ void UIManufacture::Bind(Binder& b) {
   b.Member("mMDef", mMDef);
   b.Member("mRecover", mRecover);
   b.Member("mNeedCoin", mNeedCoin);
-  b.Member("mTime", mTime);
-  b.Member("mBusy", mBusy);
   b.Member("mBtnMake", mBtnMake);
   b.Member("mSelectContainer", mSelectContainer);
   b.Member("mQualityMenu", mQualityMenu);
@@ -129,10 +125,6 @@ void UIManufacture::Entered() {
   listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
     const int tab = slot.number - ItemSlot::kWeapon;
     if (tab >= 0 && tab < kTabs) ShowTab(tab);
-  });
-  // Orders are delivered and goods are sold while the player looks on.
-  schedule("needs", 1.f, [this] {
-    if (!UIManufactureBatch::Self() && !UIManufactureBatchTime::Self()) ShowNeeds();
   });
 }
 
@@ -178,11 +170,9 @@ void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   }
   mContainer->setItems({mItemMap.begin(), mItemMap.end()}, 1, {0, 2});
   mDetail->setVisible(selected != nullptr);
-  mNoFormula->setVisible(selected == nullptr);
   if (!selected) return;
 
   selected->OnClick(nullptr, Event::Down);
-  mContainer->reveal(*selected);
   UpdateItemMapState(false);
 }
 
@@ -192,12 +182,11 @@ void UIManufacture::UpdateItemMapState(bool busy) {
   busy = busy || std::ranges::any_of(mTabFormulas[mTabIndex], IsInProduction);
   for (UIManufactureItem* cell : mItemMap) cell->ShowState(busy);
   mBtnMake->setEnabled(!busy);
-  mBusy->setVisible(busy);
 }
 
 void UIManufacture::OnHide(Sender, Event) {
   mCheck->setVisible(!mCheck->isVisible());
-  if (ShopLevelOfTab(mTabIndex) > 0) ShowItems(mTabFormulas[mTabIndex], mTabIndex);
+  ShowItems(mTabFormulas[mTabIndex], mTabIndex);
 }
 
 void UIManufacture::OnSort(Sender sender, Event) {
@@ -212,10 +201,10 @@ void UIManufacture::RelabelSort(int key) {
 
 std::string UIManufacture::Refusal() const {
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(mFormulaId);
-  if (!HasMaterialsFor(formula)) return Helper::TextFromCode(TextCode::LackMaterial);
-  if (!DataManager::Instance().IsEnoughCoin(PiecePrice(mFormulaId))) {
-    return Helper::TextFromCode(TextCode::LackGold);
+  if (!std::ranges::all_of(mMaterialOk, std::identity())) {
+    return Helper::TextFromCode(TextCode::LackMaterial);
   }
+  if (!mCoinOk) return Helper::TextFromCode(TextCode::LackGold);
   if (ShopLevelOfTab(mTabIndex) >= ShopLevelFor(formula)) return {};
   const int code = TextCode::NeedWeaponShopLevel + CategoryOfTab(mTabIndex);
   return Helper::Format(Helper::TextFromCode(code), ShopLevelFor(formula));
@@ -224,7 +213,6 @@ std::string UIManufacture::Refusal() const {
 void UIManufacture::OnMaking(Sender, Event) {
   if (UIManufactureSelect::Self() || UIManufactureBatch::Self()) return;
   if (!UIManufactureItem::Self() || !mBtnMake->isEnabled()) return;
-  mQualityMenu->setVisible(false);
   if (const std::string refusal = Refusal(); !refusal.empty()) return UITextTip::ShowTip(refusal);
 
   const int largest = LargestBatch(mFormulaId, mSuCaiList.items);

@@ -73,7 +73,6 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Sprite* mCheck = nullptr;
   Sprite* mSortBk = nullptr;
   Node* mDetail = nullptr;
-  Node* mNoFormula = nullptr;
   Sprite* mGlow = nullptr;
   Sprite* mIcon = nullptr;
   Label* mName = nullptr;
@@ -88,8 +87,6 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Label* mMAtk = nullptr;
   Label* mMDef = nullptr;
   Label* mRecover = nullptr;
-  Label* mTime = nullptr;
-  Label* mBusy = nullptr;
   std::array<Button*, JobSheet::kMaterials> mMIcon{};
   std::array<Label*, JobSheet::kMaterials> mMIconName{};
   std::array<Label*, JobSheet::kMaterials> mMIconNum{};
@@ -104,6 +101,9 @@ class UIManufacture final : public Dialog<UIManufacture> {
   int mTabIndex = 0;
   int mFormulaId = 0;
   ExtraPieces mSuCaiList;
+  // What the panel showed at its last refresh: the make button goes by these.
+  std::array<bool, JobSheet::kMaterials> mMaterialOk{};
+  bool mCoinOk = false;
   std::vector<UIManufactureItem*> mItemMap;
   Button* sortButton_ = nullptr;
 };

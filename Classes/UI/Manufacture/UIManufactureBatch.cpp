@@ -16,7 +16,6 @@ void UIManufactureBatch::Bind(Binder& b) {
   b.Button("OnFewer", [this](Sender, Event) { Step(-1); });
   b.Button("OnMore", [this](Sender, Event) { Step(1); });
   b.Button("OnOk", &UIManufactureBatch::OnOk);
-  b.Button("OnClose", &UIManufactureBatch::OnClose);
 }
 
 void UIManufactureBatch::Entered() {

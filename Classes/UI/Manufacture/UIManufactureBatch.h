@@ -11,7 +11,6 @@ class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
 
   void valueChanged1(Sender, Event) { UpdateInfo(); }
   void OnOk(Sender, Event);
-  void OnClose(Sender, Event) { Close(); }
 
   Button* mBtnOk = nullptr;
 

@@ -38,7 +38,6 @@ void UIManufactureBatchTime::Bind(Binder& b) {
   b.Member("mNeedCoin", mNeedCoin);
   b.Button("OnOk", &UIManufactureBatchTime::OnOk);
   b.Button("OnNo", &UIManufactureBatchTime::OnNo);
-  b.Button("OnClose", &UIManufactureBatchTime::OnClose);
 }
 
 void UIManufactureBatchTime::Entered() {

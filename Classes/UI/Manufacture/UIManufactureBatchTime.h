@@ -17,7 +17,6 @@ class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   void OnOk(Sender, Event);
   // Cancels the job, with a full refund.
   void OnNo(Sender, Event);
-  void OnClose(Sender, Event) { Close(); }
 
  private:
   void Bind(Binder& b) override;

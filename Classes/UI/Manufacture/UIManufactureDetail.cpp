@@ -40,7 +40,7 @@ void UIManufacture::ShowProduct() {
   }
   UpdateLableWithColor(mName, item.name, Hero::QualityColor(quality));
   UpdateLable(mLevel, "Lv.%d", item.level);
-  UpdateLable(mDescription, item.desc);
+  UpdateLable(mDescription, "        " + item.desc);
   UpdateLable(mWeaponType, item.category);
   UpdateLable(mPostion, item.slotName);
   UpdateLable(mPeopleType, item.className);
@@ -59,9 +59,9 @@ void UIManufacture::ShowNeeds() {
   for (std::size_t i = 0; i < materials.size(); ++i) {
     const auto [id, count] = materials[i];
     ShowMaterialNeed(mMIcon[i], mMIconName[i], mMIconNum[i], id, count);
+    mMaterialOk[i] = count <= 0 || DataManager::Instance().IsBagItemEnough(id, count);
   }
-  UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
-  UpdateTime(mTime, PieceSeconds(mFormulaId));
+  mCoinOk = UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
 }
 
 void UIManufacture::ShowMaterialInfo(std::size_t slot) {
@@ -104,7 +104,6 @@ void UIManufacture::UpdateSelectItem(int quality) {
 void UIManufacture::OnAddItem(Sender, Event) {
   if (!UIManufactureItem::Self() || UIManufactureSelect::Self()) return;
   if (!mBtnMake->isEnabled()) return;
-  mQualityMenu->setVisible(false);
   UIManufactureSelect::Open(this);
 }
 

@@ -18,7 +18,6 @@ UIManufactureResult* UIManufactureResult::createNode(const std::string& layout) 
 
 void UIManufactureResult::Bind(Binder& b) {
   ResultPopup::Bind(b);
-  b.Member("mCount", mCount);
   b.Member("mAtk", mAtk);
   b.Member("mAtkM", mAtkM);
   b.Member("mDef", mDef);
@@ -33,11 +32,10 @@ void UIManufactureResult::Entered() {
   engine::Audio::instance().playEffect("daoJuHeCheng.mp3");
 }
 
-void UIManufactureResult::Show(int itemId, int count, const Research::Points& points) {
+void UIManufactureResult::Show(int itemId, const Research::Points& points) {
   const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
   ShowFramedProduct(mQuality, mIcon, itemId);
   UpdateLableWithColor(mText, item.name, Hero::QualityColor(ItemQualityOf(itemId)));
-  UpdateLable(mCount, "x%d", count);
 
   const float factor = Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
   const auto showStat = [factor](Label* label, float stat) {

@@ -13,7 +13,7 @@ class UIManufactureResult final : public ResultPopup<UIManufactureResult> {
   // Null during the lesson on making equipment, which the popup would interrupt.
   static UIManufactureResult* createNode(const std::string& layout = "UIManufactureResult.ccbi");
 
-  void Show(int itemId, int count, const Research::Points& points);
+  void Show(int itemId, const Research::Points& points);
 
   void OnClose();
 
@@ -21,7 +21,6 @@ class UIManufactureResult final : public ResultPopup<UIManufactureResult> {
   void Bind(Binder& b) override;
   void Entered() override;
 
-  Label* mCount = nullptr;
   Label* mAtk = nullptr;
   Label* mAtkM = nullptr;
   Label* mDef = nullptr;

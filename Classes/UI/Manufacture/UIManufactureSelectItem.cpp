@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
@@ -12,14 +11,12 @@ void UIManufactureSelectItem::Bind(Binder& b) {
   b.Member("mBtn", mBtn);
   b.Member("mQuality", mQuality);
   b.Member("mSale", mSale);
-  b.Member("mLevel", mLevel);
   b.Button("OnClick", &UIManufactureSelectItem::OnClick);
 }
 
 void UIManufactureSelectItem::Show(int itemId, bool chosen) {
   UpdateFrame(mBtn, fmt::format("{}.png", ItemRowOf(itemId)));
   UpdateFrame(mQuality, fmt::format("p_{}.png", ItemQualityOf(itemId)));
-  UpdateLable(mLevel, "Lv.%d", itemConfigMgr::Instance().Get(ItemRowOf(itemId)).level);
   mSale->parent()->setVisible(chosen);
 }
 

@@ -17,5 +17,4 @@ class UIManufactureSelectItem final : public Screen<UIManufactureSelectItem> {
   Button* mBtn = nullptr;
   Sprite* mQuality = nullptr;
   Sprite* mSale = nullptr;
-  Label* mLevel = nullptr;
 };

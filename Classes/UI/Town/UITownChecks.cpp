@@ -122,7 +122,7 @@ void UITown::CheckManufacture() {
   }
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
   if (UIManufactureResult* popup = UIManufactureResult::createNode()) {
-    popup->Show(job->itemId, job->count, job->researchPoints);
+    popup->Show(job->itemId, job->researchPoints);
     parent()->addChild(popup, UIManufactureResult::kLayer);
     const int keeper = Helper::NpcId(job->itemId);
     if (keeper != Npc::kNone) NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
