@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "Classes/Data/KeptTowns.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/NativeCallbacks.h"
@@ -148,6 +149,7 @@ Application::Application(const Options& options) : lock_(options.dataFolder) {
     explainFailure(options.dataFolder, failure);
   }
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
+  KeptTowns::SetFolder(options.dataFolder);
 
   noteServer(options.serverUrl);
   const bool ownServer = options.serverUrl.empty();
@@ -182,6 +184,7 @@ Application::~Application() {
   Settings::instance().setFlushFailedHandler(nullptr);
   Settings::instance().flush();
   Settings::instance().reset();
+  KeptTowns::SetFolder({});
   UserData::s_archiveIndex = 0;
 }
 

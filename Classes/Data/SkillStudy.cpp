@@ -17,8 +17,8 @@ namespace {
 
 using Helper::Format, Helper::TextFromCode;
 
-std::string Begin(skillInfo& record, const skillConfig& row) {
-  if (std::string lack = checkCondition(row); !lack.empty()) return lack;
+std::optional<std::string> Begin(skillInfo& record, const skillConfig& row) {
+  if (auto lack = checkCondition(row)) return lack;
   DataManager& town = DataManager::Instance();
   town.AddCoin(-row.researchGold);
   for (const auto& [id, count] : row.ResearchMaterials()) {
@@ -27,17 +27,17 @@ std::string Begin(skillInfo& record, const skillConfig& row) {
   record.level = row.level;
   record.studyDuration = row.researchSeconds;
   record.studyStart = static_cast<int>(engine::Clock::seconds());
-  return {};
+  return std::nullopt;
 }
 
-std::string Hurry(skillInfo& record) {
+std::optional<std::string> Hurry(skillInfo& record) {
   DataManager& town = DataManager::Instance();
   const int cost = DataHelper::FastBuilding(record.CheckStudyingTime(false));
   if (!town.IsEnoughDiamond(cost)) return TextFromCode(TextCode::LackDiamonds);
   town.AddDiamond(-cost, true);
   record.studyDuration = 0;
   record.studyStart = 0;
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ int Fee(const skillConfig& row) {
   return row.learnFee + (change == changes.end() ? 0 : change->second);
 }
 
-std::string checkCondition(const skillConfig& row) {
+std::optional<std::string> checkCondition(const skillConfig& row) {
   const DataManager& town = DataManager::Instance();
   if (!town.IsBuildingExist(row.researchBuildingId, row.researchBuildingLevel)) {
     const buildingConfig& hall =
@@ -65,13 +65,13 @@ std::string checkCondition(const skillConfig& row) {
     if (town.IsBagItemEnough(id, count)) continue;
     const materialConfig* material = DataHelper::FindMaterial(id);
     return material ? Format(TextFromCode(TextCode::SkillNeedsMaterial), count, material->name)
-                    : TextFromCode(TextCode::LackMaterial);
+                    : std::string();
   }
-  if (town.IsEnoughCoin(row.researchGold)) return {};
+  if (town.IsEnoughCoin(row.researchGold)) return std::nullopt;
   return Format(TextFromCode(TextCode::SkillNeedsGold), row.researchGold);
 }
 
-std::string Study(int skillId, int level) {
+std::optional<std::string> Study(int skillId, int level) {
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
   const skillInfo* running = DataManager::Instance().CurStudyingSkill(row.guildHallId);
   if (running && running->skillId != skillId) return TextFromCode(TextCode::SkillStudyBusy);

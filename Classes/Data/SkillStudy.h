@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct skillConfig;
@@ -15,10 +16,11 @@ skillInfo& RecordOf(int skillId);
 // What an adventurer pays the town to learn the level.
 int Fee(const skillConfig& row);
 
-// What the town lacks for a study, as a message; empty when it has everything.
-std::string checkCondition(const skillConfig& row);
+// What the town lacks for a study, as a message; nothing when it has everything. A material that
+// the material table does not know refuses the study with an empty message, said by nobody.
+std::optional<std::string> checkCondition(const skillConfig& row);
 // Starts the study of a level or, if that is running, finishes it for diamonds. Returns why it was
 // refused, or nothing.
-std::string Study(int skillId, int level);
+std::optional<std::string> Study(int skillId, int level);
 
 }  // namespace SkillStudy

@@ -17,4 +17,10 @@ bool IsValid(const std::string& archive);
 // its three members is refused, and then nothing has changed.
 bool Restore(const std::string& archive);
 
+// Packs what the given slot last saved, whichever slot is current.
+std::string MakeOf(int slot);
+// Whether the archive loads as a whole town that can be read back: it is tried in a slot of its
+// own, which is emptied again. What was in memory is then the tried town's, as after Restore.
+bool LoadsWhole(const std::string& archive);
+
 }  // namespace SlotArchive

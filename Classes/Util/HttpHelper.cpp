@@ -79,7 +79,8 @@ void HttpHelper::registerUser(const std::string& deviceId) {
 
 void HttpHelper::OnRegistered(const Event& event) {
   const std::optional<int> assigned = ServerReply(event).Int("userID");
-  if (!assigned) return;
+  // A negative id is no account, and would be stored and sent with every request.
+  if (!assigned || *assigned < 0) return;
   userID = *assigned;
   engine::Settings::instance().setInt(GlobalKey::kUserId, userID);
   ShellView::Instance().UpdateUserID();

@@ -78,9 +78,11 @@ void HttpHelper::OnAward(const Event& event) {
 
   const std::string key = CodeKey(reply.Data()["giftID"].AsString());
   if (reply.Data().Has("giftID")) {
-    if (Settings::instance().getInt(key, kUnsent) == kGranted) return ShowRefusal(kAlreadyRedeemed);
-    // The delivery puts this on disk together with the gift.
-    Settings::instance().setInt(key, kGranted);
+    const int state = Settings::instance().getInt(key, kUnsent);
+    if (state == kGranted) return ShowRefusal(kAlreadyRedeemed);
+    // Only a code that this device sent is noted down, so that a reply cannot make up a key. The
+    // delivery puts it on disk together with the gift.
+    if (state == kUnanswered) Settings::instance().setInt(key, kGranted);
   }
   Deliver(Goods::Award, gift, visit);
 }

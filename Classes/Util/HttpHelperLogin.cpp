@@ -90,7 +90,7 @@ void HttpHelper::OnRealNameChecked(const Event& event) {
                         result.Has("pi") && (person.IsString() || person.IsNull());
 
   Settings& settings = Settings::instance();
-  if (verified && person.AsString().size() >= kIdentifierLength &&
+  if (verified && ReplyForm::IsPersonId(person.AsString()) &&
       settings.getString(GlobalKey::kRealNameRecord).empty()) {
     settings.setString(GlobalKey::kRealNameRecord, person.AsString());
   }

@@ -60,7 +60,7 @@ void HttpHelper::OnOrders(const Event& event) {
     const int slot = check.Int(order["archiveId"]);
     const std::string& time = check.String(order["rewardTime"]);
     const int pack = check.Int(order["rewardIndex"]);
-    if (!check.Ok()) continue;
+    if (!check.Ok() || !ReplyForm::IsOrderId(id)) continue;
     Log::debug("{}\n{}\n{}\n{}", id, slot, time, pack);
     // The reply may have been asked for in another slot.
     // It may also be older than a delivery, which must stay marked.
@@ -140,7 +140,7 @@ bool HttpHelper::UpdateQueryMap(const std::string& orderId, int rewardIndex) {
 }
 
 bool HttpHelper::IsValidOrder() const {
-  return !curOrderId.empty() && curRewardIndex != -1 && curPayType != -1;
+  return ReplyForm::IsOrderId(curOrderId) && curRewardIndex != -1 && curPayType != -1;
 }
 
 void HttpHelper::ClearCurOrder() {
@@ -159,5 +159,6 @@ void HttpHelper::OnReceiptChecked(const Event& event) {
   const ServerReply reply(event);
   const Json& orderId = reply.Data()["orderId"];
   const std::optional<int> pack = reply.Int("rewardIndex");
-  if (orderId.IsString() && pack) ConfirmPaidOrder(orderId.AsString(), *pack, kPayTypeReceipt);
+  if (ReplyForm::IsOrderId(orderId.AsString()) && pack)
+    ConfirmPaidOrder(orderId.AsString(), *pack, kPayTypeReceipt);
 }

@@ -1,5 +1,7 @@
 #include "Classes/Util/ServerReply.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCarriedOut = 200;
@@ -38,3 +40,39 @@ std::optional<std::int64_t> ServerReply::State(int stateId) const {
 std::optional<int> ServerReply::IntState(int stateId) const {
   return Int(StateKey(stateId));
 }
+
+namespace ReplyForm {
+
+namespace {
+
+constexpr std::size_t kShortestPersonId = 32;
+constexpr std::size_t kLongestPersonId = 64;
+constexpr std::size_t kLongestOrderId = 64;
+
+bool IsLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool IsWordOf(std::string_view text, std::size_t shortest, std::size_t longest) {
+  return text.size() >= shortest && text.size() <= longest &&
+         std::ranges::all_of(text, IsLetterOrDigit);
+}
+
+}  // namespace
+
+bool IsTransferCode(std::string_view text) {
+  return IsWordOf(text, kTransferCodeLength, kTransferCodeLength);
+}
+
+bool IsPersonId(std::string_view text) {
+  return IsWordOf(text, kShortestPersonId, kLongestPersonId);
+}
+
+bool IsOrderId(std::string_view text) {
+  const auto isPlain = [](char c) {
+    return IsLetterOrDigit(c) || c == '-' || c == '_' || c == '.';
+  };
+  return !text.empty() && text.size() <= kLongestOrderId && std::ranges::all_of(text, isPlain);
+}
+
+}  // namespace ReplyForm

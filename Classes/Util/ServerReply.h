@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "Classes/Util/Json.h"
 #include "engine/base/Events.h"
@@ -29,3 +30,17 @@ class ServerReply {
  private:
   Json mReply;
 };
+
+// The forms of the texts that the game keeps from replies. A server that lies must not get a text
+// of any other length or alphabet stored as a key, a value or a label.
+namespace ReplyForm {
+
+// A transfer code: ten letters or digits, as players type it in.
+inline constexpr std::size_t kTransferCodeLength = 10;
+bool IsTransferCode(std::string_view text);
+// The real-name service's identifier of a person.
+bool IsPersonId(std::string_view text);
+// A shop order's id.
+bool IsOrderId(std::string_view text);
+
+}  // namespace ReplyForm

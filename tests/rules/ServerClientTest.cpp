@@ -101,6 +101,50 @@ TEST_F(ServerClientTest, RubbishRepliesChangeNothing) {
   EXPECT_THAT(replies, testing::Each(Field(&EventData::hasText, false)));
 }
 
+// What a reply hands over is kept only in its own form: a server that lies cannot make the game
+// store ten megabytes under a key, nor an identifier or an order of another shape.
+TEST_F(ServerClientTest, RepliesStoreNothingOfAnotherForm) {
+  Register();
+  Settle();
+  const std::string huge(10 << 20, '7');
+  const std::string giftReply =
+      Json().Set("reCode", 200).Set("data", Json().Set("AwardIndexId", 1).Set("giftID", huge)).Text();
+  const std::string personReply =
+      Json()
+          .Set("errcode", 0)
+          .Set("data", Json().Set("result", Json().Set("status", 0).Set("pi", huge)))
+          .Text();
+  const std::string orders =
+      Json()
+          .Set("reCode", 200)
+          .Set("data", Json().Set("itemList", Json::ArrayOf(std::array{
+                                                  Json().Set("orderID", huge).Set("archiveId", 0)
+                                                      .Set("rewardTime", "t").Set("rewardIndex", 1)})))
+          .Text();
+  const std::string receipt =
+      Json().Set("reCode", 200).Set("data", Json().Set("orderId", huge).Set("rewardIndex", 1)).Text();
+  const auto& payments = Record("payStep2");
+  const std::pair<const char*, std::string> lies[] = {
+      {"MyMsg3", giftReply},
+      {"nppaMsg1", personReply},
+      {"nppaMsg1", R"({"errcode":0,"data":{"result":{"status":0,"pi":"a person of 32 chars; or so 1234"}}})"},
+      {"MyMsg2", orders},
+      {"googleCheck", receipt},
+      {"MyMsg1", R"({"reCode":200,"data":{"userID":-7}})"}};
+  for (const auto& [event, reply] : lies) Events::instance().post(event, reply);
+
+  // The made-up award is still granted, as any award the server names; it is the code that is
+  // not kept.
+  for (const auto& [key, value] : settings.values()) {
+    EXPECT_LT(key.size(), 64U);
+    EXPECT_EQ(value.find("7777777777"), std::string::npos) << key;
+  }
+  EXPECT_FALSE(settings.has(GlobalKey::kRealNameRecord));
+  EXPECT_THAT(Http().orderMap, IsEmpty());
+  EXPECT_THAT(payments, IsEmpty());
+  EXPECT_NE(Http().userID, -7);
+}
+
 // Every reply is damaged on its way back, in ways the real server never would: the game neither
 // crashes nor touches the slots that are not being played.
 TEST_F(ServerClientTest, DamagedRepliesLeaveTheOtherSlotsAlone) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
@@ -10,11 +11,14 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Hero/UIHeroReName.h"
+#include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
@@ -22,6 +26,7 @@
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/Util/Format.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -93,7 +98,7 @@ TEST_F(HeroScreens, AFullTownHiresNobodyAndOldCardsLetGoOfTheirCandidates) {
   Play("expect-no UIHeroRecruitSelect");
 }
 
-TEST_F(HeroScreens, ThePaidSearchGrantsItsCardsAtOnceEvenAfterASpecialFind) {
+TEST_F(HeroScreens, ClosingRightAfterASpecialFindDoesNotLoseThePaidSearchsCards) {
   data.diamonds = 99;
   data.heroCards = 0;
   Play("open UIHeroRecruit\ntap UIHeroRecruit.OnMoneyRefresh");
@@ -138,11 +143,20 @@ TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
 
 TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Hero& hero = OpenListOnRookie();
+  // The button keeps its word while a team holds the adventurer; it only greys.
+  hero.leaderId = hero.ID();
+  Play("tap UIHero.OnAttr");
+  EXPECT_THROW(Play("tap UIHeroAttr.OnHire"), drive::Failure);
+  hero.leaderId = Hero::kNoLeader;
+  Play("wait 3.5");
+  EXPECT_THROW(Play("tap UIHeroAttr.OnHire"), drive::Failure) << "only a redraw frees the button";
+  Play("tap UIHero.OnAttr");
   data.gold = 549;
   Play("tap UIHeroAttr.OnHire\nexpect-text need 550\nexpect-no UIHeroHire");
   data.gold = 5000;
   Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550\ntap UIHeroHire.OnYes");
   EXPECT_TRUE(hero.IsEmployed());
+  Play("expect-no-text now works for the town");
 
   const char* rename =
       "tap UIHeroAttr.OnSignName\nwait 0.3\ntap UIHeroReName.OnInput\ntype gmx\ntap "
@@ -169,13 +183,50 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("37|"));
 }
 
-TEST_F(HeroScreens, AnEmptyListDismissesNobody) {
-  OpenListOnRookie();
+TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
+  Hero& rookie = OpenListOnRookie();
   for (const auto& [id, hero] : registry.Entities()) hero->hireTimer = 0.f;
   const int before = registry.GetCount();
   Play("tap UIHero.OnShowAll\nexpect-no UIHeroAttr");
-  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  EXPECT_EQ(UIHero::Selected(), &rookie);
+  EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
   EXPECT_EQ(registry.GetCount(), before);
+
+  // Asked about somebody who has gone meanwhile, the question keeps its own words and Yes does
+  // nothing.
+  registry.RemoveEntity(&rookie, false);
+  const int left = registry.GetCount();
+  UIHero::Self()->OnDel(UIHero::Self(), Event::UpInside);
+  Play("wait 0.3\nexpect UIHeroFire\ntap UIHeroFire.OnYes");
+  EXPECT_EQ(registry.GetCount(), left);
+}
+
+TEST_F(HeroScreens, ANeedThatIsMetReadsWhiteAndOneThatIsNotRed) {
+  Hero& hero = OpenListOnRookie();
+  const auto colourOf = [](Node* screen, const char* member) {
+    return screen->find<Label>(member)->textColor();
+  };
+  for (const bool met : {true, false}) {
+    const Color expected = met ? kPlainColor : kBadColor;
+    data.diamonds = met ? 50 : 49;
+    Play("tap UIHero.OnAttr\nwait 0.3\ntap UIHeroAttr.OnSignName\nwait 0.3");
+    EXPECT_EQ(colourOf(UIHeroReName::Self(), "mNeedDimaond"), expected) << met;
+    Play("tap UIHeroReName.OnBack\nwait 0.3");
+
+    data.buildings[BuildingId::kAssociation].level = met ? 2 : 1;
+    hero.reputation = met ? 200 : 199;
+    Play("tap UIHero.OnUpdate\nwait 0.3");
+    EXPECT_EQ(colourOf(UIHeroUpdate::Self(), "mNeedLevel"), expected) << met;
+    EXPECT_EQ(colourOf(UIHeroUpdate::Self(), "mBarNum"), expected) << met;
+  }
+  data.learnedSkills.clear();
+  for (const bool met : {true, false}) {
+    data.buildings[BuildingId::kHallOfHonour].level = met ? 1 : 0;
+    Play("open UIOccupationSkill\nwait 0.5");
+    EXPECT_EQ(colourOf(UIOccupationSkillInfo::Self(), "mMIconNum0"), met ? kPlainColor : kBadColor)
+        << met;
+    Play("tap UIOccupationSkill.OnClose\nwait 0.3");
+  }
 }
 
 TEST_F(HeroScreens, SortingAndFilteringSelectTheFirstListed) {
@@ -260,9 +311,17 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   Play("tap UIZengSong.OnBtn0\nexpect-text politely\ntap UIZengSong.OnBtn1\ntap UIHero.OnBag");
   EXPECT_EQ(hero.bag[kKnife], 1);
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
+
+  // The listed piece left the warehouse while the screen stood open.
+  data.worldBag = {{kKnife + 1, 1}};
+  Play("tap UIHero.OnAttr\nwait 0.3\ntap UIHeroAttr.OnEqu0 2\nwait 0.3");
+  data.worldBag.clear();
+  Play("tap UIZengSong.OnBtn0");
+  EXPECT_EQ(hero.equipment[0], kKnife) << "nothing is given out of an empty warehouse";
+  EXPECT_FALSE(hero.bag.contains(kKnife + 1));
 }
 
-TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
+TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Hero& hero = OpenListOnRookie();
   data.buildings[BuildingId::kAssociation].level = 1;
   data.worldBag[kBronzeEmblem] = 0;
@@ -279,6 +338,17 @@ TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblem) {
   EXPECT_EQ(hero.quality, 2);
   EXPECT_EQ(hero.reputation, 0);
   EXPECT_EQ(data.worldBag[kBronzeEmblem], 0);
+
+  // The page showed the next emblem in stock; it was spent before the press.
+  constexpr int kSilverEmblem = 992;
+  data.buildings[BuildingId::kAssociation].level = 3;
+  hero.reputation = 500;
+  data.worldBag[kSilverEmblem] = 1;
+  Play("tap UIHero.OnUpdate");
+  data.worldBag[kSilverEmblem] = 0;
+  Play("tap UIHeroUpdate.OnUpdate");
+  ExpectTip(TextCode::LackEmblem);
+  EXPECT_EQ(hero.quality, 2) << "no step without the emblem in stock";
 
   hero.quality = HeroCare::kTopQuality;
   Play("tap UIHero.OnUpdate\nexpect-text no higher rank\nexpect-no-text Emblem");
@@ -362,6 +432,42 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
 }
 
+TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 20'000;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Finish now");
+  const auto price = [] { return UIOccupationSkillInfo::Self()->find<Label>("mNeedCoin")->text(); };
+  EXPECT_EQ(price(), "20");
+  // 500 s to go would cost 17, but the price shown waits for its refresh.
+  Play("skip 100\nwait 2");
+  EXPECT_EQ(price(), "20");
+  Play("wait 29");
+  EXPECT_EQ(price(), "16");
+}
+
+TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
+  skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
+  data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;
+  data.gold = row.researchGold;
+  row.researchMaterial2Count = 0;
+  const struct {
+    int material;
+    std::optional<std::string> refusal;
+  } cases[] = {
+      {row.researchMaterial1Id,
+       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial),
+                      row.researchMaterial1Count,
+                      DataHelper::FindMaterial(row.researchMaterial1Id)->name)},
+      {12345, ""},
+  };
+  for (const auto& each : cases) {
+    row.researchMaterial1Id = each.material;
+    data.worldBag.erase(each.material);
+    EXPECT_EQ(SkillStudy::checkCondition(row), each.refusal) << each.material;
+  }
+}
+
 TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   data.learnedSkills.clear();
   MainTown::Self()->OpenBuilding(BuildingId::kAbbey, Event::UpInside);
@@ -371,6 +477,12 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   Play("tap UISetPrice.OnOk\nexpect-text 2640");
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)), 1200);
+
+  // Only the hall tabs keep a highlight; a class tab lights only while it is pressed.
+  Play("tap UIOccupationSkill.OnOccupation1\nwait 0.3");
+  for (const char* tab : {"mOccupation", "mOccupation1", "mOccupation2"}) {
+    EXPECT_FALSE(UIOccupationSkill::Self()->find<Button>(tab)->isHighlighted()) << tab;
+  }
 }
 
 TEST_F(HeroScreens, TheAbbeysSkillScreenStandsAboveItsRoom) {

@@ -4,6 +4,8 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/KeptTowns.h"
+#include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotSummary.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
@@ -382,6 +384,7 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   Stop();
   std::filesystem::remove(folder / "settings.db");
   std::filesystem::remove(folder / "device-id");
+  std::filesystem::remove(folder / KeptTowns::kFileName);
   Launch();
   Found(0, "Oakby");
   GoHome();
@@ -394,7 +397,74 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   ExpectTip(TextCode::ImportDone);
   Play("tap UITransferArchive.OnClose");
   OpenSlots();
+  Play("expect-text Oakby\ntap UIKeptTownDlg.OnLater");
   Play("tap UIArchiveItem.OnDownload 1\ntap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+}
+
+// A lying server can send any town with the order to restore it, or say yes to a transfer that
+// never was. The towns it pushes out are kept, and the next start offers them back.
+TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
+  LaunchWithTown();
+  Play("tap UIArchive.OnClose");
+  Found(1, "Oakby");
+  GoHome();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnUpload 2\nwait 0.5");
+  std::string oakby = cloud[1];
+  ZLibHelper::zlibCompress(oakby);
+  const auto order = [&](const std::string& archive) {
+    Json copies;
+    copies.Set("ArchiveFlag1", 1).Set("ArchiveCreateTime1", 5).Set("ArchiveData1", archive);
+    engine::Events::instance().post("archiveDownload",
+                                    Json().Set("reCode", 200).Set("data", copies).Text());
+  };
+
+  std::string hollow = R"({"1":"{}","2":"{\"battle\":\"\"}","3":"{}"})";
+  ZLibHelper::zlibCompress(hollow);
+  order(hollow);
+  EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Fernlea") << "a copy that is no town";
+  EXPECT_THAT(KeptTowns::List(), testing::IsEmpty());
+
+  order(oakby);
+  EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Oakby") << "the order is still carried out";
+  ASSERT_EQ(KeptTowns::List().size(), 1U);
+  EXPECT_TRUE(std::filesystem::exists(folder / KeptTowns::kFileName));
+
+  const auto transfer = [](const char* event, const char* reply) {
+    engine::Events::instance().post(event, reply);
+  };
+  Play("tap UIArchive.OnClose\ntap Login.OnArchive\ntap UITransferArchive.OnExport");
+  Play("tap UITransferArchiveExportStep1.OnYes");
+  transfer("archiveCode", fmt::format(R"({{"reCode":200,"data":{{"usercode":"{}"}}}})",
+                                      std::string(100'000, '7')).c_str());
+  transfer("archiveCode", R"({"reCode":200,"data":{"usercode":"ABC DEF 12"}})");
+  ExpectTip(TextCode::ExportFailed);
+  EXPECT_FALSE(SlotSummary::IsEmpty(1)) << "a code of another form deletes nothing";
+
+  Play("tap UITransferArchiveExportStep2.OnNo\ntap UITransferArchive.OnImport");
+  Play("tap UITransferArchiveImportStep1.OnYes");
+  transfer("archiveTransfer", R"({"reCode":200,"data":{}})");
+  ExpectTip(TextCode::ImportDone);
+  EXPECT_TRUE(SlotSummary::IsEmpty(0) && SlotSummary::IsEmpty(1));
+  EXPECT_EQ(KeptTowns::List().size(), 3U) << "Fernlea, then Oakby twice";
+
+  Launch();
+  OpenSlots();
+  Play("expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
+  EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Fernlea");
+  Play("expect-text 1 of 2\ntap UIKeptTownDlg.OnForget\nexpect-text 1 of 2\nexpect-text for good");
+  Play("tap UIKeptTownDlg.OnForget\nexpect-text 1 of 1");
+  Play("tap UIKeptTownDlg.OnLater\nexpect-no UIKeptTownDlg\ntap UIArchive.OnClose");
+  OpenSlots();
+  Play("expect-no UIKeptTownDlg");
+
+  Launch();
+  OpenSlots();
+  Play("expect-text Oakby\ntap UIKeptTownDlg.OnPutBack\nexpect-no UIKeptTownDlg");
+  EXPECT_EQ(SlotSummary::OfSlot(1).townName, "Oakby");
+  EXPECT_FALSE(std::filesystem::exists(folder / KeptTowns::kFileName));
+  Play("tap UIArchiveItem.OnArchive 1\ntap UIArchive.OnEnter\nuntil UITown");
   EXPECT_EQ(data.townName, "Fernlea");
 }
 

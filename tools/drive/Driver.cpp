@@ -93,7 +93,7 @@ Driver::Driver(Options options)
 
   application_.emplace(platform::Application::Options{
       .dataFolder = options_.dataFolder,
-      .serverUrl = {},
+      .serverUrl = options_.serverUrl,
       .noServer = options_.noServer,
       .realNameForm = options_.realNameForm,
       .systemLanguage = options_.language.value_or(Language::English),

@@ -35,6 +35,8 @@ class Driver {
     std::optional<std::int64_t> time{};
     Town town = Town::None;
     bool noServer = false;
+    // Another game server in place of the game's own, which is then not started.
+    std::string serverUrl{};
     bool realNameForm = false;
   };
 

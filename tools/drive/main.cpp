@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   app.add_option("--time", options.time, "The clock at the start, in seconds since 1970");
   app.add_option("--town", town, "Start inside a prepared town")->check(CLI::IsMember(towns));
   app.add_flag("--no-server", options.noServer, "Let every request fail");
+  app.add_option("--server", options.serverUrl, "A server to use in place of the game's own");
   app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
   app.add_option("--gallery", gallery, "Write a picture of each layout into this folder");
   app.add_option("--only", only, "Limit the gallery to layouts whose names start so");

@@ -4,6 +4,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/KeptTowns.h"
 #include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotSummary.h"
 #include "Classes/UI/Archive/UIArchive.h"
@@ -97,10 +98,12 @@ void CloudKitManager_Bridge::SaveArchive(int slot) {
 bool CloudKitManager_Bridge::LoadArchive(int slot) {
   const std::string copy = GetArchive(slot);
   if (!RequireCloud() || copy.empty()) return false;
-  if (!SlotArchive::Restore(copy)) {
+  // The server's copy must load as a whole town before it may take a town's place.
+  if (!SlotArchive::LoadsWhole(copy)) {
     UITextTip::ShowTip(caption("cloud.damaged"));
     return false;
   }
+  SlotArchive::Restore(copy);
   UserData::Save();
   ShowMessge(Message::Downloaded);
   return true;
@@ -125,6 +128,12 @@ void CloudKitManager_Bridge::TakeCopy(int slot, const Json& data) {
 
   // The server may order a restore. A reply so late that a town is open must not replace it.
   if (data["ArchiveFlag1"].AsInt() == 1 && UIArchive::Self()) {
+    // Nobody is asked, and a server can send any town at all: the town it replaces is kept until
+    // the player lets it go.
+    if (!SlotArchive::LoadsWhole(GetArchive(slot))) return;
+    if (!KeptTowns::Keep(slot, KeptTowns::Reason::CloudRestore)) {
+      return UITextTip::ShowTip(caption("kept.failed"));
+    }
     const int current = UserData::ArchiveIndex();
     UserData::LoadArchive(slot);
     LoadArchive(slot);

@@ -7,6 +7,7 @@
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Archive/UIKeptTownDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
@@ -39,6 +40,7 @@ void UIArchive::Entered() {
   CloudKitManager_Bridge::Instance().InitArchive();
   Load();
   WordFilter::sharedInstace()->load();
+  UIKeptTownDlg::Offer(this);
 }
 
 void UIArchive::Leaving() {

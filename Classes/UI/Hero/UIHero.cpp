@@ -103,7 +103,7 @@ void UIHero::UpdateHeroList() {
   mItems.clear();
   for (const Hero* hero : listed) mItems.push_back(hero->ID());
   const int count = static_cast<int>(mItems.size());
-  mSelectId = count > 0 ? mItems.front() : kNobody;
+  if (count > 0) mSelectId = mItems.front();
 
   CloseMenus();
   UIZengSong::CloseIfOpen();
@@ -136,6 +136,8 @@ void UIHero::FillRow(Node& row, int rowIndex) {
   }
 }
 
+// Every refresh rewrites the whole cell, its number too, so that no cell shows a stale value
+// after a gift, an advancement or a level gained.
 void UIHero::RefreshCells() {
   for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
 }
@@ -155,6 +157,8 @@ void UIHero::UpdateSelect() {
 void UIHero::Reveal(int heroId) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero || hero->IsDismissed()) return;
+  // Switch only to the adventurer's own view and clear the class filter: a blind toggle or a
+  // filter that hides the adventurer would leave the hint pointing at somebody else.
   if (hero->IsEmployed() != (mShowMode == 1)) OnShowAll(nullptr, Event::UpInside);
   ChooseClass(kAllClasses);
   const auto place = static_cast<int>(std::ranges::find(mItems, heroId) - mItems.begin());
@@ -214,6 +218,7 @@ void UIHero::CloseMenus() {
 }
 
 void UIHero::OnSort(Sender, Event) {
+  // The class and sort menus overlap on screen, so opening one folds the other away.
   mJob->setVisible(false);
   mSortBk->setVisible(!mSortBk->isVisible());
 }
@@ -241,11 +246,13 @@ void UIHero::ChooseClass(int classIndex) {
 }
 
 void UIHero::OnDel(Sender sender, Event) {
-  Hero* hero = Selected();
-  if (!hero) return;
   if (sender) {
     UIHeroFire::Open(this);
-  } else if (const auto refusal = HeroCare::Dismiss(*hero)) {
+    return;
+  }
+  Hero* hero = Selected();
+  if (!hero) return;
+  if (const auto refusal = HeroCare::Dismiss(*hero)) {
     UITextTip::ShowTip(*refusal);
   } else {
     Init();

@@ -66,6 +66,7 @@ void UIHeroAttr::UpdateInfo() {
   ShowBars(*hero);
   ShowFavourite(*hero);
   ShowWhereabouts();
+  mHire->setEnabled(UIHeroItem_::StateOf(*hero) == UIHeroItem_::kFree);
   const HeroAttr bare = HeroPreview::Bare(*hero);
   base_.Show(bare);
   bonus_.ShowChange(bare, HeroPreview::Equipped(*hero));
@@ -115,11 +116,6 @@ void UIHeroAttr::ShowWhereabouts() {
   const Hero* hero = UIHero::Selected();
   if (!hero) return;
   mPosition->setText(hero->PositionText());
-  // While it cannot be employed, the button says what is in the way.
-  const int state = UIHeroItem_::StateOf(*hero);
-  mHire->setEnabled(state == UIHeroItem_::kFree);
-  mHire->title().setCaption(mHire->isEnabled() ? "hero.employ"
-                                               : fmt::format("hero.state.{}", state));
 }
 
 void UIHeroAttr::UpdateSelectState(int slotIndex) {
@@ -146,7 +142,6 @@ void UIHeroAttr::OnHire(Sender sender, Event) {
     UIHeroHire::Open(UIHero::Self())->SetPrice(cost);
   } else {
     HeroCare::Hire(*hero);
-    UITextTip::ShowTip(Helper::Format(caption("hero.employ.done"), hero->GetName()));
   }
 }
 

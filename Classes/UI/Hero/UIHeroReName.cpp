@@ -29,7 +29,8 @@ void UIHeroReName::UpdateInfo(const Hero* hero) {
   if (!hero->customName.empty()) mReNameText->setText(hero->customName);
   mNameText->setText(hero->GetName(true));
   cost_ = Tuning::Int("Adventurers.ReName");
-  UpdateDiamondLable(mNeedDimaond, cost_);
+  UpdateLableWithColor(mNeedDimaond, std::to_string(cost_),
+                       DataManager::Instance().IsEnoughDiamond(cost_) ? kPlainColor : kBadColor);
 }
 
 void UIHeroReName::OnInput(Sender, Event) {

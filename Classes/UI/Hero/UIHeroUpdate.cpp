@@ -62,11 +62,11 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
   const bool built =
       DataManager::Instance().IsBuildingExist(BuildingId::kAssociation, step.nextQuality);
   UpdateLableWithColor(mNeedLevel, std::to_string(step.nextQuality),
-                       built ? kGoodColor : kBadColor);
+                       built ? kPlainColor : kBadColor);
 
   UpdateBar(mBar, static_cast<float>(hero.reputation) / step.reputation);
   UpdateLableWithColor(mBarNum, fmt::format("{}/{}", hero.reputation, step.reputation),
-                       hero.reputation >= step.reputation ? kGoodColor : kBadColor);
+                       hero.reputation >= step.reputation ? kPlainColor : kBadColor);
 
   emblemId_ = step.costItem1;
   UpdateFrame(mMIcon0, fmt::format("{}.png", emblemId_));
@@ -76,6 +76,8 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
 void UIHeroUpdate::OnUpdate(Sender, Event) {
   Hero* hero = UIHero::Selected();
   if (!hero || hero->quality >= HeroCare::kTopQuality) return;
+  // The needs are checked against the stock itself, not the colours of the last redraw: an
+  // emblem spent elsewhere since then would otherwise be taken without being there.
   const HeroCare::Refusal refusal = HeroCare::Advance(*hero);
   UpdateInfo();
   UIHero::Self()->RefreshCells();

@@ -136,6 +136,7 @@ void UIZengSong::OnBtn0(Sender, Event) {
   if (!hero || !selected_) return;
   const int id = selected_->ItemId();
   const DataManager& town = DataManager::Instance();
+  // A piece that left the warehouse since the list was built is not given out of nothing.
   if (town.GetWorldBagItemNum(id) < 1) return LoadItems(slot_);
 
   if (HeroCare::GiveEquipment(*hero, id)) {

@@ -95,6 +95,8 @@ void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
 }
 
 void UIHeroRecruit::UpdateCardNum(float delay) {
+  // The cards are granted at once and only their message waits: closing the screen within the
+  // pause must not lose the cards that came with a paid search.
   const int cards = Recruitment::DoCardAlgo();
   if (cards < 1) return;
   DataManager::Instance().AddHeroCard(cards, true);

@@ -85,7 +85,6 @@ void UIOccupationSkill::doSelect(int tab) {
 }
 
 void UIOccupationSkill::createPageView(int classTab) {
-  for (int i = 0; i < kClassesPerHall; ++i) mOccupation[i]->setHighlighted(i == classTab);
   const int classId = ClassOfTab(mCurBuilding, classTab);
   if (classId == mCurOccupation) return;
   mCurOccupation = classId;
@@ -129,8 +128,10 @@ void UIOccupationSkill::updateTime() {
 void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
-  const std::string refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
-  if (!refusal.empty()) return UITextTip::ShowTip(refusal);
+  if (const auto refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
+    if (!refusal->empty()) UITextTip::ShowTip(*refusal);
+    return;
+  }
   page->UpdateInfo(page->SkillId(), false);
   page->ShowSelection();
   updateTime();

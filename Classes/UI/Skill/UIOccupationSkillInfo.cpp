@@ -52,7 +52,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdatePrice();
   updateStduyBtn();
   // The price of finishing falls as the study runs. The refresh always reads the level on show.
-  schedule("UpdateDiamond", 1.f, [this] { updateStduyBtn(); });
+  constexpr float kPriceRefreshSeconds = 30.f;
+  schedule("UpdateDiamond", kPriceRefreshSeconds, [this] { updateStduyBtn(); });
 }
 
 void UIOccupationSkillInfo::ShowNeeds() {
@@ -63,7 +64,7 @@ void UIOccupationSkillInfo::ShowNeeds() {
     const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
     UpdateFrame(mMIcon[0], fmt::format("s_btn_build{:02}.png", hall));
     UpdateLableWithColor(mMIconNum[0], fmt::format("Lv.{}", hallLevel),
-                         built ? kGoodColor : kBadColor);
+                         built ? kPlainColor : kBadColor);
   }
   for (int need = 1; need < kNeeds; ++need) {
     const auto [id, count] = row_->ResearchMaterials()[need - 1];

@@ -4,6 +4,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/Util/ServerReply.h"
 
@@ -36,10 +37,18 @@ void TransferField::Edit() {
 }
 
 std::string TransferCodeOf(const EventData& reply) {
-  return ServerReply(reply).Data()["usercode"].AsString();
+  const std::string& code = ServerReply(reply).Data()["usercode"].AsString();
+  // A code of any other form is no code: it could not be typed in on the other device.
+  return ReplyForm::IsTransferCode(code) ? code : std::string();
 }
 
-void ForgetTransferredTowns() {
+bool ForgetTransferredTowns(KeptTowns::Reason reason) {
+  // A reply that only says yes deletes every town, so each is kept until the player lets it go.
+  if (!KeptTowns::KeepAll(reason)) {
+    UITextTip::ShowTip(caption("kept.failed"));
+    return false;
+  }
   UIArchive::DelAllArchive();
   CloudKitManager_Bridge::s_archiveMap.clear();
+  return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/KeptTowns.h"
 #include "Classes/UI/Common/Screen.h"
 
 // What the export and the import have in common.
@@ -35,7 +36,8 @@ struct TransferField {
   std::string text{};
 };
 
-// The transfer code in a reply, or an empty text.
+// The transfer code in a reply, or an empty text when it has none of the right form.
 std::string TransferCodeOf(const EventData& reply);
 // The towns have changed hands: this device keeps neither its saves nor its cloud copies of them.
-void ForgetTransferredTowns();
+// False, with the player told, when the towns could not be kept first; then nothing is deleted.
+bool ForgetTransferredTowns(KeptTowns::Reason reason);

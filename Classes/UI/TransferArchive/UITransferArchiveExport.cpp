@@ -38,7 +38,7 @@ void UITransferArchiveExportStep2::OnCode(const std::string& code) {
   UIWaiting::CloseIfOpen();
   if (code.empty()) return UITextTip::ShowTip(TextCode::ExportFailed);
 
-  ForgetTransferredTowns();
+  if (!ForgetTransferredTowns(KeptTowns::Reason::Exported)) return;
   if (auto* transfer = UITransferArchive::Self()) transfer->UpdateInfo(code);
   if (UITransferArchiveExportStep3::Self()) return;
   UITransferArchiveExportStep3::Open(this)->UpdateInfo(code);

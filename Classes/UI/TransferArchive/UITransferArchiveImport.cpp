@@ -38,6 +38,5 @@ void UITransferArchiveImportStep2::OnNo(Sender, Event) {
 void UITransferArchiveImportStep2::OnTransferred(const EventData& reply) {
   UITransferArchiveImportStep1::CloseIfOpen();
   if (!ServerReply(reply).IsGood()) return UITextTip::ShowTip(TextCode::ImportFailed);
-  ForgetTransferredTowns();
-  UITextTip::ShowTip(TextCode::ImportDone);
+  if (ForgetTransferredTowns(KeptTowns::Reason::Imported)) UITextTip::ShowTip(TextCode::ImportDone);
 }
