@@ -184,6 +184,22 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   EXPECT_NE(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
   Play("skip 32\nwait 1.1");
   EXPECT_EQ(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
+
+  // Its badge turns grey and keeps the last count of days it showed.
+  Button* badge = nullptr;
+  UITown::Self()->walk([&](Node& node) {
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->handlerName() == "OnZsk") {
+      badge = button;
+    }
+    return true;
+  });
+  ASSERT_TRUE(badge);
+  Play("wait 1.1");
+  EXPECT_EQ(badge->picture(), "VIP_2_1.png");
+  const auto* days = dynamic_cast<const Label*>(badge->children().back());
+  ASSERT_TRUE(days);
+  EXPECT_TRUE(days->isVisible());
+  EXPECT_EQ(days->text(), "0");
 }
 
 TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
