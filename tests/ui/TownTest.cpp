@@ -9,6 +9,8 @@
 #include "Classes/FSM/TownMap.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UICoinAndDiamond.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -200,6 +202,26 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   ASSERT_TRUE(days);
   EXPECT_TRUE(days->isVisible());
   EXPECT_EQ(days->text(), "0");
+}
+
+TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
+  Play("tap UICoinAndDiamond.OnAddCoin\nwait 0.3\nexpect UIBigShop");
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  UICoinAndDiamond* storeBar = UICoinAndDiamond::Self();
+  ASSERT_TRUE(storeBar->ancestor<UIBigShop>());
+  storeBar->OnAddMoney(nullptr, Event::UpInside);
+  storeBar->OnAddRune(nullptr, Event::UpInside);
+  storeBar->OnAddFish(nullptr, Event::UpInside);
+  UITown::Self()->OnBigShop(nullptr, Event::UpInside);
+  UITown::Self()->OnAddMoney(nullptr, Event::UpInside);
+  Play("wait 0.3");
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  int stores = 0;
+  RunningScene()->walk([&](Node& node) {
+    stores += dynamic_cast<UIBigShop*>(&node) != nullptr;
+    return true;
+  });
+  EXPECT_EQ(stores, 1);
 }
 
 TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
