@@ -234,6 +234,7 @@ TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
   EXPECT_EQ(data.manufactureQueue.size(), 2u);
   Play("wait 3");
   EXPECT_EQ(data.manufactureQueue.size(), 1u);
+  // Logged as made, not with the advancement's line, which would read "X advanced from 1 to".
   EXPECT_THAT(data.logs[BuildingId::kWorkshop],
               ::testing::ElementsAre(StartsWith("40|i"), StartsWith("40|i")));
 }

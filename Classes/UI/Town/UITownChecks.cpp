@@ -127,6 +127,7 @@ void UITown::CheckManufacture() {
     const int keeper = Helper::NpcId(job->itemId);
     if (keeper != Npc::kNone) NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
   }
+  // Line 40 tells what was made; 39 would read as an adventurer's advancement.
   WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured,
                fmt::format("i{}", ItemRowOf(job->itemId)), job->count);
 }
