@@ -141,6 +141,13 @@ TEST_F(TownScreen, TheMenusPageSlideAndFold) {
           wait 0.2
           expect-no-text Skills
           tap UITownBottomMenuNew.OnShow
+          expect-text Skills)");
+  // A page turned while the strip is away would hide the button that brings it back.
+  Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
+  UITownBottomMenuNew::Self()->OnRefresh(nullptr, Event::UpInside);
+  Play(R"(wait 0.2
+          tap UITownBottomMenuNew.OnShow
+          wait 0.3
           expect-text Skills
           tap UITownMenu.OnMenu
           expect-text Achievements
