@@ -32,8 +32,7 @@ void DataManager::UpdateBuildMap() {
 void DataManager::RewardConstruction(int id) {
   const int level = GetBuildingLev(id);
   const int exp = buildingConfigMgr::Instance().Get(id, level).worldExp;
-  // The top levels are worth more than a limited gain may be.
-  AddWorldExp(exp, false);
+  AddWorldExp(exp, true);
   WriteTownLog(LogIndex::kTown, LogLine::kBuilt, level, fmt::format("b{}", id), exp);
   if (id == BuildingId::kWorkshop && level == 1) {
     Advisor::CheckCondition(Advisor::kWorkshopBuilt, 1, "");

@@ -41,9 +41,13 @@ TEST_F(AdvisorScreen, HerButtonAppearsWithHerFirstMessageAndWearsItsFace) {
   EXPECT_TRUE(button.parent()->isVisible());
   EXPECT_EQ(button.picture(), "tx2_npc4.png");
 
-  // What she said while there was no HUD to show it is reachable once there is one.
+  // A new HUD keeps her button away until she speaks again, and then every message is there.
   engine::Director::instance().replaceScene(HelloWorld::createScene());
-  Play("wait 0.5\ntap UITown.OnAssistant\nwait 0.3\nexpect UIAssistant");
+  Play("wait 0.5");
+  EXPECT_FALSE(UITown::Self()->mAssistantBtn->parent()->isVisible());
+  Post(30);
+  EXPECT_TRUE(UITown::Self()->mAssistantBtn->parent()->isVisible());
+  Play("tap UITown.OnAssistant\nwait 0.3\ntap UIAssistantItem.OnClick 2");
 }
 
 TEST_F(AdvisorScreen, ListsMessagesAsTheyComeAndSlidesAway) {

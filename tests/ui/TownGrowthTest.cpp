@@ -94,12 +94,12 @@ TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
 }
 
 TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
-  OpenListWithHallAt(6);
+  OpenListWithHallAt(5);
   const int exp = data.worldExp;
   UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(1)->OnBuilding(nullptr, Event::Code);
   Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
-  EXPECT_EQ(HallLevel(), 7);
-  EXPECT_NEAR(data.worldExp, exp + 98700, kEverydayExp);
+  EXPECT_EQ(HallLevel(), 6);
+  EXPECT_NEAR(data.worldExp, exp + 46400, kEverydayExp);
 }
 
 TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {

@@ -9,6 +9,8 @@
 #include "Classes/FSM/TownMap.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UICoinAndDiamond.h"
+#include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -139,6 +141,13 @@ TEST_F(TownScreen, TheMenusPageSlideAndFold) {
           wait 0.2
           expect-no-text Skills
           tap UITownBottomMenuNew.OnShow
+          expect-text Skills)");
+  // A page turned while the strip is away would hide the button that brings it back.
+  Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
+  UITownBottomMenuNew::Self()->OnRefresh(nullptr, Event::UpInside);
+  Play(R"(wait 0.2
+          tap UITownBottomMenuNew.OnShow
+          wait 0.3
           expect-text Skills
           tap UITownMenu.OnMenu
           expect-text Achievements
@@ -184,6 +193,42 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   EXPECT_NE(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
   Play("skip 32\nwait 1.1");
   EXPECT_EQ(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent), SlotKey::kAbsent);
+
+  // Its badge turns grey and keeps the last count of days it showed.
+  Button* badge = nullptr;
+  UITown::Self()->walk([&](Node& node) {
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->handlerName() == "OnZsk") {
+      badge = button;
+    }
+    return true;
+  });
+  ASSERT_TRUE(badge);
+  Play("wait 1.1");
+  EXPECT_EQ(badge->picture(), "VIP_2_1.png");
+  const auto* days = dynamic_cast<const Label*>(badge->children().back());
+  ASSERT_TRUE(days);
+  EXPECT_TRUE(days->isVisible());
+  EXPECT_EQ(days->text(), "0");
+}
+
+TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
+  Play("tap UICoinAndDiamond.OnAddCoin\nwait 0.3\nexpect UIBigShop");
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  UICoinAndDiamond* storeBar = UICoinAndDiamond::Self();
+  ASSERT_TRUE(storeBar->ancestor<UIBigShop>());
+  storeBar->OnAddMoney(nullptr, Event::UpInside);
+  storeBar->OnAddRune(nullptr, Event::UpInside);
+  storeBar->OnAddFish(nullptr, Event::UpInside);
+  UITown::Self()->OnBigShop(nullptr, Event::UpInside);
+  UITown::Self()->OnAddMoney(nullptr, Event::UpInside);
+  Play("wait 0.3");
+  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  int stores = 0;
+  RunningScene()->walk([&](Node& node) {
+    stores += dynamic_cast<UIBigShop*>(&node) != nullptr;
+    return true;
+  });
+  EXPECT_EQ(stores, 1);
 }
 
 TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
@@ -196,6 +241,7 @@ TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
   EXPECT_EQ(data.manufactureQueue.size(), 2u);
   Play("wait 3");
   EXPECT_EQ(data.manufactureQueue.size(), 1u);
+  // Logged as made, not with the advancement's line, which would read "X advanced from 1 to".
   EXPECT_THAT(data.logs[BuildingId::kWorkshop],
               ::testing::ElementsAre(StartsWith("40|i"), StartsWith("40|i")));
 }

@@ -55,17 +55,17 @@ void UICoinAndDiamond::OnBack(Sender, Event) {
 }
 
 void UICoinAndDiamond::OnAddCoin(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kGold);
+  UIBigShop::OpenUnlessOpen(StoreTab::kGold);
 }
 
 void UICoinAndDiamond::OnAddMoney(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kDiamonds);
+  UIBigShop::OpenUnlessOpen(StoreTab::kDiamonds);
 }
 
 void UICoinAndDiamond::OnAddRune(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kRunes);
+  UIBigShop::OpenUnlessOpen(StoreTab::kRunes);
 }
 
 void UICoinAndDiamond::OnAddFish(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kFishCoins);
+  UIBigShop::OpenUnlessOpen(StoreTab::kFishCoins);
 }

@@ -28,6 +28,10 @@ void UIBigShop::OpenAt(int tab) {
   }
 }
 
+void UIBigShop::OpenUnlessOpen(int tab) {
+  if (!Self()) RunningScene()->addChild(createNode(tab));
+}
+
 void UIBigShop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mReward", mReward);

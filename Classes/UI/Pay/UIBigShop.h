@@ -22,6 +22,8 @@ class UIBigShop final : public Dialog<UIBigShop> {
   static engine::Scene* createScene(int tab, const std::string& layout = UsualLayout());
   // Opens the store on a StoreTab, or turns the open store to it.
   static void OpenAt(int tab);
+  // Opens the store on a StoreTab; an open store stays on its page.
+  static void OpenUnlessOpen(int tab);
 
   void LoadItems(int tab);
   void UpdateRewardBtnState();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/TownLoop.h"
@@ -60,7 +59,6 @@ void UITown::Entered() {
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);
-  ShowEarlierAdvice();
 
   schedule("infoUpdate", 1.f, [this] { UpdateInfo(true); });
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
@@ -96,12 +94,4 @@ void UITown::UpdateHeroCount() {
 void UITown::ShowAdvice(const std::string& portrait) {
   mAssistantBtn->parent()->setVisible(true);
   UpdateFrame(mAssistantBtn, portrait);
-}
-
-void UITown::ShowEarlierAdvice() {
-  // A message can come while the town is being readied, before there is a HUD to show it.
-  const auto& messages = DataManager::Instance().advisorMessages;
-  if (messages.empty()) return;
-  const assistantConfig* rule = assistantConfigMgr::Instance().Find(messages.back().adviceId);
-  if (rule) ShowAdvice(rule->portrait);
 }

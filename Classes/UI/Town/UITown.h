@@ -65,7 +65,6 @@ class UITown final : public Screen<UITown> {
   void Bind(Binder& b) override;
   void Entered() override;
 
-  void ShowEarlierAdvice();
   void OpenBattleView(int floorCode);
   // Tells the player when none of the buildings stands.
   bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);

@@ -77,6 +77,7 @@ void UITownBottomMenuNew::OnHide(Sender, Event) {
 }
 
 void UITownBottomMenuNew::OnRefresh(Sender, Event) {
+  // Turning the page of a strip that is away would hide the button that brings it back.
   if (count_ <= kSlotsPerPage || !shown_) return;
   page_ = 1 - page_;
   playTimeline(fmt::format("step{}", page_));

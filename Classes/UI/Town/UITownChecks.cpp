@@ -82,8 +82,8 @@ void UITown::CompleteConstruction(int building) {
 void UITown::CheckVip() {
   const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
   const bool timed = timedUntil != SlotKey::kAbsent;
+  // Without a card the days keep whatever they last said.
   ShowBadge(mZsk, 2, timed);
-  mZskDay->setVisible(timed);
   if (timed) {
     const double left = std::trunc(timedUntil - engine::Clock::now() + kCardGraceSeconds);
     if (left < 0) UserData::deleteValueForKey(SlotKey::kTimedCard);
@@ -127,6 +127,7 @@ void UITown::CheckManufacture() {
     const int keeper = Helper::NpcId(job->itemId);
     if (keeper != Npc::kNone) NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
   }
+  // Line 40 tells what was made; 39 would read as an adventurer's advancement.
   WriteTownLog(BuildingId::kWorkshop, LogLine::kManufactured,
                fmt::format("i{}", ItemRowOf(job->itemId)), job->count);
 }

@@ -53,15 +53,15 @@ bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
 }
 
 void UITown::OnBigShop(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kFeatured);
+  UIBigShop::OpenUnlessOpen(StoreTab::kFeatured);
 }
 
 void UITown::OnAddCoin(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kGold);
+  UIBigShop::OpenUnlessOpen(StoreTab::kGold);
 }
 
 void UITown::OnAddMoney(Sender, Event) {
-  UIBigShop::OpenAt(StoreTab::kDiamonds);
+  UIBigShop::OpenUnlessOpen(StoreTab::kDiamonds);
 }
 
 void UITown::OnPokedex(Sender, Event) {
