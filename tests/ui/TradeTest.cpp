@@ -10,6 +10,7 @@
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
+#include "engine/text/Label.h"
 #include "tests/ui/UiTest.h"
 
 using ::testing::ElementsAre;
@@ -52,6 +53,19 @@ class Trading : public UiTest {
   }
 
   static std::vector<int> Selected() { return HouseBagTableViewLayer::Self()->GetSelectIds(); }
+
+  // What a player can read on the screen now.
+  std::set<std::string> ShownTexts() {
+    std::set<std::string> texts;
+    RunningScene()->walk([&texts](Node& node) {
+      if (!node.isVisible()) return false;
+      if (const auto* label = dynamic_cast<Label*>(&node); label && !label->text().empty()) {
+        texts.insert(label->text());
+      }
+      return true;
+    });
+    return texts;
+  }
 
   std::vector<int> OwnPrices() {
     std::vector<int> prices;
@@ -146,6 +160,16 @@ TEST_F(Trading, AStandardPriceOfNothingStillGivesAPrice) {
   const UISetPrice* dialog = UISetPrice::Ask(RunningScene(), 1, 1, nullptr);
   Play("expect-text 300%");
   EXPECT_EQ(dialog->ChosenPrice(), 0);
+}
+
+TEST_F(Trading, ThePriceDialogShowsItsThreeFiguresAndNoHelp) {
+  const std::set<std::string> before = ShownTexts();
+  UISetPrice::Ask(RunningScene(), 300, 300, nullptr);
+  Play("wait 0.3");
+  std::set<std::string> added;
+  std::ranges::set_difference(ShownTexts(), before, std::inserter(added, added.end()));
+  EXPECT_THAT(added, ::testing::UnorderedElementsAre("Set the price", "Standard price", "Your price",
+                                                     "300", "150%", "OK", "Cancel"));
 }
 
 TEST_F(Trading, SeveralGoodsKeepTheirStandardPricesWhenTheFirstHasNone) {
@@ -276,6 +300,16 @@ TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
   EXPECT_EQ(data.gold, 4700);
 }
 
+TEST_F(Trading, AConsignedGoodShowsItsOwnPriceAtOnceNotTheLastOnes) {
+  Consign(700);
+  data.AddShelfItem(kSeller, kGoodKnife, 1000)->listTime -= 30000;
+  Open("UIShop");
+  Play("tap UIShop.OnSale 2\ntap UIShopItem.OnClick 1");
+  const bool firstIsCheap = ShownTexts().contains("300");
+  Play("tap UIShopItem.OnClick 2");
+  EXPECT_NE(ShownTexts().contains("300"), firstIsCheap);
+}
+
 TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   data.logs[LogIndex::kTown].clear();
   for (int i = 1; i <= 120; ++i) data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
@@ -283,4 +317,41 @@ TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   const std::string& text = UIShopLogText::Self()->mLog->text();
   EXPECT_THAT(text, ::testing::StartsWith("line 120\n"));
   EXPECT_THAT(text, ::testing::EndsWith("\nline 21\n"));
+}
+
+// With nothing to list, a screen shows its empty slots and says nothing that it would not say with
+// goods on it.
+TEST_F(Trading, AnEmptyListSaysNothingMore) {
+  struct Case {
+    std::string screen;
+    std::function<void()> fill;
+  };
+  const std::vector<Case> cases = {
+      {"UIShop", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShopSJ", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShopSell", [this] { Consign(700); }},
+      {"UIHouseBag", [this] { data.worldBag = {{kKnife, 1}}; }},
+  };
+  for (const Case& c : cases) {
+    data.shelves.clear();
+    data.worldBag.clear();
+    Open(c.screen);
+    const std::set<std::string> empty = ShownTexts();
+    Play("tap " + c.screen + ".OnBack");
+    c.fill();
+    Open(c.screen);
+    const std::set<std::string> full = ShownTexts();
+    Play("tap " + c.screen + ".OnBack");
+    for (const std::string& text : empty) EXPECT_TRUE(full.contains(text)) << c.screen << ": " << text;
+  }
+  data.logs[LogIndex::kShopScreen].clear();
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kShopScreen));
+  Play("wait 0.3");
+  const std::set<std::string> empty = ShownTexts();
+  Play("tap UIShopLog.OnBack");
+  data.AddLog(LogIndex::kShopScreen, "a line");
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kShopScreen));
+  Play("wait 0.3");
+  const std::set<std::string> full = ShownTexts();
+  for (const std::string& text : empty) EXPECT_TRUE(full.contains(text)) << "the log: " << text;
 }

@@ -26,11 +26,9 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mStock", mStock);
   b.Member("mSelectedCount", mSelectedCount);
   b.Member("mContainer", mContainer);
-  b.Member("mEmpty", mEmpty);
   b.Member("mInfoBg11", mInfoBg11);
   b.Member("mInfoBg22", mInfoBg22);
   b.Member("mTools", mTools);
-  b.Member("mMaterialsHint", mMaterialsHint);
   b.Member("mBtnSale", mBtnSale);
   b.Member("mBtnDestory", mBtnDestory);
   b.Member("mBtnSelectAll", mBtnSelectAll);
@@ -66,7 +64,6 @@ void UIHouseBag::BtnState(int category) {
   mCategory = category;
   if (auto* tabs = UIEquipLabel::Self()) tabs->Highlight(category);
   mInfoBg22->setVisible(ShowsMaterials());
-  mMaterialsHint->setVisible(ShowsMaterials());
   for (Node* node : std::initializer_list<Node*>{mInfoBg11, mTools, mBtnSale}) {
     node->setVisible(!ShowsMaterials());
   }
@@ -109,7 +106,6 @@ std::vector<int> UIHouseBag::ListedIds() {
 void UIHouseBag::LoadItems() {
   const std::vector<int> ids = ListedIds();
   mInfoBg11->parent()->setVisible(!ids.empty());
-  mEmpty->setVisible(ids.empty());
   SetSelectAll(false);
 
   if (auto* old = HouseBagTableViewLayer::Self()) old->removeFromParent();

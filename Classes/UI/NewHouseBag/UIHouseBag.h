@@ -66,11 +66,9 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   Label* mStock = nullptr;
   Label* mSelectedCount = nullptr;
   Node* mContainer = nullptr;
-  Node* mEmpty = nullptr;
   Node* mInfoBg11 = nullptr;
   Node* mInfoBg22 = nullptr;
   Node* mTools = nullptr;
-  Node* mMaterialsHint = nullptr;
   Button* mBtnDestory = nullptr;
   Button* mBtnSelectAll = nullptr;
 
