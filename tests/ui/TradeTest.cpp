@@ -44,7 +44,7 @@ class Trading : public UiTest {
 
   void Open(const std::string& screen) { Play("open " + screen + "\nwait 0.3"); }
   void ExpectText(int code) { Play("expect-text " + Helper::TextFromCode(code)); }
-  void SlideToEnd() { Play("wait 0.3\ndrag 640 344 1100 344"); }
+  void SlideToEnd() { Play("wait 0.3\ndrag 640 312 1100 312"); }
 
   ShelfItem Consign(int age) {
     ShelfItem item = data.AddShelfItem(kSeller, kKnife, 1000);
