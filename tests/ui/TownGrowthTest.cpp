@@ -4,6 +4,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
@@ -148,6 +149,17 @@ TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
   Play("tap UITownSkinItem2.OnUse\nexpect-no UITownSkinItem2");
   EXPECT_EQ(data.currentSkin, 1);
   EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::StartsWith("snow/"));
+}
+
+TEST_F(TownGrowth, TheSkinScreenSaysItsTitleAndWhatIsOnItsCards) {
+  Play("tap UITown.OnSkin\nwait 0.3");
+  std::set<std::string> besideCards = ShownTexts(UITownSkin::Self());
+  for (Node* card : UITownSkin::Self()->children()) {
+    if (dynamic_cast<UITownSkinItem1*>(card)) std::erase_if(besideCards, [card](const std::string& text) {
+        return ShownTexts(card).contains(text);
+      });
+  }
+  EXPECT_THAT(besideCards, ::testing::ElementsAre(caption("skin.title")));
 }
 
 TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {

@@ -10,7 +10,6 @@
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
-#include "engine/text/Label.h"
 #include "tests/ui/UiTest.h"
 
 using ::testing::ElementsAre;
@@ -53,19 +52,6 @@ class Trading : public UiTest {
   }
 
   static std::vector<int> Selected() { return HouseBagTableViewLayer::Self()->GetSelectIds(); }
-
-  // What a player can read on the screen now.
-  std::set<std::string> ShownTexts() {
-    std::set<std::string> texts;
-    RunningScene()->walk([&texts](Node& node) {
-      if (!node.isVisible()) return false;
-      if (const auto* label = dynamic_cast<Label*>(&node); label && !label->text().empty()) {
-        texts.insert(label->text());
-      }
-      return true;
-    });
-    return texts;
-  }
 
   std::vector<int> OwnPrices() {
     std::vector<int> prices;
