@@ -256,6 +256,17 @@ TEST_F(Trading, BuyAllChargesForWhatIsListedAndStillOnSale) {
   EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
 }
 
+TEST_F(Trading, BuyAllAsksForWhatTheGoodsCostWhenItIsPressed) {
+  const auto start = static_cast<double>(kStartTime);
+  engine::Clock::setSource([start] { return start; });
+  Consign(0);
+  Open("UIShopSell");
+  engine::Clock::setSource([start] { return start + 4300; });
+  data.gold = 950;
+  Play("tap UIShopSell.OnBuyAll\nwait 0.3\nexpect-text take 900 gold\ntap UIShopSellAllBuy.OnYes");
+  EXPECT_EQ(data.gold, 50);
+}
+
 TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   const ShelfItem taken = Consign(700);
   Consign(5000);

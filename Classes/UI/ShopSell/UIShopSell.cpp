@@ -52,6 +52,7 @@ void UIShopSell::OnBuyAll(Sender sender, Event) {
   if (filters && filters->IsOpen()) return;
   if (mShownGoods.empty()) return;
 
+  // The total as the goods cost now: the one of the last listing would ask for more than is paid.
   UpdateTotal();
   if (!DataManager::Instance().IsEnoughCoin(mTotalPrice)) {
     return UITextTip::ShowTip(TextCode::LackGold);
