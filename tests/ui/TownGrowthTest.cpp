@@ -107,7 +107,10 @@ TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
   OpenListWithHallAt(1);
   data.gold = 0;
   Play("tap UIBuilding.OnShowAll\ntap UIBuildingItem.OnBuilding\nexpect-text Gold is not enough");
-  Play("tap UIBuilding.OnKjz\nexpect-text Nothing can be built");
+  // Nothing to act on leaves the strip empty, and the list says no more than its tabs.
+  Play("tap UIBuilding.OnKjz\nexpect-no UIBuildingItem");
+  EXPECT_THAT(ShownTexts(UIBuilding::Self()),
+              ::testing::UnorderedElementsAre(caption("building.all"), caption("building.ready")));
 
   data.gold = buildingConfigMgr::Instance().Get(BuildingId::kArmourShop, 1).gold;
   Play("tap UIBuilding.OnShowAll");
