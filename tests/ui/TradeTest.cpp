@@ -3,6 +3,8 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Goods/UISetPrice.h"
+#include "Classes/UI/NewFilter/FilterBars.h"
+#include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UISort.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
@@ -117,8 +119,15 @@ TEST_F(Trading, APieceThatLeftTheWarehouseIsNotPaidFor) {
 TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   data.worldBag = {{kKnife, 1}, {kGoodKnife, 2}, {kFineKnife, 1}, {kMaterial, 3}};
   Open("UIHouseBag");
-  Play(R"(tap UINewHouseBagFilter.OnFilter
-          tap UINewQualityFilter.OnFilter 2
+  Play("tap UINewHouseBagFilter.OnFilter");
+  // The open panel holds its two filters beside its toggle, and says nothing besides.
+  std::set<std::string> besideFilters = ShownTexts(UINewHouseBagFilter::Self());
+  std::erase_if(besideFilters, [](const std::string& text) {
+    return ShownTexts(UINewQualityFilter::Self()).contains(text) ||
+           ShownTexts(UINewLevelFilter::Self()).contains(text);
+  });
+  EXPECT_THAT(besideFilters, ElementsAre(caption("goods.apply")));
+  Play(R"(tap UINewQualityFilter.OnFilter 2
           tap UINewQualityFilter.OnFilter 3
           tap UINewLevelFilter.OnFilter 1
           tap UINewHouseBagFilter.OnFilter)");
