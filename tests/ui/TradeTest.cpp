@@ -144,6 +144,17 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
 }
 
+TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
+  data.worldBag = {{kKnife, 3}, {kMaterial, 3}};
+  Open("UIHouseBag");
+  const auto details = [] { return ShownTexts(UIHouseBag::Self()->find<Node>("mInfoBg11")->parent()); };
+  const std::set<std::string> one = details();
+  Play("tap UIHouseBag.OnSelectAll");
+  EXPECT_EQ(details(), one);
+  Play("tap UIEquipLabel.OnBtn6");
+  EXPECT_THAT(details(), ::testing::Not(::testing::Contains(::testing::HasSubstr("3"))));
+}
+
 TEST_F(Trading, ScrollingBackDoesNotSelectTheFirstSlotAgain) {
   data.worldBag = {{kKnife, 200}};
   Open("UIHouseBag");

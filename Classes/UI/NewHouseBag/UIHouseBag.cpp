@@ -23,8 +23,6 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mText1", mText1);
   b.Member("mFrame1", mFrame1);
   b.Member("mIcon1", mIcon1);
-  b.Member("mStock", mStock);
-  b.Member("mSelectedCount", mSelectedCount);
   b.Member("mContainer", mContainer);
   b.Member("mInfoBg11", mInfoBg11);
   b.Member("mInfoBg22", mInfoBg22);
@@ -132,7 +130,6 @@ void UIHouseBag::UpdateLable2(int id) {
   Helper::UpdateGoods(mFrame1, mIcon1, id);
   mName1->setText(material->name);
   mText1->setText(Indented(material->desc));
-  UpdateLable(mStock, caption("warehouse.stock"), DataManager::Instance().GetBagItemNum(id));
 }
 
 void UIHouseBag::SetSelectAll(bool on) {
@@ -143,8 +140,6 @@ void UIHouseBag::SetSelectAll(bool on) {
 void UIHouseBag::ShowSelection() {
   HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
   grid->UpdateAll();
-  UpdateLable(mSelectedCount, caption("warehouse.selected"),
-              static_cast<int>(grid->GetSelectIds().size()));
 }
 
 void UIHouseBag::OnSelectAll(Sender, Event) {

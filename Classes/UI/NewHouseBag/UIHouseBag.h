@@ -63,8 +63,6 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   Label* mText1 = nullptr;
   Sprite* mFrame1 = nullptr;
   Sprite* mIcon1 = nullptr;
-  Label* mStock = nullptr;
-  Label* mSelectedCount = nullptr;
   Node* mContainer = nullptr;
   Node* mInfoBg11 = nullptr;
   Node* mInfoBg22 = nullptr;
