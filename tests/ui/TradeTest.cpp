@@ -195,7 +195,8 @@ TEST_F(Trading, EveryScreenClosesByItsBackButton) {
 
 TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
   Open("UISort");
-  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text Highest first");
+  // The drop-down stays open, and the button keeps its picture and name.
+  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text " + caption("stat.resist") + "\nexpect-text " + caption("level"));
   EXPECT_EQ(UISort::Self()->Key(), SortKey::kDefence);
 }
 
