@@ -217,6 +217,17 @@ TEST_F(Interiors, WakingAGuestFreesItsRoom) {
   EXPECT_EQ(data.diamonds, 7);
 }
 
+TEST_F(Interiors, TheHotelShowsTheRestOfAGuestFollowedInFromTheirMeal) {
+  Hero& hero = *KeepOnly(1).front();
+  hero.ChangeLocation(location_type::HotelEating);
+  Enter(BuildingId::kHotel);
+  Follow(hero);
+  Play("wait 1.5");
+  hero.waitTime = 89;
+  hero.ChangeLocation(location_type::HotelResting);
+  Play("wait 1.1\nexpect-text 00:01:2");
+}
+
 TEST_F(Interiors, GatheringTeamsComeFirstAndAMemberCanBeFollowed) {
   const std::vector<Hero*> heroes = KeepOnly(3);
   for (Hero* hero : heroes) hero->leaderId = hero->ID();
