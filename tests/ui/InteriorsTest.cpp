@@ -125,7 +125,8 @@ TEST_F(Interiors, AnEmptyListSaysNothingMore) {
       {MainTown::kChurch, "UIChurch.OnBtn0", [](Hero& hero) { Kill(hero, 89); },
        [] { return UIChurchList::Self(); }, caption("church.list")},
       {MainTown::kChurch, "UIChurch.OnBtn1",
-       [this](Hero&) { data.AddLog(MainTown::kChurch, "entry."); }, [] { return UILog::Self(); }, caption("room.log")},
+       [this](Hero&) { data.AddLog(MainTown::kChurch, "entry."); }, [] { return UILog::Self(); },
+       caption("room.log")},
       {BuildingId::kHotel, "UIHotel.OnHeroList",
        [](Hero& hero) {
          hero.waitTime = 89;
@@ -158,7 +159,8 @@ TEST_F(Interiors, AnEmptyListSaysNothingMore) {
     std::ranges::set_difference(shown[1], ShownTexts(c.list()->find<Node>("mContainer")),
                                 std::inserter(besideRows, besideRows.end()));
     for (const std::string& text : besideRows) {
-      EXPECT_TRUE(text == c.title || text == caption("hotel.rooms") || text.find('/') != std::string::npos)
+      EXPECT_TRUE(text == c.title || text == caption("hotel.rooms") ||
+                  text.find('/') != std::string::npos)
           << c.opener << ": " << text;
     }
   }

@@ -6,9 +6,9 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Hero/UIHero.h"
-#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/NewTownTest.h"
 

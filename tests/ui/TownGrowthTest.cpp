@@ -158,9 +158,9 @@ TEST_F(TownGrowth, TheSkinScreenSaysItsTitleAndWhatIsOnItsCards) {
   Play("tap UITown.OnSkin\nwait 0.3");
   std::set<std::string> besideCards = ShownTexts(UITownSkin::Self());
   for (Node* card : UITownSkin::Self()->children()) {
-    if (dynamic_cast<UITownSkinItem1*>(card)) std::erase_if(besideCards, [card](const std::string& text) {
-        return ShownTexts(card).contains(text);
-      });
+    if (dynamic_cast<UITownSkinItem1*>(card))
+      std::erase_if(besideCards,
+                    [card](const std::string& text) { return ShownTexts(card).contains(text); });
   }
   EXPECT_THAT(besideCards, ::testing::ElementsAre(caption("skin.title")));
 }

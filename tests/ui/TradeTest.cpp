@@ -147,7 +147,9 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
 TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
   data.worldBag = {{kKnife, 3}, {kMaterial, 3}};
   Open("UIHouseBag");
-  const auto details = [] { return ShownTexts(UIHouseBag::Self()->find<Node>("mInfoBg11")->parent()); };
+  const auto details = [] {
+    return ShownTexts(UIHouseBag::Self()->find<Node>("mInfoBg11")->parent());
+  };
   const std::set<std::string> one = details();
   Play("tap UIHouseBag.OnSelectAll");
   EXPECT_EQ(details(), one);
@@ -174,8 +176,8 @@ TEST_F(Trading, ThePriceDialogShowsItsThreeFiguresAndNoHelp) {
   Play("wait 0.3");
   std::set<std::string> added;
   std::ranges::set_difference(ShownTexts(), before, std::inserter(added, added.end()));
-  EXPECT_THAT(added, ::testing::UnorderedElementsAre("Set the price", "Standard price", "Your price",
-                                                     "300", "150%", "OK", "Cancel"));
+  EXPECT_THAT(added, ::testing::UnorderedElementsAre("Set the price", "Standard price",
+                                                     "Your price", "300", "150%", "OK", "Cancel"));
 }
 
 TEST_F(Trading, SeveralGoodsKeepTheirStandardPricesWhenTheFirstHasNone) {
@@ -196,7 +198,8 @@ TEST_F(Trading, EveryScreenClosesByItsBackButton) {
 TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
   Open("UISort");
   // The drop-down stays open, and the button keeps its picture and name.
-  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text " + caption("stat.resist") + "\nexpect-text " + caption("level"));
+  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text " + caption("stat.resist") +
+       "\nexpect-text " + caption("level"));
   EXPECT_EQ(UISort::Self()->Key(), SortKey::kDefence);
 }
 
@@ -348,7 +351,10 @@ TEST_F(Trading, AnEmptyListSaysNothingMore) {
       {"UIShop", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
       {"UIShopSJ", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
       {"UIShopSell", [this] { Consign(700); }},
-      {"UIHouseBag", [this] { data.worldBag = {{kKnife, 1}}; }},
+      {"UIHouseBag",
+       [this] {
+         data.worldBag = {{kKnife, 1}};
+       }},
   };
   for (const Case& c : cases) {
     data.shelves.clear();
@@ -360,7 +366,8 @@ TEST_F(Trading, AnEmptyListSaysNothingMore) {
     Open(c.screen);
     const std::set<std::string> full = ShownTexts();
     Play("tap " + c.screen + ".OnBack");
-    for (const std::string& text : empty) EXPECT_TRUE(full.contains(text)) << c.screen << ": " << text;
+    for (const std::string& text : empty)
+      EXPECT_TRUE(full.contains(text)) << c.screen << ": " << text;
   }
   data.logs[LogIndex::kShopScreen].clear();
   RunningScene()->addChild(UIShopLog::createNode(LogIndex::kShopScreen));

@@ -41,7 +41,8 @@ class UiTest : public ::testing::Test {
     std::set<std::string> texts;
     root->walk([&texts](engine::Node& node) {
       if (!node.isVisible()) return false;
-      if (const auto* label = dynamic_cast<engine::Label*>(&node); label && !label->text().empty()) {
+      if (const auto* label = dynamic_cast<engine::Label*>(&node);
+          label && !label->text().empty()) {
         texts.insert(label->text());
       }
       return true;

@@ -113,7 +113,7 @@ void UIShop::ToggleSelection(ShelfItem item) {
   UpdateLable1(item->itemId, item->price);
   if (item->sellerId != kTownSeller) {
     schedule(kPriceClock, 1.f, [this, item] { UpdateCurrentPrice(*item); });
-    // At once, not a second later: till then the panel would show the last good's price as this one's.
+    // Now, not at the first tick: till then the last good's price would stand as this one's.
     UpdateCurrentPrice(*item);
   }
   selected_ = item == selected_ ? nullptr : item;
