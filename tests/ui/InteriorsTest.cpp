@@ -14,6 +14,7 @@
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/UIChurchList.h"
 #include "Classes/UI/Scene/UIHotelList.h"
+#include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -111,6 +112,60 @@ TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
           expect-no UIChurchList)");
 }
 
+// An empty list shows its empty area and says nothing that it would not say with a row in it.
+TEST_F(Interiors, AnEmptyListSaysNothingMore) {
+  struct Case {
+    int building;
+    std::string opener;
+    std::function<void(Hero&)> fill;
+    std::function<Node*()> list;
+    std::string title;
+  };
+  const std::vector<Case> cases = {
+      {MainTown::kChurch, "UIChurch.OnBtn0", [](Hero& hero) { Kill(hero, 89); },
+       [] { return UIChurchList::Self(); }, caption("church.list")},
+      {MainTown::kChurch, "UIChurch.OnBtn1",
+       [this](Hero&) { data.AddLog(MainTown::kChurch, "entry."); }, [] { return UILog::Self(); },
+       caption("room.log")},
+      {BuildingId::kHotel, "UIHotel.OnHeroList",
+       [](Hero& hero) {
+         hero.waitTime = 89;
+         hero.GetFSM()->ChangeState(InHotel_AddFatigue::Instance());
+       },
+       [] { return UIHotelList::Self(); }, caption("hotel.list")},
+      {BuildingId::kPlaza, "UIPlaza.OnTeamList",
+       [](Hero& hero) {
+         hero.leaderId = hero.ID();
+         hero.ChangeLocation(location_type::Plaza);
+       },
+       [] { return UIPlazaList::Self(); }, caption("plaza.list")},
+  };
+  for (const Case& c : cases) {
+    std::set<std::string> shown[2];
+    for (const bool filled : {false, true}) {
+      Start();
+      Hero& hero = *KeepOnly(1).front();
+      data.logs[MainTown::kChurch].clear();
+      if (filled) c.fill(hero);
+      Enter(c.building);
+      Play("tap " + c.opener + "\nwait 0.3");
+      shown[filled] = ShownTexts(c.list());
+    }
+    for (const std::string& text : shown[0]) {
+      EXPECT_TRUE(shown[1].contains(text)) << c.opener << ": " << text;
+    }
+    // Beside its rows a list says its title, and the hotel how many rooms are taken.
+    std::set<std::string> besideRows;
+    std::ranges::set_difference(shown[1], ShownTexts(c.list()->find<Node>("mContainer")),
+                                std::inserter(besideRows, besideRows.end()));
+    for (const std::string& text : besideRows) {
+      EXPECT_TRUE(text == c.title || text == caption("hotel.rooms") ||
+                  text.find('/') != std::string::npos)
+          << c.opener << ": " << text;
+    }
+  }
+}
+
 TEST_F(Interiors, RevivingCostsDiamondsAndIsRefusedWithoutThem) {
   const std::vector<Hero*> heroes = KeepOnly(2);
   Kill(*heroes[0], 89);
@@ -162,6 +217,17 @@ TEST_F(Interiors, WakingAGuestFreesItsRoom) {
                       expect-no UIHotelListItem)",
                    HotelRooms()));
   EXPECT_EQ(data.diamonds, 7);
+}
+
+TEST_F(Interiors, TheHotelShowsTheRestOfAGuestFollowedInFromTheirMeal) {
+  Hero& hero = *KeepOnly(1).front();
+  hero.ChangeLocation(location_type::HotelEating);
+  Enter(BuildingId::kHotel);
+  Follow(hero);
+  Play("wait 1.5");
+  hero.waitTime = 89;
+  hero.ChangeLocation(location_type::HotelResting);
+  Play("wait 1.1\nexpect-text 00:01:2");
 }
 
 TEST_F(Interiors, GatheringTeamsComeFirstAndAMemberCanBeFollowed) {

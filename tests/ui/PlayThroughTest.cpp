@@ -8,6 +8,7 @@
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/NewTownTest.h"
 
@@ -122,7 +123,7 @@ class PlayThrough : public NewTownTest {
     Tap("UIShopWeapon.OnSale");
     for (int tab = 0; tab < kGearTabs; ++tab) {
       Tap(fmt::format("UIEquipLabel.OnBtn{}", tab));
-      if (drive::showsText("No such goods")) continue;
+      if (HouseBagTableViewLayer::Self()->IdAt(0) == 0) continue;
       Tap("UIHouseBag.OnSelectAll");
       Tap("UIHouseBag.OnSale");
       Tap("UISetPrice.OnOk");

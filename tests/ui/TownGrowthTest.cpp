@@ -5,6 +5,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/UI/TownSkin/UITownSkin.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
@@ -108,7 +109,10 @@ TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
   OpenListWithHallAt(1);
   data.gold = 0;
   Play("tap UIBuilding.OnShowAll\ntap UIBuildingItem.OnBuilding\nexpect-text Gold is not enough");
-  Play("tap UIBuilding.OnKjz\nexpect-text Nothing can be built");
+  // Nothing to act on leaves the strip empty, and the list says no more than its tabs.
+  Play("tap UIBuilding.OnKjz\nexpect-no UIBuildingItem");
+  EXPECT_THAT(ShownTexts(UIBuilding::Self()),
+              ::testing::UnorderedElementsAre(caption("building.all"), caption("building.ready")));
 
   data.gold = buildingConfigMgr::Instance().Get(BuildingId::kArmourShop, 1).gold;
   Play("tap UIBuilding.OnShowAll");
@@ -150,6 +154,17 @@ TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
   Play("tap UITownSkinItem2.OnUse\nexpect-no UITownSkinItem2");
   EXPECT_EQ(data.currentSkin, 1);
   EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::StartsWith("snow/"));
+}
+
+TEST_F(TownGrowth, TheSkinScreenSaysItsTitleAndWhatIsOnItsCards) {
+  Play("tap UITown.OnSkin\nwait 0.3");
+  std::set<std::string> besideCards = ShownTexts(UITownSkin::Self());
+  for (Node* card : UITownSkin::Self()->children()) {
+    if (dynamic_cast<UITownSkinItem1*>(card))
+      std::erase_if(besideCards,
+                    [card](const std::string& text) { return ShownTexts(card).contains(text); });
+  }
+  EXPECT_THAT(besideCards, ::testing::ElementsAre(caption("skin.title")));
 }
 
 TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {

@@ -3,6 +3,8 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Goods/UISetPrice.h"
+#include "Classes/UI/NewFilter/FilterBars.h"
+#include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UISort.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
@@ -43,7 +45,7 @@ class Trading : public UiTest {
 
   void Open(const std::string& screen) { Play("open " + screen + "\nwait 0.3"); }
   void ExpectText(int code) { Play("expect-text " + Helper::TextFromCode(code)); }
-  void SlideToEnd() { Play("wait 0.3\ndrag 640 344 1100 344"); }
+  void SlideToEnd() { Play("wait 0.3\ndrag 640 312 1100 312"); }
 
   ShelfItem Consign(int age) {
     ShelfItem item = data.AddShelfItem(kSeller, kKnife, 1000);
@@ -117,8 +119,15 @@ TEST_F(Trading, APieceThatLeftTheWarehouseIsNotPaidFor) {
 TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   data.worldBag = {{kKnife, 1}, {kGoodKnife, 2}, {kFineKnife, 1}, {kMaterial, 3}};
   Open("UIHouseBag");
-  Play(R"(tap UINewHouseBagFilter.OnFilter
-          tap UINewQualityFilter.OnFilter 2
+  Play("tap UINewHouseBagFilter.OnFilter");
+  // The open panel holds its two filters beside its toggle, and says nothing besides.
+  std::set<std::string> besideFilters = ShownTexts(UINewHouseBagFilter::Self());
+  std::erase_if(besideFilters, [](const std::string& text) {
+    return ShownTexts(UINewQualityFilter::Self()).contains(text) ||
+           ShownTexts(UINewLevelFilter::Self()).contains(text);
+  });
+  EXPECT_THAT(besideFilters, ElementsAre(caption("goods.apply")));
+  Play(R"(tap UINewQualityFilter.OnFilter 2
           tap UINewQualityFilter.OnFilter 3
           tap UINewLevelFilter.OnFilter 1
           tap UINewHouseBagFilter.OnFilter)");
@@ -135,6 +144,19 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
 }
 
+TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
+  data.worldBag = {{kKnife, 3}, {kMaterial, 3}};
+  Open("UIHouseBag");
+  const auto details = [] {
+    return ShownTexts(UIHouseBag::Self()->find<Node>("mInfoBg11")->parent());
+  };
+  const std::set<std::string> one = details();
+  Play("tap UIHouseBag.OnSelectAll");
+  EXPECT_EQ(details(), one);
+  Play("tap UIEquipLabel.OnBtn6");
+  EXPECT_THAT(details(), ::testing::Not(::testing::Contains(::testing::HasSubstr("3"))));
+}
+
 TEST_F(Trading, ScrollingBackDoesNotSelectTheFirstSlotAgain) {
   data.worldBag = {{kKnife, 200}};
   Open("UIHouseBag");
@@ -146,6 +168,16 @@ TEST_F(Trading, AStandardPriceOfNothingStillGivesAPrice) {
   const UISetPrice* dialog = UISetPrice::Ask(RunningScene(), 1, 1, nullptr);
   Play("expect-text 300%");
   EXPECT_EQ(dialog->ChosenPrice(), 0);
+}
+
+TEST_F(Trading, ThePriceDialogShowsItsThreeFiguresAndNoHelp) {
+  const std::set<std::string> before = ShownTexts();
+  UISetPrice::Ask(RunningScene(), 300, 300, nullptr);
+  Play("wait 0.3");
+  std::set<std::string> added;
+  std::ranges::set_difference(ShownTexts(), before, std::inserter(added, added.end()));
+  EXPECT_THAT(added, ::testing::UnorderedElementsAre("Set the price", "Standard price",
+                                                     "Your price", "300", "150%", "OK", "Cancel"));
 }
 
 TEST_F(Trading, SeveralGoodsKeepTheirStandardPricesWhenTheFirstHasNone) {
@@ -165,7 +197,9 @@ TEST_F(Trading, EveryScreenClosesByItsBackButton) {
 
 TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
   Open("UISort");
-  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text Highest first");
+  // The drop-down stays open, and the button keeps its picture and name.
+  Play("tap UISort.OnSort\ntap UISort.OnSort3\nexpect-text " + caption("stat.resist") +
+       "\nexpect-text " + caption("level"));
   EXPECT_EQ(UISort::Self()->Key(), SortKey::kDefence);
 }
 
@@ -246,6 +280,17 @@ TEST_F(Trading, BuyAllChargesForWhatIsListedAndStillOnSale) {
   EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
 }
 
+TEST_F(Trading, BuyAllAsksForWhatTheGoodsCostWhenItIsPressed) {
+  const auto start = static_cast<double>(kStartTime);
+  engine::Clock::setSource([start] { return start; });
+  Consign(0);
+  Open("UIShopSell");
+  engine::Clock::setSource([start] { return start + 4300; });
+  data.gold = 950;
+  Play("tap UIShopSell.OnBuyAll\nwait 0.3\nexpect-text take 900 gold\ntap UIShopSellAllBuy.OnYes");
+  EXPECT_EQ(data.gold, 50);
+}
+
 TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   const ShelfItem taken = Consign(700);
   Consign(5000);
@@ -276,6 +321,16 @@ TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
   EXPECT_EQ(data.gold, 4700);
 }
 
+TEST_F(Trading, AConsignedGoodShowsItsOwnPriceAtOnceNotTheLastOnes) {
+  Consign(700);
+  data.AddShelfItem(kSeller, kGoodKnife, 1000)->listTime -= 30000;
+  Open("UIShop");
+  Play("tap UIShop.OnSale 2\ntap UIShopItem.OnClick 1");
+  const bool firstIsCheap = ShownTexts().contains("300");
+  Play("tap UIShopItem.OnClick 2");
+  EXPECT_NE(ShownTexts().contains("300"), firstIsCheap);
+}
+
 TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   data.logs[LogIndex::kTown].clear();
   for (int i = 1; i <= 120; ++i) data.AddLog(LogIndex::kTown, "line " + std::to_string(i));
@@ -283,4 +338,45 @@ TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
   const std::string& text = UIShopLogText::Self()->mLog->text();
   EXPECT_THAT(text, ::testing::StartsWith("line 120\n"));
   EXPECT_THAT(text, ::testing::EndsWith("\nline 21\n"));
+}
+
+// With nothing to list, a screen shows its empty slots and says nothing that it would not say with
+// goods on it.
+TEST_F(Trading, AnEmptyListSaysNothingMore) {
+  struct Case {
+    std::string screen;
+    std::function<void()> fill;
+  };
+  const std::vector<Case> cases = {
+      {"UIShop", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShopSJ", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShopSell", [this] { Consign(700); }},
+      {"UIHouseBag",
+       [this] {
+         data.worldBag = {{kKnife, 1}};
+       }},
+  };
+  for (const Case& c : cases) {
+    data.shelves.clear();
+    data.worldBag.clear();
+    Open(c.screen);
+    const std::set<std::string> empty = ShownTexts();
+    Play("tap " + c.screen + ".OnBack");
+    c.fill();
+    Open(c.screen);
+    const std::set<std::string> full = ShownTexts();
+    Play("tap " + c.screen + ".OnBack");
+    for (const std::string& text : empty)
+      EXPECT_TRUE(full.contains(text)) << c.screen << ": " << text;
+  }
+  data.logs[LogIndex::kShopScreen].clear();
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kShopScreen));
+  Play("wait 0.3");
+  const std::set<std::string> empty = ShownTexts();
+  Play("tap UIShopLog.OnBack");
+  data.AddLog(LogIndex::kShopScreen, "a line");
+  RunningScene()->addChild(UIShopLog::createNode(LogIndex::kShopScreen));
+  Play("wait 0.3");
+  const std::set<std::string> full = ShownTexts();
+  for (const std::string& text : empty) EXPECT_TRUE(full.contains(text)) << "the log: " << text;
 }

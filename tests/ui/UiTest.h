@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Common/Screen.h"
+#include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
 
 // The fixture for tests that set the game's state by code and then play it by taps. Any missing
@@ -31,6 +35,20 @@ class UiTest : public ::testing::Test {
   }
 
   void TearDown() override { Stop(); }
+
+  // What a player can read on the screen now, or on one part of it.
+  static std::set<std::string> ShownTexts(engine::Node* root = RunningScene()) {
+    std::set<std::string> texts;
+    root->walk([&texts](engine::Node& node) {
+      if (!node.isVisible()) return false;
+      if (const auto* label = dynamic_cast<engine::Label*>(&node);
+          label && !label->text().empty()) {
+        texts.insert(label->text());
+      }
+      return true;
+    });
+    return texts;
+  }
 
   std::optional<drive::Driver> driver;
   DataManager& data = DataManager::Instance();

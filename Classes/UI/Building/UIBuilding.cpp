@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kCardsInView = 4.2f;
 constexpr std::size_t kFewestCells = 5;
-constexpr float kCardsPerArrow = 4.f;
 // An arrow goes when the strip is this close to its end.
 constexpr float kArrowSlack = 5.f;
 
@@ -27,8 +26,6 @@ void UIBuilding::Bind(Binder& b) {
   b.Button("OnBack", &UIBuilding::OnBack);
   b.Button("OnShowAll", &UIBuilding::OnShowAll);
   b.Button("OnKjz", &UIBuilding::OnKjz);
-  b.Button("OnLeft", [this](Sender, Event) { ScrollByCards(-kCardsPerArrow); });
-  b.Button("OnRight", [this](Sender, Event) { ScrollByCards(kCardsPerArrow); });
 }
 
 void UIBuilding::Entered() {
@@ -80,9 +77,4 @@ void UIBuilding::ShowArrows() {
   const float x = std::trunc(mContainer->offset().x);
   mBtnLeft->setVisible(std::abs(mContainer->maxOffset().x - x) > kArrowSlack);
   mBtnRight->setVisible(std::abs(mContainer->minOffset().x - x) > kArrowSlack);
-}
-
-void UIBuilding::ScrollByCards(float cards) {
-  const float x = mContainer->offset().x - cards * mContainer->size().width / kCardsInView;
-  mContainer->setOffset(mContainer->clampOffset({x, 0.f}), true);
 }

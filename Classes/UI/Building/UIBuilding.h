@@ -22,11 +22,10 @@ class UIBuilding final : public Screen<UIBuilding> {
   void Bind(Binder& b) override;
   void Entered() override;
   void ShowArrows();
-  void ScrollByCards(float cards);
 
   ScrollView* mContainer = nullptr;
-  Button* mBtnLeft = nullptr;
-  Button* mBtnRight = nullptr;
+  Sprite* mBtnLeft = nullptr;
+  Sprite* mBtnRight = nullptr;
   Button* mAllTab = nullptr;
   Button* mReadyTab = nullptr;
 };

@@ -24,7 +24,6 @@ class ListingScreen : public Dialog<T> {
     Trade::Sort(mShownGoods, sortKey);
     mSelectedGoods = nullptr;
     Table::Replace(*mContainer, static_cast<int>(mShownGoods.size()));
-    mEmpty->setVisible(mShownGoods.empty());
     Listed();
   }
   void LoadItems() { LoadItems(mCategory, mSortKey); }
@@ -56,7 +55,6 @@ class ListingScreen : public Dialog<T> {
 
   void Bind(Binder& b) override {
     b.Member("mContainer", mContainer);
-    b.Member("mEmpty", mEmpty);
     b.Button("OnBack", &ListingScreen::OnBack);
   }
 
@@ -72,6 +70,5 @@ class ListingScreen : public Dialog<T> {
 
  private:
   Node* mContainer = nullptr;
-  Node* mEmpty = nullptr;
   ShelfItem mSelectedGoods;
 };

@@ -23,14 +23,10 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mText1", mText1);
   b.Member("mFrame1", mFrame1);
   b.Member("mIcon1", mIcon1);
-  b.Member("mStock", mStock);
-  b.Member("mSelectedCount", mSelectedCount);
   b.Member("mContainer", mContainer);
-  b.Member("mEmpty", mEmpty);
   b.Member("mInfoBg11", mInfoBg11);
   b.Member("mInfoBg22", mInfoBg22);
   b.Member("mTools", mTools);
-  b.Member("mMaterialsHint", mMaterialsHint);
   b.Member("mBtnSale", mBtnSale);
   b.Member("mBtnDestory", mBtnDestory);
   b.Member("mBtnSelectAll", mBtnSelectAll);
@@ -66,7 +62,6 @@ void UIHouseBag::BtnState(int category) {
   mCategory = category;
   if (auto* tabs = UIEquipLabel::Self()) tabs->Highlight(category);
   mInfoBg22->setVisible(ShowsMaterials());
-  mMaterialsHint->setVisible(ShowsMaterials());
   for (Node* node : std::initializer_list<Node*>{mInfoBg11, mTools, mBtnSale}) {
     node->setVisible(!ShowsMaterials());
   }
@@ -109,7 +104,6 @@ std::vector<int> UIHouseBag::ListedIds() {
 void UIHouseBag::LoadItems() {
   const std::vector<int> ids = ListedIds();
   mInfoBg11->parent()->setVisible(!ids.empty());
-  mEmpty->setVisible(ids.empty());
   SetSelectAll(false);
 
   if (auto* old = HouseBagTableViewLayer::Self()) old->removeFromParent();
@@ -136,7 +130,6 @@ void UIHouseBag::UpdateLable2(int id) {
   Helper::UpdateGoods(mFrame1, mIcon1, id);
   mName1->setText(material->name);
   mText1->setText(Indented(material->desc));
-  UpdateLable(mStock, caption("warehouse.stock"), DataManager::Instance().GetBagItemNum(id));
 }
 
 void UIHouseBag::SetSelectAll(bool on) {
@@ -147,8 +140,6 @@ void UIHouseBag::SetSelectAll(bool on) {
 void UIHouseBag::ShowSelection() {
   HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
   grid->UpdateAll();
-  UpdateLable(mSelectedCount, caption("warehouse.selected"),
-              static_cast<int>(grid->GetSelectIds().size()));
 }
 
 void UIHouseBag::OnSelectAll(Sender, Event) {

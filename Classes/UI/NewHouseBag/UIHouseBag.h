@@ -63,14 +63,10 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   Label* mText1 = nullptr;
   Sprite* mFrame1 = nullptr;
   Sprite* mIcon1 = nullptr;
-  Label* mStock = nullptr;
-  Label* mSelectedCount = nullptr;
   Node* mContainer = nullptr;
-  Node* mEmpty = nullptr;
   Node* mInfoBg11 = nullptr;
   Node* mInfoBg22 = nullptr;
   Node* mTools = nullptr;
-  Node* mMaterialsHint = nullptr;
   Button* mBtnDestory = nullptr;
   Button* mBtnSelectAll = nullptr;
 

@@ -35,7 +35,6 @@ void UIShop::Bind(Binder& b) {
   b.Member("mNeedCion", mNeedCion);
   b.Member("mContainer", mContainer);
   b.Member("mDetails", mDetails);
-  b.Member("mEmpty", mEmpty);
   b.Member("mSortBk", mSortBk);
   b.Member("mSortName", mSortName);
   b.Member("mSwitch", mSwitch);
@@ -98,7 +97,6 @@ void UIShop::LoadItems() {
                          [rows] { return rows; },
                          [this](Node& cell, int row) { FillRow(cell, row); }});
   mDetails->setVisible(count > 0);
-  mEmpty->setVisible(count == 0);
   if (count > 0) ToggleSelection(shown_.front());
 }
 
@@ -115,6 +113,7 @@ void UIShop::ToggleSelection(ShelfItem item) {
   UpdateLable1(item->itemId, item->price);
   if (item->sellerId != kTownSeller) {
     schedule(kPriceClock, 1.f, [this, item] { UpdateCurrentPrice(*item); });
+    // Now, not at the first tick: till then the last good's price would stand as this one's.
     UpdateCurrentPrice(*item);
   }
   selected_ = item == selected_ ? nullptr : item;

@@ -48,7 +48,6 @@ class UIShop final : public Dialog<UIShop>, private GoodsDetails {
   Label* mNeedCion = nullptr;
   TableView* mContainer = nullptr;
   Node* mDetails = nullptr;
-  Node* mEmpty = nullptr;
   Sprite* mSortBk = nullptr;
   Label* mSortName = nullptr;
   // The switch between the two lists, its knob, and the sort menu's button.

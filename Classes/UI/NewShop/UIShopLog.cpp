@@ -15,7 +15,6 @@ UIShopLog* UIShopLog::createNode(int kind, const std::string& layout) {
 void UIShopLog::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mLogText", mLogText);
-  b.Member("mEmpty", mEmpty);
   b.Button("OnBack", &UIShopLog::OnBack);
 }
 
@@ -32,7 +31,6 @@ void UIShopLog::LoadLog(const std::vector<std::string>& lines) {
                   [&](const std::string& line) { text += Helper::LoadLogStr(line) + "\n"; });
   Label* label = mLogText->mLog;
   label->setText(text);
-  mEmpty->setVisible(lines.empty());
 
   const Size view = mContainer->size();
   const float height = std::max(view.height, label->size().height);

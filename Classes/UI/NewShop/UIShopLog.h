@@ -29,6 +29,5 @@ class UIShopLog final : public Dialog<UIShopLog> {
 
   ScrollView* mContainer = nullptr;
   UIShopLogText* mLogText = nullptr;
-  Node* mEmpty = nullptr;
   int mKind = -1;
 };

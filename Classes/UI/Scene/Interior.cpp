@@ -121,6 +121,8 @@ void Interior::DressForDepth(Node& figure) const {
   figure.setVisible(inside > 0 && (!hero || IsInside(*hero)));
 }
 
+// A name that lies on another fades out till it is clear again: in a crowd the names would
+// overprint each other and none could be read.
 void Interior::UntangleNames(float dt) const {
   std::vector<Node*> figures = mContainer->children();
   std::ranges::stable_sort(figures, {}, [followed = FollowedFigure()](const Node* figure) {

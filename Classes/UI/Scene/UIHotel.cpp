@@ -19,7 +19,7 @@ void UIHotel::Bind(Binder& b) {
 void UIHotel::Entered() {
   Interior::Entered();
   ShowRestTime();
-  // The followed adventurer may only go up to bed after its meal.
+  // Kept going past a tick with no rest: stopped then, it would miss the rest that follows a meal.
   schedule("mTime", 1, [this] { ShowRestTime(); });
 }
 

@@ -140,6 +140,7 @@ void UIPlazaList::OnDelTeam(Sender, Event) {
     DataManager::Instance().Save();
     ClosePlaza();
   } else if (!asks) {
+    // Closing the plaza as if the team were called back would hide that the town cannot pay.
     ShowWhereabouts();
     if (mDelTeam->isVisible()) UITextTip::ShowTip(TextCode::RecallLacksGold);
   }

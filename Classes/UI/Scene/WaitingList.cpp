@@ -80,7 +80,6 @@ void WaitingRow::BuyOff() {
 
 void WaitingList::Bind(Binder& b) {
   SidePanel::Bind(b);
-  b.Member("mDiamonds", mDiamonds);
 }
 
 void WaitingList::Entered() {
@@ -99,10 +98,8 @@ void WaitingList::LoadItems() {
     if (wait_.Left(id) > kShortestListedWait) heroIds_.push_back(id);
   }
   mContainer->reload();
-  UpdateMoney(mDiamonds);
 }
 
 void WaitingList::Tick() {
-  UpdateMoney(mDiamonds);
   if (std::ranges::any_of(heroIds_, [this](int id) { return wait_.Left(id) <= 0; })) LoadItems();
 }

@@ -68,5 +68,4 @@ class WaitingList : public SidePanel {
 
   Wait wait_;
   std::vector<int> heroIds_;
-  Label* mDiamonds = nullptr;
 };

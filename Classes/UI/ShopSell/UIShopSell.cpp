@@ -10,7 +10,6 @@
 
 void UIShopSell::Bind(Binder& b) {
   ListingScreen::Bind(b);
-  b.Member("mTotal", mTotal);
   b.Button("OnBuyAll", &UIShopSell::OnBuyAll);
 }
 
@@ -19,7 +18,6 @@ void UIShopSell::Entered() {
   listen(UIAttrSort::kEvent,
          [this](const EventData& event) { LoadItems(mCategory, event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData&) { LoadItems(); });
-  schedule("total", 1.f, [this] { UpdateTotal(); });
 }
 
 ShelfList UIShopSell::GoodsOnOffer() const {
@@ -35,7 +33,6 @@ void UIShopSell::UpdateTotal() {
   double total = 0;
   for (const ShelfItem& item : mShownGoods) total += DataHelper::CurrentPrice(*item);
   mTotalPrice = ClampToInt(total);
-  UpdateCoin(mTotal, mTotalPrice);
 }
 
 void UIShopSell::Buy(ShelfItem item) {
@@ -55,6 +52,7 @@ void UIShopSell::OnBuyAll(Sender sender, Event) {
   if (filters && filters->IsOpen()) return;
   if (mShownGoods.empty()) return;
 
+  // The total as the goods cost now: the one of the last listing would ask for more than is paid.
   UpdateTotal();
   if (!DataManager::Instance().IsEnoughCoin(mTotalPrice)) {
     return UITextTip::ShowTip(TextCode::LackGold);

@@ -18,7 +18,6 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
   void Listed() override { UpdateTotal(); }
   void UpdateTotal();
 
-  Label* mTotal = nullptr;
   // What the listed goods that are still on sale cost together.
   int mTotalPrice = 0;
 };
