@@ -56,6 +56,17 @@ TEST_F(CommonWidgets, ANineSliceBarTooShortForItsCapsIsHidden) {
     UpdateBar(bar, fraction);
     EXPECT_EQ(bar->isVisible(), shown) << fraction;
   }
+
+  // A bar without caps is hidden only when it is empty.
+  Panel* plain = RunningScene()->addChild(make<Panel>("caitiao.png"));
+  plain->setSize({200, 40});
+  const engine::Insets none = plain->texture()->insets();
+  ASSERT_EQ(none.left + none.right, 0.f);
+  plain->setVisible(false);
+  for (const auto& [fraction, shown] : {std::pair{0.5f, true}, {0.f, false}, {0.01f, true}}) {
+    UpdateBar(plain, fraction);
+    EXPECT_EQ(plain->isVisible(), shown) << fraction;
+  }
 }
 
 TEST_F(CommonWidgets, RewardCellsShowEachKindInTheirOwnWay) {
