@@ -156,10 +156,17 @@ TEST_F(CommonWidgets, TheCarouselRestsOnTheNearestFiveCardsAndEnlargesTheMiddle)
   EXPECT_THAT(focused, ElementsAre(2, 2, 3, 5, 4));
 }
 
-TEST_F(CommonWidgets, AnEmptyCarouselFocusesNothing) {
+TEST_F(CommonWidgets, NoFocusFallsOnACardThatIsNotThere) {
   AddCarousel(0);
   Play("drag 300 100 900 100");
   EXPECT_TRUE(focused.empty());
+
+  MyTableView* table = AddCarousel(8);
+  table->HeroChanged(1, false);
+  table->HeroChanged(-1, false);
+  EXPECT_EQ(table->offset().x, -256.f);
+  EXPECT_EQ(MyTableView::s_nCurIndex, 3);
+  EXPECT_THAT(focused, ElementsAre(2, 3));
 }
 
 TEST_F(CommonWidgets, TheScrollBarDragsItsViewToTheEndsAndHidesWhenAllFits) {
