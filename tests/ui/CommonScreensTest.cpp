@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -216,6 +218,22 @@ TEST_F(CommonScreens, TheSettingsShowTheUserIdRowEvenEmptyAndNoVolumeFigures) {
     Play("wait 0.1");
   }
   http.userID = kept;
+}
+
+TEST_F(CommonScreens, TheSettingsOfferNoRegisterButtonThatWouldOpenNothing) {
+  for (const bool address : {false, true}) {
+    if (address) {
+      setenv("BRACKENHOLT_ICP_URL", "https://example.org/icp", 1);
+    } else {
+      unsetenv("BRACKENHOLT_ICP_URL");
+    }
+    UISetting* dialog = UISetting::Open();
+    Play("wait 0.1");
+    EXPECT_EQ(dialog->find("mIcp")->isShown(), address);
+    dialog->Close();
+    Play("wait 0.1");
+  }
+  unsetenv("BRACKENHOLT_ICP_URL");
 }
 
 TEST_F(CommonScreens, TheLanguageArrowsGoRoundAndStoreTheChoice) {
