@@ -55,6 +55,8 @@ void DataManager::AddLog(int logIndex, std::string record) {
 }
 
 void DataManager::AddTipNotice(int id) {
+  // The save keys notices by id: a second copy would come back as one, at the first one's place,
+  // and the bar would show another notice after a reload.
   std::erase(tipNotices, id);
   tipNotices.push_back(id);
 }

@@ -161,6 +161,14 @@ TEST_F(SavedTown, ComesBackWhole) {
   EXPECT_EQ(data.npcLevels[2].level, 2);
 }
 
+TEST_F(SavedTown, ANoticeGivenTwiceIsHeldOnceAtItsNewestPlaceAsTheSaveBringsItBack) {
+  data.tipNotices.clear();
+  for (const int id : {5, 201, 5}) data.AddTipNotice(id);
+  EXPECT_THAT(data.tipNotices, ElementsAre(201, 5));
+  SaveAndReload();
+  EXPECT_THAT(data.tipNotices, ElementsAre(201, 5));
+}
+
 TEST_F(SavedTown, IsStoredInTheFormThatOtherDevicesRead) {
   const std::pair<const char*, const char*> sections[] = {
       {"bag", R"({"v2":[201,50,999101,2]})"},

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -14,6 +16,7 @@
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Settings/UISetting.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
@@ -194,6 +197,43 @@ TEST_F(CommonScreens, VolumesAreHeardAtOnceAndStoredExactlyOnClosing) {
           tap UISetting.OnClose)");
   EXPECT_EQ(settings.getInt("music", 100), 0);
   EXPECT_EQ(settings.getInt("sound", 100), 53);
+}
+
+TEST_F(CommonScreens, TheSettingsShowTheUserIdRowEvenEmptyAndNoVolumeFigures) {
+  engine::Settings::instance().setInt("music", 100);
+  engine::Settings::instance().setInt("sound", 100);
+  HttpHelper& http = HttpHelper::Instance();
+  const int kept = http.userID;
+  for (const auto& [id, text] : {std::pair{HttpHelper::kNoUser, ""}, {1234, "1234"}}) {
+    http.userID = id;
+    UISetting* dialog = UISetting::Open();
+    Play("wait 0.1");
+    const auto* label = dynamic_cast<const Label*>(dialog->find("mUserId"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), text);
+    EXPECT_TRUE(label->isShown()) << id;
+    EXPECT_TRUE(drive::showsText(caption("settings.user-id"))) << id;
+    EXPECT_FALSE(drive::showsText("100")) << id;
+    dialog->Close();
+    Play("wait 0.1");
+  }
+  http.userID = kept;
+}
+
+TEST_F(CommonScreens, TheSettingsOfferNoRegisterButtonThatWouldOpenNothing) {
+  for (const bool address : {false, true}) {
+    if (address) {
+      setenv("BRACKENHOLT_ICP_URL", "https://example.org/icp", 1);
+    } else {
+      unsetenv("BRACKENHOLT_ICP_URL");
+    }
+    UISetting* dialog = UISetting::Open();
+    Play("wait 0.1");
+    EXPECT_EQ(dialog->find("mIcp")->isShown(), address);
+    dialog->Close();
+    Play("wait 0.1");
+  }
+  unsetenv("BRACKENHOLT_ICP_URL");
 }
 
 TEST_F(CommonScreens, TheLanguageArrowsGoRoundAndStoreTheChoice) {

@@ -56,6 +56,17 @@ TEST_F(CommonWidgets, ANineSliceBarTooShortForItsCapsIsHidden) {
     UpdateBar(bar, fraction);
     EXPECT_EQ(bar->isVisible(), shown) << fraction;
   }
+
+  // A bar without caps is hidden only when it is empty.
+  Panel* plain = RunningScene()->addChild(make<Panel>("caitiao.png"));
+  plain->setSize({200, 40});
+  const engine::Insets none = plain->texture()->insets();
+  ASSERT_EQ(none.left + none.right, 0.f);
+  plain->setVisible(false);
+  for (const auto& [fraction, shown] : {std::pair{0.5f, true}, {0.f, false}, {0.01f, true}}) {
+    UpdateBar(plain, fraction);
+    EXPECT_EQ(plain->isVisible(), shown) << fraction;
+  }
 }
 
 TEST_F(CommonWidgets, RewardCellsShowEachKindInTheirOwnWay) {
@@ -145,10 +156,17 @@ TEST_F(CommonWidgets, TheCarouselRestsOnTheNearestFiveCardsAndEnlargesTheMiddle)
   EXPECT_THAT(focused, ElementsAre(2, 2, 3, 5, 4));
 }
 
-TEST_F(CommonWidgets, AnEmptyCarouselFocusesNothing) {
+TEST_F(CommonWidgets, NoFocusFallsOnACardThatIsNotThere) {
   AddCarousel(0);
   Play("drag 300 100 900 100");
   EXPECT_TRUE(focused.empty());
+
+  MyTableView* table = AddCarousel(8);
+  table->HeroChanged(1, false);
+  table->HeroChanged(-1, false);
+  EXPECT_EQ(table->offset().x, -256.f);
+  EXPECT_EQ(MyTableView::s_nCurIndex, 3);
+  EXPECT_THAT(focused, ElementsAre(2, 3));
 }
 
 TEST_F(CommonWidgets, TheScrollBarDragsItsViewToTheEndsAndHidesWhenAllFits) {

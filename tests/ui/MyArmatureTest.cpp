@@ -58,6 +58,13 @@ TEST_F(MyArmatureTest, MarksTheFollowedAdventurerUnlessItIsSmall) {
   }
 }
 
+TEST_F(MyArmatureTest, WhileNobodyIsFollowedAnUntaggedFigureWearsNoMarker) {
+  EntityManager::Instance().SetTracedId(-1);
+  MyArmature* figure =
+      MyArmature::create(nullptr, scene, 0, Node::kNoTag, {}, "hero020", 0.3f, "stand", true);
+  EXPECT_EQ(figure->childByTag(MyArmature::kMarkerTag), nullptr);
+}
+
 TEST_F(MyArmatureTest, ADelayedAttackReplacesAnEarlierOneAndEndsInTheArmedIdle) {
   MyArmature* figure = Show(AddHero(2), 0.26f);
   figure->play("attack", MyArmature::kNoOffset, false, 0.2f);

@@ -112,8 +112,6 @@ void UpdateBar(Sprite* bar, float fraction) {
   // and draw a longer bar than its fill.
   if (dynamic_cast<Panel*>(bar) && bar->texture()) {
     const engine::Insets caps = bar->texture()->insets();
-    if (caps.left + caps.right > 0.f) {
-      bar->setVisible(bar->size().width * bar->fraction() > caps.left + caps.right);
-    }
+    bar->setVisible(bar->size().width * bar->fraction() > caps.left + caps.right);
   }
 }

@@ -92,6 +92,7 @@ void MyArmature::Dress(int look, int weaponLook) {
 }
 
 bool MyArmature::IsFollowed() const {
+  // While nobody is followed the traced id is -1, the tag of every untagged figure.
   return tag() != kNoTag && tag() == EntityManager::Instance().TracedId();
 }
 

@@ -45,6 +45,7 @@ void MyTableView::Snap(int cellsOn) {
 void MyTableView::HeroChanged(long index, bool animated) {
   constexpr std::array<float, kCellsInView> kScales{kOuterCardScale, 0.9f, 1.f, 0.9f,
                                                     kOuterCardScale};
+  // A cell before the first, or none at all, would put a blank in the middle and focus nobody.
   if (index < 0 || count() == 0) return;
   const int first = static_cast<int>(index);
   setOffset(-cellPosition(first), animated);

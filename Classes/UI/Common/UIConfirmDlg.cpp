@@ -13,7 +13,8 @@ void UIConfirmDlg::SetCallBk(std::string_view question, Node* target, engine::Ha
 }
 
 void UIConfirmDlg::DoCallBk() {
-  // The town runs on behind the question, and may have closed the screen that asked it.
+  // The town runs on behind the question, and may have closed the screen that asked it: calling
+  // that screen back would reach a freed object.
   if (target_.running() && handler_) handler_(nullptr, Event::UpInside);
 }
 

@@ -19,7 +19,8 @@ int UISetting::Volume::Percent() const {
   return static_cast<int>(slider->value());
 }
 
-// The slider counts in percent, so that a stored volume comes back exactly.
+// The slider counts in percent: in fractions, 0.53 * 100 truncates to 52, and every opening and
+// closing of the dialog would lower a stored volume by one.
 void UISetting::Volume::Load(std::string_view key) {
   const int stored = engine::Settings::instance().getInt(key, kLoudest);
   slider->setRange(0.f, kLoudest);
@@ -29,17 +30,14 @@ void UISetting::Volume::Load(std::string_view key) {
 
 float UISetting::Volume::Refresh() {
   muteMark->setVisible(Percent() < 1);
-  UpdateLable(number, Percent());
   return static_cast<float>(Percent()) / kLoudest;
 }
 
 void UISetting::Bind(Binder& b) {
   b.Member("mBar0", music_.slider);
   b.Member("mM1", music_.muteMark);
-  b.Member("mNumber0", music_.number);
   b.Member("mBar1", sound_.slider);
   b.Member("mM2", sound_.muteMark);
-  b.Member("mNumber1", sound_.number);
   b.Member("mUserId", mUserId);
   b.Member("mIcp", mIcp);
   b.Button("OnClose", &UISetting::OnClose);
@@ -53,9 +51,8 @@ void UISetting::Entered() {
   music_.Load(GlobalKey::kMusicVolume);
   sound_.Load(GlobalKey::kSoundVolume);
   const int userId = HttpHelper::Instance().userID;
-  const bool registered = userId != HttpHelper::kNoUser;
-  UpdateLable(mUserId, registered ? std::to_string(userId) : "");
-  mUserId->parent()->setVisible(registered);
+  UpdateLable(mUserId, userId != HttpHelper::kNoUser ? std::to_string(userId) : "");
+  // Without a register address the button would open nothing.
   mIcp->setVisible(Helper::HasIcpInfo());
 }
 

@@ -25,7 +25,6 @@ class UISetting final : public Dialog<UISetting> {
 
     Slider* slider = nullptr;
     Node* muteMark = nullptr;
-    Label* number = nullptr;
   };
 
   void Bind(Binder& b) override;
