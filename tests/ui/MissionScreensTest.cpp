@@ -52,6 +52,7 @@ class MissionScreens : public UiTest {
     UIMissonGarrisonView::OpenOnMap(destination);
     Play("wait 0.5\ntap UIMissonGarrison.OnClick");
   }
+  static bool ButtonIsGrey() { return UITeam2::Self()->mBtnState->color() != kPlainColor; }
   // Sends a lone adventurer out, and opens the dispatch dialog again once it is fighting.
   Hero& SendToFight() {
     Hero& hero = Enlist(0, 0);
@@ -213,15 +214,19 @@ TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
           expect-no UIBoxDrop)");
 }
 
+// A refused press is a grey button that changes nothing and says nothing.
 TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
   OpenDispatch(1);
   Play("tap UIMissonGarrison.OnEdit 2");
   for (int i = 0; i < 6; ++i) {
-    if (i == 3)
-      Play("tap UITeam2.OnBtnState\nexpect-text line is full\ntap UITeamHeroGroup.OnClick8");
+    if (i == 3) {
+      EXPECT_TRUE(ButtonIsGrey()) << "the front line is full";
+      Play("tap UITeam2.OnBtnState\nexpect-no UITextTip\ntap UITeamHeroGroup.OnClick8");
+    }
     Play("tap UITeam2.OnBtnState\ntap UITeam2.OnStep 2");
   }
-  Play("expect-text 5/5\nexpect-text five adventurers at most");
+  EXPECT_TRUE(ButtonIsGrey()) << "the team has five";
+  Play("expect-text 5/5\nexpect-no UITextTip");
   EXPECT_THAT(data.TeamSlots(1),
               ::testing::ElementsAre(NthHero(0).ID(), NthHero(1).ID(), NthHero(2).ID(), -1, -1, -1,
                                      NthHero(3).ID(), NthHero(4).ID(), -1));
@@ -230,6 +235,25 @@ TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
   EXPECT_FALSE(NthHero(1).IsEmployed());
 }
 
+// A member in the selected line may move to a full line: the button stays white, and a press
+// moves nobody.
+TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
+  const int front[] = {Enlist(0, 0).ID(), Enlist(1, 1).ID(), Enlist(2, 2).ID()};
+  Hero& back = Enlist(3, 6);
+  UITeam2::Open();
+  Play("wait 0.5");
+  UITeamHeroGroup::Self()->DoSelectGroup(2);
+  UITeam2::Self()->HeroChanged(back.ID());
+  UITeamHeroGroup::Self()->DoSelectGroup(0);
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), back.ID());
+  EXPECT_FALSE(ButtonIsGrey());
+  Play("tap UITeam2.OnBtnState\nexpect-no UITextTip");
+  EXPECT_THAT(data.TeamSlots(0), ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1,
+                                                         back.ID(), -1, -1));
+}
+
+// Taking the leader, or a member, out of a team on the road would strand the rest out of town
+// with the mission never ending.
 TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
   Hero& leader = Enlist(0, 3);
   Hero& member = Enlist(1, 4);
@@ -237,7 +261,8 @@ TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
   // A newcomer in the first slot must not hide that the team is out.
   Enlist(2, 0);
   UITeam2::Open();
-  Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-text while the team is out");
+  Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-no UITextTip");
+  EXPECT_TRUE(ButtonIsGrey());
   EXPECT_EQ(member.leaderId, leader.ID());
   EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
 }
@@ -247,14 +272,32 @@ TEST_F(MissionScreens, ATeamThatTurnedBackHungryIsStillOut) {
   leader.mission = 0;
   Play(R"(tap UIMissonGarrison.OnEdit
           tap UITeamHeroGroup.OnClick0
-          tap UITeam2.OnBtnState
-          expect-text while the team is out)");
+          tap UITeam2.OnBtnState)");
+  EXPECT_TRUE(ButtonIsGrey());
   EXPECT_TRUE(leader.IsLeader());
+  EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
 
   // Nor does a look at its details give a fighter back the guard that a blow used up.
   leader.curDefence = 0;
   UITeam2::Self()->OnInfo(nullptr, Event::Code);
   EXPECT_EQ(leader.curDefence, 0);
+}
+
+// The button keeps up with the town: a rest that ends while the editor is open stops asking
+// diamonds for waking the adventurer.
+TEST_F(MissionScreens, TheEditorsButtonStopsOfferingAWakeOnceTheRestIsOver) {
+  Hero& sleeper = NthHero(0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 2;
+  UITeam2::Open();
+  Play("wait 0.5");
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), sleeper.ID());
+  EXPECT_EQ(UITeam2::Self()->mBtnState->picture(), "nt20313.png");
+  for (int i = 0; i < 30 && sleeper.HeroState() == HeroStatus::Resting; ++i) Play("wait 1");
+  ASSERT_NE(sleeper.HeroState(), HeroStatus::Resting);
+  Play("wait 1.1");
+  EXPECT_NE(UITeam2::Self()->mBtnState->picture(), "nt20313.png");
 }
 
 TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
@@ -289,7 +332,15 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
           tap UITeamHeroFilter.OnSortFun
           tap UITeamHeroFilter.OnClickQuality4)");
   EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
-  Play("tap UITeamHeroFilter.OnClickQuality0\nexpect-text No adventurers to show");
+  Play("tap UITeamHeroFilter.OnClickQuality0");
+  EXPECT_FALSE(UITeam2::Self()->find("mShow")->isVisible());
+  EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
+
+  // The carousel settled on nobody: the like mark stands for nobody, and a tap on it likes
+  // nobody either.
+  UITeam2::Self()->HeroChanged(-9);
+  UITeam2::Self()->OnLike(UITeam2::Self()->mBtnState, Event::UpInside);
+  EXPECT_EQ(liked.favourite, 1);
 }
 
 }  // namespace
