@@ -4,6 +4,7 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
@@ -163,6 +164,29 @@ TEST_F(MissionScreens, TheTownsNameLiesOverTheNearestPinsAndLetsTheirTapsThrough
   ASSERT_FALSE(overlap.size.empty());
   Play(fmt::format("tap {} {}\nwait 1\nexpect UIMissonAward", overlap.center().x,
                    overlap.center().y));
+}
+
+// The panel tells the dungeon's story and nothing more, and keeps out of the way of a dispatch
+// already open.
+TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
+  OpenMap();
+  UIMisson::Self()->OpenFuBen(1);
+  Play("wait 0.5");
+  UIMainMissonInfo* panel = UIMainMissonInfo::Self();
+  ASSERT_NE(panel, nullptr);
+  const forceConfig& road = forceConfigMgr::Instance().Get(1, forceConfig::kRoad);
+  std::vector<std::string> texts;
+  panel->walk([&texts](Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->text());
+    return true;
+  });
+  EXPECT_THAT(texts, ::testing::Contains("        " + road.desc));
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(road.levelRange))));
+
+  ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
+  panel->OnSelect(nullptr, Event::Code);
+  EXPECT_EQ(UIMainMissonInfo::Self(), panel);
+  EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
 }
 
 TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
