@@ -189,6 +189,20 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
   EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
 }
 
+// Only an offered mission can be accepted; a won one shows the same button, greyed and silent.
+TEST_F(MissionScreens, TheAwardDialogLetsOnlyAnOfferedMissionBeAccepted) {
+  for (const int state : {MissionState::kOffered, MissionState::kWon}) {
+    data.missionList[0] = {kFirstMission, state};
+    OpenMap();
+    Play("tap UIMisson.OnClick1\nwait 1");
+    ASSERT_NE(UIMissonAward::Self(), nullptr) << state;
+    auto* accept = static_cast<Button*>(UIMissonAward::Self()->find("mAcceptMisson"));
+    EXPECT_EQ(accept->isEnabled(), state == MissionState::kOffered) << state;
+    EXPECT_EQ(accept->title().text(), "Accept") << state;
+    Play("tap UIMissonAward.OnClose\ntap UICoinAndDiamond.OnBack");
+  }
+}
+
 TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
   for (int language : {Language::English, Language::Hans}) {
     Start({.language = language, .town = drive::Driver::Town::Mid});

@@ -52,7 +52,6 @@ void UIMissonAward::UpdateInfo(int missionId) {
 
   const int state = DataManager::Instance().GetMissonState(missionId);
   mAcceptMisson->setEnabled(state == MissionState::kOffered);
-  if (state == MissionState::kWon) mAcceptMisson->title().setText(caption("mission.completed"));
 }
 
 void UIMissonAward::UpdateAward(int missionId) {
