@@ -254,7 +254,7 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
 TEST_F(BattleScreens, ClosingTheDispatchDialogTakesItsFrameAlong) {
   ManFirstTeam(1);
   ChooseForestPatrol();
-  Play("tap UIMissonGarrisonView.OnClose\nwait 0.1\nexpect-no UIOfflineStep1");
+  Play("tap 100 360\nwait 0.1\nexpect-no UIOfflineStep1");
 }
 
 TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {

@@ -1,5 +1,7 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -8,6 +10,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
@@ -74,8 +77,6 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
           wait 0.5
           tap UIMissonIntro.OnClick
           wait 0.5
-          tap UIMissonGarrisonView.OnGoTaskClick
-          expect-text Tap a team
           tap UIMissonGarrison.OnClick)");
   int fee = 0;
   std::map<int, int> shares;
@@ -92,6 +93,29 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
   EXPECT_GE(hero.coin, purse + shares[hero.ID()]);
   EXPECT_EQ(data.GetMissonState(kFirstMission), 0);
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
+// Until the player taps a row the last one is selected, and the button sends its team, if the
+// town hall has opened it; a team that is out, or not yet opened, stays home without a word.
+TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
+  const int last = DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")) - 1;
+  ASSERT_LT(last, 10);
+  data.TeamSlots(last)[0] = NthHero(0).ID();
+  NthHero(0).hireTimer = Hero::kInPlayerTeam;
+  ASSERT_LE(DataHelper::GetOpenTeamCount(), last) << "the last team must start closed";
+  OpenMap();
+  for (const bool opened : {false, true}) {
+    if (opened) data.buildings[BuildingId::kTownHall].level = 10;
+    UIMissonGarrisonView::OpenOnMap(kFirstMission);
+    Play("wait 1.1");
+    ASSERT_EQ(UIMissonGarrison::Self()->tag(), last);
+    Play("tap UIMissonGarrisonView.OnGoTaskClick");
+    Play(opened ? "expect-text Team departure" : "expect-no UITextTip");
+    EXPECT_EQ(data.GetMissonState(kFirstMission), opened ? last : MissionState::kOffered);
+    EXPECT_EQ(UIMissonGarrisonView::Self() == nullptr, opened);
+    // A tap outside the dialog closes it.
+    if (!opened) Play("tap 100 360\nexpect-no UIMissonGarrisonView");
+  }
 }
 
 TEST_F(MissionScreens, AnExpeditionNeedsItsLevelAndCostsItsTier) {
@@ -136,7 +160,7 @@ TEST_F(MissionScreens, PinsStandAboveTheirPlacesButNeverWhereTheTopBarWouldHideT
     Play(R"(drag 1200 600 300 20
             tap UIMisson.OnClick1
             wait 1
-            tap UIMissonAward.OnClose
+            tap 640 360
             tap UICoinAndDiamond.OnBack
             expect-no UIMisson)");
   }
@@ -199,7 +223,8 @@ TEST_F(MissionScreens, TheAwardDialogLetsOnlyAnOfferedMissionBeAccepted) {
     auto* accept = static_cast<Button*>(UIMissonAward::Self()->find("mAcceptMisson"));
     EXPECT_EQ(accept->isEnabled(), state == MissionState::kOffered) << state;
     EXPECT_EQ(accept->title().text(), "Accept") << state;
-    Play("tap UIMissonAward.OnClose\ntap UICoinAndDiamond.OnBack");
+    // The panel stands beside the pin, never in the middle: a tap there closes it.
+    Play("tap 640 360\nexpect-no UIMissonAward\ntap UICoinAndDiamond.OnBack");
   }
 }
 

@@ -21,7 +21,6 @@ void UIMainMissonInfo::Bind(Binder& b) {
   b.Member("mTextTTF", mTextTTF);
   b.Member("mDropItemList", mDropItemList);
   b.Button("OnSelect", &UIMainMissonInfo::OnSelect);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
 }
 
 void UIMainMissonInfo::Entered() {

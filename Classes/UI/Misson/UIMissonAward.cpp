@@ -24,7 +24,6 @@ void UIMissonAward::Bind(Binder& b) {
   b.Member("mOpenMapIndex", mOpenMapIndex);
   b.Member("mAcceptMisson", mAcceptMisson);
   b.Button("OnClick", &UIMissonAward::OnClick);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
   b.Button("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
   b.Button("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
   b.Button("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
