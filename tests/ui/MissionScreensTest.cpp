@@ -261,6 +261,22 @@ TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   UIHeroRecallDlg::Self()->OnYes(nullptr, Event::UpInside);
   EXPECT_EQ(data.diamonds, diamonds);
   EXPECT_EQ(hero.HeroState(), HeroStatus::InChurch);
+  Play("expect-no UITextTip");
+}
+
+// A Yes that finds the diamonds spent meanwhile wakes nobody, and says nothing.
+TEST_F(MissionScreens, YesToAWakeThatCanNoLongerBePaidDoesNothing) {
+  Hero& sleeper = Enlist(0, 0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 50;
+  data.diamonds = 2;
+  OpenDispatch(1);
+  Play("tap UIMissonGarrison.OnHeroSt0\nwait 0.3\nexpect UIHeroRestDlg");
+  data.diamonds = 1;
+  Play("tap UIHeroRestDlg.OnYes\nexpect-no UIHeroRestDlg\nexpect-no UITextTip");
+  EXPECT_EQ(data.diamonds, 1);
+  EXPECT_EQ(sleeper.HeroState(), HeroStatus::Resting);
 }
 
 TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
