@@ -325,6 +325,13 @@ TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {
   EXPECT_EQ(std::ranges::count_if(layer, [](Node* node) { return node->tag() == 999; }), 1);
   EXPECT_EQ(UITracing::Self()->find<Label>("mText")->text(), leader.PositionText());
   EXPECT_EQ(EntityManager::Instance().TracedId(), leader.ID());
+  // The overlay tells where, not who.
+  UITracing::Self()->walk([&leader](Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      EXPECT_THAT(label->text(), ::testing::Not(HasSubstr(leader.GetName()))) << label->text();
+    }
+    return true;
+  });
 }
 
 }  // namespace
