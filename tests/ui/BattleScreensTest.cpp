@@ -55,6 +55,7 @@ class BattleScreens : public UiTest {
             tap UIOfflineDot.OnDot
             wait 0.5
             expect-text 01:30:00
+            expect-no-text 810
             tap UIOfflineStep0.OnTime0
             wait 0.5
             tap UIMissonGarrison.OnClick)");
