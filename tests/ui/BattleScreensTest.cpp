@@ -263,7 +263,8 @@ TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
   Dispatch::OnExpedition(0, -11, kStartTime + 60);
   data.gold = 0;
   leader.Recall(false, false);
-  Play("tap UIOfflineStep3.OnYes\nexpect UITextTip");
+  // Short of the fee, Yes closes the question and leaves the team out, without a word.
+  Play("tap UIOfflineStep3.OnYes\nexpect-no UIOfflineStep3\nexpect-no UITextTip");
   EXPECT_TRUE(leader.IsOnExpedition());
 
   data.gold = Helper::CalTeamNeedCoin(leader.ID());
