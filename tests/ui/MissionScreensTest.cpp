@@ -118,6 +118,18 @@ TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
   }
 }
 
+// A team that the town hall has not opened is emptied when the town is loaded again, so its row
+// offers no Edit: what was put in it would be lost without a word.
+TEST_F(MissionScreens, OnlyAnOpenTeamsRowOffersEdit) {
+  OpenDispatch(kFirstMission);
+  const int open = DataHelper::GetOpenTeamCount();
+  for (int team = 0; team <= open; ++team) {
+    const auto* row = UIMissonGarrisonView::Self()->RowOf(team);
+    ASSERT_NE(row, nullptr) << team;
+    EXPECT_EQ(row->find("mCompileButton")->isVisible(), team < open) << team;
+  }
+}
+
 TEST_F(MissionScreens, AnExpeditionNeedsItsLevelAndCostsItsTier) {
   constexpr int kShortForestPatrol = -11;
   Hero& hero = Enlist(0, 0);
