@@ -55,6 +55,7 @@ class BattleScreens : public UiTest {
             tap UIOfflineDot.OnDot
             wait 0.5
             expect-text 01:30:00
+            expect-no-text 810
             tap UIOfflineStep0.OnTime0
             wait 0.5
             tap UIMissonGarrison.OnClick)");
@@ -254,7 +255,7 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
 TEST_F(BattleScreens, ClosingTheDispatchDialogTakesItsFrameAlong) {
   ManFirstTeam(1);
   ChooseForestPatrol();
-  Play("tap UIMissonGarrisonView.OnClose\nwait 0.1\nexpect-no UIOfflineStep1");
+  Play("tap 100 360\nwait 0.1\nexpect-no UIOfflineStep1");
 }
 
 TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
@@ -262,7 +263,8 @@ TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
   Dispatch::OnExpedition(0, -11, kStartTime + 60);
   data.gold = 0;
   leader.Recall(false, false);
-  Play("tap UIOfflineStep3.OnYes\nexpect UITextTip");
+  // Short of the fee, Yes closes the question and leaves the team out, without a word.
+  Play("tap UIOfflineStep3.OnYes\nexpect-no UIOfflineStep3\nexpect-no UITextTip");
   EXPECT_TRUE(leader.IsOnExpedition());
 
   data.gold = Helper::CalTeamNeedCoin(leader.ID());
@@ -325,6 +327,13 @@ TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {
   EXPECT_EQ(std::ranges::count_if(layer, [](Node* node) { return node->tag() == 999; }), 1);
   EXPECT_EQ(UITracing::Self()->find<Label>("mText")->text(), leader.PositionText());
   EXPECT_EQ(EntityManager::Instance().TracedId(), leader.ID());
+  // The overlay tells where, not who.
+  UITracing::Self()->walk([&leader](Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+      EXPECT_THAT(label->text(), ::testing::Not(HasSubstr(leader.GetName()))) << label->text();
+    }
+    return true;
+  });
 }
 
 }  // namespace

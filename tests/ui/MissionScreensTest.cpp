@@ -1,12 +1,16 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
@@ -52,6 +56,7 @@ class MissionScreens : public UiTest {
     UIMissonGarrisonView::OpenOnMap(destination);
     Play("wait 0.5\ntap UIMissonGarrison.OnClick");
   }
+  static bool ButtonIsGrey() { return UITeam2::Self()->mBtnState->color() != kPlainColor; }
   // Sends a lone adventurer out, and opens the dispatch dialog again once it is fighting.
   Hero& SendToFight() {
     Hero& hero = Enlist(0, 0);
@@ -72,8 +77,6 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
           wait 0.5
           tap UIMissonIntro.OnClick
           wait 0.5
-          tap UIMissonGarrisonView.OnGoTaskClick
-          expect-text Tap a team
           tap UIMissonGarrison.OnClick)");
   int fee = 0;
   std::map<int, int> shares;
@@ -90,6 +93,41 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
   EXPECT_GE(hero.coin, purse + shares[hero.ID()]);
   EXPECT_EQ(data.GetMissonState(kFirstMission), 0);
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
+// Until the player taps a row the last one is selected, and the button sends its team, if the
+// town hall has opened it; a team that is out, or not yet opened, stays home without a word.
+TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
+  const int last = DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")) - 1;
+  ASSERT_LT(last, 10);
+  data.TeamSlots(last)[0] = NthHero(0).ID();
+  NthHero(0).hireTimer = Hero::kInPlayerTeam;
+  ASSERT_LE(DataHelper::GetOpenTeamCount(), last) << "the last team must start closed";
+  OpenMap();
+  for (const bool opened : {false, true}) {
+    if (opened) data.buildings[BuildingId::kTownHall].level = 10;
+    UIMissonGarrisonView::OpenOnMap(kFirstMission);
+    Play("wait 1.1");
+    ASSERT_EQ(UIMissonGarrison::Self()->tag(), last);
+    Play("tap UIMissonGarrisonView.OnGoTaskClick");
+    Play(opened ? "expect-text Team departure" : "expect-no UITextTip");
+    EXPECT_EQ(data.GetMissonState(kFirstMission), opened ? last : MissionState::kOffered);
+    EXPECT_EQ(UIMissonGarrisonView::Self() == nullptr, opened);
+    // A tap outside the dialog closes it.
+    if (!opened) Play("tap 100 360\nexpect-no UIMissonGarrisonView");
+  }
+}
+
+// A team that the town hall has not opened is emptied when the town is loaded again, so its row
+// offers no Edit: what was put in it would be lost without a word.
+TEST_F(MissionScreens, OnlyAnOpenTeamsRowOffersEdit) {
+  OpenDispatch(kFirstMission);
+  const int open = DataHelper::GetOpenTeamCount();
+  for (int team = 0; team <= open; ++team) {
+    const auto* row = UIMissonGarrisonView::Self()->RowOf(team);
+    ASSERT_NE(row, nullptr) << team;
+    EXPECT_EQ(row->find("mCompileButton")->isVisible(), team < open) << team;
+  }
 }
 
 TEST_F(MissionScreens, AnExpeditionNeedsItsLevelAndCostsItsTier) {
@@ -134,7 +172,7 @@ TEST_F(MissionScreens, PinsStandAboveTheirPlacesButNeverWhereTheTopBarWouldHideT
     Play(R"(drag 1200 600 300 20
             tap UIMisson.OnClick1
             wait 1
-            tap UIMissonAward.OnClose
+            tap 640 360
             tap UICoinAndDiamond.OnBack
             expect-no UIMisson)");
   }
@@ -162,6 +200,44 @@ TEST_F(MissionScreens, TheTownsNameLiesOverTheNearestPinsAndLetsTheirTapsThrough
   ASSERT_FALSE(overlap.size.empty());
   Play(fmt::format("tap {} {}\nwait 1\nexpect UIMissonAward", overlap.center().x,
                    overlap.center().y));
+}
+
+// The panel tells the dungeon's story and nothing more, and keeps out of the way of a dispatch
+// already open.
+TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
+  OpenMap();
+  UIMisson::Self()->OpenFuBen(1);
+  Play("wait 0.5");
+  UIMainMissonInfo* panel = UIMainMissonInfo::Self();
+  ASSERT_NE(panel, nullptr);
+  const forceConfig& road = forceConfigMgr::Instance().Get(1, forceConfig::kRoad);
+  std::vector<std::string> texts;
+  panel->walk([&texts](Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->text());
+    return true;
+  });
+  EXPECT_THAT(texts, ::testing::Contains("        " + road.desc));
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(road.levelRange))));
+
+  ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
+  panel->OnSelect(nullptr, Event::Code);
+  EXPECT_EQ(UIMainMissonInfo::Self(), panel);
+  EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
+}
+
+// Only an offered mission can be accepted; a won one shows the same button, greyed and silent.
+TEST_F(MissionScreens, TheAwardDialogLetsOnlyAnOfferedMissionBeAccepted) {
+  for (const int state : {MissionState::kOffered, MissionState::kWon}) {
+    data.missionList[0] = {kFirstMission, state};
+    OpenMap();
+    Play("tap UIMisson.OnClick1\nwait 1");
+    ASSERT_NE(UIMissonAward::Self(), nullptr) << state;
+    auto* accept = static_cast<Button*>(UIMissonAward::Self()->find("mAcceptMisson"));
+    EXPECT_EQ(accept->isEnabled(), state == MissionState::kOffered) << state;
+    EXPECT_EQ(accept->title().text(), "Accept") << state;
+    // The panel stands beside the pin, never in the middle: a tap there closes it.
+    Play("tap 640 360\nexpect-no UIMissonAward\ntap UICoinAndDiamond.OnBack");
+  }
 }
 
 TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
@@ -197,6 +273,22 @@ TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   UIHeroRecallDlg::Self()->OnYes(nullptr, Event::UpInside);
   EXPECT_EQ(data.diamonds, diamonds);
   EXPECT_EQ(hero.HeroState(), HeroStatus::InChurch);
+  Play("expect-no UITextTip");
+}
+
+// A Yes that finds the diamonds spent meanwhile wakes nobody, and says nothing.
+TEST_F(MissionScreens, YesToAWakeThatCanNoLongerBePaidDoesNothing) {
+  Hero& sleeper = Enlist(0, 0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 50;
+  data.diamonds = 2;
+  OpenDispatch(1);
+  Play("tap UIMissonGarrison.OnHeroSt0\nwait 0.3\nexpect UIHeroRestDlg");
+  data.diamonds = 1;
+  Play("tap UIHeroRestDlg.OnYes\nexpect-no UIHeroRestDlg\nexpect-no UITextTip");
+  EXPECT_EQ(data.diamonds, 1);
+  EXPECT_EQ(sleeper.HeroState(), HeroStatus::Resting);
 }
 
 TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
@@ -213,15 +305,19 @@ TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
           expect-no UIBoxDrop)");
 }
 
+// A refused press is a grey button that changes nothing and says nothing.
 TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
   OpenDispatch(1);
   Play("tap UIMissonGarrison.OnEdit 2");
   for (int i = 0; i < 6; ++i) {
-    if (i == 3)
-      Play("tap UITeam2.OnBtnState\nexpect-text line is full\ntap UITeamHeroGroup.OnClick8");
+    if (i == 3) {
+      EXPECT_TRUE(ButtonIsGrey()) << "the front line is full";
+      Play("tap UITeam2.OnBtnState\nexpect-no UITextTip\ntap UITeamHeroGroup.OnClick8");
+    }
     Play("tap UITeam2.OnBtnState\ntap UITeam2.OnStep 2");
   }
-  Play("expect-text 5/5\nexpect-text five adventurers at most");
+  EXPECT_TRUE(ButtonIsGrey()) << "the team has five";
+  Play("expect-text 5/5\nexpect-no UITextTip");
   EXPECT_THAT(data.TeamSlots(1),
               ::testing::ElementsAre(NthHero(0).ID(), NthHero(1).ID(), NthHero(2).ID(), -1, -1, -1,
                                      NthHero(3).ID(), NthHero(4).ID(), -1));
@@ -230,6 +326,25 @@ TEST_F(MissionScreens, TheEditorFillsTheChosenTeamWithFiveAtMost) {
   EXPECT_FALSE(NthHero(1).IsEmployed());
 }
 
+// A member in the selected line may move to a full line: the button stays white, and a press
+// moves nobody.
+TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
+  const int front[] = {Enlist(0, 0).ID(), Enlist(1, 1).ID(), Enlist(2, 2).ID()};
+  Hero& back = Enlist(3, 6);
+  UITeam2::Open();
+  Play("wait 0.5");
+  UITeamHeroGroup::Self()->DoSelectGroup(2);
+  UITeam2::Self()->HeroChanged(back.ID());
+  UITeamHeroGroup::Self()->DoSelectGroup(0);
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), back.ID());
+  EXPECT_FALSE(ButtonIsGrey());
+  Play("tap UITeam2.OnBtnState\nexpect-no UITextTip");
+  EXPECT_THAT(data.TeamSlots(0), ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1,
+                                                         back.ID(), -1, -1));
+}
+
+// Taking the leader, or a member, out of a team on the road would strand the rest out of town
+// with the mission never ending.
 TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
   Hero& leader = Enlist(0, 3);
   Hero& member = Enlist(1, 4);
@@ -237,7 +352,8 @@ TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {
   // A newcomer in the first slot must not hide that the team is out.
   Enlist(2, 0);
   UITeam2::Open();
-  Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-text while the team is out");
+  Play("tap UITeamHeroGroup.OnClick3\ntap UITeam2.OnBtnState\nexpect-no UITextTip");
+  EXPECT_TRUE(ButtonIsGrey());
   EXPECT_EQ(member.leaderId, leader.ID());
   EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
 }
@@ -247,14 +363,32 @@ TEST_F(MissionScreens, ATeamThatTurnedBackHungryIsStillOut) {
   leader.mission = 0;
   Play(R"(tap UIMissonGarrison.OnEdit
           tap UITeamHeroGroup.OnClick0
-          tap UITeam2.OnBtnState
-          expect-text while the team is out)");
+          tap UITeam2.OnBtnState)");
+  EXPECT_TRUE(ButtonIsGrey());
   EXPECT_TRUE(leader.IsLeader());
+  EXPECT_EQ(data.GetTeamIndex(leader.ID()), 0);
 
   // Nor does a look at its details give a fighter back the guard that a blow used up.
   leader.curDefence = 0;
   UITeam2::Self()->OnInfo(nullptr, Event::Code);
   EXPECT_EQ(leader.curDefence, 0);
+}
+
+// The button keeps up with the town: a rest that ends while the editor is open stops asking
+// diamonds for waking the adventurer.
+TEST_F(MissionScreens, TheEditorsButtonStopsOfferingAWakeOnceTheRestIsOver) {
+  Hero& sleeper = NthHero(0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 2;
+  UITeam2::Open();
+  Play("wait 0.5");
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), sleeper.ID());
+  EXPECT_EQ(UITeam2::Self()->mBtnState->picture(), "nt20313.png");
+  for (int i = 0; i < 30 && sleeper.HeroState() == HeroStatus::Resting; ++i) Play("wait 1");
+  ASSERT_NE(sleeper.HeroState(), HeroStatus::Resting);
+  Play("wait 1.1");
+  EXPECT_NE(UITeam2::Self()->mBtnState->picture(), "nt20313.png");
 }
 
 TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
@@ -289,7 +423,15 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
           tap UITeamHeroFilter.OnSortFun
           tap UITeamHeroFilter.OnClickQuality4)");
   EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
-  Play("tap UITeamHeroFilter.OnClickQuality0\nexpect-text No adventurers to show");
+  Play("tap UITeamHeroFilter.OnClickQuality0");
+  EXPECT_FALSE(UITeam2::Self()->find("mShow")->isVisible());
+  EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
+
+  // The carousel settled on nobody: the like mark stands for nobody, and a tap on it likes
+  // nobody either.
+  UITeam2::Self()->HeroChanged(-9);
+  UITeam2::Self()->OnLike(UITeam2::Self()->mBtnState, Event::UpInside);
+  EXPECT_EQ(liked.favourite, 1);
 }
 
 }  // namespace

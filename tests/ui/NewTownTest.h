@@ -43,7 +43,7 @@ class NewTownTest : public UiTest {
     for (const char* news : {"UIMissonWin", "UIMissonFail"}) {
       if (drive::isOpen(news)) Play(fmt::format("wait 1\ntap {}.OnClick", news));
     }
-    if (drive::isOpen("UIBoxDrop")) Play("wait 1\ntap UIBoxDrop.OnClose");
+    if (drive::isOpen("UIBoxDrop")) Play("wait 1\ntap 640 40");
   }
 
   // Does the one thing that the advisor asks for. Her first offer is accepted.

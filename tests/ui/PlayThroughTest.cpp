@@ -41,6 +41,12 @@ class PlayThrough : public NewTownTest {
     Play(fmt::format("tap {} {}", point.x, point.y));
   }
 
+  // The dispatch dialog closes on a tap beside it.
+  void TapOutsideTheDispatch() {
+    DismissNews();
+    Play("tap 100 360");
+  }
+
   bool TapIfEnabled(const std::string& button) {
     const bool enabled = dynamic_cast<Button&>(drive::findTarget(button, 1)).isEnabled();
     if (enabled) Tap(button);
@@ -186,7 +192,7 @@ class PlayThrough : public NewTownTest {
     Tap("UIMissonIntro.OnClick");
     Tap("UIMissonGarrison.OnClick");
     // The team cannot go while a member is out, asleep or in the church.
-    if (!TapIfEnabled("UIMissonGarrisonView.OnGoTaskClick")) Tap("UIMissonGarrisonView.OnClose");
+    if (!TapIfEnabled("UIMissonGarrisonView.OnGoTaskClick")) TapOutsideTheDispatch();
     Tap("UIMisson.back");
   }
 

@@ -105,7 +105,7 @@ class SignInScreen : public RewardScreens {
 
 TEST_F(SignInScreen, OnlyTheNextCardPaysAndOnlyOnceADay) {
   Play("tap UISign.OnClick3\ntap UISign.OnClick1\nwait 0.2\nexpect-no UIBoxDrop");
-  Play("tap UISign.OnClick2\nuntil UIBoxDrop\nwait 0.5\ntap UIBoxDrop.OnClose");
+  Play("tap UISign.OnClick2\nuntil UIBoxDrop\nwait 0.5\ntap 640 40");
   Play("tap UISign.OnClick2\ntap UISign.OnClick3\nwait 0.2\nexpect-no UIBoxDrop");
   Restart();
   OpenFromMenu("OnReward");
@@ -216,7 +216,7 @@ TEST_F(RedeemPad, TakesExactlyTenDigitsAndWithoutAnAccountWaitsUntilOpenedAgain)
 }
 
 TEST_F(RedeemPad, AUsedCodeAndAnUnknownOneAreRefusedWithTheirReasons) {
-  Play("tap UITreasure.OnYes\nuntil UIBoxDrop\nwait 1\ntap UIBoxDrop.OnClose\nuntil-no UIBoxDrop");
+  Play("tap UITreasure.OnYes\nuntil UIBoxDrop\nwait 1\ntap 640 40\nuntil-no UIBoxDrop");
   Play("tap UITreasure.OnYes\nwait 0.2\nexpect-text has been received");
   Play(fmt::format("tap UITreasure.OnDel\ntap UITreasure.OnNum{}", code.back() == '0' ? 1 : 0));
   Play("tap UITreasure.OnYes\nwait 0.2\nexpect-text does not exist");
@@ -301,8 +301,8 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
   EXPECT_THROW(Play("tap UIAchievement.OnRec"), drive::Failure);
   const int before = data.diamonds;
   Play(
-      "tap UIAchievement.OnCheck\ntap UIAchievement.OnRec\nwait 0.5\ntap "
-      "UIBoxDrop.OnClose\nexpect-text 2027/01/1");
+      "tap UIAchievement.OnCheck\ntap UIAchievement.OnRec\nwait 0.5\ntap 640 40\n"
+      "expect-text 2027/01/1");
   const int paid = data.diamonds;
   EXPECT_GT(paid, before);
   // A claim with nothing complete says nothing.
@@ -368,7 +368,7 @@ TEST_F(RewardScreens, APrizeCellNamesItsPrizeInTheColourOfItsQuality) {
 TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
   const int untilMidnight = kDay - Helper::GetDaySeconds(kStartTime);
   Restart(untilMidnight - 40);
-  Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap UIBoxDrop.OnClose");
+  Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap 640 40");
   Restart(untilMidnight - 30);
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
 

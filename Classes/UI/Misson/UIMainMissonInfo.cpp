@@ -18,11 +18,9 @@ constexpr Size kDropIconSize{64, 64};
 
 void UIMainMissonInfo::Bind(Binder& b) {
   b.Member("mFuBenName", mFuBenName);
-  b.Member("mLevels", mLevels);
   b.Member("mTextTTF", mTextTTF);
   b.Member("mDropItemList", mDropItemList);
   b.Button("OnSelect", &UIMainMissonInfo::OnSelect);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
 }
 
 void UIMainMissonInfo::Entered() {
@@ -37,7 +35,6 @@ void UIMainMissonInfo::Leaving() {
 void UIMainMissonInfo::UpdateMapInfo(int region) {
   const forceConfig& road = forceConfigMgr::Instance().Get(region, forceConfig::kRoad);
   UpdateFrame(mFuBenName, Helper::Format("UI01%.2d.png", region));
-  UpdateLable(mLevels, Helper::Format(caption("mission.levels"), road.levelRange));
   UpdateLable(mTextTTF, "        " + road.desc);
 
   std::vector<Node*> cells;

@@ -18,7 +18,6 @@ class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
   Node* MakeDropCell(int materialId);
 
   Sprite* mFuBenName = nullptr;
-  Label* mLevels = nullptr;
   Label* mTextTTF = nullptr;
   ScrollView* mDropItemList = nullptr;
 };

@@ -24,7 +24,6 @@ void UIMissonAward::Bind(Binder& b) {
   b.Member("mOpenMapIndex", mOpenMapIndex);
   b.Member("mAcceptMisson", mAcceptMisson);
   b.Button("OnClick", &UIMissonAward::OnClick);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
   b.Button("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
   b.Button("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
   b.Button("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
@@ -52,7 +51,6 @@ void UIMissonAward::UpdateInfo(int missionId) {
 
   const int state = DataManager::Instance().GetMissonState(missionId);
   mAcceptMisson->setEnabled(state == MissionState::kOffered);
-  if (state == MissionState::kWon) mAcceptMisson->title().setText(caption("mission.completed"));
 }
 
 void UIMissonAward::UpdateAward(int missionId) {

@@ -62,20 +62,8 @@ bool UIMissonGarrison::IsLocked() const {
   return tag() >= std::max(DataHelper::GetOpenTeamCount(), 1);
 }
 
-bool UIMissonGarrison::IsEverybodyFree() const {
-  return std::ranges::all_of(Dispatch::Members(tag()), [](const Hero* hero) {
-    return hero->HeroState() == HeroStatus::Free;
-  });
-}
-
-std::string UIMissonGarrison::Obstacle() const {
-  const char* reason = IsLocked()               ? "dispatch.locked"
-                       : Dispatch::IsOut(tag()) ? "dispatch.out"
-                       : !IsEverybodyFree()     ? "dispatch.busy"
-                                                : nullptr;
-  // A row that is selected only for being the last is not one the player asked about.
-  if (!tapped_ && (reason || Dispatch::Members(tag()).empty())) reason = "dispatch.choose";
-  return reason ? std::string(caption(reason)) : std::string();
+bool UIMissonGarrison::ShowsTeamPicture() const {
+  return mState->isVisible();
 }
 
 void UIMissonGarrison::UpdateState() {
@@ -93,6 +81,7 @@ void UIMissonGarrison::UpdateState() {
 
 void UIMissonGarrison::UpdateInfo(int team) {
   const std::vector<Hero*> members = Dispatch::Members(team);
+  bool everybodyFree = true;
   for (int i = 0; i < kPortraits; ++i) {
     const Hero* hero = i < std::ssize(members) ? members[i] : nullptr;
     const HeroStatus status = hero ? hero->HeroState() : HeroStatus::Free;
@@ -101,15 +90,16 @@ void UIMissonGarrison::UpdateInfo(int team) {
     mHeroSt[i]->setTag(hero ? hero->ID() : kNoTag);
     mHeroSt[i]->setVisible(status != HeroStatus::Free);
     if (status != HeroStatus::Free) UpdateFrame(mHeroSt[i], StateButtonPicture(status));
+    everybodyFree = everybodyFree && status == HeroStatus::Free;
   }
+  // An empty team leaves the fee and the button as they were.
   UIMissonGarrisonView* dialog = UIMissonGarrisonView::Self();
-  if (dialog && Self() == this) dialog->ShowChoice(*this);
+  if (dialog && Self() == this && !members.empty()) dialog->ShowChoice(team, everybodyFree);
 }
 
 void UIMissonGarrison::OnClick(Sender, Event) {
   if (Self()) UpdateFrame(Self()->mClickBtn, "UI10006.png");
   BecomeSelf();
-  tapped_ = true;
   UpdateFrame(mClickBtn, "UI10015.png");
   UpdateInfo(tag());
 }

@@ -12,10 +12,8 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   void UpdateState();
   void UpdateInfo(int team);
 
-  // Whether no member is fighting, resting or in the church.
-  bool IsEverybodyFree() const;
-  // What keeps the team from setting out, in words for the player; empty when nothing does.
-  std::string Obstacle() const;
+  // The picture of a team that is out, or that the town hall has not opened yet.
+  bool ShowsTeamPicture() const;
 
   void OnClick(Sender, Event);
   void OnEdit(Sender, Event);
@@ -38,5 +36,4 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   std::array<Sprite*, kPortraits> mHero{};
   std::array<Button*, kPortraits> mHeroSt{};
   std::array<Sprite*, kPortraits> mGuanZhu{};
-  bool tapped_ = false;
 };

@@ -51,9 +51,7 @@ void UIMissonGarrisonView::Bind(Binder& b) {
   b.Member("mGoButton", mGoButton);
   b.Member("mNeedCoin", mNeedCoin);
   b.Member("mFee", mFee);
-  b.Member("mHint", mHint);
   b.Button("OnGoTaskClick", &UIMissonGarrisonView::OnGoTaskClick);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
 }
 
 void UIMissonGarrisonView::Entered() {
@@ -94,26 +92,17 @@ int UIMissonGarrisonView::Fee(int team) const {
   return fee;
 }
 
-void UIMissonGarrisonView::ShowChoice(const UIMissonGarrison& row) {
-  const bool manned = !Dispatch::Members(row.tag()).empty();
-  const std::string obstacle = row.Obstacle();
-  mFee->setVisible(manned && obstacle.empty());
-  mGoButton->setEnabled(row.IsEverybodyFree());
-  UpdateCoinLable(mNeedCoin, Fee(row.tag()));
-  if (mFee->isVisible()) {
-    UpdateLable(mHint, Helper::Format(caption("dispatch.ready"), TeamName(row.tag())));
-  } else {
-    UpdateLable(mHint, obstacle.empty() ? caption("dispatch.empty") : obstacle);
-  }
+void UIMissonGarrisonView::ShowChoice(int team, bool everybodyFree) {
+  mFee->setVisible(true);
+  UpdateCoinLable(mNeedCoin, Fee(team));
+  mGoButton->setEnabled(everybodyFree);
 }
 
 void UIMissonGarrisonView::OnGoTaskClick(Sender, Event) {
   if (!UIMisson::Self()) return DataManager::Instance().Save();
   const UIMissonGarrison* row = UIMissonGarrison::Self();
-  if (!row) return;
-  if (const std::string obstacle = row->Obstacle(); !obstacle.empty()) {
-    return UITextTip::ShowTip(obstacle);
-  }
+  // Out, or not yet opened by the town hall.
+  if (!row || row->ShowsTeamPicture()) return;
   if (!(IsExpedition() ? SendOnExpedition(row->tag()) : SendOnMission(row->tag()))) return;
 
   UITextTip::ShowTip(TextCode::TeamDeparts);

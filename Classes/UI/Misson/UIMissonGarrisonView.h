@@ -15,8 +15,8 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   void LoadTeam();
   // The row of a team, or null.
   UIMissonGarrison* RowOf(int team) const;
-  // Shows the selected row's fee, and whether its team can go.
-  void ShowChoice(const UIMissonGarrison& row);
+  // Shows the selected row's fee, and lets its team go only when everybody in it is free.
+  void ShowChoice(int team, bool everybodyFree);
 
   int DotValue() const { return tag(); }
   // When the expedition would end, and what it costs. For a mission they are 0 and 1.
@@ -42,5 +42,4 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   Button* mGoButton = nullptr;
   Label* mNeedCoin = nullptr;
   Node* mFee = nullptr;
-  Label* mHint = nullptr;
 };

@@ -47,18 +47,19 @@ void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answe
 
 void HeroAction::Perform() const {
   if (status == HeroStatus::Free) return;
-  // The town runs on behind the question: a team to be recalled may have fallen meanwhile.
+  // The town runs on behind the question: without this check a team that has fallen meanwhile
+  // would be paid for as a recall, or a rest that has ended as a wake.
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero || hero->HeroState() != status) {
-    UITextTip::ShowTip(caption("team.too-late"));
-  } else if (const ActionTerms terms = TermsFor(*hero); terms.balance < terms.price) {
-    UITextTip::ShowTip(terms.refusal);
-  } else if (status == HeroStatus::Fighting) {
-    hero->Recall(false, false);
-  } else if (status == HeroStatus::Resting) {
-    hero->Rest();
-  } else {
-    hero->Revive();
+  const bool stillAsked = hero && hero->HeroState() == status;
+  // A balance that has fallen short meanwhile does nothing, without a word.
+  if (stillAsked && TermsFor(*hero).balance >= TermsFor(*hero).price) {
+    if (status == HeroStatus::Fighting) {
+      hero->Recall(false, false);
+    } else if (status == HeroStatus::Resting) {
+      hero->Rest();
+    } else {
+      hero->Revive();
+    }
   }
   if (answered) answered();
 }

@@ -15,7 +15,6 @@ UIBoxDrop* UIBoxDrop::Show(std::vector<Reward> rewards, Node* parent) {
 
 void UIBoxDrop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
 }
 
 void UIBoxDrop::Entered() {

@@ -26,13 +26,11 @@ void UITeam2::Bind(Binder& b) {
   b.Member("mFilter", mFilter);
   b.Member("mContainer", mContainer);
   b.Member("mShow", mShow);
-  b.Member("mNobody", mNobody);
   b.Member("mQualitySfx", mQualitySfx);
   b.Members("mStar", mStar);
   b.Member("mBtnState", mBtnState);
   b.Member("mMaxHeroCount", mMaxHeroCount);
   b.Member("mZhanDouLi", mZhanDouLi);
-  b.Member("mHint", mHint);
   b.Member("mBtnLike", mBtnLike);
   b.Button("OnInfo", &UITeam2::OnInfo);
   b.Button("OnBtnState", &UITeam2::OnBtnState);
@@ -48,7 +46,8 @@ void UITeam2::Entered() {
   mGroup->DoSelectGroup(0);
   mFilter->UpdateTypeCheck(UITeamHeroFilter::kAny);
   mFilter->UpdateQualityCheck(UITeamHeroFilter::kAny);
-  // The town runs on, and the button must say what a press would do.
+  // The town runs on behind the editor: without this a rest or a church stay that has ended
+  // would still offer to be paid for.
   schedule("mBtnState", 1.f, [this] { UpdateBtnState(heroId_); });
 }
 
@@ -66,19 +65,22 @@ void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
     ids.push_back(id);
   }
   mShow->setVisible(!ids.empty());
-  mNobody->setVisible(ids.empty());
   mContainer->removeAllChildren();
   mContainer->addChild(HeroTableView::Load(ids, kCardSize));
 }
 
 void UITeam2::HeroChanged(int heroId) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero) return;
-  heroId_ = heroId;
-  ShowQualityStars(mStar, hero->quality);
-  UpdateFrame(mQualitySfx, Helper::Format("nt203%d.png", 14 + hero->quality));
-  UpdateBtnState(heroId);
-  UpdateZhanDouLi(*hero, mZhanDouLi);
+  if (hero) {
+    heroId_ = heroId;
+    ShowQualityStars(mStar, hero->quality);
+    if (hero->quality >= 1 && hero->quality <= 5) {
+      UpdateFrame(mQualitySfx, Helper::Format("nt203%d.png", 14 + hero->quality));
+    }
+    UpdateBtnState(heroId);
+    UpdateZhanDouLi(*hero, mZhanDouLi);
+  }
+  shownId_ = hero ? heroId : -1;
   OnLike(nullptr, Event::Code);
 }
 
@@ -86,10 +88,11 @@ void UITeam2::UpdateZhanDouLi(Hero& hero, Label* label) {
   UpdateLable(label, hero.BattleScore());
 }
 
-UITeam2::Action UITeam2::WishFor(const Hero& hero) const {
-  if (mGroup->IsInSelectedGroup(hero.ID())) return Action::Leave;
-  if (mGroup->CurGroupIndex(hero.ID()) != -1) return Action::Move;
-  switch (hero.HeroState()) {
+UITeam2::Action UITeam2::WishFor(const Hero* hero) const {
+  if (!hero) return Action::Join;
+  if (mGroup->IsInSelectedGroup(hero->ID())) return Action::Leave;
+  if (mGroup->CurGroupIndex(hero->ID()) != -1) return Action::Move;
+  switch (hero->HeroState()) {
     case HeroStatus::Fighting: return Action::Recall;
     case HeroStatus::Resting: return Action::Wake;
     case HeroStatus::InChurch: return Action::Revive;
@@ -97,25 +100,23 @@ UITeam2::Action UITeam2::WishFor(const Hero& hero) const {
   }
 }
 
-UITeam2::Choice UITeam2::ChoiceFor(const Hero& hero) const {
+UITeam2::Choice UITeam2::ChoiceFor(const Hero* hero) const {
   const Action action = WishFor(hero);
-  const int team = DataManager::Instance().GetTeamIndex(hero.ID());
-  if (hero.IsDismissed()) return {action, "team.left-town"};
-  if (team != -1 && team != mGroup->CurrentTeam()) return {action, "team.in-other"};
-  // Taking a member out on the road would leave the rest waiting for ever.
+  const int team = hero ? DataManager::Instance().GetTeamIndex(hero->ID()) : -1;
+  if (team != -1 && team != mGroup->CurrentTeam()) return {action, true};
+  // A leader or member taken out of a team on the road would strand the rest out of town, with
+  // the mission never ending.
   if ((action == Action::Leave || action == Action::Move) && Dispatch::IsOut(team)) {
-    return {action, "team.out"};
+    return {action, true};
   }
-  if (action == Action::Join && mGroup->IsMaxHero()) return {action, "team.full"};
-  if ((action == Action::Join || action == Action::Move) && !mGroup->Jion(hero.ID(), false)) {
-    return {action, "team.line-full"};
+  if (action == Action::Join) {
+    return {action, mGroup->IsMaxHero() || !mGroup->Jion(hero ? hero->ID() : -1, false)};
   }
-  return {action};
+  return {action, false};
 }
 
 void UITeam2::UpdateBtnState(int heroId) {
-  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  Paint(hero ? ChoiceFor(*hero) : Choice{Action::Join, "team.left-town"});
+  Paint(ChoiceFor(EntityManager::Instance().GetEntityFromID(heroId)));
   if (HeroTableView* carousel = HeroTableView::Self()) carousel->UpdateCardState(heroId);
 }
 
@@ -132,17 +133,18 @@ void UITeam2::Paint(const Choice& choice) {
     case Action::Wake: face("nt20313.png", "team.wake"); break;
     case Action::Revive: face("nt20312.png", "team.revive"); break;
   }
-  mBtnState->setColor(choice.refusal ? kRefusedTint : kPlainColor);
-  UpdateLable(mHint, caption(choice.refusal ? choice.refusal : "team.help"));
+  mBtnState->setColor(choice.refused ? kRefusedTint : kPlainColor);
 }
 
 void UITeam2::OnBtnState(Sender sender, Event) {
+  if (!sender) return;
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
-  if (!sender || !hero) return;
-  const Choice choice = ChoiceFor(*hero);
-  if (choice.refusal) return UITextTip::ShowTip(caption(choice.refusal));
+  const Choice choice = ChoiceFor(hero);
+  // A grey button does nothing but keep the team as it stands.
+  if (choice.refused) return Commit();
 
   const Action action = choice.action;
+  if (action == Action::Move && !mGroup->Jion(heroId_, false)) return Commit();
   if (action == Action::Recall || action == Action::Wake || action == Action::Revive) {
     // The dialog is a child of the editor, and so cannot outlive it.
     return OfferHeroAction(*hero, this, [this] { Commit(); });
@@ -163,7 +165,7 @@ void UITeam2::OnSave(Sender sender, Event) {
 }
 
 void UITeam2::OnLike(Sender sender, Event) {
-  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
+  Hero* hero = EntityManager::Instance().GetEntityFromID(shownId_);
   if (!hero) return;
   if (sender) hero->favourite = (hero->favourite + 1) % 2;
   UpdateFrame(mBtnLike, hero->favourite > 0 ? "nt_20204.png" : "nt_20203.png");

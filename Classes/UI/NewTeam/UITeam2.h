@@ -33,16 +33,17 @@ class UITeam2 final : public FullScreen<UITeam2> {
   enum class Action { Join, Leave, Move, Recall, Wake, Revive };
   struct Choice {
     Action action;
-    // The caption that says why it cannot be done now; null when it can.
-    const char* refusal = nullptr;
+    // A refused choice greys the button, and a press then changes nothing.
+    bool refused = false;
   };
 
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
 
-  Choice ChoiceFor(const Hero& hero) const;
-  Action WishFor(const Hero& hero) const;
+  // Either may be asked for an id that names nobody.
+  Choice ChoiceFor(const Hero* hero) const;
+  Action WishFor(const Hero* hero) const;
   void Paint(const Choice& choice);
   void Commit();
 
@@ -50,11 +51,11 @@ class UITeam2 final : public FullScreen<UITeam2> {
   UITeamHeroFilter* mFilter = nullptr;
   Node* mContainer = nullptr;
   Node* mShow = nullptr;
-  Node* mNobody = nullptr;
   Sprite* mQualitySfx = nullptr;
   std::array<Sprite*, 5> mStar{};
   Label* mZhanDouLi = nullptr;
-  Label* mHint = nullptr;
   Button* mBtnLike = nullptr;
   int heroId_ = -1;
+  // The adventurer whose like mark is shown; -1 once the carousel settled on nobody.
+  int shownId_ = -1;
 };

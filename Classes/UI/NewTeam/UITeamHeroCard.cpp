@@ -6,7 +6,6 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/Util/Format.h"
 
@@ -31,7 +30,6 @@ const char* StatusIcon(HeroStatus status) {
 void UITeamHeroCard::Bind(Binder& b) {
   b.Member("mHeroNode", mHeroNode);
   b.Member("mName", mName);
-  b.Member("mClass", mClass);
   b.Member("mState", mState);
   b.Member("mState1", mState1);
 }
@@ -46,10 +44,7 @@ void UITeamHeroCard::Load(int heroId) {
       mName,
       Helper::Format(Helper::TextFromCode(TextCode::HeroNameTag), hero->level, hero->GetName()),
       Hero::QualityColor(hero->quality));
-  UpdateFrame(mClass, ClassOptionPicture(ClassOption(hero->classId), true));
   UpdateCardState(heroId);
-  // The town runs on while the card is on show.
-  schedule("mState1", 1.f, [this, heroId] { UpdateCardState(heroId); });
 }
 
 void UITeamHeroCard::UpdateCardState(int heroId) {

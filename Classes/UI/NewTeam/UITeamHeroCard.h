@@ -15,7 +15,6 @@ class UITeamHeroCard final : public Screen<UITeamHeroCard> {
 
   Node* mHeroNode = nullptr;
   Label* mName = nullptr;
-  Sprite* mClass = nullptr;
   Sprite* mState = nullptr;
   Sprite* mState1 = nullptr;
 };

@@ -10,16 +10,12 @@
 
 void UIOfflineStep0::Bind(Binder& b) {
   b.Member("mPanel", mPanel);
-  b.Member("mTitle", mTitle);
   b.Member("mName", mName);
   b.Member("mText", mText);
   b.Members("mBtnTime", mBtnTime);
-  b.Members("mCost", mCost);
-  b.Members("mExp", mExp);
   b.Button("OnTime0", &UIOfflineStep0::OnTime0);
   b.Button("OnTime1", &UIOfflineStep0::OnTime1);
   b.Button("OnTime2", &UIOfflineStep0::OnTime2);
-  b.Button("OnClose", [this](Sender, Event) { Close(); });
 }
 
 void UIOfflineStep0::Entered() {
@@ -27,15 +23,11 @@ void UIOfflineStep0::Entered() {
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(tag() + 1);
   if (!place) return;
 
-  mTitle->setText(place->name);
   UpdateFrame(mName, Helper::Format("ui_gj_gjd_%d.png", place->id));
   mText->setText(
       Helper::Format(Helper::TextFromCode(TextCode::ExpeditionNeeds), 1, place->minLevel));
   for (int i = 0; i < kChoices; ++i) {
-    const expeditionConfig::Tier tier = place->Tiers()[i];
-    mBtnTime[i]->title().setText(DataManager::FormatTime(tier.seconds));
-    UpdateCoinLable(mCost[i], tier.cost);
-    mExp[i]->setText(GroupDigits(tier.exp));
+    mBtnTime[i]->title().setText(DataManager::FormatTime(place->Tiers()[i].seconds));
   }
 }
 

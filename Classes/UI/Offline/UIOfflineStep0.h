@@ -21,10 +21,7 @@ class UIOfflineStep0 final : public Dialog<UIOfflineStep0> {
   void Choose(int choice);
 
   Node* mPanel = nullptr;
-  Label* mTitle = nullptr;
   Sprite* mName = nullptr;
   Label* mText = nullptr;
   std::array<Button*, kChoices> mBtnTime{};
-  std::array<Label*, kChoices> mCost{};
-  std::array<Label*, kChoices> mExp{};
 };

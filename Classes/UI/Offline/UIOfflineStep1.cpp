@@ -9,7 +9,6 @@
 
 void UIOfflineStep1::Bind(Binder& b) {
   b.Member("mDispatch", mDispatch);
-  b.Member("mSummary", mSummary);
 }
 
 void UIOfflineStep1::Entered() {
@@ -20,7 +19,6 @@ void UIOfflineStep1::Entered() {
   const expeditionConfig& place = expeditionConfigMgr::Instance().Get(marker->ExpeditionId());
   const int choice = std::clamp(-tag(), 1, 3);
   mDispatch->setTag(-(10 * place.id + choice));
-  mSummary->setText(place.name + "  " + DataManager::FormatTime(place.Tiers()[choice - 1].seconds));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

@@ -14,5 +14,4 @@ class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
   void update(float dt) override;
 
   UIMissonGarrisonView* mDispatch = nullptr;
-  Label* mSummary = nullptr;
 };

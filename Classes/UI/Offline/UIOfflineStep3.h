@@ -14,6 +14,5 @@ class UIOfflineStep3 final : public Dialog<UIOfflineStep3> {
  private:
   void Bind(Binder& b) override;
 
-  Label* mFee = nullptr;
   int heroId_ = -1;
 };

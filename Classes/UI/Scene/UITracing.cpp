@@ -4,12 +4,9 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/Format.h"
 
 void UITracing::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Member("mWho", mWho);
-  b.Member("mPortrait", mPortrait);
   b.Button("OnEndTracing", &UITracing::OnEndTracing);
 }
 
@@ -17,10 +14,6 @@ void UITracing::ShowPlace(std::string_view place) {
   UITracing* overlay = Self();
   if (!overlay) return;
   overlay->mText->setText(place);
-  if (const Hero* hero = FollowedHero()) {
-    overlay->mWho->setText(Helper::Format(caption("follow.who"), hero->GetName()));
-    overlay->mPortrait->setPicture(hero->GetTxSFileName());
-  }
 }
 
 void UITracing::OnEndTracing(Sender, Event) {

@@ -17,6 +17,4 @@ class UITracing final : public Dialog<UITracing> {
   void Bind(Binder& b) override;
 
   Label* mText = nullptr;
-  Label* mWho = nullptr;
-  Sprite* mPortrait = nullptr;
 };
