@@ -130,7 +130,6 @@ int EntityManager::SkillExtraDrop(int leaderId) const {
 }
 
 void EntityManager::RecallAll() {
-  BattleManager::Instance().Clear(false);
   for (const auto& [id, hero] : heroes_) {
     if (hero->IsDismissed()) continue;
     hero->hireTimer = 0.f;

@@ -240,6 +240,22 @@ TEST_F(TownLife, ARecallTakesNoGoldForATeamThatIsNotOut) {
   EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
 }
 
+TEST_F(TownLife, EverybodyCalledHomeLeavesTheFightsBehindForGood) {
+  Hero &leader = Adventurer(10), &member = Adventurer(5);
+  ManFirstTeam({&leader, &member});
+  Dispatch::OnMission(0, 1, 1);
+  RunUntil([&] { return leader.team != nullptr; });
+
+  registry.RecallAll();
+  const auto foughtOn = [&] {
+    return leader.team || member.team || leader.battleResult != BattleResult::Pending ||
+           member.battleResult != BattleResult::Pending;
+  };
+  for (int tick = 0; tick < 6000 && !foughtOn(); ++tick) loop.Tick(TownLoop::kInterval);
+  EXPECT_FALSE(foughtOn()) << "the fight went on with them";
+  EXPECT_EQ(BattleManager::Instance().GetCount(), 0) << "the fight is over without them";
+}
+
 TEST_F(TownLife, AnExpeditionStandsStillAndIsRecalledOnlyAfterAsking) {
   Hero &leader = Adventurer(), &member = Adventurer();
   ManFirstTeam({&leader, &member});
