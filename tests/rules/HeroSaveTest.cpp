@@ -187,6 +187,17 @@ TEST_F(HeroSave, AnArchiveReplacesTheAdventurersAndTouchesNoOtherKey) {
   EXPECT_EQ(registry.GetCount(), 0);
 }
 
+TEST_F(HeroSave, ARecruitOfANewTownInheritsNobodyOfTheTownDeletedBeforeIt) {
+  for (int id : {499, 500, 2000}) {
+    registry.RegisterEntity(std::make_unique<Hero>(id, HeroClass::kAdventurer, Hero::kOrdinary),
+                            false)
+        .coin = 750;
+  }
+  data.Save();
+  registry.Clear(true);
+  for (int id : {499, 500, 2000}) EXPECT_EQ(Hero(id, HeroClass::kAdventurer, -1).coin, 0) << id;
+}
+
 TEST_F(HeroSave, ALeaderSavedAsItReachesTheGateStillJoinsItsTeam) {
   Hero &leader = Adventurer(), &member = Adventurer();
   Link(leader, {&member});
