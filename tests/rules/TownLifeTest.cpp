@@ -144,6 +144,14 @@ TEST_F(TownLife, TheSixteenthGuestSleepsInTheStables) {
   EXPECT_THAT(data.hotelGuests, IsEmpty());
 }
 
+TEST_F(TownLife, AGuestCalledAwayFromItsRoomLeavesTheRoomFree) {
+  Hero& guest = Adventurer(1, 100);
+  Become<InHotel_AddFatigue>(&guest);
+  ASSERT_THAT(data.hotelGuests, ElementsAre(guest.ID()));
+  registry.RecallAll();
+  EXPECT_THAT(data.hotelGuests, IsEmpty()) << "else the room stays taken for good";
+}
+
 TEST_F(TownLife, DeathCostsGoldAndTimeOrDiamonds) {
   FixRandom(0.999);
   Hero& hero = Adventurer(5, 1000);
