@@ -43,7 +43,8 @@ void HelloWorld::Entered() {
   UITown::Open(this);
   UIYinDao::ShowYinDao(this, 0, 0);
   const bool tutorialOpened = OpenTutorial();
-  // This counts from the last save, so it comes first: the catch-up of a long absence saves.
+  // This counts from the last save, so it comes first: the catch-up of a long absence saves, and
+  // after it the missions on offer would not count the absence at all.
   TownLoop::CatchUpMissionOffers();
   StartCatchUp(tutorialOpened);
   HttpHelper::Instance().OnSlotEntered();

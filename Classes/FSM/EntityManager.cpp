@@ -59,6 +59,7 @@ void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
   if (GetEntityFromID(hero->ID()) != hero) return;
   UserData::deleteValueForKey(Hero::RecordKey(hero->ID()));
   departed_.push_back(std::move(heroes_.extract(hero->ID()).mapped()));
+  // Its id goes to the next newcomer, whom the view must not start following.
   if (tracedId_ == hero->ID()) tracedId_ = -1;
 }
 
@@ -130,7 +131,6 @@ int EntityManager::SkillExtraDrop(int leaderId) const {
 }
 
 void EntityManager::RecallAll() {
-  BattleManager::Instance().Clear(false);
   for (const auto& [id, hero] : heroes_) {
     if (hero->IsDismissed()) continue;
     hero->hireTimer = 0.f;

@@ -130,6 +130,7 @@ void EntityManager::RepairSpecialHeroes() {
 void EntityManager::Clear(bool wipe) {
   if (wipe) {
     for (int id = 0; id < kSweptIds; ++id) DeleteRecord(id);
+    // Also those beyond the sweep: a newcomer of the next town with such an id would take one up.
     for (int id : StoredIds()) DeleteRecord(id);
     UserData::deleteValueForKey(kIdsKey);
   }

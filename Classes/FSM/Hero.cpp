@@ -49,6 +49,7 @@ void Hero::SetDefault() {
   }
   squareTime = eventTime = churchTime = waitTime = 0.f;
   location_ = previousLocation_ = location_type::GateBack;
+  // It will not leave the hotel by its door, which is where a room is given up.
   GiveUpRoom();
   ResetVisitMap();
   path.clear();

@@ -137,7 +137,8 @@ bool IsSoundInfo(const Json& info) {
   return true;
 }
 
-// A place where no state could take the adventurer up again reads as the gate.
+// A place where no state could take the adventurer up again reads as the gate; it would stand
+// there for ever.
 location_type ReadLocation(const Json& code) {
   const auto location = static_cast<location_type>(code.AsInt());
   return FirstStateAt(location) ? location : location_type::GateBack;
@@ -178,6 +179,7 @@ void ReadTeam(const Json& array, Hero& hero) {
   hero.leaderId = team[0];
   hero.battlePosition = team[1] == -1 ? -1 : std::clamp(team[1], 0, kLastBattlePosition);
   hero.team = nullptr;
+  // A result that is neither lost nor won would keep the adventurer waiting after its fight.
   const bool decided = team[2] == 0 || team[2] == 1;
   hero.battleResult = decided ? static_cast<BattleResult>(team[2]) : BattleResult::Pending;
   hero.savedBattleState = Hero::GetBattleStateById(team[3]);

@@ -82,6 +82,8 @@ TEST_F(HeroSave, WhatIsOutOfRangeIsRepaired) {
   EXPECT_THAT(ReloadWith(R"("path":[])", R"("path":"x")").path, IsEmpty());
   EXPECT_EQ(ReloadWith(R"("team":[-1,-1,-1,-1])", R"("team":[2])").leaderId, -1);
   EXPECT_EQ(ReloadWith(R"("team":[-1,-1,)", R"("team":[-1,12,)").battlePosition, 8);
+  EXPECT_EQ(ReloadWith(R"(-1,-1],"member")", R"(5,-1],"member")").battleResult,
+            BattleResult::Pending);
   EXPECT_EQ(ReloadWith(R"("",0,1,1,)", R"("",0,77,1,)").classId, 1);
   EXPECT_THAT(ReloadWith(R"("talent":[])", R"("talent":[9901,1])").talents, IsEmpty());
   EXPECT_EQ(ReloadWith("[1,", "[14,").savedBattleState, &BackOutBattle::Instance());

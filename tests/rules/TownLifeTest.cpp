@@ -144,6 +144,14 @@ TEST_F(TownLife, TheSixteenthGuestSleepsInTheStables) {
   EXPECT_THAT(data.hotelGuests, IsEmpty());
 }
 
+TEST_F(TownLife, AGuestCalledAwayFromItsRoomLeavesTheRoomFree) {
+  Hero& guest = Adventurer(1, 100);
+  Become<InHotel_AddFatigue>(&guest);
+  ASSERT_THAT(data.hotelGuests, ElementsAre(guest.ID()));
+  registry.RecallAll();
+  EXPECT_THAT(data.hotelGuests, IsEmpty()) << "else the room stays taken for good";
+}
+
 TEST_F(TownLife, DeathCostsGoldAndTimeOrDiamonds) {
   FixRandom(0.999);
   Hero& hero = Adventurer(5, 1000);
@@ -238,6 +246,22 @@ TEST_F(TownLife, ARecallTakesNoGoldForATeamThatIsNotOut) {
   RunUntilIn<InAssociationl>(member);
   EXPECT_EQ(leader.Location(), location_type::Association);
   EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
+}
+
+TEST_F(TownLife, EverybodyCalledHomeLeavesTheFightsBehindForGood) {
+  Hero &leader = Adventurer(10), &member = Adventurer(5);
+  ManFirstTeam({&leader, &member});
+  Dispatch::OnMission(0, 1, 1);
+  RunUntil([&] { return leader.team != nullptr; });
+
+  registry.RecallAll();
+  const auto foughtOn = [&] {
+    return leader.team || member.team || leader.battleResult != BattleResult::Pending ||
+           member.battleResult != BattleResult::Pending;
+  };
+  for (int tick = 0; tick < 6000 && !foughtOn(); ++tick) loop.Tick(TownLoop::kInterval);
+  EXPECT_FALSE(foughtOn()) << "the fight went on with them";
+  EXPECT_EQ(BattleManager::Instance().GetCount(), 0) << "the fight is over without them";
 }
 
 TEST_F(TownLife, AnExpeditionStandsStillAndIsRecalledOnlyAfterAsking) {

@@ -46,6 +46,8 @@ bool HoldsPlaceForWarrior(const Hero& leader) {
 
 bool WouldTake(const Hero& leader, const Hero& newcomer) {
   if (!leader.IsLeader() || leader.IsEmployed()) return false;
+  // A leader that has just reached the gate still bears the plaza's location for a tick; joined
+  // then, its newcomer would stay on the plaza waiting for it for ever.
   if (ReturnWalk::TrueLocation(leader) != location_type::Plaza) return false;
   const bool isWarrior = HeroClass::FamilyOf(newcomer.classId) == HeroClass::kWarrior;
   return std::abs(leader.level - newcomer.level) <= kLevelGap &&
