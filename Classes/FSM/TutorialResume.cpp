@@ -47,8 +47,9 @@ void ResetForRecruiting(DataManager& town) {
 
 void ResetForMission(DataManager& town) {
   town.ClearMisson(false);
-  if (town.missionList.empty()) town.missionList.resize(DataManager::missionSlotCount);
-  town.missionList.front() = {kFirstMission, MissionState::kOffered};
+  if (town.missionList.size() < 2) town.missionList.resize(DataManager::missionSlotCount);
+  town.missionList[0] = {kFirstMission, MissionState::kOffered};
+  town.missionList[1] = {};
   EntityManager::Instance().RecallAll();
   if (town.IsEnoughCoin(kMissionRefund)) town.AddCoin(kMissionRefund);
   town.Save();

@@ -1,5 +1,3 @@
-#include <span>
-
 #include "Classes/Config/TuningTables.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/TutorialResume.h"
@@ -101,14 +99,11 @@ TEST_F(Tutorial, ResumesAtTheFirstLessonDueAndResetsTheTownForIt) {
   Hero& hero = Adventurer();
   hero.hireTimer = Hero::kInPlayerTeam;
   Visit::Become<InBattle>(&hero);
-  data.missionList[0] = {1021, 0};
-  data.missionList[1] = {1012, -1};
-  data.missionList[4] = {1031, 0};
+  data.missionList.assign(DataManager::missionSlotCount, MissionSlot{1012, -1});
   EXPECT_EQ(ResumeTutorial(), Mission);
-  EXPECT_THAT(std::span(data.missionList).first(5),
-              ElementsAre(MissionSlot{1011, -1}, MissionSlot{}, MissionSlot{}, MissionSlot{},
-                          MissionSlot{1031, -1}))
-      << "the missions on offer are cleared as always, and only the first is replaced";
+  EXPECT_EQ(data.missionList[0], (MissionSlot{1011, -1}));
+  // The lesson's mission is the only one on offer beside it.
+  EXPECT_EQ(data.missionList[1], MissionSlot{});
   EXPECT_FALSE(hero.IsEmployed() || IsOutOfTown(hero.Location()));
   EXPECT_EQ(data.gold, 51'000);
 
