@@ -252,7 +252,7 @@ class DataManager : public TownState {
   void ManufactureMapItem(int formulaId, int& goldPaid, int& chance, int& quality,
                           std::vector<int>& materials, std::vector<int>& items) const;
   // How many pieces the job makes.
-  int ManufactureItemNum(int formulaId) const;
+  int ManufactureItemNum(int formulaId);
   // Whether an order for the material is still open; -1 asks for any material.
   bool IsHasTask(int materialId) const;
 

@@ -25,6 +25,7 @@ void DataManager::UpdateBuildMap() {
   for (auto& [id, building] : buildings) {
     const int levelBefore = building.level;
     building.UpdateTime();
+    // Pays what a construction that ended while the game was closed would otherwise never pay.
     if (building.level != levelBefore) RewardConstruction(id);
   }
 }

@@ -71,13 +71,14 @@ void DataManager::ManufactureMapItem(int formulaId, int& goldPaid, int& chance, 
   }
 }
 
-int DataManager::ManufactureItemNum(int formulaId) const {
-  const auto committed = manufactureMaterials.find(formulaId);
-  if (!IsManufacture(formulaId) || committed == manufactureMaterials.end()) return 1;
+int DataManager::ManufactureItemNum(int formulaId) {
+  if (!IsManufacture(formulaId)) return 1;
   for (const ItemCount& perPiece : formulaConfigMgr::Instance().Get(formulaId).Materials()) {
     if (perPiece.id <= 0 || perPiece.count <= 0) continue;
-    const auto entry = std::ranges::find(committed->second, perPiece.id, &JobEntry::code);
-    if (entry == committed->second.end()) continue;
+    // A running job always has its list of what was put in, if only an empty one.
+    const std::vector<JobEntry>& committed = manufactureMaterials[formulaId];
+    const auto entry = std::ranges::find(committed, perPiece.id, &JobEntry::code);
+    if (entry == committed.end()) continue;
     return std::clamp(entry->amount / perPiece.count, 0, kMostPieces);
   }
   return 1;

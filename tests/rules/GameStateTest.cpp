@@ -61,6 +61,11 @@ TEST_F(GameState, TheGoldCapGrowsWithHallClassAndVaults) {
   EXPECT_EQ(data.MaxCoin(), 6000000);
 }
 
+TEST_F(GameState, ADamagedVaultCounterDoesNotShrinkTheGoldCap) {
+  UserData::SetIntValue("SJ33001", -3);
+  EXPECT_EQ(data.MaxCoin(), 500000);
+}
+
 TEST_F(GameState, SeveralTownLevelsAtOnceAreLoggedOnceAndNeverLost) {
   EXPECT_EQ(data.AddWorldExp(60001, true), 1);
   EXPECT_EQ(data.AddWorldExp(150, true), 4);

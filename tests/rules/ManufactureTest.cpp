@@ -44,6 +44,15 @@ TEST_F(Manufacture, AJobIsReadBackFromWhatWasCommitted) {
   EXPECT_LT(data.manufactureQueue.at(kKnife).SecondsLeft(), 1);
 }
 
+TEST_F(Manufacture, AJobWithoutCommittedMaterialsMakesOnePieceAndGetsAnEmptyList) {
+  EXPECT_EQ(data.ManufactureItemNum(kKnife), 1);
+  EXPECT_THAT(data.manufactureMaterials, IsEmpty());
+
+  data.manufactureQueue[kKnife] = {kStartTime, 10};
+  EXPECT_EQ(data.ManufactureItemNum(kKnife), 1);
+  EXPECT_THAT(data.manufactureMaterials, ElementsAre(Pair(kKnife, IsEmpty())));
+}
+
 TEST_F(Manufacture, TheForecastNamesTheBestQualityWithAChance) {
   for (auto [pieces, index, percent] :
        {std::tuple{0, 0, 100}, {1, 0, 100}, {2, 1, 30}, {10, 3, 14}}) {

@@ -224,6 +224,14 @@ TEST_F(SavedTown, EarlierFormsAreStillRead) {
   EXPECT_FALSE(Store().contains("pReward") || Store().contains("missonTime"));
 }
 
+TEST_F(SavedTown, ARecordWithoutATownClassStillGivesTheRewardsOfClassOne) {
+  const std::string base = Stored("base");
+  const std::size_t from = base.find(R"("22":)");
+  ReloadWithoutCopy("base", base.substr(0, from) + base.substr(base.find(',', from) + 1));
+  EXPECT_EQ(data.townClassCounter, -1);
+  EXPECT_THAT(data.townClassRewards, ElementsAre(Pair(4, 1)));
+}
+
 TEST_F(SavedTown, RunesForGashaponAdventurersAreGrantedOnce) {
   AddHero(2, 101).generatedName = Helper::FindNameStr(-101, 0);
   data.runeGrantMarker = -1;

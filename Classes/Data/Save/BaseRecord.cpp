@@ -147,6 +147,7 @@ void GrantRunesOnce(DataManager& town) {
 
 void FinishBase(DataManager& town) {
   TakeOverOldKeys(town);
+  // Also without a stored class, so that a town of class 1 is not left without its rewards.
   town.CalTownClassValue();
   GrantRunesOnce(town);
 }

@@ -54,7 +54,7 @@ void UIManufactureBatchTime::Leaving() {
 }
 
 void UIManufactureBatchTime::UpdateInfo() {
-  const DataManager& town = DataManager::Instance();
+  DataManager& town = DataManager::Instance();
   int goldPaid = 0;
   ExtraPieces extras;
   std::vector<int> materials;
