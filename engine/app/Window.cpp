@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -35,6 +37,39 @@ bool startVideo() {
 int whole(float value) {
   return static_cast<int>(std::lround(value));
 }
+
+// With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
+// monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
+// s the scene changed, p a picture was presented. tools/window-cost reads it.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = std::getenv("BRACKENHOLT_FRAME_LOG")) file_ = std::fopen(path, "w");
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  ~FrameLog() {
+    if (file_) std::fclose(file_);
+  }
+
+  explicit operator bool() const { return file_ != nullptr; }
+  void write(std::chrono::steady_clock::time_point start, bool tapped, bool switched,
+             bool presented) {
+    using Seconds = std::chrono::duration<double>;
+    const auto now = std::chrono::steady_clock::now();
+    std::fprintf(file_, "%.4f %.3f %s%s%s\n", Seconds(start.time_since_epoch()).count(),
+                 Seconds(now - start).count() * 1e3, tapped ? "t" : "", switched ? "s" : "",
+                 presented ? "p" : "");
+    if (now - flushed_ > std::chrono::seconds(1)) {
+      std::fflush(file_);
+      flushed_ = now;
+    }
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::chrono::steady_clock::time_point flushed_;
+};
 
 }  // namespace
 
@@ -114,8 +149,14 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   // ticks, as a float cannot hold the time of a computer that has been on for days.
   const auto pace = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds * 0.97f));
   auto lastFrame = Clock::now();
+  FrameLog log;
   for (running_ = true; running_;) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    const auto start = Clock::now();
+    bool tapped = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
+      handle(event);
+    }
     beforeFrame();
     if (minimised_) {
       std::this_thread::sleep_for(kMinimisedNap);
@@ -124,10 +165,12 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     }
     const auto now = Clock::now();
     const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
+    const Scene* scene = Director::instance().runningScene();
     Director::instance().step(std::min(dt, kLongestFrame));
     followFocus();
     draw();
     SDL_RenderPresent(renderer_);
+    if (log) log.write(start, tapped, scene != Director::instance().runningScene(), true);
     std::this_thread::sleep_until(now + pace);
   }
 }
