@@ -168,9 +168,10 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const Scene* scene = Director::instance().runningScene();
     Director::instance().step(std::min(dt, kLongestFrame));
     followFocus();
-    draw();
-    SDL_RenderPresent(renderer_);
-    if (log) log.write(start, tapped, scene != Director::instance().runningScene(), true);
+    // A frame like the last one shown is not drawn again.
+    const bool painted = draw(std::exchange(mustPaint_, false));
+    if (painted) SDL_RenderPresent(renderer_);
+    if (log) log.write(start, tapped, scene != Director::instance().runningScene(), painted);
     std::this_thread::sleep_until(now + pace);
   }
 }
@@ -197,6 +198,12 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowChange(int change) {
+  // What the window showed may be gone, or be the wrong size.
+  if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
+      change == SDL_WINDOWEVENT_MAXIMIZED) {
+    mustPaint_ = true;
+  }
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
                      change == SDL_WINDOWEVENT_MAXIMIZED;
@@ -245,16 +252,18 @@ void Window::followFocus() {
   SDL_SetTextInputRect(&rect);
 }
 
-void Window::draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
-  SDL_RenderClear(renderer_);
+bool Window::draw(bool always) {
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
-  canvas_.end();
+  if (!canvas_.end() && !always) return false;
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  SDL_RenderClear(renderer_);
+  canvas_.paint();
+  return true;
 }
 
 bool Window::saveScreenshot(const std::string& path) {
-  draw();
+  draw(true);
   const Size size = pixelSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 24,
                                                      SDL_PIXELFORMAT_RGB24);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -34,6 +37,53 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
 
 }  // namespace
 
+// Close enough that painting one in place of the other changes no pixel by more than a rounding:
+// the same quads of the same pictures in the same clips, none moved by half a pixel or more, no
+// colour by more than one step, no picture slid by half a texel. Slow motion is then painted as
+// often as it moves by a visible amount, not every frame.
+bool Canvas::Frame::closeTo(const Frame& other) const {
+  static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 5 * sizeof(float));
+  constexpr float kUnseenShift = 0.5f;
+  if (commands != other.commands) return false;
+  const auto near = [](float a, float b, float within) { return std::abs(a - b) < within; };
+  for (const Command& command : commands) {
+    const int first = command.firstVertex, last = first + command.vertexCount;
+    if (std::memcmp(&vertices[first], &other.vertices[first],
+                    sizeof(Vertex) * command.vertexCount) == 0) {
+      continue;
+    }
+    Size texels{1, 1};
+    if (command.batch.texture) texels = command.batch.texture->pixelSize();
+    const float scale = 1.f / static_cast<float>(1 << command.batch.reduction);
+    const float acrossU = kUnseenShift / std::max(texels.width * scale, 1.f);
+    const float acrossV = kUnseenShift / std::max(texels.height * scale, 1.f);
+    for (int i = first; i < last; ++i) {
+      const Vertex& a = vertices[i];
+      const Vertex& b = other.vertices[i];
+      if (!near(a.position.x, b.position.x, kUnseenShift) ||
+          !near(a.position.y, b.position.y, kUnseenShift) || !near(a.uv.x, b.uv.x, acrossU) ||
+          !near(a.uv.y, b.uv.y, acrossV)) {
+        return false;
+      }
+      const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
+      if (std::max({step(a.color.r, b.color.r), step(a.color.g, b.color.g),
+                    step(a.color.b, b.color.b), step(a.color.a, b.color.a)}) > 1) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Opaque pictures and colours at full strength hide what is behind them, and are copied rather
+// than blended, which leaves the same pixels for less work.
+bool Canvas::coversWhatIsBehind(const Command& command) const {
+  if (command.batch.texture && !command.batch.texture->opaque()) return false;
+  const auto first = frame_.vertices.begin() + command.firstVertex;
+  return std::all_of(first, first + command.vertexCount,
+                     [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
 void Canvas::begin(const Rect& stage, const Rect& viewport) {
   const float scale = viewport.size.height / stage.size.height;
   toPixels_ = Transform::place(
@@ -41,12 +91,51 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
       {scale, -scale});
   clips_ = {stage};
   drawCalls_ = 0;
+  frame_.commands.clear();
+  frame_.vertices.clear();
+  batch_ = {};
+  batchStart_ = 0;
   applyClip();
 }
 
-void Canvas::end() {
+bool Canvas::end() {
   flush();
-  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+  return !frame_.closeTo(painted_);
+}
+
+void Canvas::paint() {
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  if (renderer_) {
+    for (const Command& command : frame_.commands) {
+      if (command.vertexCount == 0) {
+        const auto& [x, y, width, height] = command.clip;
+        const SDL_Rect rect{x, y, width, height};
+        SDL_RenderSetClipRect(renderer_, &rect);
+        continue;
+      }
+      const std::size_t indexCount = static_cast<std::size_t>(command.vertexCount) / 4 * 6;
+      while (indices_.size() < indexCount) {
+        const int first = static_cast<int>(indices_.size() / 6 * 4);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+      }
+      const Batch& batch = command.batch;
+      SDL_Texture* texture =
+          batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
+      const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                        : coversWhatIsBehind(command) ? SDL_BLENDMODE_NONE
+                                                      : SDL_BLENDMODE_BLEND;
+      if (texture) SDL_SetTextureBlendMode(texture, mode);
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+      if (texture || !batch.texture) {
+        SDL_RenderGeometry(
+            renderer_, texture,
+            reinterpret_cast<const SDL_Vertex*>(frame_.vertices.data() + command.firstVertex),
+            command.vertexCount, indices_.data(), static_cast<int>(indexCount));
+      }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  std::swap(painted_, frame_);
 }
 
 Vec2 Canvas::snap(Vec2 point) const {
@@ -89,37 +178,22 @@ void Canvas::drawQuad(Texture* texture, const std::array<Vec2, 4>& corners,
   const Vec2 at[] = {toPixels_.apply(corners[0]), toPixels_.apply(corners[1]),
                      toPixels_.apply(corners[2]), toPixels_.apply(corners[3])};
   const int reduction = texture ? reductionFor(*texture, region, at[1] - at[0], at[3] - at[0]) : 0;
-  if (const Batch batch{texture, reduction, blend}; batch != batch_) {
+  if (const Batch batch{texture, texture ? texture->serial() : 0, reduction, blend};
+      batch != batch_) {
     flush();
     batch_ = batch;
   }
-  vertices_.insert(vertices_.end(), {{at[0], tint, {region.left, region.bottom}},
+  frame_.vertices.insert(frame_.vertices.end(), {{at[0], tint, {region.left, region.bottom}},
                                      {at[1], tint, {region.right, region.bottom}},
                                      {at[2], tint, {region.right, region.top}},
                                      {at[3], tint, {region.left, region.top}}});
 }
 
 void Canvas::flush() {
-  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-  if (vertices_.empty()) return;
-  const std::size_t indexCount = vertices_.size() / 4 * 6;
-  while (indices_.size() < indexCount) {
-    const int first = static_cast<int>(indices_.size() / 6 * 4);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-  }
-  if (renderer_) {
-    const auto mode = batch_.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture =
-        batch_.texture ? batch_.texture->upload(renderer_, batch_.reduction) : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (texture || !batch_.texture) {
-      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                         static_cast<int>(vertices_.size()), indices_.data(),
-                         static_cast<int>(indexCount));
-    }
-  }
-  vertices_.clear();
+  const int count = static_cast<int>(frame_.vertices.size()) - batchStart_;
+  if (count == 0) return;
+  frame_.commands.push_back({batch_, batchStart_, count, {}});
+  batchStart_ = static_cast<int>(frame_.vertices.size());
   ++drawCalls_;
 }
 
@@ -136,13 +210,17 @@ void Canvas::popClip() {
 }
 
 void Canvas::applyClip() {
-  if (!renderer_) return;
   const Rect pixels = toPixels_.apply(clip());
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect rect{whole(pixels.left()), whole(pixels.bottom()),
-                      whole(pixels.right()) - whole(pixels.left()),
-                      whole(pixels.top()) - whole(pixels.bottom())};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  const std::array<int, 4> rect{whole(pixels.left()), whole(pixels.bottom()),
+                                whole(pixels.right()) - whole(pixels.left()),
+                                whole(pixels.top()) - whole(pixels.bottom())};
+  // A clip that no quad sees before the next one is left out.
+  if (!frame_.commands.empty() && frame_.commands.back().vertexCount == 0) {
+    frame_.commands.back().clip = rect;
+  } else {
+    frame_.commands.push_back({{}, 0, 0, rect});
+  }
 }
 
 }  // namespace engine

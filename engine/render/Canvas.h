@@ -22,15 +22,21 @@ struct TextureRegion {
   float left = 0.f, top = 0.f, right = 1.f, bottom = 1.f;
 };
 
-// Draws textured quads, one call to the renderer for each run that shares a texture.
+// Draws textured quads, one call to the renderer for each run that shares a texture. A frame is
+// first written down whole; paint() then hands it to the renderer, which a window need do only when
+// the frame differs from the last one painted.
 class Canvas {
  public:
-  // Without a renderer it batches and then draws nothing, which is what the benchmarks measure.
+  // Without a renderer it batches and then paints nothing.
   explicit Canvas(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
 
   // Starts a frame that shows `stage` in `viewport`, in pixels from the target's top left.
   void begin(const Rect& stage, const Rect& viewport);
-  void end();
+  // Ends the frame. True when it differs from the last one painted by more than rounding: in its
+  // quads, pictures or clips, or by a shift of half a pixel or a colour step.
+  bool end();
+  // Draws the frame into the renderer's target.
+  void paint();
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.
@@ -62,18 +68,38 @@ class Canvas {
     bool operator==(const Batch&) const = default;
 
     Texture* texture = nullptr;
+    // Tells a texture from another made later at the same address.
+    std::uint64_t serial = 0;
     int reduction = 0;
     Blend blend = Blend::Normal;
+  };
+  // A run of quads that share a batch, or with no vertices a change of clip.
+  struct Command {
+    bool operator==(const Command&) const = default;
+
+    Batch batch;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    std::array<int, 4> clip{};
+  };
+  struct Frame {
+    bool closeTo(const Frame& other) const;
+
+    std::vector<Command> commands;
+    std::vector<Vertex> vertices;
   };
 
   void flush();
   void applyClip();
+  bool coversWhatIsBehind(const Command& command) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;
-  std::vector<Vertex> vertices_;
+  int batchStart_ = 0;
+  Frame frame_;
+  Frame painted_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
 };

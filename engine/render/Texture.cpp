@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -104,6 +105,11 @@ Pixels halve(const Pixels& from) {
 
 }  // namespace
 
+std::uint64_t Texture::nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Texture::Texture(Pixels pixels, float density)
     : pixels_(std::move(pixels)), pixelSize_(pixels_.width, pixels_.height), density_(density) {}
 
@@ -115,6 +121,7 @@ bool Texture::refill(const std::string& path) {
   const auto header = readHeader(path);
   if (!header) return false;
   release();
+  serial_ = nextSerial();
   path_ = path;
   pixelSize_ = header->pixelSize;
   density_ = header->density;
@@ -133,6 +140,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
     Log::badAsset("unreadable picture {}", path_);
     return nullptr;
   }
+  opaque_ = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
   for (int i = 0; i < reduction; ++i) pixels = halve(pixels);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                               pixels.width, pixels.height);
