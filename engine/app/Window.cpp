@@ -78,6 +78,13 @@ Window::Window(const Options& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Without a graphics card Mesa draws on the processor, by default with a thread for each core,
+  // which costs several cores to fill one window. Measured with tools/window-cost in the late town:
+  // the default took 4 to 5 cores with frames of 29 ms at the most; two threads took under 2 cores
+  // with frames of 56 ms at the most; drawing on the game's own thread alone kept one core busy, so
+  // that the town fell behind its frames. Two it is. A graphics card's driver ignores this, and a
+  // player's own setting stands.
+  if (!options.offscreen) setenv("LP_NUM_THREADS", "2", 0);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!startVideo()) fail("there is no display");

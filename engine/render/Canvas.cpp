@@ -37,6 +37,31 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
 
 }  // namespace
 
+Canvas::Box Canvas::Box::intersection(const Box& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+Canvas::Box Canvas::boxOf(const Vertex* corners) {
+  Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
+          corners[0].position.y};
+  for (int i = 1; i < 4; ++i) {
+    box.left = std::min(box.left, corners[i].position.x);
+    box.right = std::max(box.right, corners[i].position.x);
+    box.top = std::min(box.top, corners[i].position.y);
+    box.bottom = std::max(box.bottom, corners[i].position.y);
+  }
+  return box;
+}
+
+// Its edges run along the pixels' rows and columns, so its box is what it covers.
+bool Canvas::upright(const Vertex* corners) {
+  const Vec2 bl = corners[0].position, br = corners[1].position, tr = corners[2].position,
+             tl = corners[3].position;
+  return (bl.y == br.y && tr.y == tl.y && bl.x == tl.x && br.x == tr.x) ||
+         (bl.x == br.x && tr.x == tl.x && bl.y == tl.y && br.y == tr.y);
+}
+
 // Close enough that painting one in place of the other changes no pixel by more than a rounding:
 // the same quads of the same pictures in the same clips, none moved by half a pixel or more, no
 // colour by more than one step, no picture slid by half a texel. Slow motion is then painted as
@@ -77,10 +102,10 @@ bool Canvas::Frame::closeTo(const Frame& other) const {
 
 // Opaque pictures and colours at full strength hide what is behind them, and are copied rather
 // than blended, which leaves the same pixels for less work.
-bool Canvas::coversWhatIsBehind(const Command& command) const {
+bool Canvas::coversWhatIsBehind(const Command& command, const Vertex* vertices,
+                                std::size_t count) const {
   if (command.batch.texture && !command.batch.texture->opaque()) return false;
-  const auto first = frame_.vertices.begin() + command.firstVertex;
-  return std::all_of(first, first + command.vertexCount,
+  return std::all_of(vertices, vertices + count,
                      [](const Vertex& vertex) { return vertex.color.a == 255; });
 }
 
@@ -106,6 +131,8 @@ bool Canvas::end() {
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   if (renderer_) {
+    const std::vector<bool> hidden = findHidden();
+    int quad = 0;
     for (const Command& command : frame_.commands) {
       if (command.vertexCount == 0) {
         const auto& [x, y, width, height] = command.clip;
@@ -113,7 +140,16 @@ void Canvas::paint() {
         SDL_RenderSetClipRect(renderer_, &rect);
         continue;
       }
-      const std::size_t indexCount = static_cast<std::size_t>(command.vertexCount) / 4 * 6;
+      // Only the quads that something opaque drawn later does not cover.
+      shown_.clear();
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4, ++quad) {
+        if (hidden[quad]) continue;
+        shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
+                      frame_.vertices.begin() + vertex + 4);
+      }
+      if (shown_.empty()) continue;
+      const std::size_t indexCount = shown_.size() / 4 * 6;
       while (indices_.size() < indexCount) {
         const int first = static_cast<int>(indices_.size() / 6 * 4);
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
@@ -122,20 +158,65 @@ void Canvas::paint() {
       SDL_Texture* texture =
           batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
       const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
-                        : coversWhatIsBehind(command) ? SDL_BLENDMODE_NONE
-                                                      : SDL_BLENDMODE_BLEND;
+                        : coversWhatIsBehind(command, shown_.data(), shown_.size())
+                            ? SDL_BLENDMODE_NONE
+                            : SDL_BLENDMODE_BLEND;
       if (texture) SDL_SetTextureBlendMode(texture, mode);
       SDL_SetRenderDrawBlendMode(renderer_, mode);
       if (texture || !batch.texture) {
-        SDL_RenderGeometry(
-            renderer_, texture,
-            reinterpret_cast<const SDL_Vertex*>(frame_.vertices.data() + command.firstVertex),
-            command.vertexCount, indices_.data(), static_cast<int>(indexCount));
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
+                           static_cast<int>(shown_.size()), indices_.data(),
+                           static_cast<int>(indexCount));
       }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   std::swap(painted_, frame_);
+}
+
+// Walks the frame from the top down, keeping the larger opaque upright quads, and marks each quad
+// whose visible part lies wholly within one of them. Their pixels would all be painted over.
+std::vector<bool> Canvas::findHidden() const {
+  constexpr float kLeastCover = 64.f * 64.f;
+  constexpr std::size_t kMostCovers = 64;
+  std::vector<Box> clips;
+  Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+  int quads = 0;
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+              static_cast<float>(y + height)};
+    }
+    clips.push_back(clip);
+    quads += command.vertexCount / 4;
+  }
+  std::vector<bool> hidden(quads, false);
+  std::vector<Box> covers;
+  int quad = quads;
+  for (int index = static_cast<int>(frame_.commands.size()) - 1; index >= 0; --index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0) continue;
+    const bool opaquePicture = command.batch.blend == Blend::Normal &&
+                               (!command.batch.texture || command.batch.texture->opaque());
+    for (int vertex = command.firstVertex + command.vertexCount - 4;
+         vertex >= command.firstVertex; vertex -= 4) {
+      --quad;
+      const Vertex* corners = &frame_.vertices[vertex];
+      const Box seen = boxOf(corners).intersection(clips[index]);
+      if (seen.empty() || std::any_of(covers.begin(), covers.end(),
+                                      [&](const Box& cover) { return seen.within(cover); })) {
+        hidden[quad] = true;
+        continue;
+      }
+      if (opaquePicture && covers.size() < kMostCovers && seen.area() >= kLeastCover &&
+          upright(corners) &&
+          std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        covers.push_back(seen);
+      }
+    }
+  }
+  return hidden;
 }
 
 Vec2 Canvas::snap(Vec2 point) const {

@@ -89,9 +89,26 @@ class Canvas {
     std::vector<Vertex> vertices;
   };
 
+  // A rectangle in pixels, from the target's top left.
+  struct Box {
+    Box intersection(const Box& other) const;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool within(const Box& other) const {
+      return left >= other.left && right <= other.right && top >= other.top &&
+             bottom <= other.bottom;
+    }
+    float area() const { return (right - left) * (bottom - top); }
+
+    float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+  };
+
+  static Box boxOf(const Vertex* corners);
+  static bool upright(const Vertex* corners);
   void flush();
   void applyClip();
-  bool coversWhatIsBehind(const Command& command) const;
+  std::vector<bool> findHidden() const;
+  bool coversWhatIsBehind(const Command& command, const Vertex* vertices,
+                          std::size_t count) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -100,6 +117,7 @@ class Canvas {
   int batchStart_ = 0;
   Frame frame_;
   Frame painted_;
+  std::vector<Vertex> shown_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
 };

@@ -25,6 +25,8 @@ using UploadedTextures = std::unordered_set<Texture*>;
 
 struct PngHeader {
   Size pixelSize;
+  // Grey or colour with no alpha channel and no transparent colour.
+  bool opaque = false;
   float density = 1.f;
   Insets insets;
 };
@@ -50,8 +52,12 @@ std::optional<PngHeader> readHeader(const std::string& path) {
     if (type == "IDAT" || length > kLongestHeaderChunk) break;
     std::string data(length, '\0');
     file.read(data.data(), length).ignore(4);
-    if (type == "IHDR" && length >= 8) {
+    if (type == "IHDR" && length >= 10) {
       header.pixelSize = {bigEndian(data.data()), bigEndian(data.data() + 4)};
+      constexpr char kGrey = 0, kColour = 2;
+      header.opaque = data[9] == kGrey || data[9] == kColour;
+    } else if (type == "tRNS") {
+      header.opaque = false;
     } else if (type == "pHYs" && length >= 4) {
       const float density =
           static_cast<float>(bigEndian(data.data())) / kPixelsPerMetreAtDensityOne;
@@ -111,7 +117,10 @@ std::uint64_t Texture::nextSerial() {
 }
 
 Texture::Texture(Pixels pixels, float density)
-    : pixels_(std::move(pixels)), pixelSize_(pixels_.width, pixels_.height), density_(density) {}
+    : pixels_(std::move(pixels)),
+      pixelSize_(pixels_.width, pixels_.height),
+      density_(density),
+      opaque_(std::ranges::all_of(pixels_.colors, [](Color color) { return color.a == 255; })) {}
 
 Texture::~Texture() {
   release();
@@ -126,6 +135,7 @@ bool Texture::refill(const std::string& path) {
   pixelSize_ = header->pixelSize;
   density_ = header->density;
   insets_ = header->insets;
+  opaque_ = header->opaque;
   undecodable_ = false;
   return true;
 }

@@ -55,7 +55,8 @@ class Texture {
 
   // For the canvas. Null when the pixels cannot be decoded.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
-  // Whether every pixel is fully opaque, known once it has been uploaded.
+  // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
+  // pixels once they are.
   bool opaque() const { return opaque_; }
   // For the canvas, before its renderer goes.
   static void releaseAll();

@@ -1,6 +1,7 @@
 // window-floor: the least a window of ours can cost. It presents one full-screen picture a frame,
-// 60 times a second, through the same renderer the game picks, so that tools/window-cost can set the
-// game's figures beside what merely showing a picture costs on this machine.
+// 60 times a second, through the same renderer the game picks and set up as the game sets it up
+// (engine/app/Window.cpp), so that tools/window-cost can set the game's figures beside what merely
+// showing a picture costs on this machine.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const double seconds = argc > 2 ? std::atof(argv[2]) : 1e9;
+  setenv("LP_NUM_THREADS", "2", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "window-floor: %s\n", SDL_GetError());
     return 1;
