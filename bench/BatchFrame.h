@@ -5,11 +5,11 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
-// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Everything a frame
-// costs on the processor happens on the benchmark's own thread: decoding a picture when it is first
-// drawn, uploading it, and rasterising every quad. A window with a graphics driver moves the last
-// two off the processor, and Mesa's llvmpipe spreads them over threads, so these figures are the
-// work of one thread, not what a window costs: tools/window-cost measures that.
+// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Everything a
+// frame costs on the processor happens on the benchmark's own thread: decoding a picture when it is
+// first drawn, uploading it, and rasterising every quad. A window with a graphics driver moves the
+// last two off the processor, and Mesa's llvmpipe spreads them over threads, so these figures are
+// the work of one thread, not what a window costs: tools/window-cost measures that.
 inline engine::Canvas& BenchCanvas() {
   struct Target {
     Target()

@@ -37,7 +37,7 @@ double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
   canvas.begin(director.visibleRect(), director.visibleRect());
   director.draw(canvas);
   canvas.end();
-    canvas.paint();
+  canvas.paint();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }

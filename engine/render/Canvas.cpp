@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -131,82 +132,178 @@ bool Canvas::end() {
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   if (renderer_) {
-    const std::vector<bool> hidden = findHidden();
-    int quad = 0;
-    for (const Command& command : frame_.commands) {
-      if (command.vertexCount == 0) {
-        const auto& [x, y, width, height] = command.clip;
-        const SDL_Rect rect{x, y, width, height};
-        SDL_RenderSetClipRect(renderer_, &rect);
-        continue;
-      }
-      // Only the quads that something opaque drawn later does not cover.
-      shown_.clear();
-      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
-           vertex += 4, ++quad) {
-        if (hidden[quad]) continue;
-        shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
-                      frame_.vertices.begin() + vertex + 4);
-      }
-      if (shown_.empty()) continue;
-      const std::size_t indexCount = shown_.size() / 4 * 6;
-      while (indices_.size() < indexCount) {
-        const int first = static_cast<int>(indices_.size() / 6 * 4);
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-      }
-      const Batch& batch = command.batch;
-      SDL_Texture* texture =
-          batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
-      const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
-                        : coversWhatIsBehind(command, shown_.data(), shown_.size())
-                            ? SDL_BLENDMODE_NONE
-                            : SDL_BLENDMODE_BLEND;
-      if (texture) SDL_SetTextureBlendMode(texture, mode);
-      SDL_SetRenderDrawBlendMode(renderer_, mode);
-      if (texture || !batch.texture) {
-        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
-                           static_cast<int>(shown_.size()), indices_.data(),
-                           static_cast<int>(indexCount));
-      }
+    const int count = static_cast<int>(frame_.commands.size());
+    int from = 0;
+    if (layerHolds(frame_)) {
+      from = static_cast<int>(layerFrame_.commands.size());
+    } else {
+      layerFrame_ = {};
+      const int still = commandsAlike(frame_, painted_);
+      if (still > 0 && makeLayer(still)) from = still;
     }
+    if (from > 0) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    }
+    paintCommands(from, count);
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
   std::swap(painted_, frame_);
 }
 
-// Walks the frame from the top down, keeping the larger opaque upright quads, and marks each quad
-// whose visible part lies wholly within one of them. Their pixels would all be painted over.
-std::vector<bool> Canvas::findHidden() const {
-  constexpr float kLeastCover = 64.f * 64.f;
-  constexpr std::size_t kMostCovers = 64;
-  std::vector<Box> clips;
+// How many commands from the first are the same in both frames, to the bit.
+int Canvas::commandsAlike(const Frame& one, const Frame& other) {
+  const std::size_t most = std::min(one.commands.size(), other.commands.size());
+  std::size_t alike = 0;
+  for (; alike < most; ++alike) {
+    const Command& command = one.commands[alike];
+    if (!(command == other.commands[alike]) ||
+        std::memcmp(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
+                    sizeof(Vertex) * command.vertexCount) != 0) {
+      break;
+    }
+  }
+  return static_cast<int>(alike);
+}
+
+bool Canvas::layerHolds(const Frame& frame) const {
+  return !layerFrame_.commands.empty() && layerFrame_.commands.size() <= frame.commands.size() &&
+         commandsAlike(layerFrame_, frame) == static_cast<int>(layerFrame_.commands.size());
+}
+
+// What stayed still since the last frame is drawn once into a picture of the whole target, and
+// copied from there while it stays still. Worth it only where it covers more than the copy does.
+bool Canvas::makeLayer(int commands) {
+  constexpr float kLeastScreens = 1.5f;
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  const std::vector<bool> hidden = findHidden(0, commands);
+  float pixels = 0.f;
+  forEachClip(0, commands, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+    }
+  });
+  if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
+
+  if (layer_ && (layerSize_[0] != width || layerSize_[1] != height)) {
+    SDL_DestroyTexture(std::exchange(layer_, nullptr));
+  }
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               width, height);
+    if (!layer_) return false;
+    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    layerSize_ = {width, height};
+  }
+  // Begun as the target was: cleared to the colour it was cleared to.
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  paintCommands(0, commands);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+
+  const Command& last = frame_.commands[commands - 1];
+  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
+  layerFrame_.vertices.assign(frame_.vertices.begin(),
+                              frame_.vertices.begin() + last.firstVertex + last.vertexCount);
+  return true;
+}
+
+template <class Function>
+void Canvas::forEachClip(int from, int to, const Function& function) const {
   Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
-  int quads = 0;
-  for (const Command& command : frame_.commands) {
+  for (int index = 0; index < to; ++index) {
+    const Command& command = frame_.commands[index];
     if (command.vertexCount == 0) {
       const auto& [x, y, width, height] = command.clip;
       clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
               static_cast<float>(y + height)};
+    } else if (index >= from) {
+      function(index, clip);
     }
-    clips.push_back(clip);
-    quads += command.vertexCount / 4;
   }
-  std::vector<bool> hidden(quads, false);
-  std::vector<Box> covers;
-  int quad = quads;
-  for (int index = static_cast<int>(frame_.commands.size()) - 1; index >= 0; --index) {
+}
+
+void Canvas::paintCommands(int from, int to) {
+  const std::vector<bool> hidden = findHidden(from, to);
+  // The clip in force where the commands begin.
+  for (int index = from - 1; index >= 0; --index) {
+    if (frame_.commands[index].vertexCount == 0) {
+      const auto& [x, y, width, height] = frame_.commands[index].clip;
+      const SDL_Rect rect{x, y, width, height};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      break;
+    }
+  }
+  for (int index = from; index < to; ++index) {
     const Command& command = frame_.commands[index];
-    if (command.vertexCount == 0) continue;
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      const SDL_Rect rect{x, y, width, height};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      continue;
+    }
+    // Only the quads that something opaque drawn later does not cover.
+    shown_.clear();
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
+                    frame_.vertices.begin() + vertex + 4);
+    }
+    if (shown_.empty()) continue;
+    const std::size_t indexCount = shown_.size() / 4 * 6;
+    while (indices_.size() < indexCount) {
+      const int first = static_cast<int>(indices_.size() / 6 * 4);
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    }
+    const Batch& batch = command.batch;
+    SDL_Texture* texture =
+        batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
+    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                      : coversWhatIsBehind(command, shown_.data(), shown_.size())
+                          ? SDL_BLENDMODE_NONE
+                          : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture || !batch.texture) {
+      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
+                         static_cast<int>(shown_.size()), indices_.data(),
+                         static_cast<int>(indexCount));
+    }
+  }
+}
+
+// Walks the commands from the top down, keeping the larger opaque upright quads, and marks each
+// quad whose visible part lies wholly within one of them: its pixels would all be painted over.
+// Indexed by quad, from the frame's first; quads outside the commands stay unmarked.
+std::vector<bool> Canvas::findHidden(int from, int to) const {
+  constexpr float kLeastCover = 64.f * 64.f;
+  constexpr std::size_t kMostCovers = 64;
+  std::vector<std::pair<int, Box>> clipped;
+  forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
+  std::vector<bool> hidden(frame_.vertices.size() / 4, false);
+  std::vector<Box> covers;
+  for (auto entry = clipped.rbegin(); entry != clipped.rend(); ++entry) {
+    const Command& command = frame_.commands[entry->first];
     const bool opaquePicture = command.batch.blend == Blend::Normal &&
                                (!command.batch.texture || command.batch.texture->opaque());
-    for (int vertex = command.firstVertex + command.vertexCount - 4;
-         vertex >= command.firstVertex; vertex -= 4) {
-      --quad;
+    for (int vertex = command.firstVertex + command.vertexCount - 4; vertex >= command.firstVertex;
+         vertex -= 4) {
       const Vertex* corners = &frame_.vertices[vertex];
-      const Box seen = boxOf(corners).intersection(clips[index]);
+      const Box seen = boxOf(corners).intersection(entry->second);
       if (seen.empty() || std::any_of(covers.begin(), covers.end(),
                                       [&](const Box& cover) { return seen.within(cover); })) {
-        hidden[quad] = true;
+        hidden[vertex / 4] = true;
         continue;
       }
       if (opaquePicture && covers.size() < kMostCovers && seen.area() >= kLeastCover &&
@@ -265,9 +362,9 @@ void Canvas::drawQuad(Texture* texture, const std::array<Vec2, 4>& corners,
     batch_ = batch;
   }
   frame_.vertices.insert(frame_.vertices.end(), {{at[0], tint, {region.left, region.bottom}},
-                                     {at[1], tint, {region.right, region.bottom}},
-                                     {at[2], tint, {region.right, region.top}},
-                                     {at[3], tint, {region.left, region.top}}});
+                                                 {at[1], tint, {region.right, region.bottom}},
+                                                 {at[2], tint, {region.right, region.top}},
+                                                 {at[3], tint, {region.left, region.top}}});
 }
 
 void Canvas::flush() {

@@ -106,9 +106,14 @@ class Canvas {
   static bool upright(const Vertex* corners);
   void flush();
   void applyClip();
-  std::vector<bool> findHidden() const;
-  bool coversWhatIsBehind(const Command& command, const Vertex* vertices,
-                          std::size_t count) const;
+  static int commandsAlike(const Frame& one, const Frame& other);
+  bool layerHolds(const Frame& frame) const;
+  bool makeLayer(int commands);
+  template <class Function>
+  void forEachClip(int from, int to, const Function& function) const;
+  void paintCommands(int from, int to);
+  std::vector<bool> findHidden(int from, int to) const;
+  bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -118,6 +123,10 @@ class Canvas {
   Frame frame_;
   Frame painted_;
   std::vector<Vertex> shown_;
+  // What stays still, drawn once, and the commands that drew it.
+  SDL_Texture* layer_ = nullptr;
+  std::array<int, 2> layerSize_{};
+  Frame layerFrame_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -13,13 +14,14 @@ namespace {
 
 // A PNG whose header is sound and whose pixels are not, so that decoding it is logged.
 void writeUndecodablePicture(const std::filesystem::path& path) {
-  const unsigned char bytes[] = {
-      0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',              // signature
-      0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 8, 0, 0, 0, 8,  // 8 by 8
-      8, 6, 0, 0, 0, 0, 0, 0, 0,                                // RGBA, bad CRC
-      0, 0, 0, 4, 'I', 'D', 'A', 'T', 1, 2, 3, 4, 0, 0, 0, 0,   // no pixels to be had
-      0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xae, 0x42, 0x60, 0x82};
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+  using namespace std::string_literals;
+  const std::string bytes = "\x89PNG\r\n\x1a\n"s +
+                            // 8 by 8 RGBA, and a checksum that is not checked
+                            "\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0\0\0\0\0"s +
+                            // no pixels to be had
+                            "\0\0\0\x04IDAT\x01\x02\x03\x04\0\0\0\0"s +
+                            "\0\0\0\0IEND\xae\x42\x60\x82"s;
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 }  // namespace
