@@ -73,6 +73,7 @@ bool Canvas::Frame::closeTo(const Frame& other) const {
   if (commands != other.commands) return false;
   const auto near = [](float a, float b, float within) { return std::abs(a - b) < within; };
   for (const Command& command : commands) {
+    if (command.vertexCount == 0) continue;
     const int first = command.firstVertex, last = first + command.vertexCount;
     if (std::memcmp(&vertices[first], &other.vertices[first],
                     sizeof(Vertex) * command.vertexCount) == 0) {
@@ -159,8 +160,9 @@ int Canvas::commandsAlike(const Frame& one, const Frame& other) {
   for (; alike < most; ++alike) {
     const Command& command = one.commands[alike];
     if (!(command == other.commands[alike]) ||
-        std::memcmp(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
-                    sizeof(Vertex) * command.vertexCount) != 0) {
+        (command.vertexCount > 0 &&
+         std::memcmp(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
+                     sizeof(Vertex) * command.vertexCount) != 0)) {
       break;
     }
   }
@@ -194,8 +196,8 @@ bool Canvas::makeLayer(int commands) {
     SDL_DestroyTexture(std::exchange(layer_, nullptr));
   }
   if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               width, height);
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
     if (!layer_) return false;
     SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
     layerSize_ = {width, height};
@@ -211,10 +213,14 @@ bool Canvas::makeLayer(int commands) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
-  const Command& last = frame_.commands[commands - 1];
+  // The commands may end in a change of clip, which has no vertices.
+  int vertices = 0;
+  for (int index = 0; index < commands; ++index) {
+    const Command& command = frame_.commands[index];
+    vertices = std::max(vertices, command.firstVertex + command.vertexCount);
+  }
   layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
-  layerFrame_.vertices.assign(frame_.vertices.begin(),
-                              frame_.vertices.begin() + last.firstVertex + last.vertexCount);
+  layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   return true;
 }
 

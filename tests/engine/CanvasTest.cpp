@@ -76,3 +76,65 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
   SDL_FreeSurface(target);
   Log::setObserver(nullptr);
 }
+
+// Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
+TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 128;
+  const auto picture = [](std::uint8_t alpha) {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      const auto step = static_cast<std::uint8_t>(i * 16);
+      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255), 1.f), haze(picture(128), 1.f), walker(picture(200), 1.f);
+  struct Target {
+    Target()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(renderer) {}
+    ~Target() {
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    void paint(const std::function<void(Canvas&)>& draw) {
+      SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
+      SDL_RenderClear(renderer);
+      const Rect window{0, 0, kSide, kSide};
+      canvas.begin(window, window);
+      draw(canvas);
+      canvas.end();
+      canvas.paint();
+    }
+    std::vector<std::uint32_t> pixels() const {
+      const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
+      return {first, first + kSide * kSide};
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Canvas canvas;
+  };
+  const auto frame = [&](float walked) {
+    return [&, walked](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.pushClip({10, 10, 100, 100});
+      canvas.draw(haze, {}, {20, 20, 80, 40});
+      canvas.popClip();
+      canvas.draw(walker, {}, {walked, 30, 20, 20});
+    };
+  };
+  std::vector<std::uint32_t> fromLayer;
+  {
+    Target layered;
+    for (const float walked : {0.f, 5.f, 10.f, 15.f}) layered.paint(frame(walked));
+    fromLayer = layered.pixels();
+    // A texture is uploaded to one renderer at a time.
+    Texture::releaseAll();
+  }
+  Target afresh;
+  afresh.paint(frame(15.f));
+  EXPECT_TRUE(fromLayer == afresh.pixels());
+  Texture::releaseAll();
+}
