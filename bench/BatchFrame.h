@@ -1,12 +1,44 @@
 #pragma once
 
+#include <SDL.h>
+
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
-// Walks the scene and batches its quads, without rasterising them. Returns the number of batches.
-inline int BatchFrame(engine::Canvas& canvas) {
-  const engine::Rect stage{{}, engine::kStageSize};
-  canvas.begin(stage, stage);
+// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Everything a
+// frame costs on the processor happens on the benchmark's own thread: decoding a picture when it is
+// first drawn, uploading it, and rasterising every quad. A window with a graphics driver moves the
+// last two off the processor, and Mesa's llvmpipe spreads them over threads, so these figures are
+// the work of one thread, not what a window costs: tools/window-cost measures that.
+inline engine::Canvas& BenchCanvas() {
+  struct Target {
+    Target()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(renderer) {}
+    ~Target() {
+      engine::Texture::releaseAll();
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    engine::Canvas canvas;
+  };
+  static Target target;
+  return target.canvas;
+}
+
+// Draws a frame of the scene into the canvas's picture, and paints it whether it changed or not.
+inline void PaintFrame(engine::Canvas& canvas, const engine::Rect& stage) {
+  canvas.begin(stage, {{}, stage.size * (engine::kStageSize.height / stage.size.height)});
   engine::Director::instance().draw(canvas);
   canvas.end();
+  canvas.paint();
+}
+
+// Walks the scene, batches its quads and rasterises them. Returns the number of batches.
+inline int BatchFrame(engine::Canvas& canvas) {
+  PaintFrame(canvas, engine::Director::instance().visibleRect());
   return canvas.drawCalls();
 }

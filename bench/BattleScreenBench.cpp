@@ -18,7 +18,7 @@ void FullBattleFrame(benchmark::State& state) {
   for (int second = 0; second < 600 && !IsEngaged(leader); ++second) driver.wait(1);
   Follow(leader);
 
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   int batches = 0;
   FrameTimes frames;
   for (auto _ : state) {

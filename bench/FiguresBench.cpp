@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "bench/BatchFrame.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/skeleton/Skeleton.h"
@@ -23,12 +24,13 @@ void AnimateAndBatch220Figures(benchmark::State& state) {
     figure->setPosition({40 + i % 20 * 60, 20 + i / 20 * 60});
   }
   const Rect stage{{}, kStageSize};
-  Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   for (auto _ : state) {
     for (Node* figure : town->children()) figure->update(1.f / 60);
     canvas.begin(stage, stage);
     town->render(canvas, {});
     canvas.end();
+    canvas.paint();
   }
   state.counters["batches"] = canvas.drawCalls();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bench/BatchFrame.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
 
@@ -14,10 +15,11 @@ void LaunchToLoginScreen(benchmark::State& state) {
   for (auto _ : state) {
     driver.emplace(drive::Driver::Options{});
     engine::Director& director = engine::Director::instance();
-    engine::Canvas canvas;
+    engine::Canvas& canvas = BenchCanvas();
     canvas.begin(director.visibleRect(), director.visibleRect());
     director.draw(canvas);
     canvas.end();
+    canvas.paint();
   }
 }
 BENCHMARK(LaunchToLoginScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BatchFrame.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -22,25 +23,27 @@ void FiveThousandMovingSprites(benchmark::State& state) {
         act::repeatForever(act::sequence({act::moveBy(1, {40, 0}), act::moveBy(1, {-40, 0})})));
   }
   director.replaceScene(scene);
-  Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   for (auto _ : state) {
     director.step(1.f / 60);
     canvas.begin(director.visibleRect(), director.visibleRect());
     director.draw(canvas);
     canvas.end();
+    canvas.paint();
   }
 }
 BENCHMARK(FiveThousandMovingSprites)->Unit(benchmark::kMillisecond);
 
 void ChangeAndRasteriseALabel(benchmark::State& state) {
   const Ref<Label> label = make<Label>("", TextStyle{.color = kWhite, .outline = 2});
-  Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   canvas.begin({{}, kStageSize}, {{}, kStageSize});
   int gold = 0;
   for (auto _ : state) {
     label->setText("金币 Gold " + std::to_string(++gold));
     label->render(canvas, {});
     canvas.end();
+    canvas.paint();
   }
 }
 BENCHMARK(ChangeAndRasteriseALabel)->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 
+#include "bench/BatchFrame.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
@@ -27,7 +28,7 @@ double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
   engine::Director& director = engine::Director::instance();
   director.replaceScene(scene);
   driver.frame();
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
 
   const auto start = std::chrono::steady_clock::now();
   scene->addChild(engine::loadLayout(layout));
@@ -36,6 +37,7 @@ double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
   canvas.begin(director.visibleRect(), director.visibleRect());
   director.draw(canvas);
   canvas.end();
+  canvas.paint();
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }

@@ -15,7 +15,7 @@ using engine::Director;
 // From the saved slot to the first batched frame. Pictures are not decoded. Budget: 500 ms.
 void EnterLateTown(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   for (auto _ : state) {
     BattleManager::Instance().Clear(false);
     EntityManager::Instance().Clear(false);
@@ -35,7 +35,7 @@ BENCHMARK(EnterLateTown)->Iterations(5)->Unit(benchmark::kMillisecond);
 void LateTownFrame(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(30);
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   int batches = 0;
   FrameTimes frames;
   for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Classes/UI/Common/Screen.h"
+#include "bench/BatchFrame.h"
 #include "engine/widgets/TableView.h"
 #include "tools/drive/Driver.h"
 
@@ -20,7 +21,7 @@ void FlingThroughGoods(benchmark::State& state, const char* layout) {
   });
 
   engine::Director& director = engine::Director::instance();
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   Vec2 step{-80, 80};
   for (auto _ : state) {
     const Vec2 next = table->clampOffset(table->offset() + step);
@@ -30,6 +31,7 @@ void FlingThroughGoods(benchmark::State& state, const char* layout) {
     canvas.begin(director.visibleRect(), director.visibleRect());
     director.draw(canvas);
     canvas.end();
+    canvas.paint();
   }
   state.counters["cells"] = table->count();
 }

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -36,6 +38,39 @@ int whole(float value) {
   return static_cast<int>(std::lround(value));
 }
 
+// With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
+// monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
+// s the scene changed, p a picture was presented. tools/window-cost reads it.
+class FrameLog {
+ public:
+  FrameLog() {
+    if (const char* path = std::getenv("BRACKENHOLT_FRAME_LOG")) file_ = std::fopen(path, "w");
+  }
+  FrameLog(const FrameLog&) = delete;
+  FrameLog& operator=(const FrameLog&) = delete;
+  ~FrameLog() {
+    if (file_) std::fclose(file_);
+  }
+
+  explicit operator bool() const { return file_ != nullptr; }
+  void write(std::chrono::steady_clock::time_point start, bool tapped, bool switched,
+             bool presented) {
+    using Seconds = std::chrono::duration<double>;
+    const auto now = std::chrono::steady_clock::now();
+    std::fprintf(file_, "%.4f %.3f %s%s%s\n", Seconds(start.time_since_epoch()).count(),
+                 Seconds(now - start).count() * 1e3, tapped ? "t" : "", switched ? "s" : "",
+                 presented ? "p" : "");
+    if (now - flushed_ > std::chrono::seconds(1)) {
+      std::fflush(file_);
+      flushed_ = now;
+    }
+  }
+
+ private:
+  std::FILE* file_ = nullptr;
+  std::chrono::steady_clock::time_point flushed_;
+};
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -43,6 +78,13 @@ Window::Window(const Options& options) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // Without a graphics card Mesa draws on the processor, by default with a thread for each core,
+  // which costs several cores to fill one window. Measured with tools/window-cost in the late town:
+  // the default took 4 to 5 cores with frames of 29 ms at the most; two threads took under 2 cores
+  // with frames of 56 ms at the most; drawing on the game's own thread alone kept one core busy, so
+  // that the town fell behind its frames. Two it is. A graphics card's driver ignores this, and a
+  // player's own setting stands.
+  if (!options.offscreen) setenv("LP_NUM_THREADS", "2", 0);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (!startVideo()) fail("there is no display");
@@ -114,8 +156,14 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   // ticks, as a float cannot hold the time of a computer that has been on for days.
   const auto pace = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds * 0.97f));
   auto lastFrame = Clock::now();
+  FrameLog log;
   for (running_ = true; running_;) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    const auto start = Clock::now();
+    bool tapped = false;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
+      handle(event);
+    }
     beforeFrame();
     if (minimised_) {
       std::this_thread::sleep_for(kMinimisedNap);
@@ -124,10 +172,13 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     }
     const auto now = Clock::now();
     const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
+    const Scene* scene = Director::instance().runningScene();
     Director::instance().step(std::min(dt, kLongestFrame));
     followFocus();
-    draw();
-    SDL_RenderPresent(renderer_);
+    // A frame like the last one shown is not drawn again.
+    const bool painted = draw(std::exchange(mustPaint_, false));
+    if (painted) SDL_RenderPresent(renderer_);
+    if (log) log.write(start, tapped, scene != Director::instance().runningScene(), painted);
     std::this_thread::sleep_until(now + pace);
   }
 }
@@ -154,6 +205,12 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::handleWindowChange(int change) {
+  // What the window showed may be gone, or be the wrong size.
+  if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
+      change == SDL_WINDOWEVENT_MAXIMIZED) {
+    mustPaint_ = true;
+  }
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
                      change == SDL_WINDOWEVENT_MAXIMIZED;
@@ -202,16 +259,18 @@ void Window::followFocus() {
   SDL_SetTextInputRect(&rect);
 }
 
-void Window::draw() {
-  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
-  SDL_RenderClear(renderer_);
+bool Window::draw(bool always) {
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
-  canvas_.end();
+  if (!canvas_.end() && !always) return false;
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  SDL_RenderClear(renderer_);
+  canvas_.paint();
+  return true;
 }
 
 bool Window::saveScreenshot(const std::string& path) {
-  draw();
+  draw(true);
   const Size size = pixelSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 24,
                                                      SDL_PIXELFORMAT_RGB24);

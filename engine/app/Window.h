@@ -52,7 +52,9 @@ class Window {
   void handleWindowChange(int change);
   void handleTyping(const SDL_Event& event);
   void followFocus();
-  void draw();
+  // Draws the scene into the renderer when it differs from the last drawing, or always. True when
+  // it drew.
+  bool draw(bool always);
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
@@ -65,6 +67,7 @@ class Window {
   const EditBox* typingInto_ = nullptr;
   bool running_ = false;
   bool minimised_ = false;
+  bool mustPaint_ = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstring>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -34,6 +38,79 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
 
 }  // namespace
 
+Canvas::Box Canvas::Box::intersection(const Box& other) const {
+  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+          std::min(bottom, other.bottom)};
+}
+
+Canvas::Box Canvas::boxOf(const Vertex* corners) {
+  Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
+          corners[0].position.y};
+  for (int i = 1; i < 4; ++i) {
+    box.left = std::min(box.left, corners[i].position.x);
+    box.right = std::max(box.right, corners[i].position.x);
+    box.top = std::min(box.top, corners[i].position.y);
+    box.bottom = std::max(box.bottom, corners[i].position.y);
+  }
+  return box;
+}
+
+// Its edges run along the pixels' rows and columns, so its box is what it covers.
+bool Canvas::upright(const Vertex* corners) {
+  const Vec2 bl = corners[0].position, br = corners[1].position, tr = corners[2].position,
+             tl = corners[3].position;
+  return (bl.y == br.y && tr.y == tl.y && bl.x == tl.x && br.x == tr.x) ||
+         (bl.x == br.x && tr.x == tl.x && bl.y == tl.y && br.y == tr.y);
+}
+
+// Close enough that painting one in place of the other changes no pixel by more than a rounding:
+// the same quads of the same pictures in the same clips, none moved by half a pixel or more, no
+// colour by more than one step, no picture slid by half a texel. Slow motion is then painted as
+// often as it moves by a visible amount, not every frame.
+bool Canvas::Frame::closeTo(const Frame& other) const {
+  static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 5 * sizeof(float));
+  constexpr float kUnseenShift = 0.5f;
+  if (commands != other.commands) return false;
+  const auto near = [](float a, float b, float within) { return std::abs(a - b) < within; };
+  for (const Command& command : commands) {
+    if (command.vertexCount == 0) continue;
+    const int first = command.firstVertex, last = first + command.vertexCount;
+    if (std::memcmp(&vertices[first], &other.vertices[first],
+                    sizeof(Vertex) * command.vertexCount) == 0) {
+      continue;
+    }
+    Size texels{1, 1};
+    if (command.batch.texture) texels = command.batch.texture->pixelSize();
+    const float scale = 1.f / static_cast<float>(1 << command.batch.reduction);
+    const float acrossU = kUnseenShift / std::max(texels.width * scale, 1.f);
+    const float acrossV = kUnseenShift / std::max(texels.height * scale, 1.f);
+    for (int i = first; i < last; ++i) {
+      const Vertex& a = vertices[i];
+      const Vertex& b = other.vertices[i];
+      if (!near(a.position.x, b.position.x, kUnseenShift) ||
+          !near(a.position.y, b.position.y, kUnseenShift) || !near(a.uv.x, b.uv.x, acrossU) ||
+          !near(a.uv.y, b.uv.y, acrossV)) {
+        return false;
+      }
+      const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
+      if (std::max({step(a.color.r, b.color.r), step(a.color.g, b.color.g),
+                    step(a.color.b, b.color.b), step(a.color.a, b.color.a)}) > 1) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Opaque pictures and colours at full strength hide what is behind them, and are copied rather
+// than blended, which leaves the same pixels for less work.
+bool Canvas::coversWhatIsBehind(const Command& command, const Vertex* vertices,
+                                std::size_t count) const {
+  if (command.batch.texture && !command.batch.texture->opaque()) return false;
+  return std::all_of(vertices, vertices + count,
+                     [](const Vertex& vertex) { return vertex.color.a == 255; });
+}
+
 void Canvas::begin(const Rect& stage, const Rect& viewport) {
   const float scale = viewport.size.height / stage.size.height;
   toPixels_ = Transform::place(
@@ -41,12 +118,208 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
       {scale, -scale});
   clips_ = {stage};
   drawCalls_ = 0;
+  frame_.commands.clear();
+  frame_.vertices.clear();
+  batch_ = {};
+  batchStart_ = 0;
   applyClip();
 }
 
-void Canvas::end() {
+bool Canvas::end() {
   flush();
-  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+  return !frame_.closeTo(painted_);
+}
+
+void Canvas::paint() {
+  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  if (renderer_) {
+    const int count = static_cast<int>(frame_.commands.size());
+    int from = 0;
+    if (layerHolds(frame_)) {
+      from = static_cast<int>(layerFrame_.commands.size());
+    } else {
+      layerFrame_ = {};
+      const int still = commandsAlike(frame_, painted_);
+      if (still > 0 && makeLayer(still)) from = still;
+    }
+    if (from > 0) {
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    }
+    paintCommands(from, count);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  std::swap(painted_, frame_);
+}
+
+// How many commands from the first are the same in both frames, to the bit.
+int Canvas::commandsAlike(const Frame& one, const Frame& other) {
+  const std::size_t most = std::min(one.commands.size(), other.commands.size());
+  std::size_t alike = 0;
+  for (; alike < most; ++alike) {
+    const Command& command = one.commands[alike];
+    if (!(command == other.commands[alike]) ||
+        (command.vertexCount > 0 &&
+         std::memcmp(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
+                     sizeof(Vertex) * command.vertexCount) != 0)) {
+      break;
+    }
+  }
+  return static_cast<int>(alike);
+}
+
+bool Canvas::layerHolds(const Frame& frame) const {
+  return !layerFrame_.commands.empty() && layerFrame_.commands.size() <= frame.commands.size() &&
+         commandsAlike(layerFrame_, frame) == static_cast<int>(layerFrame_.commands.size());
+}
+
+// What stayed still since the last frame is drawn once into a picture of the whole target, and
+// copied from there while it stays still. Worth it only where it covers more than the copy does.
+bool Canvas::makeLayer(int commands) {
+  constexpr float kLeastScreens = 1.5f;
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  const std::vector<bool> hidden = findHidden(0, commands);
+  float pixels = 0.f;
+  forEachClip(0, commands, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+    }
+  });
+  if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
+
+  if (layer_ && (layerSize_[0] != width || layerSize_[1] != height)) {
+    SDL_DestroyTexture(std::exchange(layer_, nullptr));
+  }
+  if (!layer_) {
+    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
+    if (!layer_) return false;
+    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    layerSize_ = {width, height};
+  }
+  // Begun as the target was: cleared to the colour it was cleared to.
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  paintCommands(0, commands);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+
+  // The commands may end in a change of clip, which has no vertices.
+  int vertices = 0;
+  for (int index = 0; index < commands; ++index) {
+    const Command& command = frame_.commands[index];
+    vertices = std::max(vertices, command.firstVertex + command.vertexCount);
+  }
+  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
+  layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
+  return true;
+}
+
+template <class Function>
+void Canvas::forEachClip(int from, int to, const Function& function) const {
+  Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+  for (int index = 0; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+              static_cast<float>(y + height)};
+    } else if (index >= from) {
+      function(index, clip);
+    }
+  }
+}
+
+void Canvas::paintCommands(int from, int to) {
+  const std::vector<bool> hidden = findHidden(from, to);
+  // The clip in force where the commands begin.
+  for (int index = from - 1; index >= 0; --index) {
+    if (frame_.commands[index].vertexCount == 0) {
+      const auto& [x, y, width, height] = frame_.commands[index].clip;
+      const SDL_Rect rect{x, y, width, height};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      break;
+    }
+  }
+  for (int index = from; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      const SDL_Rect rect{x, y, width, height};
+      SDL_RenderSetClipRect(renderer_, &rect);
+      continue;
+    }
+    // Only the quads that something opaque drawn later does not cover.
+    shown_.clear();
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
+                    frame_.vertices.begin() + vertex + 4);
+    }
+    if (shown_.empty()) continue;
+    const std::size_t indexCount = shown_.size() / 4 * 6;
+    while (indices_.size() < indexCount) {
+      const int first = static_cast<int>(indices_.size() / 6 * 4);
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    }
+    const Batch& batch = command.batch;
+    SDL_Texture* texture =
+        batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
+    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                      : coversWhatIsBehind(command, shown_.data(), shown_.size())
+                          ? SDL_BLENDMODE_NONE
+                          : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture || !batch.texture) {
+      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
+                         static_cast<int>(shown_.size()), indices_.data(),
+                         static_cast<int>(indexCount));
+    }
+  }
+}
+
+// Walks the commands from the top down, keeping the larger opaque upright quads, and marks each
+// quad whose visible part lies wholly within one of them: its pixels would all be painted over.
+// Indexed by quad, from the frame's first; quads outside the commands stay unmarked.
+std::vector<bool> Canvas::findHidden(int from, int to) const {
+  constexpr float kLeastCover = 64.f * 64.f;
+  constexpr std::size_t kMostCovers = 64;
+  std::vector<std::pair<int, Box>> clipped;
+  forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
+  std::vector<bool> hidden(frame_.vertices.size() / 4, false);
+  std::vector<Box> covers;
+  for (auto entry = clipped.rbegin(); entry != clipped.rend(); ++entry) {
+    const Command& command = frame_.commands[entry->first];
+    const bool opaquePicture = command.batch.blend == Blend::Normal &&
+                               (!command.batch.texture || command.batch.texture->opaque());
+    for (int vertex = command.firstVertex + command.vertexCount - 4; vertex >= command.firstVertex;
+         vertex -= 4) {
+      const Vertex* corners = &frame_.vertices[vertex];
+      const Box seen = boxOf(corners).intersection(entry->second);
+      if (seen.empty() || std::any_of(covers.begin(), covers.end(),
+                                      [&](const Box& cover) { return seen.within(cover); })) {
+        hidden[vertex / 4] = true;
+        continue;
+      }
+      if (opaquePicture && covers.size() < kMostCovers && seen.area() >= kLeastCover &&
+          upright(corners) &&
+          std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        covers.push_back(seen);
+      }
+    }
+  }
+  return hidden;
 }
 
 Vec2 Canvas::snap(Vec2 point) const {
@@ -89,37 +362,22 @@ void Canvas::drawQuad(Texture* texture, const std::array<Vec2, 4>& corners,
   const Vec2 at[] = {toPixels_.apply(corners[0]), toPixels_.apply(corners[1]),
                      toPixels_.apply(corners[2]), toPixels_.apply(corners[3])};
   const int reduction = texture ? reductionFor(*texture, region, at[1] - at[0], at[3] - at[0]) : 0;
-  if (const Batch batch{texture, reduction, blend}; batch != batch_) {
+  if (const Batch batch{texture, texture ? texture->serial() : 0, reduction, blend};
+      batch != batch_) {
     flush();
     batch_ = batch;
   }
-  vertices_.insert(vertices_.end(), {{at[0], tint, {region.left, region.bottom}},
-                                     {at[1], tint, {region.right, region.bottom}},
-                                     {at[2], tint, {region.right, region.top}},
-                                     {at[3], tint, {region.left, region.top}}});
+  frame_.vertices.insert(frame_.vertices.end(), {{at[0], tint, {region.left, region.bottom}},
+                                                 {at[1], tint, {region.right, region.bottom}},
+                                                 {at[2], tint, {region.right, region.top}},
+                                                 {at[3], tint, {region.left, region.top}}});
 }
 
 void Canvas::flush() {
-  static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
-  if (vertices_.empty()) return;
-  const std::size_t indexCount = vertices_.size() / 4 * 6;
-  while (indices_.size() < indexCount) {
-    const int first = static_cast<int>(indices_.size() / 6 * 4);
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-  }
-  if (renderer_) {
-    const auto mode = batch_.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture =
-        batch_.texture ? batch_.texture->upload(renderer_, batch_.reduction) : nullptr;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (texture || !batch_.texture) {
-      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices_.data()),
-                         static_cast<int>(vertices_.size()), indices_.data(),
-                         static_cast<int>(indexCount));
-    }
-  }
-  vertices_.clear();
+  const int count = static_cast<int>(frame_.vertices.size()) - batchStart_;
+  if (count == 0) return;
+  frame_.commands.push_back({batch_, batchStart_, count, {}});
+  batchStart_ = static_cast<int>(frame_.vertices.size());
   ++drawCalls_;
 }
 
@@ -136,13 +394,17 @@ void Canvas::popClip() {
 }
 
 void Canvas::applyClip() {
-  if (!renderer_) return;
   const Rect pixels = toPixels_.apply(clip());
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-  const SDL_Rect rect{whole(pixels.left()), whole(pixels.bottom()),
-                      whole(pixels.right()) - whole(pixels.left()),
-                      whole(pixels.top()) - whole(pixels.bottom())};
-  SDL_RenderSetClipRect(renderer_, &rect);
+  const std::array<int, 4> rect{whole(pixels.left()), whole(pixels.bottom()),
+                                whole(pixels.right()) - whole(pixels.left()),
+                                whole(pixels.top()) - whole(pixels.bottom())};
+  // A clip that no quad sees before the next one is left out.
+  if (!frame_.commands.empty() && frame_.commands.back().vertexCount == 0) {
+    frame_.commands.back().clip = rect;
+  } else {
+    frame_.commands.push_back({{}, 0, 0, rect});
+  }
 }
 
 }  // namespace engine

@@ -22,15 +22,21 @@ struct TextureRegion {
   float left = 0.f, top = 0.f, right = 1.f, bottom = 1.f;
 };
 
-// Draws textured quads, one call to the renderer for each run that shares a texture.
+// Draws textured quads, one call to the renderer for each run that shares a texture. A frame is
+// first written down whole; paint() then hands it to the renderer, which a window need do only when
+// the frame differs from the last one painted.
 class Canvas {
  public:
-  // Without a renderer it batches and then draws nothing, which is what the benchmarks measure.
+  // Without a renderer it batches and then paints nothing.
   explicit Canvas(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
 
   // Starts a frame that shows `stage` in `viewport`, in pixels from the target's top left.
   void begin(const Rect& stage, const Rect& viewport);
-  void end();
+  // Ends the frame. True when it differs from the last one painted by more than rounding: in its
+  // quads, pictures or clips, or by a shift of half a pixel or a colour step.
+  bool end();
+  // Draws the frame into the renderer's target.
+  void paint();
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.
@@ -62,18 +68,65 @@ class Canvas {
     bool operator==(const Batch&) const = default;
 
     Texture* texture = nullptr;
+    // Tells a texture from another made later at the same address.
+    std::uint64_t serial = 0;
     int reduction = 0;
     Blend blend = Blend::Normal;
   };
+  // A run of quads that share a batch, or with no vertices a change of clip.
+  struct Command {
+    bool operator==(const Command&) const = default;
 
+    Batch batch;
+    int firstVertex = 0;
+    int vertexCount = 0;
+    std::array<int, 4> clip{};
+  };
+  struct Frame {
+    bool closeTo(const Frame& other) const;
+
+    std::vector<Command> commands;
+    std::vector<Vertex> vertices;
+  };
+
+  // A rectangle in pixels, from the target's top left.
+  struct Box {
+    Box intersection(const Box& other) const;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool within(const Box& other) const {
+      return left >= other.left && right <= other.right && top >= other.top &&
+             bottom <= other.bottom;
+    }
+    float area() const { return (right - left) * (bottom - top); }
+
+    float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+  };
+
+  static Box boxOf(const Vertex* corners);
+  static bool upright(const Vertex* corners);
   void flush();
   void applyClip();
+  static int commandsAlike(const Frame& one, const Frame& other);
+  bool layerHolds(const Frame& frame) const;
+  bool makeLayer(int commands);
+  template <class Function>
+  void forEachClip(int from, int to, const Function& function) const;
+  void paintCommands(int from, int to);
+  std::vector<bool> findHidden(int from, int to) const;
+  bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;
-  std::vector<Vertex> vertices_;
+  int batchStart_ = 0;
+  Frame frame_;
+  Frame painted_;
+  std::vector<Vertex> shown_;
+  // What stays still, drawn once, and the commands that drew it.
+  SDL_Texture* layer_ = nullptr;
+  std::array<int, 2> layerSize_{};
+  Frame layerFrame_;
   std::vector<int> indices_;
   int drawCalls_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -24,6 +25,8 @@ using UploadedTextures = std::unordered_set<Texture*>;
 
 struct PngHeader {
   Size pixelSize;
+  // Grey or colour with no alpha channel and no transparent colour.
+  bool opaque = false;
   float density = 1.f;
   Insets insets;
 };
@@ -49,8 +52,12 @@ std::optional<PngHeader> readHeader(const std::string& path) {
     if (type == "IDAT" || length > kLongestHeaderChunk) break;
     std::string data(length, '\0');
     file.read(data.data(), length).ignore(4);
-    if (type == "IHDR" && length >= 8) {
+    if (type == "IHDR" && length >= 10) {
       header.pixelSize = {bigEndian(data.data()), bigEndian(data.data() + 4)};
+      constexpr char kGrey = 0, kColour = 2;
+      header.opaque = data[9] == kGrey || data[9] == kColour;
+    } else if (type == "tRNS") {
+      header.opaque = false;
     } else if (type == "pHYs" && length >= 4) {
       const float density =
           static_cast<float>(bigEndian(data.data())) / kPixelsPerMetreAtDensityOne;
@@ -104,8 +111,16 @@ Pixels halve(const Pixels& from) {
 
 }  // namespace
 
+std::uint64_t Texture::nextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 Texture::Texture(Pixels pixels, float density)
-    : pixels_(std::move(pixels)), pixelSize_(pixels_.width, pixels_.height), density_(density) {}
+    : pixels_(std::move(pixels)),
+      pixelSize_(pixels_.width, pixels_.height),
+      density_(density),
+      opaque_(std::ranges::all_of(pixels_.colors, [](Color color) { return color.a == 255; })) {}
 
 Texture::~Texture() {
   release();
@@ -115,10 +130,12 @@ bool Texture::refill(const std::string& path) {
   const auto header = readHeader(path);
   if (!header) return false;
   release();
+  serial_ = nextSerial();
   path_ = path;
   pixelSize_ = header->pixelSize;
   density_ = header->density;
   insets_ = header->insets;
+  opaque_ = header->opaque;
   undecodable_ = false;
   return true;
 }
@@ -133,6 +150,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
     Log::badAsset("unreadable picture {}", path_);
     return nullptr;
   }
+  opaque_ = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
   for (int i = 0; i < reduction; ++i) pixels = halve(pixels);
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                               pixels.width, pixels.height);

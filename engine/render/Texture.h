@@ -46,6 +46,8 @@ class Texture {
   bool refill(const std::string& path);
 
   const std::string& path() const { return path_; }
+  // Different for every texture made and every refill, so that a frame can tell pictures apart.
+  std::uint64_t serial() const { return serial_; }
   Size size() const { return pixelSize_ * (1.f / density_); }
   Size pixelSize() const { return pixelSize_; }
   float density() const { return density_; }
@@ -53,18 +55,25 @@ class Texture {
 
   // For the canvas. Null when the pixels cannot be decoded.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
+  // pixels once they are.
+  bool opaque() const { return opaque_; }
   // For the canvas, before its renderer goes.
   static void releaseAll();
 
  private:
   void release();
 
+  static std::uint64_t nextSerial();
+
   std::string path_;
+  std::uint64_t serial_ = nextSerial();
   Pixels pixels_;
   Size pixelSize_;
   float density_ = 1.f;
   Insets insets_;
   bool undecodable_ = false;
+  bool opaque_ = false;
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
 };
 

@@ -1,3 +1,4 @@
+#include "engine/base/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/StageTest.h"
@@ -192,4 +193,48 @@ TEST_F(Scenes, AnEmitterKeepsItsCountAndRunsOut) {
   EXPECT_NEAR(snow->liveCount(), 1975, 25);
   step(1.6f);
   EXPECT_EQ(snow->liveCount(), 0u);
+}
+
+// A window paints a frame only when it would look different from the last one painted.
+TEST_F(Scenes, AFrameIsPaintedAgainOnlyWhenItsPicturesMoveOrChangeVisibly) {
+  Sprite* star = scene->addChild(make<Sprite>("kit_star.png"));
+  star->setPosition(100, 100);
+  Canvas canvas;
+  const auto changed = [&] {
+    canvas.begin(director.visibleRect(), director.visibleRect());
+    director.draw(canvas);
+    const bool differs = canvas.end();
+    if (differs) canvas.paint();
+    return differs;
+  };
+  ASSERT_TRUE(changed());
+  EXPECT_FALSE(changed());
+
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool painted;
+  };
+  const Case cases[] = {
+      {"a shift under half a pixel", [&] { star->setPosition(100.2f, 100); }, false},
+      {"another that adds up to half a pixel", [&] { star->setPosition(100.5f, 100); }, true},
+      {"one step of opacity", [&] { star->setOpacity(254); }, false},
+      {"two steps", [&] { star->setOpacity(253); }, true},
+      {"a colour", [&] { star->setColor(Color::hex(0x808080)); }, true},
+      {"another picture of the same size", [&] { star->setPicture("kit_lock.png"); }, true},
+      {"its picture refilled from another file in place",
+       [] {
+         const TextureRef lock = TextureCache::instance().load("kit_lock.png");
+         ASSERT_TRUE(lock->refill(Files::instance().resolve("kit_star.png")));
+         ASSERT_TRUE(lock->refill(Files::instance().resolve("kit_lock.png")));
+       },
+       true},
+      {"a second sprite", [&] { scene->addChild(make<Sprite>("kit_star.png")); }, true},
+      {"hiding the first", [&] { star->setVisible(false); }, true},
+      {"nothing", [] {}, false},
+  };
+  for (const Case& each : cases) {
+    each.apply();
+    EXPECT_EQ(changed(), each.painted) << each.change;
+  }
 }
