@@ -76,9 +76,14 @@ class CraftTest : public UiTest {
             tap UIManufactureSelect.OnOK)");
   }
 
+  // Drags the thumb from where it rests to that many pieces, aiming at the middle of the step.
   void ChoosePieces(int count) {
     Play("tap UIManufacture.OnMaking\n wait 0.3");
-    for (int i = 1; i < count; ++i) Play("tap UIManufactureBatch.OnMore");
+    const auto& bar = dynamic_cast<const Slider&>(drive::findTarget("UIManufactureBatch.mBar", 1));
+    const Vec2 origin = engine::Director::instance().visibleRect().origin;
+    const Vec2 from = drive::sliderPoint(bar, bar.value()) - origin;
+    const Vec2 to = drive::sliderPoint(bar, static_cast<float>(count) + 0.5f) - origin;
+    Play(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
   }
 
   static void Send(Node* screen, std::string_view handler, Event event) {

@@ -9,6 +9,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
+#include "engine/scene/Director.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/NewTownTest.h"
 
@@ -20,6 +21,7 @@ constexpr int kMainMission = 1;
 constexpr int kPeopleForPromotion = 20;
 constexpr int kGearTabs = 6;
 constexpr int kBatch = 7;
+constexpr float kReadingSeconds = 0.78f;
 // It pays the silver that the shops need for their second level.
 constexpr int kBearMission = 1012;
 constexpr int kMineMission = 1021;
@@ -45,6 +47,16 @@ class PlayThrough : public NewTownTest {
   void TapOutsideTheDispatch() {
     DismissNews();
     Play("tap 100 360");
+  }
+
+  // Drags the thumb from where it rests to that many pieces, aiming at the middle of the step.
+  void Slide(const std::string& slider, int pieces) {
+    DismissNews();
+    const auto& bar = dynamic_cast<const engine::Slider&>(drive::findTarget(slider, 1));
+    const Vec2 origin = engine::Director::instance().visibleRect().origin;
+    const Vec2 from = drive::sliderPoint(bar, bar.value()) - origin;
+    const Vec2 to = drive::sliderPoint(bar, static_cast<float>(pieces) + 0.5f) - origin;
+    Play(fmt::format("drag {} {} {} {}", from.x, from.y, to.x, to.y));
   }
 
   bool TapIfEnabled(const std::string& button) {
@@ -101,8 +113,12 @@ class PlayThrough : public NewTownTest {
       if (!TapLast("UIManufactureItem.OnClick")) continue;
       Tap("UIManufacture.OnMaking");
       if (!drive::isOpen("UIManufactureBatch")) continue;
-      for (int pieces = 1; pieces < kBatch; ++pieces) Tap("UIManufactureBatch.OnMore");
+      Slide("UIManufactureBatch.mBar", kBatch);
+      // He reads the time and the cost before he starts.
+      Wait(kReadingSeconds);
       Tap("UIManufactureBatch.OnOk");
+      ASSERT_EQ(data.manufactureQueue.size(), 1u);
+      EXPECT_EQ(data.ManufactureItemNum(data.manufactureQueue.begin()->first), kBatch);
       while (!data.manufactureQueue.empty()) Wait(1);
     }
     Tap("UIManufacture.OnBack");

@@ -140,6 +140,13 @@ std::vector<Vec2> liveButtonPoints() {
   return points;
 }
 
+Vec2 sliderPoint(const engine::Slider& slider, float value) {
+  const engine::Rect track = slider.stageBox();
+  const float span = slider.maximum() - slider.minimum();
+  const float share = span > 0.f ? std::clamp((value - slider.minimum()) / span, 0.f, 1.f) : 1.f;
+  return {track.left() + track.size.width * share, track.center().y};
+}
+
 std::vector<std::string> textFaults() {
   std::vector<std::string> faults;
   for (const Label* label : visible<Label>()) {

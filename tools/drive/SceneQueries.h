@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/widgets/Slider.h"
 
 // What a player could see and touch in the running scene.
 namespace drive {
@@ -20,6 +21,8 @@ engine::Node& findTarget(const std::string& name, int nth);
 // A point at which a touch would reach the node, if there is one.
 std::optional<engine::Vec2> reachablePoint(engine::Node& node);
 std::vector<engine::Vec2> liveButtonPoints();
+// The point of the slider's track at which a touch sets that value, or the nearer end of its range.
+engine::Vec2 sliderPoint(const engine::Slider& slider, float value);
 
 // A line for each visible label whose text leaves its box or its plate.
 std::vector<std::string> textFaults();

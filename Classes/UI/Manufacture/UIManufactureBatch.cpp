@@ -13,8 +13,6 @@ void UIManufactureBatch::Bind(Binder& b) {
   b.Member("mBar", mBar);
   b.Member("mBtnOk", mBtnOk);
   b.Button("valueChanged1", &UIManufactureBatch::valueChanged1);
-  b.Button("OnFewer", [this](Sender, Event) { Step(-1); });
-  b.Button("OnMore", [this](Sender, Event) { Step(1); });
   b.Button("OnOk", &UIManufactureBatch::OnOk);
 }
 
@@ -31,10 +29,6 @@ void UIManufactureBatch::SetJob(int formulaId, int largestBatch) {
 
 int UIManufactureBatch::Count() const {
   return static_cast<int>(mBar->value());
-}
-
-void UIManufactureBatch::Step(int pieces) {
-  mBar->setValue(static_cast<float>(Count() + pieces));
 }
 
 void UIManufactureBatch::UpdateInfo() {

@@ -19,8 +19,6 @@ class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
   void Entered() override;
 
   int Count() const;
-  // Moves the slider by one piece.
-  void Step(int pieces);
 
   JobSheet sheet_;
   Slider* mBar = nullptr;
