@@ -105,30 +105,38 @@ void SaveLargestTownToDisk(benchmark::State& state) {
 BENCHMARK(SaveLargestTownToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The late town of the driver, in its own data folder, played for a minute with the frames drawn
-// after its first second: the HUD's autosave falls in one of them. The slowest frame in wall time,
-// which is the one with the save. Budget: 4 ms.
+// after its first second: the HUD's autosave falls in one of them. Wall time of the slowest frame
+// in which a flush took the store's changes (save_ms, budget 4 ms), of the slowest frame of all
+// and of the usual one.
 void LateTownFrameWithSave(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(1);
   engine::Canvas canvas;
-  double slowest = 0;
-  double usual = 0;
+  const engine::Settings& store = engine::Settings::instance();
+  double withSave = 0;
+  int saves = 0;
+  std::vector<double> frames;
   for (auto _ : state) {
-    std::vector<double> frames;
     for (int frame = 0; frame < 60 * 60; ++frame) {
+      const bool unflushed = store.hasUnflushedChanges();
       const auto start = std::chrono::steady_clock::now();
       driver.frame();
       BatchFrame(canvas);
-      frames.push_back(
+      const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-              .count());
+              .count();
+      frames.push_back(ms);
+      if (unflushed && !store.hasUnflushedChanges()) {
+        ++saves;
+        withSave = std::max(withSave, ms);
+      }
     }
-    std::ranges::sort(frames);
-    slowest = std::max(slowest, frames.back());
-    usual = frames[frames.size() / 2];
   }
-  state.counters["max_ms"] = slowest;
-  state.counters["median_ms"] = usual;
+  std::ranges::sort(frames);
+  state.counters["save_ms"] = withSave;
+  state.counters["saves"] = saves;
+  state.counters["max_ms"] = frames.back();
+  state.counters["median_ms"] = frames[frames.size() / 2];
 }
 BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
