@@ -57,7 +57,7 @@ constexpr int kLastSpecialTalent = 9998;
 // ---- Writing. Every number is a 32-bit int; what is larger stops at the limit.
 //
 // The text is written at once, byte for byte as the Json printer writes it: the autosave writes
-// every adventurer in one frame, and building the values first cost three times as much.
+// every adventurer in one frame, and building the values first cost nearly three times as much.
 
 int Hundredths(float seconds) {
   return ClampToInt(seconds * 100.f);
@@ -85,8 +85,9 @@ class RecordText {
   RecordText& String(std::string_view value) {
     Comma();
     // The printer escapes only these; a name without them stands as it is.
-    const bool plain = std::ranges::none_of(
-        value, [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    const bool plain = std::ranges::none_of(value, [](char c) {
+      return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
     if (plain) {
       text_.append(1, '"').append(value).append(1, '"');
     } else {
@@ -170,10 +171,10 @@ void WriteInfo(const Hero& hero, RecordText& record) {
 }
 
 void WriteMove(const move_& move, RecordText& record) {
-  record.Ints("move", {ClampToInt(move.start.x), ClampToInt(move.start.y),
-                       ClampToInt(move.displacement.x), ClampToInt(move.displacement.y),
-                       Hundredths(move.duration), Hundredths(move.elapsed),
-                       Hundredths(move.delay)});
+  record.Ints("move",
+              {ClampToInt(move.start.x), ClampToInt(move.start.y), ClampToInt(move.displacement.x),
+               ClampToInt(move.displacement.y), Hundredths(move.duration), Hundredths(move.elapsed),
+               Hundredths(move.delay)});
 }
 
 // ---- Reading

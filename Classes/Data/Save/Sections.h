@@ -23,7 +23,9 @@ struct Section {
   // In place of write, for a section whose values cost more to build than their text.
   std::string (*writeText)(TownState& town) = nullptr;
 
-  std::string Text(TownState& town) const { return writeText ? writeText(town) : write(town).Text(); }
+  std::string Text(TownState& town) const {
+    return writeText ? writeText(town) : write(town).Text();
+  }
 };
 
 // In the order in which they are saved and loaded.
