@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TableTexts.h"
@@ -9,8 +12,10 @@
 #include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
+#include "bench/BatchFrame.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Settings.h"
+#include "tools/drive/Driver.h"
 
 namespace {
 
@@ -58,7 +63,10 @@ void BuildLargestTown() {
   town.Save();
 }
 
-// Every adventurer has changed since the last save, and the flush goes to a real file.
+// The frame waits for the main thread's part of a save only: every section and every adventurer
+// serialised, the changes handed to the store's writer. Wall time of that part; the writer is let
+// finish between saves, so that each save finds it idle as the autosave does. Every adventurer
+// has changed since the last save. Budget: 4 ms.
 void SaveLargestTown(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "brackenholt-save-bench";
   std::filesystem::create_directories(folder);
@@ -69,11 +77,68 @@ void SaveLargestTown(benchmark::State& state) {
     for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
     ++DataManager::Instance().shelves[kTownSeller].front()->price;
     DataManager::Instance().Save();
+    state.PauseTiming();
+    engine::Settings::instance().flush();
+    state.ResumeTiming();
   }
   engine::Settings::instance().reset();
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(SaveLargestTown)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveLargestTown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same save until it is on disk, the writer's transaction and sync included.
+void SaveLargestTownToDisk(benchmark::State& state) {
+  const auto folder = std::filesystem::temp_directory_path() / "brackenholt-save-bench";
+  std::filesystem::create_directories(folder);
+  BuildLargestTown();
+  engine::Settings::instance().open(folder / "settings.db");
+
+  for (auto _ : state) {
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
+    ++DataManager::Instance().shelves[kTownSeller].front()->price;
+    DataManager::Instance().Save();
+    engine::Settings::instance().flush();
+  }
+  engine::Settings::instance().reset();
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveLargestTownToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The late town of the driver, in its own data folder, played for a minute with the frames drawn
+// after its first second: the HUD's autosave falls in one of them. Wall time of the slowest frame
+// in which a flush took the store's changes (save_ms, budget 4 ms), of the slowest frame of all
+// and of the usual one.
+void LateTownFrameWithSave(benchmark::State& state) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  driver.wait(1);
+  engine::Canvas canvas;
+  const engine::Settings& store = engine::Settings::instance();
+  double withSave = 0;
+  int saves = 0;
+  std::vector<double> frames;
+  for (auto _ : state) {
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+      const bool unflushed = store.hasUnflushedChanges();
+      const auto start = std::chrono::steady_clock::now();
+      driver.frame();
+      BatchFrame(canvas);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+              .count();
+      frames.push_back(ms);
+      if (unflushed && !store.hasUnflushedChanges()) {
+        ++saves;
+        withSave = std::max(withSave, ms);
+      }
+    }
+  }
+  std::ranges::sort(frames);
+  state.counters["save_ms"] = withSave;
+  state.counters["saves"] = saves;
+  state.counters["max_ms"] = frames.back();
+  state.counters["median_ms"] = frames[frames.size() / 2];
+}
+BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LoadLargestTown(benchmark::State& state) {
   BuildLargestTown();

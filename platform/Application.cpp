@@ -149,6 +149,9 @@ Application::Application(const Options& options) : lock_(options.dataFolder) {
     explainFailure(options.dataFolder, failure);
   }
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
+  // A save is written while the frames go on; a failed one is told of in the next frame.
+  engine::Scheduler::instance().schedule(this, "saves", 0.f,
+                                         [](float) { Settings::instance().poll(); });
   KeptTowns::SetFolder(options.dataFolder);
 
   noteServer(options.serverUrl);
@@ -182,6 +185,7 @@ Application::~Application() {
   HttpHelper::SetBaseUrl("");
 
   Settings::instance().setFlushFailedHandler(nullptr);
+  // Waits for the saves still being written: the last one is whole on disk before the game ends.
   Settings::instance().flush();
   Settings::instance().reset();
   KeptTowns::SetFolder({});

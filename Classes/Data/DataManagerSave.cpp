@@ -75,7 +75,7 @@ void ReleaseClosedTeams(DataManager& town) {
 void DataManager::Save(bool flush) {
   SaveFishCoin();
   for (const save::Section& section : save::Sections()) {
-    const std::string text = section.write(*this).Text();
+    const std::string text = section.Text(*this);
     engine::Log::debug("{}:{}", section.key, text);
     UserData::SetStringValue(section.key, text);
   }

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -53,12 +56,14 @@ bool IsOwnKey(std::string_view key) {
 }  // namespace
 
 void EntityManager::Save() {
-  Json list = Json::Object();
+  // Written as text at once, as the Json printer would: each Set looks through the members so far.
+  std::string text = "{";
   for (const auto& [id, hero] : heroes_) {
-    list.Set(id, Json::Object().Set("0", id));
+    fmt::format_to(std::back_inserter(text), "{}\"{}\":{{\"0\":{}}}", text.size() > 1 ? "," : "",
+                   id, id);
     hero->Save();
   }
-  const std::string text = list.Text();
+  text += '}';
   engine::Log::debug("ids:{}", text);
   UserData::SetStringValue(kIdsKey, text);
 }

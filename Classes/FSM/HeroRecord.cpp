@@ -1,7 +1,11 @@
 #include "Classes/FSM/HeroRecord.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
+#include <utility>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
@@ -51,23 +55,80 @@ constexpr int kFirstSpecialTalent = 9901;
 constexpr int kLastSpecialTalent = 9998;
 
 // ---- Writing. Every number is a 32-bit int; what is larger stops at the limit.
+//
+// The text is written at once, byte for byte as the Json printer writes it: the autosave writes
+// every adventurer in one frame, and building the values first cost nearly three times as much.
 
 int Hundredths(float seconds) {
   return ClampToInt(seconds * 100.f);
 }
 
-Json SaveIntList(const std::vector<int>& list) {
-  return Json::ArrayOf(list);
-}
+class RecordText {
+ public:
+  // About what a seasoned adventurer takes.
+  RecordText() { text_.reserve(2048); }
 
-// Key, value, key, value ... of the pairs that pass.
-Json SaveIntMap(const Hero::IntMap& map, bool (*keep)(int key, int value) = nullptr) {
-  Json array = Json::Array();
-  for (const auto& [key, value] : map) {
-    if (!keep || keep(key, value)) array.Append(key).Append(value);
+  // Starts a member that holds an array.
+  void Open(std::string_view key) {
+    text_ += text_.empty() ? "{\"" : ",\"";
+    text_.append(key).append("\":[");
+    first_ = true;
   }
-  return array;
-}
+  void Close() { text_ += ']'; }
+
+  RecordText& Int(int value) {
+    Comma();
+    char digits[16];
+    text_.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+    return *this;
+  }
+  RecordText& String(std::string_view value) {
+    Comma();
+    // The printer escapes only these; a name without them stands as it is.
+    const bool plain = std::ranges::none_of(value, [](char c) {
+      return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain) {
+      text_.append(1, '"').append(value).append(1, '"');
+    } else {
+      text_ += Json(value).Text();
+    }
+    return *this;
+  }
+
+  void Ints(std::string_view key, std::initializer_list<int> list) {
+    Open(key);
+    for (int value : list) Int(value);
+    Close();
+  }
+  void Ints(std::string_view key, const std::vector<int>& list) {
+    Open(key);
+    for (int value : list) Int(value);
+    Close();
+  }
+  // Key, value, key, value ... of the pairs that pass.
+  void Pairs(std::string_view key, const Hero::IntMap& map,
+             bool (*keep)(int key, int value) = nullptr) {
+    Open(key);
+    for (const auto& [id, value] : map) {
+      if (!keep || keep(id, value)) Int(id).Int(value);
+    }
+    Close();
+  }
+
+  std::string Done() {
+    text_ += '}';
+    return std::move(text_);
+  }
+
+ private:
+  void Comma() {
+    if (!std::exchange(first_, false)) text_ += ',';
+  }
+
+  std::string text_;
+  bool first_ = true;
+};
 
 bool IsVisit(int place, int visited) {
   return place >= 0 && place <= kLastPlaceCode && visited >= 0;
@@ -94,27 +155,26 @@ bool IsWorn(int key, int itemId) {
   return itemId > 0 && row && row->slot - 1 == key;
 }
 
-Json WriteInfo(const Hero& hero) {
-  Json info = Json::Array();
-  info.Append(static_cast<int>(ReturnWalk::TrueLocation(hero)))
-      .Append(static_cast<int>(hero.PreLocation()));
-  info.Append("").Append(hero.gender).Append(hero.classId).Append(hero.quality);
-  info.Append(static_cast<int>(hero.battleAction)).Append(hero.mapIndex);
-  info.Append(ClampToInt(hero.hireTimer)).Append(ClampToInt(hero.food)).Append(hero.fatigue);
-  info.Append(ClampToInt(hero.exp))
-      .Append(ClampToInt(hero.coin))
-      .Append(ClampToInt(hero.reputation));
-  info.Append(ClampToInt(hero.squareTime)).Append(ClampToInt(hero.eventTime));
-  info.Append(ClampToInt(hero.churchTime)).Append(ClampToInt(hero.waitTime));
-  info.Append(hero.picture).Append(hero.spId).Append(hero.mission).Append(hero.favourite);
-  info.Append(Hundredths(hero.tmpWaitingTime)).Append(hero.nameId).Append(hero.customName);
-  return info;
+void WriteInfo(const Hero& hero, RecordText& record) {
+  record.Open("info");
+  record.Int(static_cast<int>(ReturnWalk::TrueLocation(hero)))
+      .Int(static_cast<int>(hero.PreLocation()));
+  record.String("").Int(hero.gender).Int(hero.classId).Int(hero.quality);
+  record.Int(static_cast<int>(hero.battleAction)).Int(hero.mapIndex);
+  record.Int(ClampToInt(hero.hireTimer)).Int(ClampToInt(hero.food)).Int(hero.fatigue);
+  record.Int(ClampToInt(hero.exp)).Int(ClampToInt(hero.coin)).Int(ClampToInt(hero.reputation));
+  record.Int(ClampToInt(hero.squareTime)).Int(ClampToInt(hero.eventTime));
+  record.Int(ClampToInt(hero.churchTime)).Int(ClampToInt(hero.waitTime));
+  record.Int(hero.picture).Int(hero.spId).Int(hero.mission).Int(hero.favourite);
+  record.Int(Hundredths(hero.tmpWaitingTime)).Int(hero.nameId).String(hero.customName);
+  record.Close();
 }
 
-Json WriteMove(const move_& move) {
-  return SaveIntList({ClampToInt(move.start.x), ClampToInt(move.start.y),
-                      ClampToInt(move.displacement.x), ClampToInt(move.displacement.y),
-                      Hundredths(move.duration), Hundredths(move.elapsed), Hundredths(move.delay)});
+void WriteMove(const move_& move, RecordText& record) {
+  record.Ints("move",
+              {ClampToInt(move.start.x), ClampToInt(move.start.y), ClampToInt(move.displacement.x),
+               ClampToInt(move.displacement.y), Hundredths(move.duration), Hundredths(move.elapsed),
+               Hundredths(move.delay)});
 }
 
 // ---- Reading
@@ -201,23 +261,23 @@ void ReadMove(const Json& array, move_& move) {
 
 }  // namespace
 
-Json HeroRecord::Write(const Hero& hero) {
-  Json record = Json::Object();
-  record.Set("info", WriteInfo(hero));
-  record.Set("map", SaveIntMap(hero.visitMap, IsVisit));
-  record.Set("path", SaveIntList(hero.path));
-  record.Set("team", SaveIntList({hero.leaderId, hero.battlePosition,
-                                  static_cast<int>(hero.battleResult), hero.GetBattleStateId()}));
-  record.Set("member", SaveIntList(hero.memberIds));
-  record.Set("talent", SaveIntMap(hero.talents, IsTalent));
-  record.Set("skill", SaveIntMap(hero.skills, IsStudiedSkill));
-  record.Set("sRecord", SaveIntList(hero.skillOffer));
-  record.Set("oskill", SaveIntMap(hero.battleSkills, IsBattleSkill));
-  record.Set("hbag", SaveIntMap(hero.bag, IsCarried));
-  record.Set("equ", SaveIntMap(hero.equipment, IsWorn));
-  record.Set("tbag", SaveIntMap(hero.townBag));
-  record.Set("move", WriteMove(hero.move));
-  return record;
+std::string HeroRecord::Text(const Hero& hero) {
+  RecordText record;
+  WriteInfo(hero, record);
+  record.Pairs("map", hero.visitMap, IsVisit);
+  record.Ints("path", hero.path);
+  record.Ints("team", {hero.leaderId, hero.battlePosition, static_cast<int>(hero.battleResult),
+                       hero.GetBattleStateId()});
+  record.Ints("member", hero.memberIds);
+  record.Pairs("talent", hero.talents, IsTalent);
+  record.Pairs("skill", hero.skills, IsStudiedSkill);
+  record.Ints("sRecord", hero.skillOffer);
+  record.Pairs("oskill", hero.battleSkills, IsBattleSkill);
+  record.Pairs("hbag", hero.bag, IsCarried);
+  record.Pairs("equ", hero.equipment, IsWorn);
+  record.Pairs("tbag", hero.townBag);
+  WriteMove(hero.move, record);
+  return record.Done();
 }
 
 bool HeroRecord::IsSound(const Json& record) {

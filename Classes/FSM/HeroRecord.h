@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Classes/Util/Json.h"
 
 class Hero;
@@ -7,7 +9,8 @@ class Hero;
 // The stored form of an adventurer: {"info": [...], "map": [...], ...}, all arrays.
 class HeroRecord {
  public:
-  static Json Write(const Hero& hero);
+  // The record in compact JSON.
+  static std::string Text(const Hero& hero);
   // Whether Read would take the record.
   static bool IsSound(const Json& record);
   // Repairs what is out of range. A record without a sound "info" is refused and changes

@@ -37,7 +37,7 @@ void Hero::Save() {
   for (std::int64_t* total : {&exp, &coin, &reputation}) *total = std::max<std::int64_t>(*total, 0);
   if (nameId == 0) nameId = Helper::FindNameId(generatedName, gender);
 
-  const std::string text = Json::Object().Set(ID(), HeroRecord::Write(*this)).Text();
+  const std::string text = fmt::format("{{\"{}\":{}}}", ID(), HeroRecord::Text(*this));
   engine::Log::debug("hero:{}", text);
   UserData::SetStringValue(RecordKey(ID()), text);
 }

@@ -34,7 +34,7 @@ void UserData::deleteValueForKey(std::string_view key) {
 }
 
 void UserData::Save() {
-  Settings::instance().flush();
+  Settings::instance().flushSoon();
 }
 
 bool UserData::LoadArchive(int slot, std::string_view /*name*/) {

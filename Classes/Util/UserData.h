@@ -19,7 +19,8 @@ class UserData {
   static std::string GetStringValue(std::string_view key, std::string_view fallback = {});
   static void deleteValueForKey(std::string_view key);
 
-  // Flushes the store to disk. Nothing else here does.
+  // Flushes the store to disk, on the store's own thread: the frame goes on at once. Nothing
+  // else here flushes.
   static void Save();
 
   static int ArchiveIndex() { return s_archiveIndex; }

@@ -1,6 +1,11 @@
 #include "engine/storage/Settings.h"
 
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -8,6 +13,127 @@
 #include "engine/storage/SettingsFile.h"
 
 namespace engine {
+
+namespace {
+
+using Keys = std::set<std::string, std::less<>>;
+
+// Changed keys and their values; a key without a value is deleted.
+struct Batch {
+  Keys keys;
+  Settings::Values values;
+
+  bool empty() const { return keys.empty(); }
+  // Lays a later batch over this one.
+  void cover(Batch later) {
+    for (const std::string& key : later.keys) values.erase(key);
+    values.merge(later.values);
+    keys.merge(later.keys);
+  }
+  // Puts this batch back under a later one, whose values win.
+  void putUnder(Batch& later) const {
+    for (const std::string& key : keys) {
+      if (!later.keys.insert(key).second) continue;
+      if (const auto value = values.find(key); value != values.end()) later.values.insert(*value);
+    }
+  }
+};
+
+}  // namespace
+
+// Owns the file from the end of open() on, and writes it on its own thread. What it was handed
+// while it was busy goes to disk together in the next transaction, and a batch that failed goes
+// with the next one that it is handed, never by itself: that is when the player was told it
+// would be tried again.
+class Settings::Writer {
+ public:
+  explicit Writer(std::unique_ptr<SettingsFile> file)
+      : file_(std::move(file)), thread_([this] { run(); }) {}
+
+  // Whatever was handed over is tried before the file is let go.
+  ~Writer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  std::uint64_t hand(Batch batch) {
+    std::uint64_t ticket = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      pending_.cover(std::move(batch));
+      ticket = ++handed_;
+    }
+    wake_.notify_one();
+    return ticket;
+  }
+
+  // True when the batch of that ticket is on disk.
+  bool wait(std::uint64_t ticket) {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return tried_ >= ticket; });
+    return written_ >= ticket;
+  }
+
+  // What was written since the last call; with `waits`, once all that was handed over was tried.
+  Batch written(bool waits) {
+    std::unique_lock lock(mutex_);
+    if (waits) done_.wait(lock, [&] { return tried_ == handed_; });
+    return std::exchange(wroteSince_, {});
+  }
+  // The reasons of the failures since the last call.
+  std::vector<std::string> failures() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(failures_, {});
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stopping_ || handed_ > tried_; });
+      if (handed_ == tried_) return;
+      Batch batch = std::exchange(pending_, {});
+      const std::uint64_t ticket = handed_;
+      lock.unlock();
+      std::string failure;
+      try {
+        if (!batch.empty()) file_->write(batch.keys, batch.values);
+      } catch (const std::runtime_error& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      if (failure.empty()) {
+        written_ = ticket;
+        wroteSince_.cover(std::move(batch));
+      } else {
+        batch.putUnder(pending_);
+        failures_.push_back(std::move(failure));
+      }
+      tried_ = ticket;
+      done_.notify_all();
+    }
+  }
+
+  std::unique_ptr<SettingsFile> file_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  // Handed over and not yet on disk, failed batches included.
+  Batch pending_;
+  Batch wroteSince_;
+  std::vector<std::string> failures_;
+  // Tickets: the last handed over, the last tried, the last on disk.
+  std::uint64_t handed_ = 0;
+  std::uint64_t tried_ = 0;
+  std::uint64_t written_ = 0;
+  bool stopping_ = false;
+  // Last, so that it starts when everything else is ready.
+  std::thread thread_;
+};
 
 Settings& Settings::instance() {
   return forever<Settings>();
@@ -22,11 +148,11 @@ void Settings::open(const std::filesystem::path& file) {
     auto opened = std::make_unique<SettingsFile>(file);
     values_ = opened->readAll();
     lastGood_ = opened->readLastGood();
-    file_ = std::move(opened);
+    writer_ = std::make_unique<Writer>(std::move(opened));
   } catch (const SettingsFile::Damaged& damage) {
     const std::filesystem::path aside = setAside(file, damage.what());
     SettingsFile::Rescued rescued = SettingsFile::rescue(aside);
-    file_ = std::make_unique<SettingsFile>(file);
+    writer_ = std::make_unique<Writer>(std::make_unique<SettingsFile>(file));
     // A value that lost its row may still have its copy.
     values_ = std::move(rescued.values);
     values_.merge(rescued.lastGood);
@@ -40,14 +166,20 @@ void Settings::open(const std::filesystem::path& file) {
 }
 
 void Settings::reset() {
-  file_.reset();
+  writer_.reset();
   values_.clear();
   lastGood_.clear();
   changed_.clear();
   rescue_.reset();
 }
 
-std::optional<std::string> Settings::lastGood(std::string_view key) const {
+std::optional<std::string> Settings::lastGood(std::string_view key) {
+  // Wanted only when a text is damaged, and then the copy must be the one on disk, not one that
+  // is a save behind.
+  if (writer_) {
+    const Batch written = writer_->written(true);
+    takeWritten(written.values, written.keys);
+  }
   const auto found = lastGood_.find(key);
   if (found == lastGood_.end()) return std::nullopt;
   return found->second;
@@ -91,24 +223,48 @@ void Settings::remove(std::string_view key) {
   values_.erase(found);
 }
 
-bool Settings::flush() {
-  try {
-    if (file_ && !changed_.empty()) file_->write(changed_, values_);
-  } catch (const std::runtime_error& failure) {
-    Log::error("{}", failure.what());
-    if (flushFailed_) flushFailed_(failure.what());
-    return false;
-  }
+std::uint64_t Settings::handOver() {
+  Batch batch;
   for (const std::string& key : changed_) {
-    const auto value = values_.find(key);
-    if (value == values_.end()) {
+    if (const auto value = values_.find(key); value != values_.end()) batch.values.insert(*value);
+  }
+  batch.keys = std::exchange(changed_, {});
+  if (writer_) return writer_->hand(std::move(batch));
+  // Without a file a flush cannot fail.
+  takeWritten(batch.values, batch.keys);
+  return 0;
+}
+
+void Settings::takeWritten(const Values& written, const Keys& keys) {
+  for (const std::string& key : keys) {
+    const auto value = written.find(key);
+    if (value == written.end()) {
       lastGood_.erase(key);
     } else {
       lastGood_.insert_or_assign(key, value->second);
     }
   }
-  changed_.clear();
-  return true;
+}
+
+bool Settings::flush() {
+  const std::uint64_t ticket = handOver();
+  const bool written = !writer_ || writer_->wait(ticket);
+  poll();
+  return written;
+}
+
+void Settings::flushSoon() {
+  handOver();
+}
+
+void Settings::poll() {
+  if (!writer_) return;
+  const Batch written = writer_->written(false);
+  takeWritten(written.values, written.keys);
+  for (const std::string& failure : writer_->failures()) {
+    Log::error("{}", failure);
+    if (flushFailed_) flushFailed_(failure);
+  }
 }
 
 void Settings::setFlushFailedHandler(std::function<void(const std::string&)> handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,8 +15,11 @@ namespace engine {
 class SettingsFile;
 
 // The key-value store that holds the player's settings and saves. Reads and writes touch memory
-// only; flush() puts all changes on disk in one transaction, so the file always holds a whole
+// only; a flush puts all changes on disk in one transaction, so the file always holds a whole
 // flush. Until open() is called the store has no file, which is what most tests want.
+//
+// The disk is written by a thread of the store's own, so that a save costs the frame only the copy
+// of what changed. Everything else, the failure handler included, runs on the caller's thread.
 class Settings {
  public:
   using Values = std::map<std::string, std::string, std::less<>>;
@@ -37,7 +41,8 @@ class Settings {
     std::size_t values = 0;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
-  // Lets go of the file, without a flush, and starts again with an empty store in memory.
+  // Lets go of the file, after the flushes already asked for are on disk, and starts again with
+  // an empty store in memory.
   void reset();
 
   // A value that is not a whole number reads as the fallback.
@@ -51,23 +56,38 @@ class Settings {
   bool has(std::string_view key) const { return values_.contains(key); }
   void remove(std::string_view key);
   const Values& values() const { return values_; }
-  // The key's value as of the last flush, from a copy kept apart from the value itself. A value
-  // that was damaged where it lies can be had back from here.
-  std::optional<std::string> lastGood(std::string_view key) const;
+  // The key's value as of the last flush that reached the disk, from a copy kept apart from the
+  // value itself. A value that was damaged where it lies can be had back from here. Waits for the
+  // flushes under way.
+  std::optional<std::string> lastGood(std::string_view key);
 
-  // False when the changes could not be written; they are then kept for the next flush.
+  // Waits until the changes are on disk. False when they could not be written; they are then
+  // kept for the next flush.
   bool flush();
+  // Hands the changes to the writer and returns at once. The writer takes together whatever it
+  // was handed while it was busy, so the file still moves from one whole flush to the next.
+  void flushSoon();
+  // Brings in what the writer has done since: the copies of what it wrote, and a call of the
+  // failure handler for each flush that failed. Call it between frames.
+  void poll();
+  // Changes that no flush has taken yet.
   bool hasUnflushedChanges() const { return !changed_.empty(); }
 
   // Told the reason each time a flush fails, so that the player can be warned.
   void setFlushFailedHandler(std::function<void(const std::string&)> handler);
 
  private:
+  class Writer;
+
+  // Hands the changes to the writer, and returns the number to wait for.
+  std::uint64_t handOver();
+  void takeWritten(const Values& written, const std::set<std::string, std::less<>>& keys);
+
   Values values_;
   Values lastGood_;
   std::optional<Rescue> rescue_;
   std::set<std::string, std::less<>> changed_;
-  std::unique_ptr<SettingsFile> file_;
+  std::unique_ptr<Writer> writer_;
   std::function<void(const std::string&)> flushFailed_;
 };
 

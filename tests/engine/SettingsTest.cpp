@@ -73,30 +73,33 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndTheFlushIsTriedAgain) {
   EXPECT_EQ(onDisk.values(), settings.values());
 }
 
+// Whether the writer is waited for or not, and however many flushes it takes together.
 TEST_F(SettingsTest, AKillLeavesAWholeFlush) {
   constexpr int kKeys = 100;
-  const auto writeRound = [this](int round) {
-    for (int key = 0; key < kKeys; ++key) {
-      settings.setString(std::to_string(key), std::string(4000, 'a' + round % 26));
-    }
-    settings.flush();
-  };
-  writeRound(0);
-  Random moments(LongFormSeed(8));
-  for (int kills = 0; kills < 8 * LongForm(); ++kills) {
-    settings.reset();
-    const pid_t writer = fork();
-    if (writer == 0) {
-      settings.open(file);
-      for (int round = 1;; ++round) writeRound(round);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(moments.range(5'000, 45'000)));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+  for (const bool waits : {true, false}) {
+    const auto writeRound = [&](int round) {
+      for (int key = 0; key < kKeys; ++key) {
+        settings.setString(std::to_string(key), std::string(4000, 'a' + round % 26));
+      }
+      waits ? static_cast<void>(settings.flush()) : settings.flushSoon();
+    };
+    writeRound(0);
+    Random moments(LongFormSeed(8));
+    for (int kills = 0; kills < 8 * LongForm(); ++kills) {
+      settings.reset();
+      const pid_t writer = fork();
+      if (writer == 0) {
+        settings.open(file);
+        for (int round = 1;; ++round) writeRound(round);
+      }
+      std::this_thread::sleep_for(std::chrono::microseconds(moments.range(5'000, 45'000)));
+      kill(writer, SIGKILL);
+      waitpid(writer, nullptr, 0);
 
-    settings.open(file);
-    ASSERT_EQ(settings.values().size(), kKeys);
-    for (const auto& [key, value] : settings.values()) ASSERT_EQ(value, settings.getString("0"));
+      settings.open(file);
+      ASSERT_EQ(settings.values().size(), kKeys) << (waits ? "flush" : "flushSoon");
+      for (const auto& [key, value] : settings.values()) ASSERT_EQ(value, settings.getString("0"));
+    }
   }
 }
 
@@ -106,6 +109,45 @@ void tamper(const std::filesystem::path& file, const char* sql) {
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
+}
+
+// Another program holds the file locked past the store's patience: the save is written while
+// the frames go on, fails, is told of between frames and goes with the next flush.
+TEST_F(SettingsTest, ASaveInTheBackgroundNeitherWaitsNorFailsSilently) {
+  settings.setInt("gold", 1);
+  ASSERT_TRUE(settings.flush());
+  std::vector<std::string> warnings;
+  settings.setFlushFailedHandler([&](const std::string& why) { warnings.push_back(why); });
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  settings.setInt("gold", 2);
+  settings.setString("town", "Brackenholt");
+  const auto start = std::chrono::steady_clock::now();
+  settings.flushSoon();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  settings.poll();
+  EXPECT_THAT(warnings, testing::IsEmpty()) << "told before the writer gave up";
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (warnings.empty() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    settings.poll();
+  }
+  ASSERT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("locked")));
+  EXPECT_EQ(settings.lastGood("gold"), "1");
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  // The failed batch goes with the next one, whose values win.
+  settings.setInt("gold", 3);
+  settings.flushSoon();
+  settings.reset();
+  settings.open(file);
+  EXPECT_EQ(settings.values(), (Settings::Values{{"gold", "3"}, {"town", "Brackenholt"}}));
+  EXPECT_EQ(settings.lastGood("town"), "Brackenholt");
+  EXPECT_EQ(warnings.size(), 1);
 }
 
 TEST_F(SettingsTest, EveryFlushedValueHasACopyApart) {

@@ -48,6 +48,21 @@ TEST_F(HeroSave, TheRecordHasItsStoredForm) {
                         hero.fatigue, hero.exp));
 }
 
+// The record is written as text at once; it must still be what the Json printer writes.
+TEST_F(HeroSave, ANameIsWrittenAsTheJsonPrinterWritesIt) {
+  Adventurer(1, 750);
+  Hero& named = Adventurer(1, 750);
+  named.customName = "\"Ann\" \\ 安娜\n\x01/";
+  data.Save();
+
+  EXPECT_EQ(UserData::GetStringValue("ids"), R"({"2":{"0":2},"3":{"0":3}})");
+  const std::string text = UserData::GetStringValue("hero3");
+  EXPECT_EQ(Json::Parse(text).Text(), text);
+  EXPECT_THAT(text, testing::HasSubstr(R"(,"\"Ann\" \\ 安娜\n\u0001/"],"map")"));
+  Reload();
+  EXPECT_EQ(Get(3).customName, named.customName);
+}
+
 TEST_F(HeroSave, ARecruitWalksToTheAssociationAndIsTheSameAfterARestart) {
   NewTown::InitHero(1, 0, 1, false);
   Hero& hero = Get(2);

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <iterator>
+#include <utility>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Save/Sections.h"
@@ -40,18 +45,24 @@ void ReadBag(const Json& json, JsonCheck& check, TownState& town) {
                 [](const auto& entry) { return !DataHelper::BelongsInBag(entry.first); });
 }
 
-Json WriteShelves(TownState& town) {
-  Json json = Json::Object();
+// The late town has thousands of records, so the text is written at once, as the Json printer
+// writes it: {"seller":[item,listing time,price,...],...}.
+std::string WriteShelves(TownState& town) {
+  std::string text = "{";
+  auto out = std::back_inserter(text);
   for (const auto& [seller, shelf] : town.shelves) {
     if (shelf.empty()) continue;
-    Json array = Json::Array();
+    fmt::format_to(out, "{}\"{}\":[", text.size() > 1 ? "," : "", seller);
+    const char* comma = "";
     for (const ShelfItem& item : shelf) {
       if (!item || item->listTime < 0) continue;
-      array.Append(item->itemId).Append(static_cast<int>(item->listTime)).Append(item->price);
+      fmt::format_to(out, "{}{},{},{}", std::exchange(comma, ","), item->itemId,
+                     static_cast<int>(item->listTime), item->price);
     }
-    json.Set(seller, std::move(array));
+    text += ']';
   }
-  return json;
+  text += '}';
+  return text;
 }
 
 // Item, listing time and price for each record. Early saves had an object of records instead.
@@ -156,7 +167,7 @@ void ReadFormulas(const Json& json, JsonCheck& check, TownState& town) {
 
 const Section kBuildings{"build", WriteBuildings, ReadBuildings};
 const Section kBag{"bag", WriteBag, ReadBag};
-const Section kShelves{"shop", WriteShelves, ReadShelves};
+const Section kShelves{"shop", nullptr, ReadShelves, nullptr, WriteShelves};
 const Section kOrders{"task", WriteOrders, ReadOrders};
 const Section kJobs{"manufacture", WriteJobs, ReadJobs};
 const Section kJobMaterials{"manufactureItems", WriteJobMaterials, ReadJobMaterials};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "Classes/Data/DataManager.h"
@@ -19,6 +20,12 @@ struct Section {
   void (*read)(const Json& json, JsonCheck& check, TownState& draft);
   // What follows on the real town once the section has been taken over, if anything.
   void (*finish)(DataManager& town) = nullptr;
+  // In place of write, for a section whose values cost more to build than their text.
+  std::string (*writeText)(TownState& town) = nullptr;
+
+  std::string Text(TownState& town) const {
+    return writeText ? writeText(town) : write(town).Text();
+  }
 };
 
 // In the order in which they are saved and loaded.
