@@ -129,7 +129,6 @@ void Battle::Update(float dt) {
     heroTeam->Update(dt);
   } else if (UpdateNextLayerWaitTime(dt)) {
     heroTeam->LostBattle(false);
-    return;
   }
 
   if (!monsterTeam->IsDead()) {

@@ -213,6 +213,17 @@ TEST_F(BattleTest, HungerFailsTheMissionInADungeonButNotOnTheRoad) {
   EXPECT_THAT(view.shown, ElementsAre("failed 1011"));
 }
 
+TEST_F(BattleTest, TheMonstersStillTakeTheStepInWhichTheFallenHeroesLose) {
+  Join(0);
+  Battle& battle = Start(kForestRoad);
+  for (auto& group : battle.heroTeam->groups) group.hp = 0;
+  battle.nextWaveWait = kStep;
+  const float timer = battle.monsterTeam->actionTimer;
+  battles.Update(kStep);
+  EXPECT_TRUE(battle.finished);
+  EXPECT_FLOAT_EQ(battle.monsterTeam->actionTimer, timer - kStep);
+}
+
 TEST_F(BattleTest, ALayerWithoutARowEndsAtOnceAndAddsNoFloor) {
   Join(0);
   for (int code : {107, 899, -5}) EXPECT_TRUE(Battle(Leader().ID(), code).finished) << code;
