@@ -273,6 +273,19 @@ TEST_F(CombatTest, NewcomersStandWhereTheirClassPrefers) {
               ElementsAre(0, 3, 1, 6));
 }
 
+// Guards against the adventurers behind an emptied group moving onto its hit points.
+TEST_F(CombatTest, AGroupEmptiedMidFightKeepsItsPlaceWhenTheFormationIsRevised) {
+  Hero& back = Join(3, HeroClass::kWarrior, 30);
+  Hero& front = Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  const int frontPool = battle.heroTeam->groups[0].maxHp;
+  front.SetDefault();
+  battles.Update(kStep);
+  battle.heroTeam->RevisePositon(true);
+  EXPECT_EQ(battle.heroTeam->GroupOf(&back), 1);
+  EXPECT_EQ(battle.heroTeam->groups[0].maxHp, frontPool);
+}
+
 TEST_F(CombatTest, LineAndTeamTalentsReachTheCompanionsButNotTheHolder) {
   Join(4).skills = {{121, 1}, {131, 3}};  // Life: 2 % for its line, 3 % for its team.
   Join(3);
