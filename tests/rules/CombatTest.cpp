@@ -273,6 +273,15 @@ TEST_F(CombatTest, NewcomersStandWhereTheirClassPrefers) {
               ElementsAre(0, 3, 1, 6));
 }
 
+// Guards against a skill code without a row adding a skill 0 to the unit's saved list.
+TEST_F(CombatTest, ASkillWithoutARowLeavesNoSkillZeroBehind) {
+  Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  Slime(battle, 1, 0).battleSkills = {{990'101, 0}};
+  Strike(*battle.monsterTeam);
+  EXPECT_FALSE(battle.monsterTeam->MonsterGroup(0).front()->battleSkills.contains(0));
+}
+
 // Guards against the adventurers behind an emptied group moving onto its hit points.
 TEST_F(CombatTest, AGroupEmptiedMidFightKeepsItsPlaceWhenTheFormationIsRevised) {
   Hero& back = Join(3, HeroClass::kWarrior, 30);
