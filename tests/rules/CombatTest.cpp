@@ -282,6 +282,16 @@ TEST_F(CombatTest, ASkillWithoutARowLeavesNoSkillZeroBehind) {
   EXPECT_FALSE(battle.monsterTeam->MonsterGroup(0).front()->battleSkills.contains(0));
 }
 
+TEST_F(CombatTest, RemakingAMonsterReadiesEverySkillItHolds) {
+  Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  Monster& slime = *battle.monsterTeam->MonsterGroup(0).front();
+  for (auto& [code, cooldown] : slime.battleSkills) cooldown = 2;
+  slime.battleSkills[990'101] = 3;
+  slime.MakeAttr();
+  for (const auto& [code, cooldown] : slime.battleSkills) EXPECT_EQ(cooldown, 0) << code;
+}
+
 // Guards against the adventurers behind an emptied group moving onto its hit points.
 TEST_F(CombatTest, AGroupEmptiedMidFightKeepsItsPlaceWhenTheFormationIsRevised) {
   Hero& back = Join(3, HeroClass::kWarrior, 30);
