@@ -347,6 +347,19 @@ TEST_F(CombatTest, FoodRestoresTheGroupsFromTheFront) {
   }
 }
 
+// After a meal an adventurer's hit points are its own times its group's, divided by the group's
+// total: 100 * 53 / 100 is 53, where 100 * (53 / 100) comes out at 52 in single precision.
+TEST_F(CombatTest, AfterAMealEachAdventurerIsAsHurtAsItsGroup) {
+  Hero& lone = Join(0);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  SetPool(heroes, 0, 43, 100);
+  lone.attr.maxHp = 100;
+  heroes.food = 2;
+  heroes.UpdateFood();
+  EXPECT_EQ(heroes.groups[0].hp, 53);
+  EXPECT_EQ(lone.attr.hp, 53);
+}
+
 TEST_F(CombatTest, MonsterIdsStartAgainBeforeTheyOverflow) {
   EntityBase::RestartIDs(12);
   EXPECT_EQ(Monster(1001).ID(), 1011);
