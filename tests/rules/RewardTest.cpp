@@ -110,7 +110,10 @@ TEST_F(RewardTest, ARandomFormulaIsLearnedAndReported) {
   EXPECT_THAT(data.formulas, Contains(given.id).Times(1));
 }
 
+// Guards against a newcomer given a level fighting with the strength of level 1 until a reload,
+// and against an unknown special adventurer coming in without a class.
 TEST_F(RewardTest, ASpecialAdventurerComesOnceAndAsStrongAsItsLevel) {
+  newDropFun({RewardKind::SpecialHero, 117, 1});  // no such adventurer
   for (int twice = 0; twice < 2; ++twice) newDropFun({RewardKind::SpecialHero, 2, 30});
   ASSERT_EQ(town.GetCount(), 1);
   const HeroAttr attr = Newest().attr;
