@@ -286,6 +286,8 @@ TEST_F(BattleTest, ADispatchedTeamWinsItsMissionThroughAReloadOnTheThirdFloor) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
+// Guards against a damaged or stale record sending a battle to a floor that does not exist, or
+// a road battle into a dungeon and back.
 TEST_F(BattleTest, ProgressThatDoesNotFitIsIgnored) {
   Join(0);
   for (const char* text : {"{", "[1]", R"({"2":7})", R"({"2":[103]})", R"({"2":[103,"1"]})",
