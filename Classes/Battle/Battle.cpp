@@ -123,6 +123,7 @@ bool Battle::FeedHeroes() {
 
 void Battle::Update(float dt) {
   if (ended || finished) return;
+  // An adventurer taken out of the team may be gone by now; the fight goes on without it.
   heroTeam->DropLeavers();
 
   if (!heroTeam->IsDead()) {

@@ -230,6 +230,7 @@ TEST_F(BattleTest, ALayerWithoutARowEndsAtOnceAndAddsNoFloor) {
   EXPECT_EQ(FloorCount(1), 3);
 }
 
+// Guards against the end of a fight putting an adventurer sent home meanwhile back on the road.
 TEST_F(BattleTest, AnAdventurerTakenOutOfAFightIsLeftAlone) {
   Join(0, HeroClass::kWarrior, 30);
   Hero& leaver = Join(1);
