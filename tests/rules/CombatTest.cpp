@@ -232,6 +232,7 @@ TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
   EXPECT_EQ(front.buffs.size(), 2u);
 }
 
+// Guards against a heal landing on the empty group of the slot the unit was given, not its own.
 TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
   Hero& hero = Join(4);
   Team& heroes = *Start(kForestRoad).heroTeam;
