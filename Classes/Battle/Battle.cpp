@@ -56,7 +56,7 @@ bool Battle::IsShownOnHud() const {
 }
 
 void Battle::ResetDisplayMonsterTime() {
-  // Twice the walk, because both sides count it down.
+  // Twice the walk, because both sides count it down. A floor without waves has no walk to read.
   const auto wave = std::ssize(waves) - wavesLeft;
   approachTime = wave >= 0 && wave < std::ssize(waves) ? 2.f * waves[wave] : 0.f;
 }
@@ -123,13 +123,13 @@ bool Battle::FeedHeroes() {
 
 void Battle::Update(float dt) {
   if (ended || finished) return;
+  // An adventurer taken out of the team may be gone by now; the fight goes on without it.
   heroTeam->DropLeavers();
 
   if (!heroTeam->IsDead()) {
     heroTeam->Update(dt);
   } else if (UpdateNextLayerWaitTime(dt)) {
     heroTeam->LostBattle(false);
-    return;
   }
 
   if (!monsterTeam->IsDead()) {

@@ -92,6 +92,7 @@ void BattleManager::Load() {
   const Json record = Json::Parse(text);
   for (const Json::Member& member : record.Members()) {
     const std::vector<int> numbers = JsonCheck().Ints(member.value);
+    // A damaged record must not send a battle to a floor that does not exist.
     if (numbers.size() < 2 || !FindFloor(numbers[0])) continue;
     pending_[member.Id()] = {.layerCode = numbers[0], .wavesLeft = numbers[1]};
   }

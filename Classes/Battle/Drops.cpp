@@ -50,8 +50,10 @@ void trueBoxDrop(int id, int kind, int min, int max, int chance, DropList& drops
     trueBoxDrop(id, drops);
     return;
   }
-  const int amount = kind == RewardKind::Formula ? 1 : engine::Random::rules().range(min, max);
-  drops.push_back({kind, id, amount});
+  if (kind == RewardKind::Formula) min = max = 1;
+  drops.push_back({kind, id, engine::Random::rules().range(min, max)});
+  // Only a material that was found makes one orderable: a special adventurer's id can be a
+  // material's too, and would announce a material that nobody got.
   if (kind == RewardKind::Material) DiscoverMaterial(id);
 }
 

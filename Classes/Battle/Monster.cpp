@@ -51,6 +51,7 @@ Monster::~Monster() {
 
 HeroAttr Monster::MakeAttr() {
   const monsterConfig& row = monsterConfigMgr::Instance().Get(monsterId);
+  for (auto& [code, cooldown] : battleSkills) cooldown = 0;
   for (int skill : Helper::SplitInts(row.skills)) battleSkills[skill] = 0;
   curDefence = row.defence;
   curMagicDefence = row.magicDefence;

@@ -21,6 +21,7 @@ void Welcome(std::unique_ptr<Hero> hero, int level) {
     hero->exp = DataHelper::HeroTotalExpByLev(level);
     hero->nextLevelExp = DataHelper::HeroTotalExpByLev(level + 1);
   }
+  // Made again at the new level: it would otherwise have the strength of level 1 until a reload.
   hero->attr = hero->MakeAttr(hero->level, /*withEquipment=*/true, /*withTalents=*/true,
                               /*resetSkills=*/false, /*keepBonuses=*/false);
   EntityManager::Instance().RegisterEntity(std::move(hero), true);
@@ -47,6 +48,7 @@ void GrantSpecialHero(int specialId, int level) {
     return;
   }
   const spheroConfig* row = spheroConfigMgr::Instance().Find(specialId);
+  // An id without a row would bring in an adventurer of no class.
   if (!row) {
     engine::Log::error("!!!ERROR GrantSpecialHero {}", specialId);
     return;

@@ -44,7 +44,8 @@ int Duration(int buffId) {
 // Returns the group healed, or -1 when the unit got nothing.
 int HealSelf(CombatUnit& unit, int amount) {
   if (amount < 1 || unit.attr.hp < 1 || !unit.team) return -1;
-  // Not the group of its stored slot: the formation may have moved it up since.
+  // Not the group of its stored slot: the formation may have moved it up since, and the heal
+  // would go to a group that is empty or someone else's.
   const int group = unit.team->GroupOf(&unit);
   if (group < 0) return -1;
   Heal(unit.attr, amount);

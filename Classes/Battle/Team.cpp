@@ -22,6 +22,7 @@ Team::Team(Battle* battle, team_color color) : color_(color), battle_(battle), m
 
 Team::~Team() {
   if (!IsHeroSide()) return;
+  // One sent home mid-fight keeps its new state, and is not put back on the battle's road.
   DropLeavers();
   for (Hero* hero : HeroGroup(kAllGroups)) {
     hero->team = nullptr;

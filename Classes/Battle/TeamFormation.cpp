@@ -103,7 +103,8 @@ void Team::InitPositon(const std::vector<int>& monsterIds) {
 void Team::RevisePositon(bool heroSide) {
   Slots revised;
   for (int group = 0; group < kGroups; ++group) {
-    // A group that all have left keeps its place, because its pool stays there.
+    // A group that all have left mid-fight keeps its place: closing up would put the groups
+    // behind it on its hit points, and the hurt would land on the wrong adventurers.
     if (Group(group).empty() && groups[group].maxHp == 0) continue;
     for (int place = 0; place < kGroupSize; ++place) {
       CombatUnit* unit = members_[group * kGroupSize + place];

@@ -50,7 +50,9 @@ void Team::UpdateFood() {
   // The adventurers carry what is left into the next battle of the outing.
   for (Hero* hero : heroes) {
     hero->food = food / static_cast<float>(heroes.size());
-    ShareGroupHp(*hero, GroupOf(hero));
+    const HeroAttr& group = groups[GroupOf(hero)];
+    hero->attr.hp = static_cast<int>(static_cast<float>(hero->attr.maxHp) *
+                                     static_cast<float>(group.hp) / static_cast<float>(group.maxHp));
   }
   ShowSupplies(false);
   if (battle_->IsShownOnHud()) engine::Audio::instance().playEffect(HeroBattling::kHealSound);

@@ -41,6 +41,7 @@ bool UnitAction::Perform(const std::vector<int>& skillCodes) {
     engine::Log::debug("不行动，跳过回合！");
     return true;
   }
+  // A code without a row would leave a skill 0 in the unit's list, and in its save.
   if (skill->id != 0) unit_.battleSkills[skill->id + skill->level] = skill->cooldown;
 
   attr_ = FoldBuffs(unit_);

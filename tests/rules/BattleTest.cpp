@@ -213,12 +213,24 @@ TEST_F(BattleTest, HungerFailsTheMissionInADungeonButNotOnTheRoad) {
   EXPECT_THAT(view.shown, ElementsAre("failed 1011"));
 }
 
+TEST_F(BattleTest, TheMonstersStillTakeTheStepInWhichTheFallenHeroesLose) {
+  Join(0);
+  Battle& battle = Start(kForestRoad);
+  for (auto& group : battle.heroTeam->groups) group.hp = 0;
+  battle.nextWaveWait = kStep;
+  const float timer = battle.monsterTeam->actionTimer;
+  battles.Update(kStep);
+  EXPECT_TRUE(battle.finished);
+  EXPECT_FLOAT_EQ(battle.monsterTeam->actionTimer, timer - kStep);
+}
+
 TEST_F(BattleTest, ALayerWithoutARowEndsAtOnceAndAddsNoFloor) {
   Join(0);
   for (int code : {107, 899, -5}) EXPECT_TRUE(Battle(Leader().ID(), code).finished) << code;
   EXPECT_EQ(FloorCount(1), 3);
 }
 
+// Guards against the end of a fight putting an adventurer sent home meanwhile back on the road.
 TEST_F(BattleTest, AnAdventurerTakenOutOfAFightIsLeftAlone) {
   Join(0, HeroClass::kWarrior, 30);
   Hero& leaver = Join(1);
@@ -275,6 +287,8 @@ TEST_F(BattleTest, ADispatchedTeamWinsItsMissionThroughAReloadOnTheThirdFloor) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
+// Guards against a damaged or stale record sending a battle to a floor that does not exist, or
+// a road battle into a dungeon and back.
 TEST_F(BattleTest, ProgressThatDoesNotFitIsIgnored) {
   Join(0);
   for (const char* text : {"{", "[1]", R"({"2":7})", R"({"2":[103]})", R"({"2":[103,"1"]})",

@@ -232,6 +232,7 @@ TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
   EXPECT_EQ(front.buffs.size(), 2u);
 }
 
+// Guards against a heal landing on the empty group of the slot the unit was given, not its own.
 TEST_F(CombatTest, AUnitThatMovedUpHealsTheGroupItStandsIn) {
   Hero& hero = Join(4);
   Team& heroes = *Start(kForestRoad).heroTeam;
@@ -271,6 +272,38 @@ TEST_F(CombatTest, NewcomersStandWhereTheirClassPrefers) {
   EXPECT_THAT((std::array{mage.battlePosition, rival.battlePosition, warrior.battlePosition,
                           pastor.battlePosition}),
               ElementsAre(0, 3, 1, 6));
+}
+
+// Guards against a skill code without a row adding a skill 0 to the unit's saved list.
+TEST_F(CombatTest, ASkillWithoutARowLeavesNoSkillZeroBehind) {
+  Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  Slime(battle, 1, 0).battleSkills = {{990'101, 0}};
+  Strike(*battle.monsterTeam);
+  EXPECT_FALSE(battle.monsterTeam->MonsterGroup(0).front()->battleSkills.contains(0));
+}
+
+TEST_F(CombatTest, RemakingAMonsterReadiesEverySkillItHolds) {
+  Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  Monster& slime = *battle.monsterTeam->MonsterGroup(0).front();
+  for (auto& [code, cooldown] : slime.battleSkills) cooldown = 2;
+  slime.battleSkills[990'101] = 3;
+  slime.MakeAttr();
+  for (const auto& [code, cooldown] : slime.battleSkills) EXPECT_EQ(cooldown, 0) << code;
+}
+
+// Guards against the adventurers behind an emptied group moving onto its hit points.
+TEST_F(CombatTest, AGroupEmptiedMidFightKeepsItsPlaceWhenTheFormationIsRevised) {
+  Hero& back = Join(3, HeroClass::kWarrior, 30);
+  Hero& front = Join(0, HeroClass::kWarrior, 30);
+  Battle& battle = Start(kForestRoad);
+  const int frontPool = battle.heroTeam->groups[0].maxHp;
+  front.SetDefault();
+  battles.Update(kStep);
+  battle.heroTeam->RevisePositon(true);
+  EXPECT_EQ(battle.heroTeam->GroupOf(&back), 1);
+  EXPECT_EQ(battle.heroTeam->groups[0].maxHp, frontPool);
 }
 
 TEST_F(CombatTest, LineAndTeamTalentsReachTheCompanionsButNotTheHolder) {
@@ -313,6 +346,19 @@ TEST_F(CombatTest, FoodRestoresTheGroupsFromTheFront) {
       EXPECT_FLOAT_EQ(Leader().food, foodAfter / 3);
     }
   }
+}
+
+// After a meal an adventurer's hit points are its own times its group's, divided by the group's
+// total: 100 * 53 / 100 is 53, where 100 * (53 / 100) comes out at 52 in single precision.
+TEST_F(CombatTest, AfterAMealEachAdventurerIsAsHurtAsItsGroup) {
+  Hero& lone = Join(0);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  SetPool(heroes, 0, 43, 100);
+  lone.attr.maxHp = 100;
+  heroes.food = 2;
+  heroes.UpdateFood();
+  EXPECT_EQ(heroes.groups[0].hp, 53);
+  EXPECT_EQ(lone.attr.hp, 53);
 }
 
 TEST_F(CombatTest, MonsterIdsStartAgainBeforeTheyOverflow) {

@@ -5,6 +5,7 @@
 #include "Classes/Util/GashaponHelper.h"
 #include "Classes/Util/PackGrant.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Random.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -56,6 +57,7 @@ TEST_F(RewardTest, ATreasureBoxIsOpenedOnceAndAnEmptyOneGivesNothing) {
                                  Reward{RewardKind::Formula, 111101, 1}));
 }
 
+// Guards against a special adventurer whose id is also a material's announcing that material.
 TEST_F(RewardTest, OnlyAMaterialsFirstDropMakesItOrderable) {
   data.materialOrders.clear();
   DropList drops;
@@ -69,6 +71,19 @@ TEST_F(RewardTest, OnlyAMaterialsFirstDropMakesItOrderable) {
   trueBoxDrop({RewardKind::Material, 103, 1}, drops);
   EXPECT_TRUE(data.materialOrders.contains(103));
   EXPECT_THAT(data.tipNotices, IsEmpty());
+}
+
+TEST_F(RewardTest, AFormulaStillDrawsItsCountOfOne) {
+  int draws = 0;
+  engine::Random::rules().setSource([&draws] {
+    ++draws;
+    return 0.5;
+  });
+  DropList drops;
+  trueBoxDrop(111101, RewardKind::Formula, 2, 4, 100, drops);
+  engine::Random::rules().setSource(nullptr);
+  EXPECT_THAT(drops, ElementsAre(Reward{RewardKind::Formula, 111101, 1}));
+  EXPECT_EQ(draws, 2);
 }
 
 TEST_F(RewardTest, AnEmployedAdventurerFindsThingsForTheTown) {
@@ -95,7 +110,10 @@ TEST_F(RewardTest, ARandomFormulaIsLearnedAndReported) {
   EXPECT_THAT(data.formulas, Contains(given.id).Times(1));
 }
 
+// Guards against a newcomer given a level fighting with the strength of level 1 until a reload,
+// and against an unknown special adventurer coming in without a class.
 TEST_F(RewardTest, ASpecialAdventurerComesOnceAndAsStrongAsItsLevel) {
+  newDropFun({RewardKind::SpecialHero, 117, 1});  // no such adventurer
   for (int twice = 0; twice < 2; ++twice) newDropFun({RewardKind::SpecialHero, 2, 30});
   ASSERT_EQ(town.GetCount(), 1);
   const HeroAttr attr = Newest().attr;
