@@ -199,6 +199,8 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   ExpectTip(TextCode::TickSecondDelete);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   Play("tap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
+  // An empty slot keeps its Repair button, which asks nothing.
+  Play("tap UIArchiveItem.OnRepair 1\nwait 0.2\nexpect-no UIDomobDlg");
   Play("tap UIArchiveItem.OnArchive 1");
   PassStory();
   GoHome();
@@ -223,12 +225,17 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
     settings.setString("base", base);
     settings.flush();
     OpenSlots();
-    Play("tap UIArchive.OnEnter\nexpect UIArchive");
+    Play("tap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no UITextTip");
   }
   // Told once, in the player's language, and then out of the way of Repair.
   Play("wait 3\nexpect-text " + engine::caption("notice.damaged") + "\ntap MessageView.OnClose");
   Play("wait 7\nexpect-no MessageView");
-  Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\ntap UIArchive.OnClose");
+  // The row goes on showing its town, the repair says nothing and Enter stays still.
+  Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\nwait 0.2\nexpect-no UITextTip");
+  Play(
+      "expect-text Fernlea\ntap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no "
+      "UITextTip");
+  Play("tap UIArchive.OnClose");
   OpenSlots();
   Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");
   EXPECT_EQ(data.gold, 60'000);
@@ -322,6 +329,8 @@ TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   Play("tap UIArchive.OnClose");
   OpenSlots();
   EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure);
+  // The offline marker answers no press.
+  Play("until-no UITextTip\ntap UIArchiveItem.OnNoUsed\nwait 0.2\nexpect-no UITextTip");
   for (const char* refusal : {R"({"reCode":500})", R"({"reCode":200,"data":7})", "{"}) {
     engine::Events::instance().post("archiveDownload", refusal);
     EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure) << refusal;
@@ -436,8 +445,9 @@ TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
   };
   Play("tap UIArchive.OnClose\ntap Login.OnArchive\ntap UITransferArchive.OnExport");
   Play("tap UITransferArchiveExportStep1.OnYes");
-  transfer("archiveCode", fmt::format(R"({{"reCode":200,"data":{{"usercode":"{}"}}}})",
-                                      std::string(100'000, '7')).c_str());
+  transfer("archiveCode",
+           fmt::format(R"({{"reCode":200,"data":{{"usercode":"{}"}}}})", std::string(100'000, '7'))
+               .c_str());
   transfer("archiveCode", R"({"reCode":200,"data":{"usercode":"ABC DEF 12"}})");
   ExpectTip(TextCode::ExportFailed);
   EXPECT_FALSE(SlotSummary::IsEmpty(1)) << "a code of another form deletes nothing";
@@ -451,7 +461,8 @@ TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
 
   Launch();
   OpenSlots();
-  Play("expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
+  Play(
+      "expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
   EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Fernlea");
   Play("expect-text 1 of 2\ntap UIKeptTownDlg.OnForget\nexpect-text 1 of 2\nexpect-text for good");
   Play("tap UIKeptTownDlg.OnForget\nexpect-text 1 of 1");
