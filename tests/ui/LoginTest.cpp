@@ -119,6 +119,15 @@ TEST_F(LoginTest, AStoreWithItsOwnAccountsLogsThePlayerInFirst) {
   Launch();
   SdkHelper::Instance().SetChannelId(Channel::kStoreLogin);
   Play("tap Login.OnStart\nexpect-no UIArchive\nwait 0.5\nexpect UIArchive");
+  // A second start from the device's side must not stack a list whose buttons would go dead.
+  engine::Events::instance().post("loginCbMsg", "");
+  Play("wait 0.1");
+  EXPECT_THROW(drive::findTarget("UIArchive.mEnter", 2), drive::Failure);
+}
+
+TEST_F(LoginTest, StartLeavesTheAboutCardOpen) {
+  Launch();
+  Play("tap Login.OnAbout\ntap Login.OnStart\nexpect UIArchive\nexpect UIAboutUs");
 }
 
 TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
@@ -274,6 +283,7 @@ TEST_F(LoginTest, ARepairSendsHomeOnlyTheTownWhoseButtonWasPressed) {
   EXPECT_THAT(firstMissions, testing::ElementsAre(-1, 1011, 1011));
 }
 
+// Saving the town in memory from the title screen could write an unloaded town over a slot.
 TEST_F(LoginTest, TheTitleScreensRepairLeadsToTheSlotsAndSavesNothing) {
   LaunchWithTown();
   Launch();
