@@ -206,6 +206,8 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   LaunchWithTown();
   Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
   ExpectTip(TextCode::TickSecondDelete);
+  // The question is the layout's own; it names no town.
+  EXPECT_THROW(drive::findTarget("UIArchiveDeleteDlg.mName", 1), drive::Failure);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   Play("tap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
   // An empty slot keeps its Repair button, which asks nothing.
