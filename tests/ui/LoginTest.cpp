@@ -162,7 +162,7 @@ TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000001");
   Play("tap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg3\nuntil-no UIRealNameDlg3");
-  Play("expect-text Ann\nexpect-text 000000000000000001");
+  Play("expect-no UITextTip\nexpect-text Ann\nexpect-text 000000000000000001");
 }
 
 TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {
