@@ -327,13 +327,16 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
 TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   LaunchWithTown();
   cloud[0] = cloud[1] = "not an archive";
-  Play("tap UIArchiveItem.OnDownload 2\nexpect-text damaged");
+  // A damaged copy is dropped, or left unloaded, without a word.
+  Play("tap UIArchiveItem.OnDownload 2\nwait 0.2\nexpect-no UITextTip");
   EXPECT_EQ(CloudLimits::HoursUntilDownload(1), 0);
-  Play("tap UIArchiveItem.OnDownload 1\nexpect-no UIArchiveSaveDlg2");
+  EXPECT_TRUE(SlotSummary::IsEmpty(1));
+  Play(
+      "tap UIArchiveItem.OnDownload 1\nwait 0.2\nexpect-no UIArchiveSaveDlg2\nexpect-no UITextTip");
   EXPECT_FALSE(cloud.contains(0));
 
   HttpHelper::SetBaseUrl("");
-  Play("tap UIArchiveItem.OnUpload\nexpect-text upload failed");
+  Play("tap UIArchiveItem.OnUpload\nuntil-no UIArchiveWaiting\nexpect-no UITextTip");
   EXPECT_FALSE(CloudLimits::IsUploadedToday(0));
 
   // Without the cloud's copies to compare with, nothing may be uploaded over them.
