@@ -388,6 +388,10 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
 
   LaunchWithTown();
   Play("tap UIArchive.OnClose");
+  // Without a code of its own the account's code line stays empty.
+  Play("tap Login.OnArchive\nuntil-no UIWaiting");
+  EXPECT_EQ(LabelOf("UITransferArchive.mCode").text(), "");
+  Play("expect-no-text None yet\ntap UITransferArchive.OnClose");
   exportWith("123456", "123457");
   ExpectTip(TextCode::InputWrong);
   Play(giveUp);
