@@ -324,6 +324,24 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   ExpectTip(TextCode::UploadOncePerDay);
 }
 
+// Read through the current slot, every row would show the limits of one slot.
+TEST_F(LoginTest, EachRowShowsTheCloudLimitsOfItsOwnSlot) {
+  Launch();
+  Found(0, "Fernlea");
+  GoHome();
+  Found(1, "Oakby");
+  GoHome();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnUpload 1\nuntil-no UIArchiveWaiting\ntap UIArchiveItem.OnArchive 2");
+  Play("tap UIArchive.OnClose");
+  OpenSlots();
+  const auto upload = [](int row) {
+    return dynamic_cast<Button&>(drive::findTarget("UIArchiveItem.mUpload", row)).picture();
+  };
+  EXPECT_EQ(upload(1), "kit_btn_grey.png");
+  EXPECT_EQ(upload(2), "kit_btn_blue.png");
+}
+
 TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   LaunchWithTown();
   cloud[0] = cloud[1] = "not an archive";

@@ -86,6 +86,7 @@ void UIArchiveItem::OnArchive(Sender, Event event) {
   }
 }
 
+// Each row reads the limits of its own slot; the current slot's would show one slot's on all three.
 bool UIArchiveItem::UpdateUploadState() {
   return ShowCloudState(mUpload, !CloudLimits::IsUploadedToday(Slot()));
 }
