@@ -324,6 +324,15 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   ExpectTip(TextCode::UploadOncePerDay);
 }
 
+TEST_F(LoginTest, AnUnregisteredPlayerIsToldSoAndKeepsTheCloudButtons) {
+  Launch({.noServer = true});
+  settings.setString("rRcroed", std::string(32, '7'));
+  Play("tap Login.OnStart\nexpect UIArchive\nwait 0.1");
+  ExpectTip(TextCode::NotConnected);
+  EXPECT_THROW(drive::findTarget("UIArchiveItem.mNoUsed", 1), drive::Failure);
+  Play("until-no UITextTip\ntap UIArchiveItem.OnDownload 1\nwait 0.2\nexpect-no UITextTip");
+}
+
 // Read through the current slot, every row would show the limits of one slot.
 TEST_F(LoginTest, EachRowShowsTheCloudLimitsOfItsOwnSlot) {
   Launch();

@@ -35,7 +35,6 @@ void UIArchive::Bind(Binder& b) {
 }
 
 void UIArchive::Entered() {
-  online_ = CloudKitManager_Bridge::isCloudEnabled();
   CloudKitManager_Bridge::Instance().InitArchive();
   Load();
   WordFilter::sharedInstace()->load();
@@ -54,6 +53,7 @@ void UIArchive::Load() {
   }
   mContainer->setItems({rows_.begin(), rows_.end()});
   UpdateRows();
+  // Rebuilt rows go on showing whether the server answered; fresh ones would all look online.
   UpdateInternet(online_);
 
   const int last = engine::Settings::instance().getInt(GlobalKey::kLastSlot);
