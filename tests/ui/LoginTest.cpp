@@ -92,6 +92,19 @@ TEST_F(LoginTest, ThePolicyGivesTheConsentAndTheBoxWithdrawsIt) {
   Play("tap UIPrivacyStep0.OnCheck\ntap Login.OnStart\nexpect-no UIArchive");
 }
 
+TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {
+  for (const bool address : {false, true}) {
+    if (address) {
+      setenv("BRACKENHOLT_ICP_URL", "https://example.org/icp", 1);
+    } else {
+      unsetenv("BRACKENHOLT_ICP_URL");
+    }
+    Launch();
+    EXPECT_EQ(Login::Self()->find("mIcp")->isShown(), address);
+  }
+  unsetenv("BRACKENHOLT_ICP_URL");
+}
+
 TEST_F(LoginTest, TheTitleScreenFollowsTheLanguageAtOnce) {
   Launch();
   const auto logo = [] {
