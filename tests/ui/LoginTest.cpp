@@ -154,7 +154,12 @@ TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
 
 TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   Launch({.realNameForm = true});
-  Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+  Play("tap Login.OnStart");
+  // Nor a second notice, whose buttons would go dead under the first.
+  engine::Events::instance().post("loginCbMsg", "");
+  Play("wait 0.1");
+  EXPECT_THROW(drive::findTarget("UIRealNameDlg1.OnRealName", 2), drive::Failure);
+  Play("tap UIRealNameDlg1.OnRealName");
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000002");
   Play("expect-text 请输入有效身份证号码！\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
