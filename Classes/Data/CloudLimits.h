@@ -8,7 +8,8 @@ bool IsUploadedToday(int slot);
 // 0 when a download is allowed.
 int HoursUntilDownload(int slot);
 
-// Call these once the transfer has succeeded. Both flush the store.
+// Call these once the transfer has succeeded: a transfer that failed must not grey its button as
+// if it had been made, and keep the player from trying again for a day or three. Both flush.
 void RecordUpload(int slot);
 void RecordDownload(int slot);
 

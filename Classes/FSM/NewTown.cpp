@@ -33,7 +33,8 @@ void GrantStartingGoods(DataManager& town) {
   }
 }
 
-// Raised or lowered past its candidate's experience, with the strength of the new level.
+// Raised or lowered past its candidate's experience. Without the refresh it would keep the
+// strength of its old level until the town is next loaded.
 void PutAtLevel(Hero& hero, int level, std::int64_t exp) {
   hero.level = level;
   hero.exp = exp;

@@ -92,6 +92,19 @@ TEST_F(LoginTest, ThePolicyGivesTheConsentAndTheBoxWithdrawsIt) {
   Play("tap UIPrivacyStep0.OnCheck\ntap Login.OnStart\nexpect-no UIArchive");
 }
 
+TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {
+  for (const bool address : {false, true}) {
+    if (address) {
+      setenv("BRACKENHOLT_ICP_URL", "https://example.org/icp", 1);
+    } else {
+      unsetenv("BRACKENHOLT_ICP_URL");
+    }
+    Launch();
+    EXPECT_EQ(Login::Self()->find("mIcp")->isShown(), address);
+  }
+  unsetenv("BRACKENHOLT_ICP_URL");
+}
+
 TEST_F(LoginTest, TheTitleScreenFollowsTheLanguageAtOnce) {
   Launch();
   const auto logo = [] {
@@ -119,6 +132,15 @@ TEST_F(LoginTest, AStoreWithItsOwnAccountsLogsThePlayerInFirst) {
   Launch();
   SdkHelper::Instance().SetChannelId(Channel::kStoreLogin);
   Play("tap Login.OnStart\nexpect-no UIArchive\nwait 0.5\nexpect UIArchive");
+  // A second start from the device's side must not stack a list whose buttons would go dead.
+  engine::Events::instance().post("loginCbMsg", "");
+  Play("wait 0.1");
+  EXPECT_THROW(drive::findTarget("UIArchive.mEnter", 2), drive::Failure);
+}
+
+TEST_F(LoginTest, StartLeavesTheAboutCardOpen) {
+  Launch();
+  Play("tap Login.OnAbout\ntap Login.OnStart\nexpect UIArchive\nexpect UIAboutUs");
 }
 
 TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
@@ -132,7 +154,12 @@ TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
 
 TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   Launch({.realNameForm = true});
-  Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+  Play("tap Login.OnStart");
+  // Nor a second notice, whose buttons would go dead under the first.
+  engine::Events::instance().post("loginCbMsg", "");
+  Play("wait 0.1");
+  EXPECT_THROW(drive::findTarget("UIRealNameDlg1.OnRealName", 2), drive::Failure);
+  Play("tap UIRealNameDlg1.OnRealName");
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000002");
   Play("expect-text 请输入有效身份证号码！\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
@@ -153,7 +180,7 @@ TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000001");
   Play("tap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg3\nuntil-no UIRealNameDlg3");
-  Play("expect-text Ann\nexpect-text 000000000000000001");
+  Play("expect-no UITextTip\nexpect-text Ann\nexpect-text 000000000000000001");
 }
 
 TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {
@@ -197,8 +224,12 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   LaunchWithTown();
   Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
   ExpectTip(TextCode::TickSecondDelete);
+  // The question is the layout's own; it names no town.
+  EXPECT_THROW(drive::findTarget("UIArchiveDeleteDlg.mName", 1), drive::Failure);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   Play("tap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
+  // An empty slot keeps its Repair button, which asks nothing.
+  Play("tap UIArchiveItem.OnRepair 1\nwait 0.2\nexpect-no UIDomobDlg");
   Play("tap UIArchiveItem.OnArchive 1");
   PassStory();
   GoHome();
@@ -223,12 +254,17 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
     settings.setString("base", base);
     settings.flush();
     OpenSlots();
-    Play("tap UIArchive.OnEnter\nexpect UIArchive");
+    Play("tap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no UITextTip");
   }
   // Told once, in the player's language, and then out of the way of Repair.
   Play("wait 3\nexpect-text " + engine::caption("notice.damaged") + "\ntap MessageView.OnClose");
   Play("wait 7\nexpect-no MessageView");
-  Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\ntap UIArchive.OnClose");
+  // The row goes on showing its town, the repair says nothing and Enter stays still.
+  Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\nwait 0.2\nexpect-no UITextTip");
+  Play(
+      "expect-text Fernlea\ntap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no "
+      "UITextTip");
+  Play("tap UIArchive.OnClose");
   OpenSlots();
   Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");
   EXPECT_EQ(data.gold, 60'000);
@@ -267,6 +303,7 @@ TEST_F(LoginTest, ARepairSendsHomeOnlyTheTownWhoseButtonWasPressed) {
   EXPECT_THAT(firstMissions, testing::ElementsAre(-1, 1011, 1011));
 }
 
+// Saving the town in memory from the title screen could write an unloaded town over a slot.
 TEST_F(LoginTest, TheTitleScreensRepairLeadsToTheSlotsAndSavesNothing) {
   LaunchWithTown();
   Launch();
@@ -305,16 +342,46 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   ExpectTip(TextCode::UploadOncePerDay);
 }
 
+TEST_F(LoginTest, AnUnregisteredPlayerIsToldSoAndKeepsTheCloudButtons) {
+  Launch({.noServer = true});
+  settings.setString("rRcroed", std::string(32, '7'));
+  Play("tap Login.OnStart\nexpect UIArchive\nwait 0.1");
+  ExpectTip(TextCode::NotConnected);
+  EXPECT_THROW(drive::findTarget("UIArchiveItem.mNoUsed", 1), drive::Failure);
+  Play("until-no UITextTip\ntap UIArchiveItem.OnDownload 1\nwait 0.2\nexpect-no UITextTip");
+}
+
+// Read through the current slot, every row would show the limits of one slot.
+TEST_F(LoginTest, EachRowShowsTheCloudLimitsOfItsOwnSlot) {
+  Launch();
+  Found(0, "Fernlea");
+  GoHome();
+  Found(1, "Oakby");
+  GoHome();
+  OpenSlots();
+  Play("tap UIArchiveItem.OnUpload 1\nuntil-no UIArchiveWaiting\ntap UIArchiveItem.OnArchive 2");
+  Play("tap UIArchive.OnClose");
+  OpenSlots();
+  const auto upload = [](int row) {
+    return dynamic_cast<Button&>(drive::findTarget("UIArchiveItem.mUpload", row)).picture();
+  };
+  EXPECT_EQ(upload(1), "kit_btn_grey.png");
+  EXPECT_EQ(upload(2), "kit_btn_blue.png");
+}
+
 TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   LaunchWithTown();
   cloud[0] = cloud[1] = "not an archive";
-  Play("tap UIArchiveItem.OnDownload 2\nexpect-text damaged");
+  // A damaged copy is dropped, or left unloaded, without a word.
+  Play("tap UIArchiveItem.OnDownload 2\nwait 0.2\nexpect-no UITextTip");
   EXPECT_EQ(CloudLimits::HoursUntilDownload(1), 0);
-  Play("tap UIArchiveItem.OnDownload 1\nexpect-no UIArchiveSaveDlg2");
+  EXPECT_TRUE(SlotSummary::IsEmpty(1));
+  Play(
+      "tap UIArchiveItem.OnDownload 1\nwait 0.2\nexpect-no UIArchiveSaveDlg2\nexpect-no UITextTip");
   EXPECT_FALSE(cloud.contains(0));
 
   HttpHelper::SetBaseUrl("");
-  Play("tap UIArchiveItem.OnUpload\nexpect-text upload failed");
+  Play("tap UIArchiveItem.OnUpload\nuntil-no UIArchiveWaiting\nexpect-no UITextTip");
   EXPECT_FALSE(CloudLimits::IsUploadedToday(0));
 
   // Without the cloud's copies to compare with, nothing may be uploaded over them.
@@ -322,6 +389,8 @@ TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
   Play("tap UIArchive.OnClose");
   OpenSlots();
   EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure);
+  // The offline marker answers no press.
+  Play("until-no UITextTip\ntap UIArchiveItem.OnNoUsed\nwait 0.2\nexpect-no UITextTip");
   for (const char* refusal : {R"({"reCode":500})", R"({"reCode":200,"data":7})", "{"}) {
     engine::Events::instance().post("archiveDownload", refusal);
     EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure) << refusal;
@@ -364,6 +433,10 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
 
   LaunchWithTown();
   Play("tap UIArchive.OnClose");
+  // Without a code of its own the account's code line stays empty.
+  Play("tap Login.OnArchive\nuntil-no UIWaiting");
+  EXPECT_EQ(LabelOf("UITransferArchive.mCode").text(), "");
+  Play("expect-no-text None yet\ntap UITransferArchive.OnClose");
   exportWith("123456", "123457");
   ExpectTip(TextCode::InputWrong);
   Play(giveUp);
@@ -436,8 +509,9 @@ TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
   };
   Play("tap UIArchive.OnClose\ntap Login.OnArchive\ntap UITransferArchive.OnExport");
   Play("tap UITransferArchiveExportStep1.OnYes");
-  transfer("archiveCode", fmt::format(R"({{"reCode":200,"data":{{"usercode":"{}"}}}})",
-                                      std::string(100'000, '7')).c_str());
+  transfer("archiveCode",
+           fmt::format(R"({{"reCode":200,"data":{{"usercode":"{}"}}}})", std::string(100'000, '7'))
+               .c_str());
   transfer("archiveCode", R"({"reCode":200,"data":{"usercode":"ABC DEF 12"}})");
   ExpectTip(TextCode::ExportFailed);
   EXPECT_FALSE(SlotSummary::IsEmpty(1)) << "a code of another form deletes nothing";
@@ -451,7 +525,8 @@ TEST_F(LoginTest, TownsThatAServerPushesOutAreKeptAndOfferedBack) {
 
   Launch();
   OpenSlots();
-  Play("expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
+  Play(
+      "expect UIKeptTownDlg\nexpect-text Fernlea\nexpect-text 1 of 3\ntap UIKeptTownDlg.OnPutBack");
   EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Fernlea");
   Play("expect-text 1 of 2\ntap UIKeptTownDlg.OnForget\nexpect-text 1 of 2\nexpect-text for good");
   Play("tap UIKeptTownDlg.OnForget\nexpect-text 1 of 1");

@@ -99,10 +99,7 @@ bool CloudKitManager_Bridge::LoadArchive(int slot) {
   const std::string copy = GetArchive(slot);
   if (!RequireCloud() || copy.empty()) return false;
   // The server's copy must load as a whole town before it may take a town's place.
-  if (!SlotArchive::LoadsWhole(copy)) {
-    UITextTip::ShowTip(caption("cloud.damaged"));
-    return false;
-  }
+  if (!SlotArchive::LoadsWhole(copy)) return false;
   SlotArchive::Restore(copy);
   UserData::Save();
   ShowMessge(Message::Downloaded);
@@ -145,7 +142,7 @@ void CloudKitManager_Bridge::OnUploaded(int slot, const EventData& event) {
   UIArchiveWaiting::CloseIfOpen();
   const int code = ServerReply(event).Code();
   if (code == kAlreadyUploadedToday) return ShowMessge(Message::UploadedToday);
-  if (code != kUploadAccepted) return UITextTip::ShowTip(caption("cloud.upload-failed"));
+  if (code != kUploadAccepted) return;
 
   s_archiveMap[slot] = HttpHelper::s_archiveMapCache[ServerSlot(slot)];
   CloudLimits::RecordUpload(slot);

@@ -8,7 +8,6 @@
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
 #include "Classes/Util/HttpHelper.h"
@@ -36,7 +35,6 @@ void UIArchive::Bind(Binder& b) {
 }
 
 void UIArchive::Entered() {
-  online_ = CloudKitManager_Bridge::isCloudEnabled();
   CloudKitManager_Bridge::Instance().InitArchive();
   Load();
   WordFilter::sharedInstace()->load();
@@ -55,6 +53,7 @@ void UIArchive::Load() {
   }
   mContainer->setItems({rows_.begin(), rows_.end()});
   UpdateRows();
+  // Rebuilt rows go on showing whether the server answered; fresh ones would all look online.
   UpdateInternet(online_);
 
   const int last = engine::Settings::instance().getInt(GlobalKey::kLastSlot);
@@ -82,7 +81,8 @@ void UIArchive::ReportDamage() {
 }
 
 void UIArchive::OnEnter(Sender, Event) {
-  if (blocked_) return UITextTip::ShowTip(caption("archive.blocked"));
+  // The damaged-save notice has told why; until the list is opened again Enter stays still.
+  if (blocked_) return;
   if (const UIArchiveItem* row = SelectedTown()) return Login::EnterTown(row->Slot());
   Close();
 }

@@ -1,21 +1,14 @@
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/SlotSummary.h"
 #include "Classes/UI/Archive/UIArchive.h"
-#include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 
 void UIArchiveDeleteDlg::Bind(Binder& b) {
-  b.Member("mName", mName);
   b.Button("OnDel", &UIArchiveDeleteDlg::OnDel);
   b.Button("OnYes", &UIArchiveDeleteDlg::OnYes);
   b.Button("OnNo", &UIArchiveDeleteDlg::OnNo);
-}
-
-void UIArchiveDeleteDlg::Entered() {
-  if (auto* row = UIArchiveItem::Self()) mName->setText(SlotSummary::OfSlot(row->Slot()).townName);
 }
 
 void UIArchiveDeleteDlg::OnDel(Sender sender, Event) {

@@ -13,8 +13,6 @@ class UIArchiveDeleteDlg final : public Dialog<UIArchiveDeleteDlg> {
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override;
 
-  Label* mName = nullptr;
   bool ticked_ = false;
 };

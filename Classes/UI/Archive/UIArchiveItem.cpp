@@ -36,10 +36,8 @@ void UIArchiveItem::Bind(Binder& b) {
   b.Member("mNum", mNum);
   b.Member("mTime", mTime);
   b.Member("mNewTip", mNewTip);
-  b.Member("mDamaged", mDamaged);
   b.Member("mUpload", mUpload);
   b.Member("mDownload", mDownload);
-  b.Member("mRepair", mRepair);
   b.Member("mNoUsed", mNoUsed);
   b.Button("OnArchive", &UIArchiveItem::OnArchive);
   b.Button("OnUpload", &UIArchiveItem::OnUpload);
@@ -57,7 +55,6 @@ void UIArchiveItem::UpdateInfo() {
   UpdateFrame(mArchiveTag, fmt::format("ui_cd_q{}.png", Slot() + 1));
   mName->parent()->setVisible(!empty);
   mNewTip->setVisible(empty);
-  mRepair->setVisible(!empty);
   mUpload->setVisible(bUsingArchive && !empty);
   mDownload->setVisible(bUsingArchive);
   UpdateUploadState();
@@ -71,7 +68,6 @@ void UIArchiveItem::ShowTown() {
   mName->setText(fmt::format("{} {}", town.level, town.townName));
   mTime->setText(Helper::ToTimeString(town.saveTime));
   UpdateLable(mNum, town.heroCount, town.heroLimit);
-  mDamaged->setVisible(town.damaged);
   if (town.damaged && UIArchive::Self()) UIArchive::Self()->ReportDamage();
 }
 
@@ -90,6 +86,7 @@ void UIArchiveItem::OnArchive(Sender, Event event) {
   }
 }
 
+// Each row reads the limits of its own slot; the current slot's would show one slot's on all three.
 bool UIArchiveItem::UpdateUploadState() {
   return ShowCloudState(mUpload, !CloudLimits::IsUploadedToday(Slot()));
 }
@@ -118,9 +115,8 @@ void UIArchiveItem::OnDownload(Sender sender, Event) {
   UpdateInfo();
 }
 
-void UIArchiveItem::OnNoUsed(Sender, Event) {
-  UITextTip::ShowTip(TextCode::NotConnected);
-}
+// The marker only shows that the server has not answered; pressing it does nothing.
+void UIArchiveItem::OnNoUsed(Sender, Event) {}
 
 void UIArchiveItem::OnRepair(Sender sender, Event) {
   DoSelect(true);
@@ -131,5 +127,4 @@ void UIArchiveItem::OnRepair(Sender sender, Event) {
   DataManager::Instance().ClearMisson(true);
   EntityManager::Instance().RecallAll();
   DataManager::Instance().Save();
-  UITextTip::ShowTip(caption(mDamaged->isVisible() ? "archive.reopen" : "archive.repaired"));
 }

@@ -40,9 +40,7 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
   Label* mNum = nullptr;
   Label* mTime = nullptr;
   Node* mNewTip = nullptr;
-  Node* mDamaged = nullptr;
   Button* mUpload = nullptr;
   Button* mDownload = nullptr;
-  Button* mRepair = nullptr;
   Button* mNoUsed = nullptr;
 };

@@ -5,7 +5,6 @@
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/TimeHelper.h"
 
 namespace {
@@ -52,8 +51,6 @@ void UIArchiveSaveDlg2::Ask(Direction direction, int slot) {
   dialog->setTag(direction);
   if (dialog->UpdateInfo(slot, CloudKitManager_Bridge::Instance().GetArchive(slot))) {
     RunningScene()->addChild(dialog);
-  } else {
-    UITextTip::ShowTip(caption("cloud.damaged"));
   }
 }
 

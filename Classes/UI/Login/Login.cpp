@@ -105,6 +105,7 @@ void Login::Entered() {
 
   UpdateUserID();
   mVersion->setText("Ver:" + SdkHelper::Instance().GetVersionText());
+  // Without a filing address the button would open nothing.
   mIcp->setVisible(Helper::HasIcpInfo());
   playTimeline("tap");
   engine::Audio::instance().stopMusic();
@@ -137,10 +138,11 @@ void Login::OnStart(Sender sender, Event) {
     return UITextTip::ShowTip("未勾选《隐私条款》");
   }
   RenewRealNameIfDue();
+  // A start from the device's side can come while one is open; a second would take the list's
+  // buttons away from the first.
   if (Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
     if (!UIRealNameDlg1::Self()) UIRealNameDlg1::Open();
   } else if (!UIArchive::Self()) {
-    UIAboutUs::CloseIfOpen();
     UIArchive::Open(this);
   }
 }
@@ -160,6 +162,8 @@ void Login::OnAbout(Sender, Event) {
 
 void Login::OnRepair(Sender sender, Event) {
   UIAboutUs::CloseIfOpen();
+  // No town may be loaded here, or another slot's than the current one, so saving what is in
+  // memory could overwrite a town: the answer leads to the rows, and the repair is done on one.
   if (sender) UIDomobDlg::AskRepair();
 }
 

@@ -73,7 +73,7 @@ void UIRealNameDlg2::OnRealName(Sender, Event) {
 
 void UIRealNameDlg2::OnResult(bool passed) {
   UIRealNameDlg3::CloseIfOpen();
-  // A pass that left no record would not open the gate.
+  // A pass that left no record would be a success that leaves the gate shut.
   if (passed && !engine::Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
     UserData::Save();
     Close();

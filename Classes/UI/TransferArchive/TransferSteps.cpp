@@ -49,6 +49,8 @@ bool ForgetTransferredTowns(KeptTowns::Reason reason) {
     return false;
   }
   UIArchive::DelAllArchive();
+  // Copies fetched before stand for towns the server no longer keeps for this account, and while
+  // any is held no new ones would be fetched.
   CloudKitManager_Bridge::s_archiveMap.clear();
   return true;
 }

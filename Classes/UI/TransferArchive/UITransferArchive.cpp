@@ -7,7 +7,6 @@
 
 void UITransferArchive::Bind(Binder& b) {
   b.Member("mCode", mCode);
-  b.Member("mNoCode", mNoCode);
   b.Member("mExport", mExport);
   b.Button("OnExport", &UITransferArchive::OnExport);
   b.Button("OnImport", &UITransferArchive::OnImport);
@@ -26,7 +25,6 @@ void UITransferArchive::Entered() {
 
 void UITransferArchive::UpdateInfo(const std::string& code) {
   mCode->setText(code);
-  mNoCode->setVisible(code.empty());
   mExport->setEnabled(code.empty());
 }
 

@@ -17,6 +17,5 @@ class UITransferArchive final : public Dialog<UITransferArchive> {
   void Entered() override;
 
   Label* mCode = nullptr;
-  Node* mNoCode = nullptr;
   Button* mExport = nullptr;
 };
