@@ -540,6 +540,14 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   MainTown::Self()->OpenBuilding(BuildingId::kAbbey, Event::UpInside);
   Play("wait 0.5\ntap UISceneBuild13.OnStudy\nwait 0.5\nexpect-text Smite");
   Play("tap UIOccupationSkillInfo.OnSetPirce\nwait 0.5");
+  const std::string skillPicture =
+      UIOccupationSkillInfo::Self()->find<engine::Sprite>("mIcon")->picture();
+  UISetPrice::Self()->walk([&skillPicture](Node& node) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    EXPECT_FALSE(sprite && node.isVisible() && sprite->picture() == skillPicture)
+        << "the price dialog asks for a price alone";
+    return node.isVisible();
+  });
   UISetPrice::Self()->SetPrice(1320, 2640);
   Play("tap UISetPrice.OnOk\nexpect-text 2640");
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);
