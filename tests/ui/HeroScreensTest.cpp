@@ -201,6 +201,9 @@ TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
   for (int cell = 0; cell < 2; ++cell) {
     EXPECT_THAT(ShownTexts(UIHeroRecruit::Self()->Cell(cell)), IsEmpty()) << cell;
   }
+  for (const std::string& text : ShownTexts(UIHeroRecruit::Self())) {
+    EXPECT_FALSE(text.ends_with('.')) << "a line of help: " << text;
+  }
   Play("tap UIHeroRecruitItem.OnClick 1\nwait 0.3\nexpect-text Robin\nexpect-no-text " + traitName);
   Play("tap UIHeroRecruitSelect.OnBack\ntap UIHeroRecruitItem.OnClick 2\nwait 0.3");
   const std::set<std::string> shown = ShownTexts(UIHeroRecruitSelect::Self());
