@@ -60,8 +60,8 @@ def rank_ribbon(quality, words):
     )
 
 
-def meadow(width, height):
-    """A clearing under the mountains, for an adventurer to stand in."""
+def meadow(width, height, stage=True):
+    """A clearing under the mountains; with a stage, for an adventurer to stand in."""
     rnd, horizon = seeded("meadow"), height * 0.62
     body = box(0, 0, width, height, 0, linear("#7cc0e6", "#d8eef0", "#f4f0d4"), 0)
     body += glow(width * 0.7, 40, 130, 90, "#fff8d0", 0.8)
@@ -74,7 +74,8 @@ def meadow(width, height):
     for _ in range(width // 8):
         x, y = rnd.uniform(0, width), rnd.uniform(horizon + 24, height)
         body += stroke(f"M{x:.0f} {y:.0f}l-2 -5m4 5l1 -6", shade(GRASS, 0.7), 1.3)
-    body += oval(width / 2, height - 30, 86, 19, lit("#d9c193", 1.2, 0.9), 1.5, shade(GRASS, 0.6))
+    if stage:
+        body += oval(width / 2, height - 30, 86, 19, lit("#d9c193", 1.2, 0.9), 1.5, shade(GRASS, 0.6))
     shape = box(1, 1, width - 2, height - 2, 14, INK, 0)
     return clipped(shape, body) + box(1, 1, width - 2, height - 2, 14, "none", 2)
 
@@ -139,8 +140,8 @@ def level_medal(level, colour=None):
 
 
 def class_tab(class_id, chosen):
-    plate = raised(188, 56, 12, lit(GOLD, 1.5, 0.9) if chosen else lit(WOOD, 1.2, 0.8), INK)
-    return plate + at(28, 27, class_badge(class_id), 0.84)
+    plate = raised(96, 56, 12, lit(GOLD, 1.5, 0.9) if chosen else lit(WOOD, 1.2, 0.8), INK)
+    return plate + at(48, 28, class_badge(class_id), 0.96)
 
 
 def marks():
@@ -190,8 +191,8 @@ def class_skills():
         hall = at(48, 72, built(plan.BUILDINGS[building].draw), 0.27 if building == 11 else 0.32)
         yield picture(f"s_btn_build{building:02d}.png", 96, 96, hall, density=2)
         for place, class_id in enumerate((base, base * 10 + 1, base * 10 + 2), 1):
-            yield picture(f"zy_{tab}{place}.png", 188, 56, class_tab(class_id, True))
-            yield picture(f"zy_{tab}{place}_2.png", 188, 56, class_tab(class_id, False))
+            yield picture(f"zy_{tab}{place}.png", 96, 56, class_tab(class_id, True))
+            yield picture(f"zy_{tab}{place}_2.png", 96, 56, class_tab(class_id, False))
         for level in range(1, len(NUMERALS) + 1):
             yield centred(f"{letter}_{level}_2.png", 104, 104, level_medal(level, FAMILY_COLOURS[base]))
     yield centred("skill_page_dot.png", 16, 16, disc(0, 0, 6.5, lit(GOLD), 1.5), density=2)
@@ -206,6 +207,6 @@ def outputs(tables):
         for language, column in zip(LANGUAGES, ("nameHans", "nameHant", "nameEn")):
             ribbon = rank_ribbon(rank["id"], rank[column])
             yield in_language(language, centred(f"sx_chenghao{rank['id'] - 1}.png", 192, 40, ribbon, density=2))
-    yield picture("hero_meadow.png", 376, 280, meadow(376, 280))
+    yield picture("hero_meadow.png", 376, 280, meadow(376, 280, stage=False))
     yield picture("recruit_meadow.png", 410, 400, meadow(410, 400))
     yield picture("recruit_hall.png", 1560, 720, hiring_hall(1560, 720), density=1.25)

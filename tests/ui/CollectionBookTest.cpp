@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage2.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/NpcBufferHelper.h"
 #include "tests/ui/UiTest.h"
@@ -55,6 +58,39 @@ TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   // The second leaf starts at the nineteenth entry, and no page count is shown.
   Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text NO.19");
   Play("expect-no-text 2/37");
+}
+
+// Before a first pick a page's details stand empty, with no question mark or prompt over them;
+// a pick fills them.
+TEST_F(CollectionBook, ThePagesDetailsStandEmptyUntilAPick) {
+  data.monstersMet = {1001};
+  const struct {
+    const char* tab;
+    std::function<engine::Node*()> page;
+    const char* pick;
+  } pages[] = {
+      {"UIPokekdex.OnBtn0", [] { return UIPokekdexPage0::Self(); }, "UIPokekdexPage0Item.OnInfo 1"},
+      {"UIPokekdex.OnBtn2", [] { return UIPokekdexPage2::Self(); },
+       "UIPokekdexPage2Item.OnInfo 1"}};
+  for (const auto& page : pages) {
+    Play(fmt::format("tap {}\nwait 0.3", page.tab));
+    const engine::Label* name = page.page()->find<engine::Label>("mName");
+    ASSERT_TRUE(name) << page.tab;
+    std::vector<std::string> beside;
+    std::ranges::set_difference(ShownTexts(page.page()),
+                                ShownTexts(page.page()->find("mContainer")),
+                                std::back_inserter(beside));
+    EXPECT_THAT(beside,
+                ::testing::Each(::testing::Not(::testing::AnyOf("?", ::testing::HasSubstr("Tap")))))
+        << page.tab;
+    // The tip on how an adventurer is found waits for an adventurer to tell of.
+    const bool helps = page.page() == UIPokekdexPage0::Self();
+    EXPECT_THROW(Play("tap UIGameHelp.OnInfo"), drive::Failure) << page.tab;
+    Play(fmt::format("tap {}\nwait 0.3", page.pick));
+    if (helps) Play("tap UIGameHelp.OnInfo");
+    EXPECT_FALSE(name->text().empty()) << page.tab;
+    EXPECT_TRUE(drive::showsText(name->text())) << page.tab;
+  }
 }
 
 TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {

@@ -16,10 +16,13 @@
 #include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/UIHeroAttr.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
+#include "Classes/UI/Hero/UIHeroHire.h"
 #include "Classes/UI/Hero/UIHeroReName.h"
-#include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
+#include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
@@ -27,12 +30,14 @@
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
+#include "engine/text/Captions.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
 namespace {
 
-using ::testing::AllOf, ::testing::Ge, ::testing::Le, ::testing::SizeIs, ::testing::StartsWith;
+using ::testing::AllOf, ::testing::Ge, ::testing::IsEmpty, ::testing::Le, ::testing::SizeIs,
+    ::testing::StartsWith;
 
 constexpr int kKnife = 999101;
 constexpr int kBronzeEmblem = 991;
@@ -183,12 +188,77 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("37|"));
 }
 
+// The recruitment cells, the talent icons, the class tabs and the bag show pictures; names and
+// descriptions belong to the dialogs and tooltips they open.
+TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
+  std::vector<int> traits;
+  DataHelper::GiftTianFuList(traits);
+  ASSERT_FALSE(traits.empty());
+  const std::string traitName = giftConfigMgr::Instance().Get(traits[0]).name;
+  data.recruitCandidates = {{.name = "Robin", .talents = {traits[0]}},
+                            {.name = "Wren", .talents = {}}};
+  Play("open UIHeroRecruit\nwait 0.3");
+  for (int cell = 0; cell < 2; ++cell) {
+    EXPECT_THAT(ShownTexts(UIHeroRecruit::Self()->Cell(cell)), IsEmpty()) << cell;
+  }
+  for (const std::string& text : ShownTexts(UIHeroRecruit::Self())) {
+    EXPECT_FALSE(text.ends_with('.')) << "a line of help: " << text;
+  }
+  Play("tap UIHeroRecruitItem.OnClick 1\nwait 0.3\nexpect-text Robin\nexpect-no-text " + traitName);
+  Play("tap UIHeroRecruitSelect.OnBack\ntap UIHeroRecruitItem.OnClick 2\nwait 0.3");
+  const std::set<std::string> shown = ShownTexts(UIHeroRecruitSelect::Self());
+  Play("tap UIHeroRecruitSelect.OnBack\ntap UIHeroRecruitItem.OnClick 1\nwait 0.3");
+  std::vector<std::string> onlyWithoutTraits;
+  std::ranges::set_difference(shown, ShownTexts(UIHeroRecruitSelect::Self()),
+                              std::back_inserter(onlyWithoutTraits));
+  EXPECT_THAT(onlyWithoutTraits, ::testing::UnorderedElementsAre("Wren"))
+      << "no line for no traits";
+  Play("tap UIHeroRecruitSelect.OnBack\ntap UIHeroRecruit.OnBack");
+
+  Hero& hero = OpenListOnRookie(13);
+  hero.talents[traits[0]] = 1;
+  Play("tap UIHero.OnAttr");
+  int figures = 0;
+  UIHeroAttr::Self()->walk([&figures](Node& node) {
+    figures += dynamic_cast<MyArmature*>(&node) != nullptr;
+    return true;
+  });
+  EXPECT_EQ(figures, 0) << "the page draws no figure";
+  Play("tap UIHero.OnBag");
+  EXPECT_FALSE(ShownTexts(UIHeroBag::Self()).contains(hero.GetName()));
+  Play("tap UIHero.OnSkill");
+  for (const char* row : {"mContainer0", "mContainer1", "mContainer2"}) {
+    EXPECT_THAT(ShownTexts(UIHeroSkill::Self()->find(row)), IsEmpty()) << row;
+  }
+  Play("tap UIHeroSkillItem.OnClick\nexpect-text " + traitName);
+
+  Play("open UIOccupationSkill");
+  for (const char* tab : {"mOccupation", "mOccupation1", "mOccupation2"}) {
+    EXPECT_THAT(ShownTexts(UIOccupationSkill::Self()->find(tab)), IsEmpty()) << tab;
+  }
+}
+
+TEST_F(HeroScreens, TheHireQuestionShowsItsPriceAndNoMore) {
+  OpenListOnRookie();
+  data.gold = 5000;
+  Play("tap UIHero.OnAttr\ntap UIHeroAttr.OnHire\nwait 0.3");
+  ASSERT_TRUE(UIHeroHire::Self());
+  const std::string employ = engine::caption("hero.employ");
+  EXPECT_EQ(ShownTexts(UIHeroHire::Self()),
+            (std::set<std::string>{employ, "550", engine::caption("cancel")}));
+}
+
 TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
   Hero& rookie = OpenListOnRookie();
   for (const auto& [id, hero] : registry.Entities()) hero->hireTimer = 0.f;
   const int before = registry.GetCount();
+  const std::set<std::string> listed = ShownTexts(UIHero::Self());
   Play("tap UIHero.OnShowAll\nexpect-no UIHeroAttr");
   EXPECT_EQ(UIHero::Selected(), &rookie);
+  // An empty view is an empty grid: only its name and its count change in words.
+  std::vector<std::string> added;
+  std::ranges::set_difference(ShownTexts(UIHero::Self()), listed, std::back_inserter(added));
+  EXPECT_THAT(added, ::testing::Each(::testing::AnyOf("0", engine::caption("hero.view.employed"))));
   EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
   EXPECT_EQ(registry.GetCount(), before);
 
@@ -473,6 +543,14 @@ TEST_F(HeroScreens, AHallOpensOnItsOwnSkillsAndKeepsAFeeForEachLevel) {
   MainTown::Self()->OpenBuilding(BuildingId::kAbbey, Event::UpInside);
   Play("wait 0.5\ntap UISceneBuild13.OnStudy\nwait 0.5\nexpect-text Smite");
   Play("tap UIOccupationSkillInfo.OnSetPirce\nwait 0.5");
+  const std::string skillPicture =
+      UIOccupationSkillInfo::Self()->find<engine::Sprite>("mIcon")->picture();
+  UISetPrice::Self()->walk([&skillPicture](Node& node) {
+    const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+    EXPECT_FALSE(sprite && node.isVisible() && sprite->picture() == skillPicture)
+        << "the price dialog asks for a price alone";
+    return node.isVisible();
+  });
   UISetPrice::Self()->SetPrice(1320, 2640);
   Play("tap UISetPrice.OnOk\nexpect-text 2640");
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 2)), 2640);

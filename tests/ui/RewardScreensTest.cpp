@@ -22,6 +22,7 @@
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/HttpHelper.h"
 #include "engine/net/HttpClient.h"
+#include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
 #include "server/GameServer.h"
 #include "tests/ui/UiTest.h"
@@ -283,6 +284,32 @@ TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {
   EXPECT_EQ(data.diamonds, before + 100);
   Play("tap UIShare.OnShare0\ntap UIShare.OnShare2\nwait 0.7");
   EXPECT_EQ(data.diamonds, before + 300);
+}
+
+// These screens say what they hold by their pictures and figures; none adds a sentence of its own
+// about how to use it.
+TEST_F(RewardScreens, TheDrawTheSharingTheOrdersAndTheBookAddNoLineOfHelp) {
+  // The sharing dialog's note is no help: it keeps a share from being reported as posted when
+  // nothing is posted.
+  const std::set<std::string> town = [] {
+    std::set<std::string> texts = ShownTexts();
+    texts.insert(engine::caption("share.note"));
+    return texts;
+  }();
+  for (const char* screen :
+       {"UIGashapon", "UIShare", "UITask", "UIPokekdexPage1", "UIPokekdexPage3_2"}) {
+    const std::vector<engine::Node*> before = RunningScene()->children();
+    Play(fmt::format("open {}\nwait 0.5", screen));
+    std::vector<std::string> added;
+    std::ranges::set_difference(ShownTexts(), town, std::back_inserter(added));
+    for (const std::string& text : added) {
+      EXPECT_FALSE(text.ends_with('.') && text.find(' ') != std::string::npos)
+          << screen << ": " << text;
+    }
+    for (engine::Node* node : RunningScene()->children()) {
+      if (std::ranges::find(before, node) == before.end()) node->removeFromParent();
+    }
+  }
 }
 
 TEST_F(RewardScreens, SharingPaysNothingWithoutTheServer) {

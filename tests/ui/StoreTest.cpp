@@ -9,6 +9,7 @@
 #include "Classes/Util/UserData.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Captions.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/ui/UiTest.h"
 
@@ -95,6 +96,21 @@ TEST_F(Store, GoldIsSoldOnlyWhileItFitsTheVault) {
   Buy(StoreTab::kGold, 1);
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(data.gold, data.MaxCoin());
+}
+
+// Around its packs the stall says one thing on every tab: that nothing is charged.
+TEST_F(Store, TheStallAddsNoWordsToItsPacksButThatNothingIsCharged) {
+  UIBigShop::OpenAt(StoreTab::kFeatured);
+  Play("wait 1");
+  engine::Node* row = UIBigShop::Self()->find("mContainer");
+  for (const int tab : StoreTab::kOfButton) {
+    UIBigShop::Self()->LoadItems(tab);
+    Play("wait 0.3");
+    std::vector<std::string> beside;
+    std::ranges::set_difference(ShownTexts(row->parent()), ShownTexts(row),
+                                std::back_inserter(beside));
+    EXPECT_THAT(beside, ::testing::ElementsAre(engine::caption("store.free"))) << tab;
+  }
 }
 
 TEST_F(Store, AGrantShowsTheOpenTabAgainFromItsLeftEnd) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -78,6 +80,15 @@ TEST_F(Trading, OnePieceIsListedAtTheChosenPriceAndSeveralAtTheSameMarkup) {
   EXPECT_THAT(OwnPrices(), ElementsAre(870));
 
   Play("tap UIHouseBagItem.OnClick 2\ntap UIHouseBag.OnSale\nexpect-text Price them all");
+  // The dialog asks for a price alone: it draws neither the goods nor how many they are.
+  std::set<std::string> pictures;
+  UISetPrice::Self()->walk([&pictures](engine::Node& node) {
+    if (const auto* sprite = dynamic_cast<engine::Sprite*>(&node))
+      pictures.insert(sprite->picture());
+    return node.isVisible();
+  });
+  EXPECT_FALSE(pictures.contains(fmt::format("{}.png", kKnife / 10)));
+  EXPECT_THAT(ShownTexts(UISetPrice::Self()), ::testing::Not(::testing::Contains("x3")));
   SlideToEnd();
   Play("tap UISetPrice.OnOk");
   EXPECT_THAT(OwnPrices(), ElementsAre(870, 870, 1304));

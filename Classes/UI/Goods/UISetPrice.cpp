@@ -4,7 +4,6 @@
 
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/RewardCells.h"
 #include "engine/widgets/Slider.h"
 
 namespace {
@@ -29,9 +28,6 @@ void UISetPrice::Bind(Binder& b) {
   b.Member("mState", mState);
   b.Member("mPercent", mPercent);
   b.Member("mSlider", mPriceSlider);
-  b.Member("mFrame", mFrame);
-  b.Member("mIcon", mIcon);
-  b.Member("mCount", mCount);
   b.Button("valueChanged", &UISetPrice::valueChanged);
   b.Button("OnOk", &UISetPrice::OnOk);
   b.Button("OnCancel", &UISetPrice::OnCancel);
@@ -40,8 +36,6 @@ void UISetPrice::Bind(Binder& b) {
 void UISetPrice::Loaded() {
   mPriceSlider->setRange(0.f, kHighestMarkup);
   mPriceSlider->setValue(1.f);
-  UpdateFrame(mFrame, "p_0.png");
-  UpdateFrame(mIcon, "ui_gj_jb.png");
 }
 
 void UISetPrice::SetPrice(int base, int current) {
@@ -53,11 +47,6 @@ void UISetPrice::SetPrice(int base, int current) {
   } else {
     mPriceSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
   }
-}
-
-void UISetPrice::ShowGoods(int itemId, int count) {
-  Helper::UpdateGoods(mFrame, mIcon, itemId);
-  if (count > 1) UpdateLable(mCount, "x%d", count);
 }
 
 void UISetPrice::valueChanged(Sender, Event) {

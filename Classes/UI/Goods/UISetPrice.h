@@ -18,10 +18,6 @@ class UISetPrice final : public Dialog<UISetPrice> {
                          const char* layout = kLayout);
 
   void SetPrice(int base, int current);
-  // Shows the goods that are being priced, and how many there are.
-  void ShowGoods(int itemId, int count = 1);
-  // The same for what is not goods: a skill.
-  void ShowPicture(const std::string& picture) { mIcon->setPicture(picture); }
 
   int BasePrice() const { return basePrice_; }
   int ChosenPrice() const { return chosenPrice_; }
@@ -39,9 +35,6 @@ class UISetPrice final : public Dialog<UISetPrice> {
   Sprite* mState = nullptr;
   Label* mPercent = nullptr;
   Slider* mPriceSlider = nullptr;
-  Sprite* mFrame = nullptr;
-  Sprite* mIcon = nullptr;
-  Label* mCount = nullptr;
   // What 100% stands for: two thirds of the standard price.
   int mRefPrice = 0;
   int basePrice_ = 0;

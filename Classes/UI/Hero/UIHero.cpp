@@ -37,7 +37,6 @@ Hero* UIHero::Selected() {
 void UIHero::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mPage", mPage);
-  b.Member("mNobody", mNobody);
   b.Members("mBtn", mBtn);
   b.Member("mDel", mDel);
   b.Member("mShowType", mShowType);
@@ -110,7 +109,6 @@ void UIHero::UpdateHeroList() {
   mPage->removeAllChildren();
   UpdateLable(mJobNum, count);
   SetTabsVisible(count > 0);
-  mNobody->setVisible(count == 0);
   mDel->setEnabled(count > 0);
 
   const int rows = std::max(kFewestListRows, (count + kListColumns - 1) / kListColumns);

@@ -61,7 +61,6 @@ class UIHero final : public Dialog<UIHero> {
 
   TableView* mContainer = nullptr;
   Node* mPage = nullptr;
-  Node* mNobody = nullptr;
   std::array<Button*, 4> mBtn{};
   Button* mDel = nullptr;
   Sprite* mShowType = nullptr;

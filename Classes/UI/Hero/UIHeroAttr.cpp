@@ -8,7 +8,6 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
@@ -24,11 +23,9 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Member("mName", mName);
   b.Member("mLevel", mLevel);
   b.Member("mZhiYe", mZhiYe);
-  b.Member("mType", mType);
   b.Member("mHeroQuality", mHeroQuality);
   b.Member("mZhanDouLi", mZhanDouLi);
   b.Member("mPosition", mPosition);
-  b.Member("mFigure", mFigure);
   base_.Bind(b, "0");
   bonus_.Bind(b, "1");
   b.Members("mFrame", mFrame);
@@ -77,14 +74,8 @@ void UIHeroAttr::ShowIdentity(Hero& hero) {
   mSignName->setVisible(!hero.IsSpecial());
   UpdateLable(mLevel, "Lv.%d", hero.level);
   mZhiYe->setText(heroConfigMgr::Instance().Get(hero.classId).name);
-  UpdateFrame(mType, fmt::format("mxz_zy{}.png", hero.classId));
   UpdateFrame(mHeroQuality, HeroDisplay::RankRibbon(hero.quality));
   UpdateLable(mZhanDouLi, hero.BattleScore());
-
-  constexpr float kFigureScale = 0.29f;
-  mFigure->removeAllChildren();
-  MyArmature::create(&hero, mFigure, 0, kNoTag, {}, hero.GetAniFileName(), kFigureScale,
-                     hero.equipment.contains(0) ? "standwithweapon" : "stand", true);
 }
 
 void UIHeroAttr::ShowEquipment(Hero& hero) {

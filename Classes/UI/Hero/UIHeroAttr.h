@@ -38,11 +38,9 @@ class UIHeroAttr final : public Screen<UIHeroAttr> {
   Label* mName = nullptr;
   Label* mLevel = nullptr;
   Label* mZhiYe = nullptr;
-  Sprite* mType = nullptr;
   Sprite* mHeroQuality = nullptr;
   Label* mZhanDouLi = nullptr;
   Label* mPosition = nullptr;
-  Node* mFigure = nullptr;
   AttrLabels base_;
   AttrLabels bonus_;
   std::array<Sprite*, kSlots> mFrame{};

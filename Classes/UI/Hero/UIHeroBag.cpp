@@ -20,7 +20,6 @@ std::string PurseText(std::int64_t gold) {
 
 void UIHeroBag::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Member("mName", mName);
   b.Member("mFood", mFood);
   b.Member("mCoin", mCoin);
 }
@@ -28,7 +27,6 @@ void UIHeroBag::Bind(Binder& b) {
 void UIHeroBag::UpdateInfo() {
   const Hero* hero = UIHero::Selected();
   if (!hero) return;
-  mName->setText(hero->GetName());
   UpdateLable(mFood, static_cast<int>(hero->food), hero->GetMaxFood());
   mCoin->setText(PurseText(hero->coin));
 

@@ -13,7 +13,6 @@ class UIHeroBag final : public Screen<UIHeroBag> {
   void Entered() override { UpdateInfo(); }
 
   ScrollView* mContainer = nullptr;
-  Label* mName = nullptr;
   Label* mFood = nullptr;
   Label* mCoin = nullptr;
 };

@@ -7,7 +7,7 @@ UIHeroSkillItem* UIHeroSkillItem::Of(const std::string& picture, const std::stri
                                      const std::string& description) {
   UIHeroSkillItem* item = Empty(picture);
   item->mBtn->setVisible(true);
-  item->mName->setText(name);
+  item->name_ = name;
   item->description_ = description;
   return item;
 }
@@ -20,11 +20,10 @@ UIHeroSkillItem* UIHeroSkillItem::Empty(const std::string& picture) {
 
 void UIHeroSkillItem::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
-  b.Member("mName", mName);
   b.Member("mBtn", mBtn);
   b.Button("OnClick", &UIHeroSkillItem::OnClick);
 }
 
 void UIHeroSkillItem::OnClick(Sender, Event) {
-  UISKillInfo::ShowInfo(UIHero::Self(), mName->text(), description_);
+  UISKillInfo::ShowInfo(UIHero::Self(), name_, description_);
 }

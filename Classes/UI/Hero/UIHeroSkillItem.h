@@ -2,7 +2,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// A talent or a skill with its name. A tap opens its tooltip.
+// A talent or a skill. A tap opens its tooltip with its name and description.
 class UIHeroSkillItem final : public Screen<UIHeroSkillItem> {
   SCREEN(UIHeroSkillItem)
  public:
@@ -16,7 +16,7 @@ class UIHeroSkillItem final : public Screen<UIHeroSkillItem> {
   void Bind(Binder& b) override;
 
   Sprite* mIcon = nullptr;
-  Label* mName = nullptr;
   Button* mBtn = nullptr;
+  std::string name_;
   std::string description_;
 };

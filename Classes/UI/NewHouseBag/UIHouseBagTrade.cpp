@@ -52,9 +52,7 @@ void UIHouseBag::AskPrice() {
   const int price = DataHelper::StandardPrice(pieces.front());
   const auto sell = [this](int) { OnSale(nullptr, Event::UpInside); };
   const char* layout = pieces.size() == 1 ? UISetPrice::kLayout : UISetPrice::kSeveralLayout;
-  if (UISetPrice* dialog = UISetPrice::Ask(this, price, price, sell, layout)) {
-    dialog->ShowGoods(pieces.front(), static_cast<int>(pieces.size()));
-  }
+  UISetPrice::Ask(this, price, price, sell, layout);
 }
 
 void UIHouseBag::PutSelectionOnSale() {

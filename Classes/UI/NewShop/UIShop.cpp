@@ -151,9 +151,7 @@ void UIShop::OnModify(Sender, Event) {
     ToggleSelection(item);
   };
   const int standard = DataHelper::StandardPrice(selected_->itemId);
-  if (UISetPrice* dialog = UISetPrice::Ask(this, standard, selected_->price, reprice)) {
-    dialog->ShowGoods(selected_->itemId);
-  }
+  UISetPrice::Ask(this, standard, selected_->price, reprice);
 }
 
 void UIShop::OnSale(Sender, Event) {

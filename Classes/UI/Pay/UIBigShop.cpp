@@ -35,8 +35,6 @@ void UIBigShop::OpenUnlessOpen(int tab) {
 void UIBigShop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mReward", mReward);
-  b.Member("mAbout", mAbout);
-  b.Member("mMore", mMore);
   b.Member("mMenu", mMenu);
   b.Button("OnBack", &UIBigShop::OnBack);
   b.Button("OnReward", &UIBigShop::OnReward);
@@ -67,8 +65,6 @@ void UIBigShop::LoadItems(int tab) {
     cells.push_back(cell);
   }
   mContainer->setItems(cells);
-  mMore->setVisible(mContainer->contentSize().width > mContainer->size().width);
-  mAbout->setText(cells.empty() ? "" : caption("store.about" + tabText));
 }
 
 void UIBigShop::UpdateRewardBtnState() {

@@ -52,7 +52,5 @@ class UIBigShop final : public Dialog<UIBigShop> {
 
   ScrollView* mContainer = nullptr;
   Button* mReward = nullptr;
-  Label* mAbout = nullptr;
-  Node* mMore = nullptr;
   class UIBigShopMenu* mMenu = nullptr;
 };

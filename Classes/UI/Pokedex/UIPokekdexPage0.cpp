@@ -36,9 +36,8 @@ bool UIPokekdexPage0::IsInvitable(int id) {
 void UIPokekdexPage0::Bind(Binder& b) {
   b.Member("mCount", mCount);
   b.Member("mContainer", mContainer);
-  b.Member("mDetails", mDetails);
-  b.Member("mPrompt", mPrompt);
   b.Member("mName", mName);
+  b.Member("mHelp", mHelp);
   b.Members("mStar", mStar);
   b.Member("mAniContainer", mAniContainer);
   b.Member("mInfo", mInfo);
@@ -62,6 +61,7 @@ void UIPokekdexPage0::Load() {
     cells_.emplace_back(UIPokekdexPage0Item::createNode())->Show(hero);
   }
   mContainer->setItems({cells_.begin(), cells_.end()}, UIPokekdexPage0Item::kColumns, {});
+  mHelp->setVisible(false);
   ShowOwned();
 }
 
@@ -77,8 +77,7 @@ void UIPokekdexPage0::ShowOwned() {
 void UIPokekdexPage0::DoSelect(int id) {
   s_lastIndex = id;
   const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
-  mPrompt->setVisible(false);
-  mDetails->setVisible(true);
+  mHelp->setVisible(true);
   mName->setText(hero.name);
   for (int i = 0; i < std::ssize(mStar); ++i) mStar[i]->setVisible(i < hero.quality);
   mAniContainer->removeAllChildren();

@@ -36,9 +36,8 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
 
   Label* mCount = nullptr;
   ScrollView* mContainer = nullptr;
-  Node* mDetails = nullptr;
-  Node* mPrompt = nullptr;
   Label* mName = nullptr;
+  Node* mHelp = nullptr;
   std::array<Sprite*, 5> mStar{};
   Node* mAniContainer = nullptr;
   Sprite* mInfo = nullptr;

@@ -25,8 +25,6 @@ void ShowOnStage(Node& figure) {
 void UIPokekdexPage2::Bind(Binder& b) {
   b.Member("mCount", mCount);
   b.Member("mContainer", mContainer);
-  b.Member("mDetails", mDetails);
-  b.Member("mPrompt", mPrompt);
   b.Member("mName", mName);
   b.Member("mAniContainer", mAniContainer);
   b.Member("mIntro", mIntro);
@@ -60,8 +58,6 @@ void UIPokekdexPage2::Load() {
 }
 
 void UIPokekdexPage2::DoSelect(int bookId) {
-  mPrompt->setVisible(false);
-  mDetails->setVisible(true);
   mAniContainer->removeAllChildren();
   if (bookId < 1) {
     for (Label* label : {mName, mIntro, mText0, mText1}) label->setText("???");

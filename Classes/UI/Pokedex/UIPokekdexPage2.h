@@ -19,8 +19,6 @@ class UIPokekdexPage2 final : public Screen<UIPokekdexPage2> {
 
   Label* mCount = nullptr;
   ScrollView* mContainer = nullptr;
-  Node* mDetails = nullptr;
-  Node* mPrompt = nullptr;
   Label* mName = nullptr;
   Node* mAniContainer = nullptr;
   Label* mIntro = nullptr;

@@ -11,10 +11,8 @@ void UIHeroRecruitItem::Bind(Binder& b) {
   b.Member("mBg", mBg);
   b.Member("mIcon", mIcon);
   b.Member("mColor", mColor);
-  b.Member("mName", mName);
   b.Member("mBorder", mBorder);
   b.Member("mRecruitState", mRecruitState);
-  b.Member("mNoTraits", mNoTraits);
   b.Members("mTianFu", mTianFu);
   b.Button("OnClick", &UIHeroRecruitItem::OnClick);
 }
@@ -24,12 +22,10 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
   if (!candidate) return;
   mRecruitState->setVisible(candidate->IsRecruited());
   mBorder->setEnabled(!candidate->IsRecruited());
-  mName->setText(candidate->name);
   UpdateFrame(mBg, fmt::format("k_di{}.png", candidate->quality));
   UpdateFrame(mIcon, candidate->GetTxBFileName());
   UpdateFrame(mColor, fmt::format("k_zy{}.png", candidate->TargetId()));
   const std::vector<int>& traits = candidate->talents;
-  mNoTraits->setVisible(traits.empty());
   for (std::size_t i = 0; i < mTianFu.size(); ++i) {
     mTianFu[i]->setVisible(i < traits.size());
     if (i < traits.size()) UpdateFrame(mTianFu[i], fmt::format("{}.png", traits[i]));

@@ -19,10 +19,8 @@ class UIHeroRecruitItem final : public Screen<UIHeroRecruitItem> {
   Sprite* mBg = nullptr;
   Sprite* mIcon = nullptr;
   Sprite* mColor = nullptr;
-  Label* mName = nullptr;
   Button* mBorder = nullptr;
   Node* mRecruitState = nullptr;
-  Node* mNoTraits = nullptr;
   std::array<Sprite*, 3> mTianFu{};
   peopleInfo* candidate_ = nullptr;
 };

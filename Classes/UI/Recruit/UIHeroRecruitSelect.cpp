@@ -24,8 +24,6 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
   b.Members("mStar", mStar);
   b.Members("mGiftSkill", mGiftSkill);
   b.Members("mGiftIcon", mGiftIcon);
-  b.Members("mGiftName", mGiftName);
-  b.Member("mNoTraits", mNoTraits);
   b.Button("OnSelect", &UIHeroRecruitSelect::OnSelect);
   b.Button("OnBack", &UIHeroRecruitSelect::OnBack);
   HeroDisplay::BindSeries(b, "OnGiftSkill", kTraits, [this](int index) {
@@ -58,12 +56,10 @@ void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* c
 }
 
 void UIHeroRecruitSelect::ShowTraits(const std::vector<int>& traits) {
-  mNoTraits->setVisible(traits.empty());
   for (int i = 0; i < kTraits; ++i) {
     mGiftSkill[i]->setVisible(i < std::ssize(traits));
     if (!mGiftSkill[i]->isVisible()) continue;
     UpdateFrame(mGiftIcon[i], fmt::format("{}.png", traits[i]));
-    mGiftName[i]->setText(giftConfigMgr::Instance().Get(traits[i]).name);
   }
 }
 

@@ -30,8 +30,6 @@ class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
   std::array<Sprite*, 5> mStar{};
   std::array<Button*, kTraits> mGiftSkill{};
   std::array<Sprite*, kTraits> mGiftIcon{};
-  std::array<Label*, kTraits> mGiftName{};
-  Node* mNoTraits = nullptr;
   peopleInfo* candidate_ = nullptr;
   engine::Weak<UIHeroRecruitItem> cell_;
 };

@@ -24,7 +24,5 @@ void UIShopSJItemInfo::OnModify(Sender, Event) {
   if (!shelves || !record) return;
   const auto reprice = [shelves, item = record](int price) { shelves->Reprice(item, price); };
   const int standard = DataHelper::StandardPrice(record->itemId);
-  if (UISetPrice* dialog = UISetPrice::Ask(shelves, standard, record->price, reprice)) {
-    dialog->ShowGoods(record->itemId);
-  }
+  UISetPrice::Ask(shelves, standard, record->price, reprice);
 }

@@ -78,8 +78,6 @@ void UIOccupationSkill::doSelect(int tab) {
   for (int i = 0; i < kClassesPerHall; ++i) {
     const std::string stem = fmt::format("zy_{}{}", kFamilies[tab], i + 1);
     UpdateFrame(mOccupation[i], stem + "_2.png", stem + ".png");
-    mOccupation[i]->title().setText(
-        heroConfigMgr::Instance().Get(ClassOfTab(mCurBuilding, i)).name);
   }
   createPageView(0);
 }

@@ -117,8 +117,5 @@ void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
     DataManager::Instance().skillPrices[row->id + row->level] = fee - row->learnFee;
     if (Self()) Self()->UpdatePrice();
   };
-  if (auto* dialog = UISetPrice::Ask(UIOccupationSkill::Self(), row_->learnFee,
-                                     SkillStudy::Fee(*row_), setFee)) {
-    dialog->ShowPicture(mIcon->picture());
-  }
+  UISetPrice::Ask(UIOccupationSkill::Self(), row_->learnFee, SkillStudy::Fee(*row_), setFee);
 }
