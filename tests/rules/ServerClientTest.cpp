@@ -397,12 +397,18 @@ TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
   EXPECT_EQ(data.GetFishCoin(), 72);
 }
 
-TEST_F(ServerClientTest, EvenAVeryCompressibleTownReachesASecondDevice) {
-  const std::string town(400'000, 'x');
+TEST_F(ServerClientTest, ATownReachesASecondDeviceUnlessItCannotBeDecodedBack) {
+  const std::string town = SlotArchive::Make();
   const auto& uploads = Record("archiveUpload3");
   const auto& exports = Record("archiveCode");
   const auto& downloads = Record("archiveDownload");
   Register("old device");
+  // Far beyond forty to one: it would not decode within twenty times its text.
+  Http().archiveUpload(Http().userID, 3, 99, std::string(400'000, 'x'));
+  Settle();
+  EXPECT_THAT(uploads, IsEmpty());
+  EXPECT_FALSE(HttpHelper::s_archiveMapCache.contains(3));
+
   Http().archiveUpload(Http().userID, 3, 1234, town);
   Settle();
   ASSERT_EQ(uploads.size(), 1);
