@@ -223,7 +223,7 @@ TEST_F(ServerClientTest, ALostCounterReplyDoesNotLockThePlayerOutButAnotherDevic
   EXPECT_FALSE(IsLockedOut());
 }
 
-TEST_F(ServerClientTest, OnlyAVerifiedPersonIsRecorded) {
+TEST_F(ServerClientTest, APersonTheCheckTurnsDownLeavesNoRecordToOpenTheTowns) {
   Register(std::string(40, 'd'));
   const auto& results = Record("NppaCheckResultMsg");
   Events::instance().post("nppaMsg1", R"({"errcode":0,"data":{"result":{"status":1,"pi":")" +
