@@ -336,7 +336,7 @@ TEST_F(ServerClientTest, LateGoodsWaitForTheirOwnTown) {
   }
 }
 
-TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurns) {
+TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurnsAndNoneIsLost) {
   Register();
   const int before = data.diamonds;
   const auto& results = Record("10001");
@@ -378,7 +378,7 @@ TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
   EXPECT_EQ(data.GetFishCoin(), 0);
 }
 
-TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
+TEST_F(ServerClientTest, ACreditIsNotLostToAFailedRequestButNeverSentTwice) {
   Register();
   unreachable = {"step1Msg"};
   Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
