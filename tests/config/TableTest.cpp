@@ -18,7 +18,7 @@
 
 namespace {
 
-TEST(Table, OnlyIndexingAddsAnAbsentRow) {
+TEST(Table, AReadLeavesNoBlankRowForLaterWalksAndOnlyIndexingAddsOne) {
   goldbuyConfigMgr packs;
   EXPECT_EQ(packs.Find(2)->gold, 27500);
   EXPECT_EQ(packs.Find(9), nullptr);
