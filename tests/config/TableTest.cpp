@@ -29,7 +29,7 @@ TEST(Table, AReadLeavesNoBlankRowForLaterWalksAndOnlyIndexingAddsOne) {
   EXPECT_EQ(packs.size(), 4u);
 }
 
-TEST(Table, ReadingPastASequenceGivesZeroAndAddsNothing) {
+TEST(Table, ReadingPastASequenceGivesZeroAndLeavesNoZeroEntryForLaterWalks) {
   seriesConfigMgr sequences;
   EXPECT_EQ(sequences.Get(1, 100).value, 1239000);
   EXPECT_EQ(sequences.Get(1, 101).value, 0);
