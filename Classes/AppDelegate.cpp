@@ -75,7 +75,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
 void AppDelegate::applicationDidEnterBackground() {
   Audio::instance().setMusicVolume(0.f);
   Audio::instance().setEffectsVolume(0.f);
-  // Only what is already in the store; the town itself is saved by its own screens.
+  // A game killed while it is away would lose whatever the store took in since its last flush.
   UserData::Save();
 }
 

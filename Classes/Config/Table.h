@@ -33,6 +33,8 @@ class RowMap : public std::map<Key, Value, std::less<>> {
     return found == this->end() ? nullptr : &found->second;
   }
 
+  // Reads without adding: an empty row left by one stray lookup would turn up in every later walk
+  // of the table, as a blank entry in a list or a blank random pick.
   template <class K>
   const Value& Get(const K& key) const {
     static const Value absent{};

@@ -30,9 +30,11 @@ void HttpHelper::archiveUpload(int userId, int serverSlot, int createTime,
   ZLibHelper::zlibCompress(encoded);
   Log::debug("\n压缩大小：{}", encoded.size());
 
-  // Never replace a backup by one that could not be restored.
+  // Never replace a backup by one that could not be restored: the decoder is given at most twenty
+  // times the text's length, so a town that shrinks beyond forty to one stays on this device.
+  constexpr int kDecodeBoundPerCharacter = 20;
   std::string decoded = encoded;
-  ZLibHelper::zlibUncompress(decoded);
+  ZLibHelper::zlibUncompress(decoded, kDecodeBoundPerCharacter * static_cast<int>(encoded.size()));
   Log::debug("\n解压大小：{}", decoded.size());
   if (decoded != archive) return;
 

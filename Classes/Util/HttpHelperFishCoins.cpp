@@ -15,7 +15,8 @@ namespace {
 constexpr int kMaxBalance = 9999;
 constexpr int kFailed = -1;
 
-// Coins that the player has earned and the server has not been sent. They outlast the run.
+// Coins that the player has earned and the server has not been sent. They outlast the run, so a
+// request that failed no longer loses them.
 constexpr std::string_view kUnsentCoins = "unsentFishCoins";
 
 // The write whose answer has not arrived, as JSON: the balance that it sets, and the coins that it
@@ -61,6 +62,7 @@ void HttpHelper::ResendUnsentCoins() {
   if (unsent > 0) QueueCoinChange({unsent, true, kNoEvent, CurrentVisit()});
 }
 
+// Dropped while another change was under way, a credit of coins that were paid for was lost.
 void HttpHelper::QueueCoinChange(CoinChange change) {
   if (change.add) mQueuedCredits += change.amount;
   mCoinChanges.push_back(std::move(change));

@@ -90,6 +90,7 @@ void HttpHelper::OnRealNameChecked(const Event& event) {
                         result.Has("pi") && (person.IsString() || person.IsNull());
 
   Settings& settings = Settings::instance();
+  // A record opens the way to the towns, so a person the check turned down must not leave one.
   if (verified && ReplyForm::IsPersonId(person.AsString()) &&
       settings.getString(GlobalKey::kRealNameRecord).empty()) {
     settings.setString(GlobalKey::kRealNameRecord, person.AsString());

@@ -18,7 +18,7 @@
 
 namespace {
 
-TEST(Table, OnlyIndexingAddsAnAbsentRow) {
+TEST(Table, AReadLeavesNoBlankRowForLaterWalksAndOnlyIndexingAddsOne) {
   goldbuyConfigMgr packs;
   EXPECT_EQ(packs.Find(2)->gold, 27500);
   EXPECT_EQ(packs.Find(9), nullptr);
@@ -29,7 +29,7 @@ TEST(Table, OnlyIndexingAddsAnAbsentRow) {
   EXPECT_EQ(packs.size(), 4u);
 }
 
-TEST(Table, ReadingPastASequenceGivesZeroAndAddsNothing) {
+TEST(Table, ReadingPastASequenceGivesZeroAndLeavesNoZeroEntryForLaterWalks) {
   seriesConfigMgr sequences;
   EXPECT_EQ(sequences.Get(1, 100).value, 1239000);
   EXPECT_EQ(sequences.Get(1, 101).value, 0);

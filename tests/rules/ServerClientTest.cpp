@@ -223,7 +223,7 @@ TEST_F(ServerClientTest, ALostCounterReplyDoesNotLockThePlayerOutButAnotherDevic
   EXPECT_FALSE(IsLockedOut());
 }
 
-TEST_F(ServerClientTest, OnlyAVerifiedPersonIsRecorded) {
+TEST_F(ServerClientTest, APersonTheCheckTurnsDownLeavesNoRecordToOpenTheTowns) {
   Register(std::string(40, 'd'));
   const auto& results = Record("NppaCheckResultMsg");
   Events::instance().post("nppaMsg1", R"({"errcode":0,"data":{"result":{"status":1,"pi":")" +
@@ -336,7 +336,7 @@ TEST_F(ServerClientTest, LateGoodsWaitForTheirOwnTown) {
   }
 }
 
-TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurns) {
+TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurnsAndNoneIsLost) {
   Register();
   const int before = data.diamonds;
   const auto& results = Record("10001");
@@ -378,7 +378,7 @@ TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
   EXPECT_EQ(data.GetFishCoin(), 0);
 }
 
-TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
+TEST_F(ServerClientTest, ACreditIsNotLostToAFailedRequestButNeverSentTwice) {
   Register();
   unreachable = {"step1Msg"};
   Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
@@ -397,12 +397,18 @@ TEST_F(ServerClientTest, ACreditIsKeptUntilItIsSentButNeverSentTwice) {
   EXPECT_EQ(data.GetFishCoin(), 72);
 }
 
-TEST_F(ServerClientTest, EvenAVeryCompressibleTownReachesASecondDevice) {
-  const std::string town(400'000, 'x');
+TEST_F(ServerClientTest, ATownReachesASecondDeviceUnlessItCannotBeDecodedBack) {
+  const std::string town = SlotArchive::Make();
   const auto& uploads = Record("archiveUpload3");
   const auto& exports = Record("archiveCode");
   const auto& downloads = Record("archiveDownload");
   Register("old device");
+  // Far beyond forty to one: it would not decode within twenty times its text.
+  Http().archiveUpload(Http().userID, 3, 99, std::string(400'000, 'x'));
+  Settle();
+  EXPECT_THAT(uploads, IsEmpty());
+  EXPECT_FALSE(HttpHelper::s_archiveMapCache.contains(3));
+
   Http().archiveUpload(Http().userID, 3, 1234, town);
   Settle();
   ASSERT_EQ(uploads.size(), 1);

@@ -137,7 +137,7 @@ TEST_F(ApplicationTest, OnlyAWindowWiderThanSixteenToNineWidensTheView) {
   }
 }
 
-TEST_F(ApplicationTest, TheBackgroundMutesAndFlushes) {
+TEST_F(ApplicationTest, TheBackgroundMutesAndFlushesSoAKillWhileAwayLosesNothing) {
   launch();
   settings.setInt("music", 40);
   app->enterBackground();
