@@ -52,7 +52,8 @@ TEST_F(HeroSave, TheRecordHasItsStoredForm) {
 TEST_F(HeroSave, ANameIsWrittenAsTheJsonPrinterWritesIt) {
   Adventurer(1, 750);
   Hero& named = Adventurer(1, 750);
-  named.customName = "\"Ann\" \\ 安娜\n\x01/";
+  const std::string name = "\"Ann\" \\ 安娜\n\x01/";
+  named.customName = name;
   data.Save();
 
   EXPECT_EQ(UserData::GetStringValue("ids"), R"({"2":{"0":2},"3":{"0":3}})");
@@ -60,7 +61,7 @@ TEST_F(HeroSave, ANameIsWrittenAsTheJsonPrinterWritesIt) {
   EXPECT_EQ(Json::Parse(text).Text(), text);
   EXPECT_THAT(text, testing::HasSubstr(R"(,"\"Ann\" \\ 安娜\n\u0001/"],"map")"));
   Reload();
-  EXPECT_EQ(Get(3).customName, named.customName);
+  EXPECT_EQ(Get(3).customName, name);
 }
 
 TEST_F(HeroSave, ARecruitWalksToTheAssociationAndIsTheSameAfterARestart) {

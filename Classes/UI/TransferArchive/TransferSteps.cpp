@@ -37,7 +37,8 @@ void TransferField::Edit() {
 }
 
 std::string TransferCodeOf(const EventData& reply) {
-  const std::string& code = ServerReply(reply).Data()["usercode"].AsString();
+  // A copy: the reply that holds the text is gone by the next line.
+  const std::string code = ServerReply(reply).Data()["usercode"].AsString();
   // A code of any other form is no code: it could not be typed in on the other device.
   return ReplyForm::IsTransferCode(code) ? code : std::string();
 }
