@@ -1,6 +1,7 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Dispatch.h"
+#include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
 using testing::ElementsAre;
@@ -150,6 +151,32 @@ TEST_F(TownLife, AGuestCalledAwayFromItsRoomLeavesTheRoomFree) {
   ASSERT_THAT(data.hotelGuests, ElementsAre(guest.ID()));
   registry.RecallAll();
   EXPECT_THAT(data.hotelGuests, IsEmpty()) << "else the room stays taken for good";
+}
+
+// The draws on the way in come in a fixed order: the shift from the door, the lane, then the
+// counter or table; another order spreads the walkers the same way but changes the town's course.
+TEST_F(TownLife, TheWayInDrawsTheDoorShiftAndLaneBeforeTheGoal) {
+  struct Case {
+    const char* place;
+    void (*enter)(Hero*);
+    move_ walk;
+  };
+  const Case cases[] = {
+      {"association", Become<InAssociationl>, {.start = {1808, 80}, .displacement = {-978, 0}}},
+      {"hotel", Become<InHotel>, {.start = {2084, 60}, .displacement = {-684, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    Hero& walker = Adventurer();
+    // Shift at the low end, lane at the high end, goal in the middle.
+    std::vector<double> draws{0.0, 0.999, 0.5};
+    engine::Random::rules().setSource([draws, next = std::size_t{0}]() mutable {
+      return next < draws.size() ? draws[next++] : 0.0;
+    });
+    c.enter(&walker);
+    EXPECT_EQ(std::pair(walker.move.start, walker.move.displacement),
+              std::pair(c.walk.start, c.walk.displacement));
+  }
 }
 
 TEST_F(TownLife, DeathCostsGoldAndTimeOrDiamonds) {

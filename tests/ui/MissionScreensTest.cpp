@@ -18,6 +18,8 @@
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/View/BattleView.h"
+#include "engine/base/Clock.h"
+#include "engine/widgets/Button.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -467,4 +469,24 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   card->UpdateCardState(fallen.ID());
   EXPECT_FALSE(icon->isVisible());
   EXPECT_EQ(figure->color(), kPlainColor);
+}
+
+// A script waits for the team to be home, and gives up on a screen after the seconds it allows.
+TEST_F(MissionScreens, AScriptWaitsForSetOutUntilTheTeamIsHome) {
+  Hero& sleeper = Enlist(0, 0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 20;
+  OpenDispatch(kFirstMission);
+  ASSERT_FALSE(
+      dynamic_cast<engine::Button&>(drive::findTarget("UIMissonGarrisonView.OnGoTaskClick", 1))
+          .isEnabled());
+
+  const double before = engine::Clock::now();
+  EXPECT_THROW(Play("until-no UIMissonGarrisonView 2"), drive::Failure);
+  EXPECT_NEAR(engine::Clock::now() - before, 2, 0.1);
+
+  Play("until-enabled UIMissonGarrisonView.OnGoTaskClick");
+  EXPECT_NE(sleeper.HeroState(), HeroStatus::Resting);
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIMissonGarrisonView");
 }

@@ -21,7 +21,11 @@ constexpr int kEverydayExp = 50;
 
 class TownGrowth : public UiTest {
  protected:
-  void SetUp() override { Start(); }
+  // With nothing on the shelves nobody buys, so the gold moves only by what the tests do.
+  void SetUp() override {
+    Start();
+    data.shelves.clear();
+  }
 
   // Opens the construction list with the town hall, at that level, as its first card.
   void OpenListWithHallAt(int level) {

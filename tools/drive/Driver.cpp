@@ -192,7 +192,11 @@ void Driver::execute(Command& command) {
   } else if (verb == "skip") {
     skip(command.number());
   } else if (verb == "until" || verb == "until-no") {
-    waitUntil(command.word(), verb == "until");
+    const std::string className = command.word();
+    waitUntil(className, verb == "until", command.atEnd() ? kPatienceSeconds : command.number());
+  } else if (verb == "until-enabled") {
+    const std::string name = command.word();
+    waitUntilEnabled(name, command.atEnd() ? 1 : static_cast<int>(command.number()));
   } else if (verb == "expect") {
     require(isOpen(command.word()), "it is not open");
   } else if (verb == "expect-no") {
@@ -270,9 +274,23 @@ void Driver::type(const std::string& text) {
   frame();
 }
 
-void Driver::waitUntil(const std::string& className, bool open) {
+void Driver::waitUntil(const std::string& className, bool open, float patience) {
   for (int frames = 0; isOpen(className) != open; ++frames) {
-    require(frames < kPatienceSeconds * kFramesPerSecond, "gave up waiting");
+    require(frames < patience * kFramesPerSecond, "gave up waiting");
+    frame();
+  }
+}
+
+// For a button that a screen enables only once the town is ready, such as a team that is all home:
+// a member may be asleep in the stables for ten minutes.
+constexpr float kReadinessPatienceSeconds = 15 * 60.f;
+
+void Driver::waitUntilEnabled(const std::string& name, int index) {
+  for (int frames = 0;; ++frames) {
+    const auto* button = dynamic_cast<const engine::Button*>(&findTarget(name, index));
+    require(button != nullptr, name + " is not a button");
+    if (button->isEnabled()) return;
+    require(frames < kReadinessPatienceSeconds * kFramesPerSecond, "gave up waiting");
     frame();
   }
 }

@@ -70,7 +70,8 @@ class Driver {
   void touchUp(engine::Vec2 point);
   void drag(engine::Vec2 from, engine::Vec2 to);
   void type(const std::string& text);
-  void waitUntil(const std::string& className, bool open);
+  void waitUntil(const std::string& className, bool open, float patience);
+  void waitUntilEnabled(const std::string& name, int index);
   void monkey(int moves);
 
   Options options_;

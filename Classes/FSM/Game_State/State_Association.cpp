@@ -4,7 +4,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "engine/base/Random.h"
 
 using namespace Visit;
 
@@ -35,7 +34,7 @@ void InAssociationl::Enter(Hero* hero) {
   Begin(hero, location_type::Association, "进入协会");
   OpenIfFollowed(hero, Stage::Association);
   hero->waitTime = 0.f;
-  WalkIn(hero, kDoorX, engine::Random::rules().pick(kCounterXs), kLanes, kEntering);
+  WalkIn(hero, kDoorX, kCounterXs, kLanes, kEntering);
 }
 
 void InAssociationl::Execute(Hero* hero) {

@@ -2,7 +2,6 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "engine/base/Random.h"
 
 using namespace Visit;
 
@@ -30,7 +29,7 @@ void RestOrLeave(Hero* hero) {
 void InHotel::Enter(Hero* hero) {
   Begin(hero, location_type::HotelEntering, "进入旅馆");
   OpenIfFollowed(hero, Stage::Hotel);
-  WalkIn(hero, kDoorX, engine::Random::rules().pick(kTableXs), kLanesIn);
+  WalkIn(hero, kDoorX, kTableXs, kLanesIn);
 }
 
 void InHotel::Execute(Hero* hero) {

@@ -42,6 +42,13 @@ void WalkIn(Hero* hero, int doorX, int goalX, int rows, TalkKeys talk) {
   Walk(hero, {doorX + shift, lane}, {goalX + shift, lane}, talk);
 }
 
+void WalkIn(Hero* hero, int doorX, std::span<const int> goalXs, int rows, TalkKeys talk) {
+  const int shift = Steps(20, -5, 5);
+  const int lane = Steps(10, 0, rows);
+  const int goalX = engine::Random::rules().pick(goalXs);
+  Walk(hero, {doorX + shift, lane}, {goalX + shift, lane}, talk);
+}
+
 int Steps(int step, int low, int high) {
   return step * engine::Random::rules().range(low, high);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "Classes/FSM/Hero.h"
@@ -31,6 +32,8 @@ void WalkTo(Hero* hero, engine::Vec2 to, TalkKeys talk = {}, float delay = 0.f);
 void WalkAcross(Hero* hero, int x, TalkKeys talk);
 // In by the door and straight on to the goal, in one of `rows` + 1 lanes so that a crowd spreads.
 void WalkIn(Hero* hero, int doorX, int goalX, int rows, TalkKeys talk = {});
+// The same, to one of several goals: the lane is chosen first, then the goal.
+void WalkIn(Hero* hero, int doorX, std::span<const int> goalXs, int rows, TalkKeys talk = {});
 
 // Each spends the tick on the leg or on the wait, and tells whether that is over.
 inline bool Walked(Hero* hero) {
