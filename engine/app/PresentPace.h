@@ -5,15 +5,15 @@
 namespace engine {
 
 // When a window shows a frame that differs from the last one shown. Slow motion (adventurers on a
-// street, a figure's own frames, a glow) is shown a few times a second less often than frames run;
-// what the player does, and anything that moves or fades fast, is shown in every frame that changes.
+// street, a figure's own frames, a glow) is shown some fifteen times a second rather than in every
+// frame; what the player does, and anything that moves or fades fast, in every frame that changes.
 // The rules run every frame whatever is shown.
 class PresentPace {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Slow motion is shown at most this often: every third frame at 60 frames a second.
-  static constexpr Clock::duration kSlowEvery = std::chrono::milliseconds(45);
+  // Slow motion is shown at most this often: every fourth frame at 60 frames a second.
+  static constexpr Clock::duration kSlowEvery = std::chrono::milliseconds(62);
   // After the last touch, wheel or key: a button's highlight, a drag, a scroll running on after
   // the finger left, a dialog opening.
   static constexpr Clock::duration kAfterInput = std::chrono::milliseconds(1500);

@@ -135,9 +135,9 @@ Canvas::Motion Canvas::motion() const {
     const Vertex& b = painted_.vertices[i];
     motion.shift = std::max({motion.shift, std::abs(a.position.x - b.position.x),
                              std::abs(a.position.y - b.position.y)});
-    motion.colourStep = std::max({motion.colourStep, step(a.color.r, b.color.r),
-                                  step(a.color.g, b.color.g), step(a.color.b, b.color.b),
-                                  step(a.color.a, b.color.a)});
+    motion.colourStep =
+        std::max({motion.colourStep, step(a.color.r, b.color.r), step(a.color.g, b.color.g),
+                  step(a.color.b, b.color.b), step(a.color.a, b.color.a)});
   }
   return motion;
 }

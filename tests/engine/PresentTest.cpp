@@ -54,14 +54,14 @@ TEST(PresentPace, ShowsSlowMotionAFewTimesASecondAndFastMotionAndInputInEveryFra
   };
   const Case cases[] = {
       {"nothing changes", {}, 0, 0},
-      {"an adventurer walking", {.speed = 60.f}, 18, 21},
-      {"a figure's own frames", {.reshaped = true}, 18, 21},
-      {"a slow glow", {.fade = 100.f}, 18, 21},
+      {"an adventurer walking", {.speed = 60.f}, 14, 16},
+      {"a figure's own frames", {.reshaped = true}, 14, 16},
+      {"a slow glow", {.fade = 100.f}, 14, 16},
       {"a tween across the screen", {.speed = 600.f}, 60, 60},
       {"a fade in a third of a second", {.fade = 765.f}, 60, 60},
       {"a drag at walking speed", {.speed = 60.f, .inputEachFrame = true}, 60, 60},
       // 1.5 s of every frame after the tap, then the slow pace.
-      {"after a tap", {.speed = 60.f, .inputFirst = true, .seconds = 3.f}, 90 + 27, 90 + 32},
+      {"after a tap", {.speed = 60.f, .inputFirst = true, .seconds = 3.f}, 90 + 20, 90 + 24},
   };
   for (const Case& each : cases) {
     const int shown = shownIn(each.run);
