@@ -162,6 +162,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     bool tapped = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
+      if (event.type != SDL_WINDOWEVENT && event.type != SDL_QUIT) pace_.input(start);
       handle(event);
     }
     beforeFrame();
@@ -175,10 +176,11 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const Scene* scene = Director::instance().runningScene();
     Director::instance().step(std::min(dt, kLongestFrame));
     followFocus();
-    // A frame like the last one shown is not drawn again.
-    const bool painted = draw(std::exchange(mustPaint_, false));
+    // A frame like the last one shown is not drawn again, and slow motion not in every frame.
+    const bool switched = scene != Director::instance().runningScene();
+    const bool painted = draw(std::exchange(mustPaint_, false), switched);
     if (painted) SDL_RenderPresent(renderer_);
-    if (log) log.write(start, tapped, scene != Director::instance().runningScene(), painted);
+    if (log) log.write(start, tapped, switched, painted);
     std::this_thread::sleep_until(now + pace);
   }
 }
@@ -259,10 +261,15 @@ void Window::followFocus() {
   SDL_SetTextInputRect(&rect);
 }
 
-bool Window::draw(bool always) {
+bool Window::draw(bool always, bool urgent) {
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
-  if (!canvas_.end() && !always) return false;
+  const bool changed = canvas_.end();
+  const Canvas::Motion motion = canvas_.motion();
+  if (!pace_.present(PresentPace::Clock::now(),
+                     {changed, always || urgent, motion.shift, motion.colourStep})) {
+    return false;
+  }
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   SDL_RenderClear(renderer_);
   canvas_.paint();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/app/PresentPace.h"
 #include "engine/render/Canvas.h"
 
 struct SDL_Window;
@@ -52,9 +53,9 @@ class Window {
   void handleWindowChange(int change);
   void handleTyping(const SDL_Event& event);
   void followFocus();
-  // Draws the scene into the renderer when it differs from the last drawing, or always. True when
+  // Draws the scene into the renderer when the pace says it is to be shown, or always. True when
   // it drew.
-  bool draw(bool always);
+  bool draw(bool always, bool urgent = false);
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
@@ -68,6 +69,7 @@ class Window {
   bool running_ = false;
   bool minimised_ = false;
   bool mustPaint_ = true;
+  PresentPace pace_;
 };
 
 }  // namespace engine

@@ -125,6 +125,23 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   applyClip();
 }
 
+Canvas::Motion Canvas::motion() const {
+  Motion motion;
+  if (frame_.commands != painted_.commands) return motion;
+  const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
+  const std::size_t count = std::min(frame_.vertices.size(), painted_.vertices.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vertex& a = frame_.vertices[i];
+    const Vertex& b = painted_.vertices[i];
+    motion.shift = std::max({motion.shift, std::abs(a.position.x - b.position.x),
+                             std::abs(a.position.y - b.position.y)});
+    motion.colourStep =
+        std::max({motion.colourStep, step(a.color.r, b.color.r), step(a.color.g, b.color.g),
+                  step(a.color.b, b.color.b), step(a.color.a, b.color.a)});
+  }
+  return motion;
+}
+
 bool Canvas::end() {
   flush();
   return !frame_.closeTo(painted_);

@@ -38,6 +38,15 @@ class Canvas {
   // Draws the frame into the renderer's target.
   void paint();
 
+  // How fast the ended frame moves away from the last one painted: the farthest any corner of a
+  // quad drawn alike in both went, in pixels, and the largest colour step. Nothing when the quads
+  // themselves differ.
+  struct Motion {
+    float shift = 0.f;
+    int colourStep = 0;
+  };
+  Motion motion() const;
+
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.
   Vec2 snap(Vec2 point) const;

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/PresentPace.h"
+#include "engine/render/Canvas.h"
+
+using namespace engine;
+using Clock = PresentPace::Clock;
+
+namespace {
+
+constexpr auto kFrame = std::chrono::microseconds(16'667);
+
+struct Moving {
+  // Pixels and colour steps a second the picture moves; what it shows changes in every frame.
+  float speed = 0.f;
+  float fade = 0.f;
+  // The quads themselves change (a figure's own frames) rather than move.
+  bool reshaped = false;
+  // The player touches something every frame, or only in the first.
+  bool inputEachFrame = false;
+  bool inputFirst = false;
+  float seconds = 1.f;
+};
+
+// Frames at 60 a second; the motion since the last picture shown is what the pace is given, as the
+// window measures it against the frame last shown.
+int shownIn(const Moving& run) {
+  PresentPace pace;
+  Clock::time_point now{std::chrono::hours(1000)};
+  Clock::time_point lastShown = now - std::chrono::seconds(1);
+  int shown = 0;
+  const int frames = static_cast<int>(run.seconds * 60.f + 0.5f);
+  for (int frame = 0; frame < frames; ++frame, now += kFrame) {
+    if (run.inputEachFrame || (run.inputFirst && frame == 0)) pace.input(now);
+    const float since = std::chrono::duration<float>(now - lastShown).count();
+    const bool still = run.speed == 0.f && run.fade == 0.f && !run.reshaped;
+    PresentPace::Frame drawn{!still, false, run.reshaped ? 0.f : run.speed * since,
+                             run.reshaped ? 0 : static_cast<int>(run.fade * since)};
+    if (pace.present(now, drawn)) {
+      ++shown;
+      lastShown = now;
+    }
+  }
+  return shown;
+}
+
+}  // namespace
+
+TEST(PresentPace, ShowsSlowMotionAFewTimesASecondAndFastMotionAndInputInEveryFrame) {
+  struct Case {
+    const char* what;
+    Moving run;
+    int least, most;
+  };
+  const Case cases[] = {
+      {"nothing changes", {}, 0, 0},
+      {"an adventurer walking", {.speed = 60.f}, 14, 16},
+      {"a figure's own frames", {.reshaped = true}, 14, 16},
+      {"a slow glow", {.fade = 100.f}, 14, 16},
+      {"a tween across the screen", {.speed = 600.f}, 60, 60},
+      {"a fade in a third of a second", {.fade = 765.f}, 60, 60},
+      {"a drag at walking speed", {.speed = 60.f, .inputEachFrame = true}, 60, 60},
+      // 1.5 s of every frame after the tap, then the slow pace.
+      {"after a tap", {.speed = 60.f, .inputFirst = true, .seconds = 3.f}, 90 + 20, 90 + 24},
+  };
+  for (const Case& each : cases) {
+    const int shown = shownIn(each.run);
+    EXPECT_GE(shown, each.least) << each.what;
+    EXPECT_LE(shown, each.most) << each.what;
+  }
+}
+
+TEST(PresentPace, AnUrgentFrameIsShownEvenUnchangedAndAStillOneNever) {
+  PresentPace pace;
+  Clock::time_point now{std::chrono::hours(1000)};
+  EXPECT_TRUE(pace.present(now, {.changed = true}));
+  now += kFrame;
+  EXPECT_FALSE(pace.present(now, {.changed = true, .shift = 1.f}));
+  EXPECT_TRUE(pace.present(now, {.urgent = true}));
+  now += std::chrono::seconds(5);
+  EXPECT_FALSE(pace.present(now, {}));
+}
+
+// The motion is measured against the frame last painted, in the target's pixels, and only where the
+// frames hold the same quads.
+TEST(Canvas, MeasuresTheMotionFromTheFramePainted) {
+  Canvas canvas;
+  const Rect stage{0, 0, 100, 100};
+  const Rect twice{{0, 0}, {200, 200}};
+  const auto frame = [&](Vec2 corner, std::uint8_t red, bool second) {
+    canvas.begin(stage, twice);
+    canvas.fill({Transform{}, Color{red, 0, 0, 255}}, {corner, {10, 10}});
+    if (second) canvas.fill({Transform{}, Color{0, 0, 0, 255}}, {{50, 50}, {5, 5}});
+    canvas.end();
+  };
+  frame({10, 10}, 100, false);
+  canvas.paint();
+  frame({13, 10}, 100, false);
+  EXPECT_FLOAT_EQ(canvas.motion().shift, 6.f);
+  // Not painted, so the next frame is measured from the same one.
+  frame({10, 14}, 120, false);
+  EXPECT_FLOAT_EQ(canvas.motion().shift, 8.f);
+  EXPECT_EQ(canvas.motion().colourStep, 20);
+  frame({10, 14}, 120, true);
+  EXPECT_FLOAT_EQ(canvas.motion().shift, 0.f);
+}
