@@ -201,6 +201,12 @@ TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
   for (int cell = 0; cell < 2; ++cell) {
     EXPECT_THAT(ShownTexts(UIHeroRecruit::Self()->Cell(cell)), IsEmpty()) << cell;
   }
+  // The card draws three trait sockets, centred at 56, 116 and 176; a lone trait stands in the
+  // first, not between them.
+  const Node* trait = UIHeroRecruit::Self()->Cell(0)->find<Node>("mTianFu0");
+  const Node* row = trait->parent();
+  EXPECT_NEAR(row->position().x - row->anchor().x * row->size().width + trait->position().x, 56,
+              0.5f);
   for (const std::string& text : ShownTexts(UIHeroRecruit::Self())) {
     EXPECT_FALSE(text.ends_with('.')) << "a line of help: " << text;
   }
