@@ -68,7 +68,8 @@ float DataManager::FixedCoin() {
 
 int DataManager::AddDiamond(int amount, bool spend) {
   const int change = Change(amount, spend, kMaxDiamondGain);
-  if (!spend && amount > 0) Announce(StateEvent::kDiamondsGained, change);
+  // A refused gain is not shown as a "+0" win.
+  if (!spend && change > 0) Announce(StateEvent::kDiamondsGained, change);
   return AddTo(diamonds, change);
 }
 

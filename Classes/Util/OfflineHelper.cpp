@@ -46,7 +46,8 @@ const timefoundConfig* Helper::mapIndex(int battleScore) {
 
 void OfflineHelper::CalOffline(int minutes) {
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (!hero->IsEmployed() && !hero->IsDismissed()) HeroDrop(hero.get(), minutes);
+    // Only the dismissal mark itself stays home; any other timer at or below 0 earns.
+    if (!hero->IsEmployed() && hero->hireTimer != Hero::kDismissed) HeroDrop(hero.get(), minutes);
   }
   WorldDrop(minutes);
   DataManager::Instance().Save(true);

@@ -215,6 +215,7 @@ def outputs():
             box(3, 0, 22, 4, 0, BUBBLE, 0) + path("M2 2.5Q9 6 8 18Q18 13 26 2.5", BUBBLE, 2.5),
         ),
         ("input", 96, 48, 16, hollow(96, 48, 10, CREAM, "#8d6a3e")),
+        ("input_dark", 96, 48, 16, hollow(96, 48, 10, NIGHT, BRASS)),
         ("divider", 240, 8, (56, 0, 56, 0), divider()),
     ):
         yield picture(f"kit_{name}.png", width, height, body, inset)

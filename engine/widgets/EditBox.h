@@ -14,6 +14,7 @@ class EditBox : public Node {
 
   void setSize(Size size) override;
   void setStyle(TextStyle style);
+  const TextStyle& style() const { return label_->style(); }
 
   void setText(std::string_view text);
   const std::string& text() const { return text_; }

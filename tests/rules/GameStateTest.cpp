@@ -30,7 +30,7 @@ TEST_F(GameState, BalancesStopAtZeroAndRefuseImplausibleGains) {
   EXPECT_EQ(data.AddDiamond(40001, false), 40000);
   EXPECT_EQ(data.AddDiamond(-30, false), 39970);
   EXPECT_EQ(data.AddDiamond(50000, true), 0);
-  EXPECT_THAT(announced, ElementsAre(40000, 0));
+  EXPECT_THAT(announced, ElementsAre(40000)) << "a refused gain must not fly up as +0";
 
   EXPECT_EQ(data.AddHeroCard(100, true), 100);
   EXPECT_EQ(data.AddHeroCard(101, true), 100);

@@ -120,16 +120,21 @@ TEST_F(OfflineProfitTest, FreeAdventurersEarnAndOnlySeasonedOnesFindMaterials) {
   seasoned.AddExp(DataHelper::HeroTotalExpByLev(30));
   Hero& employed = AddHero();
   employed.hireTimer = Hero::kHired;
+  Hero& leaving = AddHero();
+  leaving.hireTimer = Hero::kDismissed;
+  Hero& belowMark = AddHero();
+  belowMark.hireTimer = Hero::kDismissed - 1;
   data.materialOrders = {{101, {}}, {105, {}}};
   FixRandom(0.5);  // Three quarters of every rate.
 
   OfflineHelper::CalOffline(100);
   EXPECT_EQ(std::tuple(novice.coin, seasoned.coin, employed.coin), std::tuple(1125, 1125, 0));
+  EXPECT_EQ(std::tuple(leaving.coin, belowMark.coin), std::tuple(0, 1125));
   EXPECT_EQ(std::pair(novice.reputation, seasoned.reputation), (std::pair<long, long>(0, 12)));
   EXPECT_THAT(novice.bag, IsEmpty());
   EXPECT_EQ(seasoned.bag, (Hero::IntMap{{101, 12}}));
   Reload();
-  EXPECT_EQ(data.gold, 2 * 56);
+  EXPECT_EQ(data.gold, 3 * 56);
 }
 
 class AdvisorTest : public RulesTest {

@@ -201,6 +201,12 @@ TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
   for (int cell = 0; cell < 2; ++cell) {
     EXPECT_THAT(ShownTexts(UIHeroRecruit::Self()->Cell(cell)), IsEmpty()) << cell;
   }
+  // The card draws three trait sockets, centred at 56, 116 and 176; a lone trait stands in the
+  // first, not between them.
+  const Node* trait = UIHeroRecruit::Self()->Cell(0)->find<Node>("mTianFu0");
+  const Node* row = trait->parent();
+  EXPECT_NEAR(row->position().x - row->anchor().x * row->size().width + trait->position().x, 56,
+              0.5f);
   for (const std::string& text : ShownTexts(UIHeroRecruit::Self())) {
     EXPECT_FALSE(text.ends_with('.')) << "a line of help: " << text;
   }
@@ -259,8 +265,18 @@ TEST_F(HeroScreens, AnEmptyViewClosesThePageAndKeepsTheSelection) {
   std::vector<std::string> added;
   std::ranges::set_difference(ShownTexts(UIHero::Self()), listed, std::back_inserter(added));
   EXPECT_THAT(added, ::testing::Each(::testing::AnyOf("0", engine::caption("hero.view.employed"))));
-  EXPECT_THROW(Play("tap UIHero.OnDel"), drive::Failure) << "the dismiss button folds away";
-  EXPECT_EQ(registry.GetCount(), before);
+  // Dismiss stays usable and asks about the selection kept from the other view; once that one
+  // is leaving, asking again neither dismisses nor logs it twice.
+  const auto departures = [&] {
+    return std::ranges::count_if(data.logs[LogIndex::kTown],
+                                 [](const std::string& line) { return line.starts_with("37|"); });
+  };
+  const auto departed = departures();
+  Play("tap UIHero.OnDel\nwait 0.3\nexpect-text " + rookie.GetName() + "\ntap UIHeroFire.OnYes");
+  EXPECT_TRUE(rookie.IsDismissed());
+  EXPECT_EQ(std::pair(registry.GetCount(), departures()), std::pair(before - 1, departed + 1));
+  Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes");
+  EXPECT_EQ(std::pair(registry.GetCount(), departures()), std::pair(before - 1, departed + 1));
 
   // Asked about somebody who has gone meanwhile, the question keeps its own words and Yes does
   // nothing.

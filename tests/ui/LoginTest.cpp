@@ -19,6 +19,7 @@
 #include "Classes/Util/ZLibHelper.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Captions.h"
+#include "engine/widgets/EditBox.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -76,6 +77,19 @@ class LoginTest : public UiTest {
   }
   static Label& LabelOf(const std::string& name) {
     return dynamic_cast<Label&>(drive::findTarget(name, 1));
+  }
+  // The colour of what is typed in the field of `button`: taps it, reads, and ends the typing.
+  void ExpectTyping(const std::string& button, Color colour) {
+    SCOPED_TRACE(button);
+    Node* field = drive::findTarget(button, 1).parent();
+    Play("tap " + button);
+    const EditBox* box = nullptr;
+    for (Node* child : field->children()) {
+      if (auto* found = dynamic_cast<EditBox*>(child)) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->style().color, colour);
+    Play("return");
   }
 
   TempFolder folder;
@@ -174,6 +188,18 @@ TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   OpenSlots();
 }
 
+TEST_F(LoginTest, TheRealNameFormTypesBlackAndTheTransferCodesWhite) {
+  Launch({.realNameForm = true});
+  Play("tap Login.OnArchive\nuntil-no UIWaiting\ntap UITransferArchive.OnImport");
+  Play("tap UITransferArchiveImportStep1.OnYes");
+  ExpectTyping("UITransferArchiveImportStep2.OnInput1", engine::kWhite);
+  ExpectTyping("UITransferArchiveImportStep2.OnInput2", engine::kWhite);
+  Play("tap UITransferArchiveImportStep2.OnNo\ntap UITransferArchive.OnClose");
+  Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+  ExpectTyping("UIRealNameDlg2.OnInput0", engine::kBlack);
+  ExpectTyping("UIRealNameDlg2.OnInput1", engine::kBlack);
+}
+
 TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {
   Launch({.noServer = true});
   Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
@@ -187,6 +213,7 @@ TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {
   Launch();
   OpenSlots();
   Play("tap UIArchiveItem.OnArchive 1");
+  ExpectTyping("UINewArchive.OnInput", Color{0, 255, 0});
   const std::pair<const char*, const char*> cases[] = {
       {"Fernleaside", "Fernleas"}, {"{}", "****"}, {"gmx", "**x"}, {"", "**x"}};
   for (const auto& [typed, kept] : cases) {

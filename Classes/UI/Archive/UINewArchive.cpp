@@ -27,7 +27,7 @@ void UINewArchive::OnRandomName(Sender, Event) {
 
 void UINewArchive::OnInput(Sender, Event) {
   constexpr std::size_t kLongestTownName = 8;
-  OpenEntryBox(mName, {.maxLength = kLongestTownName},
+  OpenEntryBox(mName, {.maxLength = kLongestTownName, .colour = Color{0, 255, 0}},
                [this](const std::string& name) { OnTyped(name); });
 }
 

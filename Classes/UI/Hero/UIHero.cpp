@@ -109,7 +109,6 @@ void UIHero::UpdateHeroList() {
   mPage->removeAllChildren();
   UpdateLable(mJobNum, count);
   SetTabsVisible(count > 0);
-  mDel->setEnabled(count > 0);
 
   const int rows = std::max(kFewestListRows, (count + kListColumns - 1) / kListColumns);
   mContainer->setSource({.cellSize = {mContainer->size().width, kListPitch},
@@ -249,7 +248,8 @@ void UIHero::OnDel(Sender sender, Event) {
     return;
   }
   Hero* hero = Selected();
-  if (!hero) return;
+  // An empty view keeps the last selection, which may already be on its way out: not twice.
+  if (!hero || hero->IsDismissed()) return;
   if (const auto refusal = HeroCare::Dismiss(*hero)) {
     UITextTip::ShowTip(*refusal);
   } else {

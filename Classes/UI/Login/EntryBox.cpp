@@ -13,8 +13,7 @@ void OpenEntryBox(Label* label, EntryRules rules, std::function<void(const std::
   Node* frame = label->parent();
   EditBox* box = frame->addChild(make<EditBox>(frame->size()), 0, kEntryBoxTag);
   box->setPosition(frame->size().center());
-  box->setStyle(
-      {.font = label->style().font, .size = label->style().size, .color = Color::hex(0x3a2618)});
+  box->setStyle({.font = label->style().font, .size = label->style().size, .color = rules.colour});
   box->setMaxLength(rules.maxLength);
   box->setMasked(rules.masked);
   box->onEnded = [label, done = std::move(done)](EditBox& ended) {

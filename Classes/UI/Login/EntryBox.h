@@ -6,6 +6,8 @@ struct EntryRules {
   // In characters.
   std::size_t maxLength;
   bool masked = false;
+  // Of the typed text; each form gives its own.
+  Color colour = engine::kBlack;
 };
 
 // Lets the player type in place of a label: an empty edit box covers the label's parent until the

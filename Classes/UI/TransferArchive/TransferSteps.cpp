@@ -26,8 +26,9 @@ void TransferField::ShowHint() {
 }
 
 void TransferField::Edit() {
-  constexpr EntryRules kCodeRules{.maxLength = 16};
-  constexpr EntryRules kPasswordRules{.maxLength = kTransferPasswordLength, .masked = true};
+  constexpr EntryRules kCodeRules{.maxLength = 16, .colour = engine::kWhite};
+  constexpr EntryRules kPasswordRules{
+      .maxLength = kTransferPasswordLength, .masked = true, .colour = engine::kWhite};
   OpenEntryBox(label, kind == Kind::Code ? kCodeRules : kPasswordRules,
                [this](const std::string& typed) {
                  text = typed;
