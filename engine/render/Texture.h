@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,10 @@ class Texture {
   void decodeSoon(int reduction);
   // For the canvas. Null when the pixels cannot be decoded.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  // Whether a copy of any size is on the renderer.
+  bool uploaded() const {
+    return std::ranges::any_of(uploaded_, [](const SDL_Texture* copy) { return copy; });
+  }
   // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
   // pixels once they are.
   bool opaque() const { return opaque_; }
