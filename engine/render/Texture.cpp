@@ -2,18 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <mutex>
-#include <thread>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 

@@ -164,9 +164,7 @@ struct SoftwareTarget {
     canvas.end();
     canvas.paint();
   }
-  Color at(int x, int y) const {
-    return static_cast<const Color*>(surface->pixels)[y * side + x];
-  }
+  Color at(int x, int y) const { return static_cast<const Color*>(surface->pixels)[y * side + x]; }
   int side;
   SDL_Surface* surface;
   SDL_Renderer* renderer;
