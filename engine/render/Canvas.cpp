@@ -144,6 +144,15 @@ Canvas::Motion Canvas::motion() const {
 
 bool Canvas::end() {
   flush();
+  // A picture stays in use while the frame shows it as the last painting did, painted again or
+  // not; what opaque art covers does not keep its picture.
+  const std::uint32_t now = SDL_GetTicks();
+  for (const Command& command : frame_.commands) {
+    if (command.batch.texture && shownSerials_.contains(command.batch.serial)) {
+      command.batch.texture->markUsed(now);
+    }
+  }
+  Texture::releaseIdle(now);
   return !frame_.closeTo(painted_);
 }
 
@@ -152,8 +161,10 @@ void Canvas::paint() {
   if (renderer_) {
     const int count = static_cast<int>(frame_.commands.size());
     int from = 0;
+    shownSerials_.clear();
     if (layerHolds(frame_)) {
       from = static_cast<int>(layerFrame_.commands.size());
+      shownSerials_ = layerSerials_;
     } else {
       layerFrame_ = {};
       const int still = commandsAlike(frame_, painted_);
@@ -227,6 +238,7 @@ bool Canvas::makeLayer(int commands) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderClear(renderer_);
   paintCommands(0, commands);
+  layerSerials_ = shownSerials_;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
@@ -258,6 +270,21 @@ void Canvas::forEachClip(int from, int to, const Function& function) const {
 
 void Canvas::paintCommands(int from, int to) {
   const std::vector<bool> hidden = findHidden(from, to);
+  const std::uint32_t now = SDL_GetTicks();
+  // A frame that shows pictures for the first time has them decoded side by side, while this
+  // thread uploads them in order.
+  for (int index = from; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    if (!command.batch.texture) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      command.batch.texture->decodeSoon(command.batch.reduction);
+      command.batch.texture->markUsed(now);
+      shownSerials_.insert(command.batch.serial);
+      break;
+    }
+  }
   // The clip in force where the commands begin.
   for (int index = from - 1; index >= 0; --index) {
     if (frame_.commands[index].vertexCount == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -137,6 +138,9 @@ class Canvas {
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
   std::vector<int> indices_;
+  // The pictures that the last painting showed, and those in the still layer.
+  std::unordered_set<std::uint64_t> shownSerials_;
+  std::unordered_set<std::uint64_t> layerSerials_;
   int drawCalls_ = 0;
 };
 

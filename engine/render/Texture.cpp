@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <unordered_set>
 #include <utility>
 
@@ -20,6 +25,16 @@ namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
 constexpr float kUnusedPixelsWorthKeeping = 12e6f;
+// Decoded pixels waiting for their first drawing, at most.
+constexpr std::size_t kBytesDecodedAhead = 128u << 20;
+// Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
+constexpr std::size_t kUploadedBytesWorthKeeping = 64u << 20;
+constexpr std::uint32_t kIdleMilliseconds = 3000;
+constexpr int kMappedFrom = 1 << 20;
+// A first frame that needs many pictures decodes them side by side on these and the game's own.
+constexpr int kDecoderThreads = 3;
+// Pixels decoded ahead that no drawing took in this long are let go.
+constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
 using UploadedTextures = std::unordered_set<Texture*>;
 
@@ -85,6 +100,98 @@ Pixels decode(const std::string& path) {
   return pixels;
 }
 
+// Decodes files on one thread of its own, in the order asked, and holds the pixels until the
+// drawing takes them.
+class AheadDecoder {
+ public:
+  void want(const std::string& path, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (running_.contains(path) || done_.contains(path) ||
+        std::ranges::find(queue_, path) != queue_.end() || held_ + bytes > kBytesDecodedAhead) {
+      return;
+    }
+    held_ += bytes;
+    sizes_[path] = bytes;
+    queue_.push_back(path);
+    if (threads_.empty()) {
+      // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
+      // every large buffer on its own and gives it back when freed, rather than keeping it in the
+      // decoding thread's arena.
+      mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+      for (int i = 0; i < kDecoderThreads; ++i) threads_.emplace_back([this] { work(); });
+    }
+    changed_.notify_all();
+  }
+
+  void expire(std::uint32_t now) {
+    std::lock_guard lock(mutex_);
+    for (auto entry = done_.begin(); entry != done_.end();) {
+      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
+        ++entry;
+        continue;
+      }
+      release(entry->first);
+      entry = done_.erase(entry);
+    }
+  }
+
+  // The pixels when decoded ahead, waiting for them while they are being decoded. Nothing when
+  // the file was not asked for or not started: the caller decodes it itself.
+  std::optional<Pixels> take(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    if (const auto queued = std::ranges::find(queue_, path); queued != queue_.end()) {
+      queue_.erase(queued);
+      release(path);
+      return std::nullopt;
+    }
+    changed_.wait(lock, [&] { return !running_.contains(path); });
+    const auto found = done_.find(path);
+    if (found == done_.end()) return std::nullopt;
+    Pixels pixels = std::move(found->second.pixels);
+    done_.erase(found);
+    release(path);
+    return pixels;
+  }
+
+ private:
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return !queue_.empty(); });
+      const std::string path = std::move(queue_.front());
+      queue_.pop_front();
+      running_.insert(path);
+      lock.unlock();
+      Pixels pixels = decode(path);
+      lock.lock();
+      done_[path] = {std::move(pixels), SDL_GetTicks()};
+      running_.erase(path);
+      changed_.notify_all();
+    }
+  }
+
+  void release(const std::string& path) {
+    const auto size = sizes_.find(path);
+    if (size == sizes_.end()) return;
+    held_ -= size->second;
+    sizes_.erase(size);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> queue_;
+  std::unordered_set<std::string> running_;
+  struct Decoded {
+    Pixels pixels;
+    std::uint32_t when = 0;
+  };
+  std::unordered_map<std::string, Decoded> done_;
+  std::unordered_map<std::string, std::size_t> sizes_;
+  std::size_t held_ = 0;
+  // Never joined: the decoder lives as long as the process.
+  std::vector<std::thread> threads_;
+};
+
 // Averages each square of four pixels, weighting colour by opacity so that edges do not darken.
 Pixels halve(const Pixels& from) {
   Pixels to{(from.width + 1) / 2, (from.height + 1) / 2, {}};
@@ -144,7 +251,14 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
   SDL_Texture*& texture = uploaded_[reduction];
   if (texture || undecodable_) return texture;
 
-  Pixels pixels = path_.empty() ? pixels_ : decode(path_);
+  Pixels pixels;
+  if (path_.empty()) {
+    pixels = pixels_;
+  } else if (auto ahead = forever<AheadDecoder>().take(path_)) {
+    pixels = std::move(*ahead);
+  } else {
+    pixels = decode(path_);
+  }
   if (pixels.colors.empty()) {
     undecodable_ = true;
     Log::badAsset("unreadable picture {}", path_);
@@ -162,11 +276,32 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
   return texture;
 }
 
+void Texture::decodeSoon(int reduction) {
+  if (path_.empty() || undecodable_ || uploaded_[reduction]) return;
+  forever<AheadDecoder>().want(
+      path_, static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Color));
+}
+
 void Texture::release() {
   for (SDL_Texture*& texture : uploaded_) {
     if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
   }
   forever<UploadedTextures>().erase(this);
+}
+
+void Texture::releaseIdle(std::uint32_t now) {
+  forever<AheadDecoder>().expire(now);
+  std::size_t bytes = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) {
+    const Size size = texture->pixelSize_;
+    bytes += static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
+  }
+  if (bytes <= kUploadedBytesWorthKeeping) return;
+  std::vector<Texture*> idle;
+  for (Texture* texture : forever<UploadedTextures>()) {
+    if (now - texture->lastUsed_ > kIdleMilliseconds) idle.push_back(texture);
+  }
+  for (Texture* texture : idle) texture->release();
 }
 
 void Texture::releaseAll() {
@@ -191,6 +326,14 @@ TextureRef TextureCache::load(const std::string& name) {
     return nullptr;
   }
   return byPath_[path] = std::move(texture);
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const TextureRef texture = load(name);
+    if (!texture) continue;
+    texture->decodeSoon(0);
+  }
 }
 
 void TextureCache::purgeUnused() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -53,13 +54,24 @@ class Texture {
   float density() const { return density_; }
   const Insets& insets() const { return insets_; }
 
+  // Has the decoder start on the pixels unless they are uploaded at this reduction already.
+  void decodeSoon(int reduction);
   // For the canvas. Null when the pixels cannot be decoded.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  // Whether a copy of any size is on the renderer.
+  bool uploaded() const {
+    return std::ranges::any_of(uploaded_, [](const SDL_Texture* copy) { return copy; });
+  }
   // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
   // pixels once they are.
   bool opaque() const { return opaque_; }
   // For the canvas, before its renderer goes.
   static void releaseAll();
+  // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
+  void markUsed(std::uint32_t now) { lastUsed_ = now; }
+  // Once the uploaded pictures hold more than is worth keeping, lets go of those that no frame has
+  // used for a while; they are decoded again if they come back.
+  static void releaseIdle(std::uint32_t now);
 
  private:
   void release();
@@ -75,6 +87,7 @@ class Texture {
   bool undecodable_ = false;
   bool opaque_ = false;
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
+  std::uint32_t lastUsed_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
@@ -88,6 +101,10 @@ class TextureCache {
   TextureRef load(const std::string& name);
   // Only what is already loaded.
   TextureRef find(const std::string& name) const;
+
+  // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
+  // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.
+  void decodeAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();

@@ -1,7 +1,9 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -137,4 +139,131 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   afresh.paint(frame(15.f));
   EXPECT_TRUE(fromLayer == afresh.pixels());
   Texture::releaseAll();
+}
+
+namespace {
+
+// Draws into a picture in memory, one frame at a time.
+struct SoftwareTarget {
+  explicit SoftwareTarget(int side)
+      : side(side),
+        surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer(SDL_CreateSoftwareRenderer(surface)),
+        canvas(renderer) {}
+  ~SoftwareTarget() {
+    Texture::releaseAll();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  void paint(const std::function<void(Canvas&)>& draw) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
+    canvas.begin(window, window);
+    draw(canvas);
+    canvas.end();
+    canvas.paint();
+  }
+  Color at(int x, int y) const { return static_cast<const Color*>(surface->pixels)[y * side + x]; }
+  int side;
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+  Canvas canvas;
+};
+
+Color patternAt(int picture, int x, int y) {
+  return {static_cast<std::uint8_t>(x * 8 + picture * 40), static_cast<std::uint8_t>(y * 8),
+          static_cast<std::uint8_t>(200 - picture * 30), 255};
+}
+
+}  // namespace
+
+// However a picture's pixels were decoded, ahead of need, side by side with others in its first
+// frame, or again after being let go, what is drawn is the file's pixels, never a blank.
+TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
+  constexpr int kSide = 32;
+  constexpr int kPictures = 4;
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* colors = static_cast<Color*>(surface->pixels);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) colors[y * kSide + x] = patternAt(picture, x, y);
+    }
+    names.push_back(folder / ("picture" + std::to_string(picture) + ".png"));
+    ASSERT_EQ(IMG_SavePNG(surface, names.back().c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+  // The same pixels given straight, with no file and no decoder.
+  SoftwareTarget reference(kSide * kPictures);
+  std::vector<std::unique_ptr<Texture>> given;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    Pixels pixels{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) pixels.colors.push_back(patternAt(picture, x, y));
+    }
+    given.push_back(std::make_unique<Texture>(std::move(pixels), 1.f));
+  }
+  reference.paint([&](Canvas& canvas) {
+    for (int picture = 0; picture < kPictures; ++picture) {
+      canvas.draw(*given[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
+    }
+  });
+  const auto pixelsOf = [](const SoftwareTarget& target) {
+    const auto* first = static_cast<const std::uint32_t*>(target.surface->pixels);
+    return std::vector<std::uint32_t>(first, first + target.side * target.side);
+  };
+  const std::vector<std::uint32_t> wanted = pixelsOf(reference);
+  const auto cleared = static_cast<std::size_t>(std::ranges::count(wanted, 0xff000000u));
+  ASSERT_EQ(wanted.size() - cleared, std::size_t{kSide} * kSide * kPictures) << "all drawn";
+  struct Case {
+    const char* how;
+    bool ahead;
+  };
+  for (const Case each : {Case{"decoded in the first frame", false}, Case{"decoded ahead", true}}) {
+    SoftwareTarget target(kSide * kPictures);
+    std::vector<TextureRef> textures;
+    for (const std::string& name : names) textures.push_back(std::make_shared<Texture>(name));
+    for (std::size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(textures[i]->refill(names[i]));
+    if (each.ahead) {
+      for (const TextureRef& texture : textures) texture->decodeSoon(0);
+    }
+    target.paint([&](Canvas& canvas) {
+      for (int picture = 0; picture < kPictures; ++picture) {
+        canvas.draw(*textures[picture], {},
+                    {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
+      }
+    });
+    EXPECT_TRUE(pixelsOf(target) == wanted) << each.how;
+  }
+}
+
+// Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
+// that the frames go on showing is kept, and the one let go draws again when it comes back.
+TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
+  constexpr int kBig = 2900;  // two of them hold over 64 MB
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  Texture gone(opaque({200, 10, 10, 255}), 1.f), kept(opaque({10, 200, 10, 255}), 1.f);
+  SoftwareTarget target(64);
+  const auto show = [&](bool both) {
+    target.paint([&](Canvas& canvas) {
+      if (both) canvas.draw(gone, {}, {0, 0, 32, 64});
+      canvas.draw(kept, {}, {32, 0, 32, 64});
+    });
+  };
+  show(true);
+  ASSERT_TRUE(gone.uploaded() && kept.uploaded());
+  show(false);
+  EXPECT_TRUE(gone.uploaded()) << "let go before it was idle";
+  SDL_Delay(3100);
+  show(false);
+  EXPECT_FALSE(gone.uploaded());
+  EXPECT_TRUE(kept.uploaded());
+  show(true);
+  EXPECT_TRUE(gone.uploaded());
+  EXPECT_EQ(target.at(10, 10).r, 200);
 }

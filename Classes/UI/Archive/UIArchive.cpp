@@ -13,6 +13,8 @@
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -21,6 +23,24 @@ namespace {
 UIArchiveItem* SelectedTown() {
   UIArchiveItem* row = UIArchiveItem::Self();
   return row && !row->IsEmpty() ? row : nullptr;
+}
+
+// The pictures of the town's layouts, which its first frame draws, are decoded while the list
+// shows, so that entering a town does not wait for them.
+void DecodeTownAhead() {
+  std::vector<std::string> names;
+  const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+    for (const auto& [key, value] : element.attributes) {
+      if (value.ends_with(".png")) names.push_back(value);
+    }
+    for (const engine::Element& child : element.children) self(child, self);
+  };
+  for (const char* layout : {"MainTown.ccbi", "UITown.ccbi", "UITownBottomMenuNew.ccbi"}) {
+    if (const engine::Element* element = engine::LayoutLibrary::instance().layout(layout)) {
+      gather(*element, gather);
+    }
+  }
+  engine::TextureCache::instance().decodeAhead(names);
 }
 
 }  // namespace
@@ -39,6 +59,7 @@ void UIArchive::Entered() {
   Load();
   WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
+  DecodeTownAhead();
 }
 
 void UIArchive::Leaving() {
