@@ -311,6 +311,17 @@ TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
 }
 
+TEST_F(Trading, AMarketRowShowsItsDiscountAlsoBeforeTheFirstCut) {
+  for (const auto& [age, discount] :
+       {std::pair{300, "-0%"}, std::pair{4200, "-10%"}, std::pair{30000, "-70%"}}) {
+    data.shelves.clear();
+    Consign(age);
+    Open("UIShopSell");
+    EXPECT_TRUE(ShownTexts().contains(discount)) << age;
+    Play("tap UIShopSell.OnBack\nwait 0.3");
+  }
+}
+
 TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
   data.AddShelfItem(kTownSeller, kGoodKnife, 500);
   Consign(30000);
