@@ -6,6 +6,7 @@
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UISort.h"
+#include "Classes/UI/NewFilter/UIQualityFilter.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/NewShop/UIShopLog.h"
@@ -142,6 +143,25 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, 5002);
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
+}
+
+TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
+  data.worldBag = {{kKnife, 1}};
+  Open("UIHouseBag");
+  const auto lit = [] {
+    std::vector<const Button*> buttons;
+    UIQualityFilter::Self()->walk([&buttons](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (button && button->isHighlighted()) buttons.push_back(button);
+      return true;
+    });
+    return buttons;
+  };
+  Play("tap UIQualityFilter.OnSort\ntap UIQualityFilter.OnSort6");
+  const std::vector<const Button*> first = lit();
+  Play("tap UIQualityFilter.OnSort\ntap UIQualityFilter.OnSort6");
+  EXPECT_THAT(first, SizeIs(1));
+  EXPECT_EQ(lit(), first);
 }
 
 TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
