@@ -18,6 +18,8 @@ enum QuestKind {
 
 constexpr QuestProgress kNeverMet{.value = -1, .target = 0};
 
+// Summed in a double and held at the top of the int range: many strong teams would otherwise
+// overflow into a negative power that no promotion could reach.
 int PowerOfAllTeams() {
   double power = 0;
   for (int heroId : DataManager::Instance().teamSlots) {

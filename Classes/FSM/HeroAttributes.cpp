@@ -94,6 +94,8 @@ void GrantClassSkills(const heroConfig& classRow, Hero::IntMap& battleSkills) {
   }
 }
 
+// Puts back all that MakeAttr writes: a look at a score or a preview would otherwise change the
+// guard and the bonuses the adventurer fights and earns with.
 HeroAttr Preview(Hero& hero, int quality, bool withEquipment, bool withTalents) {
   auto touched = std::tie(hero.quality, hero.curDefence, hero.curMagicDefence, hero.bonuses,
                           hero.skillBonuses);

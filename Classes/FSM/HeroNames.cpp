@@ -61,6 +61,7 @@ std::string Hero::GetClassName(bool withName, bool coded) const {
     return withName ? Helper::JoinClassAndName(ClassString(classId), GetName())
                     : ClassString(classId);
   if (!withName) return fmt::format("c{}", classId);
+  // In 64 bits: the id of a damaged save, times ten, would overflow an int into another name.
   const std::int64_t nameCode = std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
   return fmt::format("c{}&h{}", classId, nameCode);
 }

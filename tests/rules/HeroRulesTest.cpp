@@ -215,3 +215,16 @@ TEST_F(HeroRules, TheRoadShowsAWalkSideOn) {
 }
 
 }  // namespace
+
+// The largest name id is one a damaged save may hold: its code must not wrap into another name's.
+TEST_F(HeroRules, LogTokensCarryTheClassAndTheNameCode) {
+  Hero& hero = Adventurer(10);
+  for (const auto& [nameId, gender, code] :
+       {std::tuple{12, 1, "121"}, std::tuple{-7, 0, "-70"}, std::tuple{0, 1, "-1"},
+        std::tuple{std::numeric_limits<int>::max(), 1, "21474836471"}}) {
+    hero.nameId = nameId;
+    hero.gender = gender;
+    EXPECT_EQ(hero.GetClassName(true, true), "c" + std::to_string(hero.classId) + "&h" + code);
+  }
+  EXPECT_EQ(hero.GetClassName(false, true), "c" + std::to_string(hero.classId));
+}

@@ -8,6 +8,7 @@
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UISort.h"
+#include "Classes/UI/NewFilter/UIQualityFilter.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/NewShop/UIShopLog.h"
@@ -153,6 +154,25 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, 5002);
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
+}
+
+TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
+  data.worldBag = {{kKnife, 1}};
+  Open("UIHouseBag");
+  const auto lit = [] {
+    std::vector<const Button*> buttons;
+    UIQualityFilter::Self()->walk([&buttons](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (button && button->isHighlighted()) buttons.push_back(button);
+      return true;
+    });
+    return buttons;
+  };
+  Play("tap UIQualityFilter.OnSort\ntap UIQualityFilter.OnSort6");
+  const std::vector<const Button*> first = lit();
+  Play("tap UIQualityFilter.OnSort\ntap UIQualityFilter.OnSort6");
+  EXPECT_THAT(first, SizeIs(1));
+  EXPECT_EQ(lit(), first);
 }
 
 TEST_F(Trading, TheWarehouseDetailsSayTheSameForOnePieceAsForAll) {
@@ -320,6 +340,17 @@ TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   ExpectText(TextCode::PurchaseDone);
   EXPECT_EQ(data.gold, 4100);
   EXPECT_EQ(data.GetBagItemNum(kKnife), 1);
+}
+
+TEST_F(Trading, AMarketRowShowsItsDiscountAlsoBeforeTheFirstCut) {
+  for (const auto& [age, discount] :
+       {std::pair{300, "-0%"}, std::pair{4200, "-10%"}, std::pair{30000, "-70%"}}) {
+    data.shelves.clear();
+    Consign(age);
+    Open("UIShopSell");
+    EXPECT_TRUE(ShownTexts().contains(discount)) << age;
+    Play("tap UIShopSell.OnBack\nwait 0.3");
+  }
 }
 
 TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {

@@ -24,6 +24,7 @@ class ListingTableView final : public TableView {
     if (save) {
       s_savedOffset = offset();
     } else {
+      // Held inside the new table: one with fewer columns would otherwise stand empty past its end.
       setOffset(clampOffset(s_savedOffset));
     }
   }

@@ -24,14 +24,10 @@ void UIQualityFilter::Reset() {
 }
 
 void UIQualityFilter::QualityState(Sender sender, int quality) {
+  UpdateQualityBtn(sender.as<Button>());
   mFilterBk->setVisible(false);
-  if (quality == mQuality) {
-    // The button goes dark with the choice, so that a lit button always means a narrowed list.
-    Reset();
-  } else {
-    mQuality = quality;
-    mChoice->setCaption("goods.quality" + std::to_string(quality));
-    UpdateQualityBtn(sender.as<Button>());
-  }
+  mQuality = quality == mQuality ? kAny : quality;
+  mChoice->setCaption(mQuality == kAny ? "goods.any-quality"
+                                       : "goods.quality" + std::to_string(quality));
   engine::Events::instance().post(kEvent, mQuality);
 }

@@ -39,6 +39,7 @@ void UIShopSell::Buy(ShelfItem item) {
   const int result = DataHelper::BuySalingItem(item);
   if (result == 0) return UITextTip::ShowTip(TextCode::LackGold);
   ReloadInPlace();
+  // Said, not passed over in silence: the tap would seem lost on a good another buyer took.
   if (result != 1) return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
 
   // Every shop's keeper has the id of the shop.

@@ -31,6 +31,7 @@ void UIShopSellItem::UpdateInfo() {
   ShowPictureAndName();
   UpdateLable(mLevel, "Lv.%d", itemConfigMgr::Instance().Get(ItemRowOf(record->itemId)).level);
   const Hero* seller = EntityManager::Instance().GetEntityFromID(record->sellerId);
+  // Cleared when the seller has gone: a reused row would name the last good's seller.
   mSeller->setText(seller ? seller->GetName(false) : "");
   mSelect->setVisible(UIShopSell::Self() && UIShopSell::Self()->IsSelected(record));
   UpdatePrice();
@@ -44,7 +45,7 @@ void UIShopSellItem::UpdatePrice() {
   mSold->setVisible(!onSale);
   mPrice->setText(onSale ? std::to_string(DataHelper::CurrentPrice(*record)) : "");
   UpdateLable(mPircePercent, "-%d%%", discount);
-  mPircePercent->parent()->setVisible(discount > 0);
+  mPircePercent->parent()->setVisible(onSale);
   mTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "");
   mTime->parent()->setVisible(nextCut.has_value());
 }
