@@ -12,6 +12,7 @@
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/layout/MessageView.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/Button.h"
@@ -59,6 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   engine::Button::setClickSound(kButtonSound);
   ApplyStoredVolumes();
   UIAssistant::InitAllCd();
+  engine::MessageView::Install();
   ScreenTownView::Install();
   ScreenBattleView::Install();
 

@@ -4,12 +4,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
 #include <thread>
 
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpMessages.h"
 
 namespace engine {
 

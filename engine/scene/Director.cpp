@@ -3,14 +3,16 @@
 #include <utility>
 
 #include "engine/base/Forever.h"
-#include "engine/base/MessageBox.h"
-#include "engine/widgets/EditBox.h"
-#include "engine/widgets/MessageView.h"
 
 namespace engine {
 namespace {
 
 constexpr int kMessageLayer = 1;
+
+Director::MessageMaker& messageMaker() {
+  static Director::MessageMaker maker;
+  return maker;
+}
 
 }  // namespace
 
@@ -40,11 +42,16 @@ void Director::switchScene() {
   root_->addChild(scene_.get());
 }
 
+void Director::showMessagesWith(MessageMaker maker) {
+  messageMaker() = std::move(maker);
+}
+
 void Director::showPendingMessage() {
+  if (!messageMaker()) return;
   const auto message = takeMessage();
   if (!message) return;
   root_->removeChildByTag(kMessageLayer);
-  root_->addChild(make<MessageView>(*message), kMessageLayer, kMessageLayer);
+  root_->addChild(messageMaker()(*message), kMessageLayer, kMessageLayer);
 }
 
 void Director::draw(Canvas& canvas) {
@@ -53,16 +60,9 @@ void Director::draw(Canvas& canvas) {
 
 void Director::touchBegan(Vec2 point) {
   // Editing ends before the click is handled, so that a Yes button sees the typed text.
-  if (EditBox* box = focus(); box && !box->containsStagePoint(point)) box->endEditing();
+  if (KeyboardFocus* box = focus_.running(); box && !box->containsStagePoint(point))
+    box->endEditing();
   touches_.begin(root(), point);
-}
-
-EditBox* Director::focus() const {
-  return static_cast<EditBox*>(focus_.running());
-}
-
-void Director::setFocus(EditBox* box) {
-  focus_ = box;
 }
 
 void Director::shutDown() {

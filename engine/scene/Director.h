@@ -1,11 +1,20 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/base/MessageBox.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace engine {
 
 class EditBox;
+
+// A node that takes the keyboard while it is edited. A touch outside it ends the editing.
+class KeyboardFocus : public Node {
+ public:
+  virtual void endEditing() = 0;
+};
 
 // Every layout is made for a stage of this size. A wider window shows more on both sides of it,
 // so stage points stay the same however wide the window is.
@@ -45,9 +54,18 @@ class Director {
   void wheel(Vec2 point, Vec2 notches) { touches_.wheel(root(), point, notches); }
   TouchDispatcher& touches() { return touches_; }
 
-  // The edit box that takes the keyboard, or null.
-  EditBox* focus() const;
-  void setFocus(EditBox* box);
+  // The edit box that takes the keyboard, or null. A template, so that only its callers need to
+  // know what an edit box is.
+  template <class Box = EditBox>
+  Box* focus() const {
+    return static_cast<Box*>(focus_.running());
+  }
+  void setFocus(KeyboardFocus* box) { focus_ = box; }
+
+  // Makes the node that shows a posted message: `MessageView::Install` gives it, since a message
+  // box is made from a layout. Until then posted messages wait.
+  using MessageMaker = std::function<Node*(const Message&)>;
+  static void showMessagesWith(MessageMaker maker);
 
   // Ends the running scene and frees every node.
   void shutDown();
@@ -59,7 +77,7 @@ class Director {
   Ref<Node> root_;
   Ref<Scene> scene_;
   Ref<Scene> nextScene_;
-  Weak<Node> focus_;
+  Weak<KeyboardFocus> focus_;
   TouchDispatcher touches_;
   float designWidth_ = kStageSize.width;
   std::vector<Node*> active_;

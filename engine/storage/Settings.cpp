@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,9 @@
 #include "engine/storage/SettingsFile.h"
 
 namespace engine {
+
+// The file reads and writes the values of the store as they are.
+static_assert(std::is_same_v<Settings::Values, SettingsFile::Values>);
 
 namespace {
 

@@ -25,7 +25,7 @@ int bindBytes(sqlite3_stmt* statement, int index, const std::string& bytes) {
 }
 
 // The rows that can be read one after the other until the first damaged page.
-void rescueRows(sqlite3* db, const char* sql, Settings::Values& values) {
+void rescueRows(sqlite3* db, const char* sql, SettingsFile::Values& values) {
   sqlite3_stmt* rows = nullptr;
   if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK) {
     while (sqlite3_step(rows) == SQLITE_ROW) {
@@ -37,7 +37,7 @@ void rescueRows(sqlite3* db, const char* sql, Settings::Values& values) {
 
 // Each row by itself, for a file cut short: its pages of the tree may be gone, and with them
 // every way through the rows in order, while the rows on the pages that are left still read.
-void rescueEachRow(sqlite3* db, const char* table, Settings::Values& values) {
+void rescueEachRow(sqlite3* db, const char* table, SettingsFile::Values& values) {
   // Rows are numbered as they are added; a town deleted and made again leaves gaps.
   constexpr int kMostMisses = 20'000;
   sqlite3_stmt* row = nullptr;
@@ -115,7 +115,7 @@ void SettingsFile::addCopies() {
   }
 }
 
-Settings::Values SettingsFile::readAll() {
+SettingsFile::Values SettingsFile::readAll() {
   // Reading the rows alone would miss a broken index, which fails every later write.
   const Statement verdict = prepare("PRAGMA quick_check(1)");
   check(sqlite3_step(verdict.get()));
@@ -123,12 +123,12 @@ Settings::Values SettingsFile::readAll() {
   return readTable("SELECT key, value FROM settings");
 }
 
-Settings::Values SettingsFile::readLastGood() {
-  return hasCopies_ ? readTable("SELECT key, value FROM lastgood") : Settings::Values();
+SettingsFile::Values SettingsFile::readLastGood() {
+  return hasCopies_ ? readTable("SELECT key, value FROM lastgood") : SettingsFile::Values();
 }
 
-Settings::Values SettingsFile::readTable(const char* sql) {
-  Settings::Values values;
+SettingsFile::Values SettingsFile::readTable(const char* sql) {
+  SettingsFile::Values values;
   const Statement rows = prepare(sql);
   int result = SQLITE_OK;
   while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -139,7 +139,7 @@ Settings::Values SettingsFile::readTable(const char* sql) {
 }
 
 void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
-                         const Settings::Values& values) {
+                         const SettingsFile::Values& values) {
   execute("BEGIN IMMEDIATE");
   try {
     std::vector<std::pair<Statement, Statement>> tables;
@@ -176,7 +176,7 @@ SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
     sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     // From both ends, so that one damaged page in the middle costs only the rows on it.
     for (const char* table : {"settings", "lastgood"}) {
-      Settings::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
+      SettingsFile::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
       for (const char* order : {"", " DESC"}) {
         const std::string sql =
             fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
-
-#include "engine/storage/Settings.h"
+#include <string>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -16,6 +19,9 @@ namespace engine {
 // still be had from the other table.
 class SettingsFile {
  public:
+  // Keys and their values; the same type as Values.
+  using Values = std::map<std::string, std::string, std::less<>>;
+
   // The file is there but holds no readable store.
   struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -23,15 +29,15 @@ class SettingsFile {
 
   explicit SettingsFile(std::filesystem::path path);
 
-  Settings::Values readAll();
+  Values readAll();
   // The copies; empty when the file has none.
-  Settings::Values readLastGood();
+  Values readLastGood();
   // Stores the keys' values, all or none. A key without a value is deleted.
-  void write(const std::set<std::string, std::less<>>& keys, const Settings::Values& values);
+  void write(const std::set<std::string, std::less<>>& keys, const Values& values);
 
   struct Rescued {
-    Settings::Values values;
-    Settings::Values lastGood;
+    Values values;
+    Values lastGood;
   };
   // Whatever rows of a damaged file SQLite can still read, from both tables. Never throws.
   static Rescued rescue(const std::filesystem::path& path);
@@ -43,7 +49,7 @@ class SettingsFile {
   void execute(const char* sql);
   void check(int result) const;
   void addCopies();
-  Settings::Values readTable(const char* sql);
+  Values readTable(const char* sql);
 
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 
 namespace engine {
 
 // One line of typed text, anchored at its centre. It draws no background. A tap or beginEditing()
 // gives it the keyboard; Return or a click elsewhere ends the editing.
-class EditBox : public Node {
+class EditBox : public KeyboardFocus {
  public:
   using Callback = std::function<void(EditBox&)>;
 
@@ -27,7 +28,7 @@ class EditBox : public Node {
   void setDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 
   void beginEditing();
-  void endEditing();
+  void endEditing() override;
   bool isEditing() const;
 
   // The keyboard, as the window hands it over.

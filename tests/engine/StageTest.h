@@ -5,6 +5,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/layout/MessageView.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Captions.h"
 
@@ -18,6 +19,7 @@ class StageTest : public ::testing::Test {
     engine::Captions::instance().forget();
     engine::Captions::instance().setLanguage(engine::Captions::Language::English);
     engine::Log::setObserver([this](auto, std::string_view line) { logged.emplace_back(line); });
+    engine::MessageView::Install();
     director.replaceScene(scene);
     step();
   }

@@ -1,4 +1,6 @@
-#include "engine/widgets/MessageView.h"
+#include "engine/layout/MessageView.h"
+
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -6,6 +8,11 @@ namespace {
 const bool kRegistered = registerLayoutClass<MessageView>("MessageView");
 
 }  // namespace
+
+void MessageView::Install() {
+  Director::showMessagesWith(
+      [](const Message& message) -> Node* { return make<MessageView>(message); });
+}
 
 MessageView::MessageView(const Message& message) {
   load("MessageView.ccbi");

@@ -10,6 +10,8 @@ class MessageView : public LayoutRoot {
  public:
   MessageView() = default;
   explicit MessageView(const Message& message);
+  // From then on the director shows each posted message in one of these, above the scene.
+  static void Install();
 
   std::string_view className() const override { return "MessageView"; }
 

@@ -1,0 +1,3 @@
+#pragma once
+
+#include "Ring2.h"

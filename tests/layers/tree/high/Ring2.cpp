@@ -1,0 +1,3 @@
+#include "tree/high/Ring2.h"
+
+#include "tree/high/Ring.h"

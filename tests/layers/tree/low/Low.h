@@ -1,0 +1,3 @@
+#pragma once
+
+#include "tree/high/High.h"
