@@ -63,11 +63,10 @@ void BuildLargestTown() {
   town.Save();
 }
 
-// The frame waits for the main thread's part of a save only: every section and every adventurer
-// serialised, the changes handed to the store's writer. Wall time of that part; the writer is let
-// finish between saves, so that each save finds it idle as the autosave does. Every adventurer
-// has changed since the last save. Budget: 4 ms.
-void SaveLargestTown(benchmark::State& state) {
+// Saves the late town again and again, every adventurer changed since the last save. With
+// `timeFlush` false the store's writer is let finish outside the timing, so that each save finds it
+// idle as the autosave does.
+void SaveLargestTownRepeatedly(benchmark::State& state, bool timeFlush) {
   const auto folder = std::filesystem::temp_directory_path() / "brackenholt-save-bench";
   std::filesystem::create_directories(folder);
   BuildLargestTown();
@@ -77,30 +76,24 @@ void SaveLargestTown(benchmark::State& state) {
     for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
     ++DataManager::Instance().shelves[kTownSeller].front()->price;
     DataManager::Instance().Save();
-    state.PauseTiming();
+    if (!timeFlush) state.PauseTiming();
     engine::Settings::instance().flush();
-    state.ResumeTiming();
+    if (!timeFlush) state.ResumeTiming();
   }
   engine::Settings::instance().reset();
   std::filesystem::remove_all(folder);
+}
+
+// The frame waits for the main thread's part of a save only: every section and every adventurer
+// serialised, the changes handed to the store's writer. Wall time of that part. Budget: 4 ms.
+void SaveLargestTown(benchmark::State& state) {
+  SaveLargestTownRepeatedly(state, false);
 }
 BENCHMARK(SaveLargestTown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same save until it is on disk, the writer's transaction and sync included.
 void SaveLargestTownToDisk(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "brackenholt-save-bench";
-  std::filesystem::create_directories(folder);
-  BuildLargestTown();
-  engine::Settings::instance().open(folder / "settings.db");
-
-  for (auto _ : state) {
-    for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
-    ++DataManager::Instance().shelves[kTownSeller].front()->price;
-    DataManager::Instance().Save();
-    engine::Settings::instance().flush();
-  }
-  engine::Settings::instance().reset();
-  std::filesystem::remove_all(folder);
+  SaveLargestTownRepeatedly(state, true);
 }
 BENCHMARK(SaveLargestTownToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
