@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void showMessageBox(std::string title, std::string text) {
-  forever<std::optional<Message>>() = Message{std::move(title), std::move(text)};
+void showMessageBox(std::string title, std::string text, MessagePlace place) {
+  forever<std::optional<Message>>() = Message{std::move(title), std::move(text), place};
 }
 
 std::optional<Message> takeMessage() {

@@ -18,6 +18,15 @@ MessageView::MessageView(const Message& message) {
   load("MessageView.ccbi");
   title_->setText(message.title);
   text_->setText(message.text);
+  if (message.place == MessagePlace::kClearOfTheRight) {
+    // Its right edge then stands 150 points right of the middle, short of a row's right-hand
+    // buttons. Only the frame moves; the dimming beside it, its sibling, still covers the whole
+    // screen.
+    constexpr float kLeftward = 190.f;
+    Node* frame = text_;
+    while (frame->parent() && frame->parent()->parent() != this) frame = frame->parent();
+    frame->setPosition(frame->position() - Vec2{kLeftward, 0.f});
+  }
   setTouchHandler({.modal = true});
 }
 

@@ -283,8 +283,12 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
     OpenSlots();
     Play("tap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no UITextTip");
   }
-  // Told once, in the player's language, and then out of the way of Repair.
-  Play("wait 3\nexpect-text " + engine::caption("notice.damaged") + "\ntap MessageView.OnClose");
+  // Told once, in the player's language, beside Repair rather than over it.
+  Play("wait 3\nexpect-text " + engine::caption("notice.damaged"));
+  const engine::Node& notice = *drive::findTarget("MessageView.mText", 1).parent();  // the frame
+  const engine::Rect repair = drive::findTarget("UIArchiveItem.OnRepair", 1).stageBox();
+  EXPECT_FALSE(notice.stageBox().intersects(repair));
+  Play("tap MessageView.OnClose");
   Play("wait 7\nexpect-no MessageView");
   // The row goes on showing its town, the repair says nothing and Enter stays still.
   Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\nwait 0.2\nexpect-no UITextTip");

@@ -98,7 +98,9 @@ void UIArchive::EnableButtons(bool enabled) {
 }
 
 void UIArchive::ReportDamage() {
-  if (!std::exchange(blocked_, true)) StartBlockingNotice(this, "notice.damaged");
+  if (std::exchange(blocked_, true)) return;
+  // Left of the middle, so that the damaged row's Repair stays in sight beside it.
+  StartBlockingNotice(this, "notice.damaged", engine::MessagePlace::kClearOfTheRight);
 }
 
 void UIArchive::OnEnter(Sender, Event) {
