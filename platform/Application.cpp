@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "Classes/Data/KeptTowns.h"
+#include "Classes/Util/Format.h"
 #include "Classes/Util/HttpHelper.h"
-#include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/SignIn.h"
@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SetAside.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Captions.h"
 #include "server/DamagedDatabase.h"
 
 namespace platform {
@@ -46,55 +47,18 @@ void findAssets() {
 }
 
 void warnOfFailedSave(const std::string& /*reason*/) {
-  switch (LanguageManager::Instance().GetLanguage()) {
-    case Language::Hans:
-      engine::showMessageBox("保存失败",
-                             "游戏进度未能写入磁盘，请检查剩余空间。下次保存时会重试。");
-      break;
-    case Language::Hant:
-      engine::showMessageBox("儲存失敗",
-                             "遊戲進度未能寫入磁碟，請檢查剩餘空間。下次儲存時會重試。");
-      break;
-    default:
-      engine::showMessageBox("Not saved",
-                             "Your progress could not be written to disk. Is the disk full? "
-                             "The game will try again at the next save.");
-  }
+  engine::showMessageBox(engine::caption("store.not-saved.title"),
+                         engine::caption("store.not-saved"));
 }
 
 // The player hears what became of a damaged store, and where it is, rather than find their towns
 // gone without a word.
 void tellOfRescue(const Settings::Rescue& rescue) {
   const std::string file = rescue.keptAs.string();
-  const std::size_t values = rescue.values;
-  switch (LanguageManager::Instance().GetLanguage()) {
-    case Language::Hans:
-      engine::showMessageBox(
-          "存档文件已损坏",
-          values > 0
-              ? fmt::format("存档文件已损坏，原文件另存为 {}。其中仍可读取的 {} 项已恢复。", file,
-                            values)
-              : fmt::format("存档文件已损坏，原文件另存为 {}。其中没有可以读取的内容。", file));
-      break;
-    case Language::Hant:
-      engine::showMessageBox(
-          "存檔檔案已損壞",
-          values > 0
-              ? fmt::format("存檔檔案已損壞，原檔案另存為 {}。其中仍可讀取的 {} 項已恢復。", file,
-                            values)
-              : fmt::format("存檔檔案已損壞，原檔案另存為 {}。其中沒有可以讀取的內容。", file));
-      break;
-    default:
-      engine::showMessageBox(
-          "Saves damaged",
-          values > 0
-              ? fmt::format("The file that holds your saves was damaged. It is kept as {}, and "
-                            "the {} entries that could still be read were taken from it.",
-                            file, values)
-              : fmt::format("The file that holds your saves was damaged. It is kept as {}, "
-                            "but nothing in it could be read.",
-                            file));
-  }
+  const int values = static_cast<int>(rescue.values);
+  engine::showMessageBox(engine::caption("store.rescued.title"),
+                         values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
+                                    : Helper::Format(engine::caption("store.rescued-none"), file));
 }
 
 // Each server counts the logins by itself, so one's counter would lock the player out of another.
