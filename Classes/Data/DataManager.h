@@ -10,6 +10,7 @@
 
 #include "Classes/Data/GameIds.h"
 #include "Classes/Data/Records.h"
+#include "Classes/Util/Refusal.h"
 
 namespace engine {
 class Label;
@@ -129,6 +130,9 @@ struct TownState {
 };
 
 // The state of the town being played, and the rules that are plain bookkeeping on it.
+// What the town pays with.
+enum class Currency { kGold, kDiamonds, kHeroCards, kRunes, kFishCoins };
+
 class DataManager : public TownState {
  public:
   static constexpr int teamCount = 10;
@@ -153,6 +157,14 @@ class DataManager : public TownState {
   // --- Currencies. The adders return the new balance, which never falls below 0. An implausibly
   // large gain of anything but gold counts as 0.
 
+  // Spends the amount, or refuses and spends nothing when the balance is short. The refusal is
+  // the currency's "lack of" text where it has one. Spending 0 or less always succeeds.
+  Refusal TrySpend(Currency currency, int amount);
+  // Adds the amount and returns the new balance; a gain above the currency's limit adds nothing.
+  int Earn(Currency currency, int amount);
+  int Balance(Currency currency) const;
+
+  // The adders below are what TrySpend and Earn use; each keeps its own way of saying "spend".
   // A negative amount spends. The cap is left to FixedCoin.
   int AddCoin(int amount);
   int MaxCoin() const;

@@ -1,4 +1,5 @@
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
@@ -41,6 +42,49 @@ void Announce(const char* event, int value) {
 }
 
 }  // namespace
+
+int DataManager::Balance(Currency currency) const {
+  switch (currency) {
+    case Currency::kGold: return gold;
+    case Currency::kDiamonds: return diamonds;
+    case Currency::kHeroCards: return heroCards;
+    case Currency::kRunes: return runes;
+    case Currency::kFishCoins: return fishCoins;
+  }
+  return 0;
+}
+
+Refusal DataManager::TrySpend(Currency currency, int amount) {
+  if (amount <= 0) return {};
+  if (Balance(currency) < amount) {
+    switch (currency) {
+      case Currency::kGold: return Refusal::Because(TextCode::LackGold);
+      case Currency::kDiamonds: return Refusal::Because(TextCode::LackDiamonds);
+      case Currency::kFishCoins: return Refusal::Because(TextCode::LackFishCoins);
+      case Currency::kHeroCards:
+      case Currency::kRunes: return Refusal::Quietly();
+    }
+  }
+  switch (currency) {
+    case Currency::kGold: AddCoin(-amount); break;
+    case Currency::kDiamonds: AddDiamond(amount, true); break;
+    case Currency::kHeroCards: AddHeroCard(amount, false); break;
+    case Currency::kRunes: AddRune(amount, true); break;
+    case Currency::kFishCoins: AddFish(amount, true); break;
+  }
+  return {};
+}
+
+int DataManager::Earn(Currency currency, int amount) {
+  switch (currency) {
+    case Currency::kGold: return AddCoin(amount);
+    case Currency::kDiamonds: return AddDiamond(amount, false);
+    case Currency::kHeroCards: return AddHeroCard(amount, true);
+    case Currency::kRunes: return AddRune(amount, false);
+    case Currency::kFishCoins: return AddFish(amount, false);
+  }
+  return 0;
+}
 
 int DataManager::AddCoin(int amount) {
   AddTo(gold, amount);

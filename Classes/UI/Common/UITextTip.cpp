@@ -19,6 +19,16 @@ void UITextTip::ShowTip(int textCode) {
   ShowTip(Helper::TextFromCode(textCode));
 }
 
+void UITextTip::Show(const Refusal& refusal) {
+  if (!refusal.HasText()) return;
+  const std::string text = Helper::TextFromCode(refusal.Code());
+  if (const auto number = refusal.Number()) {
+    ShowTip(Helper::Format(text, *number));
+  } else {
+    ShowTip(text);
+  }
+}
+
 void UITextTip::ShowTip(Node* parent, std::string_view text) {
   if (!parent) return;
   parent->removeChildByTag(kTipLayer);

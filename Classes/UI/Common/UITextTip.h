@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/Util/Refusal.h"
 
 // A short message in the middle of the screen that goes away by itself. There is one at a time.
 class UITextTip final : public Screen<UITextTip> {
@@ -10,6 +11,9 @@ class UITextTip final : public Screen<UITextTip> {
   static void ShowTip(std::string_view text) { ShowTip(RunningScene(), text); }
   // The same for a text of the coded UI table.
   static void ShowTip(int textCode);
+  // Says why an action was refused: its text, with its number where it takes one. A quiet
+  // refusal, or none, shows nothing.
+  static void Show(const Refusal& refusal);
   // The message goes when `parent` does.
   static void ShowTip(Node* parent, std::string_view text);
 
