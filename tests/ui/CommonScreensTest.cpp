@@ -58,10 +58,7 @@ TEST_F(CommonScreens, AQuestionIsModalAndForgetsAnAskerThatHasLeft) {
   Node* asker = RunningScene()->addChild(make<Node>());
   UICoinAndDiamond::Open(asker);
   const auto ask = [&] {
-    UIConfirmDlg::Open()->SetCallBk("Sure?", asker, [&](Sender sender, Event) {
-      EXPECT_FALSE(sender);
-      ++answers;
-    });
+    UIConfirmDlg::Ask("Sure?", asker, [&] { ++answers; });
   };
   ask();
   Play("tap 52 680\nexpect UICoinAndDiamond\ntap UIConfirmDlg.OnNo");

@@ -177,7 +177,7 @@ void UIBuildingItem::OnBuilding(Sender sender, Event) {
 void UIBuildingItem::SpeedUp(Sender sender) {
   if (sender && !UIConfirmDlg::Self()) {
     UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this,
-                      &UIBuildingItem::OnBuilding)
+                      [this] { OnBuilding(nullptr, Event::UpInside); })
         ->setTag(UIConfirmDlg::kStaysOpen);
     return;
   }

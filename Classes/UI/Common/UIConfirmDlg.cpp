@@ -6,20 +6,16 @@ void UIConfirmDlg::Bind(Binder& b) {
   b.Button("OnNo", &UIConfirmDlg::OnNo);
 }
 
-void UIConfirmDlg::SetCallBk(std::string_view question, Node* target, engine::Handler handler) {
-  mText->setText(question);
-  target_ = target;
-  handler_ = std::move(handler);
-}
-
-void UIConfirmDlg::DoCallBk() {
-  // The town runs on behind the question, and may have closed the screen that asked it: calling
-  // that screen back would reach a freed object.
-  if (target_.running() && handler_) handler_(nullptr, Event::UpInside);
+UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker,
+                                std::function<void()> yes) {
+  UIConfirmDlg* dialog = Open();
+  dialog->mText->setText(question);
+  dialog->yes_ = YesAction(asker, std::move(yes));
+  return dialog;
 }
 
 void UIConfirmDlg::OnYes(Sender, Event) {
-  DoCallBk();
+  yes_.Run();
   if (tag() != kStaysOpen) Close();
 }
 

@@ -89,7 +89,7 @@ void UIHeroSkill::OnReset(Sender sender, Event) {
   if (!hero) return;
   if (sender) {
     UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
-                      &UIHeroSkill::OnReset);
+                      [this] { OnReset(nullptr, Event::UpInside); });
   } else if (const auto refusal = HeroCare::ResetTalents(*hero)) {
     UITextTip::ShowTip(*refusal);
   } else {

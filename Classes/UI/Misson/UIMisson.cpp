@@ -141,7 +141,7 @@ int UIMisson::UpdateMissonTime() {
 void UIMisson::OnFlushClick(Sender sender, Event) {
   if (sender) {
     UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmMissionRefresh), this,
-                      &UIMisson::OnFlushClick);
+                      [this] { OnFlushClick(nullptr, Event::UpInside); });
     return;
   }
   DataManager& town = DataManager::Instance();
