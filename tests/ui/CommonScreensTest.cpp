@@ -106,7 +106,9 @@ TEST_F(CommonScreens, TheGoodsTabsStartOnTheHostsStepAndHighlightOneAtATime) {
 }
 
 TEST_F(CommonScreens, HelpFoldsAwayAtATouchThatStillActs) {
-  RunningScene()->addChild(UIGameHelp::createNode(), 0, UIGameHelp::kSaves);
+  UIGameHelp* help = UIGameHelp::createNode();
+  help->SetTopic(UIGameHelp::Topic::kSaves);
+  RunningScene()->addChild(help);
   UICoinAndDiamond::Open(RunningScene()->addChild(make<Node>()));
   Play(R"(tap UIGameHelp.OnInfo
           expect-text remember your user ID

@@ -7,11 +7,11 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
 void UIDomobDlg::AskRepair() {
-  if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
+  if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"));
 }
 
 void UIDomobDlg::AskInvite(std::string_view question) {
-  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"), 0, kInvite);
+  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"));
   dialog->mDimaondNum->setText(question);
 }
 
@@ -19,14 +19,15 @@ void UIDomobDlg::Bind(Binder& b) {
   b.Member("mDimaondNum", mDimaondNum);
   b.Button("OnYes", &UIDomobDlg::OnYes);
   b.Button("OnNo", &UIDomobDlg::OnNo);
+  b.Mode("question", question_, {{"repair", Question::kRepair}, {"invite", Question::kInvite}});
 }
 
 void UIDomobDlg::Entered() {
-  if (tag() == kRepair) mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+  if (question_ == Question::kRepair) mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
 }
 
 void UIDomobDlg::OnYes(Sender, Event) {
-  if (tag() == kInvite) {
+  if (question_ == Question::kInvite) {
     if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
   } else if (auto* row = UIArchiveItem::Self()) {
     row->OnRepair(nullptr, Event::Code);

@@ -2,11 +2,12 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// A yes-or-no question whose tag says what is asked, and so which open screen Yes calls back.
+// A yes-or-no question whose layout's `question` says what is asked, and so which open screen Yes
+// calls back.
 class UIDomobDlg final : public Dialog<UIDomobDlg> {
   SCREEN(UIDomobDlg)
  public:
-  enum Question { kRepair = 3, kInvite = 4 };
+  enum class Question { kRepair, kInvite };
 
   // Yes repairs the selected save slot; where none is on show, it leads to the slots.
   static void AskRepair();
@@ -21,4 +22,6 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+
+  Question question_ = Question::kRepair;
 };
