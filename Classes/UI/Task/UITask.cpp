@@ -113,11 +113,9 @@ void UITask::OnPublish(Sender, Event) {
 
   material_->UpdateItemNum(0, true);
   const int count = material_->Quantity();
-  if (count <= 0) return UITextTip::ShowTip(TextCode::OrderCountEmpty);
-  if (!DataManager::Instance().IsEnoughCoin(count * material_->UnitPrice())) {
-    return UITextTip::ShowTip(TextCode::LackGold);
+  if (const Refusal why = Orders::Publish(material_->MaterialId(), count, material_->UnitPrice())) {
+    return UITextTip::Show(why);
   }
-  Orders::Publish(material_->MaterialId(), count, material_->UnitPrice());
   material_->UpdateItemNum(0, false);
   RefreshLists();
 }
@@ -125,6 +123,8 @@ void UITask::OnPublish(Sender, Event) {
 void UITask::OnDel(Sender, Event) {
   if (!mDelBtn->isEnabled()) return;
   if (!order_) return UITextTip::ShowTip(TextCode::OrderSelectToRevoke);
-  Orders::Cancel(order_->MaterialId(), order_->UnitPrice());
+  if (const Refusal why = Orders::Cancel(order_->MaterialId(), order_->UnitPrice())) {
+    UITextTip::Show(why);
+  }
   RefreshLists();
 }
