@@ -146,12 +146,18 @@ TEST_F(CommonScreens, WhatShouldGoByItselfDoes) {
   EXPECT_TRUE(RunningScene()->children().empty());
 }
 
-TEST_F(CommonScreens, TheRepairQuestionRepairsNothingWithoutASelectedSlot) {
-  const MissionList missions = data.missionList;
-  UIDomobDlg::AskRepair();
-  UIDomobDlg::AskRepair();
+TEST_F(CommonScreens, TheRepairQuestionIsAskedOnceAndRepairsOnlyForAnAskerStillThere) {
+  int repairs = 0;
+  Node* asker = RunningScene()->addChild(make<Node>());
+  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
+  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
   Play("expect-text Repair data\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
-  EXPECT_EQ(data.missionList, missions);
+  EXPECT_EQ(repairs, 1);
+
+  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
+  asker->removeFromParent();
+  Play("wait 0.1\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
+  EXPECT_EQ(repairs, 1);
 }
 
 TEST_F(CommonScreens, TheBorderShowsUntilTheLastFullScreenViewHasClosed) {

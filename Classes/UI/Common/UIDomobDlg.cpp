@@ -2,17 +2,17 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Archive/UIArchiveItem.h"
-#include "Classes/UI/Login/Login.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
-void UIDomobDlg::AskRepair() {
-  if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"));
+void UIDomobDlg::AskRepair(Node* asker, std::function<void()> yes) {
+  if (Self()) return;
+  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg.ccbi"));
+  dialog->yes_ = YesAction(asker, std::move(yes));
 }
 
-void UIDomobDlg::AskInvite(std::string_view question) {
+void UIDomobDlg::AskInvite(std::string_view question, Node* asker, std::function<void()> yes) {
   UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"));
   dialog->mDimaondNum->setText(question);
+  dialog->yes_ = YesAction(asker, std::move(yes));
 }
 
 void UIDomobDlg::Bind(Binder& b) {
@@ -23,16 +23,12 @@ void UIDomobDlg::Bind(Binder& b) {
 }
 
 void UIDomobDlg::Entered() {
-  if (question_ == Question::kRepair) mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+  if (question_ == Question::kRepair) {
+    mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+  }
 }
 
 void UIDomobDlg::OnYes(Sender, Event) {
-  if (question_ == Question::kInvite) {
-    if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
-  } else if (auto* row = UIArchiveItem::Self()) {
-    row->OnRepair(nullptr, Event::Code);
-  } else if (auto* login = Login::Self()) {
-    login->ChooseSlotToRepair();
-  }
+  yes_.Run();
   Close();
 }

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The family of each tab, by its place.
+constexpr int kTabFamilies[] = {UITask::kOre,        UITask::kGem,     UITask::kCloth,
+                                UITask::kMagicStone, UITask::kLeather, UITask::kSpecial};
+
 template <class Row>
 void FillOrderList(ScrollView& list, const std::vector<const materialConfig*>& materials) {
   std::vector<Node*> rows;
@@ -44,7 +48,12 @@ void UITask::Bind(Binder& b) {
 }
 
 void UITask::Entered() {
-  OnBtn0(mBtnFirst, Event::Down);
+  OpenTab(0);
+}
+
+void UITask::OpenTab(int place) {
+  if (place < 0 || place >= std::ssize(kTabFamilies)) return;
+  ShowTab(mBtnFirst->parent()->childByTag<Button>(place), kTabFamilies[place]);
 }
 
 void UITask::Leaving() {
@@ -58,6 +67,10 @@ void UITask::ShowTab(Sender tab, int family) {
     button->setHighlighted(true);
     OfferActions(false, false);
   }
+  ShowFamily(family);
+}
+
+void UITask::ShowFamily(int family) {
   ShowItems1(family);
   ShowItems2();
 }
@@ -107,7 +120,7 @@ void UITask::UpdateCost() {
   UpdateCoinLable(mNeedCoin, material_ ? material_->Quantity() * material_->UnitPrice() : 0);
 }
 
-void UITask::OnPublish(Sender, Event) {
+void UITask::Publish() {
   if (!mPublishBtn->isEnabled()) return;
   if (!material_) return UITextTip::ShowTip(TextCode::OrderSelectToPublish);
 
@@ -120,7 +133,7 @@ void UITask::OnPublish(Sender, Event) {
   RefreshLists();
 }
 
-void UITask::OnDel(Sender, Event) {
+void UITask::Revoke() {
   if (!mDelBtn->isEnabled()) return;
   if (!order_) return UITextTip::ShowTip(TextCode::OrderSelectToRevoke);
   if (const Refusal why = Orders::Cancel(order_->MaterialId(), order_->UnitPrice())) {

@@ -41,15 +41,15 @@ void UITaskItem1::Show(const materialConfig& material) {
 void UITaskItem1::UpdateItemNum(int value, bool relative) {
   quantity_ = std::clamp(relative ? quantity_ + value : value, 0, Orders::RoomFor(MaterialId()));
   UpdateLable(mNum, quantity_);
-  if (UITask* screen = UITask::Self()) screen->UpdateCost();
+  if (auto* board = ancestor<UITask>()) board->UpdateCost();
 }
 
 int UITaskItem1::Affordable() const {
   return UnitPrice() > 0 ? DataManager::Instance().gold / UnitPrice() : 0;
 }
 
-void UITaskItem1::OnSelect(Sender, Event) {
-  if (UITask* screen = UITask::Self()) screen->Select(this, nullptr);
+void UITaskItem1::Select() {
+  if (auto* board = ancestor<UITask>()) board->Select(this, nullptr);
 }
 
 void UITaskItem1::OnReduce(Sender, Event event) {
@@ -62,7 +62,7 @@ void UITaskItem1::OnIncrease(Sender, Event event) {
 
 void UITaskItem1::SpeedDelClick(Event event, int step) {
   if (event != Event::Down) return unschedule(kStepRepeat);
-  OnSelect(nullptr, event);
+  Select();
   UpdateItemNum(step, true);
   schedule(kStepRepeat, kStepSeconds, [this, step] { UpdateItemNum(step, true); });
 }
@@ -75,7 +75,7 @@ void UITaskItem1::OnInput(Sender, Event) {
 
 void UITaskItem1::editBoxEditingDidBegin() {
   mNum->setVisible(false);
-  OnSelect(nullptr, Event::Down);
+  Select();
 }
 
 void UITaskItem1::editBoxEditingDidEnd() {

@@ -12,7 +12,9 @@ class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
   // Sets the quantity, or adds to it, within what the association still accepts.
   void UpdateItemNum(int value, bool relative);
 
-  void OnSelect(Sender, Event);
+  void OnSelect(Sender, Event) { Select(); }
+  // Makes this the material the board would order.
+  void Select();
   void OnReduce(Sender, Event event);
   // Adds as many units as the town's gold pays for.
   void OnIncrease(Sender, Event event);
