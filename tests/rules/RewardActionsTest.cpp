@@ -73,7 +73,8 @@ TEST_F(RewardActionsTest, ASummoningTakesItsRunesGrantsItsPrizesAndIsSaved) {
   EXPECT_FALSE(RewardActions::Summon(Summoning::kTen));
   EXPECT_EQ(data.runes, 1);
   std::vector<Reward> prizes;
-  for (int i = 0; i < RewardActions::PrizesOf(Summoning::kTen); ++i) prizes.push_back(gate.GetItem(i));
+  for (int i = 0; i < RewardActions::PrizesOf(Summoning::kTen); ++i)
+    prizes.push_back(gate.GetItem(i));
   EXPECT_THAT(prizes, Each(Ne(Reward{})));
   Reload();
   EXPECT_EQ(data.runes, 1);
@@ -89,7 +90,8 @@ TEST_F(RewardActionsTest, ASummoningTakesItsRunesGrantsItsPrizesAndIsSaved) {
 
 TEST_F(RewardActionsTest, OnlyCompleteAchievementsAreClaimed) {
   AchievementHelper& tracker = AchievementHelper::Instance();
-  const int first = achievementConfigMgr::Instance().Get(QuestType::kTimedRecruitment).begin()->first;
+  const int first =
+      achievementConfigMgr::Instance().Get(QuestType::kTimedRecruitment).begin()->first;
   const std::vector<int> positions{first - 1};
   const auto before = Town();
   EXPECT_EQ(RewardActions::ClaimAchievements(positions), Refusal::Quietly());

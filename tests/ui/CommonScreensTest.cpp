@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/UI/Common/ScreenEvents.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
@@ -164,7 +165,7 @@ TEST_F(CommonScreens, TheBorderShowsUntilTheLastFullScreenViewHasClosed) {
   const UIBorder* border = UIBorder::Open();
   std::vector<bool> shown{border->isVisible()};
   for (const int opened : {1, 1, 0, 0}) {
-    engine::Events::instance().post("UIMsg", opened);
+    engine::Events::instance().post(ScreenEvent::kFullScreen, opened);
     shown.push_back(border->isVisible());
   }
   EXPECT_THAT(shown, ElementsAre(false, true, true, true, false));

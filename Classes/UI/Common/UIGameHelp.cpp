@@ -4,6 +4,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void UIGameHelp::Entered() {
   if (topic_ == Topic::kSaves) playTimeline("saves");
   if (topic_ == Topic::kGashapon) playTimeline("draw");
   // The event also tells of touches that a neighbour takes.
-  listen("onTouchBegan", [this](const EventData&) {
+  listen(engine::TouchDispatcher::kBegan, [this](const EventData&) {
     const Vec2 point = engine::Director::instance().touches().touch().location;
     if (!containsStagePoint(point)) mPanel->setVisible(false);
   });
@@ -46,7 +47,8 @@ void UIGameHelp::UpdateInfo() {
     mInfoText->setText(Helper::TextFromCode(TextCode::ArchiveHelp));
   } else if (topic_ == Topic::kGashapon) {
     mInfoText->setText(Helper::TextFromCode(TextCode::GashaponHelp));
-  } else if (const spheroConfig* hero = SelectedSpecialHero(); hero && topic_ == Topic::kSpecialHero) {
+  } else if (const spheroConfig* hero = SelectedSpecialHero();
+             hero && topic_ == Topic::kSpecialHero) {
     mInfoText->setText(hero->source);
   }
   PlacePanel();

@@ -6,7 +6,8 @@
 
 void UIYinDao::ShowUnlessSeen(Node* parent, TipGroup group, int firstLine) {
   constexpr int kLayer = 9999991;
-  const int seen = UserData::GetIntValue(SlotKey::TutorialStep(static_cast<int>(group)), SlotKey::kAbsent);
+  const int seen =
+      UserData::GetIntValue(SlotKey::TutorialStep(static_cast<int>(group)), SlotKey::kAbsent);
   if (seen != SlotKey::kAbsent) return;
   UIYinDao* box = createNode();
   box->group_ = group;
