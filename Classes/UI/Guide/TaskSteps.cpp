@@ -17,7 +17,7 @@ void ChooseOre() {
   UITaskItem1* row = UITaskItem1::Self();
   if (!row) return;
   row->Select();
-  row->UpdateItemNum(kFirstOrderSize, false);
+  row->SetQuantity(kFirstOrderSize);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void UITask::OfferActions(bool publish, bool cancel) {
 void UITask::Select(UITaskItem1* material, UITaskItem2* order) {
   if (material_ && material_ != material) {
     material_->ShowSelected(false);
-    material_->UpdateItemNum(0, false);
+    material_->SetQuantity(0);
   }
   if (order_) order_->ShowSelected(false);
   material_ = material;
@@ -124,12 +124,13 @@ void UITask::Publish() {
   if (!mPublishBtn->isEnabled()) return;
   if (!material_) return UITextTip::ShowTip(TextCode::OrderSelectToPublish);
 
-  material_->UpdateItemNum(0, true);
+  // The room left may have shrunk since the quantity was chosen.
+  material_->SetQuantity(material_->Quantity());
   const int count = material_->Quantity();
   if (const Refusal why = Orders::Publish(material_->MaterialId(), count, material_->UnitPrice())) {
     return UITextTip::Show(why);
   }
-  material_->UpdateItemNum(0, false);
+  material_->SetQuantity(0);
   RefreshLists();
 }
 

@@ -38,8 +38,8 @@ void UITaskItem1::Show(const materialConfig& material) {
   UpdateLable(mNumTotal, DataManager::Instance().GetBagItemNum(MaterialId()));
 }
 
-void UITaskItem1::UpdateItemNum(int value, bool relative) {
-  quantity_ = std::clamp(relative ? quantity_ + value : value, 0, Orders::RoomFor(MaterialId()));
+void UITaskItem1::SetQuantity(int quantity) {
+  quantity_ = std::clamp(quantity, 0, Orders::RoomFor(MaterialId()));
   UpdateLable(mNum, quantity_);
   if (auto* board = ancestor<UITask>()) board->UpdateCost();
 }
@@ -63,8 +63,8 @@ void UITaskItem1::OnIncrease(Sender, Event event) {
 void UITaskItem1::SpeedDelClick(Event event, int step) {
   if (event != Event::Down) return unschedule(kStepRepeat);
   Select();
-  UpdateItemNum(step, true);
-  schedule(kStepRepeat, kStepSeconds, [this, step] { UpdateItemNum(step, true); });
+  AddToQuantity(step);
+  schedule(kStepRepeat, kStepSeconds, [this, step] { AddToQuantity(step); });
 }
 
 void UITaskItem1::OnInput(Sender, Event) {
@@ -81,5 +81,5 @@ void UITaskItem1::editBoxEditingDidBegin() {
 void UITaskItem1::editBoxEditingDidEnd() {
   mInput->setVisible(false);
   mNum->setVisible(true);
-  UpdateItemNum(std::min(Affordable(), Helper::ToInt(mInput->text())), false);
+  SetQuantity(std::min(Affordable(), Helper::ToInt(mInput->text())));
 }
