@@ -41,7 +41,7 @@ void HelloWorld::Entered() {
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
   addChild(MainTown::createNode(), MainTown::kLayer);
   UITown::Open(this);
-  UIYinDao::ShowYinDao(this, 0, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kWelcome, 0);
   const bool tutorialOpened = OpenTutorial();
   // This counts from the last save, so it comes first: the catch-up of a long absence saves, and
   // after it the missions on offer would not count the absence at all.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/UI/Achievement/UIAchievementItem0.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -54,7 +55,7 @@ void UIAchievement::OnCheck(Sender sender, Event) {
 
 void UIAchievement::OnRec(Sender, Event) {
   if (!achieved_) return;
-  if (AchievementHelper::Instance().RewardAchievement(shown_)) Load();
+  if (!RewardActions::ClaimAchievements(shown_)) Load();
 }
 
 void UIAchievement::Load() {

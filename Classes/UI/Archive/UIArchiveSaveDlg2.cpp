@@ -48,7 +48,7 @@ void UIArchiveSaveDlg2::Side::Compare(const SlotSummary& town, const SlotSummary
 
 void UIArchiveSaveDlg2::Ask(Direction direction, int slot) {
   UIArchiveSaveDlg2* dialog = createNode();
-  dialog->setTag(direction);
+  dialog->direction_ = direction;
   if (dialog->UpdateInfo(slot, CloudKitManager_Bridge::Instance().GetArchive(slot))) {
     RunningScene()->addChild(dialog);
   }
@@ -63,8 +63,8 @@ void UIArchiveSaveDlg2::Bind(Binder& b) {
 }
 
 void UIArchiveSaveDlg2::Entered() {
-  if (tag() == kDownload) UpdateFrame(mDirect, "ui_ycd_th2.png");
-  playTimeline(tag() == kDownload ? "Download" : "Upload");
+  if (direction_ == kDownload) UpdateFrame(mDirect, "ui_ycd_th2.png");
+  playTimeline(direction_ == kDownload ? "Download" : "Upload");
 }
 
 bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
@@ -78,7 +78,7 @@ bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
   const SlotSummary local = SlotSummary::OfSlot(slot);
   cloud_.Show(*cloud);
   local_.Show(local);
-  tag() == kDownload ? cloud_.Compare(*cloud, local) : local_.Compare(local, *cloud);
+  direction_ == kDownload ? cloud_.Compare(*cloud, local) : local_.Compare(local, *cloud);
   return true;
 }
 
@@ -86,6 +86,6 @@ void UIArchiveSaveDlg2::OnYes(Sender, Event) {
   Close();
   UIArchiveItem* row = UIArchiveItem::Self();
   if (!row) return;
-  tag() == kUpload ? row->OnUpload(nullptr, Event::UpInside)
-                   : row->OnDownload(nullptr, Event::UpInside);
+  direction_ == kUpload ? row->OnUpload(nullptr, Event::UpInside)
+                        : row->OnDownload(nullptr, Event::UpInside);
 }

@@ -4,7 +4,7 @@
 
 class SlotSummary;
 
-// Shows a slot beside its cloud copy before one replaces the other. The tag is the Direction.
+// Shows a slot beside its cloud copy before one replaces the other, in either Direction.
 class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
   SCREEN(UIArchiveSaveDlg2)
  public:
@@ -42,4 +42,5 @@ class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
   Side cloud_;
   Side local_;
   Sprite* mDirect = nullptr;
+  Direction direction_ = kUpload;
 };

@@ -6,7 +6,8 @@
 #include "Classes/UI/Archive/UIArchive.h"
 
 void UIArchiveWaiting::ShowWaiting(Purpose purpose) {
-  UIArchiveWaiting* overlay = RunningScene()->addChild(createNode(), 0, purpose);
+  UIArchiveWaiting* overlay = RunningScene()->addChild(createNode());
+  overlay->purpose_ = purpose;
   overlay->mText->setText(Helper::TextFromCode(purpose == kFetching ? TextCode::ArchiveLoading
                                                                     : TextCode::ArchiveSaving));
 }
@@ -17,7 +18,7 @@ void UIArchiveWaiting::Bind(Binder& b) {
 }
 
 void UIArchiveWaiting::OnTimeOut() {
-  if (tag() == kFetching) {
+  if (purpose_ == kFetching) {
     CloudKitManager_Bridge::ShowMessge(CloudKitManager_Bridge::Message::TimedOut);
     if (auto* chooser = UIArchive::Self()) chooser->UpdateInternet(false);
   }

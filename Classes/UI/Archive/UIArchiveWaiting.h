@@ -2,8 +2,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// Covers the screen while cloud saves travel, until the reply or the end of its timeline. The tag
-// is its Purpose.
+// Covers the screen while cloud saves travel, until the reply or the end of its timeline.
 class UIArchiveWaiting final : public Dialog<UIArchiveWaiting> {
   SCREEN(UIArchiveWaiting)
  public:
@@ -16,4 +15,5 @@ class UIArchiveWaiting final : public Dialog<UIArchiveWaiting> {
   void Bind(Binder& b) override;
 
   Label* mText = nullptr;
+  Purpose purpose_ = kFetching;
 };

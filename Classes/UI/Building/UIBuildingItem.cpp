@@ -178,7 +178,7 @@ void UIBuildingItem::SpeedUp(Sender sender) {
   if (sender && !UIConfirmDlg::Self()) {
     UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this,
                       [this] { OnBuilding(nullptr, Event::UpInside); })
-        ->setTag(UIConfirmDlg::kStaysOpen);
+        ->StayOpenOnYes();
     return;
   }
   // A construction whose time has just run out is finished for nothing.

@@ -5,6 +5,8 @@
 void UINumEffect::Bind(Binder& b) {
   b.Member("nNum", nNum);
   b.Callback("OnFinish", &UINumEffect::OnFinish);
+  b.Mode("currency", gainEvent_,
+         {{"gold", StateEvent::kGoldGained}, {"diamonds", StateEvent::kDiamondsGained}});
 }
 
 void UINumEffect::Loaded() {
@@ -19,7 +21,7 @@ void UINumEffect::Loaded() {
 }
 
 void UINumEffect::Entered() {
-  listen("mEffect" + std::to_string(tag()), [this](const EventData& gain) {
+  listen(gainEvent_, [this](const EventData& gain) {
     UpdateLable(nNum, "+%d", gain.number);
     nNum->setVisible(true);
     playTimeline("ShowNum");

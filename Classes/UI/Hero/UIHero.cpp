@@ -199,7 +199,7 @@ void UIHero::OnUpdate(Sender, Event) {
 
 void UIHero::OnRecruit(Sender, Event) {
   addChild(UIHeroRecruit::createNode(), 1);
-  UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
 void UIHero::OnShowAll(Sender, Event) {

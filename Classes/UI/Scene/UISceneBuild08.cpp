@@ -35,7 +35,7 @@ void UISceneBuild08::OnBuilding(Sender sender, Event) {
   SelectTab(sender);
   if (UIBuilding::Self()) return;
   ShowContent<UIBuilding>();
-  UIYinDao::ShowYinDao(this, 6, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kBuildings, 0);
 }
 
 void UISceneBuild08::OnTownClass(Sender sender, Event) {

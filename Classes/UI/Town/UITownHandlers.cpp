@@ -74,7 +74,7 @@ void UITown::OnGashapon(Sender, Event) {
 
 void UITown::OnAddHero(Sender, Event) {
   UIHeroRecruit::Open(this);
-  UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
 void UITown::OnBuilding(Sender, Event) {
@@ -83,20 +83,20 @@ void UITown::OnBuilding(Sender, Event) {
 
 void UITown::OnTask(Sender, Event) {
   UITask::Open(this);
-  UIYinDao::ShowYinDao(this, 9, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kOrders, 0);
 }
 
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
   addChild(UIManufacture::createNode(), 1, 1);
-  UIYinDao::ShowYinDao(this, 7, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
 void UITown::OnFormula(Sender, Event) {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
   UIDevelop::Open(this);
-  UIYinDao::ShowYinDao(this, 10, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kResearch, 0);
 }
 
 void UITown::OnSkill(Sender, Event) {
@@ -105,12 +105,12 @@ void UITown::OnSkill(Sender, Event) {
                     TextCode::BuildTownHall))
     return;
   UIOccupationSkill::Open(this);
-  UIYinDao::ShowYinDao(this, 11, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
 void UITown::OnHero(Sender, Event) {
   UIHero::Open(this);
-  UIYinDao::ShowYinDao(this, 1, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
 
 void UITown::OnTeam(Sender, Event) {
@@ -119,7 +119,7 @@ void UITown::OnTeam(Sender, Event) {
 
 void UITown::OnBattleMap(Sender, Event) {
   UIMisson::Open(this);
-  UIYinDao::ShowYinDao(this, 3, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
 }
 
 void UITown::OnLog(Sender, Event) {
