@@ -341,8 +341,8 @@ TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
   ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), back.ID());
   EXPECT_FALSE(ButtonIsGrey());
   Play("tap UITeam2.OnBtnState\nexpect-no UITextTip");
-  EXPECT_THAT(data.TeamSlots(0), ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1,
-                                                         back.ID(), -1, -1));
+  EXPECT_THAT(data.TeamSlots(0),
+              ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1, back.ID(), -1, -1));
 }
 
 // Taking the leader, or a member, out of a team on the road would strand the rest out of town
@@ -454,7 +454,7 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   panel->Jion(fallen.ID(), true);
 
   auto* card = RunningScene()->addChild(UITeamHeroCard::createNode());
-  card->Load(fallen.ID());
+  card->Load(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   auto* badge = static_cast<Sprite*>(card->find("mState"));
   auto* icon = static_cast<Sprite*>(card->find("mState1"));
   const Node* figure = card->find("mHeroNode")->childByTag(fallen.ID());
@@ -466,7 +466,7 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   EXPECT_EQ(figure->color(), (Color{0, 0, 0}));
 
   fallen.Revive();
-  card->UpdateCardState(fallen.ID());
+  card->UpdateCardState(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   EXPECT_FALSE(icon->isVisible());
   EXPECT_EQ(figure->color(), kPlainColor);
 }
