@@ -251,7 +251,9 @@ Refusal SaveTeam(int team, const Draft& draft) {
 Refusal ToggleFavourite(int heroId) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return Refusal::Quietly();
-  hero->favourite = (hero->favourite + 1) % 2;
+  constexpr int kNotMarked = 0;
+  constexpr int kMarked = 1;
+  hero->favourite = hero->favourite % 2 == 0 ? kMarked : kNotMarked;
   return {};
 }
 

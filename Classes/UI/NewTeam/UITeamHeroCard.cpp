@@ -39,8 +39,8 @@ void UITeamHeroCard::Load(int heroId, int badgeTeam) {
 }
 
 void UITeamHeroCard::UpdateCardState(int heroId, int badgeTeam) {
-  mState->setVisible(badgeTeam != -1);
-  if (badgeTeam != -1) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + badgeTeam));
+  mState->setVisible(badgeTeam != kNoBadge);
+  if (badgeTeam != kNoBadge) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + badgeTeam));
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
   const HeroStatus status = hero->HeroState();

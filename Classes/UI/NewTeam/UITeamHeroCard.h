@@ -6,7 +6,9 @@
 class UITeamHeroCard final : public Screen<UITeamHeroCard> {
   SCREEN(UITeamHeroCard)
  public:
-  // The badge shows the team given, or nothing for -1.
+  static constexpr int kNoBadge = -1;
+
+  // The badge shows the team given, or nothing for kNoBadge.
   void Load(int heroId, int badgeTeam);
   // Refreshes the team badge and what the adventurer is busy with.
   void UpdateCardState(int heroId, int badgeTeam);

@@ -6,6 +6,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamSave.h"
 #include "Classes/Util/Format.h"
 
@@ -110,7 +111,7 @@ bool UITeamHeroGroup::Jion(int heroId, bool act) {
 int UITeamHeroGroup::BadgeTeam(int heroId) const {
   if (CurGroupIndex(heroId) != -1) return team_;
   const int stored = DataManager::Instance().GetTeamIndex(heroId);
-  return stored == team_ ? -1 : stored;
+  return stored == team_ || stored == -1 ? UITeamHeroCard::kNoBadge : stored;
 }
 
 int UITeamHeroGroup::CurTeamMemberCount() const {

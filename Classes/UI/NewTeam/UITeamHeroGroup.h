@@ -27,7 +27,7 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   // Whether the selected group has room. With `act` it also puts the adventurer there.
   bool Jion(int heroId, bool act);
   // The team a card shows on its badge: the edited team as it stands here, the others as they
-  // are stored; -1 for none.
+  // are stored; UITeamHeroCard::kNoBadge for none.
   int BadgeTeam(int heroId) const;
 
   int CurTeamMemberCount() const;
