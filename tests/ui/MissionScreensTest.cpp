@@ -438,6 +438,32 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
 
 }  // namespace
 
+// Paging away from a team with changes asks first: Yes keeps them, No goes back to the stored team.
+TEST_F(MissionScreens, PagingOnKeepsOrDropsTheChangesAsTheQuestionIsAnswered) {
+  const int joiner = NthHero(2).ID();
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    UITeam2::Open();
+    Play("wait 0.5");
+    UITeamHeroGroup* panel = UITeamHeroGroup::Self();
+    ASSERT_EQ(panel->CurrentTeam(), 0);
+    ASSERT_FALSE(panel->IsNeedToSave());
+    panel->DoSelectGroup(2);
+    panel->Jion(joiner, true);
+    ASSERT_TRUE(panel->IsNeedToSave());
+
+    panel->OnRight(panel, Event::UpInside);
+    EXPECT_EQ(panel->CurrentTeam(), 0) << "not before the answer";
+    Play(keep ? "tap UITeamSave.OnYes" : "tap UITeamSave.OnNo");
+    Play("expect-no UITeamSave");
+    EXPECT_EQ(panel->CurrentTeam(), 1);
+    EXPECT_EQ(data.GetTeamIndex(joiner), keep ? 0 : -1);
+    data.TeamSlots(0)[6] = -1;
+    UITeam2::CloseIfOpen();
+    Play("wait 0.1");
+  }
+}
+
 TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   // Stored in the second team, but placed in the first one as it is being edited.
   Hero& fallen = NthHero(1);
