@@ -1,7 +1,6 @@
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/TextCode.h"

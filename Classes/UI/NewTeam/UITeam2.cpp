@@ -88,6 +88,8 @@ void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
   }
   mShow->setVisible(!ids.empty());
   mContainer->removeAllChildren();
+  // The new carousel tells who is in its middle before it is in place.
+  carousel_ = nullptr;
   carousel_ = mContainer->addChild(HeroTableView::Load(
       ids, kCardSize, [group = mGroup](int heroId) { return group->BadgeTeam(heroId); }));
 }
