@@ -64,13 +64,17 @@ int MeltOffer(const std::vector<int>& pieces) {
   return Trade::MeltValue(Trade::PiecesInStock(pieces));
 }
 
+Refusal CheckMelt(const std::vector<int>& pieces) {
+  if (MeltOffer(pieces) <= Town().MaxCoin() - Town().gold) return {};
+  return Refusal::Because(TextCode::VaultFull);
+}
+
 Refusal Melt(const std::vector<int>& selected) {
+  if (const Refusal why = CheckMelt(selected)) return why;
   DataManager& town = Town();
   // Only pieces still in the warehouse are paid for: one that has gone must not be.
   const std::vector<int> pieces = Trade::PiecesInStock(selected);
-  const int gold = Trade::MeltValue(pieces);
-  if (gold > town.MaxCoin() - town.gold) return Refusal::Because(TextCode::VaultFull);
-  town.Earn(Currency::kGold, gold);
+  town.Earn(Currency::kGold, Trade::MeltValue(pieces));
   for (int id : pieces) town.UpdateWorldBagItemNum(id, -1);
   return {};
 }
@@ -137,8 +141,13 @@ int TotalPrice(const ShelfList& goods) {
   return ClampToInt(total);
 }
 
-Refusal BuyAll(const ShelfList& goods) {
+Refusal CheckBuyAll(const ShelfList& goods) {
   if (Town().gold < TotalPrice(goods)) return Refusal::Because(TextCode::LackGold);
+  return {};
+}
+
+Refusal BuyAll(const ShelfList& goods) {
+  if (const Refusal why = CheckBuyAll(goods)) return why;
   for (const ShelfItem& item : goods) DataHelper::BuySalingItem(item);
   return {};
 }

@@ -41,7 +41,9 @@ Refusal CancelCraft(int formulaId);
 
 // The gold for melting those of the pieces that the warehouse still holds.
 int MeltOffer(const std::vector<int>& pieces);
-// Melts them for that gold. Refused when the vault could not hold it.
+// Refused when the vault could not hold that gold.
+Refusal CheckMelt(const std::vector<int>& pieces);
+// Melts them for that gold.
 Refusal Melt(const std::vector<int>& pieces);
 
 // The price of a piece that is put on sale with others, all at the markup chosen on `basePrice`;
@@ -70,7 +72,9 @@ Refusal Buy(const ShelfItem& item);
 Refusal BuyFromStall(const ShelfItem& item);
 // What the goods cost together now.
 int TotalPrice(const ShelfList& goods);
-// Buys every one of them that is still on sale. Refused when the gold does not cover them all.
+// Refused when the gold does not cover them all.
+Refusal CheckBuyAll(const ShelfList& goods);
+// Buys every one of them that is still on sale.
 Refusal BuyAll(const ShelfList& goods);
 
 }  // namespace MakeActions

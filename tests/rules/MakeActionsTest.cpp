@@ -142,9 +142,11 @@ TEST_F(MakeActionsTest, MeltingPaysForThePiecesStillInStockUnlessTheVaultIsFull)
   EXPECT_EQ(offer, Trade::MeltValue({kKnife, kKnife}));
 
   data.gold = data.MaxCoin() - offer + 1;
+  EXPECT_EQ(MakeActions::CheckMelt(chosen), Refusal::Because(TextCode::VaultFull));
   ExpectRefused([&] { return MakeActions::Melt(chosen); }, Refusal::Because(TextCode::VaultFull));
 
   data.gold = data.MaxCoin() - offer;
+  EXPECT_EQ(MakeActions::CheckMelt(chosen), Refusal());
   EXPECT_EQ(MakeActions::Melt(chosen), Refusal());
   EXPECT_EQ(data.gold, data.MaxCoin());
   EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
@@ -216,6 +218,7 @@ TEST_F(MakeActionsTest, TheMarketSellsForThePriceNowAndTheKeeperLearnsFromAStall
   ExpectRefused([&] { return MakeActions::BuyFromStall(knife); },
                 Refusal::Because(TextCode::LackGold));
   data.gold = 1349;
+  EXPECT_EQ(MakeActions::CheckBuyAll({knife, helmet}), Refusal::Because(TextCode::LackGold));
   ExpectRefused(
       [&] {
         return MakeActions::BuyAll({knife, helmet});

@@ -18,12 +18,11 @@ HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids
   view->setSource({cellSize, [layer] { return layer->mRows; },
                    [layer](Node& cell, int row) { layer->FillRow(cell, row); }});
 
-  // Only now, and not whenever the row scrolls back in: that would select what the player had
-  // unselected.
-  if (Node* firstRow = view->cellAt(0)) {
-    firstRow->childByTag<UIHouseBagItem>(0)->OnClick(nullptr, Event::UpInside);
-  }
   return layer;
+}
+
+void HouseBagTableViewLayer::ChooseFirst() {
+  if (Node* firstRow = view_->cellAt(0)) firstRow->childByTag<UIHouseBagItem>(0)->Choose();
 }
 
 void HouseBagTableViewLayer::FillRow(Node& cell, int row) {

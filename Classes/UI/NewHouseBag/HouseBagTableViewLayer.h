@@ -15,6 +15,9 @@ class HouseBagTableViewLayer final : public Node {
                                       Vec2 position, int mode);
   static HouseBagTableViewLayer* Self() { return s_self.get(); }
 
+  // Clicks the first slot for the player.
+  void ChooseFirst();
+
   // The id in a slot, selected or not; 0 for an empty one.
   int IdAt(int index) const;
 
