@@ -165,7 +165,7 @@ void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
 
   mItemMap.clear();
   UIManufactureItem* selected = nullptr;
-  for (const auto& [formulaId, known] : ListProducts(formulas, mCheck->isVisible())) {
+  for (const auto& [formulaId, known] : ListProducts(formulas, listing_ == Listing::InStock)) {
     UIManufactureItem* cell = mItemMap.emplace_back(UIManufactureItem::createNode());
     cell->known = known;
     cell->UpdateItemInfo(formulaId);
@@ -188,7 +188,8 @@ void UIManufacture::UpdateItemMapState(bool busy) {
 }
 
 void UIManufacture::OnHide(Sender, Event) {
-  mCheck->setVisible(!mCheck->isVisible());
+  listing_ = listing_ == Listing::Known ? Listing::InStock : Listing::Known;
+  mCheck->setVisible(listing_ == Listing::InStock);
   ShowItems(mTabFormulas[mTabIndex], mTabIndex);
 }
 

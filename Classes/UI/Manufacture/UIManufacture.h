@@ -56,6 +56,9 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Label* mNeedCoin = nullptr;
 
  private:
+  // Which formulas the list shows: every one the town knows, or those with materials in stock.
+  enum class Listing { Known, InStock };
+
   void Bind(Binder& b) override;
   void BindNumberedHandlers(Binder& b);
   void Entered() override;
@@ -104,6 +107,8 @@ class UIManufacture final : public Dialog<UIManufacture> {
 
   std::array<std::vector<int>, kTabs> mTabFormulas;
   int mTabIndex = 0;
+  // The check mark beside the switch shows the second.
+  Listing listing_ = Listing::Known;
   int mFormulaId = 0;
   ExtraPieces mSuCaiList;
   // What the panel showed at its last refresh: the make button goes by it.

@@ -4,10 +4,10 @@
 #include "engine/widgets/TableView.h"
 
 HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids, Size cellSize,
-                                                     Size viewSize, Vec2 position, int mode) {
+                                                     Size viewSize, Vec2 position, int sortKey) {
   auto* layer = make<HouseBagTableViewLayer>();
   s_self = layer;
-  layer->mMode = mode;
+  layer->sortKey_ = sortKey;
   layer->mRows = std::max(kFewestRows, (static_cast<int>(ids.size()) + kColumns - 1) / kColumns);
   layer->mIds = ids;
   layer->mIds.resize(layer->mRows * kColumns);
@@ -28,7 +28,7 @@ void HouseBagTableViewLayer::ChooseFirst() {
 void HouseBagTableViewLayer::FillRow(Node& cell, int row) {
   for (int column = 0; column < kColumns; ++column) {
     SlotInColumn<UIHouseBagItem>(cell, column, kColumns)
-        ->UpdateInfo(mIds[row * kColumns + column], mMode);
+        ->UpdateInfo(mIds[row * kColumns + column], sortKey_);
   }
 }
 

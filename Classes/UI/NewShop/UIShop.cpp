@@ -157,8 +157,8 @@ void UIShop::OnModify(Sender, Event) {
 }
 
 void UIShop::OnSale(Sender, Event) {
-  const bool own = mListMode != ListMode::Own;
-  mListMode = own ? ListMode::Own : ListMode::Consigned;
+  mListMode = mListMode == ListMode::Own ? ListMode::Consigned : ListMode::Own;
+  const bool own = mListMode == ListMode::Own;
   mBtnSort0->setX(mSwitch->size().width * (own ? 0.75f : 0.25f));
   UpdateFrame(mSwitch, own ? "sd_sj2.png" : "sd_jm2.png");
   LoadItems();
