@@ -161,7 +161,7 @@ void UIManufacture::UpdateSelectBtn() {
 
 void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   mTabIndex = tab;
-  UIManufactureSelect::CloseIfOpen();
+  ClosePicker();
 
   mItemMap.clear();
   UIManufactureItem* selected = nullptr;

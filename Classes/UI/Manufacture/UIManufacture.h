@@ -32,6 +32,7 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void ShowSelected(UIManufactureItem& cell);
   // Opens the picker of extra pieces for the selected formula, unless a job keeps it shut.
   void AddPieces();
+  void ClosePicker();
 
   int FormulaId() const { return mFormulaId; }
   const ExtraPieces& Extras() const { return mSuCaiList; }
@@ -117,5 +118,6 @@ class UIManufacture final : public Dialog<UIManufacture> {
   // Held as nodes: the header names their classes only.
   engine::Weak<Node> selectedCell_;
   engine::Weak<Node> batch_;
+  engine::Weak<Node> picker_;
   Button* sortButton_ = nullptr;
 };

@@ -114,8 +114,12 @@ void UIManufacture::ShowSelected(UIManufactureItem& cell) {
 void UIManufacture::AddPieces() {
   if (!SelectedCell() || UIManufactureSelect::Self()) return;
   if (!mBtnMake->isEnabled()) return;
-  UIManufactureSelect::Ask(this, mFormulaId,
-                           [this](ExtraPieces extras) { ShowExtras(std::move(extras)); });
+  picker_ = UIManufactureSelect::Ask(this, mFormulaId,
+                                     [this](ExtraPieces extras) { ShowExtras(std::move(extras)); });
+}
+
+void UIManufacture::ClosePicker() {
+  if (Node* picker = picker_.running()) picker->removeFromParent();
 }
 
 void UIManufacture::ShowSelectItems(const std::vector<int>& items) {

@@ -39,7 +39,7 @@ void UIManufactureItem::OnClick(Sender, Event) {
 
 void UIManufactureItem::Select(UIManufacture& screen) {
   if (UIManufactureBatch::Self()) return;
-  UIManufactureSelect::CloseIfOpen();
+  screen.ClosePicker();
   if (TakeSelection()) screen.ShowSelected(*this);
   if (!inProduction_) return;
   if (!DataManager::Instance().IsManufacture(FormulaId())) return;

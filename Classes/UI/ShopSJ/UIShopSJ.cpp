@@ -10,7 +10,7 @@
 void UIShopSJ::Entered() {
   DataManager::Instance().UpdateShopSJ();
   ListingScreen::Entered();
-  listen(UIEquipLabel::kEvent, [](const EventData&) { UIShopSJItemInfo::CloseIfOpen(); });
+  listen(UIEquipLabel::kEvent, [this](const EventData&) { CloseDetails(); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) {
     // The shelves have no order by quality.
     LoadItems(mCategory, std::min<int>(event.number, SortKey::kRecovery));
@@ -18,10 +18,10 @@ void UIShopSJ::Entered() {
 }
 
 void UIShopSJ::Inspect(ShelfItem item) {
-  UIShopSJItemInfo::CloseIfOpen();
+  CloseDetails();
   UIShopSJItemInfo* details = UIShopSJItemInfo::createNode();
   details->record = item;
-  addChild(details);
+  details_ = addChild(details);
   AddSelect(std::move(item));
 }
 
@@ -44,7 +44,11 @@ void UIShopSJ::Reprice(ShelfItem item, int price) {
   Inspect(std::move(item));
 }
 
+void UIShopSJ::CloseDetails() {
+  if (UIShopSJItemInfo* details = details_.running()) details->Close();
+}
+
 void UIShopSJ::ReloadWithoutDetails() {
-  UIShopSJItemInfo::CloseIfOpen();
+  CloseDetails();
   ReloadInPlace();
 }
