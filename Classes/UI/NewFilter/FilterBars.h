@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Goods/Parts.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 
@@ -18,9 +19,9 @@ class FilterBar : public Screen<T> {
 
   // Clears every choice.
   void Reset() {
-    if (auto* filter = UINewQualityFilter::Self()) filter->Reset(false);
-    if (auto* filter = UINewLevelFilter::Self()) filter->Reset(false);
-    if (auto* filter = UINewDiscountFilter::Self()) filter->Reset(false);
+    if (auto* filter = PartOf<UINewQualityFilter>(*this)) filter->Reset(false);
+    if (auto* filter = PartOf<UINewLevelFilter>(*this)) filter->Reset(false);
+    if (auto* filter = PartOf<UINewDiscountFilter>(*this)) filter->Reset(false);
   }
 
  private:
