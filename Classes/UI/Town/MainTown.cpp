@@ -12,6 +12,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/Skeleton.h"
@@ -84,9 +85,14 @@ void MainTown::Entered() {
   AddClouds();
   ShowWalkers();
   UpdateBuilding();
+  listen(TownEvent::kBuildingsChanged, [this](const EventData&) { UpdateBuilding(); });
   ShowNews(false);
   UpdateBg();
-  OnSkin(nullptr, Event::Down);
+  ShowSkin();
+  listen(TownEvent::kSkinChanged, [this](const EventData&) {
+    ShowSkin();
+    engine::Events::instance().post(TownEvent::kMusicChanged);
+  });
   MoveWithinBounds(engine::Director::instance().visibleRect().origin);
 }
 

@@ -19,7 +19,9 @@ class MainTown final : public Screen<MainTown> {
   // Draws each building by its state, after placing those that the town's class comes with.
   void UpdateBuilding();
   void UpdateBg();
-  // Applies the current skin; with Event::UpInside its music too.
+  // Applies the current skin to the pictures and captions.
+  void ShowSkin();
+  // Shows the current skin; with Event::UpInside its music starts too.
   void OnSkin(Sender, Event event);
   // Shows the unread news over the map, if there is a map. With `replay` it calls for attention.
   static void ShowNews(bool replay);

@@ -7,6 +7,7 @@
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
@@ -56,6 +57,7 @@ void UITown::Bind(Binder& b) {
 
 void UITown::Entered() {
   PlayMusic();
+  listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);

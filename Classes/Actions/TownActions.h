@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Classes/Data/ResearchRules.h"
+#include "Classes/Util/Refusal.h"
+
+struct goldbuyConfig;
+struct skillConfig;
+
+// What the mayor does to the town itself: raise its buildings, buy gold, research formulas,
+// dress it in a skin, set the fees of its skills. Each action either does all it says, or
+// refuses and leaves the town as it was.
+namespace TownActions {
+
+// Sets the builders to the next level of the building, paying its gold and materials. Refused
+// while a construction runs (this one's is finished by SpeedUp), at the top level, and for what
+// Construction::Obstacle names. A level that takes no time stands at once.
+Refusal Build(int building);
+
+// What finishing the building's construction now costs in diamonds; 0 once its time is up.
+int SpeedUpPrice(int building);
+// Finishes the running construction of the building now, for SpeedUpPrice diamonds. Refused
+// quietly when nothing runs there. The rewards of the new level are still the caller's.
+Refusal SpeedUp(int building);
+
+// Sells the offer's gold for its diamonds, and saves.
+Refusal BuyGold(const goldbuyConfig& offer);
+
+struct Researched {
+  Research::Outcome outcome;
+  // The new formula joined the tip notices, which did not hold it yet.
+  bool noticed = false;
+};
+// Stakes the points and the price of the level they reach on a formula of `quality`, and tells
+// in `result` what came of it. A new formula waits among the tip notices. Refused when the
+// points reach no level or no quality, or are more than the town holds, and when the gold is
+// short. Saves.
+Refusal Research(const Research::Points& points, int quality, Researched& result);
+
+// Dresses the town in an owned skin, and saves. Refused quietly for one not owned or already worn.
+Refusal UseSkin(int skin);
+
+// Sets what an adventurer pays the town to learn the skill's level. Refused quietly below 0.
+Refusal SetSkillFee(const skillConfig& row, int fee);
+
+}  // namespace TownActions
