@@ -14,5 +14,9 @@ inline constexpr const char* kGoldBought = "town.goldBought";
 inline constexpr const char* kSkinChanged = "town.skinChanged";
 // The town's tune is to start again, in its current skin; the HUD plays it.
 inline constexpr const char* kMusicChanged = "town.musicChanged";
+// The skill panel's study button was pressed; the skill screen studies the level chosen.
+inline constexpr const char* kStudyAsked = "town.studyAsked";
+// A level was chosen on the skill page on show; the number is the level, 0 for none.
+inline constexpr const char* kSkillLevelChosen = "town.skillLevelChosen";
 
 }  // namespace TownEvent
