@@ -10,6 +10,7 @@
 #include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/TownClassHelper.h"
 #include "Classes/Util/Skins.h"
 
 namespace TownActions {
@@ -78,6 +79,46 @@ Refusal UseSkin(int skin) {
   town.currentSkin = skin;
   town.Save();
   return {};
+}
+
+int SettleWorldLevel() {
+  DataManager& town = DataManager::Instance();
+  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
+  return town.worldLevel;
+}
+
+Refusal AdvanceTownClass() {
+  DataManager& town = DataManager::Instance();
+  TownClassHelper::Conditions conditions;
+  if (!TownClassHelper::CheckTownUpdate(town.GetNexTownClassLevel(), conditions)) {
+    return Refusal::Quietly();
+  }
+  town.FinishownClassUpdate();
+  return {};
+}
+
+Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid) {
+  DataManager& town = DataManager::Instance();
+  std::int64_t& start = town.*reward.start;
+  if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
+  paid = (town.*reward.grant)();
+  start = now;
+  town.Save();
+  return {};
+}
+
+std::vector<int> BuildingsOfClass(int townClass) {
+  using namespace BuildingId;
+  if (townClass < 2) return {kChurch, kTownHall, kAssociation, kPlaza, kHotel};
+  return {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion};
+}
+
+void RaiseBuildingsOfClass() {
+  DataManager& town = DataManager::Instance();
+  for (const int building : BuildingsOfClass(town.GetCurTownClassLevel())) {
+    int& level = town.buildings[building].level;
+    level = std::max(level, 1);
+  }
 }
 
 Refusal SetSkillFee(const skillConfig& row, int fee) {

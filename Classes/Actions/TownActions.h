@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/Util/Refusal.h"
 
@@ -38,6 +42,31 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
 
 // Dresses the town in an owned skin, and saves. Refused quietly for one not owned or already worn.
 Refusal UseSkin(int skin);
+
+// The town's level follows its experience. Returns it.
+int SettleWorldLevel();
+
+// Moves the town up to its next class, whose conditions must all be met. Refused quietly when
+// one is not.
+Refusal AdvanceTownClass();
+
+// A reward that ripens over `period` seconds from the time kept in `start`: the fountain's
+// diamonds, the houses' rent.
+struct TimedReward {
+  std::int64_t TownState::*start;
+  int (DataManager::*grant)();
+  int period;
+};
+// Pays the reward if by the server's clock `now` its period is over, and starts the next one
+// from there. `paid` tells the amount. Refused with ClockWrong before that; saves.
+Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid);
+
+// The church's place among the buildings. It has a record, but no row of the building table.
+inline constexpr int kChurch = 0;
+// The buildings that the town's class brings: they stand from their first level on, unbuilt.
+std::vector<int> BuildingsOfClass(int townClass);
+// Raises the buildings of the town's current class to their first level where they stand lower.
+void RaiseBuildingsOfClass();
 
 // Sets what an adventurer pays the town to learn the skill's level. Refused quietly below 0.
 Refusal SetSkillFee(const skillConfig& row, int fee);

@@ -243,3 +243,69 @@ TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)),
             skillConfigMgr::Instance().Get(400, 1).learnFee);
 }
+
+TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {
+  struct Case {
+    const char* name;
+    TownActions::TimedReward reward;
+    Currency paidIn;
+  };
+  const Case cases[] = {
+      {"the fountain",
+       {&TownState::plazaRewardTime, &DataManager::GetPlazaReward, 600},
+       Currency::kDiamonds},
+      {"the rent", {&TownState::townRewardTime, &DataManager::GetTownReward, 600}, Currency::kGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.*c.reward.start = kStartTime;
+    const int balance = data.Balance(c.paidIn);
+    int paid = -1;
+    EXPECT_EQ(TownActions::ClaimTimedReward(c.reward, kStartTime + 599, paid),
+              Refusal::Because(TextCode::ClockWrong));
+    EXPECT_EQ(paid, -1);
+    EXPECT_EQ(data.*c.reward.start, kStartTime);
+    EXPECT_EQ(data.Balance(c.paidIn), balance);
+
+    ASSERT_FALSE(TownActions::ClaimTimedReward(c.reward, kStartTime + 600, paid));
+    EXPECT_GT(paid, 0);
+    Reload();
+    EXPECT_EQ(data.*c.reward.start, kStartTime + 600);
+    EXPECT_EQ(data.Balance(c.paidIn), balance + paid);
+  }
+}
+
+TEST_F(TownActionsTest, TheTownRisesAClassOnlyWithEveryConditionMet) {
+  const int counter = data.townClassCounter;
+  EXPECT_EQ(TownActions::AdvanceTownClass(), Refusal::Quietly());
+  EXPECT_EQ(data.townClassCounter, counter);
+  EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+
+  // The second class asks for the second region, the town hall's second level, the tenth world
+  // level and twenty adventurers.
+  data.dungeonLayers[200] = 1;
+  data.buildings[BuildingId::kTownHall].level = 2;
+  data.worldLevel = 10;
+  for (int i = 0; i < 19; ++i) AddHero();
+  EXPECT_EQ(TownActions::AdvanceTownClass(), Refusal::Quietly());
+  EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+
+  AddHero();
+  ASSERT_FALSE(TownActions::AdvanceTownClass());
+  EXPECT_EQ(data.GetCurTownClassLevel(), 2);
+  EXPECT_EQ(data.buildings[BuildingId::kHallOfHonour].level, 1);
+}
+
+TEST_F(TownActionsTest, TheBuildingsOfTheTownsClassStandFromTheirFirstLevel) {
+  data.buildings.erase(BuildingId::kHotel);
+  data.buildings[BuildingId::kPlaza].level = 3;
+  TownActions::RaiseBuildingsOfClass();
+  EXPECT_EQ(data.buildings[BuildingId::kHotel].level, 1);
+  EXPECT_EQ(data.buildings[BuildingId::kPlaza].level, 3);
+  EXPECT_EQ(data.buildings[TownActions::kChurch].level, 1);
+  EXPECT_FALSE(data.buildings.contains(BuildingId::kHallOfHonour));
+
+  data.townClassCounter = -2;
+  TownActions::RaiseBuildingsOfClass();
+  EXPECT_EQ(data.buildings[BuildingId::kHallOfHonour].level, 1);
+}

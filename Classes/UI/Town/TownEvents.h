@@ -4,7 +4,19 @@
 // listens, and so needs not know who changed it.
 namespace TownEvent {
 
-// A building rose, or its construction started or was rushed: the map redraws its sites.
+// What the HUD's own menus ask of it, as the number of kHudAsked.
+enum class HudRequest : int { kSettings, kPokedex, kStore, kLeave, kMissions };
+inline constexpr const char* kHudAsked = "town.hudAsked";
+// A building's button of the bottom strip was pressed; the number is the building's id. The map
+// opens its screen.
+inline constexpr const char* kBuildingChosen = "town.buildingChosen";
+// The HUD has brought the town's level up to date; the town's panel shows it.
+inline constexpr const char* kTownInfoUpdated = "town.infoUpdated";
+// The town rose to a new class: the map widens, and the strip shows the buildings it brought.
+inline constexpr const char* kTownClassChanged = "town.classChanged";
+
+// A building rose, or its construction started or was rushed: the map redraws its sites and the
+// strip its buttons.
 inline constexpr const char* kBuildingsChanged = "town.buildingsChanged";
 // A card of the construction list finished its building; the number is the building's id.
 inline constexpr const char* kConstructionFinished = "town.constructionFinished";

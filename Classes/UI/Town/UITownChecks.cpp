@@ -76,7 +76,6 @@ void UITown::CheckBuilding() {
 void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
   MainTown::ShowNews(true);
   engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
@@ -104,7 +103,7 @@ void UITown::CheckVip() {
 }
 
 void UITown::CheckTownClass() {
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->CheckTip();
+  mBottomMenu->CheckTip();
 }
 
 void UITown::CheckFatigue() {
