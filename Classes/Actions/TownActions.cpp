@@ -10,6 +10,7 @@
 #include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/TownClassHelper.h"
 #include "Classes/Util/Skins.h"
 
@@ -70,6 +71,13 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
     result.noticed = true;
   }
   town.Save();
+  return {};
+}
+
+Refusal SynthesiseEmblem(const formulaConfig& formula) {
+  if (const int refusal = SynthesisRefusal(formula)) return Refusal::Because(refusal);
+  Synthesise(formula);
+  DataManager::Instance().Save();
   return {};
 }
 

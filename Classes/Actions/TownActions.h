@@ -7,6 +7,7 @@
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/Util/Refusal.h"
 
+struct formulaConfig;
 struct goldbuyConfig;
 struct skillConfig;
 
@@ -39,6 +40,10 @@ struct Researched {
 // points reach no level or no quality, or are more than the town holds, and when the gold is
 // short. Saves.
 Refusal Research(const Research::Points& points, int quality, Researched& result);
+
+// Makes one emblem of the formula at once from its materials and gold, and saves. Refused for
+// the workshop's level, the materials or the gold, in that order.
+Refusal SynthesiseEmblem(const formulaConfig& formula);
 
 // Dresses the town in an owned skin, and saves. Refused quietly for one not owned or already worn.
 Refusal UseSkin(int skin);

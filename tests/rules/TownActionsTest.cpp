@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/Util/Skins.h"
 #include "tests/rules/TownFixture.h"
@@ -308,4 +309,54 @@ TEST_F(TownActionsTest, TheBuildingsOfTheTownsClassStandFromTheirFirstLevel) {
   data.townClassCounter = -2;
   TownActions::RaiseBuildingsOfClass();
   EXPECT_EQ(data.buildings[BuildingId::kHallOfHonour].level, 1);
+}
+
+TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
+  const formulaConfig* emblem = nullptr;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    if (formula.kind == FormulaKind::kEmblem && !emblem) emblem = &formula;
+  }
+  ASSERT_NE(emblem, nullptr);
+  const int product = ItemRowOf(emblem->id);
+  const auto stock = [&](int extra) {
+    data.buildings[BuildingId::kWorkshop] = {.level = WorkshopLevelFor(*emblem)};
+    for (const auto& [id, count] : emblem->Materials()) {
+      if (count > 0) data.worldBag[id] = count + extra;
+    }
+    data.gold = emblem->gold + extra;
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    int text;
+  };
+  const Case cases[] = {
+      {"the workshop is too low",
+       [&] { data.buildings[BuildingId::kWorkshop].level = WorkshopLevelFor(*emblem) - 1; },
+       TextCode::LackWorkshopLevel},
+      {"a material is short", [&] { data.worldBag[emblem->Materials()[0].id] -= 1; },
+       TextCode::LackMaterial},
+      {"the gold is short", [&] { data.gold -= 1; }, TextCode::LackGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stock(0);
+    c.spoil();
+    const Snapshot before = Snapshot::Of(data);
+    EXPECT_EQ(TownActions::SynthesiseEmblem(*emblem), Refusal::Because(c.text));
+    EXPECT_EQ(Snapshot::Of(data), before);
+  }
+
+  stock(2);
+  const int held = data.GetWorldBagItemNum(product);
+  ASSERT_FALSE(TownActions::SynthesiseEmblem(*emblem));
+  Reload();
+  EXPECT_EQ(data.gold, 2);
+  EXPECT_EQ(data.GetWorldBagItemNum(product), held + 1);
+  for (const auto& [id, count] : emblem->Materials()) {
+    if (count > 0) {
+      EXPECT_EQ(data.GetWorldBagItemNum(id), 2) << id;
+    }
+  }
 }

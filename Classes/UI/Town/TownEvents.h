@@ -30,5 +30,7 @@ inline constexpr const char* kMusicChanged = "town.musicChanged";
 inline constexpr const char* kStudyAsked = "town.studyAsked";
 // A level was chosen on the skill page on show; the number is the level, 0 for none.
 inline constexpr const char* kSkillLevelChosen = "town.skillLevelChosen";
+// An emblem was chosen in the list of special synthesis; the number is its formula.
+inline constexpr const char* kEmblemChosen = "town.emblemChosen";
 
 }  // namespace TownEvent
