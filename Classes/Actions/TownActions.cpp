@@ -12,6 +12,8 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/TownClassHelper.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
 #include "Classes/Util/Skins.h"
 
 namespace TownActions {
@@ -112,6 +114,15 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   paid = (town.*reward.grant)();
   start = now;
   town.Save();
+  return {};
+}
+
+Refusal RecallTeam(int heroId, Expedition expedition) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero || !hero->Recall(expedition == Expedition::kBreakOff, false)) {
+    return Refusal::Quietly();
+  }
+  DataManager::Instance().Save();
   return {};
 }
 

@@ -66,6 +66,13 @@ struct TimedReward {
 // from there. `paid` tells the amount. Refused with ClockWrong before that; saves.
 Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid);
 
+// Whether a team away on an expedition is called back too. Breaking one off wants the player's
+// yes, which the town asks for itself.
+enum class Expedition { kAskFirst, kBreakOff };
+// Calls the adventurer's team home from a battle or an expedition, paying the fee, and saves.
+// Refused quietly when the team is home, the gold is short, or the question was only asked.
+Refusal RecallTeam(int heroId, Expedition expedition);
+
 // The church's place among the buildings. It has a record, but no row of the building table.
 inline constexpr int kChurch = 0;
 // The buildings that the town's class brings: they stand from their first level on, unbuilt.

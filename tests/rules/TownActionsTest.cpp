@@ -9,6 +9,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/Util/Skins.h"
 #include "tests/rules/TownFixture.h"
 
@@ -359,4 +360,28 @@ TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
       EXPECT_EQ(data.GetWorldBagItemNum(id), 2) << id;
     }
   }
+}
+
+TEST_F(TownActionsTest, ATeamIsCalledOffItsExpeditionOnlyOnceThePlayerSaysYes) {
+  Hero &leader = Adventurer(), &member = Adventurer();
+  for (Hero* hero : {&leader, &member}) {
+    data.TeamSlots(0)[hero == &leader ? 0 : 1] = hero->ID();
+    hero->hireTimer = Hero::kInPlayerTeam;
+  }
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+            Refusal::Quietly())
+      << "home already";
+
+  Dispatch::OnExpedition(0, -11, kStartTime + 600);
+  for (int i = 0; i < 10; ++i) loop.Tick(1);
+  ASSERT_THAT(data.expeditions, testing::SizeIs(1));
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+            Refusal::Quietly());
+  EXPECT_EQ(view.askedAbout, member.ID());
+  EXPECT_THAT(data.expeditions, testing::SizeIs(1));
+
+  ASSERT_FALSE(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff));
+  EXPECT_THAT(data.expeditions, testing::IsEmpty());
+  Reload();
+  EXPECT_THAT(data.expeditions, testing::IsEmpty());
 }

@@ -32,5 +32,10 @@ inline constexpr const char* kStudyAsked = "town.studyAsked";
 inline constexpr const char* kSkillLevelChosen = "town.skillLevelChosen";
 // An emblem was chosen in the list of special synthesis; the number is its formula.
 inline constexpr const char* kEmblemChosen = "town.emblemChosen";
+// The player said yes to breaking off an expedition; the number is the adventurer asked about.
+// The plaza, where the question may have come from, closes.
+inline constexpr const char* kRecallAnswered = "town.recallAnswered";
+// An adventurer was picked in the plaza's list of teams; the number is the id.
+inline constexpr const char* kPlazaHeroPicked = "town.plazaHeroPicked";
 
 }  // namespace TownEvent
