@@ -88,6 +88,7 @@ void MainTown::Entered() {
     UpdateBg();
     UpdateBuilding();
   });
+  listen(TownEvent::kCoinEarned, [this](const EventData& building) { ShowCoin(building.number); });
   listen(TownEvent::kBuildingChosen, [this](const EventData& building) { Enter(building.number); });
   ShowNews(false);
   UpdateBg();

@@ -37,5 +37,13 @@ inline constexpr const char* kEmblemChosen = "town.emblemChosen";
 inline constexpr const char* kRecallAnswered = "town.recallAnswered";
 // An adventurer was picked in the plaza's list of teams; the number is the id.
 inline constexpr const char* kPlazaHeroPicked = "town.plazaHeroPicked";
+// The town asks to watch a battle; the number is the floor's code. The HUD opens the view.
+inline constexpr const char* kBattleViewAsked = "town.battleViewAsked";
+// A building earned the town gold; the number is its id. The map floats a coin over it.
+inline constexpr const char* kCoinEarned = "town.coinEarned";
+// Adventurers came or went; the HUD counts them again.
+inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
+// The advisor has something to say; the text is the face she wears for it.
+inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
 
 }  // namespace TownEvent

@@ -60,6 +60,10 @@ void UITown::Bind(Binder& b) {
 void UITown::Entered() {
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
+  listen(TownEvent::kBattleViewAsked,
+         [this](const EventData& floor) { OpenBattleView(floor.number); });
+  listen(TownEvent::kHeroCountChanged, [this](const EventData&) { UpdateHeroCount(); });
+  listen(TownEvent::kAdviceWaiting, [this](const EventData& face) { ShowAdvice(face.text); });
   listen(TownEvent::kHudAsked, [this](const EventData& request) {
     Answer(static_cast<TownEvent::HudRequest>(request.number));
   });
