@@ -67,7 +67,7 @@ void HelloWorld::StartCatchUp(bool tutorialOpened) {
   PublishReport();
   if (!replays) return;
 
-  OpenReportPage<UIProfit4>(this);
+  replayPage_ = OpenReportPage<UIProfit4>(this);
   ShowReplayProgress();
   scheduleOnce("OfflineStart", TownLoop::kReplayDelay, [this] {
     schedule(kReplaySchedule, TownLoop::kInterval, [this] { Replay(); });
@@ -85,7 +85,7 @@ void HelloWorld::Replay() {
 }
 
 void HelloWorld::ShowReplayProgress() const {
-  UIProfit4* overlay = UIProfit4::Self();
+  UIProfit4* overlay = replayPage_.running();
   if (!overlay) return;
   overlay->mTip->setText(loop_.Tip());
   UpdateBar(overlay->mBar, loop_.Progress());

@@ -21,6 +21,7 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/Util/NpcBufferHelper.h"
@@ -28,6 +29,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Events.h"
 
 namespace {
 
@@ -74,9 +76,8 @@ void UITown::CheckBuilding() {
 void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
   MainTown::ShowNews(true);
-  if (MainTown* map = MainTown::Self()) map->UpdateBuilding();
+  engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
 
 void UITown::CheckVip() {
@@ -102,7 +103,7 @@ void UITown::CheckVip() {
 }
 
 void UITown::CheckTownClass() {
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->CheckTip();
+  mBottomMenu->CheckTip();
 }
 
 void UITown::CheckFatigue() {

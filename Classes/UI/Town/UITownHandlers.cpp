@@ -52,7 +52,7 @@ bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
   return false;
 }
 
-void UITown::OnBigShop(Sender, Event) {
+void UITown::OpenStore() {
   UIBigShop::OpenUnlessOpen(StoreTab::kFeatured);
 }
 
@@ -64,7 +64,7 @@ void UITown::OnAddMoney(Sender, Event) {
   UIBigShop::OpenUnlessOpen(StoreTab::kDiamonds);
 }
 
-void UITown::OnPokedex(Sender, Event) {
+void UITown::OpenPokedex() {
   if (!UIPokekdex::Self()) UIPokekdex::Open();
 }
 
@@ -77,7 +77,7 @@ void UITown::OnAddHero(Sender, Event) {
   UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
-void UITown::OnBuilding(Sender, Event) {
+void UITown::OpenConstructionList() {
   addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
 }
 
@@ -117,7 +117,7 @@ void UITown::OnTeam(Sender, Event) {
   UITeam2::Open(this);
 }
 
-void UITown::OnBattleMap(Sender, Event) {
+void UITown::OpenMissions() {
   UIMisson::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
 }
@@ -141,7 +141,22 @@ void UITown::OnInfo(Sender, Event) {
 
 void UITown::OnSetting(Sender sender, Event event) {
   if (event == Event::Code) return OpenBattleView(sender.number());
+  OpenSettings();
+}
+
+void UITown::OpenSettings() {
   UISetting::Open(this);
+}
+
+void UITown::Answer(TownEvent::HudRequest request) {
+  using enum TownEvent::HudRequest;
+  switch (request) {
+    case kSettings: return OpenSettings();
+    case kPokedex: return OpenPokedex();
+    case kStore: return OpenStore();
+    case kLeave: return LeaveTown();
+    case kMissions: return OpenMissions();
+  }
 }
 
 void UITown::OpenBattleView(int floorCode) {
@@ -153,7 +168,7 @@ void UITown::OpenBattleView(int floorCode) {
   parent()->addChild(view, kFollowedPlaceTag, kFollowedPlaceTag);
 }
 
-void UITown::OnHome(Sender, Event) {
+void UITown::LeaveTown() {
   if (Login::Self()) return;
   DataManager::Instance().Save();
   engine::Director::instance().replaceScene(Login::createScene());

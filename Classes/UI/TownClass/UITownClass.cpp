@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -55,7 +56,7 @@ void UITownClass::UpdateInfo() {
 void UITownClass::OnStepUp(Sender, Event) {
   if (!armed_) return;
   armed_ = false;
-  DataManager::Instance().FinishownClassUpdate();
+  if (TownActions::AdvanceTownClass()) return;
   UITownClassStep1::Open();
   UISceneBuild08::CloseIfOpen();
 }
