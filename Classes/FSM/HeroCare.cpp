@@ -40,24 +40,52 @@ int HireCost(const Hero& hero) {
 }
 
 Refusal CheckHire(const Hero& hero) {
-  if (hero.IsEmployed()) return TextCode::AlreadyHired;
-  if (hero.HasTeam()) return hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam;
-  if (!DataManager::Instance().IsEnoughCoin(HireCost(hero))) return TextCode::HireLacksGold;
+  if (hero.IsEmployed()) return Refusal::Because(TextCode::AlreadyHired);
+  if (hero.HasTeam()) {
+    return Refusal::Because(hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam);
+  }
+  const int cost = HireCost(hero);
+  if (DataManager::Instance().Balance(Currency::kGold) < cost) {
+    return Refusal::Because(TextCode::HireLacksGold, cost);
+  }
   return {};
 }
 
-void Hire(Hero& hero) {
+Refusal Hire(Hero& hero) {
+  if (const Refusal why = CheckHire(hero)) return why;
+  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kGold, HireCost(hero))) {
+    return why;
+  }
   hero.hireTimer = Hero::kHired;
-  DataManager::Instance().AddCoin(-HireCost(hero));
+  return {};
 }
 
 Refusal Dismiss(Hero& hero) {
-  if (hero.HasTeam()) return TextCode::DismissInTeam;
+  if (hero.IsDismissed()) return Refusal::Quietly();
+  if (hero.HasTeam()) return Refusal::Because(TextCode::DismissInTeam);
   hero.hireTimer = Hero::kDismissed;
   std::ranges::replace(DataManager::Instance().teamSlots, hero.ID(), kEmptySlot);
   TownView::Instance().UpdateHeroCount();
   WriteTownLog(LogIndex::kTown, LogLine::kLeftTown, hero.LogToken());
   return {};
+}
+
+int RenameCost() {
+  return Tuning::Int("Adventurers.ReName");
+}
+
+Refusal Rename(Hero& hero, const std::string& nickname) {
+  DataManager& town = DataManager::Instance();
+  if (nickname.empty() || town.Balance(Currency::kDiamonds) < RenameCost()) {
+    return Refusal::Quietly();
+  }
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, RenameCost())) return why;
+  hero.customName = nickname;
+  return {};
+}
+
+void ToggleFavourite(Hero& hero) {
+  hero.favourite = hero.favourite > 0 ? 0 : 1;
 }
 
 LevelProgress ProgressOf(const Hero& hero) {
@@ -77,10 +105,12 @@ LevelProgress ProgressOf(const Hero& hero) {
 Refusal Advance(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const qualityConfig& step = qualityConfigMgr::Instance().Get(hero.quality);
+  if (hero.quality >= kTopQuality) return Refusal::Quietly();
   if (!town.IsBuildingExist(BuildingId::kAssociation, step.nextQuality))
-    return TextCode::LackAssociationLevel;
-  if (hero.reputation < step.reputation) return TextCode::LackReputation;
-  if (!town.IsBagItemEnough(step.costItem1, step.costCount1)) return TextCode::LackEmblem;
+    return Refusal::Because(TextCode::LackAssociationLevel);
+  if (hero.reputation < step.reputation) return Refusal::Because(TextCode::LackReputation);
+  if (!town.IsBagItemEnough(step.costItem1, step.costCount1))
+    return Refusal::Because(TextCode::LackEmblem);
 
   hero.reputation -= step.reputation;
   for (const auto& [id, count] : step.Costs()) {
@@ -109,8 +139,10 @@ int ResetCost(const Hero& hero) {
 Refusal ResetTalents(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const int cost = ResetCost(hero);
-  if (!town.IsEnoughDiamond(cost)) return TextCode::ResetLacksDiamonds;
-  town.AddDiamond(cost, true);
+  if (town.Balance(Currency::kDiamonds) < cost) {
+    return Refusal::Because(TextCode::ResetLacksDiamonds);
+  }
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, cost)) return why;
   hero.skills.clear();
   hero.skillBonuses.clear();
   hero.skillOffer.clear();
@@ -120,6 +152,33 @@ Refusal ResetTalents(Hero& hero) {
 int TalentLevel(const Hero& hero, int talentId) {
   const auto learned = hero.skills.find(talentId);
   return learned == hero.skills.end() ? 0 : std::min(learned->second, Hero::kTopSkillLevel);
+}
+
+int NewOffersCost() {
+  return Tuning::Int("Gift.RefreshCostD");
+}
+
+void KeepOffer(Hero& hero) {
+  const auto isStudied = [](int offer) { return offer < 0; };
+  if (hero.skillOffer.empty() || std::ranges::any_of(hero.skillOffer, isStudied))
+    hero.StudySkill(0);
+}
+
+Refusal DrawNewOffer(Hero& hero) {
+  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kDiamonds, NewOffersCost())) {
+    return why;
+  }
+  hero.StudySkill(0);
+  return {};
+}
+
+Refusal Study(Hero& hero, int card) {
+  if (card < 0 || card >= std::ssize(hero.skillOffer)) return Refusal::Quietly();
+  const int talent = hero.skillOffer[card];
+  if (talent <= 0) return Refusal::Quietly();
+  hero.skills[talent] = std::min(TalentLevel(hero, talent) + 1, Hero::kTopSkillLevel);
+  hero.skillOffer[card] = -talent;
+  return {};
 }
 
 bool GiveEquipment(Hero& hero, int itemId) {
@@ -144,7 +203,7 @@ Thanks RepayGift(Hero& hero, int giftValue) {
     thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
   }
   hero.coin -= thanks.gold;
-  DataManager::Instance().AddCoin(thanks.gold);
+  DataManager::Instance().Earn(Currency::kGold, thanks.gold);
   CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
   return thanks;
 }

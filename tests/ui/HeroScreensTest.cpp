@@ -180,7 +180,7 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
 
   const int before = registry.GetCount();
   hero.leaderId = hero.ID();
-  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  UIHero::Self()->Dismiss(hero.ID());
   ExpectTip(TextCode::DismissInTeam);
   hero.leaderId = Hero::kNoLeader;
   Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes");

@@ -26,6 +26,8 @@ class UIHeroAttr final : public Screen<UIHeroAttr> {
   void OnSignName(Sender, Event);
 
  private:
+  // Employs the adventurer once the price is agreed, or says why not.
+  void Hire(int heroId);
   void Bind(Binder& b) override;
   void Entered() override;
 

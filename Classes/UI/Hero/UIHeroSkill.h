@@ -16,13 +16,15 @@ class UIHeroSkill final : public Screen<UIHeroSkill> {
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { UpdateInfo(); }
+  void Entered() override;
 
   void UpdateView0(const Hero& hero);
   void UpdateView1(const Hero& hero);
   void UpdateView2(const Hero& hero);
   void UpdateStudyBtn(const Hero& hero);
   void FillRow(int row, std::vector<Node*> entries, std::size_t fewest);
+  // Forgets the adventurer's talents for diamonds, or says why not.
+  void ResetTalents(int heroId);
 
   std::array<ScrollView*, 3> mContainer{};
   Label* mSkillPoint = nullptr;
