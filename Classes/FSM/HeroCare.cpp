@@ -29,6 +29,34 @@ int ThanksFor(int percent) {
   return percent > 50 ? TextCode::GiftPleased : TextCode::GiftRepaid;
 }
 
+// Moves one piece from the warehouse to the adventurer. True when it puts the piece on.
+bool GiveEquipment(Hero& hero, int itemId) {
+  DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
+  const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
+  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
+    ++hero.bag[itemId];
+    return false;
+  }
+  if (const auto worn = hero.equipment.find(slot - 1); worn != hero.equipment.end()) {
+    ++hero.bag[worn->second];
+  }
+  hero.UpdateEquipment(slot - 1, itemId);
+  return true;
+}
+
+Thanks RepayGift(Hero& hero, int giftValue) {
+  const int percent = engine::Random::rules().range(20, 200);
+  Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
+  if (hero.coin < thanks.gold) {
+    thanks.gold = static_cast<int>(std::max<std::int64_t>(hero.coin, 0));
+    thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
+  }
+  hero.coin -= thanks.gold;
+  DataManager::Instance().Earn(Currency::kGold, thanks.gold);
+  CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
+  return thanks;
+}
+
 }  // namespace
 
 int HireCost(const Hero& hero) {
@@ -181,31 +209,12 @@ Refusal Study(Hero& hero, int card) {
   return {};
 }
 
-bool GiveEquipment(Hero& hero, int itemId) {
-  DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
-  const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
-  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
-    ++hero.bag[itemId];
-    return false;
-  }
-  if (const auto worn = hero.equipment.find(slot - 1); worn != hero.equipment.end()) {
-    ++hero.bag[worn->second];
-  }
-  hero.UpdateEquipment(slot - 1, itemId);
-  return true;
-}
-
-Thanks RepayGift(Hero& hero, int giftValue) {
-  const int percent = engine::Random::rules().range(20, 200);
-  Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
-  if (hero.coin < thanks.gold) {
-    thanks.gold = static_cast<int>(std::max<std::int64_t>(hero.coin, 0));
-    thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
-  }
-  hero.coin -= thanks.gold;
-  DataManager::Instance().Earn(Currency::kGold, thanks.gold);
-  CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
-  return thanks;
+Refusal Give(Hero& hero, int itemId, GiftAnswer& answer) {
+  if (DataManager::Instance().GetWorldBagItemNum(itemId) < 1) return Refusal::Quietly();
+  answer = {};
+  answer.worn = GiveEquipment(hero, itemId);
+  if (answer.worn) answer.thanks = RepayGift(hero, DataHelper::StandardPrice(itemId));
+  return {};
 }
 
 }  // namespace HeroCare

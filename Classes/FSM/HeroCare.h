@@ -66,14 +66,19 @@ Refusal Study(Hero& hero, int card);
 
 // ---- Gifts
 
-// Moves one piece from the warehouse to the adventurer. True when it puts the piece on.
-bool GiveEquipment(Hero& hero, int itemId);
-
 // The adventurer's answer to a gift that it wears. The text takes its class and the gold.
 struct Thanks {
   int textCode;
   int gold;
 };
-Thanks RepayGift(Hero& hero, int giftValue);
+
+// What came of a gift: put on and repaid, or put in the bag.
+struct GiftAnswer {
+  bool worn = false;
+  Thanks thanks{};
+};
+// Gives one piece from the warehouse. One better than what it wears it puts on, and repays with
+// gold from its purse; any other it keeps in its bag. Quietly refused when the warehouse has none.
+Refusal Give(Hero& hero, int itemId, GiftAnswer& answer);
 
 }  // namespace HeroCare

@@ -9,6 +9,8 @@ namespace {
 using HeroesActions = TownFixture;
 
 constexpr int kBronzeEmblem = 991;
+// A knife of the first level, of plain quality.
+constexpr int kKnife = 999101;
 
 // What a refused action must leave as it was.
 struct Snapshot {
@@ -224,6 +226,31 @@ TEST_F(HeroesActions, AdvancingTakesTheReputationAndTheEmblem) {
   EXPECT_EQ(hero.quality, 2);
   EXPECT_EQ(hero.reputation, 50);
   EXPECT_EQ(data.GetWorldBagItemNum(kBronzeEmblem), 1);
+}
+
+TEST_F(HeroesActions, AGiftLeavesTheWarehouseAndOnlyOneThatIsWornIsRepaid) {
+  Hero& hero = Adventurer(5, 1000);
+  hero.equipment.clear();
+  HeroCare::GiftAnswer answer;
+  EXPECT_EQ(HeroCare::Give(hero, kKnife, answer), Refusal::Quietly());
+  EXPECT_FALSE(hero.equipment.contains(0));
+  EXPECT_TRUE(hero.bag.empty());
+
+  data.worldBag[kKnife] = 2;
+  const int gold = data.gold;
+  EXPECT_FALSE(HeroCare::Give(hero, kKnife, answer));
+  EXPECT_TRUE(answer.worn);
+  EXPECT_EQ(hero.equipment[0], kKnife);
+  EXPECT_GT(answer.thanks.gold, 0);
+  EXPECT_EQ(hero.coin, 1000 - answer.thanks.gold);
+  EXPECT_EQ(data.gold, gold + answer.thanks.gold);
+
+  // The same again is no better: it goes into the bag, for nothing.
+  EXPECT_FALSE(HeroCare::Give(hero, kKnife, answer));
+  EXPECT_FALSE(answer.worn);
+  EXPECT_EQ(hero.bag[kKnife], 1);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
+  EXPECT_EQ(data.gold, gold + (1000 - hero.coin));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the hero list's pages and dialogs tell the list, which listens while it is open. Each
-// carries the adventurer's id.
+// What the hero list's pages and dialogs tell the list and each other; who is open listens. Most
+// carry the adventurer's id.
 namespace HeroEvents {
 
 // Something that its cell shows has changed: the cells redraw.
@@ -10,6 +10,11 @@ inline constexpr const char* kChanged = "HeroChanged";
 inline constexpr const char* kRenamed = "HeroRenamed";
 // The study dialog closes: the talent page shows what was studied.
 inline constexpr const char* kTalentsStudied = "HeroTalentsStudied";
+// It wears or carries something new: the attribute page redraws.
+inline constexpr const char* kEquipmentChanged = "HeroEquipmentChanged";
+// Not an adventurer's id but the slot that the gift screen lists for, or UIHeroAttr::kNoSlot as
+// it closes. The list hides its tabs meanwhile, and the page marks the slot.
+inline constexpr const char* kGiftSlot = "HeroGiftSlot";
 // The attribute page's dismiss button: the list asks first, as its own button does.
 inline constexpr const char* kDismissAsked = "HeroDismissAsked";
 

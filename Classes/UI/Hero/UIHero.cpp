@@ -69,6 +69,8 @@ void UIHero::Bind(Binder& b) {
 void UIHero::Entered() {
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
+  listen(HeroEvents::kGiftSlot,
+         [this](const EventData& slot) { SetTabsVisible(slot.number == UIHeroAttr::kNoSlot); });
   Init();
   schedule("mStateSp", 3.f, [this] { RefreshCells(); });
 }

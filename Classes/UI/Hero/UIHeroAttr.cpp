@@ -47,7 +47,9 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Button("OnSignName", &UIHeroAttr::OnSignName);
   HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });
   HeroDisplay::BindSeries(b, "OnEqu", kSlots, [this](int slot) {
-    if (UIHero* list = ancestor<UIHero>()) list->addChild(UIZengSong::createNode(slot));
+    const Hero* hero = UIHero::Selected();
+    if (UIHero* list = ancestor<UIHero>())
+      list->addChild(UIZengSong::createNode(slot, hero ? hero->ID() : -1, this));
   });
 }
 
@@ -56,6 +58,8 @@ void UIHeroAttr::Entered() {
     if (const Hero* hero = EntityManager::Instance().GetEntityFromID(renamed.number))
       UpdateInfo(hero->customName);
   });
+  listen(HeroEvents::kEquipmentChanged, [this](const EventData&) { UpdateInfo(); });
+  listen(HeroEvents::kGiftSlot, [this](const EventData& slot) { UpdateSelectState(slot.number); });
   UpdateInfo();
   schedule("mPosition", 3.f, [this] { ShowWhereabouts(); });
 }
