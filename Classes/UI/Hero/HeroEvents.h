@@ -4,6 +4,8 @@
 // carry the adventurer's id.
 namespace HeroEvents {
 
+// Its cell in the list was tapped: the list selects it.
+inline constexpr const char* kCellChosen = "HeroCellChosen";
 // Something that its cell shows has changed: the cells redraw.
 inline constexpr const char* kChanged = "HeroChanged";
 // It has a new nickname: the attribute page writes it.

@@ -67,6 +67,7 @@ void UIHero::Bind(Binder& b) {
 }
 
 void UIHero::Entered() {
+  listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
   listen(HeroEvents::kGiftSlot,
@@ -191,7 +192,9 @@ void UIHero::ShowPage(Page page) {
 template <class P>
 void UIHero::ShowPage(Button* tab) {
   HighlightTab(tab);
-  if (P::Self()) return P::Self()->UpdateInfo();
+  for (Node* child : mPage->children()) {
+    if (auto* shown = dynamic_cast<P*>(child)) return shown->UpdateInfo();
+  }
   mPage->removeAllChildren();
   P::Open(mPage);
 }
