@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/FSM/HeroCare.h"
+#include "Classes/FSM/Recruitment.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {
@@ -251,6 +252,58 @@ TEST_F(HeroesActions, AGiftLeavesTheWarehouseAndOnlyOneThatIsWornIsRepaid) {
   EXPECT_EQ(hero.bag[kKnife], 1);
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
   EXPECT_EQ(data.gold, gold + (1000 - hero.coin));
+}
+
+TEST_F(HeroesActions, ARefusedSearchKeepsTheCandidatesAndTheDiamonds) {
+  data.recruitCandidates = {{.name = "Robin", .talents = {}}};
+  data.nextRecruitTime = static_cast<int>(now) + 60;
+  data.diamonds = DataHelper::GiftNeedMoney() - 1;
+  bool special = true;
+  EXPECT_EQ(Recruitment::SearchForFree(), Refusal::Because(TextCode::RefreshNotDue));
+  EXPECT_EQ(Recruitment::SearchForDiamonds(special), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_FALSE(special);
+  ASSERT_EQ(data.recruitCandidates.size(), 1u);
+  EXPECT_EQ(data.recruitCandidates[0].name, "Robin");
+  EXPECT_EQ(data.diamonds, DataHelper::GiftNeedMoney() - 1);
+  EXPECT_EQ(data.nextRecruitTime, static_cast<int>(now) + 60);
+}
+
+TEST_F(HeroesActions, ASearchReplacesTheCandidatesAndAPaidOneBringsCards) {
+  data.recruitCandidates.clear();
+  data.nextRecruitTime = static_cast<int>(now);
+  EXPECT_FALSE(Recruitment::SearchForFree());
+  EXPECT_FALSE(data.recruitCandidates.empty());
+  EXPECT_GT(data.CalRecruitTime(), 0) << "the timer starts again";
+
+  data.recruitCandidates.clear();
+  data.diamonds = DataHelper::GiftNeedMoney() + 2;
+  bool special = true;
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_EQ(data.diamonds, 2);
+  EXPECT_FALSE(data.recruitCandidates.empty());
+  EXPECT_EQ(special, data.recruitCandidates[0].nameId < 0);
+
+  FixRandom(0.999);
+  const int cards = data.heroCards;
+  const int granted = Recruitment::GrantSearchCards();
+  EXPECT_GT(granted, 0);
+  EXPECT_EQ(data.heroCards, cards + granted);
+}
+
+TEST_F(HeroesActions, ACandidateJoinsOnceAndNotIntoAFullTown) {
+  peopleInfo candidate{.name = "Robin", .talents = {}};
+  while (registry.GetCount() < DataHelper::MaxPeople()) AddHero();
+  const int full = registry.GetCount();
+  EXPECT_EQ(Recruitment::Hire(candidate), Refusal::Because(TextCode::HeroLimit));
+  EXPECT_EQ(registry.GetCount(), full);
+  EXPECT_FALSE(candidate.IsRecruited());
+
+  registry.RemoveEntity(registry.Entities().begin()->second.get(), false);
+  EXPECT_FALSE(Recruitment::Hire(candidate));
+  EXPECT_EQ(registry.GetCount(), full);
+  EXPECT_TRUE(candidate.IsRecruited());
+  EXPECT_EQ(Recruitment::Hire(candidate), Refusal::Quietly());
+  EXPECT_EQ(registry.GetCount(), full);
 }
 
 }  // namespace

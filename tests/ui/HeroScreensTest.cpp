@@ -135,7 +135,9 @@ TEST_F(HeroScreens, EverySpecialAdventurerThatCanBeFoundIsShownAndHiredAsItself)
     EXPECT_TRUE(registry.IsSpHeroExist(id)) << row.name;
   }
   data.diamonds = 100;
-  EXPECT_EQ(Recruitment::RefreshForDiamonds(), Recruitment::Search::Done);
+  bool special = true;
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_FALSE(special);
 }
 
 TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {

@@ -20,6 +20,7 @@
 #include "Classes/UI/Hero/UIHeroSkill.h"
 #include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Hero/UIZengSong.h"
+#include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "engine/widgets/TableView.h"
 
@@ -67,6 +68,7 @@ void UIHero::Bind(Binder& b) {
 }
 
 void UIHero::Entered() {
+  listen(RecruitEvents::kHired, [this](const EventData&) { UpdateHeroList(); });
   listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
