@@ -1,8 +1,11 @@
 #include <functional>
 
+#include "Classes/Actions/HeroesActions.h"
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/Util/NpcBufferHelper.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {
@@ -304,6 +307,66 @@ TEST_F(HeroesActions, ACandidateJoinsOnceAndNotIntoAFullTown) {
   EXPECT_TRUE(candidate.IsRecruited());
   EXPECT_EQ(Recruitment::Hire(candidate), Refusal::Quietly());
   EXPECT_EQ(registry.GetCount(), full);
+}
+
+TEST_F(HeroesActions, AnInvitationIsRefusedWithoutItsCardsOrARoomAndForAComingCandidate) {
+  constexpr int kInvitable = 2;
+  ASSERT_EQ(spheroConfigMgr::Instance().Get(kInvitable).exchangeable, 1);
+  const int cost = Invitation::CostOf(kInvitable);
+  data.recruitCandidates.clear();
+  data.buildings[BuildingId::kAssociation].level += 5;
+
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    Refusal expected;
+  };
+  const Case cases[] = {
+      {"one card short", [&] { data.heroCards = cost - 1; }, Refusal::Quietly()},
+      {"a full town",
+       [&] {
+         while (registry.GetCount() < DataHelper::MaxPeople()) AddHero();
+       },
+       Refusal::Because(TextCode::HeroLimit)},
+      {"among the candidates",
+       [&] { data.recruitCandidates = {{.name = "x", .nameId = -kInvitable, .talents = {}}}; },
+       Refusal::Because(TextCode::AlreadyCandidate)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    data.heroCards = cost;
+    c.arrange();
+    const int count = registry.GetCount();
+    const int cards = data.heroCards;
+    EXPECT_EQ(Invitation::Invite(kInvitable), c.expected);
+    EXPECT_EQ(data.heroCards, cards);
+    EXPECT_EQ(registry.GetCount(), count);
+    EXPECT_FALSE(registry.IsSpHeroExist(kInvitable));
+    data.recruitCandidates.clear();
+    while (registry.GetCount() > 0)
+      registry.RemoveEntity(registry.Entities().begin()->second.get(), false);
+  }
+}
+
+TEST_F(HeroesActions, AnInvitationSpendsItsCardsAndBringsTheAdventurerOnce) {
+  constexpr int kInvitable = 2;
+  const int cost = Invitation::CostOf(kInvitable);
+  data.recruitCandidates.clear();
+  data.buildings[BuildingId::kAssociation].level += 5;
+  data.heroCards = 2 * cost;
+  EXPECT_FALSE(Invitation::Invite(kInvitable));
+  EXPECT_TRUE(registry.IsSpHeroExist(kInvitable));
+  EXPECT_EQ(data.heroCards, cost);
+
+  EXPECT_EQ(Invitation::Invite(kInvitable), Refusal::Quietly()) << "it is in town already";
+  EXPECT_EQ(data.heroCards, cost);
+}
+
+TEST_F(HeroesActions, AReadStoryStaysReadAfterAReload) {
+  ResidentStories::MarkRead(Npc::kHotel, 3);
+  SaveAndReload();
+  EXPECT_EQ(data.npcStoryFlags[Npc::kHotel][3], 1);
+  EXPECT_FALSE(data.npcStoryFlags[Npc::kHotel].contains(4));
 }
 
 }  // namespace

@@ -4,15 +4,15 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Login/Login.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
 void UIDomobDlg::AskRepair() {
   if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
 }
 
-void UIDomobDlg::AskInvite(std::string_view question) {
+void UIDomobDlg::AskInvite(std::string_view question, YesAction invite) {
   UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"), 0, kInvite);
   dialog->mDimaondNum->setText(question);
+  dialog->invite_ = std::move(invite);
 }
 
 void UIDomobDlg::Bind(Binder& b) {
@@ -27,7 +27,7 @@ void UIDomobDlg::Entered() {
 
 void UIDomobDlg::OnYes(Sender, Event) {
   if (tag() == kInvite) {
-    if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
+    invite_.Run();
   } else if (auto* row = UIArchiveItem::Self()) {
     row->OnRepair(nullptr, Event::Code);
   } else if (auto* login = Login::Self()) {

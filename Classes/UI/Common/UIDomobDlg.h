@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // A yes-or-no question whose tag says what is asked, and so which open screen Yes calls back.
 class UIDomobDlg final : public Dialog<UIDomobDlg> {
@@ -10,8 +11,8 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
 
   // Yes repairs the selected save slot; where none is on show, it leads to the slots.
   static void AskRepair();
-  // Yes invites the adventurer selected in the collection book.
-  static void AskInvite(std::string_view question);
+  // Yes runs the invitation that the collection book gave.
+  static void AskInvite(std::string_view question, YesAction invite);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
@@ -21,4 +22,6 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+
+  YesAction invite_;
 };
