@@ -113,7 +113,9 @@ Refusal Rename(Hero& hero, const std::string& nickname) {
 }
 
 void ToggleFavourite(Hero& hero) {
-  hero.favourite = hero.favourite > 0 ? 0 : 1;
+  constexpr int kUnmarked = 0;
+  constexpr int kMarked = 1;
+  hero.favourite = hero.favourite > 0 ? kUnmarked : kMarked;
 }
 
 LevelProgress ProgressOf(const Hero& hero) {

@@ -4,6 +4,8 @@
 // carry the adventurer's id.
 namespace HeroEvents {
 
+// Somebody asks the open list to show it, wherever it is listed.
+inline constexpr const char* kRevealAsked = "HeroRevealAsked";
 // Its cell in the list was tapped: the list selects it.
 inline constexpr const char* kCellChosen = "HeroCellChosen";
 // Something that its cell shows has changed: the cells redraw.

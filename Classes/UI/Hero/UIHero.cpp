@@ -69,6 +69,7 @@ void UIHero::Bind(Binder& b) {
 
 void UIHero::Entered() {
   listen(RecruitEvents::kHired, [this](const EventData&) { UpdateHeroList(); });
+  listen(HeroEvents::kRevealAsked, [this](const EventData& hero) { Reveal(hero.number); });
   listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
@@ -195,10 +196,10 @@ template <class P>
 void UIHero::ShowPage(Button* tab) {
   HighlightTab(tab);
   for (Node* child : mPage->children()) {
-    if (auto* shown = dynamic_cast<P*>(child)) return shown->UpdateInfo();
+    if (auto* shown = dynamic_cast<P*>(child)) return shown->Show(mSelectId);
   }
   mPage->removeAllChildren();
-  P::Open(mPage);
+  P::OpenFor(mPage, mSelectId);
 }
 
 void UIHero::OnAttr(Sender, Event) {

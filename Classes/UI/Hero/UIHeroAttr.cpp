@@ -47,7 +47,7 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Button("OnSignName", &UIHeroAttr::OnSignName);
   HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });
   HeroDisplay::BindSeries(b, "OnEqu", kSlots, [this](int slot) {
-    const Hero* hero = UIHero::Selected();
+    const Hero* hero = Shown();
     if (UIHero* list = ancestor<UIHero>())
       list->addChild(UIZengSong::createNode(slot, hero ? hero->ID() : -1, this));
   });
@@ -65,7 +65,7 @@ void UIHeroAttr::Entered() {
 }
 
 void UIHeroAttr::UpdateInfo() {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   ShowIdentity(*hero);
   ShowEquipment(*hero);
@@ -113,7 +113,7 @@ void UIHeroAttr::ShowFavourite(const Hero& hero) {
 }
 
 void UIHeroAttr::ShowWhereabouts() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   mPosition->setText(hero->PositionText());
 }
@@ -125,7 +125,7 @@ void UIHeroAttr::UpdateSelectState(int slotIndex) {
 }
 
 void UIHeroAttr::ShowEquInfo(int slotIndex) {
-  HeroDisplay::ShowWornInfo(ancestor<UIHero>(), UIHero::Selected(), slotIndex);
+  HeroDisplay::ShowWornInfo(ancestor<UIHero>(), Shown(), slotIndex);
 }
 
 void UIHeroAttr::OnDel(Sender, Event) {
@@ -133,7 +133,7 @@ void UIHeroAttr::OnDel(Sender, Event) {
 }
 
 void UIHeroAttr::OnHire(Sender, Event) {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   if (const Refusal why = HeroCare::CheckHire(*hero)) return UITextTip::Show(why);
   UIHeroHire::Ask(ancestor<UIHero>(), HeroCare::HireCost(*hero),
@@ -147,12 +147,12 @@ void UIHeroAttr::Hire(int heroId) {
 }
 
 void UIHeroAttr::OnTrace(Sender, Event) {
-  if (Hero* hero = UIHero::Selected()) Follow(*hero);
+  if (Hero* hero = Shown()) Follow(*hero);
   UIHero::CloseIfOpen();
 }
 
 void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   HeroCare::ToggleFavourite(*hero);
   ShowFavourite(*hero);
@@ -160,6 +160,5 @@ void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
 }
 
 void UIHeroAttr::OnSignName(Sender, Event) {
-  if (const Hero* hero = UIHero::Selected())
-    UIHeroReName::Open(ancestor<UIHero>())->UpdateInfo(hero);
+  if (const Hero* hero = Shown()) UIHeroReName::Open(ancestor<UIHero>())->UpdateInfo(hero);
 }

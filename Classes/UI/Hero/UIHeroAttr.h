@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Hero/HeroPage.h"
 
 class Hero;
 
 // The hero list's first page: who the selected adventurer is, what it wears and how strong it is.
-class UIHeroAttr final : public Screen<UIHeroAttr> {
+class UIHeroAttr final : public HeroPage<UIHeroAttr> {
   SCREEN(UIHeroAttr)
  public:
   static constexpr int kSlots = 6;

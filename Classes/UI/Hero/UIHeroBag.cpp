@@ -25,7 +25,7 @@ void UIHeroBag::Bind(Binder& b) {
 }
 
 void UIHeroBag::UpdateInfo() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   UpdateLable(mFood, static_cast<int>(hero->food), hero->GetMaxFood());
   mCoin->setText(PurseText(hero->coin));

@@ -43,7 +43,7 @@ void UIHeroSkill::Entered() {
 }
 
 void UIHeroSkill::UpdateInfo() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   UpdateView0(*hero);
   UpdateView1(*hero);
@@ -87,12 +87,11 @@ void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
 }
 
 void UIHeroSkill::OnStudy(Sender, Event) {
-  if (Hero* hero = UIHero::Selected())
-    UIHeroSkillUpdate::Open(ancestor<UIHero>())->UpdateInfo(hero, false);
+  if (Hero* hero = Shown()) UIHeroSkillUpdate::Open(ancestor<UIHero>())->UpdateInfo(hero, false);
 }
 
 void UIHeroSkill::OnReset(Sender, Event) {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
                     [this, id = hero->ID()] { ResetTalents(id); });

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Hero/HeroPage.h"
 
 class Hero;
 
 // The hero list's third page: the selected adventurer's born traits, class skills and learned
 // talents, and its talent points.
-class UIHeroSkill final : public Screen<UIHeroSkill> {
+class UIHeroSkill final : public HeroPage<UIHeroSkill> {
   SCREEN(UIHeroSkill)
  public:
   void UpdateInfo();

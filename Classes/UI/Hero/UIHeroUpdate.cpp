@@ -36,7 +36,7 @@ void UIHeroUpdate::Bind(Binder& b) {
 }
 
 void UIHeroUpdate::UpdateInfo() {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   const bool canRise = hero->quality < HeroCare::kTopQuality;
   mStudy->setEnabled(canRise);
@@ -75,7 +75,7 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
 }
 
 void UIHeroUpdate::OnUpdate(Sender, Event) {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   // The needs are checked against the stock itself, not the colours of the last redraw: an
   // emblem spent elsewhere since then would otherwise be taken without being there.
