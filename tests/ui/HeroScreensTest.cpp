@@ -135,7 +135,9 @@ TEST_F(HeroScreens, EverySpecialAdventurerThatCanBeFoundIsShownAndHiredAsItself)
     EXPECT_TRUE(registry.IsSpHeroExist(id)) << row.name;
   }
   data.diamonds = 100;
-  EXPECT_EQ(Recruitment::RefreshForDiamonds(), Recruitment::Search::Done);
+  bool special = true;
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_FALSE(special);
 }
 
 TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
@@ -180,7 +182,7 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
 
   const int before = registry.GetCount();
   hero.leaderId = hero.ID();
-  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  UIHero::Self()->Dismiss(hero.ID());
   ExpectTip(TextCode::DismissInTeam);
   hero.leaderId = Hero::kNoLeader;
   Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes");

@@ -26,6 +26,8 @@ class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   // Holds the card's description.
   Node* InfoPanel(int card) const;
   Hero* Student() const;
+  // Closes, and has the talent page show what was studied.
+  void Leave();
 
   std::array<Node*, kCards> mCard{};
   std::array<Sprite*, kCards> mBorder{};

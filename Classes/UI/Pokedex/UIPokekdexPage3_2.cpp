@@ -24,6 +24,10 @@ void UIPokekdexPage3_2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage3_2::Entered() {
+  listen(kStoryToggled, [this](const EventData& story) {
+    const auto card = std::ranges::find(cards_, story.number, &Node::tag);
+    if (card != cards_.end()) DoMove(*card);
+  });
   listen(kNpcExpEvent, [this](const EventData& npc) {
     if (npc.number != npc_) return;
     // Mends a header whose level stayed behind while the cards of the new level unlocked.

@@ -8,6 +8,9 @@ class UIPokekdexPage3_2Item;
 class UIPokekdexPage3_2 final : public Dialog<UIPokekdexPage3_2> {
   SCREEN(UIPokekdexPage3_2)
  public:
+  // A story card opened or closed; it carries the story's id, and the page stacks its cards anew.
+  static constexpr const char* kStoryToggled = "BookStoryToggled";
+
   // With `single` the page brings its own backdrop, and shows no other resident.
   void LoadItems(int npc, bool single);
   void UpdateInfo(int npc);

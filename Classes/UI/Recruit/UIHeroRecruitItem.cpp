@@ -33,7 +33,7 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
 }
 
 void UIHeroRecruitItem::OnClick(Sender, Event) {
-  UIHeroRecruit* screen = UIHeroRecruit::Self();
+  UIHeroRecruit* screen = ancestor<UIHeroRecruit>();
   if (!screen || !candidate_ || candidate_->IsRecruited()) return;
   UIHeroRecruitSelect::CloseIfOpen();
   UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();
