@@ -17,8 +17,8 @@ namespace {
 
 // The state that the slot's unpaid claim asked the server to keep.
 constexpr std::string_view kOpenClaimKey = "signClaim";
-constexpr const char* kStateEvent = "SignMsg1";
-constexpr const char* kClaimEvent = "SignMsg2";
+constexpr const char* kStateEvent = ServiceEvent::kSignInRead;
+constexpr const char* kClaimEvent = ServiceEvent::kSignInClaimed;
 
 }  // namespace
 

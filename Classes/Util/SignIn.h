@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Util/Restartable.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/base/Events.h"
 
 // The seven-day sign-in. The server counts the days; this asks it, claims the cards and grants
@@ -17,7 +18,7 @@ class SignIn {
  public:
   static constexpr int kCards = 7;
   // Posted after every answer; with kClaimFailed when that was a claim's and it did not confirm it.
-  static constexpr const char* kChanged = "SignChanged";
+  static constexpr const char* kChanged = ServiceEvent::kSignInChanged;
   static constexpr int kClaimFailed = -1;
 
   // Where a slot stands in its cycle.

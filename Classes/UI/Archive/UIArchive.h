@@ -9,13 +9,9 @@ class UIArchiveItem;
 class UIArchive final : public Dialog<UIArchive> {
   SCREEN(UIArchive)
  public:
-  // These leave the deleted slot current.
-  static void DelArchive(int slot);
-  static void DelAllArchive();
-
   void OnEnter(Sender, Event);
-  // Asks first; without a sender it deletes.
-  void OnDel(Sender sender, Event);
+  // Asks first.
+  void OnDel(Sender, Event);
   void OnClose(Sender, Event) { Close(); }
 
   // Builds the rows, and selects the slot that was used last.
@@ -32,6 +28,9 @@ class UIArchive final : public Dialog<UIArchive> {
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
+  void AddEventListener();
+  // Leaves the deleted slot current.
+  void DeleteChosenTown();
 
   ScrollView* mContainer = nullptr;
   Button* mDel = nullptr;

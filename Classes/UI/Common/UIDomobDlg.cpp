@@ -29,7 +29,7 @@ void UIDomobDlg::OnYes(Sender, Event) {
   if (tag() == kInvite) {
     if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
   } else if (auto* row = UIArchiveItem::Self()) {
-    row->OnRepair(nullptr, Event::Code);
+    row->Repair();
   } else if (auto* login = Login::Self()) {
     login->ChooseSlotToRepair();
   }

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -21,6 +21,7 @@
 #include "Classes/Util/IcpInfo.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
@@ -67,19 +68,12 @@ void Login::Launch() {
 }
 
 void Login::EnterTown(int slot, const std::optional<std::string>& newName) {
-  ClearSlot(false);
-  UserData::LoadArchive(slot);
-  LoadSlot();
-  DataManager& town = DataManager::Instance();
-  if (newName) {
-    town.townName = *newName;
-    // With its id a drawn name follows the language.
-    town.townNameId = Helper::FindNameId(*newName);
-  }
-  InitGame();
+  StoreActions::OpenTown(slot, newName);
   engine::Director::instance().replaceScene(HelloWorld::createScene());
   HttpHelper::Instance().ReportPlay(true);
-  if (ChannelFollowsTowns()) PlatformServices::Instance().DoEnter(slot + 1, town.townName);
+  if (ChannelFollowsTowns()) {
+    PlatformServices::Instance().DoEnter(slot + 1, DataManager::Instance().townName);
+  }
 }
 
 void Login::Bind(Binder& b) {
@@ -100,7 +94,9 @@ void Login::Bind(Binder& b) {
 void Login::Entered() {
   Settings::instance().setInt(kOnTitleKey, 1);
   if (auto* chooser = UILanguageSetting::Self()) chooser->setVisible(!ChannelFixesLanguage());
-  listen("loginCbMsg", [this](const EventData&) { OnStart(nullptr, Event::UpInside); });
+  listen("loginCbMsg", [this](const EventData&) { Start(ChannelLogin::kDone); });
+  listen(ServiceEvent::kChannelLoggedIn, [this](const EventData&) { DoLoginCb(); });
+  listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
   if (std::exchange(s_splashShown, true) && LoginPreview::Self()) LoginPreview::Self()->OnClose();
 
   UpdateUserID();
@@ -126,11 +122,15 @@ void Login::UpdateLanguage() {
   UpdateFrame(mArchive, "ui_cd.png", "ui_cd_2.png");
 }
 
-void Login::OnStart(Sender sender, Event) {
+void Login::OnStart(Sender, Event) {
+  Start(ChannelLogin::kWanted);
+}
+
+void Login::Start(ChannelLogin channelLogin) {
   const SdkHelper& sdk = SdkHelper::Instance();
   if (sdk.IsYiJieOpen()) {
     PlatformServices::Instance().DoLogin();
-  } else if (sdk.GetChannelId() == Channel::kStoreLogin && sender) {
+  } else if (sdk.GetChannelId() == Channel::kStoreLogin && channelLogin == ChannelLogin::kWanted) {
     return PlatformServices::Instance().DoLogin();
   }
 
@@ -148,7 +148,7 @@ void Login::OnStart(Sender sender, Event) {
 }
 
 void Login::DoLoginCb() {
-  scheduleOnce("DoLoginCb", kChannelLoginDelay, [this] { OnStart(nullptr, Event::UpInside); });
+  scheduleOnce("DoLoginCb", kChannelLoginDelay, [this] { Start(ChannelLogin::kDone); });
 }
 
 void Login::OnSetting(Sender, Event) {
@@ -168,7 +168,7 @@ void Login::OnRepair(Sender sender, Event) {
 }
 
 void Login::ChooseSlotToRepair() {
-  OnStart(this, Event::UpInside);
+  Start(ChannelLogin::kWanted);
   if (UIArchive::Self()) UITextTip::ShowTip(caption("archive.choose-repair"));
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/widgets/EditBox.h"
 
 namespace {
@@ -34,7 +35,7 @@ void UIRedeemCode::Bind(Binder& b) {
 void UIRedeemCode::Entered() {
   mCode->onBegan = mCode->onEnded = [this](EditBox& box) { CheckCodeLength(&box, code_, mSend); };
   mCode->beginEditing();
-  listen("MyMsg3", [this](const EventData&) {
+  listen(ServiceEvent::kRedeemed, [this](const EventData&) {
     sending_ = false;
     LightSendButton(mSend, true);
   });

@@ -4,6 +4,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void UITreasure::Bind(Binder& b) {
 }
 
 void UITreasure::Entered() {
-  listen("MyMsg3", [this](const EventData&) { inFlight_ = false; });
+  listen(ServiceEvent::kRedeemed, [this](const EventData&) { inFlight_ = false; });
 }
 
 void UITreasure::OnDel(Sender, Event) {

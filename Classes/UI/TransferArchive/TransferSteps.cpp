@@ -1,11 +1,11 @@
 #include "Classes/UI/TransferArchive/TransferSteps.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
+#include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/ServerReply.h"
 
 namespace {
@@ -50,7 +50,7 @@ bool ForgetTransferredTowns(KeptTowns::Reason reason) {
     UITextTip::ShowTip(caption("kept.failed"));
     return false;
   }
-  UIArchive::DelAllArchive();
+  StoreActions::DeleteAllTowns();
   // Copies fetched before stand for towns the server no longer keeps for this account, and while
   // any is held no new ones would be fetched.
   CloudKitManager_Bridge::s_archiveMap.clear();
