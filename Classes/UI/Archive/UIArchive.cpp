@@ -24,11 +24,6 @@
 
 namespace {
 
-UIArchiveItem* SelectedTown() {
-  UIArchiveItem* row = UIArchiveItem::Self();
-  return row && !row->IsEmpty() ? row : nullptr;
-}
-
 // The pictures of the town's layouts, which its first frame draws, are decoded while the list
 // shows, so that entering a town does not wait for them.
 void DecodeTownAhead() {
@@ -48,6 +43,12 @@ void DecodeTownAhead() {
 }
 
 }  // namespace
+
+UIArchiveItem* UIArchive::SelectedTown() const {
+  if (chosen_ < 0 || chosen_ >= std::ssize(rows_)) return nullptr;
+  UIArchiveItem* row = rows_[chosen_];
+  return row->IsEmpty() ? nullptr : row;
+}
 
 void UIArchive::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
@@ -83,6 +84,7 @@ void UIArchive::AddEventListener() {
   listen(ServiceEvent::kCloudRestoreOrdered, [](const EventData& slot) {
     CloudKitManager_Bridge::Instance().RestoreOrdered(slot.number);
   });
+  listen(TownListEvent::kRowChosen, [this](const EventData& slot) { chosen_ = slot.number; });
   listen(TownListEvent::kRowsChanged, [this](const EventData&) { UpdateRows(); });
   listen(TownListEvent::kAllDeleted, [this](const EventData&) { Load(); });
   listen(TownListEvent::kDamageSeen, [this](const EventData&) { ReportDamage(); });
@@ -99,6 +101,7 @@ void UIArchive::Leaving() {
 
 void UIArchive::Load() {
   rows_.clear();
+  chosen_ = kNoRow;
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
     rows_.emplace_back(UIArchiveItem::createNode())->setTag(slot);
   }

@@ -5,7 +5,7 @@
 class UIArchiveItem;
 
 // The three save slots, to enter, found, delete or back up a town in. Delete and Enter act on
-// UIArchiveItem::Self().
+// the row chosen last.
 class UIArchive final : public Dialog<UIArchive> {
   SCREEN(UIArchive)
  public:
@@ -31,11 +31,15 @@ class UIArchive final : public Dialog<UIArchive> {
   void AddEventListener();
   // Leaves the deleted slot current.
   void DeleteChosenTown();
+  // The row chosen last, if it holds a town.
+  UIArchiveItem* SelectedTown() const;
 
   ScrollView* mContainer = nullptr;
   Button* mDel = nullptr;
   Button* mEnter = nullptr;
+  static constexpr int kNoRow = -1;
   std::vector<UIArchiveItem*> rows_;
+  int chosen_ = kNoRow;
   bool online_ = true;
   bool blocked_ = false;
 };

@@ -74,6 +74,7 @@ void UIArchiveItem::ShowTown() {
 void UIArchiveItem::DoSelect(bool switchSlot) {
   if (UIArchiveItem* previous = Self()) previous->mButton->setHighlighted(false);
   BecomeSelf();
+  engine::Events::instance().post(TownListEvent::kRowChosen, Slot());
   mButton->setHighlighted(true);
   if (switchSlot) UserData::LoadArchive(Slot());
   UpdateInfo();

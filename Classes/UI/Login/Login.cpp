@@ -11,10 +11,10 @@
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
-#include "Classes/UI/Login/LoginPreview.h"
+#include "Classes/UI/Login/LoginEvents.h"
 #include "Classes/UI/Login/UIRealNameDlg1.h"
+#include "Classes/UI/Privacy/UIPrivacyStep0.h"
 #include "Classes/UI/Settings/UIAboutUs.h"
-#include "Classes/UI/Settings/UILanguageSetting.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/TransferArchive/UITransferArchive.h"
 #include "Classes/Util/HttpHelper.h"
@@ -33,11 +33,6 @@ namespace {
 // Tells the device's services whether the title screen is up.
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
-
-bool ChannelFixesLanguage() {
-  const int channel = SdkHelper::Instance().GetChannelId();
-  return channel >= Channel::kHuoXing && channel <= Channel::kStoreLogin;
-}
 
 bool ChannelFollowsTowns() {
   const SdkHelper& sdk = SdkHelper::Instance();
@@ -93,11 +88,14 @@ void Login::Bind(Binder& b) {
 
 void Login::Entered() {
   Settings::instance().setInt(kOnTitleKey, 1);
-  if (auto* chooser = UILanguageSetting::Self()) chooser->setVisible(!ChannelFixesLanguage());
   listen("loginCbMsg", [this](const EventData&) { Start(ChannelLogin::kDone); });
   listen(ServiceEvent::kChannelLoggedIn, [this](const EventData&) { DoLoginCb(); });
   listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
-  if (std::exchange(s_splashShown, true) && LoginPreview::Self()) LoginPreview::Self()->OnClose();
+  listen(LoginEvent::kSplashClosed, [this](const EventData&) {
+    if (!UIPrivacyStep0::Self()) UIPrivacyStep0::Open(this);
+  });
+  listen(LoginEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
+  if (std::exchange(s_splashShown, true)) engine::Events::instance().post(LoginEvent::kSplashSeen);
 
   UpdateUserID();
   mVersion->setText("Ver:" + SdkHelper::Instance().GetVersionText());

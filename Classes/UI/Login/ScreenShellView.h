@@ -2,7 +2,7 @@
 
 #include "Classes/View/ShellView.h"
 
-// Shows the services' messages, and passes a change of language to the title screen. The rest of
+// Shows the services' messages, and tells the title screen of a change of language. The rest of
 // what the services tell, the screens hear as ServiceEvents.
 class ScreenShellView final : public ShellView {
  public:
