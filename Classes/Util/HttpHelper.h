@@ -35,6 +35,9 @@ inline constexpr int kLoginCounter = 10;
 class HttpHelper {
  public:
   static constexpr int kNoUser = -1;
+  // No pack, and no pay type: the order that the payment flow works on is none.
+  static constexpr int kNoPack = -1;
+  static constexpr int kNoPayType = -1;
   // The event of a reply or result that nobody waits for.
   static constexpr const char* kNoEvent = ServiceEvent::kNone;
 
@@ -69,8 +72,8 @@ class HttpHelper {
 
   // Asks for the current slot's paid orders (ServiceEvent::kPaidOrders).
   void queryUserPay();
-  // The pack of the first undelivered order, or -1. With `deliver` that order becomes the current
-  // one and ServiceEvent::kOrderPaid is posted.
+  // The pack of the first undelivered order, or kNoPack. With `deliver` that order becomes the
+  // current one and ServiceEvent::kOrderPaid is posted.
   int ExecuteQueryMap(bool deliver);
   // Marks the order delivered and ends the current order. False when the order was not listed.
   bool UpdateQueryMap(const std::string& orderId, int rewardIndex);
@@ -157,9 +160,9 @@ class HttpHelper {
   int userID = kNoUser;
 
   // The order that the payment flow is working on.
-  int curPayType = -1;
+  int curPayType = kNoPayType;
   std::string curOrderId;
-  int curRewardIndex = -1;
+  int curRewardIndex = kNoPack;
   // The pack of each paid order, negated once it is delivered.
   std::map<std::string, int> orderMap;
 

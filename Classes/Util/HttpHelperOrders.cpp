@@ -82,7 +82,7 @@ int HttpHelper::ExecuteQueryMap(bool deliver) {
   DropOrdersOfOtherSlots();
   const auto order = std::ranges::find_if(
       orderMap, [](const auto& entry) { return !entry.first.empty() && entry.second > 0; });
-  if (order == orderMap.end()) return -1;
+  if (order == orderMap.end()) return kNoPack;
 
   const auto [id, pack] = *order;
   if (deliver) {
@@ -141,13 +141,13 @@ bool HttpHelper::UpdateQueryMap(const std::string& orderId, int rewardIndex) {
 }
 
 bool HttpHelper::IsValidOrder() const {
-  return ReplyForm::IsOrderId(curOrderId) && curRewardIndex != -1 && curPayType != -1;
+  return ReplyForm::IsOrderId(curOrderId) && curRewardIndex != kNoPack && curPayType != kNoPayType;
 }
 
 void HttpHelper::ClearCurOrder() {
   curOrderId.clear();
-  curRewardIndex = -1;
-  curPayType = -1;
+  curRewardIndex = kNoPack;
+  curPayType = kNoPayType;
 }
 
 void HttpHelper::googleCheck(const std::string& payInfo) {

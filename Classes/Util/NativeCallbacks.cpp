@@ -48,7 +48,7 @@ std::string OrderData(int packId) {
 }
 
 void ChannelOrder(int packId, const std::string& orderId) {
-  if (packId == -1) {
+  if (packId == HttpHelper::kNoPack) {
     Events::instance().post(ServiceEvent::kOrderPaid);
     return;
   }

@@ -22,7 +22,8 @@ void PayResult(int code, const std::string& info);
 // What a channel attaches to an order that it places itself.
 std::string OrderData(int packId);
 
-// A channel has placed and collected an order itself; a pack id of -1 means that it failed.
+// A channel has placed and collected an order itself; a pack id of HttpHelper::kNoPack means that
+// it failed.
 void ChannelOrder(int packId, const std::string& orderId);
 
 // Posts ServiceEvent::kPayLimitAnswered with 1, or with nothing when paying is not allowed.

@@ -74,7 +74,7 @@ void UIBigShop::OfferPack(int packId) {
 }
 
 void UIBigShop::UpdateRewardBtnState() {
-  mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != -1);
+  mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != HttpHelper::kNoPack);
 }
 
 void UIBigShop::OnReward(Sender, Event) {

@@ -137,7 +137,7 @@ void UIBigShop::PrePay(int payType) {
 void UIBigShop::OnOrderPlaced(const EventData& event) {
   HttpHelper& http = HttpHelper::Instance();
   // The purchase has timed out, or a later one is past this step.
-  if (http.curPayType == -1 || !http.curOrderId.empty()) return;
+  if (http.curPayType == HttpHelper::kNoPayType || !http.curOrderId.empty()) return;
 
   const ServerReply reply(event);
   if (!reply.IsGood()) return PayFail();
@@ -160,7 +160,7 @@ void UIBigShop::OnOrderConfirmed(const EventData& event) {
   const std::string& orderId = reply.Data()["orderId"].AsString();
   if (ChecksReceipts()) {
     http.curOrderId = orderId;
-    http.curRewardIndex = reply.Int("rewardIndex").value_or(-1);
+    http.curRewardIndex = reply.Int("rewardIndex").value_or(HttpHelper::kNoPack);
     http.curPayType = HttpHelper::kPayTypeReceipt;
   }
   engine::Log::debug("2---- 订单号:{}, 订单号:{}", http.curOrderId, orderId);
@@ -187,5 +187,5 @@ void UIBigShop::PaySuccess() {
 
 void UIBigShop::PayFail() {
   UIPayWaiting::CloseIfOpen();
-  HttpHelper::Instance().UpdateQueryMap("", -1);
+  HttpHelper::Instance().UpdateQueryMap("", HttpHelper::kNoPack);
 }
