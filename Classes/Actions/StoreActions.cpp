@@ -42,6 +42,15 @@ Refusal BuyWithFishCoins(const tokenshopConfig& pack) {
   return {};
 }
 
+Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay) {
+  if (code.size() != length) return Refusal::Because(TextCode::RedeemLength);
+  if (underWay) return Refusal::Quietly();
+  HttpHelper& server = HttpHelper::Instance();
+  if (server.userID == HttpHelper::kNoUser) return Refusal::Because(TextCode::StoreOffline);
+  server.RedeemCode(server.userID, code.c_str());
+  return {};
+}
+
 int BuyDiamonds(const tokenbuyConfig& pack) {
   const int amount = pack.diamonds + pack.extraDiamonds;
   DataManager::Instance().Earn(Currency::kDiamonds, amount);

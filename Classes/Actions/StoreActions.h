@@ -27,6 +27,11 @@ Refusal BuyWithFishCoins(const tokenshopConfig& pack);
 // Adds the pack's diamonds and its extra ones, and saves. Returns how many it added.
 int BuyDiamonds(const tokenbuyConfig& pack);
 
+// Sends a gift code to the server, which answers with the gift or the reason for refusing it
+// (ServiceEvent::kRedeemed). Refused when the code is not `length` long, quietly while an earlier
+// code waits for its answer, and when the server does not know the player.
+Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay);
+
 // --- Sharing.
 
 // Pays the diamonds of a share, once for each of the slot's reward keys, counts the share for

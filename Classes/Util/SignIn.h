@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/Util/Refusal.h"
 #include "Classes/Util/Restartable.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "engine/base/Events.h"
@@ -42,8 +43,9 @@ class SignIn {
   void Query();
   // The same, if the slot has a claim that was never answered.
   void SettleOpenClaim();
-  // Claims the next card. False, with nothing sent, when it is not due or a request is under way.
-  bool Claim();
+  // Claims the card. Refused quietly, with nothing sent, unless it is the next one and due, and no
+  // request is under way.
+  Refusal Claim(int card);
 
   // Nothing until the server has told both the progress and the time.
   std::optional<Progress> Current() const;

@@ -13,6 +13,8 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/ServiceEvents.h"
+#include "Classes/Util/SignIn.h"
+#include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/OnlineTest.h"
@@ -30,7 +32,11 @@ auto Number(int n) {
 class StoreActionsTest : public OnlineTest {
  protected:
   StoreActionsTest() { NewTown::InitGame(); }
-  ~StoreActionsTest() override { CloudKitManager_Bridge::Destroy(); }
+  ~StoreActionsTest() override {
+    CloudKitManager_Bridge::Destroy();
+    SignIn::Destroy();
+    Helper::TimeHelper::Destroy();
+  }
 
   static tokenshopConfig GoldPack(int price, int gold, int firstBonus) {
     tokenshopConfig pack;
@@ -192,6 +198,58 @@ TEST_F(StoreActionsTest, ADownloadReplacesTheTownOnlyWithAWholeCopy) {
   EXPECT_FALSE(StoreActions::DownloadTown(0));
   EXPECT_EQ(SlotSummary::OfSlot(0).townName, "Cloudford");
   EXPECT_GT(CloudLimits::HoursUntilDownload(0), 0);
+}
+
+TEST_F(StoreActionsTest, AGiftCodeIsSentOnlyWhole) {
+  struct Case {
+    const char* what;
+    std::string code;
+    bool registered;
+    bool underWay;
+    Refusal outcome;
+  };
+  const Case cases[] = {
+      {"too short", "1234567", true, false, Refusal::Because(TextCode::RedeemLength)},
+      {"the length before the wait", "123456789", true, true,
+       Refusal::Because(TextCode::RedeemLength)},
+      {"an earlier code waits", "12345678", true, true, Refusal::Quietly()},
+      {"no account", "12345678", false, false, Refusal::Because(TextCode::StoreOffline)},
+      {"sent", "12345678", true, false, Refusal()},
+  };
+  const auto& answers = Record(ServiceEvent::kRedeemed);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Http().userID = HttpHelper::kNoUser;
+    if (c.registered) Register();
+    EXPECT_EQ(StoreActions::RedeemCode(c.code, 8, c.underWay), c.outcome);
+    Settle();
+    // Only a code that was sent is answered, here with the server's refusal of an unknown one.
+    EXPECT_EQ(answers.size(), c.outcome ? 0U : 1U);
+  }
+}
+
+TEST_F(StoreActionsTest, OnlyTheNextCardIsClaimedAndOnlyOnceADay) {
+  // Cards are claimed only on the server's time.
+  Helper::TimeHelper::Instance();
+  Register();
+  const SignIn::Progress yesterday{kStartTime - 24 * 3600, 1};
+  SetServerState(PlayerState::kSignIn, yesterday.Encode());
+  SignIn& signIn = SignIn::Instance();
+  signIn.Query();
+  Settle();
+  ASSERT_TRUE(signIn.Current());
+  const std::size_t sent = requests.size();
+
+  EXPECT_EQ(signIn.Claim(2), Refusal::Quietly());
+  EXPECT_EQ(signIn.Claim(0), Refusal::Quietly());
+  EXPECT_EQ(requests.size(), sent);
+  EXPECT_FALSE(signIn.Claim(1));
+  // Until the server has answered, no other claim goes out.
+  EXPECT_EQ(signIn.Claim(2), Refusal::Quietly());
+  Settle();
+  EXPECT_EQ(signIn.Current()->claimed, 2);
+  EXPECT_EQ(signIn.Claim(2), Refusal::Quietly());
+  EXPECT_EQ(requests.size(), sent + 1);
 }
 
 // The town chooser hears of the server's answers only through these.
