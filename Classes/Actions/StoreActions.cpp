@@ -93,6 +93,16 @@ void DeleteAllTowns() {
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) DeleteTown(slot);
 }
 
+Refusal HandOverTowns(KeptTowns::Reason reason) {
+  // A reply that only says yes deletes every town, so each is kept until the player lets it go.
+  if (!KeptTowns::KeepAll(reason)) return Refusal::Quietly();
+  DeleteAllTowns();
+  // Copies fetched before stand for towns the server no longer keeps for this account, and while
+  // any is held no new ones would be fetched.
+  CloudKitManager_Bridge::s_archiveMap.clear();
+  return {};
+}
+
 void RepairTown() {
   LoadSlot();
   DataManager::Instance().ClearMisson(true);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Classes/Data/KeptTowns.h"
 #include "Classes/Util/Refusal.h"
 
 struct tokenbuyConfig;
@@ -46,6 +47,10 @@ void OpenTown(int slot, const std::optional<std::string>& newName);
 void DeleteTown(int slot);
 // Empties every slot, and forgets the login counter so that the next run takes the server's.
 void DeleteAllTowns();
+// The towns have changed hands with a transfer: this device keeps neither its saves nor its cloud
+// copies of them. Each town is kept first until the player lets it go; refused quietly, with
+// nothing deleted, when they could not be kept (the screen says so in its own words).
+Refusal HandOverTowns(KeptTowns::Reason reason);
 // Mends the current slot's town: every mission is cleared and every adventurer called home.
 void RepairTown();
 // Puts the slot's cloud copy in its place. Refused when there is no copy, and quietly when the

@@ -18,6 +18,7 @@
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/OnlineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -163,6 +164,23 @@ TEST_F(StoreActionsTest, ATownIsOpenedUnderItsNameAndDeletedWholly) {
   StoreActions::DeleteAllTowns();
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) EXPECT_TRUE(SlotSummary::IsEmpty(slot));
   EXPECT_FALSE(engine::Settings::instance().has(GlobalKey::kLoginCounter));
+}
+
+TEST_F(StoreActionsTest, TownsHandedOverAreKeptBeforeTheyAreDeleted) {
+  TempFolder folder;
+  KeptTowns::SetFolder(folder / "gone");
+  CloudKitManager_Bridge::s_archiveMap[0] = SlotArchive::Make();
+  EXPECT_EQ(StoreActions::HandOverTowns(KeptTowns::Reason::Exported), Refusal::Quietly());
+  EXPECT_FALSE(SlotSummary::IsEmpty(0));
+  EXPECT_FALSE(CloudKitManager_Bridge::s_archiveMap.empty());
+
+  KeptTowns::SetFolder(folder.path());
+  EXPECT_FALSE(StoreActions::HandOverTowns(KeptTowns::Reason::Exported));
+  EXPECT_TRUE(SlotSummary::IsEmpty(0));
+  EXPECT_TRUE(CloudKitManager_Bridge::s_archiveMap.empty());
+  ASSERT_EQ(KeptTowns::List().size(), 1U);
+  EXPECT_EQ(KeptTowns::List()[0].reason, KeptTowns::Reason::Exported);
+  KeptTowns::SetFolder({});
 }
 
 TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
