@@ -7,8 +7,8 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/ShellView.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Settings.h"
@@ -38,16 +38,16 @@ void HttpHelper::SetBaseUrl(std::string url) {
 
 HttpHelper::HttpHelper(Restartable<HttpHelper>::Key)
     : channelId(SdkHelper::Instance().GetChannelId()) {
-  Listen("MyMsg1", &HttpHelper::OnRegistered);
-  Listen("MyMsg2", &HttpHelper::OnOrders);
-  Listen("MyMsg3", &HttpHelper::OnAward);
-  Listen("GetLoginStateMsg", &HttpHelper::OnLoginState);
-  Listen("SetLoginStateMsg", &HttpHelper::OnLoginStateSet);
-  Listen("googleCheck", &HttpHelper::OnReceiptChecked);
-  Listen("nppaMsg0", &HttpHelper::OnRealNameWanted);
-  Listen("nppaMsg1", &HttpHelper::OnRealNameChecked);
-  Listen("step1Msg", &HttpHelper::OnCoinsRead);
-  Listen("step2Msg", &HttpHelper::OnCoinsWritten);
+  Listen(ServiceEvent::kRegistered, &HttpHelper::OnRegistered);
+  Listen(ServiceEvent::kPaidOrders, &HttpHelper::OnOrders);
+  Listen(ServiceEvent::kRedeemed, &HttpHelper::OnAward);
+  Listen(ServiceEvent::kLoginCounterRead, &HttpHelper::OnLoginState);
+  Listen(ServiceEvent::kLoginCounterWritten, &HttpHelper::OnLoginStateSet);
+  Listen(ServiceEvent::kReceiptChecked, &HttpHelper::OnReceiptChecked);
+  Listen(ServiceEvent::kRealNameWanted, &HttpHelper::OnRealNameWanted);
+  Listen(ServiceEvent::kRealNameChecked, &HttpHelper::OnRealNameChecked);
+  Listen(ServiceEvent::kFishCoinsRead, &HttpHelper::OnCoinsRead);
+  Listen(ServiceEvent::kFishCoinsWritten, &HttpHelper::OnCoinsWritten);
 }
 
 HttpHelper::~HttpHelper() {
@@ -74,7 +74,8 @@ void HttpHelper::registerUser(const std::string& deviceId) {
   if (!deviceId.empty()) uuid = deviceId;
   if (uuid.empty()) return;
   const std::string channel = "AND" + std::to_string(channelId);
-  doPost("/api/regist", FormBody().Add("uuid", uuid).Add("channelId", channel), "MyMsg1");
+  doPost("/api/regist", FormBody().Add("uuid", uuid).Add("channelId", channel),
+         ServiceEvent::kRegistered);
 }
 
 void HttpHelper::OnRegistered(const Event& event) {
@@ -83,7 +84,7 @@ void HttpHelper::OnRegistered(const Event& event) {
   if (!assigned || *assigned < 0) return;
   userID = *assigned;
   engine::Settings::instance().setInt(GlobalKey::kUserId, userID);
-  ShellView::Instance().UpdateUserID();
+  Events::instance().post(ServiceEvent::kUserIdChanged);
 
   if (!DataManager::Instance().townName.empty()) queryUserPay();
   if (!std::exchange(mLoginStateAsked, true)) GetLoginState();
@@ -102,7 +103,7 @@ void HttpHelper::UpdateState(int stateId, std::int64_t value, const std::string&
 }
 
 void HttpHelper::GetSkinData() {
-  static constexpr const char* kSkinEvent = "HttpSkinMsg";
+  static constexpr const char* kSkinEvent = ServiceEvent::kSkinsRead;
   if (!Events::instance().hasListener(kSkinEvent)) {
     Events::instance().listen(kSkinEvent, [](const Event& event) {
       const std::optional<int> skins = ServerReply(event).IntState(PlayerState::kSkins);

@@ -1,10 +1,9 @@
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
 
 #include "Classes/Data/SlotSummary.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
-#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/TimeHelper.h"
 
 namespace {
@@ -46,9 +45,10 @@ void UIArchiveSaveDlg2::Side::Compare(const SlotSummary& town, const SlotSummary
   UpdateColor(mLastPlayTime, town.saveTime, replaced.saveTime);
 }
 
-void UIArchiveSaveDlg2::Ask(Direction direction, int slot) {
+void UIArchiveSaveDlg2::Ask(Direction direction, int slot, YesAction yes) {
   UIArchiveSaveDlg2* dialog = createNode();
   dialog->direction_ = direction;
+  dialog->yes_ = std::move(yes);
   if (dialog->UpdateInfo(slot, CloudKitManager_Bridge::Instance().GetArchive(slot))) {
     RunningScene()->addChild(dialog);
   }
@@ -73,7 +73,7 @@ bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
     CloudKitManager_Bridge::s_archiveMap.erase(slot);
     return false;
   }
-  if (cloud->damaged && UIArchive::Self()) UIArchive::Self()->ReportDamage();
+  if (cloud->damaged) engine::Events::instance().post(TownListEvent::kDamageSeen);
 
   const SlotSummary local = SlotSummary::OfSlot(slot);
   cloud_.Show(*cloud);
@@ -84,8 +84,5 @@ bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
 
 void UIArchiveSaveDlg2::OnYes(Sender, Event) {
   Close();
-  UIArchiveItem* row = UIArchiveItem::Self();
-  if (!row) return;
-  direction_ == kUpload ? row->OnUpload(nullptr, Event::UpInside)
-                        : row->OnDownload(nullptr, Event::UpInside);
+  yes_.Run();
 }

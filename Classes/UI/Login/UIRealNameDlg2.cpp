@@ -6,6 +6,7 @@
 #include "Classes/UI/Login/UIRealNameDlg3.h"
 #include "Classes/Util/IdentityNumber.h"
 #include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
 
@@ -32,7 +33,8 @@ void UIRealNameDlg2::Bind(Binder& b) {
 
 void UIRealNameDlg2::Entered() {
   OnAnyTap([this](const Touch&) { mTip->setVisible(false); });
-  listen("NppaCheckResultMsg", [this](const EventData& result) { OnResult(result.number == 1); });
+  listen(ServiceEvent::kRealNameResult,
+         [this](const EventData& result) { OnResult(result.number == 1); });
   ClearForm();
 }
 
