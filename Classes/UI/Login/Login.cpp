@@ -88,7 +88,7 @@ void Login::Bind(Binder& b) {
 
 void Login::Entered() {
   Settings::instance().setInt(kOnTitleKey, 1);
-  listen("loginCbMsg", [this](const EventData&) { Start(ChannelLogin::kDone); });
+  listen(ServiceEvent::kStartWanted, [this](const EventData&) { Start(ChannelLogin::kDone); });
   listen(ServiceEvent::kChannelLoggedIn, [this](const EventData&) { DoLoginCb(); });
   listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
   listen(LoginEvent::kSplashClosed, [this](const EventData&) {
@@ -158,11 +158,11 @@ void Login::OnAbout(Sender, Event) {
   if (!UIAboutUs::Self()) UIAboutUs::Open(this);
 }
 
-void Login::OnRepair(Sender sender, Event) {
+void Login::OnRepair(Sender, Event) {
   UIAboutUs::CloseIfOpen();
   // No town may be loaded here, or another slot's than the current one, so saving what is in
   // memory could overwrite a town: the answer leads to the rows, and the repair is done on one.
-  if (sender) UIDomobDlg::AskRepair();
+  UIDomobDlg::AskRepair();
 }
 
 void Login::ChooseSlotToRepair() {
