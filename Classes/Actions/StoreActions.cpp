@@ -12,6 +12,7 @@
 #include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/UserData.h"
 
 namespace StoreActions {
@@ -48,6 +49,12 @@ Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay) {
   HttpHelper& server = HttpHelper::Instance();
   if (server.userID == HttpHelper::kNoUser) return Refusal::Because(TextCode::StoreOffline);
   server.RedeemCode(server.userID, code.c_str());
+  return {};
+}
+
+Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
+  if (name.empty() || idNumber.empty()) return Refusal::Quietly();
+  Native::RealNameCheck(name, idNumber);
   return {};
 }
 

@@ -33,6 +33,10 @@ int BuyDiamonds(const tokenbuyConfig& pack);
 // code waits for its answer, and when the server does not know the player.
 Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay);
 
+// Sends the real-name form to be checked; the result comes as ServiceEvent::kRealNameResult.
+// Refused quietly, with nothing sent, while a row of the form is empty.
+Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
+
 // --- Sharing.
 
 // Pays the diamonds of a share, once for each of the slot's reward keys, counts the share for

@@ -56,6 +56,9 @@ inline constexpr const char* kPackPaid = "AndroidPayMsg";
 inline constexpr const char* kPayLimitAnswered = "CheckPayLimitMsg";
 // The sales channel has logged the player in.
 inline constexpr const char* kChannelLoggedIn = "channelLoggedIn";
+// The device starts the game from the title screen, as the Start button does once the channel's
+// login is behind it.
+inline constexpr const char* kStartWanted = "loginCbMsg";
 // An advertisement was watched to the end.
 inline constexpr const char* kAdWatched = "adWatched";
 // With the platform, after a share has succeeded.

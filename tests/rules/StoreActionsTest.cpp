@@ -246,6 +246,18 @@ TEST_F(StoreActionsTest, AGiftCodeIsSentOnlyWhole) {
   }
 }
 
+TEST_F(StoreActionsTest, AHalfFilledRealNameFormIsNotSent) {
+  const auto& results = Record(ServiceEvent::kRealNameResult);
+  Register();
+  EXPECT_EQ(StoreActions::SubmitRealName("", "123456789012345678"), Refusal::Quietly());
+  EXPECT_EQ(StoreActions::SubmitRealName("Wang Fang", ""), Refusal::Quietly());
+  Settle();
+  EXPECT_THAT(results, ::testing::IsEmpty());
+  EXPECT_FALSE(StoreActions::SubmitRealName("Wang Fang", "123456789012345678"));
+  Settle();
+  EXPECT_EQ(results.size(), 1U);
+}
+
 TEST_F(StoreActionsTest, OnlyTheNextCardIsClaimedAndOnlyOnceADay) {
   // Cards are claimed only on the server's time.
   Helper::TimeHelper::Instance();

@@ -23,7 +23,7 @@ class Login final : public Dialog<Login> {
   void OnStart(Sender, Event);
   void OnSetting(Sender, Event);
   void OnAbout(Sender, Event);
-  void OnRepair(Sender sender, Event);
+  void OnRepair(Sender, Event);
   void OnArchive(Sender, Event);
   void OnIcpInfo(Sender, Event);
 

@@ -1,11 +1,11 @@
 #include "Classes/UI/Login/UIRealNameDlg2.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/UI/Login/UIRealNameDlg1.h"
 #include "Classes/UI/Login/UIRealNameDlg3.h"
 #include "Classes/Util/IdentityNumber.h"
-#include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
@@ -68,8 +68,7 @@ void UIRealNameDlg2::ClearForm() {
 }
 
 void UIRealNameDlg2::OnRealName(Sender, Event) {
-  if (entries_[kNameRow].empty() || entries_[kNumberRow].empty()) return;
-  Native::RealNameCheck(entries_[kNameRow], entries_[kNumberRow]);
+  if (StoreActions::SubmitRealName(entries_[kNameRow], entries_[kNumberRow])) return;
   UIRealNameDlg3::Open();
 }
 
