@@ -121,7 +121,9 @@ void UIArchiveItem::OnNoUsed(Sender, Event) {}
 void UIArchiveItem::OnRepair(Sender sender, Event) {
   DoSelect(true);
   if (IsEmpty()) return;
-  if (sender) return UIDomobDlg::AskRepair(this, [this] { OnRepair(nullptr, Event::Code); });
+  if (sender) {
+    return UIDomobDlg::AskRepair(YesAction(this, [this] { OnRepair(nullptr, Event::Code); }));
+  }
 
   LoadSlot();
   DataManager::Instance().ClearMisson(true);

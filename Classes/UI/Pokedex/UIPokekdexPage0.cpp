@@ -118,8 +118,8 @@ void UIPokekdexPage0::OnConvert(Sender sender, Event) {
   if (sender) {
     const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
     const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
-    return UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name), this,
-                                 [this] { OnConvert(nullptr, Event::Code); });
+    return UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name),
+                                 YesAction(this, [this] { OnConvert(nullptr, Event::Code); }));
   }
   UpdateCardNum(id, true);
   Helper::newDropFun({RewardKind::SpecialHero, id, 1});
