@@ -176,9 +176,9 @@ void UIBuildingItem::OnBuilding(Sender sender, Event) {
 
 void UIBuildingItem::SpeedUp(Sender sender) {
   if (sender && !UIConfirmDlg::Self()) {
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this,
-                      [this] { OnBuilding(nullptr, Event::UpInside); })
-        ->StayOpenOnYes();
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] {
+      OnBuilding(nullptr, Event::UpInside);
+    })->StayOpenOnYes();
     return;
   }
   // A construction whose time has just run out is finished for nothing.
