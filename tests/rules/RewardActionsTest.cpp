@@ -24,8 +24,8 @@ class RewardActionsTest : public TownFixture {
 
   // What an action must leave alone when it refuses.
   auto Town() const {
-    return std::tuple(data.gold, data.runes, data.diamonds, data.materialOrders, data.orderHeat,
-                      registry.GetCount(), data.gashaponGuaranteeCounter);
+    return std::tuple(data.gold, data.runes, data.diamonds, data.worldBag, data.materialOrders,
+                      data.orderHeat, registry.GetCount(), data.gashaponGuaranteeCounter);
   }
 };
 

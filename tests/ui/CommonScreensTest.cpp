@@ -150,12 +150,12 @@ TEST_F(CommonScreens, WhatShouldGoByItselfDoes) {
 TEST_F(CommonScreens, TheRepairQuestionIsAskedOnceAndRepairsOnlyForAnAskerStillThere) {
   int repairs = 0;
   Node* asker = RunningScene()->addChild(make<Node>());
-  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
-  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
   Play("expect-text Repair data\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
   EXPECT_EQ(repairs, 1);
 
-  UIDomobDlg::AskRepair(asker, [&] { ++repairs; });
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
   asker->removeFromParent();
   Play("wait 0.1\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
   EXPECT_EQ(repairs, 1);

@@ -46,8 +46,7 @@ void UIAchievement::ShowTab(int tab) {
   Load();
 }
 
-void UIAchievement::OnCheck(Sender sender, Event) {
-  if (!sender) return;
+void UIAchievement::OnCheck(Sender, Event) {
   achieved_ = !achieved_;
   UpdateFrame(mCheck, achieved_ ? "ui_chengjiu_ydc_2.png" : "ui_chengjiu_ydc_1.png");
   Load();

@@ -134,7 +134,7 @@ void UIArchiveItem::OnNoUsed(Sender, Event) {}
 
 void UIArchiveItem::OnRepair(Sender, Event) {
   DoSelect(true);
-  if (!IsEmpty()) UIDomobDlg::AskRepair(this, [this] { Repair(); });
+  if (!IsEmpty()) UIDomobDlg::AskRepair(YesAction(this, [this] { Repair(); }));
 }
 
 void UIArchiveItem::Repair() {

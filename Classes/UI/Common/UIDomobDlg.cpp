@@ -3,16 +3,16 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 
-void UIDomobDlg::AskRepair(Node* asker, std::function<void()> yes) {
+void UIDomobDlg::AskRepair(YesAction repair) {
   if (Self()) return;
   UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg.ccbi"));
-  dialog->yes_ = YesAction(asker, std::move(yes));
+  dialog->yes_ = std::move(repair);
 }
 
-void UIDomobDlg::AskInvite(std::string_view question, Node* asker, std::function<void()> yes) {
+void UIDomobDlg::AskInvite(std::string_view question, YesAction invite) {
   UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"));
   dialog->mDimaondNum->setText(question);
-  dialog->yes_ = YesAction(asker, std::move(yes));
+  dialog->yes_ = std::move(invite);
 }
 
 void UIDomobDlg::Bind(Binder& b) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -13,8 +11,8 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
   enum class Question { kRepair, kInvite };
 
   // Asks unless the question is open already.
-  static void AskRepair(Node* asker, std::function<void()> yes);
-  static void AskInvite(std::string_view question, Node* asker, std::function<void()> yes);
+  static void AskRepair(YesAction repair);
+  static void AskInvite(std::string_view question, YesAction invite);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }

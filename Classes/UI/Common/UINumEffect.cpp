@@ -5,8 +5,7 @@
 void UINumEffect::Bind(Binder& b) {
   b.Member("nNum", nNum);
   b.Callback("OnFinish", &UINumEffect::OnFinish);
-  b.Mode("currency", gainEvent_,
-         {{"gold", StateEvent::kGoldGained}, {"diamonds", StateEvent::kDiamondsGained}});
+  b.Mode("currency", currency_, {{"gold", Currency::kGold}, {"diamonds", Currency::kDiamonds}});
 }
 
 void UINumEffect::Loaded() {
@@ -21,7 +20,9 @@ void UINumEffect::Loaded() {
 }
 
 void UINumEffect::Entered() {
-  listen(gainEvent_, [this](const EventData& gain) {
+  const char* gained =
+      currency_ == Currency::kDiamonds ? StateEvent::kDiamondsGained : StateEvent::kGoldGained;
+  listen(gained, [this](const EventData& gain) {
     UpdateLable(nNum, "+%d", gain.number);
     nNum->setVisible(true);
     playTimeline("ShowNum");

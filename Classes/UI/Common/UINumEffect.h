@@ -16,6 +16,6 @@ class UINumEffect final : public Screen<UINumEffect> {
   void Entered() override;
 
   Label* nNum = nullptr;
-  // What the town announces when it gains that currency.
-  const char* gainEvent_ = StateEvent::kGoldGained;
+  // Gold or diamonds.
+  Currency currency_ = Currency::kGold;
 };

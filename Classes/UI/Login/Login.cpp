@@ -162,7 +162,7 @@ void Login::OnRepair(Sender, Event) {
   UIAboutUs::CloseIfOpen();
   // No town may be loaded here, or another slot's than the current one, so saving what is in
   // memory could overwrite a town: the answer leads to the rows, and the repair is done on one.
-  UIDomobDlg::AskRepair(this, [this] { ChooseSlotToRepair(); });
+  UIDomobDlg::AskRepair(YesAction(this, [this] { ChooseSlotToRepair(); }));
 }
 
 void Login::ChooseSlotToRepair() {

@@ -100,8 +100,8 @@ void UIPokekdexPage0::OnConvert(Sender, Event) {
 
   const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
   const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
-  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name), this,
-                        [this] { InviteShown(); });
+  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name),
+                        YesAction(this, [this] { InviteShown(); }));
 }
 
 void UIPokekdexPage0::InviteShown() {
