@@ -9,10 +9,10 @@ void UIDomobDlg::AskRepair() {
   if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
 }
 
-void UIDomobDlg::AskInvite(std::string_view question, YesAction invite) {
+void UIDomobDlg::AskInvite(std::string_view question, Node* asker, std::function<void()> yes) {
   UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"), 0, kInvite);
   dialog->mDimaondNum->setText(question);
-  dialog->invite_ = std::move(invite);
+  dialog->invite_ = YesAction(asker, std::move(yes));
 }
 
 void UIDomobDlg::Bind(Binder& b) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -11,8 +13,8 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
 
   // Yes repairs the selected save slot; where none is on show, it leads to the slots.
   static void AskRepair();
-  // Yes runs the invitation that the collection book gave.
-  static void AskInvite(std::string_view question, YesAction invite);
+  // Yes runs the invitation that the collection book gave, if the book is still open.
+  static void AskInvite(std::string_view question, Node* asker, std::function<void()> yes);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }

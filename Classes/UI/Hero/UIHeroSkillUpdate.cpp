@@ -1,10 +1,8 @@
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 
-#include <algorithm>
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"

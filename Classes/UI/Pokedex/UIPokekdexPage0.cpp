@@ -3,7 +3,6 @@
 #include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -100,8 +99,8 @@ void UIPokekdexPage0::OnConvert(Sender, Event) {
 
   const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
   const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
-  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name),
-                        YesAction(this, [this] { InviteShown(); }));
+  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name), this,
+                        [this] { InviteShown(); });
 }
 
 void UIPokekdexPage0::InviteShown() {
