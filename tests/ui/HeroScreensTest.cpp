@@ -148,6 +148,11 @@ TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
   EXPECT_EQ(Recruitment::UseAllowance(0).shown, Recruitment::kDailySearches);
 }
 
+TEST_F(HeroScreens, FollowingAnAdventurerClosesTheList) {
+  OpenListOnRookie();
+  Play("tap UIHero.OnAttr\ntap UIHeroAttr.OnTrace\nexpect-no UIHero");
+}
+
 TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Hero& hero = OpenListOnRookie();
   // The button keeps its word while a team holds the adventurer; it only greys.
