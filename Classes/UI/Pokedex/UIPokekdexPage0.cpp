@@ -22,8 +22,7 @@ constexpr float kSpecialHeroScale = 0.35f;
 }  // namespace
 
 bool UIPokekdexPage0::IsInvitable(int id) {
-  return spheroConfigMgr::Instance().Get(id).exchangeable == 1 &&
-         !EntityManager::Instance().IsSpHeroExist(id);
+  return Invitation::IsOpenTo(id);
 }
 
 void UIPokekdexPage0::Bind(Binder& b) {
