@@ -13,11 +13,6 @@
 namespace Invitation {
 namespace {
 
-bool AnswersInvitations(int specialId) {
-  return spheroConfigMgr::Instance().Get(specialId).exchangeable == 1 &&
-         !EntityManager::Instance().IsSpHeroExist(specialId);
-}
-
 bool IsRecruitCandidate(int specialId) {
   const auto& candidates = DataManager::Instance().recruitCandidates;
   return std::ranges::count(candidates, -specialId, &peopleInfo::nameId) > 0;
@@ -25,12 +20,17 @@ bool IsRecruitCandidate(int specialId) {
 
 }  // namespace
 
+bool IsOpenTo(int specialId) {
+  return spheroConfigMgr::Instance().Get(specialId).exchangeable == 1 &&
+         !EntityManager::Instance().IsSpHeroExist(specialId);
+}
+
 int CostOf(int specialId) {
   return spheroConfigMgr::Instance().Get(specialId).exchangeCost;
 }
 
 Refusal Check(int specialId) {
-  if (!AnswersInvitations(specialId)) return Refusal::Quietly();
+  if (!IsOpenTo(specialId)) return Refusal::Quietly();
   if (DataManager::Instance().Balance(Currency::kHeroCards) < CostOf(specialId))
     return Refusal::Quietly();
   if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople())

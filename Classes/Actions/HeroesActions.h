@@ -6,6 +6,8 @@
 
 namespace Invitation {
 
+// The adventurer answers invitations and is not in town yet.
+bool IsOpenTo(int specialId);
 // The number of invitation cards that bring the special adventurer to town.
 int CostOf(int specialId);
 // Whether it could be invited now. Quietly refused for one that answers no invitations, is in

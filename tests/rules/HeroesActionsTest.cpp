@@ -57,9 +57,11 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
     const char* what;
     Arrange arrange;
     Act act;
-    // Short of gold, the text takes the cost: -1 stands for it.
     Refusal expected;
   };
+  // Every case acts on an adventurer of this level, whose wage the text of short gold takes.
+  constexpr int kLevel = 5;
+  const int wage = HeroCare::HireCost(Adventurer(kLevel));
   const Act hire = HeroCare::Hire;
   const Act dismiss = HeroCare::Dismiss;
   const Act reset = HeroCare::ResetTalents;
@@ -79,7 +81,7 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
   };
   const Case cases[] = {
       {"hire short of gold", [this](Hero& hero) { data.gold = HeroCare::HireCost(hero) - 1; }, hire,
-       Refusal::Because(TextCode::HireLacksGold, -1)},
+       Refusal::Because(TextCode::HireLacksGold, wage)},
       {"hire one in a team", inTeam, hire, Refusal::Because(TextCode::HireInTeam)},
       {"hire one waiting in the church",
        [&](Hero& hero) {
@@ -140,17 +142,17 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Hero& hero = Adventurer(5);
+    // Enough of both for any of the actions, unless the case takes it away.
+    data.gold = 50'000;
+    data.diamonds = 500;
+    Hero& hero = Adventurer(kLevel);
     c.arrange(hero);
     const Snapshot before = Snapshot::Of(hero);
     const int emblems = data.GetWorldBagItemNum(kBronzeEmblem);
     const std::vector<int> slots = data.teamSlots;
     const auto logged = data.logs[LogIndex::kTown].size();
 
-    const Refusal expected = c.expected.Number() == -1
-                                 ? Refusal::Because(c.expected.Code(), HeroCare::HireCost(hero))
-                                 : c.expected;
-    EXPECT_EQ(c.act(hero), expected);
+    EXPECT_EQ(c.act(hero), c.expected);
     EXPECT_EQ(Snapshot::Of(hero), before);
     EXPECT_EQ(data.GetWorldBagItemNum(kBronzeEmblem), emblems);
     EXPECT_EQ(data.teamSlots, slots);

@@ -148,7 +148,7 @@ void UIHeroAttr::Hire(int heroId) {
 
 void UIHeroAttr::OnTrace(Sender, Event) {
   if (Hero* hero = Shown()) Follow(*hero);
-  UIHero::CloseIfOpen();
+  if (UIHero* list = ancestor<UIHero>()) list->Close();
 }
 
 void UIHeroAttr::OnGuanZhuYes(Sender, Event) {

@@ -87,7 +87,9 @@ void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
 }
 
 void UIHeroSkill::OnStudy(Sender, Event) {
-  if (Hero* hero = Shown()) UIHeroSkillUpdate::Open(ancestor<UIHero>())->UpdateInfo(hero, false);
+  if (Hero* hero = Shown())
+    UIHeroSkillUpdate::Open(ancestor<UIHero>())
+        ->UpdateInfo(hero, UIHeroSkillUpdate::WhenSpent::kStayOpen);
 }
 
 void UIHeroSkill::OnReset(Sender, Event) {

@@ -1,10 +1,7 @@
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 
-#include <algorithm>
-
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -46,14 +43,14 @@ Hero* UIHeroSkillUpdate::Student() const {
   return EntityManager::Instance().GetEntityFromID(heroId_);
 }
 
-void UIHeroSkillUpdate::UpdateInfo(Hero* hero, bool afterStudy) {
+void UIHeroSkillUpdate::UpdateInfo(Hero* hero, WhenSpent whenSpent) {
   heroId_ = hero->ID();
   const int points = HeroCare::PointsOf(*hero).free;
   mRefresh->setEnabled(points > 0);
   mStudy->setEnabled(points > 0);
   UpdateDiamondLable(mNeedDiamond, HeroCare::NewOffersCost());
   UpdateLable(mSkillPoint, points);
-  if (afterStudy && points == 0) return Leave();
+  if (whenSpent == WhenSpent::kClose && points == 0) return Leave();
 
   HeroCare::KeepOffer(*hero);
   for (int card = 0; card < kCards; ++card) ShowCard(card, *hero);
@@ -91,7 +88,7 @@ void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
   if (const Refusal why = HeroCare::DrawNewOffer(*hero)) return UITextTip::Show(why);
-  UpdateInfo(hero, false);
+  UpdateInfo(hero, WhenSpent::kStayOpen);
 }
 
 void UIHeroSkillUpdate::OnStudy(Sender, Event) {
@@ -106,7 +103,7 @@ void UIHeroSkillUpdate::OnStudy(Sender, Event) {
   const int praise = learned ? TextCode::TalentRaised : TextCode::TalentLearned;
   UITextTip::ShowTip(
       Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
-  UpdateInfo(hero, true);
+  UpdateInfo(hero, WhenSpent::kClose);
 }
 
 void UIHeroSkillUpdate::OnBack(Sender, Event) {

@@ -34,7 +34,8 @@ void UIPokekdex::ShowTab(Tab tab) {
     case Tab::kMonsters: UIPokekdexPage2::Open(mPageContainer); return;
     case Tab::kResidents:
       if (UIPokekdexPage3_2::Self()) return;
-      UIPokekdexPage3_2::Open(mPageContainer)->LoadItems(Npc::kHotel, false);
+      UIPokekdexPage3_2::Open(mPageContainer)
+          ->LoadItems(Npc::kHotel, UIPokekdexPage3_2::Setting::kBookPage);
       return;
   }
 }

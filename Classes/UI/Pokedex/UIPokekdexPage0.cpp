@@ -3,7 +3,6 @@
 #include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -23,8 +22,7 @@ constexpr float kSpecialHeroScale = 0.35f;
 }  // namespace
 
 bool UIPokekdexPage0::IsInvitable(int id) {
-  return spheroConfigMgr::Instance().Get(id).exchangeable == 1 &&
-         !EntityManager::Instance().IsSpHeroExist(id);
+  return Invitation::IsOpenTo(id);
 }
 
 void UIPokekdexPage0::Bind(Binder& b) {

@@ -46,7 +46,8 @@ void UIPokekdexPage3_2::UpdateInfo(int npc) {
   mText3->setText(profile.workplace);
 }
 
-void UIPokekdexPage3_2::LoadItems(int npc, bool single) {
+void UIPokekdexPage3_2::LoadItems(int npc, Setting setting) {
+  const bool single = setting == Setting::kAlone;
   UpdateInfo(npc);
   mBackdrop->setVisible(single);
   mLeft->setVisible(!single);
@@ -86,5 +87,6 @@ void UIPokekdexPage3_2::Step(int direction) {
   const auto& profiles = npcinfoConfigMgr::Instance();
   const auto count = std::ssize(profiles);
   const auto place = std::distance(profiles.begin(), profiles.find(npc_));
-  LoadItems(std::next(profiles.begin(), (place + direction + count) % count)->first, false);
+  LoadItems(std::next(profiles.begin(), (place + direction + count) % count)->first,
+            Setting::kBookPage);
 }

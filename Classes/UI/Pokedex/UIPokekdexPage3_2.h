@@ -11,8 +11,9 @@ class UIPokekdexPage3_2 final : public Dialog<UIPokekdexPage3_2> {
   // A story card opened or closed; it carries the story's id, and the page stacks its cards anew.
   static constexpr const char* kStoryToggled = "BookStoryToggled";
 
-  // With `single` the page brings its own backdrop, and shows no other resident.
-  void LoadItems(int npc, bool single);
+  // A page of the book turns to the other residents; one alone brings its own backdrop.
+  enum class Setting { kBookPage, kAlone };
+  void LoadItems(int npc, Setting setting);
   void UpdateInfo(int npc);
   // Stacks the cards anew after this one has opened or closed.
   void DoMove(UIPokekdexPage3_2Item* card);

@@ -66,7 +66,7 @@ void UIHeroRecruit::ShowRecruitHero(std::vector<peopleInfo>& candidates) {
   playTimeline(fmt::format("Show{}", count));
 }
 
-void UIHeroRecruit::OnCoinRefresh(Sender, Event) {
+void UIHeroRecruit::SearchForFree() {
   DataManager& town = DataManager::Instance();
   if (const Refusal why = Recruitment::SearchForFree()) {
     UITextTip::Show(why);
@@ -77,17 +77,18 @@ void UIHeroRecruit::OnCoinRefresh(Sender, Event) {
   town.Save();
 }
 
-void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
+void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
+  const bool players = search == PaidSearch::kPlayers;
   DataManager& town = DataManager::Instance();
   bool special = false;
   if (const Refusal why = Recruitment::SearchForDiamonds(special)) {
     UITextTip::Show(why);
   } else {
     if (special) UITextTip::ShowTip(TextCode::SpecialHeroFound);
-    if (sender) UpdateCardNum(special ? kSpecialFindPause : 0.f);
+    if (players) UpdateCardNum(special ? kSpecialFindPause : 0.f);
     ShowRecruitHero(town.recruitCandidates);
   }
-  if (!UpdateTimesLeft(1) && sender) {
+  if (!UpdateTimesLeft(1) && players) {
     mMoneyRefresh->setEnabled(false);
     scheduleOnce("pause", special ? kSpecialFindPause : kSearchPause,
                  [this] { mMoneyRefresh->setEnabled(true); });

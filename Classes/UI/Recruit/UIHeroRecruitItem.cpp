@@ -32,7 +32,7 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
   }
 }
 
-void UIHeroRecruitItem::OnClick(Sender, Event) {
+void UIHeroRecruitItem::ShowCandidate() {
   UIHeroRecruit* screen = ancestor<UIHeroRecruit>();
   if (!screen || !candidate_ || candidate_->IsRecruited()) return;
   UIHeroRecruitSelect::CloseIfOpen();

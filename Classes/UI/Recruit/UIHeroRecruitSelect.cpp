@@ -62,7 +62,7 @@ void UIHeroRecruitSelect::ShowTraits(const std::vector<int>& traits) {
   }
 }
 
-void UIHeroRecruitSelect::OnSelect(Sender, Event) {
+void UIHeroRecruitSelect::Hire() {
   if (!candidate_ || candidate_->IsRecruited()) return Close();
   if (const Refusal why = Recruitment::Hire(*candidate_)) return UITextTip::Show(why);
 
