@@ -26,6 +26,11 @@ bool IsDue(int formulaId) {
 
 namespace MakeActions {
 
+Refusal CheckShopOpen(int category) {
+  if (Town().IsBuildingExist(ShopOfCategory(category), 1)) return {};
+  return Refusal::Because(TextCode::NoWeaponShop + category);
+}
+
 CraftStock CraftStock::Now(int formulaId) {
   return {.materials = HasMaterialsFor(formulaConfigMgr::Instance().Get(formulaId)),
           .gold = Town().IsEnoughCoin(PiecePrice(formulaId))};

@@ -11,6 +11,10 @@
 // show the outcome.
 namespace MakeActions {
 
+// Refused while the town has no shop for the category, whose goods are then neither made nor
+// shown.
+Refusal CheckShopOpen(int category);
+
 // --- Manufacture.
 
 // What the manufacture panel shows of a formula's needs, which is what its make button goes by

@@ -58,6 +58,14 @@ class MakeActionsTest : public RulesTest {
   }
 };
 
+TEST_F(MakeActionsTest, AShopsGoodsAreMadeAndShownOnlyOnceItStands) {
+  EXPECT_EQ(MakeActions::CheckShopOpen(ShopCategory::kWeapon), Refusal());
+  for (int category : {ShopCategory::kArmour, ShopCategory::kJewellery}) {
+    EXPECT_EQ(MakeActions::CheckShopOpen(category),
+              Refusal::Because(TextCode::NoWeaponShop + category));
+  }
+}
+
 TEST_F(MakeActionsTest, ACraftIsCheckedForMaterialsThenGoldThenTheShopsLevel) {
   // The knife's formula is of level 1 or more, which a shop of level 1 covers.
   using MakeActions::CraftStock;

@@ -145,11 +145,11 @@ void UIManufacture::FilterItems() {
 }
 
 void UIManufacture::ShowTab(int tab) {
-  if (ShopLevelOfTab(tab) > 0) {
+  if (const Refusal why = MakeActions::CheckShopOpen(CategoryOfTab(tab))) {
+    UITextTip::Show(why);
+  } else {
     ShowItems(mTabFormulas[tab], tab);
     mDescription->parent()->setVisible(false);
-  } else {
-    UITextTip::ShowTip(TextCode::NoWeaponShop + CategoryOfTab(tab));
   }
   UpdateSelectBtn();
 }

@@ -3,7 +3,6 @@
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
-class UIManufactureBatch;
 class UIManufactureItem;
 
 // Where the town makes equipment: the known formulas of one slot, and what the selected one needs.

@@ -138,6 +138,7 @@ void UIManufacture::ShowExtras(ExtraPieces extras) {
     cell->setScale(slot->size().width / cell->size().width);
   }
   // Another job that finishes clears the pieces under an open batch dialog.
-  if (Node* dialog = batch_.running())
-    static_cast<UIManufactureBatch*>(dialog)->ShowExtras(mSuCaiList);
+  if (auto* dialog = static_cast<UIManufactureBatch*>(batch_.running())) {
+    dialog->ShowExtras(mSuCaiList);
+  }
 }

@@ -12,9 +12,9 @@ class FilterBar : public Screen<T> {
  public:
   bool IsOpen() const { return mPanel->isVisible(); }
 
-  void OnFilter(Sender sender, Event) {
+  void OnFilter(Sender, Event) {
     SetOpen(!IsOpen());
-    if (sender && !IsOpen()) engine::Events::instance().post(UIQualityFilter::kEvent, T::kApplied);
+    if (!IsOpen()) engine::Events::instance().post(UIQualityFilter::kEvent, T::kApplied);
   }
 
   // Clears every choice.

@@ -21,7 +21,7 @@ constexpr float kShopRowHeight = 113.f;
 constexpr std::string_view kPriceClock = "SellTimeP";
 
 bool IsShopBuilt(int category) {
-  return DataManager::Instance().IsBuildingExist(ShopOfCategory(category), 1);
+  return !MakeActions::CheckShopOpen(category);
 }
 
 }  // namespace
@@ -66,11 +66,11 @@ void UIShop::Leaving() {
 }
 
 void UIShop::ShowShop(int category) {
-  if (IsShopBuilt(category)) {
+  if (const Refusal why = MakeActions::CheckShopOpen(category)) {
+    UITextTip::Show(why);
+  } else {
     mShopTab = category;
     LoadItems();
-  } else {
-    UITextTip::ShowTip(TextCode::NoWeaponShop + category);
   }
   UpdateSelectTab();
 }

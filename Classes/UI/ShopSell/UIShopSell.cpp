@@ -55,7 +55,6 @@ void UIShopSell::OnBuyAll(Sender, Event) {
 
 void UIShopSell::BuyEverything() {
   if (FiltersOpen() || mShownGoods.empty()) return;
-  UpdateTotal();
   if (const Refusal why = MakeActions::BuyAll(mShownGoods)) return UITextTip::Show(why);
   if (auto* filters = PartOf<UINewShopSellFilter>(*this)) filters->Reset();
   LoadItems();
