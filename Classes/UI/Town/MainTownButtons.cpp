@@ -3,7 +3,9 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Scene/GuildHalls.h"
@@ -38,6 +40,7 @@ void MainTown::Bind(Binder& b) {
   b.Member("mBtnContainer", mBtnContainer);
   b.Member("mBuild08_", mBuild08_);
   b.Member("mBuild11Effect", mBuild11Effect);
+  b.Member("mPlazaEffect", mPlazaEffect);
   b.Button("OnSkin", &MainTown::OnSkin);
   for (const auto& [building, open] : kBuildingDoors) {
     Site& site = sites_[building];

@@ -45,5 +45,8 @@ inline constexpr const char* kCoinEarned = "town.coinEarned";
 inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
 // The advisor has something to say; the text is the face she wears for it.
 inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
+// The HUD looked whether the fountain's lasting card is held; the number is 1 when it is. The
+// fountain on the map sparkles for it.
+inline constexpr const char* kLastingCardChecked = "town.lastingCardChecked";
 
 }  // namespace TownEvent
