@@ -126,6 +126,13 @@ Refusal RecallTeam(int heroId, Expedition expedition) {
   return {};
 }
 
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool)) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return Refusal::Quietly();
+  if (!(hero->*buyOff)(false)) return Refusal::Because(TextCode::LackDiamonds);
+  return {};
+}
+
 std::vector<int> BuildingsOfClass(int townClass) {
   using namespace BuildingId;
   if (townClass < 2) return {kChurch, kTownHall, kAssociation, kPlaza, kHotel};

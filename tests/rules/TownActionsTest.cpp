@@ -385,3 +385,32 @@ TEST_F(TownActionsTest, ATeamIsCalledOffItsExpeditionOnlyOnceThePlayerSaysYes) {
   Reload();
   EXPECT_THAT(data.expeditions, testing::IsEmpty());
 }
+
+TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
+  struct Case {
+    const char* name;
+    float Hero::*timer;
+    bool (Hero::*buyOff)(bool);
+  };
+  const Case cases[] = {
+      {"a revival", &Hero::churchTime, &Hero::Revive},
+      {"a night's rest", &Hero::waitTime, &Hero::Rest},
+  };
+  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive), Refusal::Quietly()) << "nobody";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero& hero = Adventurer();
+    hero.*c.timer = 600;
+    const int price = DataHelper::FastBuilding(600);
+    data.diamonds = price - 1;
+    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff),
+              Refusal::Because(TextCode::LackDiamonds));
+    EXPECT_EQ(hero.*c.timer, 600);
+    EXPECT_EQ(data.diamonds, price - 1);
+
+    data.diamonds = price + 3;
+    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff));
+    EXPECT_EQ(hero.*c.timer, 0);
+    EXPECT_EQ(data.diamonds, 3);
+  }
+}
