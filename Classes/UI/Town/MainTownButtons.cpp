@@ -63,7 +63,7 @@ void MainTown::Enter(int building) {
   Node* town = parent();
   switch (building) {
     case kChurch: UIChurch::Open(town)->ShowTime(0); return;
-    case kTownHall: town->addChild(UISceneBuild08::createNode(0)); return;
+    case kTownHall: town->addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kTownClass)); return;
     case kAssociation: UIAssociationl::Open(town); return;
     case kPlaza: UIPlaza::Open(town); return;
     case kHotel: UIHotel::Open(town); return;
