@@ -38,8 +38,8 @@ int SpeedUpPrice(int building) {
 
 Refusal SpeedUp(int building) {
   if (!Construction::IsRunning(building)) return Refusal::Quietly();
-  if (const Refusal short_ = DataManager::Instance().TrySpend(Currency::kDiamonds,
-                                                              SpeedUpPrice(building))) {
+  if (const Refusal short_ =
+          DataManager::Instance().TrySpend(Currency::kDiamonds, SpeedUpPrice(building))) {
     return short_;
   }
   Construction::Finish(building);

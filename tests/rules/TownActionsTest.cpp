@@ -39,9 +39,9 @@ struct Snapshot {
   std::map<int, int> skillPrices;
 
   static Snapshot Of(const DataManager& town) {
-    return {town.gold,      town.diamonds,       town.currentSkin, town.worldLevel,
-            town.worldBag,  town.buildings,      town.researchPoints,
-            town.formulas,  town.tipNotices,     town.skillPrices};
+    return {town.gold,       town.diamonds,   town.currentSkin,    town.worldLevel,
+            town.worldBag,   town.buildings,  town.researchPoints, town.formulas,
+            town.tipNotices, town.skillPrices};
   }
   bool operator==(const Snapshot&) const = default;
 };
@@ -53,9 +53,7 @@ class TownActionsTest : public TownFixture {
     data.buildings[BuildingId::kTownHall] = {.level = level};
     data.worldLevel = Construction::NextLevel(BuildingId::kTownHall)->needWorldLevel;
   }
-  const buildingConfig& NextHall() const {
-    return *Construction::NextLevel(BuildingId::kTownHall);
-  }
+  const buildingConfig& NextHall() const { return *Construction::NextLevel(BuildingId::kTownHall); }
   void Pass(double seconds) { now += seconds; }
 };
 
@@ -83,8 +81,7 @@ TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
        TextCode::LackMaterial},
       {"the gold is short", [this] { data.gold = NextHall().gold - 1; }, TextCode::LackGold},
       {"the top level stands",
-       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); },
-       0},
+       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,9 +176,18 @@ TEST_F(TownActionsTest, AResearchThatCannotRunChangesNothing) {
   };
   const int price = Research::Price(first);
   const Case cases[] = {
-      {"too few points", {first.scoreMin - 1, 0, 0}, 1, {100, 0, 0}, price, TextCode::AddResearchPoints},
+      {"too few points",
+       {first.scoreMin - 1, 0, 0},
+       1,
+       {100, 0, 0},
+       price,
+       TextCode::AddResearchPoints},
       {"no quality in reach", enough, 0, {100, 0, 0}, price, TextCode::AddResearchPoints},
-      {"more points than held", enough, 1, {first.scoreMin - 1, 0, 0}, price,
+      {"more points than held",
+       enough,
+       1,
+       {first.scoreMin - 1, 0, 0},
+       price,
        TextCode::AddResearchPoints},
       {"the gold is short", enough, 1, {100, 0, 0}, price - 1, TextCode::ResearchLacksGold},
   };
