@@ -432,3 +432,16 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
     EXPECT_EQ(data.diamonds, 3);
   }
 }
+
+TEST_F(TownActionsTest, TheTownsLevelIsBroughtInLineWithItsExperience) {
+  data.worldExp = 0;
+  data.worldLevel = 7;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), 1);
+  EXPECT_EQ(data.worldLevel, 1);
+
+  const int level = data.AddWorldExp(50'000, false);
+  ASSERT_GT(level, 1);
+  data.worldLevel = 1;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), level);
+  EXPECT_EQ(data.worldLevel, level);
+}
