@@ -75,6 +75,7 @@ void UITown::CheckBuilding() {
 void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
+  engine::Events::instance().post(TownEvent::kBuildingRaised, building);
   MainTown::ShowNews(true);
   engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
