@@ -38,8 +38,8 @@ int SpeedUpPrice(int building) {
 
 Refusal SpeedUp(int building) {
   if (!Construction::IsRunning(building)) return Refusal::Quietly();
-  if (const Refusal short_ = DataManager::Instance().TrySpend(Currency::kDiamonds,
-                                                              SpeedUpPrice(building))) {
+  if (const Refusal short_ =
+          DataManager::Instance().TrySpend(Currency::kDiamonds, SpeedUpPrice(building))) {
     return short_;
   }
   Construction::Finish(building);
@@ -123,6 +123,13 @@ Refusal RecallTeam(int heroId, Expedition expedition) {
     return Refusal::Quietly();
   }
   DataManager::Instance().Save();
+  return {};
+}
+
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool)) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return Refusal::Quietly();
+  if (!(hero->*buyOff)(false)) return Refusal::Because(TextCode::LackDiamonds);
   return {};
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/Data/ResearchRules.h"
 #include "Classes/Util/Refusal.h"
 
+class Hero;
 struct formulaConfig;
 struct goldbuyConfig;
 struct skillConfig;
@@ -72,6 +73,11 @@ enum class Expedition { kAskFirst, kBreakOff };
 // Calls the adventurer's team home from a battle or an expedition, paying the fee, and saves.
 // Refused quietly when the team is home, the gold is short, or the question was only asked.
 Refusal RecallTeam(int heroId, Expedition expedition);
+
+// Ends an adventurer's wait now for diamonds by its time left: `buyOff` is Hero::Revive for a
+// revival at the church, Hero::Rest for a night at the hotel. Refused with LackDiamonds when they
+// are short, quietly for an adventurer who is gone.
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool));
 
 // The church's place among the buildings. It has a record, but no row of the building table.
 inline constexpr int kChurch = 0;

@@ -13,6 +13,18 @@
 #include "Classes/Util/Skins.h"
 #include "tests/rules/TownFixture.h"
 
+// So that a failed comparison says which refusal it got.
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  if (!refusal) {
+    *out << "allowed";
+  } else if (!refusal.HasText()) {
+    *out << "refused quietly";
+  } else {
+    *out << "refused with text " << refusal.Code();
+    if (refusal.Number()) *out << " and " << *refusal.Number();
+  }
+}
+
 namespace {
 
 constexpr int kStone = 981;
@@ -27,9 +39,9 @@ struct Snapshot {
   std::map<int, int> skillPrices;
 
   static Snapshot Of(const DataManager& town) {
-    return {town.gold,      town.diamonds,       town.currentSkin, town.worldLevel,
-            town.worldBag,  town.buildings,      town.researchPoints,
-            town.formulas,  town.tipNotices,     town.skillPrices};
+    return {town.gold,       town.diamonds,   town.currentSkin,    town.worldLevel,
+            town.worldBag,   town.buildings,  town.researchPoints, town.formulas,
+            town.tipNotices, town.skillPrices};
   }
   bool operator==(const Snapshot&) const = default;
 };
@@ -41,9 +53,7 @@ class TownActionsTest : public TownFixture {
     data.buildings[BuildingId::kTownHall] = {.level = level};
     data.worldLevel = Construction::NextLevel(BuildingId::kTownHall)->needWorldLevel;
   }
-  const buildingConfig& NextHall() const {
-    return *Construction::NextLevel(BuildingId::kTownHall);
-  }
+  const buildingConfig& NextHall() const { return *Construction::NextLevel(BuildingId::kTownHall); }
   void Pass(double seconds) { now += seconds; }
 };
 
@@ -71,8 +81,7 @@ TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
        TextCode::LackMaterial},
       {"the gold is short", [this] { data.gold = NextHall().gold - 1; }, TextCode::LackGold},
       {"the top level stands",
-       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); },
-       0},
+       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -167,9 +176,18 @@ TEST_F(TownActionsTest, AResearchThatCannotRunChangesNothing) {
   };
   const int price = Research::Price(first);
   const Case cases[] = {
-      {"too few points", {first.scoreMin - 1, 0, 0}, 1, {100, 0, 0}, price, TextCode::AddResearchPoints},
+      {"too few points",
+       {first.scoreMin - 1, 0, 0},
+       1,
+       {100, 0, 0},
+       price,
+       TextCode::AddResearchPoints},
       {"no quality in reach", enough, 0, {100, 0, 0}, price, TextCode::AddResearchPoints},
-      {"more points than held", enough, 1, {first.scoreMin - 1, 0, 0}, price,
+      {"more points than held",
+       enough,
+       1,
+       {first.scoreMin - 1, 0, 0},
+       price,
        TextCode::AddResearchPoints},
       {"the gold is short", enough, 1, {100, 0, 0}, price - 1, TextCode::ResearchLacksGold},
   };
@@ -384,4 +402,46 @@ TEST_F(TownActionsTest, ATeamIsCalledOffItsExpeditionOnlyOnceThePlayerSaysYes) {
   EXPECT_THAT(data.expeditions, testing::IsEmpty());
   Reload();
   EXPECT_THAT(data.expeditions, testing::IsEmpty());
+}
+
+TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
+  struct Case {
+    const char* name;
+    float Hero::*timer;
+    bool (Hero::*buyOff)(bool);
+  };
+  const Case cases[] = {
+      {"a revival", &Hero::churchTime, &Hero::Revive},
+      {"a night's rest", &Hero::waitTime, &Hero::Rest},
+  };
+  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive), Refusal::Quietly()) << "nobody";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero& hero = Adventurer();
+    hero.*c.timer = 600;
+    const int price = DataHelper::FastBuilding(600);
+    data.diamonds = price - 1;
+    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff),
+              Refusal::Because(TextCode::LackDiamonds));
+    EXPECT_EQ(hero.*c.timer, 600);
+    EXPECT_EQ(data.diamonds, price - 1);
+
+    data.diamonds = price + 3;
+    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff));
+    EXPECT_EQ(hero.*c.timer, 0);
+    EXPECT_EQ(data.diamonds, 3);
+  }
+}
+
+TEST_F(TownActionsTest, TheTownsLevelIsBroughtInLineWithItsExperience) {
+  data.worldExp = 0;
+  data.worldLevel = 7;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), 1);
+  EXPECT_EQ(data.worldLevel, 1);
+
+  const int level = data.AddWorldExp(50'000, false);
+  ASSERT_GT(level, 1);
+  data.worldLevel = 1;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), level);
+  EXPECT_EQ(data.worldLevel, level);
 }

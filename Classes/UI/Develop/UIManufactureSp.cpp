@@ -39,9 +39,8 @@ void UIManufactureSp::Bind(Binder& b) {
 
 void UIManufactureSp::Entered() {
   mBtn1_->setHighlighted(true);
-  listen(TownEvent::kEmblemChosen, [this](const EventData& formula) {
-    UpdateItemInfo(formula.number);
-  });
+  listen(TownEvent::kEmblemChosen,
+         [this](const EventData& formula) { UpdateItemInfo(formula.number); });
   // The page opens with the stock filter turned from the way the layout draws it.
   ToggleStockFilter();
   LoadItems();

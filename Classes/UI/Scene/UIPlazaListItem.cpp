@@ -79,7 +79,6 @@ void UIPlazaListItem::Highlight(int heroId) {
 }
 
 void UIPlazaListItem::OnInfo(Sender sender, Event) {
-  if (!sender.node()) return;
   const auto slot = std::ranges::find(slots_, sender.node()->parent(), &Slot::node);
   if (slot == slots_.end()) return;
   engine::Events::instance().post(TownEvent::kPlazaHeroPicked, slot->heroId);

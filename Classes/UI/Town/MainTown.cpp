@@ -12,6 +12,7 @@
 #include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
@@ -89,6 +90,8 @@ void MainTown::Entered() {
     UpdateBuilding();
   });
   listen(TownEvent::kCoinEarned, [this](const EventData& building) { ShowCoin(building.number); });
+  listen(TownEvent::kLastingCardChecked,
+         [this](const EventData& held) { mPlazaEffect->setVisible(held.number == 1); });
   listen(TownEvent::kBuildingChosen, [this](const EventData& building) { Enter(building.number); });
   ShowNews(false);
   UpdateBg();

@@ -7,6 +7,7 @@
 
 class SortNode;
 class UIBuild11Effect;
+class UIPlazaEffect;
 
 // The town map: the buildings, the walkers and the weather, dragged about under the HUD.
 class MainTown final : public Screen<MainTown> {
@@ -84,6 +85,7 @@ class MainTown final : public Screen<MainTown> {
   Node* mBtnContainer = nullptr;
   Sprite* mBuild08_ = nullptr;
   UIBuild11Effect* mBuild11Effect = nullptr;
+  UIPlazaEffect* mPlazaEffect = nullptr;
   std::map<int, Site> sites_;
 };
 

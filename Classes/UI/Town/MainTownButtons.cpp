@@ -3,7 +3,9 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Scene/GuildHalls.h"
@@ -38,6 +40,7 @@ void MainTown::Bind(Binder& b) {
   b.Member("mBtnContainer", mBtnContainer);
   b.Member("mBuild08_", mBuild08_);
   b.Member("mBuild11Effect", mBuild11Effect);
+  b.Member("mPlazaEffect", mPlazaEffect);
   b.Button("OnSkin", &MainTown::OnSkin);
   for (const auto& [building, open] : kBuildingDoors) {
     Site& site = sites_[building];
@@ -60,7 +63,9 @@ void MainTown::Enter(int building) {
   Node* town = parent();
   switch (building) {
     case kChurch: UIChurch::Open(town)->ShowTime(0); return;
-    case kTownHall: town->addChild(UISceneBuild08::createNode(0)); return;
+    case kTownHall:
+      town->addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kTownClass));
+      return;
     case kAssociation: UIAssociationl::Open(town); return;
     case kPlaza: UIPlaza::Open(town); return;
     case kHotel: UIHotel::Open(town); return;
@@ -84,16 +89,42 @@ void MainTown::Enter(int building) {
   }
 }
 
-void MainTown::OnBtn00(Sender, Event) { Enter(kChurch); }
-void MainTown::OnBtn01(Sender, Event) { Enter(BuildingId::kTownHall); }
-void MainTown::OnBtn02(Sender, Event) { Enter(BuildingId::kAssociation); }
-void MainTown::OnBtn03(Sender, Event) { Enter(BuildingId::kPlaza); }
-void MainTown::OnBtn04(Sender, Event) { Enter(BuildingId::kHotel); }
-void MainTown::OnBtn05(Sender, Event) { Enter(BuildingId::kWeaponShop); }
-void MainTown::OnBtn06(Sender, Event) { Enter(BuildingId::kArmourShop); }
-void MainTown::OnBtn07(Sender, Event) { Enter(BuildingId::kJewelleryShop); }
-void MainTown::OnBtn08(Sender, Event) { Enter(BuildingId::kWorkshop); }
-void MainTown::OnBtn09(Sender, Event) { Enter(BuildingId::kHallOfHonour); }
-void MainTown::OnBtn11(Sender, Event) { Enter(BuildingId::kMagicAssociation); }
-void MainTown::OnBtn13(Sender, Event) { Enter(BuildingId::kAbbey); }
-void MainTown::OnBtn15(Sender, Event) { Enter(BuildingId::kSkillUnion); }
+void MainTown::OnBtn00(Sender, Event) {
+  Enter(kChurch);
+}
+void MainTown::OnBtn01(Sender, Event) {
+  Enter(BuildingId::kTownHall);
+}
+void MainTown::OnBtn02(Sender, Event) {
+  Enter(BuildingId::kAssociation);
+}
+void MainTown::OnBtn03(Sender, Event) {
+  Enter(BuildingId::kPlaza);
+}
+void MainTown::OnBtn04(Sender, Event) {
+  Enter(BuildingId::kHotel);
+}
+void MainTown::OnBtn05(Sender, Event) {
+  Enter(BuildingId::kWeaponShop);
+}
+void MainTown::OnBtn06(Sender, Event) {
+  Enter(BuildingId::kArmourShop);
+}
+void MainTown::OnBtn07(Sender, Event) {
+  Enter(BuildingId::kJewelleryShop);
+}
+void MainTown::OnBtn08(Sender, Event) {
+  Enter(BuildingId::kWorkshop);
+}
+void MainTown::OnBtn09(Sender, Event) {
+  Enter(BuildingId::kHallOfHonour);
+}
+void MainTown::OnBtn11(Sender, Event) {
+  Enter(BuildingId::kMagicAssociation);
+}
+void MainTown::OnBtn13(Sender, Event) {
+  Enter(BuildingId::kAbbey);
+}
+void MainTown::OnBtn15(Sender, Event) {
+  Enter(BuildingId::kSkillUnion);
+}

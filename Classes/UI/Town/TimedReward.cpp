@@ -62,7 +62,7 @@ void TimedReward<T>::OnServerTime(const EventData& event) {
   if (!now) return;
 
   const TownActions::TimedReward reward{T::kTerms.start, T::kTerms.grant,
-                                       Tuning::Int(T::kTerms.period)};
+                                        Tuning::Int(T::kTerms.period)};
   int paid = 0;
   if (const Refusal why = TownActions::ClaimTimedReward(reward, *now, paid)) {
     return UITextTip::Show(why);

@@ -15,9 +15,11 @@ inline constexpr const char* kTownInfoUpdated = "town.infoUpdated";
 // The town rose to a new class: the map widens, and the strip shows the buildings it brought.
 inline constexpr const char* kTownClassChanged = "town.classChanged";
 
-// A building rose, or its construction started or was rushed: the map redraws its sites and the
-// strip its buttons.
+// A building rose, or its construction started or was rushed: the map redraws its sites.
 inline constexpr const char* kBuildingsChanged = "town.buildingsChanged";
+// A building rose a level and was rewarded for it; the number is its id. The strip shows the
+// buttons of those that stand.
+inline constexpr const char* kBuildingRaised = "town.buildingRaised";
 // A card of the construction list finished its building; the number is the building's id.
 inline constexpr const char* kConstructionFinished = "town.constructionFinished";
 // The coin shop sold gold for diamonds; the number is the gold.
@@ -45,5 +47,8 @@ inline constexpr const char* kCoinEarned = "town.coinEarned";
 inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
 // The advisor has something to say; the text is the face she wears for it.
 inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
+// The HUD looked whether the fountain's lasting card is held; the number is 1 when it is. The
+// fountain on the map sparkles for it.
+inline constexpr const char* kLastingCardChecked = "town.lastingCardChecked";
 
 }  // namespace TownEvent

@@ -3,10 +3,10 @@
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Town/TownEvents.h"
 
-// The HUD over the town map. It opens most of the game's screens, and its schedules finish the
-// town's timed work and save the game.
 class UITownBottomMenuNew;
 
+// The HUD over the town map. It opens most of the game's screens, and its schedules finish the
+// town's timed work and save the game.
 class UITown final : public Screen<UITown> {
   SCREEN(UITown)
  public:

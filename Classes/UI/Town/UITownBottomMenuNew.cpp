@@ -94,6 +94,6 @@ void UITownBottomMenuNew::OnBattleMap(Sender, Event) {
 
 void UITownBottomMenuNew::Entered() {
   UpdateMenu();
-  listen(TownEvent::kBuildingsChanged, [this](const EventData&) { UpdateMenu(); });
+  listen(TownEvent::kBuildingRaised, [this](const EventData&) { UpdateMenu(); });
   listen(TownEvent::kTownClassChanged, [this](const EventData&) { UpdateMenu(); });
 }

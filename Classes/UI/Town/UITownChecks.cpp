@@ -15,7 +15,6 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
-#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Misson/UIMisson.h"
@@ -76,6 +75,7 @@ void UITown::CheckBuilding() {
 void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
+  engine::Events::instance().post(TownEvent::kBuildingRaised, building);
   MainTown::ShowNews(true);
   engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
@@ -94,7 +94,7 @@ void UITown::CheckVip() {
   const bool lasting =
       UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   ShowBadge(mVip, 1, lasting);
-  DataManager::setVisible(UIPlazaEffect::Self(), lasting);
+  engine::Events::instance().post(TownEvent::kLastingCardChecked, lasting ? 1 : 0);
 
   const int vaults = UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), SlotKey::kAbsent);
   ShowBadge(mState2, 3, vaults != SlotKey::kAbsent);

@@ -78,7 +78,7 @@ void UITown::OnAddHero(Sender, Event) {
 }
 
 void UITown::OpenConstructionList() {
-  addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
+  addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kConstruction, "UISceneBuild08.ccbi"));
 }
 
 void UITown::OnTask(Sender, Event) {

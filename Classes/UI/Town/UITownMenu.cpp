@@ -43,9 +43,8 @@ void UITownMenu::Entered() {
     return mMenu->isVisible();
   }});
   playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
-  listen("ExitMsg", [this](const EventData&) {
-    scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); });
-  });
+  listen("ExitMsg",
+         [this](const EventData&) { scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); }); });
   mMenu->setVisible(false);
 }
 

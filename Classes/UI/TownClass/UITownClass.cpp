@@ -56,7 +56,8 @@ void UITownClass::UpdateInfo() {
 void UITownClass::OnStepUp(Sender, Event) {
   if (!armed_) return;
   armed_ = false;
-  if (TownActions::AdvanceTownClass()) return;
+  // Mends a promotion granted on conditions that no longer held since the page was drawn.
+  if (TownActions::AdvanceTownClass()) return UpdateInfo();
   UITownClassStep1::Open();
   UISceneBuild08::CloseIfOpen();
 }
