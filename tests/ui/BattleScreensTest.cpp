@@ -192,8 +192,7 @@ TEST_F(BattleScreens, TheSceneShowsTheOrdersOfTheBattleAsTheyCome) {
     const MyArmature* figure = scene.FigureOf(*unit);
     ASSERT_TRUE(figure);
     const auto* playing = figure->current(MyArmature::kLevelUp);
-    EXPECT_TRUE(figure->isVisible() && playing && playing->animation == "levelup")
-        << unit->ID();
+    EXPECT_TRUE(figure->isVisible() && playing && playing->animation == "levelup") << unit->ID();
   }
 
   // Monsters that come into sight glide in evenly from the upper right; hidden ones stay put.

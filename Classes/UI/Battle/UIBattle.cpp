@@ -55,7 +55,7 @@ std::string LootPicture(const Reward& drop) {
     case RewardKind::Gold: return "cz_jb1.png";
     case RewardKind::Diamonds: return "cz_zs.png";
     case RewardKind::Material: return fmt::format("{}.png", drop.id);
-    // An equipment id ends in its quality, and its picture is named without: the whole id names none.
+    // Equipment is pictured by item id: the whole id, quality digit and all, names no picture.
     case RewardKind::Equipment:
     case RewardKind::Formula: return fmt::format("{}.png", drop.id / 10);
     default: return {};
@@ -177,7 +177,7 @@ void UIBattle::OnBack(Sender, Event) {
 }
 
 void UIBattle::CloseView() {
-  // Opened by itself, the HUD's parent is the running scene, and removing that would blank the game.
+  // Opened by itself, its parent is the running scene, and removing that would blank the game.
   Node* view = parent() == RunningScene() ? this : parent();
   if (view) view->removeFromParent();
 }
