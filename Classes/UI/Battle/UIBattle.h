@@ -44,9 +44,6 @@ class UIBattle final : public FullScreen<UIBattle> {
   void Entered() override;
 
   void FlyLoot(const Reward& drop);
-  // A height over the column at x that no number still rising there holds, so that blows seen at
-  // one moment do not print over each other. Only when every height is taken do two share one.
-  float FreeHeight(float x);
 
   Node* mBloodBg = nullptr;
   // The plates of the lines, front first.
@@ -56,8 +53,5 @@ class UIBattle final : public FullScreen<UIBattle> {
   Sprite* mBarBoss = nullptr;
   Label* nFoodNum = nullptr;
   Sprite* mFoodWarning = nullptr;
-  Node* mControls = nullptr;
   Button* mSkillBtn = nullptr;
-  enum class Tray { Shown, Hidden };
-  Tray tray_ = Tray::Shown;
 };
