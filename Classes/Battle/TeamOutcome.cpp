@@ -4,6 +4,7 @@
 #include "Classes/Battle/Battle.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
@@ -17,7 +18,7 @@ constexpr int kLogDungeonFailed = 34;
 constexpr int kLogDungeonCleared = 35;
 
 void LogDungeon(int logTemplate, const Hero& leader, const Battle& battle, int number) {
-  const std::string region = Hero::MapIndexStr(battle.Region() * 100 + 1, true);
+  const std::string region = Hero::MapIndexStr(MakeLayerCode(battle.Region(), 1), true);
   WriteTownLog(LogIndex::kTown, logTemplate, leader.LogToken(), region, number);
 }
 

@@ -3,7 +3,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 
 float Helper::BetterItem(const Hero* hero, int equipId) {

@@ -5,7 +5,7 @@
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotArchive.h"

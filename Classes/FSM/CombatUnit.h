@@ -4,18 +4,11 @@
 #include <map>
 #include <vector>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/EntityBase.h"
 #include "Classes/FSM/HeroAttr.h"
 
 class Team;
-
-// A battle skill goes by one key: its id, a multiple of ten, plus its level.
-constexpr int SkillIdOf(int key) {
-  return key / 10 * 10;
-}
-constexpr int SkillLevelOf(int key) {
-  return key % 10;
-}
 
 // One battle buff.
 struct buffer_ {

@@ -5,7 +5,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
@@ -203,7 +203,7 @@ void Hero::CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& whol
 
 bool Helper::CanStudyNewSkill(int key, std::map<int, int>& known, bool prune) {
   const auto first = known.lower_bound(SkillIdOf(key));
-  const auto end = known.lower_bound(SkillIdOf(key) + 10);
+  const auto end = known.lower_bound(SkillIdOf(key) + kSkillKeySpan);
   if (first == end) return true;
 
   const auto highest = std::prev(end);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kEmptySlot = -1;
-
 void CheckArmy(int regionId, int armyId) {
   if (armyId < 1 || armyConfigMgr::Instance().contains(armyId)) return;
   engine::Log::debug("{} army:{}", regionId, armyId);

@@ -2,7 +2,7 @@
 
 #include "Classes/Battle/Drops.h"
 #include "Classes/Config/BattleTables.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataManager.h"
@@ -128,7 +129,7 @@ const materialConfig* FindMaterial(const std::string& name) {
 
 std::optional<int> FindFuBen(const std::string& name) {
   for (int region = 1; DataManager::IsFuBenMap(region); ++region) {
-    if (Hero::MapIndexStr(region * kLayersPerRegion + 1, false) == name) return region;
+    if (Hero::MapIndexStr(MakeLayerCode(region, 1), false) == name) return region;
   }
   return std::nullopt;
 }

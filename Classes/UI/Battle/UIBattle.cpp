@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
@@ -55,7 +56,7 @@ std::string LootPicture(const Reward& drop) {
     case RewardKind::Diamonds: return "cz_zs.png";
     case RewardKind::Material: return fmt::format("{}.png", drop.id);
     case RewardKind::Equipment:
-    case RewardKind::Formula: return fmt::format("{}.png", drop.id / 10);
+    case RewardKind::Formula: return fmt::format("{}.png", ItemRowOf(drop.id));
     default: return {};
   }
 }

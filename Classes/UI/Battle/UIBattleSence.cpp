@@ -8,6 +8,7 @@
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/Strikes.h"
@@ -76,7 +77,7 @@ void UIBattleSence::Leaving() {
 // The roads share a layout, which is dressed as the first region's: "road1_far.png" and so on.
 void UIBattleSence::DressRoad() {
   constexpr std::string_view kFirstRoad = "road1";
-  const int region = std::abs(sceneId_) / 100;
+  const int region = RegionOfLayer(std::abs(sceneId_));
   walk([&](Node& node) {
     if (auto* sprite = dynamic_cast<Sprite*>(&node);
         sprite && sprite->picture().starts_with(kFirstRoad)) {

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
@@ -42,7 +43,7 @@ float RandomOffset() {
 int WeaponLookOf(const Hero& hero) {
   const auto weapon = hero.equipment.find(kWeaponSlot);
   if (weapon == hero.equipment.end()) return 1;
-  return itemConfigMgr::Instance().Get(weapon->second / 10).weaponLook;
+  return itemConfigMgr::Instance().Get(ItemRowOf(weapon->second)).weaponLook;
 }
 
 bool IsBattleShown() {

@@ -2,7 +2,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 

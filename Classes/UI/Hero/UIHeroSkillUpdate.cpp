@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
@@ -74,7 +75,7 @@ void UIHeroSkillUpdate::ShowCard(int card, const Hero& hero) {
   UpdateFrame(mIcon[card], fmt::format("jn_{}.png", next.id));
   mName[card]->setText(next.name);
   mInfo[card]->setText(next.desc);
-  UpdateLable(mLv[card], "Lv.%d", next.id % 10);
+  UpdateLable(mLv[card], "Lv.%d", SkillLevelOf(next.id));
 }
 
 void UIHeroSkillUpdate::Choose(int card) {

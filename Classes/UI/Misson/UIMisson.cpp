@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -158,7 +159,7 @@ void UIMisson::OnFlushClick(Sender sender, Event) {
 
 void UIMisson::UpdateFubenState() {
   for (int i = 0; i < kDungeons; ++i) {
-    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains((i + 1) * 100));
+    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains(MakeLayerCode(i + 1, 0)));
   }
 }
 

@@ -23,21 +23,6 @@
 #include "engine/base/MessageBox.h"
 #include "engine/widgets/ScrollView.h"
 
-namespace {
-
-const expeditionConfig& ExpeditionOf(int code) {
-  return expeditionConfigMgr::Instance().Get(-code / 10);
-}
-
-// None for a number that is not an expedition code.
-std::optional<expeditionConfig::Tier> TierOf(int code) {
-  const int choice = -(code % 10);
-  if (choice < 1 || choice > 3) return std::nullopt;
-  return ExpeditionOf(code).Tiers()[choice - 1];
-}
-
-}  // namespace
-
 bool UIMissonGarrisonView::OpenOnMap(int destination) {
   UIMisson* map = UIMisson::Self();
   if (!map || Self()) return false;

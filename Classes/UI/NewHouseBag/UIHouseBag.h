@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 
 // The warehouse: the town's goods by category, to be put on the shelves or melted for gold. Its tag

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
@@ -18,7 +19,7 @@ void UIOfflineStep1::Entered() {
 
   const expeditionConfig& place = expeditionConfigMgr::Instance().Get(marker->ExpeditionId());
   const int choice = std::clamp(-tag(), 1, 3);
-  mDispatch->setTag(-(10 * place.id + choice));
+  mDispatch->setTag(MakeExpeditionCode(place.id, choice));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

@@ -5,7 +5,7 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SkillStudy.h"
-#include "Classes/FSM/HeroClass.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"

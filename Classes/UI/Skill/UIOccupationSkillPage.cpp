@@ -6,7 +6,7 @@
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Data/Records.h"
-#include "Classes/FSM/HeroClass.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
