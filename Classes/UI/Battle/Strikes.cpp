@@ -5,6 +5,7 @@
 
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/Screen.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Scene/UITracing.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 

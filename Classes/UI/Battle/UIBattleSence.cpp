@@ -18,6 +18,7 @@
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 

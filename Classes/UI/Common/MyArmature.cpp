@@ -10,6 +10,7 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Common/AttackEffect.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"

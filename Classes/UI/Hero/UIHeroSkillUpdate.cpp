@@ -15,6 +15,7 @@
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/UIHeroSkill.h"
 #include "Classes/Util/Format.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
 
