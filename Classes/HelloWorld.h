@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
 
 // The main scene's layer. It holds the map, the HUD and whatever opens over them, and keeps the

@@ -1,12 +1,13 @@
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/Advisor.h"
+#include "Classes/Services/Advisor.h"
 #include "Classes/View/BattleView.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 

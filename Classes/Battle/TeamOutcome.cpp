@@ -2,13 +2,14 @@
 #include <utility>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 

@@ -1,9 +1,9 @@
 #include "Classes/Data/ItemScore.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 
 float Helper::BetterItem(const Hero* hero, int equipId) {

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SaveCheck.h"
-#include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Hero.h"

@@ -5,9 +5,9 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"

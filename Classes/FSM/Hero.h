@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/FSM/CombatUnit.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/FSM/CombatUnit.h"
 #include "Classes/FSM/Location.h"
 #include "Classes/FSM/State/StateMachine.h"
 #include "Classes/View/TownStage.h"

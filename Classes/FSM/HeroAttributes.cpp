@@ -2,15 +2,15 @@
 #include <tuple>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroPreview.h"
-#include "Classes/Util/NpcBufferHelper.h"
 
 // Every step truncates to whole numbers, so the order of the steps is part of the rules.
 

@@ -7,11 +7,11 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ItemScore.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

@@ -1,6 +1,7 @@
 #include <numeric>
 
 #include "Classes/Battle/Floors.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/MissionTables.h"

@@ -8,7 +8,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/View/TownView.h"
 #include "tests/support/RulesTest.h"
 

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "Classes/Battle/Drops.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"

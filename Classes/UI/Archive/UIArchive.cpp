@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "Classes/Data/CloudLimits.h"
-#include "Classes/Data/SlotLoading.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/layout/LayoutLibrary.h"

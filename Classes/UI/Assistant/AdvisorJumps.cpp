@@ -9,6 +9,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/Services/Advisor.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/UIHero.h"
@@ -18,7 +19,6 @@
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/Advisor.h"
 
 namespace {
 

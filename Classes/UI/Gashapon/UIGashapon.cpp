@@ -6,10 +6,10 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Pay/UIBigShop.h"
-#include "Classes/Util/GashaponHelper.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIDomobDlg.h"
@@ -17,7 +18,6 @@
 #include "Classes/UI/Settings/UILanguageSetting.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/TransferArchive/UITransferArchive.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/IcpInfo.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"

@@ -1,10 +1,11 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"

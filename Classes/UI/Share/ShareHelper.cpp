@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Share/UIShare.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"

@@ -2,11 +2,11 @@
 
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/ShopSell/UIShopSellAllBuy.h"
-#include "Classes/Util/NpcBufferHelper.h"
 
 void UIShopSell::Bind(Binder& b) {
   ListingScreen::Bind(b);

@@ -4,7 +4,7 @@
 
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITownInfo.h"

@@ -1,11 +1,11 @@
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
 
 #include "Classes/Config/TownTables.h"
+#include "Classes/Services/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
-#include "Classes/Util/Skins.h"
 
 void UITownSkinItem2::Bind(Binder& b) {
   b.Member("mTitle", mTitle);

@@ -1,12 +1,13 @@
-#include "Classes/Util/AchievementHelper.h"
+#include "Classes/Data/AchievementHelper.h"
 
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"

@@ -1,4 +1,4 @@
-#include "Classes/Data/SlotArchive.h"
+#include "Classes/Town/SlotArchive.h"
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/DataManager.h"

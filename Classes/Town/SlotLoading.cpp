@@ -1,4 +1,4 @@
-#include "Classes/Data/SlotLoading.h"
+#include "Classes/Town/SlotLoading.h"
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/DataManager.h"

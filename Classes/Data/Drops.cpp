@@ -1,12 +1,12 @@
-#include "Classes/Battle/Drops.h"
+#include "Classes/Data/Drops.h"
 
 #include <algorithm>
 
-#include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Util/WeightedDraw.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Log.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/Util/Advisor.h"
+#include "Classes/Services/Advisor.h"
 
 #include <fmt/printf.h>
 

@@ -1,13 +1,14 @@
-#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Services/GashaponHelper.h"
 
 #include <algorithm>
 #include <deque>
 
-#include "Classes/Battle/Drops.h"
 #include "Classes/Battle/Floors.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "Classes/Util/AdVisitor.h"
+#include "Classes/Services/AdVisitor.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 
 #include <algorithm>
 #include <cstdint>

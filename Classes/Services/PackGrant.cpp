@@ -1,16 +1,17 @@
-#include "Classes/Util/PackGrant.h"
+#include "Classes/Services/PackGrant.h"
 
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/FormBody.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"

@@ -1,12 +1,12 @@
-#include "Classes/Util/SignIn.h"
+#include "Classes/Services/SignIn.h"
 
 #include <utility>
 
 #include "Classes/Battle/OpenBox.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/Calendar.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"

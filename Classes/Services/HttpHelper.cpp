@@ -1,4 +1,4 @@
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 
 #include <algorithm>
 #include <utility>

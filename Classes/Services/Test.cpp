@@ -1,4 +1,4 @@
-#include "Classes/Util/Test.h"
+#include "Classes/Services/Test.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Classes/Data/KeptTowns.h"
+#include "Classes/Town/KeptTowns.h"
 
 #include <unistd.h>
 
@@ -7,9 +7,9 @@
 #include <optional>
 #include <utility>
 
-#include "Classes/Data/SlotArchive.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/Data/SlotSummary.h"
+#include "Classes/Town/SlotArchive.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"

@@ -1,4 +1,4 @@
-#include "Classes/Util/OfflineHelper.h"
+#include "Classes/Services/OfflineHelper.h"
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/MissionTables.h"

@@ -1,4 +1,4 @@
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/Util/OfflineHelper.h"
+#include "Classes/Services/OfflineHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
