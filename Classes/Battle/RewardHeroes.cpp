@@ -3,6 +3,7 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Services/GashaponHelper.h"

@@ -8,7 +8,6 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/Hero.h"
 #include "engine/base/Log.h"
 
 namespace Helper {

@@ -352,11 +352,6 @@ std::optional<Stage> InteriorAt(location_type location);
 
 namespace Helper {
 
-// The name id of a name in the current language, or -1.
-int FindNameId(const std::string& name, int gender);
-// A name id's text in the current language; empty for an unknown id.
-std::string FindNameStr(int nameId, int gender);
-
 // Whether an adventurer of that level may learn a battle skill's level.
 bool CanStudyNewSkill(int skillId, int skillLevel, int heroLevel);
 // Whether key (skill id + level) is above every level of that skill in `known`. Pruning leaves

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Classes/Services/Skins.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/base/Files.h"
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/TownClassHelper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/UserData.h"

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/NewTown.h"

@@ -1,4 +1,4 @@
-#include "Classes/Services/Skins.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "Classes/UI/TownSkin/UITownSkin.h"
 
-#include "Classes/Services/Skins.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
 

@@ -1,7 +1,7 @@
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
 
 #include "Classes/Config/TownTables.h"
-#include "Classes/Services/Skins.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/MainTown.h"
