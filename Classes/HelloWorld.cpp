@@ -4,7 +4,6 @@
 
 #include "Classes/Display.h"
 #include "Classes/FSM/TutorialResume.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -17,6 +16,7 @@
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/BlockingNotice.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/UserData.h"

@@ -6,8 +6,8 @@
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Display.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "engine/audio/Audio.h"

@@ -1,7 +1,6 @@
 #include <cstdlib>
 
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
@@ -17,6 +16,7 @@
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Settings/UISetting.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"

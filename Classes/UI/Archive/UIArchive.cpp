@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Classes/Data/CloudLimits.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
@@ -11,6 +10,7 @@
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/layout/LayoutLibrary.h"

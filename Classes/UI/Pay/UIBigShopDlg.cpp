@@ -3,7 +3,6 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Pay/StoreTerms.h"
@@ -11,6 +10,7 @@
 #include "Classes/UI/Pay/UIPayStart.h"
 #include "Classes/UI/Pay/UIPayWaiting.h"
 #include "Classes/Util/Format.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 

@@ -2,9 +2,9 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/HttpHelper.h"
 #include "engine/widgets/EditBox.h"
 
 namespace {

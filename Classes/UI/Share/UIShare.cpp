@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Services/HttpHelper.h"
+#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/UserData.h"

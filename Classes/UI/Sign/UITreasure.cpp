@@ -1,9 +1,9 @@
 #include "Classes/UI/Sign/UITreasure.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/HttpHelper.h"
 
 namespace {
 

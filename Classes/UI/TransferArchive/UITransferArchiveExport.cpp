@@ -1,10 +1,10 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/TransferArchive/UITransferArchive.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
+#include "Classes/Util/HttpHelper.h"
 
 void UITransferArchiveExportStep2::Bind(Binder& b) {
   b.Member("mPassword1", mPassword1.label);
