@@ -10,6 +10,22 @@
 
 class Team;
 
+// What a buff does while it lasts.
+namespace BuffKind {
+enum : int {
+  kAttack = 1,
+  kMagicAttack,
+  kDefence,
+  kMagicDefence,
+  kRestore,
+  kBurn,
+  kFrostbite,
+  kPoison,
+  kRegeneration,
+  kStunned,
+};
+}
+
 // One battle buff.
 struct buffer_ {
   int amount = 0;  // What the buff scales, such as the caster's attack.

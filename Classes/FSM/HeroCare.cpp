@@ -9,9 +9,9 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/ItemScore.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/ItemScore.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/Json.h"

@@ -2,8 +2,8 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/SlotSummary.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"

@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/UserData.h"

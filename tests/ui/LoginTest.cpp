@@ -4,7 +4,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"

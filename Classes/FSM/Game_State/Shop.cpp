@@ -10,11 +10,11 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/ItemScore.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/ItemScore.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

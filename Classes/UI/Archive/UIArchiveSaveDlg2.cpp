@@ -1,6 +1,6 @@
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
 
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"

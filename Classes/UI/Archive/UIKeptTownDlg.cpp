@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/UITextTip.h"

@@ -1,4 +1,4 @@
-#include "Classes/Data/ItemScore.h"
+#include "Classes/FSM/ItemScore.h"
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"

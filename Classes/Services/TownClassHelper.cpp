@@ -1,4 +1,4 @@
-#include "Classes/Data/TownClassHelper.h"
+#include "Classes/Services/TownClassHelper.h"
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Arithmetic.h"

@@ -1,4 +1,4 @@
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
 
 #include <algorithm>
 #include <charconv>
