@@ -1,0 +1,7 @@
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/SdkHelper.h"
+
+bool SdkHelper::CheckVersion() {
+  HttpHelper::Instance().doPost("/api/getVersion", "", kVersionEvent);
+  return true;
+}
