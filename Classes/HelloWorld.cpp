@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Classes/Display.h"
-#include "Classes/FSM/TutorialResume.h"
 #include "Classes/Services/SignIn.h"
+#include "Classes/Town/TutorialResume.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"

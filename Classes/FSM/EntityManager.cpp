@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
@@ -70,8 +69,6 @@ void EntityManager::Update(float dt) {
 }
 
 void EntityManager::Delete() {
-  // Battles point at their adventurers and write to them as they end.
-  BattleManager::Instance().Delete();
   removalQueue_.clear();
   heroes_.clear();
   departed_.clear();

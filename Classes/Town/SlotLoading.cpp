@@ -18,6 +18,11 @@ void TellOfDamage(const SlotText::Findings& findings) {
 
 }  // namespace
 
+void ClearAdventurers(bool wipe) {
+  BattleManager::Instance().Delete();
+  EntityManager::Instance().Clear(wipe);
+}
+
 void ClearSlot(bool deleteKeys) {
   BattleManager::Instance().Clear(deleteKeys);
   EntityManager::Instance().Clear(deleteKeys);

@@ -6,3 +6,5 @@
 void ClearSlot(bool deleteKeys);
 // Replaces all three by what the current slot has saved.
 void LoadSlot();
+// Ends every battle, then forgets every adventurer (wipe: and deletes their records too).
+void ClearAdventurers(bool wipe);

@@ -1,9 +1,10 @@
-#include "Classes/FSM/TutorialResume.h"
+#include "Classes/Town/TutorialResume.h"
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/UserData.h"
 
 using enum TutorialLesson;
@@ -41,7 +42,7 @@ void ResetForRecruiting(DataManager& town) {
   town.AddDiamond(-town.diamonds, true);
   town.AddCoin(Tuning::Int("World.GoldBase"));
   town.AddDiamond(Tuning::Int("World.TokenBase"), false);
-  EntityManager::Instance().Clear(true);
+  ClearAdventurers(true);
   town.Save();
 }
 
