@@ -1,7 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Display.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Login/Login.h"

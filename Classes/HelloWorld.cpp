@@ -41,7 +41,7 @@ void HelloWorld::Entered() {
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
   addChild(MainTown::createNode(), MainTown::kLayer);
   UITown::Open(this);
-  UIYinDao::ShowYinDao(this, 0, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kWelcome, 0);
   const bool tutorialOpened = OpenTutorial();
   // This counts from the last save, so it comes first: the catch-up of a long absence saves, and
   // after it the missions on offer would not count the absence at all.
@@ -67,7 +67,7 @@ void HelloWorld::StartCatchUp(bool tutorialOpened) {
   PublishReport();
   if (!replays) return;
 
-  OpenReportPage<UIProfit4>(this);
+  replayPage_ = OpenReportPage<UIProfit4>(this);
   ShowReplayProgress();
   scheduleOnce("OfflineStart", TownLoop::kReplayDelay, [this] {
     schedule(kReplaySchedule, TownLoop::kInterval, [this] { Replay(); });
@@ -85,7 +85,7 @@ void HelloWorld::Replay() {
 }
 
 void HelloWorld::ShowReplayProgress() const {
-  UIProfit4* overlay = UIProfit4::Self();
+  UIProfit4* overlay = replayPage_.running();
   if (!overlay) return;
   overlay->mTip->setText(loop_.Tip());
   UpdateBar(overlay->mBar, loop_.Progress());

@@ -4,6 +4,7 @@
 
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Profit/UIProfit4.h"
 
 // The main scene's layer. It holds the map, the HUD and whatever opens over them, and keeps the
 // world moving.
@@ -33,4 +34,6 @@ class HelloWorld final : public Screen<HelloWorld> {
   void PublishReport() const;
 
   TownLoop loop_;
+  // The page that shows the catch-up's progress, while it is open.
+  engine::Weak<UIProfit4> replayPage_;
 };

@@ -30,12 +30,14 @@ int FirstFreeSlot(const Slots& slots, int group) {
   return kNoSlot;
 }
 
+// Draws slots until a free one comes up.
 int RandomFreeSlot(const Slots& slots) {
-  std::vector<int> free;
-  for (int slot = 0; slot < Team::kSlots; ++slot) {
-    if (!slots[slot]) free.push_back(slot);
+  // A full formation would draw for ever.
+  if (std::ranges::none_of(slots, [](const CombatUnit* unit) { return !unit; })) return kNoSlot;
+  for (;;) {
+    const int slot = engine::Random::rules().range(0, Team::kSlots - 1);
+    if (!slots[slot]) return slot;
   }
-  return free.empty() ? kNoSlot : engine::Random::rules().pick(free);
 }
 
 template <class Unit>
@@ -64,6 +66,8 @@ void Team::InitPositon() {
   std::vector<Hero*> unplaced;
   for (Hero* hero : EntityManager::Instance().GetTeamMembers(battle_->id)) {
     if (hero->IsTracing()) battle_->followed = true;
+    // A stored slot already taken counts as none: putting it there would push the first out of
+    // the fight.
     if (IsSlot(hero->battlePosition) && !members_[hero->battlePosition]) {
       Place(*hero, hero->battlePosition);
     } else {

@@ -51,7 +51,8 @@ const UIYinDaoHelper::Lines UIYinDaoHelper::tip11 = {
 const std::vector<UIYinDaoHelper::Lines> UIYinDaoHelper::tips = {
     tip0, tip1, tip2, tip3, tip4, tip5, tip6, tip7, tip8, tip9, tip10, tip11};
 
-std::string UIYinDaoHelper::Line(int list, int line) {
+std::string UIYinDaoHelper::Line(TipGroup group, int line) {
+  const int list = static_cast<int>(group);
   if (list < 0 || list >= std::ssize(tips)) return {};
   const Lines& lines = tips[list];
   return line >= 0 && line < std::ssize(lines) ? lines[line] : std::string();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -13,9 +14,8 @@ namespace {
 constexpr int kOrdinaryMaterial = 1;
 
 // The gold that rides on an order draws adventurers to it. A negative amount is a refund.
-void PayForOrder(int materialId, int gold) {
+void WarmOrder(int materialId, int gold) {
   DataManager& town = DataManager::Instance();
-  town.AddCoin(-gold);
   const materialConfig* material = DataHelper::FindMaterial(materialId);
   const float heatPerGold = material ? material->value8 : 0.f;
   int& heat = town.orderHeat[materialId];
@@ -59,21 +59,27 @@ int RoomFor(int materialId) {
   return std::max(0, Cap() - (order == orders.end() ? 0 : order->second.remaining));
 }
 
-void Publish(int materialId, int count, int unitPrice) {
-  MaterialOrder& order = DataManager::Instance().materialOrders[materialId];
+Refusal Publish(int materialId, int count, int unitPrice) {
+  if (count <= 0) return Refusal::Because(TextCode::OrderCountEmpty);
+  DataManager& town = DataManager::Instance();
+  if (const Refusal why = town.TrySpend(Currency::kGold, count * unitPrice)) return why;
+  MaterialOrder& order = town.materialOrders[materialId];
   order.remaining += count;
   order.ordered += count;
-  PayForOrder(materialId, count * unitPrice);
+  WarmOrder(materialId, count * unitPrice);
+  return {};
 }
 
-void Cancel(int materialId, int unitPrice) {
-  auto& orders = DataManager::Instance().materialOrders;
-  const auto order = orders.find(materialId);
-  if (order == orders.end()) return;
+Refusal Cancel(int materialId, int unitPrice) {
+  DataManager& town = DataManager::Instance();
+  const auto order = town.materialOrders.find(materialId);
+  if (order == town.materialOrders.end()) return Refusal::Quietly();
   // Mends a coin lost to rounding: the refund is the units undelivered at the price on screen.
   const int undelivered = order->second.remaining;
   order->second = {};
-  PayForOrder(materialId, -undelivered * unitPrice);
+  town.Earn(Currency::kGold, undelivered * unitPrice);
+  WarmOrder(materialId, -undelivered * unitPrice);
+  return {};
 }
 
 }  // namespace Orders

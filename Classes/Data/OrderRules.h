@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Classes/Util/Refusal.h"
+
 struct materialConfig;
 
 // The material orders that the town publishes at the association. An order is paid for in advance.
@@ -17,9 +19,10 @@ int UnitPrice(const materialConfig& material);
 int Cap();
 int RoomFor(int materialId);
 
-// Pays, and adds to the material's order. The caller has checked the gold.
-void Publish(int materialId, int count, int unitPrice);
-// Closes the order and refunds what has not been delivered.
-void Cancel(int materialId, int unitPrice);
+// Pays, and adds the units to the material's order. Refuses an empty order and one the gold does
+// not cover. The count is not held to RoomFor: the board keeps its quantities within it.
+Refusal Publish(int materialId, int count, int unitPrice);
+// Closes the order and refunds what has not been delivered; refuses quietly when there is none.
+Refusal Cancel(int materialId, int unitPrice);
 
 }  // namespace Orders

@@ -29,6 +29,34 @@ int ThanksFor(int percent) {
   return percent > 50 ? TextCode::GiftPleased : TextCode::GiftRepaid;
 }
 
+// Moves one piece from the warehouse to the adventurer. True when it puts the piece on.
+bool GiveEquipment(Hero& hero, int itemId) {
+  DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
+  const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
+  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
+    ++hero.bag[itemId];
+    return false;
+  }
+  if (const auto worn = hero.equipment.find(slot - 1); worn != hero.equipment.end()) {
+    ++hero.bag[worn->second];
+  }
+  hero.UpdateEquipment(slot - 1, itemId);
+  return true;
+}
+
+Thanks RepayGift(Hero& hero, int giftValue) {
+  const int percent = engine::Random::rules().range(20, 200);
+  Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
+  if (hero.coin < thanks.gold) {
+    thanks.gold = static_cast<int>(std::max<std::int64_t>(hero.coin, 0));
+    thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
+  }
+  hero.coin -= thanks.gold;
+  DataManager::Instance().Earn(Currency::kGold, thanks.gold);
+  CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
+  return thanks;
+}
+
 }  // namespace
 
 int HireCost(const Hero& hero) {
@@ -40,24 +68,54 @@ int HireCost(const Hero& hero) {
 }
 
 Refusal CheckHire(const Hero& hero) {
-  if (hero.IsEmployed()) return TextCode::AlreadyHired;
-  if (hero.HasTeam()) return hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam;
-  if (!DataManager::Instance().IsEnoughCoin(HireCost(hero))) return TextCode::HireLacksGold;
+  if (hero.IsEmployed()) return Refusal::Because(TextCode::AlreadyHired);
+  if (hero.HasTeam()) {
+    return Refusal::Because(hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam);
+  }
+  const int cost = HireCost(hero);
+  if (DataManager::Instance().Balance(Currency::kGold) < cost) {
+    return Refusal::Because(TextCode::HireLacksGold, cost);
+  }
   return {};
 }
 
-void Hire(Hero& hero) {
+Refusal Hire(Hero& hero) {
+  if (const Refusal why = CheckHire(hero)) return why;
+  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kGold, HireCost(hero))) {
+    return why;
+  }
   hero.hireTimer = Hero::kHired;
-  DataManager::Instance().AddCoin(-HireCost(hero));
+  return {};
 }
 
 Refusal Dismiss(Hero& hero) {
-  if (hero.HasTeam()) return TextCode::DismissInTeam;
+  if (hero.IsDismissed()) return Refusal::Quietly();
+  if (hero.HasTeam()) return Refusal::Because(TextCode::DismissInTeam);
   hero.hireTimer = Hero::kDismissed;
   std::ranges::replace(DataManager::Instance().teamSlots, hero.ID(), kEmptySlot);
   TownView::Instance().UpdateHeroCount();
   WriteTownLog(LogIndex::kTown, LogLine::kLeftTown, hero.LogToken());
   return {};
+}
+
+int RenameCost() {
+  return Tuning::Int("Adventurers.ReName");
+}
+
+Refusal Rename(Hero& hero, const std::string& nickname) {
+  DataManager& town = DataManager::Instance();
+  if (nickname.empty() || town.Balance(Currency::kDiamonds) < RenameCost()) {
+    return Refusal::Quietly();
+  }
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, RenameCost())) return why;
+  hero.customName = nickname;
+  return {};
+}
+
+void ToggleFavourite(Hero& hero) {
+  constexpr int kUnmarked = 0;
+  constexpr int kMarked = 1;
+  hero.favourite = hero.favourite > 0 ? kUnmarked : kMarked;
 }
 
 LevelProgress ProgressOf(const Hero& hero) {
@@ -77,10 +135,12 @@ LevelProgress ProgressOf(const Hero& hero) {
 Refusal Advance(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const qualityConfig& step = qualityConfigMgr::Instance().Get(hero.quality);
+  if (hero.quality >= kTopQuality) return Refusal::Quietly();
   if (!town.IsBuildingExist(BuildingId::kAssociation, step.nextQuality))
-    return TextCode::LackAssociationLevel;
-  if (hero.reputation < step.reputation) return TextCode::LackReputation;
-  if (!town.IsBagItemEnough(step.costItem1, step.costCount1)) return TextCode::LackEmblem;
+    return Refusal::Because(TextCode::LackAssociationLevel);
+  if (hero.reputation < step.reputation) return Refusal::Because(TextCode::LackReputation);
+  if (!town.IsBagItemEnough(step.costItem1, step.costCount1))
+    return Refusal::Because(TextCode::LackEmblem);
 
   hero.reputation -= step.reputation;
   for (const auto& [id, count] : step.Costs()) {
@@ -109,8 +169,10 @@ int ResetCost(const Hero& hero) {
 Refusal ResetTalents(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const int cost = ResetCost(hero);
-  if (!town.IsEnoughDiamond(cost)) return TextCode::ResetLacksDiamonds;
-  town.AddDiamond(cost, true);
+  if (town.Balance(Currency::kDiamonds) < cost) {
+    return Refusal::Because(TextCode::ResetLacksDiamonds);
+  }
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, cost)) return why;
   hero.skills.clear();
   hero.skillBonuses.clear();
   hero.skillOffer.clear();
@@ -122,31 +184,39 @@ int TalentLevel(const Hero& hero, int talentId) {
   return learned == hero.skills.end() ? 0 : std::min(learned->second, Hero::kTopSkillLevel);
 }
 
-bool GiveEquipment(Hero& hero, int itemId) {
-  DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
-  const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
-  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
-    ++hero.bag[itemId];
-    return false;
-  }
-  if (const auto worn = hero.equipment.find(slot - 1); worn != hero.equipment.end()) {
-    ++hero.bag[worn->second];
-  }
-  hero.UpdateEquipment(slot - 1, itemId);
-  return true;
+int NewOffersCost() {
+  return Tuning::Int("Gift.RefreshCostD");
 }
 
-Thanks RepayGift(Hero& hero, int giftValue) {
-  const int percent = engine::Random::rules().range(20, 200);
-  Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
-  if (hero.coin < thanks.gold) {
-    thanks.gold = static_cast<int>(std::max<std::int64_t>(hero.coin, 0));
-    thanks.textCode = thanks.gold > 0 ? TextCode::GiftPleased : TextCode::GiftAccepted;
+void KeepOffer(Hero& hero) {
+  const auto isStudied = [](int offer) { return offer < 0; };
+  if (hero.skillOffer.empty() || std::ranges::any_of(hero.skillOffer, isStudied))
+    hero.StudySkill(0);
+}
+
+Refusal DrawNewOffer(Hero& hero) {
+  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kDiamonds, NewOffersCost())) {
+    return why;
   }
-  hero.coin -= thanks.gold;
-  DataManager::Instance().AddCoin(thanks.gold);
-  CountAchievement(QuestType::kGoldGivenBack, thanks.gold);
-  return thanks;
+  hero.StudySkill(0);
+  return {};
+}
+
+Refusal Study(Hero& hero, int card) {
+  if (card < 0 || card >= std::ssize(hero.skillOffer)) return Refusal::Quietly();
+  const int talent = hero.skillOffer[card];
+  if (talent <= 0) return Refusal::Quietly();
+  hero.skills[talent] = std::min(TalentLevel(hero, talent) + 1, Hero::kTopSkillLevel);
+  hero.skillOffer[card] = -talent;
+  return {};
+}
+
+Refusal Give(Hero& hero, int itemId, GiftAnswer& answer) {
+  if (DataManager::Instance().GetWorldBagItemNum(itemId) < 1) return Refusal::Quietly();
+  answer = {};
+  answer.worn = GiveEquipment(hero, itemId);
+  if (answer.worn) answer.thanks = RepayGift(hero, DataHelper::StandardPrice(itemId));
+  return {};
 }
 
 }  // namespace HeroCare

@@ -1,24 +1,34 @@
 #pragma once
 
-#include <optional>
+#include <string>
+
+#include "Classes/Util/Refusal.h"
 
 class Hero;
 
-// What the mayor can do to one adventurer. A refusal is the code of the text that says why, and
-// whatever is refused changes nothing.
+// What the mayor can do to one adventurer. Whatever is refused changes nothing.
 namespace HeroCare {
-
-using Refusal = std::optional<int>;
 
 inline constexpr int kTopQuality = 5;
 
 // ---- Employing and dismissing
 
 int HireCost(const Hero& hero);
-// The text of TextCode::HireLacksGold takes the cost.
+// Whether it could be employed now. Short of gold, the text takes the cost.
 Refusal CheckHire(const Hero& hero);
-void Hire(Hero& hero);
+// Employs it for its cost.
+Refusal Hire(Hero& hero);
+// Quietly refused for one that is already on its way out.
 Refusal Dismiss(Hero& hero);
+
+// ---- Names and marks
+
+int RenameCost();
+// Gives it a nickname for diamonds. Quietly refused for an empty name or short of diamonds: the
+// dialog shows the price in red.
+Refusal Rename(Hero& hero, const std::string& nickname);
+// Marks it as one of the mayor's favourites, or takes the mark away.
+void ToggleFavourite(Hero& hero);
 
 // ---- Growth
 
@@ -44,16 +54,31 @@ Refusal ResetTalents(Hero& hero);
 // 0 for a talent that it has not learned.
 int TalentLevel(const Hero& hero, int talentId);
 
-// ---- Gifts
+// Up to three talents are on offer at a time, and a talent point buys one of them.
+int NewOffersCost();
+// Draws a first offer for nothing, when there is none or one of it has been studied.
+void KeepOffer(Hero& hero);
+// Draws a new offer for diamonds.
+Refusal DrawNewOffer(Hero& hero);
+// Learns the offered talent, or raises it one level. Quietly refused for a card that is not on
+// offer or is studied already.
+Refusal Study(Hero& hero, int card);
 
-// Moves one piece from the warehouse to the adventurer. True when it puts the piece on.
-bool GiveEquipment(Hero& hero, int itemId);
+// ---- Gifts
 
 // The adventurer's answer to a gift that it wears. The text takes its class and the gold.
 struct Thanks {
   int textCode;
   int gold;
 };
-Thanks RepayGift(Hero& hero, int giftValue);
+
+// What came of a gift: put on and repaid, or put in the bag.
+struct GiftAnswer {
+  bool worn = false;
+  Thanks thanks{};
+};
+// Gives one piece from the warehouse. One better than what it wears it puts on, and repays with
+// gold from its purse; any other it keeps in its bag. Quietly refused when the warehouse has none.
+Refusal Give(Hero& hero, int itemId, GiftAnswer& answer);
 
 }  // namespace HeroCare

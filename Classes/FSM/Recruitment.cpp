@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
@@ -60,23 +61,24 @@ int SpecialIdOf(const peopleInfo& candidate) {
 
 }  // namespace
 
-Search RefreshForFree() {
+Refusal SearchForFree() {
   DataManager& town = DataManager::Instance();
-  if (town.CalRecruitTime() > 0) return Search::Refused;
+  if (town.CalRecruitTime() > 0) return Refusal::Because(TextCode::RefreshNotDue);
   town.ResetRecruitTime(true);
   DrawCandidates(kFreeDraw, QuestType::kTimedRecruitment);
-  return Search::Done;
+  return {};
 }
 
-Search RefreshForDiamonds() {
+Refusal SearchForDiamonds(bool& foundSpecial) {
   DataManager& town = DataManager::Instance();
-  const int price = DataHelper::GiftNeedMoney();
-  if (!town.IsEnoughDiamond(price)) return Search::Refused;
-  town.AddDiamond(-price, true);
+  foundSpecial = false;
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, DataHelper::GiftNeedMoney())) {
+    return why;
+  }
   DrawCandidates(kPaidDraw, QuestType::kInstantRecruitment);
 
   const spheroConfig* special = RollSpecial();
-  if (!special) return Search::Done;
+  if (!special) return {};
   peopleInfo& first = town.recruitCandidates.front();
   first.name = special->name;
   first.nameId = -special->id;
@@ -84,7 +86,8 @@ Search RefreshForDiamonds() {
   first.classId = special->baseClass;
   first.quality = special->quality;
   first.talents = {special->gift1, special->gift2, special->gift3};
-  return Search::FoundSpecial;
+  foundSpecial = true;
+  return {};
 }
 
 int DoCardAlgo() {
@@ -93,6 +96,12 @@ int DoCardAlgo() {
   boxDrop(kCardBox, drops);
   int cards = 0;
   for (const Reward& drop : drops) cards += drop.amount;
+  return cards;
+}
+
+int GrantSearchCards() {
+  const int cards = DoCardAlgo();
+  if (cards > 0) DataManager::Instance().Earn(Currency::kHeroCards, cards);
   return cards;
 }
 
@@ -121,15 +130,16 @@ HeroAttr AttributesOf(const peopleInfo& candidate) {
   return HeroPreview::Candidate(candidate, SpecialIdOf(candidate), LevelOf(candidate));
 }
 
-bool Hire(peopleInfo& candidate) {
+Refusal Hire(peopleInfo& candidate) {
+  if (candidate.IsRecruited()) return Refusal::Quietly();
   EntityManager& registry = EntityManager::Instance();
-  if (registry.GetCount() >= DataHelper::MaxPeople()) return false;
+  if (registry.GetCount() >= DataHelper::MaxPeople()) return Refusal::Because(TextCode::HeroLimit);
   const Hero& hero = registry.RegisterEntity(
       MakeNewcomer(candidate, candidate.classId, SpecialIdOf(candidate)), true);
   candidate.classId = -candidate.classId;
   TownView::Instance().UpdateHeroCount();
   WriteTownLog(LogIndex::kTown, LogLine::kJoinedTown, hero.LogToken());
-  return true;
+  return {};
 }
 
 }  // namespace Recruitment

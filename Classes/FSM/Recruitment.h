@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/FSM/HeroAttr.h"
+#include "Classes/Util/Refusal.h"
 
 class Hero;
 struct peopleInfo;
@@ -8,14 +9,14 @@ struct peopleInfo;
 // Finding candidates and taking them on. The list is DataManager::recruitCandidates.
 namespace Recruitment {
 
-enum class Search { Refused, Done, FoundSpecial };
-
 // Both replace the list. The first is refused until its timer has run out, the second without the
-// diamonds.
-Search RefreshForFree();
-Search RefreshForDiamonds();
+// diamonds. `foundSpecial` tells whether a special adventurer heads the new list.
+Refusal SearchForFree();
+Refusal SearchForDiamonds(bool& foundSpecial);
 // Rolls the invitation cards that come with a paid search.
 int DoCardAlgo();
+// Rolls them and gives them to the town. Returns how many.
+int GrantSearchCards();
 
 // One store allows only so many paid searches a day. The count stops at 1, and then none is left.
 inline constexpr int kDailySearches = 30;
@@ -28,7 +29,8 @@ Allowance UseAllowance(int used);
 
 int LevelOf(const peopleInfo& candidate);
 HeroAttr AttributesOf(const peopleInfo& candidate);
-// Brings the candidate into town and marks it as hired. False when the town is full.
-bool Hire(peopleInfo& candidate);
+// Brings the candidate into town and marks it as hired. Refused when the town is full, and
+// quietly for one hired already.
+Refusal Hire(peopleInfo& candidate);
 
 }  // namespace Recruitment

@@ -10,7 +10,8 @@
 
 struct peopleInfo;
 
-// The lucky draw. The screen takes the runes; this rolls the prizes and grants them at once.
+// The lucky draw. RewardActions::Summon takes the runes; this rolls the prizes and grants them at
+// once.
 class GashaponHelper {
  public:
   // For a generated adventurer the amount is its index for GetPeopleInfo.

@@ -6,6 +6,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/storage/Settings.h"
 
 using engine::Settings;
@@ -42,7 +43,8 @@ int StoredBalance() {
 }
 
 bool NamesPack(const std::string& resultEvent) {
-  return resultEvent != HttpHelper::kNoEvent && resultEvent != "zh1" && resultEvent != "zh10";
+  return resultEvent != HttpHelper::kNoEvent && resultEvent != ServiceEvent::kPaidForOneDraw &&
+         resultEvent != ServiceEvent::kPaidForTenDraws;
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void HttpHelper::QueueCoinChange(CoinChange change) {
 }
 
 void HttpHelper::StartCoinChange() {
-  QueryState(PlayerState::kFishCoins, "step1Msg");
+  QueryState(PlayerState::kFishCoins, ServiceEvent::kFishCoinsRead);
 }
 
 void HttpHelper::OnCoinsRead(const Event& event) {
@@ -89,7 +91,8 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   const int coins = StoreLocalCopy(restore ? held : *balance);
   // A player who was told that a purchase failed, and tries again, wants the pack only once.
   if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
-  if (restore && change.amount == 0) return UpdateState(PlayerState::kFishCoins, coins, "step2Msg");
+  if (restore && change.amount == 0)
+    return UpdateState(PlayerState::kFishCoins, coins, ServiceEvent::kFishCoinsWritten);
   UpdateFishCoin(coins, change.amount, change.add, change.resultEvent);
 }
 
@@ -107,7 +110,7 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
   }
   Settings::instance().setString(kUnansweredWrite, write.Text());
   Settings::instance().flush();
-  UpdateState(PlayerState::kFishCoins, newBalance, "step2Msg");
+  UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
 }
 
 bool HttpHelper::SettleUnansweredWrite(int balance, const CoinChange& change) {

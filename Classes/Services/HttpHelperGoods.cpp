@@ -11,6 +11,7 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "engine/base/Scheduler.h"
@@ -61,7 +62,7 @@ int HttpHelper::RedeemCode(int userId, const char* code) {
     settings.flush();
   }
   mRedemptions.push_back(CurrentVisit());
-  doPost("/api/award", body, "MyMsg3");
+  doPost("/api/award", body, ServiceEvent::kRedeemed);
   return 1;
 }
 

@@ -6,8 +6,8 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/ShellView.h"
 #include "engine/base/Events.h"
 #include "engine/storage/Settings.h"
 
@@ -19,7 +19,7 @@ void HttpHelper::OnRegistered(const Event& event) {
   if (!assigned || *assigned < 0) return;
   userID = *assigned;
   engine::Settings::instance().setInt(GlobalKey::kUserId, userID);
-  ShellView::Instance().UpdateUserID();
+  Events::instance().post(ServiceEvent::kUserIdChanged);
 
   if (!DataManager::Instance().townName.empty()) queryUserPay();
   if (!std::exchange(mLoginStateAsked, true)) GetLoginState();
@@ -28,7 +28,7 @@ void HttpHelper::OnRegistered(const Event& event) {
 }
 
 void HttpHelper::GetSkinData() {
-  static constexpr const char* kSkinEvent = "HttpSkinMsg";
+  static constexpr const char* kSkinEvent = ServiceEvent::kSkinsRead;
   if (!Events::instance().hasListener(kSkinEvent)) {
     Events::instance().listen(kSkinEvent, [](const Event& event) {
       const std::optional<int> skins = ServerReply(event).IntState(PlayerState::kSkins);

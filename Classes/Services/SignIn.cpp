@@ -17,8 +17,8 @@ namespace {
 
 // The state that the slot's unpaid claim asked the server to keep.
 constexpr std::string_view kOpenClaimKey = "signClaim";
-constexpr const char* kStateEvent = "SignMsg1";
-constexpr const char* kClaimEvent = "SignMsg2";
+constexpr const char* kStateEvent = ServiceEvent::kSignInRead;
+constexpr const char* kClaimEvent = ServiceEvent::kSignInClaimed;
 
 }  // namespace
 
@@ -60,9 +60,11 @@ void SignIn::SettleOpenClaim() {
   if (!UserData::GetStringValue(kOpenClaimKey).empty()) Query();
 }
 
-bool SignIn::Claim() {
+Refusal SignIn::Claim(int card) {
   const std::optional<Progress> progress = Current();
-  if (asking_ || !progress || !progress->IsDue()) return false;
+  if (asking_ || !progress || card != progress->claimed || !progress->IsDue()) {
+    return Refusal::Quietly();
+  }
 
   const Progress next{Helper::TimeHelper::Instance().GetTime(), (progress->claimed + 1) % kCards};
   sentState_ = next.Encode();
@@ -70,7 +72,7 @@ bool SignIn::Claim() {
   UserData::Save();
   asking_ = UserData::s_archiveIndex;
   HttpHelper::Instance().UpdateState(PlayerState::kSignIn + *asking_, sentState_, kClaimEvent);
-  return true;
+  return {};
 }
 
 void SignIn::OnState(const engine::EventData& event) {

@@ -4,7 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include "Classes/Util/Refusal.h"
 #include "Classes/Util/Restartable.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/base/Events.h"
 
 // The seven-day sign-in. The server counts the days; this asks it, claims the cards and grants
@@ -17,7 +19,7 @@ class SignIn {
  public:
   static constexpr int kCards = 7;
   // Posted after every answer; with kClaimFailed when that was a claim's and it did not confirm it.
-  static constexpr const char* kChanged = "SignChanged";
+  static constexpr const char* kChanged = ServiceEvent::kSignInChanged;
   static constexpr int kClaimFailed = -1;
 
   // Where a slot stands in its cycle.
@@ -41,8 +43,9 @@ class SignIn {
   void Query();
   // The same, if the slot has a claim that was never answered.
   void SettleOpenClaim();
-  // Claims the next card. False, with nothing sent, when it is not due or a request is under way.
-  bool Claim();
+  // Claims the card. Refused quietly, with nothing sent, unless it is the next one and due, and no
+  // request is under way.
+  Refusal Claim(int card);
 
   // Nothing until the server has told both the progress and the time.
   std::optional<Progress> Current() const;

@@ -6,6 +6,7 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -36,16 +37,16 @@ void HttpHelper::SetBaseUrl(std::string url) {
 
 HttpHelper::HttpHelper(Restartable<HttpHelper>::Key)
     : channelId(SdkHelper::Instance().GetChannelId()) {
-  Listen("MyMsg1", &HttpHelper::OnRegistered);
-  Listen("MyMsg2", &HttpHelper::OnOrders);
-  Listen("MyMsg3", &HttpHelper::OnAward);
-  Listen("GetLoginStateMsg", &HttpHelper::OnLoginState);
-  Listen("SetLoginStateMsg", &HttpHelper::OnLoginStateSet);
-  Listen("googleCheck", &HttpHelper::OnReceiptChecked);
-  Listen("nppaMsg0", &HttpHelper::OnRealNameWanted);
-  Listen("nppaMsg1", &HttpHelper::OnRealNameChecked);
-  Listen("step1Msg", &HttpHelper::OnCoinsRead);
-  Listen("step2Msg", &HttpHelper::OnCoinsWritten);
+  Listen(ServiceEvent::kRegistered, &HttpHelper::OnRegistered);
+  Listen(ServiceEvent::kPaidOrders, &HttpHelper::OnOrders);
+  Listen(ServiceEvent::kRedeemed, &HttpHelper::OnAward);
+  Listen(ServiceEvent::kLoginCounterRead, &HttpHelper::OnLoginState);
+  Listen(ServiceEvent::kLoginCounterWritten, &HttpHelper::OnLoginStateSet);
+  Listen(ServiceEvent::kReceiptChecked, &HttpHelper::OnReceiptChecked);
+  Listen(ServiceEvent::kRealNameWanted, &HttpHelper::OnRealNameWanted);
+  Listen(ServiceEvent::kRealNameChecked, &HttpHelper::OnRealNameChecked);
+  Listen(ServiceEvent::kFishCoinsRead, &HttpHelper::OnCoinsRead);
+  Listen(ServiceEvent::kFishCoinsWritten, &HttpHelper::OnCoinsWritten);
 }
 
 HttpHelper::~HttpHelper() {
@@ -72,7 +73,8 @@ void HttpHelper::registerUser(const std::string& deviceId) {
   if (!deviceId.empty()) uuid = deviceId;
   if (uuid.empty()) return;
   const std::string channel = "AND" + std::to_string(channelId);
-  doPost("/api/regist", FormBody().Add("uuid", uuid).Add("channelId", channel), "MyMsg1");
+  doPost("/api/regist", FormBody().Add("uuid", uuid).Add("channelId", channel),
+         ServiceEvent::kRegistered);
 }
 
 void HttpHelper::QueryState(int stateId, const std::string& eventName) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Util/Restartable.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/base/Events.h"
 
 namespace engine {
@@ -34,8 +35,11 @@ inline constexpr int kLoginCounter = 10;
 class HttpHelper {
  public:
   static constexpr int kNoUser = -1;
+  // No pack, and no pay type: the order that the payment flow works on is none.
+  static constexpr int kNoPack = -1;
+  static constexpr int kNoPayType = -1;
   // The event of a reply or result that nobody waits for.
-  static constexpr const char* kNoEvent = "NoMsg";
+  static constexpr const char* kNoEvent = ServiceEvent::kNone;
 
   static HttpHelper& Instance();
   // Drops the client, so that the next Instance() starts as in a new run.
@@ -50,7 +54,7 @@ class HttpHelper {
               bool immediate = true);
   static void onHttpRequestCompleted(const engine::HttpResponse& response);
 
-  // Gets the user id ("MyMsg1"). An empty device id repeats the last registration.
+  // Gets the user id (ServiceEvent::kRegistered). An empty device id repeats the last registration.
   void registerUser(const std::string& deviceId);
 
   // Reads a PlayerState (ServerReply::State) or writes one (the reply holds "stateData").
@@ -66,19 +70,20 @@ class HttpHelper {
 
   // Paid orders.
 
-  // Asks for the current slot's paid orders ("MyMsg2").
+  // Asks for the current slot's paid orders (ServiceEvent::kPaidOrders).
   void queryUserPay();
-  // The pack of the first undelivered order, or -1. With `deliver` that order becomes the current
-  // one and "payStep2" is posted.
+  // The pack of the first undelivered order, or kNoPack. With `deliver` that order becomes the
+  // current one and ServiceEvent::kOrderPaid is posted.
   int ExecuteQueryMap(bool deliver);
   // Marks the order delivered and ends the current order. False when the order was not listed.
   bool UpdateQueryMap(const std::string& orderId, int rewardIndex);
-  // Makes a paid order the current one and posts "payStep2", on which the store confirms it.
+  // Makes a paid order the current one and posts ServiceEvent::kOrderPaid, on which the store
+  // confirms it.
   void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);
   static constexpr int kPayTypeClaimed = 1;
   static constexpr int kPayTypeReceipt = 3;
-  // Has the server confirm the current order ("payStep3"). The server does so only once, so the
-  // order is noted on disk, and stays claimable, until CloseCurOrder.
+  // Has the server confirm the current order (ServiceEvent::kOrderConfirmed). The server does so
+  // only once, so the order is noted on disk, and stays claimable, until CloseCurOrder.
   void ConfirmCurOrder();
   // The reply refuses the current order because an earlier confirmation, whose answer never
   // arrived, has gone through.
@@ -93,22 +98,23 @@ class HttpHelper {
   void GrantPaidPack(int pack);
   bool IsValidOrder() const;
   void ClearCurOrder();
-  // Has the server check a store's receipt; a good one posts "payStep2".
+  // Has the server check a store's receipt; a good one posts ServiceEvent::kOrderPaid.
   void googleCheck(const std::string& payInfo);
 
-  // Redeems a code ("MyMsg3") and grants its gift or shows the refusal. 1 when sent, else -1.
+  // Redeems a code (ServiceEvent::kRedeemed) and grants its gift or shows the refusal. 1 when sent,
+  // else -1.
   int RedeemCode(int userId, const char* code);
 
   // Cloud archives. The server numbers the slots from 1.
 
-  // An empty password asks for the transfer code ("archiveCodeQuery"); any other sets up an export
-  // ("archiveCode").
+  // An empty password asks for the transfer code (ServiceEvent::kTransferCodeRead); any other sets
+  // up an export (ServiceEvent::kTransferCodeSet).
   void archiveCode(int userId, const std::string& password);
-  // Replies as "archiveTransfer".
+  // Replies as ServiceEvent::kTownsTransferred.
   void archiveTransfer(int userId, const std::string& userCode, const std::string& password);
-  // Replies as "archiveDownload". Decode each archive with ZLibHelper::zlibUncompress.
+  // Replies as ServiceEvent::kCloudCopiesRead. Decode each archive with ZLibHelper::zlibUncompress.
   void archiveDownload(int userId, const std::string& userCode);
-  // Replies as "archiveUpload1" to "archiveUpload3".
+  // Replies as ServiceEvent::CloudCopyStored(serverSlot).
   void archiveUpload(int userId, int serverSlot, int createTime, const std::string& archive);
   // The text last sent for each server slot.
   static inline std::map<int, std::string> s_archiveMapCache;
@@ -120,7 +126,8 @@ class HttpHelper {
   // For deleting all saves: the next run adopts whatever the server holds.
   static void ForgetLoginState();
 
-  // The real-name check. Native::RealNameCheck starts it; "NppaCheckResultMsg" carries 1 or 0.
+  // The real-name check. Native::RealNameCheck starts it; ServiceEvent::kRealNameResult carries 1
+  // or 0.
 
   void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
   void NppaQuery(const std::string& ai);
@@ -138,7 +145,7 @@ class HttpHelper {
   // Changes the server's balance by the size of the amount; 0 only refreshes the local copy.
   // Changes wait their turn, and a credit that cannot be sent is kept for the next registration.
   // The result event carries nothing on success and -1 on failure. Its name is also the pack to
-  // grant, unless it is kNoEvent, "zh1" or "zh10".
+  // grant, unless it is kNoEvent or one of the summoning hall's.
   void UpdateFishCoin(int amount, bool add, const std::string& resultEvent);
   bool IsCoinChangeWaiting(const std::string& resultEvent) const;
 
@@ -153,9 +160,9 @@ class HttpHelper {
   int userID = kNoUser;
 
   // The order that the payment flow is working on.
-  int curPayType = -1;
+  int curPayType = kNoPayType;
   std::string curOrderId;
-  int curRewardIndex = -1;
+  int curRewardIndex = kNoPack;
   // The pack of each paid order, negated once it is delivered.
   std::map<std::string, int> orderMap;
 

@@ -1,6 +1,7 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/ZLibHelper.h"
 #include "engine/base/Log.h"
 
@@ -8,19 +9,19 @@ using engine::Log;
 
 void HttpHelper::archiveCode(int userId, const std::string& password) {
   doPost("/api/archiveCode", FormBody().Add("userID", userId).Add("password", password),
-         password.empty() ? "archiveCodeQuery" : "archiveCode");
+         password.empty() ? ServiceEvent::kTransferCodeRead : ServiceEvent::kTransferCodeSet);
 }
 
 void HttpHelper::archiveTransfer(int userId, const std::string& userCode,
                                  const std::string& password) {
   doPost("/api/archiveTransfer",
          FormBody().Add("userID", userId).Add("userCode", userCode).Add("password", password),
-         "archiveTransfer");
+         ServiceEvent::kTownsTransferred);
 }
 
 void HttpHelper::archiveDownload(int userId, const std::string& userCode) {
   doPost("/api/archiveDownloadTest", FormBody().Add("userID", userId).Add("userCode", userCode),
-         "archiveDownload");
+         ServiceEvent::kCloudCopiesRead);
 }
 
 void HttpHelper::archiveUpload(int userId, int serverSlot, int createTime,
@@ -46,5 +47,5 @@ void HttpHelper::archiveUpload(int userId, int serverSlot, int createTime,
              .Add("ArchiveCreateTime", createTime)
              .Add("ver", SdkHelper::Instance().GetVersionText())
              .Add("ArchiveData", encoded),
-         "archiveUpload" + std::to_string(serverSlot));
+         ServiceEvent::CloudCopyStored(serverSlot));
 }

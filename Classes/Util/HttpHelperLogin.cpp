@@ -6,6 +6,7 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/storage/Settings.h"
@@ -29,11 +30,11 @@ int NextCounter(int counter) {
 }  // namespace
 
 void HttpHelper::GetLoginState() {
-  QueryState(PlayerState::kLoginCounter, "GetLoginStateMsg");
+  QueryState(PlayerState::kLoginCounter, ServiceEvent::kLoginCounterRead);
 }
 
 void HttpHelper::SetLoginState(int value) {
-  UpdateState(PlayerState::kLoginCounter, value, "SetLoginStateMsg");
+  UpdateState(PlayerState::kLoginCounter, value, ServiceEvent::kLoginCounterWritten);
 }
 
 void HttpHelper::ForgetLoginState() {
@@ -78,7 +79,7 @@ void HttpHelper::OnRealNameWanted(const Event&) {
 void HttpHelper::NppaCheck(const std::string& ai, const std::string& name,
                            const std::string& idNum) {
   doPost("/api/nppaCheck", FormBody().Add("ai", ai).Add("name", name).Add("idNum", idNum),
-         "nppaMsg1");
+         ServiceEvent::kRealNameChecked);
 }
 
 void HttpHelper::OnRealNameChecked(const Event& event) {
@@ -99,11 +100,11 @@ void HttpHelper::OnRealNameChecked(const Event& event) {
 }
 
 void HttpHelper::NppaCheckResult(int result) {
-  engine::Events::instance().post("NppaCheckResultMsg", result);
+  engine::Events::instance().post(ServiceEvent::kRealNameResult, result);
 }
 
 void HttpHelper::NppaQuery(const std::string& ai) {
-  doPost("/api/nppaQuery", FormBody().Add("ai", ai), "nppaMsg2");
+  doPost("/api/nppaQuery", FormBody().Add("ai", ai), ServiceEvent::kRealNameQueried);
 }
 
 void HttpHelper::NppaLoginout(int no, const std::string& si, int bt, std::int64_t ot, int ct,
@@ -111,7 +112,7 @@ void HttpHelper::NppaLoginout(int no, const std::string& si, int bt, std::int64_
   FormBody body;
   body.Add("no", no).Add("si", si).Add("bt", bt).Add("ot", ot);
   body.Add("ct", ct).Add("di", di).Add("pi", pi);
-  doPost("/api/nppaLoginout", body, "nppaMsg3");
+  doPost("/api/nppaLoginout", body, ServiceEvent::kPlayReported);
 }
 
 void HttpHelper::ReportPlay(bool started) {

@@ -3,8 +3,8 @@
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/ShellView.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 
@@ -48,7 +48,7 @@ void HttpHelper::queryUserPay() {
              .Add("userID", userID)
              .Add("archiveId", UserData::s_archiveIndex)
              .Add("flag", kPaidButUndelivered),
-         "MyMsg2");
+         ServiceEvent::kPaidOrders);
 }
 
 void HttpHelper::OnOrders(const Event& event) {
@@ -68,7 +68,7 @@ void HttpHelper::OnOrders(const Event& event) {
   }
   const Json unsettled = UnsettledOrders();
   for (const auto& [id, pack] : unsettled.Members()) orderMap.try_emplace(id, pack.AsInt());
-  ShellView::Instance().UpdateRewardBtnState();
+  Events::instance().post(ServiceEvent::kOrdersChanged);
 }
 
 // An order belongs to the town it was bought in. The server lists it again there.
@@ -82,7 +82,7 @@ int HttpHelper::ExecuteQueryMap(bool deliver) {
   DropOrdersOfOtherSlots();
   const auto order = std::ranges::find_if(
       orderMap, [](const auto& entry) { return !entry.first.empty() && entry.second > 0; });
-  if (order == orderMap.end()) return -1;
+  if (order == orderMap.end()) return kNoPack;
 
   const auto [id, pack] = *order;
   if (deliver) {
@@ -96,7 +96,7 @@ void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payT
   curOrderId = orderId;
   curRewardIndex = pack;
   curPayType = payType;
-  Events::instance().post("payStep2", "success");
+  Events::instance().post(ServiceEvent::kOrderPaid, "success");
 }
 
 void HttpHelper::ConfirmCurOrder() {
@@ -106,7 +106,8 @@ void HttpHelper::ConfirmCurOrder() {
     StoreUnsettledOrders(unsettled.Set(curOrderId, curRewardIndex));
     engine::Settings::instance().flush();
   }
-  doPost("/api/reward", FormBody().Add("orderId", curOrderId).Add("userID", userID), "payStep3");
+  doPost("/api/reward", FormBody().Add("orderId", curOrderId).Add("userID", userID),
+         ServiceEvent::kOrderConfirmed);
 }
 
 bool HttpHelper::WasConfirmedBefore(const ServerReply& reply) const {
@@ -135,24 +136,24 @@ bool HttpHelper::UpdateQueryMap(const std::string& orderId, int rewardIndex) {
     Log::debug("补单成功={}, {}", orderId, order->second);
   }
   ClearCurOrder();
-  Events::instance().post("MyMsg2");
+  Events::instance().post(ServiceEvent::kPaidOrders);
   return listed;
 }
 
 bool HttpHelper::IsValidOrder() const {
-  return ReplyForm::IsOrderId(curOrderId) && curRewardIndex != -1 && curPayType != -1;
+  return ReplyForm::IsOrderId(curOrderId) && curRewardIndex != kNoPack && curPayType != kNoPayType;
 }
 
 void HttpHelper::ClearCurOrder() {
   curOrderId.clear();
-  curRewardIndex = -1;
-  curPayType = -1;
+  curRewardIndex = kNoPack;
+  curPayType = kNoPayType;
 }
 
 void HttpHelper::googleCheck(const std::string& payInfo) {
   doPost("/api/googleCheck",
          FormBody().Add("userID", userID).Add("orderId", curOrderId).Add("payInfo", payInfo),
-         "googleCheck");
+         ServiceEvent::kReceiptChecked);
 }
 
 void HttpHelper::OnReceiptChecked(const Event& event) {

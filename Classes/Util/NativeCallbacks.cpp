@@ -3,8 +3,8 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/ShellView.h"
 #include "engine/base/Log.h"
 
 using engine::Events;
@@ -13,30 +13,30 @@ using engine::Log;
 namespace Native {
 
 void DoLoginCb(int ok) {
-  if (ok == 1) ShellView::Instance().OnChannelLogin();
+  if (ok == 1) Events::instance().post(ServiceEvent::kChannelLoggedIn);
 }
 
 void Exit(int value) {
-  Events::instance().post("ExitMsg", value);
+  Events::instance().post(ServiceEvent::kExitWanted, value);
 }
 
 void RealNameCheck(const std::string& name, const std::string& idNumber) {
   HttpHelper::s_name = name;
   HttpHelper::s_idNum = idNumber;
-  Events::instance().post("nppaMsg0");
+  Events::instance().post(ServiceEvent::kRealNameWanted);
 }
 
 void PayResult(int code, const std::string& info) {
   const int channel = SdkHelper::Instance().GetChannelId();
   if (channel >= Channel::kYingYongBao && channel <= Channel::kLianXiang) {
-    Events::instance().post("AndroidPayMsg", code);
+    Events::instance().post(ServiceEvent::kPackPaid, code);
   } else if (channel == Channel::kReceiptCheck) {
-    if (info == "fail") return Events::instance().post("payStep2");
+    if (info == "fail") return Events::instance().post(ServiceEvent::kOrderPaid);
     HttpHelper::Instance().googleCheck(info);
   } else if (!info.empty()) {
     Log::debug("{}", info);
-    if (info == "success") Events::instance().post("payStep2", info);
-    if (info == "fail") Events::instance().post("payStep2");
+    if (info == "success") Events::instance().post(ServiceEvent::kOrderPaid, info);
+    if (info == "fail") Events::instance().post(ServiceEvent::kOrderPaid);
   }
 }
 
@@ -48,8 +48,8 @@ std::string OrderData(int packId) {
 }
 
 void ChannelOrder(int packId, const std::string& orderId) {
-  if (packId == -1) {
-    Events::instance().post("payStep2");
+  if (packId == HttpHelper::kNoPack) {
+    Events::instance().post(ServiceEvent::kOrderPaid);
     return;
   }
   Log::debug("1---- 订单号:{}, 奖励索引:{}, 支付类型:{}", orderId, packId,
@@ -58,11 +58,11 @@ void ChannelOrder(int packId, const std::string& orderId) {
 }
 
 void PayLimitResult(int allowed) {
-  Events::instance().post("CheckPayLimitMsg", allowed ? 1 : 0);
+  Events::instance().post(ServiceEvent::kPayLimitAnswered, allowed ? 1 : 0);
 }
 
 void nativeShowAdComplete(int result) {
-  if (result == 1) ShellView::Instance().OnAdWatched();
+  if (result == 1) Events::instance().post(ServiceEvent::kAdWatched);
 }
 
 }  // namespace Native

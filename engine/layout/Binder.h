@@ -2,7 +2,10 @@
 
 #include <array>
 #include <map>
+#include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
@@ -57,6 +60,22 @@ class Binder {
   void Property(std::string name, int& value);
   void Property(std::string name, float& value);
   void Property(std::string name, std::string& value);
+  // An attribute that names one of the class's modes, read into its enum. A name that is not
+  // among them is a fault in the layout; the value then stays as it was.
+  //   b.Mode("mode", mode_, {{"upload", Kind::kUpload}, {"download", Kind::kDownload}});
+  template <class Enum>
+  void Mode(std::string name, Enum& value,
+            std::initializer_list<std::pair<std::string_view, Enum>> names) {
+    properties_[std::move(name)] = [&value, names = std::vector(names)](const std::string& text) {
+      for (const auto& [word, mode] : names) {
+        if (word == text) {
+          value = mode;
+          return true;
+        }
+      }
+      return false;
+    };
+  }
 
  private:
   friend class LayoutReader;
@@ -71,7 +90,8 @@ class Binder {
   std::map<std::string, Slot> members_;
   std::map<std::string, Handler> handlers_;
   std::map<std::string, std::function<void()>> callbacks_;
-  std::map<std::string, std::function<void(const std::string&)>> properties_;
+  // Each takes the attribute's text and says whether it could read it.
+  std::map<std::string, std::function<bool(const std::string&)>> properties_;
 };
 
 }  // namespace engine

@@ -101,7 +101,10 @@ void LayoutReader::readRoot(const Element& element) {
 
 void LayoutReader::readProperties(Attributes& attributes) {
   for (const auto& [name, assign] : binder_.properties_) {
-    if (const auto value = attributes.text(name)) assign(*value);
+    const auto value = attributes.text(name);
+    if (value && !assign(*value)) {
+      attributes.element().complain(name + " cannot be \"" + *value + '"');
+    }
   }
 }
 

@@ -36,7 +36,7 @@ void TouchDispatcher::begin(Node& root, Vec2 point) {
   cancel();
   touch_ = {point, point, point};
   down_ = true;
-  Events::instance().post("onTouchBegan");
+  Events::instance().post(kBegan);
 
   const Node* pressed = nullptr;
   for (Node* node : candidates(root, point)) {
@@ -57,7 +57,7 @@ void TouchDispatcher::begin(Node& root, Vec2 point) {
 void TouchDispatcher::move(Vec2 point) {
   if (!down_) return;
   touch_.previous = std::exchange(touch_.location, point);
-  Events::instance().post("onTouchMoved");
+  Events::instance().post(kMoved);
   if (touch_.isDrag()) cancelButtonsOfDrag();
   for (const Claim& claim : std::vector(claims_)) tell(claim, &TouchHandler::moved);
 }
@@ -83,7 +83,7 @@ void TouchDispatcher::cancel() {
 
 void TouchDispatcher::finish(Phase phase) {
   if (!std::exchange(down_, false)) return;
-  Events::instance().post("onTouchEnded");
+  Events::instance().post(kEnded);
   for (const Claim& claim : std::exchange(claims_, {})) tell(claim, phase);
 }
 

@@ -6,10 +6,14 @@
 
 namespace engine {
 
-// Hands the one touch to the nodes of a tree. It also posts the events "onTouchBegan",
-// "onTouchMoved" and "onTouchEnded", whose listeners read touch().
+// Hands the one touch to the nodes of a tree. It also posts the events kBegan, kMoved and kEnded,
+// whose listeners read touch().
 class TouchDispatcher {
  public:
+  static constexpr const char* kBegan = "onTouchBegan";
+  static constexpr const char* kMoved = "onTouchMoved";
+  static constexpr const char* kEnded = "onTouchEnded";
+
   void begin(Node& root, Vec2 point);
   void move(Vec2 point);
   void end(Vec2 point);

@@ -158,10 +158,10 @@ TEST(TableTexts, TraditionalTextsAreConvertedOrRepeated) {
 }
 
 TEST(GuideTexts, EndWithAnEmptyLine) {
-  EXPECT_EQ(UIYinDaoHelper::Line(0, 2), "您可以随意点击最下方的按键。");
-  EXPECT_NE(UIYinDaoHelper::Line(11, 1), "");
+  EXPECT_EQ(UIYinDaoHelper::Line(TipGroup::kWelcome, 2), "您可以随意点击最下方的按键。");
+  EXPECT_NE(UIYinDaoHelper::Line(TipGroup::kSkills, 1), "");
   for (auto [list, line] : {std::pair{0, 3}, {2, 1}, {12, 0}, {-1, 0}, {0, -1}}) {
-    EXPECT_EQ(UIYinDaoHelper::Line(list, line), "") << list << ", " << line;
+    EXPECT_EQ(UIYinDaoHelper::Line(static_cast<TipGroup>(list), line), "") << list << ", " << line;
   }
 }
 

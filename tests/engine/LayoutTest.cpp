@@ -15,13 +15,17 @@ using ::testing::StartsWith;
 namespace {
 
 struct SamplerPart : LayoutRoot {
+  enum class Drift { kStill, kRising, kFalling };
+
   std::string_view className() const override { return "SamplerPart"; }
   void Bind(Binder& b) override {
     b.Property("Count", count);
+    b.Mode("drift", drift, {{"rising", Drift::kRising}, {"falling", Drift::kFalling}});
     b.Callback("OnHalfway", [this] { halfway(); });
   }
 
   int count = 0;
+  Drift drift = Drift::kStill;
   std::function<void()> halfway = [] {};
 };
 
@@ -56,6 +60,7 @@ TEST_F(Layouts, BindMembersHandlersPartsAndProperties) {
   step(0.3f);
   EXPECT_THAT(logged, IsEmpty());
   EXPECT_EQ(sampler->part->count, 3);
+  EXPECT_EQ(sampler->part->drift, SamplerPart::Drift::kFalling);
   EXPECT_EQ(sampler->part->tag(), 4);
   EXPECT_EQ(sampler->part->boundingBox(), Rect(944, 260, 100, 100));
   tap(sampler->find("first"));
@@ -102,6 +107,7 @@ TEST_F(Layouts, FaultsAreReportedByFileAndLineAndMembersStayUsable) {
                           "Faulty.ccbi:3: <Button>: the screen has no handler OnNothing",
                           "Faulty.ccbi:3: <Button>: at cannot be \"middle 3\"",
                           "Faulty.ccbi:4: <Gizmo>: unknown element",
+                          "Faulty.ccbi:5: <SamplerPart>: drift cannot be \"sideways\"",
                           "Faulty.ccbi:1: <Sampler>: member mPart is not bound",
                           "missing caption nothing",
                       }));

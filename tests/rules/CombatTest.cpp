@@ -2,6 +2,7 @@
 #include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
 #include "tests/rules/BattleFixture.h"
+#include "engine/base/Random.h"
 
 namespace {
 
@@ -272,6 +273,17 @@ TEST_F(CombatTest, NewcomersStandWhereTheirClassPrefers) {
   EXPECT_THAT((std::array{mage.battlePosition, rival.battlePosition, warrior.battlePosition,
                           pastor.battlePosition}),
               ElementsAre(0, 3, 1, 6));
+}
+
+TEST_F(CombatTest, ANewcomerWhoStandsAnywhereDrawsSlotsUntilAFreeOneComesUp) {
+  Join(0, HeroClass::kWarrior);
+  Hero& newcomer = Join(-1, HeroClass::kAdventurer);
+  // Draws of the warrior's slot and of the fifth, by turns. Picking among the free slots instead
+  // would take the second or the sixth.
+  engine::Random::rules().setSource([turn = 0]() mutable { return ++turn % 2 ? 0.01 : 0.5; });
+  Start(kForestRoad);
+  engine::Random::rules().setSource(nullptr);
+  EXPECT_EQ(newcomer.battlePosition, 4);
 }
 
 // Guards against a skill code without a row adding a skill 0 to the unit's saved list.

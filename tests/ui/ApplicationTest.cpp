@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Display.h"
 #include "Classes/UI/Archive/UIArchive.h"
@@ -65,7 +66,7 @@ TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
   EXPECT_EQ(device.size(), 32u);
 
   // Deleting every save starts the towns afresh, but the computer stays the player's own.
-  UIArchive::DelAllArchive();
+  StoreActions::DeleteAllTowns();
   options.systemLanguage = Language::English;
   launch();
   EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device);

@@ -296,7 +296,7 @@ TEST_F(BattleScreens, AnExpeditionThatEndsWhileTheGameIsClosedReportsBackOnEnter
   Start({.dataFolder = folder.path(), .time = kStartTime + 1900});
   Play("wait 3");
   Login::EnterTown(0);
-  Play("until UIOfflineStep2\nexpect-text 00:30:00");
+  Play("until UIOfflineStep2\nexpect-text 00:30:00\nexpect-no-text Tap anywhere");
   EXPECT_TRUE(data.expeditions.empty());
   EXPECT_FALSE(EntityManager::Instance().GetEntityFromID(leaderId)->IsOnExpedition());
   Stop();

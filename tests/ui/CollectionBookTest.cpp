@@ -40,7 +40,7 @@ TEST_F(CollectionBook, AFreshPageInvitesNobodyAndGainsNoCell) {
   data.buildings[1].level += 5;
   data.heroCards = 360;
   Play("tap UIPokekdexPage0Item.OnInfo 2\ntap UIPokekdex.OnBtn0");
-  UIPokekdexPage0::Self()->OnConvert(nullptr, Event::Code);
+  UIPokekdexPage0::Self()->InviteShown();
   EXPECT_EQ(data.heroCards, 360);
   Play("tap UIPokekdex.OnBtn0\nexpect-text 0/33");
 }

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/UI/Common/ScreenEvents.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
@@ -106,7 +107,9 @@ TEST_F(CommonScreens, TheGoodsTabsStartOnTheHostsStepAndHighlightOneAtATime) {
 }
 
 TEST_F(CommonScreens, HelpFoldsAwayAtATouchThatStillActs) {
-  RunningScene()->addChild(UIGameHelp::createNode(), 0, UIGameHelp::kSaves);
+  UIGameHelp* help = UIGameHelp::createNode();
+  help->SetTopic(UIGameHelp::Topic::kSaves);
+  RunningScene()->addChild(help);
   UICoinAndDiamond::Open(RunningScene()->addChild(make<Node>()));
   Play(R"(tap UIGameHelp.OnInfo
           expect-text remember your user ID
@@ -144,19 +147,25 @@ TEST_F(CommonScreens, WhatShouldGoByItselfDoes) {
   EXPECT_TRUE(RunningScene()->children().empty());
 }
 
-TEST_F(CommonScreens, TheRepairQuestionRepairsNothingWithoutASelectedSlot) {
-  const MissionList missions = data.missionList;
-  UIDomobDlg::AskRepair();
-  UIDomobDlg::AskRepair();
+TEST_F(CommonScreens, TheRepairQuestionIsAskedOnceAndRepairsOnlyForAnAskerStillThere) {
+  int repairs = 0;
+  Node* asker = RunningScene()->addChild(make<Node>());
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
   Play("expect-text Repair data\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
-  EXPECT_EQ(data.missionList, missions);
+  EXPECT_EQ(repairs, 1);
+
+  UIDomobDlg::AskRepair(YesAction(asker, [&] { ++repairs; }));
+  asker->removeFromParent();
+  Play("wait 0.1\ntap UIDomobDlg.OnYes\nexpect-no UIDomobDlg");
+  EXPECT_EQ(repairs, 1);
 }
 
 TEST_F(CommonScreens, TheBorderShowsUntilTheLastFullScreenViewHasClosed) {
   const UIBorder* border = UIBorder::Open();
   std::vector<bool> shown{border->isVisible()};
   for (const int opened : {1, 1, 0, 0}) {
-    engine::Events::instance().post("UIMsg", opened);
+    engine::Events::instance().post(ScreenEvent::kFullScreen, opened);
     shown.push_back(border->isVisible());
   }
   EXPECT_THAT(shown, ElementsAre(false, true, true, true, false));

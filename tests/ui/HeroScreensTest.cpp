@@ -85,7 +85,7 @@ TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {
   EXPECT_EQ(registry.GetCount(), before + 1);
   EXPECT_EQ(registry.GetEntityFromID(registry.GetMaxId())->GetName(), found[0].name);
   EXPECT_THAT(data.logs[LogIndex::kTown].back(), StartsWith("38|"));
-  UIHeroRecruit::Self()->Cell(0)->OnClick(nullptr, Event::UpInside);
+  UIHeroRecruit::Self()->Cell(0)->ShowCandidate();
   Play("expect-no UIHeroRecruitSelect");
 }
 
@@ -98,8 +98,8 @@ TEST_F(HeroScreens, AFullTownHiresNobodyAndOldCardsLetGoOfTheirCandidates) {
   EXPECT_FALSE(data.recruitCandidates[3].IsRecruited());
 
   data.ResetRecruitTime(false);
-  UIHeroRecruit::Self()->OnCoinRefresh(nullptr, Event::UpInside);
-  UIHeroRecruit::Self()->Cell(3)->OnClick(nullptr, Event::UpInside);
+  UIHeroRecruit::Self()->SearchForFree();
+  UIHeroRecruit::Self()->Cell(3)->ShowCandidate();
   Play("expect-no UIHeroRecruitSelect");
 }
 
@@ -129,13 +129,15 @@ TEST_F(HeroScreens, EverySpecialAdventurerThatCanBeFoundIsShownAndHiredAsItself)
   for (const auto& [id, row] : spheroConfigMgr::Instance()) {
     if (row.recruitable == 0 || registry.IsSpHeroExist(id)) continue;
     data.diamonds = 100;
-    UIHeroRecruit::Self()->OnMoneyRefresh(nullptr, Event::UpInside);
-    UIHeroRecruit::Self()->Cell(0)->OnClick(nullptr, Event::UpInside);
-    UIHeroRecruitSelect::Self()->OnSelect(nullptr, Event::UpInside);
+    UIHeroRecruit::Self()->SearchForDiamonds(UIHeroRecruit::PaidSearch::kTutorials);
+    UIHeroRecruit::Self()->Cell(0)->ShowCandidate();
+    UIHeroRecruitSelect::Self()->Hire();
     EXPECT_TRUE(registry.IsSpHeroExist(id)) << row.name;
   }
   data.diamonds = 100;
-  EXPECT_EQ(Recruitment::RefreshForDiamonds(), Recruitment::Search::Done);
+  bool special = true;
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_FALSE(special);
 }
 
 TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
@@ -144,6 +146,11 @@ TEST_F(HeroScreens, TheDailyAllowanceGivesThirtySearches) {
   EXPECT_EQ(searches + 1, Recruitment::kDailySearches);
   Play("skip 90000");
   EXPECT_EQ(Recruitment::UseAllowance(0).shown, Recruitment::kDailySearches);
+}
+
+TEST_F(HeroScreens, FollowingAnAdventurerClosesTheList) {
+  OpenListOnRookie();
+  Play("tap UIHero.OnAttr\ntap UIHeroAttr.OnTrace\nexpect-no UIHero");
 }
 
 TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
@@ -180,7 +187,7 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
 
   const int before = registry.GetCount();
   hero.leaderId = hero.ID();
-  UIHero::Self()->OnDel(nullptr, Event::UpInside);
+  UIHero::Self()->Dismiss(hero.ID());
   ExpectTip(TextCode::DismissInTeam);
   hero.leaderId = Hero::kNoLeader;
   Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes");

@@ -341,8 +341,8 @@ TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
   ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), back.ID());
   EXPECT_FALSE(ButtonIsGrey());
   Play("tap UITeam2.OnBtnState\nexpect-no UITextTip");
-  EXPECT_THAT(data.TeamSlots(0), ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1,
-                                                         back.ID(), -1, -1));
+  EXPECT_THAT(data.TeamSlots(0),
+              ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1, back.ID(), -1, -1));
 }
 
 // Taking the leader, or a member, out of a team on the road would strand the rest out of town
@@ -438,6 +438,32 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
 
 }  // namespace
 
+// Paging away from a team with changes asks first: Yes keeps them, No goes back to the stored team.
+TEST_F(MissionScreens, PagingOnKeepsOrDropsTheChangesAsTheQuestionIsAnswered) {
+  const int joiner = NthHero(2).ID();
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    UITeam2::Open();
+    Play("wait 0.5");
+    UITeamHeroGroup* panel = UITeamHeroGroup::Self();
+    ASSERT_EQ(panel->CurrentTeam(), 0);
+    ASSERT_FALSE(panel->IsNeedToSave());
+    panel->DoSelectGroup(2);
+    panel->Jion(joiner, true);
+    ASSERT_TRUE(panel->IsNeedToSave());
+
+    panel->OnRight(panel, Event::UpInside);
+    EXPECT_EQ(panel->CurrentTeam(), 0) << "not before the answer";
+    Play(keep ? "tap UITeamSave.OnYes" : "tap UITeamSave.OnNo");
+    Play("expect-no UITeamSave");
+    EXPECT_EQ(panel->CurrentTeam(), 1);
+    EXPECT_EQ(data.GetTeamIndex(joiner), keep ? 0 : -1);
+    data.TeamSlots(0)[6] = -1;
+    UITeam2::CloseIfOpen();
+    Play("wait 0.1");
+  }
+}
+
 TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   // Stored in the second team, but placed in the first one as it is being edited.
   Hero& fallen = NthHero(1);
@@ -454,7 +480,7 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   panel->Jion(fallen.ID(), true);
 
   auto* card = RunningScene()->addChild(UITeamHeroCard::createNode());
-  card->Load(fallen.ID());
+  card->Load(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   auto* badge = static_cast<Sprite*>(card->find("mState"));
   auto* icon = static_cast<Sprite*>(card->find("mState1"));
   const Node* figure = card->find("mHeroNode")->childByTag(fallen.ID());
@@ -466,7 +492,7 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   EXPECT_EQ(figure->color(), (Color{0, 0, 0}));
 
   fallen.Revive();
-  card->UpdateCardState(fallen.ID());
+  card->UpdateCardState(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   EXPECT_FALSE(icon->isVisible());
   EXPECT_EQ(figure->color(), kPlainColor);
 }

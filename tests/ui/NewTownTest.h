@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "Classes/UI/Guide/HoleStep.h"
 #include "engine/base/Clock.h"
 #include "tests/ui/UiTest.h"
@@ -72,6 +75,16 @@ class NewTownTest : public UiTest {
   }
 
   static bool InTutorial() { return OpenStep() || drive::isOpen("UIZengSongHero0"); }
+
+  // tools/replay keeps what a play leaves on disk, to compare its saves with the record.
+  void TearDown() override {
+    UiTest::TearDown();
+    if (const char* keep = std::getenv("BRACKENHOLT_KEEP_DATA")) {
+      std::filesystem::copy(folder.path(), keep,
+                            std::filesystem::copy_options::recursive |
+                                std::filesystem::copy_options::overwrite_existing);
+    }
+  }
 
   TempFolder folder;
 };

@@ -150,6 +150,15 @@ TEST_F(TownGrowth, APromotionIsCelebratedWithACardForEachReward) {
   EXPECT_EQ(data.GetCurTownClassLevel(), 2);
 }
 
+TEST_F(TownGrowth, APromotionWaitsForConditionsThatWereLostWhileItsPageWasOpen) {
+  data.townClassCounter = -1;
+  data.OpenRegionsUpTo(2);
+  Play("tap UITown.OnBuilding\nwait 0.3\ntap UISceneBuild08.OnTownClass\nwait 0.3");
+  data.dungeonLayers.erase(200);
+  Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect-no UITownClassStep1");
+  EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+}
+
 TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
   Play(
       "tap UITown.OnSkin\nwait 0.3\ntap UITownSkinItem1.OnSkin 2\nwait 0.3\nexpect-text To the "

@@ -129,7 +129,8 @@ TEST_F(TownScreen, AFoundMaterialIsNewsThatCoversNoScreenAndIsReadOverTheHud) {
   EXPECT_THROW(Play("tap UITipBar.OnInfo"), drive::Failure);
 
   Reenter();
-  Play("wait 0.5\ntap UITipBar.OnInfo\nexpect UITipBoard");
+  // The board holds its sentence and no hint of its own.
+  Play("wait 0.5\ntap UITipBar.OnInfo\nexpect UITipBoard\nexpect-no-text Tap anywhere");
   EXPECT_THROW(Play("tap UITown.OnHero"), drive::Failure);
 }
 

@@ -114,6 +114,15 @@ TEST_F(Trading, MeltingAsksFirstAndRespectsTheVault) {
   data.gold = data.MaxCoin() - 24;
   Play("tap UIHouseBag.OnDestory\nwait 0.3\nexpect-text get 24 gold\ntap UIHouseBagSale.OnNo");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
+  // Gold that comes in behind the question leaves no room: the melt would lose what overflows.
+  Play("tap UIHouseBag.OnDestory\nwait 0.3");
+  data.gold = data.MaxCoin() - 23;
+  Play("tap UIHouseBagSale.OnYes");
+  ExpectText(TextCode::VaultFull);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
+  EXPECT_EQ(data.gold, data.MaxCoin() - 23);
+
+  data.gold = data.MaxCoin() - 24;
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, data.MaxCoin());
   EXPECT_EQ(data.GetBagItemNum(kKnife), 0);

@@ -230,7 +230,7 @@ TEST_F(TutorialTest, TheBuildingLessonLiesOverWhatCameInDuringTheArrival) {
 }
 
 TEST_F(TutorialTest, TheSpeechBoxIsOffButWouldSayItsLinesOnce) {
-  constexpr int kResearchLines = 10;
+  constexpr TipGroup kResearchLines = TipGroup::kResearch;
   Start();
   UIYinDao::ShowYinDao(RunningScene(), kResearchLines, 0);
   Play("expect-no UIYinDao");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/UI/Achievement/UIAchievementItem0.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -45,8 +46,7 @@ void UIAchievement::ShowTab(int tab) {
   Load();
 }
 
-void UIAchievement::OnCheck(Sender sender, Event) {
-  if (!sender) return;
+void UIAchievement::OnCheck(Sender, Event) {
   achieved_ = !achieved_;
   UpdateFrame(mCheck, achieved_ ? "ui_chengjiu_ydc_2.png" : "ui_chengjiu_ydc_1.png");
   Load();
@@ -54,7 +54,7 @@ void UIAchievement::OnCheck(Sender sender, Event) {
 
 void UIAchievement::OnRec(Sender, Event) {
   if (!achieved_) return;
-  if (AchievementHelper::Instance().RewardAchievement(shown_)) Load();
+  if (!RewardActions::ClaimAchievements(shown_)) Load();
 }
 
 void UIAchievement::Load() {

@@ -15,7 +15,7 @@ class UIAchievement final : public Dialog<UIAchievement> {
   void OnClick2(Sender, Event) { ShowTab(2); }
   void OnClick3(Sender, Event) { ShowTab(3); }
   // Switches between the two lists.
-  void OnCheck(Sender sender, Event);
+  void OnCheck(Sender, Event);
   // Claims every complete row of the tab.
   void OnRec(Sender, Event);
 

@@ -3,6 +3,7 @@
 #include "Classes/Services/AdVisitor.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/TimeHelper.h"
 
 namespace {
@@ -24,6 +25,7 @@ void UIAdmobStep1::Bind(Binder& b) {
 
 void UIAdmobStep1::Entered() {
   UpdateNpcStateTimer();
+  listen(ServiceEvent::kAdWatched, [this](const EventData&) { OnAdWatched(); });
   listen(kGiftEvent, [this](const EventData&) {
     AdVisitor::Claim();
     UpdateNpcStateTimer();

@@ -2,15 +2,19 @@
 
 #include <utility>
 
-#include "Classes/Data/CloudLimits.h"
-#include "Classes/Town/SlotLoading.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/Actions/StoreActions.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Archive/UIArchiveWaiting.h"
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
+#include "Classes/UI/Archive/UINewArchive.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -19,11 +23,6 @@
 #include "engine/widgets/ScrollView.h"
 
 namespace {
-
-UIArchiveItem* SelectedTown() {
-  UIArchiveItem* row = UIArchiveItem::Self();
-  return row && !row->IsEmpty() ? row : nullptr;
-}
 
 // The pictures of the town's layouts, which its first frame draws, are decoded while the list
 // shows, so that entering a town does not wait for them.
@@ -45,6 +44,12 @@ void DecodeTownAhead() {
 
 }  // namespace
 
+UIArchiveItem* UIArchive::SelectedTown() const {
+  if (chosen_ < 0 || chosen_ >= std::ssize(rows_)) return nullptr;
+  UIArchiveItem* row = rows_[chosen_];
+  return row->IsEmpty() ? nullptr : row;
+}
+
 void UIArchive::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mDel", mDel);
@@ -55,11 +60,38 @@ void UIArchive::Bind(Binder& b) {
 }
 
 void UIArchive::Entered() {
-  CloudKitManager_Bridge::Instance().InitArchive();
+  AddEventListener();
+  if (CloudKitManager_Bridge::Instance().InitArchive()) {
+    UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kFetching,
+                                  YesAction(this, [this] { UpdateInternet(false); }));
+  }
   Load();
   WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
   DecodeTownAhead();
+}
+
+void UIArchive::AddEventListener() {
+  listen(ServiceEvent::kCloudCopiesFetched, [this](const EventData& answered) {
+    UpdateRows();
+    UpdateInternet(answered.number == 1);
+  });
+  listen(ServiceEvent::kCloudUploadAnswered, [this](const EventData& accepted) {
+    if (accepted.number != 1) return;
+    UpdateRows();
+    UITextTip::ShowTip(TextCode::UploadOncePerDay);
+  });
+  listen(ServiceEvent::kCloudRestoreOrdered, [](const EventData& slot) {
+    CloudKitManager_Bridge::Instance().RestoreOrdered(slot.number);
+  });
+  listen(TownListEvent::kRowChosen, [this](const EventData& slot) { chosen_ = slot.number; });
+  listen(TownListEvent::kRowsChanged, [this](const EventData&) { UpdateRows(); });
+  listen(TownListEvent::kAllDeleted, [this](const EventData&) { Load(); });
+  listen(TownListEvent::kDamageSeen, [this](const EventData&) { ReportDamage(); });
+  listen(TownListEvent::kChosenRowShown,
+         [this](const EventData& holdsTown) { EnableButtons(holdsTown.number == 1); });
+  listen(TownListEvent::kNewTownWanted,
+         [this](const EventData& slot) { addChild(UINewArchive::createNode(), 0, slot.number); });
 }
 
 void UIArchive::Leaving() {
@@ -69,6 +101,7 @@ void UIArchive::Leaving() {
 
 void UIArchive::Load() {
   rows_.clear();
+  chosen_ = kNoRow;
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
     rows_.emplace_back(UIArchiveItem::createNode())->setTag(slot);
   }
@@ -79,7 +112,7 @@ void UIArchive::Load() {
 
   const int last = engine::Settings::instance().getInt(GlobalKey::kLastSlot);
   if (last >= 0 && last < UserData::kSlotCount && !rows_[last]->IsEmpty()) {
-    rows_[last]->OnArchive(nullptr, Event::UpInside);
+    rows_[last]->DoSelect(false);
   }
 }
 
@@ -110,23 +143,13 @@ void UIArchive::OnEnter(Sender, Event) {
   Close();
 }
 
-void UIArchive::OnDel(Sender sender, Event) {
-  if (sender) {
-    UIArchiveDeleteDlg::Open(this);
-  } else if (UIArchiveItem* row = SelectedTown()) {
-    DelArchive(row->Slot());
+void UIArchive::OnDel(Sender, Event) {
+  UIArchiveDeleteDlg::Ask(this, YesAction(this, [this] { DeleteChosenTown(); }));
+}
+
+void UIArchive::DeleteChosenTown() {
+  if (UIArchiveItem* row = SelectedTown()) {
+    StoreActions::DeleteTown(row->Slot());
     row->UpdateInfo();
   }
-}
-
-void UIArchive::DelArchive(int slot) {
-  UserData::LoadArchive(slot);
-  ClearSlot(true);
-  CloudLimits::ForgetDownloadOfCurrentSlot();
-  UserData::Save();
-}
-
-void UIArchive::DelAllArchive() {
-  HttpHelper::ForgetLoginState();
-  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DelArchive(slot);
 }

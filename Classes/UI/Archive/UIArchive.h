@@ -5,17 +5,13 @@
 class UIArchiveItem;
 
 // The three save slots, to enter, found, delete or back up a town in. Delete and Enter act on
-// UIArchiveItem::Self().
+// the row chosen last.
 class UIArchive final : public Dialog<UIArchive> {
   SCREEN(UIArchive)
  public:
-  // These leave the deleted slot current.
-  static void DelArchive(int slot);
-  static void DelAllArchive();
-
   void OnEnter(Sender, Event);
-  // Asks first; without a sender it deletes.
-  void OnDel(Sender sender, Event);
+  // Asks first.
+  void OnDel(Sender, Event);
   void OnClose(Sender, Event) { Close(); }
 
   // Builds the rows, and selects the slot that was used last.
@@ -32,11 +28,18 @@ class UIArchive final : public Dialog<UIArchive> {
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
+  void AddEventListener();
+  // Leaves the deleted slot current.
+  void DeleteChosenTown();
+  // The row chosen last, if it holds a town.
+  UIArchiveItem* SelectedTown() const;
 
   ScrollView* mContainer = nullptr;
   Button* mDel = nullptr;
   Button* mEnter = nullptr;
+  static constexpr int kNoRow = -1;
   std::vector<UIArchiveItem*> rows_;
+  int chosen_ = kNoRow;
   bool online_ = true;
   bool blocked_ = false;
 };

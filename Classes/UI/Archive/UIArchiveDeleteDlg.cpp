@@ -1,9 +1,12 @@
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+
+void UIArchiveDeleteDlg::Ask(Node* parent, YesAction yes) {
+  Open(parent)->yes_ = std::move(yes);
+}
 
 void UIArchiveDeleteDlg::Bind(Binder& b) {
   b.Button("OnDel", &UIArchiveDeleteDlg::OnDel);
@@ -20,5 +23,5 @@ void UIArchiveDeleteDlg::OnDel(Sender sender, Event) {
 void UIArchiveDeleteDlg::OnYes(Sender, Event) {
   if (!ticked_) return UITextTip::ShowTip(TextCode::TickSecondDelete);
   Close();
-  if (auto* chooser = UIArchive::Self()) chooser->OnDel(nullptr, Event::UpInside);
+  yes_.Run();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // Asks before the selected town is deleted. Yes works only once the box is ticked.
 class UIArchiveDeleteDlg final : public Dialog<UIArchiveDeleteDlg> {
   SCREEN(UIArchiveDeleteDlg)
  public:
+  // Opens over `parent`; a ticked Yes runs `yes`.
+  static void Ask(Node* parent, YesAction yes);
   // The tick box.
   void OnDel(Sender sender, Event);
   void OnYes(Sender, Event);
@@ -15,4 +18,5 @@ class UIArchiveDeleteDlg final : public Dialog<UIArchiveDeleteDlg> {
   void Bind(Binder& b) override;
 
   bool ticked_ = false;
+  YesAction yes_;
 };

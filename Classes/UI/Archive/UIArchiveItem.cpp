@@ -1,16 +1,14 @@
 #include "Classes/UI/Archive/UIArchiveItem.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
-#include "Classes/Town/SlotLoading.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
-#include "Classes/UI/Archive/UINewArchive.h"
+#include "Classes/UI/Archive/UIArchiveWaiting.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -60,7 +58,9 @@ void UIArchiveItem::UpdateInfo() {
   UpdateUploadState();
   UpdateDownloadState();
   if (!empty) ShowTown();
-  if (Self() == this && UIArchive::Self()) UIArchive::Self()->EnableButtons(!empty);
+  if (Self() == this) {
+    engine::Events::instance().post(TownListEvent::kChosenRowShown, empty ? 0 : 1);
+  }
 }
 
 void UIArchiveItem::ShowTown() {
@@ -68,12 +68,13 @@ void UIArchiveItem::ShowTown() {
   mName->setText(fmt::format("{} {}", town.level, town.townName));
   mTime->setText(Helper::ToTimeString(town.saveTime));
   UpdateLable(mNum, town.heroCount, town.heroLimit);
-  if (town.damaged && UIArchive::Self()) UIArchive::Self()->ReportDamage();
+  if (town.damaged) engine::Events::instance().post(TownListEvent::kDamageSeen);
 }
 
 void UIArchiveItem::DoSelect(bool switchSlot) {
   if (UIArchiveItem* previous = Self()) previous->mButton->setHighlighted(false);
   BecomeSelf();
+  engine::Events::instance().post(TownListEvent::kRowChosen, Slot());
   mButton->setHighlighted(true);
   if (switchSlot) UserData::LoadArchive(Slot());
   UpdateInfo();
@@ -81,8 +82,8 @@ void UIArchiveItem::DoSelect(bool switchSlot) {
 
 void UIArchiveItem::OnArchive(Sender, Event event) {
   DoSelect(event == Event::Down);
-  if (event != Event::Down && IsEmpty() && UIArchive::Self()) {
-    UIArchive::Self()->addChild(UINewArchive::createNode(), 0, Slot());
+  if (event != Event::Down && IsEmpty()) {
+    engine::Events::instance().post(TownListEvent::kNewTownWanted, Slot());
   }
 }
 
@@ -95,36 +96,48 @@ bool UIArchiveItem::UpdateDownloadState() {
   return ShowCloudState(mDownload, CloudLimits::HoursUntilDownload(Slot()) == 0);
 }
 
-void UIArchiveItem::OnUpload(Sender sender, Event) {
+void UIArchiveItem::OnUpload(Sender, Event) {
+  Upload(Asking::kFirst);
+}
+
+void UIArchiveItem::Upload(Asking asking) {
   DoSelect(true);
   if (!UpdateUploadState()) return;
   CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
-  if (sender && !cloud.GetArchive(Slot()).empty()) {
-    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kUpload, Slot());
+  if (asking == Asking::kFirst && !cloud.GetArchive(Slot()).empty()) {
+    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kUpload, Slot(),
+                                  YesAction(this, [this] { Upload(Asking::kAnswered); }));
   }
-  cloud.SaveArchive(Slot());
+  if (cloud.SaveArchive(Slot())) UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kUploading);
 }
 
-void UIArchiveItem::OnDownload(Sender sender, Event) {
+void UIArchiveItem::OnDownload(Sender, Event) {
+  Download(Asking::kFirst);
+}
+
+void UIArchiveItem::Download(Asking asking) {
   DoSelect(true);
   if (!UpdateDownloadState()) return;
-  CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
-  if (cloud.GetArchive(Slot()).empty()) return UITextTip::ShowTip(TextCode::NoCloudArchive);
-  if (sender && !IsEmpty()) return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot());
-  if (cloud.LoadArchive(Slot())) CloudLimits::RecordDownload(Slot());
+  if (CloudKitManager_Bridge::Instance().GetArchive(Slot()).empty()) {
+    return UITextTip::ShowTip(TextCode::NoCloudArchive);
+  }
+  if (asking == Asking::kFirst && !IsEmpty()) {
+    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot(),
+                                  YesAction(this, [this] { Download(Asking::kAnswered); }));
+  }
+  UITextTip::Show(StoreActions::DownloadTown(Slot()));
   UpdateInfo();
 }
 
 // The marker only shows that the server has not answered; pressing it does nothing.
 void UIArchiveItem::OnNoUsed(Sender, Event) {}
 
-void UIArchiveItem::OnRepair(Sender sender, Event) {
+void UIArchiveItem::OnRepair(Sender, Event) {
   DoSelect(true);
-  if (IsEmpty()) return;
-  if (sender) return UIDomobDlg::AskRepair();
+  if (!IsEmpty()) UIDomobDlg::AskRepair(YesAction(this, [this] { Repair(); }));
+}
 
-  LoadSlot();
-  DataManager::Instance().ClearMisson(true);
-  EntityManager::Instance().RecallAll();
-  DataManager::Instance().Save();
+void UIArchiveItem::Repair() {
+  DoSelect(true);
+  if (!IsEmpty()) StoreActions::RepairTown();
 }

@@ -14,10 +14,12 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
 
   // The touch selects the row; the release on an empty one offers a new town.
   void OnArchive(Sender, Event event);
-  // These three may ask first. Without a sender they act.
-  void OnUpload(Sender sender, Event);
-  void OnDownload(Sender sender, Event);
-  void OnRepair(Sender sender, Event);
+  // These three ask first, where a copy or a town would be replaced.
+  void OnUpload(Sender, Event);
+  void OnDownload(Sender, Event);
+  void OnRepair(Sender, Event);
+  // The repair that the question about it agreed to.
+  void Repair();
   void OnNoUsed(Sender, Event);
 
   void UpdateInfo();
@@ -26,7 +28,12 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
   void DoSelect(bool switchSlot);
 
  private:
+  // Whether a transfer that would replace something is still to be asked about.
+  enum class Asking { kFirst, kAnswered };
+
   void Bind(Binder& b) override;
+  void Upload(Asking asking);
+  void Download(Asking asking);
   void Entered() override { UpdateInfo(); }
 
   void ShowTown();

@@ -1,9 +1,8 @@
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
 
 #include "Classes/FSM/SlotSummary.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
-#include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/Util/TimeHelper.h"
 
@@ -46,9 +45,10 @@ void UIArchiveSaveDlg2::Side::Compare(const SlotSummary& town, const SlotSummary
   UpdateColor(mLastPlayTime, town.saveTime, replaced.saveTime);
 }
 
-void UIArchiveSaveDlg2::Ask(Direction direction, int slot) {
+void UIArchiveSaveDlg2::Ask(Direction direction, int slot, YesAction yes) {
   UIArchiveSaveDlg2* dialog = createNode();
-  dialog->setTag(direction);
+  dialog->direction_ = direction;
+  dialog->yes_ = std::move(yes);
   if (dialog->UpdateInfo(slot, CloudKitManager_Bridge::Instance().GetArchive(slot))) {
     RunningScene()->addChild(dialog);
   }
@@ -63,8 +63,8 @@ void UIArchiveSaveDlg2::Bind(Binder& b) {
 }
 
 void UIArchiveSaveDlg2::Entered() {
-  if (tag() == kDownload) UpdateFrame(mDirect, "ui_ycd_th2.png");
-  playTimeline(tag() == kDownload ? "Download" : "Upload");
+  if (direction_ == kDownload) UpdateFrame(mDirect, "ui_ycd_th2.png");
+  playTimeline(direction_ == kDownload ? "Download" : "Upload");
 }
 
 bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
@@ -73,19 +73,16 @@ bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
     CloudKitManager_Bridge::s_archiveMap.erase(slot);
     return false;
   }
-  if (cloud->damaged && UIArchive::Self()) UIArchive::Self()->ReportDamage();
+  if (cloud->damaged) engine::Events::instance().post(TownListEvent::kDamageSeen);
 
   const SlotSummary local = SlotSummary::OfSlot(slot);
   cloud_.Show(*cloud);
   local_.Show(local);
-  tag() == kDownload ? cloud_.Compare(*cloud, local) : local_.Compare(local, *cloud);
+  direction_ == kDownload ? cloud_.Compare(*cloud, local) : local_.Compare(local, *cloud);
   return true;
 }
 
 void UIArchiveSaveDlg2::OnYes(Sender, Event) {
   Close();
-  UIArchiveItem* row = UIArchiveItem::Self();
-  if (!row) return;
-  tag() == kUpload ? row->OnUpload(nullptr, Event::UpInside)
-                   : row->OnDownload(nullptr, Event::UpInside);
+  yes_.Run();
 }

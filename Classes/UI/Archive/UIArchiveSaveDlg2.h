@@ -1,17 +1,18 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 class SlotSummary;
 
-// Shows a slot beside its cloud copy before one replaces the other. The tag is the Direction.
+// Shows a slot beside its cloud copy before one replaces the other, in either Direction.
 class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
   SCREEN(UIArchiveSaveDlg2)
  public:
   enum Direction { kUpload = 0, kDownload = 1 };
 
-  // Opens the dialog, or tells the player that the cloud copy is damaged.
-  static void Ask(Direction direction, int slot);
+  // Opens the dialog, whose Yes runs `yes`; or forgets a damaged cloud copy and opens nothing.
+  static void Ask(Direction direction, int slot, YesAction yes);
   // False when the cloud copy is damaged, which is then forgotten.
   bool UpdateInfo(int slot, const std::string& cloudCopy);
 
@@ -42,4 +43,6 @@ class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
   Side cloud_;
   Side local_;
   Sprite* mDirect = nullptr;
+  Direction direction_ = kUpload;
+  YesAction yes_;
 };

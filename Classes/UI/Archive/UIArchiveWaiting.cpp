@@ -2,11 +2,13 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/Util/ServiceEvents.h"
 
-void UIArchiveWaiting::ShowWaiting(Purpose purpose) {
-  UIArchiveWaiting* overlay = RunningScene()->addChild(createNode(), 0, purpose);
+void UIArchiveWaiting::ShowWaiting(Purpose purpose, YesAction timedOut) {
+  UIArchiveWaiting* overlay = RunningScene()->addChild(createNode());
+  overlay->purpose_ = purpose;
+  overlay->timedOut_ = std::move(timedOut);
   overlay->mText->setText(Helper::TextFromCode(purpose == kFetching ? TextCode::ArchiveLoading
                                                                     : TextCode::ArchiveSaving));
 }
@@ -16,10 +18,16 @@ void UIArchiveWaiting::Bind(Binder& b) {
   b.Callback("OnTimeOut", &UIArchiveWaiting::OnTimeOut);
 }
 
+void UIArchiveWaiting::Entered() {
+  // Any answer ends the wait, whatever it was for.
+  listen(ServiceEvent::kCloudCopiesFetched, [this](const EventData&) { Close(); });
+  listen(ServiceEvent::kCloudUploadAnswered, [this](const EventData&) { Close(); });
+}
+
 void UIArchiveWaiting::OnTimeOut() {
-  if (tag() == kFetching) {
+  if (purpose_ == kFetching) {
     CloudKitManager_Bridge::ShowMessge(CloudKitManager_Bridge::Message::TimedOut);
-    if (auto* chooser = UIArchive::Self()) chooser->UpdateInternet(false);
+    timedOut_.Run();
   }
   Close();
 }

@@ -1,5 +1,7 @@
 #include "Classes/UI/Archive/UIDeleteAllArchiveDlg.h"
 
+#include "Classes/Actions/StoreActions.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/UITextTip.h"
 
@@ -13,9 +15,9 @@ void UIDeleteAllArchiveDlg1::OnYes(Sender, Event) {
 }
 
 void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
-  if (auto* chooser = UIArchive::Self()) {
-    UIArchive::DelAllArchive();
-    chooser->Load();
+  if (UIArchive::Self()) {
+    StoreActions::DeleteAllTowns();
+    engine::Events::instance().post(TownListEvent::kAllDeleted);
   }
   UITextTip::ShowTip("删除完成");
   Close();

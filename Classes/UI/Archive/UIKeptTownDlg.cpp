@@ -4,7 +4,7 @@
 
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
-#include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/TimeHelper.h"
@@ -61,7 +61,7 @@ void UIKeptTownDlg::OnPutBack(Sender, Event) {
   switch (KeptTowns::PutBack(0)) {
     case KeptTowns::PutBackResult::Done:
       UITextTip::ShowTip(caption("kept.restored"));
-      if (auto* chooser = UIArchive::Self()) chooser->UpdateRows();
+      engine::Events::instance().post(TownListEvent::kRowsChanged);
       break;
     case KeptTowns::PutBackResult::Unreadable: UITextTip::ShowTip(caption("kept.unusable")); break;
     case KeptTowns::PutBackResult::NotKept: UITextTip::ShowTip(caption("kept.failed")); break;

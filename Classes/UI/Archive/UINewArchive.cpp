@@ -18,6 +18,10 @@ void UINewArchive::Bind(Binder& b) {
 }
 
 void UINewArchive::OnRandomName(Sender, Event) {
+  DrawName();
+}
+
+void UINewArchive::DrawName() {
   CloseEntryBox(mName);
   const auto& names = townnameConfigMgr::Instance();
   if (names.empty()) return;
@@ -38,11 +42,14 @@ void UINewArchive::OnTyped(std::string name) {
   mName->setText(name);
 }
 
-void UINewArchive::OnNewArchive(Sender sender, Event) {
-  if (!sender) return;
+void UINewArchive::OnNewArchive(Sender, Event) {
   if (UserData::GetIntValue(SlotKey::kStoryShown, SlotKey::kAbsent) == SlotKey::kAbsent) {
-    UIStory::Open(this);
+    UIStory::Tell(this, YesAction(this, [this] { FoundTown(); }));
   } else {
-    Login::EnterTown(tag(), mName->text());
+    FoundTown();
   }
+}
+
+void UINewArchive::FoundTown() {
+  Login::EnterTown(tag(), mName->text());
 }

@@ -6,15 +6,17 @@
 class UINewArchive final : public Dialog<UINewArchive> {
   SCREEN(UINewArchive)
  public:
-  // Tells the story first, which calls this again at its end. Needs a sender.
-  void OnNewArchive(Sender sender, Event);
+  // Tells the story first, the first time; the town is founded at its end.
+  void OnNewArchive(Sender, Event);
   void OnRandomName(Sender, Event);
   void OnInput(Sender, Event);
   void OnClose(Sender, Event) { Close(); }
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { OnRandomName(nullptr, Event::UpInside); }
+  void Entered() override { DrawName(); }
+  void DrawName();
+  void FoundTown();
   void OnTyped(std::string name);
 
   Label* mName = nullptr;

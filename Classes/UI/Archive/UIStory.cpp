@@ -1,9 +1,12 @@
 #include "Classes/UI/Archive/UIStory.h"
 
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/UI/Archive/UINewArchive.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/Util/UserData.h"
+
+void UIStory::Tell(Node* parent, YesAction then) {
+  Open(parent)->then_ = std::move(then);
+}
 
 void UIStory::Bind(Binder& b) {
   b.Member("mPage", mPage);
@@ -24,5 +27,5 @@ void UIStory::ShowPage() {
 void UIStory::OnNextPage(Sender, Event) {
   if (++page_ <= kPageCount) return ShowPage();
   UserData::SetIntValue(SlotKey::kStoryShown, 1);
-  if (auto* newTown = UINewArchive::Self()) newTown->OnNewArchive(this, Event::UpInside);
+  then_.Run();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // The picture story that is told before a town is founded.
 class UIStory final : public Dialog<UIStory> {
@@ -8,7 +9,9 @@ class UIStory final : public Dialog<UIStory> {
  public:
   static constexpr int kPageCount = 7;
 
-  // After the last page it has the town founded, which ends this scene.
+  // Opens over `parent`. After the last page it runs `then`, which founds the town and so ends
+  // this scene.
+  static void Tell(Node* parent, YesAction then);
   void OnNextPage(Sender, Event);
 
  private:
@@ -21,4 +24,5 @@ class UIStory final : public Dialog<UIStory> {
   Label* mPageNumber = nullptr;
   Button* mNext = nullptr;
   int page_ = 1;
+  YesAction then_;
 };

@@ -12,6 +12,7 @@
 #include "Classes/Services/Advisor.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Develop/UIDevelop.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Misson/UIMisson.h"
@@ -115,7 +116,7 @@ void Open_UIHero(const std::string& heroText) {
   const Hero* hero = FindHero(heroText);
   if (!hero || hero->IsDismissed()) return;
   if (!UIHero::Self()) UITown::Self()->OnHero(nullptr, Event::UpInside);
-  if (UIHero* list = UIHero::Self()) list->Reveal(hero->ID());
+  engine::Events::instance().post(HeroEvents::kRevealAsked, hero->ID());
 }
 
 const materialConfig* FindMaterial(const std::string& name) {

@@ -188,6 +188,10 @@ void UIBattle::ShowAddBloolEffect(int group, int amount) {
 }
 
 void UIBattle::OnBack(Sender, Event) {
+  CloseView();
+}
+
+void UIBattle::CloseView() {
   // Opened by itself, the HUD has no layer of its own to close.
   Node* view = parent() == RunningScene() ? this : parent();
   if (view) view->removeFromParent();
@@ -197,16 +201,16 @@ void UIBattle::OnBag(Sender, Event) {
   if (!UIBattleBag::Self()) UIBattleBag::Open(this);
 }
 
-void UIBattle::OnShow(Sender sender, Event) {
-  if (sender) playTimeline(trayShown_ ? "Hide" : "Show");
+void UIBattle::OnShow(Sender, Event) {
+  playTimeline(tray_ == Tray::Shown ? "Hide" : "Show");
 }
 
 void UIBattle::OnShowCb() {
-  trayShown_ = true;
+  tray_ = Tray::Shown;
   UpdateFrame(mSkillBtn, "zd_zuo.png");
 }
 
 void UIBattle::OnHideCb() {
-  trayShown_ = false;
+  tray_ = Tray::Hidden;
   UpdateFrame(mSkillBtn, "zd_you.png");
 }

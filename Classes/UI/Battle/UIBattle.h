@@ -28,6 +28,8 @@ class UIBattle final : public FullScreen<UIBattle> {
   void ShowAddBloolEffect(int group, int amount);
 
   void OnBack(Sender, Event);
+  // Closes the battle view: the HUD and the scene under it.
+  void CloseView();
   void OnBag(Sender, Event);
   void OnShow(Sender, Event);
   void OnShowCb();
@@ -56,5 +58,6 @@ class UIBattle final : public FullScreen<UIBattle> {
   Sprite* mFoodWarning = nullptr;
   Node* mControls = nullptr;
   Button* mSkillBtn = nullptr;
-  bool trayShown_ = true;
+  enum class Tray { Shown, Hidden };
+  Tray tray_ = Tray::Shown;
 };

@@ -5,7 +5,9 @@
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Construction.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -14,6 +16,7 @@ constexpr float kCardsInView = 4.2f;
 constexpr std::size_t kFewestCells = 5;
 // An arrow goes when the strip is this close to its end.
 constexpr float kArrowSlack = 5.f;
+constexpr float kReloadDelay = 0.1f;
 
 }  // namespace
 
@@ -30,7 +33,12 @@ void UIBuilding::Bind(Binder& b) {
 
 void UIBuilding::Entered() {
   mContainer->setScrollHandler([this] { ShowArrows(); });
-  OnShowAll(nullptr, Event::UpInside);
+  LoadItems(true);
+  // From the town hall's second level a finished building may bring the guild halls on offer.
+  listen(TownEvent::kConstructionFinished, [this](const EventData&) {
+    if (!DataManager::Instance().IsBuildingExist(BuildingId::kTownHall, 2)) return;
+    scheduleOnce("Reload", kReloadDelay, [this] { LoadItems(true); });
+  });
 }
 
 int UIBuilding::CheckBuildState(int building) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
@@ -14,15 +15,15 @@
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Format.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Events.h"
 
 namespace {
 
 constexpr std::string_view kCountdown = "UIBuilding";
-constexpr float kReloadDelay = 0.1f;
 
 void PlayHammering() {
   engine::Audio::instance().playEffect("jianZhaoShengJi.mp3");
@@ -88,7 +89,7 @@ void UIBuildingItem::UpdateInfo(int building) {
 
   unschedule(kCountdown);
   if (!running) return ShowOffer();
-  if (MainTown* map = MainTown::Self()) map->UpdateBuilding();
+  engine::Events::instance().post(TownEvent::kBuildingsChanged);
   UpdateBuildingBtn(Construction::SecondsLeft(building));
   schedule(kCountdown, 1.f, [this] { Tick(); });
 }
@@ -151,22 +152,21 @@ void UIBuildingItem::Tick() {
   BuildComplete(tag());
 }
 
-bool UIBuildingItem::CheckCondition(const buildingConfig& level, bool tips) {
-  const std::optional<int> obstacle = Construction::Obstacle(level);
-  if (obstacle && tips) UITextTip::ShowTip(*obstacle);
-  return !obstacle;
+void UIBuildingItem::OnBuilding(Sender, Event) {
+  BuildOrRush(Rushing::kAskFirst);
 }
 
-void UIBuildingItem::OnBuilding(Sender sender, Event) {
+void UIBuildingItem::BuildOrRush(Rushing rushing) {
   const int building = tag();
-  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith)) {
-    return busyWith == building ? SpeedUp(sender) : UITextTip::ShowTip(TextCode::BuilderBusy);
+  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith) && busyWith == building) {
+    // Behind an open question the tap rushes at once, as it always has.
+    if (rushing == Rushing::kAtOnce || UIConfirmDlg::Self()) return Rush();
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] { Rush(); })
+        ->StayOpenOnYes();
+    return;
   }
-  const buildingConfig* next = Construction::NextLevel(building);
-  if (!next || !CheckCondition(*next, true)) return;
-
+  if (const Refusal why = TownActions::Build(building)) return UITextTip::Show(why);
   PlayHammering();
-  Construction::Start(*next);
   if (!Construction::IsRunning(building)) return BuildComplete(building);
   // What was paid is now missing for the other buildings too.
   for (Node* sibling : parent()->children()) {
@@ -174,22 +174,11 @@ void UIBuildingItem::OnBuilding(Sender sender, Event) {
   }
 }
 
-void UIBuildingItem::SpeedUp(Sender sender) {
-  if (sender && !UIConfirmDlg::Self()) {
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this,
-                      [this] { OnBuilding(nullptr, Event::UpInside); })
-        ->setTag(UIConfirmDlg::kStaysOpen);
-    return;
-  }
-  // A construction whose time has just run out is finished for nothing.
-  if (const int secondsLeft = Construction::SecondsLeft(tag()); secondsLeft > 0) {
-    DataManager& town = DataManager::Instance();
-    const int price = DataHelper::FastBuilding(secondsLeft);
-    if (!town.IsEnoughDiamond(price)) return UITextTip::ShowTip(TextCode::LackDiamonds);
-    PlayHammering();
-    town.AddDiamond(-price, true);
-  }
-  Construction::Finish(tag());
+void UIBuildingItem::Rush() {
+  // A construction whose time has just run out is finished for nothing, and without a sound.
+  const bool paying = TownActions::SpeedUpPrice(tag()) > 0;
+  if (const Refusal why = TownActions::SpeedUp(tag())) return UITextTip::Show(why);
+  if (paying) PlayHammering();
   BuildComplete(tag());
 }
 
@@ -197,16 +186,12 @@ void UIBuildingItem::BuildComplete(int building) {
   UIConfirmDlg::CloseIfOpen();
   UITown::CompleteConstruction(building);
   UpdateInfo(building);
-
-  UIBuilding* list = UIBuilding::Self();
-  if (list && DataManager::Instance().IsBuildingExist(BuildingId::kTownHall, 2)) {
-    list->scheduleOnce("Reload", kReloadDelay, [list] { list->LoadItems(true); });
-  }
+  engine::Events::instance().post(TownEvent::kConstructionFinished, building);
 }
 
 void UIBuildingItem::ExplainMaterial(std::size_t slot) {
   if (!shown_) return;
   if (const materialConfig* material = DataHelper::FindMaterial(shown_->Materials()[slot].id)) {
-    UIMaterialnfo::ShowInfo(UIBuilding::Self(), material->name, material->desc);
+    UIMaterialnfo::ShowInfo(ancestor<UIBuilding>(), material->name, material->desc);
   }
 }

@@ -14,13 +14,14 @@ class UIBuildingItem final : public Screen<UIBuildingItem> {
   void UpdateInfo(int building);
   // Shows a running construction.
   void UpdateBuildingBtn(int secondsLeft);
-  // Whether the level can be built now. With `tips` the player is told why not.
-  static bool CheckCondition(const buildingConfig& level, bool tips);
   // What follows the building's rise to a new level.
   void BuildComplete(int building);
 
-  // Without a sender it spends diamonds without asking.
-  void OnBuilding(Sender sender, Event);
+  enum class Rushing { kAskFirst, kAtOnce };
+  // Builds or upgrades the building, or rushes its running construction for diamonds. The
+  // tutorial's builders do not wait for a yes.
+  void BuildOrRush(Rushing rushing);
+  void OnBuilding(Sender, Event);
   void OnBtn1(Sender, Event) { ExplainMaterial(0); }
   void OnBtn2(Sender, Event) { ExplainMaterial(1); }
   void OnBtn3(Sender, Event) { ExplainMaterial(2); }
@@ -38,7 +39,8 @@ class UIBuildingItem final : public Screen<UIBuildingItem> {
   void ExplainMaterial(std::size_t slot);
 
   void Tick();
-  void SpeedUp(Sender sender);
+  // Finishes the running construction for diamonds.
+  void Rush();
 
   Label* mName = nullptr;
   Sprite* mIcon = nullptr;

@@ -1,19 +1,15 @@
 #include "Classes/UI/Common/Screen.h"
 
-namespace {
-
-constexpr std::string_view kFullScreenEvent = "UIMsg";
-
-}  // namespace
+#include "Classes/UI/Common/ScreenEvents.h"
 
 void ScreenBase::onEnter() {
-  if (kind_ == Kind::FullScreen) engine::Events::instance().post(kFullScreenEvent, 1);
+  if (kind_ == Kind::FullScreen) engine::Events::instance().post(ScreenEvent::kFullScreen, 1);
   if (kind_ != Kind::Part) setTouchHandler({.modal = true});
   Entered();
 }
 
 void ScreenBase::onExit() {
-  if (kind_ == Kind::FullScreen) engine::Events::instance().post(kFullScreenEvent);
+  if (kind_ == Kind::FullScreen) engine::Events::instance().post(ScreenEvent::kFullScreen);
   Leaving();
 }
 

@@ -120,7 +120,8 @@ class Dialog : public Screen<T> {
   Dialog() : Screen<T>(ScreenBase::Kind::Dialog) {}
 };
 
-// A modal screen that takes the town's place, and tells the frame layer so with "UIMsg".
+// A modal screen that takes the town's place, and tells the frame layer so with
+// ScreenEvent::kFullScreen.
 template <class T>
 class FullScreen : public Screen<T> {
  protected:

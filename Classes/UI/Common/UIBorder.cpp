@@ -1,7 +1,9 @@
 #include "Classes/UI/Common/UIBorder.h"
 
+#include "Classes/UI/Common/ScreenEvents.h"
+
 void UIBorder::Entered() {
-  listen("UIMsg", [this](const EventData& opened) {
+  listen(ScreenEvent::kFullScreen, [this](const EventData& opened) {
     openViews_ += opened.number != 0 ? 1 : -1;
     setVisible(openViews_ != 0);
   });

@@ -17,11 +17,22 @@ void UICoinAndDiamond::Bind(Binder& b) {
   b.Button("OnAddMoney", &UICoinAndDiamond::OnAddMoney);
   b.Button("OnAddRune", &UICoinAndDiamond::OnAddRune);
   b.Button("OnAddFish", &UICoinAndDiamond::OnAddFish);
+  b.Mode("mode", variant_,
+         {{"hud", Variant::kHud},
+          {"runes", Variant::kWithRunes},
+          {"every-currency", Variant::kEveryCurrency},
+          {"no-back", Variant::kWithoutBack}});
 }
 
 void UICoinAndDiamond::Entered() {
-  if (tag() > 0) playTimeline(std::to_string(tag()));
-  if (tag() == kHud || size().width > engine::kStageSize.width) {
+  switch (variant_) {
+    case Variant::kPlain: break;
+    case Variant::kHud: playTimeline("hud"); break;
+    case Variant::kWithRunes: playTimeline("runes"); break;
+    case Variant::kEveryCurrency: playTimeline("every-currency"); break;
+    case Variant::kWithoutBack: playTimeline("no-back"); break;
+  }
+  if (variant_ == Variant::kHud || size().width > engine::kStageSize.width) {
     // Over the town, and on a bar made as wide as the window, the balances keep to the window's
     // corner however wide it is. They were placed for a bar as wide as the stage.
     const float barLeft = stageBox().origin.x;

@@ -3,12 +3,20 @@
 #include "Classes/UI/Common/Screen.h"
 
 // The town's balances along the top of a screen, each a way into the store, and the screen's back
-// button. It must be a direct child of its screen. Its tag chooses a Variant.
+// button. It must be a direct child of its screen. Its layout's `mode` chooses a Variant.
 class UICoinAndDiamond final : public Screen<UICoinAndDiamond> {
   SCREEN(UICoinAndDiamond)
  public:
-  // Without a tag the bar has the back button, gold and diamonds.
-  enum Variant { kHud = 1, kWithRunes = 2, kEveryCurrency = 3, kWithoutBack = 4 };
+  enum class Variant {
+    // The back button, gold and diamonds.
+    kPlain,
+    // Over the town: no back button, and the balances keep to the window's corner.
+    kHud,
+    kWithRunes,
+    // Runes and fish coins too.
+    kEveryCurrency,
+    kWithoutBack,
+  };
 
   // Also cuts the gold down to what the vault holds.
   void UpdateInfo();
@@ -30,4 +38,6 @@ class UICoinAndDiamond final : public Screen<UICoinAndDiamond> {
   Label* mMoney = nullptr;
   Label* mRune = nullptr;
   Label* mFish = nullptr;
+
+  Variant variant_ = Variant::kPlain;
 };

@@ -16,7 +16,7 @@ UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker,
 
 void UIConfirmDlg::OnYes(Sender, Event) {
   yes_.Run();
-  if (tag() != kStaysOpen) Close();
+  if (closesOnYes_) Close();
 }
 
 void UIConfirmDlg::OnNo(Sender, Event) {

@@ -7,11 +7,11 @@
 class UIConfirmDlg final : public Dialog<UIConfirmDlg> {
   SCREEN(UIConfirmDlg)
  public:
-  // With this tag Yes leaves the dialog open, for the work to close when it has succeeded.
-  static constexpr int kStaysOpen = 1;
-
   // Asks the question; Yes runs `yes` if `asker` is still open.
   static UIConfirmDlg* Ask(std::string_view question, Node* asker, std::function<void()> yes);
+
+  // Yes then leaves the dialog open, for the work to close when it has succeeded.
+  void StayOpenOnYes() { closesOnYes_ = false; }
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event);
@@ -21,4 +21,5 @@ class UIConfirmDlg final : public Dialog<UIConfirmDlg> {
 
   Label* mText = nullptr;
   YesAction yes_;
+  bool closesOnYes_ = true;
 };

@@ -2,36 +2,33 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Archive/UIArchiveItem.h"
-#include "Classes/UI/Login/Login.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
-void UIDomobDlg::AskRepair() {
-  if (!Self()) RunningScene()->addChild(createNode("UIDomobDlg.ccbi"), 0, kRepair);
+void UIDomobDlg::AskRepair(YesAction repair) {
+  if (Self()) return;
+  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg.ccbi"));
+  dialog->yes_ = std::move(repair);
 }
 
-void UIDomobDlg::AskInvite(std::string_view question) {
-  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"), 0, kInvite);
+void UIDomobDlg::AskInvite(std::string_view question, YesAction invite) {
+  UIDomobDlg* dialog = RunningScene()->addChild(createNode("UIDomobDlg2.ccbi"));
   dialog->mDimaondNum->setText(question);
+  dialog->yes_ = std::move(invite);
 }
 
 void UIDomobDlg::Bind(Binder& b) {
   b.Member("mDimaondNum", mDimaondNum);
   b.Button("OnYes", &UIDomobDlg::OnYes);
   b.Button("OnNo", &UIDomobDlg::OnNo);
+  b.Mode("question", question_, {{"repair", Question::kRepair}, {"invite", Question::kInvite}});
 }
 
 void UIDomobDlg::Entered() {
-  if (tag() == kRepair) mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+  if (question_ == Question::kRepair) {
+    mDimaondNum->setText(Helper::TextFromCode(TextCode::ConfirmRepair));
+  }
 }
 
 void UIDomobDlg::OnYes(Sender, Event) {
-  if (tag() == kInvite) {
-    if (auto* page = UIPokekdexPage0::Self()) page->OnConvert(nullptr, Event::Code);
-  } else if (auto* row = UIArchiveItem::Self()) {
-    row->OnRepair(nullptr, Event::Code);
-  } else if (auto* login = Login::Self()) {
-    login->ChooseSlotToRepair();
-  }
+  yes_.Run();
   Close();
 }

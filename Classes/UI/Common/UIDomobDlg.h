@@ -1,17 +1,18 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
-// A yes-or-no question whose tag says what is asked, and so which open screen Yes calls back.
+// A yes-or-no question about repairing a save slot or inviting an adventurer; its layout's
+// `question` says which, and so what it shows. Yes runs the work that the asker gave.
 class UIDomobDlg final : public Dialog<UIDomobDlg> {
   SCREEN(UIDomobDlg)
  public:
-  enum Question { kRepair = 3, kInvite = 4 };
+  enum class Question { kRepair, kInvite };
 
-  // Yes repairs the selected save slot; where none is on show, it leads to the slots.
-  static void AskRepair();
-  // Yes invites the adventurer selected in the collection book.
-  static void AskInvite(std::string_view question);
+  // Asks unless the question is open already.
+  static void AskRepair(YesAction repair);
+  static void AskInvite(std::string_view question, YesAction invite);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
@@ -21,4 +22,7 @@ class UIDomobDlg final : public Dialog<UIDomobDlg> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+
+  Question question_ = Question::kRepair;
+  YesAction yes_;
 };

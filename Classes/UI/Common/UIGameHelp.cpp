@@ -4,6 +4,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace {
 
@@ -22,13 +23,15 @@ void UIGameHelp::Bind(Binder& b) {
   b.Member("mBg", mBg);
   b.Member("mInfoText", mInfoText);
   b.Button("OnInfo", &UIGameHelp::OnInfo);
+  b.Mode("topic", topic_, {{"saves", Topic::kSaves}, {"draw", Topic::kGashapon}});
 }
 
 void UIGameHelp::Entered() {
   mPanel->setVisible(false);
-  playTimeline(std::to_string(tag()));
+  if (topic_ == Topic::kSaves) playTimeline("saves");
+  if (topic_ == Topic::kGashapon) playTimeline("draw");
   // The event also tells of touches that a neighbour takes.
-  listen("onTouchBegan", [this](const EventData&) {
+  listen(engine::TouchDispatcher::kBegan, [this](const EventData&) {
     const Vec2 point = engine::Director::instance().touches().touch().location;
     if (!containsStagePoint(point)) mPanel->setVisible(false);
   });
@@ -40,11 +43,12 @@ void UIGameHelp::OnInfo(Sender, Event) {
 }
 
 void UIGameHelp::UpdateInfo() {
-  if (tag() == kSaves) {
+  if (topic_ == Topic::kSaves) {
     mInfoText->setText(Helper::TextFromCode(TextCode::ArchiveHelp));
-  } else if (tag() == kGashapon) {
+  } else if (topic_ == Topic::kGashapon) {
     mInfoText->setText(Helper::TextFromCode(TextCode::GashaponHelp));
-  } else if (const spheroConfig* hero = SelectedSpecialHero(); hero && tag() == kSpecialHero) {
+  } else if (const spheroConfig* hero = SelectedSpecialHero();
+             hero && topic_ == Topic::kSpecialHero) {
     mInfoText->setText(hero->source);
   }
   PlacePanel();

@@ -2,12 +2,20 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// A question mark that unfolds a few lines of help. Its tag chooses the Topic. Put it late in its
-// layout, so that the panel lies above its neighbours.
+// A question mark that unfolds a few lines of help. Its layout's `topic` chooses the Topic. Put it
+// late in its layout, so that the panel lies above its neighbours.
 class UIGameHelp final : public Screen<UIGameHelp> {
   SCREEN(UIGameHelp)
  public:
-  enum Topic { kSpecialHero = kNoTag, kSaves = 1, kGashapon = 2 };
+  enum class Topic {
+    // Where the special adventurer selected in the collection book is found.
+    kSpecialHero,
+    kSaves,
+    kGashapon,
+  };
+
+  // For a help made by code; call it before the help enters.
+  void SetTopic(Topic topic) { topic_ = topic; }
 
   void OnInfo(Sender, Event);
   void UpdateInfo();
@@ -20,4 +28,6 @@ class UIGameHelp final : public Screen<UIGameHelp> {
   Node* mPanel = nullptr;
   Panel* mBg = nullptr;
   Label* mInfoText = nullptr;
+
+  Topic topic_ = Topic::kSpecialHero;
 };

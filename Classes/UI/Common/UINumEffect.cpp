@@ -5,6 +5,7 @@
 void UINumEffect::Bind(Binder& b) {
   b.Member("nNum", nNum);
   b.Callback("OnFinish", &UINumEffect::OnFinish);
+  b.Mode("currency", currency_, {{"gold", Currency::kGold}, {"diamonds", Currency::kDiamonds}});
 }
 
 void UINumEffect::Loaded() {
@@ -19,7 +20,9 @@ void UINumEffect::Loaded() {
 }
 
 void UINumEffect::Entered() {
-  listen("mEffect" + std::to_string(tag()), [this](const EventData& gain) {
+  const char* gained =
+      currency_ == Currency::kDiamonds ? StateEvent::kDiamondsGained : StateEvent::kGoldGained;
+  listen(gained, [this](const EventData& gain) {
     UpdateLable(nNum, "+%d", gain.number);
     nNum->setVisible(true);
     playTimeline("ShowNum");

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
 
-// Shows "+250" for a moment whenever the town gains gold (tag 0) or diamonds (tag 1). Its size is
-// that of the balance it covers.
+// Shows "+250" for a moment whenever the town gains the layout's `currency`, gold or diamonds. Its
+// size is that of the balance it covers.
 class UINumEffect final : public Screen<UINumEffect> {
   SCREEN(UINumEffect)
  public:
@@ -15,4 +16,6 @@ class UINumEffect final : public Screen<UINumEffect> {
   void Entered() override;
 
   Label* nNum = nullptr;
+  // Gold or diamonds.
+  Currency currency_ = Currency::kGold;
 };

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Ribbon.h"
+#include "engine/scene/TouchDispatcher.h"
 
 namespace {
 
@@ -30,9 +31,10 @@ Node* MakeTouchSparks() {
 }  // namespace
 
 void UITouchEffectLayer::Entered() {
-  listen("onTouchBegan", [this](const EventData&) { Begin(); });
-  listen("onTouchMoved", [this](const EventData&) { Follow(); });
-  listen("onTouchEnded", [this](const EventData&) { End(); });
+  using engine::TouchDispatcher;
+  listen(TouchDispatcher::kBegan, [this](const EventData&) { Begin(); });
+  listen(TouchDispatcher::kMoved, [this](const EventData&) { Follow(); });
+  listen(TouchDispatcher::kEnded, [this](const EventData&) { End(); });
 }
 
 void UITouchEffectLayer::Begin() {

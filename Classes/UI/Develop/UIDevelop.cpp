@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
@@ -136,18 +137,16 @@ void UIDevelop::UpdateDotColor(int quality) {
 }
 
 void UIDevelop::OnDevelop(Sender, Event) {
-  DataManager& town = DataManager::Instance();
-  const workshopConfig* level = Research::LevelOf(mInvest);
-  if (!level || mRollQuality < 1) return UITextTip::ShowTip(TextCode::AddResearchPoints);
-  if (!town.IsEnoughCoin(Research::Price(*level))) {
-    return UITextTip::ShowTip(TextCode::ResearchLacksGold);
+  TownActions::Researched result;
+  if (const Refusal why = TownActions::Research(mInvest, mRollQuality, result)) {
+    return UITextTip::Show(why);
   }
-  Announce(Research::Run(*level, mInvest, mRollQuality));
+  Announce(result);
   ResetPoints();
-  town.Save();
 }
 
-void UIDevelop::Announce(const Research::Outcome& outcome) {
+void UIDevelop::Announce(const TownActions::Researched& result) {
+  const Research::Outcome& outcome = result.outcome;
   const int id = outcome.formulaId;
   if (!outcome.isNew) {
     const auto [green, blue, purple] = outcome.pointsBack;
@@ -156,9 +155,5 @@ void UIDevelop::Announce(const Research::Outcome& outcome) {
                                              purple, outcome.goldBack));
   }
   UIDevelopResult::Open(this)->Show(id);
-
-  std::vector<int>& notices = DataManager::Instance().tipNotices;
-  if (std::ranges::count(notices, id) > 0) return;
-  notices.push_back(id);
-  MainTown::ShowNews(true);
+  if (result.noticed) MainTown::ShowNews(true);
 }

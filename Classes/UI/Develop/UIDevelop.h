@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/ResearchRules.h"
+#include "Classes/Actions/TownActions.h"
 #include "Classes/UI/Common/Screen.h"
 
 class UIDevelopBar;
@@ -32,7 +32,7 @@ class UIDevelop final : public FullScreen<UIDevelop> {
   // Shows what the points put in would bring, and rolls the quality that they will bring.
   void UpdateAlgo();
   void UpdateDotColor(int quality);
-  void Announce(const Research::Outcome& outcome);
+  void Announce(const TownActions::Researched& result);
 
   Button* mBtn0_ = nullptr;
   Button* mBtn1_ = nullptr;

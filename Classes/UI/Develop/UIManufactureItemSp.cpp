@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "Classes/UI/Develop/UIManufactureSp.h"
+#include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
 
 void UIManufactureItemSp::Show(const formulaConfig& formula) {
   ShowFormula(formula);
   UpdateFrame(mQuality, fmt::format("p_{}.png", ItemQualityOf(formula.id)));
 }
 
-void UIManufactureItemSp::OnClick(Sender, Event) {
-  UIManufactureSp* page = UIManufactureSp::Self();
-  if (page && TakeSelection()) page->UpdateItemInfo(FormulaId());
+void UIManufactureItemSp::Choose() {
+  if (TakeSelection()) engine::Events::instance().post(TownEvent::kEmblemChosen, FormulaId());
 }

@@ -8,5 +8,7 @@ class UIManufactureItemSp final : public FormulaCell<UIManufactureItemSp> {
  public:
   void Show(const formulaConfig& formula);
 
-  void OnClick(Sender, Event);
+  // Selects the emblem and shows it in the page's detail.
+  void Choose();
+  void OnClick(Sender, Event) { Choose(); }
 };

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -9,6 +10,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIManufactureItemSp.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/ScrollView.h"
 
 void UIManufactureSp::Bind(Binder& b) {
@@ -37,8 +39,10 @@ void UIManufactureSp::Bind(Binder& b) {
 
 void UIManufactureSp::Entered() {
   mBtn1_->setHighlighted(true);
+  listen(TownEvent::kEmblemChosen,
+         [this](const EventData& formula) { UpdateItemInfo(formula.number); });
   // The page opens with the stock filter turned from the way the layout draws it.
-  OnHide(nullptr, Event::UpInside);
+  ToggleStockFilter();
   LoadItems();
 }
 
@@ -51,7 +55,11 @@ void UIManufactureSp::LoadItems() {
   }
   mContainer->setItems({cells.begin(), cells.end()}, 1, {0, 2});
   mDetail->setVisible(!cells.empty());
-  if (!cells.empty()) cells.front()->OnClick(nullptr, Event::UpInside);
+  if (cells.empty()) {
+    shownFormula_ = 0;
+  } else {
+    cells.front()->Choose();
+  }
 }
 
 void UIManufactureSp::UpdateItemInfo(int formulaId) {
@@ -62,6 +70,7 @@ void UIManufactureSp::UpdateItemInfo(int formulaId) {
   if (const auto* product = DataHelper::FindMaterial(productId)) UpdateLable(mIntro, product->desc);
   UpdateFrame(mBtnSp, fmt::format("{}.png", productId));
   mBtnSp->setTag(formulaId);
+  shownFormula_ = formulaId;
 
   const int level = WorkshopLevelFor(formula);
   UpdateLableWithColor(mLevel, std::to_string(level),
@@ -84,7 +93,7 @@ void UIManufactureSp::OnBtnSp(Sender product, Event) {
   ShowMaterialInfo(ItemRowOf(product.tag()));
 }
 
-void UIManufactureSp::OnHide(Sender, Event) {
+void UIManufactureSp::ToggleStockFilter() {
   mCheck->setVisible(!mCheck->isVisible());
   LoadItems();
 }
@@ -95,14 +104,10 @@ void UIManufactureSp::OnBtn0_(Sender, Event) {
 }
 
 void UIManufactureSp::OnMake(Sender, Event) {
-  const UIManufactureItemSp* cell = UIManufactureItemSp::Self();
-  if (!cell) return;
-  const formulaConfig& formula = formulaConfigMgr::Instance().Get(cell->FormulaId());
-  const int refusal = SynthesisRefusal(formula);
-  if (refusal == 0) {
-    Synthesise(formula);
-    DataManager::Instance().Save();
-  }
+  if (shownFormula_ == 0) return;
+  const formulaConfig& formula = formulaConfigMgr::Instance().Get(shownFormula_);
+  const Refusal why = TownActions::SynthesiseEmblem(formula);
   UpdateItemInfo(formula.id);
-  UITextTip::ShowTip(refusal == 0 ? TextCode::SynthesisDone : refusal);
+  if (why) return UITextTip::Show(why);
+  UITextTip::ShowTip(TextCode::SynthesisDone);
 }

@@ -13,7 +13,8 @@ class UIManufactureSp final : public Dialog<UIManufactureSp> {
   void OnBtn0_(Sender, Event);
   void OnBtn1_(Sender, Event) { mBtn1_->setHighlighted(true); }
   // Switches between all emblems and those whose materials are in stock.
-  void OnHide(Sender, Event);
+  void ToggleStockFilter();
+  void OnHide(Sender, Event) { ToggleStockFilter(); }
   void OnBtnSp(Sender product, Event);
   void OnMake(Sender, Event);
 
@@ -36,4 +37,6 @@ class UIManufactureSp final : public Dialog<UIManufactureSp> {
   Label* mIntro = nullptr;
   Label* mLevel = nullptr;
   Label* mNeedCoin = nullptr;
+  // The emblem on show in the detail; 0 for none.
+  int shownFormula_ = 0;
 };

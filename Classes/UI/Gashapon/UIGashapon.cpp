@@ -3,22 +3,12 @@
 #include <utility>
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Pay/UIBigShop.h"
-
-namespace {
-
-constexpr std::string_view kPriceOfOne = "World.Cacha1Cost";
-constexpr std::string_view kPriceOfTen = "World.Cacha10Cost";
-constexpr std::string_view kPaidForOne = "zh1";
-constexpr std::string_view kPaidForTen = "zh10";
-
-}  // namespace
 
 void UIGashapon::Bind(Binder& b) {
   b.Member("mAniNode", mAniNode);
@@ -39,11 +29,9 @@ void UIGashapon::Entered() {
     return true;
   };
   setTouchHandler({.began = showNext, .modal = true});
-  listen(kPaidForOne, [this](const EventData&) { Summon(1); });
-  listen(kPaidForTen, [this](const EventData&) { Summon(10); });
 
-  UpdateLable(mPrice1, "x%d", Tuning::Int(kPriceOfOne));
-  UpdateLable(mPrice10, "x%d", Tuning::Int(kPriceOfTen));
+  UpdateLable(mPrice1, "x%d", RewardActions::PriceOf(RewardActions::Summoning::kOne));
+  UpdateLable(mPrice10, "x%d", RewardActions::PriceOf(RewardActions::Summoning::kTen));
   mText1->setText(Helper::TextFromCode(TextCode::DrawOnce));
   mText10->setText(Helper::TextFromCode(TextCode::DrawTen));
 
@@ -53,34 +41,28 @@ void UIGashapon::Entered() {
 }
 
 void UIGashapon::OnDraw1(Sender, Event) {
-  Pay(kPriceOfOne, kPaidForOne);
+  Summon(RewardActions::Summoning::kOne);
 }
 
 void UIGashapon::OnDraw10(Sender, Event) {
-  Pay(kPriceOfTen, kPaidForTen);
+  Summon(RewardActions::Summoning::kTen);
 }
 
-void UIGashapon::OnAddStone(Sender sender, Event event) {
+void UIGashapon::OnAddStone(Sender, Event) {
+  OfferRunes();
+}
+
+void UIGashapon::OfferRunes() {
   // A store that is open already is left on its page.
-  if (!UIBigShop::Self()) mPurse->OnAddRune(sender, event);
+  if (!UIBigShop::Self()) UIBigShop::OpenUnlessOpen(StoreTab::kRunes);
 }
 
-void UIGashapon::Pay(std::string_view priceConstant, std::string_view paidEvent) {
+void UIGashapon::Summon(RewardActions::Summoning summoning) {
   if (phase_ != kIdle) return;
-  DataManager& town = DataManager::Instance();
-  const int price = Tuning::Int(priceConstant);
-  if (!town.IsEnoughRune(price)) {
-    return OnAddStone(nullptr, Event::UpInside);
-  }
+  if (RewardActions::Summon(summoning)) return OfferRunes();
   playTimeline("Hide");
-  engine::Events::instance().post(paidEvent, town.AddRune(price, true));
-}
-
-void UIGashapon::Summon(int count) {
-  GashaponHelper::Instance().DoGashaponing(count);
-  DataManager::Instance().Save();
   mPurse->UpdateInfo();
-  pending_ = count;
+  pending_ = RewardActions::PrizesOf(summoning);
   PlayAni2();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
 #include "engine/audio/Audio.h"
@@ -31,8 +32,9 @@ class UIGashapon final : public FullScreen<UIGashapon> {
   void Entered() override;
   void Leaving() override { StopLoop(); }
 
-  void Pay(std::string_view priceConstant, std::string_view paidEvent);
-  void Summon(int count);
+  // Offers the store's runes.
+  void OfferRunes();
+  void Summon(RewardActions::Summoning summoning);
   void Play(Phase phase, std::string_view animation);
   void OnPhaseComplete(int track);
   void StopLoop();

@@ -34,32 +34,37 @@ class ListingTableView final : public TableView {
   static inline Vec2 s_savedOffset;
 };
 
-// Lays the `mShownGoods` of the open Owner out in columns of Rows, top to bottom, and builds only
-// the columns in view.
+// Lays the owner's `mShownGoods` out in columns of Rows, top to bottom, and builds only the
+// columns in view. The owner is the screen that holds the table.
 template <class Owner, class Row, int kRowsPerColumn>
 class ListingTableViewLayer final : public Node {
  public:
   static constexpr int kColumnsInView = 5;
 
-  static ListingTableViewLayer* Load(Size viewSize, Vec2 position, Size cellSize, int count) {
+  static ListingTableViewLayer* Load(const Owner& owner, Size viewSize, Vec2 position,
+                                     Size cellSize, int count) {
     const int columns = std::max(kColumnsInView, (count + kRowsPerColumn - 1) / kRowsPerColumn);
     auto* layer = make<ListingTableViewLayer>();
     s_self = layer;
+    layer->owner_ = &owner;
     layer->view_ = layer->addChild(ListingTableView<Row>::create(
-        {cellSize, [columns] { return columns; }, FillColumn}, viewSize));
+        {cellSize, [columns] { return columns; },
+         [layer](Node& cell, int column) { layer->FillColumn(cell, column); }},
+        viewSize));
     layer->view_->setPosition(position);
     return layer;
   }
   static ListingTableViewLayer* Self() { return s_self.get(); }
 
-  // Puts a new table where the layout's placeholder is, in place of the one before.
-  static void Replace(Node& placeholder, int count) {
-    if (Self()) Self()->removeFromParent();
+  // Puts a new table where the layout's placeholder is.
+  static ListingTableViewLayer* Place(Node& placeholder, const Owner& owner, int count) {
     const Rect box = placeholder.boundingBox();
     const Size column{box.size.width / kColumnsInView, box.size.height};
     placeholder.setVisible(false);
-    placeholder.parent()->addChild(Load(box.size, box.origin, column, count));
+    return placeholder.parent()->addChild(Load(owner, box.size, box.origin, column, count));
   }
+
+  ListingTableView<Row>* View() const { return view_; }
 
   // Redraws the rows in view.
   void UpdateAll() {
@@ -67,8 +72,8 @@ class ListingTableViewLayer final : public Node {
   }
 
  private:
-  static void FillColumn(Node& cell, int column) {
-    const Owner* owner = Owner::Self();
+  void FillColumn(Node& cell, int column) const {
+    const Owner* owner = owner_;
     const float rowHeight = cell.size().height / kRowsPerColumn;
     for (int slot = 0; slot < kRowsPerColumn; ++slot) {
       Row* row = cell.childByTag<Row>(slot);
@@ -80,10 +85,11 @@ class ListingTableViewLayer final : public Node {
       const int index = column * kRowsPerColumn + slot;
       const bool listed = owner && index < std::ssize(owner->mShownGoods);
       row->record = listed ? owner->mShownGoods[index] : nullptr;
-      row->UpdateInfo();
+      row->UpdateInfo(owner && owner->IsSelected(row->record));
     }
   }
 
   static inline engine::Weak<ListingTableViewLayer> s_self;
-  TableView* view_ = nullptr;
+  const Owner* owner_ = nullptr;
+  ListingTableView<Row>* view_ = nullptr;
 };

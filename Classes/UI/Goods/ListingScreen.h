@@ -4,6 +4,7 @@
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Goods/ListingGrid.h"
+#include "Classes/UI/Goods/Parts.h"
 
 // A screen that lists shelf records one category at a time: the town's shelves, or the market. Its
 // tag is the UIEquipLabel::Step that it opens on.
@@ -23,24 +24,25 @@ class ListingScreen : public Dialog<T> {
     });
     Trade::Sort(mShownGoods, sortKey);
     mSelectedGoods = nullptr;
-    Table::Replace(*mContainer, static_cast<int>(mShownGoods.size()));
+    if (Table* old = table_.get()) old->removeFromParent();
+    table_ = Table::Place(*mContainer, static_cast<const T&>(*this),
+                          static_cast<int>(mShownGoods.size()));
     Listed();
   }
   void LoadItems() { LoadItems(mCategory, mSortKey); }
 
   // Lists them again after one has gone, and stays at the same place in the list.
   void ReloadInPlace() {
-    using View = ListingTableView<Row>;
-    if (View::Self()) View::Self()->AutoMove(true);
+    if (Table* table = table_.get()) table->View()->AutoMove(true);
     LoadItems();
-    if (View::Self()) View::Self()->AutoMove(false);
+    if (Table* table = table_.get()) table->View()->AutoMove(false);
   }
 
   bool IsSelected(const ShelfItem& item) const { return item && item == mSelectedGoods; }
   // Makes it the only selected record.
   void AddSelect(ShelfItem item) {
     mSelectedGoods = std::move(item);
-    if (Table::Self()) Table::Self()->UpdateAll();
+    if (Table* table = table_.get()) table->UpdateAll();
   }
 
   void OnBack(Sender, Event) { this->Close(); }
@@ -60,7 +62,7 @@ class ListingScreen : public Dialog<T> {
 
   void Entered() override {
     const int step = this->tag() == Node::kNoTag ? UIEquipLabel::kWeapons : this->tag();
-    if (auto* tabs = UIEquipLabel::Self()) tabs->ShowMenu(step);
+    if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step);
     this->listen(UIEquipLabel::kEvent,
                  [this](const EventData& event) { LoadItems(event.number, mSortKey); });
   }
@@ -70,5 +72,6 @@ class ListingScreen : public Dialog<T> {
 
  private:
   Node* mContainer = nullptr;
+  engine::Weak<Table> table_;
   ShelfItem mSelectedGoods;
 };

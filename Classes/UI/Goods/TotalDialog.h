@@ -2,17 +2,25 @@
 
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/YesAction.h"
 
-// A yes-or-no question about a sum of gold. The class gives the question's code as kQuestion, and
-// what Yes does as Confirm(), which runs after the dialog has closed.
+// A yes-or-no question about a sum of gold. The class gives the question's code as kQuestion; who
+// asks gives what Yes does, which runs after the dialog has closed.
 template <class T>
 class TotalDialog : public Dialog<T> {
  public:
+  static T* Ask(Node* parent, int gold, YesAction yes) {
+    T* dialog = T::Open(parent);
+    dialog->UpdateInfo(gold);
+    dialog->yes_ = std::move(yes);
+    return dialog;
+  }
+
   void UpdateInfo(int gold) { UpdateLable(mText, Helper::TextFromCode(T::kQuestion), gold); }
 
   void OnYes(Sender, Event) {
     this->Close();
-    T::Confirm();
+    yes_.Run();
   }
   void OnNo(Sender, Event) { this->Close(); }
 
@@ -24,4 +32,5 @@ class TotalDialog : public Dialog<T> {
   }
 
   Label* mText = nullptr;
+  YesAction yes_;
 };

@@ -39,7 +39,6 @@ void UISetPrice::Loaded() {
 }
 
 void UISetPrice::SetPrice(int base, int current) {
-  basePrice_ = base;
   mRefPrice = static_cast<int>(static_cast<float>(base) * kReferenceShare);
   UpdateLable(mOldPrice, base);
   if (mRefPrice > 0) {

@@ -19,7 +19,6 @@ class UISetPrice final : public Dialog<UISetPrice> {
 
   void SetPrice(int base, int current);
 
-  int BasePrice() const { return basePrice_; }
   int ChosenPrice() const { return chosenPrice_; }
 
   void valueChanged(Sender, Event);
@@ -37,7 +36,6 @@ class UISetPrice final : public Dialog<UISetPrice> {
   Slider* mPriceSlider = nullptr;
   // What 100% stands for: two thirds of the standard price.
   int mRefPrice = 0;
-  int basePrice_ = 0;
   int chosenPrice_ = 0;
   PriceHandler onOk_;
 };

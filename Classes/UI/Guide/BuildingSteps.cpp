@@ -16,8 +16,8 @@ void BuildWeaponShop() {
   UIBuildingItem* card = WeaponShopCard();
   if (!card) return;
   // The first press starts the work, and the second finishes it for diamonds.
-  card->OnBuilding(nullptr, Event::UpInside);
-  card->OnBuilding(nullptr, Event::UpInside);
+  card->BuildOrRush(UIBuildingItem::Rushing::kAtOnce);
+  card->BuildOrRush(UIBuildingItem::Rushing::kAtOnce);
 }
 
 }  // namespace

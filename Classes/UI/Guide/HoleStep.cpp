@@ -77,11 +77,11 @@ void HoleStep::OnTap(const Touch& touch) {
   if (!HasHole()) {
     DoGuide();
   } else if (mHole->containsStagePoint(touch.location)) {
-    OnClick(nullptr, Event::UpInside);
+    TakeSubStep();
   }
 }
 
-void HoleStep::OnClick(Sender, Event) {
+void HoleStep::TakeSubStep() {
   const Action action = Current().action;
   if (script_.advancesFirst) DoGuide();
   if (action) action();

@@ -13,8 +13,9 @@ class HoleStep : public GuideStep {
   // Finds a control in the open screens; null when it is not there.
   using Finder = std::function<Node*()>;
 
+  void OnClick(Sender, Event) { TakeSubStep(); }
   // Does the work of the sub-step being shown, and goes on.
-  void OnClick(Sender, Event);
+  void TakeSubStep();
   // The control that the hole lies over. Null on a page, which any tap turns.
   Node* Target() const;
 
@@ -80,6 +81,14 @@ void PressIfOpen(void (Owner::*handler)(Sender, Event)) {
 template <class T, class Owner>
 GuideStep::Action Press(void (Owner::*handler)(Sender, Event)) {
   return [handler] { PressIfOpen<T>(handler); };
+}
+
+// Does a screen's named work, if the screen is open.
+template <class T>
+GuideStep::Action Call(void (T::*work)()) {
+  return [work] {
+    if (T* screen = T::Self()) (screen->*work)();
+  };
 }
 
 // For a handler that must be told which button was pressed.

@@ -1,9 +1,6 @@
 #include "Classes/UI/Guide/MissonSteps.h"
 
-#include "Classes/Data/DataManager.h"
-#include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/Hero.h"
-#include "Classes/FSM/NewTown.h"
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/UI/Common/MyTableView.h"
 #include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 #include "Classes/UI/Misson/UIMisson.h"
@@ -19,12 +16,7 @@
 
 namespace {
 
-constexpr int kVeteranLevel = 5;
-constexpr int kVeteransInTeam = 3;
-constexpr int kVeteransInGift = 2;
 constexpr int kMiddleLine = 1;
-// The gold that comes with each of the three offers.
-constexpr int kOfferGold[] = {0, 5000, 10'000};
 
 void OpenWorldMap() {
   PressIfOpen<UITown>(&UITown::OnBattleMap);
@@ -48,22 +40,10 @@ UIMissonGarrison* FirstTeam() {
   return UIMissonGarrisonView::Self() ? UIMissonGarrisonView::Self()->RowOf(0) : nullptr;
 }
 
-void PutVeteransInFrontLine() {
-  NewTown::InitHero(kVeteransInTeam, kVeteransInTeam, kVeteranLevel, true);
-  const std::span<int> slots = DataManager::Instance().TeamSlots(0);
-  int filled = 0;
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (hero->level < kVeteranLevel) continue;
-    hero->hireTimer = Hero::kInPlayerTeam;
-    slots[filled] = id;
-    if (++filled == kVeteransInTeam) return;
-  }
-}
-
 void EditFirstTeam() {
   UIMissonGarrison* row = FirstTeam();
   if (!row) return;
-  PutVeteransInFrontLine();
+  RewardActions::LendVeteransToFirstTeam();
   row->OnEdit(nullptr, Event::UpInside);
 }
 
@@ -87,12 +67,6 @@ void SelectFirstTeam() {
 void SendTeamOut() {
   PressIfOpen<UIMissonGarrisonView>(&UIMissonGarrisonView::OnGoTaskClick);
   FinishLesson(TutorialLesson::Mission);
-}
-
-// The town first, so that the flag is never stored without the gift.
-void SettleGift() {
-  DataManager::Instance().Save(false);
-  FinishLesson(TutorialLesson::MissionReward);
 }
 
 bool AdvisorInsists() {
@@ -150,9 +124,8 @@ void UIGuideMissonStep4::Entered() {
 void UIGuideMissonStep4::OnYes(Sender, Event) {
   if (SubStep() == kOpening) return;
   if (IsOffering()) {
-    NewTown::InitHero(NewTown::kFillUp, kVeteransInGift, kVeteranLevel, false);
-    if (const int gold = kOfferGold[SubStep() - kFirstOffer]) DataManager::Instance().AddCoin(gold);
-    SettleGift();
+    RewardActions::AcceptGift(SubStep() - kFirstOffer);
+    RewardActions::SettleGift();
     UIZengSongHero0::Open();
   }
   Close();
@@ -161,7 +134,7 @@ void UIGuideMissonStep4::OnYes(Sender, Event) {
 void UIGuideMissonStep4::OnNo(Sender, Event) {
   if (IsOffering() && (SubStep() == kLastOffer || !AdvisorInsists())) {
     SkipTo(kLastOffer);
-    SettleGift();
+    RewardActions::SettleGift();
   }
   DoGuide();
 }

@@ -9,11 +9,15 @@ namespace {
 
 constexpr int kFirstOrderSize = 10;
 
+void ShowOre() {
+  if (UITask* board = UITask::Self()) board->ShowFamily(UITask::kOre);
+}
+
 void ChooseOre() {
   UITaskItem1* row = UITaskItem1::Self();
   if (!row) return;
-  row->OnSelect(nullptr, Event::Down);
-  row->UpdateItemNum(kFirstOrderSize, false);
+  row->Select();
+  row->SetQuantity(kFirstOrderSize);
 }
 
 }  // namespace
@@ -28,9 +32,9 @@ UIGuideTaskStep2::UIGuideTaskStep2()
     : Screen(Script{
           .subSteps = {{ControlOf<UIAssociationl>("OnPublishTask"),
                         Press<UIAssociationl>(&UIAssociationl::OnPublishTask)},
-                       {ControlOf<UITask>("mBtnFirst"), Press<UITask>(&UITask::OnBtn0)},
+                       {ControlOf<UITask>("mBtnFirst"), ShowOre},
                        {UITaskItem1::Self, ChooseOre},
-                       {ControlOf<UITask>("mPublishBtn"), Press<UITask>(&UITask::OnPublish)},
+                       {ControlOf<UITask>("mPublishBtn"), Call(&UITask::Publish)},
                        {ControlOf<UITask>("OnBack"), UIAssociationl::CloseIfOpen}},
           .finishes = TutorialLesson::Order,
       }) {}

@@ -4,9 +4,10 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/UserData.h"
 
-void UIYinDao::ShowUnlessSeen(Node* parent, int group, int firstLine) {
+void UIYinDao::ShowUnlessSeen(Node* parent, TipGroup group, int firstLine) {
   constexpr int kLayer = 9999991;
-  const int seen = UserData::GetIntValue(SlotKey::TutorialStep(group), SlotKey::kAbsent);
+  const int seen =
+      UserData::GetIntValue(SlotKey::TutorialStep(static_cast<int>(group)), SlotKey::kAbsent);
   if (seen != SlotKey::kAbsent) return;
   UIYinDao* box = createNode();
   box->group_ = group;
@@ -29,7 +30,7 @@ void UIYinDao::Entered() {
 void UIYinDao::NextLine() {
   const std::string text = UIYinDaoHelper::Line(group_, ++line_);
   if (text.empty()) {
-    UserData::SetIntValue(SlotKey::TutorialStep(group_), 1);
+    UserData::SetIntValue(SlotKey::TutorialStep(static_cast<int>(group_)), 1);
     UserData::Save();
     return Close();
   }

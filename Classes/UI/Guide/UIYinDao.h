@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Config/UIYinDaoHelper.h"
 #include "Classes/UI/Common/Screen.h"
 
 // A few lines from the advisor on the first visit to a screen.
@@ -10,10 +11,10 @@ class UIYinDao final : public Dialog<UIYinDao> {
   static constexpr bool kEnabled = false;
 
   // What screens call as they open.
-  static void ShowYinDao(Node* parent, int group, int firstLine) {
+  static void ShowYinDao(Node* parent, TipGroup group, int firstLine) {
     if (kEnabled) ShowUnlessSeen(parent, group, firstLine);
   }
-  static void ShowUnlessSeen(Node* parent, int group, int firstLine);
+  static void ShowUnlessSeen(Node* parent, TipGroup group, int firstLine);
 
  private:
   void Bind(Binder& b) override;
@@ -25,6 +26,6 @@ class UIYinDao final : public Dialog<UIYinDao> {
   Label* mText1 = nullptr;
   Sprite* mFace0 = nullptr;
   Sprite* mFace1 = nullptr;
-  int group_ = 0;
+  TipGroup group_ = TipGroup::kWelcome;
   int line_ = 0;
 };

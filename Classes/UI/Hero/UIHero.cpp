@@ -12,6 +12,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/HeroSort.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
@@ -20,6 +21,7 @@
 #include "Classes/UI/Hero/UIHeroSkill.h"
 #include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Hero/UIZengSong.h"
+#include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "engine/widgets/TableView.h"
 
@@ -67,6 +69,13 @@ void UIHero::Bind(Binder& b) {
 }
 
 void UIHero::Entered() {
+  listen(RecruitEvents::kHired, [this](const EventData&) { UpdateHeroList(); });
+  listen(HeroEvents::kRevealAsked, [this](const EventData& hero) { Reveal(hero.number); });
+  listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
+  listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
+  listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
+  listen(HeroEvents::kGiftSlot,
+         [this](const EventData& slot) { SetTabsVisible(slot.number == UIHeroAttr::kNoSlot); });
   Init();
   schedule("mStateSp", 3.f, [this] { RefreshCells(); });
 }
@@ -82,7 +91,7 @@ void UIHero::Init() {
 std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
   std::vector<Hero*> listed;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == 1)) continue;
+    if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == View::kEmployed)) continue;
     // The starting class is listed as a family of its own.
     const int family = hero->classId == HeroClass::kAdventurer ? HeroClass::kAdventurer
                                                                 : HeroClass::FamilyOf(hero->classId);
@@ -117,7 +126,7 @@ void UIHero::UpdateHeroList() {
   mContainer->setSource({.cellSize = {mContainer->size().width, kListPitch},
                          .count = [rows] { return rows; },
                          .fill = [this](Node& row, int index) { FillRow(row, index); }});
-  if (count > 0) OnAttr(nullptr, Event::UpInside);
+  if (count > 0) ShowPage(Page::kAttributes);
 }
 
 void UIHero::FillRow(Node& row, int rowIndex) {
@@ -151,7 +160,7 @@ void UIHero::Select(int heroId) {
 void UIHero::UpdateSelect() {
   CloseMenus();
   RefreshCells();
-  mCurBtn->send(Event::UpInside);
+  ShowPage(page_);
 }
 
 void UIHero::Reveal(int heroId) {
@@ -159,7 +168,7 @@ void UIHero::Reveal(int heroId) {
   if (!hero || hero->IsDismissed()) return;
   // Switch only to the adventurer's own view and clear the class filter: a blind toggle or a
   // filter that hides the adventurer would leave the hint pointing at somebody else.
-  if (hero->IsEmployed() != (mShowMode == 1)) OnShowAll(nullptr, Event::UpInside);
+  if (hero->IsEmployed() != (mShowMode == View::kEmployed)) ToggleView();
   ChooseClass(kAllClasses);
   const auto place = static_cast<int>(std::ranges::find(mItems, heroId) - mItems.begin());
   const float rowMiddle = mContainer->cellPosition(place / kListColumns).y + kListPitch / 2;
@@ -172,43 +181,60 @@ void UIHero::SetTabsVisible(bool visible) {
 }
 
 void UIHero::HighlightTab(Button* tab) {
-  mCurBtn = tab;
   for (Button* each : mBtn) each->setHighlighted(each == tab);
 }
 
-template <class Page>
+void UIHero::ShowPage(Page page) {
+  page_ = page;
+  Button* tab = mBtn[static_cast<int>(page)];
+  switch (page) {
+    case Page::kAttributes: return ShowPage<UIHeroAttr>(tab);
+    case Page::kBag: return ShowPage<UIHeroBag>(tab);
+    case Page::kSkills: return ShowPage<UIHeroSkill>(tab);
+    case Page::kAdvance: return ShowPage<UIHeroUpdate>(tab);
+  }
+}
+
+template <class P>
 void UIHero::ShowPage(Button* tab) {
   HighlightTab(tab);
-  if (Page::Self()) return Page::Self()->UpdateInfo();
+  for (Node* child : mPage->children()) {
+    if (auto* shown = dynamic_cast<P*>(child)) return shown->Show(mSelectId);
+  }
   mPage->removeAllChildren();
-  Page::Open(mPage);
+  P::OpenFor(mPage, mSelectId);
 }
 
 void UIHero::OnAttr(Sender, Event) {
-  ShowPage<UIHeroAttr>(mBtn[0]);
+  ShowPage(Page::kAttributes);
 }
 
 void UIHero::OnBag(Sender, Event) {
-  ShowPage<UIHeroBag>(mBtn[1]);
+  ShowPage(Page::kBag);
 }
 
 void UIHero::OnSkill(Sender, Event) {
-  ShowPage<UIHeroSkill>(mBtn[2]);
+  ShowPage(Page::kSkills);
 }
 
 void UIHero::OnUpdate(Sender, Event) {
-  ShowPage<UIHeroUpdate>(mBtn[3]);
+  ShowPage(Page::kAdvance);
 }
 
 void UIHero::OnRecruit(Sender, Event) {
   addChild(UIHeroRecruit::createNode(), 1);
-  UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
 void UIHero::OnShowAll(Sender, Event) {
-  mShowMode = 1 - mShowMode;
-  UpdateFrame(mShowType, mShowMode == 1 ? "UI100114.png" : "UI100113.png");
-  mShowName->setCaption(mShowMode == 1 ? "hero.view.employed" : "hero.view.free");
+  ToggleView();
+}
+
+void UIHero::ToggleView() {
+  mShowMode = mShowMode == View::kEmployed ? View::kFree : View::kEmployed;
+  const bool employed = mShowMode == View::kEmployed;
+  UpdateFrame(mShowType, employed ? "UI100114.png" : "UI100113.png");
+  mShowName->setCaption(employed ? "hero.view.employed" : "hero.view.free");
   UpdateHeroList();
 }
 
@@ -245,16 +271,21 @@ void UIHero::ChooseClass(int classIndex) {
   UpdateHeroList();
 }
 
-void UIHero::OnDel(Sender sender, Event) {
-  if (sender) {
-    UIHeroFire::Open(this);
-    return;
-  }
-  Hero* hero = Selected();
-  // An empty view keeps the last selection, which may already be on its way out: not twice.
-  if (!hero || hero->IsDismissed()) return;
-  if (const auto refusal = HeroCare::Dismiss(*hero)) {
-    UITextTip::ShowTip(*refusal);
+void UIHero::OnDel(Sender, Event) {
+  AskDismiss();
+}
+
+void UIHero::AskDismiss() {
+  UIHeroFire::Ask(this, Selected(), YesAction(this, [this, id = mSelectId] { Dismiss(id); }));
+}
+
+// An empty view keeps the last selection, which may already be on its way out: the rule refuses
+// it quietly, and nothing is logged twice.
+void UIHero::Dismiss(int heroId) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  if (const Refusal why = HeroCare::Dismiss(*hero)) {
+    UITextTip::Show(why);
   } else {
     Init();
   }

@@ -26,6 +26,10 @@ class UIHero final : public Dialog<UIHero> {
   // The same for any adventurer: changes the view if need be, and scrolls to it.
   void Reveal(int heroId);
   void SetTabsVisible(bool visible);
+  // Asks whether to send the selected adventurer away, and does on Yes.
+  void AskDismiss();
+  // Sends the adventurer away, or says why not.
+  void Dismiss(int heroId);
 
   // Whom the current view lists for a class index (class id - 1) or kAllClasses.
   std::vector<Hero*> UpdateJobNum(int classIndex) const;
@@ -46,6 +50,11 @@ class UIHero final : public Dialog<UIHero> {
   static constexpr int kFamilies = 5;
   static constexpr int kNobody = -1;
 
+  // Which adventurers the list shows.
+  enum class View { kFree, kEmployed };
+  // The four pages beside the list, in the order of their tabs.
+  enum class Page { kAttributes, kBag, kSkills, kAdvance };
+
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
@@ -56,8 +65,11 @@ class UIHero final : public Dialog<UIHero> {
   void ChooseClass(int classIndex);
   void CloseMenus();
   void HighlightTab(Button* tab);
-  template <class Page>
+  void ShowPage(Page page);
+  template <class P>
   void ShowPage(Button* tab);
+  // Turns from the employed to the others, or back.
+  void ToggleView();
 
   TableView* mContainer = nullptr;
   Node* mPage = nullptr;
@@ -74,11 +86,11 @@ class UIHero final : public Dialog<UIHero> {
   Label* mJobNum = nullptr;
   std::array<Label*, kFamilies + 1> mJobNums{};
 
-  Button* mCurBtn = nullptr;
+  Page page_ = Page::kAttributes;
   // The listed adventurers' ids, in order.
   std::vector<int> mItems;
   int mSelectId = kNobody;
-  int mShowMode = 0;  // 1 lists the employed, 0 the others.
+  View mShowMode = View::kFree;
   int mSortType = 0;
   int mJobIndex = kAllClasses;
 };

@@ -11,6 +11,7 @@
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroHire.h"
 #include "Classes/UI/Hero/UIHeroItem_.h"
@@ -45,18 +46,26 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Button("OnGuanZhuYes", &UIHeroAttr::OnGuanZhuYes);
   b.Button("OnSignName", &UIHeroAttr::OnSignName);
   HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });
-  HeroDisplay::BindSeries(b, "OnEqu", kSlots, [](int slot) {
-    if (UIHero* list = UIHero::Self()) list->addChild(UIZengSong::createNode(slot));
+  HeroDisplay::BindSeries(b, "OnEqu", kSlots, [this](int slot) {
+    const Hero* hero = Shown();
+    if (UIHero* list = ancestor<UIHero>())
+      list->addChild(UIZengSong::createNode(slot, hero ? hero->ID() : -1, this));
   });
 }
 
 void UIHeroAttr::Entered() {
+  listen(HeroEvents::kRenamed, [this](const EventData& renamed) {
+    if (const Hero* hero = EntityManager::Instance().GetEntityFromID(renamed.number))
+      UpdateInfo(hero->customName);
+  });
+  listen(HeroEvents::kEquipmentChanged, [this](const EventData&) { UpdateInfo(); });
+  listen(HeroEvents::kGiftSlot, [this](const EventData& slot) { UpdateSelectState(slot.number); });
   UpdateInfo();
   schedule("mPosition", 3.f, [this] { ShowWhereabouts(); });
 }
 
 void UIHeroAttr::UpdateInfo() {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   ShowIdentity(*hero);
   ShowEquipment(*hero);
@@ -104,7 +113,7 @@ void UIHeroAttr::ShowFavourite(const Hero& hero) {
 }
 
 void UIHeroAttr::ShowWhereabouts() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   mPosition->setText(hero->PositionText());
 }
@@ -116,39 +125,40 @@ void UIHeroAttr::UpdateSelectState(int slotIndex) {
 }
 
 void UIHeroAttr::ShowEquInfo(int slotIndex) {
-  HeroDisplay::ShowWornInfo(UIHero::Self(), UIHero::Selected(), slotIndex);
+  HeroDisplay::ShowWornInfo(ancestor<UIHero>(), Shown(), slotIndex);
 }
 
-void UIHeroAttr::OnDel(Sender sender, Event event) {
-  if (UIHero* list = UIHero::Self()) list->OnDel(sender, event);
+void UIHeroAttr::OnDel(Sender, Event) {
+  engine::Events::instance().post(HeroEvents::kDismissAsked);
 }
 
-void UIHeroAttr::OnHire(Sender sender, Event) {
-  Hero* hero = UIHero::Selected();
+void UIHeroAttr::OnHire(Sender, Event) {
+  const Hero* hero = Shown();
   if (!hero) return;
-  const int cost = HeroCare::HireCost(*hero);
-  if (const auto refusal = HeroCare::CheckHire(*hero)) {
-    UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(*refusal), cost));
-  } else if (sender) {
-    UIHeroHire::Open(UIHero::Self())->SetPrice(cost);
-  } else {
-    HeroCare::Hire(*hero);
-  }
+  if (const Refusal why = HeroCare::CheckHire(*hero)) return UITextTip::Show(why);
+  UIHeroHire::Ask(ancestor<UIHero>(), HeroCare::HireCost(*hero),
+                  YesAction(this, [this, id = hero->ID()] { Hire(id); }));
+}
+
+void UIHeroAttr::Hire(int heroId) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  if (const Refusal why = HeroCare::Hire(*hero)) UITextTip::Show(why);
 }
 
 void UIHeroAttr::OnTrace(Sender, Event) {
-  if (Hero* hero = UIHero::Selected()) Follow(*hero);
-  UIHero::CloseIfOpen();
+  if (Hero* hero = Shown()) Follow(*hero);
+  if (UIHero* list = ancestor<UIHero>()) list->Close();
 }
 
 void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
-  hero->favourite = hero->favourite > 0 ? 0 : 1;
+  HeroCare::ToggleFavourite(*hero);
   ShowFavourite(*hero);
-  UIHero::Self()->RefreshCells();
+  engine::Events::instance().post(HeroEvents::kChanged, hero->ID());
 }
 
 void UIHeroAttr::OnSignName(Sender, Event) {
-  if (const Hero* hero = UIHero::Selected()) UIHeroReName::Open(UIHero::Self())->UpdateInfo(hero);
+  if (const Hero* hero = Shown()) UIHeroReName::Open(ancestor<UIHero>())->UpdateInfo(hero);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Hero/HeroPage.h"
 
 class Hero;
 
 // The hero list's first page: who the selected adventurer is, what it wears and how strong it is.
-class UIHeroAttr final : public Screen<UIHeroAttr> {
+class UIHeroAttr final : public HeroPage<UIHeroAttr> {
   SCREEN(UIHeroAttr)
  public:
   static constexpr int kSlots = 6;
@@ -26,6 +27,8 @@ class UIHeroAttr final : public Screen<UIHeroAttr> {
   void OnSignName(Sender, Event);
 
  private:
+  // Employs the adventurer once the price is agreed, or says why not.
+  void Hire(int heroId);
   void Bind(Binder& b) override;
   void Entered() override;
 

@@ -25,7 +25,7 @@ void UIHeroBag::Bind(Binder& b) {
 }
 
 void UIHeroBag::UpdateInfo() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   UpdateLable(mFood, static_cast<int>(hero->food), hero->GetMaxFood());
   mCoin->setText(PurseText(hero->coin));
@@ -36,7 +36,7 @@ void UIHeroBag::UpdateInfo() {
   for (const auto& [id, count] : hero->bag) {
     if (id == kDiamonds) continue;
     const int stacks = id > kDiamonds ? count : std::min(count, 1);
-    for (int i = 0; i < stacks; ++i) cells.push_back(MakeBagCell(id, count, UIHero::Self()));
+    for (int i = 0; i < stacks; ++i) cells.push_back(MakeBagCell(id, count, ancestor<UIHero>()));
   }
   constexpr int kColumns = 4;
   HeroDisplay::FillGrid(mContainer, std::move(cells), "bb_wp.png", kColumns);

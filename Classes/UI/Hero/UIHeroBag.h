@@ -1,9 +1,10 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Hero/HeroPage.h"
 
 // The hero list's second page: what the selected adventurer carries.
-class UIHeroBag final : public Screen<UIHeroBag> {
+class UIHeroBag final : public HeroPage<UIHeroBag> {
   SCREEN(UIHeroBag)
  public:
   void UpdateInfo();

@@ -3,8 +3,18 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/Util/Format.h"
+
+UIHeroFire* UIHeroFire::Ask(Node* parent, const Hero* hero, YesAction yes) {
+  UIHeroFire* dialog = createNode();
+  if (hero) {
+    dialog->question_ =
+        Helper::Format(Helper::TextFromCode(TextCode::ConfirmDismiss), hero->GetName());
+    dialog->face_ = hero->GetTxSFileName();
+  }
+  dialog->yes_ = std::move(yes);
+  return parent->addChild(dialog);
+}
 
 void UIHeroFire::Bind(Binder& b) {
   b.Member("mText", mText);
@@ -14,13 +24,12 @@ void UIHeroFire::Bind(Binder& b) {
 }
 
 void UIHeroFire::Entered() {
-  const Hero* hero = UIHero::Selected();
-  if (!hero) return;
-  mText->setText(Helper::Format(Helper::TextFromCode(TextCode::ConfirmDismiss), hero->GetName()));
-  mHead->setPicture(hero->GetTxSFileName());
+  if (face_.empty()) return;
+  mText->setText(question_);
+  mHead->setPicture(face_);
 }
 
 void UIHeroFire::OnYes(Sender, Event) {
   Close();
-  if (UIHero* list = UIHero::Self()) list->OnDel(nullptr, Event::UpInside);
+  yes_.Run();
 }

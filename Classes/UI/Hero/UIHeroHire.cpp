@@ -1,7 +1,13 @@
 #include "Classes/UI/Hero/UIHeroHire.h"
 
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Hero/UIHeroAttr.h"
+
+UIHeroHire* UIHeroHire::Ask(Node* parent, int gold, YesAction yes) {
+  UIHeroHire* dialog = Open(parent);
+  UpdateLable(dialog->mPrice, gold);
+  dialog->yes_ = std::move(yes);
+  return dialog;
+}
 
 void UIHeroHire::Bind(Binder& b) {
   b.Member("mPrice", mPrice);
@@ -9,11 +15,7 @@ void UIHeroHire::Bind(Binder& b) {
   b.Button("OnNo", &UIHeroHire::OnNo);
 }
 
-void UIHeroHire::SetPrice(int gold) {
-  UpdateLable(mPrice, gold);
-}
-
 void UIHeroHire::OnYes(Sender, Event) {
-  if (UIHeroAttr* page = UIHeroAttr::Self()) page->OnHire(nullptr, Event::UpInside);
+  yes_.Run();
   Close();
 }

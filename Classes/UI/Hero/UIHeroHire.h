@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
-// Names the price of employing the selected adventurer, and asks.
+// Names the price of employing an adventurer, and asks.
 class UIHeroHire final : public Dialog<UIHeroHire> {
   SCREEN(UIHeroHire)
  public:
-  void SetPrice(int gold);
+  static UIHeroHire* Ask(Node* parent, int gold, YesAction yes);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
@@ -15,4 +16,5 @@ class UIHeroHire final : public Dialog<UIHeroHire> {
   void Bind(Binder& b) override;
 
   Label* mPrice = nullptr;
+  YesAction yes_;
 };

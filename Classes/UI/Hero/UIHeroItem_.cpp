@@ -4,6 +4,7 @@
 
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/HeroSort.h"
 #include "Classes/UI/Hero/UIHero.h"
 
@@ -45,5 +46,5 @@ void UIHeroItem_::UpdateCurAttr(int sortKind, const Hero* hero) {
 }
 
 void UIHeroItem_::OnClick(Sender, Event) {
-  if (UIHero* list = UIHero::Self()) list->Select(heroId_);
+  engine::Events::instance().post(HeroEvents::kCellChosen, heroId_);
 }

@@ -1,10 +1,11 @@
 #include "Classes/UI/Hero/UIHeroReName.h"
 
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Hero/UIHeroAttr.h"
+#include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/widgets/EditBox.h"
 
@@ -28,9 +29,9 @@ void UIHeroReName::UpdateInfo(const Hero* hero) {
   heroId_ = hero->ID();
   if (!hero->customName.empty()) mReNameText->setText(hero->customName);
   mNameText->setText(hero->GetName(true));
-  cost_ = Tuning::Int("Adventurers.ReName");
-  UpdateLableWithColor(mNeedDimaond, std::to_string(cost_),
-                       DataManager::Instance().IsEnoughDiamond(cost_) ? kPlainColor : kBadColor);
+  const int cost = HeroCare::RenameCost();
+  const bool affordable = DataManager::Instance().Balance(Currency::kDiamonds) >= cost;
+  UpdateLableWithColor(mNeedDimaond, std::to_string(cost), affordable ? kPlainColor : kBadColor);
 }
 
 void UIHeroReName::OnInput(Sender, Event) {
@@ -56,11 +57,7 @@ void UIHeroReName::OnYes(Sender, Event) {
   if (mEditBox->isEditing()) mEditBox->endEditing();
   Close();
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
-  if (!hero || newName_.empty()) return;
-  // Short of diamonds, the red price has said all there is to say.
-  DataManager& town = DataManager::Instance();
-  if (!town.IsEnoughDiamond(cost_)) return;
-  town.AddDiamond(cost_, true);
-  hero->customName = newName_;
-  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateInfo(newName_);
+  if (!hero) return;
+  if (const Refusal why = HeroCare::Rename(*hero, newName_)) return UITextTip::Show(why);
+  engine::Events::instance().post(HeroEvents::kRenamed, heroId_);
 }

@@ -25,6 +25,5 @@ class UIHeroReName final : public Dialog<UIHeroReName> {
   Label* mNameText = nullptr;
   Label* mNeedDimaond = nullptr;
   int heroId_ = -1;
-  int cost_ = 0;
   std::string newName_;
 };

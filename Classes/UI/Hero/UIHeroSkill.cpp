@@ -6,11 +6,13 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroSkillItem.h"
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
@@ -35,8 +37,13 @@ void UIHeroSkill::Bind(Binder& b) {
   b.Button("OnReset", &UIHeroSkill::OnReset);
 }
 
+void UIHeroSkill::Entered() {
+  listen(HeroEvents::kTalentsStudied, [this](const EventData&) { UpdateInfo(); });
+  UpdateInfo();
+}
+
 void UIHeroSkill::UpdateInfo() {
-  const Hero* hero = UIHero::Selected();
+  const Hero* hero = Shown();
   if (!hero) return;
   UpdateView0(*hero);
   UpdateView1(*hero);
@@ -80,18 +87,23 @@ void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
 }
 
 void UIHeroSkill::OnStudy(Sender, Event) {
-  if (Hero* hero = UIHero::Selected())
-    UIHeroSkillUpdate::Open(UIHero::Self())->UpdateInfo(hero, false);
+  if (Hero* hero = Shown())
+    UIHeroSkillUpdate::Open(ancestor<UIHero>())
+        ->UpdateInfo(hero, UIHeroSkillUpdate::WhenSpent::kStayOpen);
 }
 
-void UIHeroSkill::OnReset(Sender sender, Event) {
-  Hero* hero = UIHero::Selected();
+void UIHeroSkill::OnReset(Sender, Event) {
+  const Hero* hero = Shown();
   if (!hero) return;
-  if (sender) {
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
-                      [this] { OnReset(nullptr, Event::UpInside); });
-  } else if (const auto refusal = HeroCare::ResetTalents(*hero)) {
-    UITextTip::ShowTip(*refusal);
+  UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
+                    [this, id = hero->ID()] { ResetTalents(id); });
+}
+
+void UIHeroSkill::ResetTalents(int heroId) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return;
+  if (const Refusal why = HeroCare::ResetTalents(*hero)) {
+    UITextTip::Show(why);
   } else {
     UpdateInfo();
   }

@@ -25,5 +25,5 @@ void UIHeroSkillItem::Bind(Binder& b) {
 }
 
 void UIHeroSkillItem::OnClick(Sender, Event) {
-  UISKillInfo::ShowInfo(UIHero::Self(), name_, description_);
+  UISKillInfo::ShowInfo(ancestor<UIHero>(), name_, description_);
 }

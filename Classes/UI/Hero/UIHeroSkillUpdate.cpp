@@ -1,11 +1,8 @@
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 
-#include <algorithm>
-
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -13,17 +10,13 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
-#include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/Util/Format.h"
 #include "engine/actions/Actions.h"
 
 namespace {
 
 constexpr float kInfoSeconds = 1.f;
-
-int NewOffersCost() {
-  return Tuning::Int("Gift.RefreshCostD");
-}
 
 }  // namespace
 
@@ -52,18 +45,16 @@ Hero* UIHeroSkillUpdate::Student() const {
   return EntityManager::Instance().GetEntityFromID(heroId_);
 }
 
-void UIHeroSkillUpdate::UpdateInfo(Hero* hero, bool afterStudy) {
+void UIHeroSkillUpdate::UpdateInfo(Hero* hero, WhenSpent whenSpent) {
   heroId_ = hero->ID();
   const int points = HeroCare::PointsOf(*hero).free;
   mRefresh->setEnabled(points > 0);
   mStudy->setEnabled(points > 0);
-  UpdateDiamondLable(mNeedDiamond, NewOffersCost());
+  UpdateDiamondLable(mNeedDiamond, HeroCare::NewOffersCost());
   UpdateLable(mSkillPoint, points);
-  if (afterStudy && points == 0) return OnBack(nullptr, Event::UpInside);
+  if (whenSpent == WhenSpent::kClose && points == 0) return Leave();
 
-  const auto isStudied = [](int offer) { return offer < 0; };
-  if (hero->skillOffer.empty() || std::ranges::any_of(hero->skillOffer, isStudied))
-    hero->StudySkill(0);
+  HeroCare::KeepOffer(*hero);
   for (int card = 0; card < kCards; ++card) ShowCard(card, *hero);
 }
 
@@ -98,32 +89,30 @@ Node* UIHeroSkillUpdate::InfoPanel(int card) const {
 void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
-  if (!DataManager::Instance().IsEnoughDiamond(NewOffersCost()))
-    return UITextTip::ShowTip(TextCode::LackDiamonds);
-  hero->StudySkill(NewOffersCost());
-  UpdateInfo(hero, false);
+  if (const Refusal why = HeroCare::DrawNewOffer(*hero)) return UITextTip::Show(why);
+  UpdateInfo(hero, WhenSpent::kStayOpen);
 }
 
-void UIHeroSkillUpdate::OnStudy(Sender sender, Event) {
+void UIHeroSkillUpdate::OnStudy(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
   // With no card chosen, or a choice that outlasted a draw of fewer cards, Study does nothing.
-  if (chosen_ == kNoCard || chosen_ >= std::ssize(hero->skillOffer)) return;
-  const int talent = hero->skillOffer[chosen_];
-  if (talent <= 0) return;
+  const bool offered = chosen_ != kNoCard && chosen_ < std::ssize(hero->skillOffer);
+  const int talent = offered ? hero->skillOffer[chosen_] : 0;
+  const bool learned = offered && HeroCare::TalentLevel(*hero, talent) > 0;
+  if (HeroCare::Study(*hero, chosen_)) return;
 
-  const int level = HeroCare::TalentLevel(*hero, talent);
-  hero->skills[talent] = std::min(level + 1, Hero::kTopSkillLevel);
-  hero->skillOffer[chosen_] = -talent;
-  if (sender) {
-    const int praise = level == 0 ? TextCode::TalentLearned : TextCode::TalentRaised;
-    UITextTip::ShowTip(
-        Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
-  }
-  UpdateInfo(hero, true);
+  const int praise = learned ? TextCode::TalentRaised : TextCode::TalentLearned;
+  UITextTip::ShowTip(
+      Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
+  UpdateInfo(hero, WhenSpent::kClose);
 }
 
 void UIHeroSkillUpdate::OnBack(Sender, Event) {
-  if (UIHeroSkill* page = UIHeroSkill::Self()) page->UpdateInfo();
+  Leave();
+}
+
+void UIHeroSkillUpdate::Leave() {
+  engine::Events::instance().post(HeroEvents::kTalentsStudied, heroId_);
   Close();
 }

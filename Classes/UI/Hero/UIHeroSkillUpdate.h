@@ -8,8 +8,9 @@ class Hero;
 class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   SCREEN(UIHeroSkillUpdate)
  public:
-  // After a study the dialog closes if no point is left.
-  void UpdateInfo(Hero* hero, bool afterStudy);
+  // Whether the dialog closes when no talent point is left, as it does after a study.
+  enum class WhenSpent { kStayOpen, kClose };
+  void UpdateInfo(Hero* hero, WhenSpent whenSpent);
 
   void OnRefresh(Sender, Event);
   void OnStudy(Sender, Event);
@@ -26,6 +27,8 @@ class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   // Holds the card's description.
   Node* InfoPanel(int card) const;
   Hero* Student() const;
+  // Closes, and has the talent page show what was studied.
+  void Leave();
 
   std::array<Node*, kCards> mCard{};
   std::array<Sprite*, kCards> mBorder{};

@@ -12,6 +12,7 @@
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIHero.h"
 
 void UIHeroUpdate::Bind(Binder& b) {
@@ -35,7 +36,7 @@ void UIHeroUpdate::Bind(Binder& b) {
 }
 
 void UIHeroUpdate::UpdateInfo() {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Shown();
   if (!hero) return;
   const bool canRise = hero->quality < HeroCare::kTopQuality;
   mStudy->setEnabled(canRise);
@@ -74,16 +75,19 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
 }
 
 void UIHeroUpdate::OnUpdate(Sender, Event) {
-  Hero* hero = UIHero::Selected();
-  if (!hero || hero->quality >= HeroCare::kTopQuality) return;
+  Hero* hero = Shown();
+  if (!hero) return;
   // The needs are checked against the stock itself, not the colours of the last redraw: an
   // emblem spent elsewhere since then would otherwise be taken without being there.
-  const HeroCare::Refusal refusal = HeroCare::Advance(*hero);
+  const Refusal why = HeroCare::Advance(*hero);
+  // At the top rank there is no step to take, and nothing to say.
+  if (why == Refusal::Quietly()) return;
   UpdateInfo();
-  UIHero::Self()->RefreshCells();
-  UITextTip::ShowTip(refusal.value_or(TextCode::AdvanceDone));
+  engine::Events::instance().post(HeroEvents::kChanged, hero->ID());
+  if (why) return UITextTip::Show(why);
+  UITextTip::ShowTip(TextCode::AdvanceDone);
 }
 
 void UIHeroUpdate::OnBtn0(Sender, Event) {
-  if (emblemId_ > 0) Helper::ShowGoodsInfo(UIHero::Self(), emblemId_);
+  if (emblemId_ > 0) Helper::ShowGoodsInfo(ancestor<UIHero>(), emblemId_);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Hero/HeroPage.h"
 
 class Hero;
 
 // The hero list's fourth page: the selected adventurer at its rank and at the next, and what the
 // step takes.
-class UIHeroUpdate final : public Screen<UIHeroUpdate> {
+class UIHeroUpdate final : public HeroPage<UIHeroUpdate> {
   SCREEN(UIHeroUpdate)
  public:
   void UpdateInfo();

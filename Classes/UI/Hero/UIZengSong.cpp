@@ -3,15 +3,15 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
-#include "Classes/UI/Hero/UIHero.h"
+#include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIZengSongItem.h"
 #include "Classes/Util/Format.h"
 
@@ -40,16 +40,16 @@ void Helper::UpdateLabel2(Label* label, int difference, const Label* value) {
   label->setX(value->position().x + value->size().width - kOverlap);
 }
 
-void Helper::ShowResult(Node* parent, Hero* hero, int giftValue) {
-  const auto [textCode, gold] = HeroCare::RepayGift(*hero, giftValue);
-  UITextTip::ShowTip(parent,
-                     Format(TextFromCode(textCode), hero->GetClassName(false, false), gold));
-}
-
-UIZengSong* UIZengSong::createNode(int slotIndex) {
+UIZengSong* UIZengSong::createNode(int slotIndex, int heroId, UIHeroAttr* page) {
   UIZengSong* screen = createNode();
   screen->slot_ = slotIndex;
+  screen->heroId_ = heroId;
+  screen->page_ = page;
   return screen;
+}
+
+Hero* UIZengSong::Receiver() const {
+  return EntityManager::Instance().GetEntityFromID(heroId_);
 }
 
 void UIZengSong::Bind(Binder& b) {
@@ -70,13 +70,11 @@ void UIZengSong::Bind(Binder& b) {
 }
 
 void UIZengSong::Entered() {
-  if (UIHero* list = UIHero::Self()) list->SetTabsVisible(false);
   LoadItems(slot_);
 }
 
 void UIZengSong::Leaving() {
-  if (UIHero* list = UIHero::Self()) list->SetTabsVisible(true);
-  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateSelectState(UIHeroAttr::kNoSlot);
+  engine::Events::instance().post(HeroEvents::kGiftSlot, UIHeroAttr::kNoSlot);
 }
 
 void UIZengSong::LoadItems(int slotIndex) {
@@ -85,8 +83,8 @@ void UIZengSong::LoadItems(int slotIndex) {
   ClearLabel();
   mItemName->setText("");
   mTitle->setCaption(fmt::format("gift.title.{}", slot_));
-  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateSelectState(slot_);
-  const Hero* hero = UIHero::Selected();
+  engine::Events::instance().post(HeroEvents::kGiftSlot, slot_);
+  const Hero* hero = Receiver();
   CoverWornSlots(hero);
 
   std::vector<Node*> cells;
@@ -116,8 +114,8 @@ void UIZengSong::Select(UIZengSongItem* cell) {
   cell->SetSelected(true);
   mItemName->setText(itemConfigMgr::Instance().Get(ItemRowOf(cell->ItemId())).name);
 
-  const Hero* hero = UIHero::Selected();
-  const UIHeroAttr* page = UIHeroAttr::Self();
+  const Hero* hero = Receiver();
+  const UIHeroAttr* page = page_.get();
   if (!hero || !page) return;
   const auto offered = ExactStatsOf(cell->ItemId());
   const auto worn = ExactStatsOf(hero->equipment.contains(slot_) ? hero->equipment.at(slot_) : 0);
@@ -128,27 +126,29 @@ void UIZengSong::Select(UIZengSongItem* cell) {
 }
 
 void UIZengSong::ShowEquInfo(int slotIndex) {
-  HeroDisplay::ShowWornInfo(this, UIHero::Selected(), slotIndex);
+  HeroDisplay::ShowWornInfo(this, Receiver(), slotIndex);
 }
 
 void UIZengSong::OnBtn0(Sender, Event) {
-  Hero* hero = UIHero::Selected();
+  Hero* hero = Receiver();
   if (!hero || !selected_) return;
   const int id = selected_->ItemId();
-  const DataManager& town = DataManager::Instance();
+  HeroCare::GiftAnswer answer;
   // A piece that left the warehouse since the list was built is not given out of nothing.
-  if (town.GetWorldBagItemNum(id) < 1) return LoadItems(slot_);
+  if (HeroCare::Give(*hero, id, answer)) return LoadItems(slot_);
 
-  if (HeroCare::GiveEquipment(*hero, id)) {
-    Helper::ShowResult(this, hero, DataHelper::StandardPrice(id));
+  const std::string className = hero->GetClassName(false, false);
+  if (answer.worn) {
+    UITextTip::ShowTip(this, Helper::Format(Helper::TextFromCode(answer.thanks.textCode), className,
+                                            answer.thanks.gold));
   } else {
-    UITextTip::ShowTip(this, Helper::Format(Helper::TextFromCode(TextCode::GiftPutAway),
-                                            hero->GetClassName(false, false)));
+    UITextTip::ShowTip(this,
+                       Helper::Format(Helper::TextFromCode(TextCode::GiftPutAway), className));
   }
-  if (UIHeroAttr* page = UIHeroAttr::Self()) page->UpdateInfo();
-  UIHero::Self()->RefreshCells();
+  engine::Events::instance().post(HeroEvents::kEquipmentChanged, hero->ID());
+  engine::Events::instance().post(HeroEvents::kChanged, hero->ID());
   CoverWornSlots(hero);
-  if (const int left = town.GetWorldBagItemNum(id); left > 0) {
+  if (const int left = DataManager::Instance().GetWorldBagItemNum(id); left > 0) {
     selected_->UpdateInfo(id, left);
   } else {
     LoadItems(slot_);

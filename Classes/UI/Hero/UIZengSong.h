@@ -4,13 +4,15 @@
 
 class UIZengSongItem;
 
-// Gives the selected adventurer a piece of equipment from the warehouse. It lies over the hero
-// list, and leaves the attribute page in view to compare with.
+// Gives an adventurer a piece of equipment from the warehouse. It lies over the hero list, and
+// leaves the attribute page in view to compare with. It tells the slot it lists for as
+// HeroEvents::kGiftSlot, and kNoSlot as it closes.
 class UIZengSong final : public Dialog<UIZengSong> {
   SCREEN(UIZengSong)
  public:
   using Dialog::createNode;
-  static UIZengSong* createNode(int slotIndex);
+  // The page is the one it lies over, whose bonus column its differences follow.
+  static UIZengSong* createNode(int slotIndex, int heroId, UIHeroAttr* page);
 
   // Lists what fits the slot and suits the adventurer, and selects the first.
   void LoadItems(int slotIndex);
@@ -28,6 +30,7 @@ class UIZengSong final : public Dialog<UIZengSong> {
   void Entered() override;
   void Leaving() override;
   void CoverWornSlots(const Hero* hero);
+  Hero* Receiver() const;
 
   ScrollView* mContainer = nullptr;
   Node* mEmpty = nullptr;
@@ -39,13 +42,13 @@ class UIZengSong final : public Dialog<UIZengSong> {
   AttrLabels differences_;
   UIZengSongItem* selected_ = nullptr;
   int slot_ = 0;
+  int heroId_ = -1;
+  engine::Weak<UIHeroAttr> page_;
 };
 
 namespace Helper {
 
 // Writes "(+5)" in green, "(-5)" in red or nothing, at the right end of the value's label.
 void UpdateLabel2(Label* label, int difference, const Label* value);
-// The adventurer repays a gift that it has put on, and says so.
-void ShowResult(Node* parent, Hero* hero, int giftValue);
 
 }  // namespace Helper

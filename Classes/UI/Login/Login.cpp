@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/HelloWorld.h"
@@ -11,16 +12,17 @@
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
-#include "Classes/UI/Login/LoginPreview.h"
+#include "Classes/UI/Login/LoginEvents.h"
 #include "Classes/UI/Login/UIRealNameDlg1.h"
+#include "Classes/UI/Privacy/UIPrivacyStep0.h"
 #include "Classes/UI/Settings/UIAboutUs.h"
-#include "Classes/UI/Settings/UILanguageSetting.h"
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/UI/TransferArchive/UITransferArchive.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/IcpInfo.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
@@ -32,11 +34,6 @@ namespace {
 // Tells the device's services whether the title screen is up.
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
-
-bool ChannelFixesLanguage() {
-  const int channel = SdkHelper::Instance().GetChannelId();
-  return channel >= Channel::kHuoXing && channel <= Channel::kStoreLogin;
-}
 
 bool ChannelFollowsTowns() {
   const SdkHelper& sdk = SdkHelper::Instance();
@@ -67,19 +64,12 @@ void Login::Launch() {
 }
 
 void Login::EnterTown(int slot, const std::optional<std::string>& newName) {
-  ClearSlot(false);
-  UserData::LoadArchive(slot);
-  LoadSlot();
-  DataManager& town = DataManager::Instance();
-  if (newName) {
-    town.townName = *newName;
-    // With its id a drawn name follows the language.
-    town.townNameId = Helper::FindNameId(*newName);
-  }
-  InitGame();
+  StoreActions::OpenTown(slot, newName);
   engine::Director::instance().replaceScene(HelloWorld::createScene());
   HttpHelper::Instance().ReportPlay(true);
-  if (ChannelFollowsTowns()) PlatformServices::Instance().DoEnter(slot + 1, town.townName);
+  if (ChannelFollowsTowns()) {
+    PlatformServices::Instance().DoEnter(slot + 1, DataManager::Instance().townName);
+  }
 }
 
 void Login::Bind(Binder& b) {
@@ -99,9 +89,14 @@ void Login::Bind(Binder& b) {
 
 void Login::Entered() {
   Settings::instance().setInt(kOnTitleKey, 1);
-  if (auto* chooser = UILanguageSetting::Self()) chooser->setVisible(!ChannelFixesLanguage());
-  listen("loginCbMsg", [this](const EventData&) { OnStart(nullptr, Event::UpInside); });
-  if (std::exchange(s_splashShown, true) && LoginPreview::Self()) LoginPreview::Self()->OnClose();
+  listen("loginCbMsg", [this](const EventData&) { Start(ChannelLogin::kDone); });
+  listen(ServiceEvent::kChannelLoggedIn, [this](const EventData&) { DoLoginCb(); });
+  listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
+  listen(LoginEvent::kSplashClosed, [this](const EventData&) {
+    if (!UIPrivacyStep0::Self()) UIPrivacyStep0::Open(this);
+  });
+  listen(LoginEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
+  if (std::exchange(s_splashShown, true)) engine::Events::instance().post(LoginEvent::kSplashSeen);
 
   UpdateUserID();
   mVersion->setText("Ver:" + SdkHelper::Instance().GetVersionText());
@@ -126,11 +121,15 @@ void Login::UpdateLanguage() {
   UpdateFrame(mArchive, "ui_cd.png", "ui_cd_2.png");
 }
 
-void Login::OnStart(Sender sender, Event) {
+void Login::OnStart(Sender, Event) {
+  Start(ChannelLogin::kWanted);
+}
+
+void Login::Start(ChannelLogin channelLogin) {
   const SdkHelper& sdk = SdkHelper::Instance();
   if (sdk.IsYiJieOpen()) {
     PlatformServices::Instance().DoLogin();
-  } else if (sdk.GetChannelId() == Channel::kStoreLogin && sender) {
+  } else if (sdk.GetChannelId() == Channel::kStoreLogin && channelLogin == ChannelLogin::kWanted) {
     return PlatformServices::Instance().DoLogin();
   }
 
@@ -148,7 +147,7 @@ void Login::OnStart(Sender sender, Event) {
 }
 
 void Login::DoLoginCb() {
-  scheduleOnce("DoLoginCb", kChannelLoginDelay, [this] { OnStart(nullptr, Event::UpInside); });
+  scheduleOnce("DoLoginCb", kChannelLoginDelay, [this] { Start(ChannelLogin::kDone); });
 }
 
 void Login::OnSetting(Sender, Event) {
@@ -160,15 +159,15 @@ void Login::OnAbout(Sender, Event) {
   if (!UIAboutUs::Self()) UIAboutUs::Open(this);
 }
 
-void Login::OnRepair(Sender sender, Event) {
+void Login::OnRepair(Sender, Event) {
   UIAboutUs::CloseIfOpen();
   // No town may be loaded here, or another slot's than the current one, so saving what is in
   // memory could overwrite a town: the answer leads to the rows, and the repair is done on one.
-  if (sender) UIDomobDlg::AskRepair();
+  UIDomobDlg::AskRepair(YesAction(this, [this] { ChooseSlotToRepair(); }));
 }
 
 void Login::ChooseSlotToRepair() {
-  OnStart(this, Event::UpInside);
+  Start(ChannelLogin::kWanted);
   if (UIArchive::Self()) UITextTip::ShowTip(caption("archive.choose-repair"));
 }
 

@@ -20,10 +20,10 @@ class Login final : public Dialog<Login> {
   }
 
   // Opens the save slots, once the player has consented and passed the real-name check.
-  void OnStart(Sender sender, Event);
+  void OnStart(Sender, Event);
   void OnSetting(Sender, Event);
   void OnAbout(Sender, Event);
-  void OnRepair(Sender sender, Event);
+  void OnRepair(Sender, Event);
   void OnArchive(Sender, Event);
   void OnIcpInfo(Sender, Event);
 
@@ -35,6 +35,11 @@ class Login final : public Dialog<Login> {
   void UpdateLanguage();
 
  private:
+  // Whether a start is to go through the store's own login first, or comes from the device once
+  // that login is done.
+  enum class ChannelLogin { kWanted, kDone };
+
+  void Start(ChannelLogin channelLogin);
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;

@@ -1,7 +1,6 @@
 #include "Classes/UI/Login/LoginPreview.h"
 
-#include "Classes/UI/Login/Login.h"
-#include "Classes/UI/Privacy/UIPrivacyStep0.h"
+#include "Classes/UI/Login/LoginEvents.h"
 #include "Classes/Util/PlatformServices.h"
 
 namespace {
@@ -22,10 +21,11 @@ void LoginPreview::Bind(Binder& b) {
 
 void LoginPreview::Entered() {
   OnAnyTap([this](const Touch&) { OnClose(); });
+  listen(LoginEvent::kSplashSeen, [this](const EventData&) { OnClose(); });
   playTimeline(SplashTimeline(PlatformServices::Instance().GetPackageName()));
 }
 
 void LoginPreview::OnClose() {
   Close();
-  if (Login::Self() && !UIPrivacyStep0::Self()) UIPrivacyStep0::Open(Login::Self());
+  engine::Events::instance().post(LoginEvent::kSplashClosed);
 }

@@ -2,13 +2,10 @@
 
 #include "Classes/View/ShellView.h"
 
-// Passes the server client's and the device's news to whichever screen is open.
+// Shows the services' messages, and tells the title screen of a change of language. The rest of
+// what the services tell, the screens hear as ServiceEvents.
 class ScreenShellView final : public ShellView {
  public:
   void ShowTip(const std::string& text) override;
-  void UpdateUserID() override;
-  void UpdateRewardBtnState() override;
-  void OnChannelLogin() override;
-  void OnAdWatched() override;
   void OnLanguageChanged() override;
 };

@@ -1,11 +1,12 @@
 #include "Classes/UI/Login/UIRealNameDlg2.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/UI/Login/UIRealNameDlg1.h"
 #include "Classes/UI/Login/UIRealNameDlg3.h"
 #include "Classes/Util/IdentityNumber.h"
-#include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
 
@@ -32,7 +33,8 @@ void UIRealNameDlg2::Bind(Binder& b) {
 
 void UIRealNameDlg2::Entered() {
   OnAnyTap([this](const Touch&) { mTip->setVisible(false); });
-  listen("NppaCheckResultMsg", [this](const EventData& result) { OnResult(result.number == 1); });
+  listen(ServiceEvent::kRealNameResult,
+         [this](const EventData& result) { OnResult(result.number == 1); });
   ClearForm();
 }
 
@@ -66,8 +68,7 @@ void UIRealNameDlg2::ClearForm() {
 }
 
 void UIRealNameDlg2::OnRealName(Sender, Event) {
-  if (entries_[kNameRow].empty() || entries_[kNumberRow].empty()) return;
-  Native::RealNameCheck(entries_[kNameRow], entries_[kNumberRow]);
+  if (StoreActions::SubmitRealName(entries_[kNameRow], entries_[kNumberRow])) return;
   UIRealNameDlg3::Open();
 }
 

@@ -7,7 +7,6 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ void JobSheet::Show(int formulaId, int count, int gold, const std::vector<int>& 
   if (!formula) return;
   ShowFramedProduct(mQulity, mIcon, formulaId);
   UpdateCoin(mText1, gold);
-  if (UIManufacture* screen = UIManufacture::Self()) UpdateCoin(screen->mNeedCoin, gold);
+  if (openerGold) UpdateCoin(openerGold, gold);
 
   const auto materials = formula->Materials();
   for (std::size_t i = 0; i < mCL.size(); ++i) {

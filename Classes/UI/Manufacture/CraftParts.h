@@ -26,8 +26,10 @@ struct JobSheet {
   static constexpr std::size_t kMaterials = 3;
 
   void Bind(Binder& b);
-  // The manufacture screen behind the dialog shows the same total of gold.
   void Show(int formulaId, int count, int gold, const std::vector<int>& extras) const;
+
+  // The gold label of the screen behind the dialog, which shows the same total.
+  Label* openerGold = nullptr;
 
   Sprite* mQulity = nullptr;
   Sprite* mIcon = nullptr;

@@ -11,7 +11,9 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Manufacture/CraftEvents.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
+#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 #include "Classes/UI/Manufacture/UIManufactureItem.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/NewFilter/SortMenu.h"
@@ -126,6 +128,7 @@ void UIManufacture::Entered() {
     const int tab = slot.number - ItemSlot::kWeapon;
     if (tab >= 0 && tab < kTabs) ShowTab(tab);
   });
+  listen(CraftEvents::kResultClosed, [this](const EventData&) { ShowSelectItems({}); });
 }
 
 void UIManufacture::Leaving() {
@@ -142,11 +145,11 @@ void UIManufacture::FilterItems() {
 }
 
 void UIManufacture::ShowTab(int tab) {
-  if (ShopLevelOfTab(tab) > 0) {
+  if (const Refusal why = MakeActions::CheckShopOpen(CategoryOfTab(tab))) {
+    UITextTip::Show(why);
+  } else {
     ShowItems(mTabFormulas[tab], tab);
     mDescription->parent()->setVisible(false);
-  } else {
-    UITextTip::ShowTip(TextCode::NoWeaponShop + CategoryOfTab(tab));
   }
   UpdateSelectBtn();
 }
@@ -158,11 +161,11 @@ void UIManufacture::UpdateSelectBtn() {
 
 void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   mTabIndex = tab;
-  UIManufactureSelect::CloseIfOpen();
+  ClosePicker();
 
   mItemMap.clear();
   UIManufactureItem* selected = nullptr;
-  for (const auto& [formulaId, known] : ListProducts(formulas, mCheck->isVisible())) {
+  for (const auto& [formulaId, known] : ListProducts(formulas, listing_ == Listing::InStock)) {
     UIManufactureItem* cell = mItemMap.emplace_back(UIManufactureItem::createNode());
     cell->known = known;
     cell->UpdateItemInfo(formulaId);
@@ -172,7 +175,7 @@ void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   mDetail->setVisible(selected != nullptr);
   if (!selected) return;
 
-  selected->OnClick(nullptr, Event::Down);
+  selected->Select(*this);
   UpdateItemMapState(false);
 }
 
@@ -185,7 +188,8 @@ void UIManufacture::UpdateItemMapState(bool busy) {
 }
 
 void UIManufacture::OnHide(Sender, Event) {
-  mCheck->setVisible(!mCheck->isVisible());
+  listing_ = listing_ == Listing::Known ? Listing::InStock : Listing::Known;
+  mCheck->setVisible(listing_ == Listing::InStock);
   ShowItems(mTabFormulas[mTabIndex], mTabIndex);
 }
 
@@ -199,25 +203,18 @@ void UIManufacture::RelabelSort(int key) {
   mSortBk->setVisible(false);
 }
 
-std::string UIManufacture::Refusal() const {
-  const formulaConfig& formula = formulaConfigMgr::Instance().Get(mFormulaId);
-  if (!std::ranges::all_of(mMaterialOk, std::identity())) {
-    return Helper::TextFromCode(TextCode::LackMaterial);
-  }
-  if (!mCoinOk) return Helper::TextFromCode(TextCode::LackGold);
-  if (ShopLevelOfTab(mTabIndex) >= ShopLevelFor(formula)) return {};
-  const int code = TextCode::NeedWeaponShopLevel + CategoryOfTab(mTabIndex);
-  return Helper::Format(Helper::TextFromCode(code), ShopLevelFor(formula));
-}
-
 void UIManufacture::OnMaking(Sender, Event) {
   if (UIManufactureSelect::Self() || UIManufactureBatch::Self()) return;
-  if (!UIManufactureItem::Self() || !mBtnMake->isEnabled()) return;
-  if (const std::string refusal = Refusal(); !refusal.empty()) return UITextTip::ShowTip(refusal);
+  if (!SelectedCell() || !mBtnMake->isEnabled()) return;
+  const Refusal why = MakeActions::CheckCraft(mFormulaId, shown_, CategoryOfTab(mTabIndex),
+                                              ShopLevelOfTab(mTabIndex));
+  if (why) return UITextTip::Show(why);
 
   const int largest = LargestBatch(mFormulaId, mSuCaiList.items);
   if (largest < 1) return;
   UIManufactureBatch* dialog = UIManufactureBatch::createNode();
-  dialog->SetJob(mFormulaId, largest);
-  addChild(dialog);
+  const YesAction started(this,
+                          [this, id = mFormulaId] { UIManufactureBatchTime::ShowJob(*this, id); });
+  dialog->SetJob(mFormulaId, largest, mSuCaiList, mNeedCoin, started);
+  batch_ = addChild(dialog);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
 class UIManufactureItem;
@@ -26,6 +27,11 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void Update5Btn(const Qualities& known);
   // Moves the selected formula to a quality from 1 to 5.
   void UpdateSelectItem(int quality);
+  // A cell of the list has taken the selection.
+  void ShowSelected(UIManufactureItem& cell);
+  // Opens the picker of extra pieces for the selected formula, unless a job keeps it shut.
+  void AddPieces();
+  void ClosePicker();
 
   int FormulaId() const { return mFormulaId; }
   const ExtraPieces& Extras() const { return mSuCaiList; }
@@ -41,7 +47,7 @@ class UIManufacture final : public Dialog<UIManufacture> {
   // Switches between all formulas and those whose materials are in stock.
   void OnHide(Sender, Event);
   void OnMaking(Sender, Event);
-  void OnAddItem(Sender, Event);
+  void OnAddItem(Sender, Event) { AddPieces(); }
   void OnSelectList(Sender, Event);
   void OnDescription(Sender, Event);
   void OnSort(Sender sender, Event);
@@ -50,6 +56,9 @@ class UIManufacture final : public Dialog<UIManufacture> {
   Label* mNeedCoin = nullptr;
 
  private:
+  // Which formulas the list shows: every one the town knows, or those with materials in stock.
+  enum class Listing { Known, InStock };
+
   void Bind(Binder& b) override;
   void BindNumberedHandlers(Binder& b);
   void Entered() override;
@@ -66,8 +75,7 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void ShowProduct();
   void ShowNeeds();
   void ShowMaterialInfo(std::size_t slot);
-  // Empty when the town can start on it.
-  std::string Refusal() const;
+  UIManufactureItem* SelectedCell() const;
 
   ScrollView* mContainer = nullptr;
   Sprite* mCheck = nullptr;
@@ -99,11 +107,16 @@ class UIManufacture final : public Dialog<UIManufacture> {
 
   std::array<std::vector<int>, kTabs> mTabFormulas;
   int mTabIndex = 0;
+  // The check mark beside the switch shows the second.
+  Listing listing_ = Listing::Known;
   int mFormulaId = 0;
   ExtraPieces mSuCaiList;
-  // What the panel showed at its last refresh: the make button goes by these.
-  std::array<bool, JobSheet::kMaterials> mMaterialOk{};
-  bool mCoinOk = false;
+  // What the panel showed at its last refresh: the make button goes by it.
+  MakeActions::CraftStock shown_;
   std::vector<UIManufactureItem*> mItemMap;
+  // Held as nodes: the header names their classes only.
+  engine::Weak<Node> selectedCell_;
+  engine::Weak<Node> batch_;
+  engine::Weak<Node> picker_;
   Button* sortButton_ = nullptr;
 };

@@ -1,11 +1,8 @@
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
 
-#include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
-#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 #include "engine/widgets/Slider.h"
 
 void UIManufactureBatch::Bind(Binder& b) {
@@ -21,10 +18,19 @@ void UIManufactureBatch::Entered() {
   UpdateInfo();
 }
 
-void UIManufactureBatch::SetJob(int formulaId, int largestBatch) {
+void UIManufactureBatch::SetJob(int formulaId, int largestBatch, ExtraPieces extras, Label* gold,
+                                YesAction started) {
   formulaId_ = formulaId;
   setTag(formulaId);
   mBar->setRange(1.f, static_cast<float>(largestBatch));
+  extras_ = std::move(extras);
+  sheet_.openerGold = gold;
+  started_ = std::move(started);
+}
+
+void UIManufactureBatch::ShowExtras(ExtraPieces extras) {
+  extras_ = std::move(extras);
+  UpdateInfo();
 }
 
 int UIManufactureBatch::Count() const {
@@ -32,23 +38,18 @@ int UIManufactureBatch::Count() const {
 }
 
 void UIManufactureBatch::UpdateInfo() {
-  const UIManufacture* screen = UIManufacture::Self();
-  if (!screen) return;
   const int gold = PiecePrice(formulaId_) * Count();
-  sheet_.Show(formulaId_, Count(), gold, screen->Extras().items);
+  sheet_.Show(formulaId_, Count(), gold, extras_.items);
   UpdateLable(sheet_.mText0, Count(), static_cast<int>(mBar->maximum()));
   UpdateCoinLable(sheet_.mText1, gold);
   UpdateTime(sheet_.mText2, PieceSeconds(formulaId_) * Count());
 }
 
 void UIManufactureBatch::OnOk(Sender, Event) {
-  UIManufacture* screen = UIManufacture::Self();
-  if (!screen) return Close();
-  if (!StartManufacture(formulaId_, Count(), screen->Extras())) {
-    const bool hasGold = DataManager::Instance().IsEnoughCoin(PiecePrice(formulaId_) * Count());
+  if (const Refusal why = MakeActions::StartCraft(formulaId_, Count(), extras_)) {
     UpdateInfo();
-    return UITextTip::ShowTip(hasGold ? TextCode::LackMaterial : TextCode::LackGold);
+    return UITextTip::Show(why);
   }
   Close();
-  UIManufactureBatchTime::ShowJob(*screen, formulaId_);
+  started_.Run();
 }

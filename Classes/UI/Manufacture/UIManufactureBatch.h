@@ -1,12 +1,17 @@
 #pragma once
 
+#include "Classes/UI/Common/YesAction.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
 // Asks how many pieces to make, and starts the job.
 class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
   SCREEN(UIManufactureBatch)
  public:
-  void SetJob(int formulaId, int largestBatch);
+  // The extra pieces go into every piece, and `gold` shows the total too. Once the job has
+  // started the dialog closes and runs `started`.
+  void SetJob(int formulaId, int largestBatch, ExtraPieces extras, Label* gold, YesAction started);
+  // The pieces have changed under the dialog.
+  void ShowExtras(ExtraPieces extras);
   void UpdateInfo();
 
   void valueChanged1(Sender, Event) { UpdateInfo(); }
@@ -23,4 +28,6 @@ class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
   JobSheet sheet_;
   Slider* mBar = nullptr;
   int formulaId_ = 0;
+  ExtraPieces extras_;
+  YesAction started_;
 };

@@ -1,5 +1,6 @@
 #include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -26,6 +27,11 @@ void UIManufactureBatchTime::ShowJob(UIManufacture& screen, int formulaId) {
 
   UIManufactureBatchTime* countdown = createNode();
   countdown->formulaId_ = formulaId;
+  countdown->sheet_.openerGold = screen.mNeedCoin;
+  countdown->closed_ = YesAction(&screen, [screen = &screen, formulaId] {
+    screen->UpdateItemMapState(false);
+    screen->UpdateItemInfo(formulaId);
+  });
   screen.addChild(countdown);
   countdown->UpdateInfo();
 }
@@ -47,10 +53,7 @@ void UIManufactureBatchTime::Entered() {
 
 void UIManufactureBatchTime::Leaving() {
   engine::Audio::instance().stopEffect(hammering_);
-  UIManufacture* screen = UIManufacture::Self();
-  if (!screen || formulaId_ == 0) return;
-  screen->UpdateItemMapState(false);
-  screen->UpdateItemInfo(formulaId_);
+  closed_.Run();
 }
 
 void UIManufactureBatchTime::UpdateInfo() {
@@ -79,20 +82,14 @@ void UIManufactureBatchTime::Tick() {
 }
 
 void UIManufactureBatchTime::OnOk(Sender, Event) {
-  // The time may have run out since the last tick, and then there is nothing to pay for.
-  if (RunningJob(formulaId_)) {
-    DataManager& town = DataManager::Instance();
-    if (!town.IsEnoughDiamond(price_)) return UITextTip::ShowTip(TextCode::LackDiamonds);
-    town.AddDiamond(-price_, true);
-    town.FinishManufacture(formulaId_);
+  if (const Refusal why = MakeActions::FinishCraftNow(formulaId_, price_)) {
+    return UITextTip::Show(why);
   }
   Close();
 }
 
 void UIManufactureBatchTime::OnNo(Sender, Event) {
-  // A job that was delivered since the last tick has nothing left to cancel.
-  if (!DataManager::Instance().manufactureQueue.contains(formulaId_)) return Close();
-  CancelManufacture(formulaId_);
+  if (MakeActions::CancelCraft(formulaId_)) return Close();
   DataManager::Instance().Save();
   Close();
   UITextTip::ShowTip(TextCode::BatchCancelled);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Common/YesAction.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 #include "engine/audio/Audio.h"
 
@@ -32,6 +33,8 @@ class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   Button* mBtnNo = nullptr;
   Label* mNeedCoin = nullptr;
   int formulaId_ = 0;
+  // Brings the screen behind up to date once the countdown has gone.
+  YesAction closed_;
   // The diamonds on show, which are what finishing costs.
   int price_ = 0;
   engine::Audio::EffectId hammering_ = 0;

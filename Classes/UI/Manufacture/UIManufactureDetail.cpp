@@ -59,9 +59,9 @@ void UIManufacture::ShowNeeds() {
   for (std::size_t i = 0; i < materials.size(); ++i) {
     const auto [id, count] = materials[i];
     ShowMaterialNeed(mMIcon[i], mMIconName[i], mMIconNum[i], id, count);
-    mMaterialOk[i] = count <= 0 || DataManager::Instance().IsBagItemEnough(id, count);
   }
-  mCoinOk = UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
+  UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
+  shown_ = MakeActions::CraftStock::Now(mFormulaId);
 }
 
 void UIManufacture::ShowMaterialInfo(std::size_t slot) {
@@ -84,7 +84,7 @@ void UIManufacture::Update5Btn(const Qualities& known) {
 }
 
 void UIManufacture::OnSelectList(Sender, Event) {
-  const UIManufactureItem* cell = UIManufactureItem::Self();
+  const UIManufactureItem* cell = SelectedCell();
   if (!cell || UIManufactureSelect::Self()) return;
   if (DataManager::Instance().IsManufacture(cell->FormulaId()) || !mSuCaiList.items.empty()) return;
   mQualityMenu->setVisible(!mQualityMenu->isVisible());
@@ -95,16 +95,31 @@ void UIManufacture::UpdateSelectItem(int quality) {
   UpdateLable(mQualityName, Hero::QualityString(quality));
   mQualityMenu->setVisible(false);
 
-  UIManufactureItem* cell = UIManufactureItem::Self();
+  UIManufactureItem* cell = SelectedCell();
   if (!cell) return;
   cell->UpdateItemInfo(MakeItemId(ItemRowOf(cell->FormulaId()), quality));
   UpdateItemInfo(cell->FormulaId());
 }
 
-void UIManufacture::OnAddItem(Sender, Event) {
-  if (!UIManufactureItem::Self() || UIManufactureSelect::Self()) return;
+UIManufactureItem* UIManufacture::SelectedCell() const {
+  return static_cast<UIManufactureItem*>(selectedCell_.running());
+}
+
+void UIManufacture::ShowSelected(UIManufactureItem& cell) {
+  selectedCell_ = &cell;
+  UpdateSelectItem(ItemQualityOf(cell.FormulaId()));
+  Update5Btn(cell.known);
+}
+
+void UIManufacture::AddPieces() {
+  if (!SelectedCell() || UIManufactureSelect::Self()) return;
   if (!mBtnMake->isEnabled()) return;
-  UIManufactureSelect::Open(this);
+  picker_ = UIManufactureSelect::Ask(this, mFormulaId,
+                                     [this](ExtraPieces extras) { ShowExtras(std::move(extras)); });
+}
+
+void UIManufacture::ClosePicker() {
+  if (Node* picker = picker_.running()) picker->removeFromParent();
 }
 
 void UIManufacture::ShowSelectItems(const std::vector<int>& items) {
@@ -123,5 +138,7 @@ void UIManufacture::ShowExtras(ExtraPieces extras) {
     cell->setScale(slot->size().width / cell->size().width);
   }
   // Another job that finishes clears the pieces under an open batch dialog.
-  if (UIManufactureBatch* dialog = UIManufactureBatch::Self()) dialog->UpdateInfo();
+  if (auto* dialog = static_cast<UIManufactureBatch*>(batch_.running())) {
+    dialog->ShowExtras(mSuCaiList);
+  }
 }

@@ -34,14 +34,14 @@ void UIManufactureItem::ShowState(bool tabIsBusy) {
 }
 
 void UIManufactureItem::OnClick(Sender, Event) {
-  UIManufacture* screen = UIManufacture::Self();
-  if (!screen || UIManufactureBatch::Self()) return;
-  UIManufactureSelect::CloseIfOpen();
-  if (TakeSelection()) {
-    screen->UpdateSelectItem(ItemQualityOf(FormulaId()));
-    screen->Update5Btn(known);
-  }
+  if (UIManufacture* screen = ancestor<UIManufacture>()) Select(*screen);
+}
+
+void UIManufactureItem::Select(UIManufacture& screen) {
+  if (UIManufactureBatch::Self()) return;
+  screen.ClosePicker();
+  if (TakeSelection()) screen.ShowSelected(*this);
   if (!inProduction_) return;
   if (!DataManager::Instance().IsManufacture(FormulaId())) return;
-  UIManufactureBatchTime::ShowJob(*screen, FormulaId());
+  UIManufactureBatchTime::ShowJob(screen, FormulaId());
 }

@@ -13,6 +13,7 @@ class UIManufactureItem final : public FormulaCell<UIManufactureItem> {
 
   // Selects the formula, and opens its countdown if it is in production.
   void OnClick(Sender, Event);
+  void Select(UIManufacture& screen);
 
   UIManufacture::Qualities known{};
 

@@ -8,8 +8,9 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Guide/MakeequipSteps.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Manufacture/CraftEvents.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Events.h"
 
 UIManufactureResult* UIManufactureResult::createNode(const std::string& layout) {
   if (UIGuideMakeequipStep2::Self()) return nullptr;
@@ -51,6 +52,6 @@ void UIManufactureResult::Show(int itemId, const Research::Points& points) {
 }
 
 void UIManufactureResult::OnClose() {
-  if (UIManufacture* screen = UIManufacture::Self()) screen->ShowSelectItems({});
+  engine::Events::instance().post(CraftEvents::kResultClosed);
   Close();
 }

@@ -4,7 +4,6 @@
 
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureSelectItem.h"
 #include "engine/base/Log.h"
 #include "engine/widgets/TableView.h"
@@ -19,6 +18,13 @@ constexpr float kPickerMargin = 4.f;
 constexpr const char* kEmptyFrame = "lb_txk.png";
 
 }  // namespace
+
+UIManufactureSelect* UIManufactureSelect::Ask(Node* parent, int formulaId, Handler onOk) {
+  UIManufactureSelect* picker = createNode();
+  picker->formulaId_ = formulaId;
+  picker->onOk_ = std::move(onOk);
+  return parent->addChild(picker);
+}
 
 void UIManufactureSelect::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
@@ -67,8 +73,7 @@ void UIManufactureSelect::FillRow(Node& row, int index) const {
 ExtraPieces UIManufactureSelect::Choice() const {
   std::vector<int> items;
   for (int place : chosen_) items.push_back(pieces_[place]);
-  const UIManufacture* screen = UIManufacture::Self();
-  return ExtraPieces::Forecast(screen ? screen->FormulaId() : 0, std::move(items));
+  return ExtraPieces::Forecast(formulaId_, std::move(items));
 }
 
 void UIManufactureSelect::Toggle(int place) {
@@ -80,6 +85,6 @@ void UIManufactureSelect::Toggle(int place) {
 }
 
 void UIManufactureSelect::OnOK(Sender, Event) {
-  if (UIManufacture* screen = UIManufacture::Self()) screen->ShowExtras(Choice());
+  if (const Handler handler = std::exchange(onOk_, nullptr)) handler(Choice());
   Close();
 }

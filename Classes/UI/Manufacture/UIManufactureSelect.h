@@ -7,6 +7,12 @@
 class UIManufactureSelect final : public Dialog<UIManufactureSelect> {
   SCREEN(UIManufactureSelect)
  public:
+  using Handler = std::function<void(ExtraPieces)>;
+
+  // Opens the picker on `parent` for a job of the formula. The handler gets the choice on OK,
+  // while the picker is still open.
+  static UIManufactureSelect* Ask(Node* parent, int formulaId, Handler onOk);
+
   // Chooses or releases the piece at that place in the grid.
   void Toggle(int place);
 
@@ -26,4 +32,6 @@ class UIManufactureSelect final : public Dialog<UIManufactureSelect> {
   // An item id for every piece in the warehouse, and the places chosen among them, in order.
   std::vector<int> pieces_;
   std::vector<int> chosen_;
+  int formulaId_ = 0;
+  Handler onOk_;
 };

@@ -22,5 +22,5 @@ void UIManufactureSelectItem::Show(int itemId, bool chosen) {
 
 void UIManufactureSelectItem::OnClick(Sender, Event) {
   if (auto* picker = ancestor<UIManufactureSelect>()) return picker->Toggle(tag());
-  if (auto* screen = ancestor<UIManufacture>()) screen->OnAddItem(nullptr, Event::UpInside);
+  if (auto* screen = ancestor<UIManufacture>()) screen->AddPieces();
 }

@@ -8,11 +8,13 @@
 template <class T>
 class MissionResultDlg : public Dialog<T> {
  public:
+  static constexpr int kNoMission = -1;
+
   using Dialog<T>::createNode;
-  // With -1 it stays unfilled.
+  // With kNoMission it stays unfilled.
   static T* createNode(int missionId) {
     T* screen = createNode();
-    if (missionId != -1) screen->UpdateAward(missionId);
+    if (missionId != kNoMission) screen->UpdateAward(missionId);
     return screen;
   }
 

@@ -4,6 +4,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/Util/Format.h"
@@ -25,11 +26,11 @@ void UIMainMissonInfo::Bind(Binder& b) {
 
 void UIMainMissonInfo::Entered() {
   CloseOnTapOutside(Frame());
-  if (UIMisson* map = UIMisson::Self()) map->UpdateDuplicateSelectState(tag() - 1);
+  engine::Events::instance().post(MapEvent::kDungeonPanel, tag() - 1);
 }
 
 void UIMainMissonInfo::Leaving() {
-  if (UIMisson* map = UIMisson::Self()) map->UpdateDuplicateSelectState(UIMisson::kNoSelection);
+  engine::Events::instance().post(MapEvent::kDungeonPanel, UIMisson::kNoSelection);
 }
 
 void UIMainMissonInfo::UpdateMapInfo(int region) {

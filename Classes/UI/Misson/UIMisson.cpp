@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
@@ -10,8 +11,12 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
+#include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Misson/UIMissonDot.h"
+#include "Classes/UI/Misson/UIMissonGarrisonView.h"
+#include "Classes/UI/Misson/UIMissonIntro.h"
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
@@ -74,6 +79,7 @@ void UIMisson::Entered() {
       .modal = true,
       .drags = true,
   });
+  ListenToParts();
   UpdateMissonTime();
   UpdateFubenState();
   ShowClouds();
@@ -83,6 +89,16 @@ void UIMisson::Entered() {
 
 void UIMisson::Leaving() {
   DataManager::Instance().Save();
+}
+
+void UIMisson::ListenToParts() {
+  listen(MapEvent::kMissionChosen, [this](const EventData& e) { ShowOffer(e.number); });
+  listen(MapEvent::kOfferClosed,
+         [this](const EventData&) { UpdateMissionSelectState(kNoSelection); });
+  listen(MapEvent::kMissionAccepted, [this](const EventData& e) { ShowIntro(e.number); });
+  listen(MapEvent::kDestinationChosen, [this](const EventData& e) { OpenDispatch(e.number); });
+  listen(MapEvent::kDungeonPanel,
+         [this](const EventData& e) { UpdateDuplicateSelectState(e.number); });
 }
 
 void UIMisson::ShowClouds() {
@@ -129,7 +145,7 @@ UIMissonDot* UIMisson::MarkerAt(int slot) const {
 void UIMisson::ClickItem(Sender sender, Event) {
   if (!sender.node()) return;
   if (auto* marker = mContainer->childByTag<UIMissonDot>(sender.node()->parent()->tag())) {
-    marker->OnClick(nullptr, Event::UpInside);
+    marker->Choose();
   }
 }
 
@@ -140,21 +156,16 @@ int UIMisson::UpdateMissonTime() {
   return price;
 }
 
-void UIMisson::OnFlushClick(Sender sender, Event) {
-  if (sender) {
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmMissionRefresh), this,
-                      [this] { OnFlushClick(nullptr, Event::UpInside); });
-    return;
-  }
-  DataManager& town = DataManager::Instance();
-  const int price = UpdateMissonTime();
-  if (!town.IsEnoughDiamond(price)) {
-    UITextTip::ShowTip(TextCode::LackDiamonds);
-    return;
-  }
-  town.AddDiamond(price, true);
-  RefreshMisson(town.missionList);
-  LoadTask(town.missionList, true);
+void UIMisson::OnFlushClick(Sender, Event) {
+  UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmMissionRefresh), this,
+                    [this] { RefreshMissions(); });
+}
+
+void UIMisson::RefreshMissions() {
+  // The countdown has run on while the player was asked; the label shows what is paid now.
+  UpdateMissonTime();
+  if (const Refusal why = WorldActions::RefreshMissions()) return UITextTip::Show(why);
+  LoadTask(DataManager::Instance().missionList, true);
   UpdateMissonTime();
 }
 
@@ -174,6 +185,27 @@ void UIMisson::OpenFuBen(int region) {
     SlideList(true);
   }
   AutoMoveMap(mFuben[region - 1]);
+}
+
+void UIMisson::ShowOffer(int missionId) {
+  const UIMissonAward* offer = addChild(UIMissonAward::createNode(), 0, missionId);
+  SlideList(true);
+  const auto pin = std::ranges::find_if(
+      mButton, [missionId](const Sprite* p) { return p->isVisible() && p->tag() == missionId; });
+  if (pin == mButton.end()) return;
+  PlaceBeside(offer->Frame(), *pin);
+  AutoMoveMap(*pin);
+  UpdateMissionSelectState(*pin);
+}
+
+void UIMisson::ShowIntro(int missionId) {
+  if (!UIMissonIntro::Self()) addChild(UIMissonIntro::createNode(), 0, missionId);
+}
+
+bool UIMisson::OpenDispatch(int destination) {
+  if (UIMissonGarrisonView::Self()) return false;
+  addChild(UIMissonGarrisonView::createNode(), 0, destination);
+  return true;
 }
 
 void UIMisson::UpdateMissionSelectState(int slot) {

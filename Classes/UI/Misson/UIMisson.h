@@ -30,6 +30,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void UpdateDuplicateSelectState(int index);
 
   void OpenFuBen(int region);
+  // Opens the dispatch dialog for the destination; false when it is open already.
+  bool OpenDispatch(int destination);
   // Glides the map until the target is as near the middle of the screen as the edges allow.
   void AutoMoveMap(const Node* target);
   // Stands a dialog's frame at the side of the screen where it will not cover the target.
@@ -38,7 +40,10 @@ class UIMisson final : public Dialog<UIMisson> {
   void HideUi();
 
   void ClickItem(Sender, Event);
+  // Asks first, and draws the missions again on Yes.
   void OnFlushClick(Sender, Event);
+  // Pays for drawing the missions on offer again, and shows them.
+  void RefreshMissions();
   void OnToLeftClick(Sender, Event);
   void OnToRightClick(Sender, Event);
 
@@ -51,6 +56,10 @@ class UIMisson final : public Dialog<UIMisson> {
   void Leaving() override;
 
   void ShowClouds();
+  void ListenToParts();
+  // Opens the offer of a mission chosen in the list, beside its pin.
+  void ShowOffer(int missionId);
+  void ShowIntro(int missionId);
   void SlideList(bool away);
   Vec2 ListPosition() const;
   Vec2 ClampMap(Vec2 position) const;

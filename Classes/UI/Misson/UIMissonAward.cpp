@@ -4,6 +4,7 @@
 #include "Classes/Config/TextTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/Util/Format.h"
@@ -40,7 +41,7 @@ void UIMissonAward::Entered() {
 }
 
 void UIMissonAward::Leaving() {
-  if (UIMisson* map = UIMisson::Self()) map->UpdateMissionSelectState(UIMisson::kNoSelection);
+  engine::Events::instance().post(MapEvent::kOfferClosed);
 }
 
 void UIMissonAward::UpdateInfo(int missionId) {
@@ -68,8 +69,7 @@ void UIMissonAward::Explain(int wordId) {
 }
 
 void UIMissonAward::OnClick(Sender, Event) {
-  UIMisson* map = UIMisson::Self();
-  if (!map || UIMissonIntro::Self()) return;
-  map->addChild(UIMissonIntro::createNode(), 0, tag());
+  if (!UIMisson::Self() || UIMissonIntro::Self()) return;
+  engine::Events::instance().post(MapEvent::kMissionAccepted, tag());
   Close();
 }

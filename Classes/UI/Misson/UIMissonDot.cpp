@@ -7,6 +7,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/MissionSummary.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
@@ -63,8 +64,11 @@ void UIMissonDot::UpdateState() {
 }
 
 void UIMissonDot::OnClick(Sender, Event) {
-  UIMisson* map = UIMisson::Self();
-  if (!map || UIMissonAward::Self()) return;
+  Choose();
+}
+
+void UIMissonDot::Choose() {
+  if (!UIMisson::Self() || UIMissonAward::Self()) return;
   const int state = DataManager::Instance().GetMissonState(tag());
   if (state == MissionState::kNotListed) return UITextTip::ShowTip(TextCode::MissionMissing);
   if (DataManager::IsTeamIndex(state)) return FollowTeam(state);
@@ -72,12 +76,7 @@ void UIMissonDot::OnClick(Sender, Event) {
   if (Self()) Self()->ShowSelected(false);
   BecomeSelf();
   ShowSelected(true);
-  const UIMissonAward* offer = map->addChild(UIMissonAward::createNode(), 0, tag());
-  map->OnToLeftClick(nullptr, Event::UpInside);
-  if (!pin_) return;
-  map->PlaceBeside(offer->Frame(), pin_);
-  map->AutoMoveMap(pin_);
-  map->UpdateMissionSelectState(pin_);
+  engine::Events::instance().post(MapEvent::kMissionChosen, tag());
 }
 
 void UIMissonDot::FollowTeam(int team) {

@@ -10,8 +10,10 @@ class UIMissonDot final : public Screen<UIMissonDot> {
   void SetPin(Sprite* pin) { pin_ = pin; }
   void UpdateInfo(int missionId);
   void UpdateState();
-  // Follows the team that is on the mission, or else shows the offer.
   void OnClick(Sender, Event);
+  // Follows the team that is on the mission, or else selects the entry and has the map show the
+  // offer.
+  void Choose();
 
  private:
   void Bind(Binder& b) override;

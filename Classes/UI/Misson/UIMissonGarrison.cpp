@@ -8,12 +8,11 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
-#include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
-#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/Util/Format.h"
 
 namespace {
@@ -47,7 +46,7 @@ void UIMissonGarrison::Bind(Binder& b) {
   for (int i = 0; i < kPortraits; ++i) {
     b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event event) {
       OnHeroStClick(sender, event);
-      OnClick(nullptr, Event::UpInside);
+      Select();
     });
   }
 }
@@ -81,7 +80,6 @@ void UIMissonGarrison::UpdateState() {
 
 void UIMissonGarrison::UpdateInfo(int team) {
   const std::vector<Hero*> members = Dispatch::Members(team);
-  bool everybodyFree = true;
   for (int i = 0; i < kPortraits; ++i) {
     const Hero* hero = i < std::ssize(members) ? members[i] : nullptr;
     const HeroStatus status = hero ? hero->HeroState() : HeroStatus::Free;
@@ -90,14 +88,15 @@ void UIMissonGarrison::UpdateInfo(int team) {
     mHeroSt[i]->setTag(hero ? hero->ID() : kNoTag);
     mHeroSt[i]->setVisible(status != HeroStatus::Free);
     if (status != HeroStatus::Free) UpdateFrame(mHeroSt[i], StateButtonPicture(status));
-    everybodyFree = everybodyFree && status == HeroStatus::Free;
   }
-  // An empty team leaves the fee and the button as they were.
-  UIMissonGarrisonView* dialog = UIMissonGarrisonView::Self();
-  if (dialog && Self() == this && !members.empty()) dialog->ShowChoice(team, everybodyFree);
+  if (Self() == this) engine::Events::instance().post(MapEvent::kTeamChosen, team);
 }
 
 void UIMissonGarrison::OnClick(Sender, Event) {
+  Select();
+}
+
+void UIMissonGarrison::Select() {
   if (Self()) UpdateFrame(Self()->mClickBtn, "UI10006.png");
   BecomeSelf();
   UpdateFrame(mClickBtn, "UI10015.png");
@@ -106,19 +105,19 @@ void UIMissonGarrison::OnClick(Sender, Event) {
 
 void UIMissonGarrison::OnEdit(Sender, Event) {
   if (EntityManager::Instance().GetCount() < 1) return UITextTip::ShowTip(TextCode::NoHeroes);
-  UIMisson* map = UIMisson::Self();
+  // The editor covers the whole map, and closes with it.
+  UIMisson* map = ancestor<UIMisson>();
   if (!map || UITeam2::Self()) return;
-  UITeam2::Open(map);
-  OnClick(nullptr, Event::UpInside);
-  for (int team = 0; team < tag(); ++team) {
-    UITeamHeroGroup::Self()->OnRight(nullptr, Event::UpInside);
-  }
+  UITeam2::Open(map, tag());
+  Select();
 }
 
 void UIMissonGarrison::OnHeroStClick(Sender sender, Event) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(sender.tag());
-  if (!hero || !UIMisson::Self()) return;
-  OfferHeroAction(*hero, UIMisson::Self(), [row = engine::Weak(this)] {
+  // Over the whole map, since the list would clip it.
+  UIMisson* map = ancestor<UIMisson>();
+  if (!hero || !map) return;
+  OfferHeroAction(*hero, map, [row = engine::Weak(this)] {
     if (row.running()) row.get()->UpdateState();
   });
 }

@@ -16,6 +16,9 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   bool ShowsTeamPicture() const;
 
   void OnClick(Sender, Event);
+  // Marks the row as the chosen one, and tells the dialog.
+  void Select();
+  // Opens the team editor on this team.
   void OnEdit(Sender, Event);
   // Offers to recall, wake or revive the member whose id is the sender's tag.
   void OnHeroStClick(Sender, Event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/Util/Refusal.h"
 
 class UIMissonGarrison;
 
@@ -9,7 +10,7 @@ class UIMissonGarrison;
 class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   SCREEN(UIMissonGarrisonView)
  public:
-  // False when the map is not open, or the dialog already is.
+  // Has the map open it. False when the map is not open, or the dialog already is.
   static bool OpenOnMap(int destination);
 
   void LoadTeam();
@@ -30,16 +31,14 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   void Loaded() override { LoadTeam(); }
   void Entered() override;
 
-  bool IsExpedition() const { return CoinMultipleValue() != 1; }
-  int Fee(int team) const;
-  // Each tells the player why, and returns false, when the team cannot go.
-  bool SendOnMission(int team);
-  bool SendOnExpedition(int team);
-  bool Pay(int team);
+  // The row of the team has been selected, or brought up to date while selected.
+  void Choose(int team);
+  void ShowRefusal(const Refusal& why) const;
 
   Node* mGarrisonNode = nullptr;
   ScrollView* mContainer2 = nullptr;
   Button* mGoButton = nullptr;
   Label* mNeedCoin = nullptr;
   Node* mFee = nullptr;
+  int chosen_ = -1;
 };

@@ -52,10 +52,14 @@ void UIMissonIntro::TurnPage() {
   const missonConfig& mission = missonConfigMgr::Instance().Get(tag());
   ++page_;
   const std::string line = page_ == 2 ? mission.talk2 : page_ == 3 ? mission.talk3 : "";
-  if (line.empty()) return OnClick(nullptr, Event::UpInside);
+  if (line.empty()) return GoOn();
   UpdateLable(yindaoText, line);
 }
 
 void UIMissonIntro::OnClick(Sender, Event) {
+  GoOn();
+}
+
+void UIMissonIntro::GoOn() {
   if (UIMissonGarrisonView::OpenOnMap(tag())) Close();
 }

@@ -7,8 +7,9 @@ class UIMissonIntro final : public Dialog<UIMissonIntro> {
   SCREEN(UIMissonIntro)
  public:
   void UpdateInfo(int missionId);
-  // Goes on to the choice of a team.
   void OnClick(Sender, Event);
+  // Has the map go on to the choice of a team.
+  void GoOn();
   void OnBack(Sender, Event) { Close(); }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Goods/Parts.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 
@@ -11,16 +12,16 @@ class FilterBar : public Screen<T> {
  public:
   bool IsOpen() const { return mPanel->isVisible(); }
 
-  void OnFilter(Sender sender, Event) {
+  void OnFilter(Sender, Event) {
     SetOpen(!IsOpen());
-    if (sender && !IsOpen()) engine::Events::instance().post(UIQualityFilter::kEvent, T::kApplied);
+    if (!IsOpen()) engine::Events::instance().post(UIQualityFilter::kEvent, T::kApplied);
   }
 
   // Clears every choice.
   void Reset() {
-    if (auto* filter = UINewQualityFilter::Self()) filter->Reset(false);
-    if (auto* filter = UINewLevelFilter::Self()) filter->Reset(false);
-    if (auto* filter = UINewDiscountFilter::Self()) filter->Reset(false);
+    if (auto* filter = PartOf<UINewQualityFilter>(*this)) filter->Reset(false);
+    if (auto* filter = PartOf<UINewLevelFilter>(*this)) filter->Reset(false);
+    if (auto* filter = PartOf<UINewDiscountFilter>(*this)) filter->Reset(false);
   }
 
  private:

@@ -4,10 +4,10 @@
 #include "engine/widgets/TableView.h"
 
 HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids, Size cellSize,
-                                                     Size viewSize, Vec2 position, int mode) {
+                                                     Size viewSize, Vec2 position, int sortKey) {
   auto* layer = make<HouseBagTableViewLayer>();
   s_self = layer;
-  layer->mMode = mode;
+  layer->sortKey_ = sortKey;
   layer->mRows = std::max(kFewestRows, (static_cast<int>(ids.size()) + kColumns - 1) / kColumns);
   layer->mIds = ids;
   layer->mIds.resize(layer->mRows * kColumns);
@@ -18,18 +18,17 @@ HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids
   view->setSource({cellSize, [layer] { return layer->mRows; },
                    [layer](Node& cell, int row) { layer->FillRow(cell, row); }});
 
-  // Only now, and not whenever the row scrolls back in: that would select what the player had
-  // unselected.
-  if (Node* firstRow = view->cellAt(0)) {
-    firstRow->childByTag<UIHouseBagItem>(0)->OnClick(nullptr, Event::UpInside);
-  }
   return layer;
+}
+
+void HouseBagTableViewLayer::ChooseFirst() {
+  if (Node* firstRow = view_->cellAt(0)) firstRow->childByTag<UIHouseBagItem>(0)->Choose();
 }
 
 void HouseBagTableViewLayer::FillRow(Node& cell, int row) {
   for (int column = 0; column < kColumns; ++column) {
     SlotInColumn<UIHouseBagItem>(cell, column, kColumns)
-        ->UpdateInfo(mIds[row * kColumns + column], mMode);
+        ->UpdateInfo(mIds[row * kColumns + column], sortKey_);
   }
 }
 

@@ -10,10 +10,13 @@ class HouseBagTableViewLayer final : public Node {
   // For UpdateSelectIds.
   static constexpr int kEveryId = -1;
 
-  // A grid of the ids with its first slot clicked. `mode` is the sort key that the slots show.
+  // A grid of the ids, whose slots show the value of the sort key.
   static HouseBagTableViewLayer* Load(const std::vector<int>& ids, Size cellSize, Size viewSize,
-                                      Vec2 position, int mode);
+                                      Vec2 position, int sortKey);
   static HouseBagTableViewLayer* Self() { return s_self.get(); }
+
+  // Clicks the first slot for the player.
+  void ChooseFirst();
 
   // The id in a slot, selected or not; 0 for an empty one.
   int IdAt(int index) const;
@@ -31,7 +34,7 @@ class HouseBagTableViewLayer final : public Node {
 
   static inline engine::Weak<HouseBagTableViewLayer> s_self;
   TableView* view_ = nullptr;
-  int mMode = 0;
+  int sortKey_ = 0;
   int mRows = 0;
   // Row by row. An id is negated while its slot is selected.
   std::vector<int> mIds;

@@ -7,9 +7,10 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Goods/Parts.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
-#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
+#include "Classes/UI/NewHouseBag/UIHouseBagItem.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void UIHouseBag::Entered() {
   DataManager::Instance().UpdateShopSJ();
   TakeStock();
   const int step = tag() == kNoTag ? UIEquipLabel::kWeapons : tag();
-  if (auto* tabs = UIEquipLabel::Self()) tabs->ShowMenu(step);
+  if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
@@ -60,7 +61,7 @@ void UIHouseBag::TakeStock() {
 
 void UIHouseBag::BtnState(int category) {
   mCategory = category;
-  if (auto* tabs = UIEquipLabel::Self()) tabs->Highlight(category);
+  if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->Highlight(category);
   mInfoBg22->setVisible(ShowsMaterials());
   for (Node* node : std::initializer_list<Node*>{mInfoBg11, mTools, mBtnSale}) {
     node->setVisible(!ShowsMaterials());
@@ -80,9 +81,9 @@ void UIHouseBag::OnQualityEvent(int quality) {
     return;
   }
   mQualityState = kNone;
-  if (auto* dropDown = UIQualityFilter::Self()) dropDown->Reset();
+  if (auto* dropDown = PartOf<UIQualityFilter>(*this)) dropDown->Reset();
   LoadItems();
-  HouseBagTableViewLayer::Self()->UpdateSelectIds(HouseBagTableViewLayer::kEveryId, true);
+  Grid()->UpdateSelectIds(HouseBagTableViewLayer::kEveryId, true);
   SetSelectAll(true);
   ShowSelection();
 }
@@ -106,11 +107,15 @@ void UIHouseBag::LoadItems() {
   mInfoBg11->parent()->setVisible(!ids.empty());
   SetSelectAll(false);
 
-  if (auto* old = HouseBagTableViewLayer::Self()) old->removeFromParent();
+  if (auto* old = Grid()) old->removeFromParent();
   const Rect box = mContainer->boundingBox();
   mContainer->setVisible(false);
-  mContainer->parent()->addChild(HouseBagTableViewLayer::Load(ids, {box.size.width, kSlotRowHeight},
-                                                              box.size, box.origin, mSortKey));
+  auto* grid = mContainer->parent()->addChild(HouseBagTableViewLayer::Load(
+      ids, {box.size.width, kSlotRowHeight}, box.size, box.origin, mSortKey));
+  grid_ = grid;
+  // Only now, and not whenever the row scrolls back in: that would select what the player had
+  // unselected.
+  grid->ChooseFirst();
 }
 
 void UIHouseBag::SetShownId(int id) {
@@ -138,12 +143,12 @@ void UIHouseBag::SetSelectAll(bool on) {
 }
 
 void UIHouseBag::ShowSelection() {
-  HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
+  HouseBagTableViewLayer* grid = Grid();
   grid->UpdateAll();
 }
 
 void UIHouseBag::OnSelectAll(Sender, Event) {
-  HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
+  HouseBagTableViewLayer* grid = Grid();
   if (!grid) return;
   SetSelectAll(!mSelectAll);
   grid->UpdateSelectIds(mShownId, mSelectAll);

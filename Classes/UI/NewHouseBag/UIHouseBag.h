@@ -4,6 +4,7 @@
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
+#include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 
 // The warehouse: the town's goods by category, to be put on the shelves or melted for gold. Its tag
 // is the UIEquipLabel::Step that it opens on.
@@ -30,9 +31,9 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   void OnBtn5(Sender, Event) { BtnState(ItemSlot::kRing); }
   void OnBtn6(Sender, Event) { BtnState(ItemSlot::kMaterial); }
 
-  // With a sender these two ask, and without one they act.
-  void OnSale(Sender sender, Event);
-  void OnDestory(Sender sender, Event);
+  // Both ask first: the price, and whether to melt.
+  void OnSale(Sender, Event);
+  void OnDestory(Sender, Event);
 
   // Selects, or unselects, every piece of the goods being described.
   void OnSelectAll(Sender, Event);
@@ -54,9 +55,10 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   void SetShownId(int id);
   void SetSelectAll(bool on);
 
+  HouseBagTableViewLayer* Grid() const { return grid_.get(); }
   std::vector<int> SelectedPieces() const;
-  void AskPrice();
-  void PutSelectionOnSale();
+  void PutSelectionOnSale(int basePrice, int chosenPrice);
+  void MeltSelection();
   void ReloadAfterTrade();
 
   Label* mName1 = nullptr;
@@ -75,6 +77,7 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   int mQualityState = kNone;
   int mShownId = kNone;
   bool mSelectAll = false;
+  engine::Weak<HouseBagTableViewLayer> grid_;
   // By category, the counts as they were on entering or after the last trade.
   std::map<int, std::map<int, int>> mTypeItems;
 };

@@ -16,9 +16,9 @@ void UIHouseBagItem::UpdateInfo(int id, int sortKey) {
   }
 }
 
-void UIHouseBagItem::OnClick(Sender, Event) {
-  HouseBagTableViewLayer* grid = HouseBagTableViewLayer::Self();
-  UIHouseBag* warehouse = UIHouseBag::Self();
+void UIHouseBagItem::Choose() {
+  auto* grid = ancestor<HouseBagTableViewLayer>();
+  auto* warehouse = ancestor<UIHouseBag>();
   if (!parent() || !grid || !warehouse) return;
   const int index = parent()->tag() * HouseBagTableViewLayer::kColumns + tag();
   const int id = grid->IdAt(index);

@@ -8,7 +8,9 @@ class UIHouseBagItem final : public Screen<UIHouseBagItem>, public GoodsCell {
  public:
   // The id is negative while selected, and 0 for an empty slot.
   void UpdateInfo(int id, int sortKey);
-  void OnClick(Sender, Event);
+  void OnClick(Sender, Event) { Choose(); }
+  // Describes the slot's goods, and selects the slot, or unselects it.
+  void Choose();
 
  private:
   void Bind(Binder& b) override;

@@ -1,5 +1,6 @@
 #include "Classes/UI/NewShop/UIShop.h"
 
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -20,7 +21,7 @@ constexpr float kShopRowHeight = 113.f;
 constexpr std::string_view kPriceClock = "SellTimeP";
 
 bool IsShopBuilt(int category) {
-  return DataManager::Instance().IsBuildingExist(ShopOfCategory(category), 1);
+  return !MakeActions::CheckShopOpen(category);
 }
 
 }  // namespace
@@ -65,11 +66,11 @@ void UIShop::Leaving() {
 }
 
 void UIShop::ShowShop(int category) {
-  if (IsShopBuilt(category)) {
+  if (const Refusal why = MakeActions::CheckShopOpen(category)) {
+    UITextTip::Show(why);
+  } else {
     mShopTab = category;
     LoadItems();
-  } else {
-    UITextTip::ShowTip(TextCode::NoWeaponShop + category);
   }
   UpdateSelectTab();
 }
@@ -132,22 +133,23 @@ void UIShop::UpdateCurrentPrice(const shopItemInfo& item) {
   if (!nextCut) unschedule(kPriceClock);
 }
 
+// This screen says nothing of a refusal: the list it shows again tells what happened.
 void UIShop::OnBuy(Sender, Event) {
   if (!selected_) return;
-  DataHelper::BuySalingItem(selected_);
+  MakeActions::Buy(selected_);
   LoadItems();
 }
 
 void UIShop::OnDel(Sender, Event) {
   if (!selected_) return;
-  DataHelper::DelSalingItem(selected_);
+  MakeActions::Withdraw(selected_);
   LoadItems();
 }
 
 void UIShop::OnModify(Sender, Event) {
   if (!selected_) return;
   const auto reprice = [this, item = selected_](int price) {
-    item->price = price;
+    MakeActions::SetAskingPrice(item, price);
     ToggleSelection(item);
   };
   const int standard = DataHelper::StandardPrice(selected_->itemId);
@@ -155,8 +157,8 @@ void UIShop::OnModify(Sender, Event) {
 }
 
 void UIShop::OnSale(Sender, Event) {
-  const bool own = mListMode != ListMode::Own;
-  mListMode = own ? ListMode::Own : ListMode::Consigned;
+  mListMode = mListMode == ListMode::Own ? ListMode::Consigned : ListMode::Own;
+  const bool own = mListMode == ListMode::Own;
   mBtnSort0->setX(mSwitch->size().width * (own ? 0.75f : 0.25f));
   UpdateFrame(mSwitch, own ? "sd_sj2.png" : "sd_jm2.png");
   LoadItems();

@@ -17,5 +17,6 @@ void UIShopItem::UpdateInfo(ShelfItem record, int sortKey, bool selected) {
 }
 
 void UIShopItem::OnClick(Sender, Event) {
-  if (record_ && UIShop::Self()) UIShop::Self()->ToggleSelection(record_);
+  auto* shop = ancestor<UIShop>();
+  if (record_ && shop) shop->ToggleSelection(record_);
 }

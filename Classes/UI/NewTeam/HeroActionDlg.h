@@ -2,34 +2,26 @@
 
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // Asks the player to pay for recalling, waking or reviving the adventurer, whichever it needs, or
 // says that the town cannot afford it. `answered` runs after a Yes.
 void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered);
-
-// The question asked, kept so that Yes pays for nothing else.
-struct HeroAction {
-  void Perform() const;
-
-  int heroId = -1;
-  HeroStatus status = HeroStatus::Free;
-  std::function<void()> answered;
-};
 
 // What the three dialogs share.
 template <class T>
 class HeroActionDlg : public Dialog<T> {
  public:
   // NOLINTNEXTLINE(performance-unnecessary-value-param): the check misses the move in a template.
-  static void Ask(std::string_view question, const Hero& hero, Node* parent, HeroAction action) {
+  static void Ask(std::string_view question, const Hero& hero, Node* parent, YesAction yes) {
     HeroActionDlg* dialog = T::Open(parent);
     dialog->mNeedDiamond->setText(question);
     dialog->mPortrait->setPicture(hero.GetTxSFileName());
-    dialog->action_ = std::move(action);
+    dialog->yes_ = std::move(yes);
   }
 
   void OnYes(Sender, Event) {
-    action_.Perform();
+    yes_.Run();
     this->Close();
   }
   void OnNo(Sender, Event) { this->Close(); }
@@ -44,7 +36,7 @@ class HeroActionDlg : public Dialog<T> {
 
   Label* mNeedDiamond = nullptr;
   Sprite* mPortrait = nullptr;
-  HeroAction action_;
+  YesAction yes_;
 };
 
 class UIHeroRecallDlg final : public HeroActionDlg<UIHeroRecallDlg> {

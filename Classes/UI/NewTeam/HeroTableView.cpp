@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "Classes/UI/Common/MyTableView.h"
-#include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 
-HeroTableView* HeroTableView::Load(const std::vector<int>& heroIds, Size cellSize) {
+HeroTableView* HeroTableView::Load(const std::vector<int>& heroIds, Size cellSize,
+                                   BadgeOf badgeOf) {
   auto* view = make<HeroTableView>();
+  view->badgeOf_ = std::move(badgeOf);
   if (!heroIds.empty()) {
     view->ids_.assign(2 * kBlanks, kBlankId);
     view->ids_.insert(view->ids_.begin() + kBlanks, heroIds.begin(), heroIds.end());
@@ -22,10 +24,6 @@ HeroTableView* HeroTableView::Load(const std::vector<int>& heroIds, Size cellSiz
   return view;
 }
 
-void HeroTableView::onExit() {
-  if (s_self == this) s_self = nullptr;
-}
-
 void HeroTableView::FillCell(Node& cell, int index) const {
   auto* card = cell.childByTag<UITeamHeroCard>(MyTableView::kCardTag);
   if (!card) {
@@ -33,7 +31,7 @@ void HeroTableView::FillCell(Node& cell, int index) const {
     card->setAnchor({0.5f, 0.5f});
     card->setPosition(card->size().center());
   }
-  card->Load(ids_[index]);
+  card->Load(ids_[index], badgeOf_(ids_[index]));
   card->setScale(MyTableView::kOuterCardScale);
   card->setVisible(ids_[index] != kBlankId);
 }
@@ -44,8 +42,9 @@ int HeroTableView::IndexOf(int heroId) const {
 }
 
 void HeroTableView::HeroChanged(int index) {
-  UITeam2* editor = UITeam2::Self();
-  if (editor && index >= 0 && index < std::ssize(ids_)) editor->HeroChanged(ids_[index]);
+  if (index >= 0 && index < std::ssize(ids_)) {
+    engine::Events::instance().post(TeamEvent::kHeroCentred, ids_[index]);
+  }
 }
 
 void HeroTableView::ShowHero(int heroId) {
@@ -60,6 +59,7 @@ void HeroTableView::Step(int cards) {
 
 void HeroTableView::UpdateCardState(int heroId) {
   if (Node* cell = table_->cellAt(IndexOf(heroId))) {
-    cell->childByTag<UITeamHeroCard>(MyTableView::kCardTag)->UpdateCardState(heroId);
+    cell->childByTag<UITeamHeroCard>(MyTableView::kCardTag)
+        ->UpdateCardState(heroId, badgeOf_(heroId));
   }
 }

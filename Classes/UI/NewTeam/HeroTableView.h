@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Classes/UI/Common/Screen.h"
@@ -9,8 +10,10 @@ class MyTableView;
 // The team editor's carousel of adventurer cards. It tells the editor who is in the middle.
 class HeroTableView final : public Node {
  public:
-  static HeroTableView* Load(const std::vector<int>& heroIds, Size cellSize);
-  static HeroTableView* Self() { return s_self; }
+  // The team shown on an adventurer's badge, or -1.
+  using BadgeOf = std::function<int(int heroId)>;
+
+  static HeroTableView* Load(const std::vector<int>& heroIds, Size cellSize, BadgeOf badgeOf);
 
   void HeroChanged(int index);
   // Brings the adventurer to the middle, if it is listed.
@@ -24,14 +27,11 @@ class HeroTableView final : public Node {
   static constexpr int kBlanks = 2;
   static constexpr int kBlankId = -9;
 
-  void onEnter() override { s_self = this; }
-  void onExit() override;
-
   void FillCell(Node& cell, int index) const;
   // -1 for an adventurer who is not listed.
   int IndexOf(int heroId) const;
 
-  static inline HeroTableView* s_self = nullptr;
   std::vector<int> ids_;
+  BadgeOf badgeOf_;
   MyTableView* table_ = nullptr;
 };

@@ -2,12 +2,12 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/HeroTableView.h"
+#include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
@@ -36,19 +36,41 @@ void UITeam2::Bind(Binder& b) {
   b.Button("OnBtnState", &UITeam2::OnBtnState);
   b.Button("OnSave", &UITeam2::OnSave);
   b.Button("OnLike", &UITeam2::OnLike);
-  b.Button("OnStep", [](Sender sender, Event) {
-    if (HeroTableView* carousel = HeroTableView::Self()) carousel->Step(sender.tag());
+  b.Button("OnStep", [this](Sender sender, Event) {
+    if (carousel_) carousel_->Step(sender.tag());
   });
 }
 
+UITeam2* UITeam2::Open(Node* parent, int team) {
+  UITeam2* editor = createNode();
+  editor->startTeam_ = team;
+  return parent->addChild(editor);
+}
+
 void UITeam2::Entered() {
+  ListenToParts();
   mGroup->DoSelectTeam(0);
   mGroup->DoSelectGroup(0);
   mFilter->UpdateTypeCheck(UITeamHeroFilter::kAny);
   mFilter->UpdateQualityCheck(UITeamHeroFilter::kAny);
+  for (int team = 0; team < startTeam_; ++team) mGroup->Turn(1);
   // The town runs on behind the editor: without this a rest or a church stay that has ended
   // would still offer to be paid for.
   schedule("mBtnState", 1.f, [this] { UpdateBtnState(heroId_); });
+}
+
+void UITeam2::ListenToParts() {
+  listen(TeamEvent::kHeroCentred, [this](const EventData& e) { HeroChanged(e.number); });
+  listen(TeamEvent::kSlotTapped, [this](const EventData& e) {
+    if (carousel_) carousel_->ShowHero(e.number);
+  });
+  listen(TeamEvent::kDraftShown, [this](const EventData& e) {
+    UpdateLable(mMaxHeroCount, e.number, WorldActions::kMostMembers);
+  });
+  listen(TeamEvent::kChoiceChanged, [this](const EventData&) { UpdateBtnState(heroId_); });
+  listen(TeamEvent::kFilterChanged, [this](const EventData&) {
+    LoadHero(mFilter->ClassChosen(), mFilter->QualityChosen(), mFilter->LikedOnly());
+  });
 }
 
 void UITeam2::Leaving() {
@@ -66,7 +88,10 @@ void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
   }
   mShow->setVisible(!ids.empty());
   mContainer->removeAllChildren();
-  mContainer->addChild(HeroTableView::Load(ids, kCardSize));
+  // The new carousel tells who is in its middle before it is in place.
+  carousel_ = nullptr;
+  carousel_ = mContainer->addChild(HeroTableView::Load(
+      ids, kCardSize, [group = mGroup](int heroId) { return group->BadgeTeam(heroId); }));
 }
 
 void UITeam2::HeroChanged(int heroId) {
@@ -81,93 +106,67 @@ void UITeam2::HeroChanged(int heroId) {
     UpdateZhanDouLi(*hero, mZhanDouLi);
   }
   shownId_ = hero ? heroId : -1;
-  OnLike(nullptr, Event::Code);
+  ShowLike();
 }
 
 void UITeam2::UpdateZhanDouLi(Hero& hero, Label* label) {
   UpdateLable(label, hero.BattleScore());
 }
 
-UITeam2::Action UITeam2::WishFor(const Hero* hero) const {
-  if (!hero) return Action::Join;
-  if (mGroup->IsInSelectedGroup(hero->ID())) return Action::Leave;
-  if (mGroup->CurGroupIndex(hero->ID()) != -1) return Action::Move;
-  switch (hero->HeroState()) {
-    case HeroStatus::Fighting: return Action::Recall;
-    case HeroStatus::Resting: return Action::Wake;
-    case HeroStatus::InChurch: return Action::Revive;
-    default: return Action::Join;
-  }
-}
-
-UITeam2::Choice UITeam2::ChoiceFor(const Hero* hero) const {
-  const Action action = WishFor(hero);
-  const int team = hero ? DataManager::Instance().GetTeamIndex(hero->ID()) : -1;
-  if (team != -1 && team != mGroup->CurrentTeam()) return {action, true};
-  // A leader or member taken out of a team on the road would strand the rest out of town, with
-  // the mission never ending.
-  if ((action == Action::Leave || action == Action::Move) && Dispatch::IsOut(team)) {
-    return {action, true};
-  }
-  if (action == Action::Join) {
-    return {action, mGroup->IsMaxHero() || !mGroup->Jion(hero ? hero->ID() : -1, false)};
-  }
-  return {action, false};
-}
-
 void UITeam2::UpdateBtnState(int heroId) {
-  Paint(ChoiceFor(EntityManager::Instance().GetEntityFromID(heroId)));
-  if (HeroTableView* carousel = HeroTableView::Self()) carousel->UpdateCardState(heroId);
+  Paint(mGroup->ChoiceFor(EntityManager::Instance().GetEntityFromID(heroId)));
+  if (carousel_) carousel_->UpdateCardState(heroId);
 }
 
-void UITeam2::Paint(const Choice& choice) {
+void UITeam2::Paint(const WorldActions::TeamChoice& choice) {
+  using WorldActions::TeamMove;
   const auto face = [this](const char* picture, const char* key) {
     UpdateFrame(mBtnState, picture);
     mBtnState->title().setText(caption(key));
   };
-  switch (choice.action) {
-    case Action::Join:
-    case Action::Move: mGroup->UpdateJionBtn(mBtnState, choice.action == Action::Move); break;
-    case Action::Leave: face("nt20320.png", "team.leave"); break;
-    case Action::Recall: face("nt20311.png", "team.recall"); break;
-    case Action::Wake: face("nt20313.png", "team.wake"); break;
-    case Action::Revive: face("nt20312.png", "team.revive"); break;
+  switch (choice.move) {
+    case TeamMove::Join:
+    case TeamMove::Move: mGroup->UpdateJionBtn(mBtnState, choice.move == TeamMove::Move); break;
+    case TeamMove::Leave: face("nt20320.png", "team.leave"); break;
+    case TeamMove::Recall: face("nt20311.png", "team.recall"); break;
+    case TeamMove::Wake: face("nt20313.png", "team.wake"); break;
+    case TeamMove::Revive: face("nt20312.png", "team.revive"); break;
   }
   mBtnState->setColor(choice.refused ? kRefusedTint : kPlainColor);
 }
 
-void UITeam2::OnBtnState(Sender sender, Event) {
-  if (!sender) return;
+void UITeam2::OnBtnState(Sender, Event) {
+  using WorldActions::TeamMove;
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
-  const Choice choice = ChoiceFor(hero);
+  const WorldActions::TeamChoice choice = mGroup->ChoiceFor(hero);
   // A grey button does nothing but keep the team as it stands.
   if (choice.refused) return Commit();
-
-  const Action action = choice.action;
-  if (action == Action::Move && !mGroup->Jion(heroId_, false)) return Commit();
-  if (action == Action::Recall || action == Action::Wake || action == Action::Revive) {
+  const TeamMove move = choice.move;
+  if (move == TeamMove::Recall || move == TeamMove::Wake || move == TeamMove::Revive) {
     // The dialog is a child of the editor, and so cannot outlive it.
     return OfferHeroAction(*hero, this, [this] { Commit(); });
   }
-  if (action != Action::Join) mGroup->Leave(heroId_, true);
-  if (action != Action::Leave) mGroup->Jion(heroId_, true);
+  mGroup->Make(move, heroId_);
   Commit();
 }
 
 void UITeam2::Commit() {
-  OnSave(nullptr, Event::UpInside);
+  mGroup->Save(mGroup->CurrentTeam());
   UpdateBtnState(heroId_);
 }
 
-void UITeam2::OnSave(Sender sender, Event) {
-  if (sender) UITextTip::ShowTip(TextCode::Saved);
+void UITeam2::OnSave(Sender, Event) {
+  UITextTip::ShowTip(TextCode::Saved);
   mGroup->Save(mGroup->CurrentTeam());
 }
 
-void UITeam2::OnLike(Sender sender, Event) {
-  Hero* hero = EntityManager::Instance().GetEntityFromID(shownId_);
+void UITeam2::OnLike(Sender, Event) {
+  if (!WorldActions::ToggleFavourite(shownId_)) ShowLike();
+}
+
+void UITeam2::ShowLike() {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(shownId_);
   if (!hero) return;
-  if (sender) hero->favourite = (hero->favourite + 1) % 2;
   UpdateFrame(mBtnLike, hero->favourite > 0 ? "nt_20204.png" : "nt_20203.png");
 }
 

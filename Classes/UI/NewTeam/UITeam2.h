@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/UI/Common/Screen.h"
 
 class Hero;
+class HeroTableView;
 class UITeamHeroFilter;
 class UITeamHeroGroup;
 
@@ -13,6 +15,9 @@ class UITeamHeroGroup;
 class UITeam2 final : public FullScreen<UITeam2> {
   SCREEN(UITeam2)
  public:
+  // Opens on the team, as the player would reach it by paging.
+  static UITeam2* Open(Node* parent = RunningScene(), int team = 0);
+
   // A filter is an option from 0 to 4, or -1 for none.
   void LoadHero(int classFilter, int qualityFilter, bool likedOnly);
   void HeroChanged(int heroId);
@@ -20,9 +25,9 @@ class UITeam2 final : public FullScreen<UITeam2> {
   void UpdateBtnState(int heroId);
   static void UpdateZhanDouLi(Hero& hero, Label* label);
 
-  // Does nothing without a sender; code passes mBtnState.
   void OnBtnState(Sender, Event);
   void OnSave(Sender, Event);
+  // Marks or unmarks the adventurer in the middle as a favourite.
   void OnLike(Sender, Event);
   void OnInfo(Sender, Event);
 
@@ -30,22 +35,16 @@ class UITeam2 final : public FullScreen<UITeam2> {
   Label* mMaxHeroCount = nullptr;
 
  private:
-  enum class Action { Join, Leave, Move, Recall, Wake, Revive };
-  struct Choice {
-    Action action;
-    // A refused choice greys the button, and a press then changes nothing.
-    bool refused = false;
-  };
-
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
 
-  // Either may be asked for an id that names nobody.
-  Choice ChoiceFor(const Hero* hero) const;
-  Action WishFor(const Hero* hero) const;
-  void Paint(const Choice& choice);
+  void ListenToParts();
+  // A refused choice greys the button, and a press then changes nothing.
+  void Paint(const WorldActions::TeamChoice& choice);
+  // Writes the team as it stands and brings the button up to date.
   void Commit();
+  void ShowLike();
 
   UITeamHeroGroup* mGroup = nullptr;
   UITeamHeroFilter* mFilter = nullptr;
@@ -55,6 +54,8 @@ class UITeam2 final : public FullScreen<UITeam2> {
   std::array<Sprite*, 5> mStar{};
   Label* mZhanDouLi = nullptr;
   Button* mBtnLike = nullptr;
+  HeroTableView* carousel_ = nullptr;
+  int startTeam_ = 0;
   int heroId_ = -1;
   // The adventurer whose like mark is shown; -1 once the carousel settled on nobody.
   int shownId_ = -1;

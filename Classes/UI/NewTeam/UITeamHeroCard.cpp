@@ -1,24 +1,15 @@
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/Util/Format.h"
 
 namespace {
 
 constexpr float kCardFigureScale = 0.4f;
-
-// The edited team counts as it stands in the editor, the others as they are stored.
-int BadgeTeam(const UITeamHeroGroup& editor, int heroId) {
-  if (editor.CurGroupIndex(heroId) != -1) return editor.CurrentTeam();
-  const int stored = DataManager::Instance().GetTeamIndex(heroId);
-  return stored == editor.CurrentTeam() ? -1 : stored;
-}
 
 const char* StatusIcon(HeroStatus status) {
   if (status == HeroStatus::Fighting) return "nt20302.png";
@@ -34,7 +25,7 @@ void UITeamHeroCard::Bind(Binder& b) {
   b.Member("mState1", mState1);
 }
 
-void UITeamHeroCard::Load(int heroId) {
+void UITeamHeroCard::Load(int heroId, int badgeTeam) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
   mHeroNode->removeAllChildren();
@@ -44,15 +35,12 @@ void UITeamHeroCard::Load(int heroId) {
       mName,
       Helper::Format(Helper::TextFromCode(TextCode::HeroNameTag), hero->level, hero->GetName()),
       Hero::QualityColor(hero->quality));
-  UpdateCardState(heroId);
+  UpdateCardState(heroId, badgeTeam);
 }
 
-void UITeamHeroCard::UpdateCardState(int heroId) {
-  if (const UITeamHeroGroup* editor = UITeamHeroGroup::Self()) {
-    const int team = BadgeTeam(*editor, heroId);
-    mState->setVisible(team != -1);
-    if (team != -1) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + team));
-  }
+void UITeamHeroCard::UpdateCardState(int heroId, int badgeTeam) {
+  mState->setVisible(badgeTeam != kNoBadge);
+  if (badgeTeam != kNoBadge) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + badgeTeam));
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
   const HeroStatus status = hero->HeroState();

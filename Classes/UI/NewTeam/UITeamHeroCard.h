@@ -6,9 +6,12 @@
 class UITeamHeroCard final : public Screen<UITeamHeroCard> {
   SCREEN(UITeamHeroCard)
  public:
-  void Load(int heroId);
+  static constexpr int kNoBadge = -1;
+
+  // The badge shows the team given, or nothing for kNoBadge.
+  void Load(int heroId, int badgeTeam);
   // Refreshes the team badge and what the adventurer is busy with.
-  void UpdateCardState(int heroId);
+  void UpdateCardState(int heroId, int badgeTeam);
 
  private:
   void Bind(Binder& b) override;

@@ -1,8 +1,8 @@
 #include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
-#include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/Util/Format.h"
 
 namespace {
@@ -58,5 +58,5 @@ void UITeamHeroFilter::OnLike(Sender, Event) {
 }
 
 void UITeamHeroFilter::Apply() {
-  if (UITeam2* editor = UITeam2::Self()) editor->LoadHero(class_, quality_, likedOnly_);
+  engine::Events::instance().post(TeamEvent::kFilterChanged);
 }

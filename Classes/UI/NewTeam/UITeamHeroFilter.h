@@ -14,6 +14,11 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   void UpdateTypeCheck(int option);
   void UpdateQualityCheck(int option);
 
+  // The options chosen, kAny for none.
+  int ClassChosen() const { return class_; }
+  int QualityChosen() const { return quality_; }
+  bool LikedOnly() const { return likedOnly_; }
+
   // Shows or hides the options.
   void OnSortFun(Sender, Event);
   void OnLike(Sender, Event);

@@ -4,9 +4,9 @@
 
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/NewTeam/HeroTableView.h"
+#include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
-#include "Classes/UI/NewTeam/UITeam2.h"
+#include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamSave.h"
 #include "Classes/Util/Format.h"
 
@@ -32,10 +32,7 @@ void UITeamHeroGroup::Load(int team, bool show) {
 }
 
 void UITeamHeroGroup::Save(int team) {
-  const std::span<int> stored = DataManager::Instance().TeamSlots(team);
-  if (stored.empty()) return;
-  std::ranges::copy(slots_, stored.begin());
-  DataManager::Instance().Save();
+  WorldActions::SaveTeam(team, slots_);
 }
 
 bool UITeamHeroGroup::IsNeedToSave() const {
@@ -48,13 +45,11 @@ void UITeamHeroGroup::ShowSlots() {
                  EntityManager::Instance().GetEntityFromID(slots_[slot]));
   }
   UpdateLable(mTeamName, TeamName(team_));
-  if (UITeam2* editor = UITeam2::Self()) {
-    UpdateLable(editor->mMaxHeroCount, CurTeamMemberCount(), kMaxMembers);
-  }
+  engine::Events::instance().post(TeamEvent::kDraftShown, CurTeamMemberCount());
 }
 
 void UITeamHeroGroup::RefreshEditor() {
-  if (UITeam2* editor = UITeam2::Self()) editor->UpdateBtnState(editor->CurrentHeroId());
+  engine::Events::instance().post(TeamEvent::kChoiceChanged);
 }
 
 void UITeamHeroGroup::DoSelectTeam(int team) {
@@ -76,50 +71,51 @@ void UITeamHeroGroup::DoSelectGroup(int group) {
 
 void UITeamHeroGroup::ClickSlot(int slot) {
   DoSelectGroup(slot / kGroupSize);
-  HeroTableView* carousel = HeroTableView::Self();
-  if (carousel && slots_[slot] != kEmpty) carousel->ShowHero(slots_[slot]);
+  if (slots_[slot] != kEmpty) engine::Events::instance().post(TeamEvent::kSlotTapped, slots_[slot]);
 }
 
-void UITeamHeroGroup::Page(int step, Sender sender) {
-  if (sender && IsNeedToSave()) {
-    // Beside the panel rather than in it, so that the question covers the whole editor.
-    parent()->addChild(UITeamSave::createNode(), 0, step);
-    return;
-  }
+void UITeamHeroGroup::AskThenTurn(int step) {
+  if (!IsNeedToSave()) return Turn(step);
+  // Beside the panel rather than in it, so that the question covers the whole editor.
+  UITeamSave::Ask(parent(), this, [this, step](bool keep) {
+    if (keep) {
+      Save(CurrentTeam());
+    } else {
+      // Shown at once: on the first or last team no paging follows to draw the stored team.
+      Load(CurrentTeam(), true);
+    }
+    Turn(step);
+  });
+}
+
+void UITeamHeroGroup::Turn(int step) {
   if (!DataManager::IsTeamIndex(team_ + step)) return;
   DoSelectTeam(team_ + step);
   DoSelectGroup(0);
 }
 
+WorldActions::TeamChoice UITeamHeroGroup::ChoiceFor(const Hero* hero) const {
+  return WorldActions::ChoiceFor(team_, slots_, group_, hero);
+}
+
+void UITeamHeroGroup::Make(WorldActions::TeamMove move, int heroId) {
+  if (!WorldActions::MakeMove(slots_, group_, heroId, move)) ShowSlots();
+}
+
 bool UITeamHeroGroup::Jion(int heroId, bool act) {
-  if (group_ < 0 || group_ >= kGroups) return false;
-  const std::span<int> line = std::span(slots_).subspan(group_ * kGroupSize, kGroupSize);
-  const auto free = std::ranges::find(line, kEmpty);
-  if (free == line.end()) return false;
-  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (act && hero) {
-    if (hero->HasTeam()) hero->LeaveTeam();
-    hero->hireTimer = Hero::kInPlayerTeam;
-    *free = heroId;
-    ShowSlots();
-  }
+  if (!WorldActions::HasRoom(slots_, group_)) return false;
+  if (act && !WorldActions::JoinLine(slots_, group_, heroId)) ShowSlots();
   return true;
 }
 
-bool UITeamHeroGroup::Leave(int heroId, bool act) {
-  if (group_ < 0 || CurGroupIndex(heroId) == -1) return false;
-  if (!act) return true;
-  if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-    if (hero->HasTeam()) hero->LeaveTeam();
-    hero->hireTimer = 0.f;
-  }
-  std::ranges::replace(slots_, heroId, kEmpty);
-  ShowSlots();
-  return true;
+int UITeamHeroGroup::BadgeTeam(int heroId) const {
+  if (CurGroupIndex(heroId) != -1) return team_;
+  const int stored = DataManager::Instance().GetTeamIndex(heroId);
+  return stored == team_ || stored == -1 ? UITeamHeroCard::kNoBadge : stored;
 }
 
 int UITeamHeroGroup::CurTeamMemberCount() const {
-  return kSlots - static_cast<int>(std::ranges::count(slots_, kEmpty));
+  return WorldActions::MemberCount(slots_);
 }
 
 int UITeamHeroGroup::TeamMemberCount(int team) {
@@ -128,9 +124,7 @@ int UITeamHeroGroup::TeamMemberCount(int team) {
 }
 
 int UITeamHeroGroup::CurGroupIndex(int heroId) const {
-  const auto slot = std::ranges::find(slots_, heroId);
-  if (heroId == kEmpty || slot == slots_.end()) return -1;
-  return static_cast<int>(slot - slots_.begin()) / kGroupSize;
+  return WorldActions::LineOf(slots_, heroId);
 }
 
 bool UITeamHeroGroup::IsInSelectedGroup(int heroId) const {

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "Classes/Data/DataManager.h"
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/UI/Common/Screen.h"
 
 // The team being edited: nine slots in three groups, which are its lines in battle from the front
-// to the back. It works on a copy of the team, which Save() writes back.
+// to the back. It works on a draft of the team, which Save() writes back.
 class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   SCREEN(UITeamHeroGroup)
  public:
@@ -20,10 +20,15 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   void DoSelectTeam(int team);
   void DoSelectGroup(int group);
 
-  // Whether the selected group has room, and whether the adventurer is in the team. With `act`
-  // they also do it.
+  // What the editor's button does for the adventurer, or for nobody (null).
+  WorldActions::TeamChoice ChoiceFor(const Hero* hero) const;
+  // Makes a join, a leave or a move in the draft, and shows it.
+  void Make(WorldActions::TeamMove move, int heroId);
+  // Whether the selected group has room. With `act` it also puts the adventurer there.
   bool Jion(int heroId, bool act);
-  bool Leave(int heroId, bool act);
+  // The team a card shows on its badge: the edited team as it stands here, the others as they
+  // are stored; UITeamHeroCard::kNoBadge for none.
+  int BadgeTeam(int heroId) const;
 
   int CurTeamMemberCount() const;
   static int TeamMemberCount(int team);
@@ -34,20 +39,22 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   // Makes the button say that it joins, or moves to, the selected group.
   void UpdateJionBtn(Button* button, bool moving) const;
 
-  // Page through the teams. With a sender they first ask about unsaved changes.
-  void OnLeft(Sender sender, Event) { Page(-1, sender); }
-  void OnRight(Sender sender, Event) { Page(1, sender); }
+  // Page through the teams, first asking about unsaved changes.
+  void OnLeft(Sender, Event) { AskThenTurn(-1); }
+  void OnRight(Sender, Event) { AskThenTurn(1); }
+  // Pages on by the step, if there is a team there.
+  void Turn(int step);
 
  private:
-  static constexpr int kEmpty = -1;
-  static constexpr int kMaxMembers = 5;
-  static constexpr int kGroups = 3;
-  static constexpr int kGroupSize = 3;
+  static constexpr int kEmpty = WorldActions::kEmptyPlace;
+  static constexpr int kMaxMembers = WorldActions::kMostMembers;
+  static constexpr int kGroups = WorldActions::kLines;
+  static constexpr int kGroupSize = WorldActions::kLineSize;
   static constexpr int kSlots = DataManager::kTeamSize;
 
   void Bind(Binder& b) override;
 
-  void Page(int step, Sender sender);
+  void AskThenTurn(int step);
   void ClickSlot(int slot);
   void ShowSlots();
   static void RefreshEditor();
@@ -58,5 +65,5 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   Label* mTeamName = nullptr;
   int team_ = -1;
   int group_ = -1;
-  std::array<int, kSlots> slots_;
+  WorldActions::Draft slots_;
 };

@@ -1,22 +1,19 @@
 #include "Classes/UI/NewTeam/UITeamSave.h"
 
-#include "Classes/UI/NewTeam/UITeamHeroGroup.h"
+UITeamSave* UITeamSave::Ask(Node* parent, Node* asker,
+                            const std::function<void(bool keep)>& answered) {
+  UITeamSave* dialog = createNode();
+  dialog->yes_ = YesAction(asker, [answered] { answered(true); });
+  dialog->no_ = YesAction(asker, [answered] { answered(false); });
+  return parent->addChild(dialog);
+}
 
 void UITeamSave::Bind(Binder& b) {
   b.Button("OnYes", &UITeamSave::OnYes);
   b.Button("OnNo", &UITeamSave::OnNo);
 }
 
-void UITeamSave::Answer(bool keep) {
-  if (UITeamHeroGroup* panel = UITeamHeroGroup::Self()) {
-    if (keep) {
-      panel->Save(panel->CurrentTeam());
-    } else {
-      // Shown at once: on the first or last team no paging follows to draw the stored team.
-      panel->Load(panel->CurrentTeam(), true);
-    }
-    if (tag() == -1) panel->OnLeft(nullptr, Event::UpInside);
-    if (tag() == 1) panel->OnRight(nullptr, Event::UpInside);
-  }
+void UITeamSave::Answer(const YesAction& answer) {
+  answer.Run();
   Close();
 }

@@ -1,16 +1,26 @@
 #pragma once
 
-#include "Classes/UI/Common/Screen.h"
+#include <functional>
 
-// Asks whether to keep the changes to a team before paging on. Its tag is the step, -1 or 1.
+#include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
+
+// Asks whether to keep the changes to a team before paging on.
 class UITeamSave final : public Dialog<UITeamSave> {
   SCREEN(UITeamSave)
  public:
-  void OnYes(Sender, Event) { Answer(true); }
-  void OnNo(Sender, Event) { Answer(false); }
+  // Opens the question on `parent`; either answer runs `answered`, with whether to keep, if
+  // `asker` is still open.
+  static UITeamSave* Ask(Node* parent, Node* asker, const std::function<void(bool keep)>& answered);
+
+  void OnYes(Sender, Event) { Answer(yes_); }
+  void OnNo(Sender, Event) { Answer(no_); }
 
  private:
   void Bind(Binder& b) override;
 
-  void Answer(bool keep);
+  void Answer(const YesAction& answer);
+
+  YesAction yes_;
+  YesAction no_;
 };

@@ -50,5 +50,6 @@ void UINpcEffect::UpdateInfo() {
 }
 
 void UINpcEffect::OnNpcPoke(Sender, Event) {
-  if (!UIPokekdexPage3_2::Self()) UIPokekdexPage3_2::Open()->LoadItems(tag(), true);
+  if (!UIPokekdexPage3_2::Self())
+    UIPokekdexPage3_2::Open()->LoadItems(tag(), UIPokekdexPage3_2::Setting::kAlone);
 }

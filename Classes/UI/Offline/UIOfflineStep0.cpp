@@ -4,7 +4,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineStep1.h"
 #include "Classes/Util/Format.h"
 
@@ -32,6 +31,8 @@ void UIOfflineStep0::Entered() {
 }
 
 void UIOfflineStep0::Choose(int choice) {
+  // The dispatch stands on the mission map, as this question does.
+  Node* map = parent();
   Close();
-  if (UIMisson* map = UIMisson::Self()) map->addChild(UIOfflineStep1::createNode(), 0, -choice);
+  if (map) map->addChild(UIOfflineStep1::ToExpedition(tag() + 1), 0, -choice);
 }

@@ -6,20 +6,24 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
-#include "Classes/UI/Offline/UIOfflineDot.h"
 
 void UIOfflineStep1::Bind(Binder& b) {
   b.Member("mDispatch", mDispatch);
 }
 
+UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId) {
+  UIOfflineStep1* step = createNode();
+  step->expeditionId_ = expeditionId;
+  return step;
+}
+
 void UIOfflineStep1::Entered() {
   setUpdates(true);
-  const UIOfflineDot* marker = UIOfflineDot::Self();
-  if (!marker) return;
+  const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
+  if (!place) return;
 
-  const expeditionConfig& place = expeditionConfigMgr::Instance().Get(marker->ExpeditionId());
   const int choice = std::clamp(-tag(), 1, 3);
-  mDispatch->setTag(MakeExpeditionCode(place.id, choice));
+  mDispatch->setTag(MakeExpeditionCode(place->id, choice));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

@@ -8,10 +8,14 @@ class UIMissonGarrisonView;
 // the duration chosen, from -1 to -3.
 class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
   SCREEN(UIOfflineStep1)
+ public:
+  static UIOfflineStep1* ToExpedition(int expeditionId);
+
  private:
   void Bind(Binder& b) override;
   void Entered() override;
   void update(float dt) override;
 
   UIMissonGarrisonView* mDispatch = nullptr;
+  int expeditionId_ = 0;
 };

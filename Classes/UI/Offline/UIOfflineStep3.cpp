@@ -1,8 +1,9 @@
 #include "Classes/UI/Offline/UIOfflineStep3.h"
 
-#include "Classes/Data/DataManager.h"
+#include "Classes/Actions/TownActions.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
 
 void UIOfflineStep3::Bind(Binder& b) {
   b.Button("OnYes", &UIOfflineStep3::OnYes);
@@ -15,8 +16,7 @@ void UIOfflineStep3::Ask(int heroId) {
 }
 
 void UIOfflineStep3::OnYes(Sender, Event) {
-  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
-  if (hero && hero->Recall(true, false)) DataManager::Instance().Save();
-  if (UIPlazaList* list = UIPlazaList::Self()) list->parent()->removeFromParent();
+  TownActions::RecallTeam(heroId_, TownActions::Expedition::kBreakOff);
+  engine::Events::instance().post(TownEvent::kRecallAnswered, heroId_);
   Close();
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Pay/UIBigShopDlg.h"
 #include "Classes/UI/Pay/UIBigShopItem.h"
 #include "Classes/UI/Pay/UIBigShopMenu.h"
 #include "Classes/UI/Pay/UIPayReward.h"
@@ -61,14 +62,19 @@ void UIBigShop::LoadItems(int tab) {
   for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
     if (pack.tabs.find(tabText) == std::string::npos) continue;
     UIBigShopItem* cell = UIBigShopItem::createNode();
-    cell->Show(pack);
+    cell->Show(pack, [this](int packId) { OfferPack(packId); });
     cells.push_back(cell);
   }
   mContainer->setItems(cells);
 }
 
+void UIBigShop::OfferPack(int packId) {
+  if (UIBigShopDlg::Self()) return;
+  UIBigShopDlg::Ask(packId, YesAction(this, [this, packId] { BuyPack(packId); }));
+}
+
 void UIBigShop::UpdateRewardBtnState() {
-  mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != -1);
+  mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != HttpHelper::kNoPack);
 }
 
 void UIBigShop::OnReward(Sender, Event) {

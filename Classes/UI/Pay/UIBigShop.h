@@ -12,7 +12,8 @@ inline constexpr std::array<int, 6> kOfButton{kFeatured, kGold,      kDiamonds,
 }  // namespace StoreTab
 
 // The premium store. Its tag is the tab on show. It also runs the orders that are paid in money:
-// place ("payStep1"), pay ("payStep2"), confirm ("payStep3"), grant ("AndroidPayMsg").
+// place, pay, confirm and grant (ServiceEvent::kOrderPlaced, kOrderPaid, kOrderConfirmed,
+// kPackPaid).
 class UIBigShop final : public Dialog<UIBigShop> {
   SCREEN(UIBigShop)
  public:
@@ -26,6 +27,11 @@ class UIBigShop final : public Dialog<UIBigShop> {
   static void OpenUnlessOpen(int tab);
 
   void LoadItems(int tab);
+  // Shows what the pack holds, and buys it on Yes.
+  void OfferPack(int packId);
+  // Buys the pack as it is paid for: in money through the channel or the server, in diamonds at
+  // once, in fish coins once the server has taken them.
+  void BuyPack(int packId);
   void UpdateRewardBtnState();
 
   // Asks how the pack is to be paid.
@@ -46,6 +52,7 @@ class UIBigShop final : public Dialog<UIBigShop> {
   void Leaving() override;
 
   void AddEventListener();
+  void BuyWithMoney(int packId);
   void OnOrderPlaced(const EventData& event);
   void OnPaid(const EventData& event);
   void OnOrderConfirmed(const EventData& event);

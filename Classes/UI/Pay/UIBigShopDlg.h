@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // Shows what a pack holds, and starts its purchase. Its tag is the pack's id.
 class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
   SCREEN(UIBigShopDlg)
  public:
+  // Opens over the running scene; Yes runs `buy`.
+  static void Ask(int packId, YesAction buy);
+
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
 
@@ -14,4 +18,5 @@ class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
   void Entered() override;
 
   Sprite* mBg = nullptr;
+  YesAction buy_;
 };

@@ -3,7 +3,6 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Pay/UIBigShopDlg.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/UserData.h"
 
@@ -13,7 +12,8 @@ void UIBigShopItem::Bind(Binder& b) {
   b.Button("OnBuy", &UIBigShopItem::OnBuy);
 }
 
-void UIBigShopItem::Show(const tokenshopConfig& pack) {
+void UIBigShopItem::Show(const tokenshopConfig& pack, std::function<void(int packId)> offer) {
+  offer_ = std::move(offer);
   const int bought = UserData::GetIntValue(SlotKey::PackCounter(pack.id), SlotKey::kAbsent);
   const bool soldOut = pack.buyLimit != tokenshopConfig::kNoLimit && bought >= pack.buyLimit;
   mExtraReward->setVisible(bought == SlotKey::kAbsent && pack.firstBonus > 0);
@@ -22,6 +22,6 @@ void UIBigShopItem::Show(const tokenshopConfig& pack) {
 }
 
 void UIBigShopItem::OnBuy(Sender, Event) {
-  if (tag() < 0 || UIBigShopDlg::Self()) return;
-  RunningScene()->addChild(UIBigShopDlg::createNode(), 0, tag());
+  if (tag() < 0 || !offer_) return;
+  offer_(tag());
 }

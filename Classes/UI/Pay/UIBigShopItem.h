@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Common/Screen.h"
 
 struct tokenshopConfig;
@@ -8,7 +10,8 @@ struct tokenshopConfig;
 class UIBigShopItem final : public Screen<UIBigShopItem> {
   SCREEN(UIBigShopItem)
  public:
-  void Show(const tokenshopConfig& pack);
+  // A press on a pack that is not sold out offers it through `offer`, with its id.
+  void Show(const tokenshopConfig& pack, std::function<void(int packId)> offer);
 
   void OnBuy(Sender, Event);
 
@@ -17,4 +20,5 @@ class UIBigShopItem final : public Screen<UIBigShopItem> {
 
   Sprite* mBg = nullptr;
   Sprite* mExtraReward = nullptr;
+  std::function<void(int)> offer_;
 };

@@ -1,10 +1,12 @@
 #include "Classes/UI/Pay/UIBigShopMenu.h"
 
+#include "Classes/UI/Pay/StoreEvents.h"
+
 void UIBigShopMenu::Bind(Binder& b) {
   b.Members("mBtn", mBtn);
   for (std::size_t i = 0; i < mBtn.size(); ++i) {
     b.Button("OnBtn" + std::to_string(i), [tab = StoreTab::kOfButton[i]](Sender, Event) {
-      if (UIBigShop* shop = UIBigShop::Self()) shop->LoadItems(tab);
+      engine::Events::instance().post(StoreEvent::kTabChosen, tab);
     });
   }
 }

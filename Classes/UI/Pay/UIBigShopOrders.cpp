@@ -1,8 +1,10 @@
 // The store's side of a purchase that goes through the server.
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Pay/StoreEvents.h"
 #include "Classes/UI/Pay/StoreTerms.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"
@@ -12,6 +14,7 @@
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
@@ -46,13 +49,55 @@ bool HandToPlatform(int packId, const Json& order) {
 
 }  // namespace
 
+void UIBigShop::BuyPack(int packId) {
+  const tokenshopConfig& pack = tokenshopConfigMgr::Instance().Get(packId);
+  switch (pack.payKind) {
+    case PaidWith::kMoney: return BuyWithMoney(pack.id);
+    case PaidWith::kDiamonds:
+      if (const Refusal why = StoreActions::BuyGoldWithDiamonds(pack)) return UITextTip::Show(why);
+      return UITextTip::ShowTip(TextCode::PurchaseDone);
+    case PaidWith::kFishCoins:
+      if (const Refusal why = StoreActions::BuyWithFishCoins(pack)) {
+        // Quiet: the same pack is still on its way.
+        why.HasText() ? UITextTip::Show(why) : UITextTip::ShowTip(caption("store.under-way"));
+      }
+      return;
+    default: return;
+  }
+}
+
+void UIBigShop::BuyWithMoney(int packId) {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  const int channel = sdk.GetChannelId();
+  if (sdk.IsYingYongBaoOpen()) return DoAndroidPay(packId, "", 0);
+  if (sdk.IsHuoXingOpen()) return DoAndroidPay(packId, "HuoXingSdk", Channel::kHuoXing);
+  if (sdk.IsYiJieOpen()) return DoAndroidPay(packId, "YiJieSdk", Channel::kYiJie);
+  if (channel == Channel::kUc) return DoAndroidPay(packId, "UcSdk", channel);
+  if (channel == Channel::kSogou) return DoAndroidPay(packId, "sougouSdk", channel);
+  if (channel == Channel::kLianXiang) {
+    RunningScene()->addChild(UIPayStart::createNode("UIPayStart_Lenovo.ccbi"), 0, packId);
+    return;
+  }
+  if (channel == Channel::kStoreLogin || channel == Channel::kReceiptCheck) {
+    StartOrder(packId);
+    PrePay(HttpHelper::kPayTypeReceipt);
+    UIPayWaiting::Open()->UpdateInfo(UIPayWaiting::kPlacing);
+  } else {
+    SlePay(packId, true);
+  }
+}
+
 void UIBigShop::AddEventListener() {
-  listen("payStep1", std::bind_front(&UIBigShop::OnOrderPlaced, this));
-  listen("payStep2", std::bind_front(&UIBigShop::OnPaid, this));
-  listen("payStep3", std::bind_front(&UIBigShop::OnOrderConfirmed, this));
-  listen("AndroidPayMsg",
+  listen(StoreEvent::kTabChosen, [this](const EventData& tab) { LoadItems(tab.number); });
+  listen(StoreEvent::kPayTypeChosen, [this](const EventData& type) { PrePay(type.number); });
+  listen(StoreEvent::kWaitTimedOut, [this](const EventData&) { PayFail(); });
+  listen(ServiceEvent::kOrderPlaced, std::bind_front(&UIBigShop::OnOrderPlaced, this));
+  listen(ServiceEvent::kOrderPaid, std::bind_front(&UIBigShop::OnPaid, this));
+  listen(ServiceEvent::kOrderConfirmed, std::bind_front(&UIBigShop::OnOrderConfirmed, this));
+  listen(ServiceEvent::kOrdersChanged, [this](const EventData&) { UpdateRewardBtnState(); });
+  listen(ServiceEvent::kPackPaid,
          [](const EventData& pack) { HttpHelper::Instance().GrantPaidPack(pack.number); });
-  listen("CheckPayLimitMsg", [this](const EventData& allowed) {
+  listen(ServiceEvent::kPayLimitAnswered, [this](const EventData& allowed) {
     if (!allowed.number) return;
     scheduleOnce("CheckPayLimitMsg", kPayLimitDelay, [this] { SlePay(kPackAwaitingLimit, false); });
   });
@@ -86,17 +131,17 @@ void UIBigShop::PrePay(int payType) {
                   .Add("archiveId", UserData::s_archiveIndex)
                   .Add("chargeDesc", pack.name)
                   .Add("ver", SdkHelper::Instance().GetVersionText()),
-              "payStep1");
+              ServiceEvent::kOrderPlaced);
 }
 
 void UIBigShop::OnOrderPlaced(const EventData& event) {
   HttpHelper& http = HttpHelper::Instance();
   // The purchase has timed out, or a later one is past this step.
-  if (http.curPayType == -1 || !http.curOrderId.empty()) return;
+  if (http.curPayType == HttpHelper::kNoPayType || !http.curOrderId.empty()) return;
 
   const ServerReply reply(event);
   if (!reply.IsGood()) return PayFail();
-  if (UIPayWaiting* waiting = UIPayWaiting::Self()) waiting->UpdateInfo(UIPayWaiting::kPaying);
+  engine::Events::instance().post(StoreEvent::kPaying);
   http.curOrderId = reply.Data()["tradeNo"].AsString();
   if (!HandToPlatform(http.curRewardIndex, reply.Data())) PayFail();
 }
@@ -115,7 +160,7 @@ void UIBigShop::OnOrderConfirmed(const EventData& event) {
   const std::string& orderId = reply.Data()["orderId"].AsString();
   if (ChecksReceipts()) {
     http.curOrderId = orderId;
-    http.curRewardIndex = reply.Int("rewardIndex").value_or(-1);
+    http.curRewardIndex = reply.Int("rewardIndex").value_or(HttpHelper::kNoPack);
     http.curPayType = HttpHelper::kPayTypeReceipt;
   }
   engine::Log::debug("2---- 订单号:{}, 订单号:{}", http.curOrderId, orderId);
@@ -135,12 +180,12 @@ void UIBigShop::PaySuccess() {
   engine::Log::debug("3---- 订单号:{}, 奖励索引:{}, 支付类型:{}", orderId, pack, http.curPayType);
   if (http.IsValidOrder()) {
     http.CloseCurOrder();
-    engine::Events::instance().post("AndroidPayMsg", pack);
+    engine::Events::instance().post(ServiceEvent::kPackPaid, pack);
   }
   http.UpdateQueryMap(orderId, pack);
 }
 
 void UIBigShop::PayFail() {
   UIPayWaiting::CloseIfOpen();
-  HttpHelper::Instance().UpdateQueryMap("", -1);
+  HttpHelper::Instance().UpdateQueryMap("", HttpHelper::kNoPack);
 }

@@ -13,7 +13,7 @@ class UIDiamondShop final : public Dialog<UIDiamondShop> {
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { LoadItems(); }
+  void Entered() override;
   void Leaving() override;
 
   ScrollView* mContainer = nullptr;

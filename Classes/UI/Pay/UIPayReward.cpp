@@ -25,7 +25,7 @@ void UIPayReward::Entered() {
 
 void UIPayReward::OnReward(Sender, Event) {
   Close();
-  if (HttpHelper::Instance().ExecuteQueryMap(true) == -1) return;
+  if (HttpHelper::Instance().ExecuteQueryMap(true) == HttpHelper::kNoPack) return;
   // Mends a purchase started meanwhile taking the place of the claimed order, whose pack was lost.
   UIPayWaiting::Open()->UpdateInfo(UIPayWaiting::kPlacing);
 }

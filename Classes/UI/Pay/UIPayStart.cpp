@@ -1,6 +1,6 @@
 #include "Classes/UI/Pay/UIPayStart.h"
 
-#include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pay/StoreEvents.h"
 #include "Classes/UI/Pay/UIPayWaiting.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
@@ -19,6 +19,6 @@ void UIPayStart::Pay(int payType) {
     DoAndroidPay(tag(), "LianXiangSdk", payType);
     return;
   }
-  if (UIBigShop* shop = UIBigShop::Self()) shop->PrePay(payType);
+  engine::Events::instance().post(StoreEvent::kPayTypeChosen, payType);
   UIPayWaiting::Open()->UpdateInfo(UIPayWaiting::kPlacing);
 }

@@ -1,10 +1,14 @@
 #include "Classes/UI/Pay/UIPayWaiting.h"
 
-#include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pay/StoreEvents.h"
 
 void UIPayWaiting::Bind(Binder& b) {
   b.Member("mText", mText);
   b.Callback("OnTimeout", &UIPayWaiting::OnTimeout);
+}
+
+void UIPayWaiting::Entered() {
+  listen(StoreEvent::kPaying, [this](const EventData&) { UpdateInfo(kPaying); });
 }
 
 void UIPayWaiting::UpdateInfo(int phase) {
@@ -15,5 +19,5 @@ void UIPayWaiting::UpdateInfo(int phase) {
 // Mends a store locked for good under this dialog when the server or the platform never answers.
 void UIPayWaiting::OnTimeout() {
   Close();
-  if (UIBigShop* shop = UIBigShop::Self()) shop->PayFail();
+  engine::Events::instance().post(StoreEvent::kWaitTimedOut);
 }

@@ -13,6 +13,7 @@ class UIPayWaiting final : public Dialog<UIPayWaiting> {
 
  private:
   void Bind(Binder& b) override;
+  void Entered() override;
 
   Label* mText = nullptr;
 };

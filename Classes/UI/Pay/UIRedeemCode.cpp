@@ -1,10 +1,10 @@
 #include "Classes/UI/Pay/UIRedeemCode.h"
 
-#include "Classes/Config/TextCode.h"
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "engine/widgets/EditBox.h"
 
 namespace {
@@ -34,7 +34,7 @@ void UIRedeemCode::Bind(Binder& b) {
 void UIRedeemCode::Entered() {
   mCode->onBegan = mCode->onEnded = [this](EditBox& box) { CheckCodeLength(&box, code_, mSend); };
   mCode->beginEditing();
-  listen("MyMsg3", [this](const EventData&) {
+  listen(ServiceEvent::kRedeemed, [this](const EventData&) {
     sending_ = false;
     LightSendButton(mSend, true);
   });
@@ -45,16 +45,10 @@ void UIRedeemCode::Leaving() {
 }
 
 void UIRedeemCode::OnReward(Sender, Event) {
-  if (!CheckCodeLength(nullptr, code_, nullptr)) {
-    return UITextTip::ShowTip(TextCode::RedeemLength);
-  }
-  if (sending_) return;
-  HttpHelper& http = HttpHelper::Instance();
   // Mends a button dimmed for good, waiting for the answer to a code that was never sent.
-  sending_ = http.RedeemCode(http.userID, code_.c_str()) == 1;
-  if (sending_) {
-    LightSendButton(mSend, false);
-  } else {
-    UITextTip::ShowTip(TextCode::StoreOffline);
+  if (const Refusal why = StoreActions::RedeemCode(code_, kCodeBytes, sending_)) {
+    return UITextTip::Show(why);
   }
+  sending_ = true;
+  LightSendButton(mSend, false);
 }

@@ -2,7 +2,8 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// A portrait in the grid of one of the book's pages. Self() is the one that is selected.
+// A portrait in the grid of one of the book's pages. Self() is the one that is selected; a tap
+// tells the page as Page::kCellChosen, with the cell's tag.
 template <class T, class Page>
 class BookCell : public Screen<T> {
  public:
@@ -12,7 +13,7 @@ class BookCell : public Screen<T> {
     if (BookCell* selected = T::Self()) selected->mSelectSprite->setVisible(false);
     this->BecomeSelf();
     mSelectSprite->setVisible(true);
-    if (Page* page = Page::Self()) page->DoSelect(this->tag());
+    engine::Events::instance().post(Page::kCellChosen, this->tag());
   }
 
  protected:

@@ -18,35 +18,40 @@ void UIPokekdex::Bind(Binder& b) {
 
 void UIPokekdex::Entered() {
   const bool namesTab = tag() > 0 && tag() < std::ssize(mBtn);
-  mBtn[namesTab ? tag() : 0]->send(Event::UpInside);
+  ShowTab(namesTab ? static_cast<Tab>(tag()) : Tab::kHeroes);
 }
 
 void UIPokekdex::SetSelected(Sender tab) {
   for (Button* button : mBtn) button->setHighlighted(button == tab.node());
 }
 
-void UIPokekdex::TurnTo(Sender tab) {
-  SetSelected(tab);
+void UIPokekdex::ShowTab(Tab tab) {
+  SetSelected(mBtn[static_cast<int>(tab)]);
   mPageContainer->removeAllChildren();
+  switch (tab) {
+    case Tab::kHeroes: UIPokekdexPage0::Open(mPageContainer); return;
+    case Tab::kFormulas: UIPokekdexPage1::Open(mPageContainer); return;
+    case Tab::kMonsters: UIPokekdexPage2::Open(mPageContainer); return;
+    case Tab::kResidents:
+      if (UIPokekdexPage3_2::Self()) return;
+      UIPokekdexPage3_2::Open(mPageContainer)
+          ->LoadItems(Npc::kHotel, UIPokekdexPage3_2::Setting::kBookPage);
+      return;
+  }
 }
 
-void UIPokekdex::OnBtn0(Sender tab, Event) {
-  TurnTo(tab);
-  UIPokekdexPage0::Open(mPageContainer);
+void UIPokekdex::OnBtn0(Sender, Event) {
+  ShowTab(Tab::kHeroes);
 }
 
-void UIPokekdex::OnBtn1(Sender tab, Event) {
-  TurnTo(tab);
-  UIPokekdexPage1::Open(mPageContainer);
+void UIPokekdex::OnBtn1(Sender, Event) {
+  ShowTab(Tab::kFormulas);
 }
 
-void UIPokekdex::OnBtn2(Sender tab, Event) {
-  TurnTo(tab);
-  UIPokekdexPage2::Open(mPageContainer);
+void UIPokekdex::OnBtn2(Sender, Event) {
+  ShowTab(Tab::kMonsters);
 }
 
-void UIPokekdex::OnBtn3(Sender tab, Event) {
-  TurnTo(tab);
-  if (UIPokekdexPage3_2::Self()) return;
-  UIPokekdexPage3_2::Open(mPageContainer)->LoadItems(Npc::kHotel, false);
+void UIPokekdex::OnBtn3(Sender, Event) {
+  ShowTab(Tab::kResidents);
 }

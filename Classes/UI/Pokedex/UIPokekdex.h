@@ -19,7 +19,10 @@ class UIPokekdex final : public FullScreen<UIPokekdex> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
-  void TurnTo(Sender tab);
+  // The tabs in their order, which the book's tag counts by.
+  enum class Tab { kHeroes, kFormulas, kMonsters, kResidents };
+  // Highlights the tab and turns to its page, as its button does.
+  void ShowTab(Tab tab);
 
   Node* mPageContainer = nullptr;
   std::array<Button*, 4> mBtn{};

@@ -1,11 +1,9 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 
-#include "Classes/Battle/Rewards.h"
+#include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -15,23 +13,16 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/UserData.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
 
 constexpr float kSpecialHeroScale = 0.35f;
 
-bool IsRecruitCandidate(int specialId) {
-  const auto& candidates = DataManager::Instance().recruitCandidates;
-  return std::ranges::count(candidates, -specialId, &peopleInfo::nameId) > 0;
-}
-
 }  // namespace
 
 bool UIPokekdexPage0::IsInvitable(int id) {
-  return spheroConfigMgr::Instance().Get(id).exchangeable == 1 &&
-         !EntityManager::Instance().IsSpHeroExist(id);
+  return Invitation::IsOpenTo(id);
 }
 
 void UIPokekdexPage0::Bind(Binder& b) {
@@ -51,6 +42,7 @@ void UIPokekdexPage0::Bind(Binder& b) {
 }
 
 void UIPokekdexPage0::Entered() {
+  listen(kCellChosen, [this](const EventData& hero) { DoSelect(hero.number); });
   // Mends inviting an adventurer who is no longer on show: a fresh page has chosen nobody.
   s_lastIndex = kNobody;
   Load();
@@ -88,41 +80,33 @@ void UIPokekdexPage0::DoSelect(int id) {
   for (std::size_t i = 0; i < mTainFu.size(); ++i) {
     UpdateFrame(mTainFu[i], Helper::Format("%d.png", hero.Gifts()[i]));
   }
-  UpdateCardNum(id, false);
+  UpdateCardNum(id);
 }
 
-bool UIPokekdexPage0::UpdateCardNum(int id, bool spend) {
+void UIPokekdexPage0::UpdateCardNum(int id) {
   Node* offer = mCardCost->parent();
   offer->setVisible(IsInvitable(id));
-  if (!offer->isVisible()) return false;
-
-  DataManager& data = DataManager::Instance();
-  const int cost = spheroConfigMgr::Instance().Get(id).exchangeCost;
-  UpdateLable(mCardCost, data.GetHeroCard(), cost);
-  if (!data.IsEnoughHeroCard(cost)) return false;
-  if (spend) {
-    offer->setVisible(false);
-    data.AddHeroCard(cost, /*gain=*/false);
-    UserData::Save();
+  if (offer->isVisible()) {
+    UpdateLable(mCardCost, DataManager::Instance().GetHeroCard(), Invitation::CostOf(id));
   }
-  return true;
 }
 
-void UIPokekdexPage0::OnConvert(Sender sender, Event) {
+void UIPokekdexPage0::OnConvert(Sender, Event) {
   const int id = s_lastIndex;
-  if (!UpdateCardNum(id, false)) return;
-  if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople()) {
-    return UITextTip::ShowTip(TextCode::HeroLimit);
-  }
-  if (IsRecruitCandidate(id)) return UITextTip::ShowTip(TextCode::AlreadyCandidate);
+  UpdateCardNum(id);
+  if (const Refusal why = Invitation::Check(id)) return UITextTip::Show(why);
 
-  if (sender) {
-    const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
-    const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
-    return UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name));
-  }
-  UpdateCardNum(id, true);
-  Helper::newDropFun({RewardKind::SpecialHero, id, 1});
+  const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
+  const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
+  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name),
+                        YesAction(this, [this] { InviteShown(); }));
+}
+
+void UIPokekdexPage0::InviteShown() {
+  const int id = s_lastIndex;
+  UpdateCardNum(id);
+  if (const Refusal why = Invitation::Invite(id)) return UITextTip::Show(why);
+  mCardCost->parent()->setVisible(false);
   ShowOwned();
 }
 

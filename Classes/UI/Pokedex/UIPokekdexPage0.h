@@ -11,6 +11,8 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   SCREEN(UIPokekdexPage0)
  public:
   static constexpr int kNobody = -1;
+  // A cell of the page was tapped; it carries the adventurer's id.
+  static constexpr const char* kCellChosen = "BookHeroChosen";
   // The adventurer on show.
   static inline int s_lastIndex = kNobody;
 
@@ -19,13 +21,15 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
 
   void Load();
   void DoSelect(int id);
-  // Shows the price of inviting the adventurer, and tells whether it can be paid; `spend` pays it.
-  bool UpdateCardNum(int id, bool spend);
+  // Shows the price of inviting the adventurer, if it answers invitations.
+  void UpdateCardNum(int id);
+  // Invites the adventurer on show, once the mayor has agreed.
+  void InviteShown();
 
   void OnTianFu0(Sender, Event) { ExplainTalent(0); }
   void OnTianFu1(Sender, Event) { ExplainTalent(1); }
   void OnTianFu2(Sender, Event) { ExplainTalent(2); }
-  // With a sender it asks first.
+  // Asks first.
   void OnConvert(Sender, Event);
 
  private:

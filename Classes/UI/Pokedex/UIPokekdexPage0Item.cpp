@@ -1,5 +1,6 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 
+#include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
@@ -28,6 +29,7 @@ void UIPokekdexPage0Item::UpdateDuiHuanTip(int id) {
     tip->playTimeline("step3");
     return;
   }
-  const int cost = spheroConfigMgr::Instance().Get(id).exchangeCost;
-  tip->playTimeline(DataManager::Instance().IsEnoughHeroCard(cost) ? "step1" : "step2");
+  const bool affordable =
+      DataManager::Instance().Balance(Currency::kHeroCards) >= Invitation::CostOf(id);
+  tip->playTimeline(affordable ? "step1" : "step2");
 }

@@ -33,6 +33,7 @@ void UIPokekdexPage2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage2::Entered() {
+  listen(kCellChosen, [this](const EventData& monster) { DoSelect(monster.number); });
   for (const auto& [id, monster] : monsterConfigMgr::Instance()) {
     if (monster.bookId != 0 && !IsExist(monster.bookId)) {
       entries_.emplace(monster.bookOrder, monster.bookId);

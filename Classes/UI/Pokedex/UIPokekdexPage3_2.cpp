@@ -24,6 +24,10 @@ void UIPokekdexPage3_2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage3_2::Entered() {
+  listen(kStoryToggled, [this](const EventData& story) {
+    const auto card = std::ranges::find(cards_, story.number, &Node::tag);
+    if (card != cards_.end()) DoMove(*card);
+  });
   listen(kNpcExpEvent, [this](const EventData& npc) {
     if (npc.number != npc_) return;
     // Mends a header whose level stayed behind while the cards of the new level unlocked.
@@ -42,7 +46,8 @@ void UIPokekdexPage3_2::UpdateInfo(int npc) {
   mText3->setText(profile.workplace);
 }
 
-void UIPokekdexPage3_2::LoadItems(int npc, bool single) {
+void UIPokekdexPage3_2::LoadItems(int npc, Setting setting) {
+  const bool single = setting == Setting::kAlone;
   UpdateInfo(npc);
   mBackdrop->setVisible(single);
   mLeft->setVisible(!single);
@@ -82,5 +87,6 @@ void UIPokekdexPage3_2::Step(int direction) {
   const auto& profiles = npcinfoConfigMgr::Instance();
   const auto count = std::ssize(profiles);
   const auto place = std::distance(profiles.begin(), profiles.find(npc_));
-  LoadItems(std::next(profiles.begin(), (place + direction + count) % count)->first, false);
+  LoadItems(std::next(profiles.begin(), (place + direction + count) % count)->first,
+            Setting::kBookPage);
 }

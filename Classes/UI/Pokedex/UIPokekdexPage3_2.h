@@ -8,8 +8,12 @@ class UIPokekdexPage3_2Item;
 class UIPokekdexPage3_2 final : public Dialog<UIPokekdexPage3_2> {
   SCREEN(UIPokekdexPage3_2)
  public:
-  // With `single` the page brings its own backdrop, and shows no other resident.
-  void LoadItems(int npc, bool single);
+  // A story card opened or closed; it carries the story's id, and the page stacks its cards anew.
+  static constexpr const char* kStoryToggled = "BookStoryToggled";
+
+  // A page of the book turns to the other residents; one alone brings its own backdrop.
+  enum class Setting { kBookPage, kAlone };
+  void LoadItems(int npc, Setting setting);
   void UpdateInfo(int npc);
   // Stacks the cards anew after this one has opened or closed.
   void DoMove(UIPokekdexPage3_2Item* card);

@@ -1,5 +1,6 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2Item.h"
 
+#include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -55,7 +56,7 @@ void UIPokekdexPage3_2Item::ShowStory(bool shown) {
 
 void UIPokekdexPage3_2Item::OnClick(Sender, Event) {
   ShowStory(!mText->isVisible());
-  if (UIPokekdexPage3_2* page = UIPokekdexPage3_2::Self()) page->DoMove(this);
-  DataManager::Instance().npcStoryFlags[npc_][tag()] = 1;
+  engine::Events::instance().post(UIPokekdexPage3_2::kStoryToggled, tag());
+  ResidentStories::MarkRead(npc_, tag());
   mTip->setVisible(false);
 }

@@ -13,9 +13,12 @@ void UIPrivacyStep0::Bind(Binder& b) {
   b.Button("OnPrivacy", &UIPrivacyStep0::OnPrivacy);
 }
 
-void UIPrivacyStep0::OnCheck(Sender sender, Event) {
-  const bool stored = engine::Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 0;
-  ChangeState(sender ? !stored : stored);
+bool UIPrivacyStep0::Consented() {
+  return engine::Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 0;
+}
+
+void UIPrivacyStep0::OnCheck(Sender, Event) {
+  ChangeState(!Consented());
 }
 
 void UIPrivacyStep0::ChangeState(bool on) {
@@ -25,5 +28,5 @@ void UIPrivacyStep0::ChangeState(bool on) {
 }
 
 void UIPrivacyStep0::OnPrivacy(Sender, Event) {
-  UIPrivacyStep1::Open();
+  UIPrivacyStep1::Ask(YesAction(this, [this] { ChangeState(true); }));
 }

@@ -6,15 +6,17 @@
 class UIPrivacyStep0 final : public Screen<UIPrivacyStep0> {
   SCREEN(UIPrivacyStep0)
  public:
-  // A tap turns the consent over; a call without a sender applies the stored one again.
-  void OnCheck(Sender sender, Event);
+  // A tap turns the consent over.
+  void OnCheck(Sender, Event);
   void OnPrivacy(Sender, Event);
   // Stores the consent. Only with it is the device registered with the server.
   void ChangeState(bool on);
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { OnCheck(nullptr, Event::Code); }
+  // Applies the stored consent again.
+  void Entered() override { ChangeState(Consented()); }
+  static bool Consented();
 
   Button* mBtnCheck = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "Classes/UI/Privacy/UIPrivacyStep1.h"
 
 #include "Classes/UI/Common/ScrollBar.h"
-#include "Classes/UI/Privacy/UIPrivacyStep0.h"
+
+void UIPrivacyStep1::Ask(YesAction consent) {
+  Open()->consent_ = std::move(consent);
+}
 
 void UIPrivacyStep1::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
@@ -32,6 +35,6 @@ void UIPrivacyStep1::UpdateTip() {
 }
 
 void UIPrivacyStep1::OnYes(Sender, Event) {
-  if (auto* tickBox = UIPrivacyStep0::Self()) tickBox->ChangeState(true);
+  consent_.Run();
   Close();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Common/YesAction.h"
 
 // The privacy policy, whose sections are in the layout.
 class UIPrivacyStep1 final : public Dialog<UIPrivacyStep1> {
   SCREEN(UIPrivacyStep1)
  public:
+  // Opens over the running scene; Yes runs `consent`.
+  static void Ask(YesAction consent);
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
 
@@ -19,4 +22,5 @@ class UIPrivacyStep1 final : public Dialog<UIPrivacyStep1> {
   ScrollView* mContainer = nullptr;
   Node* mSections = nullptr;
   Node* mTipBg = nullptr;
+  YesAction consent_;
 };

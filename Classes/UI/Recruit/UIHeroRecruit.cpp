@@ -7,6 +7,8 @@
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Pokedex/UIPokekdex.h"
+#include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
 #include "Classes/UI/Town/UITown.h"
@@ -39,6 +41,7 @@ void UIHeroRecruit::Entered() {
   ShowRecruitHero(DataManager::Instance().recruitCandidates);
   UpdateTimesLeft(0);
   UpdateInfo();
+  listen(RecruitEvents::kHired, [this](const EventData&) { UpdateInfo(); });
   schedule("UIHeroRecruit", 1.f, [this] { UpdateInfo(); });
 }
 
@@ -63,10 +66,10 @@ void UIHeroRecruit::ShowRecruitHero(std::vector<peopleInfo>& candidates) {
   playTimeline(fmt::format("Show{}", count));
 }
 
-void UIHeroRecruit::OnCoinRefresh(Sender, Event) {
+void UIHeroRecruit::SearchForFree() {
   DataManager& town = DataManager::Instance();
-  if (Recruitment::RefreshForFree() == Recruitment::Search::Refused) {
-    UITextTip::ShowTip(TextCode::RefreshNotDue);
+  if (const Refusal why = Recruitment::SearchForFree()) {
+    UITextTip::Show(why);
   } else {
     ShowRecruitHero(town.recruitCandidates);
   }
@@ -74,20 +77,20 @@ void UIHeroRecruit::OnCoinRefresh(Sender, Event) {
   town.Save();
 }
 
-void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
-  using enum Recruitment::Search;
+void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
+  const bool players = search == PaidSearch::kPlayers;
   DataManager& town = DataManager::Instance();
-  const Recruitment::Search search = Recruitment::RefreshForDiamonds();
-  if (search == Refused) {
-    UITextTip::ShowTip(TextCode::LackDiamonds);
+  bool special = false;
+  if (const Refusal why = Recruitment::SearchForDiamonds(special)) {
+    UITextTip::Show(why);
   } else {
-    if (search == FoundSpecial) UITextTip::ShowTip(TextCode::SpecialHeroFound);
-    if (sender) UpdateCardNum(search == FoundSpecial ? kSpecialFindPause : 0.f);
+    if (special) UITextTip::ShowTip(TextCode::SpecialHeroFound);
+    if (players) UpdateCardNum(special ? kSpecialFindPause : 0.f);
     ShowRecruitHero(town.recruitCandidates);
   }
-  if (!UpdateTimesLeft(1) && sender) {
+  if (!UpdateTimesLeft(1) && players) {
     mMoneyRefresh->setEnabled(false);
-    scheduleOnce("pause", search == FoundSpecial ? kSpecialFindPause : kSearchPause,
+    scheduleOnce("pause", special ? kSpecialFindPause : kSearchPause,
                  [this] { mMoneyRefresh->setEnabled(true); });
   }
   UpdateInfo();
@@ -97,9 +100,8 @@ void UIHeroRecruit::OnMoneyRefresh(Sender sender, Event) {
 void UIHeroRecruit::UpdateCardNum(float delay) {
   // The cards are granted at once and only their message waits: closing the screen within the
   // pause must not lose the cards that came with a paid search.
-  const int cards = Recruitment::DoCardAlgo();
+  const int cards = Recruitment::GrantSearchCards();
   if (cards < 1) return;
-  DataManager::Instance().AddHeroCard(cards, true);
   scheduleOnce("ShowTip", delay, [cards] {
     UITextTip::ShowTip(Helper::Format(Helper::TextFromCode(TextCode::InvitationsGained), cards));
   });
@@ -114,6 +116,7 @@ bool UIHeroRecruit::UpdateTimesLeft(int used) {
   return true;
 }
 
-void UIHeroRecruit::OnPokedex(Sender sender, Event event) {
-  if (UITown* hud = UITown::Self()) hud->OnPokedex(sender, event);
+// The book opens over the town, as from the town's own button.
+void UIHeroRecruit::OnPokedex(Sender, Event) {
+  if (UITown::Self() && !UIPokekdex::Self()) UIPokekdex::Open();
 }

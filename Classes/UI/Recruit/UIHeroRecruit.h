@@ -17,11 +17,20 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
   // The number of adventurers, the timer, the price and the invitation cards.
   void UpdateInfo();
 
+  // Who pays for a search: the player's own brings invitation cards and rests the button a moment;
+  // the tutorial's does neither.
+  enum class PaidSearch { kPlayers, kTutorials };
+
+  // Replaces the candidates, or says why not.
+  void SearchForFree();
+  void SearchForDiamonds(PaidSearch search);
+
   void OnBack(Sender, Event) { Close(); }
-  // The free search.
-  void OnCoinRefresh(Sender, Event);
-  // The paid search. Without a sender, as in the tutorial, it brings no invitation cards.
-  void OnMoneyRefresh(Sender, Event);
+  void OnCoinRefresh(Sender, Event) { SearchForFree(); }
+  // The tutorial presses this without a sender.
+  void OnMoneyRefresh(Sender sender, Event) {
+    SearchForDiamonds(sender ? PaidSearch::kPlayers : PaidSearch::kTutorials);
+  }
   void OnPokedex(Sender, Event);
 
  private:

@@ -32,8 +32,8 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
   }
 }
 
-void UIHeroRecruitItem::OnClick(Sender, Event) {
-  UIHeroRecruit* screen = UIHeroRecruit::Self();
+void UIHeroRecruitItem::ShowCandidate() {
+  UIHeroRecruit* screen = ancestor<UIHeroRecruit>();
   if (!screen || !candidate_ || candidate_->IsRecruited()) return;
   UIHeroRecruitSelect::CloseIfOpen();
   UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();

@@ -11,7 +11,9 @@ class UIHeroRecruitItem final : public Screen<UIHeroRecruitItem> {
   // The candidate lies in the town's list. With null the card lets go of the one it had.
   void UpdateInfo(peopleInfo* candidate);
 
-  void OnClick(Sender, Event);
+  // Opens the candidate's dialog over the recruitment screen.
+  void ShowCandidate();
+  void OnClick(Sender, Event) { ShowCandidate(); }
 
  private:
   void Bind(Binder& b) override;

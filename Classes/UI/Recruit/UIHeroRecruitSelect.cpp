@@ -10,8 +10,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
-#include "Classes/UI/Hero/UIHero.h"
-#include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "engine/audio/Audio.h"
 
@@ -63,13 +62,12 @@ void UIHeroRecruitSelect::ShowTraits(const std::vector<int>& traits) {
   }
 }
 
-void UIHeroRecruitSelect::OnSelect(Sender, Event) {
+void UIHeroRecruitSelect::Hire() {
   if (!candidate_ || candidate_->IsRecruited()) return Close();
-  if (!Recruitment::Hire(*candidate_)) return UITextTip::ShowTip(TextCode::HeroLimit);
+  if (const Refusal why = Recruitment::Hire(*candidate_)) return UITextTip::Show(why);
 
   if (UIHeroRecruitItem* cell = cell_.get()) cell->UpdateInfo(candidate_);
-  if (UIHero* list = UIHero::Self()) list->UpdateHeroList();
-  if (UIHeroRecruit* screen = UIHeroRecruit::Self()) screen->UpdateInfo();
+  engine::Events::instance().post(RecruitEvents::kHired);
   engine::Audio::instance().playEffect("newHeroLogin.mp3");
   Close();
 }

@@ -12,7 +12,9 @@ class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
   // The cell, if any, is marked once the candidate is hired.
   void UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell = nullptr);
 
-  void OnSelect(Sender, Event);
+  // Takes the candidate on, or says why not.
+  void Hire();
+  void OnSelect(Sender, Event) { Hire(); }
   void OnBack(Sender, Event) { Close(); }
 
  private:

@@ -19,7 +19,7 @@
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 
 namespace {
 
@@ -54,10 +54,11 @@ bool ScreenTownView::IsHudOpen() const {
 }
 
 void ScreenTownView::OpenInterior(Stage stage, int heroId) {
-  TownLayer()->addChild(MakeInterior(stage), kFollowedPlaceTag, kFollowedPlaceTag);
+  Interior* interior =
+      TownLayer()->addChild(MakeInterior(stage), kFollowedPlaceTag, kFollowedPlaceTag);
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (hero && stage == Stage::Church && UIChurch::Self()) {
-    UIChurch::Self()->ShowTime(static_cast<int>(hero->churchTime));
+  if (auto* church = dynamic_cast<UIChurch*>(interior); church && hero) {
+    church->ShowTime(static_cast<int>(hero->churchTime));
   }
 }
 
@@ -70,7 +71,7 @@ bool ScreenTownView::IsBattleViewOpen() const {
 }
 
 void ScreenTownView::OpenBattleView(int floorCode) {
-  if (UITown::Self()) UITown::Self()->OnSetting(Sender(floorCode), Event::Code);
+  engine::Events::instance().post(TownEvent::kBattleViewAsked, floorCode);
 }
 
 void ScreenTownView::CloseBattleView() {
@@ -101,7 +102,7 @@ void ScreenTownView::ConfirmExpeditionRecall(int heroId) {
 }
 
 void ScreenTownView::ShowCoin(int building) {
-  if (MainTown* map = MainTown::Self()) map->ShowCoin(building);
+  engine::Events::instance().post(TownEvent::kCoinEarned, building);
 }
 
 void ScreenTownView::RefreshMissionMap() {
@@ -113,7 +114,7 @@ void ScreenTownView::PurgeUnusedPictures() {
 }
 
 void ScreenTownView::UpdateHeroCount() {
-  if (UITown* hud = UITown::Self()) hud->UpdateHeroCount();
+  engine::Events::instance().post(TownEvent::kHeroCountChanged);
 }
 
 void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
@@ -121,7 +122,7 @@ void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
 }
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {
-  if (UITown* hud = UITown::Self()) hud->ShowAdvice(portrait);
+  engine::Events::instance().post(TownEvent::kAdviceWaiting, portrait);
   if (UIAssistant* advice = UIAssistant::Self()) advice->LoadItems();
 }
 

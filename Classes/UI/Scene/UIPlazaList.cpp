@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
@@ -12,6 +13,7 @@
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIPlazaListItem.h"
+#include "Classes/UI/Town/TownEvents.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ void UIPlazaList::Bind(Binder& b) {
 void UIPlazaList::Entered() {
   SidePanel::Entered();
   LoadItems();
+  listen(TownEvent::kPlazaHeroPicked, [this](const EventData& hero) {
+    UpdateInfo(EntityManager::Instance().GetEntityFromID(hero.number));
+  });
+  listen(TownEvent::kRecallAnswered, [this](const EventData&) { parent()->removeFromParent(); });
 }
 
 void UIPlazaList::LoadItems() {
@@ -136,8 +142,7 @@ void UIPlazaList::OnDelTeam(Sender, Event) {
   if (!hero) return ClosePlaza();
   // An expedition is not broken off without a question, whose Yes closes the plaza.
   const bool asks = hero->IsOnExpedition();
-  if (hero->Recall(false, false)) {
-    DataManager::Instance().Save();
+  if (!TownActions::RecallTeam(hero->ID(), TownActions::Expedition::kAskFirst)) {
     ClosePlaza();
   } else if (!asks) {
     // Closing the plaza as if the team were called back would hide that the town cannot pay.

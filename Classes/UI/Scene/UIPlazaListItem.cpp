@@ -5,7 +5,8 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
 
 bool UIPlazaListItem::IsGathering(const Hero& leader) {
   constexpr std::size_t kMembersOfFullTeam = 4;
@@ -78,8 +79,7 @@ void UIPlazaListItem::Highlight(int heroId) {
 }
 
 void UIPlazaListItem::OnInfo(Sender sender, Event) {
-  if (!sender.node() || !UIPlazaList::Self()) return;
   const auto slot = std::ranges::find(slots_, sender.node()->parent(), &Slot::node);
   if (slot == slots_.end()) return;
-  UIPlazaList::Self()->UpdateInfo(EntityManager::Instance().GetEntityFromID(slot->heroId));
+  engine::Events::instance().post(TownEvent::kPlazaHeroPicked, slot->heroId);
 }

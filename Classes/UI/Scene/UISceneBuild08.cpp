@@ -4,9 +4,9 @@
 #include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/TownClass/UITownClass.h"
 
-UISceneBuild08* UISceneBuild08::createNode(int mode, const std::string& layout) {
+UISceneBuild08* UISceneBuild08::createNode(Tab tab, const std::string& layout) {
   UISceneBuild08* hall = createNode(layout);
-  hall->mode_ = mode;
+  hall->tab_ = tab;
   return hall;
 }
 
@@ -19,26 +19,25 @@ void UISceneBuild08::Bind(Binder& b) {
 
 void UISceneBuild08::Entered() {
   Interior::Entered();
-  if (mode_ == kConstruction) {
-    OnBuilding(mBtn1, Event::UpInside);
+  if (tab_ == Tab::kConstruction) {
+    ShowConstruction();
   } else {
-    OnTownClass(mFirstBtn, Event::UpInside);
+    ShowTownClass();
   }
 }
 
-void UISceneBuild08::SelectTab(Sender tab) {
-  if (!tab) return;
-  for (Button* each : {mFirstBtn, mBtn1}) each->setHighlighted(each == tab.node());
+void UISceneBuild08::SelectTab(const Button* tab) {
+  for (Button* each : {mFirstBtn, mBtn1}) each->setHighlighted(each == tab);
 }
 
-void UISceneBuild08::OnBuilding(Sender sender, Event) {
-  SelectTab(sender);
+void UISceneBuild08::ShowConstruction() {
+  SelectTab(mBtn1);
   if (UIBuilding::Self()) return;
   ShowContent<UIBuilding>();
-  UIYinDao::ShowYinDao(this, 6, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kBuildings, 0);
 }
 
-void UISceneBuild08::OnTownClass(Sender sender, Event) {
-  SelectTab(sender);
+void UISceneBuild08::ShowTownClass() {
+  SelectTab(mFirstBtn);
   ShowContent<UITownClass>();
 }

@@ -7,15 +7,17 @@ class UISceneBuild08 final : public Screen<UISceneBuild08, Interior> {
   SCREEN(UISceneBuild08)
  public:
   // The tab it opens on.
-  enum Mode { kTownClass = 0, kConstruction = 1 };
+  enum class Tab { kTownClass, kConstruction };
 
   UISceneBuild08() : Screen(Plan{}) {}
 
-  static UISceneBuild08* createNode(int mode, const std::string& layout = UsualLayout());
+  static UISceneBuild08* createNode(Tab tab, const std::string& layout = UsualLayout());
   using Screen::createNode;
 
-  void OnBuilding(Sender, Event);
-  void OnTownClass(Sender, Event);
+  void ShowConstruction();
+  void ShowTownClass();
+  void OnBuilding(Sender, Event) { ShowConstruction(); }
+  void OnTownClass(Sender, Event) { ShowTownClass(); }
 
   // The town-class tab; mBtn1 is the construction tab.
   Button* mFirstBtn = nullptr;
@@ -23,7 +25,7 @@ class UISceneBuild08 final : public Screen<UISceneBuild08, Interior> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
-  void SelectTab(Sender tab);
+  void SelectTab(const Button* tab);
 
-  int mode_ = kTownClass;
+  Tab tab_ = Tab::kTownClass;
 };

@@ -3,7 +3,8 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Scene/Following.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
 
 void UITracing::Bind(Binder& b) {
   b.Member("mText", mText);
@@ -23,7 +24,7 @@ void UITracing::OnEndTracing(Sender, Event) {
   if (Node* town = TownLayer()) {
     // One place can open before the last has closed.
     while (Node* place = town->childByTag(kFollowedPlaceTag)) place->removeFromParent();
-    UITown::Self()->PlayMusic();
+    engine::Events::instance().post(TownEvent::kMusicChanged);
   }
   Close();
 }

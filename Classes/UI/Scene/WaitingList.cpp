@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -70,12 +71,12 @@ void WaitingRow::ShowTimeLeft() {
 
 void WaitingRow::BuyOff() {
   // A row outlasts its wait by up to a second, and then there is nothing left to pay for.
-  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
-  if (wait_.Left(heroId_) > 0 && !(hero->*wait_.buyOff)(false)) {
-    UITextTip::ShowTip(TextCode::LackDiamonds);
-  } else if (WaitingList* list = ancestor<WaitingList>()) {
-    list->LoadItems();
+  if (wait_.Left(heroId_) > 0) {
+    if (const Refusal why = TownActions::BuyOffWait(heroId_, wait_.buyOff)) {
+      return UITextTip::Show(why);
+    }
   }
+  if (WaitingList* list = ancestor<WaitingList>()) list->LoadItems();
 }
 
 void WaitingList::Bind(Binder& b) {

@@ -2,11 +2,19 @@
 
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/Util/LanguageManager.h"
+#include "Classes/Util/SdkHelper.h"
 
 void UILanguageSetting::Bind(Binder& b) {
   b.Member("mLanguage", mLanguage);
   b.Button("OnLeft", &UILanguageSetting::OnLeft);
   b.Button("OnRight", &UILanguageSetting::OnRight);
+}
+
+void UILanguageSetting::Entered() {
+  // Some stores fix the language.
+  const int channel = SdkHelper::Instance().GetChannelId();
+  setVisible(channel < Channel::kHuoXing || channel > Channel::kStoreLogin);
+  UpdateInfo(0);
 }
 
 void UILanguageSetting::UpdateInfo(int step) {

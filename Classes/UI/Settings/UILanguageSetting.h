@@ -13,7 +13,7 @@ class UILanguageSetting final : public Screen<UILanguageSetting> {
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { UpdateInfo(0); }
+  void Entered() override;
 
   Sprite* mLanguage = nullptr;
 };

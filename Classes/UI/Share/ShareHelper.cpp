@@ -6,13 +6,10 @@
 #include <memory>
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/AchievementHelper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Share/UIShare.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
@@ -105,7 +102,7 @@ void ShareHelper::shareContentResultHandler(int /*requestId*/, PlatformServices:
   switch (state) {
     case Success:
       engine::Log::debug("Success");
-      engine::Events::instance().post(kShared, platform);
+      engine::Events::instance().post(ServiceEvent::kShared, platform);
       break;
     case Fail:
       engine::Log::debug("Fail");
@@ -114,17 +111,4 @@ void ShareHelper::shareContentResultHandler(int /*requestId*/, PlatformServices:
       break;
     case Cancel: engine::Log::debug("Cancel"); break;
   }
-}
-
-void ShareHelper::GetReward(const std::string& key, int diamonds, bool showMessage) {
-  const bool first = UserData::GetIntValue(key, SlotKey::kAbsent) == SlotKey::kAbsent;
-  if (first) {
-    UserData::SetIntValue(key, 1);
-    DataManager::Instance().AddDiamond(diamonds, false);
-    AchievementHelper::Instance().UpdateAchievement(QuestType::kShares,
-                                                    AchievementHelper::kAnyTarget, 1, true);
-    DataManager::Instance().Save();
-  }
-  if (showMessage) UITextTip::ShowTip(first ? TextCode::FirstShare : TextCode::ShareDone);
-  if (UIShare* dialog = UIShare::Self()) dialog->UpdateInfo();
 }

@@ -12,8 +12,6 @@ class ShareHelper {
   enum Platform { kMicroblog = 1, kFriends = 23, kSocialPage = 10 };
   // In the order of the dialog's buttons, and of a slot's bits in the server's share state.
   static constexpr std::array kPlatforms = {kMicroblog, kFriends, kSocialPage};
-  // Posted with the platform after a share has succeeded.
-  static constexpr const char* kShared = "ShareSDK";
 
   // Registers the platforms, and makes the slot's rewards payable again in a new version.
   static void InitShareSDK();
@@ -21,6 +19,4 @@ class ShareHelper {
   static void OnShare(int platform);
   static void shareContentResultHandler(int requestId, PlatformServices::ShareState state,
                                         int platform, const PlatformServices::Dictionary& result);
-  // Pays and saves, unless the slot's key says that it has been paid.
-  static void GetReward(const std::string& key, int diamonds, bool showMessage);
 };

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 
 namespace {
 
-constexpr const char* kShareStateEvent = "ShareMsg";
 constexpr int kVersionUnit = 10000;
 constexpr int kPaidBits = 0x1FFF;
 constexpr int kShareDiamonds = 100;
@@ -34,9 +37,9 @@ void UIShare::Loaded() {
 }
 
 void UIShare::Entered() {
-  listen(kShareStateEvent, [this](const EventData& event) { OnState(event); });
-  listen(ShareHelper::kShared, [this](const EventData& platform) { OnShared(platform.number); });
-  HttpHelper::Instance().QueryState(PlayerState::kShare, kShareStateEvent);
+  listen(ServiceEvent::kShareStateRead, [this](const EventData& event) { OnState(event); });
+  listen(ServiceEvent::kShared, [this](const EventData& platform) { OnShared(platform.number); });
+  HttpHelper::Instance().QueryState(PlayerState::kShare, ServiceEvent::kShareStateRead);
 }
 
 void UIShare::UpdateInfo() {
@@ -80,7 +83,9 @@ void UIShare::Reward(int platform) {
   if (paid_ & bit) return;
 
   // The diamonds are on disk before the server counts them as paid.
-  ShareHelper::GetReward(SlotKey::ShareReward(platform), kShareDiamonds, true);
+  const bool first = StoreActions::RewardShare(SlotKey::ShareReward(platform), kShareDiamonds);
+  UITextTip::ShowTip(first ? TextCode::FirstShare : TextCode::ShareDone);
+  UpdateInfo();
   paid_ |= bit;
   SendState();
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Goods/ListingScreen.h"
 #include "Classes/UI/ShopSJ/UIShopSJItem.h"
+#include "Classes/UI/ShopSJ/UIShopSJItemInfo.h"
 
 // The shelves: the town's own goods that are on sale.
 class UIShopSJ final : public ListingScreen<UIShopSJ, UIShopSJItem, 3> {
@@ -16,7 +17,10 @@ class UIShopSJ final : public ListingScreen<UIShopSJ, UIShopSJItem, 3> {
  private:
   void Entered() override;
   ShelfList GoodsOnOffer() const override { return Trade::OwnGoods(); }
+  void CloseDetails();
   void ReloadWithoutDetails();
+
+  engine::Weak<UIShopSJItemInfo> details_;
 };
 
 using ShopSJTableViewLayer = UIShopSJ::Table;

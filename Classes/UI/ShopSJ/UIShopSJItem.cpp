@@ -15,17 +15,16 @@ void UIShopSJItem::Entered() {
   schedule("UIShopSJItem", kRefreshSeconds, [this] { UpdateTimeLeft(); });
 }
 
-void UIShopSJItem::UpdateInfo() {
+void UIShopSJItem::UpdateInfo(bool selected) {
   setVisible(record != nullptr);
   if (!record) return;
   ShowPictureAndName();
   UpdateLable(mPrice, record->price);
   UpdateTimeLeft();
-  UpdateSelectState();
+  UpdateSelectState(selected);
 }
 
-void UIShopSJItem::UpdateSelectState() {
-  const bool selected = UIShopSJ::Self() && UIShopSJ::Self()->IsSelected(record);
+void UIShopSJItem::UpdateSelectState(bool selected) {
   UpdateFrame(mBk, selected ? "UI90003_2.png" : "UI90003.png");
 }
 
@@ -36,5 +35,6 @@ void UIShopSJItem::UpdateTimeLeft() {
 }
 
 void UIShopSJItem::OnSelect(Sender, Event) {
-  if (record && UIShopSJ::Self()) UIShopSJ::Self()->Inspect(record);
+  auto* shelves = ancestor<UIShopSJ>();
+  if (record && shelves) shelves->Inspect(record);
 }

@@ -6,13 +6,13 @@
 class UIShopSJItem final : public Screen<UIShopSJItem>, public ListingCard {
   SCREEN(UIShopSJItem)
  public:
-  void UpdateInfo();
+  void UpdateInfo(bool selected);
   void OnSelect(Sender, Event);
 
  private:
   void Bind(Binder& b) override;
   void Entered() override;
-  void UpdateSelectState();
+  void UpdateSelectState(bool selected);
   void UpdateTimeLeft();
 
   Sprite* mBk = nullptr;

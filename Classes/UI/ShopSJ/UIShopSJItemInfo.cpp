@@ -16,11 +16,12 @@ void UIShopSJItemInfo::Entered() {
 }
 
 void UIShopSJItemInfo::OnDel(Sender, Event) {
-  if (!UITextTip::Self() && UIShopSJ::Self() && record) UIShopSJ::Self()->Withdraw(record);
+  auto* shelves = ancestor<UIShopSJ>();
+  if (!UITextTip::Self() && shelves && record) shelves->Withdraw(record);
 }
 
 void UIShopSJItemInfo::OnModify(Sender, Event) {
-  UIShopSJ* shelves = UIShopSJ::Self();
+  auto* shelves = ancestor<UIShopSJ>();
   if (!shelves || !record) return;
   const auto reprice = [shelves, item = record](int price) { shelves->Reprice(item, price); };
   const int standard = DataHelper::StandardPrice(record->itemId);

@@ -1,8 +1,6 @@
 #include "Classes/UI/ShopSell/UIShopSell.h"
 
-#include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataManager.h"
-#include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
@@ -30,37 +28,34 @@ ShelfList UIShopSell::GoodsOnOffer() const {
 }
 
 void UIShopSell::UpdateTotal() {
-  double total = 0;
-  for (const ShelfItem& item : mShownGoods) total += DataHelper::CurrentPrice(*item);
-  mTotalPrice = ClampToInt(total);
+  mTotalPrice = MakeActions::TotalPrice(mShownGoods);
 }
 
 void UIShopSell::Buy(ShelfItem item) {
-  const int result = DataHelper::BuySalingItem(item);
-  if (result == 0) return UITextTip::ShowTip(TextCode::LackGold);
+  const Refusal why = MakeActions::BuyFromStall(item);
+  if (why.HasText()) return UITextTip::Show(why);
   ReloadInPlace();
   // Said, not passed over in silence: the tap would seem lost on a good another buyer took.
-  if (result != 1) return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
-
-  // Every shop's keeper has the id of the shop.
-  const int keeper = ShopOfCategory(DataHelper::FilterItems(item->itemId));
-  if (item->price > 0) NpcBufferHelper::CalExp6(keeper, item->price);
+  if (why) return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
   UITextTip::ShowTip(TextCode::PurchaseDone);
 }
 
-void UIShopSell::OnBuyAll(Sender sender, Event) {
-  UINewShopSellFilter* filters = UINewShopSellFilter::Self();
-  if (filters && filters->IsOpen()) return;
-  if (mShownGoods.empty()) return;
+bool UIShopSell::FiltersOpen() {
+  const UINewShopSellFilter* filters = PartOf<UINewShopSellFilter>(*this);
+  return filters && filters->IsOpen();
+}
 
+void UIShopSell::OnBuyAll(Sender, Event) {
+  if (FiltersOpen() || mShownGoods.empty()) return;
   // The total as the goods cost now: the one of the last listing would ask for more than is paid.
   UpdateTotal();
-  if (!DataManager::Instance().IsEnoughCoin(mTotalPrice)) {
-    return UITextTip::ShowTip(TextCode::LackGold);
-  }
-  if (sender) return UIShopSellAllBuy::Open(this)->UpdateInfo(mTotalPrice);
+  if (const Refusal why = MakeActions::CheckBuyAll(mShownGoods)) return UITextTip::Show(why);
+  UIShopSellAllBuy::Ask(this, mTotalPrice, {this, [this] { BuyEverything(); }});
+}
 
-  for (const ShelfItem& item : mShownGoods) DataHelper::BuySalingItem(item);
-  if (filters) filters->Reset();
+void UIShopSell::BuyEverything() {
+  if (FiltersOpen() || mShownGoods.empty()) return;
+  if (const Refusal why = MakeActions::BuyAll(mShownGoods)) return UITextTip::Show(why);
+  if (auto* filters = PartOf<UINewShopSellFilter>(*this)) filters->Reset();
   LoadItems();
 }

@@ -8,8 +8,8 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
   SCREEN(UIShopSell)
  public:
   void Buy(ShelfItem item);
-  // With a sender it asks, and without one it buys everything that is listed.
-  void OnBuyAll(Sender sender, Event);
+  // Asks, and buys everything that is listed.
+  void OnBuyAll(Sender, Event);
 
  private:
   void Bind(Binder& b) override;
@@ -17,6 +17,8 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
   ShelfList GoodsOnOffer() const override;
   void Listed() override { UpdateTotal(); }
   void UpdateTotal();
+  bool FiltersOpen();
+  void BuyEverything();
 
   // What the listed goods that are still on sale cost together.
   int mTotalPrice = 0;

@@ -25,7 +25,7 @@ void UIShopSellItem::Entered() {
   schedule("SellTimeP", 1.f, [this] { UpdatePrice(); });
 }
 
-void UIShopSellItem::UpdateInfo() {
+void UIShopSellItem::UpdateInfo(bool selected) {
   setVisible(record != nullptr);
   if (!record) return;
   ShowPictureAndName();
@@ -33,7 +33,7 @@ void UIShopSellItem::UpdateInfo() {
   const Hero* seller = EntityManager::Instance().GetEntityFromID(record->sellerId);
   // Cleared when the seller has gone: a reused row would name the last good's seller.
   mSeller->setText(seller ? seller->GetName(false) : "");
-  mSelect->setVisible(UIShopSell::Self() && UIShopSell::Self()->IsSelected(record));
+  mSelect->setVisible(selected);
   UpdatePrice();
 }
 
@@ -50,21 +50,23 @@ void UIShopSellItem::UpdatePrice() {
   mTime->parent()->setVisible(nextCut.has_value());
 }
 
-void UIShopSellItem::OnSelect(Sender, Event) {
-  if (UIShopSell::Self()) UIShopSell::Self()->AddSelect(record);
+void UIShopSellItem::Select() {
+  if (auto* market = ancestor<UIShopSell>()) market->AddSelect(record);
 }
 
-void UIShopSellItem::OnBuy(Sender, Event event) {
-  OnSelect(nullptr, event);
+void UIShopSellItem::OnBuy(Sender, Event) {
+  Select();
+  auto* market = ancestor<UIShopSell>();
   // The list closes up after a purchase, so a double tap would buy the next goods too.
-  if (!UITextTip::Self() && UIShopSell::Self() && record) UIShopSell::Self()->Buy(record);
+  if (!UITextTip::Self() && market && record) market->Buy(record);
 }
 
-void UIShopSellItem::OnInfo(Sender, Event event) {
-  OnSelect(nullptr, event);
-  if (UIShopSellItemInfo::Self() || !UIShopSell::Self() || !record) return;
+void UIShopSellItem::OnInfo(Sender, Event) {
+  Select();
+  auto* market = ancestor<UIShopSell>();
+  if (UIShopSellItemInfo::Self() || !market || !record) return;
   UIShopSellItemInfo* details = UIShopSellItemInfo::createNode();
   details->record = record;
   details->PlaceBeside(stageBox());
-  UIShopSell::Self()->addChild(details);
+  market->addChild(details);
 }

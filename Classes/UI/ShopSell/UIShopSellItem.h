@@ -6,9 +6,9 @@
 class UIShopSellItem final : public Screen<UIShopSellItem>, public ListingCard {
   SCREEN(UIShopSellItem)
  public:
-  void UpdateInfo();
+  void UpdateInfo(bool selected);
 
-  void OnSelect(Sender, Event);
+  void OnSelect(Sender, Event) { Select(); }
   void OnBuy(Sender, Event);
   void OnInfo(Sender, Event);
 
@@ -16,6 +16,8 @@ class UIShopSellItem final : public Screen<UIShopSellItem>, public ListingCard {
   void Bind(Binder& b) override;
   void Entered() override;
   void UpdatePrice();
+  // Makes its record the market's only selected one.
+  void Select();
 
   Label* mLevel = nullptr;
   Label* mSeller = nullptr;

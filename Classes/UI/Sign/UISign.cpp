@@ -59,10 +59,8 @@ void UISign::UpdateUI1() {
 }
 
 void UISign::UpdateData(int card) {
-  SignIn& signIn = SignIn::Instance();
-  const auto progress = signIn.Current();
   // Any other card, or one not yet due, does nothing.
-  if (progress && card == progress->claimed && signIn.Claim()) UpdateUI1();
+  if (!SignIn::Instance().Claim(card)) UpdateUI1();
 }
 
 void Helper::UpdateSp(Sprite* picture, Label* label, const Reward& reward, std::string_view words) {

@@ -1,9 +1,10 @@
 #include "Classes/UI/Sign/UITreasure.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void UITreasure::Bind(Binder& b) {
 }
 
 void UITreasure::Entered() {
-  listen("MyMsg3", [this](const EventData&) { inFlight_ = false; });
+  listen(ServiceEvent::kRedeemed, [this](const EventData&) { inFlight_ = false; });
 }
 
 void UITreasure::OnDel(Sender, Event) {
@@ -32,11 +33,11 @@ void UITreasure::OnDel(Sender, Event) {
 }
 
 void UITreasure::OnYes(Sender, Event) {
-  if (mNum->text().size() != kCodeLength) return UITextTip::ShowTip(TextCode::RedeemLength);
-  if (inFlight_) return;
+  const Refusal why = StoreActions::RedeemCode(mNum->text(), kCodeLength, inFlight_);
+  // Without an account nothing goes out and no answer comes: the pad says nothing and waits until
+  // it is opened again.
+  if (why && why.Code() != TextCode::StoreOffline) return UITextTip::Show(why);
   inFlight_ = true;
-  HttpHelper& client = HttpHelper::Instance();
-  client.RedeemCode(client.userID, mNum->text().c_str());
 }
 
 void Helper::UpdateText(Label* label, const char* digit) {

@@ -9,7 +9,9 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
+#include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Skill/UIOccupationSkillPage.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/PageView.h"
 
 namespace {
@@ -44,6 +46,7 @@ void UIOccupationSkill::Bind(Binder& b) {
   b.Members("mTime", mTime);
   b.Member("mKuang", mKuang);
   b.Member("mPageView", mPageView);
+  b.Member("mInfo", mInfo);
   b.Member("mPrevious", mPrevious);
   b.Member("mFollowing", mFollowing);
   b.Button("OnClose", &UIOccupationSkill::OnClose);
@@ -59,6 +62,13 @@ void UIOccupationSkill::Bind(Binder& b) {
 
 void UIOccupationSkill::Entered() {
   mPageView->setTurnHandler([this](int page) { pageViewEvent(page); });
+  listen(TownEvent::kStudyAsked, [this](const EventData&) { doStudy(); });
+  // Only the page on show takes a choice, so the panel shows its skill.
+  listen(TownEvent::kSkillLevelChosen, [this](const EventData&) {
+    if (const UIOccupationSkillPage* page = CurrentPage()) {
+      mInfo->UpdateInfo(page->SkillId(), page->SelectedLevel());
+    }
+  });
   doSelect(TabOfHall(mCurBuilding));
   updateTime();
   schedule("UpdateTime", 1.f, [this] { updateTime(); });
@@ -100,6 +110,7 @@ void UIOccupationSkill::createPageView(int classTab) {
 
 void UIOccupationSkill::pageViewEvent(int page) {
   mCurPage = page;
+  for (int i = 0; i < std::ssize(mPages); ++i) mPages[i]->SetOnShow(i == page);
   mPrevious->setEnabled(page > 0);
   mFollowing->setEnabled(page + 1 < std::ssize(mPages));
   updateCurPage();

@@ -2,6 +2,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
+class UIOccupationSkillInfo;
 class UIOccupationSkillPage;
 
 // Where the town studies class skills: a tab for each guild hall, one for each of its three
@@ -41,6 +42,7 @@ class UIOccupationSkill final : public Dialog<UIOccupationSkill> {
   std::array<Button*, kClassesPerHall> mOccupation{};
   Sprite* mKuang = nullptr;
   PageView* mPageView = nullptr;
+  UIOccupationSkillInfo* mInfo = nullptr;
   Button* mPrevious = nullptr;
   Button* mFollowing = nullptr;
 

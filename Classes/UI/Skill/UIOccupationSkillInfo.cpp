@@ -1,5 +1,6 @@
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
@@ -12,6 +13,7 @@
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -77,7 +79,7 @@ void UIOccupationSkillInfo::ShowNeeds() {
 
 void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
-  Node* screen = UIOccupationSkill::Self();
+  Node* screen = ancestor<UIOccupationSkill>();
   if (need > 0) return Helper::ShowGoodsInfo(screen, row_->ResearchMaterials()[need - 1].id);
   const int level = row_->researchBuildingLevel;
   UIMaterialnfo::ShowInfo(screen,
@@ -108,14 +110,14 @@ void UIOccupationSkillInfo::UpdatePrice() {
 }
 
 void UIOccupationSkillInfo::OnDevelop(Sender, Event) {
-  if (UIOccupationSkill* screen = UIOccupationSkill::Self()) screen->doStudy();
+  engine::Events::instance().post(TownEvent::kStudyAsked);
 }
 
 void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
   if (!row_) return;
   const auto setFee = [row = row_](int fee) {
-    DataManager::Instance().skillPrices[row->id + row->level] = fee - row->learnFee;
+    if (TownActions::SetSkillFee(*row, fee)) return;
     if (Self()) Self()->UpdatePrice();
   };
-  UISetPrice::Ask(UIOccupationSkill::Self(), row_->learnFee, SkillStudy::Fee(*row_), setFee);
+  UISetPrice::Ask(ancestor<UIOccupationSkill>(), row_->learnFee, SkillStudy::Fee(*row_), setFee);
 }

@@ -8,8 +8,8 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/Records.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
+#include "Classes/UI/Town/TownEvents.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void UIOccupationSkillPage::doSelect(const UIOccupationSkillPageItem* item) {
 
 void UIOccupationSkillPage::ShowSelection() {
   for (UIOccupationSkillPageItem* item : mItem) item->SetSelected(item == mSelectItem);
-  if (auto* detail = UIOccupationSkillInfo::Self()) detail->UpdateInfo(skillId_, SelectedLevel());
+  engine::Events::instance().post(TownEvent::kSkillLevelChosen, SelectedLevel());
 }
 
 int UIOccupationSkillPage::SelectedLevel() const {

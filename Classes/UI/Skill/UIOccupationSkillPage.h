@@ -16,6 +16,10 @@ class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
   void ShowSelection();
 
   int SkillId() const { return skillId_; }
+  // The page that the view shows takes taps on its levels; its neighbours, within reach while
+  // the view turns, do not.
+  void SetOnShow(bool onShow) { onShow_ = onShow; }
+  bool IsOnShow() const { return onShow_; }
   // 0 while none is.
   int SelectedLevel() const;
 
@@ -27,5 +31,6 @@ class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
   std::array<UIOccupationSkillPageItem*, SkillStudy::kLevels> mItem{};
   std::array<Sprite*, SkillStudy::kLevels> mNext{};
   int skillId_ = 0;
+  bool onShow_ = false;
   const UIOccupationSkillPageItem* mSelectItem = nullptr;
 };

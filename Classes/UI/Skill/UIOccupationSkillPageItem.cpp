@@ -1,6 +1,5 @@
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
 
-#include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Skill/UIOccupationSkillPage.h"
 
 void UIOccupationSkillPageItem::Bind(Binder& b) {
@@ -12,6 +11,5 @@ void UIOccupationSkillPageItem::Bind(Binder& b) {
 void UIOccupationSkillPageItem::OnSkill(Sender, Event) {
   // While the view turns, a neighbouring page is within reach too.
   auto* page = ancestor<UIOccupationSkillPage>();
-  const UIOccupationSkill* screen = UIOccupationSkill::Self();
-  if (page && screen && page == screen->CurrentPage()) page->doSelect(this);
+  if (page && page->IsOnShow()) page->doSelect(this);
 }

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The family of each tab, by its place.
+constexpr int kTabFamilies[] = {UITask::kOre,        UITask::kGem,     UITask::kCloth,
+                                UITask::kMagicStone, UITask::kLeather, UITask::kSpecial};
+
 template <class Row>
 void FillOrderList(ScrollView& list, const std::vector<const materialConfig*>& materials) {
   std::vector<Node*> rows;
@@ -44,7 +48,12 @@ void UITask::Bind(Binder& b) {
 }
 
 void UITask::Entered() {
-  OnBtn0(mBtnFirst, Event::Down);
+  OpenTab(0);
+}
+
+void UITask::OpenTab(int place) {
+  if (place < 0 || place >= std::ssize(kTabFamilies)) return;
+  ShowTab(mBtnFirst->parent()->childByTag<Button>(place), kTabFamilies[place]);
 }
 
 void UITask::Leaving() {
@@ -58,6 +67,10 @@ void UITask::ShowTab(Sender tab, int family) {
     button->setHighlighted(true);
     OfferActions(false, false);
   }
+  ShowFamily(family);
+}
+
+void UITask::ShowFamily(int family) {
   ShowItems1(family);
   ShowItems2();
 }
@@ -92,7 +105,7 @@ void UITask::OfferActions(bool publish, bool cancel) {
 void UITask::Select(UITaskItem1* material, UITaskItem2* order) {
   if (material_ && material_ != material) {
     material_->ShowSelected(false);
-    material_->UpdateItemNum(0, false);
+    material_->SetQuantity(0);
   }
   if (order_) order_->ShowSelected(false);
   material_ = material;
@@ -107,24 +120,25 @@ void UITask::UpdateCost() {
   UpdateCoinLable(mNeedCoin, material_ ? material_->Quantity() * material_->UnitPrice() : 0);
 }
 
-void UITask::OnPublish(Sender, Event) {
+void UITask::Publish() {
   if (!mPublishBtn->isEnabled()) return;
   if (!material_) return UITextTip::ShowTip(TextCode::OrderSelectToPublish);
 
-  material_->UpdateItemNum(0, true);
+  // The room left may have shrunk since the quantity was chosen.
+  material_->SetQuantity(material_->Quantity());
   const int count = material_->Quantity();
-  if (count <= 0) return UITextTip::ShowTip(TextCode::OrderCountEmpty);
-  if (!DataManager::Instance().IsEnoughCoin(count * material_->UnitPrice())) {
-    return UITextTip::ShowTip(TextCode::LackGold);
+  if (const Refusal why = Orders::Publish(material_->MaterialId(), count, material_->UnitPrice())) {
+    return UITextTip::Show(why);
   }
-  Orders::Publish(material_->MaterialId(), count, material_->UnitPrice());
-  material_->UpdateItemNum(0, false);
+  material_->SetQuantity(0);
   RefreshLists();
 }
 
-void UITask::OnDel(Sender, Event) {
+void UITask::Revoke() {
   if (!mDelBtn->isEnabled()) return;
   if (!order_) return UITextTip::ShowTip(TextCode::OrderSelectToRevoke);
-  Orders::Cancel(order_->MaterialId(), order_->UnitPrice());
+  if (const Refusal why = Orders::Cancel(order_->MaterialId(), order_->UnitPrice())) {
+    UITextTip::Show(why);
+  }
   RefreshLists();
 }

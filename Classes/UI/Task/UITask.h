@@ -10,7 +10,9 @@ class UITaskItem2;
 class UITask final : public Dialog<UITask> {
   SCREEN(UITask)
  public:
-  // The tabs. Their buttons are siblings, tagged with these numbers.
+  enum Family { kCloth = 1, kOre, kGem, kMagicStone, kLeather, kSpecial = 9 };
+
+  // The tabs. Their buttons are siblings, tagged with their place, from 0.
   void OnBtn0(Sender tab, Event) { ShowTab(tab, kOre); }
   void OnBtn1(Sender tab, Event) { ShowTab(tab, kGem); }
   void OnBtn2(Sender tab, Event) { ShowTab(tab, kCloth); }
@@ -18,8 +20,17 @@ class UITask final : public Dialog<UITask> {
   void OnBtn4(Sender tab, Event) { ShowTab(tab, kLeather); }
   void OnBtn5(Sender tab, Event) { ShowTab(tab, kSpecial); }
 
-  void OnPublish(Sender, Event);
-  void OnDel(Sender, Event);
+  void OnPublish(Sender, Event) { Publish(); }
+  void OnDel(Sender, Event) { Revoke(); }
+
+  // Highlights the tab at that place and shows its family, as a tap on it does.
+  void OpenTab(int place);
+  // Shows a family's materials and the open orders, dropping the choice; the tabs stay as they are.
+  void ShowFamily(int family);
+  // Publishes an order of the material chosen on the left, or says why not.
+  void Publish();
+  // Revokes the order chosen on the right.
+  void Revoke();
   void OnBack(Sender, Event) { Close(); }
 
   // Selects a row of either list; the other argument is null.
@@ -34,8 +45,6 @@ class UITask final : public Dialog<UITask> {
   ScrollView* mContainer2 = nullptr;
 
  private:
-  enum Family { kCloth = 1, kOre, kGem, kMagicStone, kLeather, kSpecial = 9 };
-
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;

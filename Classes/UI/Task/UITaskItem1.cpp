@@ -38,18 +38,18 @@ void UITaskItem1::Show(const materialConfig& material) {
   UpdateLable(mNumTotal, DataManager::Instance().GetBagItemNum(MaterialId()));
 }
 
-void UITaskItem1::UpdateItemNum(int value, bool relative) {
-  quantity_ = std::clamp(relative ? quantity_ + value : value, 0, Orders::RoomFor(MaterialId()));
+void UITaskItem1::SetQuantity(int quantity) {
+  quantity_ = std::clamp(quantity, 0, Orders::RoomFor(MaterialId()));
   UpdateLable(mNum, quantity_);
-  if (UITask* screen = UITask::Self()) screen->UpdateCost();
+  if (auto* board = ancestor<UITask>()) board->UpdateCost();
 }
 
 int UITaskItem1::Affordable() const {
   return UnitPrice() > 0 ? DataManager::Instance().gold / UnitPrice() : 0;
 }
 
-void UITaskItem1::OnSelect(Sender, Event) {
-  if (UITask* screen = UITask::Self()) screen->Select(this, nullptr);
+void UITaskItem1::Select() {
+  if (auto* board = ancestor<UITask>()) board->Select(this, nullptr);
 }
 
 void UITaskItem1::OnReduce(Sender, Event event) {
@@ -62,9 +62,9 @@ void UITaskItem1::OnIncrease(Sender, Event event) {
 
 void UITaskItem1::SpeedDelClick(Event event, int step) {
   if (event != Event::Down) return unschedule(kStepRepeat);
-  OnSelect(nullptr, event);
-  UpdateItemNum(step, true);
-  schedule(kStepRepeat, kStepSeconds, [this, step] { UpdateItemNum(step, true); });
+  Select();
+  AddToQuantity(step);
+  schedule(kStepRepeat, kStepSeconds, [this, step] { AddToQuantity(step); });
 }
 
 void UITaskItem1::OnInput(Sender, Event) {
@@ -75,11 +75,11 @@ void UITaskItem1::OnInput(Sender, Event) {
 
 void UITaskItem1::editBoxEditingDidBegin() {
   mNum->setVisible(false);
-  OnSelect(nullptr, Event::Down);
+  Select();
 }
 
 void UITaskItem1::editBoxEditingDidEnd() {
   mInput->setVisible(false);
   mNum->setVisible(true);
-  UpdateItemNum(std::min(Affordable(), Helper::ToInt(mInput->text())), false);
+  SetQuantity(std::min(Affordable(), Helper::ToInt(mInput->text())));
 }

@@ -9,10 +9,13 @@ class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
   void Show(const materialConfig& material);
 
   int Quantity() const { return quantity_; }
-  // Sets the quantity, or adds to it, within what the association still accepts.
-  void UpdateItemNum(int value, bool relative);
+  // Set or change the quantity, within what the association still accepts.
+  void SetQuantity(int quantity);
+  void AddToQuantity(int step) { SetQuantity(quantity_ + step); }
 
-  void OnSelect(Sender, Event);
+  void OnSelect(Sender, Event) { Select(); }
+  // Makes this the material the board would order.
+  void Select();
   void OnReduce(Sender, Event event);
   // Adds as many units as the town's gold pays for.
   void OnIncrease(Sender, Event event);

@@ -21,5 +21,5 @@ void UITaskItem2::Show(const materialConfig& material) {
 }
 
 void UITaskItem2::OnSelect(Sender, Event) {
-  if (UITask* screen = UITask::Self()) screen->Select(nullptr, this);
+  if (auto* board = ancestor<UITask>()) board->Select(nullptr, this);
 }

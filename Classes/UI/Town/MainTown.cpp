@@ -5,31 +5,31 @@
 #include <algorithm>
 #include <iterator>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
 
-// How much of the land is open, and the buildings that come with it.
+// How much of the land is open. The buildings that come with it are TownActions::BuildingsOfClass.
 struct TownExtent {
   int width;
   int height;
-  std::vector<int> buildings;
 };
 
 TownExtent ExtentOfClass(int townClass) {
-  using namespace BuildingId;
-  if (townClass < 2)
-    return {1600, 1020, {MainTown::kChurch, kTownHall, kAssociation, kPlaza, kHotel}};
-  return {1761, 1666, {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion}};
+  if (townClass < 2) return {1600, 1020};
+  return {1761, 1666};
 }
 
 // The child of a building's picture that shows it is lived in, such as its smoke.
@@ -84,9 +84,22 @@ void MainTown::Entered() {
   AddClouds();
   ShowWalkers();
   UpdateBuilding();
+  listen(TownEvent::kBuildingsChanged, [this](const EventData&) { UpdateBuilding(); });
+  listen(TownEvent::kTownClassChanged, [this](const EventData&) {
+    UpdateBg();
+    UpdateBuilding();
+  });
+  listen(TownEvent::kCoinEarned, [this](const EventData& building) { ShowCoin(building.number); });
+  listen(TownEvent::kLastingCardChecked,
+         [this](const EventData& held) { mPlazaEffect->setVisible(held.number == 1); });
+  listen(TownEvent::kBuildingChosen, [this](const EventData& building) { Enter(building.number); });
   ShowNews(false);
   UpdateBg();
-  OnSkin(nullptr, Event::Down);
+  ShowSkin();
+  listen(TownEvent::kSkinChanged, [this](const EventData&) {
+    ShowSkin();
+    engine::Events::instance().post(TownEvent::kMusicChanged);
+  });
   MoveWithinBounds(engine::Director::instance().visibleRect().origin);
 }
 
@@ -106,12 +119,8 @@ void MainTown::AddClouds() {
 }
 
 void MainTown::UpdateBuilding() {
-  DataManager& town = DataManager::Instance();
-  const TownExtent extent = ExtentOfClass(town.GetCurTownClassLevel());
-  for (const int building : extent.buildings) {
-    int& level = town.buildings[building].level;
-    level = std::max(level, 1);
-  }
+  TownActions::RaiseBuildingsOfClass();
+  const TownExtent extent = ExtentOfClass(DataManager::Instance().GetCurTownClassLevel());
   s_mapWidth = extent.width;
   s_mapHeight = extent.height;
 
@@ -119,9 +128,7 @@ void MainTown::UpdateBuilding() {
     if (building != kChurch) DrawSite(building, site);
   }
   mBuild08_->setVisible(sites_[BuildingId::kWorkshop].button->isVisible());
-  if (auto* effect = UIBuild11Effect::Self()) {
-    effect->setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
-  }
+  mBuild11Effect->setVisible(sites_[BuildingId::kMagicAssociation].button->isVisible());
 
   // A picture that is loaded only now comes without the skin.
   ApplySkin();

@@ -6,6 +6,8 @@
 #include "Classes/UI/Common/Screen.h"
 
 class SortNode;
+class UIBuild11Effect;
+class UIPlazaEffect;
 
 // The town map: the buildings, the walkers and the weather, dragged about under the HUD.
 class MainTown final : public Screen<MainTown> {
@@ -19,7 +21,9 @@ class MainTown final : public Screen<MainTown> {
   // Draws each building by its state, after placing those that the town's class comes with.
   void UpdateBuilding();
   void UpdateBg();
-  // Applies the current skin; with Event::UpInside its music too.
+  // Applies the current skin to the pictures and captions.
+  void ShowSkin();
+  // Shows the current skin; with Event::UpInside its music starts too.
   void OnSkin(Sender, Event event);
   // Shows the unread news over the map, if there is a map. With `replay` it calls for attention.
   static void ShowNews(bool replay);
@@ -32,8 +36,10 @@ class MainTown final : public Screen<MainTown> {
   // The tag of the action that walks a figure on to such a door and hides it there.
   static constexpr int kIntoDoorAction = 913;
 
-  // Presses the button of the building with this id, if there is one.
-  void OpenBuilding(int building, Event event);
+  // Opens the screen of the building with this id, or says why it cannot. Nothing for an id
+  // that has no door on the map.
+  void Enter(int building);
+  void OpenBuilding(int building, Event) { Enter(building); }
   void OnBtn00(Sender, Event);
   void OnBtn01(Sender, Event);
   void OnBtn02(Sender, Event);
@@ -78,6 +84,8 @@ class MainTown final : public Screen<MainTown> {
   Sprite* mBg = nullptr;
   Node* mBtnContainer = nullptr;
   Sprite* mBuild08_ = nullptr;
+  UIBuild11Effect* mBuild11Effect = nullptr;
+  UIPlazaEffect* mPlazaEffect = nullptr;
   std::map<int, Site> sites_;
 };
 

@@ -3,7 +3,9 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/UIBuild11Effect.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Scene/GuildHalls.h"
@@ -37,6 +39,8 @@ void MainTown::Bind(Binder& b) {
   b.Member("mHeroContainer", mHeroContainer);
   b.Member("mBtnContainer", mBtnContainer);
   b.Member("mBuild08_", mBuild08_);
+  b.Member("mBuild11Effect", mBuild11Effect);
+  b.Member("mPlazaEffect", mPlazaEffect);
   b.Button("OnSkin", &MainTown::OnSkin);
   for (const auto& [building, open] : kBuildingDoors) {
     Site& site = sites_[building];
@@ -47,12 +51,6 @@ void MainTown::Bind(Binder& b) {
   }
 }
 
-void MainTown::OpenBuilding(int building, Event event) {
-  for (const BuildingDoor& door : kBuildingDoors) {
-    if (door.building == building) (this->*door.open)(nullptr, event);
-  }
-}
-
 bool MainTown::RequireBuilding(int building, int textCode) {
   if (DataManager::Instance().IsBuildingExist(building, 1)) return true;
   // On the map itself the message would scroll out of sight.
@@ -60,58 +58,73 @@ bool MainTown::RequireBuilding(int building, int textCode) {
   return false;
 }
 
+void MainTown::Enter(int building) {
+  using namespace BuildingId;
+  Node* town = parent();
+  switch (building) {
+    case kChurch: UIChurch::Open(town)->ShowTime(0); return;
+    case kTownHall:
+      town->addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kTownClass));
+      return;
+    case kAssociation: UIAssociationl::Open(town); return;
+    case kPlaza: UIPlaza::Open(town); return;
+    case kHotel: UIHotel::Open(town); return;
+    case kWeaponShop:
+      if (RequireBuilding(kWeaponShop, TextCode::BuildWeaponShop)) UIShopWeapon::Open(town);
+      return;
+    case kArmourShop:
+      if (RequireBuilding(kArmourShop, TextCode::BuildArmorShop)) UIShopArmor::Open(town);
+      return;
+    case kJewelleryShop:
+      if (RequireBuilding(kJewelleryShop, TextCode::BuildJewelryShop)) UIShopJewelry::Open(town);
+      return;
+    case kWorkshop:
+      if (RequireBuilding(kWorkshop, TextCode::BuildWorkshop)) UIDevelop::Open(town);
+      return;
+    case kHallOfHonour: UISceneBuild09::Open(town); return;
+    case kMagicAssociation: UISceneBuild11::Open(town); return;
+    case kAbbey: UISceneBuild13::Open(town); return;
+    case kSkillUnion: UISceneBuild15::Open(town); return;
+    default: return;
+  }
+}
+
 void MainTown::OnBtn00(Sender, Event) {
-  UIChurch::Open(parent())->ShowTime(0);
+  Enter(kChurch);
 }
-
 void MainTown::OnBtn01(Sender, Event) {
-  parent()->addChild(UISceneBuild08::createNode(0));
+  Enter(BuildingId::kTownHall);
 }
-
 void MainTown::OnBtn02(Sender, Event) {
-  UIAssociationl::Open(parent());
+  Enter(BuildingId::kAssociation);
 }
-
 void MainTown::OnBtn03(Sender, Event) {
-  UIPlaza::Open(parent());
+  Enter(BuildingId::kPlaza);
 }
-
 void MainTown::OnBtn04(Sender, Event) {
-  UIHotel::Open(parent());
+  Enter(BuildingId::kHotel);
 }
-
 void MainTown::OnBtn05(Sender, Event) {
-  if (!RequireBuilding(BuildingId::kWeaponShop, TextCode::BuildWeaponShop)) return;
-  UIShopWeapon::Open(parent());
+  Enter(BuildingId::kWeaponShop);
 }
-
 void MainTown::OnBtn06(Sender, Event) {
-  if (!RequireBuilding(BuildingId::kArmourShop, TextCode::BuildArmorShop)) return;
-  UIShopArmor::Open(parent());
+  Enter(BuildingId::kArmourShop);
 }
-
 void MainTown::OnBtn07(Sender, Event) {
-  if (!RequireBuilding(BuildingId::kJewelleryShop, TextCode::BuildJewelryShop)) return;
-  UIShopJewelry::Open(parent());
+  Enter(BuildingId::kJewelleryShop);
 }
-
 void MainTown::OnBtn08(Sender, Event) {
-  if (!RequireBuilding(BuildingId::kWorkshop, TextCode::BuildWorkshop)) return;
-  UIDevelop::Open(parent());
+  Enter(BuildingId::kWorkshop);
 }
-
 void MainTown::OnBtn09(Sender, Event) {
-  UISceneBuild09::Open(parent());
+  Enter(BuildingId::kHallOfHonour);
 }
-
 void MainTown::OnBtn11(Sender, Event) {
-  UISceneBuild11::Open(parent());
+  Enter(BuildingId::kMagicAssociation);
 }
-
 void MainTown::OnBtn13(Sender, Event) {
-  UISceneBuild13::Open(parent());
+  Enter(BuildingId::kAbbey);
 }
-
 void MainTown::OnBtn15(Sender, Event) {
-  UISceneBuild15::Open(parent());
+  Enter(BuildingId::kSkillUnion);
 }

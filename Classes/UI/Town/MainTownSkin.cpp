@@ -1,7 +1,8 @@
 #include "Classes/Data/Skins.h"
 #include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/LanguageManager.h"
+#include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
 
@@ -34,9 +35,13 @@ void MainTown::ApplySkin() {
   }
 }
 
-void MainTown::OnSkin(Sender, Event event) {
+void MainTown::ShowSkin() {
   ApplySkin();
   LanguageManager& languages = LanguageManager::Instance();
   languages.LoadPath(languages.GetLanguage());
-  if (event == Event::UpInside && UITown::Self()) UITown::Self()->PlayMusic();
+}
+
+void MainTown::OnSkin(Sender, Event event) {
+  ShowSkin();
+  if (event == Event::UpInside) engine::Events::instance().post(TownEvent::kMusicChanged);
 }

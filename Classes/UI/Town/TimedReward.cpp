@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -60,13 +61,13 @@ void TimedReward<T>::OnServerTime(const EventData& event) {
   const std::optional<int> now = ServerReply(event).Int("timestamp");
   if (!now) return;
 
-  DataManager& town = DataManager::Instance();
-  std::int64_t& start = town.*T::kTerms.start;
-  if (*now - start < Tuning::Int(T::kTerms.period)) return UITextTip::ShowTip(TextCode::ClockWrong);
-
-  UpdateLable(mReward, "+%d", (town.*T::kTerms.grant)());
-  start = *now;
-  town.Save();
+  const TownActions::TimedReward reward{T::kTerms.start, T::kTerms.grant,
+                                        Tuning::Int(T::kTerms.period)};
+  int paid = 0;
+  if (const Refusal why = TownActions::ClaimTimedReward(reward, *now, paid)) {
+    return UITextTip::Show(why);
+  }
+  UpdateLable(mReward, "+%d", paid);
   this->playTimeline("ShowReward");
   engine::Audio::instance().playEffect("huoDeJiangLi.mp3");
 }

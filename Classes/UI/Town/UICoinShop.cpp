@@ -3,6 +3,7 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UICoinShopItem.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -10,6 +11,11 @@ void UICoinShop::Bind(Binder& b) {
   b.Member("mDiamond", mDiamond);
   b.Member("mContainer", mContainer);
   b.Button("OnBack", &UICoinShop::OnBack);
+}
+
+void UICoinShop::Entered() {
+  LoadItems();
+  listen(TownEvent::kGoldBought, [this](const EventData&) { ShowDiamonds(); });
 }
 
 void UICoinShop::Leaving() {

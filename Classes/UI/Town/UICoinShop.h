@@ -12,7 +12,7 @@ class UICoinShop final : public Dialog<UICoinShop> {
 
  private:
   void Bind(Binder& b) override;
-  void Entered() override { LoadItems(); }
+  void Entered() override;
   void Leaving() override;
 
   Label* mDiamond = nullptr;

@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UICoinShop.h"
 #include "Classes/Util/Format.h"
 
@@ -32,16 +33,13 @@ void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
 }
 
 void UICoinShopItem::OnBuy(Sender, Event) {
-  UICoinShop* shop = UICoinShop::Self();
+  // The tips belong to the shop, and go when it closes.
+  auto* shop = ancestor<UICoinShop>();
   if (!shop || !offer_) return;
-  DataManager& town = DataManager::Instance();
-  if (!town.IsEnoughDiamond(offer_->diamondPrice)) {
-    return UITextTip::ShowTip(shop, Helper::TextFromCode(TextCode::LackDiamonds));
+  if (const Refusal why = TownActions::BuyGold(*offer_)) {
+    return UITextTip::ShowTip(shop, Helper::TextFromCode(why.Code()));
   }
-  town.AddDiamond(offer_->diamondPrice, true);
-  town.AddCoin(offer_->gold);
-  shop->ShowDiamonds();
+  engine::Events::instance().post(TownEvent::kGoldBought, offer_->gold);
   UITextTip::ShowTip(shop,
                      Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
-  town.Save();
 }

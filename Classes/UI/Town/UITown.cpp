@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
@@ -16,6 +18,7 @@ void UITown::Bind(Binder& b) {
   b.Member("mLevel", mLevel);
   b.Member("mLevelBar", mLevelBar);
   b.Member("mHeroCount", mHeroCount);
+  b.Member("mBottomMenu", mBottomMenu);
   b.Member("mBuildTime", mBuildTime);
   b.Member("mVip", mVip);
   b.Member("mZsk", mZsk);
@@ -56,6 +59,14 @@ void UITown::Bind(Binder& b) {
 
 void UITown::Entered() {
   PlayMusic();
+  listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
+  listen(TownEvent::kBattleViewAsked,
+         [this](const EventData& floor) { OpenBattleView(floor.number); });
+  listen(TownEvent::kHeroCountChanged, [this](const EventData&) { UpdateHeroCount(); });
+  listen(TownEvent::kAdviceWaiting, [this](const EventData& face) { ShowAdvice(face.text); });
+  listen(TownEvent::kHudAsked, [this](const EventData& request) {
+    Answer(static_cast<TownEvent::HudRequest>(request.number));
+  });
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);
@@ -78,13 +89,11 @@ void UITown::UpdateInfo(bool tick) {
   CheckVip();
   CheckTownClass();
 
-  DataManager& town = DataManager::Instance();
-  const auto exp = static_cast<float>(town.GetWorldExp());
-  town.worldLevel = DataHelper::WorldLevelByExp(exp);
-  UpdateLable(mLevel, town.worldLevel);
-  UpdateBar(mLevelBar, Helper::CalWordExpPercent(exp));
+  UpdateLable(mLevel, TownActions::SettleWorldLevel());
+  UpdateBar(mLevelBar,
+            Helper::CalWordExpPercent(static_cast<float>(DataManager::Instance().GetWorldExp())));
   UpdateHeroCount();
-  if (UITownInfo* info = UITownInfo::Self()) info->ShowTownFigures();
+  engine::Events::instance().post(TownEvent::kTownInfoUpdated);
 }
 
 void UITown::UpdateHeroCount() {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Town/TownEvents.h"
+
+class UITownBottomMenuNew;
 
 // The HUD over the town map. It opens most of the game's screens, and its schedules finish the
 // town's timed work and save the game.
@@ -27,12 +30,15 @@ class UITown final : public Screen<UITown> {
   void CheckManufacture();
   void CheckExpedition();
 
-  void OnBigShop(Sender, Event);
+  void OpenStore();
+  void OnBigShop(Sender, Event) { OpenStore(); }
   void OnAddCoin(Sender, Event);
   void OnAddMoney(Sender, Event);
   void OnAddHero(Sender, Event);
-  void OnBuildTime(Sender, Event event) { OnBuilding(nullptr, event); }
-  void OnBuilding(Sender, Event);
+  // Opens the construction list of the town hall.
+  void OpenConstructionList();
+  void OnBuildTime(Sender, Event) { OpenConstructionList(); }
+  void OnBuilding(Sender, Event) { OpenConstructionList(); }
   // The warehouse and the shelves are reached through the shops.
   void OnHouseBag(Sender, Event) {}
   void OnShop(Sender, Event) {}
@@ -44,14 +50,18 @@ class UITown final : public Screen<UITown> {
   void OnTeam(Sender, Event);
   void OnLog(Sender, Event);
   // Saves and goes back to the login scene.
-  void OnHome(Sender, Event);
+  void LeaveTown();
+  void OnHome(Sender, Event) { LeaveTown(); }
   // With Event::Code the sender is a floor's code, and the battle view of that floor opens.
   void OnSetting(Sender sender, Event event);
-  void OnBattleMap(Sender, Event);
+  void OpenSettings();
+  void OpenMissions();
+  void OnBattleMap(Sender, Event) { OpenMissions(); }
   void OnInfo(Sender, Event);
   void OnVip(Sender sender, Event event) { OnInfo(sender, event); }
   void OnZsk(Sender sender, Event event) { OnInfo(sender, event); }
-  void OnPokedex(Sender, Event);
+  void OpenPokedex();
+  void OnPokedex(Sender, Event) { OpenPokedex(); }
   void OnAssistant(Sender, Event);
   // The vault's badge only shows a count.
   void OnState2(Sender, Event) {}
@@ -59,11 +69,13 @@ class UITown final : public Screen<UITown> {
   void OnSkin(Sender, Event);
 
   Label* mHeroCount = nullptr;
+  UITownBottomMenuNew* mBottomMenu = nullptr;
   Button* mAssistantBtn = nullptr;
 
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
   // Tells the player when none of the buildings stands.

@@ -7,7 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownClass/UITownClassCompleteTip.h"
 
 namespace {
@@ -73,20 +73,27 @@ void UITownBottomMenuNew::CheckTip() {
 
 void UITownBottomMenuNew::OnHide(Sender, Event) {
   shown_ = !shown_;
-  playTimeline(fmt::format("step{}{:d}", page_, shown_));
+  playTimeline(fmt::format("step{}{:d}", static_cast<int>(page_), shown_));
 }
 
 void UITownBottomMenuNew::OnRefresh(Sender, Event) {
   // Turning the page of a strip that is away would hide the button that brings it back.
   if (count_ <= kSlotsPerPage || !shown_) return;
-  page_ = 1 - page_;
-  playTimeline(fmt::format("step{}", page_));
+  page_ = page_ == Page::kFirst ? Page::kSecond : Page::kFirst;
+  playTimeline(fmt::format("step{}", static_cast<int>(page_)));
 }
 
-void UITownBottomMenuNew::OnClick(Sender sender, Event event) {
-  if (MainTown* map = MainTown::Self()) map->OpenBuilding(sender.tag(), event);
+void UITownBottomMenuNew::OnClick(Sender sender, Event) {
+  engine::Events::instance().post(TownEvent::kBuildingChosen, sender.tag());
 }
 
-void UITownBottomMenuNew::OnBattleMap(Sender sender, Event event) {
-  if (UITown* hud = UITown::Self()) hud->OnBattleMap(sender, event);
+void UITownBottomMenuNew::OnBattleMap(Sender, Event) {
+  engine::Events::instance().post(TownEvent::kHudAsked,
+                                  static_cast<int>(TownEvent::HudRequest::kMissions));
+}
+
+void UITownBottomMenuNew::Entered() {
+  UpdateMenu();
+  listen(TownEvent::kBuildingRaised, [this](const EventData&) { UpdateMenu(); });
+  listen(TownEvent::kTownClassChanged, [this](const EventData&) { UpdateMenu(); });
 }

@@ -19,21 +19,23 @@ class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
   // Turns the page.
   void OnRefresh(Sender, Event);
   // The sender's tag is a building's id.
-  void OnClick(Sender sender, Event event);
-  void OnBattleMap(Sender sender, Event event);
+  void OnClick(Sender sender, Event);
+  void OnBattleMap(Sender, Event);
 
  private:
   static constexpr int kSlotsPerPage = 7;
 
   void Bind(Binder& b) override;
   void Loaded() override { fullBarX_ = mToolBarBk->position().x; }
-  void Entered() override { UpdateMenu(); }
+  void Entered() override;
+  // The strip's two pages of buttons; their timelines are named by number.
+  enum class Page : int { kFirst = 0, kSecond = 1 };
 
   Sprite* mToolBarBk = nullptr;
   std::array<Button*, 2 * kSlotsPerPage> mBtn{};
   Button* mRefresh = nullptr;
   float fullBarX_ = 0.f;
-  int page_ = 0;
+  Page page_ = Page::kFirst;
   bool shown_ = true;
   int count_ = 0;
 };

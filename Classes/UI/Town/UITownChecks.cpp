@@ -16,18 +16,19 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
-#include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Events.h"
 
 namespace {
 
@@ -74,9 +75,9 @@ void UITown::CheckBuilding() {
 void UITown::CompleteConstruction(int building) {
   DataManager& town = DataManager::Instance();
   town.RewardConstruction(building);
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
+  engine::Events::instance().post(TownEvent::kBuildingRaised, building);
   MainTown::ShowNews(true);
-  if (MainTown* map = MainTown::Self()) map->UpdateBuilding();
+  engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
 
 void UITown::CheckVip() {
@@ -93,7 +94,7 @@ void UITown::CheckVip() {
   const bool lasting =
       UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   ShowBadge(mVip, 1, lasting);
-  DataManager::setVisible(UIPlazaEffect::Self(), lasting);
+  engine::Events::instance().post(TownEvent::kLastingCardChecked, lasting ? 1 : 0);
 
   const int vaults = UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), SlotKey::kAbsent);
   ShowBadge(mState2, 3, vaults != SlotKey::kAbsent);
@@ -102,7 +103,7 @@ void UITown::CheckVip() {
 }
 
 void UITown::CheckTownClass() {
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->CheckTip();
+  mBottomMenu->CheckTip();
 }
 
 void UITown::CheckFatigue() {

@@ -53,7 +53,7 @@ bool UITown::RequireAnyOf(std::initializer_list<int> buildings, int textCode) {
   return false;
 }
 
-void UITown::OnBigShop(Sender, Event) {
+void UITown::OpenStore() {
   UIBigShop::OpenUnlessOpen(StoreTab::kFeatured);
 }
 
@@ -65,7 +65,7 @@ void UITown::OnAddMoney(Sender, Event) {
   UIBigShop::OpenUnlessOpen(StoreTab::kDiamonds);
 }
 
-void UITown::OnPokedex(Sender, Event) {
+void UITown::OpenPokedex() {
   if (!UIPokekdex::Self()) UIPokekdex::Open();
 }
 
@@ -75,29 +75,29 @@ void UITown::OnGashapon(Sender, Event) {
 
 void UITown::OnAddHero(Sender, Event) {
   UIHeroRecruit::Open(this);
-  UIYinDao::ShowYinDao(this, 2, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
 
-void UITown::OnBuilding(Sender, Event) {
-  addChild(UISceneBuild08::createNode(1, "UISceneBuild08.ccbi"));
+void UITown::OpenConstructionList() {
+  addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kConstruction, "UISceneBuild08.ccbi"));
 }
 
 void UITown::OnTask(Sender, Event) {
   UITask::Open(this);
-  UIYinDao::ShowYinDao(this, 9, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kOrders, 0);
 }
 
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
   addChild(UIManufacture::createNode(), 1, 1);
-  UIYinDao::ShowYinDao(this, 7, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
 void UITown::OnFormula(Sender, Event) {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
   UIDevelop::Open(this);
-  UIYinDao::ShowYinDao(this, 10, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kResearch, 0);
 }
 
 void UITown::OnSkill(Sender, Event) {
@@ -106,21 +106,21 @@ void UITown::OnSkill(Sender, Event) {
                     TextCode::BuildTownHall))
     return;
   UIOccupationSkill::Open(this);
-  UIYinDao::ShowYinDao(this, 11, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
 void UITown::OnHero(Sender, Event) {
   UIHero::Open(this);
-  UIYinDao::ShowYinDao(this, 1, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
 
 void UITown::OnTeam(Sender, Event) {
   UITeam2::Open(this);
 }
 
-void UITown::OnBattleMap(Sender, Event) {
+void UITown::OpenMissions() {
   UIMisson::Open(this);
-  UIYinDao::ShowYinDao(this, 3, 0);
+  UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
 }
 
 void UITown::OnLog(Sender, Event) {
@@ -142,7 +142,22 @@ void UITown::OnInfo(Sender, Event) {
 
 void UITown::OnSetting(Sender sender, Event event) {
   if (event == Event::Code) return OpenBattleView(sender.number());
+  OpenSettings();
+}
+
+void UITown::OpenSettings() {
   UISetting::Open(this);
+}
+
+void UITown::Answer(TownEvent::HudRequest request) {
+  using enum TownEvent::HudRequest;
+  switch (request) {
+    case kSettings: return OpenSettings();
+    case kPokedex: return OpenPokedex();
+    case kStore: return OpenStore();
+    case kLeave: return LeaveTown();
+    case kMissions: return OpenMissions();
+  }
 }
 
 void UITown::OpenBattleView(int floorCode) {
@@ -154,7 +169,7 @@ void UITown::OpenBattleView(int floorCode) {
   parent()->addChild(view, kFollowedPlaceTag, kFollowedPlaceTag);
 }
 
-void UITown::OnHome(Sender, Event) {
+void UITown::LeaveTown() {
   if (Login::Self()) return;
   DataManager::Instance().Save();
   engine::Director::instance().replaceScene(Login::createScene());

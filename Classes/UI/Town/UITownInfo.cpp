@@ -4,6 +4,7 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 
@@ -23,6 +24,7 @@ void UITownInfo::Entered() {
   CloseOnTapOutside(mPanel);
   ShowTownFigures();
   ShowCards();
+  listen(TownEvent::kTownInfoUpdated, [this](const EventData&) { ShowTownFigures(); });
 }
 
 void UITownInfo::ShowTownFigures() {

@@ -43,9 +43,8 @@ void UITownMenu::Entered() {
     return mMenu->isVisible();
   }});
   playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
-  listen("ExitMsg", [this](const EventData&) {
-    scheduleOnce("Exit", kExitDelay, [this] { OnHome(nullptr, Event::UpInside); });
-  });
+  listen("ExitMsg",
+         [this](const EventData&) { scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); }); });
   mMenu->setVisible(false);
 }
 
@@ -53,17 +52,17 @@ void UITownMenu::Fold(Event event) {
   if (event == Event::UpInside) mMenu->setVisible(false);
 }
 
-void UITownMenu::Forward(void (UITown::*handler)(Sender, Event), Sender sender, Event event) {
+void UITownMenu::Forward(TownEvent::HudRequest request, Event event) {
   Fold(event);
-  if (UITown* hud = UITown::Self()) (hud->*handler)(sender, event);
+  engine::Events::instance().post(TownEvent::kHudAsked, static_cast<int>(request));
 }
 
 void UITownMenu::OnMenu(Sender, Event) {
   mMenu->setVisible(!mMenu->isVisible());
 }
 
-void UITownMenu::OnMenu0(Sender sender, Event event) {
-  Forward(&UITown::OnSetting, sender, event);
+void UITownMenu::OnMenu0(Sender, Event event) {
+  Forward(TownEvent::HudRequest::kSettings, event);
 }
 
 void UITownMenu::OnMenu1(Sender, Event event) {
@@ -71,24 +70,25 @@ void UITownMenu::OnMenu1(Sender, Event event) {
   UIShare::Open();
 }
 
-void UITownMenu::OnMenu2(Sender sender, Event event) {
-  Forward(&UITown::OnPokedex, sender, event);
+void UITownMenu::OnMenu2(Sender, Event event) {
+  Forward(TownEvent::HudRequest::kPokedex, event);
 }
 
-void UITownMenu::OnMenu3(Sender sender, Event event) {
-  Forward(&UITown::OnBigShop, sender, event);
+void UITownMenu::OnMenu3(Sender, Event event) {
+  Forward(TownEvent::HudRequest::kStore, event);
 }
 
-void UITownMenu::OnHome(Sender sender, Event event) {
+void UITownMenu::LeaveTown() {
   if (UITown::Self() && SdkHelper::Instance().GetChannelId() == Channel::kStoreLogin) {
     ReturnToHome();
   }
-  Forward(&UITown::OnHome, sender, event);
+  Forward(TownEvent::HudRequest::kLeave, Event::UpInside);
 }
 
 void UITownMenu::OnReward(Sender, Event event) {
   Fold(event);
-  if (UITown::Self() && !UISign::Self()) UISign::Open(UITown::Self());
+  UITown* hud = ancestor<UITown>();
+  if (hud && !UISign::Self()) UISign::Open(hud);
 }
 
 void UITownMenu::OnAchieve(Sender, Event event) {

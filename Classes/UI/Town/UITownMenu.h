@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
-
-class UITown;
+#include "Classes/UI/Town/TownEvents.h"
 
 // The HUD's fold-out panel of things needed less often. It also answers the wish to quit by
 // saving and leaving the town.
@@ -11,11 +10,13 @@ class UITownMenu final : public Screen<UITownMenu> {
  public:
   void OnMenu(Sender, Event);
   // Settings, sharing, the collection book and the store.
-  void OnMenu0(Sender sender, Event event);
+  void OnMenu0(Sender, Event event);
   void OnMenu1(Sender, Event event);
-  void OnMenu2(Sender sender, Event event);
-  void OnMenu3(Sender sender, Event event);
-  void OnHome(Sender sender, Event event);
+  void OnMenu2(Sender, Event event);
+  void OnMenu3(Sender, Event event);
+  // Folds the panel, saves and leaves the town for the login scene.
+  void LeaveTown();
+  void OnHome(Sender, Event) { LeaveTown(); }
   // The daily sign-in.
   void OnReward(Sender, Event event);
   void OnAchieve(Sender, Event event);
@@ -25,7 +26,8 @@ class UITownMenu final : public Screen<UITownMenu> {
   void Entered() override;
   // Folds the panel after a tap on one of its entries.
   void Fold(Event event);
-  void Forward(void (UITown::*handler)(Sender, Event), Sender sender, Event event);
+  // Folds the panel and has the HUD do what was chosen.
+  void Forward(TownEvent::HudRequest request, Event event);
 
   Node* mMenu = nullptr;
 };

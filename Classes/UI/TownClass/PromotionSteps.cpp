@@ -8,8 +8,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/Town/UITownBottomMenuNew.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 
 namespace {
@@ -64,11 +63,7 @@ void UITownClassStep2::Show() {
 }
 
 void UITownClassStep2::GoOn() {
-  if (MainTown* map = MainTown::Self()) {
-    map->UpdateBg();
-    map->UpdateBuilding();
-  }
-  if (auto* menu = UITownBottomMenuNew::Self()) menu->UpdateMenu();
+  engine::Events::instance().post(TownEvent::kTownClassChanged);
   UITownClassStep3::Open();
 }
 

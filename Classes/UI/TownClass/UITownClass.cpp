@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -55,7 +56,8 @@ void UITownClass::UpdateInfo() {
 void UITownClass::OnStepUp(Sender, Event) {
   if (!armed_) return;
   armed_ = false;
-  DataManager::Instance().FinishownClassUpdate();
+  // Mends a promotion granted on conditions that no longer held since the page was drawn.
+  if (TownActions::AdvanceTownClass()) return UpdateInfo();
   UITownClassStep1::Open();
   UISceneBuild08::CloseIfOpen();
 }

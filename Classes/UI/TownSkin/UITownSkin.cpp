@@ -2,6 +2,7 @@
 
 #include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
 
 void UITownSkinItem1::Bind(Binder& b) {
@@ -22,6 +23,15 @@ void UITownSkinItem1::UpdateData(int skin) {
 
 void UITownSkinItem1::OnSkin(Sender, Event) {
   if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(), 0, tag());
+}
+
+void UITownSkin::Entered() {
+  UpdateData();
+  listen(TownEvent::kSkinChanged, [this](const EventData&) { UpdateData(); });
+  // Skins bought from the store are told while a card is open.
+  listen(StateEvent::kSkins, [this](const EventData&) {
+    if (UITownSkinItem2::Self()) UpdateData();
+  });
 }
 
 void UITownSkin::UpdateData() {

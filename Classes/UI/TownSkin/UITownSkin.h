@@ -27,5 +27,5 @@ class UITownSkin final : public Dialog<UITownSkin> {
 
  private:
   void Bind(Binder& b) override { b.Button("OnClose", &UITownSkin::OnClose); }
-  void Entered() override { UpdateData(); }
+  void Entered() override;
 };

@@ -1,11 +1,11 @@
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
-#include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/TownSkin/UITownSkin.h"
+#include "Classes/UI/Town/TownEvents.h"
 
 void UITownSkinItem2::Bind(Binder& b) {
   b.Member("mTitle", mTitle);
@@ -23,10 +23,7 @@ void UITownSkinItem2::Entered() {
   }
   mIntroText->setText(skinConfigMgr::Instance().Get(tag() + 1).desc);
   UpdateDate();
-  listen(StateEvent::kSkins, [this](const EventData&) {
-    UpdateDate();
-    if (UITownSkin* choice = UITownSkin::Self()) choice->UpdateData();
-  });
+  listen(StateEvent::kSkins, [this](const EventData&) { UpdateDate(); });
 }
 
 void UITownSkinItem2::UpdateDate() {
@@ -47,11 +44,6 @@ void UITownSkinItem2::OnUse(Sender, Event) {
     UIBigShop::OpenAt(StoreTab::kBundles);
     return;
   }
-  if (!Skins::IsInUse(tag())) {
-    DataManager::Instance().currentSkin = tag();
-    DataManager::Instance().Save();
-    if (UITownSkin* choice = UITownSkin::Self()) choice->UpdateData();
-    if (MainTown* map = MainTown::Self()) map->OnSkin(nullptr, Event::UpInside);
-  }
+  if (!TownActions::UseSkin(tag())) engine::Events::instance().post(TownEvent::kSkinChanged, tag());
   Close();
 }

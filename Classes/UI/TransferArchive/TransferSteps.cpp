@@ -1,9 +1,8 @@
 #include "Classes/UI/TransferArchive/TransferSteps.h"
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
-#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/Util/ServerReply.h"
@@ -45,14 +44,7 @@ std::string TransferCodeOf(const EventData& reply) {
 }
 
 bool ForgetTransferredTowns(KeptTowns::Reason reason) {
-  // A reply that only says yes deletes every town, so each is kept until the player lets it go.
-  if (!KeptTowns::KeepAll(reason)) {
-    UITextTip::ShowTip(caption("kept.failed"));
-    return false;
-  }
-  UIArchive::DelAllArchive();
-  // Copies fetched before stand for towns the server no longer keeps for this account, and while
-  // any is held no new ones would be fetched.
-  CloudKitManager_Bridge::s_archiveMap.clear();
-  return true;
+  if (!StoreActions::HandOverTowns(reason)) return true;
+  UITextTip::ShowTip(caption("kept.failed"));
+  return false;
 }

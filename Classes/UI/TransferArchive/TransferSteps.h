@@ -7,6 +7,9 @@
 
 inline constexpr std::size_t kTransferPasswordLength = 6;
 
+// With the transfer code, once an export has set it up; the transfer screen shows it.
+inline constexpr const char* kTransferExported = "transfer.exported";
+
 // The notice that a transfer starts with. Its Yes lays the Next step over it.
 template <class T, class Next>
 class TransferNotice : public Dialog<T> {

@@ -4,6 +4,7 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveImport.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 void UITransferArchive::Bind(Binder& b) {
   b.Member("mCode", mCode);
@@ -17,10 +18,11 @@ void UITransferArchive::Entered() {
   UpdateInfo("");
   HttpHelper& server = HttpHelper::Instance();
   if (UIWaiting::Cover(this)) server.archiveCode(server.userID, "");
-  listen("archiveCodeQuery", [this](const EventData& reply) {
+  listen(ServiceEvent::kTransferCodeRead, [this](const EventData& reply) {
     UIWaiting::CloseIfOpen();
     UpdateInfo(TransferCodeOf(reply));
   });
+  listen(kTransferExported, [this](const EventData& code) { UpdateInfo(code.text); });
 }
 
 void UITransferArchive::UpdateInfo(const std::string& code) {

@@ -2,9 +2,9 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/TransferArchive/UITransferArchive.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
 #include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 void UITransferArchiveExportStep2::Bind(Binder& b) {
   b.Member("mPassword1", mPassword1.label);
@@ -17,7 +17,8 @@ void UITransferArchiveExportStep2::Bind(Binder& b) {
 }
 
 void UITransferArchiveExportStep2::Entered() {
-  listen("archiveCode", [this](const EventData& reply) { OnCode(TransferCodeOf(reply)); });
+  listen(ServiceEvent::kTransferCodeSet,
+         [this](const EventData& reply) { OnCode(TransferCodeOf(reply)); });
   mPassword1.ShowHint();
   mPassword2.ShowHint();
 }
@@ -39,7 +40,7 @@ void UITransferArchiveExportStep2::OnCode(const std::string& code) {
   if (code.empty()) return UITextTip::ShowTip(TextCode::ExportFailed);
 
   if (!ForgetTransferredTowns(KeptTowns::Reason::Exported)) return;
-  if (auto* transfer = UITransferArchive::Self()) transfer->UpdateInfo(code);
+  engine::Events::instance().post(kTransferExported, code);
   if (UITransferArchiveExportStep3::Self()) return;
   UITransferArchiveExportStep3::Open(this)->UpdateInfo(code);
   UITextTip::ShowTip(TextCode::ExportDone);

@@ -5,6 +5,7 @@
 #include "Classes/UI/TransferArchive/UIWaiting.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 
 void UITransferArchiveImportStep2::Bind(Binder& b) {
   b.Member("mCode", mCode.label);
@@ -17,7 +18,7 @@ void UITransferArchiveImportStep2::Bind(Binder& b) {
 }
 
 void UITransferArchiveImportStep2::Entered() {
-  listen("archiveTransfer", OnTransferred);
+  listen(ServiceEvent::kTownsTransferred, OnTransferred);
   mCode.ShowHint();
   mPassword.ShowHint();
 }

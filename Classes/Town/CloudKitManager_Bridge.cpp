@@ -1,19 +1,22 @@
-#include "Classes/UI/Archive/CloudKitManager_Bridge.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 
 #include <fmt/format.h>
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Town/SlotArchive.h"
-#include "Classes/UI/Archive/UIArchive.h"
-#include "Classes/UI/Archive/UIArchiveWaiting.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
+#include "Classes/View/ShellView.h"
+#include "engine/text/Captions.h"
+
+using engine::EventData;
 
 namespace {
 
@@ -25,6 +28,10 @@ int ServerSlot(int slot) {
 }
 
 // Tells the player when the cloud is out of reach.
+void Tell(int textCode) {
+  ShellView::Instance().ShowTip(Helper::TextFromCode(textCode));
+}
+
 bool RequireCloud() {
   const bool enabled = CloudKitManager_Bridge::isCloudEnabled();
   if (!enabled) CloudKitManager_Bridge::ShowMessge(CloudKitManager_Bridge::Message::NotConnected);
@@ -52,11 +59,11 @@ CloudKitManager_Bridge::~CloudKitManager_Bridge() {
 
 void CloudKitManager_Bridge::AddListener() {
   engine::Events& events = engine::Events::instance();
-  listeners_.push_back(
-      events.listen("archiveDownload", [this](const EventData& event) { OnDownloaded(event); }));
+  listeners_.push_back(events.listen(ServiceEvent::kCloudCopiesRead,
+                                     [this](const EventData& event) { OnDownloaded(event); }));
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
     listeners_.push_back(
-        events.listen(fmt::format("archiveUpload{}", ServerSlot(slot)),
+        events.listen(ServiceEvent::CloudCopyStored(ServerSlot(slot)),
                       [this, slot](const EventData& event) { OnUploaded(slot, event); }));
   }
 }
@@ -67,19 +74,19 @@ bool CloudKitManager_Bridge::isCloudEnabled() {
 
 void CloudKitManager_Bridge::ShowMessge(Message message) {
   switch (message) {
-    case Message::NotConnected: return UITextTip::ShowTip(TextCode::NotConnected);
-    case Message::Uploaded: return UITextTip::ShowTip(TextCode::UploadDone);
-    case Message::Downloaded: return UITextTip::ShowTip(TextCode::DownloadDone);
-    case Message::TimedOut: return UITextTip::ShowTip(TextCode::ArchiveTimeout);
-    case Message::UploadedToday: return UITextTip::ShowTip(TextCode::UploadedToday);
+    case Message::NotConnected: return Tell(TextCode::NotConnected);
+    case Message::Uploaded: return Tell(TextCode::UploadDone);
+    case Message::Downloaded: return Tell(TextCode::DownloadDone);
+    case Message::TimedOut: return Tell(TextCode::ArchiveTimeout);
+    case Message::UploadedToday: return Tell(TextCode::UploadedToday);
   }
 }
 
-void CloudKitManager_Bridge::InitArchive() {
-  if (!RequireCloud() || !s_archiveMap.empty()) return;
-  UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kFetching);
+bool CloudKitManager_Bridge::InitArchive() {
+  if (!RequireCloud() || !s_archiveMap.empty()) return false;
   HttpHelper& server = HttpHelper::Instance();
   server.archiveDownload(server.userID, "");
+  return true;
 }
 
 std::string CloudKitManager_Bridge::GetArchive(int slot) const {
@@ -87,12 +94,12 @@ std::string CloudKitManager_Bridge::GetArchive(int slot) const {
   return copy == s_archiveMap.end() ? std::string() : copy->second;
 }
 
-void CloudKitManager_Bridge::SaveArchive(int slot) {
-  if (!RequireCloud()) return;
-  UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kUploading);
+bool CloudKitManager_Bridge::SaveArchive(int slot) {
+  if (!RequireCloud()) return false;
   HttpHelper& server = HttpHelper::Instance();
   server.archiveUpload(server.userID, ServerSlot(slot), SlotSummary::OfSlot(slot).createTime,
                        SlotArchive::Make());
+  return true;
 }
 
 bool CloudKitManager_Bridge::LoadArchive(int slot) {
@@ -109,12 +116,9 @@ bool CloudKitManager_Bridge::LoadArchive(int slot) {
 void CloudKitManager_Bridge::OnDownloaded(const EventData& event) {
   const ServerReply reply(event);
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) TakeCopy(slot, reply.Data());
-  UIArchiveWaiting::CloseIfOpen();
-  if (auto* chooser = UIArchive::Self()) {
-    chooser->UpdateRows();
-    // A refusal tells nothing about the copies, and an upload would replace one unseen.
-    chooser->UpdateInternet(reply.Data().IsObject());
-  }
+  // A refusal tells nothing about the copies, and an upload would replace one unseen.
+  engine::Events::instance().post(ServiceEvent::kCloudCopiesFetched,
+                                  reply.Data().IsObject() ? 1 : 0);
 }
 
 void CloudKitManager_Bridge::TakeCopy(int slot, const Json& data) {
@@ -123,31 +127,32 @@ void CloudKitManager_Bridge::TakeCopy(int slot, const Json& data) {
   if (!created.IsInt() || !encoded.IsString()) return;
   if (created.AsInt() != 0) ZLibHelper::zlibUncompress(s_archiveMap[slot] = encoded.AsString());
 
-  // The server may order a restore. A reply so late that a town is open must not replace it.
-  if (data["ArchiveFlag1"].AsInt() == 1 && UIArchive::Self()) {
-    // Nobody is asked, and a server can send any town at all: the town it replaces is kept until
-    // the player lets it go.
-    if (!SlotArchive::LoadsWhole(GetArchive(slot))) return;
-    if (!KeptTowns::Keep(slot, KeptTowns::Reason::CloudRestore)) {
-      return UITextTip::ShowTip(caption("kept.failed"));
-    }
-    const int current = UserData::ArchiveIndex();
-    UserData::LoadArchive(slot);
-    LoadArchive(slot);
-    UserData::LoadArchive(current);
+  // The server may order a restore, which the town chooser carries out if it is open.
+  if (data["ArchiveFlag1"].AsInt() == 1) {
+    engine::Events::instance().post(ServiceEvent::kCloudRestoreOrdered, slot);
   }
 }
 
-void CloudKitManager_Bridge::OnUploaded(int slot, const EventData& event) {
-  UIArchiveWaiting::CloseIfOpen();
-  const int code = ServerReply(event).Code();
-  if (code == kAlreadyUploadedToday) return ShowMessge(Message::UploadedToday);
-  if (code != kUploadAccepted) return;
-
-  s_archiveMap[slot] = HttpHelper::s_archiveMapCache[ServerSlot(slot)];
-  CloudLimits::RecordUpload(slot);
-  if (auto* chooser = UIArchive::Self()) {
-    chooser->UpdateRows();
-    UITextTip::ShowTip(TextCode::UploadOncePerDay);
+void CloudKitManager_Bridge::RestoreOrdered(int slot) {
+  // Nobody is asked, and a server can send any town at all: the town it replaces is kept until
+  // the player lets it go.
+  if (!SlotArchive::LoadsWhole(GetArchive(slot))) return;
+  if (!KeptTowns::Keep(slot, KeptTowns::Reason::CloudRestore)) {
+    return ShellView::Instance().ShowTip(engine::caption("kept.failed"));
   }
+  const int current = UserData::ArchiveIndex();
+  UserData::LoadArchive(slot);
+  LoadArchive(slot);
+  UserData::LoadArchive(current);
+}
+
+void CloudKitManager_Bridge::OnUploaded(int slot, const EventData& event) {
+  const int code = ServerReply(event).Code();
+  if (code == kUploadAccepted) {
+    s_archiveMap[slot] = HttpHelper::s_archiveMapCache[ServerSlot(slot)];
+    CloudLimits::RecordUpload(slot);
+  }
+  engine::Events::instance().post(ServiceEvent::kCloudUploadAnswered,
+                                  code == kUploadAccepted ? 1 : 0);
+  if (code == kAlreadyUploadedToday) ShowMessge(Message::UploadedToday);
 }

@@ -9,7 +9,8 @@
 
 class Json;
 
-// Backs the save slots up to the game server and restores them from it.
+// Backs the save slots up to the game server and restores them from it. What the server answers
+// is posted as ServiceEvents for the screens.
 class CloudKitManager_Bridge {
  public:
   enum class Message { NotConnected, Uploaded, Downloaded, TimedOut, UploadedToday };
@@ -25,14 +26,19 @@ class CloudKitManager_Bridge {
   static bool isCloudEnabled();
   static void ShowMessge(Message message);
 
-  // Fetches the cloud copies, unless some are here already.
-  void InitArchive();
+  // Fetches the cloud copies, unless some are here already. False when nothing was asked; the
+  // answer comes as ServiceEvent::kCloudCopiesFetched.
+  bool InitArchive();
   // The slot's cloud copy, or an empty text.
   std::string GetArchive(int slot) const;
-  // For these two the slot must be the current one.
-  void SaveArchive(int slot);
+  // For these two the slot must be the current one. False when nothing was sent; the answer comes
+  // as ServiceEvent::kCloudUploadAnswered.
+  bool SaveArchive(int slot);
   // False, with the slot unchanged, when there is no sound copy.
   bool LoadArchive(int slot);
+  // Restores the slot from its copy, as the server ordered (ServiceEvent::kCloudRestoreOrdered),
+  // keeping the town it replaces. The current slot stays current.
+  void RestoreOrdered(int slot);
 
   // The SlotArchive text that the server holds for each slot.
   static inline std::map<int, std::string> s_archiveMap;

@@ -1,0 +1,74 @@
+#include "Classes/Actions/RewardActions.h"
+
+#include <span>
+
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/NewTown.h"
+#include "Classes/Services/GashaponHelper.h"
+#include "Classes/Town/TutorialResume.h"
+
+namespace {
+
+constexpr int kVeteranLevel = 5;
+constexpr int kVeteransInTeam = 3;
+constexpr int kVeteransInGift = 2;
+constexpr int kOfferGold[RewardActions::kGiftOffers] = {0, 5000, 10'000};
+
+}  // namespace
+
+namespace RewardActions {
+
+Refusal ClaimAchievements(const std::vector<int>& positions) {
+  if (!AchievementHelper::Instance().RewardAchievement(positions)) return Refusal::Quietly();
+  return {};
+}
+
+int PrizesOf(Summoning summoning) {
+  return summoning == Summoning::kOne ? 1 : 10;
+}
+
+int PriceOf(Summoning summoning) {
+  return Tuning::Int(summoning == Summoning::kOne ? "World.Cacha1Cost" : "World.Cacha10Cost");
+}
+
+Refusal Summon(Summoning summoning) {
+  DataManager& town = DataManager::Instance();
+  if (const Refusal why = town.TrySpend(Currency::kRunes, PriceOf(summoning))) return why;
+  GashaponHelper::Instance().DoGashaponing(PrizesOf(summoning));
+  town.Save();
+  return {};
+}
+
+void LendVeteransToFirstTeam() {
+  NewTown::InitHero(kVeteransInTeam, kVeteransInTeam, kVeteranLevel, true);
+  const std::span<int> slots = DataManager::Instance().TeamSlots(0);
+  int filled = 0;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->level < kVeteranLevel) continue;
+    hero->hireTimer = Hero::kInPlayerTeam;
+    slots[filled] = id;
+    if (++filled == kVeteransInTeam) return;
+  }
+}
+
+int GiftGold(int offer) {
+  return offer >= 0 && offer < kGiftOffers ? kOfferGold[offer] : 0;
+}
+
+Refusal AcceptGift(int offer) {
+  if (offer < 0 || offer >= kGiftOffers) return Refusal::Quietly();
+  NewTown::InitHero(NewTown::kFillUp, kVeteransInGift, kVeteranLevel, false);
+  if (const int gold = GiftGold(offer)) DataManager::Instance().Earn(Currency::kGold, gold);
+  return {};
+}
+
+void SettleGift() {
+  DataManager::Instance().Save(false);
+  FinishLesson(TutorialLesson::MissionReward);
+}
+
+}  // namespace RewardActions

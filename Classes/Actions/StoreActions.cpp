@@ -1,0 +1,128 @@
+#include "Classes/Actions/StoreActions.h"
+
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/NewTown.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/Town/SlotLoading.h"
+#include "Classes/Util/HttpHelper.h"
+#include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/UserData.h"
+
+namespace StoreActions {
+
+Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
+  DataManager& town = DataManager::Instance();
+  const int gold = pack.reward1Amount * (pack.firstBonus + 1);
+  if (town.gold > town.MaxCoin() - gold) return Refusal::Because(TextCode::VaultFull);
+  if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
+  town.Earn(Currency::kGold, gold);
+  town.FixedCoin();
+  town.Save(true);
+  return {};
+}
+
+Refusal BuyWithFishCoins(const tokenshopConfig& pack) {
+  HttpHelper& server = HttpHelper::Instance();
+  // The server's answer names the pack to grant.
+  const std::string result = std::to_string(pack.id);
+  if (DataManager::Instance().Balance(Currency::kFishCoins) < pack.price) {
+    return Refusal::Because(TextCode::LackFishCoins);
+  }
+  // The purchase under way is not counted yet, and may be the last one allowed.
+  if (pack.buyLimit != tokenshopConfig::kNoLimit && server.IsCoinChangeWaiting(result)) {
+    return Refusal::Quietly();
+  }
+  server.UpdateFishCoin(pack.price, false, result);
+  return {};
+}
+
+Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay) {
+  if (code.size() != length) return Refusal::Because(TextCode::RedeemLength);
+  if (underWay) return Refusal::Quietly();
+  HttpHelper& server = HttpHelper::Instance();
+  if (server.userID == HttpHelper::kNoUser) return Refusal::Because(TextCode::StoreOffline);
+  server.RedeemCode(server.userID, code.c_str());
+  return {};
+}
+
+Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
+  if (name.empty() || idNumber.empty()) return Refusal::Quietly();
+  Native::RealNameCheck(name, idNumber);
+  return {};
+}
+
+int BuyDiamonds(const tokenbuyConfig& pack) {
+  const int amount = pack.diamonds + pack.extraDiamonds;
+  DataManager::Instance().Earn(Currency::kDiamonds, amount);
+  DataManager::Instance().Save(true);
+  return amount;
+}
+
+bool RewardShare(const std::string& key, int diamonds) {
+  if (UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent) return false;
+  UserData::SetIntValue(key, 1);
+  DataManager::Instance().Earn(Currency::kDiamonds, diamonds);
+  AchievementHelper::Instance().UpdateAchievement(QuestType::kShares, AchievementHelper::kAnyTarget,
+                                                  1, true);
+  DataManager::Instance().Save();
+  return true;
+}
+
+void OpenTown(int slot, const std::optional<std::string>& newName) {
+  ClearSlot(false);
+  UserData::LoadArchive(slot);
+  LoadSlot();
+  if (newName) {
+    DataManager& town = DataManager::Instance();
+    town.townName = *newName;
+    // With its id a drawn name follows the language.
+    town.townNameId = Helper::FindNameId(*newName);
+  }
+  NewTown::InitGame();
+}
+
+void DeleteTown(int slot) {
+  UserData::LoadArchive(slot);
+  ClearSlot(true);
+  CloudLimits::ForgetDownloadOfCurrentSlot();
+  UserData::Save();
+}
+
+void DeleteAllTowns() {
+  HttpHelper::ForgetLoginState();
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DeleteTown(slot);
+}
+
+Refusal HandOverTowns(KeptTowns::Reason reason) {
+  // A reply that only says yes deletes every town, so each is kept until the player lets it go.
+  if (!KeptTowns::KeepAll(reason)) return Refusal::Quietly();
+  DeleteAllTowns();
+  // Copies fetched before stand for towns the server no longer keeps for this account, and while
+  // any is held no new ones would be fetched.
+  CloudKitManager_Bridge::s_archiveMap.clear();
+  return {};
+}
+
+void RepairTown() {
+  LoadSlot();
+  DataManager::Instance().ClearMisson(true);
+  EntityManager::Instance().RecallAll();
+  DataManager::Instance().Save();
+}
+
+Refusal DownloadTown(int slot) {
+  CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
+  if (cloud.GetArchive(slot).empty()) return Refusal::Because(TextCode::NoCloudArchive);
+  if (!cloud.LoadArchive(slot)) return Refusal::Quietly();
+  CloudLimits::RecordDownload(slot);
+  return {};
+}
+
+}  // namespace StoreActions

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Classes/Town/KeptTowns.h"
+#include "Classes/Util/Refusal.h"
+
+struct tokenbuyConfig;
+struct tokenshopConfig;
+
+// What the mayor does in the store, when sharing, and with the save slots. Each of these refuses
+// with the reason and changes nothing, or does the whole of it; the screens only show the outcome.
+namespace StoreActions {
+
+// --- The store.
+
+// Buys a pack of gold for diamonds: the gold of the pack, doubled on the first purchase where the
+// pack says so. Refused when the vault could not hold it, or the diamonds do not cover the price.
+// Saves.
+Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack);
+
+// Has the server take the pack's price in fish coins; the pack is granted once it confirms.
+// Refused when the coins do not cover the price, and quietly when a purchase of the same limited
+// pack is still waiting for its answer (the store says so in its own words).
+Refusal BuyWithFishCoins(const tokenshopConfig& pack);
+
+// Adds the pack's diamonds and its extra ones, and saves. Returns how many it added.
+int BuyDiamonds(const tokenbuyConfig& pack);
+
+// Sends a gift code to the server, which answers with the gift or the reason for refusing it
+// (ServiceEvent::kRedeemed). Refused when the code is not `length` long, quietly while an earlier
+// code waits for its answer, and when the server does not know the player.
+Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay);
+
+// Sends the real-name form to be checked; the result comes as ServiceEvent::kRealNameResult.
+// Refused quietly, with nothing sent, while a row of the form is empty.
+Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
+
+// --- Sharing.
+
+// Pays the diamonds of a share, once for each of the slot's reward keys, counts the share for
+// the achievements, and saves. False, with nothing paid, when the key says that it was paid.
+bool RewardShare(const std::string& key, int diamonds);
+
+// --- The save slots.
+
+// Loads the slot's town and makes it ready to play: a new one is founded under `newName`.
+void OpenTown(int slot, const std::optional<std::string>& newName);
+// Empties the slot, which is left current.
+void DeleteTown(int slot);
+// Empties every slot, and forgets the login counter so that the next run takes the server's.
+void DeleteAllTowns();
+// The towns have changed hands with a transfer: this device keeps neither its saves nor its cloud
+// copies of them. Each town is kept first until the player lets it go; refused quietly, with
+// nothing deleted, when they could not be kept (the screen says so in its own words).
+Refusal HandOverTowns(KeptTowns::Reason reason);
+// Mends the current slot's town: every mission is cleared and every adventurer called home.
+void RepairTown();
+// Puts the slot's cloud copy in its place. Refused when there is no copy, and quietly when the
+// copy cannot take the town's place (the cloud bridge has said why, where it knows).
+Refusal DownloadTown(int slot);
+
+}  // namespace StoreActions

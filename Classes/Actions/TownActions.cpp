@@ -1,0 +1,157 @@
+#include "Classes/Actions/TownActions.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Construction.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ManufactureJobs.h"
+#include "Classes/Data/Skins.h"
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/Services/TownClassHelper.h"
+
+namespace TownActions {
+
+Refusal Build(int building) {
+  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith)) {
+    return Refusal::Because(TextCode::BuilderBusy);
+  }
+  const buildingConfig* next = Construction::NextLevel(building);
+  if (!next) return Refusal::Quietly();
+  if (const std::optional<int> obstacle = Construction::Obstacle(*next)) {
+    return Refusal::Because(*obstacle);
+  }
+  Construction::Start(*next);
+  return {};
+}
+
+int SpeedUpPrice(int building) {
+  const int secondsLeft = Construction::SecondsLeft(building);
+  return secondsLeft > 0 ? DataHelper::FastBuilding(secondsLeft) : 0;
+}
+
+Refusal SpeedUp(int building) {
+  if (!Construction::IsRunning(building)) return Refusal::Quietly();
+  if (const Refusal short_ =
+          DataManager::Instance().TrySpend(Currency::kDiamonds, SpeedUpPrice(building))) {
+    return short_;
+  }
+  Construction::Finish(building);
+  return {};
+}
+
+Refusal BuyGold(const goldbuyConfig& offer) {
+  DataManager& town = DataManager::Instance();
+  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.diamondPrice)) return short_;
+  town.Earn(Currency::kGold, offer.gold);
+  town.Save();
+  return {};
+}
+
+Refusal Research(const Research::Points& points, int quality, Researched& result) {
+  DataManager& town = DataManager::Instance();
+  const workshopConfig* level = Research::LevelOf(points);
+  const bool held = std::ranges::all_of(std::views::iota(0, Research::kGrades), [&](int grade) {
+    return points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
+  });
+  if (!level || quality < 1 || !held) return Refusal::Because(TextCode::AddResearchPoints);
+  // The workshop has a text of its own for the gold.
+  if (town.Balance(Currency::kGold) < Research::Price(*level)) {
+    return Refusal::Because(TextCode::ResearchLacksGold);
+  }
+  result.outcome = Research::Run(*level, points, quality);
+  result.noticed = false;
+  const int id = result.outcome.formulaId;
+  if (result.outcome.isNew && std::ranges::count(town.tipNotices, id) == 0) {
+    town.tipNotices.push_back(id);
+    result.noticed = true;
+  }
+  town.Save();
+  return {};
+}
+
+Refusal SynthesiseEmblem(const formulaConfig& formula) {
+  if (const int refusal = SynthesisRefusal(formula)) return Refusal::Because(refusal);
+  Synthesise(formula);
+  DataManager::Instance().Save();
+  return {};
+}
+
+Refusal UseSkin(int skin) {
+  if (!Skins::IsOwned(skin) || Skins::IsInUse(skin)) return Refusal::Quietly();
+  DataManager& town = DataManager::Instance();
+  town.currentSkin = skin;
+  town.Save();
+  return {};
+}
+
+int SettleWorldLevel() {
+  DataManager& town = DataManager::Instance();
+  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
+  return town.worldLevel;
+}
+
+Refusal AdvanceTownClass() {
+  DataManager& town = DataManager::Instance();
+  TownClassHelper::Conditions conditions;
+  if (!TownClassHelper::CheckTownUpdate(town.GetNexTownClassLevel(), conditions)) {
+    return Refusal::Quietly();
+  }
+  town.FinishownClassUpdate();
+  return {};
+}
+
+Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid) {
+  DataManager& town = DataManager::Instance();
+  std::int64_t& start = town.*reward.start;
+  if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
+  paid = (town.*reward.grant)();
+  start = now;
+  town.Save();
+  return {};
+}
+
+Refusal RecallTeam(int heroId, Expedition expedition) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero || !hero->Recall(expedition == Expedition::kBreakOff, false)) {
+    return Refusal::Quietly();
+  }
+  DataManager::Instance().Save();
+  return {};
+}
+
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool)) {
+  Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return Refusal::Quietly();
+  if (!(hero->*buyOff)(false)) return Refusal::Because(TextCode::LackDiamonds);
+  return {};
+}
+
+std::vector<int> BuildingsOfClass(int townClass) {
+  using namespace BuildingId;
+  if (townClass < 2) return {kChurch, kTownHall, kAssociation, kPlaza, kHotel};
+  return {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion};
+}
+
+void RaiseBuildingsOfClass() {
+  DataManager& town = DataManager::Instance();
+  for (const int building : BuildingsOfClass(town.GetCurTownClassLevel())) {
+    int& level = town.buildings[building].level;
+    level = std::max(level, 1);
+  }
+}
+
+Refusal SetSkillFee(const skillConfig& row, int fee) {
+  if (fee < 0) return Refusal::Quietly();
+  // Kept as the change from the table's fee, which a new table may move.
+  DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnFee;
+  return {};
+}
+
+}  // namespace TownActions

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ResearchRules.h"
+#include "Classes/Util/Refusal.h"
+
+class Hero;
+struct formulaConfig;
+struct goldbuyConfig;
+struct skillConfig;
+
+// What the mayor does to the town itself: raise its buildings, buy gold, research formulas,
+// dress it in a skin, set the fees of its skills. Each action either does all it says, or
+// refuses and leaves the town as it was.
+namespace TownActions {
+
+// Sets the builders to the next level of the building, paying its gold and materials. Refused
+// while a construction runs (this one's is finished by SpeedUp), at the top level, and for what
+// Construction::Obstacle names. A level that takes no time stands at once.
+Refusal Build(int building);
+
+// What finishing the building's construction now costs in diamonds; 0 once its time is up.
+int SpeedUpPrice(int building);
+// Finishes the running construction of the building now, for SpeedUpPrice diamonds. Refused
+// quietly when nothing runs there. The rewards of the new level are still the caller's.
+Refusal SpeedUp(int building);
+
+// Sells the offer's gold for its diamonds, and saves.
+Refusal BuyGold(const goldbuyConfig& offer);
+
+struct Researched {
+  Research::Outcome outcome;
+  // The new formula joined the tip notices, which did not hold it yet.
+  bool noticed = false;
+};
+// Stakes the points and the price of the level they reach on a formula of `quality`, and tells
+// in `result` what came of it. A new formula waits among the tip notices. Refused when the
+// points reach no level or no quality, or are more than the town holds, and when the gold is
+// short. Saves.
+Refusal Research(const Research::Points& points, int quality, Researched& result);
+
+// Makes one emblem of the formula at once from its materials and gold, and saves. Refused for
+// the workshop's level, the materials or the gold, in that order.
+Refusal SynthesiseEmblem(const formulaConfig& formula);
+
+// Dresses the town in an owned skin, and saves. Refused quietly for one not owned or already worn.
+Refusal UseSkin(int skin);
+
+// The town's level follows its experience. Returns it.
+int SettleWorldLevel();
+
+// Moves the town up to its next class, whose conditions must all be met. Refused quietly when
+// one is not.
+Refusal AdvanceTownClass();
+
+// A reward that ripens over `period` seconds from the time kept in `start`: the fountain's
+// diamonds, the houses' rent.
+struct TimedReward {
+  std::int64_t TownState::*start;
+  int (DataManager::*grant)();
+  int period;
+};
+// Pays the reward if by the server's clock `now` its period is over, and starts the next one
+// from there. `paid` tells the amount. Refused with ClockWrong before that; saves.
+Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid);
+
+// Whether a team away on an expedition is called back too. Breaking one off wants the player's
+// yes, which the town asks for itself.
+enum class Expedition { kAskFirst, kBreakOff };
+// Calls the adventurer's team home from a battle or an expedition, paying the fee, and saves.
+// Refused quietly when the team is home, the gold is short, or the question was only asked.
+Refusal RecallTeam(int heroId, Expedition expedition);
+
+// Ends an adventurer's wait now for diamonds by its time left: `buyOff` is Hero::Revive for a
+// revival at the church, Hero::Rest for a night at the hotel. Refused with LackDiamonds when they
+// are short, quietly for an adventurer who is gone.
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool));
+
+// The church's place among the buildings. It has a record, but no row of the building table.
+inline constexpr int kChurch = 0;
+// The buildings that the town's class brings: they stand from their first level on, unbuilt.
+std::vector<int> BuildingsOfClass(int townClass);
+// Raises the buildings of the town's current class to their first level where they stand lower.
+void RaiseBuildingsOfClass();
+
+// Sets what an adventurer pays the town to learn the skill's level. Refused quietly below 0.
+Refusal SetSkillFee(const skillConfig& row, int fee);
+
+}  // namespace TownActions

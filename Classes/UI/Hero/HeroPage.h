@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/Screen.h"
+
+// A page beside the hero list, about the one adventurer whose id the list gives it.
+template <class T>
+class HeroPage : public Screen<T> {
+ public:
+  static T* OpenFor(Node* parent, int heroId) {
+    T* page = T::createNode();
+    page->heroId_ = heroId;
+    return parent->addChild(page);
+  }
+
+  // Turns to another adventurer, or shows the same one afresh.
+  void Show(int heroId) {
+    heroId_ = heroId;
+    static_cast<T*>(this)->UpdateInfo();
+  }
+
+ protected:
+  // Null once the adventurer has left town.
+  Hero* Shown() const { return EntityManager::Instance().GetEntityFromID(heroId_); }
+
+  int heroId_ = -1;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+// What the title screen and its splash tell each other.
+namespace LoginEvent {
+
+// The splash has been seen in this run already: an open one goes at once.
+inline constexpr const char* kSplashSeen = "login.splashSeen";
+// The splash has gone: the consent's tick box takes its place.
+inline constexpr const char* kSplashClosed = "login.splashClosed";
+// The language has changed: the title screen re-sets its pictures.
+inline constexpr const char* kLanguageChanged = "login.languageChanged";
+
+}  // namespace LoginEvent

@@ -1,0 +1,447 @@
+#include "Classes/Actions/TownActions.h"
+#include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/Construction.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/ManufactureJobs.h"
+#include "Classes/Data/SkillStudy.h"
+#include "Classes/Data/Skins.h"
+#include "Classes/FSM/Dispatch.h"
+#include "tests/rules/TownFixture.h"
+
+// So that a failed comparison says which refusal it got.
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+  if (!refusal) {
+    *out << "allowed";
+  } else if (!refusal.HasText()) {
+    *out << "refused quietly";
+  } else {
+    *out << "refused with text " << refusal.Code();
+    if (refusal.Number()) *out << " and " << *refusal.Number();
+  }
+}
+
+namespace {
+
+constexpr int kStone = 981;
+
+// What a refused action must leave as it was.
+struct Snapshot {
+  int gold, diamonds, skin, worldLevel;
+  std::map<int, int> bag;
+  std::map<int, buildingInfo> buildings;
+  std::array<int, 3> researchPoints;
+  std::vector<int> formulas, tipNotices;
+  std::map<int, int> skillPrices;
+
+  static Snapshot Of(const DataManager& town) {
+    return {town.gold,       town.diamonds,   town.currentSkin,    town.worldLevel,
+            town.worldBag,   town.buildings,  town.researchPoints, town.formulas,
+            town.tipNotices, town.skillPrices};
+  }
+  bool operator==(const Snapshot&) const = default;
+};
+
+class TownActionsTest : public TownFixture {
+ protected:
+  // The town hall at `level`, in a town of the world level its next level asks for.
+  void HallAt(int level) {
+    data.buildings[BuildingId::kTownHall] = {.level = level};
+    data.worldLevel = Construction::NextLevel(BuildingId::kTownHall)->needWorldLevel;
+  }
+  const buildingConfig& NextHall() const { return *Construction::NextLevel(BuildingId::kTownHall); }
+  void Pass(double seconds) { now += seconds; }
+};
+
+}  // namespace
+
+TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    int text;  // 0: refused quietly
+  };
+  const Case cases[] = {
+      {"another construction runs",
+       [this] {
+         data.buildings[BuildingId::kHotel] = {
+             .level = 1, .state = buildingInfo::kUnderConstruction, .finishTime = kStartTime + 60};
+       },
+       TextCode::BuilderBusy},
+      {"the world level is short", [this] { data.worldLevel -= 1; }, TextCode::LackWorldLevel},
+      {"a material is short",
+       [this] {
+         HallAt(2);
+         data.worldBag[kStone] = NextHall().Materials()[0].count - 1;
+       },
+       TextCode::LackMaterial},
+      {"the gold is short", [this] { data.gold = NextHall().gold - 1; }, TextCode::LackGold},
+      {"the top level stands",
+       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); }, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HallAt(1);
+    data.buildings[BuildingId::kHotel] = {.level = 1};
+    data.worldBag[kStone] = 0;
+    data.gold = 1'000'000;
+    c.arrange();
+    const Snapshot before = Snapshot::Of(data);
+
+    const Refusal why = TownActions::Build(BuildingId::kTownHall);
+
+    ASSERT_TRUE(why);
+    EXPECT_EQ(why.Code(), c.text);
+    EXPECT_EQ(Snapshot::Of(data), before);
+  }
+}
+
+TEST_F(TownActionsTest, ABuildingRisesForItsGoldAndMaterialsAfterItsTime) {
+  HallAt(2);
+  const buildingConfig& next = NextHall();
+  const auto [stone, stones] = next.Materials()[0];
+  data.worldBag[stone] = stones + 3;
+  data.gold = next.gold + 10;
+
+  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+
+  EXPECT_EQ(data.gold, 10);
+  EXPECT_EQ(data.worldBag[stone], 3);
+  EXPECT_TRUE(Construction::IsRunning(BuildingId::kTownHall));
+  EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 2);
+  EXPECT_EQ(Construction::SecondsLeft(BuildingId::kTownHall),
+            static_cast<int>(Construction::Duration(next)));
+}
+
+TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) {
+  EXPECT_EQ(TownActions::SpeedUp(BuildingId::kTownHall), Refusal::Quietly());
+
+  HallAt(1);
+  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+  const int price = DataHelper::FastBuilding(Construction::SecondsLeft(BuildingId::kTownHall));
+  ASSERT_GT(price, 0);
+  EXPECT_EQ(TownActions::SpeedUpPrice(BuildingId::kTownHall), price);
+
+  data.diamonds = price - 1;
+  const Snapshot before = Snapshot::Of(data);
+  EXPECT_EQ(TownActions::SpeedUp(BuildingId::kTownHall), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(Snapshot::Of(data), before);
+
+  data.diamonds = price + 4;
+  ASSERT_FALSE(TownActions::SpeedUp(BuildingId::kTownHall));
+  EXPECT_EQ(data.diamonds, 4);
+  EXPECT_FALSE(Construction::IsRunning(BuildingId::kTownHall));
+  EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 2);
+
+  data.worldLevel = NextHall().needWorldLevel;
+  data.worldBag[kStone] = 100;
+  data.gold = NextHall().gold;
+  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+  Pass(Construction::Duration(NextHall()) + 1);
+  EXPECT_EQ(TownActions::SpeedUpPrice(BuildingId::kTownHall), 0);
+  data.diamonds = 0;
+  ASSERT_FALSE(TownActions::SpeedUp(BuildingId::kTownHall));
+  EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 3);
+}
+
+TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
+  const goldbuyConfig& offer = goldbuyConfigMgr::Instance().Get(2);
+  data.diamonds = offer.diamondPrice - 1;
+  data.gold = 7;
+  const Snapshot before = Snapshot::Of(data);
+  EXPECT_EQ(TownActions::BuyGold(offer), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(Snapshot::Of(data), before);
+
+  data.diamonds = offer.diamondPrice + 1;
+  ASSERT_FALSE(TownActions::BuyGold(offer));
+  Reload();
+  EXPECT_EQ(data.diamonds, 1);
+  EXPECT_EQ(data.gold, 7 + offer.gold);
+}
+
+TEST_F(TownActionsTest, AResearchThatCannotRunChangesNothing) {
+  const workshopConfig& first = workshopConfigMgr::Instance().Get(1);
+  const Research::Points enough{first.scoreMin, 0, 0};
+  struct Case {
+    const char* name;
+    Research::Points points;
+    int quality;
+    std::array<int, 3> held;
+    int gold;
+    int text;
+  };
+  const int price = Research::Price(first);
+  const Case cases[] = {
+      {"too few points",
+       {first.scoreMin - 1, 0, 0},
+       1,
+       {100, 0, 0},
+       price,
+       TextCode::AddResearchPoints},
+      {"no quality in reach", enough, 0, {100, 0, 0}, price, TextCode::AddResearchPoints},
+      {"more points than held",
+       enough,
+       1,
+       {first.scoreMin - 1, 0, 0},
+       price,
+       TextCode::AddResearchPoints},
+      {"the gold is short", enough, 1, {100, 0, 0}, price - 1, TextCode::ResearchLacksGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.researchPoints = c.held;
+    data.gold = c.gold;
+    const Snapshot before = Snapshot::Of(data);
+    TownActions::Researched result;
+    EXPECT_EQ(TownActions::Research(c.points, c.quality, result), Refusal::Because(c.text));
+    EXPECT_EQ(Snapshot::Of(data), before);
+  }
+}
+
+TEST_F(TownActionsTest, AResearchPaysLearnsTheFormulaOnceAndRefundsARepeat) {
+  FixRandom(0);
+  const workshopConfig& first = workshopConfigMgr::Instance().Get(1);
+  const Research::Points points{first.scoreMin, 0, 0};
+  const int price = Research::Price(first);
+  data.researchPoints = {3 * first.scoreMin, 0, 0};
+  data.gold = 3 * price;
+  const std::size_t known = data.formulas.size();
+
+  TownActions::Researched fresh;
+  ASSERT_FALSE(TownActions::Research(points, 1, fresh));
+  EXPECT_TRUE(fresh.outcome.isNew);
+  EXPECT_TRUE(fresh.noticed);
+  EXPECT_EQ(data.gold, 2 * price);
+  EXPECT_EQ(data.researchPoints[0], 2 * first.scoreMin);
+  ASSERT_EQ(data.formulas.size(), known + 1);
+  EXPECT_EQ(data.formulas.back(), fresh.outcome.formulaId);
+  EXPECT_EQ(std::ranges::count(data.tipNotices, fresh.outcome.formulaId), 1);
+
+  TownActions::Researched repeat;
+  ASSERT_FALSE(TownActions::Research(points, 1, repeat));
+  EXPECT_EQ(repeat.outcome.formulaId, fresh.outcome.formulaId);
+  EXPECT_FALSE(repeat.outcome.isNew);
+  EXPECT_FALSE(repeat.noticed);
+  EXPECT_EQ(data.formulas.size(), known + 1);
+  EXPECT_EQ(std::ranges::count(data.tipNotices, fresh.outcome.formulaId), 1);
+  EXPECT_EQ(data.gold, price + repeat.outcome.goldBack);
+  EXPECT_EQ(data.researchPoints[0], first.scoreMin + repeat.outcome.pointsBack[0]);
+
+  Reload();
+  EXPECT_EQ(data.gold, price + repeat.outcome.goldBack);
+}
+
+TEST_F(TownActionsTest, OnlyAnOwnedSkinNotWornIsPutOnAndTheChoiceIsSaved) {
+  ASSERT_TRUE(Skins::IsInUse(0));
+  const Snapshot before = Snapshot::Of(data);
+  EXPECT_EQ(TownActions::UseSkin(Skins::kWinter), Refusal::Quietly());
+  EXPECT_EQ(TownActions::UseSkin(0), Refusal::Quietly());
+  EXPECT_EQ(TownActions::UseSkin(Skins::kCount), Refusal::Quietly());
+  EXPECT_EQ(Snapshot::Of(data), before);
+
+  data.SetSkinData(0b11);
+  ASSERT_FALSE(TownActions::UseSkin(Skins::kWinter));
+  Reload();
+  EXPECT_TRUE(Skins::IsInUse(Skins::kWinter));
+}
+
+TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
+  const skillConfig& row = skillConfigMgr::Instance().Get(400, 2);
+  const Snapshot before = Snapshot::Of(data);
+  EXPECT_EQ(TownActions::SetSkillFee(row, -1), Refusal::Quietly());
+  EXPECT_EQ(Snapshot::Of(data), before);
+
+  ASSERT_FALSE(TownActions::SetSkillFee(row, row.learnFee + 150));
+  EXPECT_EQ(SkillStudy::Fee(row), row.learnFee + 150);
+  EXPECT_EQ(data.skillPrices[row.id + row.level], 150);
+  ASSERT_FALSE(TownActions::SetSkillFee(row, 0));
+  EXPECT_EQ(SkillStudy::Fee(row), 0);
+  EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)),
+            skillConfigMgr::Instance().Get(400, 1).learnFee);
+}
+
+TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {
+  struct Case {
+    const char* name;
+    TownActions::TimedReward reward;
+    Currency paidIn;
+  };
+  const Case cases[] = {
+      {"the fountain",
+       {&TownState::plazaRewardTime, &DataManager::GetPlazaReward, 600},
+       Currency::kDiamonds},
+      {"the rent", {&TownState::townRewardTime, &DataManager::GetTownReward, 600}, Currency::kGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.*c.reward.start = kStartTime;
+    const int balance = data.Balance(c.paidIn);
+    int paid = -1;
+    EXPECT_EQ(TownActions::ClaimTimedReward(c.reward, kStartTime + 599, paid),
+              Refusal::Because(TextCode::ClockWrong));
+    EXPECT_EQ(paid, -1);
+    EXPECT_EQ(data.*c.reward.start, kStartTime);
+    EXPECT_EQ(data.Balance(c.paidIn), balance);
+
+    ASSERT_FALSE(TownActions::ClaimTimedReward(c.reward, kStartTime + 600, paid));
+    EXPECT_GT(paid, 0);
+    Reload();
+    EXPECT_EQ(data.*c.reward.start, kStartTime + 600);
+    EXPECT_EQ(data.Balance(c.paidIn), balance + paid);
+  }
+}
+
+TEST_F(TownActionsTest, TheTownRisesAClassOnlyWithEveryConditionMet) {
+  const int counter = data.townClassCounter;
+  EXPECT_EQ(TownActions::AdvanceTownClass(), Refusal::Quietly());
+  EXPECT_EQ(data.townClassCounter, counter);
+  EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+
+  // The second class asks for the second region, the town hall's second level, the tenth world
+  // level and twenty adventurers.
+  data.dungeonLayers[200] = 1;
+  data.buildings[BuildingId::kTownHall].level = 2;
+  data.worldLevel = 10;
+  for (int i = 0; i < 19; ++i) AddHero();
+  EXPECT_EQ(TownActions::AdvanceTownClass(), Refusal::Quietly());
+  EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+
+  AddHero();
+  ASSERT_FALSE(TownActions::AdvanceTownClass());
+  EXPECT_EQ(data.GetCurTownClassLevel(), 2);
+  EXPECT_EQ(data.buildings[BuildingId::kHallOfHonour].level, 1);
+}
+
+TEST_F(TownActionsTest, TheBuildingsOfTheTownsClassStandFromTheirFirstLevel) {
+  data.buildings.erase(BuildingId::kHotel);
+  data.buildings[BuildingId::kPlaza].level = 3;
+  TownActions::RaiseBuildingsOfClass();
+  EXPECT_EQ(data.buildings[BuildingId::kHotel].level, 1);
+  EXPECT_EQ(data.buildings[BuildingId::kPlaza].level, 3);
+  EXPECT_EQ(data.buildings[TownActions::kChurch].level, 1);
+  EXPECT_FALSE(data.buildings.contains(BuildingId::kHallOfHonour));
+
+  data.townClassCounter = -2;
+  TownActions::RaiseBuildingsOfClass();
+  EXPECT_EQ(data.buildings[BuildingId::kHallOfHonour].level, 1);
+}
+
+TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
+  const formulaConfig* emblem = nullptr;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    if (formula.kind == FormulaKind::kEmblem && !emblem) emblem = &formula;
+  }
+  ASSERT_NE(emblem, nullptr);
+  const int product = ItemRowOf(emblem->id);
+  const auto stock = [&](int extra) {
+    data.buildings[BuildingId::kWorkshop] = {.level = WorkshopLevelFor(*emblem)};
+    for (const auto& [id, count] : emblem->Materials()) {
+      if (count > 0) data.worldBag[id] = count + extra;
+    }
+    data.gold = emblem->gold + extra;
+  };
+
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    int text;
+  };
+  const Case cases[] = {
+      {"the workshop is too low",
+       [&] { data.buildings[BuildingId::kWorkshop].level = WorkshopLevelFor(*emblem) - 1; },
+       TextCode::LackWorkshopLevel},
+      {"a material is short", [&] { data.worldBag[emblem->Materials()[0].id] -= 1; },
+       TextCode::LackMaterial},
+      {"the gold is short", [&] { data.gold -= 1; }, TextCode::LackGold},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    stock(0);
+    c.spoil();
+    const Snapshot before = Snapshot::Of(data);
+    EXPECT_EQ(TownActions::SynthesiseEmblem(*emblem), Refusal::Because(c.text));
+    EXPECT_EQ(Snapshot::Of(data), before);
+  }
+
+  stock(2);
+  const int held = data.GetWorldBagItemNum(product);
+  ASSERT_FALSE(TownActions::SynthesiseEmblem(*emblem));
+  Reload();
+  EXPECT_EQ(data.gold, 2);
+  EXPECT_EQ(data.GetWorldBagItemNum(product), held + 1);
+  for (const auto& [id, count] : emblem->Materials()) {
+    if (count > 0) {
+      EXPECT_EQ(data.GetWorldBagItemNum(id), 2) << id;
+    }
+  }
+}
+
+TEST_F(TownActionsTest, ATeamIsCalledOffItsExpeditionOnlyOnceThePlayerSaysYes) {
+  Hero &leader = Adventurer(), &member = Adventurer();
+  for (Hero* hero : {&leader, &member}) {
+    data.TeamSlots(0)[hero == &leader ? 0 : 1] = hero->ID();
+    hero->hireTimer = Hero::kInPlayerTeam;
+  }
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+            Refusal::Quietly())
+      << "home already";
+
+  Dispatch::OnExpedition(0, -11, kStartTime + 600);
+  for (int i = 0; i < 10; ++i) loop.Tick(1);
+  ASSERT_THAT(data.expeditions, testing::SizeIs(1));
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+            Refusal::Quietly());
+  EXPECT_EQ(view.askedAbout, member.ID());
+  EXPECT_THAT(data.expeditions, testing::SizeIs(1));
+
+  ASSERT_FALSE(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff));
+  EXPECT_THAT(data.expeditions, testing::IsEmpty());
+  Reload();
+  EXPECT_THAT(data.expeditions, testing::IsEmpty());
+}
+
+TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
+  struct Case {
+    const char* name;
+    float Hero::*timer;
+    bool (Hero::*buyOff)(bool);
+  };
+  const Case cases[] = {
+      {"a revival", &Hero::churchTime, &Hero::Revive},
+      {"a night's rest", &Hero::waitTime, &Hero::Rest},
+  };
+  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive), Refusal::Quietly()) << "nobody";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Hero& hero = Adventurer();
+    hero.*c.timer = 600;
+    const int price = DataHelper::FastBuilding(600);
+    data.diamonds = price - 1;
+    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff),
+              Refusal::Because(TextCode::LackDiamonds));
+    EXPECT_EQ(hero.*c.timer, 600);
+    EXPECT_EQ(data.diamonds, price - 1);
+
+    data.diamonds = price + 3;
+    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff));
+    EXPECT_EQ(hero.*c.timer, 0);
+    EXPECT_EQ(data.diamonds, 3);
+  }
+}
+
+TEST_F(TownActionsTest, TheTownsLevelIsBroughtInLineWithItsExperience) {
+  data.worldExp = 0;
+  data.worldLevel = 7;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), 1);
+  EXPECT_EQ(data.worldLevel, 1);
+
+  const int level = data.AddWorldExp(50'000, false);
+  ASSERT_GT(level, 1);
+  data.worldLevel = 1;
+  EXPECT_EQ(TownActions::SettleWorldLevel(), level);
+  EXPECT_EQ(data.worldLevel, level);
+}
