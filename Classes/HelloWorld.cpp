@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/Display.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
 #include "Classes/Town/TutorialResume.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -16,7 +17,6 @@
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/UserData.h"
 

@@ -9,8 +9,8 @@
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/ItemScore.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
-#include "Classes/Util/HttpHelper.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/Data/DataManager.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "engine/storage/Settings.h"

@@ -1,4 +1,4 @@
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 
 bool SdkHelper::CheckVersion() {

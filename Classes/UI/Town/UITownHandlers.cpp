@@ -6,6 +6,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
@@ -30,7 +31,6 @@
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
-#include "Classes/Util/HttpHelper.h"
 
 namespace {
 

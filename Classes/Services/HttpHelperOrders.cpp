@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/FormBody.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"

@@ -1,5 +1,5 @@
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/FormBody.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/ZLibHelper.h"

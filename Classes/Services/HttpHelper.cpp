@@ -1,8 +1,9 @@
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 
 #include <algorithm>
 #include <utility>
 
+#include "Classes/Data/DataManager.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
@@ -77,6 +78,20 @@ void HttpHelper::registerUser(const std::string& deviceId) {
          ServiceEvent::kRegistered);
 }
 
+void HttpHelper::OnRegistered(const Event& event) {
+  const std::optional<int> assigned = ServerReply(event).Int("userID");
+  // A negative id is no account, and would be stored and sent with every request.
+  if (!assigned || *assigned < 0) return;
+  userID = *assigned;
+  engine::Settings::instance().setInt(GlobalKey::kUserId, userID);
+  Events::instance().post(ServiceEvent::kUserIdChanged);
+
+  if (!DataManager::Instance().townName.empty()) queryUserPay();
+  if (!std::exchange(mLoginStateAsked, true)) GetLoginState();
+  UpdateFishCoin(0, true, kNoEvent);
+  ResendUnsentCoins();
+}
+
 void HttpHelper::QueryState(int stateId, const std::string& eventName) {
   doPost("/api/state", FormBody().Add("userID", userID).Add("stateId", stateId), eventName);
 }
@@ -87,3 +102,18 @@ void HttpHelper::UpdateState(int stateId, std::int64_t value, const std::string&
          eventName);
 }
 
+void HttpHelper::GetSkinData() {
+  static constexpr const char* kSkinEvent = ServiceEvent::kSkinsRead;
+  if (!Events::instance().hasListener(kSkinEvent)) {
+    Events::instance().listen(kSkinEvent, [](const Event& event) {
+      const std::optional<int> skins = ServerReply(event).IntState(PlayerState::kSkins);
+      if (skins) DataManager::Instance().SetSkinData(*skins);
+      Events::instance().removeAll(kSkinEvent);
+    });
+  }
+  QueryState(PlayerState::kSkins, kSkinEvent);
+}
+
+void HttpHelper::SetSkinData(int /*unused*/) {
+  UpdateState(PlayerState::kSkins, DataManager::Instance().GetSkinData(), kNoEvent);
+}

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/BlockingNotice.h"
 #include "Classes/Util/FormBody.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
