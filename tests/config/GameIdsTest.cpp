@@ -14,8 +14,9 @@ TEST(GameIds, LayerCodesReadBackAsRegionAndFloor) {
     int region, floor;
     bool road;
   };
-  for (const Case c : {Case{1, 1, false}, Case{7, 12, false}, Case{3, kRoadLayerFloor, true},
-                       Case{2, 0, false}}) {
+  constexpr Case kCases[] = {
+      {1, 1, false}, {7, 12, false}, {3, kRoadLayerFloor, true}, {2, 0, false}};
+  for (const Case& c : kCases) {
     const int code = MakeLayerCode(c.region, c.floor);
     EXPECT_EQ(RegionOfLayer(code), c.region) << code;
     EXPECT_EQ(FloorOfLayer(code), c.floor) << code;
@@ -64,7 +65,8 @@ TEST(GameIds, ItemAndSkillKeysSplitIntoRowAndDigit) {
   struct Case {
     int key, row, digit;
   };
-  for (const Case c : {Case{1013, 101, 3}, Case{90015, 9001, 5}, Case{10, 1, 0}, Case{7, 0, 7}}) {
+  constexpr Case kCases[] = {{1013, 101, 3}, {90015, 9001, 5}, {10, 1, 0}, {7, 0, 7}};
+  for (const Case& c : kCases) {
     EXPECT_EQ(ItemRowOf(c.key), c.row) << c.key;
     EXPECT_EQ(ItemQualityOf(c.key), c.digit) << c.key;
     EXPECT_EQ(MakeItemId(c.row, c.digit), c.key);
@@ -78,12 +80,24 @@ TEST(GameIds, EveryClassBelongsToTheFamilyOfItsBaseClass) {
   struct Case {
     int classId, family, guildHall;
   };
-  for (const Case c : {Case{HeroClass::kAdventurer, 0, 0}, Case{2, 2, 9}, Case{21, 2, 9},
-                       Case{22, 2, 9}, Case{3, 3, 11}, Case{31, 3, 11}, Case{42, 4, 13},
-                       Case{5, 5, 15}, Case{51, 5, 15}, Case{52, 5, 15},
-                       // Not classes: a third advanced class, a family beyond the four, nothing.
-                       Case{23, 0, 0}, Case{6, 0, 0}, Case{61, 0, 0}, Case{0, 0, 0},
-                       Case{-21, 0, 0}}) {
+  constexpr Case kCases[] = {
+      {HeroClass::kAdventurer, 0, 0},
+      {2, 2, 9},
+      {21, 2, 9},
+      {22, 2, 9},
+      {3, 3, 11},
+      {31, 3, 11},
+      {42, 4, 13},
+      {5, 5, 15},
+      {51, 5, 15},
+      {52, 5, 15},
+      // Not classes: a third advanced class, a family beyond the four, nothing.
+      {23, 0, 0},
+      {6, 0, 0},
+      {61, 0, 0},
+      {0, 0, 0},
+      {-21, 0, 0}};
+  for (const Case& c : kCases) {
     EXPECT_EQ(HeroClass::FamilyOf(c.classId), c.family) << c.classId;
     EXPECT_EQ(HeroClass::GuildHallOf(c.classId), c.guildHall) << c.classId;
   }
