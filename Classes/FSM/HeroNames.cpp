@@ -25,32 +25,12 @@ const QualityLook& LookOf(int quality) {
   return kQualityLooks[std::clamp<int>(quality, 1, std::size(kQualityLooks)) - 1];
 }
 
-std::string FullName(const nameConfig& row, int gender) {
-  const std::string& family = gender == 0 ? row.secondPart0 : row.secondPart1;
-  return family.empty() ? row.firstPart : row.firstPart + "·" + family;
-}
-
 std::string Portrait(const Hero& hero, char kind) {
   if (hero.IsSpecial()) return fmt::format("herosp{:02}_{}.png", hero.spId, kind);
   return fmt::format("hero{:02}{}{}_{}.png", hero.classId, hero.gender, hero.picture, kind);
 }
 
 }  // namespace
-
-int Helper::FindNameId(const std::string& name, int gender) {
-  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
-    if (row.name == name) return -id;
-  }
-  for (const auto& [id, row] : nameConfigMgr::Instance()) {
-    if (name.starts_with(row.firstPart) && FullName(row, gender) == name) return id;
-  }
-  return -1;
-}
-
-std::string Helper::FindNameStr(int nameId, int gender) {
-  if (nameId < 0) return spheroConfigMgr::Instance().Get(-std::int64_t{nameId}).name;
-  return FullName(nameConfigMgr::Instance().Get(nameId), gender);
-}
 
 std::string Hero::GetName(bool generated) const {
   return generated || customName.empty() ? generatedName : customName;

@@ -11,11 +11,6 @@
 
 namespace {
 
-// An expedition's code is its row and one digit for the duration chosen, negated.
-const expeditionConfig& ExpeditionOf(int code) {
-  return expeditionConfigMgr::Instance().Get(std::abs(code / 10));
-}
-
 void ShowExpedition(const Hero* leader) {
   const std::map<int, Expedition>& running = DataManager::Instance().expeditions;
   std::optional<TownView::Expedition> shown;

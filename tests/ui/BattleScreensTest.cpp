@@ -2,11 +2,11 @@
 #include <set>
 #include <utility>
 
-#include "Classes/Battle/Drops.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"

@@ -2,12 +2,12 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
 #include "Classes/FSM/Game_State/State_Hotel.h"
 #include "Classes/FSM/Game_State/State_Plaza.h"
 #include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Scene/Following.h"

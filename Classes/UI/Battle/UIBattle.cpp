@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
@@ -57,7 +58,7 @@ std::string LootPicture(const Reward& drop) {
     case RewardKind::Material: return fmt::format("{}.png", drop.id);
     // Equipment is pictured by item id: the whole id, quality digit and all, names no picture.
     case RewardKind::Equipment:
-    case RewardKind::Formula: return fmt::format("{}.png", drop.id / 10);
+    case RewardKind::Formula: return fmt::format("{}.png", ItemRowOf(drop.id));
     default: return {};
   }
 }

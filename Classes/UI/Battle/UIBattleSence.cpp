@@ -7,6 +7,7 @@
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Common/MyArmature.h"
@@ -15,6 +16,7 @@
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 

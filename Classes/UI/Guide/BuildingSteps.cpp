@@ -1,6 +1,6 @@
 #include "Classes/UI/Guide/BuildingSteps.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"

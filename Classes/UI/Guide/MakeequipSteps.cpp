@@ -1,6 +1,6 @@
 #include "Classes/UI/Guide/MakeequipSteps.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"

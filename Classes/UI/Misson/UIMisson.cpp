@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Actions/WorldActions.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -16,6 +17,7 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
+#include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -169,7 +171,7 @@ void UIMisson::RefreshMissions() {
 
 void UIMisson::UpdateFubenState() {
   for (int i = 0; i < kDungeons; ++i) {
-    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains((i + 1) * 100));
+    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains(MakeLayerCode(i + 1, 0)));
   }
 }
 

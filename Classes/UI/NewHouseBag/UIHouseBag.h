@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Offline/UIOfflineDot.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -31,7 +32,7 @@ void UIOfflineDot::Entered() {
 
 std::int64_t UIOfflineDot::OfflineTime(int expeditionId) {
   for (const auto& [leaderId, expedition] : DataManager::Instance().expeditions) {
-    if (std::abs(expedition.code) / 10 == expeditionId) return expedition.endTime;
+    if (ExpeditionIdOf(expedition.code) == expeditionId) return expedition.endTime;
   }
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
@@ -22,7 +23,7 @@ void UIOfflineStep1::Entered() {
   if (!place) return;
 
   const int choice = std::clamp(-tag(), 1, 3);
-  mDispatch->setTag(-(10 * place->id + choice));
+  mDispatch->setTag(MakeExpeditionCode(place->id, choice));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

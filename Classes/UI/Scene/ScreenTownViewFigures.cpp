@@ -13,6 +13,7 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Scene/Interior.h"
 
 // The inside of one of the three shops. Each trade screen opens on the shop's own category.

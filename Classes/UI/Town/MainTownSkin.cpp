@@ -1,7 +1,7 @@
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/LanguageManager.h"
-#include "Classes/Util/Skins.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
@@ -29,17 +31,16 @@
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
-#include "Classes/Util/HttpHelper.h"
 
 namespace {
 
 // The scenery of a floor: a dungeon's is a number from 1, a road's its layer code, negated on the
 // way home. 0 for an unknown floor.
 int SceneryOfFloor(int floorCode) {
-  const int floor = std::abs(floorCode % kLayersPerRegion);
+  const int floor = std::abs(FloorOfLayer(floorCode));
   const int scene =
-      forceConfigMgr::Instance().Get(std::abs(floorCode / kLayersPerRegion), floor).sceneCode;
-  if (floor != forceConfig::kRoad) return scene / kLayersPerRegion;
+      forceConfigMgr::Instance().Get(std::abs(RegionOfLayer(floorCode)), floor).sceneCode;
+  if (floor != forceConfig::kRoad) return RegionOfLayer(scene);
   return floorCode < 1 ? -scene : scene;
 }
 
