@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Classes/Config/TableTexts.h"
+#include "Classes/Config/LanguageCodes.h"
 #include "Classes/Config/Tables.h"
 
 // A shown text of a record: the field that screens read, and its variants in the order of the
