@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
@@ -83,9 +84,14 @@ void UIBattle::Bind(Binder& b) {
 }
 
 void UIBattle::Entered() {
+  ScreenBattleView::Attach(*this);
   ShowHp(false);
   // The follow overlay takes every touch, so buttons under it would only look alive.
   mControls->setVisible(!UITracing::Self());
+}
+
+void UIBattle::Leaving() {
+  ScreenBattleView::Detach(*this);
 }
 
 void UIBattle::ShowHp(bool shown) {

@@ -10,6 +10,7 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/Landscapes.h"
+#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/Strikes.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
@@ -62,6 +63,7 @@ void UIBattleSence::Bind(Binder& b) {
 }
 
 void UIBattleSence::Entered() {
+  ScreenBattleView::Attach(*this);
   if (IsRoadScene(sceneId_)) DressRoad();
   StartStrips();
   if (!StripsOf(sceneId_).empty()) ShowLoading(sceneId_);
@@ -70,6 +72,7 @@ void UIBattleSence::Entered() {
 }
 
 void UIBattleSence::Leaving() {
+  ScreenBattleView::Detach(*this);
   if (UITown* hud = UITown::Self()) hud->PlayMusic();
 }
 

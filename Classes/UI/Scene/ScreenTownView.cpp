@@ -2,8 +2,8 @@
 
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/UIBattle.h"
-#include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/UI/Offline/UIOfflineStep3.h"
@@ -75,13 +75,13 @@ void ScreenTownView::OpenBattleView(int floorCode) {
 }
 
 void ScreenTownView::CloseBattleView() {
-  if (UIBattle* hud = UIBattle::Self()) hud->OnBack(nullptr, Event::Code);
+  ScreenBattleView::CloseView();
   // A team that is home from an expedition is no longer watched on the map either.
   if (UIOfflineStep4::Self()) UIMisson::CloseIfOpen();
 }
 
 void ScreenTownView::ShowFallen(Team& side) {
-  if (UIBattleSence* scene = UIBattleSence::Self()) scene->UpdateAniShowState(side);
+  ScreenBattleView::ShowFallen(side);
 }
 
 void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& expedition) {
