@@ -8,7 +8,7 @@
 #include "Classes/UI/Common/UIFail.h"
 #include "Classes/UI/Common/UISkillName.h"
 #include "Classes/UI/Common/UIWin.h"
-#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Misson/UIMissonWin.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -180,5 +180,5 @@ void ScreenBattleView::ShowNewMaterialTip() {
 }
 
 void ScreenBattleView::UpdateFubenState() {
-  if (UIMisson* map = UIMisson::Self()) map->UpdateFubenState();
+  engine::Events::instance().post(MapEvent::kDungeonsOpened);
 }
