@@ -1,11 +1,11 @@
 #include "Classes/UI/Scene/Following.h"
 
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Scene/UITracing.h"
-#include "Classes/UI/Town/UITown.h"
 
 Node* TownLayer() {
-  return UITown::Self() ? UITown::Self()->parent() : nullptr;
+  return ScreenTownView::HudLayer();
 }
 
 Hero* FollowedHero() {

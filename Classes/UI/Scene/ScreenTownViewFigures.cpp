@@ -27,17 +27,7 @@ constexpr float kEmojiPopSeconds = 0.15f;
 // Between a name and the tip of its speech bubble's tail.
 constexpr float kSpeechGap = 8;
 
-// Null while the stage is not open.
-Node* WalkerLayer(Stage stage) {
-  if (stage == Stage::TownMap) {
-    return MainTown::Self() ? MainTown::Self()->mHeroContainer : nullptr;
-  }
-  const Interior* interior = Interior::At(stage);
-  return interior ? interior->Walkers() : nullptr;
-}
-
-MyArmature* FigureOn(Stage stage, int heroId) {
-  Node* layer = WalkerLayer(stage);
+MyArmature* FigureOn(Node* layer, int heroId) {
   return layer ? layer->childByTag<MyArmature>(heroId) : nullptr;
 }
 
@@ -109,6 +99,15 @@ engine::Action IntoDoor(MyArmature* figure, const std::vector<Vec2>& footpath) {
 
 }  // namespace
 
+Node* ScreenTownView::WalkerLayer(Stage stage) {
+  if (stage == Stage::TownMap) {
+    const MainTown* map = s_map.get();
+    return map ? map->mHeroContainer : nullptr;
+  }
+  const Interior* interior = Interior::At(stage);
+  return interior ? interior->Walkers() : nullptr;
+}
+
 bool ScreenTownView::IsOpen(Stage stage) const {
   return Interior::At(stage) || WalkerLayer(stage);
 }
@@ -126,7 +125,7 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure) return;
   figure->stopAction(MainTown::kIntoDoorAction);
   const std::vector<Vec2> footpath =
@@ -141,7 +140,7 @@ void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
 }
 
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure || figure->childByTag(MyArmature::kEmojiTag)) return;
 
   // The holder undoes the figure's mirroring, which leaves the picture's own scale free.
@@ -157,7 +156,7 @@ void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
 
 void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text,
                                 BubbleTiming timing) {
-  MyArmature* figure = FigureOn(stage, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(stage), heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
     UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
                      timing.seconds);
