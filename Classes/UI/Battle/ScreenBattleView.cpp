@@ -8,6 +8,7 @@
 #include "Classes/UI/Common/UIFail.h"
 #include "Classes/UI/Common/UISkillName.h"
 #include "Classes/UI/Common/UIWin.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Misson/UIMissonWin.h"
@@ -16,17 +17,16 @@
 
 namespace {
 
-// The rules call the scene and the HUD only while they are open.
-// Null before the screen has entered, once it starts to leave, and once it is freed.
-engine::Weak<UIBattleSence> s_scene;
-engine::Weak<UIBattle> s_hud;
+using SceneSeat = ViewSeat<UIBattleSence>;
+using HudSeat = ViewSeat<UIBattle>;
 
+// The rules call the scene and the HUD only while they are open, so these always find one.
 UIBattleSence& Scene() {
-  return *s_scene.get();
+  return *SceneSeat::Held();
 }
 
 UIBattle& Hud() {
-  return *s_hud.get();
+  return *HudSeat::Held();
 }
 
 }  // namespace
@@ -36,32 +36,16 @@ void ScreenBattleView::Install() {
   BattleView::Install(&view);
 }
 
-void ScreenBattleView::Attach(UIBattleSence& scene) {
-  s_scene = &scene;
-}
-
-void ScreenBattleView::Detach(const UIBattleSence& scene) {
-  if (s_scene.get() == &scene) s_scene = nullptr;
-}
-
-void ScreenBattleView::Attach(UIBattle& hud) {
-  s_hud = &hud;
-}
-
-void ScreenBattleView::Detach(const UIBattle& hud) {
-  if (s_hud.get() == &hud) s_hud = nullptr;
-}
-
 void ScreenBattleView::ShowFallen(Team& side) {
-  if (UIBattleSence* scene = s_scene.get()) scene->UpdateAniShowState(side);
+  if (UIBattleSence* scene = SceneSeat::Held()) scene->UpdateAniShowState(side);
 }
 
 void ScreenBattleView::CloseView() {
-  if (UIBattle* hud = s_hud.get()) hud->CloseView();
+  if (UIBattle* hud = HudSeat::Held()) hud->CloseView();
 }
 
 bool ScreenBattleView::IsSceneOpen() const {
-  return s_scene.get() != nullptr;
+  return SceneSeat::Held() != nullptr;
 }
 
 void ScreenBattleView::BgScrolling(bool walking) {
@@ -111,7 +95,7 @@ void ScreenBattleView::PlaySoundAfter(float delay, const std::string& sound) {
 void ScreenBattleView::ShowVictoryAfter(float delay, bool withBanner) {
   Scene().After(delay, [withBanner] {
     if (withBanner) UIWin::Open();
-    if (UIBattle* hud = s_hud.get()) hud->ShowHp(false);
+    if (UIBattle* hud = HudSeat::Held()) hud->ShowHp(false);
   });
 }
 
@@ -120,7 +104,7 @@ void ScreenBattleView::ShowDefeatAfter(float delay) {
 }
 
 bool ScreenBattleView::IsHudOpen() const {
-  return s_hud.get() != nullptr;
+  return HudSeat::Held() != nullptr;
 }
 
 void ScreenBattleView::ShowHp(bool shown) {

@@ -2,21 +2,11 @@
 
 #include "Classes/View/BattleView.h"
 
-class UIBattle;
-class UIBattleSence;
-
-// Shows on the real screens what the battles ask for. The scene and the HUD of the followed battle
-// hand themselves over once they have entered and take themselves back as they start to leave;
-// the view calls only what it was handed, and never one that has gone.
+// Shows on the real screens what the battles ask for: on the scene and the HUD of the followed
+// battle that sit in their ViewSeat, and never on one that has gone.
 class ScreenBattleView final : public BattleView {
  public:
   static void Install();
-
-  static void Attach(UIBattleSence& scene);
-  // Only the one attached is taken back: an older copy going leaves a newer one in place.
-  static void Detach(const UIBattleSence& scene);
-  static void Attach(UIBattle& hud);
-  static void Detach(const UIBattle& hud);
 
   // What the town asks of the same screens. Both do nothing while the screen is not there.
   // Hides the fallen of a side that has just been put on stage.

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -84,14 +84,14 @@ void UIBattle::Bind(Binder& b) {
 }
 
 void UIBattle::Entered() {
-  ScreenBattleView::Attach(*this);
+  ViewSeat<UIBattle>::Take(*this);
   ShowHp(false);
   // The follow overlay takes every touch, so buttons under it would only look alive.
   mControls->setVisible(!UITracing::Self());
 }
 
 void UIBattle::Leaving() {
-  ScreenBattleView::Detach(*this);
+  ViewSeat<UIBattle>::GiveUp(*this);
 }
 
 void UIBattle::ShowHp(bool shown) {

@@ -10,11 +10,11 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/Landscapes.h"
-#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/Strikes.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
@@ -63,7 +63,7 @@ void UIBattleSence::Bind(Binder& b) {
 }
 
 void UIBattleSence::Entered() {
-  ScreenBattleView::Attach(*this);
+  ViewSeat<UIBattleSence>::Take(*this);
   if (IsRoadScene(sceneId_)) DressRoad();
   StartStrips();
   if (!StripsOf(sceneId_).empty()) ShowLoading(sceneId_);
@@ -72,7 +72,7 @@ void UIBattleSence::Entered() {
 }
 
 void UIBattleSence::Leaving() {
-  ScreenBattleView::Detach(*this);
+  ViewSeat<UIBattleSence>::GiveUp(*this);
   if (UITown* hud = UITown::Self()) hud->PlayMusic();
 }
 

@@ -1,11 +1,13 @@
 #include "Classes/UI/Scene/Following.h"
 
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/UI/Scene/ScreenTownView.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/UITracing.h"
+#include "Classes/UI/Town/UITown.h"
 
 Node* TownLayer() {
-  return ScreenTownView::HudLayer();
+  const UITown* hud = ViewSeat<UITown>::Held();
+  return hud ? hud->parent() : nullptr;
 }
 
 Hero* FollowedHero() {

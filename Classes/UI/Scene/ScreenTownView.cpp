@@ -20,7 +20,6 @@
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 
 namespace {
 
@@ -45,33 +44,9 @@ Interior* MakeInterior(Stage stage) {
 
 }  // namespace
 
-engine::Weak<UITown> ScreenTownView::s_hud;
-engine::Weak<MainTown> ScreenTownView::s_map;
-
 void ScreenTownView::Install() {
   static ScreenTownView view;
   TownView::Install(&view);
-}
-
-void ScreenTownView::Attach(UITown& hud) {
-  s_hud = &hud;
-}
-
-void ScreenTownView::Detach(const UITown& hud) {
-  if (s_hud.get() == &hud) s_hud = nullptr;
-}
-
-void ScreenTownView::Attach(MainTown& map) {
-  s_map = &map;
-}
-
-void ScreenTownView::Detach(const MainTown& map) {
-  if (s_map.get() == &map) s_map = nullptr;
-}
-
-Node* ScreenTownView::HudLayer() {
-  const UITown* hud = s_hud.get();
-  return hud ? hud->parent() : nullptr;
 }
 
 bool ScreenTownView::IsHudOpen() const {

@@ -9,6 +9,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -26,6 +27,16 @@ constexpr Vec2 kEmojiSpot{0, 85};
 constexpr float kEmojiPopSeconds = 0.15f;
 // Between a name and the tip of its speech bubble's tail.
 constexpr float kSpeechGap = 8;
+
+// Null while the stage is not open.
+Node* WalkerLayer(Stage stage) {
+  if (stage == Stage::TownMap) {
+    const MainTown* map = ViewSeat<MainTown>::Held();
+    return map ? map->mHeroContainer : nullptr;
+  }
+  const Interior* interior = Interior::At(stage);
+  return interior ? interior->Walkers() : nullptr;
+}
 
 MyArmature* FigureOn(Node* layer, int heroId) {
   return layer ? layer->childByTag<MyArmature>(heroId) : nullptr;
@@ -98,15 +109,6 @@ engine::Action IntoDoor(MyArmature* figure, const std::vector<Vec2>& footpath) {
 }
 
 }  // namespace
-
-Node* ScreenTownView::WalkerLayer(Stage stage) {
-  if (stage == Stage::TownMap) {
-    const MainTown* map = s_map.get();
-    return map ? map->mHeroContainer : nullptr;
-  }
-  const Interior* interior = Interior::At(stage);
-  return interior ? interior->Walkers() : nullptr;
-}
 
 bool ScreenTownView::IsOpen(Stage stage) const {
   return Interior::At(stage) || WalkerLayer(stage);

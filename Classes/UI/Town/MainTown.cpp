@@ -14,7 +14,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITipBar.h"
-#include "Classes/UI/Scene/ScreenTownView.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
@@ -70,7 +70,7 @@ void MainTown::FitNamePlates() {
 }
 
 void MainTown::Entered() {
-  ScreenTownView::Attach(*this);
+  ViewSeat<MainTown>::Take(*this);
   setTouchHandler({
       .began = [](const Touch&) { return true; },
       .moved = [this](const Touch& touch) { MoveWithinBounds(position() + touch.delta()); },
@@ -106,7 +106,7 @@ void MainTown::Entered() {
 }
 
 void MainTown::Leaving() {
-  ScreenTownView::Detach(*this);
+  ViewSeat<MainTown>::GiveUp(*this);
 }
 
 void MainTown::update(float) {

@@ -7,7 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Scene/ScreenTownView.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -59,7 +59,7 @@ void UITown::Bind(Binder& b) {
 }
 
 void UITown::Entered() {
-  ScreenTownView::Attach(*this);
+  ViewSeat<UITown>::Take(*this);
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
@@ -80,7 +80,7 @@ void UITown::Entered() {
 }
 
 void UITown::Leaving() {
-  ScreenTownView::Detach(*this);
+  ViewSeat<UITown>::GiveUp(*this);
 }
 
 void UITown::PlayMusic() {
