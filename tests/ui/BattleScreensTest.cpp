@@ -21,6 +21,8 @@
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/View/BattleView.h"
+#include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/support/TempFolder.h"
@@ -468,6 +470,22 @@ TEST_F(BattleScreens, AFollowedExpeditionLeavesNoMapBehindWhenItEnds) {
           tap 640 100
           until UIRoad
           expect-no UIMisson)");
+}
+
+TEST_F(BattleScreens, TheViewsLetGoOfTheBattleScreensAsSoonAsTheyClose) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Follow(leader);
+  Play("until UIBattle\nwait 0.5");
+  const BattleView& battle = BattleView::Instance();
+  ASSERT_TRUE(battle.IsSceneOpen() && battle.IsHudOpen());
+  // Closed screens live on until the end of the frame; the rules must not reach them meanwhile.
+  TownView::Instance().CloseBattleView();
+  EXPECT_FALSE(battle.IsSceneOpen());
+  EXPECT_FALSE(battle.IsHudOpen());
+  EXPECT_FALSE(TownView::Instance().IsBattleViewOpen());
+  Play("wait 0.5");
+  EXPECT_TRUE(TownView::Instance().IsHudOpen());
 }
 
 TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {

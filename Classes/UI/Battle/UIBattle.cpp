@@ -10,6 +10,7 @@
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -85,7 +86,12 @@ void UIBattle::Bind(Binder& b) {
 }
 
 void UIBattle::Entered() {
+  ViewSeat<UIBattle>::Take(*this);
   ShowHp(false);
+}
+
+void UIBattle::Leaving() {
+  ViewSeat<UIBattle>::GiveUp(*this);
 }
 
 void UIBattle::ShowHp(bool shown) {

@@ -42,6 +42,7 @@ class UIBattle final : public FullScreen<UIBattle> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
 
   void FlyLoot(const Reward& drop);
 

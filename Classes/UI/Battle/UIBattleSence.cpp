@@ -13,6 +13,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
@@ -50,6 +51,7 @@ void UIBattleSence::Bind(Binder& b) {
 }
 
 void UIBattleSence::Entered() {
+  ViewSeat<UIBattleSence>::Take(*this);
   StartStrips();
   if (!StripsOf(sceneId_).empty()) ShowLoading(sceneId_);
   BgScrolling(false);
@@ -57,6 +59,7 @@ void UIBattleSence::Entered() {
 }
 
 void UIBattleSence::Leaving() {
+  ViewSeat<UIBattleSence>::GiveUp(*this);
   if (UITown* hud = UITown::Self()) hud->PlayMusic();
 }
 
