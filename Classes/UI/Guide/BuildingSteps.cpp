@@ -12,8 +12,8 @@ UIBuildingItem* WeaponShopCard() {
   return anyCard ? anyCard->parent()->childByTag<UIBuildingItem>(BuildingId::kWeaponShop) : nullptr;
 }
 
-void BuildWeaponShop() {
-  UIBuildingItem* card = WeaponShopCard();
+void BuildWeaponShop(Node* target) {
+  auto* card = ScreenOf<UIBuildingItem>(target);
   if (!card) return;
   // The first press starts the work, and the second finishes it for diamonds.
   card->BuildOrRush(UIBuildingItem::Rushing::kAtOnce);
@@ -24,14 +24,15 @@ void BuildWeaponShop() {
 
 UIGuideBuildingStep1::UIGuideBuildingStep1()
     : Screen(Script{
-          .subSteps = {{ControlOf<MainTown>("mBtn01"), Press<MainTown>(&MainTown::OnBtn01)}},
+          .subSteps = {{ControlOf<MainTown>("mBtn01"),
+                        Call<MainTown>(&MainTown::Enter, BuildingId::kTownHall)}},
           .next = ThenStep<UIGuideBuildingStep2>(),
       }) {}
 
 UIGuideBuildingStep2::UIGuideBuildingStep2()
     : Screen(Script{
           .subSteps = {{ControlOf<UISceneBuild08>("mBtn1"),
-                        Press(&UISceneBuild08::OnBuilding, &UISceneBuild08::mBtn1)},
+                        Call<UISceneBuild08>(&UISceneBuild08::ShowConstruction)},
                        {WeaponShopCard, BuildWeaponShop},
                        {ControlOf<UISceneBuild08>("back"), UISceneBuild08::CloseIfOpen}},
           .finishes = TutorialLesson::Building,

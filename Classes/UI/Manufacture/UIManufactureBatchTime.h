@@ -15,7 +15,9 @@ class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   static void ShowJob(UIManufacture& screen, int formulaId);
 
   // Finishes the job now. The HUD delivers the goods within a second.
-  void OnOk(Sender, Event);
+  // Finishes the job for diamonds, or says why not.
+  void FinishNow();
+  void OnOk(Sender, Event) { FinishNow(); }
   // Cancels the job, with a full refund.
   void OnNo(Sender, Event);
 

@@ -72,7 +72,7 @@ void UITown::OnGashapon(Sender, Event) {
   if (!UIGashapon::Self()) UIGashapon::Open();
 }
 
-void UITown::OnAddHero(Sender, Event) {
+void UITown::OpenRecruitment() {
   UIHeroRecruit::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
@@ -108,7 +108,7 @@ void UITown::OnSkill(Sender, Event) {
   UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
-void UITown::OnHero(Sender, Event) {
+void UITown::OpenHeroes() {
   UIHero::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
@@ -117,9 +117,10 @@ void UITown::OnTeam(Sender, Event) {
   UITeam2::Open(this);
 }
 
-void UITown::OpenMissions() {
-  UIMisson::Open(this);
+UIMisson* UITown::OpenMissions() {
+  UIMisson* map = UIMisson::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
+  return map;
 }
 
 void UITown::OnLog(Sender, Event) {
@@ -155,7 +156,9 @@ void UITown::Answer(TownEvent::HudRequest request) {
     case kPokedex: return OpenPokedex();
     case kStore: return OpenStore();
     case kLeave: return LeaveTown();
-    case kMissions: return OpenMissions();
+    case kMissions: OpenMissions(); return;
+    case kHeroes: return OpenHeroes();
+    case kFinishedWork: return CheckManufacture();
   }
 }
 
