@@ -50,7 +50,9 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void OfferBatch();
   void OnMaking(Sender, Event) { OfferBatch(); }
   void OnAddItem(Sender, Event) { AddPieces(); }
-  void OnSelectList(Sender, Event);
+  // Opens or closes the list of qualities, while nothing is chosen or being made.
+  void ToggleQualities();
+  void OnSelectList(Sender, Event) { ToggleQualities(); }
   void OnDescription(Sender, Event);
   void OnSort(Sender sender, Event);
 

@@ -55,8 +55,7 @@ class UITown final : public Screen<UITown> {
   // Saves and goes back to the login scene.
   void LeaveTown();
   void OnHome(Sender, Event) { LeaveTown(); }
-  // With Event::Code the sender is a floor's code, and the battle view of that floor opens.
-  void OnSetting(Sender sender, Event event);
+  void OnSetting(Sender, Event) { OpenSettings(); }
   void OpenSettings();
   UIMisson* OpenMissions();
   void OnBattleMap(Sender, Event) { OpenMissions(); }

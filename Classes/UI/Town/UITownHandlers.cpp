@@ -140,11 +140,6 @@ void UITown::OnInfo(Sender, Event) {
   UpdateInfo(false);
 }
 
-void UITown::OnSetting(Sender sender, Event event) {
-  if (event == Event::Code) return OpenBattleView(sender.number());
-  OpenSettings();
-}
-
 void UITown::OpenSettings() {
   UISetting::Open(this);
 }
