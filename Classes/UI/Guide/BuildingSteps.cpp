@@ -1,15 +1,16 @@
 #include "Classes/UI/Guide/BuildingSteps.h"
 
 #include "Classes/Data/GameIds.h"
+#include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"
 
 namespace {
 
-UIBuildingItem* WeaponShopCard() {
-  const UIBuildingItem* anyCard = UIBuildingItem::Self();
-  return anyCard ? anyCard->parent()->childByTag<UIBuildingItem>(BuildingId::kWeaponShop) : nullptr;
+// The construction list tags its cards by building.
+Node* WeaponShopCard() {
+  return FindPart<UIBuildingItem>(UIBuilding::Self(), BuildingId::kWeaponShop);
 }
 
 void BuildWeaponShop(Node* target) {

@@ -37,8 +37,9 @@ void AcceptMission(Node* target) {
   if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->GoOn();
 }
 
-UIMissonGarrison* FirstTeam() {
-  return UIMissonGarrisonView::Self() ? UIMissonGarrisonView::Self()->RowOf(0) : nullptr;
+// The dispatch tags its rows by team.
+Node* FirstTeam() {
+  return FindPart<UIMissonGarrison>(UIMissonGarrisonView::Self(), 0);
 }
 
 void EditFirstTeam(Node* target) {
