@@ -85,7 +85,7 @@ class BattleScreens : public UiTest {
   void ChooseForestPatrol() {
     data.missionRecord[1012] = 0;
     Play("tap UITownBottomMenuNew.OnBattleMap");
-    UIMisson::Self()->OnToLeftClick(nullptr, Event::Code);
+    UIMisson::Self()->SlideList(true);
     Play(R"(wait 0.5
             tap UIOfflineDot.OnDot
             wait 0.5
@@ -367,7 +367,7 @@ TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {
 }
 
 TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
-  UITown::Self()->OnSetting(Sender(101), Event::Code);
+  engine::Events::instance().post(TownEvent::kBattleViewAsked, 101);
   Play(R"(until-no UIBattleLoading
           tap UIBattle.OnBag
           wait 0.5

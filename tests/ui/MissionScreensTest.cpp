@@ -50,7 +50,7 @@ class MissionScreens : public UiTest {
 
   void OpenMap() {
     Play("tap UITownBottomMenuNew.OnBattleMap");
-    UIMisson::Self()->OnToRightClick(nullptr, Event::Code);
+    UIMisson::Self()->SlideList(false);
     Play("wait 0.5");
   }
   void OpenDispatch(int destination) {
@@ -222,7 +222,7 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(road.levelRange))));
 
   ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
-  panel->OnSelect(nullptr, Event::Code);
+  panel->ChooseTeam();
   EXPECT_EQ(UIMainMissonInfo::Self(), panel);
   EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
 }
@@ -272,7 +272,8 @@ TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   hero.ChangeLocation(location_type::Church);
   hero.churchTime = 600;
   const int diamonds = data.diamonds;
-  UIHeroRecallDlg::Self()->OnYes(nullptr, Event::UpInside);
+  // The lost mission's report has come up over the dialog.
+  UIHeroRecallDlg::Self()->Agree();
   EXPECT_EQ(data.diamonds, diamonds);
   EXPECT_EQ(hero.HeroState(), HeroStatus::InChurch);
   Play("expect-no UITextTip");
@@ -372,7 +373,7 @@ TEST_F(MissionScreens, ATeamThatTurnedBackHungryIsStillOut) {
 
   // Nor does a look at its details give a fighter back the guard that a blow used up.
   leader.curDefence = 0;
-  UITeam2::Self()->OnInfo(nullptr, Event::Code);
+  Play("tap UITeam2.OnInfo");
   EXPECT_EQ(leader.curDefence, 0);
 }
 

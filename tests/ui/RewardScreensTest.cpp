@@ -192,7 +192,7 @@ class RedeemPad : public RewardScreens {
     for (const char digit : code) Play(fmt::format("tap UITreasure.OnNum{}", digit));
     before = data.diamonds;
   }
-  static void Send() { UITreasure::Self()->OnYes(nullptr, Event::UpInside); }
+  static void Send() { UITreasure::Self()->Redeem(); }
 
   std::string code;
   int before = 0;
@@ -342,7 +342,7 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   Play("tap UITown.OnGashapon\nwait 0.5");
   // A store that is open already stays on its page.
   UIBigShop::OpenAt(StoreTab::kGold);
-  UIGashapon::Self()->OnDraw10(nullptr, Event::UpInside);
+  UIGashapon::Self()->Summon(RewardActions::Summoning::kTen);
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   UIBigShop::CloseIfOpen();
   UIGashapon::CloseIfOpen();

@@ -100,7 +100,7 @@ TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
   const int buttons = UITownBottomMenuNew::Self()->UpdateMenu();
   EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("build06_0"));
   EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("snow/"));
-  MainTown::Self()->OnBtn06(nullptr, Event::UpInside);
+  MainTown::Self()->Enter(BuildingId::kArmourShop);
   ExpectText(TextCode::BuildArmorShop);
   EXPECT_EQ(MainTown::Self()->parent()->find("tip")->ancestor<MainTown>(), nullptr);
   EXPECT_FALSE(data.buildings.contains(BuildingId::kArmourShop));
@@ -115,7 +115,7 @@ TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
   EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("snow/build06"));
 
   data.currentSkin = 0;
-  MainTown::Self()->OnSkin(nullptr, Event::UpInside);
+  MainTown::Self()->ChangeSkin();
   EXPECT_THAT(PictureFile("mBuild06"), Not(HasSubstr("snow/")));
   EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("zhuCheng"));
 }
@@ -147,7 +147,7 @@ TEST_F(TownScreen, TheMenusPageSlideAndFold) {
           expect-text Skills)");
   // A page turned while the strip is away would hide the button that brings it back.
   Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
-  UITownBottomMenuNew::Self()->OnRefresh(nullptr, Event::UpInside);
+  UITownBottomMenuNew::Self()->TurnPage();
   Play(R"(wait 0.2
           tap UITownBottomMenuNew.OnShow
           wait 0.3
@@ -219,11 +219,11 @@ TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   UICoinAndDiamond* storeBar = UICoinAndDiamond::Self();
   ASSERT_TRUE(storeBar->ancestor<UIBigShop>());
-  storeBar->OnAddMoney(nullptr, Event::UpInside);
-  storeBar->OnAddRune(nullptr, Event::UpInside);
-  storeBar->OnAddFish(nullptr, Event::UpInside);
-  UITown::Self()->OnBigShop(nullptr, Event::UpInside);
-  UITown::Self()->OnAddMoney(nullptr, Event::UpInside);
+  // What the bar's buttons and the HUD's do, which the store covers.
+  for (const int tab : {StoreTab::kDiamonds, StoreTab::kRunes, StoreTab::kFishCoins}) {
+    UIBigShop::OpenUnlessOpen(tab);
+  }
+  UITown::Self()->OpenStore();
   Play("wait 0.3");
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   int stores = 0;

@@ -165,7 +165,8 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
 
   Play("tap UIEquipLabel.OnBtn6");
   EXPECT_THAT(Selected(), ElementsAre(kMaterial));
-  UIHouseBag::Self()->OnSale(nullptr, Event::UpInside);
+  // Its button is hidden, as no shelf shows a material.
+  UIHouseBag::Self()->AskPriceOfSelection();
   EXPECT_THAT(OwnPrices(), IsEmpty());
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, 5002);

@@ -223,14 +223,6 @@ void UIMisson::UpdateDuplicateSelectState(int index) {
   for (int i = 0; i < kDungeons; ++i) MarkHolderOf(mFuben[i], i == index);
 }
 
-void UIMisson::OnToLeftClick(Sender, Event) {
-  SlideList(true);
-}
-
-void UIMisson::OnToRightClick(Sender, Event) {
-  SlideList(false);
-}
-
 void UIMisson::SlideList(bool away) {
   if (away == s_listAway) return;
   s_listAway = away;

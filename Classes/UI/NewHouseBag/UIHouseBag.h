@@ -32,7 +32,8 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   void OnBtn6(Sender, Event) { BtnState(ItemSlot::kMaterial); }
 
   // Both ask first: the price, and whether to melt.
-  void OnSale(Sender, Event);
+  void AskPriceOfSelection();
+  void OnSale(Sender, Event) { AskPriceOfSelection(); }
   void OnDestory(Sender, Event);
 
   // Selects, or unselects, every piece of the goods being described.

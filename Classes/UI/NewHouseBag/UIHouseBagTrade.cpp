@@ -13,7 +13,7 @@ std::vector<int> UIHouseBag::SelectedPieces() const {
   return grid ? grid->GetSelectIds() : std::vector<int>{};
 }
 
-void UIHouseBag::OnSale(Sender, Event) {
+void UIHouseBag::AskPriceOfSelection() {
   // No shelf shows a material, so a listed one would be lost.
   if (ShowsMaterials()) return;
   if (const Refusal why = MakeActions::CheckShelving(CategoryOfSlot(mCategory))) {

@@ -33,11 +33,11 @@ void ShopInterior::ShowTradeScreen(Node* screen) {
   addChild(screen, shopIndex, shopIndex);
 }
 
-void ShopInterior::OnSale(Sender, Event) {
+void ShopInterior::ShowWarehouse() {
   if (!UIHouseBag::Self()) ShowTradeScreen(UIHouseBag::createNode());
 }
 
-void ShopInterior::OnManufacture(Sender, Event) {
+void ShopInterior::ShowManufacture() {
   if (!UIManufacture::Self()) ShowTradeScreen(UIManufacture::createNode());
 }
 

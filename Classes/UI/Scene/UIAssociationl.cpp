@@ -19,7 +19,7 @@ void UIAssociationl::Bind(Binder& b) {
   b.Button("OnHero", &UIAssociationl::OnHero);
 }
 
-void UIAssociationl::OnPublishTask(Sender, Event) {
+void UIAssociationl::ShowOrders() {
   ShowContent<UITask>();
 }
 

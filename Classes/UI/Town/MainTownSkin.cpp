@@ -41,7 +41,12 @@ void MainTown::ShowSkin() {
   languages.LoadPath(languages.GetLanguage());
 }
 
-void MainTown::OnSkin(Sender, Event event) {
+void MainTown::ChangeSkin() {
   ShowSkin();
-  if (event == Event::UpInside) engine::Events::instance().post(TownEvent::kMusicChanged);
+  engine::Events::instance().post(TownEvent::kMusicChanged);
+}
+
+void MainTown::OnSkin(Sender, Event event) {
+  if (event == Event::UpInside) return ChangeSkin();
+  ShowSkin();
 }

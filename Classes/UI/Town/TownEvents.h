@@ -4,8 +4,17 @@
 // listens, and so needs not know who changed it.
 namespace TownEvent {
 
-// What the HUD's own menus ask of it, as the number of kHudAsked.
-enum class HudRequest : int { kSettings, kPokedex, kStore, kLeave, kMissions };
+// What the HUD's own menus, and the tutorial, ask of it, as the number of kHudAsked. With
+// kFinishedWork it hands over a finished job at once rather than at its next check.
+enum class HudRequest : int {
+  kSettings,
+  kPokedex,
+  kStore,
+  kLeave,
+  kMissions,
+  kHeroes,
+  kFinishedWork
+};
 inline constexpr const char* kHudAsked = "town.hudAsked";
 // A building's button of the bottom strip was pressed; the number is the building's id. The map
 // opens its screen.

@@ -73,7 +73,7 @@ void UITown::OnGashapon(Sender, Event) {
   if (!UIGashapon::Self()) UIGashapon::Open();
 }
 
-void UITown::OnAddHero(Sender, Event) {
+void UITown::OpenRecruitment() {
   UIHeroRecruit::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
@@ -109,7 +109,7 @@ void UITown::OnSkill(Sender, Event) {
   UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
-void UITown::OnHero(Sender, Event) {
+void UITown::OpenHeroes() {
   UIHero::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
@@ -118,9 +118,10 @@ void UITown::OnTeam(Sender, Event) {
   UITeam2::Open(this);
 }
 
-void UITown::OpenMissions() {
-  UIMisson::Open(this);
+UIMisson* UITown::OpenMissions() {
+  UIMisson* map = UIMisson::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
+  return map;
 }
 
 void UITown::OnLog(Sender, Event) {
@@ -140,11 +141,6 @@ void UITown::OnInfo(Sender, Event) {
   UpdateInfo(false);
 }
 
-void UITown::OnSetting(Sender sender, Event event) {
-  if (event == Event::Code) return OpenBattleView(sender.number());
-  OpenSettings();
-}
-
 void UITown::OpenSettings() {
   UISetting::Open(this);
 }
@@ -156,7 +152,9 @@ void UITown::Answer(TownEvent::HudRequest request) {
     case kPokedex: return OpenPokedex();
     case kStore: return OpenStore();
     case kLeave: return LeaveTown();
-    case kMissions: return OpenMissions();
+    case kMissions: OpenMissions(); return;
+    case kHeroes: return OpenHeroes();
+    case kFinishedWork: return CheckManufacture();
   }
 }
 
