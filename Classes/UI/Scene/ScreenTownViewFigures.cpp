@@ -53,12 +53,6 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
   return figure;
 }
 
-// The deeper quality colours are lost in a name's dark outline.
-Color Paler(Color color) {
-  const auto lift = [](int part) { return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5); };
-  return {lift(color.r), lift(color.g), lift(color.b)};
-}
-
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
@@ -66,9 +60,10 @@ void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
     label = figure.addChild(make<Label>("", style), 0, MyArmature::kNameTag);
     label->setPosition(scale >= kShopFigureScale ? kNameSpotInShops : kNameSpot);
   }
+  // Said again on every leg, so that a level gained since the figure was made does not show stale.
   const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
   label->setText(Helper::Format(format, hero.level, hero.GetName()));
-  label->setTextColor(Paler(Hero::QualityColor(hero.quality)));
+  label->setTextColor(Hero::QualityColor(hero.quality));
 }
 
 engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {
@@ -119,8 +114,8 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   if (!layer || !hero) return;
   if (Node* figure = layer->childByTag(heroId)) figure->stopAction(MainTown::kIntoDoorAction);
   MyArmature* figure = PlaceFigure(*layer, *hero, walk);
-  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   if (walk.placeOnly) return;
+  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   figure->stopAction(kWalkActionTag);
   figure->run(WalkOf(figure, walk), kWalkActionTag);
 }
