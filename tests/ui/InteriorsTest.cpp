@@ -393,6 +393,20 @@ TEST_F(Interiors, TheMapShowsExactlyThoseWhoAreInTheStreet) {
   EXPECT_GT(emojisSeen, 0);
 }
 
+// An emoji whose picture is missing leaves nothing on the figure, so the next one can still show.
+TEST_F(Interiors, AnEmojiWithoutAPictureLeavesNoHolder) {
+  Hero& hero = *KeepOnly(1).front();
+  hero.ChangeLocation(location_type::Street);
+  hero.MovingTo({0, 0}, {100, 0}, {-1, -1}, 60, 0);
+  Node* figure = MainTown::Self()->mHeroContainer->childByTag(hero.ID());
+  ASSERT_TRUE(figure);
+  for (const auto& [emojiId, shown] : {std::pair{9999, false}, {1, true}}) {
+    TownView::Instance().ShowEmoji(hero.ID(), emojiId, {.delay = 0, .seconds = 5});
+    EXPECT_EQ(figure->childByTag(MyArmature::kEmojiTag) != nullptr, shown) << emojiId;
+  }
+  EXPECT_THAT(driver->takeAssetFaults(), ::testing::ElementsAre("missing picture emoji9999.png"));
+}
+
 TEST_F(Interiors, AChangeOfClassChangesTheFigureOnTheMap) {
   Hero& hero = *KeepOnly(1).front();
   for (const int classId : {HeroClass::kAdventurer, HeroClass::kMage}) {

@@ -13,6 +13,7 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -138,12 +139,17 @@ void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
   MyArmature* figure = FigureOn(Stage::TownMap, heroId);
   if (!figure || figure->childByTag(MyArmature::kEmojiTag)) return;
+  auto* emoji = make<Sprite>();
+  if (!emoji->setPicture(fmt::format("emoji{}.png", emojiId))) {
+    engine::Log::info("---Hero::ShowEmoji---");
+    return;
+  }
 
   // The holder undoes the figure's mirroring, which leaves the picture's own scale free.
   Node* holder = figure->addChild(make<Node>(), 0, MyArmature::kEmojiTag);
   holder->setPosition(kEmojiSpot);
   holder->setScaleX(figure->scaleX());
-  Sprite* emoji = holder->addChild(make<Sprite>(fmt::format("emoji{}.png", emojiId)));
+  holder->addChild(emoji);
   emoji->setScale(0);
   emoji->run(act::sequence({act::delay(timing.delay), act::scaleTo(kEmojiPopSeconds, 1),
                             act::delay(timing.seconds),
