@@ -15,6 +15,7 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -55,12 +56,6 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
   return figure;
 }
 
-// The deeper quality colours are lost in a name's dark outline.
-Color Paler(Color color) {
-  const auto lift = [](int part) { return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5); };
-  return {lift(color.r), lift(color.g), lift(color.b)};
-}
-
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
@@ -68,9 +63,10 @@ void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
     label = figure.addChild(make<Label>("", style), 0, MyArmature::kNameTag);
     label->setPosition(scale >= kShopFigureScale ? kNameSpotInShops : kNameSpot);
   }
+  // Said again on every leg, so that a level gained since the figure was made does not show stale.
   const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
   label->setText(Helper::Format(format, hero.level, hero.GetName()));
-  label->setTextColor(Paler(Hero::QualityColor(hero.quality)));
+  label->setTextColor(Hero::QualityColor(hero.quality));
 }
 
 engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {
@@ -121,8 +117,8 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   if (!layer || !hero) return;
   if (Node* figure = layer->childByTag(heroId)) figure->stopAction(MainTown::kIntoDoorAction);
   MyArmature* figure = PlaceFigure(*layer, *hero, walk);
-  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   if (walk.placeOnly) return;
+  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   figure->stopAction(kWalkActionTag);
   figure->run(WalkOf(figure, walk), kWalkActionTag);
 }
@@ -145,12 +141,17 @@ void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
   MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure || figure->childByTag(MyArmature::kEmojiTag)) return;
+  auto* emoji = make<Sprite>();
+  if (!emoji->setPicture(fmt::format("emoji{}.png", emojiId))) {
+    engine::Log::info("---Hero::ShowEmoji---");
+    return;
+  }
 
   // The holder undoes the figure's mirroring, which leaves the picture's own scale free.
   Node* holder = figure->addChild(make<Node>(), 0, MyArmature::kEmojiTag);
   holder->setPosition(kEmojiSpot);
   holder->setScaleX(figure->scaleX());
-  Sprite* emoji = holder->addChild(make<Sprite>(fmt::format("emoji{}.png", emojiId)));
+  holder->addChild(emoji);
   emoji->setScale(0);
   emoji->run(act::sequence({act::delay(timing.delay), act::scaleTo(kEmojiPopSeconds, 1),
                             act::delay(timing.seconds),
