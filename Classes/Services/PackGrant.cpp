@@ -1,6 +1,9 @@
 #include "Classes/Services/PackGrant.h"
 
 #include <algorithm>
+#include <cstdio>
+
+#include <fmt/format.h>
 
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/ShopTables.h"
@@ -107,7 +110,8 @@ void Helper::PackageGift(const tokenshopConfig& pack, const char* counterKey) {
 void Helper::BuySuccess(const std::string& packId, bool online) {
   const tokenshopConfig* pack = tokenshopConfigMgr::Instance().Find(ToInt(packId));
   if (!pack) {
-    engine::Log::error("error identifier = {}", packId);
+    fmt::print("error identifier = {}\n", packId);
+    std::fflush(stdout);
     return;
   }
   PackageGift(*pack, SlotKey::PackCounter(pack->id).c_str());

@@ -516,3 +516,26 @@ TEST_F(MissionScreens, AScriptWaitsForSetOutUntilTheTeamIsHome) {
   EXPECT_NE(sleeper.HeroState(), HeroStatus::Resting);
   Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIMissonGarrisonView");
 }
+
+TEST_F(MissionScreens, TheOpenMapShowsADungeonThatOpensAndANewListOfMissions) {
+  data.dungeonLayers.erase(200);
+  OpenMap();
+  UIMisson* map = UIMisson::Self();
+  const Node* entrance = map->find("mFuben1");
+  ASSERT_FALSE(entrance->isVisible());
+  data.dungeonLayers[200] = 1;
+  BattleView::Instance().UpdateFubenState();
+  EXPECT_TRUE(entrance->isVisible());
+
+  ASSERT_FALSE(map->MarkerAt(1));
+  data.missionCountdown = 1;
+  Play("wait 1.1");
+  int markers = 0;
+  for (int slot = 0; slot < std::ssize(data.missionList); ++slot) {
+    const int id = data.missionList[slot].id;
+    const bool listed = id != MissionSlot{}.id && !DataManager::IsFuBenMap(id);
+    EXPECT_EQ(map->MarkerAt(slot) != nullptr, listed) << slot;
+    markers += listed ? 1 : 0;
+  }
+  EXPECT_GT(markers, 1);
+}

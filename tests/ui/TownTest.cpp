@@ -11,6 +11,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -18,6 +19,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/BattleView.h"
+#include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "tests/support/TempFolder.h"
@@ -378,4 +380,15 @@ TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
   Play("wait 2.5");
   EXPECT_FALSE(figure->isVisible());
   EXPECT_LT(figure->position().distanceTo({946, 322}), 1);
+}
+
+TEST_F(TownScreen, TheTownsViewLetsGoOfTheHudAndTheMapAsSoonAsTheyClose) {
+  Play("wait 1");
+  const TownView& view = TownView::Instance();
+  ASSERT_TRUE(view.IsHudOpen() && view.IsOpen(Stage::TownMap));
+  // Closed screens live on until the end of the frame; the rules must not reach them meanwhile.
+  TownLayer()->removeFromParent();
+  EXPECT_FALSE(view.IsHudOpen());
+  EXPECT_FALSE(view.IsOpen(Stage::TownMap));
+  EXPECT_EQ(TownLayer(), nullptr);
 }

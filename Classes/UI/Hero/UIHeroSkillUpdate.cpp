@@ -21,6 +21,7 @@ constexpr float kInfoSeconds = 1.f;
 }  // namespace
 
 void UIHeroSkillUpdate::Bind(Binder& b) {
+  b.Member("mText", mText);
   b.Members("mCard", mCard);
   b.Members("mBorder", mBorder);
   b.Members("mIcon", mIcon);

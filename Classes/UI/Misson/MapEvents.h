@@ -13,4 +13,9 @@ inline constexpr const char* kDestinationChosen = "map.destinationChosen";
 // The dungeon whose panel has opened, from 0, or UIMisson::kNoSelection once it closes.
 inline constexpr const char* kDungeonPanel = "map.dungeonPanel";
 inline constexpr const char* kTeamChosen = "map.teamChosen";  // the team of the selected row
+// What the map hears from the town. Neither carries a number.
+// The mission list changed: the map puts its markers up again.
+inline constexpr const char* kMissionsChanged = "map.missionsChanged";
+// A dungeon has been opened: the map shows its entrance.
+inline constexpr const char* kDungeonsOpened = "map.dungeonsOpened";
 }  // namespace MapEvent

@@ -99,6 +99,9 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kDestinationChosen, [this](const EventData& e) { OpenDispatch(e.number); });
   listen(MapEvent::kDungeonPanel,
          [this](const EventData& e) { UpdateDuplicateSelectState(e.number); });
+  listen(MapEvent::kMissionsChanged,
+         [this](const EventData&) { LoadTask(DataManager::Instance().missionList, false); });
+  listen(MapEvent::kDungeonsOpened, [this](const EventData&) { UpdateFubenState(); });
 }
 
 void UIMisson::ShowClouds() {

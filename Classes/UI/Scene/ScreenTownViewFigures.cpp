@@ -9,6 +9,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -31,14 +32,14 @@ constexpr float kSpeechGap = 8;
 // Null while the stage is not open.
 Node* WalkerLayer(Stage stage) {
   if (stage == Stage::TownMap) {
-    return MainTown::Self() ? MainTown::Self()->mHeroContainer : nullptr;
+    const MainTown* map = ViewSeat<MainTown>::Held();
+    return map ? map->mHeroContainer : nullptr;
   }
   const Interior* interior = Interior::At(stage);
   return interior ? interior->Walkers() : nullptr;
 }
 
-MyArmature* FigureOn(Stage stage, int heroId) {
-  Node* layer = WalkerLayer(stage);
+MyArmature* FigureOn(Node* layer, int heroId) {
   return layer ? layer->childByTag<MyArmature>(heroId) : nullptr;
 }
 
@@ -127,7 +128,7 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure) return;
   figure->stopAction(MainTown::kIntoDoorAction);
   const std::vector<Vec2> footpath =
@@ -142,7 +143,7 @@ void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
 }
 
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure || figure->childByTag(MyArmature::kEmojiTag)) return;
 
   // The holder undoes the figure's mirroring, which leaves the picture's own scale free.
@@ -158,7 +159,7 @@ void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
 
 void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text,
                                 BubbleTiming timing) {
-  MyArmature* figure = FigureOn(stage, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(stage), heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
     UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
                      timing.seconds);

@@ -67,6 +67,7 @@ class MainTown final : public Screen<MainTown> {
 
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
   void update(float dt) override;
 
   void languageChanged() override {

@@ -45,7 +45,8 @@ inline constexpr const char* kBattleViewAsked = "town.battleViewAsked";
 inline constexpr const char* kCoinEarned = "town.coinEarned";
 // Adventurers came or went; the HUD counts them again.
 inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
-// The advisor has something to say; the text is the face she wears for it.
+// The advisor has something to say; the text is the face she wears for it. The HUD gives her
+// button that face, and her screen, if open, reads its rows again.
 inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
 // The HUD looked whether the fountain's lasting card is held; the number is 1 when it is. The
 // fountain on the map sparkles for it.

@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -58,6 +59,7 @@ void UITown::Bind(Binder& b) {
 }
 
 void UITown::Entered() {
+  ViewSeat<UITown>::Take(*this);
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
@@ -75,6 +77,10 @@ void UITown::Entered() {
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
+}
+
+void UITown::Leaving() {
+  ViewSeat<UITown>::GiveUp(*this);
 }
 
 void UITown::PlayMusic() {

@@ -75,6 +75,7 @@ class UITown final : public Screen<UITown> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
