@@ -18,7 +18,8 @@ constexpr int kMostMissionDiamonds = 20;
 void OpenDungeon(int region) {
   DataManager::Instance().dungeonLayers[MakeLayerCode(region, 0)] = 1;
   BattleView::Instance().UpdateFubenState();
-  Advisor::CheckCondition(Advisor::kDungeonOpened, 1, Hero::MapIndexStr(MakeLayerCode(region, 1), false));
+  Advisor::CheckCondition(Advisor::kDungeonOpened, 1,
+                          Hero::MapIndexStr(MakeLayerCode(region, 1), false));
 }
 
 // Returns what the win screen is to reveal: it shows the fixed rewards from the table itself.

@@ -63,7 +63,8 @@ int Monster::LoadMonsterFromCsv(int layerCode, std::vector<int>& monsterIds, boo
   monsterIds.resize(Team::kSlots, kNone);
   const int region = RegionOfLayer(layerCode);
   const bool road = IsRoadLayer(layerCode);
-  const int depth = road ? forceConfig::kRoad : std::min(FloorOfLayer(layerCode), FloorCount(region));
+  const int depth =
+      road ? forceConfig::kRoad : std::min(FloorOfLayer(layerCode), FloorCount(region));
   const forceConfig& floor = forceConfigMgr::Instance().Get(region, depth);
 
   const int armyId = boss && !road ? floor.bossArmy : DrawArmy(floor);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The numbers by which the tables and the save know the things of the town. They are plain ints
 // because they are stored, and compared with table columns.
 
@@ -116,6 +118,19 @@ constexpr int SkillLevelOf(int key) {
 }
 constexpr int MakeSkillKey(int skillId, int level) {
   return skillId + level;
+}
+
+// An adventurer's name in a log line is its name id times ten plus its gender, the gender negated
+// for a special adventurer's (negative) id. It is made in 64 bits: a damaged save's id, times ten,
+// would overflow an int into another name.
+constexpr std::int64_t MakeNameCode(int nameId, int gender) {
+  return std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
+}
+constexpr int NameIdOfCode(int nameCode) {
+  return nameCode / 10;
+}
+constexpr int GenderOfCode(int nameCode) {
+  return nameCode % 10;
 }
 
 // The class tree: the starting class becomes one of four base classes, and base class c becomes

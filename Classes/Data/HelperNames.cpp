@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
@@ -66,7 +67,7 @@ std::string MaterialName(const std::string& code) {
 }
 
 std::string HeroName(const std::string& code) {
-  return Render(code, 'h', [](int number) { return FindNameStr(number / 10, number % 10); });
+  return Render(code, 'h', [](int number) { return FindNameStr(NameIdOfCode(number), GenderOfCode(number)); });
 }
 
 std::string ClassName(const std::string& code) {

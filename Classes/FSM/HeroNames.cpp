@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -41,9 +42,7 @@ std::string Hero::GetClassName(bool withName, bool coded) const {
     return withName ? Helper::JoinClassAndName(ClassString(classId), GetName())
                     : ClassString(classId);
   if (!withName) return fmt::format("c{}", classId);
-  // In 64 bits: the id of a damaged save, times ten, would overflow an int into another name.
-  const std::int64_t nameCode = std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
-  return fmt::format("c{}&h{}", classId, nameCode);
+  return fmt::format("c{}&h{}", classId, MakeNameCode(nameId, gender));
 }
 
 std::string Hero::ClassString(int classId) {

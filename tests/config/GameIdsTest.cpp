@@ -76,6 +76,16 @@ TEST(GameIds, ItemAndSkillKeysSplitIntoRowAndDigit) {
   }
 }
 
+TEST(GameIds, NameCodesKeepTheGenderAndSurviveLargeIds) {
+  EXPECT_EQ(MakeNameCode(37, 1), 371);
+  EXPECT_EQ(NameIdOfCode(371), 37);
+  EXPECT_EQ(GenderOfCode(370), 0);
+  // A special adventurer's id is negative, and so is its gender digit.
+  EXPECT_EQ(MakeNameCode(-4, 1), -41);
+  EXPECT_EQ(NameIdOfCode(-41), -4);
+  EXPECT_EQ(MakeNameCode(300000000, 1), 3000000001);
+}
+
 TEST(GameIds, EveryClassBelongsToTheFamilyOfItsBaseClass) {
   struct Case {
     int classId, family, guildHall;

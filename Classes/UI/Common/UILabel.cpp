@@ -1,4 +1,5 @@
 #include "Classes/UI/Common/UILabel.h"
+
 #include "engine/actions/Actions.h"
 
 void UILabel::Bind(Binder& b) {

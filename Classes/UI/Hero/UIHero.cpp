@@ -94,7 +94,7 @@ std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
     if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == View::kEmployed)) continue;
     // The starting class is listed as a family of its own.
     const int family = hero->classId == HeroClass::kAdventurer ? HeroClass::kAdventurer
-                                                                : HeroClass::FamilyOf(hero->classId);
+                                                               : HeroClass::FamilyOf(hero->classId);
     if (classIndex == kAllClasses || family == classIndex + 1) listed.push_back(hero.get());
   }
   return listed;
