@@ -156,6 +156,35 @@ bool Canvas::end() {
   return !frame_.closeTo(painted_);
 }
 
+bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
+  if (!renderer_) return true;
+  const auto missing = [](const Command& command) {
+    return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction);
+  };
+  if (std::ranges::none_of(frame_.commands, missing)) return true;
+  const int count = static_cast<int>(frame_.commands.size());
+  const std::vector<bool> hidden = findHidden(0, count);
+  const std::uint32_t now = SDL_GetTicks();
+  bool all = true;
+  for (const Command& command : frame_.commands) {
+    if (!missing(command)) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      Texture& texture = *command.batch.texture;
+      texture.markUsed(now);
+      // Once the time is up, what is left is only handed to the decoder.
+      if (!all && std::chrono::steady_clock::now() >= deadline) {
+        texture.decodeSoon(command.batch.reduction);
+      } else {
+        all = texture.ready(renderer_, command.batch.reduction, deadline) && all;
+      }
+      break;
+    }
+  }
+  return all;
+}
+
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   if (renderer_) {

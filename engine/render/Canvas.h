@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <unordered_set>
 #include <vector>
 
@@ -36,7 +37,11 @@ class Canvas {
   // Ends the frame. True when it differs from the last one painted by more than rounding: in its
   // quads, pictures or clips, or by a shift of half a pixel or a colour step.
   bool end();
-  // Draws the frame into the renderer's target.
+  // Readies the ended frame's pictures without waiting for any: hands those not yet decoded to
+  // the decoder, and uploads what is decoded until `deadline`. True when paint() would find every
+  // picture on the renderer, so that it need not wait.
+  bool ready(std::chrono::steady_clock::time_point deadline);
+  // Draws the frame into the renderer's target, decoding and uploading whatever is not yet there.
   void paint();
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -266,4 +267,72 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   show(true);
   EXPECT_TRUE(gone.uploaded());
   EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
+// A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
+// and says no at once; a large one goes up a band of rows at a time, one band in each frame that
+// has no time left; and what is finally drawn has the very pixels of a picture drawn at once.
+TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kWide = 1024, kHigh = 1200;  // five bands of a megabyte
+  constexpr int kSide = 256;
+  const auto pattern = [] {
+    Pixels pixels{kWide, kHigh, {}};
+    for (int y = 0; y < kHigh; ++y) {
+      for (int x = 0; x < kWide; ++x) {
+        pixels.colors.push_back({static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(x + y), 255});
+      }
+    }
+    return pixels;
+  };
+  const auto pixelsOf = [](const SoftwareTarget& each) {
+    const auto* first = static_cast<const std::uint32_t*>(each.surface->pixels);
+    return std::vector<std::uint32_t>(first, first + each.side * each.side);
+  };
+  // Its bottom rows, from the last band, and its middle, at full size.
+  const Rect window{0, 0, kSide, kSide};
+  const Rect placed{-300, 0, kWide, kHigh};
+  std::vector<std::uint32_t> wanted;
+  {
+    SoftwareTarget reference(kSide);
+    Texture given(pattern(), 1.f);
+    reference.paint([&](Canvas& canvas) { canvas.draw(given, {}, placed); });
+    wanted = pixelsOf(reference);
+  }
+
+  SoftwareTarget target(kSide);
+  Texture banded(pattern(), 1.f);
+  target.canvas.begin(window, window);
+  target.canvas.draw(banded, {}, placed);
+  target.canvas.end();
+  const auto past = Clock::now() - std::chrono::seconds(1);
+  int frames = 1;
+  for (; !target.canvas.ready(past); ++frames) ASSERT_LT(frames, 100);
+  EXPECT_EQ(frames, 5);
+  target.paint([&](Canvas& canvas) { canvas.draw(banded, {}, placed); });
+  EXPECT_TRUE(pixelsOf(target) == wanted);
+
+  TempFolder folder;
+  const std::string name = folder / "large.png";
+  {
+    Pixels pixels = pattern();
+    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.colors.data(), kWide, kHigh, 32, kWide * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(file, name.c_str()), 0);
+    SDL_FreeSurface(file);
+  }
+  Texture decoded(name);
+  ASSERT_TRUE(decoded.refill(name));
+  target.canvas.begin(window, window);
+  target.canvas.draw(decoded, {}, placed);
+  target.canvas.end();
+  EXPECT_FALSE(target.canvas.ready(Clock::now() + std::chrono::seconds(5)))
+      << "waited for the decoder";
+  while (!target.canvas.ready(Clock::now() + std::chrono::milliseconds(5))) {
+    ASSERT_TRUE(Clock::now() - past < std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  target.paint([&](Canvas& canvas) { canvas.draw(decoded, {}, placed); });
+  EXPECT_TRUE(pixelsOf(target) == wanted);
 }
