@@ -4,6 +4,7 @@
 
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/SlotLoading.h"
+#include "Classes/Data/SlotSummary.h"
 #include "Classes/UI/Archive/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
@@ -39,6 +40,11 @@ void DecodeTownAhead() {
     if (const engine::Element* element = engine::LayoutLibrary::instance().layout(layout)) {
       gather(*element, gather);
     }
+  }
+  // The ground goes with the town's class, which the chosen slot's saved base tells.
+  if (const UIArchiveItem* row = SelectedTown()) {
+    const int townClass = SlotSummary::OfSlot(row->Slot()).townClass;
+    if (townClass > 0) names.push_back(fmt::format("bg{}.png", townClass - 1));
   }
   engine::TextureCache::instance().decodeAhead(names);
 }
