@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Canvas {
   const Rect& clip() const { return clips_.back(); }
 
   int drawCalls() const { return drawCalls_; }
+  // Whether the last paint() painted only where the frame differed from the one before.
+  bool paintedInPart() const { return paintedInPart_; }
 
  private:
   struct Vertex {
@@ -118,6 +121,9 @@ class Canvas {
   };
 
   static Box boxOf(const Vertex* corners);
+  std::vector<Box> findDamage(int width, int height) const;
+  bool paintDamage(int width, int height);
+  void setClip(const std::array<int, 4>& clip);
   static bool upright(const Vertex* corners);
   void flush();
   void applyClip();
@@ -143,6 +149,16 @@ class Canvas {
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
   std::vector<int> indices_;
+  // The last frame painted, whole, when it was painted here and then copied: a frame that differs
+  // from it in a little of the window is painted there alone.
+  SDL_Texture* whole_ = nullptr;
+  std::array<int, 2> wholeSize_{};
+  bool wholeHolds_ = false;
+  bool paintedInPart_ = false;
+  // Where painting is limited to, in pixels, besides the commands' own clips; and whether the clip
+  // in force leaves nothing of it.
+  std::optional<Box> limit_;
+  bool clippedOut_ = false;
   // The pictures that the last painting showed, and those in the still layer.
   std::unordered_set<std::uint64_t> shownSerials_;
   std::unordered_set<std::uint64_t> layerSerials_;

@@ -336,3 +336,100 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   target.paint([&](Canvas& canvas) { canvas.draw(decoded, {}, placed); });
   EXPECT_TRUE(pixelsOf(target) == wanted);
 }
+
+// A frame that differs from the last in a little of the window is painted there alone, and has
+// the very pixels of the same frame painted afresh: where something moved from and to, a fade far
+// from it, a quad sliding out of its clip. One that differs in much of it is painted whole.
+TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160;
+  const auto picture = [](std::uint8_t alpha, int seed) {
+    Pixels pixels{8, 8, {}};
+    for (int i = 0; i < 64; ++i) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(i * 4 + seed),
+                               static_cast<std::uint8_t>(250 - i * 3), 90,
+                               i % 9 == 0 ? std::uint8_t{0} : alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255, 0), 1.f), haze(picture(120, 30), 1.f), walker(picture(210, 60), 1.f);
+  struct Case {
+    const char* what;
+    // The frame at a step, 0 to 5.
+    std::function<void(Canvas&, float)> draw;
+    bool inPart;
+  };
+  const auto scene = [&](Canvas& canvas, float ground_shift) {
+    canvas.draw(ground, {}, {ground_shift, 0, kSide, kSide});
+    canvas.draw(haze, {}, {10, 10, 140, 60});
+  };
+  const Case cases[] = {
+      {"a walker moves",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+       },
+       true},
+      {"a walker moves and a mark fades far from it",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+         Pen pen;
+         pen.tint.a = static_cast<std::uint8_t>(250 - step * 30);
+         canvas.draw(haze, pen, {120, 120, 20, 20});
+       },
+       true},
+      {"a quad slides out of its clip",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.pushClip({40, 90, 50, 40});
+         canvas.draw(walker, {}, {60 + step * 4.25f, 100, 30, 30});
+         canvas.popClip();
+       },
+       true},
+      {"the ground slides",
+       [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); }, false},
+  };
+  struct Target {
+    Target()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(renderer) {}
+    ~Target() {
+      Texture::releaseAll();
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
+      SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
+      SDL_RenderClear(renderer);
+      const Rect window{0, 0, kSide, kSide};
+      canvas.begin(window, window);
+      draw(canvas);
+      canvas.end();
+      canvas.paint();
+      const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
+      return {first, first + kSide * kSide};
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Canvas canvas;
+  };
+  for (const Case& each : cases) {
+    std::vector<std::vector<std::uint32_t>> inPart;
+    bool paintedInPart = false;
+    {
+      Target target;
+      for (int step = 0; step < 6; ++step) {
+        inPart.push_back(target.paint([&](Canvas& canvas) { each.draw(canvas, step); }));
+        paintedInPart = target.canvas.paintedInPart();
+      }
+    }
+    EXPECT_EQ(paintedInPart, each.inPart) << each.what;
+    for (int step = 2; step < 6; ++step) {
+      Target afresh;
+      EXPECT_TRUE(inPart[step] ==
+                  afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); }))
+          << each.what << ", step " << step;
+    }
+  }
+}
