@@ -28,9 +28,12 @@ constexpr float kUnusedPixelsWorthKeeping = 12e6f;
 // Decoded pixels waiting for their first drawing, at most.
 constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
-constexpr std::size_t kUploadedBytesWorthKeeping = 64u << 20;
+constexpr std::size_t kUploadedBytesWorthKeeping = 32u << 20;
 constexpr std::uint32_t kIdleMilliseconds = 3000;
-constexpr int kMappedFrom = 1 << 20;
+constexpr int kMappedFrom = 128 << 10;
+// Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
+// decoders' heaps; a decoder with nothing to do gives them back at most this often.
+constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 // A first frame that needs many pictures decodes them side by side on these and the game's own.
 constexpr int kDecoderThreads = 3;
 // Pixels decoded ahead that no drawing took in this long are let go.
@@ -193,6 +196,14 @@ class AheadDecoder {
     return takeDone(key);
   }
 
+  // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
+  void trimSoon() {
+    std::lock_guard lock(mutex_);
+    if (threads_.empty() || trimWanted_) return;
+    trimWanted_ = true;
+    changed_.notify_one();
+  }
+
   // The pixels if they are ready, without waiting.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
@@ -218,7 +229,21 @@ class AheadDecoder {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return !queue_.empty(); });
+      changed_.wait(lock, [&] { return !queue_.empty() || trimWanted_; });
+      if (queue_.empty()) {
+        const std::uint32_t since = SDL_GetTicks() - trimmed_;
+        if (since < kTrimEveryMilliseconds &&
+            changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
+                              [&] { return !queue_.empty(); })) {
+          continue;
+        }
+        if (!std::exchange(trimWanted_, false)) continue;
+        trimmed_ = SDL_GetTicks();
+        lock.unlock();
+        malloc_trim(0);
+        lock.lock();
+        continue;
+      }
       const Job job = std::move(queue_.front());
       queue_.pop_front();
       running_.insert(job.key);
@@ -249,6 +274,8 @@ class AheadDecoder {
   std::unordered_map<std::string, Decoded> done_;
   std::unordered_map<std::string, std::size_t> sizes_;
   std::size_t held_ = 0;
+  std::uint32_t trimmed_ = 0;
+  bool trimWanted_ = false;
   // Never joined: the decoder lives as long as the process.
   std::vector<std::thread> threads_;
 };
@@ -352,6 +379,7 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   }
   uploaded_[reduction] = staged.texture;
   staged_[reduction].reset();
+  if (!path_.empty()) forever<AheadDecoder>().trimSoon();
   forever<UploadedTextures>().insert(this);
 }
 

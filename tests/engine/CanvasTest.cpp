@@ -244,7 +244,7 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
 // that the frames go on showing is kept, and the one let go draws again when it comes back.
 TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
-  constexpr int kBig = 2900;  // two of them hold over 64 MB
+  constexpr int kBig = 2900;  // together they hold over 64 MB, each over 32
   const auto opaque = [](Color color) {
     return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
   };

@@ -31,8 +31,11 @@ UIArchiveItem* SelectedTown() {
 void DecodeTownAhead() {
   std::vector<std::string> names;
   const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+    // The ground is the town's class's, not the layout's.
+    const auto member = element.attributes.find("member");
+    const bool ground = member != element.attributes.end() && member->second == "mBg";
     for (const auto& [key, value] : element.attributes) {
-      if (value.ends_with(".png")) names.push_back(value);
+      if (value.ends_with(".png") && !ground) names.push_back(value);
     }
     for (const engine::Element& child : element.children) self(child, self);
   };
