@@ -274,8 +274,8 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   }
   held_ = !wait && !canvas_.ready(now + kUploadingAFrame);
   if (held_) return false;
+  // The colour the canvas clears to.
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
-  SDL_RenderClear(renderer_);
   canvas_.paint();
   return true;
 }

@@ -196,6 +196,7 @@ void Canvas::paint() {
   wholeHolds_ = false;
   paintedInPart_ = false;
   if (renderer_) {
+    SDL_RenderClear(renderer_);
     const int count = static_cast<int>(frame_.commands.size());
     int from = 0;
     shownSerials_.clear();

@@ -42,7 +42,8 @@ class Canvas {
   // the decoder, and uploads what is decoded until `deadline`. True when paint() would find every
   // picture on the renderer, so that it need not wait.
   bool ready(std::chrono::steady_clock::time_point deadline);
-  // Draws the frame into the renderer's target, decoding and uploading whatever is not yet there.
+  // Draws the frame into the renderer's target, cleared to the renderer's draw colour (unless a
+  // picture of the whole frame is copied over it), decoding and uploading whatever is not yet there.
   void paint();
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
