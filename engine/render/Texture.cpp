@@ -360,6 +360,8 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   if (!texture) return false;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
+  // On the renderer already, so that it goes before the renderer does.
+  forever<UploadedTextures>().insert(this);
   return true;
 }
 

@@ -271,7 +271,8 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
-// has no time left; and what is finally drawn has the very pixels of a picture drawn at once.
+// has no time left, and is let go with the others when half up; and what is finally drawn has the
+// very pixels of a picture drawn at once.
 TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   using Clock = std::chrono::steady_clock;
   constexpr int kWide = 1024, kHigh = 1200;  // five bands of a megabyte
@@ -307,6 +308,9 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   target.canvas.draw(banded, {}, placed);
   target.canvas.end();
   const auto past = Clock::now() - std::chrono::seconds(1);
+  ASSERT_FALSE(target.canvas.ready(past));
+  // Letting go of every picture, as before the renderer goes, takes the one half up too.
+  Texture::releaseAll();
   int frames = 1;
   for (; !target.canvas.ready(past); ++frames) ASSERT_LT(frames, 100);
   EXPECT_EQ(frames, 5);
