@@ -101,6 +101,8 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   JsonCheck check;
   level = DataHelper::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
   gold = check.Int(base[BaseKey::kGold]);
+  const int classCounter = base[BaseKey::kTownClass].AsInt(0);
+  townClass = classCounter > 0 ? classCounter - 1 : -classCounter;
   diamonds = check.Int(base[BaseKey::kDiamonds]);
   townName = check.String(base[BaseKey::kTownName], townName);
   saveTime = base[BaseKey::kSaveTime].AsInt();

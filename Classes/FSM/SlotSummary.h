@@ -17,6 +17,8 @@ class SlotSummary {
   static std::optional<SlotSummary> OfArchive(const std::string& archive);
 
   int level = 0;
+  // As DataManager::GetCurTownClassLevel gives it; 0 when the base does not say.
+  int townClass = 0;
   std::string townName = "TownName";
   int gold = 0;
   int diamonds = 0;

@@ -22,6 +22,8 @@ constexpr Size kSmallestWindow{640, 360};
 // After a stall the game goes on from where it was rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
+// How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
+constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -261,23 +263,25 @@ void Window::followFocus() {
   SDL_SetTextInputRect(&rect);
 }
 
-bool Window::draw(bool always, bool urgent) {
+bool Window::draw(bool always, bool urgent, bool wait) {
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
   const bool changed = canvas_.end();
   const Canvas::Motion motion = canvas_.motion();
-  if (!pace_.present(PresentPace::Clock::now(),
-                     {changed, always || urgent, motion.shift, motion.colourStep})) {
+  const auto now = PresentPace::Clock::now();
+  if (!pace_.present(now, {changed, always || urgent || held_, motion.shift, motion.colourStep})) {
     return false;
   }
+  held_ = !wait && !canvas_.ready(now + kUploadingAFrame);
+  if (held_) return false;
+  // The colour the canvas clears to.
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
-  SDL_RenderClear(renderer_);
   canvas_.paint();
   return true;
 }
 
 bool Window::saveScreenshot(const std::string& path) {
-  draw(true);
+  draw(true, false, true);
   const Size size = pixelSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 24,
                                                      SDL_PIXELFORMAT_RGB24);

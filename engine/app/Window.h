@@ -54,8 +54,9 @@ class Window {
   void handleTyping(const SDL_Event& event);
   void followFocus();
   // Draws the scene into the renderer when the pace says it is to be shown, or always. True when
-  // it drew.
-  bool draw(bool always, bool urgent = false);
+  // it drew. Unless told to wait, a frame whose pictures are not all decoded and uploaded is held
+  // back, and the window goes on showing the last one until they are.
+  bool draw(bool always, bool urgent = false, bool wait = false);
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
@@ -69,6 +70,8 @@ class Window {
   bool running_ = false;
   bool minimised_ = false;
   bool mustPaint_ = true;
+  // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
+  bool held_ = false;
   PresentPace pace_;
 };
 

@@ -156,9 +156,47 @@ bool Canvas::end() {
   return !frame_.closeTo(painted_);
 }
 
+bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
+  if (!renderer_) return true;
+  const auto missing = [](const Command& command) {
+    return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction);
+  };
+  if (std::ranges::none_of(frame_.commands, missing)) return true;
+  const int count = static_cast<int>(frame_.commands.size());
+  const std::vector<bool> hidden = findHidden(0, count);
+  const std::uint32_t now = SDL_GetTicks();
+  bool all = true;
+  for (const Command& command : frame_.commands) {
+    if (!missing(command)) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      Texture& texture = *command.batch.texture;
+      texture.markUsed(now);
+      // Once the time is up, what is left is only handed to the decoder.
+      if (!all && std::chrono::steady_clock::now() >= deadline) {
+        texture.decodeSoon(command.batch.reduction);
+      } else {
+        all = texture.ready(renderer_, command.batch.reduction, deadline) && all;
+      }
+      break;
+    }
+  }
+  return all;
+}
+
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  int width = 0, height = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+      paintDamage(width, height)) {
+    std::swap(painted_, frame_);
+    return;
+  }
+  wholeHolds_ = false;
+  paintedInPart_ = false;
   if (renderer_) {
+    SDL_RenderClear(renderer_);
     const int count = static_cast<int>(frame_.commands.size());
     int from = 0;
     shownSerials_.clear();
@@ -288,20 +326,17 @@ void Canvas::paintCommands(int from, int to) {
   // The clip in force where the commands begin.
   for (int index = from - 1; index >= 0; --index) {
     if (frame_.commands[index].vertexCount == 0) {
-      const auto& [x, y, width, height] = frame_.commands[index].clip;
-      const SDL_Rect rect{x, y, width, height};
-      SDL_RenderSetClipRect(renderer_, &rect);
+      setClip(frame_.commands[index].clip);
       break;
     }
   }
   for (int index = from; index < to; ++index) {
     const Command& command = frame_.commands[index];
     if (command.vertexCount == 0) {
-      const auto& [x, y, width, height] = command.clip;
-      const SDL_Rect rect{x, y, width, height};
-      SDL_RenderSetClipRect(renderer_, &rect);
+      setClip(command.clip);
       continue;
     }
+    if (clippedOut_) continue;
     // Only the quads that something opaque drawn later does not cover.
     shown_.clear();
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
@@ -331,6 +366,147 @@ void Canvas::paintCommands(int from, int to) {
                          static_cast<int>(indexCount));
     }
   }
+}
+
+void Canvas::setClip(const std::array<int, 4>& clip) {
+  const auto& [x, y, width, height] = clip;
+  SDL_Rect rect{x, y, width, height};
+  if (limit_) {
+    const SDL_Rect limit{static_cast<int>(limit_->left), static_cast<int>(limit_->top),
+                         static_cast<int>(limit_->right - limit_->left),
+                         static_cast<int>(limit_->bottom - limit_->top)};
+    SDL_Rect both{};
+    clippedOut_ = !SDL_IntersectRect(&rect, &limit, &both);
+    rect = both;
+  } else {
+    clippedOut_ = width <= 0 || height <= 0;
+  }
+  if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+// The parts of the target, in whole pixels, where the frame differs from the last one painted:
+// the boxes of the quads that moved or changed, where they were and where they are. Nothing when
+// the frames differ in their commands, or in much of the target.
+std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
+  constexpr float kMostOfTheTarget = 0.35f;
+  constexpr std::size_t kMostBoxes = 8;
+  // Boxes this near are painted as one.
+  constexpr float kNear = 16.f;
+  const float most = kMostOfTheTarget * static_cast<float>(width) * static_cast<float>(height);
+  if (frame_.commands.size() != painted_.commands.size()) return {};
+  std::vector<Box> boxes;
+  float area = 0.f;
+  Box clip{};
+  for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
+    const Command& command = frame_.commands[index];
+    if (!(command == painted_.commands[index])) return {};
+    if (command.vertexCount == 0) {
+      const auto& [x, y, w, h] = command.clip;
+      clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+              static_cast<float>(y + h)};
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (std::memcmp(&frame_.vertices[vertex], &painted_.vertices[vertex], sizeof(Vertex) * 4) ==
+          0) {
+        continue;
+      }
+      for (const Vertex* corners : {&frame_.vertices[vertex], &painted_.vertices[vertex]}) {
+        Box box = boxOf(corners).intersection(clip);
+        if (box.empty()) continue;
+        // Whole pixels, and one more for what filtering reaches.
+        box = {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f, std::ceil(box.right) + 1.f,
+               std::ceil(box.bottom) + 1.f};
+        area += box.area();
+        if (area > 2.f * most) return {};
+        boxes.push_back(box);
+      }
+    }
+  }
+  const auto unite = [](const Box& one, const Box& other) {
+    return Box{std::min(one.left, other.left), std::min(one.top, other.top),
+               std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
+  };
+  const auto near = [&](const Box& one, const Box& other) {
+    return one.left <= other.right + kNear && other.left <= one.right + kNear &&
+           one.top <= other.bottom + kNear && other.top <= one.bottom + kNear;
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!near(boxes[i], boxes[j])) continue;
+        boxes[i] = unite(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+  if (boxes.size() > kMostBoxes) {
+    for (std::size_t i = 1; i < boxes.size(); ++i) boxes[0] = unite(boxes[0], boxes[i]);
+    boxes.resize(1);
+  }
+  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+  area = 0.f;
+  for (Box& box : boxes) {
+    box = box.intersection(target);
+    if (!box.empty()) area += box.area();
+  }
+  std::erase_if(boxes, [](const Box& box) { return box.empty(); });
+  if (area > most) return {};
+  return boxes;
+}
+
+// A frame that differs from the last in a little of the target is painted there alone, into the
+// picture of the last frame, which is then copied whole. The pixels are those of a frame painted
+// afresh: each is painted by the same quads in the same order. A frame like the one before it is
+// first painted whole into that picture, so that the next one can be painted in part. False when
+// it is not painted this way.
+bool Canvas::paintDamage(int width, int height) {
+  const std::vector<Box> damage = findDamage(width, height);
+  if (damage.empty()) return false;
+  if (whole_ && (wholeSize_[0] != width || wholeSize_[1] != height)) {
+    SDL_DestroyTexture(std::exchange(whole_, nullptr));
+    wholeHolds_ = false;
+  }
+  if (!whole_) {
+    whole_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               width, height);
+    if (!whole_) return false;
+    SDL_SetTextureScaleMode(whole_, SDL_ScaleModeNearest);
+    wholeSize_ = {width, height};
+  }
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  if (SDL_SetRenderTarget(renderer_, whole_) != 0) return false;
+  const int count = static_cast<int>(frame_.commands.size());
+  std::vector<Box> areas = damage;
+  paintedInPart_ = wholeHolds_;
+  if (!wholeHolds_) areas = {Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
+  shownSerials_.clear();
+  for (const Box& area : areas) {
+    limit_ = area;
+    const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(area.top),
+                        static_cast<int>(area.right - area.left),
+                        static_cast<int>(area.bottom - area.top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    // Begun as the target is: cleared to the colour it is cleared to.
+    SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    paintCommands(0, count);
+  }
+  limit_.reset();
+  clippedOut_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
+  wholeHolds_ = true;
+  return true;
 }
 
 // Walks the commands from the top down, keeping the larger opaque upright quads, and marks each

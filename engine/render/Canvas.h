@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -36,7 +38,12 @@ class Canvas {
   // Ends the frame. True when it differs from the last one painted by more than rounding: in its
   // quads, pictures or clips, or by a shift of half a pixel or a colour step.
   bool end();
-  // Draws the frame into the renderer's target.
+  // Readies the ended frame's pictures without waiting for any: hands those not yet decoded to
+  // the decoder, and uploads what is decoded until `deadline`. True when paint() would find every
+  // picture on the renderer, so that it need not wait.
+  bool ready(std::chrono::steady_clock::time_point deadline);
+  // Draws the frame into the renderer's target, cleared to the renderer's draw colour (unless a
+  // picture of the whole frame is copied over it), decoding and uploading whatever is not yet there.
   void paint();
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
@@ -67,6 +74,8 @@ class Canvas {
   const Rect& clip() const { return clips_.back(); }
 
   int drawCalls() const { return drawCalls_; }
+  // Whether the last paint() painted only where the frame differed from the one before.
+  bool paintedInPart() const { return paintedInPart_; }
 
  private:
   struct Vertex {
@@ -113,6 +122,9 @@ class Canvas {
   };
 
   static Box boxOf(const Vertex* corners);
+  std::vector<Box> findDamage(int width, int height) const;
+  bool paintDamage(int width, int height);
+  void setClip(const std::array<int, 4>& clip);
   static bool upright(const Vertex* corners);
   void flush();
   void applyClip();
@@ -138,6 +150,16 @@ class Canvas {
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
   std::vector<int> indices_;
+  // The last frame painted, whole, when it was painted here and then copied: a frame that differs
+  // from it in a little of the window is painted there alone.
+  SDL_Texture* whole_ = nullptr;
+  std::array<int, 2> wholeSize_{};
+  bool wholeHolds_ = false;
+  bool paintedInPart_ = false;
+  // Where painting is limited to, in pixels, besides the commands' own clips; and whether the clip
+  // in force leaves nothing of it.
+  std::optional<Box> limit_;
+  bool clippedOut_ = false;
   // The pictures that the last painting showed, and those in the still layer.
   std::unordered_set<std::uint64_t> shownSerials_;
   std::unordered_set<std::uint64_t> layerSerials_;

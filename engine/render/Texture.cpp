@@ -28,9 +28,12 @@ constexpr float kUnusedPixelsWorthKeeping = 12e6f;
 // Decoded pixels waiting for their first drawing, at most.
 constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
-constexpr std::size_t kUploadedBytesWorthKeeping = 64u << 20;
+constexpr std::size_t kUploadedBytesWorthKeeping = 32u << 20;
 constexpr std::uint32_t kIdleMilliseconds = 3000;
-constexpr int kMappedFrom = 1 << 20;
+constexpr int kMappedFrom = 128 << 10;
+// Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
+// decoders' heaps; a decoder with nothing to do gives them back at most this often.
+constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 // A first frame that needs many pictures decodes them side by side on these and the game's own.
 constexpr int kDecoderThreads = 3;
 // Pixels decoded ahead that no drawing took in this long are let go.
@@ -100,98 +103,6 @@ Pixels decode(const std::string& path) {
   return pixels;
 }
 
-// Decodes files on one thread of its own, in the order asked, and holds the pixels until the
-// drawing takes them.
-class AheadDecoder {
- public:
-  void want(const std::string& path, std::size_t bytes) {
-    std::lock_guard lock(mutex_);
-    if (running_.contains(path) || done_.contains(path) ||
-        std::ranges::find(queue_, path) != queue_.end() || held_ + bytes > kBytesDecodedAhead) {
-      return;
-    }
-    held_ += bytes;
-    sizes_[path] = bytes;
-    queue_.push_back(path);
-    if (threads_.empty()) {
-      // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
-      // every large buffer on its own and gives it back when freed, rather than keeping it in the
-      // decoding thread's arena.
-      mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-      for (int i = 0; i < kDecoderThreads; ++i) threads_.emplace_back([this] { work(); });
-    }
-    changed_.notify_all();
-  }
-
-  void expire(std::uint32_t now) {
-    std::lock_guard lock(mutex_);
-    for (auto entry = done_.begin(); entry != done_.end();) {
-      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
-        ++entry;
-        continue;
-      }
-      release(entry->first);
-      entry = done_.erase(entry);
-    }
-  }
-
-  // The pixels when decoded ahead, waiting for them while they are being decoded. Nothing when
-  // the file was not asked for or not started: the caller decodes it itself.
-  std::optional<Pixels> take(const std::string& path) {
-    std::unique_lock lock(mutex_);
-    if (const auto queued = std::ranges::find(queue_, path); queued != queue_.end()) {
-      queue_.erase(queued);
-      release(path);
-      return std::nullopt;
-    }
-    changed_.wait(lock, [&] { return !running_.contains(path); });
-    const auto found = done_.find(path);
-    if (found == done_.end()) return std::nullopt;
-    Pixels pixels = std::move(found->second.pixels);
-    done_.erase(found);
-    release(path);
-    return pixels;
-  }
-
- private:
-  void work() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-      changed_.wait(lock, [&] { return !queue_.empty(); });
-      const std::string path = std::move(queue_.front());
-      queue_.pop_front();
-      running_.insert(path);
-      lock.unlock();
-      Pixels pixels = decode(path);
-      lock.lock();
-      done_[path] = {std::move(pixels), SDL_GetTicks()};
-      running_.erase(path);
-      changed_.notify_all();
-    }
-  }
-
-  void release(const std::string& path) {
-    const auto size = sizes_.find(path);
-    if (size == sizes_.end()) return;
-    held_ -= size->second;
-    sizes_.erase(size);
-  }
-
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  std::deque<std::string> queue_;
-  std::unordered_set<std::string> running_;
-  struct Decoded {
-    Pixels pixels;
-    std::uint32_t when = 0;
-  };
-  std::unordered_map<std::string, Decoded> done_;
-  std::unordered_map<std::string, std::size_t> sizes_;
-  std::size_t held_ = 0;
-  // Never joined: the decoder lives as long as the process.
-  std::vector<std::thread> threads_;
-};
-
 // Averages each square of four pixels, weighting colour by opacity so that edges do not darken.
 Pixels halve(const Pixels& from) {
   Pixels to{(from.width + 1) / 2, (from.height + 1) / 2, {}};
@@ -215,6 +126,159 @@ Pixels halve(const Pixels& from) {
   }
   return to;
 }
+
+// Halving keeps pixels opaque or not as they were.
+PreparedPixels prepare(Pixels pixels, int reduction) {
+  PreparedPixels prepared;
+  prepared.opaque = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+  for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
+  prepared.pixels = std::move(pixels);
+  return prepared;
+}
+
+// A file's pixels at one reduction.
+std::string keyOf(const std::string& path, int reduction) {
+  return path + '\n' + static_cast<char>('0' + reduction);
+}
+
+// Decodes and halves files on threads of its own, in the order asked, and holds the pixels until
+// the drawing takes them.
+class AheadDecoder {
+ public:
+  // False when it holds too much to take this one on.
+  bool want(const std::string& path, int reduction, std::size_t bytes) {
+    const std::string key = keyOf(path, reduction);
+    std::lock_guard lock(mutex_);
+    if (running_.contains(key) || done_.contains(key) ||
+        std::ranges::any_of(queue_, [&](const Job& job) { return job.key == key; })) {
+      return true;
+    }
+    if (held_ + bytes > kBytesDecodedAhead) return false;
+    held_ += bytes;
+    sizes_[key] = bytes;
+    queue_.push_back({key, path, reduction});
+    if (threads_.empty()) {
+      // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
+      // every large buffer on its own and gives it back when freed, rather than keeping it in the
+      // decoding thread's arena.
+      mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+      for (int i = 0; i < kDecoderThreads; ++i) threads_.emplace_back([this] { work(); });
+    }
+    changed_.notify_all();
+    return true;
+  }
+
+  void expire(std::uint32_t now) {
+    std::lock_guard lock(mutex_);
+    for (auto entry = done_.begin(); entry != done_.end();) {
+      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
+        ++entry;
+        continue;
+      }
+      release(entry->first);
+      entry = done_.erase(entry);
+    }
+  }
+
+  // The pixels when decoded ahead, waiting for them while they are being decoded. Nothing when
+  // the file was not asked for or not started: the caller decodes it itself.
+  std::optional<PreparedPixels> take(const std::string& path, int reduction) {
+    const std::string key = keyOf(path, reduction);
+    std::unique_lock lock(mutex_);
+    if (const auto queued = std::ranges::find_if(
+            queue_, [&](const Job& job) { return job.key == key; });
+        queued != queue_.end()) {
+      queue_.erase(queued);
+      release(key);
+      return std::nullopt;
+    }
+    changed_.wait(lock, [&] { return !running_.contains(key); });
+    return takeDone(key);
+  }
+
+  // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
+  void trimSoon() {
+    std::lock_guard lock(mutex_);
+    if (threads_.empty() || trimWanted_) return;
+    trimWanted_ = true;
+    changed_.notify_one();
+  }
+
+  // The pixels if they are ready, without waiting.
+  std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
+    std::lock_guard lock(mutex_);
+    return takeDone(keyOf(path, reduction));
+  }
+
+ private:
+  struct Job {
+    std::string key;
+    std::string path;
+    int reduction = 0;
+  };
+
+  std::optional<PreparedPixels> takeDone(const std::string& key) {
+    const auto found = done_.find(key);
+    if (found == done_.end()) return std::nullopt;
+    PreparedPixels prepared = std::move(found->second.prepared);
+    done_.erase(found);
+    release(key);
+    return prepared;
+  }
+
+  void work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      changed_.wait(lock, [&] { return !queue_.empty() || trimWanted_; });
+      if (queue_.empty()) {
+        const std::uint32_t since = SDL_GetTicks() - trimmed_;
+        if (since < kTrimEveryMilliseconds &&
+            changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
+                              [&] { return !queue_.empty(); })) {
+          continue;
+        }
+        if (!std::exchange(trimWanted_, false)) continue;
+        trimmed_ = SDL_GetTicks();
+        lock.unlock();
+        malloc_trim(0);
+        lock.lock();
+        continue;
+      }
+      const Job job = std::move(queue_.front());
+      queue_.pop_front();
+      running_.insert(job.key);
+      lock.unlock();
+      PreparedPixels prepared = prepare(decode(job.path), job.reduction);
+      lock.lock();
+      done_[job.key] = {std::move(prepared), SDL_GetTicks()};
+      running_.erase(job.key);
+      changed_.notify_all();
+    }
+  }
+
+  void release(const std::string& path) {
+    const auto size = sizes_.find(path);
+    if (size == sizes_.end()) return;
+    held_ -= size->second;
+    sizes_.erase(size);
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Job> queue_;
+  std::unordered_set<std::string> running_;
+  struct Decoded {
+    PreparedPixels prepared;
+    std::uint32_t when = 0;
+  };
+  std::unordered_map<std::string, Decoded> done_;
+  std::unordered_map<std::string, std::size_t> sizes_;
+  std::size_t held_ = 0;
+  std::uint32_t trimmed_ = 0;
+  bool trimWanted_ = false;
+  // Never joined: the decoder lives as long as the process.
+  std::vector<std::thread> threads_;
+};
 
 }  // namespace
 
@@ -250,41 +314,93 @@ bool Texture::refill(const std::string& path) {
 SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
   SDL_Texture*& texture = uploaded_[reduction];
   if (texture || undecodable_) return texture;
-
-  Pixels pixels;
-  if (path_.empty()) {
-    pixels = pixels_;
-  } else if (auto ahead = forever<AheadDecoder>().take(path_)) {
-    pixels = std::move(*ahead);
-  } else {
-    pixels = decode(path_);
+  if (!staged_[reduction]) {
+    std::optional<PreparedPixels> prepared;
+    if (path_.empty()) {
+      prepared = prepare(pixels_, reduction);
+    } else if (!(prepared = forever<AheadDecoder>().take(path_, reduction))) {
+      prepared = prepare(decode(path_), reduction);
+    }
+    if (!stage(renderer, reduction, std::move(*prepared))) return nullptr;
   }
-  if (pixels.colors.empty()) {
-    undecodable_ = true;
-    Log::badAsset("unreadable picture {}", path_);
-    return nullptr;
-  }
-  opaque_ = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
-  for (int i = 0; i < reduction; ++i) pixels = halve(pixels);
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                              pixels.width, pixels.height);
-  undecodable_ = !texture;
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, pixels.colors.data(), pixels.width * int{sizeof(Color)});
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  forever<UploadedTextures>().insert(this);
+  uploadRows(reduction, std::chrono::steady_clock::time_point::max());
   return texture;
 }
 
+bool Texture::ready(SDL_Renderer* renderer, int reduction,
+                    std::chrono::steady_clock::time_point deadline) {
+  if (uploaded_[reduction] || undecodable_) return true;
+  if (!staged_[reduction]) {
+    std::optional<PreparedPixels> prepared;
+    if (path_.empty()) {
+      prepared = prepare(pixels_, reduction);
+    } else if (auto& decoder = forever<AheadDecoder>();
+               !(prepared = decoder.takeIfReady(path_, reduction))) {
+      // Too much is waiting to be taken: decoded here rather than never.
+      if (decoder.want(path_, reduction, bytes())) return false;
+      prepared = prepare(decode(path_), reduction);
+    }
+    if (!stage(renderer, reduction, std::move(*prepared))) return true;
+  }
+  uploadRows(reduction, deadline);
+  return uploaded_[reduction] != nullptr;
+}
+
+bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared) {
+  Pixels& pixels = prepared.pixels;
+  if (pixels.colors.empty()) {
+    undecodable_ = true;
+    Log::badAsset("unreadable picture {}", path_);
+    return false;
+  }
+  opaque_ = prepared.opaque;
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  undecodable_ = !texture;
+  if (!texture) return false;
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
+  // On the renderer already, so that it goes before the renderer does.
+  forever<UploadedTextures>().insert(this);
+  return true;
+}
+
+// In bands of rows, at least one, so that a large picture goes up over several frames.
+void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point deadline) {
+  constexpr std::size_t kBytesABand = 1u << 20;
+  Staged& staged = *staged_[reduction];
+  const int width = staged.pixels.width, height = staged.pixels.height;
+  const int band = std::max(1, static_cast<int>(kBytesABand / (sizeof(Color) * width)));
+  while (staged.rows < height) {
+    const SDL_Rect rows{0, staged.rows, width, std::min(band, height - staged.rows)};
+    SDL_UpdateTexture(staged.texture, &rows,
+                      &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width],
+                      width * int{sizeof(Color)});
+    staged.rows += rows.h;
+    if (staged.rows < height && std::chrono::steady_clock::now() >= deadline) return;
+  }
+  uploaded_[reduction] = staged.texture;
+  staged_[reduction].reset();
+  if (!path_.empty()) forever<AheadDecoder>().trimSoon();
+  forever<UploadedTextures>().insert(this);
+}
+
+std::size_t Texture::bytes() const {
+  return static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Color);
+}
+
 void Texture::decodeSoon(int reduction) {
-  if (path_.empty() || undecodable_ || uploaded_[reduction]) return;
-  forever<AheadDecoder>().want(
-      path_, static_cast<std::size_t>(pixelSize_.width * pixelSize_.height) * sizeof(Color));
+  if (path_.empty() || undecodable_ || uploaded_[reduction] || staged_[reduction]) return;
+  forever<AheadDecoder>().want(path_, reduction, bytes());
 }
 
 void Texture::release() {
   for (SDL_Texture*& texture : uploaded_) {
     if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
+  }
+  for (std::unique_ptr<Staged>& staged : staged_) {
+    if (staged) SDL_DestroyTexture(staged->texture);
+    staged.reset();
   }
   forever<UploadedTextures>().erase(this);
 }

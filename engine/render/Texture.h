@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,13 @@ struct Pixels {
   int width = 0;
   int height = 0;
   std::vector<Color> colors;
+};
+
+// Pixels as they go to the renderer: decoded, halved as often as the drawing needs, and whether
+// every one of them is opaque.
+struct PreparedPixels {
+  Pixels pixels;
+  bool opaque = false;
 };
 
 // The edges of a nine-slice picture that do not stretch, in points.
@@ -56,8 +64,14 @@ class Texture {
 
   // Has the decoder start on the pixels unless they are uploaded at this reduction already.
   void decodeSoon(int reduction);
-  // For the canvas. Null when the pixels cannot be decoded.
+  // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
+  // whatever is left at once.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  // For the canvas, without waiting: hands the pixels to the decoder, and once they are decoded
+  // uploads them a band of rows at a time, at least one band and more until `deadline`. True once
+  // upload() has nothing left to do, or the picture cannot be decoded.
+  bool ready(SDL_Renderer* renderer, int reduction, std::chrono::steady_clock::time_point deadline);
+  bool uploaded(int reduction) const { return uploaded_[reduction] != nullptr; }
   // Whether a copy of any size is on the renderer.
   bool uploaded() const {
     return std::ranges::any_of(uploaded_, [](const SDL_Texture* copy) { return copy; });
@@ -74,7 +88,17 @@ class Texture {
   static void releaseIdle(std::uint32_t now);
 
  private:
+  // Pixels on their way to the renderer, and how many of their rows are there.
+  struct Staged {
+    SDL_Texture* texture = nullptr;
+    Pixels pixels;
+    int rows = 0;
+  };
+
   void release();
+  bool stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared);
+  void uploadRows(int reduction, std::chrono::steady_clock::time_point deadline);
+  std::size_t bytes() const;
 
   static std::uint64_t nextSerial();
 
@@ -87,6 +111,7 @@ class Texture {
   bool undecodable_ = false;
   bool opaque_ = false;
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
+  std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   std::uint32_t lastUsed_ = 0;
 };
 

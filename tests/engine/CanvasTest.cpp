@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
@@ -243,7 +244,7 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
 // that the frames go on showing is kept, and the one let go draws again when it comes back.
 TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
-  constexpr int kBig = 2900;  // two of them hold over 64 MB
+  constexpr int kBig = 2900;  // together they hold over 64 MB, each over 32
   const auto opaque = [](Color color) {
     return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
   };
@@ -266,4 +267,173 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   show(true);
   EXPECT_TRUE(gone.uploaded());
   EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
+// A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
+// and says no at once; a large one goes up a band of rows at a time, one band in each frame that
+// has no time left, and is let go with the others when half up; and what is finally drawn has the
+// very pixels of a picture drawn at once.
+TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kWide = 1024, kHigh = 1200;  // five bands of a megabyte
+  constexpr int kSide = 256;
+  const auto pattern = [] {
+    Pixels pixels{kWide, kHigh, {}};
+    for (int y = 0; y < kHigh; ++y) {
+      for (int x = 0; x < kWide; ++x) {
+        pixels.colors.push_back({static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(y),
+                                 static_cast<std::uint8_t>(x + y), 255});
+      }
+    }
+    return pixels;
+  };
+  const auto pixelsOf = [](const SoftwareTarget& each) {
+    const auto* first = static_cast<const std::uint32_t*>(each.surface->pixels);
+    return std::vector<std::uint32_t>(first, first + each.side * each.side);
+  };
+  // Its bottom rows, from the last band, and its middle, at full size.
+  const Rect window{0, 0, kSide, kSide};
+  const Rect placed{-300, 0, kWide, kHigh};
+  std::vector<std::uint32_t> wanted;
+  {
+    SoftwareTarget reference(kSide);
+    Texture given(pattern(), 1.f);
+    reference.paint([&](Canvas& canvas) { canvas.draw(given, {}, placed); });
+    wanted = pixelsOf(reference);
+  }
+
+  SoftwareTarget target(kSide);
+  Texture banded(pattern(), 1.f);
+  target.canvas.begin(window, window);
+  target.canvas.draw(banded, {}, placed);
+  target.canvas.end();
+  const auto past = Clock::now() - std::chrono::seconds(1);
+  ASSERT_FALSE(target.canvas.ready(past));
+  // Letting go of every picture, as before the renderer goes, takes the one half up too.
+  Texture::releaseAll();
+  int frames = 1;
+  for (; !target.canvas.ready(past); ++frames) ASSERT_LT(frames, 100);
+  EXPECT_EQ(frames, 5);
+  target.paint([&](Canvas& canvas) { canvas.draw(banded, {}, placed); });
+  EXPECT_TRUE(pixelsOf(target) == wanted);
+
+  TempFolder folder;
+  const std::string name = folder / "large.png";
+  {
+    Pixels pixels = pattern();
+    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.colors.data(), kWide, kHigh, 32, kWide * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SavePNG(file, name.c_str()), 0);
+    SDL_FreeSurface(file);
+  }
+  Texture decoded(name);
+  ASSERT_TRUE(decoded.refill(name));
+  target.canvas.begin(window, window);
+  target.canvas.draw(decoded, {}, placed);
+  target.canvas.end();
+  EXPECT_FALSE(target.canvas.ready(Clock::now() + std::chrono::seconds(5)))
+      << "waited for the decoder";
+  while (!target.canvas.ready(Clock::now() + std::chrono::milliseconds(5))) {
+    ASSERT_TRUE(Clock::now() - past < std::chrono::seconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  target.paint([&](Canvas& canvas) { canvas.draw(decoded, {}, placed); });
+  EXPECT_TRUE(pixelsOf(target) == wanted);
+}
+
+// A frame that differs from the last in a little of the window is painted there alone, and has
+// the very pixels of the same frame painted afresh: where something moved from and to, a fade far
+// from it, a quad sliding out of its clip. One that differs in much of it is painted whole.
+TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160;
+  const auto picture = [](std::uint8_t alpha, int seed) {
+    Pixels pixels{8, 8, {}};
+    for (int i = 0; i < 64; ++i) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(i * 4 + seed),
+                               static_cast<std::uint8_t>(250 - i * 3), 90,
+                               i % 9 == 0 ? std::uint8_t{0} : alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255, 0), 1.f), haze(picture(120, 30), 1.f), walker(picture(210, 60), 1.f);
+  struct Case {
+    const char* what;
+    // The frame at a step, 0 to 5.
+    std::function<void(Canvas&, float)> draw;
+    bool inPart;
+  };
+  const auto scene = [&](Canvas& canvas, float ground_shift) {
+    canvas.draw(ground, {}, {ground_shift, 0, kSide, kSide});
+    canvas.draw(haze, {}, {10, 10, 140, 60});
+  };
+  const Case cases[] = {
+      {"a walker moves",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+       },
+       true},
+      {"a walker moves and a mark fades far from it",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+         Pen pen;
+         pen.tint.a = static_cast<std::uint8_t>(250 - step * 30);
+         canvas.draw(haze, pen, {120, 120, 20, 20});
+       },
+       true},
+      {"a quad slides out of its clip",
+       [&](Canvas& canvas, float step) {
+         scene(canvas, 0);
+         canvas.pushClip({40, 90, 50, 40});
+         canvas.draw(walker, {}, {60 + step * 4.25f, 100, 30, 30});
+         canvas.popClip();
+       },
+       true},
+      {"the ground slides",
+       [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); }, false},
+  };
+  struct Target {
+    Target()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SDL_CreateSoftwareRenderer(surface)),
+          canvas(renderer) {}
+    ~Target() {
+      Texture::releaseAll();
+      SDL_DestroyRenderer(renderer);
+      SDL_FreeSurface(surface);
+    }
+    std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
+      SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
+      SDL_RenderClear(renderer);
+      const Rect window{0, 0, kSide, kSide};
+      canvas.begin(window, window);
+      draw(canvas);
+      canvas.end();
+      canvas.paint();
+      const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
+      return {first, first + kSide * kSide};
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+    Canvas canvas;
+  };
+  for (const Case& each : cases) {
+    std::vector<std::vector<std::uint32_t>> inPart;
+    bool paintedInPart = false;
+    {
+      Target target;
+      for (int step = 0; step < 6; ++step) {
+        inPart.push_back(target.paint([&](Canvas& canvas) { each.draw(canvas, step); }));
+        paintedInPart = target.canvas.paintedInPart();
+      }
+    }
+    EXPECT_EQ(paintedInPart, each.inPart) << each.what;
+    for (int step = 2; step < 6; ++step) {
+      Target afresh;
+      EXPECT_TRUE(inPart[step] ==
+                  afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); }))
+          << each.what << ", step " << step;
+    }
+  }
 }

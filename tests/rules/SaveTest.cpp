@@ -467,3 +467,14 @@ TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
 }
 
 }  // namespace
+
+// The slot list reads the town's class from the saved base, as the town reckons it, to decode the
+// ground that goes with it before the town is entered.
+TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
+  for (const int counter : {1, 3, -4}) {
+    data.townClassCounter = counter;
+    data.Save();
+    engine::Settings::instance().flush();
+    EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
+  }
+}

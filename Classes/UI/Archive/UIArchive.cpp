@@ -4,7 +4,10 @@
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/CloudLimits.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
@@ -29,8 +32,11 @@ namespace {
 void DecodeTownAhead() {
   std::vector<std::string> names;
   const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+    // The ground is the town's class's, not the layout's.
+    const auto member = element.attributes.find("member");
+    const bool ground = member != element.attributes.end() && member->second == "mBg";
     for (const auto& [key, value] : element.attributes) {
-      if (value.ends_with(".png")) names.push_back(value);
+      if (value.ends_with(".png") && !ground) names.push_back(value);
     }
     for (const engine::Element& child : element.children) self(child, self);
   };
@@ -38,6 +44,11 @@ void DecodeTownAhead() {
     if (const engine::Element* element = engine::LayoutLibrary::instance().layout(layout)) {
       gather(*element, gather);
     }
+  }
+  // The ground goes with the town's class, which the chosen slot's saved base tells.
+  if (const UIArchiveItem* row = SelectedTown()) {
+    const int townClass = SlotSummary::OfSlot(row->Slot()).townClass;
+    if (townClass > 0) names.push_back(fmt::format("bg{}.png", townClass - 1));
   }
   engine::TextureCache::instance().decodeAhead(names);
 }
