@@ -29,7 +29,7 @@ namespace {
 
 // The pictures of the town's layouts, which its first frame draws, are decoded while the list
 // shows, so that entering a town does not wait for them.
-void DecodeTownAhead() {
+void DecodeTownAhead(const UIArchiveItem* chosen) {
   std::vector<std::string> names;
   const auto gather = [&](const engine::Element& element, const auto& self) -> void {
     // The ground is the town's class's, not the layout's.
@@ -46,8 +46,8 @@ void DecodeTownAhead() {
     }
   }
   // The ground goes with the town's class, which the chosen slot's saved base tells.
-  if (const UIArchiveItem* row = SelectedTown()) {
-    const int townClass = SlotSummary::OfSlot(row->Slot()).townClass;
+  if (chosen) {
+    const int townClass = SlotSummary::OfSlot(chosen->Slot()).townClass;
     if (townClass > 0) names.push_back(fmt::format("bg{}.png", townClass - 1));
   }
   engine::TextureCache::instance().decodeAhead(names);
@@ -79,7 +79,7 @@ void UIArchive::Entered() {
   Load();
   WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
-  DecodeTownAhead();
+  DecodeTownAhead(SelectedTown());
 }
 
 void UIArchive::AddEventListener() {
