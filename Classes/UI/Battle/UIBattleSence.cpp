@@ -16,7 +16,7 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 
@@ -70,7 +70,7 @@ void UIBattleSence::Entered() {
 }
 
 void UIBattleSence::Leaving() {
-  if (UITown* hud = UITown::Self()) hud->PlayMusic();
+  engine::Events::instance().post(TownEvent::kMusicChanged);
 }
 
 // The roads share a layout, which is dressed as the first region's: "road1_far.png" and so on.

@@ -9,6 +9,9 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   SCREEN(UIEquipLabel)
  public:
   static constexpr std::string_view kEvent = "ItemEvent";
+  // Asks the open tabs to turn to an ItemSlot, the number, a moment later: by then a new host
+  // has pressed its own first tab.
+  static constexpr std::string_view kTurnAsked = "ItemTabAsked";
 
   // The tab that a host starts on.
   enum Step { kWeapons = 1, kArmour = 2, kJewellery = 3, kMaterials = 4 };
@@ -17,6 +20,8 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void ShowMenu(int step);
   // Lights the tab of an ItemSlot and no other, without a word to the host.
   void Highlight(int slot);
+  // Lights the tab of an ItemSlot and tells the host, as a tap on the tab does.
+  void TurnTo(int slot);
 
   void OnBtn0(Sender sender, Event);
   void OnBtn1(Sender sender, Event);
@@ -42,6 +47,7 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
  private:
   void Bind(Binder& b) override;
   void Loaded() override;
+  void Entered() override;
   void FitToTabs();
   void Choose(Sender tab, int slot);
 

@@ -17,6 +17,7 @@
 #include "Classes/UI/Manufacture/UIManufactureItem.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/NewFilter/SortMenu.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -129,6 +130,10 @@ void UIManufacture::Entered() {
     if (tab >= 0 && tab < kTabs) ShowTab(tab);
   });
   listen(CraftEvents::kResultClosed, [this](const EventData&) { ShowSelectItems({}); });
+  listen(TownEvent::kManufactureFinished, [this](const EventData&) {
+    UpdateItemMapState(false);
+    ShowSelectItems({});
+  });
 }
 
 void UIManufacture::Leaving() {

@@ -16,6 +16,9 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Offline/UIOfflineStep0.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -97,6 +100,9 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kDestinationChosen, [this](const EventData& e) { OpenDispatch(e.number); });
   listen(MapEvent::kDungeonPanel,
          [this](const EventData& e) { UpdateDuplicateSelectState(e.number); });
+  listen(MapEvent::kDungeonAsked, [this](const EventData& e) { OpenFuBen(e.number); });
+  listen(MapEvent::kExpeditionPlaceChosen, [this](const EventData& e) { AskExpedition(e.number); });
+  listen(TownEvent::kMissionClockTicked, [this](const EventData&) { UpdateMissonTime(); });
 }
 
 void UIMisson::ShowClouds() {
@@ -204,6 +210,12 @@ bool UIMisson::OpenDispatch(int destination) {
   if (UIMissonGarrisonView::Self()) return false;
   addChild(UIMissonGarrisonView::createNode(), 0, destination);
   return true;
+}
+
+void UIMisson::AskExpedition(int markerTag) {
+  if (const Node* marker = mBg->childByTag<UIOfflineDot>(markerTag)) AutoMoveMap(marker);
+  SlideList(true);
+  addChild(UIOfflineStep0::createNode(), 0, markerTag);
 }
 
 void UIMisson::UpdateMissionSelectState(int slot) {

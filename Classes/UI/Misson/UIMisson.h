@@ -60,6 +60,8 @@ class UIMisson final : public Dialog<UIMisson> {
   // Opens the offer of a mission chosen in the list, beside its pin.
   void ShowOffer(int missionId);
   void ShowIntro(int missionId);
+  // Turns to an expedition's marker and asks how large a team to send there.
+  void AskExpedition(int markerTag);
   void SlideList(bool away);
   Vec2 ListPosition() const;
   Vec2 ClampMap(Vec2 position) const;

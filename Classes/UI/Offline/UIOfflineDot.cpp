@@ -4,11 +4,20 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/Offline/Countdown.h"
-#include "Classes/UI/Offline/UIOfflineStep0.h"
+
+namespace {
+
+// An expedition's code is minus ten times its place, less the size of its team.
+int ExpeditionOfCode(int code) {
+  return std::abs(code) / 10;
+}
+
+}  // namespace
 
 void UIOfflineDot::Bind(Binder& b) {
   b.Member("mDot", mDot);
@@ -23,6 +32,9 @@ void UIOfflineDot::Entered() {
   setPosition(place.mapX, place.mapY);
   mName->setText(place.name);
   UpdateState(ExpeditionId());
+  listen(MapEvent::kExpeditionSent, [this](const EventData& destination) {
+    if (ExpeditionOfCode(destination.number) == ExpeditionId()) UpdateState(ExpeditionId());
+  });
 
   const std::map<int, int>& winsLeft = DataManager::Instance().missionRecord;
   const auto unlocking = winsLeft.find(place.unlockMissionId);
@@ -31,7 +43,7 @@ void UIOfflineDot::Entered() {
 
 std::int64_t UIOfflineDot::OfflineTime(int expeditionId) {
   for (const auto& [leaderId, expedition] : DataManager::Instance().expeditions) {
-    if (std::abs(expedition.code) / 10 == expeditionId) return expedition.endTime;
+    if (ExpeditionOfCode(expedition.code) == expeditionId) return expedition.endTime;
   }
   return 0;
 }
@@ -45,10 +57,9 @@ void UIOfflineDot::UpdateState(int expeditionId) {
 }
 
 void UIOfflineDot::OnDot(Sender, Event) {
-  UIMisson* map = UIMisson::Self();
-  if (!map || UIMissonIntro::Self() || UIMissonGarrisonView::Self() || mTime->isVisible()) return;
+  if (!UIMisson::Self() || UIMissonIntro::Self() || UIMissonGarrisonView::Self() ||
+      mTime->isVisible())
+    return;
   BecomeSelf();
-  map->AutoMoveMap(this);
-  map->OnToLeftClick(nullptr, Event::Code);
-  map->addChild(UIOfflineStep0::createNode(), 0, tag());
+  engine::Events::instance().post(MapEvent::kExpeditionPlaceChosen, tag());
 }

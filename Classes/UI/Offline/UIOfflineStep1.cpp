@@ -4,6 +4,7 @@
 
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 
 void UIOfflineStep1::Bind(Binder& b) {
@@ -18,6 +19,7 @@ UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId) {
 
 void UIOfflineStep1::Entered() {
   setUpdates(true);
+  listen(MapEvent::kExpeditionSent, [this](const EventData&) { Close(); });
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 

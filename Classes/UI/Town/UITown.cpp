@@ -5,8 +5,12 @@
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -67,6 +71,12 @@ void UITown::Entered() {
   listen(TownEvent::kHudAsked, [this](const EventData& request) {
     Answer(static_cast<TownEvent::HudRequest>(request.number));
   });
+  listen(TownEvent::kWorkshopGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIManufacture>(slot.number); });
+  listen(TownEvent::kWarehouseGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIHouseBag>(slot.number); });
+  listen(TownEvent::kMarketGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIShopSell>(slot.number); });
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);
@@ -75,6 +85,14 @@ void UITown::Entered() {
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
+}
+
+template <class GoodsScreen>
+void UITown::OpenGoods(int slot) {
+  if (GoodsScreen::Self()) return;
+  // The goods screens read their group from their tag.
+  const int group = CategoryOfSlot(slot) + 1;
+  addChild(GoodsScreen::createNode(), group, group);
 }
 
 void UITown::PlayMusic() {

@@ -15,9 +15,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -55,7 +53,7 @@ void UITown::CheckMisson(bool tick) {
     RefreshMisson(town.missionList);
     TownView::Instance().RefreshMissionMap();
   }
-  if (UIMisson* map = UIMisson::Self()) map->UpdateMissonTime();
+  engine::Events::instance().post(TownEvent::kMissionClockTicked);
 }
 
 void UITown::CheckBuilding() {
@@ -117,10 +115,7 @@ void UITown::CheckManufacture() {
   if (!job) return;
   DataManager::Instance().Save();
 
-  if (UIManufacture* screen = UIManufacture::Self()) {
-    screen->UpdateItemMapState(false);
-    screen->ShowSelectItems({});
-  }
+  engine::Events::instance().post(TownEvent::kManufactureFinished, job->itemId);
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
   if (UIManufactureResult* popup = UIManufactureResult::createNode()) {
     popup->Show(job->itemId, job->researchPoints);

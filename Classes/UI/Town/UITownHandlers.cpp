@@ -81,7 +81,7 @@ void UITown::OpenConstructionList() {
   addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kConstruction, "UISceneBuild08.ccbi"));
 }
 
-void UITown::OnTask(Sender, Event) {
+void UITown::OpenOrders() {
   UITask::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kOrders, 0);
 }
@@ -93,7 +93,7 @@ void UITown::OnMaking(Sender, Event) {
   UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
-void UITown::OnFormula(Sender, Event) {
+void UITown::OpenResearch() {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
   UIDevelop::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kResearch, 0);
@@ -108,7 +108,7 @@ void UITown::OnSkill(Sender, Event) {
   UIYinDao::ShowYinDao(this, TipGroup::kSkills, 0);
 }
 
-void UITown::OnHero(Sender, Event) {
+void UITown::OpenHeroes() {
   UIHero::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
@@ -156,6 +156,9 @@ void UITown::Answer(TownEvent::HudRequest request) {
     case kStore: return OpenStore();
     case kLeave: return LeaveTown();
     case kMissions: return OpenMissions();
+    case kOrders: return OpenOrders();
+    case kResearch: return OpenResearch();
+    case kHeroes: return OpenHeroes();
   }
 }
 
