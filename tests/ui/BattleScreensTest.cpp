@@ -223,7 +223,10 @@ TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
   EXPECT_LT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
   Play("tap UIBattle.OnShow\nwait 0.5");
   EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::Not(HasSubstr("zhuCheng")));
+  // Leaving the view brings the town's tune back.
   Play("tap UIBattle.OnBack\nexpect-no UIBattle\nexpect-no UIBattleSence");
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), HasSubstr("zhuCheng"));
 }
 
 TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
