@@ -119,11 +119,17 @@ void UIManufacture::BindNumberedHandlers(Binder& b) {
   SortMenu::BindOptions(b, [this](int key) { RelabelSort(key); });
 }
 
+UIManufacture* UIManufacture::Open(Node* parent, UIEquipLabel::Step step) {
+  UIManufacture* screen = createNode();
+  screen->step_ = step;
+  return parent->addChild(screen, step, step);
+}
+
 void UIManufacture::Entered() {
   LearnShopFormulas();
   FilterItems();
   if (UIEquipLabel* tabs = find<UIEquipLabel>("tabs")) {
-    tabs->ShowMenu(std::clamp<int>(tag(), UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
+    tabs->ShowMenu(std::clamp<int>(step_, UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
   }
   listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
     const int tab = slot.number - ItemSlot::kWeapon;

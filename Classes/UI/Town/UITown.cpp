@@ -8,6 +8,7 @@
 #include "Classes/Data/GameIds.h"
 #include "Classes/FSM/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
@@ -90,9 +91,8 @@ void UITown::Entered() {
 template <class GoodsScreen>
 void UITown::OpenGoods(int slot) {
   if (GoodsScreen::Self()) return;
-  // The goods screens read their group from their tag.
-  const int group = CategoryOfSlot(slot) + 1;
-  addChild(GoodsScreen::createNode(), group, group);
+  // The steps of the tabs follow the shops' categories.
+  GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(CategoryOfSlot(slot) + 1));
 }
 
 void UITown::PlayMusic() {

@@ -8,6 +8,7 @@
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
@@ -89,7 +90,7 @@ void UITown::OpenOrders() {
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
-  addChild(UIManufacture::createNode(), 1, 1);
+  UIManufacture::Open(this, UIEquipLabel::kWeapons);
   UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
