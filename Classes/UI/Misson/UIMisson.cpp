@@ -215,7 +215,8 @@ bool UIMisson::OpenDispatch(int destination) {
 void UIMisson::AskExpedition(int markerTag) {
   if (const Node* marker = mBg->childByTag<UIOfflineDot>(markerTag)) AutoMoveMap(marker);
   SlideList(true);
-  addChild(UIOfflineStep0::createNode(), 0, markerTag);
+  // A marker's tag is its place's id less 1.
+  UIOfflineStep0::Open(this, markerTag + 1);
 }
 
 void UIMisson::UpdateMissionSelectState(int slot) {

@@ -11,9 +11,10 @@ void UIOfflineStep1::Bind(Binder& b) {
   b.Member("mDispatch", mDispatch);
 }
 
-UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId) {
+UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId, int choice) {
   UIOfflineStep1* step = createNode();
   step->expeditionId_ = expeditionId;
+  step->choice_ = std::clamp(choice, 1, 3);
   return step;
 }
 
@@ -23,8 +24,8 @@ void UIOfflineStep1::Entered() {
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 
-  const int choice = std::clamp(-tag(), 1, 3);
-  mDispatch->setTag(-(10 * place->id + choice));
+  // The dispatch dialog's tag is its destination, and an expedition's code counts its choice.
+  mDispatch->setTag(-(10 * place->id + choice_));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.
