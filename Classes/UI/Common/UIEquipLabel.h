@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/Screen.h"
 #include "engine/scene/Stack.h"
 
@@ -31,10 +32,11 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void OnBtn5(Sender sender, Event);
   void OnBtn6(Sender sender, Event);
 
-  void OnStep1Finish() { OnBtn0(mBtn0, Event::UpInside); }
-  void OnStep2Finish() { OnBtn1(mBtn1, Event::UpInside); }
-  void OnStep3Finish() { OnBtn4(mBtn4, Event::UpInside); }
-  void OnStep4Finish() { OnBtn6(mBtn6, Event::UpInside); }
+  // Each step's timeline ends on its first tab.
+  void OnStep1Finish() { TurnTo(ItemSlot::kWeapon); }
+  void OnStep2Finish() { TurnTo(ItemSlot::kHead); }
+  void OnStep3Finish() { TurnTo(ItemSlot::kNecklace); }
+  void OnStep4Finish() { TurnTo(ItemSlot::kMaterial); }
 
   Button* mBtn0 = nullptr;
   Button* mBtn1 = nullptr;
