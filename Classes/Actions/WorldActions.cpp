@@ -78,6 +78,13 @@ Refusal RefreshMissions() {
   return {};
 }
 
+bool TickMissionClock() {
+  DataManager& town = DataManager::Instance();
+  if (--town.missionCountdown >= 1) return false;
+  RefreshMisson(town.missionList);
+  return true;
+}
+
 // ---- Sending a team out
 
 int ExpeditionCost(int destination) {

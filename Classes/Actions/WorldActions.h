@@ -16,6 +16,9 @@ namespace WorldActions {
 
 // Draws the missions on offer again before the countdown ends, for MissonRefreshPrice() diamonds.
 Refusal RefreshMissions();
+// One second passes for the missions on offer. When the countdown runs out they are drawn again
+// for nothing, the countdown starts anew and the town is saved; returns whether they were.
+bool TickMissionClock();
 
 // ---- Sending a team out
 //

@@ -77,6 +77,20 @@ TEST_F(WorldActionsTest, ARefreshIsPaidInDiamondsOrRefusedWithNothingDrawn) {
   EXPECT_GT(data.missionCountdown, 600);
 }
 
+TEST_F(WorldActionsTest, TheMissionClockDrawsAfreshForNothingOnlyWhenItRunsOut) {
+  data.missionCountdown = 2;
+  data.diamonds = 0;
+  const MissionList before = data.missionList;
+  EXPECT_FALSE(WorldActions::TickMissionClock());
+  EXPECT_EQ(data.missionCountdown, 1);
+  EXPECT_EQ(data.missionList, before);
+
+  EXPECT_TRUE(WorldActions::TickMissionClock());
+  EXPECT_NE(data.missionList, before);
+  EXPECT_GT(data.missionCountdown, 600);
+  EXPECT_EQ(data.diamonds, 0);
+}
+
 // Every refusal leaves the gold, the purses, the links and the mission as they were.
 TEST_F(WorldActionsTest, ATeamThatCannotGoIsRefusedAndStaysAsItWas) {
   OfferFirstMission();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
-#include "Classes/Data/MissionRules.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ExpeditionReturn.h"
@@ -46,11 +46,9 @@ void ShowBadge(Button* badge, int number, bool owned) {
 
 void UITown::CheckMisson(bool tick) {
   if (!tick) return;
-  DataManager& town = DataManager::Instance();
-  if (--town.missionCountdown < 1) {
-    // Its question may be about an offer that is now withdrawn.
+  if (WorldActions::TickMissionClock()) {
+    // Its question may have been about an offer that is now withdrawn.
     UIConfirmDlg::CloseIfOpen();
-    RefreshMisson(town.missionList);
     TownView::Instance().RefreshMissionMap();
   }
   engine::Events::instance().post(TownEvent::kMissionClockTicked);
