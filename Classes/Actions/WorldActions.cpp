@@ -120,6 +120,12 @@ Refusal SendTeam(int team, int destination) {
                                    : SendOnMission(team, destination);
 }
 
+void BringHomeFromExpedition(int leaderId) {
+  if (Hero* leader = EntityManager::Instance().GetEntityFromID(leaderId))
+    leader->Recall(true, true);
+  DataManager::Instance().Save();
+}
+
 // ---- An adventurer who is busy
 
 ReleaseTerms TermsOf(const Hero& hero) {

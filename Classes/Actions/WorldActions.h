@@ -39,6 +39,8 @@ bool IsEveryoneFree(int team);
 // TextCode::MapMissing and the region; an expedition that the best of the team has not the level
 // for with TextCode::ExpeditionLevelTooLow and that level.
 Refusal SendTeam(int team, int destination);
+// Brings home, for nothing, the team of an expedition whose rewards have been settled, and saves.
+void BringHomeFromExpedition(int leaderId);
 
 // ---- An adventurer who is busy
 

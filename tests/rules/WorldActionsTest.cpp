@@ -157,6 +157,14 @@ TEST_F(WorldActionsTest, AnExpeditionCostsItsChoiceAndEndsWhenItSays) {
   EXPECT_EQ(leader.coin, 0);
   EXPECT_EQ(data.expeditions.at(leader.ID()).code, kForestPatrol);
   EXPECT_EQ(data.expeditions.at(leader.ID()).endTime, static_cast<int>(now) + tier.seconds);
+
+  // Its team comes home for nothing once it is over.
+  ASSERT_TRUE(leader.IsOnExpedition());
+  const int left = data.gold;
+  WorldActions::BringHomeFromExpedition(leader.ID());
+  EXPECT_FALSE(leader.IsOnExpedition());
+  EXPECT_FALSE(data.expeditions.contains(leader.ID()));
+  EXPECT_EQ(data.gold, left);
 }
 
 // A rest and a church stay are ended early for diamonds; what was asked must still hold at Yes.

@@ -7,7 +7,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/FSM/TownLog.h"
 #include "Classes/FSM/TownLoop.h"
@@ -131,8 +130,6 @@ void UITown::CheckExpedition() {
   const std::optional<ExpeditionResult> result = SettleFinishedExpedition();
   if (!result) return;
 
-  Hero* leader = EntityManager::Instance().GetEntityFromID(result->leaderId);
   UIOfflineStep2::Open()->UpdateInfo(*result);
-  leader->Recall(true, true);
-  DataManager::Instance().Save();
+  WorldActions::BringHomeFromExpedition(result->leaderId);
 }
