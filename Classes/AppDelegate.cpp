@@ -1,12 +1,12 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Display.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Login/ScreenShellView.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
-#include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "Classes/Display.h"
-#include "Classes/FSM/TutorialResume.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/SignIn.h"
+#include "Classes/Town/TutorialResume.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIBorder.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
@@ -15,10 +17,8 @@
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
-#include "Classes/Util/SignIn.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Profit/UIProfit4.h"
 

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BatchFrame.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/TableTexts.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "engine/base/Random.h"
 #include "tests/support/PreparedTown.h"
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Classes/Data/KeptTowns.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/SignIn.h"
+#include "Classes/Town/KeptTowns.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
-#include "Classes/Util/SignIn.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "Classes/Config/TableTexts.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"

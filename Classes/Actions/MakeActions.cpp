@@ -1,13 +1,13 @@
 #include "Classes/Actions/MakeActions.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Trade.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "engine/base/Clock.h"
 
 namespace {

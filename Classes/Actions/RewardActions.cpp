@@ -3,13 +3,13 @@
 #include <span>
 
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/FSM/TutorialResume.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Services/GashaponHelper.h"
+#include "Classes/Town/TutorialResume.h"
 
 namespace {
 

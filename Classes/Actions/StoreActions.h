@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "Classes/Data/KeptTowns.h"
+#include "Classes/Town/KeptTowns.h"
 #include "Classes/Util/Refusal.h"
 
 struct tokenbuyConfig;

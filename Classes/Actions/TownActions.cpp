@@ -11,10 +11,10 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"
-#include "Classes/Data/TownClassHelper.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Util/Skins.h"
+#include "Classes/Services/TownClassHelper.h"
 
 namespace TownActions {
 

@@ -16,17 +16,6 @@ namespace WorldActions {
 
 namespace {
 
-const expeditionConfig& ExpeditionOf(int code) {
-  return expeditionConfigMgr::Instance().Get(-code / 10);
-}
-
-// None for a number that is not an expedition code.
-std::optional<expeditionConfig::Tier> TierOf(int code) {
-  const int choice = -(code % 10);
-  if (choice < 1 || choice > 3) return std::nullopt;
-  return ExpeditionOf(code).Tiers()[choice - 1];
-}
-
 // Also stands in for the fee, which it takes only once the team may go.
 Refusal CheckFee(int team, int fee) {
   if (Dispatch::Members(team).empty()) return Refusal::Because(TextCode::TeamEmpty);

@@ -5,6 +5,7 @@
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/TeamStates.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Log.h"
@@ -81,7 +82,7 @@ bool Battle::CreateLayer(int code) {
   const forceConfig* floor = FindFloor(code);
   if (!floor) return false;
 
-  const bool road = code % 100 == kRoadFloor;
+  const bool road = IsRoadLayer(code);
   const IntRange count = IntRange::Parse(floor->waves);
   waves = road ? RoadWaves(floor->roadLength) : DungeonWaves(count.min, count.max);
   wavesLeft = static_cast<int>(waves.size());

@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/Config/GameIds.h"
+
 class Team;
 
 // The pause after a group has acted, and the base of the waits between waves, in seconds.
@@ -34,9 +36,9 @@ class Battle {
   bool CheckFirstAttackFlag() const { return true; }
 
   // The floor number that stands for the road to a region's dungeon.
-  static constexpr int kRoadFloor = 99;
-  int Region() const { return layerCode / 100; }
-  int Floor() const { return layerCode % 100; }
+  static constexpr int kRoadFloor = kRoadLayerFloor;
+  int Region() const { return RegionOfLayer(layerCode); }
+  int Floor() const { return FloorOfLayer(layerCode); }
   bool IsOnRoad() const { return Floor() == kRoadFloor; }
   // The last wave of a dungeon floor is its boss.
   bool IsLastWave() const { return wavesLeft <= 1; }

@@ -4,6 +4,7 @@
 
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -35,7 +36,7 @@ Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
   }
   // A team that was sent home after the load starts on the road again, not on its old floor.
   const auto saved = pending_.extract(battle->id);
-  if (saved && (saved.mapped().layerCode % 100 == Battle::kRoadFloor) == battle->IsOnRoad()) {
+  if (saved && IsRoadLayer(saved.mapped().layerCode) == battle->IsOnRoad()) {
     battle->layerCode = saved.mapped().layerCode;
     if (saved.mapped().wavesLeft < std::ssize(battle->waves)) {
       battle->wavesLeft = std::max(saved.mapped().wavesLeft, 0);

@@ -1,10 +1,11 @@
 #include "Classes/Battle/Floors.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/Helper.h"
 
 const forceConfig* FindFloor(int layerCode) {
-  return forceConfigMgr::Instance().Find(layerCode / 100, layerCode % 100);
+  return forceConfigMgr::Instance().Find(RegionOfLayer(layerCode), FloorOfLayer(layerCode));
 }
 
 int FloorCount(int region) {

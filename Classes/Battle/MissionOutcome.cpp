@@ -1,11 +1,13 @@
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/Advisor.h"
+#include "Classes/Services/Advisor.h"
 #include "Classes/View/BattleView.h"
 
 namespace {
@@ -14,9 +16,10 @@ namespace {
 constexpr int kMostMissionDiamonds = 20;
 
 void OpenDungeon(int region) {
-  DataManager::Instance().dungeonLayers[region * 100] = 1;
+  DataManager::Instance().dungeonLayers[MakeLayerCode(region, 0)] = 1;
   BattleView::Instance().UpdateFubenState();
-  Advisor::CheckCondition(Advisor::kDungeonOpened, 1, Hero::MapIndexStr(region * 100 + 1, false));
+  Advisor::CheckCondition(Advisor::kDungeonOpened, 1,
+                          Hero::MapIndexStr(MakeLayerCode(region, 1), false));
 }
 
 // Returns what the win screen is to reveal: it shows the fixed rewards from the table itself.

@@ -7,6 +7,7 @@
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -60,9 +61,10 @@ HeroAttr Monster::MakeAttr() {
 
 int Monster::LoadMonsterFromCsv(int layerCode, std::vector<int>& monsterIds, bool boss) {
   monsterIds.resize(Team::kSlots, kNone);
-  const int region = layerCode / 100;
-  const bool road = layerCode % 100 == forceConfig::kRoad;
-  const int depth = road ? forceConfig::kRoad : std::min(layerCode % 100, FloorCount(region));
+  const int region = RegionOfLayer(layerCode);
+  const bool road = IsRoadLayer(layerCode);
+  const int depth =
+      road ? forceConfig::kRoad : std::min(FloorOfLayer(layerCode), FloorCount(region));
   const forceConfig& floor = forceConfigMgr::Instance().Get(region, depth);
 
   const int armyId = boss && !road ? floor.bossArmy : DrawArmy(floor);

@@ -1,6 +1,7 @@
 #include "Classes/Battle/OpenBox.h"
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/View/TownView.h"
 
 namespace {

@@ -3,9 +3,10 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 

@@ -1,14 +1,16 @@
+#include "Classes/Battle/Rewards.h"
+
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
 #include "Classes/Battle/RewardHeroes.h"
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/ItemScore.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/HttpHelper.h"
-#include "Classes/Util/PackGrant.h"
+#include "Classes/FSM/ItemScore.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/PackGrant.h"
 #include "engine/base/Random.h"
 
 namespace {

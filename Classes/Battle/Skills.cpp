@@ -5,9 +5,10 @@
 #include "Classes/Battle/Battle.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
-#include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/Util/WeightedDraw.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -18,7 +19,7 @@ namespace HeroBattling {
 namespace {
 
 const skillConfig& SkillRow(int code) {
-  return skillConfigMgr::Instance().Get(code - code % 10, code % 10);
+  return skillConfigMgr::Instance().Get(SkillIdOf(code), SkillLevelOf(code));
 }
 
 void Heal(HeroAttr& attr, int amount) {

@@ -2,7 +2,8 @@
 
 #include <vector>
 
-class CombatUnit;
+#include "Classes/FSM/CombatUnit.h"
+
 class Hero;
 class Monster;
 class Team;
@@ -12,22 +13,6 @@ struct skillConfig;
 // The kinds of a PendingEffect.
 namespace PendingKind {
 enum : int { kPhysical = 2, kMagic = 3, kHealed = 6 };
-}
-
-// What a buff does while it lasts.
-namespace BuffKind {
-enum : int {
-  kAttack = 1,
-  kMagicAttack,
-  kDefence,
-  kMagicDefence,
-  kRestore,
-  kBurn,
-  kFrostbite,
-  kPoison,
-  kRegeneration,
-  kStunned,
-};
 }
 
 // Skills, buffs and heals. They work alike for adventurers and monsters.

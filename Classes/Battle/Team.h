@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/FSM/HeroAttr.h"
 #include "Classes/FSM/State/StateMachine.h"
 

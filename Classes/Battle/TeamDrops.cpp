@@ -3,6 +3,7 @@
 
 #include "Classes/Battle/Battle.h"
 #include "Classes/Battle/Floors.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/MissionTables.h"

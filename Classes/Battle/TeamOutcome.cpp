@@ -2,12 +2,14 @@
 #include <utility>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 
@@ -17,7 +19,7 @@ constexpr int kLogDungeonFailed = 34;
 constexpr int kLogDungeonCleared = 35;
 
 void LogDungeon(int logTemplate, const Hero& leader, const Battle& battle, int number) {
-  const std::string region = Hero::MapIndexStr(battle.Region() * 100 + 1, true);
+  const std::string region = Hero::MapIndexStr(MakeLayerCode(battle.Region(), 1), true);
   WriteTownLog(LogIndex::kTown, logTemplate, leader.LogToken(), region, number);
 }
 

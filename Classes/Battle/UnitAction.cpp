@@ -6,9 +6,9 @@
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
-#include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/Util/WeightedDraw.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Log.h"
 

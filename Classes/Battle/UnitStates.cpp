@@ -6,6 +6,7 @@
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/UnitAction.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/View/BattleView.h"
@@ -27,7 +28,7 @@ void KeepPastorSkills(const Team& side, std::vector<int>& codes) {
   if (front == side.groups.end()) return;
   const float health = side.HpRatio(static_cast<int>(front - side.groups.begin()));
   std::erase_if(codes, [health](int code) {
-    const int skill = code / 10 * 10;
+    const int skill = SkillIdOf(code);
     const bool heals = skill == kHeal || skill == kGreaterHeal;
     return (health > 0.9f && heals) || (health < 0.7f && !heals && skill != kRestoration);
   });
@@ -58,7 +59,7 @@ void Attack::Enter(Hero* hero) {
   if (!hero->team || !hero->team->Opponents()) return;
   std::vector<int> codes = UnitAction::ReadySkills(*hero);
   // Level 0 is a skill not learned.
-  std::erase_if(codes, [](int code) { return code % 10 == 0; });
+  std::erase_if(codes, [](int code) { return SkillLevelOf(code) == 0; });
   if (hero->classId == HeroClass::kPastor) KeepPastorSkills(*hero->team, codes);
   if (!UnitAction(*hero).Perform(codes)) hero->GetFSM()->ChangeState(Dead::Instance());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Config/Table.h"
 
@@ -88,6 +90,18 @@ struct expeditionConfigMgr : Table<expeditionConfigMgr, expeditionConfig, &exped
   expeditionConfigMgr();
 };
 
+// The expedition whose code (see MakeExpeditionCode) this is.
+inline const expeditionConfig& ExpeditionOf(int code) {
+  return expeditionConfigMgr::Instance().Get(ExpeditionIdOf(code));
+}
+
+// The duration chosen in an expedition's code; none for a number that is not one.
+inline std::optional<expeditionConfig::Tier> TierOf(int code) {
+  const int choice = ExpeditionChoiceOf(code);
+  if (choice < 1 || choice > kExpeditionChoices) return std::nullopt;
+  return ExpeditionOf(code).Tiers()[choice - 1];
+}
+
 // A floor of a region, or its road. Floors are counted from the rows, so never read it with [].
 struct forceConfig {
   int regionId = 0;
@@ -108,7 +122,7 @@ struct forceConfig {
   std::string nameHans, nameHant, nameEn;
   std::string descHans, descHant, descEn;
 
-  static constexpr int kRoad = 99;
+  static constexpr int kRoad = kRoadLayerFloor;
   std::array<int, 5> Armies() const { return {army1, army2, army3, army4, army5}; }
 
   COLUMNS(regionId, floor, sceneCode, spareIntA, spareIntB, spareIntC, army1, army2, army3, army4,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // What a reward gives, and with that what its id and amount mean. Tables and saves hold these as
 // plain ints.
 namespace RewardKind {
@@ -36,6 +38,9 @@ struct Reward {
 
   bool operator==(const Reward&) const = default;
 };
+
+// What a box, a battle or a pack gives, in the order it was drawn.
+using DropList = std::vector<Reward>;
 
 // So many of one material or piece of equipment. An unused one is all zeros.
 struct ItemCount {

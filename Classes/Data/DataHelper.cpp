@@ -6,8 +6,8 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -77,7 +78,7 @@ int DataHelper::RandSeq(const std::vector<int>& pool, int count, std::vector<int
 void DataHelper::GiftSkillList(std::vector<int>& out) {
   for (const auto& [id, talent] : giftConfigMgr::Instance()) {
     if (talent.group >= kPersonalityTalent) continue;
-    const int firstLevel = id - id % 10 + 1;
+    const int firstLevel = MakeSkillKey(SkillIdOf(id), 1);
     if (std::ranges::find(out, firstLevel) == out.end()) out.push_back(firstLevel);
   }
 }

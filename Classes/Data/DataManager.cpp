@@ -1,9 +1,9 @@
 #include "Classes/Data/DataManager.h"
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Util/AchievementHelper.h"
 
 DataManager& DataManager::Instance() {
   static DataManager instance;

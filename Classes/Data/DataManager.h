@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Records.h"
 #include "Classes/Util/Refusal.h"
 

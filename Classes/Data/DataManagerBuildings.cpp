@@ -4,8 +4,8 @@
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/Advisor.h"
+#include "Classes/Data/TownLog.h"
+#include "Classes/Services/Advisor.h"
 
 int DataManager::GetBuildingLev(int id) const {
   const auto found = buildings.find(id);

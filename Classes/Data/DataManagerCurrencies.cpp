@@ -5,7 +5,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/FSM/TownLog.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"

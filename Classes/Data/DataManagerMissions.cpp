@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
@@ -117,13 +118,13 @@ bool DataManager::IsFuBenMap(int region) {
 
 int DataManager::MapOpendCount() const {
   for (auto layer = dungeonLayers.rbegin(); layer != dungeonLayers.rend(); ++layer) {
-    if (layer->second == 1) return layer->first / kLayersPerRegion;
+    if (layer->second == 1) return RegionOfLayer(layer->first);
   }
   return 1;
 }
 
 void DataManager::OpenRegionsUpTo(int last) {
-  for (int region = 1; region <= last; ++region) dungeonLayers[region * kLayersPerRegion] = 1;
+  for (int region = 1; region <= last; ++region) dungeonLayers[MakeLayerCode(region, 0)] = 1;
 }
 
 std::vector<int> DataManager::UpdateOfflineMap() const {

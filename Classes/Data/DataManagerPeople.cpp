@@ -7,6 +7,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/Random.h"
 

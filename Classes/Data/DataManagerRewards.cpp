@@ -2,10 +2,10 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 

@@ -36,6 +36,10 @@ std::string LoadLogStr(const std::string& record);
 // Town names. An unknown name gives -1 and an unknown id the empty text.
 int FindNameId(const std::string& townName);
 std::string FindNameStr(int townNameId);
+// Adventurers' names. The name id of a name in the current language, or -1;
+// a name id's text in the current language, empty for an unknown id.
+int FindNameId(const std::string& name, int gender);
+std::string FindNameStr(int nameId, int gender);
 
 // Appends the pieces between separators, empty ones too: an empty text is one empty piece.
 void splitStr(std::string_view text, std::string_view separator, std::vector<std::string>& pieces);

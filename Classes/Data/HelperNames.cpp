@@ -1,6 +1,7 @@
 #include <array>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
@@ -8,12 +9,17 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/Hero.h"
 #include "engine/base/Log.h"
 
 namespace Helper {
 
 namespace {
+
+// An adventurer's given name, and the family name for the gender if the row has one.
+std::string FullName(const nameConfig& row, int gender) {
+  const std::string& family = gender == 0 ? row.secondPart0 : row.secondPart1;
+  return family.empty() ? row.firstPart : row.firstPart + "·" + family;
+}
 
 // The text codes of item qualities and of the main regions, from number 1.
 constexpr std::array kQualityTexts{2123, 2122, 2121, 2120, 2119};
@@ -61,7 +67,7 @@ std::string MaterialName(const std::string& code) {
 }
 
 std::string HeroName(const std::string& code) {
-  return Render(code, 'h', [](int number) { return FindNameStr(number / 10, number % 10); });
+  return Render(code, 'h', [](int number) { return FindNameStr(NameIdOfCode(number), GenderOfCode(number)); });
 }
 
 std::string ClassName(const std::string& code) {
@@ -121,3 +127,18 @@ std::string MakeItemStr(const std::string& code) {
 }
 
 }  // namespace Helper
+
+int Helper::FindNameId(const std::string& name, int gender) {
+  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
+    if (row.name == name) return -id;
+  }
+  for (const auto& [id, row] : nameConfigMgr::Instance()) {
+    if (name.starts_with(row.firstPart) && FullName(row, gender) == name) return id;
+  }
+  return -1;
+}
+
+std::string Helper::FindNameStr(int nameId, int gender) {
+  if (nameId < 0) return spheroConfigMgr::Instance().Get(-std::int64_t{nameId}).name;
+  return FullName(nameConfigMgr::Instance().Get(nameId), gender);
+}

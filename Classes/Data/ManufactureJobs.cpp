@@ -8,7 +8,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "Classes/Battle/WeightedDraw.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/Util/WeightedDraw.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/ManufactureJobs.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/TownLog.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 

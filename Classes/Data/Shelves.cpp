@@ -7,9 +7,9 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/TownLog.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <map>
 #include <utility>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/Data/Shelves.h"
 
 namespace Shelf {

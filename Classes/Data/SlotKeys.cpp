@@ -1,8 +1,8 @@
 #include "Classes/Data/SlotKeys.h"
 
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Save/Sections.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/UserData.h"
 
 namespace SlotKey {

@@ -3,6 +3,14 @@
 #include <string>
 #include <vector>
 
+// The members of a whole slot's archive (see Classes/Town/SlotArchive.h): the town, its battles
+// and its adventurers. The slot's summary reads them too.
+namespace SlotArchive {
+inline constexpr const char* kTown = "1";
+inline constexpr const char* kBattles = "2";
+inline constexpr const char* kAdventurers = "3";
+}  // namespace SlotArchive
+
 // The numbers that a save slot holds about its town beside the sections of the game state.
 namespace SlotKey {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Skills.h"
 #include "Classes/Config/BattleTables.h"
 
 bool CombatUnit::DelHp(int amount) {

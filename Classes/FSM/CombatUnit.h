@@ -4,17 +4,26 @@
 #include <map>
 #include <vector>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/EntityBase.h"
 #include "Classes/FSM/HeroAttr.h"
 
 class Team;
 
-// A battle skill goes by one key: its id, a multiple of ten, plus its level.
-constexpr int SkillIdOf(int key) {
-  return key / 10 * 10;
-}
-constexpr int SkillLevelOf(int key) {
-  return key % 10;
+// What a buff does while it lasts.
+namespace BuffKind {
+enum : int {
+  kAttack = 1,
+  kMagicAttack,
+  kDefence,
+  kMagicDefence,
+  kRestore,
+  kBurn,
+  kFrostbite,
+  kPoison,
+  kRegeneration,
+  kStunned,
+};
 }
 
 // One battle buff.

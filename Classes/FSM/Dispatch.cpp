@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
@@ -27,7 +28,7 @@ std::vector<Hero*> Muster(int team, int mission, int region) {
     }
     hero->leaderId = leader->ID();
     hero->battlePosition = slot;
-    hero->mapIndex = region * 100;
+    hero->mapIndex = MakeLayerCode(region, 0);
     hero->ChangeValueOutHotel(false);
     hero->GiveUpRoom();
     hero->ResetVisitMap();

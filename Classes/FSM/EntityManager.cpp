@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -70,8 +69,6 @@ void EntityManager::Update(float dt) {
 }
 
 void EntityManager::Delete() {
-  // Battles point at their adventurers and write to them as they end.
-  BattleManager::Instance().Delete();
   removalQueue_.clear();
   heroes_.clear();
   departed_.clear();

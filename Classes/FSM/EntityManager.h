@@ -46,6 +46,8 @@ class EntityManager {
   // Sends everybody back into town life and drops the saved battles.
   void RecallAll();
 
+  // Battles point at their adventurers and write to them as they end, so the battles go first:
+  // ClearSlot and ClearAdventurers (Town/SlotLoading.h) end them before these are called.
   void Save();  // Does not flush.
   void Load();
   // Forgets every adventurer; wipe also deletes their records from the slot.

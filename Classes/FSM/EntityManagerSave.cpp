@@ -5,10 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "Classes/Data/SlotSummary.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroRecord.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
@@ -14,13 +15,6 @@ namespace {
 // A smaller team is averaged over this many all the same.
 constexpr int kFullExpeditionTeam = 5;
 constexpr float kBaseGreatChance = 20.f;
-
-// An expedition's code is minus its id followed by a digit, from 1, for its duration.
-expeditionConfig::Tier TierOfCode(const expeditionConfig& expedition, int code) {
-  const auto tiers = expedition.Tiers();
-  const int index = -(code % 10) - 1;
-  return index >= 0 && index < std::ssize(tiers) ? tiers[index] : expeditionConfig::Tier{};
-}
 
 // Returns the sum of the levels that the team came home with.
 int TrainExpeditionTeam(Hero& hero, int exp) {
@@ -78,9 +72,9 @@ std::optional<ExpeditionResult> SettleFinishedExpedition() {
 
   ExpeditionResult result;
   result.leaderId = leaderId;
-  result.expeditionId = std::abs(code / 10);
+  result.expeditionId = ExpeditionIdOf(code);
   const expeditionConfig& expedition = expeditionConfigMgr::Instance().Get(result.expeditionId);
-  const expeditionConfig::Tier tier = TierOfCode(expedition, code);
+  const expeditionConfig::Tier tier = TierOf(code).value_or(expeditionConfig::Tier{});
   result.seconds = tier.seconds;
   result.great = RollGreatSuccess(TrainExpeditionTeam(*hero, tier.exp), expedition.minLevel);
   boxDrop(tier.boxId, result.rewards);

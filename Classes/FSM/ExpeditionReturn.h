@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Data/Drops.h"
 
 // What a team brought home from an expedition. The rewards are as they were rolled.
 struct ExpeditionResult {

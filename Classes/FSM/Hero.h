@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/CombatUnit.h"
-#include "Classes/FSM/HeroClass.h"
 #include "Classes/FSM/Location.h"
 #include "Classes/FSM/State/StateMachine.h"
 #include "Classes/View/TownStage.h"
@@ -351,11 +351,6 @@ int HotelRooms();
 std::optional<Stage> InteriorAt(location_type location);
 
 namespace Helper {
-
-// The name id of a name in the current language, or -1.
-int FindNameId(const std::string& name, int gender);
-// A name id's text in the current language; empty for an unknown id.
-std::string FindNameStr(int nameId, int gender);
 
 // Whether an adventurer of that level may learn a battle skill's level.
 bool CanStudyNewSkill(int skillId, int skillLevel, int heroLevel);

@@ -2,15 +2,15 @@
 #include <tuple>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroPreview.h"
-#include "Classes/Util/NpcBufferHelper.h"
 
 // Every step truncates to whole numbers, so the order of the steps is part of the rules.
 
@@ -203,7 +203,7 @@ void Hero::CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& whol
 
 bool Helper::CanStudyNewSkill(int key, std::map<int, int>& known, bool prune) {
   const auto first = known.lower_bound(SkillIdOf(key));
-  const auto end = known.lower_bound(SkillIdOf(key) + 10);
+  const auto end = known.lower_bound(SkillIdOf(key) + kSkillKeySpan);
   if (first == end) return true;
 
   const auto highest = std::prev(end);

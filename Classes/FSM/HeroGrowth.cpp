@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -69,7 +70,7 @@ int Hero::Transfer2(int from, int to) {
   if (IsSpecial()) {
     if (to != spheroConfigMgr::Instance().Get(spId).advancedClass) return kRefused;
   } else {
-    const int base = to / 10;
+    const int base = HeroClass::FamilyOf(to);
     const int smaller =
         std::min(CountOf(HeroClass::FirstAdvanced(base)), CountOf(HeroClass::SecondAdvanced(base)));
     if (CountOf(to) > smaller + kClassLead) return kRefused;

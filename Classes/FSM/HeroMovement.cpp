@@ -82,7 +82,8 @@ bool Hero::UpdateMovingTime(float dt) {
     move.elapsed += dt;
     return false;
   }
-  // A team mate may stand at the end of a leg for hours, and is counted on every tick.
+  // A team mate may stand at the end of a leg for hours, and is counted on every tick: the cap
+  // keeps the sum from overflowing the int it is kept in.
   constexpr float kFarthest = 1e9f;
   travelled = static_cast<int>(std::min(travelled + move.displacement.length(), kFarthest));
   return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -25,32 +26,12 @@ const QualityLook& LookOf(int quality) {
   return kQualityLooks[std::clamp<int>(quality, 1, std::size(kQualityLooks)) - 1];
 }
 
-std::string FullName(const nameConfig& row, int gender) {
-  const std::string& family = gender == 0 ? row.secondPart0 : row.secondPart1;
-  return family.empty() ? row.firstPart : row.firstPart + "·" + family;
-}
-
 std::string Portrait(const Hero& hero, char kind) {
   if (hero.IsSpecial()) return fmt::format("herosp{:02}_{}.png", hero.spId, kind);
   return fmt::format("hero{:02}{}{}_{}.png", hero.classId, hero.gender, hero.picture, kind);
 }
 
 }  // namespace
-
-int Helper::FindNameId(const std::string& name, int gender) {
-  for (const auto& [id, row] : spheroConfigMgr::Instance()) {
-    if (row.name == name) return -id;
-  }
-  for (const auto& [id, row] : nameConfigMgr::Instance()) {
-    if (name.starts_with(row.firstPart) && FullName(row, gender) == name) return id;
-  }
-  return -1;
-}
-
-std::string Helper::FindNameStr(int nameId, int gender) {
-  if (nameId < 0) return spheroConfigMgr::Instance().Get(-std::int64_t{nameId}).name;
-  return FullName(nameConfigMgr::Instance().Get(nameId), gender);
-}
 
 std::string Hero::GetName(bool generated) const {
   return generated || customName.empty() ? generatedName : customName;
@@ -61,9 +42,7 @@ std::string Hero::GetClassName(bool withName, bool coded) const {
     return withName ? Helper::JoinClassAndName(ClassString(classId), GetName())
                     : ClassString(classId);
   if (!withName) return fmt::format("c{}", classId);
-  // In 64 bits: the id of a damaged save, times ten, would overflow an int into another name.
-  const std::int64_t nameCode = std::int64_t{nameId} * 10 + (nameId > 0 ? gender : -gender);
-  return fmt::format("c{}&h{}", classId, nameCode);
+  return fmt::format("c{}&h{}", classId, MakeNameCode(nameId, gender));
 }
 
 std::string Hero::ClassString(int classId) {

@@ -1,13 +1,14 @@
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Drops.h"
+#include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Countdown.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

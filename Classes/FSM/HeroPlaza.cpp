@@ -1,8 +1,8 @@
 #include "Classes/Config/TextTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
 #include "engine/base/Random.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/TownMap.h"
 

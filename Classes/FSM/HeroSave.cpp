@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Hero.h"

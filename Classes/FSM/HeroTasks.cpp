@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/Advisor.h"
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Services/Advisor.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/Battle/BattleManager.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/MissionRules.h"

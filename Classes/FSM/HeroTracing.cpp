@@ -11,11 +11,6 @@
 
 namespace {
 
-// An expedition's code is its row and one digit for the duration chosen, negated.
-const expeditionConfig& ExpeditionOf(int code) {
-  return expeditionConfigMgr::Instance().Get(std::abs(code / 10));
-}
-
 void ShowExpedition(const Hero* leader) {
   const std::map<int, Expedition>& running = DataManager::Instance().expeditions;
   std::optional<TownView::Expedition> shown;
@@ -82,8 +77,11 @@ bool Hero::IsMemberTracing() const {
 void Hero::DoTracing() {
   BattleManager::Instance().DoTracing(leaderId);
   TownView& view = TownView::Instance();
+  // Without the HUD there is no layer to open a place in.
   if (!view.IsHudOpen()) return;
 
+  // In the tick between the street and the next place, the street's screen is the right one: the
+  // place the walk began at would be left open behind the adventurer.
   if (const std::optional<Stage> interior = InteriorAt(ReturnWalk::TrueLocation(*this))) {
     if (!view.IsOpen(*interior)) view.OpenInterior(*interior, ID());
   } else if (IsOutOfTown(location_)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
@@ -18,8 +19,6 @@ namespace {
 constexpr location_type kRound[] = {Hotel,      WeaponShop, ArmorShop, JewelryShop,
                                     HonourHall, MagicGuild, Monastery, SkillGuild};
 
-// A floor code is region * kRegion + floor.
-constexpr int kRegion = 100;
 constexpr int kFirstFloor = 1;
 constexpr int kLevelsPerRegion = 10;
 // The names of the main regions' dungeons, from region 1.
@@ -78,31 +77,31 @@ void Hero::ArrivedNextPathIndex() {
 
 int Hero::MapIndex(bool dungeon) const {
   const int floor = dungeon ? kFirstFloor : forceConfig::kRoad;
-  if (IsEmployed()) return mapIndex / kRegion * kRegion + floor;
+  if (IsEmployed()) return MakeLayerCode(RegionOfLayer(mapIndex), floor);
 
   const std::map<int, int>& opened = DataManager::Instance().dungeonLayers;
-  if (opened.empty()) return kRegion + floor;
+  if (opened.empty()) return MakeLayerCode(1, floor);
   const int bracket = std::max((level - 1) / kLevelsPerRegion, 0) + 1;
   if (bracket > kMainRegions) {
     const int drawn = engine::Random::rules().range(0, static_cast<int>(opened.size()) - 1);
     return std::next(opened.begin(), drawn)->first + floor;
   }
 
-  int region = std::min(bracket, opened.rbegin()->first / kRegion);
+  int region = std::min(bracket, RegionOfLayer(opened.rbegin()->first));
   // Without a warrior to stand in front, a team keeps to the easier region.
   if (region > 1 && !HasWarriorMember()) --region;
-  return region * kRegion + floor;
+  return MakeLayerCode(region, floor);
 }
 
 std::string Hero::MapIndexStr(int floorCode, bool tagged) {
-  const int region = floorCode / kRegion;
+  const int region = RegionOfLayer(floorCode);
   if (tagged) return fmt::format("p{}", region);
-  if (floorCode % kRegion == kFirstFloor && region >= 1 && region <= kMainRegions) {
+  if (FloorOfLayer(floorCode) == kFirstFloor && region >= 1 && region <= kMainRegions) {
     return Helper::TextFromCode(kDungeonTexts[region - 1]);
   }
   return forceConfigMgr::Instance().Get(region, kFirstFloor).name;
 }
 
 bool Hero::IsMapOpened(int floorCode) {
-  return DataManager::Instance().IsMapOpened(floorCode / kRegion);
+  return DataManager::Instance().IsMapOpened(RegionOfLayer(floorCode));
 }

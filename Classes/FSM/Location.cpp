@@ -1,7 +1,7 @@
 #include "Classes/FSM/Location.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/Data/Helper.h"
 
 using enum location_type;

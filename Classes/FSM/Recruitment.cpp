@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Drops.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Drops.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/FSM/TownLog.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Classes/Data/Skins.h"
 #include "Classes/Util/LanguageManager.h"
-#include "Classes/Util/Skins.h"
 #include "engine/base/Files.h"
 
 namespace {

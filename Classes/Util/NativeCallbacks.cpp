@@ -1,7 +1,7 @@
 #include "Classes/Util/NativeCallbacks.h"
 
 #include "Classes/Config/ShopTables.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"

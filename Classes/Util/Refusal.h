@@ -7,7 +7,7 @@
 // that text takes (a price, a level); a quiet one carries no text, for the cases where the screen
 // already shows the reason, say by a price in red.
 //
-//   if (const Refusal why = Hiring::Hire(hero)) UITextTip::Show(why);
+//   if (const Refusal why = HeroCare::Hire(hero)) return UITextTip::Show(why);
 class Refusal {
  public:
   // Nothing stood in the way.

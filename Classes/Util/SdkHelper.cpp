@@ -3,14 +3,12 @@
 #include <fmt/format.h>
 
 #include "Classes/Util/BlockingNotice.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/UserData.h"
 
 namespace {
 
-constexpr const char* kVersionEvent = "versionMsg";
 constexpr std::string_view kShareVersion = "ShareVersion";
 
 constexpr int kPayByTest = 0;
@@ -55,11 +53,6 @@ int SdkHelper::GetPayType() const {
 
 std::string SdkHelper::GetVersionText() const {
   return fmt::format("{:.3f}", static_cast<float>(version) / 1000.f);
-}
-
-bool SdkHelper::CheckVersion() {
-  HttpHelper::Instance().doPost("/api/getVersion", "", kVersionEvent);
-  return true;
 }
 
 void SdkHelper::OnVersion(const engine::EventData& event) {

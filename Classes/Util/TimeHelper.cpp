@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Config/RewardKind.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Geometry.h"
 
 class EntityBase;
+class Hero;
 class Monster;
 class Team;
 

@@ -76,7 +76,7 @@ class TownView {
   virtual bool IsBattleViewOpen() const { return false; }
   // Has the HUD open the battle view of a floor; the code is negated on the way home.
   virtual void OpenBattleView(int /*floorCode*/) {}
-  // Presses the battle view's back button if it is open. Following goes on.
+  // Closes the battle view if it is open, as its back button does. Following goes on.
   virtual void CloseBattleView() {}
   // Hides the fallen of a side that has just been put on stage in the middle of its battle
   // (UIBattleSence::UpdateAniShowState), if the scene is open.

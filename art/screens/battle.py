@@ -1,12 +1,12 @@
-"""The battle HUD's emblems and spells, and the expeditions' markers, views and titles."""
+"""The battle HUD's emblems, and the expeditions' markers, views and titles."""
 from art.battle import lands, props
 from art.battle.strip import WHOLE
 from art.emblems.words import fitted, name_in
 from art.kit.ornaments import arrow, in_corners, medallion, rays, rim, stud
-from art.lib.colour import BLUE, CREAM, GOLD, GREEN, INK, NIGHT, PURPLE, RED, STEEL, WOOD, shade
+from art.lib.colour import BLUE, CREAM, GOLD, GREEN, INK, NIGHT, RED, STEEL, WOOD, shade
 from art.lib.icons import icon
 from art.lib.output import LANGUAGES, centred, in_language, picture
-from art.lib.svg import SERIF, at, box, clipped, disc, glow, lit, path, rod, sparkle, star
+from art.lib.svg import SERIF, at, box, clipped, glow, lit, path, rod, sparkle
 from art.world.scenery import crystals, tent
 
 _VIEW = (688, 232)
@@ -16,15 +16,6 @@ _TITLES = {
     "ui_gj_yzcg.png": (BLUE, ("远征成功", "遠征成功", "Expedition complete")),
     "ui_gj_yzdcg.png": (RED, ("远征大成功！", "遠征大成功！", "A great success!")),
 }
-
-
-def bolt(colour):
-    return glow(0, 0, 48, 48, colour, 0.9) + star(0, 0, 32, 14, shade(colour, 1.5), 0, tips=6) + disc(0, 0, 13, "#fff")
-
-
-def flying_arrow():
-    fletching = path("M-42 -8H-30L-22 0L-30 8H-42L-36 0Z", RED, 1.6)
-    return rod("M-36 0H30", WOOD, 3) + fletching + path("M26 -7L44 0L26 7Z", STEEL, 1.6)
 
 
 def campfire():
@@ -76,9 +67,6 @@ def rear_plate():
 
 def outputs(tables):
     yield centred("battle_versus.png", 88, 88, medallion(36, RED) + icon("crossed-swords", 0, 0, 50, STEEL))
-    yield centred("battle_bolt.png", 96, 96, bolt("#58b8ff"))
-    yield centred("battle_hex.png", 96, 96, bolt(PURPLE))
-    yield centred("battle_arrow.png", 96, 24, flying_arrow())
     for name, flip in (("zd_you.png", False), ("zd_zuo.png", True)):
         yield centred(name, 56, 56, medallion(24) + at(0, 0, arrow(), 0.6, flip))
     yield picture("zd_hhp.png", 96, 96, rear_plate(), 20)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/scene/Action.h"
 
 namespace engine {
 
@@ -14,12 +15,6 @@ enum class Ease { Linear, In, Out, InOut, Back };
 
 // Bends a progress from 0 to 1. Back overshoots a little before it settles.
 float ease(Ease curve, float progress);
-
-// Something a node does over time: node->run(act::sequence({act::delay(1), act::removeSelf()})).
-// It is given the seconds that have passed and answers kStillRunning, or the seconds it had left
-// over. An action that has not run yet may be copied and used many times.
-using Action = std::function<float(Node&, float)>;
-inline constexpr float kStillRunning = -1.f;
 
 namespace act {
 

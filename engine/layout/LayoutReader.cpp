@@ -1,6 +1,8 @@
 #include "engine/layout/LayoutReader.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/NodeKinds.h"
 #include "engine/scene/Director.h"
@@ -252,6 +254,25 @@ void LayoutReader::readCue(const Element& element, Timeline& timeline) {
     element.complain("expected Animate, Sound, or a Call of one of the screen's callbacks");
   }
   attributes.complainAboutUnread();
+}
+
+// A root's loading and the loading of a layout file are the reader's work, so that the root,
+// which the reader fills, knows nothing of the reader.
+void LayoutRoot::load(const std::string& file) {
+  LayoutReader(*this).read(file, nullptr);
+  Loaded();
+}
+
+LayoutRoot* loadLayout(const std::string& file) {
+  const Element* layout = LayoutLibrary::instance().layout(file);
+  if (!layout) return nullptr;
+  auto* root = dynamic_cast<LayoutRoot*>(makeLayoutClass(layout->name));
+  if (root) {
+    root->load(file);
+  } else {
+    Log::badAsset("{}: there is no screen class {}", file, layout->name);
+  }
+  return root;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLibrary.h"
-#include "engine/layout/LayoutReader.h"
 
 namespace engine {
 namespace {
@@ -11,11 +10,6 @@ namespace {
 using Factories = std::map<std::string, Node* (*)(), std::less<>>;
 
 }  // namespace
-
-void LayoutRoot::load(const std::string& file) {
-  LayoutReader(*this).read(file, nullptr);
-  Loaded();
-}
 
 bool registerLayoutClass(std::string name, Node* (*factory)()) {
   return forever<Factories>().emplace(std::move(name), factory).second;
@@ -32,18 +26,6 @@ std::string layoutFileOf(std::string_view className) {
 
 std::vector<std::string> layoutFiles() {
   return LayoutLibrary::instance().names();
-}
-
-LayoutRoot* loadLayout(const std::string& file) {
-  const Element* layout = LayoutLibrary::instance().layout(file);
-  if (!layout) return nullptr;
-  auto* root = dynamic_cast<LayoutRoot*>(makeLayoutClass(layout->name));
-  if (root) {
-    root->load(file);
-  } else {
-    Log::badAsset("{}: there is no screen class {}", file, layout->name);
-  }
-  return root;
 }
 
 void forgetLayouts() {

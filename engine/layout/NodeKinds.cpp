@@ -1,13 +1,15 @@
 #include "engine/layout/NodeKinds.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/LayoutRoot.h"
-#include "engine/layout/Styles.h"
 #include "engine/scene/Clip.h"
+#include "engine/scene/Particles.h"
 #include "engine/scene/Stack.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/text/Captions.h"
+#include "engine/text/Label.h"
 #include "engine/text/NumberLabel.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/PageView.h"
@@ -18,6 +20,18 @@ namespace engine {
 namespace {
 
 constexpr float kTitlePadding = 12.f;
+
+// A label in the shared "hint" style, made as makeLabel in Styles makes one; that builds on this
+// file, so this file does not use it.
+Label* HintLabel() {
+  auto* label = make<Label>();
+  const Element& style = LayoutLibrary::instance().styled("Label", "hint");
+  Attributes attributes(style);
+  configureNode(*label, attributes, {});
+  attributes.complainAboutUnread();
+  label->setText("");
+  return label;
+}
 
 template <class T, auto... kArguments>
 Node* makeKind() {
@@ -117,7 +131,7 @@ void configure(ScrollView& view, Attributes& in, Size parent) {
   view.setContentSize(in.size("content", parent).value_or(view.size()));
   view.scrollToStart();
   if (const auto text = in.text("empty")) {
-    Label* notice = makeLabel("hint", "");
+    Label* notice = HintLabel();
     notice->setBox({view.size().width * 0.8f, 0});
     notice->setPosition(view.size().center());
     showText(*notice, *text);

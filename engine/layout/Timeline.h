@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/actions/Actions.h"
 #include "engine/base/Events.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Scheduler.h"
 #include "engine/render/Canvas.h"
+#include "engine/scene/Action.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {

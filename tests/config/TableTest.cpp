@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/Config/ShownTexts.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/Tables.h"
 #include "Classes/Config/TextCode.h"
@@ -70,6 +72,43 @@ TEST(TableTexts, FollowTheLanguageAndIgnoreAnUnknownOne) {
   EXPECT_EQ(text, "金幣不足！");
   FillTableTexts(Language::Hans);
   EXPECT_EQ(text, "金币不足！");
+}
+
+// The columns of a record, as its COLUMNS list names them.
+template <class Record>
+std::vector<std::string> ColumnNames() {
+  std::vector<std::string> names;
+  for (std::string_view list = Record::kColumnNames; !list.empty();) {
+    const size_t comma = list.find(',');
+    names.emplace_back(list.substr(0, comma));
+    list = comma == std::string_view::npos ? "" : list.substr(list.find_first_not_of(", ", comma));
+  }
+  return names;
+}
+
+// A text given in three languages that never follows the language shows in one language only.
+TEST(TableTexts, EveryTextGivenInThreeLanguagesFollowsTheLanguage) {
+  // Texts that no screen shows.
+  const std::set<std::string> unshown = {"awardinfo_cm.name", "skin.name", "skin.kindText",
+                                         "skin.source"};
+  std::set<std::string> triples;
+  ForEachTable([&](const char* table, auto& rows) {
+    using Record = typename std::remove_cvref_t<decltype(rows)>::Record;
+    const std::vector<std::string> names = ColumnNames<Record>();
+    const auto has = [&](const std::string& name) { return std::ranges::count(names, name) > 0; };
+    for (const std::string& name : names) {
+      if (!name.ends_with("Hans")) continue;
+      const std::string text = name.substr(0, name.size() - 4);
+      if (has(text + "Hant") && has(text + "En")) triples.insert(std::string(table) + "." + text);
+    }
+  });
+  std::set<std::string> filled;
+  ForEachShownText([&](const char* table, auto&, const auto& texts) {
+    for (const auto& text : texts) filled.insert(std::string(table) + "." + text.field);
+  });
+  std::set<std::string> expected;
+  std::ranges::set_difference(triples, unshown, std::inserter(expected, expected.end()));
+  EXPECT_EQ(filled, expected);
 }
 
 std::vector<std::string> Placeholders(const std::string& format) {

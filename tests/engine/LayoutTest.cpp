@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/app/Window.h"
 #include "engine/scene/Ribbon.h"
 #include "engine/widgets/PageView.h"

@@ -1,3 +1,4 @@
+#include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"

@@ -1,8 +1,9 @@
 #include <set>
 
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/TownClassHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Events.h"
 #include "tests/support/RulesTest.h"

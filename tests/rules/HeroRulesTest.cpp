@@ -1,4 +1,5 @@
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/State/MessageDispatcher.h"
 #include "Classes/FSM/TownMap.h"
 #include "tests/rules/TownFixture.h"

@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "Classes/Data/Helper.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"

@@ -3,9 +3,9 @@
 #include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/Recruitment.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <fstream>
 
-#include "Classes/Data/KeptTowns.h"
-#include "Classes/Data/SlotArchive.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
+#include "Classes/Town/KeptTowns.h"
+#include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/RulesTest.h"

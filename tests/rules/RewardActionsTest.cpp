@@ -1,11 +1,11 @@
 #include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/TutorialResume.h"
-#include "Classes/Util/AchievementHelper.h"
-#include "Classes/Util/GashaponHelper.h"
+#include "Classes/Services/GashaponHelper.h"
+#include "Classes/Town/TutorialResume.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {

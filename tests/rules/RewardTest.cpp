@@ -1,9 +1,10 @@
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/ItemScore.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/Util/GashaponHelper.h"
-#include "Classes/Util/PackGrant.h"
+#include "Classes/FSM/ItemScore.h"
+#include "Classes/Services/GashaponHelper.h"
+#include "Classes/Services/PackGrant.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "tests/support/RulesTest.h"
@@ -187,12 +188,13 @@ TEST_F(RewardTest, TheFiftiethDrawIsASpecialAdventurerAndARepeatIsVoid) {
 
 TEST_F(RewardTest, OnlyTheFirstDiamondPackIsDoubled) {
   const int runes = data.runes;
+  testing::internal::CaptureStdout();
   for (const char* pack : {"10001", "10001", "92003", "abc"}) Helper::BuySuccess(pack, false);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "error identifier = abc\n");
   Reload();
   EXPECT_EQ(data.diamonds, 480 + 240);
   EXPECT_EQ(data.runes - runes, 45);
   EXPECT_EQ(UserData::GetIntValue("SJ10001", 0), 2);
-  EXPECT_THAT(errors, ElementsAre("error identifier = abc"));
 }
 
 TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {

@@ -2,7 +2,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotArchive.h"
+#include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"

@@ -2,7 +2,7 @@
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/MissionTables.h"
-#include "Classes/Util/Test.h"
+#include "Classes/Services/Test.h"
 #include "engine/base/Log.h"
 
 namespace {

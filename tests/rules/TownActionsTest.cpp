@@ -9,8 +9,8 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/FSM/Dispatch.h"
-#include "Classes/Util/Skins.h"
 #include "tests/rules/TownFixture.h"
 
 // So that a failed comparison says which refusal it got.

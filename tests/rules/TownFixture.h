@@ -5,10 +5,11 @@
 #include <set>
 
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/View/TownView.h"
 #include "tests/support/RulesTest.h"
 

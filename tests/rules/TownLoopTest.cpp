@@ -1,6 +1,6 @@
 #include "Classes/Config/TuningTables.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/FSM/TutorialResume.h"
+#include "Classes/Town/TutorialResume.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "tests/rules/TownFixture.h"

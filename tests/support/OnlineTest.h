@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/View/ShellView.h"
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"

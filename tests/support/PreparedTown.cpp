@@ -14,7 +14,7 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"

@@ -1,9 +1,9 @@
 #include "tests/support/RulesTest.h"
 
 #include "Classes/Config/TableTexts.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"

@@ -4,13 +4,13 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Services/Advisor.h"
 #include "Classes/UI/Assistant/AdvisorJumps.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/Advisor.h"
 #include "tests/ui/UiTest.h"
 
 namespace {

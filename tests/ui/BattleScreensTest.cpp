@@ -1,10 +1,14 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <set>
+#include <utility>
 
-#include "Classes/Battle/Drops.h"
+#include "Classes/Battle/Monster.h"
+#include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"
@@ -19,6 +23,8 @@
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/View/BattleView.h"
+#include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/support/TempFolder.h"
@@ -38,6 +44,35 @@ std::vector<std::string> PicturesShownBy(Node& node) {
   return pictures;
 }
 
+// Whether the node and all that hold it are shown.
+bool Shown(const Node* node) {
+  for (; node; node = node->parent()) {
+    if (!node->isVisible()) return false;
+  }
+  return true;
+}
+
+Button* ButtonFor(Node& root, std::string_view handler) {
+  Button* found = nullptr;
+  root.walk([&](Node& node) {
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->handlerName() == handler)
+      found = button;
+    return !found;
+  });
+  return found;
+}
+
+// The pictures shown under the root, in drawing order.
+std::vector<std::string> PicturesIn(Node& root) {
+  std::vector<std::string> pictures;
+  root.walk([&](Node& node) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && Shown(sprite))
+      pictures.push_back(sprite->picture());
+    return true;
+  });
+  return pictures;
+}
+
 class BattleScreens : public UiTest {
  protected:
   void SetUp() override { Start(); }
@@ -53,7 +88,7 @@ class BattleScreens : public UiTest {
   void ChooseForestPatrol(int duration = 0) {
     data.missionRecord[1012] = 0;
     Play("tap UITownBottomMenuNew.OnBattleMap");
-    UIMisson::Self()->OnToLeftClick(nullptr, Event::Code);
+    UIMisson::Self()->SlideList(true);
     Play(R"(wait 0.5
             tap UIOfflineDot.OnDot
             wait 0.5
@@ -72,6 +107,11 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
   Play("until UIBattle\nwait 1.5");
   MyArmature* figure = UIBattleSence::Self()->FigureOf(leader);
   ASSERT_TRUE(figure);
+  // The follow overlay takes their touches, but the HUD's buttons stay on show.
+  for (const char* button : {"OnBack", "OnShow", "OnBag"}) {
+    const Button* shown = ButtonFor(*UIBattle::Self(), button);
+    EXPECT_TRUE(shown && Shown(shown)) << button;
+  }
   const Node* road = UIBattleSence::Self()->find("mLu");
   float before = road->position().x;
   Play("wait 1");
@@ -84,7 +124,11 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
   const Vec2 post = figure->position();
   Play("until UISkillName\nuntil UIBattleDamge");
   EXPECT_EQ(road->position().x, before);
-  EXPECT_GT(figure->position().x, post.x + 200) << "the warrior has closed in";
+  // The figures strike where they stand, and nothing flies between them.
+  EXPECT_EQ(figure->position(), post);
+  for (Node* child : UIBattleSence::Self()->find("mHeroNode")->children()) {
+    EXPECT_TRUE(dynamic_cast<MyArmature*>(child)) << dynamic_cast<Sprite*>(child)->picture();
+  }
   EXPECT_TRUE(WaitFor([] { return UIBattle::Self()->find<Sprite>("mBarBoss")->fraction() < 1.f; }));
   EXPECT_FALSE(UIBattle::Self()->find("mGroup1")->isVisible());
 
@@ -121,6 +165,74 @@ TEST_F(BattleScreens, EveryLandscapeCoversAWideWindowAsItGoesRound) {
   }
 }
 
+TEST_F(BattleScreens, EveryRoadOutAndHomeShowsTheOneRoadLandscape) {
+  std::vector<std::string> first;
+  for (const int id : {199, -199, 299, -299, 499, -799}) {
+    UIBattleSence* scene = RunningScene()->addChild(UIBattleSence::createNode(id));
+    driver->wait(0.1f);
+    if (first.empty()) first = PicturesIn(*scene);
+    EXPECT_EQ(PicturesIn(*scene), first) << id;
+    scene->Close();
+    driver->wait(0.1f);
+  }
+  EXPECT_FALSE(first.empty());
+}
+
+TEST_F(BattleScreens, TheSceneShowsTheOrdersOfTheBattleAsTheyCome) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Follow(leader);
+  Play("until UIBattle\nwait 0.5");
+  UIBattleSence& scene = *UIBattleSence::Self();
+  Team& heroes = *leader.team;
+  Team& monsters = *heroes.Opponents();
+
+  // The whole winning side cheers, its fallen too.
+  const int fallen = heroes.GroupOf(&leader);
+  const int hp = std::exchange(heroes.groups[fallen].hp, 0);
+  scene.PlayAni(heroes, {.name = "levelup", .delay = 0.1f});
+  heroes.groups[fallen].hp = hp;
+  driver->wait(0.2f);
+  for (const CombatUnit* unit : heroes.Group(Team::kAllGroups)) {
+    const MyArmature* figure = scene.FigureOf(*unit);
+    ASSERT_TRUE(figure);
+    const auto* playing = figure->current(MyArmature::kLevelUp);
+    EXPECT_TRUE(figure->isVisible() && playing && playing->animation == "levelup") << unit->ID();
+  }
+
+  // Monsters that come into sight glide in evenly from the upper right; hidden ones stay put.
+  Monster* monster = monsters.MonsterGroup(0).front();
+  MyArmature* monsterFigure = scene.FigureOf(*monster);
+  ASSERT_TRUE(monsterFigure);
+  const struct {
+    bool visible;
+    Vec2 atOnce, halfway;
+  } slides[] = {
+      {false, {0, 0}, {0, 0}},
+      {true, {640, 320}, {320, 160}},
+  };
+  for (const auto& slide : slides) {
+    const Vec2 standing = monsterFigure->position();
+    scene.PlayAni(monsters, {.name = "standwithweapon", .visible = slide.visible, .loop = true});
+    EXPECT_EQ(monsterFigure->position() - standing, slide.atOnce) << slide.visible;
+    driver->wait(0.25f);
+    const Vec2 halfway = monsterFigure->position() - standing;
+    EXPECT_NEAR(halfway.x, slide.halfway.x, 24) << slide.visible;
+    EXPECT_NEAR(halfway.y, slide.halfway.y, 12) << slide.visible;
+    driver->wait(0.3f);
+    EXPECT_LT((monsterFigure->position() - standing).length(), 0.01f) << slide.visible;
+  }
+
+  // A beaten wave leaves the field at once, and the adventurers stay.
+  scene.ClearMonsterRes();
+  for (Node* child : scene.find("mHeroNode")->children()) {
+    const auto* figure = dynamic_cast<MyArmature*>(child);
+    EXPECT_TRUE(figure && figure->IsAdventurer());
+  }
+  EXPECT_FALSE(scene.PlayAni(*monster, {.name = "hurt"}));
+  EXPECT_TRUE(scene.FigureOf(leader));
+}
+
 TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
   UIBattle* hud = UIBattle::Open();
   for (const int food : {21, 20}) {
@@ -136,6 +248,7 @@ TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
     driver->wait(1.5f);
   }
 
+  // Pictured by its item id: the whole id, quality digit and all, would name no picture.
   hud->ShowDrop({{RewardKind::Equipment, 2001023, 1}, {RewardKind::Nothing, 1, 1}});
   hud->ShowText({.onHeroes = true, .physical = 7, .magic = 0, .group = 2, .deepestGroup = 2});
   driver->wait(1.9f);
@@ -144,18 +257,28 @@ TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
   Play("wait 2\nexpect-no UIBattleDamge");
 }
 
-TEST_F(BattleScreens, NumbersThatLandTogetherNeverPrintOverEachOther) {
+TEST_F(BattleScreens, NumbersRiseAtHeightsOfTheirOwnAndAHealStaysOverItsBar) {
   UIBattle* hud = UIBattle::Open();
-  for (int blow = 0; blow < 3; ++blow) {
-    hud->ShowText(
-        {.onHeroes = true, .physical = 2380, .magic = 3570, .group = 0, .deepestGroup = 0});
+  // Every number draws its own height, so numbers that land together may share one.
+  bool shared = false;
+  for (int round = 0; round < 10; ++round) {
+    for (int blow = 0; blow < 3; ++blow) {
+      hud->ShowText(
+          {.onHeroes = true, .physical = 2380, .magic = 3570, .group = 0, .deepestGroup = 0});
+    }
+    driver->wait(1.85f);
+    std::vector<float> heights;
+    for (const Node* child : hud->children()) {
+      if (child->tag() != UIBattleDamge::kTag) continue;
+      heights.push_back(child->position().y);
+      const float steps = (heights.back() - 340) / 50;
+      EXPECT_TRUE(steps == std::round(steps) && std::abs(steps) <= 3) << heights.back();
+    }
+    EXPECT_EQ(heights.size(), 6);
+    shared |= std::set<float>(heights.begin(), heights.end()).size() < heights.size();
+    driver->wait(2.5f);
   }
-  driver->wait(1.85f);
-  std::set<float> heights;
-  for (const Node* child : hud->children()) {
-    if (child->tag() == UIBattleDamge::kTag) heights.insert(child->position().y);
-  }
-  EXPECT_EQ(heights.size(), 6);
+  EXPECT_TRUE(shared);
 
   // A heal stays over its line's bar, clear of the banners over the fighters' heads.
   for (int group = 0; group < UIBattle::kGroups; ++group) {
@@ -169,6 +292,28 @@ TEST_F(BattleScreens, NumbersThatLandTogetherNeverPrintOverEachOther) {
       EXPECT_TRUE(plate.contains(box.origin) && plate.contains(far)) << group;
     }
   }
+}
+
+TEST_F(BattleScreens, LootGrowsThenRisesStraightUpAndSlowsAsItGoes) {
+  UIBattle* hud = UIBattle::Open();
+  hud->ShowDrop({{RewardKind::Gold, 1, 500}});
+  Sprite* coin = nullptr;
+  for (int frame = 0; frame < 200 && !coin; ++frame) {
+    driver->wait(1 / 60.f);
+    for (Node* child : hud->children()) {
+      if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->picture() == "cz_jb1.png")
+        coin = sprite;
+    }
+  }
+  ASSERT_TRUE(coin);
+  const Vec2 place = coin->position();
+  EXPECT_NEAR(coin->scaleX(), 0.001f, 1e-4f);
+  driver->wait(0.5f + 0.15f);
+  EXPECT_NEAR(coin->scaleX(), 0.4f, 0.05f) << "grows evenly";
+  driver->wait(0.15f + 0.3f + 0.25f);
+  // Halfway through its time, a rise whose bends all lie at its end has gone 7/8 of the way.
+  EXPECT_NEAR(coin->position().y - place.y, 437.5f, 15.f);
+  EXPECT_NEAR(coin->position().x, place.x, 0.01f);
 }
 
 TEST_F(BattleScreens, TheLinePlatesCloseUpOverTheLinesThatFight) {
@@ -204,6 +349,15 @@ TEST_F(BattleScreens, TheLinePlatesCloseUpOverTheLinesThatFight) {
     EXPECT_EQ(plates[1]->picture(), expected.secondPicture);
     hud->removeFromParent();
   }
+  // Plates that go are hidden where they stand: moved away, a second call for one line would send
+  // the front plate after them.
+  UIBattle* hud = UIBattle::Open();
+  Node* front = hud->find("mGroup0");
+  hud->ArrangeHeroBars(1);
+  const Vec2 once = front->position();
+  hud->ArrangeHeroBars(1);
+  EXPECT_EQ(front->position(), once);
+  EXPECT_TRUE(front->isVisible());
 }
 
 TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {
@@ -216,13 +370,16 @@ TEST_F(BattleScreens, AMaterialThatDropsForTheFirstTimeIsAnnounced) {
 }
 
 TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
-  UITown::Self()->OnSetting(Sender(101), Event::Code);
+  engine::Events::instance().post(TownEvent::kBattleViewAsked, 101);
   Play(R"(until-no UIBattleLoading
           tap UIBattle.OnBag
           wait 0.5
-          tap UIBattleBag.OnClose
-          tap UIBattle.OnShow
-          wait 0.5)");
+          tap UIBattleBag.OnClose)");
+  // Called by code with nobody as the sender, it leaves the tray as it is.
+  UIBattle::Self()->OnShow(nullptr, Event::Code);
+  Play("wait 0.5");
+  EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
+  Play("tap UIBattle.OnShow\nwait 0.5");
   EXPECT_LT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
   Play("tap UIBattle.OnShow\nwait 0.5");
   EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
@@ -331,6 +488,22 @@ TEST_F(BattleScreens, AFollowedExpeditionLeavesNoMapBehindWhenItEnds) {
           tap 640 100
           until UIRoad
           expect-no UIMisson)");
+}
+
+TEST_F(BattleScreens, TheViewsLetGoOfTheBattleScreensAsSoonAsTheyClose) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Follow(leader);
+  Play("until UIBattle\nwait 0.5");
+  const BattleView& battle = BattleView::Instance();
+  ASSERT_TRUE(battle.IsSceneOpen() && battle.IsHudOpen());
+  // Closed screens live on until the end of the frame; the rules must not reach them meanwhile.
+  TownView::Instance().CloseBattleView();
+  EXPECT_FALSE(battle.IsSceneOpen());
+  EXPECT_FALSE(battle.IsHudOpen());
+  EXPECT_FALSE(TownView::Instance().IsBattleViewOpen());
+  Play("wait 0.5");
+  EXPECT_TRUE(TownView::Instance().IsHudOpen());
 }
 
 TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {

@@ -4,12 +4,12 @@
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/NpcTables.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 

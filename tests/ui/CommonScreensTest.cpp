@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/ScreenEvents.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -17,7 +18,6 @@
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Settings/UISetting.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"

@@ -254,7 +254,8 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   data.gold = 199;
   // The button goes by what the panel showed; the counts it then takes find nothing to make.
   Play("tap UIManufacture.OnMaking\n expect-no UIManufactureBatch\n expect-no UITextTip");
-  Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Material is not enough!");
+  Play(
+      "tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Material is not enough!");
   data.worldBag[kCopper] = 2;
   Play("tap UIEquipLabel.OnBtn0\n tap UIManufacture.OnMaking\n expect-text Gold is not enough!");
   data.gold = 200;
@@ -265,7 +266,9 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Gold is not enough!");
   data.gold = 200;
   data.worldBag[kCopper] = 1;
-  Play("tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Material is not enough!");
+  Play(
+      "tap UIManufactureBatch.OnOk\n expect UIManufactureBatch\n expect-text Material is not "
+      "enough!");
   data.worldBag[kCopper] = 2;
   Play("tap 20 20\n expect-no UIManufactureBatch");
   EXPECT_EQ(data.GetBagItemNum(kCopper), 2);
@@ -278,8 +281,9 @@ TEST_F(CraftTest, RefusedManufactureSaysWhyAndTakesNothing) {
   data.worldBag.clear();
   Play("tap UIManufacture.OnHide");
   EXPECT_FALSE(UIManufacture::Self()->find<Node>("mDetail")->isVisible());
-  UIManufacture::Self()->OnSelectList(nullptr, Event::UpInside);
-  UIManufacture::Self()->OnMaking(nullptr, Event::UpInside);
+  // The details are hidden, and their buttons with them.
+  UIManufacture::Self()->ToggleQualities();
+  UIManufacture::Self()->OfferBatch();
   Play("expect-no UIManufactureBatch");
 }
 
@@ -434,7 +438,9 @@ TEST_F(CraftTest, SynthesisMakesOneEmblemAtOnce) {
 TEST_F(CraftTest, TheSynthesisPageShowsOnlyWhatItNeeds) {
   data.buildings[BuildingId::kWorkshop].level = 2;
   data.worldBag.erase(kBrass);
-  Play("tap UITownBottomMenuNew.OnRefresh\n wait 1\n tap UITownBottomMenuNew.mBtn8\n tap UIDevelop.OnBtn1_");
+  Play(
+      "tap UITownBottomMenuNew.OnRefresh\n wait 1\n tap UITownBottomMenuNew.mBtn8\n tap "
+      "UIDevelop.OnBtn1_");
   UIManufactureSp* page = UIManufactureSp::Self();
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->find("mDetail")->isVisible());

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "Classes/Config/BattleTables.h"
@@ -66,6 +67,31 @@ class HeroScreens : public UiTest {
 
   EntityManager& registry = EntityManager::Instance();
 };
+
+// The class tabs list the starting class on a tab of its own and each advanced class under its
+// base class.
+TEST_F(HeroScreens, EachClassTabListsTheFamilyOfItsClass) {
+  std::map<int, int> idOfClass;
+  for (const int classId : {1, 2, 21, 22, 3, 32, 4, 41, 5, 51, 52}) {
+    const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
+    Hero& hero = registry.RegisterEntity(MakeNewcomer(rookie, classId, Hero::kOrdinary), false);
+    hero.SetTmpWaitingTime(9999.f);
+    idOfClass[classId] = hero.ID();
+  }
+  UIHero* list = UIHero::Open();
+  list->Reveal(idOfClass[1]);
+  const auto classesOnTab = [&](int tab) {
+    std::set<int> classes;
+    for (const Hero* hero : list->UpdateJobNum(tab)) classes.insert(hero->classId);
+    return classes;
+  };
+  EXPECT_EQ(classesOnTab(0), (std::set<int>{1}));
+  EXPECT_EQ(classesOnTab(1), (std::set<int>{2, 21, 22}));
+  EXPECT_EQ(classesOnTab(2), (std::set<int>{3, 32}));
+  EXPECT_EQ(classesOnTab(3), (std::set<int>{4, 41}));
+  EXPECT_EQ(classesOnTab(4), (std::set<int>{5, 51, 52}));
+  EXPECT_THAT(list->UpdateJobNum(UIHero::kAllClasses), SizeIs(Ge(idOfClass.size())));
+}
 
 TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {
   data.ResetRecruitTime(false);

@@ -2,14 +2,15 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotLoading.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
 #include "Classes/FSM/Game_State/State_Hotel.h"
 #include "Classes/FSM/Game_State/State_Plaza.h"
 #include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/View/TownView.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -335,6 +337,46 @@ TEST_F(Interiors, TheRoadLaysItsStripsAheadAtTwoMarksAndNeverBack) {
   }
 }
 
+// With nobody followed, the road still comes down behind the curtain, where a building does not;
+// and the road is moved by its walker alone, never by a finger.
+TEST_F(Interiors, TheRoadIsCurtainedForEveryoneAndCannotBeDragged) {
+  ASSERT_FALSE(FollowedHero());
+  for (const auto& [stage, curtained] : {std::pair{Stage::Association, false}, {Stage::Road, true}}) {
+    UIBattleLoading::CloseIfOpen();
+    TownView::Instance().OpenInterior(stage, -1);
+    ASSERT_TRUE(Interior::At(stage));
+    EXPECT_EQ(UIBattleLoading::Self() != nullptr, curtained) << static_cast<int>(stage);
+  }
+  UIBattleLoading::CloseIfOpen();
+  const Node* road = UIRoad::Self()->find("mBg");
+  const Vec2 laid = road->position();
+  Play("drag 1000 300 200 300");
+  EXPECT_EQ(road->position(), laid);
+}
+
+// A figure that is only set down gets no name. One that walks is named in its quality's colour,
+// and the name is scaled with the figure by the room's depth.
+TEST_F(Interiors, AWalkingFigureIsNamedInItsQualityColour) {
+  Hero& hero = *KeepOnly(1).front();
+  hero.quality = 3;
+  ASSERT_NE(Hero::QualityColor(hero.quality), Color{});
+  hero.ChangeLocation(location_type::Plaza);
+  hero.MovingTo({300, 200}, {300, 200}, {-1, -1}, 80, 0);
+  MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
+  Node* figure = Interior::At(Stage::Plaza)->Walkers()->childByTag(hero.ID());
+  ASSERT_TRUE(figure);
+  EXPECT_FALSE(figure->childByTag(MyArmature::kNameTag));
+
+  hero.MovingTo({300, 200}, {600, 200}, {-1, -1}, 80, 0);
+  driver->frame();
+  const auto* name = figure->childByTag<Label>(MyArmature::kNameTag);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->textColor(), Hero::QualityColor(hero.quality));
+  EXPECT_LT(figure->scaleY(), 1.f);
+  EXPECT_FLOAT_EQ(name->scaleY(), 1.f) << "the name is kept out of the depth scale";
+  EXPECT_FLOAT_EQ(name->scaleX(), figure->scaleX());
+}
+
 TEST_F(Interiors, ThePlazasLastSaveKeepsTheFollowedTeamTogether) {
   const std::vector<Hero*> team = KeepOnly(5);
   for (Hero* hero : team) {
@@ -371,6 +413,20 @@ TEST_F(Interiors, TheMapShowsExactlyThoseWhoAreInTheStreet) {
   }
   EXPECT_GT(walkersSeen, 0);
   EXPECT_GT(emojisSeen, 0);
+}
+
+// An emoji whose picture is missing leaves nothing on the figure, so the next one can still show.
+TEST_F(Interiors, AnEmojiWithoutAPictureLeavesNoHolder) {
+  Hero& hero = *KeepOnly(1).front();
+  hero.ChangeLocation(location_type::Street);
+  hero.MovingTo({0, 0}, {100, 0}, {-1, -1}, 60, 0);
+  Node* figure = MainTown::Self()->mHeroContainer->childByTag(hero.ID());
+  ASSERT_TRUE(figure);
+  for (const auto& [emojiId, shown] : {std::pair{9999, false}, {1, true}}) {
+    TownView::Instance().ShowEmoji(hero.ID(), emojiId, {.delay = 0, .seconds = 5});
+    EXPECT_EQ(figure->childByTag(MyArmature::kEmojiTag) != nullptr, shown) << emojiId;
+  }
+  EXPECT_THAT(driver->takeAssetFaults(), ::testing::ElementsAre("missing picture emoji9999.png"));
 }
 
 TEST_F(Interiors, AChangeOfClassChangesTheFigureOnTheMap) {

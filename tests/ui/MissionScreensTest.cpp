@@ -50,7 +50,7 @@ class MissionScreens : public UiTest {
 
   void OpenMap() {
     Play("tap UITownBottomMenuNew.OnBattleMap");
-    UIMisson::Self()->OnToRightClick(nullptr, Event::Code);
+    UIMisson::Self()->SlideList(false);
     Play("wait 0.5");
   }
   void OpenDispatch(int destination) {
@@ -229,7 +229,7 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(road.levelRange))));
 
   ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
-  panel->OnSelect(nullptr, Event::Code);
+  panel->ChooseTeam();
   EXPECT_EQ(UIMainMissonInfo::Self(), panel);
   EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
 }
@@ -279,7 +279,8 @@ TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   hero.ChangeLocation(location_type::Church);
   hero.churchTime = 600;
   const int diamonds = data.diamonds;
-  UIHeroRecallDlg::Self()->OnYes(nullptr, Event::UpInside);
+  // The lost mission's report has come up over the dialog.
+  UIHeroRecallDlg::Self()->Agree();
   EXPECT_EQ(data.diamonds, diamonds);
   EXPECT_EQ(hero.HeroState(), HeroStatus::InChurch);
   Play("expect-no UITextTip");
@@ -379,7 +380,7 @@ TEST_F(MissionScreens, ATeamThatTurnedBackHungryIsStillOut) {
 
   // Nor does a look at its details give a fighter back the guard that a blow used up.
   leader.curDefence = 0;
-  UITeam2::Self()->OnInfo(nullptr, Event::Code);
+  Play("tap UITeam2.OnInfo");
   EXPECT_EQ(leader.curDefence, 0);
 }
 
@@ -522,4 +523,27 @@ TEST_F(MissionScreens, AScriptWaitsForSetOutUntilTheTeamIsHome) {
   Play("until-enabled UIMissonGarrisonView.OnGoTaskClick");
   EXPECT_NE(sleeper.HeroState(), HeroStatus::Resting);
   Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIMissonGarrisonView");
+}
+
+TEST_F(MissionScreens, TheOpenMapShowsADungeonThatOpensAndANewListOfMissions) {
+  data.dungeonLayers.erase(200);
+  OpenMap();
+  UIMisson* map = UIMisson::Self();
+  const Node* entrance = map->find("mFuben1");
+  ASSERT_FALSE(entrance->isVisible());
+  data.dungeonLayers[200] = 1;
+  BattleView::Instance().UpdateFubenState();
+  EXPECT_TRUE(entrance->isVisible());
+
+  ASSERT_FALSE(map->MarkerAt(1));
+  data.missionCountdown = 1;
+  Play("wait 1.1");
+  int markers = 0;
+  for (int slot = 0; slot < std::ssize(data.missionList); ++slot) {
+    const int id = data.missionList[slot].id;
+    const bool listed = id != MissionSlot{}.id && !DataManager::IsFuBenMap(id);
+    EXPECT_EQ(map->MarkerAt(slot) != nullptr, listed) << slot;
+    markers += listed ? 1 : 0;
+  }
+  EXPECT_GT(markers, 1);
 }

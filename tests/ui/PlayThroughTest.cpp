@@ -1,6 +1,6 @@
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/Construction.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"

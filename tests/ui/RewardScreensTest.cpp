@@ -4,9 +4,11 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
@@ -18,9 +20,7 @@
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
 #include "Classes/UI/Sign/UITreasure.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/Calendar.h"
-#include "Classes/Util/HttpHelper.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
@@ -192,7 +192,7 @@ class RedeemPad : public RewardScreens {
     for (const char digit : code) Play(fmt::format("tap UITreasure.OnNum{}", digit));
     before = data.diamonds;
   }
-  static void Send() { UITreasure::Self()->OnYes(nullptr, Event::UpInside); }
+  static void Send() { UITreasure::Self()->Redeem(); }
 
   std::string code;
   int before = 0;
@@ -342,7 +342,7 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   Play("tap UITown.OnGashapon\nwait 0.5");
   // A store that is open already stays on its page.
   UIBigShop::OpenAt(StoreTab::kGold);
-  UIGashapon::Self()->OnDraw10(nullptr, Event::UpInside);
+  UIGashapon::Self()->Summon(RewardActions::Summoning::kTen);
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   UIBigShop::CloseIfOpen();
   UIGashapon::CloseIfOpen();

@@ -2,11 +2,11 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -101,7 +101,10 @@ TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
 TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
   OpenListWithHallAt(5);
   const int exp = data.worldExp;
-  UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(1)->OnBuilding(nullptr, Event::Code);
+  UIBuildingItem::Self()
+      ->parent()
+      ->childByTag<UIBuildingItem>(BuildingId::kTownHall)
+      ->BuildOrRush(UIBuildingItem::Rushing::kAskFirst);
   Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
   EXPECT_EQ(HallLevel(), 6);
   EXPECT_NEAR(data.worldExp, exp + 46400, kEverydayExp);

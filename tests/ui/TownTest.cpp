@@ -11,6 +11,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -18,6 +19,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/BattleView.h"
+#include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
 #include "tests/support/TempFolder.h"
@@ -98,7 +100,7 @@ TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
   const int buttons = UITownBottomMenuNew::Self()->UpdateMenu();
   EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("build06_0"));
   EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("snow/"));
-  MainTown::Self()->OnBtn06(nullptr, Event::UpInside);
+  MainTown::Self()->Enter(BuildingId::kArmourShop);
   ExpectText(TextCode::BuildArmorShop);
   EXPECT_EQ(MainTown::Self()->parent()->find("tip")->ancestor<MainTown>(), nullptr);
   EXPECT_FALSE(data.buildings.contains(BuildingId::kArmourShop));
@@ -113,7 +115,7 @@ TEST_F(TownScreen, AShopIsRefusedUntilBuiltAndThenJoinsTheMenuInTheTownsSkin) {
   EXPECT_THAT(PictureFile("mBuild06"), HasSubstr("snow/build06"));
 
   data.currentSkin = 0;
-  MainTown::Self()->OnSkin(nullptr, Event::UpInside);
+  MainTown::Self()->ChangeSkin();
   EXPECT_THAT(PictureFile("mBuild06"), Not(HasSubstr("snow/")));
   EXPECT_THAT(engine::Audio::instance().currentMusic(), StartsWith("zhuCheng"));
 }
@@ -145,7 +147,7 @@ TEST_F(TownScreen, TheMenusPageSlideAndFold) {
           expect-text Skills)");
   // A page turned while the strip is away would hide the button that brings it back.
   Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
-  UITownBottomMenuNew::Self()->OnRefresh(nullptr, Event::UpInside);
+  UITownBottomMenuNew::Self()->TurnPage();
   Play(R"(wait 0.2
           tap UITownBottomMenuNew.OnShow
           wait 0.3
@@ -217,11 +219,11 @@ TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   UICoinAndDiamond* storeBar = UICoinAndDiamond::Self();
   ASSERT_TRUE(storeBar->ancestor<UIBigShop>());
-  storeBar->OnAddMoney(nullptr, Event::UpInside);
-  storeBar->OnAddRune(nullptr, Event::UpInside);
-  storeBar->OnAddFish(nullptr, Event::UpInside);
-  UITown::Self()->OnBigShop(nullptr, Event::UpInside);
-  UITown::Self()->OnAddMoney(nullptr, Event::UpInside);
+  // What the bar's buttons and the HUD's do, which the store covers.
+  for (const int tab : {StoreTab::kDiamonds, StoreTab::kRunes, StoreTab::kFishCoins}) {
+    UIBigShop::OpenUnlessOpen(tab);
+  }
+  UITown::Self()->OpenStore();
   Play("wait 0.3");
   EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
   int stores = 0;
@@ -378,4 +380,15 @@ TEST_F(TownScreen, WalkersToTheArmourShopAreSeenUpItsFootpathToTheDoor) {
   Play("wait 2.5");
   EXPECT_FALSE(figure->isVisible());
   EXPECT_LT(figure->position().distanceTo({946, 322}), 1);
+}
+
+TEST_F(TownScreen, TheTownsViewLetsGoOfTheHudAndTheMapAsSoonAsTheyClose) {
+  Play("wait 1");
+  const TownView& view = TownView::Instance();
+  ASSERT_TRUE(view.IsHudOpen() && view.IsOpen(Stage::TownMap));
+  // Closed screens live on until the end of the frame; the rules must not reach them meanwhile.
+  TownLayer()->removeFromParent();
+  EXPECT_FALSE(view.IsHudOpen());
+  EXPECT_FALSE(view.IsOpen(Stage::TownMap));
+  EXPECT_EQ(TownLayer(), nullptr);
 }

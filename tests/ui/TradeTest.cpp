@@ -107,6 +107,13 @@ TEST_F(Trading, NothingIsSoldWithoutItsShop) {
 TEST_F(Trading, MeltingAsksFirstAndRespectsTheVault) {
   data.worldBag = {{kKnife, 3}};
   Open("UIHouseBag");
+  // With nothing chosen the question still comes, for nothing.
+  const int purse = data.gold;
+  Play("tap UIHouseBagItem.OnClick 1\ntap UIHouseBag.OnDestory\nwait 0.3\nexpect-text get 0 gold");
+  Play("tap UIHouseBagSale.OnYes");
+  EXPECT_EQ(data.gold, purse);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 3);
+
   data.gold = data.MaxCoin() - 23;
   Play("tap UIHouseBag.OnSelectAll\ntap UIHouseBag.OnDestory\nexpect-no UIHouseBagSale");
   ExpectText(TextCode::VaultFull);
@@ -158,7 +165,8 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
 
   Play("tap UIEquipLabel.OnBtn6");
   EXPECT_THAT(Selected(), ElementsAre(kMaterial));
-  UIHouseBag::Self()->OnSale(nullptr, Event::UpInside);
+  // Its button is hidden, as no shelf shows a material.
+  UIHouseBag::Self()->AskPriceOfSelection();
   EXPECT_THAT(OwnPrices(), IsEmpty());
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, 5002);

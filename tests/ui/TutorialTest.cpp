@@ -1,5 +1,5 @@
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/UIYinDaoHelper.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 #include "Classes/UI/Guide/RecruitSteps.h"

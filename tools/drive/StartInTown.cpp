@@ -1,7 +1,7 @@
 #include "tools/drive/StartInTown.h"
 
 #include "Classes/HelloWorld.h"
-#include "Classes/Util/HttpHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"

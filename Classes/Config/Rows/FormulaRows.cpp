@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Row.h"
 
@@ -135,7 +136,7 @@ void AddBaseFormula(formulaConfigMgr& table, const BaseProduct& product, int qua
   const int gold = band.gold * kGoldPercentByQuality[quality - 1] / 100;
   const int makeTime = band.makeTime * kTimeFactorByQuality[quality - 1];
   AddRow(table,
-         {product.itemId * 10 + quality, bookIndex, 1, product.level, quality,
+         {MakeItemId(product.itemId, quality), bookIndex, 1, product.level, quality,
           std::to_string(product.itemId), quality, product.first.id,
           CountAt(quality, product.first), product.second.id, CountAt(quality, product.second), 0,
           0, gold, makeTime, band.value, product.nameChinese, product.nameChinese, product.nameEn});

@@ -1,4 +1,5 @@
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/Save/Sections.h"
 
@@ -19,7 +20,7 @@ Json WriteDungeonLayers(TownState& town) {
 void ReadDungeonLayers(const Json& json, JsonCheck& check, TownState& town) {
   town.dungeonLayers = ReadCounts(json, check);
   std::erase_if(town.dungeonLayers, [](const auto& layer) {
-    return !DataManager::IsFuBenMap(layer.first / kLayersPerRegion);
+    return !DataManager::IsFuBenMap(RegionOfLayer(layer.first));
   });
 }
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <limits>
 
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
-#include "Classes/FSM/Hero.h"
 
 namespace save {
 

@@ -1,7 +1,7 @@
 #include "Classes/FSM/Game_State/State_Church.h"
 
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "Classes/FSM/TownLog.h"
 #include "Classes/View/TownView.h"
 
 using namespace Visit;

@@ -1,8 +1,8 @@
 #include "Classes/FSM/Game_State/State_Expedition.h"
 
 #include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
-#include "Classes/FSM/TownLog.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 

@@ -2,8 +2,8 @@
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Data/SkillStudy.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "Classes/FSM/TownLog.h"
 #include "engine/base/Random.h"
 
 using namespace Visit;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/FSM/Game_State/State_Shop.h"
-#include "Classes/Util/AchievementHelper.h"
 
 inline constexpr Shop kJewelryShop{
     .location = location_type::JewelryShop,

@@ -1,9 +1,9 @@
 #include "Classes/FSM/Game_State/State_Plaza.h"
 
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "Classes/FSM/TownLog.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

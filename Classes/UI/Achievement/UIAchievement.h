@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/UI/Common/Screen.h"
-#include "Classes/Util/AchievementHelper.h"
 
 // Whether the row at position `a` is further from its goal than the one at `b`.
 bool AchievementProgressLess(int a, int b);

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/Util/AchievementHelper.h"
 #include "Classes/Util/TimeHelper.h"
 
 float AchievementFraction(const achievementConfig& row) {

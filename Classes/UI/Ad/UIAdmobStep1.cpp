@@ -1,8 +1,8 @@
 #include "Classes/UI/Ad/UIAdmobStep1.h"
 
+#include "Classes/Services/AdVisitor.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/Util/AdVisitor.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/TimeHelper.h"
 

@@ -1,6 +1,6 @@
 #include "Classes/UI/Ad/UIAdmobStep2.h"
 
-#include "Classes/Util/AdVisitor.h"
+#include "Classes/Services/AdVisitor.h"
 
 void UIAdmobStep2::Bind(Binder& b) {
   b.Button("OnYes", &UIAdmobStep2::OnYes);

@@ -4,6 +4,7 @@
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
@@ -13,7 +14,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
-#include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"

@@ -1,9 +1,9 @@
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
 
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/Util/CloudKitManager_Bridge.h"
 #include "Classes/Util/TimeHelper.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Util/CloudKitManager_Bridge.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Util/ServiceEvents.h"
 
 void UIArchiveWaiting::ShowWaiting(Purpose purpose, YesAction timedOut) {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Classes/Data/KeptTowns.h"
-#include "Classes/Data/SlotSummary.h"
+#include "Classes/FSM/SlotSummary.h"
+#include "Classes/Town/KeptTowns.h"
 #include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/Format.h"

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/Services/Advisor.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/HeroEvents.h"
@@ -17,7 +19,6 @@
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
-#include "Classes/Util/Advisor.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ const materialConfig* FindMaterial(const std::string& name) {
 
 std::optional<int> FindFuBen(const std::string& name) {
   for (int region = 1; DataManager::IsFuBenMap(region); ++region) {
-    if (Hero::MapIndexStr(region * kLayersPerRegion + 1, false) == name) return region;
+    if (Hero::MapIndexStr(MakeLayerCode(region, 1), false) == name) return region;
   }
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Assistant/UIAssistantItem.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/TableView.h"
 
 void UIAssistant::Bind(Binder& b) {
@@ -14,6 +15,7 @@ void UIAssistant::Bind(Binder& b) {
 void UIAssistant::Entered() {
   OnTapOutside(mContainer->parent(), [this] { Hide(); });
   LoadItems();
+  listen(TownEvent::kAdviceWaiting, [this](const EventData&) { LoadItems(); });
 }
 
 void UIAssistant::Hide() {

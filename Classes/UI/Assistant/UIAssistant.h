@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Services/Advisor.h"
 #include "Classes/UI/Common/Screen.h"
-#include "Classes/Util/Advisor.h"
 
 // The advisor's messages, newest first, on a sheet that slides in from the side.
 class UIAssistant final : public Dialog<UIAssistant> {

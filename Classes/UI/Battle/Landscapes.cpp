@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/Config/GameIds.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ bool HasLandscape(int region) {
 }  // namespace
 
 bool IsRoadScene(int sceneId) {
-  return std::abs(sceneId) % 100 == Battle::kRoadFloor && HasLandscape(std::abs(sceneId) / 100);
+  return IsRoadLayer(std::abs(sceneId)) && HasLandscape(RegionOfLayer(std::abs(sceneId)));
 }
 
 std::span<const Strip> StripsOf(int sceneId) {

@@ -8,52 +8,77 @@
 #include "Classes/UI/Common/UIFail.h"
 #include "Classes/UI/Common/UISkillName.h"
 #include "Classes/UI/Common/UIWin.h"
-#include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Common/ViewSeat.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Misson/UIMissonWin.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "engine/audio/Audio.h"
+
+namespace {
+
+using SceneSeat = ViewSeat<UIBattleSence>;
+using HudSeat = ViewSeat<UIBattle>;
+
+// The rules call the scene and the HUD only while they are open, so these always find one.
+UIBattleSence& Scene() {
+  return *SceneSeat::Held();
+}
+
+UIBattle& Hud() {
+  return *HudSeat::Held();
+}
+
+}  // namespace
 
 void ScreenBattleView::Install() {
   static ScreenBattleView view;
   BattleView::Install(&view);
 }
 
+void ScreenBattleView::ShowFallen(Team& side) {
+  if (UIBattleSence* scene = SceneSeat::Held()) scene->UpdateAniShowState(side);
+}
+
+void ScreenBattleView::CloseView() {
+  if (UIBattle* hud = HudSeat::Held()) hud->CloseView();
+}
+
 bool ScreenBattleView::IsSceneOpen() const {
-  return UIBattleSence::Self() != nullptr;
+  return SceneSeat::Held() != nullptr;
 }
 
 void ScreenBattleView::BgScrolling(bool walking) {
-  UIBattleSence::Self()->BgScrolling(walking);
+  Scene().BgScrolling(walking);
 }
 
 void ScreenBattleView::LoadArmature(Hero& hero, engine::Vec2 position, bool hidden) {
-  UIBattleSence::Self()->LoadArmature(hero, position, hidden);
+  Scene().LoadArmature(hero, position, hidden);
 }
 
 void ScreenBattleView::LoadArmature(Monster& monster, engine::Vec2 position, bool hidden) {
-  UIBattleSence::Self()->LoadArmature(monster, position, hidden);
+  Scene().LoadArmature(monster, position, hidden);
 }
 
 void ScreenBattleView::ClearMonsterRes() {
-  UIBattleSence::Self()->ClearMonsterRes();
+  Scene().ClearMonsterRes();
 }
 
 void ScreenBattleView::PlayAni(EntityBase& entity, const Animation& animation) {
-  UIBattleSence::Self()->PlayAni(entity, animation);
+  Scene().PlayAni(entity, animation);
 }
 
 void ScreenBattleView::PlayAni(Team& team, const Animation& animation) {
-  UIBattleSence::Self()->PlayAni(team, animation);
+  Scene().PlayAni(team, animation);
 }
 
 void ScreenBattleView::ShowSkillName(EntityBase& entity, const std::string& name,
                                      bool /*mirrored*/) {
-  UISkillName::ShowOver(UIBattleSence::Self()->FigureOf(entity), name);
+  UISkillName::ShowOver(Scene().FigureOf(entity), name);
 }
 
 void ScreenBattleView::ShowRevived(Hero& hero) {
-  MyArmature* figure = UIBattleSence::Self()->FigureOf(hero);
+  MyArmature* figure = Scene().FigureOf(hero);
   if (!figure) return;
   figure->setOpacity(255);
   if (Node* marker = figure->childByTag(MyArmature::kMarkerTag)) marker->setVisible(true);
@@ -64,66 +89,66 @@ void ScreenBattleView::ShowFloorLoading(const std::string& picture) {
 }
 
 void ScreenBattleView::PlaySoundAfter(float delay, const std::string& sound) {
-  UIBattleSence::Self()->After(delay, [sound] { engine::Audio::instance().playEffect(sound); });
+  Scene().After(delay, [sound] { engine::Audio::instance().playEffect(sound); });
 }
 
 void ScreenBattleView::ShowVictoryAfter(float delay, bool withBanner) {
-  UIBattleSence::Self()->After(delay, [withBanner] {
+  Scene().After(delay, [withBanner] {
     if (withBanner) UIWin::Open();
-    if (UIBattle* hud = UIBattle::Self()) hud->ShowHp(false);
+    if (UIBattle* hud = HudSeat::Held()) hud->ShowHp(false);
   });
 }
 
 void ScreenBattleView::ShowDefeatAfter(float delay) {
-  UIBattleSence::Self()->After(delay, [] { UIFail::Open(); });
+  Scene().After(delay, [] { UIFail::Open(); });
 }
 
 bool ScreenBattleView::IsHudOpen() const {
-  return UIBattle::Self() != nullptr;
+  return HudSeat::Held() != nullptr;
 }
 
 void ScreenBattleView::ShowHp(bool shown) {
-  UIBattle::Self()->ShowHp(shown);
+  Hud().ShowHp(shown);
 }
 
 void ScreenBattleView::ShowText(const Hit& hit) {
-  UIBattle::Self()->ShowText(hit);
+  Hud().ShowText(hit);
 }
 
 void ScreenBattleView::ShowDrop(const DropList& drops) {
-  UIBattle::Self()->ShowDrop(drops);
+  Hud().ShowDrop(drops);
 }
 
 void ScreenBattleView::UpdateFood(int food) {
-  UIBattle::Self()->UpdateFood(food);
+  Hud().UpdateFood(food);
 }
 
 void ScreenBattleView::UpdateHeroHpBar(int group, float ratio, bool slide) {
-  UIBattle::Self()->UpdateHeroHpBar(group, ratio, slide);
+  Hud().UpdateHeroHpBar(group, ratio, slide);
 }
 
 void ScreenBattleView::UpdateBossHpBar(float ratio, bool slide) {
-  UIBattle::Self()->UpdateBossHpBar(ratio, slide);
+  Hud().UpdateBossHpBar(ratio, slide);
 }
 
 void ScreenBattleView::ShowAddBloolEffect(int group, int amount) {
-  UIBattle::Self()->ShowAddBloolEffect(group, amount);
+  Hud().ShowAddBloolEffect(group, amount);
 }
 
 void ScreenBattleView::ShowHeroBuffs(int group, const std::vector<int>& buffIds) {
-  UIBattle::Self()->mHeroBuffer.at(group)->ShowBuffer(buffIds);
+  Hud().mHeroBuffer.at(group)->ShowBuffer(buffIds);
 }
 
 void ScreenBattleView::ShowMonsterBuffs(const std::vector<int>& buffIds) {
-  UIBattle::Self()->mBossBuffer->ShowBuffer(buffIds);
+  Hud().mBossBuffer->ShowBuffer(buffIds);
 }
 
 void ScreenBattleView::ShowArmyName(const std::string& picture) {
-  UIBattle::Self()->mBossName->setPicture(picture);
+  Hud().mBossName->setPicture(picture);
 }
 
 void ScreenBattleView::ArrangeHeroBars(int groupCount) {
-  UIBattle::Self()->ArrangeHeroBars(groupCount);
+  Hud().ArrangeHeroBars(groupCount);
 }
 
 void ScreenBattleView::ShowMissionWon(int missionId, const DropList& boxContents) {
@@ -139,5 +164,5 @@ void ScreenBattleView::ShowNewMaterialTip() {
 }
 
 void ScreenBattleView::UpdateFubenState() {
-  if (UIMisson* map = UIMisson::Self()) map->UpdateFubenState();
+  engine::Events::instance().post(MapEvent::kDungeonsOpened);
 }

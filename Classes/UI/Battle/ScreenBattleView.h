@@ -2,10 +2,17 @@
 
 #include "Classes/View/BattleView.h"
 
-// Shows on the real screens what the battles ask for.
+// Shows on the real screens what the battles ask for: on the scene and the HUD of the followed
+// battle that sit in their ViewSeat, and never on one that has gone.
 class ScreenBattleView final : public BattleView {
  public:
   static void Install();
+
+  // What the town asks of the same screens. Both do nothing while the screen is not there.
+  // Hides the fallen of a side that has just been put on stage.
+  static void ShowFallen(Team& side);
+  // Closes the HUD and the scene under it.
+  static void CloseView();
 
   bool IsSceneOpen() const override;
   void BgScrolling(bool walking) override;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Battle/UIAddBloodEffect.h"
 #include "Classes/UI/Battle/UIBattleBag.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Scene/UITracing.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -42,6 +44,7 @@ int DamageNumberX(const BattleView::Hit& hit) {
 }
 
 void MoveBar(Sprite* bar, float ratio, bool slide) {
+  if (!bar) return;
   bar->stopAllActions();
   if (!slide) return UpdateBar(bar, ratio);
   const auto apply = [bar](float fraction) { UpdateBar(bar, fraction); };
@@ -54,8 +57,9 @@ std::string LootPicture(const Reward& drop) {
     case RewardKind::Gold: return "cz_jb1.png";
     case RewardKind::Diamonds: return "cz_zs.png";
     case RewardKind::Material: return fmt::format("{}.png", drop.id);
+    // Equipment is pictured by item id: the whole id, quality digit and all, names no picture.
     case RewardKind::Equipment:
-    case RewardKind::Formula: return fmt::format("{}.png", drop.id / 10);
+    case RewardKind::Formula: return fmt::format("{}.png", ItemRowOf(drop.id));
     default: return {};
   }
 }
@@ -73,7 +77,6 @@ void UIBattle::Bind(Binder& b) {
   b.Member("mBossBuffer", mBossBuffer);
   b.Member("nFoodNum", nFoodNum);
   b.Member("mFoodWarning", mFoodWarning);
-  b.Member("mControls", mControls);
   b.Member("mSkillBtn", mSkillBtn);
   b.Button("OnBack", &UIBattle::OnBack);
   b.Button("OnBag", &UIBattle::OnBag);
@@ -83,9 +86,12 @@ void UIBattle::Bind(Binder& b) {
 }
 
 void UIBattle::Entered() {
+  ViewSeat<UIBattle>::Take(*this);
   ShowHp(false);
-  // The follow overlay takes every touch, so buttons under it would only look alive.
-  mControls->setVisible(!UITracing::Self());
+}
+
+void UIBattle::Leaving() {
+  ViewSeat<UIBattle>::GiveUp(*this);
 }
 
 void UIBattle::ShowHp(bool shown) {
@@ -111,6 +117,7 @@ void UIBattle::ResetHpBar(bool heroes) {
 void UIBattle::ArrangeHeroBars(int groupCount) {
   switch (groupCount) {
     case 1:
+      // Hidden, not moved away, so that a second call does not send the front plate after them.
       mGroup[0]->setPosition(mGroup[1]->position());
       mGroup[1]->setVisible(false);
       mGroup[2]->setVisible(false);
@@ -127,31 +134,15 @@ void UIBattle::ArrangeHeroBars(int groupCount) {
 
 void UIBattle::UpdateFood(int food) {
   UpdateLable(nFoodNum, food);
-  mFoodWarning->setVisible(food <= kLowFood);
-}
-
-float UIBattle::FreeHeight(float x) {
-  constexpr float kMiddle = 340.f;
-  constexpr float kStep = 50.f;
-  std::vector<float> open;
-  for (int step = -kScatterSteps; step <= kScatterSteps; ++step) {
-    const float y = kMiddle + kStep * static_cast<float>(step);
-    const bool taken = std::ranges::any_of(children(), [x, y](const Node* number) {
-      return number->tag() == UIBattleDamge::kTag && std::abs(number->position().x - x) < 1.f &&
-             std::abs(number->position().y - y) < 1.f;
-    });
-    if (!taken) open.push_back(y);
-  }
-  if (open.empty()) return static_cast<float>(Scattered(340, 50));
-  return open[engine::Random::display().range(0, static_cast<int>(open.size()) - 1)];
+  if (mFoodWarning) mFoodWarning->setVisible(food <= kLowFood);
 }
 
 void UIBattle::ShowText(const BattleView::Hit& hit) {
   run(OnceLanded(act::call([this, hit] {
     const auto show = [&](int amount, UIBattleDamge::Font font) {
       if (amount < 1) return;
-      const auto x = static_cast<float>(DamageNumberX(hit));
-      UIBattleDamge::ShowDamgeNum(this, {x, FreeHeight(x)}, 1, amount, font);
+      const Vec2 place(DamageNumberX(hit), Scattered(340, 50));
+      UIBattleDamge::ShowDamgeNum(this, place, 1, amount, font);
     };
     show(hit.physical, UIBattleDamge::Font::Physical);
     show(hit.magic, UIBattleDamge::Font::Magic);
@@ -170,13 +161,15 @@ void UIBattle::FlyLoot(const Reward& drop) {
   const std::string picture = LootPicture(drop);
   auto* icon = make<Sprite>();
   if (picture.empty() || !icon->setPicture(picture)) return;
-  addChild(icon)->setPosition({Scattered(1000, 30), 250});
-  icon->setScale(0);
+  const Vec2 place(Scattered(1000, 30), 250);
+  const Vec2 above = place + Vec2(0, 500);
+  addChild(icon)->setPosition(place);
+  icon->setScale(0.001f);
   icon->run(act::sequence({
       act::delay(0.5f),
-      act::scaleTo(0.3f, 0.8f, engine::Ease::Back),
+      act::scaleTo(0.3f, 0.8f),
       act::delay(0.3f),
-      act::parallel({act::moveBy(0.5f, {0, 500}, engine::Ease::In), act::scaleTo(0.5f, 0.3f)}),
+      act::parallel({act::bezierTo(0.5f, above, above, above), act::scaleTo(0.5f, 0.3f)}),
       act::removeSelf(),
   }));
 }
@@ -186,29 +179,34 @@ void UIBattle::ShowAddBloolEffect(int group, int amount) {
 }
 
 void UIBattle::OnBack(Sender, Event) {
+  engine::Log::debug("OnBack");
   CloseView();
 }
 
 void UIBattle::CloseView() {
-  // Opened by itself, the HUD has no layer of its own to close.
+  // Opened by itself, its parent is the running scene, and removing that would blank the game.
   Node* view = parent() == RunningScene() ? this : parent();
   if (view) view->removeFromParent();
 }
 
 void UIBattle::OnBag(Sender, Event) {
+  engine::Log::debug("OnBag");
+  // A second bag stacked over the first would show two banners and need two closes.
   if (!UIBattleBag::Self()) UIBattleBag::Open(this);
 }
 
-void UIBattle::OnShow(Sender, Event) {
-  playTimeline(tray_ == Tray::Shown ? "Hide" : "Show");
+void UIBattle::OnShow(Sender sender, Event) {
+  engine::Log::debug("OnShow");
+  if (!sender) return;
+  playTimeline(timelines().lastCompleted() == "Show" ? "Hide" : "Show");
 }
 
 void UIBattle::OnShowCb() {
-  tray_ = Tray::Shown;
+  engine::Log::debug("OnShowCb");
   UpdateFrame(mSkillBtn, "zd_zuo.png");
 }
 
 void UIBattle::OnHideCb() {
-  tray_ = Tray::Hidden;
+  engine::Log::debug("OnHideCb");
   UpdateFrame(mSkillBtn, "zd_you.png");
 }

@@ -42,11 +42,9 @@ class UIBattle final : public FullScreen<UIBattle> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
 
   void FlyLoot(const Reward& drop);
-  // A height over the column at x that no number still rising there holds, so that blows seen at
-  // one moment do not print over each other. Only when every height is taken do two share one.
-  float FreeHeight(float x);
 
   Node* mBloodBg = nullptr;
   // The plates of the lines, front first.
@@ -56,8 +54,5 @@ class UIBattle final : public FullScreen<UIBattle> {
   Sprite* mBarBoss = nullptr;
   Label* nFoodNum = nullptr;
   Sprite* mFoodWarning = nullptr;
-  Node* mControls = nullptr;
   Button* mSkillBtn = nullptr;
-  enum class Tray { Shown, Hidden };
-  Tray tray_ = Tray::Shown;
 };

@@ -45,19 +45,15 @@ class UIBattleSence final : public Screen<UIBattleSence> {
   void Entered() override;
   void Leaving() override;
 
-  void DressRoad();
   void StartStrips();
   MyArmature* PlaceFigure(EntityBase& entity, Hero* hero, const std::string& skeleton, float scale,
                           Vec2 position, bool hidden);
   MyArmature* Play(const EntityBase& entity, const Animation& animation, float offset);
-  void CarryAttack(const EntityBase& attacker, MyArmature& figure);
-  std::vector<MyArmature*> FrontLineOf(const Team& team) const;
 
   int sceneId_ = 0;
   // The keys of removed monsters stay, and point at nothing: compare them, never follow them.
   std::map<const EntityBase*, MyArmature*> figures_;
   std::array<Node*, kLayerCount> layers_{};  // by StripLayer
   Node* mBack = nullptr;
-  Node* mDusk = nullptr;
   Node* mHeroNode = nullptr;
 };

@@ -4,11 +4,13 @@
 
 #include <map>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Common/AttackEffect.h"
+#include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
@@ -42,7 +44,7 @@ float RandomOffset() {
 int WeaponLookOf(const Hero& hero) {
   const auto weapon = hero.equipment.find(kWeaponSlot);
   if (weapon == hero.equipment.end()) return 1;
-  return itemConfigMgr::Instance().Get(weapon->second / 10).weaponLook;
+  return itemConfigMgr::Instance().Get(ItemRowOf(weapon->second)).weaponLook;
 }
 
 bool IsBattleShown() {

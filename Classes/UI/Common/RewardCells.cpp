@@ -7,11 +7,11 @@
 #include "Classes/Config/TextTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/GashaponHelper.h"
 
 namespace {
 

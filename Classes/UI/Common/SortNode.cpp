@@ -4,6 +4,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/Util/Format.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Classes/UI/Common/UIEquInfo.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 

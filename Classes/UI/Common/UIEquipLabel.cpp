@@ -1,6 +1,6 @@
 #include "Classes/UI/Common/UIEquipLabel.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 
 void UIEquipLabel::Bind(Binder& b) {
   b.Property("vertical", vertical_);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/Screen.h"
 #include "engine/scene/Stack.h"
 

@@ -1,5 +1,7 @@
 #include "Classes/UI/Common/UILabel.h"
 
+#include "engine/actions/Actions.h"
+
 void UILabel::Bind(Binder& b) {
   b.Member("mBg", mBg);
   b.Member("mText", mText);

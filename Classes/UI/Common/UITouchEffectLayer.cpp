@@ -1,5 +1,6 @@
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Ribbon.h"
 #include "engine/scene/TouchDispatcher.h"

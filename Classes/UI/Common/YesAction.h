@@ -9,7 +9,7 @@
 // behind a dialog and may close the screen that asked: the work then does not run, since it
 // would reach a screen that is gone.
 //
-//   UIHeroFire::Ask(this, hero, [this, id = hero.ID()] { DismissHero(id); });
+//   UIHeroFire::Ask(this, hero, YesAction(this, [this, id = hero->ID()] { Dismiss(id); }));
 class YesAction {
  public:
   YesAction() = default;

@@ -1,7 +1,7 @@
 #include "Classes/UI/Develop/UIDevelopResult.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "engine/audio/Audio.h"

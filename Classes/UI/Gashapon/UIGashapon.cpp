@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Pay/UIBigShop.h"
-#include "Classes/Util/GashaponHelper.h"
 
 void UIGashapon::Bind(Binder& b) {
   b.Member("mAniNode", mAniNode);

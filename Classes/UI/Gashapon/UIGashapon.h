@@ -11,6 +11,8 @@
 class UIGashapon final : public FullScreen<UIGashapon> {
   SCREEN(UIGashapon)
  public:
+  // One prize, or ten for the price of nine.
+  void Summon(RewardActions::Summoning summoning);
   void OnDraw1(Sender, Event);
   void OnDraw10(Sender, Event);
   // Opens the store's runes.
@@ -34,7 +36,6 @@ class UIGashapon final : public FullScreen<UIGashapon> {
 
   // Offers the store's runes.
   void OfferRunes();
-  void Summon(RewardActions::Summoning summoning);
   void Play(Phase phase, std::string_view animation);
   void OnPhaseComplete(int track);
   void StopLoop();

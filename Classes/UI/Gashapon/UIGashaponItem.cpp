@@ -7,9 +7,9 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/Util/GashaponHelper.h"
 
 void UIGashaponItem::Bind(Binder& b) {
   b.Member("mGlow", mGlow);

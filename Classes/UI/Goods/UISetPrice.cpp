@@ -56,7 +56,7 @@ void UISetPrice::valueChanged(Sender, Event) {
   UpdateLable(mPercent, "%d%%", static_cast<int>(markup * 100.f));
 }
 
-void UISetPrice::OnOk(Sender, Event) {
+void UISetPrice::Accept() {
   if (const PriceHandler handler = std::exchange(onOk_, nullptr)) handler(chosenPrice_);
   Close();
 }

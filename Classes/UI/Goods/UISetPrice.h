@@ -22,7 +22,9 @@ class UISetPrice final : public Dialog<UISetPrice> {
   int ChosenPrice() const { return chosenPrice_; }
 
   void valueChanged(Sender, Event);
-  void OnOk(Sender, Event);
+  // Hands the price chosen to whoever asked, and closes.
+  void Accept();
+  void OnOk(Sender, Event) { Accept(); }
   void OnCancel(Sender, Event) { Close(); }
 
  private:

@@ -1,19 +1,20 @@
 #include "Classes/UI/Guide/BuildingSteps.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
+#include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"
 
 namespace {
 
-UIBuildingItem* WeaponShopCard() {
-  const UIBuildingItem* anyCard = UIBuildingItem::Self();
-  return anyCard ? anyCard->parent()->childByTag<UIBuildingItem>(BuildingId::kWeaponShop) : nullptr;
+// The construction list tags its cards by building.
+Node* WeaponShopCard() {
+  return FindPart<UIBuildingItem>(UIBuilding::Self(), BuildingId::kWeaponShop);
 }
 
-void BuildWeaponShop() {
-  UIBuildingItem* card = WeaponShopCard();
+void BuildWeaponShop(Node* target) {
+  auto* card = ScreenOf<UIBuildingItem>(target);
   if (!card) return;
   // The first press starts the work, and the second finishes it for diamonds.
   card->BuildOrRush(UIBuildingItem::Rushing::kAtOnce);
@@ -24,14 +25,15 @@ void BuildWeaponShop() {
 
 UIGuideBuildingStep1::UIGuideBuildingStep1()
     : Screen(Script{
-          .subSteps = {{ControlOf<MainTown>("mBtn01"), Press<MainTown>(&MainTown::OnBtn01)}},
+          .subSteps = {{ControlOf<MainTown>("mBtn01"),
+                        Call<MainTown>(&MainTown::Enter, BuildingId::kTownHall)}},
           .next = ThenStep<UIGuideBuildingStep2>(),
       }) {}
 
 UIGuideBuildingStep2::UIGuideBuildingStep2()
     : Screen(Script{
           .subSteps = {{ControlOf<UISceneBuild08>("mBtn1"),
-                        Press(&UISceneBuild08::OnBuilding, &UISceneBuild08::mBtn1)},
+                        Call<UISceneBuild08>(&UISceneBuild08::ShowConstruction)},
                        {WeaponShopCard, BuildWeaponShop},
                        {ControlOf<UISceneBuild08>("back"), UISceneBuild08::CloseIfOpen}},
           .finishes = TutorialLesson::Building,

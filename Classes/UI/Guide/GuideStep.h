@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Classes/FSM/TutorialResume.h"
+#include "Classes/Town/TutorialResume.h"
 #include "Classes/UI/Common/Screen.h"
 
 // One link of the tutorial's chain. It lies over the whole scene and takes every touch, shows its

@@ -82,9 +82,11 @@ void HoleStep::OnTap(const Touch& touch) {
 }
 
 void HoleStep::TakeSubStep() {
-  const Action action = Current().action;
+  // Taken before moving on, which looks for the next sub-step's control.
+  Node* target = Target();
+  const Work action = Current().action;
   if (script_.advancesFirst) DoGuide();
-  if (action) action();
+  if (action) action(target);
   if (!script_.advancesFirst) DoGuide();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "Classes/UI/Guide/GuideStep.h"
@@ -12,6 +13,8 @@ class HoleStep : public GuideStep {
  public:
   // Finds a control in the open screens; null when it is not there.
   using Finder = std::function<Node*()>;
+  // What a sub-step does, given the control that the hole lay over.
+  using Work = std::function<void(Node* target)>;
 
   void OnClick(Sender, Event) { TakeSubStep(); }
   // Does the work of the sub-step being shown, and goes on.
@@ -21,8 +24,19 @@ class HoleStep : public GuideStep {
 
  protected:
   struct Pointer {
+    Pointer() = default;
+    // The work may do without the control.
+    template <class F>
+    Pointer(Finder find, F work) : target(std::move(find)) {
+      if constexpr (std::is_invocable_v<F&, Node*>) {
+        action = std::move(work);
+      } else {
+        action = [work = std::move(work)](Node*) { work(); };
+      }
+    }
+
     Finder target;
-    Action action;
+    Work action;
   };
   // A sub-step that only tells something.
   static inline const Pointer kPage{};
@@ -67,34 +81,44 @@ class HoleStep : public GuideStep {
 // The first node on show in a screen that has the name, or is a button with a handler of that name.
 Node* FindControl(Node* screen, std::string_view name);
 
+// The first part of the kind with the tag in a screen, on show or not; null when there is none.
+template <class Part>
+Part* FindPart(Node* screen, int tag) {
+  Part* found = nullptr;
+  if (!screen) return found;
+  screen->walk([&found, tag](Node& node) {
+    if (!found && node.tag() == tag) found = dynamic_cast<Part*>(&node);
+    return !found;
+  });
+  return found;
+}
+
 // The parts of a script. Each looks for its screen when its turn comes, and does without.
 template <class T>
 HoleStep::Finder ControlOf(std::string_view name) {
   return [name] { return FindControl(T::Self(), name); };
 }
 
-template <class T, class Owner>
-void PressIfOpen(void (Owner::*handler)(Sender, Event)) {
-  if (T* screen = T::Self()) (screen->*handler)(nullptr, Event::UpInside);
-}
-
-template <class T, class Owner>
-GuideStep::Action Press(void (Owner::*handler)(Sender, Event)) {
-  return [handler] { PressIfOpen<T>(handler); };
-}
-
-// Does a screen's named work, if the screen is open.
+// The screen of the kind that holds the control, or is it.
 template <class T>
-GuideStep::Action Call(void (T::*work)()) {
-  return [work] {
-    if (T* screen = T::Self()) (screen->*work)();
-  };
+T* ScreenOf(Node* control) {
+  if (auto* itself = dynamic_cast<T*>(control)) return itself;
+  return control ? control->ancestor<T>() : nullptr;
 }
 
-// For a handler that must be told which button was pressed.
-template <class T, class Member>
-GuideStep::Action Press(void (T::*handler)(Sender, Event), Member button) {
-  return [handler, button] {
-    if (T* screen = T::Self()) (screen->*handler)(screen->*button, Event::UpInside);
+// A screen of the kind that another opened on itself.
+template <class T>
+T* ChildScreen(Node& screen) {
+  for (Node* child : screen.children()) {
+    if (auto* found = dynamic_cast<T*>(child)) return found;
+  }
+  return nullptr;
+}
+
+// Does the named work of the screen under the hole, with the arguments given.
+template <class T, class Owner, class... Params, class... Args>
+HoleStep::Work Call(void (Owner::*work)(Params...), Args... args) {
+  return [work, args...](Node* target) {
+    if (T* screen = ScreenOf<T>(target)) (screen->*work)(args...);
   };
 }

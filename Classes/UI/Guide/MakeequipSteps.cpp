@@ -1,6 +1,6 @@
 #include "Classes/UI/Guide/MakeequipSteps.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureBatch.h"
@@ -8,33 +8,41 @@
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/Scene/Shops.h"
-#include "Classes/UI/Town/MainTown.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 
 namespace {
 
-// In the strip of buildings, as the shop itself lies beyond a young town's first view.
+// In the strip of buildings, as the shop itself lies beyond a young town's first view. The strip's
+// button tells the map which building was chosen.
 Node* WeaponShopButton() {
   Node* page = FindControl(UITownBottomMenuNew::Self(), "page0");
   return page ? page->childByTag(BuildingId::kWeaponShop) : nullptr;
 }
 
-void MakeAtOnce() {
-  if (!UIManufactureBatch::Self()) return;
-  PressIfOpen<UIManufactureBatch>(&UIManufactureBatch::OnOk);
-  PressIfOpen<UIManufactureBatchTime>(&UIManufactureBatchTime::OnOk);
+GuideStep::Action ChooseBuilding(int building) {
+  return [building] { engine::Events::instance().post(TownEvent::kBuildingChosen, building); };
+}
+
+// The workshop opens the countdown beside the batch once the job starts.
+void MakeAtOnce(Node* target) {
+  auto* batch = ScreenOf<UIManufactureBatch>(target);
+  UIManufacture* workshop = batch ? batch->ancestor<UIManufacture>() : nullptr;
+  if (!workshop) return;
+  batch->Start();
+  if (auto* countdown = ChildScreen<UIManufactureBatchTime>(*workshop)) countdown->FinishNow();
   UIManufactureResult::CloseIfOpen();
   // Mends a sale that finds the warehouse empty when a quick player gets there before the HUD's
   // next check has handed the finished weapon over.
-  if (UITown* hud = UITown::Self()) hud->CheckManufacture();
+  engine::Events::instance().post(TownEvent::kHudAsked,
+                                  static_cast<int>(TownEvent::HudRequest::kFinishedWork));
 }
 
 }  // namespace
 
 UIGuideMakeequipStep1::UIGuideMakeequipStep1()
     : Screen(Script{
-          .subSteps = {{WeaponShopButton, Press<MainTown>(&MainTown::OnBtn05)}},
+          .subSteps = {{WeaponShopButton, ChooseBuilding(BuildingId::kWeaponShop)}},
           .next = ThenStep<UIGuideMakeequipStep2>(),
       }) {}
 
@@ -42,10 +50,10 @@ UIGuideMakeequipStep2::UIGuideMakeequipStep2()
     : Screen(Script{
           .subSteps = {kPage,
                        {ControlOf<UIShopWeapon>("OnManufacture"),
-                        Press<UIShopWeapon>(&UIShopWeapon::OnManufacture)},
+                        Call<UIShopWeapon>(&UIShopWeapon::ShowManufacture)},
                        kPage,
                        {ControlOf<UIManufacture>("mBtnMake"),
-                        Press<UIManufacture>(&UIManufacture::OnMaking)},
+                        Call<UIManufacture>(&UIManufacture::OfferBatch)},
                        {ControlOf<UIManufactureBatch>("mBtnOk"), MakeAtOnce},
                        {ControlOf<UIManufacture>("OnBack"), UIManufacture::CloseIfOpen}},
           .next = ThenStep<UIGuideMakeequipStep3>(),
@@ -54,11 +62,11 @@ UIGuideMakeequipStep2::UIGuideMakeequipStep2()
 UIGuideMakeequipStep3::UIGuideMakeequipStep3()
     : Screen(Script{
           .subSteps = {{ControlOf<UIShopWeapon>("OnSale"),
-                        Press<UIShopWeapon>(&UIShopWeapon::OnSale)},
+                        Call<UIShopWeapon>(&UIShopWeapon::ShowWarehouse)},
                        kPage,
                        {ControlOf<UIHouseBag>("mBtnSale"),
-                        Press(&UIHouseBag::OnSale, &UIHouseBag::mBtnSale)},
-                       {ControlOf<UISetPrice>("OnOk"), Press<UISetPrice>(&UISetPrice::OnOk)},
+                        Call<UIHouseBag>(&UIHouseBag::AskPriceOfSelection)},
+                       {ControlOf<UISetPrice>("OnOk"), Call<UISetPrice>(&UISetPrice::Accept)},
                        {ControlOf<UIHouseBag>("OnBack"), UIHouseBag::CloseIfOpen}},
           .finishes = TutorialLesson::Manufacture,
           .next = ThenStep<UIGuideMakeequipStep4>(),

@@ -1,7 +1,6 @@
 #include "Classes/UI/Guide/MissonSteps.h"
 
 #include "Classes/Actions/RewardActions.h"
-#include "Classes/UI/Common/MyTableView.h"
 #include "Classes/UI/Guide/InitHero/UIZengSongHero0.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
@@ -18,54 +17,47 @@ namespace {
 
 constexpr int kMiddleLine = 1;
 
-void OpenWorldMap() {
-  PressIfOpen<UITown>(&UITown::OnBattleMap);
-  PressIfOpen<UIMisson>(&UIMisson::OnToRightClick);
+void OpenWorldMap(Node* target) {
+  auto* hud = ScreenOf<UITown>(target);
+  if (!hud) return;
+  UIMisson* map = hud->OpenMissions();
+  map->SlideList(false);
 }
 
 UIMissonDot* FirstMission() {
   return UIMisson::Self() ? UIMisson::Self()->MarkerAt(0) : nullptr;
 }
 
-void ShowFirstMission() {
-  if (UIMissonDot* marker = FirstMission()) marker->OnClick(nullptr, Event::UpInside);
+// The map opens the giver's words as the offer is accepted.
+void AcceptMission(Node* target) {
+  auto* offer = ScreenOf<UIMissonAward>(target);
+  UIMisson* map = offer ? offer->ancestor<UIMisson>() : nullptr;
+  if (!map) return;
+  offer->Accept();
+  if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->GoOn();
 }
 
-void AcceptMission() {
-  PressIfOpen<UIMissonAward>(&UIMissonAward::OnClick);
-  PressIfOpen<UIMissonIntro>(&UIMissonIntro::OnClick);
+// The dispatch tags its rows by team.
+Node* FirstTeam() {
+  return FindPart<UIMissonGarrison>(UIMissonGarrisonView::Self(), 0);
 }
 
-UIMissonGarrison* FirstTeam() {
-  return UIMissonGarrisonView::Self() ? UIMissonGarrisonView::Self()->RowOf(0) : nullptr;
-}
-
-void EditFirstTeam() {
-  UIMissonGarrison* row = FirstTeam();
+void EditFirstTeam(Node* target) {
+  auto* row = ScreenOf<UIMissonGarrison>(target);
   if (!row) return;
   RewardActions::LendVeteransToFirstTeam();
-  row->OnEdit(nullptr, Event::UpInside);
+  row->EditTeam();
 }
 
-void SelectMiddleLine() {
-  if (UITeamHeroGroup* team = UITeamHeroGroup::Self()) team->DoSelectGroup(kMiddleLine);
+void JoinTeamAndShowNext(Node* target) {
+  auto* editor = ScreenOf<UITeam2>(target);
+  if (!editor) return;
+  editor->TakeChoice();
+  editor->ShowCardsFrom(1);
 }
 
-void JoinTeam() {
-  if (UITeam2* editor = UITeam2::Self()) editor->OnBtnState(editor->mBtnState, Event::UpInside);
-}
-
-void JoinTeamAndShowNext() {
-  JoinTeam();
-  if (MyTableView* carousel = MyTableView::Self()) carousel->HeroChanged(1, false);
-}
-
-void SelectFirstTeam() {
-  if (UIMissonGarrison* row = FirstTeam()) row->OnClick(nullptr, Event::UpInside);
-}
-
-void SendTeamOut() {
-  PressIfOpen<UIMissonGarrisonView>(&UIMissonGarrisonView::OnGoTaskClick);
+void SendTeamOut(Node* target) {
+  if (auto* dialog = ScreenOf<UIMissonGarrisonView>(target)) dialog->SendOut();
   FinishLesson(TutorialLesson::Mission);
 }
 
@@ -84,7 +76,7 @@ UIGuideMissonStep0::UIGuideMissonStep0()
 UIGuideMissonStep1::UIGuideMissonStep1()
     : Screen(Script{
           .tag = 1,
-          .subSteps = {{FirstMission, ShowFirstMission},
+          .subSteps = {{FirstMission, Call<UIMissonDot>(&UIMissonDot::Choose)},
                        {ControlOf<UIMissonAward>("OnClick"), AcceptMission},
                        {[] { return FindControl(FirstTeam(), "OnEdit"); }, EditFirstTeam}},
           .next = ThenStep<UIGuideMissonStep2>(),
@@ -93,9 +85,10 @@ UIGuideMissonStep1::UIGuideMissonStep1()
 UIGuideMissonStep2::UIGuideMissonStep2()
     : Screen(Script{
           .tag = 2,
-          .subSteps = {{ControlOf<UITeamHeroGroup>("OnGroup1"), SelectMiddleLine},
+          .subSteps = {{ControlOf<UITeamHeroGroup>("OnGroup1"),
+                        Call<UITeamHeroGroup>(&UITeamHeroGroup::DoSelectGroup, kMiddleLine)},
                        {ControlOf<UITeam2>("mBtnState"), JoinTeamAndShowNext},
-                       {ControlOf<UITeam2>("mBtnState"), JoinTeam},
+                       {ControlOf<UITeam2>("mBtnState"), Call<UITeam2>(&UITeam2::TakeChoice)},
                        {ControlOf<UITeam2>("OnBack"), UITeam2::CloseIfOpen}},
           .next = ThenStep<UIGuideMissonStep3>(),
       }) {}
@@ -103,7 +96,7 @@ UIGuideMissonStep2::UIGuideMissonStep2()
 UIGuideMissonStep3::UIGuideMissonStep3()
     : Screen(Script{
           .tag = 3,
-          .subSteps = {{FirstTeam, SelectFirstTeam},
+          .subSteps = {{FirstTeam, Call<UIMissonGarrison>(&UIMissonGarrison::Select)},
                        {ControlOf<UIMissonGarrisonView>("mGoButton"), SendTeamOut},
                        {ControlOf<UIMisson>("OnBack"), UIMisson::CloseIfOpen}},
           .next = ThenStep<UIGuideMissonStep4>(),

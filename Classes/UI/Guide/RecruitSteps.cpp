@@ -1,6 +1,7 @@
 #include "Classes/UI/Guide/RecruitSteps.h"
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Guide/MissonSteps.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
@@ -8,6 +9,7 @@
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
 #include "Classes/UI/Scene/UIAssociationl.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 
 namespace {
@@ -34,15 +36,11 @@ UIHeroRecruitItem* PaidCandidate() {
   return CandidateCard(count >= kFewestPaidCandidates ? count - 1 : 0);
 }
 
-GuideStep::Action LookAt(UIHeroRecruitItem* (*candidate)()) {
-  return [candidate] {
-    if (UIHeroRecruitItem* card = candidate()) card->OnClick(nullptr, Event::UpInside);
-  };
-}
-
+// From the HUD rather than the association, so that the list outlasts it.
 void GoToHeroList() {
   UIAssociationl::CloseIfOpen();
-  PressIfOpen<UITown>(&UITown::OnHero);
+  engine::Events::instance().post(TownEvent::kHudAsked,
+                                  static_cast<int>(TownEvent::HudRequest::kHeroes));
 }
 
 void LeaveRecruitment() {
@@ -54,7 +52,8 @@ void LeaveRecruitment() {
 
 UIGuideRecruitStep0::UIGuideRecruitStep0()
     : Screen(Script{
-          .subSteps = {{ControlOf<MainTown>("mBtn02"), Press<MainTown>(&MainTown::OnBtn02)}},
+          .subSteps = {{ControlOf<MainTown>("mBtn02"),
+                        Call<MainTown>(&MainTown::Enter, BuildingId::kAssociation)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep0_1>(),
       }) {}
@@ -69,7 +68,7 @@ UIGuideRecruitStep0_1::UIGuideRecruitStep0_1()
 UIGuideRecruitStep1::UIGuideRecruitStep1()
     : Screen(Script{
           .tag = 1,
-          .subSteps = {{ControlOf<UIHero>("OnRecruit"), Press<UITown>(&UITown::OnAddHero)}},
+          .subSteps = {{ControlOf<UIHero>("OnRecruit"), Call<UITown>(&UITown::OpenRecruitment)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep2>(),
       }) {}
@@ -78,7 +77,7 @@ UIGuideRecruitStep2::UIGuideRecruitStep2()
     : Screen(Script{
           .tag = 2,
           .subSteps = {{ControlOf<UIHeroRecruit>("OnCoinRefresh"),
-                        Press<UIHeroRecruit>(&UIHeroRecruit::OnCoinRefresh)},
+                        Call<UIHeroRecruit>(&UIHeroRecruit::SearchForFree)},
                        kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep3>(),
@@ -87,7 +86,8 @@ UIGuideRecruitStep2::UIGuideRecruitStep2()
 UIGuideRecruitStep3::UIGuideRecruitStep3()
     : Screen(Script{
           .tag = 3,
-          .subSteps = {{FirstCandidate, LookAt(FirstCandidate)}},
+          .subSteps = {{FirstCandidate,
+                        Call<UIHeroRecruitItem>(&UIHeroRecruitItem::ShowCandidate)}},
           .advancesFirst = true,
           .timeline = CandidateCount,
           .next = ThenStep<UIGuideRecruitStep4>(),
@@ -97,7 +97,7 @@ UIGuideRecruitStep4::UIGuideRecruitStep4()
     : Screen(Script{
           .tag = 4,
           .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
-                        Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::Hire)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep5>(),
       }) {}
@@ -106,7 +106,8 @@ UIGuideRecruitStep5::UIGuideRecruitStep5()
     : Screen(Script{
           .tag = 5,
           .subSteps = {{ControlOf<UIHeroRecruit>("mMoneyRefresh"),
-                        Press<UIHeroRecruit>(&UIHeroRecruit::OnMoneyRefresh)},
+                        Call<UIHeroRecruit>(&UIHeroRecruit::SearchForDiamonds,
+                                            UIHeroRecruit::PaidSearch::kTutorials)},
                        kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep6>(),
@@ -115,7 +116,7 @@ UIGuideRecruitStep5::UIGuideRecruitStep5()
 UIGuideRecruitStep6::UIGuideRecruitStep6()
     : Screen(Script{
           .tag = 6,
-          .subSteps = {{PaidCandidate, LookAt(PaidCandidate)}},
+          .subSteps = {{PaidCandidate, Call<UIHeroRecruitItem>(&UIHeroRecruitItem::ShowCandidate)}},
           .advancesFirst = true,
           .timeline = CandidateCount,
           .next = ThenStep<UIGuideRecruitStep7>(),
@@ -125,7 +126,7 @@ UIGuideRecruitStep7::UIGuideRecruitStep7()
     : Screen(Script{
           .tag = 7,
           .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
-                        Press<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect)}},
+                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::Hire)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep8>(),
       }) {}

@@ -1,5 +1,6 @@
 #include "Classes/UI/Guide/TaskSteps.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Scene/UIAssociationl.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Task/UITaskItem1.h"
@@ -9,12 +10,8 @@ namespace {
 
 constexpr int kFirstOrderSize = 10;
 
-void ShowOre() {
-  if (UITask* board = UITask::Self()) board->ShowFamily(UITask::kOre);
-}
-
-void ChooseOre() {
-  UITaskItem1* row = UITaskItem1::Self();
+void ChooseOre(Node* target) {
+  auto* row = ScreenOf<UITaskItem1>(target);
   if (!row) return;
   row->Select();
   row->SetQuantity(kFirstOrderSize);
@@ -24,17 +21,19 @@ void ChooseOre() {
 
 UIGuideTaskStep1::UIGuideTaskStep1()
     : Screen(Script{
-          .subSteps = {{ControlOf<MainTown>("mBtn02"), Press<MainTown>(&MainTown::OnBtn02)}},
+          .subSteps = {{ControlOf<MainTown>("mBtn02"),
+                        Call<MainTown>(&MainTown::Enter, BuildingId::kAssociation)}},
           .next = ThenStep<UIGuideTaskStep2>(),
       }) {}
 
 UIGuideTaskStep2::UIGuideTaskStep2()
     : Screen(Script{
           .subSteps = {{ControlOf<UIAssociationl>("OnPublishTask"),
-                        Press<UIAssociationl>(&UIAssociationl::OnPublishTask)},
-                       {ControlOf<UITask>("mBtnFirst"), ShowOre},
+                        Call<UIAssociationl>(&UIAssociationl::ShowOrders)},
+                       {ControlOf<UITask>("mBtnFirst"),
+                        Call<UITask>(&UITask::ShowFamily, UITask::kOre)},
                        {UITaskItem1::Self, ChooseOre},
-                       {ControlOf<UITask>("mPublishBtn"), Call(&UITask::Publish)},
+                       {ControlOf<UITask>("mPublishBtn"), Call<UITask>(&UITask::Publish)},
                        {ControlOf<UITask>("OnBack"), UIAssociationl::CloseIfOpen}},
           .finishes = TutorialLesson::Order,
       }) {}

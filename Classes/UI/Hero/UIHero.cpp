@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
@@ -91,7 +92,9 @@ std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
   std::vector<Hero*> listed;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == View::kEmployed)) continue;
-    const int family = hero->classId > 10 ? hero->classId / 10 : hero->classId;
+    // The starting class is listed as a family of its own.
+    const int family = hero->classId == HeroClass::kAdventurer ? HeroClass::kAdventurer
+                                                               : HeroClass::FamilyOf(hero->classId);
     if (classIndex == kAllClasses || family == classIndex + 1) listed.push_back(hero.get());
   }
   return listed;

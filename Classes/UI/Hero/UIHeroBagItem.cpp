@@ -1,8 +1,8 @@
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UIEquInfo.h"

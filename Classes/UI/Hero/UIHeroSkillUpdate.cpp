@@ -1,5 +1,6 @@
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
@@ -11,6 +12,7 @@
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/Util/Format.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ constexpr float kInfoSeconds = 1.f;
 }  // namespace
 
 void UIHeroSkillUpdate::Bind(Binder& b) {
+  b.Member("mText", mText);
   b.Members("mCard", mCard);
   b.Members("mBorder", mBorder);
   b.Members("mIcon", mIcon);
@@ -65,7 +68,7 @@ void UIHeroSkillUpdate::ShowCard(int card, const Hero& hero) {
   UpdateFrame(mIcon[card], fmt::format("jn_{}.png", next.id));
   mName[card]->setText(next.name);
   mInfo[card]->setText(next.desc);
-  UpdateLable(mLv[card], "Lv.%d", next.id % 10);
+  UpdateLable(mLv[card], "Lv.%d", SkillLevelOf(next.id));
 }
 
 void UIHeroSkillUpdate::Choose(int card) {

@@ -38,6 +38,8 @@ class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   std::array<Label*, kCards> mInfo{};
   Button* mRefresh = nullptr;
   Button* mStudy = nullptr;
+  // The layout's own line, never written.
+  Label* mText = nullptr;
   Label* mNeedDiamond = nullptr;
   Label* mSkillPoint = nullptr;
   int heroId_ = -1;

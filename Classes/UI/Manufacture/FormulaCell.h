@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 
 // A line in a list of formulas, of which one is selected.

@@ -214,7 +214,7 @@ void UIManufacture::RelabelSort(int key) {
   mSortBk->setVisible(false);
 }
 
-void UIManufacture::OnMaking(Sender, Event) {
+void UIManufacture::OfferBatch() {
   if (UIManufactureSelect::Self() || UIManufactureBatch::Self()) return;
   if (!SelectedCell() || !mBtnMake->isEnabled()) return;
   const Refusal why = MakeActions::CheckCraft(mFormulaId, shown_, CategoryOfTab(mTabIndex),

@@ -50,9 +50,13 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void OnBack(Sender, Event) { Close(); }
   // Switches between all formulas and those whose materials are in stock.
   void OnHide(Sender, Event);
-  void OnMaking(Sender, Event);
+  // Offers the batch of the chosen formula, or says why it cannot be made.
+  void OfferBatch();
+  void OnMaking(Sender, Event) { OfferBatch(); }
   void OnAddItem(Sender, Event) { AddPieces(); }
-  void OnSelectList(Sender, Event);
+  // Opens or closes the list of qualities, while nothing is chosen or being made.
+  void ToggleQualities();
+  void OnSelectList(Sender, Event) { ToggleQualities(); }
   void OnDescription(Sender, Event);
   void OnSort(Sender sender, Event);
 

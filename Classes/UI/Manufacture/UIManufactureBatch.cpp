@@ -45,7 +45,7 @@ void UIManufactureBatch::UpdateInfo() {
   UpdateTime(sheet_.mText2, PieceSeconds(formulaId_) * Count());
 }
 
-void UIManufactureBatch::OnOk(Sender, Event) {
+void UIManufactureBatch::Start() {
   if (const Refusal why = MakeActions::StartCraft(formulaId_, Count(), extras_)) {
     UpdateInfo();
     return UITextTip::Show(why);

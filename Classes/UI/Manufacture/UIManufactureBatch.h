@@ -15,7 +15,9 @@ class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
   void UpdateInfo();
 
   void valueChanged1(Sender, Event) { UpdateInfo(); }
-  void OnOk(Sender, Event);
+  // Starts the job of the pieces chosen, or says why not.
+  void Start();
+  void OnOk(Sender, Event) { Start(); }
 
   Button* mBtnOk = nullptr;
 

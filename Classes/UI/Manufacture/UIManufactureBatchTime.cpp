@@ -81,7 +81,7 @@ void UIManufactureBatchTime::Tick() {
   UpdateBar(mTimeBar, 1.f - static_cast<float>(secondsLeft) / static_cast<float>(job->duration));
 }
 
-void UIManufactureBatchTime::OnOk(Sender, Event) {
+void UIManufactureBatchTime::FinishNow() {
   if (const Refusal why = MakeActions::FinishCraftNow(formulaId_, price_)) {
     return UITextTip::Show(why);
   }

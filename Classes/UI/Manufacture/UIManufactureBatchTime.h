@@ -14,8 +14,9 @@ class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   // Opens the countdown, if that formula's job still has time to run.
   static void ShowJob(UIManufacture& screen, int formulaId);
 
-  // Finishes the job now. The HUD delivers the goods within a second.
-  void OnOk(Sender, Event);
+  // Finishes the job now for diamonds, or says why not. The HUD delivers the goods within a second.
+  void FinishNow();
+  void OnOk(Sender, Event) { FinishNow(); }
   // Cancels the job, with a full refund.
   void OnNo(Sender, Event);
 

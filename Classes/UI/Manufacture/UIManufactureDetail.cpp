@@ -83,7 +83,7 @@ void UIManufacture::Update5Btn(const Qualities& known) {
   }
 }
 
-void UIManufacture::OnSelectList(Sender, Event) {
+void UIManufacture::ToggleQualities() {
   const UIManufactureItem* cell = SelectedCell();
   if (!cell || UIManufactureSelect::Self()) return;
   if (DataManager::Instance().IsManufacture(cell->FormulaId()) || !mSuCaiList.items.empty()) return;

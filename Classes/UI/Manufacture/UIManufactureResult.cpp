@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Guide/MakeequipSteps.h"

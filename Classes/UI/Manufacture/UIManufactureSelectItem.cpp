@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"

@@ -21,4 +21,9 @@ inline constexpr const char* kExpeditionPlaceChosen = "map.expeditionPlaceChosen
 // A team set off on an expedition; the number is the destination's code. Its marker counts down,
 // and the frame behind the dispatch dialog closes.
 inline constexpr const char* kExpeditionSent = "map.expeditionSent";
+// What the map hears from the town. Neither carries a number.
+// The mission list changed: the map puts its markers up again.
+inline constexpr const char* kMissionsChanged = "map.missionsChanged";
+// A dungeon has been opened: the map shows its entrance.
+inline constexpr const char* kDungeonsOpened = "map.dungeonsOpened";
 }  // namespace MapEvent

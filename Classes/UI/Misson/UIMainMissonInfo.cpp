@@ -56,6 +56,6 @@ Node* UIMainMissonInfo::MakeDropCell(int materialId) {
   return cell;
 }
 
-void UIMainMissonInfo::OnSelect(Sender, Event) {
+void UIMainMissonInfo::ChooseTeam() {
   if (UIMissonGarrisonView::OpenOnMap(tag())) Close();
 }

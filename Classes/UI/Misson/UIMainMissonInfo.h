@@ -8,7 +8,9 @@ class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
  public:
   void UpdateMapInfo(int region);
   Node* Frame() const { return mTextTTF->parent(); }
-  void OnSelect(Sender, Event);
+  // Gives way to the dispatch of a team, unless one is open already.
+  void ChooseTeam();
+  void OnSelect(Sender, Event) { ChooseTeam(); }
 
  private:
   void Bind(Binder& b) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/Actions/WorldActions.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Offline/UIOfflineStep0.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -103,6 +105,9 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kDungeonAsked, [this](const EventData& e) { OpenFuBen(e.number); });
   listen(MapEvent::kExpeditionPlaceChosen, [this](const EventData& e) { AskExpedition(e.number); });
   listen(TownEvent::kMissionClockTicked, [this](const EventData&) { UpdateMissonTime(); });
+  listen(MapEvent::kMissionsChanged,
+         [this](const EventData&) { LoadTask(DataManager::Instance().missionList, false); });
+  listen(MapEvent::kDungeonsOpened, [this](const EventData&) { UpdateFubenState(); });
 }
 
 void UIMisson::ShowClouds() {
@@ -175,7 +180,7 @@ void UIMisson::RefreshMissions() {
 
 void UIMisson::UpdateFubenState() {
   for (int i = 0; i < kDungeons; ++i) {
-    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains((i + 1) * 100));
+    mFuben[i]->setVisible(DataManager::Instance().dungeonLayers.contains(MakeLayerCode(i + 1, 0)));
   }
 }
 
@@ -229,14 +234,6 @@ void UIMisson::UpdateMissionSelectState(const Sprite* pin) {
 
 void UIMisson::UpdateDuplicateSelectState(int index) {
   for (int i = 0; i < kDungeons; ++i) MarkHolderOf(mFuben[i], i == index);
-}
-
-void UIMisson::OnToLeftClick(Sender, Event) {
-  SlideList(true);
-}
-
-void UIMisson::OnToRightClick(Sender, Event) {
-  SlideList(false);
 }
 
 void UIMisson::SlideList(bool away) {

@@ -44,8 +44,10 @@ class UIMisson final : public Dialog<UIMisson> {
   void OnFlushClick(Sender, Event);
   // Pays for drawing the missions on offer again, and shows them.
   void RefreshMissions();
-  void OnToLeftClick(Sender, Event);
-  void OnToRightClick(Sender, Event);
+  // Slides the list of missions out of the way, or back.
+  void SlideList(bool away);
+  void OnToLeftClick(Sender, Event) { SlideList(true); }
+  void OnToRightClick(Sender, Event) { SlideList(false); }
 
  private:
   static constexpr int kDungeons = 7;
@@ -62,7 +64,6 @@ class UIMisson final : public Dialog<UIMisson> {
   void ShowIntro(int missionId);
   // Turns to an expedition's marker and asks how large a team to send there.
   void AskExpedition(int markerTag);
-  void SlideList(bool away);
   Vec2 ListPosition() const;
   Vec2 ClampMap(Vec2 position) const;
   void DragMap(Vec2 step);

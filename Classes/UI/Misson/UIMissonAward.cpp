@@ -68,7 +68,7 @@ void UIMissonAward::Explain(int wordId) {
   UIMaterialnfo::ShowInfo(this, word.title, word.text);
 }
 
-void UIMissonAward::OnClick(Sender, Event) {
+void UIMissonAward::Accept() {
   if (!UIMisson::Self() || UIMissonIntro::Self()) return;
   engine::Events::instance().post(MapEvent::kMissionAccepted, tag());
   Close();

@@ -10,7 +10,8 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
   void UpdateAward(int missionId);
   Node* Frame() const { return summary_.Frame(); }
   // Accepts, and lets the giver speak.
-  void OnClick(Sender, Event);
+  void Accept();
+  void OnClick(Sender, Event) { Accept(); }
 
  private:
   void Bind(Binder& b) override;

@@ -103,7 +103,7 @@ void UIMissonGarrison::Select() {
   UpdateInfo(tag());
 }
 
-void UIMissonGarrison::OnEdit(Sender, Event) {
+void UIMissonGarrison::EditTeam() {
   if (EntityManager::Instance().GetCount() < 1) return UITextTip::ShowTip(TextCode::NoHeroes);
   // The editor covers the whole map, and closes with it.
   UIMisson* map = ancestor<UIMisson>();

@@ -19,7 +19,8 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   // Marks the row as the chosen one, and tells the dialog.
   void Select();
   // Opens the team editor on this team.
-  void OnEdit(Sender, Event);
+  void EditTeam();
+  void OnEdit(Sender, Event) { EditTeam(); }
   // Offers to recall, wake or revive the member whose id is the sender's tag.
   void OnHeroStClick(Sender, Event);
 

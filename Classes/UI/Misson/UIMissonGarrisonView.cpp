@@ -77,7 +77,7 @@ void UIMissonGarrisonView::Choose(int team) {
   if (!Dispatch::Members(team).empty()) ShowChoice(team, WorldActions::IsEveryoneFree(team));
 }
 
-void UIMissonGarrisonView::OnGoTaskClick(Sender, Event) {
+void UIMissonGarrisonView::SendOut() {
   if (!UIMisson::Self()) return DataManager::Instance().Save();
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.

@@ -24,7 +24,9 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   int TimeValue() const;
   int CoinMultipleValue() const;
 
-  void OnGoTaskClick(Sender, Event);
+  // Sends the chosen team, or says why it cannot go.
+  void SendOut();
+  void OnGoTaskClick(Sender, Event) { SendOut(); }
 
  private:
   void Bind(Binder& b) override;

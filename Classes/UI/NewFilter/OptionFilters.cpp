@@ -1,7 +1,7 @@
 #include "Classes/UI/NewFilter/OptionFilters.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/GameIds.h"
 
 bool PassesGoodsFilters(int itemId) {
   return UINewQualityFilter::Passes(ItemQualityOf(itemId)) &&

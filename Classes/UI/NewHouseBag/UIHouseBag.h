@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
@@ -35,7 +35,8 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   void OnBtn6(Sender, Event) { BtnState(ItemSlot::kMaterial); }
 
   // Both ask first: the price, and whether to melt.
-  void OnSale(Sender, Event);
+  void AskPriceOfSelection();
+  void OnSale(Sender, Event) { AskPriceOfSelection(); }
   void OnDestory(Sender, Event);
 
   // Selects, or unselects, every piece of the goods being described.

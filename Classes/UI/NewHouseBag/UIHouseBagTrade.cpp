@@ -13,7 +13,7 @@ std::vector<int> UIHouseBag::SelectedPieces() const {
   return grid ? grid->GetSelectIds() : std::vector<int>{};
 }
 
-void UIHouseBag::OnSale(Sender, Event) {
+void UIHouseBag::AskPriceOfSelection() {
   // No shelf shows a material, so a listed one would be lost.
   if (ShowsMaterials()) return;
   if (const Refusal why = MakeActions::CheckShelving(CategoryOfSlot(mCategory))) {
@@ -40,14 +40,12 @@ void UIHouseBag::PutSelectionOnSale(int basePrice, int chosenPrice) {
 
 void UIHouseBag::OnDestory(Sender, Event) {
   const std::vector<int> selected = SelectedPieces();
-  if (selected.empty()) return;
   if (const Refusal why = MakeActions::CheckMelt(selected)) return UITextTip::Show(why);
   UIHouseBagSale::Ask(this, MakeActions::MeltOffer(selected), {this, [this] { MeltSelection(); }});
 }
 
 void UIHouseBag::MeltSelection() {
   const std::vector<int> selected = SelectedPieces();
-  if (selected.empty()) return;
   // Asked again: gold earned behind the question would otherwise be lost past the vault's top.
   if (const Refusal why = MakeActions::Melt(selected)) return UITextTip::Show(why);
   ReloadAfterTrade();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Records.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 

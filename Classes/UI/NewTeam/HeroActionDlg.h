@@ -20,10 +20,12 @@ class HeroActionDlg : public Dialog<T> {
     dialog->yes_ = std::move(yes);
   }
 
-  void OnYes(Sender, Event) {
+  // Does what was asked, and closes.
+  void Agree() {
     yes_.Run();
     this->Close();
   }
+  void OnYes(Sender, Event) { Agree(); }
   void OnNo(Sender, Event) { this->Close(); }
 
  private:

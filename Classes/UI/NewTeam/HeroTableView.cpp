@@ -57,6 +57,10 @@ void HeroTableView::Step(int cards) {
   if (first + MyTableView::kCellsInView <= std::ssize(ids_)) table_->HeroChanged(first, false);
 }
 
+void HeroTableView::ShowFrom(int cell) {
+  table_->HeroChanged(cell, false);
+}
+
 void HeroTableView::UpdateCardState(int heroId) {
   if (Node* cell = table_->cellAt(IndexOf(heroId))) {
     cell->childByTag<UITeamHeroCard>(MyTableView::kCardTag)

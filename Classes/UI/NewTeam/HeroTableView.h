@@ -20,6 +20,8 @@ class HeroTableView final : public Node {
   void ShowHero(int heroId);
   // Turns by that many cards, unless there are not so many.
   void Step(int cards);
+  // Brings the cell of that index, blanks counted, to the left edge.
+  void ShowFrom(int cell);
   void UpdateCardState(int heroId);
 
  private:

@@ -135,7 +135,11 @@ void UITeam2::Paint(const WorldActions::TeamChoice& choice) {
   mBtnState->setColor(choice.refused ? kRefusedTint : kPlainColor);
 }
 
-void UITeam2::OnBtnState(Sender, Event) {
+void UITeam2::ShowCardsFrom(int cell) {
+  if (carousel_) carousel_->ShowFrom(cell);
+}
+
+void UITeam2::TakeChoice() {
   using WorldActions::TeamMove;
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
   const WorldActions::TeamChoice choice = mGroup->ChoiceFor(hero);

@@ -25,7 +25,11 @@ class UITeam2 final : public FullScreen<UITeam2> {
   void UpdateBtnState(int heroId);
   static void UpdateZhanDouLi(Hero& hero, Label* label);
 
-  void OnBtnState(Sender, Event);
+  // Does what the button offers for the adventurer in the middle.
+  void TakeChoice();
+  void OnBtnState(Sender, Event) { TakeChoice(); }
+  // Turns the carousel so that the cell of that index, blanks counted, is at its left edge.
+  void ShowCardsFrom(int cell);
   void OnSave(Sender, Event);
   // Marks or unmarks the adventurer in the middle as a favourite.
   void OnLike(Sender, Event);

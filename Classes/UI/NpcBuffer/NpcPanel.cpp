@@ -1,6 +1,6 @@
 #include "Classes/UI/NpcBuffer/NpcPanel.h"
 
-#include "Classes/Util/NpcBufferHelper.h"
+#include "Classes/Data/NpcBufferHelper.h"
 
 void NpcPanel::Entered() {
   listen(kNpcExpEvent, [this](const EventData& npc) {

@@ -1,5 +1,6 @@
 #include "Classes/UI/Offline/UIOfflineDot.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -9,15 +10,6 @@
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/Offline/Countdown.h"
-
-namespace {
-
-// An expedition's code is minus ten times its place, less the size of its team.
-int ExpeditionOfCode(int code) {
-  return std::abs(code) / 10;
-}
-
-}  // namespace
 
 void UIOfflineDot::Bind(Binder& b) {
   b.Member("mDot", mDot);
@@ -33,7 +25,7 @@ void UIOfflineDot::Entered() {
   mName->setText(place.name);
   UpdateState(ExpeditionId());
   listen(MapEvent::kExpeditionSent, [this](const EventData& destination) {
-    if (ExpeditionOfCode(destination.number) == ExpeditionId()) UpdateState(ExpeditionId());
+    if (ExpeditionIdOf(destination.number) == ExpeditionId()) UpdateState(ExpeditionId());
   });
 
   const std::map<int, int>& winsLeft = DataManager::Instance().missionRecord;
@@ -43,7 +35,7 @@ void UIOfflineDot::Entered() {
 
 std::int64_t UIOfflineDot::OfflineTime(int expeditionId) {
   for (const auto& [leaderId, expedition] : DataManager::Instance().expeditions) {
-    if (ExpeditionOfCode(expedition.code) == expeditionId) return expedition.endTime;
+    if (ExpeditionIdOf(expedition.code) == expeditionId) return expedition.endTime;
   }
   return 0;
 }

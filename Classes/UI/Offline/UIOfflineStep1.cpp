@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Misson/MapEvents.h"
@@ -24,8 +25,7 @@ void UIOfflineStep1::Entered() {
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 
-  // The dispatch dialog's tag is its destination, and an expedition's code counts its choice.
-  mDispatch->setTag(-(10 * place->id + choice_));
+  mDispatch->setTag(MakeExpeditionCode(place->id, choice_));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

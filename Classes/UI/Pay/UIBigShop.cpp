@@ -2,11 +2,11 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Pay/UIBigShopDlg.h"
 #include "Classes/UI/Pay/UIBigShopItem.h"
 #include "Classes/UI/Pay/UIBigShopMenu.h"
 #include "Classes/UI/Pay/UIPayReward.h"
-#include "Classes/Util/HttpHelper.h"
 #include "engine/widgets/ScrollView.h"
 
 UIBigShop* UIBigShop::createNode(int tab, const std::string& layout) {

@@ -3,6 +3,7 @@
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Pay/StoreEvents.h"
 #include "Classes/UI/Pay/StoreTerms.h"
@@ -10,7 +11,6 @@
 #include "Classes/UI/Pay/UIPayStart.h"
 #include "Classes/UI/Pay/UIPayWaiting.h"
 #include "Classes/Util/FormBody.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
@@ -89,6 +89,7 @@ void UIBigShop::BuyWithMoney(int packId) {
 
 void UIBigShop::AddEventListener() {
   listen(StoreEvent::kTabChosen, [this](const EventData& tab) { LoadItems(tab.number); });
+  listen(StoreEvent::kPacksChanged, [this](const EventData&) { LoadItems(tag()); });
   listen(StoreEvent::kPayTypeChosen, [this](const EventData& type) { PrePay(type.number); });
   listen(StoreEvent::kWaitTimedOut, [this](const EventData&) { PayFail(); });
   listen(ServiceEvent::kOrderPlaced, std::bind_front(&UIBigShop::OnOrderPlaced, this));

@@ -1,10 +1,10 @@
 #include "Classes/UI/Pay/UIPayReward.h"
 
 #include "Classes/Config/ShopTables.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIPayWaiting.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/HttpHelper.h"
 
 void UIPayReward::Bind(Binder& b) {
   b.Member("mPanel", mPanel);

@@ -1,10 +1,10 @@
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage1.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
-#include "Classes/Util/NpcBufferHelper.h"
 
 void UIPokekdex::Bind(Binder& b) {
   b.Member("mPageContainer", mPageContainer);

@@ -1,8 +1,8 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage1Item.h"
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage1ItemInfo.h"

@@ -2,10 +2,10 @@
 
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2Item.h"
 #include "Classes/Util/Format.h"
-#include "Classes/Util/NpcBufferHelper.h"
 #include "engine/widgets/ScrollView.h"
 
 void UIPokekdexPage3_2::Bind(Binder& b) {

@@ -1,8 +1,8 @@
 #include "Classes/UI/Privacy/UIPrivacyStep0.h"
 
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Privacy/UIPrivacyStep1.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"

@@ -27,10 +27,7 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
 
   void OnBack(Sender, Event) { Close(); }
   void OnCoinRefresh(Sender, Event) { SearchForFree(); }
-  // The tutorial presses this without a sender.
-  void OnMoneyRefresh(Sender sender, Event) {
-    SearchForDiamonds(sender ? PaidSearch::kPlayers : PaidSearch::kTutorials);
-  }
+  void OnMoneyRefresh(Sender, Event) { SearchForDiamonds(PaidSearch::kPlayers); }
   void OnPokedex(Sender, Event);
 
  private:

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 
-class UIHeroRecruitItem;
 struct peopleInfo;
 
 // A candidate as the adventurer it would be, and the button that takes it on.

@@ -1,11 +1,13 @@
 #include "Classes/UI/Scene/Following.h"
 
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/UITown.h"
 
 Node* TownLayer() {
-  return UITown::Self() ? UITown::Self()->parent() : nullptr;
+  const UITown* hud = ViewSeat<UITown>::Held();
+  return hud ? hud->parent() : nullptr;
 }
 
 Hero* FollowedHero() {

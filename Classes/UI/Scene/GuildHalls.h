@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Scene/Interior.h"
 
 // The inside of one of the four halls where adventurers change class and learn its skills.

@@ -53,8 +53,8 @@ void Interior::Loaded() {
 
 void Interior::Entered() {
   if (plan_.stage) OpenInteriors()[*plan_.stage] = this;
-  if (FollowedHero() && !UIBattleLoading::Self()) UIBattleLoading::Open();
-  if (mBg->size().width > engine::kStageSize.width) AllowDragging();
+  if ((plan_.curtainAlways || FollowedHero()) && !UIBattleLoading::Self()) UIBattleLoading::Open();
+  if (!plan_.ownScrolling && mBg->size().width > engine::kStageSize.width) AllowDragging();
   if (mContainer) LoadHero();
   AddKeepers();
   if (const Hero* followed = FollowedHero(); followed && IsInside(*followed)) {
@@ -108,15 +108,11 @@ void Interior::DressForDepth(Node& figure) const {
     const float scale = 1 - 10 * feet.y / (plan_.depth * plan_.depth);
     figure.setScaleX(figure.scaleX() > 0 ? scale : -scale);
     figure.setScaleY(scale);
-    // Names and speech keep their size, so that they stay sharp.
-    if (Node* label = figure.childByTag(MyArmature::kNameTag)) {
-      label->setScaleX(1 / figure.scaleX());
-      label->setScaleY(1 / scale);
-    }
   }
   const float inside = std::min(feet.x, mBg->size().width - feet.x) + kDoorstep;
   figure.setFade(std::clamp(inside / kDoorstepFade, 0.f, 1.f));
-  // One who has been dismissed is off the town's books already, and is still seen walking out.
+  // A figure whose adventurer has gone on elsewhere is hidden, not left standing in the room. One
+  // who has been dismissed is off the town's books already, and is still seen walking out.
   const Hero* hero = EntityManager::Instance().GetEntityFromID(figure.tag());
   figure.setVisible(inside > 0 && (!hero || IsInside(*hero)));
 }

@@ -42,6 +42,10 @@ class Interior : public ScreenBase {
     // Figures shrink towards the back of a room with a depth; the smaller it is, the faster.
     float depth = 0;
     std::span<const Keeper> keepers{};
+    // The curtain comes down on opening even when nobody is followed.
+    bool curtainAlways = false;
+    // The room scrolls by itself alone: a finger does not drag it.
+    bool ownScrolling = false;
   };
 
   explicit Interior(Plan plan) : ScreenBase(Kind::FullScreen), plan_(plan) {}

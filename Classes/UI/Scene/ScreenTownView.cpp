@@ -1,14 +1,14 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/UIBattle.h"
-#include "Classes/UI/Battle/UIBattleSence.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/UI/Offline/UIOfflineStep3.h"
 #include "Classes/UI/Offline/UIOfflineStep4.h"
-#include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pay/StoreEvents.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -75,13 +75,13 @@ void ScreenTownView::OpenBattleView(int floorCode) {
 }
 
 void ScreenTownView::CloseBattleView() {
-  if (UIBattle* hud = UIBattle::Self()) hud->OnBack(nullptr, Event::Code);
+  ScreenBattleView::CloseView();
   // A team that is home from an expedition is no longer watched on the map either.
   if (UIOfflineStep4::Self()) UIMisson::CloseIfOpen();
 }
 
 void ScreenTownView::ShowFallen(Team& side) {
-  if (UIBattleSence* scene = UIBattleSence::Self()) scene->UpdateAniShowState(side);
+  ScreenBattleView::ShowFallen(side);
 }
 
 void ScreenTownView::OpenExpeditionView(const std::optional<Expedition>& expedition) {
@@ -106,7 +106,7 @@ void ScreenTownView::ShowCoin(int building) {
 }
 
 void ScreenTownView::RefreshMissionMap() {
-  if (UIMisson* map = UIMisson::Self()) map->LoadTask(DataManager::Instance().missionList, false);
+  engine::Events::instance().post(MapEvent::kMissionsChanged);
 }
 
 void ScreenTownView::PurgeUnusedPictures() {
@@ -123,9 +123,8 @@ void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {
   engine::Events::instance().post(TownEvent::kAdviceWaiting, portrait);
-  if (UIAssistant* advice = UIAssistant::Self()) advice->LoadItems();
 }
 
 void ScreenTownView::RefreshStore() {
-  if (UIBigShop* shop = UIBigShop::Self()) shop->LoadItems(shop->tag());
+  engine::Events::instance().post(StoreEvent::kPacksChanged);
 }

@@ -2,7 +2,7 @@
 
 #include "Classes/View/TownView.h"
 
-// The town's rules, shown on the game's screens.
+// The town's rules, shown on the game's screens. The town map is the one in its ViewSeat.
 class ScreenTownView final : public TownView {
  public:
   static void Install();

@@ -9,10 +9,13 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -30,14 +33,14 @@ constexpr float kSpeechGap = 8;
 // Null while the stage is not open.
 Node* WalkerLayer(Stage stage) {
   if (stage == Stage::TownMap) {
-    return MainTown::Self() ? MainTown::Self()->mHeroContainer : nullptr;
+    const MainTown* map = ViewSeat<MainTown>::Held();
+    return map ? map->mHeroContainer : nullptr;
   }
   const Interior* interior = Interior::At(stage);
   return interior ? interior->Walkers() : nullptr;
 }
 
-MyArmature* FigureOn(Stage stage, int heroId) {
-  Node* layer = WalkerLayer(stage);
+MyArmature* FigureOn(Node* layer, int heroId) {
   return layer ? layer->childByTag<MyArmature>(heroId) : nullptr;
 }
 
@@ -53,12 +56,6 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
   return figure;
 }
 
-// The deeper quality colours are lost in a name's dark outline.
-Color Paler(Color color) {
-  const auto lift = [](int part) { return static_cast<std::uint8_t>(part + (255 - part) * 2 / 5); };
-  return {lift(color.r), lift(color.g), lift(color.b)};
-}
-
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
@@ -66,9 +63,10 @@ void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
     label = figure.addChild(make<Label>("", style), 0, MyArmature::kNameTag);
     label->setPosition(scale >= kShopFigureScale ? kNameSpotInShops : kNameSpot);
   }
+  // Said again on every leg, so that a level gained since the figure was made does not show stale.
   const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
   label->setText(Helper::Format(format, hero.level, hero.GetName()));
-  label->setTextColor(Paler(Hero::QualityColor(hero.quality)));
+  label->setTextColor(Hero::QualityColor(hero.quality));
 }
 
 engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {
@@ -119,14 +117,14 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   if (!layer || !hero) return;
   if (Node* figure = layer->childByTag(heroId)) figure->stopAction(MainTown::kIntoDoorAction);
   MyArmature* figure = PlaceFigure(*layer, *hero, walk);
-  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   if (walk.placeOnly) return;
+  if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   figure->stopAction(kWalkActionTag);
   figure->run(WalkOf(figure, walk), kWalkActionTag);
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure) return;
   figure->stopAction(MainTown::kIntoDoorAction);
   const std::vector<Vec2> footpath =
@@ -141,14 +139,19 @@ void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
 }
 
 void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
-  MyArmature* figure = FigureOn(Stage::TownMap, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(Stage::TownMap), heroId);
   if (!figure || figure->childByTag(MyArmature::kEmojiTag)) return;
+  auto* emoji = make<Sprite>();
+  if (!emoji->setPicture(fmt::format("emoji{}.png", emojiId))) {
+    engine::Log::info("---Hero::ShowEmoji---");
+    return;
+  }
 
   // The holder undoes the figure's mirroring, which leaves the picture's own scale free.
   Node* holder = figure->addChild(make<Node>(), 0, MyArmature::kEmojiTag);
   holder->setPosition(kEmojiSpot);
   holder->setScaleX(figure->scaleX());
-  Sprite* emoji = holder->addChild(make<Sprite>(fmt::format("emoji{}.png", emojiId)));
+  holder->addChild(emoji);
   emoji->setScale(0);
   emoji->run(act::sequence({act::delay(timing.delay), act::scaleTo(kEmojiPopSeconds, 1),
                             act::delay(timing.seconds),
@@ -157,7 +160,7 @@ void ScreenTownView::ShowEmoji(int heroId, int emojiId, BubbleTiming timing) {
 
 void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text,
                                 BubbleTiming timing) {
-  MyArmature* figure = FigureOn(stage, heroId);
+  MyArmature* figure = FigureOn(WalkerLayer(stage), heroId);
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
     UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
                      timing.seconds);

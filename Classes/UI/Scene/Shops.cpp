@@ -34,11 +34,11 @@ void ShopInterior::ShowTradeScreen() {
   GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(category_ + 1));
 }
 
-void ShopInterior::OnSale(Sender, Event) {
+void ShopInterior::ShowWarehouse() {
   if (!UIHouseBag::Self()) ShowTradeScreen<UIHouseBag>();
 }
 
-void ShopInterior::OnManufacture(Sender, Event) {
+void ShopInterior::ShowManufacture() {
   if (!UIManufacture::Self()) ShowTradeScreen<UIManufacture>();
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Scene/Interior.h"
 
 // The inside of one of the three shops. Each trade screen opens on the shop's own category.
 class ShopInterior : public Interior {
  public:
-  void OnSale(Sender, Event);
-  void OnManufacture(Sender, Event);
+  // The warehouse, to put pieces on the shelves; and the workshop.
+  void ShowWarehouse();
+  void ShowManufacture();
+  void OnSale(Sender, Event) { ShowWarehouse(); }
+  void OnManufacture(Sender, Event) { ShowManufacture(); }
   void OnShopSj(Sender, Event);
   // The layouts call it "OnOldWeapon", "OnOldArmor" and "OnOldJewelry".
   void OnMarket(Sender, Event);

@@ -1,6 +1,6 @@
 #include "Classes/UI/Scene/SnowFall1.h"
 
-#include "Classes/Util/Skins.h"
+#include "Classes/Data/Skins.h"
 
 void SnowFall1::Bind(Binder& b) {
   b.Member("mSys", mSys);

@@ -1,6 +1,6 @@
 #include "Classes/UI/Scene/UIAssociationl.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
@@ -19,7 +19,7 @@ void UIAssociationl::Bind(Binder& b) {
   b.Button("OnHero", &UIAssociationl::OnHero);
 }
 
-void UIAssociationl::OnPublishTask(Sender, Event) {
+void UIAssociationl::ShowOrders() {
   ShowContent<UITask>();
 }
 

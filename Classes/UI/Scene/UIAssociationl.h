@@ -10,7 +10,9 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
  public:
   UIAssociationl();
 
-  void OnPublishTask(Sender, Event);
+  // The board of orders to the adventurers.
+  void ShowOrders();
+  void OnPublishTask(Sender, Event) { ShowOrders(); }
   void OnHousebag(Sender, Event);
   void OnHero(Sender, Event);
 

@@ -1,6 +1,6 @@
 #include "Classes/UI/Scene/UIHotel.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Scene/Following.h"

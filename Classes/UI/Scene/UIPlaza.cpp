@@ -1,6 +1,6 @@
 #include "Classes/UI/Scene/UIPlaza.h"
 
-#include "Classes/Data/GameIds.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 
 UIPlaza::UIPlaza() : Screen(Plan{.stage = Stage::Plaza, .log = BuildingId::kPlaza, .depth = 300}) {}

@@ -1,8 +1,8 @@
 #include "Classes/UI/Settings/UISetting.h"
 
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Settings/UIAboutTeam.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/IcpInfo.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"

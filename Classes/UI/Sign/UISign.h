@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Classes/Config/RewardKind.h"
+#include "Classes/Services/SignIn.h"
 #include "Classes/UI/Common/Screen.h"
-#include "Classes/Util/SignIn.h"
 
 // The seven cards of the daily sign-in.
 class UISign final : public Dialog<UISign> {

@@ -32,7 +32,7 @@ void UITreasure::OnDel(Sender, Event) {
   Helper::UpdateText(mNum, nullptr);
 }
 
-void UITreasure::OnYes(Sender, Event) {
+void UITreasure::Redeem() {
   const Refusal why = StoreActions::RedeemCode(mNum->text(), kCodeLength, inFlight_);
   // Without an account nothing goes out and no answer comes: the pad says nothing and waits until
   // it is opened again.

@@ -8,7 +8,9 @@ class UITreasure final : public Dialog<UITreasure> {
  public:
   void OnBack(Sender, Event) { Close(); }
   void OnDel(Sender, Event);
-  void OnYes(Sender, Event);
+  // Sends the code typed, or says why not.
+  void Redeem();
+  void OnYes(Sender, Event) { Redeem(); }
 
  private:
   void Bind(Binder& b) override;

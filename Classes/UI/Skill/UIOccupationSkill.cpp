@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SkillStudy.h"
-#include "Classes/FSM/HeroClass.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/Records.h"
-#include "Classes/FSM/HeroClass.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
 #include "Classes/UI/Town/TownEvents.h"

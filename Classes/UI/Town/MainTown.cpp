@@ -14,6 +14,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIPlazaEffect.h"
 #include "Classes/UI/Common/UITipBar.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
@@ -69,6 +70,7 @@ void MainTown::FitNamePlates() {
 }
 
 void MainTown::Entered() {
+  ViewSeat<MainTown>::Take(*this);
   setTouchHandler({
       .began = [](const Touch&) { return true; },
       .moved = [this](const Touch& touch) { MoveWithinBounds(position() + touch.delta()); },
@@ -101,6 +103,10 @@ void MainTown::Entered() {
     engine::Events::instance().post(TownEvent::kMusicChanged);
   });
   MoveWithinBounds(engine::Director::instance().visibleRect().origin);
+}
+
+void MainTown::Leaving() {
+  ViewSeat<MainTown>::GiveUp(*this);
 }
 
 void MainTown::update(float) {

@@ -23,6 +23,8 @@ class MainTown final : public Screen<MainTown> {
   void UpdateBg();
   // Applies the current skin to the pictures and captions.
   void ShowSkin();
+  // Shows the current skin and starts its music.
+  void ChangeSkin();
   // Shows the current skin; with Event::UpInside its music starts too.
   void OnSkin(Sender, Event event);
   // Shows the unread news over the map, if there is a map. With `replay` it calls for attention.
@@ -67,6 +69,7 @@ class MainTown final : public Screen<MainTown> {
 
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
   void update(float dt) override;
 
   void languageChanged() override {

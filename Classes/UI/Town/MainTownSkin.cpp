@@ -1,7 +1,7 @@
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/LanguageManager.h"
-#include "Classes/Util/Skins.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/render/Texture.h"
@@ -41,7 +41,12 @@ void MainTown::ShowSkin() {
   languages.LoadPath(languages.GetLanguage());
 }
 
-void MainTown::OnSkin(Sender, Event event) {
+void MainTown::ChangeSkin() {
   ShowSkin();
-  if (event == Event::UpInside) engine::Events::instance().post(TownEvent::kMusicChanged);
+  engine::Events::instance().post(TownEvent::kMusicChanged);
+}
+
+void MainTown::OnSkin(Sender, Event event) {
+  if (event == Event::UpInside) return ChangeSkin();
+  ShowSkin();
 }

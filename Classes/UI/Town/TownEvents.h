@@ -4,7 +4,8 @@
 // listens, and so needs not know who changed it.
 namespace TownEvent {
 
-// What the HUD's own menus ask of it, as the number of kHudAsked.
+// What the HUD's own menus, and the tutorial, ask of it, as the number of kHudAsked. With
+// kFinishedWork it hands over a finished job at once rather than at its next check.
 enum class HudRequest : int {
   kSettings,
   kPokedex,
@@ -13,7 +14,8 @@ enum class HudRequest : int {
   kMissions,
   kOrders,
   kResearch,
-  kHeroes
+  kHeroes,
+  kFinishedWork
 };
 inline constexpr const char* kHudAsked = "town.hudAsked";
 // A goods screen is asked for on the HUD, on the shop group of an ItemSlot, the number. The HUD
@@ -61,7 +63,8 @@ inline constexpr const char* kBattleViewAsked = "town.battleViewAsked";
 inline constexpr const char* kCoinEarned = "town.coinEarned";
 // Adventurers came or went; the HUD counts them again.
 inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
-// The advisor has something to say; the text is the face she wears for it.
+// The advisor has something to say; the text is the face she wears for it. The HUD gives her
+// button that face, and her screen, if open, reads its rows again.
 inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
 // A second passed for the missions on offer; the mission map shows the countdown.
 inline constexpr const char* kMissionClockTicked = "town.missionClockTicked";

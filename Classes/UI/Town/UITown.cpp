@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/GameIds.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
@@ -63,6 +64,7 @@ void UITown::Bind(Binder& b) {
 }
 
 void UITown::Entered() {
+  ViewSeat<UITown>::Take(*this);
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
@@ -93,6 +95,10 @@ void UITown::OpenGoods(int slot) {
   if (GoodsScreen::Self()) return;
   // The steps of the tabs follow the shops' categories.
   GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(CategoryOfSlot(slot) + 1));
+}
+
+void UITown::Leaving() {
+  ViewSeat<UITown>::GiveUp(*this);
 }
 
 void UITown::PlayMusic() {

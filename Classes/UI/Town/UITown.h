@@ -3,6 +3,7 @@
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Town/TownEvents.h"
 
+class UIMisson;
 class UITownBottomMenuNew;
 
 // The HUD over the town map. It opens most of the game's screens, and its schedules finish the
@@ -34,7 +35,8 @@ class UITown final : public Screen<UITown> {
   void OnBigShop(Sender, Event) { OpenStore(); }
   void OnAddCoin(Sender, Event);
   void OnAddMoney(Sender, Event);
-  void OnAddHero(Sender, Event);
+  void OpenRecruitment();
+  void OnAddHero(Sender, Event) { OpenRecruitment(); }
   // Opens the construction list of the town hall.
   void OpenConstructionList();
   void OnBuildTime(Sender, Event) { OpenConstructionList(); }
@@ -55,10 +57,9 @@ class UITown final : public Screen<UITown> {
   // Saves and goes back to the login scene.
   void LeaveTown();
   void OnHome(Sender, Event) { LeaveTown(); }
-  // With Event::Code the sender is a floor's code, and the battle view of that floor opens.
-  void OnSetting(Sender sender, Event event);
+  void OnSetting(Sender, Event) { OpenSettings(); }
   void OpenSettings();
-  void OpenMissions();
+  UIMisson* OpenMissions();
   void OnBattleMap(Sender, Event) { OpenMissions(); }
   void OnInfo(Sender, Event);
   void OnVip(Sender sender, Event event) { OnInfo(sender, event); }
@@ -78,6 +79,7 @@ class UITown final : public Screen<UITown> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void Leaving() override;
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);

@@ -76,7 +76,7 @@ void UITownBottomMenuNew::OnHide(Sender, Event) {
   playTimeline(fmt::format("step{}{:d}", static_cast<int>(page_), shown_));
 }
 
-void UITownBottomMenuNew::OnRefresh(Sender, Event) {
+void UITownBottomMenuNew::TurnPage() {
   // Turning the page of a strip that is away would hide the button that brings it back.
   if (count_ <= kSlotsPerPage || !shown_) return;
   page_ = page_ == Page::kFirst ? Page::kSecond : Page::kFirst;

@@ -17,7 +17,8 @@ class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
   void OnHide(Sender, Event);
   void OnShow(Sender sender, Event event) { OnHide(sender, event); }
   // Turns the page.
-  void OnRefresh(Sender, Event);
+  void TurnPage();
+  void OnRefresh(Sender, Event) { TurnPage(); }
   // The sender's tag is a building's id.
   void OnClick(Sender sender, Event);
   void OnBattleMap(Sender, Event);

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
@@ -30,17 +32,16 @@
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
-#include "Classes/Util/HttpHelper.h"
 
 namespace {
 
 // The scenery of a floor: a dungeon's is a number from 1, a road's its layer code, negated on the
 // way home. 0 for an unknown floor.
 int SceneryOfFloor(int floorCode) {
-  const int floor = std::abs(floorCode % kLayersPerRegion);
+  const int floor = std::abs(FloorOfLayer(floorCode));
   const int scene =
-      forceConfigMgr::Instance().Get(std::abs(floorCode / kLayersPerRegion), floor).sceneCode;
-  if (floor != forceConfig::kRoad) return scene / kLayersPerRegion;
+      forceConfigMgr::Instance().Get(std::abs(RegionOfLayer(floorCode)), floor).sceneCode;
+  if (floor != forceConfig::kRoad) return RegionOfLayer(scene);
   return floorCode < 1 ? -scene : scene;
 }
 
@@ -73,7 +74,7 @@ void UITown::OnGashapon(Sender, Event) {
   if (!UIGashapon::Self()) UIGashapon::Open();
 }
 
-void UITown::OnAddHero(Sender, Event) {
+void UITown::OpenRecruitment() {
   UIHeroRecruit::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kRecruitment, 0);
 }
@@ -118,9 +119,10 @@ void UITown::OnTeam(Sender, Event) {
   UITeam2::Open(this);
 }
 
-void UITown::OpenMissions() {
-  UIMisson::Open(this);
+UIMisson* UITown::OpenMissions() {
+  UIMisson* map = UIMisson::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kMissions, 0);
+  return map;
 }
 
 void UITown::OnLog(Sender, Event) {
@@ -140,11 +142,6 @@ void UITown::OnInfo(Sender, Event) {
   UpdateInfo(false);
 }
 
-void UITown::OnSetting(Sender sender, Event event) {
-  if (event == Event::Code) return OpenBattleView(sender.number());
-  OpenSettings();
-}
-
 void UITown::OpenSettings() {
   UISetting::Open(this);
 }
@@ -156,10 +153,11 @@ void UITown::Answer(TownEvent::HudRequest request) {
     case kPokedex: return OpenPokedex();
     case kStore: return OpenStore();
     case kLeave: return LeaveTown();
-    case kMissions: return OpenMissions();
+    case kMissions: OpenMissions(); return;
     case kOrders: return OpenOrders();
     case kResearch: return OpenResearch();
     case kHeroes: return OpenHeroes();
+    case kFinishedWork: return CheckManufacture();
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/FSM/TownLoop.h"
+#include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/UserData.h"

@@ -4,6 +4,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "engine/actions/Actions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "Classes/Data/TownClassHelper.h"
+#include "Classes/Services/TownClassHelper.h"
 #include "Classes/UI/Common/Screen.h"
 
 // One requirement of the next class.

@@ -1,9 +1,9 @@
 #include "Classes/UI/TownSkin/UITownSkin.h"
 
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
-#include "Classes/Util/Skins.h"
 
 void UITownSkinItem1::Bind(Binder& b) {
   b.Member("mBtn", mBtn);

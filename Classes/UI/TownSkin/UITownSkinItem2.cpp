@@ -2,10 +2,10 @@
 
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TownTables.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/Util/Skins.h"
 
 void UITownSkinItem2::Bind(Binder& b) {
   b.Member("mTitle", mTitle);

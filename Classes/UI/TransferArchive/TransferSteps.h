@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Data/KeptTowns.h"
+#include "Classes/Town/KeptTowns.h"
 #include "Classes/UI/Common/Screen.h"
 
 // What the export and the import have in common.

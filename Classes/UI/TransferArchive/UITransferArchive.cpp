@@ -1,9 +1,9 @@
 #include "Classes/UI/TransferArchive/UITransferArchive.h"
 
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
 #include "Classes/UI/TransferArchive/UITransferArchiveImport.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 
 void UITransferArchive::Bind(Binder& b) {

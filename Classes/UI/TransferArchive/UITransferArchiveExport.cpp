@@ -1,9 +1,9 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 
 void UITransferArchiveExportStep2::Bind(Binder& b) {

@@ -1,9 +1,9 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveImport.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
-#include "Classes/Util/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 

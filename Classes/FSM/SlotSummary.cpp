@@ -1,0 +1,156 @@
+#include "Classes/FSM/SlotSummary.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "Classes/Config/GameIds.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SaveCheck.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/Data/SlotText.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/Util/Json.h"
+#include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
+
+namespace {
+
+constexpr std::string_view kBaseKey = "base";
+constexpr std::string_view kBuildingsKey = "build";
+constexpr std::string_view kHeroListKey = "ids";
+// Where "info" of an adventurer's record holds the special adventurer's id.
+constexpr std::size_t kSpecialIdPlace = 19;
+
+std::string StoredText(int slot, std::string_view key) {
+  return engine::Settings::instance().getString(Helper::MakeingNewKey(key, slot));
+}
+
+// What loading the slot will find: a damaged text is read from its last good copy, and a list of
+// adventurers that cannot be read is made again of their records.
+std::string LoadedText(int slot, std::string_view key) {
+  const auto isSound = key == kHeroListKey ? Helper::IsSoundHeroList : SlotText::IsObject;
+  if (std::optional<std::string> text = SlotText::Peek(slot, key, isSound)) return *text;
+  if (key != kHeroListKey) return StoredText(slot, key);
+  Json list = Json::Object();
+  for (int id : Helper::SavedHeroIds(slot)) list.Set(id, Json::Object().Set("0", id));
+  return list.Text();
+}
+
+std::string LoadedBase(int slot) {
+  const auto isSound = [](std::string_view text) { return !IsBaseRecordAltered(text); };
+  return SlotText::Peek(slot, kBaseKey, isSound).value_or(StoredText(slot, kBaseKey));
+}
+
+Json FirstMember(const std::string& text) {
+  const Json record = Json::Parse(text);
+  return record.Members().empty() ? Json() : record.Members().front().value;
+}
+
+bool IsEmptyOrObject(const std::string& text) {
+  return text.empty() || Json::Parse(text).IsObject();
+}
+
+int HeroLimit(int slot) {
+  const std::string buildings = LoadedText(slot, kBuildingsKey);
+  if (buildings.empty() || StoredText(slot, kHeroListKey).empty()) return 0;
+  const int hallLevel = Json::Parse(buildings)[std::to_string(BuildingId::kTownHall)]["0"].AsInt(1);
+  const int extra = Helper::GetIntData(SlotKey::kExtraAdventurers, slot, 0);
+  return static_cast<int>(Tuning::Series("World.HallLvAdventurersMaxNum", hallLevel) +
+                          static_cast<float>(extra));
+}
+
+}  // namespace
+
+bool Helper::IsSoundHeroList(std::string_view text) {
+  const Json list = Json::Parse(text);
+  return list.IsObject() && std::ranges::all_of(list.Members(), [](const Json::Member& member) {
+           const Json& id = member.value["0"];
+           return !id.IsInt() || member.key == std::to_string(id.AsInt());
+         });
+}
+
+std::vector<int> Helper::SavedHeroIds(int slot) {
+  constexpr std::size_t kMostDigits = 9;
+  // The records' keys are made by Hero::RecordKey.
+  const std::string prefix = MakeingNewKey("hero", slot);
+  const engine::Settings::Values& values = engine::Settings::instance().values();
+  std::vector<int> ids;
+  for (auto entry = values.lower_bound(prefix);
+       entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+    const std::string_view digits = std::string_view(entry->first).substr(prefix.size());
+    int id = 0;
+    const auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (!digits.empty() && digits.size() <= kMostDigits && parsed.ec == std::errc() &&
+        parsed.ptr == digits.data() + digits.size() && !entry->second.empty()) {
+      ids.push_back(id);
+    }
+  }
+  std::ranges::sort(ids);
+  return ids;
+}
+
+int Helper::FindHeroSpId(const std::string& heroRecord) {
+  return FirstMember(heroRecord)["info"].At(kSpecialIdPlace).AsInt(Hero::kOrdinary);
+}
+
+void SlotSummary::GetBaseInfo(const std::string& baseText) {
+  if (baseText.empty()) return;
+  const Json base = FirstMember(baseText);
+  JsonCheck check;
+  level = DataHelper::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
+  gold = check.Int(base[BaseKey::kGold]);
+  diamonds = check.Int(base[BaseKey::kDiamonds]);
+  townName = check.String(base[BaseKey::kTownName], townName);
+  saveTime = base[BaseKey::kSaveTime].AsInt();
+  createTime = base[BaseKey::kFirstSaveTime].AsInt();
+  const int nameId = base[BaseKey::kTownNameId].AsInt(-1);
+  if (nameId != -1) townName = Helper::FindNameStr(nameId);
+  damaged = !check.Ok() || IsBaseRecordAltered(baseText);
+}
+
+template <class Read>
+void SlotSummary::GetHeroInfo(Read read) {
+  const Json list = Json::Parse(read(kHeroListKey));
+  for (const Json::Member& member : list.Members()) {
+    const Json& id = member.value["0"];
+    if (!id.IsInt()) continue;
+    ++heroCount;
+    const std::string record = read(Hero::RecordKey(id.AsInt()));
+    if (Helper::FindHeroSpId(record) != Hero::kOrdinary) ++specialHeroCount;
+  }
+}
+
+bool SlotSummary::IsEmpty(int slot) {
+  return Helper::GetIntData(SlotKey::kInitialised, slot, SlotKey::kAbsent) == SlotKey::kAbsent;
+}
+
+SlotSummary SlotSummary::OfSlot(int slot) {
+  SlotSummary summary;
+  summary.GetBaseInfo(LoadedBase(slot));
+  summary.GetHeroInfo([slot](std::string_view key) { return LoadedText(slot, key); });
+  summary.heroLimit = HeroLimit(slot);
+  summary.hasLastingCard =
+      Helper::GetIntData(SlotKey::kLastingCard, slot, SlotKey::kAbsent) != SlotKey::kAbsent;
+  return summary;
+}
+
+std::optional<SlotSummary> SlotSummary::OfArchive(const std::string& archive) {
+  const Json whole = Json::Parse(archive);
+  JsonCheck check;
+  const Json town = Json::Parse(check.String(whole[SlotArchive::kTown]));
+  const std::string heroesText = check.String(whole[SlotArchive::kAdventurers], "");
+  const Json heroes = Json::Parse(heroesText);
+  const std::string base = check.String(town[kBaseKey], "");
+  check.Require(IsEmptyOrObject(base) && (heroesText.empty() || heroes.IsObject()) &&
+                IsEmptyOrObject(heroes[kHeroListKey].AsString()));
+  check.Int(town[SlotKey::kTimedCard]);
+
+  SlotSummary summary;
+  summary.hasLastingCard = check.Int(town[SlotKey::kLastingCard]) != SlotKey::kAbsent;
+  if (!check.Ok()) return std::nullopt;
+  summary.GetBaseInfo(base);
+  summary.GetHeroInfo([&heroes](std::string_view key) { return heroes[key].AsString(); });
+  return summary;
+}

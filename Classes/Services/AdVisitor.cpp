@@ -1,0 +1,104 @@
+#include "Classes/Services/AdVisitor.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/Battle/OpenBox.h"
+#include "Classes/Config/Tuning.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Util/Calendar.h"
+#include "Classes/Util/PlatformServices.h"
+#include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Random.h"
+
+namespace {
+
+constexpr std::string_view kLastVisitKey = "ad2";
+constexpr std::string_view kGiftsTodayKey = "ad3";
+constexpr std::string_view kVisitorKey = "ad4";
+constexpr int kNeverVisited = -1;
+constexpr int kGiftsPerDay = 1;
+
+constexpr std::array kVisitors = {"hero1011", "hero1031", "hero1040", "hero1051", "hero1060"};
+constexpr int kLastVisitor = static_cast<int>(kVisitors.size()) - 1;
+
+int CurrentVisitor() {
+  return std::clamp(UserData::GetIntValue(kVisitorKey, 0), 0, kLastVisitor);
+}
+
+void ChooseVisitor() {
+  UserData::SetIntValue(kVisitorKey, engine::Random::rules().range(0, kLastVisitor));
+}
+
+int GiftsToday() {
+  return UserData::GetIntValue(kGiftsTodayKey, 0);
+}
+
+std::int64_t LastVisit() {
+  return std::int64_t{UserData::GetIntValue(kLastVisitKey, kNeverVisited)} + Helper::kRewardEpoch;
+}
+
+bool HasVisited() {
+  return UserData::GetIntValue(kLastVisitKey, kNeverVisited) != kNeverVisited;
+}
+
+// Negative when the clock has been set back.
+int DaysSinceVisit() {
+  return Helper::GetDays(Helper::TimeHelper::Instance().GetTime()) - Helper::GetDays(LastVisit());
+}
+
+}  // namespace
+
+const char* AdVisitor::Figure() {
+  return kVisitors[CurrentVisitor()];
+}
+
+bool AdVisitor::IsDoneForToday() {
+  return HasVisited() && DaysSinceVisit() == 0 && GiftsToday() >= kGiftsPerDay;
+}
+
+void AdVisitor::Claim() {
+  const int box = Tuning::Int(fmt::format("Ad.AdNpc{}Awardbox", CurrentVisitor() + 1));
+  UserData::SetIntValue(kLastVisitKey,
+                        Helper::TimeHelper::Instance().GetTime() - Helper::kRewardEpoch);
+  UserData::SetIntValue(kGiftsTodayKey, GiftsToday() + 1);
+  ChooseVisitor();
+  OpenBoxId(box, nullptr, false, true);
+  DataManager::Instance().Save();
+}
+
+void AdVisitor::BackdateLastClaim() {
+  constexpr int kMinute = 60;
+  if (!HasVisited()) return;
+  UserData::SetIntValue(kLastVisitKey,
+                        static_cast<int>(LastVisit() - Helper::kRewardEpoch - kMinute));
+}
+
+int Helper::CheckingAdShow(int& wait) {
+  constexpr int kDay = 24 * 60 * 60;
+  if (!HasVisited() || DaysSinceVisit() > 0) {
+    UserData::SetIntValue(kGiftsTodayKey, 0);
+    ChooseVisitor();
+    return 0;
+  }
+  if (DaysSinceVisit() < 0) return AdVisitor::kUnavailable;
+
+  const int now = TimeHelper::Instance().GetTime();
+  if (AdVisitor::IsDoneForToday()) {
+    wait = kDay - GetDaySeconds(now);
+    return AdVisitor::kUnavailable;
+  }
+  const int cooldown =
+      static_cast<int>(Tuning::Series("Ad.NpcAppearCdE", std::max(GiftsToday(), 1)));
+  const int elapsed = static_cast<int>(now - LastVisit());
+  if (elapsed >= cooldown) return GiftsToday();
+  wait = cooldown - elapsed;
+  return AdVisitor::kUnavailable;
+}
+
+void jniShowAd() {
+  PlatformServices::Instance().jniShowAd();
+}

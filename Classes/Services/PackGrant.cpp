@@ -1,0 +1,122 @@
+#include "Classes/Services/PackGrant.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/format.h>
+
+#include "Classes/Battle/Rewards.h"
+#include "Classes/Config/ShopTables.h"
+#include "Classes/Config/TextCode.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotKeys.h"
+#include "Classes/Services/HttpHelper.h"
+#include "Classes/Util/FormBody.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
+#include "Classes/View/ShellView.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+enum CardKind { kTimedCard = 1, kLastingCard = 2 };
+
+// The premium currencies in a pack, by pack id. These amounts hold over the pack's row.
+using Amounts = RowMap<int, int>;
+const Amounts kDiamonds{{
+    {10001, 240},  {10002, 1320}, {10003, 3000}, {10004, 6000}, {10005, 9200}, {10006, 20000},
+    {20001, 500},  {20003, 1000}, {20004, 1000}, {20005, 1000}, {20006, 1000}, {20007, 1000},
+    {20008, 1000}, {20009, 1000}, {20010, 1000}, {20011, 1000}, {20012, 1000}, {30001, 120},
+    {30002, 300},  {30003, 500},  {32002, 1200},
+}};
+const Amounts kRunes{{{92001, 1}, {92002, 9}, {92003, 45}, {92004, 90}}};
+const Amounts kFishCoins{
+    {{91001, 12}, {91002, 60}, {91003, 123}, {91004, 228}, {91005, 328}, {91006, 648}}};
+
+// True for the first purchase.
+bool CountPurchase(const char* counterKey) {
+  const int before = UserData::GetIntValue(counterKey, SlotKey::kAbsent);
+  UserData::SetIntValue(counterKey, before == SlotKey::kAbsent ? 1 : ClampToInt(before + 1.0));
+  return before == SlotKey::kAbsent;
+}
+
+DropList Contents(const tokenshopConfig& pack, int multiplier) {
+  DropList goods;
+  for (const Reward& reward : pack.Rewards()) {
+    goods.push_back({reward.kind, reward.id, reward.amount * multiplier});
+  }
+  Reward& first = goods.front();
+  if (first.id == CurrencyId::Diamonds) first.amount = kDiamonds.Get(pack.id) * multiplier;
+  if (first.id == CurrencyId::Runes) first.amount = kRunes.Get(pack.id);
+  if (kFishCoins.contains(pack.id) &&
+      std::ranges::count(goods, RewardKind::FishCoins, &Reward::kind) == 0) {
+    goods.push_back({RewardKind::FishCoins, CurrencyId::FishCoins, kFishCoins.Get(pack.id)});
+  }
+  return goods;
+}
+
+// A restored town has kAbsent written out under the cards that it does not own.
+int CardTimeOrNow(const char* cardKey) {
+  const int stored = UserData::GetIntValue(cardKey, SlotKey::kAbsent);
+  return stored == SlotKey::kAbsent ? WallClockSeconds() : stored;
+}
+
+void StartCard(const tokenshopConfig& pack) {
+  if (pack.effectKind == kTimedCard) {
+    const double end = CardTimeOrNow(SlotKey::kTimedCard);
+    UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectTime));
+  } else if (pack.effectKind == kLastingCard) {
+    UserData::SetIntValue(SlotKey::kLastingCard, CardTimeOrNow(SlotKey::kLastingCard));
+  }
+}
+
+bool ChannelWantsRecord(const SdkHelper& sdk) {
+  constexpr int kChannels[] = {Channel::kTest, Channel::kYingYongBao, Channel::kUc, Channel::kSogou,
+                               Channel::kLianXiang};
+  return sdk.IsYingYongBaoOpen() || sdk.IsHuoXingOpen() ||
+         std::ranges::count(kChannels, sdk.GetChannelId()) > 0;
+}
+
+void RecordPurchase(const tokenshopConfig& pack, const std::string& packId) {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  if (!ChannelWantsRecord(sdk)) return;
+  HttpHelper& http = HttpHelper::Instance();
+  http.doPost("/api/record",
+              FormBody()
+                  .Add("userID", http.userID)
+                  .Add("rewardIndex", packId)
+                  .Add("payType", sdk.GetPayType())
+                  .Add("txAmount", pack.price)
+                  .Add("channelId", sdk.GetChannelId())
+                  .Add("archiveId", UserData::s_archiveIndex),
+              "");
+}
+
+}  // namespace
+
+void Helper::PackageGift(const tokenshopConfig& pack, const char* counterKey) {
+  const bool first = counterKey && CountPurchase(counterKey);
+  for (const Reward& reward : Contents(pack, first ? 1 + pack.firstBonus : 1)) {
+    newDropFun(reward, nullptr, true);
+  }
+  StartCard(pack);
+  DataManager::Instance().Save(true);
+}
+
+void Helper::BuySuccess(const std::string& packId, bool online) {
+  const tokenshopConfig* pack = tokenshopConfigMgr::Instance().Find(ToInt(packId));
+  if (!pack) {
+    fmt::print("error identifier = {}\n", packId);
+    std::fflush(stdout);
+    return;
+  }
+  PackageGift(*pack, SlotKey::PackCounter(pack->id).c_str());
+  TownView::Instance().RefreshStore();
+  if (!online) return;
+  ShellView::Instance().ShowTip(TextFromCode(TextCode::PaidPurchaseDone));
+  RecordPurchase(*pack, packId);
+}
