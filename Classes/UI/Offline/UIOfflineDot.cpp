@@ -52,6 +52,5 @@ void UIOfflineDot::OnDot(Sender, Event) {
   if (!UIMisson::Self() || UIMissonIntro::Self() || UIMissonGarrisonView::Self() ||
       mTime->isVisible())
     return;
-  BecomeSelf();
   engine::Events::instance().post(MapEvent::kExpeditionPlaceChosen, tag());
 }
