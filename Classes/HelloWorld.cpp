@@ -18,6 +18,7 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ engine::Scene* HelloWorld::createScene() {
 
 void HelloWorld::Entered() {
   if (SdkHelper::Instance().IsHuoXingOpen()) {
-    listen("AndroidPayMsg", [this](const EventData& pack) { OnPackPaid(pack.number); });
+    listen(ServiceEvent::kPackPaid, [this](const EventData& pack) { OnPackPaid(pack.number); });
   }
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
   addChild(MainTown::createNode(), MainTown::kLayer);

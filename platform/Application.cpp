@@ -12,6 +12,7 @@
 #include "Classes/Util/Format.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
@@ -158,7 +159,8 @@ Application::~Application() {
 
 void Application::requestExit() {
   if (std::exchange(exiting_, true)) return;
-  const float leastWait = engine::Events::instance().hasListener("ExitMsg") ? kSecondsToSave : 0.f;
+  const float leastWait =
+      engine::Events::instance().hasListener(ServiceEvent::kExitWanted) ? kSecondsToSave : 0.f;
   Native::Exit(0);
 
   engine::Scheduler::instance().schedule(

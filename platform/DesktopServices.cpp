@@ -10,6 +10,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Scheduler.h"
 #include "engine/storage/Settings.h"
@@ -71,7 +72,8 @@ DesktopServices::DesktopServices(Options options) : options_(std::move(options))
   Install(this);
   if (options_.vouchForPlayer) {
     registered_ = engine::Events::instance().listen(
-        "MyMsg1", [this](const engine::EventData&) { answerLater(vouchForPlayer); });
+        ServiceEvent::kRegistered,
+        [this](const engine::EventData&) { answerLater(vouchForPlayer); });
   }
 }
 

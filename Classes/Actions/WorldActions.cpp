@@ -67,6 +67,13 @@ Refusal RefreshMissions() {
   return {};
 }
 
+bool TickMissionClock() {
+  DataManager& town = DataManager::Instance();
+  if (--town.missionCountdown >= 1) return false;
+  RefreshMisson(town.missionList);
+  return true;
+}
+
 // ---- Sending a team out
 
 int ExpeditionCost(int destination) {
@@ -100,6 +107,12 @@ bool IsEveryoneFree(int team) {
 Refusal SendTeam(int team, int destination) {
   return IsExpedition(destination) ? SendOnExpedition(team, destination)
                                    : SendOnMission(team, destination);
+}
+
+void BringHomeFromExpedition(int leaderId) {
+  if (Hero* leader = EntityManager::Instance().GetEntityFromID(leaderId))
+    leader->Recall(true, true);
+  DataManager::Instance().Save();
 }
 
 // ---- An adventurer who is busy

@@ -16,6 +16,9 @@ namespace WorldActions {
 
 // Draws the missions on offer again before the countdown ends, for MissonRefreshPrice() diamonds.
 Refusal RefreshMissions();
+// One second passes for the missions on offer. When the countdown runs out they are drawn again
+// for nothing, the countdown starts anew and the town is saved; returns whether they were.
+bool TickMissionClock();
 
 // ---- Sending a team out
 //
@@ -36,6 +39,8 @@ bool IsEveryoneFree(int team);
 // TextCode::MapMissing and the region; an expedition that the best of the team has not the level
 // for with TextCode::ExpeditionLevelTooLow and that level.
 Refusal SendTeam(int team, int destination);
+// Brings home, for nothing, the team of an expedition whose rewards have been settled, and saves.
+void BringHomeFromExpedition(int leaderId);
 
 // ---- An adventurer who is busy
 

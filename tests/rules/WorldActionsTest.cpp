@@ -77,6 +77,20 @@ TEST_F(WorldActionsTest, ARefreshIsPaidInDiamondsOrRefusedWithNothingDrawn) {
   EXPECT_GT(data.missionCountdown, 600);
 }
 
+TEST_F(WorldActionsTest, TheMissionClockDrawsAfreshForNothingOnlyWhenItRunsOut) {
+  data.missionCountdown = 2;
+  data.diamonds = 0;
+  const MissionList before = data.missionList;
+  EXPECT_FALSE(WorldActions::TickMissionClock());
+  EXPECT_EQ(data.missionCountdown, 1);
+  EXPECT_EQ(data.missionList, before);
+
+  EXPECT_TRUE(WorldActions::TickMissionClock());
+  EXPECT_NE(data.missionList, before);
+  EXPECT_GT(data.missionCountdown, 600);
+  EXPECT_EQ(data.diamonds, 0);
+}
+
 // Every refusal leaves the gold, the purses, the links and the mission as they were.
 TEST_F(WorldActionsTest, ATeamThatCannotGoIsRefusedAndStaysAsItWas) {
   OfferFirstMission();
@@ -143,6 +157,14 @@ TEST_F(WorldActionsTest, AnExpeditionCostsItsChoiceAndEndsWhenItSays) {
   EXPECT_EQ(leader.coin, 0);
   EXPECT_EQ(data.expeditions.at(leader.ID()).code, kForestPatrol);
   EXPECT_EQ(data.expeditions.at(leader.ID()).endTime, static_cast<int>(now) + tier.seconds);
+
+  // Its team comes home for nothing once it is over.
+  ASSERT_TRUE(leader.IsOnExpedition());
+  const int left = data.gold;
+  WorldActions::BringHomeFromExpedition(leader.ID());
+  EXPECT_FALSE(leader.IsOnExpedition());
+  EXPECT_FALSE(data.expeditions.contains(leader.ID()));
+  EXPECT_EQ(data.gold, left);
 }
 
 // A rest and a church stay are ended early for diamonds; what was asked must still hold at Yes.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <set>
 #include <utility>
@@ -81,8 +83,9 @@ class BattleScreens : public UiTest {
     return met();
   }
 
-  // Opens the map on the first expedition, and chooses its shortest duration and the first team.
-  void ChooseForestPatrol() {
+  // Opens the map on the first expedition, and chooses a duration (its shortest by default) and
+  // the first team.
+  void ChooseForestPatrol(int duration = 0) {
     data.missionRecord[1012] = 0;
     Play("tap UITownBottomMenuNew.OnBattleMap");
     UIMisson::Self()->SlideList(true);
@@ -91,9 +94,9 @@ class BattleScreens : public UiTest {
             wait 0.5
             expect-text 01:30:00
             expect-no-text 810
-            tap UIOfflineStep0.OnTime0
-            wait 0.5
-            tap UIMissonGarrison.OnClick)");
+            wait 0.5)");
+    Play(fmt::format("tap UIOfflineStep0.OnTime{}\nwait 0.5\ntap UIMissonGarrison.OnClick",
+                     duration));
   }
 };
 
@@ -380,7 +383,10 @@ TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
   EXPECT_LT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
   Play("tap UIBattle.OnShow\nwait 0.5");
   EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), ::testing::Not(HasSubstr("zhuCheng")));
+  // Leaving the view brings the town's tune back.
   Play("tap UIBattle.OnBack\nexpect-no UIBattle\nexpect-no UIBattleSence");
+  EXPECT_THAT(engine::Audio::instance().currentMusic(), HasSubstr("zhuCheng"));
 }
 
 TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
@@ -407,6 +413,18 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
           tap UIOfflineDot.OnDot
           expect UIOfflineStep0)");
   EXPECT_FALSE(leader.IsOnExpedition());
+}
+
+TEST_F(BattleScreens, AnExpeditionIsSentForTheDurationChosen) {
+  for (const int duration : {1, 2}) {
+    Start();
+    Hero& leader = ManFirstTeam(1);
+    leader.level = 99;
+    data.gold = 1000000;
+    ChooseForestPatrol(duration);
+    Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIOfflineStep1");
+    EXPECT_EQ(data.expeditions.at(leader.ID()).code, -(10 + duration + 1)) << duration;
+  }
 }
 
 TEST_F(BattleScreens, ClosingTheDispatchDialogTakesItsFrameAlong) {

@@ -45,6 +45,13 @@ TEST_F(CollectionBook, AFreshPageInvitesNobodyAndGainsNoCell) {
   Play("tap UIPokekdex.OnBtn0\nexpect-text 0/33");
 }
 
+TEST_F(CollectionBook, OpensOnTheTabItIsGiven) {
+  Play("expect UIPokekdexPage0\nexpect-no UIPokekdexPage2");
+  UIPokekdex::CloseIfOpen();
+  UIPokekdex::Open(RunningScene(), UIPokekdex::Tab::kMonsters);
+  Play("wait 0.1\nexpect UIPokekdexPage2\nexpect-no UIPokekdexPage0");
+}
+
 TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   data.monstersMet = {1001};
   Play("tap UIPokekdex.OnBtn2\nexpect-text 1/42\ntap UIPokekdexPage2Item.OnInfo 1");

@@ -11,6 +11,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/UIChurchList.h"
@@ -93,6 +94,27 @@ TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->className(), name);
     screen->Close();
+  }
+}
+
+TEST_F(Interiors, EachTradeScreenLightsTheFirstTabOfWhereItWasOpened) {
+  struct Case {
+    int building;
+    std::string tap;
+    std::string screen;
+    Button* UIEquipLabel::*tab;
+  };
+  for (const auto& [building, tap, screen, tab] :
+       {Case{BuildingId::kJewelleryShop, "UIShopJewelry.OnManufacture", "UIManufacture",
+             &UIEquipLabel::mBtn4},
+        Case{BuildingId::kArmourShop, "UIShopArmor.OnSale", "UIHouseBag", &UIEquipLabel::mBtn1},
+        Case{BuildingId::kArmourShop, "UIShopArmor.OnShopSj", "UIShopSJ", &UIEquipLabel::mBtn1},
+        Case{BuildingId::kAssociation, "UIAssociationl.OnHousebag", "UIHouseBag",
+             &UIEquipLabel::mBtn6}}) {
+    Start();
+    Enter(building);
+    Play(fmt::format("tap {}\nexpect {}\nwait 1", tap, screen));
+    EXPECT_TRUE((UIEquipLabel::Self()->*tab)->isHighlighted()) << tap;
   }
 }
 

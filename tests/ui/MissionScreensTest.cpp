@@ -160,6 +160,13 @@ TEST_F(MissionScreens, APaidRefreshCostsTwoDiamondsAMinute) {
   EXPECT_GT(data.missionCountdown, 1790);
 }
 
+TEST_F(MissionScreens, TheOpenMapCountsDownToTheNextDraw) {
+  data.missionCountdown = 600;
+  OpenMap();
+  data.missionCountdown = 1800;
+  Play("wait 2\nexpect-text 00:29:5\nexpect-no-text 00:09:5");
+}
+
 // The map is 1024 high and its top 80 lie under the top bar even when it is scrolled down as far
 // as it goes: a pin placed higher would be hidden, or beyond the window's top.
 TEST_F(MissionScreens, PinsStandAboveTheirPlacesButNeverWhereTheTopBarWouldHideThem) {

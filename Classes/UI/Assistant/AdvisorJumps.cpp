@@ -14,38 +14,29 @@
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/UIHero.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
-#include "Classes/UI/NewHouseBag/UIHouseBag.h"
-#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Task/UITask.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 
 namespace {
 
-// By then a new screen has pressed its own first tab.
-constexpr float kTabDelay = 0.15f;
 // The material types in the order of the orders' tabs.
 constexpr std::array kOrderTabTypes{2, 3, 1, 4, 5, 9};
 
-// The goods screens read this from their tag.
-int ShopGroup(int slot) {
-  return CategoryOfSlot(slot) + 1;
+void Post(const char* event, const engine::EventData& data = {}) {
+  engine::Events::instance().post(event, data);
 }
 
-template <class GoodsScreen>
-void OpenGoodsScreen(int slot) {
-  if (GoodsScreen::Self() || !UITown::Self()) return;
-  UITown::Self()->addChild(GoodsScreen::createNode(), ShopGroup(slot), ShopGroup(slot));
+void AskHud(TownEvent::HudRequest request) {
+  Post(TownEvent::kHudAsked, static_cast<int>(request));
 }
 
+// Only the chest's and the feet's tabs are turned to; the others are left as the screen has them.
 void TurnToTab(int slot) {
-  UIEquipLabel* tabs = UIEquipLabel::Self();
-  if (!tabs) return;
-  tabs->scheduleOnce("Advice", kTabDelay, [tabs, slot] {
-    if (slot == ItemSlot::kChest) tabs->OnBtn2(tabs->mBtn2, Event::UpInside);
-    if (slot == ItemSlot::kFeet) tabs->OnBtn3(tabs->mBtn3, Event::UpInside);
-  });
+  if (slot == ItemSlot::kChest || slot == ItemSlot::kFeet)
+    engine::Events::instance().post(UIEquipLabel::kTurnAsked, slot);
 }
 
 void OpenOrdersFor(const std::string& name) {
@@ -80,42 +71,39 @@ void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
 
 void Open_UIManufacture(int slot) {
   const int shop = ShopOfCategory(CategoryOfSlot(slot));
-  if (DataManager::Instance().IsBuildingExist(shop, 1)) OpenGoodsScreen<UIManufacture>(slot);
+  if (DataManager::Instance().IsBuildingExist(shop, 1)) Post(TownEvent::kWorkshopGoodsAsked, slot);
   TurnToTab(slot);
 }
 
 void Open_UIHouseBag(int slot) {
-  OpenGoodsScreen<UIHouseBag>(slot);
+  Post(TownEvent::kWarehouseGoodsAsked, slot);
   TurnToTab(slot);
 }
 
 void Open_UIShopSell(int slot) {
-  OpenGoodsScreen<UIShopSell>(slot);
+  Post(TownEvent::kMarketGoodsAsked, slot);
   TurnToTab(slot);
 }
 
 void Open_UITask(int tab) {
-  if (!UITask::Self()) UITown::Self()->OnTask(nullptr, Event::UpInside);
-  // The first tab is left as the screen has it.
-  if (tab <= 1) return;
-  // The buttons' tags count from 0.
-  Node* tabs = UITask::Self()->mBtnFirst->parent();
-  if (auto* button = tabs->childByTag<Button>(tab - 1)) button->send(Event::UpInside);
+  if (!UITask::Self()) AskHud(TownEvent::HudRequest::kOrders);
+  // The first tab is left as the screen has it; the board's places count from 0.
+  if (tab > 1) Post(TownEvent::kOrdersTabAsked, tab - 1);
 }
 
 void Open_OnFormula() {
-  if (!UIDevelop::Self()) UITown::Self()->OnFormula(nullptr, Event::UpInside);
+  if (!UIDevelop::Self()) AskHud(TownEvent::HudRequest::kResearch);
 }
 
 void Open_UIMisson(int region) {
-  if (!UIMisson::Self()) UITown::Self()->OnBattleMap(nullptr, Event::UpInside);
-  if (UIMisson* map = UIMisson::Self()) map->OpenFuBen(region);
+  if (!UIMisson::Self()) AskHud(TownEvent::HudRequest::kMissions);
+  Post(MapEvent::kDungeonAsked, region);
 }
 
 void Open_UIHero(const std::string& heroText) {
   const Hero* hero = FindHero(heroText);
   if (!hero || hero->IsDismissed()) return;
-  if (!UIHero::Self()) UITown::Self()->OnHero(nullptr, Event::UpInside);
+  if (!UIHero::Self()) AskHud(TownEvent::HudRequest::kHeroes);
   engine::Events::instance().post(HeroEvents::kRevealAsked, hero->ID());
 }
 

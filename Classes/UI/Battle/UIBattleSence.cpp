@@ -16,7 +16,7 @@
 #include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UITracing.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -60,7 +60,7 @@ void UIBattleSence::Entered() {
 
 void UIBattleSence::Leaving() {
   ViewSeat<UIBattleSence>::GiveUp(*this);
-  if (UITown* hud = UITown::Self()) hud->PlayMusic();
+  engine::Events::instance().post(TownEvent::kMusicChanged);
 }
 
 void UIBattleSence::StartStrips() {

@@ -31,6 +31,17 @@ void UIEquipLabel::Loaded() {
   FitToTabs();
 }
 
+void UIEquipLabel::Entered() {
+  listen(kTurnAsked, [this](const EventData& slot) {
+    constexpr float kTurnDelay = 0.15f;
+    scheduleOnce("Advice", kTurnDelay, [this, slot = slot.number] { TurnTo(slot); });
+  });
+}
+
+void UIEquipLabel::TurnTo(int slot) {
+  Choose(this, slot);
+}
+
 void UIEquipLabel::FitToTabs() {
   mBtn6->setVisible(materials_);
   mTabs->arrange();

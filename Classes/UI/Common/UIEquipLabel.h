@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/Screen.h"
 #include "engine/scene/Stack.h"
 
@@ -9,6 +10,9 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   SCREEN(UIEquipLabel)
  public:
   static constexpr std::string_view kEvent = "ItemEvent";
+  // Asks the open tabs to turn to an ItemSlot, the number, a moment later: by then a new host
+  // has pressed its own first tab.
+  static constexpr std::string_view kTurnAsked = "ItemTabAsked";
 
   // The tab that a host starts on.
   enum Step { kWeapons = 1, kArmour = 2, kJewellery = 3, kMaterials = 4 };
@@ -17,6 +21,8 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void ShowMenu(int step);
   // Lights the tab of an ItemSlot and no other, without a word to the host.
   void Highlight(int slot);
+  // Lights the tab of an ItemSlot and tells the host, as a tap on the tab does.
+  void TurnTo(int slot);
 
   void OnBtn0(Sender sender, Event);
   void OnBtn1(Sender sender, Event);
@@ -26,10 +32,11 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void OnBtn5(Sender sender, Event);
   void OnBtn6(Sender sender, Event);
 
-  void OnStep1Finish() { OnBtn0(mBtn0, Event::UpInside); }
-  void OnStep2Finish() { OnBtn1(mBtn1, Event::UpInside); }
-  void OnStep3Finish() { OnBtn4(mBtn4, Event::UpInside); }
-  void OnStep4Finish() { OnBtn6(mBtn6, Event::UpInside); }
+  // Each step's timeline ends on its first tab.
+  void OnStep1Finish() { TurnTo(ItemSlot::kWeapon); }
+  void OnStep2Finish() { TurnTo(ItemSlot::kHead); }
+  void OnStep3Finish() { TurnTo(ItemSlot::kNecklace); }
+  void OnStep4Finish() { TurnTo(ItemSlot::kMaterial); }
 
   Button* mBtn0 = nullptr;
   Button* mBtn1 = nullptr;
@@ -42,6 +49,7 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
  private:
   void Bind(Binder& b) override;
   void Loaded() override;
+  void Entered() override;
   void FitToTabs();
   void Choose(Sender tab, int slot);
 

@@ -6,12 +6,18 @@
 #include "Classes/UI/Goods/ListingGrid.h"
 #include "Classes/UI/Goods/Parts.h"
 
-// A screen that lists shelf records one category at a time: the town's shelves, or the market. Its
-// tag is the UIEquipLabel::Step that it opens on.
+// A screen that lists shelf records one category at a time: the town's shelves, or the market.
 template <class T, class Row, int kRowsPerColumn>
 class ListingScreen : public Dialog<T> {
  public:
   using Table = ListingTableViewLayer<T, Row, kRowsPerColumn>;
+
+  // Opens on the step's tab, at the step's depth and with its tag among the parent's children.
+  static T* Open(Node* parent, UIEquipLabel::Step step) {
+    T* screen = T::createNode();
+    static_cast<ListingScreen&>(*screen).step_ = step;
+    return parent->addChild(screen, step, step);
+  }
 
   // Lists the goods of a category as they are now. Materials leave the list as it is.
   void LoadItems(int category, int sortKey) {
@@ -61,8 +67,7 @@ class ListingScreen : public Dialog<T> {
   }
 
   void Entered() override {
-    const int step = this->tag() == Node::kNoTag ? UIEquipLabel::kWeapons : this->tag();
-    if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step);
+    if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
     this->listen(UIEquipLabel::kEvent,
                  [this](const EventData& event) { LoadItems(event.number, mSortKey); });
   }
@@ -74,4 +79,5 @@ class ListingScreen : public Dialog<T> {
   Node* mContainer = nullptr;
   engine::Weak<Table> table_;
   ShelfItem mSelectedGoods;
+  UIEquipLabel::Step step_ = UIEquipLabel::kWeapons;
 };

@@ -17,6 +17,7 @@
 #include "Classes/UI/Manufacture/UIManufactureItem.h"
 #include "Classes/UI/Manufacture/UIManufactureSelect.h"
 #include "Classes/UI/NewFilter/SortMenu.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -118,17 +119,27 @@ void UIManufacture::BindNumberedHandlers(Binder& b) {
   SortMenu::BindOptions(b, [this](int key) { RelabelSort(key); });
 }
 
+UIManufacture* UIManufacture::Open(Node* parent, UIEquipLabel::Step step) {
+  UIManufacture* screen = createNode();
+  screen->step_ = step;
+  return parent->addChild(screen, step, step);
+}
+
 void UIManufacture::Entered() {
   LearnShopFormulas();
   FilterItems();
   if (UIEquipLabel* tabs = find<UIEquipLabel>("tabs")) {
-    tabs->ShowMenu(std::clamp<int>(tag(), UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
+    tabs->ShowMenu(std::clamp<int>(step_, UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
   }
   listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
     const int tab = slot.number - ItemSlot::kWeapon;
     if (tab >= 0 && tab < kTabs) ShowTab(tab);
   });
   listen(CraftEvents::kResultClosed, [this](const EventData&) { ShowSelectItems({}); });
+  listen(TownEvent::kManufactureFinished, [this](const EventData&) {
+    UpdateItemMapState(false);
+    ShowSelectItems({});
+  });
 }
 
 void UIManufacture::Leaving() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "Classes/Actions/MakeActions.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
 class UIManufactureItem;
 
 // Where the town makes equipment: the known formulas of one slot, and what the selected one needs.
-// Its tag names the shop whose list comes first: 1 weapons, 2 armour, 3 jewellery.
 class UIManufacture final : public Dialog<UIManufacture> {
   SCREEN(UIManufacture)
  public:
+  // Opens on the list of the step's shop, at the step's depth and with its tag among the
+  // parent's children. It has no materials' tab: that step opens on the jewellery.
+  static UIManufacture* Open(Node* parent, UIEquipLabel::Step step);
+
   static constexpr int kTabs = 6;
   static constexpr int kQualities = 5;
   // By quality index: whether the town knows the product's formula of that quality.
@@ -113,6 +117,7 @@ class UIManufacture final : public Dialog<UIManufacture> {
   int mTabIndex = 0;
   // The check mark beside the switch shows the second.
   Listing listing_ = Listing::Known;
+  UIEquipLabel::Step step_ = UIEquipLabel::kWeapons;
   int mFormulaId = 0;
   ExtraPieces mSuCaiList;
   // What the panel showed at its last refresh: the make button goes by it.

@@ -17,6 +17,9 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Offline/UIOfflineStep0.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/ScrollView.h"
@@ -99,6 +102,9 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kDestinationChosen, [this](const EventData& e) { OpenDispatch(e.number); });
   listen(MapEvent::kDungeonPanel,
          [this](const EventData& e) { UpdateDuplicateSelectState(e.number); });
+  listen(MapEvent::kDungeonAsked, [this](const EventData& e) { OpenFuBen(e.number); });
+  listen(MapEvent::kExpeditionPlaceChosen, [this](const EventData& e) { AskExpedition(e.number); });
+  listen(TownEvent::kMissionClockTicked, [this](const EventData&) { UpdateMissonTime(); });
   listen(MapEvent::kMissionsChanged,
          [this](const EventData&) { LoadTask(DataManager::Instance().missionList, false); });
   listen(MapEvent::kDungeonsOpened, [this](const EventData&) { UpdateFubenState(); });
@@ -209,6 +215,13 @@ bool UIMisson::OpenDispatch(int destination) {
   if (UIMissonGarrisonView::Self()) return false;
   addChild(UIMissonGarrisonView::createNode(), 0, destination);
   return true;
+}
+
+void UIMisson::AskExpedition(int markerTag) {
+  if (const Node* marker = mBg->childByTag<UIOfflineDot>(markerTag)) AutoMoveMap(marker);
+  SlideList(true);
+  // A marker's tag is its place's id less 1.
+  UIOfflineStep0::Open(this, markerTag + 1);
 }
 
 void UIMisson::UpdateMissionSelectState(int slot) {

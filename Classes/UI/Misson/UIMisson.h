@@ -62,6 +62,8 @@ class UIMisson final : public Dialog<UIMisson> {
   // Opens the offer of a mission chosen in the list, beside its pin.
   void ShowOffer(int missionId);
   void ShowIntro(int missionId);
+  // Turns to an expedition's marker and asks how large a team to send there.
+  void AskExpedition(int markerTag);
   Vec2 ListPosition() const;
   Vec2 ClampMap(Vec2 position) const;
   void DragMap(Vec2 step);

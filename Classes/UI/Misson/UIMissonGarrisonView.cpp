@@ -15,8 +15,6 @@
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
-#include "Classes/UI/Offline/UIOfflineDot.h"
-#include "Classes/UI/Offline/UIOfflineStep1.h"
 #include "Classes/Util/Format.h"
 #include "engine/base/MessageBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -85,10 +83,8 @@ void UIMissonGarrisonView::SendOut() {
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
   if (const Refusal why = WorldActions::SendTeam(chosen_, tag())) return ShowRefusal(why);
-  if (WorldActions::IsExpedition(tag())) {
-    if (UIOfflineDot* marker = UIOfflineDot::Self()) marker->UpdateState(marker->ExpeditionId());
-    UIOfflineStep1::CloseIfOpen();
-  }
+  if (WorldActions::IsExpedition(tag()))
+    engine::Events::instance().post(MapEvent::kExpeditionSent, tag());
 
   UITextTip::ShowTip(TextCode::TeamDeparts);
   Close();

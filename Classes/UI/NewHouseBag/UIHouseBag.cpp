@@ -38,11 +38,16 @@ void UIHouseBag::Bind(Binder& b) {
   b.Button("OnDescription", &UIHouseBag::OnDescription);
 }
 
+UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
+  UIHouseBag* bag = createNode();
+  bag->step_ = step;
+  return parent->addChild(bag, step, step);
+}
+
 void UIHouseBag::Entered() {
   DataManager::Instance().UpdateShopSJ();
   TakeStock();
-  const int step = tag() == kNoTag ? UIEquipLabel::kWeapons : tag();
-  if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step);
+  if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });

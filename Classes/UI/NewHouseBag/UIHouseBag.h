@@ -3,14 +3,17 @@
 #include <map>
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 
-// The warehouse: the town's goods by category, to be put on the shelves or melted for gold. Its tag
-// is the UIEquipLabel::Step that it opens on.
+// The warehouse: the town's goods by category, to be put on the shelves or melted for gold.
 class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   SCREEN(UIHouseBag)
  public:
+  // Opens on the step's tab, at the step's depth and with its tag among the parent's children.
+  static UIHouseBag* Open(Node* parent, UIEquipLabel::Step step);
+
   bool ShowsMaterials() const { return mCategory == ItemSlot::kMaterial; }
 
   void BtnState(int category);
@@ -78,6 +81,7 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   int mQualityState = kNone;
   int mShownId = kNone;
   bool mSelectAll = false;
+  UIEquipLabel::Step step_ = UIEquipLabel::kWeapons;
   engine::Weak<HouseBagTableViewLayer> grid_;
   // By category, the counts as they were on entering or after the last trade.
   std::map<int, std::map<int, int>> mTypeItems;

@@ -5,11 +5,11 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/Offline/Countdown.h"
-#include "Classes/UI/Offline/UIOfflineStep0.h"
 
 void UIOfflineDot::Bind(Binder& b) {
   b.Member("mDot", mDot);
@@ -24,6 +24,9 @@ void UIOfflineDot::Entered() {
   setPosition(place.mapX, place.mapY);
   mName->setText(place.name);
   UpdateState(ExpeditionId());
+  listen(MapEvent::kExpeditionSent, [this](const EventData& destination) {
+    if (ExpeditionIdOf(destination.number) == ExpeditionId()) UpdateState(ExpeditionId());
+  });
 
   const std::map<int, int>& winsLeft = DataManager::Instance().missionRecord;
   const auto unlocking = winsLeft.find(place.unlockMissionId);
@@ -46,10 +49,8 @@ void UIOfflineDot::UpdateState(int expeditionId) {
 }
 
 void UIOfflineDot::OnDot(Sender, Event) {
-  UIMisson* map = UIMisson::Self();
-  if (!map || UIMissonIntro::Self() || UIMissonGarrisonView::Self() || mTime->isVisible()) return;
-  BecomeSelf();
-  map->AutoMoveMap(this);
-  map->OnToLeftClick(nullptr, Event::Code);
-  map->addChild(UIOfflineStep0::createNode(), 0, tag());
+  if (!UIMisson::Self() || UIMissonIntro::Self() || UIMissonGarrisonView::Self() ||
+      mTime->isVisible())
+    return;
+  engine::Events::instance().post(MapEvent::kExpeditionPlaceChosen, tag());
 }

@@ -4,8 +4,7 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// An expedition's place on the mission map. Its tag is the expedition's id less 1, and Self() is
-// the marker last pressed.
+// An expedition's place on the mission map. Its tag is the expedition's id less 1.
 class UIOfflineDot final : public Screen<UIOfflineDot> {
   SCREEN(UIOfflineDot)
  public:

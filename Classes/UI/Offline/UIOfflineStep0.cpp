@@ -17,9 +17,15 @@ void UIOfflineStep0::Bind(Binder& b) {
   b.Button("OnTime2", &UIOfflineStep0::OnTime2);
 }
 
+UIOfflineStep0* UIOfflineStep0::Open(Node* map, int expeditionId) {
+  UIOfflineStep0* question = createNode();
+  question->expeditionId_ = expeditionId;
+  return map->addChild(question);
+}
+
 void UIOfflineStep0::Entered() {
   CloseOnTapOutside(mPanel);
-  const expeditionConfig* place = expeditionConfigMgr::Instance().Find(tag() + 1);
+  const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 
   UpdateFrame(mName, Helper::Format("ui_gj_gjd_%d.png", place->id));
@@ -34,5 +40,5 @@ void UIOfflineStep0::Choose(int choice) {
   // The dispatch stands on the mission map, as this question does.
   Node* map = parent();
   Close();
-  if (map) map->addChild(UIOfflineStep1::ToExpedition(tag() + 1), 0, -choice);
+  if (map) map->addChild(UIOfflineStep1::ToExpedition(expeditionId_, choice));
 }

@@ -4,12 +4,12 @@
 
 class UIMissonGarrisonView;
 
-// Holds the dispatch dialog for an expedition, and tells it where to and for how long. Its tag is
-// the duration chosen, from -1 to -3.
+// Holds the dispatch dialog for an expedition, and tells it where to and for how long.
 class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
   SCREEN(UIOfflineStep1)
  public:
-  static UIOfflineStep1* ToExpedition(int expeditionId);
+  // The choice is of the place's durations, from 1 to 3.
+  static UIOfflineStep1* ToExpedition(int expeditionId, int choice);
 
  private:
   void Bind(Binder& b) override;
@@ -18,4 +18,5 @@ class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
 
   UIMissonGarrisonView* mDispatch = nullptr;
   int expeditionId_ = 0;
+  int choice_ = 1;
 };

@@ -16,9 +16,14 @@ void UIPokekdex::Bind(Binder& b) {
   b.Button("OnBack", &UIPokekdex::OnBack);
 }
 
+UIPokekdex* UIPokekdex::Open(Node* parent, Tab tab) {
+  UIPokekdex* book = createNode();
+  book->firstTab_ = tab;
+  return parent->addChild(book);
+}
+
 void UIPokekdex::Entered() {
-  const bool namesTab = tag() > 0 && tag() < std::ssize(mBtn);
-  ShowTab(namesTab ? static_cast<Tab>(tag()) : Tab::kHeroes);
+  ShowTab(firstTab_);
 }
 
 void UIPokekdex::SetSelected(Sender tab) {

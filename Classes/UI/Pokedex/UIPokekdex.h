@@ -4,10 +4,15 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The collection book: four tabs and the one page on show. Its tag chooses the first tab.
+// The collection book: four tabs and the one page on show. It opens on the tab it is given.
 class UIPokekdex final : public FullScreen<UIPokekdex> {
   SCREEN(UIPokekdex)
  public:
+  // The tabs in their order.
+  enum class Tab { kHeroes, kFormulas, kMonsters, kResidents };
+
+  static UIPokekdex* Open(Node* parent = RunningScene(), Tab tab = Tab::kHeroes);
+
   void SetSelected(Sender tab);
 
   void OnBtn0(Sender, Event);
@@ -19,11 +24,10 @@ class UIPokekdex final : public FullScreen<UIPokekdex> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
-  // The tabs in their order, which the book's tag counts by.
-  enum class Tab { kHeroes, kFormulas, kMonsters, kResidents };
   // Highlights the tab and turns to its page, as its button does.
   void ShowTab(Tab tab);
 
   Node* mPageContainer = nullptr;
   std::array<Button*, 4> mBtn{};
+  Tab firstTab_ = Tab::kHeroes;
 };

@@ -1,5 +1,6 @@
 #include "Classes/UI/Scene/Shops.h"
 
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
@@ -28,23 +29,23 @@ void ShopInterior::Bind(Binder& b) {
   b.Button(kMarketHandlers[category_], &ShopInterior::OnMarket);
 }
 
-void ShopInterior::ShowTradeScreen(Node* screen) {
-  const int shopIndex = category_ + 1;
-  addChild(screen, shopIndex, shopIndex);
+template <class GoodsScreen>
+void ShopInterior::ShowTradeScreen() {
+  GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(category_ + 1));
 }
 
 void ShopInterior::ShowWarehouse() {
-  if (!UIHouseBag::Self()) ShowTradeScreen(UIHouseBag::createNode());
+  if (!UIHouseBag::Self()) ShowTradeScreen<UIHouseBag>();
 }
 
 void ShopInterior::ShowManufacture() {
-  if (!UIManufacture::Self()) ShowTradeScreen(UIManufacture::createNode());
+  if (!UIManufacture::Self()) ShowTradeScreen<UIManufacture>();
 }
 
 void ShopInterior::OnShopSj(Sender, Event) {
-  if (!UIShopSJ::Self()) ShowTradeScreen(UIShopSJ::createNode());
+  if (!UIShopSJ::Self()) ShowTradeScreen<UIShopSJ>();
 }
 
 void ShopInterior::OnMarket(Sender, Event) {
-  ShowTradeScreen(UIShopSell::createNode());
+  ShowTradeScreen<UIShopSell>();
 }

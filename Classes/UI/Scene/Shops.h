@@ -24,7 +24,9 @@ class ShopInterior : public Interior {
  private:
   static Plan PlanOf(int category);
   // A trade screen reads its category from its tag.
-  void ShowTradeScreen(Node* screen);
+  // Opens a goods screen on the tab of this shop's category.
+  template <class GoodsScreen>
+  void ShowTradeScreen();
 
   int category_;
 };

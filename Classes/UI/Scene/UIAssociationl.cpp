@@ -25,7 +25,7 @@ void UIAssociationl::ShowOrders() {
 
 void UIAssociationl::OnHousebag(Sender, Event) {
   if (UIHouseBag::Self()) return;
-  addChild(UIHouseBag::createNode(), UIEquipLabel::kMaterials, UIEquipLabel::kMaterials);
+  UIHouseBag::Open(this, UIEquipLabel::kMaterials);
 }
 
 void UIAssociationl::OnHero(Sender, Event) {

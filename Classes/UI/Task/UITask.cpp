@@ -7,6 +7,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Task/UITaskItem1.h"
 #include "Classes/UI/Task/UITaskItem2.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -49,6 +50,7 @@ void UITask::Bind(Binder& b) {
 
 void UITask::Entered() {
   OpenTab(0);
+  listen(TownEvent::kOrdersTabAsked, [this](const EventData& tab) { OpenTab(tab.number); });
 }
 
 void UITask::OpenTab(int place) {

@@ -12,10 +12,19 @@ enum class HudRequest : int {
   kStore,
   kLeave,
   kMissions,
+  kOrders,
+  kResearch,
   kHeroes,
   kFinishedWork
 };
 inline constexpr const char* kHudAsked = "town.hudAsked";
+// A goods screen is asked for on the HUD, on the shop group of an ItemSlot, the number. The HUD
+// opens it unless it is open already.
+inline constexpr const char* kWorkshopGoodsAsked = "town.workshopGoodsAsked";
+inline constexpr const char* kWarehouseGoodsAsked = "town.warehouseGoodsAsked";
+inline constexpr const char* kMarketGoodsAsked = "town.marketGoodsAsked";
+// The order board is to show a tab; the number is its place, from 0.
+inline constexpr const char* kOrdersTabAsked = "town.ordersTabAsked";
 // A building's button of the bottom strip was pressed; the number is the building's id. The map
 // opens its screen.
 inline constexpr const char* kBuildingChosen = "town.buildingChosen";
@@ -57,6 +66,11 @@ inline constexpr const char* kHeroCountChanged = "town.heroCountChanged";
 // The advisor has something to say; the text is the face she wears for it. The HUD gives her
 // button that face, and her screen, if open, reads its rows again.
 inline constexpr const char* kAdviceWaiting = "town.adviceWaiting";
+// A second passed for the missions on offer; the mission map shows the countdown.
+inline constexpr const char* kMissionClockTicked = "town.missionClockTicked";
+// The HUD finished a manufacture job; the number is the item made. The manufacture screen
+// shows its shop's goods afresh.
+inline constexpr const char* kManufactureFinished = "town.manufactureFinished";
 // The HUD looked whether the fountain's lasting card is held; the number is 1 when it is. The
 // fountain on the map sparkles for it.
 inline constexpr const char* kLastingCardChecked = "town.lastingCardChecked";

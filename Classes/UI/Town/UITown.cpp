@@ -3,11 +3,16 @@
 #include <fmt/format.h>
 
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/ViewSeat.h"
+#include "Classes/UI/Manufacture/UIManufacture.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -69,6 +74,12 @@ void UITown::Entered() {
   listen(TownEvent::kHudAsked, [this](const EventData& request) {
     Answer(static_cast<TownEvent::HudRequest>(request.number));
   });
+  listen(TownEvent::kWorkshopGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIManufacture>(slot.number); });
+  listen(TownEvent::kWarehouseGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIHouseBag>(slot.number); });
+  listen(TownEvent::kMarketGoodsAsked,
+         [this](const EventData& slot) { OpenGoods<UIShopSell>(slot.number); });
   mName->setText(DataManager::Instance().townName);
   UpdateFrame(mPokekdex, fmt::format("ui_LV{}.png", UserData::s_archiveIndex + 1));
   UpdateInfo(true);
@@ -77,6 +88,13 @@ void UITown::Entered() {
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
+}
+
+template <class GoodsScreen>
+void UITown::OpenGoods(int slot) {
+  if (GoodsScreen::Self()) return;
+  // The steps of the tabs follow the shops' categories.
+  GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(CategoryOfSlot(slot) + 1));
 }
 
 void UITown::Leaving() {

@@ -44,9 +44,11 @@ class UITown final : public Screen<UITown> {
   // The warehouse and the shelves are reached through the shops.
   void OnHouseBag(Sender, Event) {}
   void OnShop(Sender, Event) {}
-  void OnTask(Sender, Event);
+  void OpenOrders();
+  void OnTask(Sender, Event) { OpenOrders(); }
   void OnMaking(Sender, Event);
-  void OnFormula(Sender, Event);
+  void OpenResearch();
+  void OnFormula(Sender, Event) { OpenResearch(); }
   void OnSkill(Sender, Event);
   void OpenHeroes();
   void OnHero(Sender, Event) { OpenHeroes(); }
@@ -81,6 +83,9 @@ class UITown final : public Screen<UITown> {
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
+  // Opens a goods screen on the shop group of an ItemSlot, unless one is open.
+  template <class GoodsScreen>
+  void OpenGoods(int slot);
   // Tells the player when none of the buildings stands.
   bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);
 

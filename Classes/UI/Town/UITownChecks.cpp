@@ -3,22 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
-#include "Classes/Data/MissionRules.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/TownLog.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -48,14 +45,12 @@ void ShowBadge(Button* badge, int number, bool owned) {
 
 void UITown::CheckMisson(bool tick) {
   if (!tick) return;
-  DataManager& town = DataManager::Instance();
-  if (--town.missionCountdown < 1) {
-    // Its question may be about an offer that is now withdrawn.
+  if (WorldActions::TickMissionClock()) {
+    // Its question may have been about an offer that is now withdrawn.
     UIConfirmDlg::CloseIfOpen();
-    RefreshMisson(town.missionList);
     TownView::Instance().RefreshMissionMap();
   }
-  if (UIMisson* map = UIMisson::Self()) map->UpdateMissonTime();
+  engine::Events::instance().post(TownEvent::kMissionClockTicked);
 }
 
 void UITown::CheckBuilding() {
@@ -117,10 +112,7 @@ void UITown::CheckManufacture() {
   if (!job) return;
   DataManager::Instance().Save();
 
-  if (UIManufacture* screen = UIManufacture::Self()) {
-    screen->UpdateItemMapState(false);
-    screen->ShowSelectItems({});
-  }
+  engine::Events::instance().post(TownEvent::kManufactureFinished, job->itemId);
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
   if (UIManufactureResult* popup = UIManufactureResult::createNode()) {
     popup->Show(job->itemId, job->researchPoints);
@@ -138,8 +130,6 @@ void UITown::CheckExpedition() {
   const std::optional<ExpeditionResult> result = SettleFinishedExpedition();
   if (!result) return;
 
-  Hero* leader = EntityManager::Instance().GetEntityFromID(result->leaderId);
   UIOfflineStep2::Open()->UpdateInfo(*result);
-  leader->Recall(true, true);
-  DataManager::Instance().Save();
+  WorldActions::BringHomeFromExpedition(result->leaderId);
 }

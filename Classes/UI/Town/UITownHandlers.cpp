@@ -10,6 +10,7 @@
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
@@ -82,7 +83,7 @@ void UITown::OpenConstructionList() {
   addChild(UISceneBuild08::createNode(UISceneBuild08::Tab::kConstruction, "UISceneBuild08.ccbi"));
 }
 
-void UITown::OnTask(Sender, Event) {
+void UITown::OpenOrders() {
   UITask::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kOrders, 0);
 }
@@ -90,11 +91,11 @@ void UITown::OnTask(Sender, Event) {
 void UITown::OnMaking(Sender, Event) {
   using namespace BuildingId;
   if (!RequireAnyOf({kWeaponShop, kArmourShop, kJewelleryShop}, TextCode::BuildShop)) return;
-  addChild(UIManufacture::createNode(), 1, 1);
+  UIManufacture::Open(this, UIEquipLabel::kWeapons);
   UIYinDao::ShowYinDao(this, TipGroup::kManufacture, 0);
 }
 
-void UITown::OnFormula(Sender, Event) {
+void UITown::OpenResearch() {
   if (!RequireAnyOf({BuildingId::kWorkshop}, TextCode::BuildWorkshop)) return;
   UIDevelop::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kResearch, 0);
@@ -153,6 +154,8 @@ void UITown::Answer(TownEvent::HudRequest request) {
     case kStore: return OpenStore();
     case kLeave: return LeaveTown();
     case kMissions: OpenMissions(); return;
+    case kOrders: return OpenOrders();
+    case kResearch: return OpenResearch();
     case kHeroes: return OpenHeroes();
     case kFinishedWork: return CheckManufacture();
   }

@@ -6,6 +6,7 @@
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void UITownMenu::Entered() {
     return mMenu->isVisible();
   }});
   playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
-  listen("ExitMsg",
+  listen(ServiceEvent::kExitWanted,
          [this](const EventData&) { scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); }); });
   mMenu->setVisible(false);
 }
