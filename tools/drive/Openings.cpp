@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <set>
 #include <stdexcept>
 
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
@@ -79,9 +81,27 @@ class Target {
   engine::Canvas canvas_;
 };
 
+// The layouts that some button opens, as its `opens` says.
+std::set<std::string> openedByButtons() {
+  std::set<std::string> opened;
+  const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+    if (const auto found = element.attributes.find("opens"); found != element.attributes.end()) {
+      opened.insert(found->second);
+    }
+    for (const engine::Element& child : element.children) self(child, self);
+  };
+  for (const std::string& layout : engine::layoutFiles()) {
+    if (const engine::Element* element = engine::LayoutLibrary::instance().layout(layout)) {
+      gather(*element, gather);
+    }
+  }
+  return opened;
+}
+
 }  // namespace
 
-Openings timeOpenings(Driver& driver, const std::string& only) {
+Openings timeOpenings(Driver& driver, const std::string& only, int pressMs) {
+  const std::set<std::string> opened = openedByButtons();
   Target target(driver.size());
   // The screen the driver started on (the town, for the gallery's options) is drawn first, as a
   // player has seen it before tapping: its pictures are uploaded and the renderer has made ready
@@ -98,6 +118,10 @@ Openings timeOpenings(Driver& driver, const std::string& only) {
     driver.frame();
     target.paint();
 
+    if (pressMs > 0 && opened.contains(layout)) {
+      engine::decodeLayoutAhead(layout);
+      SDL_Delay(static_cast<Uint32>(pressMs));
+    }
     const double wallStart = wallMs(), processorStart = processorMs();
     if (engine::Node* root = engine::loadLayout(layout)) {
       root->setAnchor({0.5f, 0.5f});

@@ -29,6 +29,9 @@ struct Openings {
   std::string renderer;
   std::vector<Opening> layouts;
 };
-Openings timeOpenings(Driver& driver, const std::string& only);
+//
+// With `pressMs`, a layout that a button opens has its pictures handed to the decoding threads and
+// then that much time pass before it opens, as while a player's finger is down on the button.
+Openings timeOpenings(Driver& driver, const std::string& only, int pressMs = 0);
 
 }  // namespace drive

@@ -27,8 +27,9 @@ void writeGallery(Driver& driver, const std::filesystem::path& folder, const std
   }
 }
 
-void writeOpenings(Driver& driver, const std::string& path, const std::string& only) {
-  const drive::Openings openings = drive::timeOpenings(driver, only);
+void writeOpenings(Driver& driver, const std::string& path, const std::string& only,
+                   int pressMs) {
+  const drive::Openings openings = drive::timeOpenings(driver, only, pressMs);
   std::string lines = fmt::format(
       "# drawn with {}. Wall ms, processor ms of all threads, layout; the wall ms of loading, the "
       "frame's step and drawing; slowest first\n",
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   Driver::Options options;
   std::string script, gallery, openings, only, language, town;
   std::vector<int> size{1280, 720};
+  int pressMs = 0;
   bool verbose = false;
 
   CLI::App app("Plays Brackenholt from a script, without a window. See docs/testing.md.");
@@ -76,6 +78,9 @@ int main(int argc, char** argv) {
   app.add_option("--gallery", gallery, "Write a picture of each layout into this folder");
   app.add_option("--openings", openings,
                  "Time each layout's first opening, drawn to the pixels, into this file; - for the output");
+  app.add_option("--press", pressMs,
+                 "With --openings, how long the finger is down on a button that opens a layout, in ms")
+      ->check(CLI::Range(0, 2000));
   app.add_option("--only", only, "Limit the gallery or the openings to layouts whose names start so");
   app.add_flag("--verbose", verbose, "Write the debug log");
   CLI11_PARSE(app, argc, argv);
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
     Driver driver(options);
     driver.run(commands);
     if (!gallery.empty()) writeGallery(driver, gallery, only);
-    if (!openings.empty()) writeOpenings(driver, openings, only);
+    if (!openings.empty()) writeOpenings(driver, openings, only, pressMs);
     if (const auto faults = driver.takeAssetFaults(); !faults.empty()) {
       throw std::runtime_error(fmt::format("{} faults in the assets; see above", faults.size()));
     }
