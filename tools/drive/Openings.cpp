@@ -134,7 +134,7 @@ Openings timeOpenings(Driver& driver, const std::string& only, int pressMs) {
     target.paint();
     const double painted = wallMs();
     openings.layouts.push_back({layout, painted - wallStart, processorMs() - processorStart,
-                        loaded - wallStart, stepped - loaded, painted - stepped});
+                                loaded - wallStart, stepped - loaded, painted - stepped});
     // Lets its opening movement run on, as a player would watch it.
     driver.wait(0.4f);
   }

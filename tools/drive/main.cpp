@@ -27,17 +27,16 @@ void writeGallery(Driver& driver, const std::filesystem::path& folder, const std
   }
 }
 
-void writeOpenings(Driver& driver, const std::string& path, const std::string& only,
-                   int pressMs) {
+void writeOpenings(Driver& driver, const std::string& path, const std::string& only, int pressMs) {
   const drive::Openings openings = drive::timeOpenings(driver, only, pressMs);
   std::string lines = fmt::format(
       "# drawn with {}. Wall ms, processor ms of all threads, layout; the wall ms of loading, the "
       "frame's step and drawing; slowest first\n",
       openings.renderer);
   for (const auto& opening : openings.layouts) {
-    lines += fmt::format("{:.1f} {:.1f} {} {:.1f} {:.1f} {:.1f}\n", opening.wallMs,
-                         opening.processorMs, opening.layout, opening.loadMs, opening.stepMs,
-                         opening.paintMs);
+    lines +=
+        fmt::format("{:.1f} {:.1f} {} {:.1f} {:.1f} {:.1f}\n", opening.wallMs, opening.processorMs,
+                    opening.layout, opening.loadMs, opening.stepMs, opening.paintMs);
   }
   if (path == "-") {
     std::cout << lines;
@@ -76,12 +75,15 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.serverUrl, "A server to use in place of the game's own");
   app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
   app.add_option("--gallery", gallery, "Write a picture of each layout into this folder");
-  app.add_option("--openings", openings,
-                 "Time each layout's first opening, drawn to the pixels, into this file; - for the output");
-  app.add_option("--press", pressMs,
-                 "With --openings, how long the finger is down on a button that opens a layout, in ms")
+  app.add_option(
+      "--openings", openings,
+      "Time each layout's first opening, drawn to the pixels, into this file; - for the output");
+  app.add_option(
+         "--press", pressMs,
+         "With --openings, how long the finger is down on a button that opens a layout, in ms")
       ->check(CLI::Range(0, 2000));
-  app.add_option("--only", only, "Limit the gallery or the openings to layouts whose names start so");
+  app.add_option("--only", only,
+                 "Limit the gallery or the openings to layouts whose names start so");
   app.add_flag("--verbose", verbose, "Write the debug log");
   CLI11_PARSE(app, argc, argv);
 
