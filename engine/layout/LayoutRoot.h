@@ -46,6 +46,12 @@ Node* makeLayoutClass(std::string_view name);
 std::string layoutFileOf(std::string_view className);
 // The name of every layout file there is.
 std::vector<std::string> layoutFiles();
+// Every picture file that the layout names, and the layouts of the screens nested in it name, each
+// once, in the order they come.
+std::vector<std::string> layoutPictures(const std::string& file);
+// Has the decoding threads start on those pictures, so that the layout's first frame need only
+// upload them. For when a player is about to open it.
+void decodeLayoutAhead(const std::string& file);
 // Makes the class that the file's root element names and loads the file into it; null on failure.
 LayoutRoot* loadLayout(const std::string& file);
 // Reads the layouts and styles again when next asked.

@@ -1,5 +1,7 @@
 #include "engine/layout/NodeKinds.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutLibrary.h"
@@ -96,6 +98,15 @@ void configure(Button& button, Attributes& in, Size) {
   button.setHighlighted(in.flag("highlighted").value_or(false));
   button.setDips(in.flag("dip").value_or(true));
   button.setSilent(in.flag("silent").value_or(false));
+  // The layout that a tap on it opens, whose pictures are decoded while the finger is down.
+  if (const auto opens = in.text("opens")) {
+    const std::vector<std::string> files = layoutFiles();
+    if (std::ranges::find(files, *opens) == files.end()) {
+      in.element().complain("opens " + *opens + ", which is no layout");
+    } else {
+      button.setOnPress([file = *opens] { decodeLayoutAhead(file); });
+    }
+  }
 
   const std::string style = in.text("text-style").value_or("");
   const Vec2 shift = in.pair("text-offset").value_or(Vec2{});

@@ -79,6 +79,7 @@ void Button::send(Event event) {
 bool Button::press(const Touch& touch) {
   if (!enabled_ || !containsStagePoint(touch.location)) return false;
   pressed_ = true;
+  if (onPress_) onPress_();
   send(Event::Down);
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/text/Label.h"
 #include "engine/widgets/Control.h"
 
@@ -31,6 +33,9 @@ class Button : public Node {
   void setBinding(std::string handlerName, const Node* owner);
   const std::string& handlerName() const { return handlerName_; }
   const Node* owner() const { return owner_; }
+  // Called as a touch goes down on the button, before the handler hears of it: for work that the
+  // tap's release will want done, such as decoding the pictures of the screen it opens.
+  void setOnPress(std::function<void()> onPress) { onPress_ = std::move(onPress); }
   // Calls the handler as a touch would, if it listens for the event.
   void send(Event event);
 
@@ -61,6 +66,7 @@ class Button : public Node {
   std::array<Face, 3> faces_;
   Label* title_ = nullptr;
   Handler handler_;
+  std::function<void()> onPress_;
   Event events_ = Event::UpInside;
   std::string handlerName_;
   const Node* owner_ = nullptr;

@@ -70,6 +70,16 @@ TEST_F(Layouts, BindMembersHandlersPartsAndProperties) {
   EXPECT_EQ(sampler->story->text(), "一座溫暖的邊陲小鎮。");
 }
 
+// What a press on a button that opens a layout hands to the decoders: the pictures of its
+// templates and of the screens nested in it too, each once.
+TEST_F(Layouts, ALayoutsPicturesIncludeNestedScreensAndComeOnce) {
+  const std::vector<std::string> pictures = layoutPictures("Sampler.ccbi");
+  EXPECT_THAT(pictures, IsSupersetOf({"p_1.png", "p_4.png", "kit_badge.png", "kit_star.png"}));
+  EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), pictures.size());
+  EXPECT_THAT(layoutPictures("SamplerPart.ccbi"), ElementsAre("kit_star.png"));
+  EXPECT_THAT(layoutPictures("Absent.ccbi"), IsEmpty());
+}
+
 TEST_F(Layouts, ARowClosesUpOverAHiddenChild) {
   Sampler* sampler = open("Sampler.ccbi");
   EXPECT_EQ(sampler->find("row")->size(), Size(280, 52));
@@ -108,6 +118,7 @@ TEST_F(Layouts, FaultsAreReportedByFileAndLineAndMembersStayUsable) {
                           "Faulty.ccbi:3: <Button>: at cannot be \"middle 3\"",
                           "Faulty.ccbi:4: <Gizmo>: unknown element",
                           "Faulty.ccbi:5: <SamplerPart>: drift cannot be \"sideways\"",
+                          "Faulty.ccbi:6: <Button>: opens Absent.ccbi, which is no layout",
                           "Faulty.ccbi:1: <Sampler>: member mPart is not bound",
                           "missing caption nothing",
                       }));

@@ -43,6 +43,20 @@ TEST_F(Widgets, AButtonReportsOnlyTheEventsItAskedFor) {
   EXPECT_THAT(happened, ElementsAre("all1", "all32", "all1", "all64", "all1", "all128", "up32"));
 }
 
+// The work a press starts (decoding the next screen's pictures) must come while the finger is
+// down, before the handler, and only for a touch the button takes.
+TEST_F(Widgets, APressStartsItsWorkBeforeTheHandlerOnlyWhenTheButtonTakesTheTouch) {
+  Button* button = addButton("all", {0, 0, 100, 100}, nullptr, kAllEvents);
+  button->setOnPress([this] { happened.push_back("press"); });
+  director.touchBegan({50, 50});
+  EXPECT_THAT(happened, ElementsAre("press", "all1"));
+  director.touches().end({50, 50});
+  tap({250, 50});
+  button->setEnabled(false);
+  tap({50, 50});
+  EXPECT_THAT(happened, ElementsAre("press", "all1", "all32"));
+}
+
 TEST_F(Widgets, TouchesGoToTheTopmostVisibleEnabledButtonAboveAnyModalNode) {
   const Rect box{0, 0, 100, 100};
   addButton("under", box);

@@ -59,6 +59,7 @@ class Driver {
   std::vector<std::string> takeAssetFaults();
 
   platform::Application& application() { return *application_; }
+  engine::Size size() const { return options_.size; }
 
  private:
   class Command;

@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
 #include "Classes/Config/TableTexts.h"
@@ -6,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutRoot.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Openings.h"
 
 using drive::Driver;
 
@@ -25,6 +27,24 @@ void writeGallery(Driver& driver, const std::filesystem::path& folder, const std
   }
 }
 
+void writeOpenings(Driver& driver, const std::string& path, const std::string& only, int pressMs) {
+  const drive::Openings openings = drive::timeOpenings(driver, only, pressMs);
+  std::string lines = fmt::format(
+      "# drawn with {}. Wall ms, processor ms of all threads, layout; the wall ms of loading, the "
+      "frame's step and drawing; slowest first\n",
+      openings.renderer);
+  for (const auto& opening : openings.layouts) {
+    lines +=
+        fmt::format("{:.1f} {:.1f} {} {:.1f} {:.1f} {:.1f}\n", opening.wallMs, opening.processorMs,
+                    opening.layout, opening.loadMs, opening.stepMs, opening.paintMs);
+  }
+  if (path == "-") {
+    std::cout << lines;
+  } else if (std::ofstream file(path); !(file << lines)) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,8 +53,9 @@ int main(int argc, char** argv) {
   const std::map<std::string, Driver::Town> towns{{"mid", Driver::Town::Mid},
                                                   {"late", Driver::Town::Late}};
   Driver::Options options;
-  std::string script, gallery, only, language, town;
+  std::string script, gallery, openings, only, language, town;
   std::vector<int> size{1280, 720};
+  int pressMs = 0;
   bool verbose = false;
 
   CLI::App app("Plays Brackenholt from a script, without a window. See docs/testing.md.");
@@ -54,22 +75,33 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.serverUrl, "A server to use in place of the game's own");
   app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
   app.add_option("--gallery", gallery, "Write a picture of each layout into this folder");
-  app.add_option("--only", only, "Limit the gallery to layouts whose names start so");
+  app.add_option(
+      "--openings", openings,
+      "Time each layout's first opening, drawn to the pixels, into this file; - for the output");
+  app.add_option(
+         "--press", pressMs,
+         "With --openings, how long the finger is down on a button that opens a layout, in ms")
+      ->check(CLI::Range(0, 2000));
+  app.add_option("--only", only,
+                 "Limit the gallery or the openings to layouts whose names start so");
   app.add_flag("--verbose", verbose, "Write the debug log");
   CLI11_PARSE(app, argc, argv);
 
   engine::Log::setVerbose(verbose);
   options.size = {size[0], size[1]};
   if (!language.empty()) options.language = languages.at(language);
-  if (town.empty() && !gallery.empty()) town = "mid";
+  if (town.empty() && !(gallery.empty() && openings.empty())) town = "mid";
   if (!town.empty()) options.town = towns.at(town);
 
   try {
-    if (script.empty() && gallery.empty()) throw std::runtime_error("give a script, or --gallery");
+    if (script.empty() && gallery.empty() && openings.empty()) {
+      throw std::runtime_error("give a script, --gallery or --openings");
+    }
     const std::string commands = script.empty() ? "" : readScript(script);
     Driver driver(options);
     driver.run(commands);
     if (!gallery.empty()) writeGallery(driver, gallery, only);
+    if (!openings.empty()) writeOpenings(driver, openings, only, pressMs);
     if (const auto faults = driver.takeAssetFaults(); !faults.empty()) {
       throw std::runtime_error(fmt::format("{} faults in the assets; see above", faults.size()));
     }
