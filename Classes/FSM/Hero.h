@@ -271,7 +271,8 @@ class Hero final : public CombatUnit {
   // Whether the player follows it, or it or one of its members.
   bool IsTracing() const;
   bool IsMemberTracing() const;
-  // Opens the view of wherever it is. Set the registry's traced id first.
+  // Opens the view of wherever it is, and names the place on the follow panel. Set the
+  // registry's traced id first.
   void DoTracing();
   std::string PositionText(bool /*unused*/ = false) const;
 
@@ -334,6 +335,7 @@ class Hero final : public CombatUnit {
  private:
   friend class HeroRecord;
 
+  void OpenTracedPlace();
   void UpdateLevel();
   void DropForeignSkills();
   bool MeetsClassTerms(int from, int to) const;

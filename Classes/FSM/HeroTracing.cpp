@@ -77,9 +77,13 @@ bool Hero::IsMemberTracing() const {
 void Hero::DoTracing() {
   BattleManager::Instance().DoTracing(leaderId);
   TownView& view = TownView::Instance();
-  // Without the HUD there is no layer to open a place in.
-  if (!view.IsHudOpen()) return;
+  // Opening a place without the HUD, which has the layer to open it in, would crash.
+  if (view.IsHudOpen()) OpenTracedPlace();
+  if (IsTracing()) view.ShowTracedPlace(PositionText());
+}
 
+void Hero::OpenTracedPlace() {
+  TownView& view = TownView::Instance();
   // In the tick between the street and the next place, the street's screen is the right one: the
   // place the walk began at would be left open behind the adventurer.
   if (const std::optional<Stage> interior = InteriorAt(ReturnWalk::TrueLocation(*this))) {
@@ -88,7 +92,6 @@ void Hero::DoTracing() {
     if (IsOnExpedition()) ShowExpedition(findLeader());
     if (team && !view.IsBattleViewOpen()) ShowBattle(*team, location_ == location_type::WayBack);
   }
-  if (IsTracing()) view.ShowTracedPlace(PositionText());
 }
 
 std::string Hero::PositionText(bool) const {

@@ -58,10 +58,10 @@ class TownView {
   // ---- Figures, tagged with the adventurer's id in the stage's walker layer
 
   // Makes the figure or takes the one that is there, puts it at `from` and plays "walk" on the
-  // street, "stand" elsewhere. Inside an interior it is named, even when only placed, so that
-  // nobody stands in a room unnamed. With placeOnly that is all; otherwise its running move is
-  // replaced by (delay, face the goal, "walk", move, and "stand" unless on the street). An
-  // interior finds the followed adventurer's figure by its tag.
+  // street, "stand" elsewhere. With placeOnly that is all; otherwise an interior names it, and its
+  // running move is replaced by (delay, face the goal, "walk", move, and "stand" unless on the
+  // street). The followed adventurer's figure, once it sets off, is the one its interior keeps
+  // in view.
   virtual void MoveFigure(Stage, int /*heroId*/, const FigureWalk&) {}
   // Shows or hides the figure on the town map, if it has one. One that stops short of a door that
   // lies off the streets is first seen walking up to it.

@@ -34,7 +34,7 @@ void Node::freeLooseNodes() {
 void Node::attach(Node* child) {
   if (!child) return;
   child->removeFromParent();
-  if (!children_.empty() && children_.back()->zOrder_ > child->zOrder_) orderStale_ = true;
+  orderStale_ = true;
   children_.push_back(child->shared_from_this());
   child->parent_ = this;
   if (running_) child->enter();
@@ -95,7 +95,7 @@ void Node::setZOrder(int zOrder) {
 }
 
 void Node::arrange() {
-  if (!std::exchange(orderStale_, false)) return;
+  if (!takeOrderStale()) return;
   std::ranges::stable_sort(children_, {}, [](const auto& child) { return child->zOrder_; });
 }
 

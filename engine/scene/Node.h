@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Events.h"
@@ -205,6 +206,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void attach(Node* child);
   // For a container with an order of its own, to sort in arrange().
   std::vector<std::shared_ptr<Node>>& ownChildren() { return children_; }
+  // Marks the children for ordering again, as adding one or changing a z-order does. Taking the
+  // mark clears it and answers whether it was there.
+  void markOrderStale() { orderStale_ = true; }
+  bool takeOrderStale() { return std::exchange(orderStale_, false); }
 
  private:
   friend class Director;

@@ -17,7 +17,7 @@
 class RecordingTownView : public TownView {
  public:
   bool IsOpen(Stage stage) const override { return open.contains(stage); }
-  bool IsHudOpen() const override { return true; }
+  bool IsHudOpen() const override { return hudUp; }
   void OpenInterior(Stage stage, int) override {
     open.insert(stage);
     opened.push_back(stage);
@@ -27,15 +27,18 @@ class RecordingTownView : public TownView {
   bool IsBattleViewOpen() const override { return battleFloor != 0; }
   void OpenBattleView(int floorCode) override { battleFloor = floorCode; }
   void CloseBattleView() override { battleFloor = 0; }
+  void ShowTracedPlace(const std::string& place) override { tracedPlace = place; }
   void ConfirmExpeditionRecall(int heroId) override { askedAbout = heroId; }
   void ShowCoin(int building) override { coins.push_back(building); }
 
+  bool hudUp = true;
   std::set<Stage> open{Stage::TownMap};
   std::vector<Stage> opened;
   std::map<Stage, FigureWalk> lastWalk;
   std::vector<int> coins;
   int battleFloor = 0;
   int askedAbout = -1;
+  std::string tracedPlace;
 };
 
 // A town just founded: the four first buildings, 50,000 gold and 500 diamonds.

@@ -248,6 +248,22 @@ TEST_F(TownLife, ATeamAtTheGateIsNeitherJoinedNorLookedForOnThePlaza) {
   EXPECT_THAT(view.open, ElementsAre(Stage::TownMap));
 }
 
+// The follow panel names the place whether or not the HUD is up to open the place beside it.
+TEST_F(TownLife, FollowingNamesThePlaceWithOrWithoutTheHud) {
+  Hero& hero = Adventurer();
+  hero.ChangeLocation(location_type::Plaza);
+  registry.SetTracedId(hero.ID());
+  const std::string plaza = GetNameOfLocation(location_type::Plaza);
+  ASSERT_FALSE(plaza.empty());
+  for (const bool hud : {false, true}) {
+    view.hudUp = hud;
+    view.tracedPlace.clear();
+    hero.DoTracing();
+    EXPECT_EQ(view.tracedPlace, plaza) << hud;
+    EXPECT_EQ(view.opened, hud ? std::vector{Stage::Plaza} : std::vector<Stage>{}) << hud;
+  }
+}
+
 TEST_F(TownLife, TheLastPlaceIsHeldForAWarriorUntilTheLastCall) {
   Hero& leader = OnThePlaza(10, HeroClass::kMage);
   for (int i = 0; i < 3; ++i) OnThePlaza(10, HeroClass::kMage);

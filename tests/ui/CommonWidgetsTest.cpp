@@ -121,6 +121,16 @@ TEST_F(CommonWidgets, FiguresAreDrawnFromTheTopDownThenLeftToRight) {
   floor->childByTag(2)->setY(99);
   floor->sortDepth();
   EXPECT_THAT(order(), ElementsAre(2, 3, 1));
+
+  // A moved figure takes its place when a z-order changes, but not when the front figure leaves.
+  floor->childByTag(2)->setY(5);
+  floor->childByTag(2)->setZOrder(1);
+  EXPECT_THAT(order(), ElementsAre(3, 1, 2));
+  floor->sortDepth();
+  EXPECT_THAT(order(), ElementsAre(3, 1, 2));
+  floor->childByTag(3)->setY(0);
+  floor->childByTag(2)->removeFromParent();
+  EXPECT_THAT(order(), ElementsAre(3, 1));
 }
 
 TEST_F(CommonWidgets, ABackgroundFollowsItsTargetWithinItsEdges) {

@@ -309,13 +309,45 @@ TEST_F(Interiors, TheViewGoesFromPlaceToPlaceWithTheFollowedAdventurer) {
   Play("until UIRoad");
 }
 
+// A room follows the followed adventurer's figure from the first leg that it walks there, not
+// while it is only set down, and goes on following it in a room the player opened after the
+// following ends.
+TEST_F(Interiors, TheRoomKeepsTheFigureInViewThatSetOffFollowed) {
+  Hero& guest = *KeepOnly(1).front();
+  guest.waitTime = 89;
+  guest.GetFSM()->ChangeState(InHotel_AddFatigue::Instance());
+  data.hotelGuests = {guest.ID()};
+  Enter(BuildingId::kHotel);
+  const Node* hotel = Interior::At(Stage::Hotel)->find("mBg");
+  const Vec2 laid = hotel->position();
+  const float rightmost = engine::kStageSize.width - hotel->size().width;
+  ASSERT_EQ(laid.x, rightmost);
+  const auto walk = [&](float from, float to) {
+    guest.MovingTo({from, 200}, {to, 200}, {-1, -1}, 80, 0);
+    driver->frame();
+  };
+
+  Follow(guest);
+  walk(700, 700);
+  EXPECT_EQ(hotel->position(), laid) << "a figure only set down";
+  walk(1000, 1100);
+  EXPECT_NEAR(hotel->position().x, std::max(640 - 1000.f, rightmost), 2);
+
+  Play("tap UITracing.OnEndTracing\nexpect-no UITracing");
+  ASSERT_TRUE(Interior::At(Stage::Hotel));
+  walk(700, 800);
+  EXPECT_NEAR(hotel->position().x, -60, 2);
+}
+
 TEST_F(Interiors, TheRoadLaysItsStripsAheadAtTwoMarksAndNeverBack) {
   Hero& hero = *KeepOnly(1).front();
   Kill(hero, 1);
   Follow(hero);
-  Play("until UIRoad");
+  // The road follows the figure from its first leg there; held still, it is moved by hand below.
+  Play("until UIRoad\nwait 0.3");
   Node* figure = UIRoad::Self()->Walkers()->childByTag(hero.ID());
   ASSERT_TRUE(figure);
+  figure->stopAllActions();
   const Node* road = UIRoad::Self()->find("mBg");
   const auto stripsAt = [road] {
     std::vector<float> places;

@@ -1,7 +1,5 @@
 #include "Classes/UI/Common/SortNode.h"
 
-#include <utility>
-
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/Util/Format.h"
 #include "engine/actions/Actions.h"
@@ -29,11 +27,9 @@ bool nodeComparisonLess_(const Node* a, const Node* b) {
 }
 
 void SortNode::arrange() {
-  auto& figures = ownChildren();
-  if (figures.empty()) return;
-  if (!std::exchange(unsorted_, false) && figures.back().get() == frontmost_.get()) return;
-  std::ranges::stable_sort(figures, nodeComparisonLess_, [](auto& figure) { return figure.get(); });
-  frontmost_ = figures.back().get();
+  if (!takeOrderStale()) return;
+  std::ranges::stable_sort(ownChildren(), nodeComparisonLess_,
+                           [](auto& figure) { return figure.get(); });
 }
 
 void SortNode::sceneScroll(const Node* target, Node* background) {

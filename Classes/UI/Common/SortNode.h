@@ -12,8 +12,9 @@ class SortNode final : public engine::Node {
  public:
   static SortNode* create() { return engine::make<SortNode>(); }
 
-  // Sorts the children before the next frame is drawn. Adding a child does so too.
-  void sortDepth() { unsorted_ = true; }
+  // Sorts the children before the next frame is drawn. Adding a child, or changing one's z-order,
+  // does so too; taking one away leaves the order as it is.
+  void sortDepth() { markOrderStale(); }
   void arrange() override;
 
   // Moves a background that is wider than the stage so that `target`, which stands on it, is as
@@ -27,8 +28,4 @@ class SortNode final : public engine::Node {
 
  private:
   static inline const bool s_loader = engine::registerLayoutClass<SortNode>("SortNode");
-
-  bool unsorted_ = false;
-  // A new child goes to the end of the list, which is how one is noticed.
-  engine::Weak<engine::Node> frontmost_;
 };

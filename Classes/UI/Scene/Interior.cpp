@@ -148,9 +148,9 @@ bool Interior::IsInside(const Hero& hero) const {
 }
 
 Node* Interior::FollowedFigure() const {
-  const Hero* followed = FollowedHero();
-  return followed && mContainer && IsInside(*followed) ? mContainer->childByTag(followed->ID())
-                                                       : nullptr;
+  Node* figure = followedFigure_.get();
+  // A figure that a new one has replaced is no longer the one to keep in view.
+  return figure && mContainer && figure->parent() == mContainer ? figure : nullptr;
 }
 
 void Interior::OnLog(Sender, Event) {

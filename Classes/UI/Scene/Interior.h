@@ -21,6 +21,9 @@ class Interior : public ScreenBase {
 
   // The layer of the adventurers' figures; null where nobody walks.
   Node* Walkers() const;
+  // The followed adventurer's figure, handed over when it sets off on a leg. The room keeps it in
+  // view from then on, also after the following has ended.
+  void SetFollowedFigure(Node* figure) { followedFigure_ = figure; }
 
   void OnBack(Sender, Event) { Close(); }
   void OnLog(Sender, Event);
@@ -77,7 +80,7 @@ class Interior : public ScreenBase {
   }
 
   bool IsInside(const Hero& hero) const;
-  // Null unless the followed adventurer has a figure here.
+  // Null until a followed adventurer's figure has set off on a leg here.
   Node* FollowedFigure() const;
 
   // The room. One that is wider than the stage can be dragged, and follows the followed figure.
@@ -93,4 +96,5 @@ class Interior : public ScreenBase {
 
   Plan plan_;
   SortNode* mContainer = nullptr;
+  engine::Weak<Node> followedFigure_;
 };

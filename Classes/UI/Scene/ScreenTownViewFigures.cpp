@@ -121,6 +121,9 @@ void ScreenTownView::MoveFigure(Stage stage, int heroId, const FigureWalk& walk)
   if (stage != Stage::TownMap) LabelFigure(*figure, *hero, walk.scale);
   figure->stopAction(kWalkActionTag);
   figure->run(WalkOf(figure, walk), kWalkActionTag);
+  if (Interior* interior = Interior::At(stage); interior && hero->IsTracing()) {
+    interior->SetFollowedFigure(figure);
+  }
 }
 
 void ScreenTownView::SetStreetFigureVisible(int heroId, bool visible) {
