@@ -460,7 +460,7 @@ TEST_F(MissionScreens, PagingOnKeepsOrDropsTheChangesAsTheQuestionIsAnswered) {
     panel->Jion(joiner, true);
     ASSERT_TRUE(panel->IsNeedToSave());
 
-    panel->OnRight(panel, Event::UpInside);
+    panel->AskThenTurn(1);
     EXPECT_EQ(panel->CurrentTeam(), 0) << "not before the answer";
     Play(keep ? "tap UITeamSave.OnYes" : "tap UITeamSave.OnNo");
     Play("expect-no UITeamSave");
