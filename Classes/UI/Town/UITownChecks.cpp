@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Actions/WorldActions.h"
