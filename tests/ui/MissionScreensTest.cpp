@@ -231,7 +231,7 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
   ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
   panel->ChooseTeam();
   EXPECT_EQ(UIMainMissonInfo::Self(), panel);
-  EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
+  EXPECT_EQ(UIMissonGarrisonView::Self()->DotValue(), kFirstMission);
 }
 
 // Only an offered mission can be accepted; a won one shows the same button, greyed and silent.
