@@ -1,6 +1,7 @@
 #include "Classes/Actions/TownActions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "Classes/Config/BattleTables.h"
@@ -12,9 +13,12 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/Skins.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/Services/TownClassHelper.h"
+#include "Classes/Util/UserData.h"
+#include "engine/base/Clock.h"
 
 namespace TownActions {
 
@@ -152,6 +156,17 @@ Refusal SetSkillFee(const skillConfig& row, int fee) {
   // Kept as the change from the table's fee, which a new table may move.
   DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnFee;
   return {};
+}
+
+std::optional<double> CheckTimedCard() {
+  // The card still shows for a minute after its end.
+  constexpr double kGraceSeconds = 60;
+  const int until = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
+  if (until == SlotKey::kAbsent) return std::nullopt;
+  const double left = std::trunc(until - engine::Clock::now() + kGraceSeconds);
+  if (left >= 0) return left;
+  UserData::deleteValueForKey(SlotKey::kTimedCard);
+  return 0.0;
 }
 
 }  // namespace TownActions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Classes/Data/DataManager.h"
@@ -88,5 +89,9 @@ void RaiseBuildingsOfClass();
 
 // Sets what an adventurer pays the town to learn the skill's level. Refused quietly below 0.
 Refusal SetSkillFee(const skillConfig& row, int fee);
+
+// The seconds the town's timed card has left, a minute's grace counted; none without a card. A
+// card past its grace is taken from the save, and has 0 left this once.
+std::optional<double> CheckTimedCard();
 
 }  // namespace TownActions

@@ -10,7 +10,9 @@
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/Data/Skins.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
+#include "Classes/Util/UserData.h"
 #include "tests/rules/TownFixture.h"
 
 // So that a failed comparison says which refusal it got.
@@ -444,4 +446,29 @@ TEST_F(TownActionsTest, TheTownsLevelIsBroughtInLineWithItsExperience) {
   data.worldLevel = 1;
   EXPECT_EQ(TownActions::SettleWorldLevel(), level);
   EXPECT_EQ(data.worldLevel, level);
+}
+
+TEST_F(TownActionsTest, ATimedCardOutlivesItsEndByAMinuteThenLeavesTheSave) {
+  EXPECT_EQ(TownActions::CheckTimedCard(), std::nullopt) << "no card";
+
+  struct Case {
+    double endsIn;  // seconds from now
+    double left;
+    bool kept;
+  };
+  const Case cases[] = {
+      {3 * 86400.0 + 0.5, 3 * 86400.0 + 60, true},
+      {0, 60, true},
+      {-60, 0, true},
+      {-61, 0, false},
+      {-86400, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.endsIn);
+    UserData::SetIntValue(SlotKey::kTimedCard, static_cast<int>(kStartTime + c.endsIn));
+    EXPECT_EQ(TownActions::CheckTimedCard(), c.left);
+    EXPECT_EQ(UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent) != SlotKey::kAbsent,
+              c.kept);
+    EXPECT_EQ(TownActions::CheckTimedCard().has_value(), c.kept) << "the next look";
+  }
 }

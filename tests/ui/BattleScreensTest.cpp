@@ -375,8 +375,6 @@ TEST_F(BattleScreens, TheHudsButtonsWorkWhereNoOverlayCoversThem) {
           tap UIBattle.OnBag
           wait 0.5
           tap UIBattleBag.OnClose)");
-  // Called by code with nobody as the sender, it leaves the tray as it is.
-  UIBattle::Self()->OnShow(nullptr, Event::Code);
   Play("wait 0.5");
   EXPECT_GT(UIBattle::Self()->find("nFoodNum")->stageBox().origin.x, 0);
   Play("tap UIBattle.OnShow\nwait 0.5");

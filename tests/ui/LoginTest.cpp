@@ -9,6 +9,7 @@
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Town/SlotArchive.h"
+#include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Login/Login.h"
@@ -254,7 +255,10 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   // The question is the layout's own; it names no town.
   EXPECT_THROW(drive::findTarget("UIArchiveDeleteDlg.mName", 1), drive::Failure);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
-  Play("tap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
+  Button* tick = UIArchiveDeleteDlg::Self()->find<Button>("mTick");
+  Play("tap UIArchiveDeleteDlg.OnDel");
+  EXPECT_EQ(tick->picture(), "UI20037.png") << "the box shows its tick";
+  Play("tap UIArchiveDeleteDlg.OnYes\nexpect-no-text Fernlea");
   // An empty slot keeps its Repair button, which asks nothing.
   Play("tap UIArchiveItem.OnRepair 1\nwait 0.2\nexpect-no UIDomobDlg");
   Play("tap UIArchiveItem.OnArchive 1");

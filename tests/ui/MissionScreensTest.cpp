@@ -231,7 +231,7 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
   ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));
   panel->ChooseTeam();
   EXPECT_EQ(UIMainMissonInfo::Self(), panel);
-  EXPECT_EQ(UIMissonGarrisonView::Self()->tag(), kFirstMission);
+  EXPECT_EQ(UIMissonGarrisonView::Self()->DotValue(), kFirstMission);
 }
 
 // Only an offered mission can be accepted; a won one shows the same button, greyed and silent.
@@ -460,7 +460,7 @@ TEST_F(MissionScreens, PagingOnKeepsOrDropsTheChangesAsTheQuestionIsAnswered) {
     panel->Jion(joiner, true);
     ASSERT_TRUE(panel->IsNeedToSave());
 
-    panel->OnRight(panel, Event::UpInside);
+    panel->AskThenTurn(1);
     EXPECT_EQ(panel->CurrentTeam(), 0) << "not before the answer";
     Play(keep ? "tap UITeamSave.OnYes" : "tap UITeamSave.OnNo");
     Play("expect-no UITeamSave");

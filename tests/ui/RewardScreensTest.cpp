@@ -343,7 +343,7 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   // A store that is open already stays on its page.
   UIBigShop::OpenAt(StoreTab::kGold);
   UIGashapon::Self()->Summon(RewardActions::Summoning::kTen);
-  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  EXPECT_EQ(UIBigShop::Self()->Tab(), StoreTab::kGold);
   UIBigShop::CloseIfOpen();
   UIGashapon::CloseIfOpen();
   // Too few runes open the store's runes, without a word.

@@ -121,7 +121,7 @@ TEST_F(Store, AGrantShowsTheOpenTabAgainFromItsLeftEnd) {
   row->setOffset(row->minOffset());
   ASSERT_NE(row->offset().x, leftEnd.x);
   Helper::BuySuccess("30001", false);
-  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kFeatured);
+  EXPECT_EQ(UIBigShop::Self()->Tab(), StoreTab::kFeatured);
   EXPECT_EQ(row->offset().x, leftEnd.x);
 }
 

@@ -216,7 +216,7 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
 
 TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
   Play("tap UICoinAndDiamond.OnAddCoin\nwait 0.3\nexpect UIBigShop");
-  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  EXPECT_EQ(UIBigShop::Self()->Tab(), StoreTab::kGold);
   UICoinAndDiamond* storeBar = UICoinAndDiamond::Self();
   ASSERT_TRUE(storeBar->ancestor<UIBigShop>());
   // What the bar's buttons and the HUD's do, which the store covers.
@@ -225,7 +225,7 @@ TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
   }
   UITown::Self()->OpenStore();
   Play("wait 0.3");
-  EXPECT_EQ(UIBigShop::Self()->tag(), StoreTab::kGold);
+  EXPECT_EQ(UIBigShop::Self()->Tab(), StoreTab::kGold);
   int stores = 0;
   RunningScene()->walk([&](Node& node) {
     stores += dynamic_cast<UIBigShop*>(&node) != nullptr;

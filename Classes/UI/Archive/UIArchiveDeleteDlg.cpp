@@ -9,15 +9,15 @@ void UIArchiveDeleteDlg::Ask(Node* parent, YesAction yes) {
 }
 
 void UIArchiveDeleteDlg::Bind(Binder& b) {
+  b.Member("mTick", mTick);
   b.Button("OnDel", &UIArchiveDeleteDlg::OnDel);
   b.Button("OnYes", &UIArchiveDeleteDlg::OnYes);
   b.Button("OnNo", &UIArchiveDeleteDlg::OnNo);
 }
 
-void UIArchiveDeleteDlg::OnDel(Sender sender, Event) {
-  if (!sender) return;
+void UIArchiveDeleteDlg::ToggleTick() {
   ticked_ = !ticked_;
-  UpdateFrame(sender.as<Button>(), ticked_ ? "UI20037.png" : "UI20038.png");
+  UpdateFrame(mTick, ticked_ ? "UI20037.png" : "UI20038.png");
 }
 
 void UIArchiveDeleteDlg::OnYes(Sender, Event) {

@@ -10,13 +10,15 @@ class UIArchiveDeleteDlg final : public Dialog<UIArchiveDeleteDlg> {
   // Opens over `parent`; a ticked Yes runs `yes`.
   static void Ask(Node* parent, YesAction yes);
   // The tick box.
-  void OnDel(Sender sender, Event);
+  void ToggleTick();
+  void OnDel(Sender, Event) { ToggleTick(); }
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }
 
  private:
   void Bind(Binder& b) override;
 
+  Button* mTick = nullptr;
   bool ticked_ = false;
   YesAction yes_;
 };

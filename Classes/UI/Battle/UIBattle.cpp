@@ -195,9 +195,12 @@ void UIBattle::OnBag(Sender, Event) {
   if (!UIBattleBag::Self()) UIBattleBag::Open(this);
 }
 
-void UIBattle::OnShow(Sender sender, Event) {
+void UIBattle::OnShow(Sender, Event) {
   engine::Log::debug("OnShow");
-  if (!sender) return;
+  ToggleTray();
+}
+
+void UIBattle::ToggleTray() {
   playTimeline(timelines().lastCompleted() == "Show" ? "Hide" : "Show");
 }
 

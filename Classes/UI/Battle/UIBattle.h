@@ -32,6 +32,8 @@ class UIBattle final : public FullScreen<UIBattle> {
   void CloseView();
   void OnBag(Sender, Event);
   void OnShow(Sender, Event);
+  // Slides the tray of food and skills out of the window, or back in.
+  void ToggleTray();
   void OnShowCb();
   void OnHideCb();
 

@@ -213,7 +213,7 @@ void UIMisson::ShowIntro(int missionId) {
 
 bool UIMisson::OpenDispatch(int destination) {
   if (UIMissonGarrisonView::Self()) return false;
-  addChild(UIMissonGarrisonView::createNode(), 0, destination);
+  addChild(UIMissonGarrisonView::createNode(destination));
   return true;
 }
 

@@ -44,8 +44,8 @@ void UIMissonGarrison::Bind(Binder& b) {
   b.Button("OnClick", &UIMissonGarrison::OnClick);
   b.Button("OnEdit", &UIMissonGarrison::OnEdit);
   for (int i = 0; i < kPortraits; ++i) {
-    b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event event) {
-      OnHeroStClick(sender, event);
+    b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event) {
+      OfferActionOn(sender.tag());
       Select();
     });
   }
@@ -112,8 +112,8 @@ void UIMissonGarrison::EditTeam() {
   Select();
 }
 
-void UIMissonGarrison::OnHeroStClick(Sender sender, Event) {
-  const Hero* hero = EntityManager::Instance().GetEntityFromID(sender.tag());
+void UIMissonGarrison::OfferActionOn(int heroId) {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   // Over the whole map, since the list would clip it.
   UIMisson* map = ancestor<UIMisson>();
   if (!hero || !map) return;

@@ -21,8 +21,8 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   // Opens the team editor on this team.
   void EditTeam();
   void OnEdit(Sender, Event) { EditTeam(); }
-  // Offers to recall, wake or revive the member whose id is the sender's tag.
-  void OnHeroStClick(Sender, Event);
+  // Offers to recall, wake or revive the member with this id (a portrait's tag).
+  void OfferActionOn(int heroId);
 
  private:
   static constexpr int kPortraits = 5;

@@ -25,6 +25,12 @@ bool UIMissonGarrisonView::OpenOnMap(int destination) {
   return Self() != nullptr;
 }
 
+UIMissonGarrisonView* UIMissonGarrisonView::createNode(int destination) {
+  UIMissonGarrisonView* dialog = createNode();
+  dialog->SetDestination(destination);
+  return dialog;
+}
+
 void UIMissonGarrisonView::Bind(Binder& b) {
   b.Member("mGarrisonNode", mGarrisonNode);
   b.Member("mContainer2", mContainer2);
@@ -58,16 +64,16 @@ UIMissonGarrison* UIMissonGarrisonView::RowOf(int team) const {
 }
 
 int UIMissonGarrisonView::TimeValue() const {
-  return WorldActions::ExpeditionEnd(tag());
+  return WorldActions::ExpeditionEnd(destination_);
 }
 
 int UIMissonGarrisonView::CoinMultipleValue() const {
-  return WorldActions::ExpeditionCost(tag());
+  return WorldActions::ExpeditionCost(destination_);
 }
 
 void UIMissonGarrisonView::ShowChoice(int team, bool everybodyFree) {
   mFee->setVisible(true);
-  UpdateCoinLable(mNeedCoin, WorldActions::DispatchFee(team, tag()));
+  UpdateCoinLable(mNeedCoin, WorldActions::DispatchFee(team, destination_));
   mGoButton->setEnabled(everybodyFree);
 }
 
@@ -82,9 +88,9 @@ void UIMissonGarrisonView::SendOut() {
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
-  if (const Refusal why = WorldActions::SendTeam(chosen_, tag())) return ShowRefusal(why);
-  if (WorldActions::IsExpedition(tag()))
-    engine::Events::instance().post(MapEvent::kExpeditionSent, tag());
+  if (const Refusal why = WorldActions::SendTeam(chosen_, destination_)) return ShowRefusal(why);
+  if (WorldActions::IsExpedition(destination_))
+    engine::Events::instance().post(MapEvent::kExpeditionSent, destination_);
 
   UITextTip::ShowTip(TextCode::TeamDeparts);
   Close();
@@ -95,5 +101,6 @@ void UIMissonGarrisonView::ShowRefusal(const Refusal& why) const {
   if (why.Code() != TextCode::MapMissing) return UITextTip::Show(why);
   engine::showMessageBox(
       caption("dispatch.notice"),
-      Helper::Format(Helper::TextFromCode(TextCode::MapMissing), tag(), why.Number().value_or(0)));
+      Helper::Format(Helper::TextFromCode(TextCode::MapMissing), destination_,
+                     why.Number().value_or(0)));
 }

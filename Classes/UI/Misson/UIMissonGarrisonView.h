@@ -5,13 +5,17 @@
 
 class UIMissonGarrison;
 
-// Picks a team and sends it out. Its tag says where to: a mission id, a dungeon's region, or the
+// Picks a team and sends it out to its destination: a mission id, a dungeon's region, or the
 // expedition code -(10 x expedition id + choice).
 class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   SCREEN(UIMissonGarrisonView)
  public:
   // Has the map open it. False when the map is not open, or the dialog already is.
   static bool OpenOnMap(int destination);
+  using Screen::createNode;
+  static UIMissonGarrisonView* createNode(int destination);
+  // Where the team is to go. A frame that holds the dialog in its layout says so before it enters.
+  void SetDestination(int destination) { destination_ = destination; }
 
   void LoadTeam();
   // The row of a team, or null.
@@ -19,7 +23,7 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   // Shows the selected row's fee, and lets its team go only when everybody in it is free.
   void ShowChoice(int team, bool everybodyFree);
 
-  int DotValue() const { return tag(); }
+  int DotValue() const { return destination_; }
   // When the expedition would end, and what it costs. For a mission they are 0 and 1.
   int TimeValue() const;
   int CoinMultipleValue() const;
@@ -43,4 +47,5 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   Label* mNeedCoin = nullptr;
   Node* mFee = nullptr;
   int chosen_ = -1;
+  int destination_ = kNoTag;
 };

@@ -40,6 +40,7 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   void UpdateJionBtn(Button* button, bool moving) const;
 
   // Page through the teams, first asking about unsaved changes.
+  void AskThenTurn(int step);
   void OnLeft(Sender, Event) { AskThenTurn(-1); }
   void OnRight(Sender, Event) { AskThenTurn(1); }
   // Pages on by the step, if there is a team there.
@@ -54,7 +55,6 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
 
   void Bind(Binder& b) override;
 
-  void AskThenTurn(int step);
   void ClickSlot(int slot);
   void ShowSlots();
   static void RefreshEditor();

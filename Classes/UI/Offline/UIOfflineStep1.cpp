@@ -25,7 +25,7 @@ void UIOfflineStep1::Entered() {
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 
-  mDispatch->setTag(MakeExpeditionCode(place->id, choice_));
+  mDispatch->SetDestination(MakeExpeditionCode(place->id, choice_));
 }
 
 // The dispatch dialog closes itself, and an empty frame would only be in the way.

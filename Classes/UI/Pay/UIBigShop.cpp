@@ -42,7 +42,7 @@ void UIBigShop::Bind(Binder& b) {
 }
 
 void UIBigShop::Entered() {
-  if (tag() == kNoTag) LoadItems(StoreTab::kFeatured);
+  if (tab_ == 0) LoadItems(StoreTab::kFeatured);
   AddEventListener();
   // The reply brings the fish coins and the paid orders up to date.
   HttpHelper::Instance().registerUser("");
@@ -54,7 +54,7 @@ void UIBigShop::Leaving() {
 }
 
 void UIBigShop::LoadItems(int tab) {
-  setTag(tab);
+  tab_ = tab;
   mMenu->DoSelected(tab);
 
   const std::string tabText = std::to_string(tab);

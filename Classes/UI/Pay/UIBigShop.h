@@ -11,7 +11,7 @@ inline constexpr std::array<int, 6> kOfButton{kFeatured, kGold,      kDiamonds,
                                               kBundles,  kFishCoins, kRunes};
 }  // namespace StoreTab
 
-// The premium store. Its tag is the tab on show. It also runs the orders that are paid in money:
+// The premium store, on one StoreTab at a time. It also runs the orders that are paid in money:
 // place, pay, confirm and grant (ServiceEvent::kOrderPlaced, kOrderPaid, kOrderConfirmed,
 // kPackPaid).
 class UIBigShop final : public Dialog<UIBigShop> {
@@ -26,7 +26,10 @@ class UIBigShop final : public Dialog<UIBigShop> {
   // Opens the store on a StoreTab; an open store stays on its page.
   static void OpenUnlessOpen(int tab);
 
+  // Turns the store to a StoreTab.
   void LoadItems(int tab);
+  // The StoreTab on show; 0 before one is loaded.
+  int Tab() const { return tab_; }
   // Shows what the pack holds, and buys it on Yes.
   void OfferPack(int packId);
   // Buys the pack as it is paid for: in money through the channel or the server, in diamonds at
@@ -57,6 +60,7 @@ class UIBigShop final : public Dialog<UIBigShop> {
   void OnPaid(const EventData& event);
   void OnOrderConfirmed(const EventData& event);
 
+  int tab_ = 0;
   ScrollView* mContainer = nullptr;
   Button* mReward = nullptr;
   class UIBigShopMenu* mMenu = nullptr;

@@ -61,9 +61,11 @@ class UITown final : public Screen<UITown> {
   void OpenSettings();
   UIMisson* OpenMissions();
   void OnBattleMap(Sender, Event) { OpenMissions(); }
-  void OnInfo(Sender, Event);
-  void OnVip(Sender sender, Event event) { OnInfo(sender, event); }
-  void OnZsk(Sender sender, Event event) { OnInfo(sender, event); }
+  // The town's card: its level, its cards and what they give.
+  void OpenInfo();
+  void OnInfo(Sender, Event) { OpenInfo(); }
+  void OnVip(Sender, Event) { OpenInfo(); }
+  void OnZsk(Sender, Event) { OpenInfo(); }
   void OpenPokedex();
   void OnPokedex(Sender, Event) { OpenPokedex(); }
   void OnAssistant(Sender, Event);

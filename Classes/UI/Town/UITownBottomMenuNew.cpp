@@ -71,7 +71,7 @@ void UITownBottomMenuNew::CheckTip() {
   if (!UITownClassCompleteTip::Self()) UITownClassCompleteTip::Open(this);
 }
 
-void UITownBottomMenuNew::OnHide(Sender, Event) {
+void UITownBottomMenuNew::ToggleStrip() {
   shown_ = !shown_;
   playTimeline(fmt::format("step{}{:d}", static_cast<int>(page_), shown_));
 }

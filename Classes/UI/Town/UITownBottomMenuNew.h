@@ -13,9 +13,10 @@ class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
   // Shows the marker of a promotion under way, or takes it away.
   void CheckTip();
 
-  // Both slide the strip away, or back.
-  void OnHide(Sender, Event);
-  void OnShow(Sender sender, Event event) { OnHide(sender, event); }
+  // Slides the strip away, or back.
+  void ToggleStrip();
+  void OnHide(Sender, Event) { ToggleStrip(); }
+  void OnShow(Sender, Event) { ToggleStrip(); }
   // Turns the page.
   void TurnPage();
   void OnRefresh(Sender, Event) { TurnPage(); }

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
@@ -24,12 +24,10 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Events.h"
 
 namespace {
 
-constexpr double kCardGraceSeconds = 60;
 constexpr double kSecondsPerDay = 86400;
 constexpr int kMostVaultsShown = 10;
 
@@ -76,15 +74,10 @@ void UITown::CompleteConstruction(int building) {
 }
 
 void UITown::CheckVip() {
-  const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
-  const bool timed = timedUntil != SlotKey::kAbsent;
+  const std::optional<double> timedLeft = TownActions::CheckTimedCard();
   // Without a card the days keep whatever they last said.
-  ShowBadge(mZsk, 2, timed);
-  if (timed) {
-    const double left = std::trunc(timedUntil - engine::Clock::now() + kCardGraceSeconds);
-    if (left < 0) UserData::deleteValueForKey(SlotKey::kTimedCard);
-    UpdateLable(mZskDay, static_cast<int>(std::max(left, 0.0) / kSecondsPerDay));
-  }
+  ShowBadge(mZsk, 2, timedLeft.has_value());
+  if (timedLeft) UpdateLable(mZskDay, static_cast<int>(*timedLeft / kSecondsPerDay));
 
   const bool lasting =
       UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;

@@ -137,7 +137,7 @@ void UITown::OnSkin(Sender, Event) {
   if (!UITownSkin::Self()) UITownSkin::Open(this);
 }
 
-void UITown::OnInfo(Sender, Event) {
+void UITown::OpenInfo() {
   UITownInfo::ShowInfo(this);
   UpdateInfo(false);
 }
