@@ -255,8 +255,8 @@ TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
     for (const auto& [id, mission] : missonConfigMgr::Instance()) {
       Node* holder = RunningScene()->addChild(make<Node>());
       holder->addChild(UIMissonDot::createNode(), 0, id);
-      holder->addChild(UIMissonAward::createNode(), 0, id);
-      holder->addChild(UIMissonIntro::createNode(), 0, id);
+      holder->addChild(UIMissonAward::createNode(id));
+      holder->addChild(UIMissonIntro::createNode(id));
       EXPECT_THAT(drive::textFaults(), ::testing::IsEmpty()) << id;
       holder->removeFromParent();
     }

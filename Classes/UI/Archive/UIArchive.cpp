@@ -102,7 +102,7 @@ void UIArchive::AddEventListener() {
   listen(TownListEvent::kChosenRowShown,
          [this](const EventData& holdsTown) { EnableButtons(holdsTown.number == 1); });
   listen(TownListEvent::kNewTownWanted,
-         [this](const EventData& slot) { addChild(UINewArchive::createNode(), 0, slot.number); });
+         [this](const EventData& slot) { addChild(UINewArchive::createNode(slot.number)); });
 }
 
 void UIArchive::Leaving() {

@@ -9,6 +9,12 @@
 #include "Classes/Util/WordFilter.h"
 #include "engine/base/Random.h"
 
+UINewArchive* UINewArchive::createNode(int slot) {
+  UINewArchive* dialog = createNode();
+  dialog->slot_ = slot;
+  return dialog;
+}
+
 void UINewArchive::Bind(Binder& b) {
   b.Member("mName", mName);
   b.Button("OnNewArchive", &UINewArchive::OnNewArchive);
@@ -51,5 +57,5 @@ void UINewArchive::OnNewArchive(Sender, Event) {
 }
 
 void UINewArchive::FoundTown() {
-  Login::EnterTown(tag(), mName->text());
+  Login::EnterTown(slot_, mName->text());
 }

@@ -2,10 +2,12 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// Names a new town and founds it. The tag is its slot, which the opener has made current.
+// Names a new town and founds it in a slot, which the opener has made current.
 class UINewArchive final : public Dialog<UINewArchive> {
   SCREEN(UINewArchive)
  public:
+  using Screen::createNode;
+  static UINewArchive* createNode(int slot);
   // Tells the story first, the first time; the town is founded at its end.
   void OnNewArchive(Sender, Event);
   void OnRandomName(Sender, Event);
@@ -20,4 +22,5 @@ class UINewArchive final : public Dialog<UINewArchive> {
   void OnTyped(std::string name);
 
   Label* mName = nullptr;
+  int slot_ = kNoTag;
 };

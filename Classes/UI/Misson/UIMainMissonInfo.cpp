@@ -26,7 +26,7 @@ void UIMainMissonInfo::Bind(Binder& b) {
 
 void UIMainMissonInfo::Entered() {
   CloseOnTapOutside(Frame());
-  engine::Events::instance().post(MapEvent::kDungeonPanel, tag() - 1);
+  engine::Events::instance().post(MapEvent::kDungeonPanel, region_ - 1);
 }
 
 void UIMainMissonInfo::Leaving() {
@@ -34,6 +34,7 @@ void UIMainMissonInfo::Leaving() {
 }
 
 void UIMainMissonInfo::UpdateMapInfo(int region) {
+  region_ = region;
   const forceConfig& road = forceConfigMgr::Instance().Get(region, forceConfig::kRoad);
   UpdateFrame(mFuBenName, Helper::Format("UI01%.2d.png", region));
   UpdateLable(mTextTTF, "        " + road.desc);
@@ -57,5 +58,5 @@ Node* UIMainMissonInfo::MakeDropCell(int materialId) {
 }
 
 void UIMainMissonInfo::ChooseTeam() {
-  if (UIMissonGarrisonView::OpenOnMap(tag())) Close();
+  if (UIMissonGarrisonView::OpenOnMap(region_)) Close();
 }

@@ -2,10 +2,11 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// What a dungeon is like and what is found there. Its tag is the region.
+// What a dungeon's region is like and what is found there.
 class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
   SCREEN(UIMainMissonInfo)
  public:
+  // Shows the region; the panel is about it from then on.
   void UpdateMapInfo(int region);
   Node* Frame() const { return mTextTTF->parent(); }
   // Gives way to the dispatch of a team, unless one is open already.
@@ -22,4 +23,5 @@ class UIMainMissonInfo final : public Dialog<UIMainMissonInfo> {
   Sprite* mFuBenName = nullptr;
   Label* mTextTTF = nullptr;
   ScrollView* mDropItemList = nullptr;
+  int region_ = kNoTag;
 };

@@ -189,6 +189,7 @@ void UIMisson::OpenFuBen(int region) {
   if (!UIMainMissonInfo::Self()) {
     UIMainMissonInfo* panel = UIMainMissonInfo::createNode();
     panel->UpdateMapInfo(region);
+    // Tagged with its region, by which the panel is looked up.
     addChild(panel, 0, region);
     PlaceBeside(panel->Frame(), mFuben[region - 1]);
     SlideList(true);
@@ -197,7 +198,7 @@ void UIMisson::OpenFuBen(int region) {
 }
 
 void UIMisson::ShowOffer(int missionId) {
-  const UIMissonAward* offer = addChild(UIMissonAward::createNode(), 0, missionId);
+  const UIMissonAward* offer = addChild(UIMissonAward::createNode(missionId));
   SlideList(true);
   const auto pin = std::ranges::find_if(
       mButton, [missionId](const Sprite* p) { return p->isVisible() && p->tag() == missionId; });
@@ -208,7 +209,7 @@ void UIMisson::ShowOffer(int missionId) {
 }
 
 void UIMisson::ShowIntro(int missionId) {
-  if (!UIMissonIntro::Self()) addChild(UIMissonIntro::createNode(), 0, missionId);
+  if (!UIMissonIntro::Self()) addChild(UIMissonIntro::createNode(missionId));
 }
 
 bool UIMisson::OpenDispatch(int destination) {

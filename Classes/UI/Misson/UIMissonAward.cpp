@@ -18,6 +18,12 @@ constexpr int kAboutHeroExp = 104;
 
 }  // namespace
 
+UIMissonAward* UIMissonAward::createNode(int missionId) {
+  UIMissonAward* screen = createNode();
+  screen->missionId_ = missionId;
+  return screen;
+}
+
 void UIMissonAward::Bind(Binder& b) {
   summary_.Bind(b);
   b.Member("mMissonStar", mMissonStar);
@@ -30,14 +36,14 @@ void UIMissonAward::Bind(Binder& b) {
   b.Button("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
   for (int i = 0; i < MissionSummary::kRewards; ++i) {
     b.Button(Helper::Format("OnItemNum%dTip", i), [this, i](Sender, Event) {
-      summary_.ShowReward(missonConfigMgr::Instance().Get(tag()), i, this);
+      summary_.ShowReward(missonConfigMgr::Instance().Get(missionId_), i, this);
     });
   }
 }
 
 void UIMissonAward::Entered() {
   CloseOnTapOutside(Frame());
-  UpdateInfo(tag());
+  UpdateInfo(missionId_);
 }
 
 void UIMissonAward::Leaving() {
@@ -70,6 +76,6 @@ void UIMissonAward::Explain(int wordId) {
 
 void UIMissonAward::Accept() {
   if (!UIMisson::Self() || UIMissonIntro::Self()) return;
-  engine::Events::instance().post(MapEvent::kMissionAccepted, tag());
+  engine::Events::instance().post(MapEvent::kMissionAccepted, missionId_);
   Close();
 }

@@ -2,10 +2,12 @@
 
 #include "Classes/UI/Misson/MissionSummary.h"
 
-// A mission on offer: its story and what it pays. Its tag is the mission id.
+// A mission on offer: its story and what it pays.
 class UIMissonAward final : public Dialog<UIMissonAward> {
   SCREEN(UIMissonAward)
  public:
+  using Screen::createNode;
+  static UIMissonAward* createNode(int missionId);
   void UpdateInfo(int missionId);
   void UpdateAward(int missionId);
   Node* Frame() const { return summary_.Frame(); }
@@ -25,4 +27,5 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
   Label* mMissonInto = nullptr;
   Sprite* mOpenMapIndex = nullptr;
   Button* mAcceptMisson = nullptr;
+  int missionId_ = kNoTag;
 };

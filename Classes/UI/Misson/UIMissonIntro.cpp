@@ -24,6 +24,12 @@ std::string GiverPortrait(const missonConfig& mission) {
 
 }  // namespace
 
+UIMissonIntro* UIMissonIntro::createNode(int missionId) {
+  UIMissonIntro* screen = createNode();
+  screen->missionId_ = missionId;
+  return screen;
+}
+
 void UIMissonIntro::Bind(Binder& b) {
   b.Member("mPortrait", mPortrait);
   b.Member("mNpc", mNpc);
@@ -34,7 +40,7 @@ void UIMissonIntro::Bind(Binder& b) {
 }
 
 void UIMissonIntro::Entered() {
-  UpdateInfo(tag());
+  UpdateInfo(missionId_);
   OnAnyTap([this](const Touch& touch) {
     if (mNextTip->parent()->containsStagePoint(touch.location)) TurnPage();
   });
@@ -49,7 +55,7 @@ void UIMissonIntro::UpdateInfo(int missionId) {
 }
 
 void UIMissonIntro::TurnPage() {
-  const missonConfig& mission = missonConfigMgr::Instance().Get(tag());
+  const missonConfig& mission = missonConfigMgr::Instance().Get(missionId_);
   ++page_;
   const std::string line = page_ == 2 ? mission.talk2 : page_ == 3 ? mission.talk3 : "";
   if (line.empty()) return GoOn();
@@ -61,5 +67,5 @@ void UIMissonIntro::OnClick(Sender, Event) {
 }
 
 void UIMissonIntro::GoOn() {
-  if (UIMissonGarrisonView::OpenOnMap(tag())) Close();
+  if (UIMissonGarrisonView::OpenOnMap(missionId_)) Close();
 }

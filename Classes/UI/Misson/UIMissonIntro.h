@@ -2,10 +2,12 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The giver's request, told in up to three lines. Its tag is the mission id.
+// The giver's request, told in up to three lines.
 class UIMissonIntro final : public Dialog<UIMissonIntro> {
   SCREEN(UIMissonIntro)
  public:
+  using Screen::createNode;
+  static UIMissonIntro* createNode(int missionId);
   void UpdateInfo(int missionId);
   void OnClick(Sender, Event);
   // Has the map go on to the choice of a team.
@@ -23,4 +25,5 @@ class UIMissonIntro final : public Dialog<UIMissonIntro> {
   Label* yindaoText = nullptr;
   Sprite* mNextTip = nullptr;
   int page_ = 1;
+  int missionId_ = kNoTag;
 };

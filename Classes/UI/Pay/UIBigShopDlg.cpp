@@ -5,7 +5,8 @@
 #include "Classes/Util/Format.h"
 
 void UIBigShopDlg::Ask(int packId, YesAction buy) {
-  UIBigShopDlg* dialog = RunningScene()->addChild(createNode(), 0, packId);
+  UIBigShopDlg* dialog = RunningScene()->addChild(createNode());
+  dialog->packId_ = packId;
   dialog->buy_ = std::move(buy);
 }
 
@@ -16,12 +17,12 @@ void UIBigShopDlg::Bind(Binder& b) {
 }
 
 void UIBigShopDlg::Entered() {
-  if (!tokenshopConfigMgr::Instance().contains(tag())) return;
-  UpdateFrame(mBg, Helper::Format("sj_tk_%d.png", tag()));
+  if (!tokenshopConfigMgr::Instance().contains(packId_)) return;
+  UpdateFrame(mBg, Helper::Format("sj_tk_%d.png", packId_));
 }
 
 void UIBigShopDlg::OnYes(Sender, Event) {
-  if (tag() < 0) return;
+  if (packId_ < 0) return;
   buy_.Run();
   Close();
 }

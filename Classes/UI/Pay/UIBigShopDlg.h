@@ -3,7 +3,7 @@
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
-// Shows what a pack holds, and starts its purchase. Its tag is the pack's id.
+// Shows what a pack holds, and starts its purchase.
 class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
   SCREEN(UIBigShopDlg)
  public:
@@ -19,4 +19,5 @@ class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
 
   Sprite* mBg = nullptr;
   YesAction buy_;
+  int packId_ = kNoTag;
 };

@@ -22,7 +22,7 @@ void UITownSkinItem1::UpdateData(int skin) {
 }
 
 void UITownSkinItem1::OnSkin(Sender, Event) {
-  if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(), 0, tag());
+  if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(tag()));
 }
 
 void UITownSkin::Entered() {

@@ -7,6 +7,12 @@
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/TownEvents.h"
 
+UITownSkinItem2* UITownSkinItem2::createNode(int skin) {
+  UITownSkinItem2* look = createNode();
+  look->skin_ = skin;
+  return look;
+}
+
 void UITownSkinItem2::Bind(Binder& b) {
   b.Member("mTitle", mTitle);
   b.Member("mTownSkin", mTownSkin);
@@ -17,22 +23,22 @@ void UITownSkinItem2::Bind(Binder& b) {
 }
 
 void UITownSkinItem2::Entered() {
-  if (Skins::Exists(tag())) {
-    mTitle->setText(Skins::Name(tag()));
-    UpdateFrame(mTownSkin, Skins::Picture(tag(), "2"));
+  if (Skins::Exists(skin_)) {
+    mTitle->setText(Skins::Name(skin_));
+    UpdateFrame(mTownSkin, Skins::Picture(skin_, "2"));
   }
-  mIntroText->setText(skinConfigMgr::Instance().Get(tag() + 1).desc);
+  mIntroText->setText(skinConfigMgr::Instance().Get(skin_ + 1).desc);
   UpdateDate();
   listen(StateEvent::kSkins, [this](const EventData&) { UpdateDate(); });
 }
 
 void UITownSkinItem2::UpdateDate() {
-  if (!Skins::IsOwned(tag())) {
+  if (!Skins::IsOwned(skin_)) {
     UpdateFrame(mBt0, "ui_zhuangban_scgm_1.png", "ui_zhuangban_scgm_2.png");
     mBt0->title().setCaption("skin.buy");
     return;
   }
-  const bool inUse = Skins::IsInUse(tag());
+  const bool inUse = Skins::IsInUse(skin_);
   UpdateFrame(mBt0, "ui_zhuangban_sy_1.png", "ui_zhuangban_sy_2.png");
   mBt0->setPicture("kit_btn_grey.png", Button::State::Disabled);
   mBt0->title().setCaption(inUse ? "skin.using" : "skin.use");
@@ -40,10 +46,10 @@ void UITownSkinItem2::UpdateDate() {
 }
 
 void UITownSkinItem2::OnUse(Sender, Event) {
-  if (!Skins::IsOwned(tag())) {
+  if (!Skins::IsOwned(skin_)) {
     UIBigShop::OpenAt(StoreTab::kBundles);
     return;
   }
-  if (!TownActions::UseSkin(tag())) engine::Events::instance().post(TownEvent::kSkinChanged, tag());
+  if (!TownActions::UseSkin(skin_)) engine::Events::instance().post(TownEvent::kSkinChanged, skin_);
   Close();
 }

@@ -2,10 +2,12 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// A closer look at the skin whose number is its tag, with a button to use it or to go and buy it.
+// A closer look at a skin, with a button to use it or to go and buy it.
 class UITownSkinItem2 final : public Dialog<UITownSkinItem2> {
   SCREEN(UITownSkinItem2)
  public:
+  using Screen::createNode;
+  static UITownSkinItem2* createNode(int skin);
   // Redraws the button.
   void UpdateDate();
 
@@ -20,4 +22,5 @@ class UITownSkinItem2 final : public Dialog<UITownSkinItem2> {
   Sprite* mTownSkin = nullptr;
   Label* mIntroText = nullptr;
   Button* mBt0 = nullptr;
+  int skin_ = kNoTag;
 };
