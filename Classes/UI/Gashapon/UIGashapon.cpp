@@ -45,7 +45,8 @@ void UIGashapon::Entered() {
   mText1->setText(Helper::TextFromCode(TextCode::DrawOnce));
   mText10->setText(Helper::TextFromCode(TextCode::DrawTen));
 
-  gate_ = mAniNode->addChild(make<engine::Skeleton>(fmt::format("{}.json", kGate), fmt::format("{}.atlas", kGate)));
+  gate_ = mAniNode->addChild(
+      make<engine::Skeleton>(fmt::format("{}.json", kGate), fmt::format("{}.atlas", kGate)));
   gate_->setCompleteListener([this](const auto& entry) { OnPhaseComplete(entry.track); });
   PlayAni1();
 }
