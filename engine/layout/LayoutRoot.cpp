@@ -1,16 +1,27 @@
 #include "engine/layout/LayoutRoot.h"
 
+#include <map>
+#include <optional>
 #include <set>
 
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 namespace {
 
 using Factories = std::map<std::string, Node* (*)(), std::less<>>;
+using CodeFigures = std::multimap<std::string, std::string, std::less<>>;
+
+// The picture of a figure's atlas, or nothing when the figure cannot be read (which is logged).
+std::optional<std::string> figurePicture(const std::string& figure) {
+  const auto data = SkeletonData::load(figure + ".json", figure + ".atlas");
+  if (!data) return std::nullopt;
+  return data->image;
+}
 
 }  // namespace
 
@@ -21,6 +32,11 @@ bool registerLayoutClass(std::string name, Node* (*factory)()) {
 Node* makeLayoutClass(std::string_view name) {
   const auto found = forever<Factories>().find(name);
   return found == forever<Factories>().end() ? nullptr : found->second();
+}
+
+bool registerLayoutFigure(std::string file, std::string figure) {
+  forever<CodeFigures>().emplace(std::move(file), std::move(figure));
+  return true;
 }
 
 std::string layoutFileOf(std::string_view className) {
@@ -36,20 +52,34 @@ std::vector<std::string> layoutPictures(const std::string& file) {
   const std::set<std::string, std::less<>> known(files.begin(), files.end());
   std::set<std::string, std::less<>> seenLayouts, seenPictures;
   std::vector<std::string> pictures;
+  const auto add = [&](const std::string& picture) {
+    if (seenPictures.insert(picture).second) pictures.push_back(picture);
+  };
+  const auto addFigure = [&](const std::string& figure) {
+    if (const auto picture = figurePicture(figure)) add(*picture);
+  };
+  const auto gatherLayout = [&](const std::string& name, const auto& gather) {
+    if (!seenLayouts.insert(name).second) return;
+    if (const Element* layout = LayoutLibrary::instance().layout(name)) gather(*layout, gather);
+    const auto [first, last] = forever<CodeFigures>().equal_range(name);
+    for (auto figure = first; figure != last; ++figure) addFigure(figure->second);
+  };
   const auto gather = [&](const Element& element, const auto& self) -> void {
     for (const auto& [key, value] : element.attributes) {
-      if (value.ends_with(".png") && seenPictures.insert(value).second) pictures.push_back(value);
+      if (value.ends_with(".png")) add(value);
+    }
+    if (element.name == "Figure") {
+      if (const auto found = element.attributes.find("file"); found != element.attributes.end()) {
+        addFigure(found->second);
+      }
     }
     // A screen nested by its class name brings its own layout.
-    if (const std::string nested = layoutFileOf(element.name);
-        known.contains(nested) && seenLayouts.insert(nested).second) {
-      if (const Element* layout = LayoutLibrary::instance().layout(nested)) self(*layout, self);
+    if (const std::string nested = layoutFileOf(element.name); known.contains(nested)) {
+      gatherLayout(nested, self);
     }
     for (const Element& child : element.children) self(child, self);
   };
-  if (known.contains(file) && seenLayouts.insert(file).second) {
-    if (const Element* layout = LayoutLibrary::instance().layout(file)) gather(*layout, gather);
-  }
+  if (known.contains(file)) gatherLayout(file, gather);
   return pictures;
 }
 

@@ -42,12 +42,17 @@ bool registerLayoutClass(std::string name) {
 // A new node of a registered class, or null.
 Node* makeLayoutClass(std::string_view name);
 
+// Names a figure (its files without their endings) that the screen of a layout makes in its code,
+// so that the layout's pictures include the figure's.
+bool registerLayoutFigure(std::string file, std::string figure);
+
 // The layout file that is named after a class.
 std::string layoutFileOf(std::string_view className);
 // The name of every layout file there is.
 std::vector<std::string> layoutFiles();
 // Every picture file that the layout names, and the layouts of the screens nested in it name, each
-// once, in the order they come.
+// once, in the order they come; for a figure, its atlas's picture, whether the layout names the
+// figure or its screen's code makes it.
 std::vector<std::string> layoutPictures(const std::string& file);
 // Has the decoding threads start on those pictures, so that the layout's first frame need only
 // upload them. For when a player is about to open it.

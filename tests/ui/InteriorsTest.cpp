@@ -21,6 +21,7 @@
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/View/TownView.h"
+#include "engine/layout/LayoutLibrary.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -55,6 +56,46 @@ class Interiors : public UiTest {
 
   EntityManager& registry = EntityManager::Instance();
 };
+
+// A building's entrance on the town map decodes ahead the layout that its tap then opens.
+TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
+  std::map<std::string, std::string> opens;
+  const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+    const auto on = element.attributes.find("on");
+    const auto file = element.attributes.find("opens");
+    if (on != element.attributes.end() && file != element.attributes.end()) {
+      opens[on->second] = file->second;
+    }
+    for (const engine::Element& child : element.children) self(child, self);
+  };
+  gather(*engine::LayoutLibrary::instance().layout("MainTown.ccbi"), gather);
+  ASSERT_EQ(opens.size(), 13u);
+
+  MainTown* map = MainTown::Self();
+  std::vector<Button*> doors;
+  map->walk([&](Node& node) {
+    auto* button = dynamic_cast<Button*>(&node);
+    if (button && button->owner() == map && opens.contains(button->handlerName())) {
+      doors.push_back(button);
+    }
+    return true;
+  });
+  ASSERT_EQ(doors.size(), opens.size());
+  Node* town = map->parent();
+  for (Button* door : doors) {
+    SCOPED_TRACE(door->handlerName());
+    const std::size_t before = town->children().size();
+    door->send(Event::UpInside);
+    driver->frame();
+    ASSERT_GT(town->children().size(), before);
+    auto* screen = dynamic_cast<engine::LayoutRoot*>(town->children().back());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->className(),
+              engine::LayoutLibrary::instance().layout(opens[door->handlerName()])->name);
+    screen->removeFromParent();
+    driver->frame();
+  }
+}
 
 TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Enter(BuildingId::kAssociation);

@@ -27,3 +27,14 @@ TEST_F(UiTest, TheFontsCanDrawEveryCaption) {
     for (const std::string& text : texts) EXPECT_EQ(engine::text::missingGlyphs(text), 0) << key;
   }
 }
+
+// Decoding a layout ahead reaches its figures' pictures, whether the layout names the figure (the
+// task board's keeper) or the screen's code makes it (the summoning gate).
+TEST_F(UiTest, ALayoutsPicturesIncludeThoseOfItsFigures) {
+  Start({});
+  for (const auto& [layout, picture] : {std::pair{"UITask.ccbi", "figure_npc1.png"},
+                                        std::pair{"UIGashapon.ccbi", "figure_zhaohuan.png"}}) {
+    EXPECT_THAT(engine::layoutPictures(layout), ::testing::Contains(picture)) << layout;
+  }
+  EXPECT_THAT(driver->takeAssetFaults(), IsEmpty());
+}

@@ -12,6 +12,14 @@
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 
+namespace {
+
+// The gate, the largest picture of the screen, is made here rather than by the layout.
+constexpr const char* kGate = "zhaohuan";
+const bool kGateDecodedWithLayout = engine::registerLayoutFigure("UIGashapon.ccbi", kGate);
+
+}  // namespace
+
 void UIGashapon::Bind(Binder& b) {
   b.Member("mAniNode", mAniNode);
   b.Member("mText1", mText1);
@@ -37,7 +45,8 @@ void UIGashapon::Entered() {
   mText1->setText(Helper::TextFromCode(TextCode::DrawOnce));
   mText10->setText(Helper::TextFromCode(TextCode::DrawTen));
 
-  gate_ = mAniNode->addChild(make<engine::Skeleton>("zhaohuan.json", "zhaohuan.atlas"));
+  gate_ = mAniNode->addChild(
+      make<engine::Skeleton>(fmt::format("{}.json", kGate), fmt::format("{}.atlas", kGate)));
   gate_->setCompleteListener([this](const auto& entry) { OnPhaseComplete(entry.track); });
   PlayAni1();
 }
