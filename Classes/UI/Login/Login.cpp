@@ -89,7 +89,7 @@ void Login::Bind(Binder& b) {
 
 void Login::Entered() {
   Settings::instance().setInt(kOnTitleKey, 1);
-  listen("loginCbMsg", [this](const EventData&) { Start(ChannelLogin::kDone); });
+  listen(ServiceEvent::kStartWanted, [this](const EventData&) { Start(ChannelLogin::kDone); });
   listen(ServiceEvent::kChannelLoggedIn, [this](const EventData&) { DoLoginCb(); });
   listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
   listen(LoginEvent::kSplashClosed, [this](const EventData&) {
