@@ -195,9 +195,10 @@ void UIBattle::OnBag(Sender, Event) {
   if (!UIBattleBag::Self()) UIBattleBag::Open(this);
 }
 
-void UIBattle::OnShow(Sender, Event) {
+void UIBattle::OnShow(Sender sender, Event) {
   engine::Log::debug("OnShow");
-  ToggleTray();
+  // The tray answers a press of its button only; code that wants it turned calls ToggleTray.
+  if (sender) ToggleTray();
 }
 
 void UIBattle::ToggleTray() {
