@@ -14,6 +14,10 @@
 #include "Classes/View/TownStage.h"
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Random;
+}
+
 struct peopleInfo;
 
 // One straight leg of a walk, in the coordinates of the picture that shows the place.
@@ -264,6 +268,9 @@ class Hero final : public CombatUnit {
   // Puts its figure on a stage and walks it along what is left of the current leg. An interior
   // calls this for everybody present when it opens.
   void ArmMovingTo(Stage stage, float delay = 0.f, TalkKeys talk = {}) const;
+  // The road is opened on a walk that has gone on behind its curtain: the leg is stretched or
+  // shortened by a fifth at most, and picks up between its half and its end.
+  void RetimeLegForTheRoad(engine::Random& random);
   // Each shows something only by the chance that the speech table gives.
   void ShowEmoji(TalkKeys talk) const;
   void ShowTalk(Stage stage, TalkKeys talk) const;

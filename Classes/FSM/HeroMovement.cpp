@@ -94,6 +94,11 @@ Vec2 Hero::GetPostion() const {
   return move.start + move.displacement * move.elapsed / move.duration;
 }
 
+void Hero::RetimeLegForTheRoad(engine::Random& random) {
+  move.duration *= random.real(0.8f, 1.2f);
+  move.elapsed = move.duration * random.real(0.5f, 1.f);
+}
+
 void Hero::ArmMovingTo(Stage stage, float delay, TalkKeys talk) const {
   TownView::FigureWalk walk{
       .from = GetPostion(),

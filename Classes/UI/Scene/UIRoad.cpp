@@ -13,9 +13,7 @@ void UIRoad::LoadHero() {
   Hero* hero = FollowedHero();
   if (!hero || !IsInside(*hero)) return;
   // The walk has gone on behind the curtain.
-  engine::Random& random = engine::Random::display();
-  hero->move.duration *= random.real(0.8f, 1.2f);
-  hero->move.elapsed = hero->move.duration * random.real(0.5f, 1.f);
+  hero->RetimeLegForTheRoad(engine::Random::display());
   hero->ArmMovingTo(Stage::Road);
 }
 
