@@ -80,68 +80,6 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
   Log::setObserver(nullptr);
 }
 
-// Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
-TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
-  constexpr int kSide = 128;
-  const auto picture = [](std::uint8_t alpha) {
-    Pixels pixels{4, 4, {}};
-    for (int i = 0; i < 16; ++i) {
-      const auto step = static_cast<std::uint8_t>(i * 16);
-      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
-    }
-    return pixels;
-  };
-  Texture ground(picture(255), 1.f), haze(picture(128), 1.f), walker(picture(200), 1.f);
-  struct Target {
-    Target()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)),
-          canvas(renderer) {}
-    ~Target() {
-      SDL_DestroyRenderer(renderer);
-      SDL_FreeSurface(surface);
-    }
-    void paint(const std::function<void(Canvas&)>& draw) {
-      SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
-      SDL_RenderClear(renderer);
-      const Rect window{0, 0, kSide, kSide};
-      canvas.begin(window, window);
-      draw(canvas);
-      canvas.end();
-      canvas.paint();
-    }
-    std::vector<std::uint32_t> pixels() const {
-      const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-      return {first, first + kSide * kSide};
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    Canvas canvas;
-  };
-  const auto frame = [&](float walked) {
-    return [&, walked](Canvas& canvas) {
-      canvas.draw(ground, {}, {0, 0, kSide, kSide});
-      canvas.draw(haze, {}, {0, 0, kSide, kSide});
-      canvas.pushClip({10, 10, 100, 100});
-      canvas.draw(haze, {}, {20, 20, 80, 40});
-      canvas.popClip();
-      canvas.draw(walker, {}, {walked, 30, 20, 20});
-    };
-  };
-  std::vector<std::uint32_t> fromLayer;
-  {
-    Target layered;
-    for (const float walked : {0.f, 5.f, 10.f, 15.f}) layered.paint(frame(walked));
-    fromLayer = layered.pixels();
-    // A texture is uploaded to one renderer at a time.
-    Texture::releaseAll();
-  }
-  Target afresh;
-  afresh.paint(frame(15.f));
-  EXPECT_TRUE(fromLayer == afresh.pixels());
-  Texture::releaseAll();
-}
-
 namespace {
 
 // Draws into a picture in memory, one frame at a time.
@@ -166,11 +104,55 @@ struct SoftwareTarget {
     canvas.paint();
   }
   Color at(int x, int y) const { return static_cast<const Color*>(surface->pixels)[y * side + x]; }
+  std::vector<std::uint32_t> pixels() const {
+    const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
+    return {first, first + side * side};
+  }
   int side;
   SDL_Surface* surface;
   SDL_Renderer* renderer;
   Canvas canvas;
 };
+
+}  // namespace
+
+// Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
+TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 128;
+  const auto picture = [](std::uint8_t alpha) {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      const auto step = static_cast<std::uint8_t>(i * 16);
+      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255), 1.f), haze(picture(128), 1.f), walker(picture(200), 1.f);
+  const auto frame = [&](float walked) {
+    return [&, walked](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.pushClip({10, 10, 100, 100});
+      canvas.draw(haze, {}, {20, 20, 80, 40});
+      canvas.popClip();
+      canvas.draw(walker, {}, {walked, 30, 20, 20});
+    };
+  };
+  std::vector<std::uint32_t> fromLayer;
+  {
+    SoftwareTarget layered(kSide);
+    for (const float walked : {0.f, 5.f, 10.f, 15.f}) layered.paint(frame(walked));
+    fromLayer = layered.pixels();
+    // A texture is uploaded to one renderer at a time.
+    Texture::releaseAll();
+  }
+  SoftwareTarget afresh(kSide);
+  afresh.paint(frame(15.f));
+  EXPECT_TRUE(fromLayer == afresh.pixels());
+  Texture::releaseAll();
+}
+
+namespace {
 
 Color patternAt(int picture, int x, int y) {
   return {static_cast<std::uint8_t>(x * 8 + picture * 40), static_cast<std::uint8_t>(y * 8),
@@ -212,11 +194,7 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
       canvas.draw(*given[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
     }
   });
-  const auto pixelsOf = [](const SoftwareTarget& target) {
-    const auto* first = static_cast<const std::uint32_t*>(target.surface->pixels);
-    return std::vector<std::uint32_t>(first, first + target.side * target.side);
-  };
-  const std::vector<std::uint32_t> wanted = pixelsOf(reference);
+  const std::vector<std::uint32_t> wanted = reference.pixels();
   const auto cleared = static_cast<std::size_t>(std::ranges::count(wanted, 0xff000000u));
   ASSERT_EQ(wanted.size() - cleared, std::size_t{kSide} * kSide * kPictures) << "all drawn";
   struct Case {
@@ -237,7 +215,7 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
                     {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
       }
     });
-    EXPECT_TRUE(pixelsOf(target) == wanted) << each.how;
+    EXPECT_TRUE(target.pixels() == wanted) << each.how;
   }
 }
 
@@ -287,10 +265,6 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
     }
     return pixels;
   };
-  const auto pixelsOf = [](const SoftwareTarget& each) {
-    const auto* first = static_cast<const std::uint32_t*>(each.surface->pixels);
-    return std::vector<std::uint32_t>(first, first + each.side * each.side);
-  };
   // Its bottom rows, from the last band, and its middle, at full size.
   const Rect window{0, 0, kSide, kSide};
   const Rect placed{-300, 0, kWide, kHigh};
@@ -299,7 +273,7 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
     SoftwareTarget reference(kSide);
     Texture given(pattern(), 1.f);
     reference.paint([&](Canvas& canvas) { canvas.draw(given, {}, placed); });
-    wanted = pixelsOf(reference);
+    wanted = reference.pixels();
   }
 
   SoftwareTarget target(kSide);
@@ -315,7 +289,7 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   for (; !target.canvas.ready(past); ++frames) ASSERT_LT(frames, 100);
   EXPECT_EQ(frames, 5);
   target.paint([&](Canvas& canvas) { canvas.draw(banded, {}, placed); });
-  EXPECT_TRUE(pixelsOf(target) == wanted);
+  EXPECT_TRUE(target.pixels() == wanted);
 
   TempFolder folder;
   const std::string name = folder / "large.png";
@@ -338,7 +312,7 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   target.paint([&](Canvas& canvas) { canvas.draw(decoded, {}, placed); });
-  EXPECT_TRUE(pixelsOf(target) == wanted);
+  EXPECT_TRUE(target.pixels() == wanted);
 }
 
 // A frame that differs from the last in a little of the window is painted there alone, and has
@@ -393,46 +367,22 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       {"the ground slides",
        [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); }, false},
   };
-  struct Target {
-    Target()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer(SDL_CreateSoftwareRenderer(surface)),
-          canvas(renderer) {}
-    ~Target() {
-      Texture::releaseAll();
-      SDL_DestroyRenderer(renderer);
-      SDL_FreeSurface(surface);
-    }
-    std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
-      SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
-      SDL_RenderClear(renderer);
-      const Rect window{0, 0, kSide, kSide};
-      canvas.begin(window, window);
-      draw(canvas);
-      canvas.end();
-      canvas.paint();
-      const auto* first = static_cast<const std::uint32_t*>(surface->pixels);
-      return {first, first + kSide * kSide};
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-    Canvas canvas;
-  };
   for (const Case& each : cases) {
     std::vector<std::vector<std::uint32_t>> inPart;
     bool paintedInPart = false;
     {
-      Target target;
+      SoftwareTarget target(kSide);
       for (int step = 0; step < 6; ++step) {
-        inPart.push_back(target.paint([&](Canvas& canvas) { each.draw(canvas, step); }));
+        target.paint([&](Canvas& canvas) { each.draw(canvas, step); });
+        inPart.push_back(target.pixels());
         paintedInPart = target.canvas.paintedInPart();
       }
     }
     EXPECT_EQ(paintedInPart, each.inPart) << each.what;
     for (int step = 2; step < 6; ++step) {
-      Target afresh;
-      EXPECT_TRUE(inPart[step] ==
-                  afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); }))
+      SoftwareTarget afresh(kSide);
+      afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
+      EXPECT_TRUE(inPart[step] == afresh.pixels())
           << each.what << ", step " << step;
     }
   }
