@@ -5,6 +5,7 @@
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/TeamStates.h"
+#include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/View/BattleView.h"
@@ -15,8 +16,6 @@ using engine::Log;
 using engine::Random;
 
 namespace {
-
-constexpr float kFloorEndPause = 6.f;
 
 // A road's length is cut into walks of 5 to 15 seconds.
 std::vector<float> RoadWaves(int length) {
@@ -39,42 +38,21 @@ std::vector<float> DungeonWaves(int min, int max) {
   return waves;
 }
 
+// A new side of the battle, walking towards the wave.
+std::unique_ptr<Team> MakeSide(Battle& battle, Team::team_color color) {
+  auto side = std::make_unique<Team>(&battle, battle, color, UnitBattleStates());
+  side->GetFSM()->SetCurrentState(WalkBattle::Instance());
+  return side;
+}
+
 }  // namespace
 
-Battle::Battle(int leaderId, int code) : layerCode(code), id(leaderId) {
+Battle::Battle(int leaderId, int code) : Battlefield(leaderId, code) {
   CreateLayer(layerCode);
   CreateTeam();
 }
 
 Battle::~Battle() = default;
-
-bool Battle::IsShownInScene() const {
-  return followed && BattleView::Instance().IsSceneOpen();
-}
-
-bool Battle::IsShownOnHud() const {
-  return followed && BattleView::Instance().IsHudOpen();
-}
-
-void Battle::ResetDisplayMonsterTime() {
-  // Twice the walk, because both sides count it down. A floor without waves has no walk to read.
-  const auto wave = std::ssize(waves) - wavesLeft;
-  approachTime = wave >= 0 && wave < std::ssize(waves) ? 2.f * waves[wave] : 0.f;
-}
-
-void Battle::ResetNextLayerWaitTime() {
-  nextWaveWait = g_RoundTime + (IsLastWave() ? kFloorEndPause : 0.f);
-}
-
-bool Battle::UpdateDisplayMonsterTime(float dt) {
-  approachTime -= dt;
-  return approachTime <= 0.f;
-}
-
-bool Battle::UpdateNextLayerWaitTime(float dt) {
-  nextWaveWait -= dt;
-  return nextWaveWait <= 0.f;
-}
 
 bool Battle::CreateLayer(int code) {
   waves.clear();
@@ -97,8 +75,8 @@ bool Battle::CreateLayer(int code) {
 void Battle::CreateTeam() {
   ResetDisplayMonsterTime();
   ResetNextLayerWaitTime();
-  if (!heroTeam) heroTeam = std::make_unique<Team>(this, Team::kHeroes);
-  if (!monsterTeam) monsterTeam = std::make_unique<Team>(this, Team::kMonsters);
+  if (!heroTeam) heroTeam = MakeSide(*this, Team::kHeroes);
+  if (!monsterTeam) monsterTeam = MakeSide(*this, Team::kMonsters);
   heroTeam->SetOpponents(monsterTeam.get());
   monsterTeam->SetOpponents(heroTeam.get());
   if (waves.empty()) {

@@ -4,8 +4,6 @@
 #include <limits>
 
 #include "Classes/Battle/Floors.h"
-#include "Classes/Battle/Team.h"
-#include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
@@ -33,7 +31,7 @@ int DrawArmy(const forceConfig& floor) {
   std::ranges::copy_if(floor.Armies(), std::back_inserter(armies), [](int id) { return id > 0; });
   if (armies.empty()) {
     Log::error("!!!ERROR Monster::LoadMonster");
-    return Team::kNoArmy;
+    return Monster::kNoArmy;
   }
   return engine::Random::rules().pick(armies);
 }
@@ -41,7 +39,6 @@ int DrawArmy(const forceConfig& floor) {
 }  // namespace
 
 Monster::Monster(int id) : CombatUnit(NextMonsterEntityId()), monsterId(id) {
-  fsm_.SetCurrentState(MonsterBattling::Idel::Instance());
   battlePosition = 0;
   attr = MakeAttr();
 }
@@ -60,7 +57,7 @@ HeroAttr Monster::MakeAttr() {
 }
 
 int Monster::LoadMonsterFromCsv(int layerCode, std::vector<int>& monsterIds, bool boss) {
-  monsterIds.resize(Team::kSlots, kNone);
+  monsterIds.resize(kWaveSlots, kNone);
   const int region = RegionOfLayer(layerCode);
   const bool road = IsRoadLayer(layerCode);
   const int depth =

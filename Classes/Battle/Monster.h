@@ -11,6 +11,10 @@ class Monster final : public CombatUnit {
  public:
   // An empty slot in a wave's list.
   static constexpr int kNone = -1;
+  // A wave's list has a slot for each place of a side's formation.
+  static constexpr int kWaveSlots = 9;
+  // The army id of a floor that has none.
+  static constexpr int kNoArmy = -1;
 
   explicit Monster(int monsterId);
   ~Monster() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
@@ -72,7 +72,7 @@ GroupHeals HealGroups(Team& side, int range, int amount) {
 }
 
 bool ShowsHeal(const Team* side) {
-  return side && side->GetBattle() && side->GetBattle()->IsShownOnHud();
+  return side && side->Field()->IsShownOnHud();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Battle/SkillEffects.h"
 #include "Classes/FSM/CombatUnit.h"
 
 class Hero;
@@ -10,20 +11,8 @@ class Team;
 struct HeroAttr;
 struct skillConfig;
 
-// The kinds of a PendingEffect.
-namespace PendingKind {
-enum : int { kPhysical = 2, kMagic = 3, kHealed = 6 };
-}
-
 // Skills, buffs and heals. They work alike for adventurers and monsters.
 namespace HeroBattling {
-
-inline constexpr const char* kHealSound = "zhiLiao.mp3";
-
-// How many groups, from the front, a skill's range covers: none for the user alone.
-constexpr int GroupsInRange(int range) {
-  return range >= 0 && range <= 2 ? range + 1 : 0;
-}
 
 // Draws one of the skill codes (id + level) by weight. Null for an empty list.
 const skillConfig* RandSkill(const std::vector<int>& skillCodes);

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
-#include "Classes/Battle/TeamStates.h"
 #include "Classes/FSM/EntityManager.h"
 
 namespace {
@@ -15,9 +14,9 @@ float Share(int part, int whole) {
 
 }  // namespace
 
-Team::Team(Battle* battle, team_color color) : color_(color), battle_(battle), members_(kSlots) {
+Team::Team(Battle* battle, Battlefield& field, team_color color, const UnitStateSet& unitStates)
+    : color_(color), battle_(battle), field_(&field), unitStates_(unitStates), members_(kSlots) {
   CreatePlayers();
-  fsm_.SetCurrentState(WalkBattle::Instance());
 }
 
 Team::~Team() {
@@ -40,9 +39,9 @@ void Team::CreatePlayers() {
     CalcTalentAndSkill();
     CalFinalHeroAttr();
     LoadHeroArmature(false);
-  } else if (EntityManager::Instance().GetEntityFromID(battle_->id) && !battle_->waves.empty()) {
+  } else if (EntityManager::Instance().GetEntityFromID(field_->id) && !field_->waves.empty()) {
     std::vector<int> monsterIds;
-    armyId = Monster::LoadMonsterFromCsv(battle_->layerCode, monsterIds, battle_->IsLastWave());
+    armyId = Monster::LoadMonsterFromCsv(field_->layerCode, monsterIds, field_->IsLastWave());
     InitPositon(monsterIds);
     RevisePositon(false);
     CalFinalMonsterAttr();
@@ -51,7 +50,6 @@ void Team::CreatePlayers() {
 }
 
 void Team::Update(float dt) {
-  if (!battle_) return;
   actionTimer -= dt;
   fsm_.Update(dt);
   // Adventurers are ticked by their registry.

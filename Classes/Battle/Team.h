@@ -5,14 +5,27 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Battle/Monster.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/HeroAttr.h"
 #include "Classes/FSM/State/StateMachine.h"
 
 class Battle;
+class Battlefield;
 class CombatUnit;
 class Hero;
-class Monster;
+
+// The states that a side puts its units in: when their group acts, when it is hit and when it
+// falls. A monster starts out idle.
+struct UnitStateSet {
+  State<Hero>* heroAttack = nullptr;
+  State<Hero>* heroDefence = nullptr;
+  State<Hero>* heroDead = nullptr;
+  State<Monster>* monsterIdle = nullptr;
+  State<Monster>* monsterAttack = nullptr;
+  State<Monster>* monsterDefence = nullptr;
+  State<Monster>* monsterDead = nullptr;
+};
 
 // One side of a battle: nine slots in three groups, front group first. A group shares one pool of
 // hit points.
@@ -23,8 +36,9 @@ class Team {
   static constexpr int kGroups = 3;
   static constexpr int kGroupSize = 3;
   static constexpr int kSlots = kGroups * kGroupSize;
+  static_assert(kSlots == Monster::kWaveSlots);
   static constexpr int kAllGroups = -1;
-  static constexpr int kNoArmy = -1;
+  static constexpr int kNoArmy = Monster::kNoArmy;
   // The pause before the first action of a turn.
   static constexpr float kTurnLeadTime = 0.5f;
 
@@ -41,7 +55,9 @@ class Team {
     float factor = 1.f;
   };
 
-  Team(Battle* battle, team_color color);
+  // The battle hands a side the field that the side and its units read and mark, the states it
+  // puts its units in, and itself, for those who ask which battle the side is in.
+  Team(Battle* battle, Battlefield& field, team_color color, const UnitStateSet& unitStates);
   // The adventurers go on in the state that they saved for after the battle.
   ~Team();
   Team(const Team&) = delete;
@@ -57,7 +73,7 @@ class Team {
   Team* Opponents() const { return opponents_; }
   void SetOpponents(Team* opponents) { opponents_ = opponents; }
   Battle* GetBattle() const { return battle_; }
-  void SetBattle(Battle* battle) { battle_ = battle; }
+  Battlefield* Field() const { return field_; }
   std::string Name() const;
 
   bool InControl() const { return inControl_; }
@@ -156,6 +172,8 @@ class Team {
   StateMachine<Team> fsm_{this};
   team_color color_;
   Battle* battle_;
+  Battlefield* field_;  // never null
+  UnitStateSet unitStates_;
   Team* opponents_ = nullptr;
   bool inControl_ = false;
   std::vector<CombatUnit*> members_;

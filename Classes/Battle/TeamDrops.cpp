@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Team.h"
@@ -66,7 +66,7 @@ int Team::Drop(int layerCode, DropList& drops, int bonus) {
 DropList Team::ArmyDrop() {
   DropList drops;
   const int bonus = CalTeamExtreDrop();
-  const int worldExp = Drop(battle_->layerCode, drops, bonus);
+  const int worldExp = Drop(field_->layerCode, drops, bonus);
   if (armyId == kNoArmy) return drops;
 
   const armyConfig& army = armyConfigMgr::Instance().Get(std::exchange(armyId, kNoArmy));

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/FSM/Hero.h"
@@ -38,13 +38,13 @@ void PlaceFigures(const Team& team, std::vector<Unit*> (Team::*membersOf)(int) c
 }  // namespace
 
 void Team::LoadHeroArmature(bool slideBars) {
-  if (!battle_->IsShownInScene()) return;
+  if (!field_->IsShownInScene()) return;
   PlaceFigures(*this, &Team::HeroGroup);
   ShowSupplies(slideBars);
 }
 
 void Team::ShowSupplies(bool slideBars) const {
-  if (!battle_->IsShownOnHud()) return;
+  if (!field_->IsShownOnHud()) return;
   BattleView& view = BattleView::Instance();
   view.UpdateFood(static_cast<int>(food));
   for (int group = 0; group < kGroups; ++group) {
@@ -54,10 +54,10 @@ void Team::ShowSupplies(bool slideBars) const {
 
 void Team::LoadMonsterArmature(bool slideBar) {
   BattleView& view = BattleView::Instance();
-  if (battle_->IsShownInScene()) {
+  if (field_->IsShownInScene()) {
     view.ClearMonsterRes();
     PlaceFigures(*this, &Team::MonsterGroup);
     if (armyId != kNoArmy && view.IsHudOpen()) view.ShowArmyName(fmt::format("gwm_{}.png", armyId));
   }
-  if (battle_->IsShownOnHud()) view.UpdateBossHpBar(HpRatio(), slideBar);
+  if (field_->IsShownOnHud()) view.UpdateBossHpBar(HpRatio(), slideBar);
 }

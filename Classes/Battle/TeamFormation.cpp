@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/HeroTables.h"
@@ -64,8 +64,8 @@ void Team::Place(CombatUnit& unit, int slot) {
 void Team::InitPositon() {
   members_.assign(kSlots, nullptr);
   std::vector<Hero*> unplaced;
-  for (Hero* hero : EntityManager::Instance().GetTeamMembers(battle_->id)) {
-    if (hero->IsTracing()) battle_->followed = true;
+  for (Hero* hero : EntityManager::Instance().GetTeamMembers(field_->id)) {
+    if (hero->IsTracing()) field_->followed = true;
     // A stored slot already taken counts as none: putting it there would push the first out of
     // the fight.
     if (IsSlot(hero->battlePosition) && !members_[hero->battlePosition]) {
@@ -100,7 +100,9 @@ void Team::InitPositon(const std::vector<int>& monsterIds) {
   monsters_.clear();
   for (int slot = 0; slot < kSlots; ++slot) {
     if (monsterIds.at(slot) == Monster::kNone) continue;
-    Place(*monsters_.emplace_back(std::make_unique<Monster>(monsterIds[slot])), slot);
+    Monster& monster = *monsters_.emplace_back(std::make_unique<Monster>(monsterIds[slot]));
+    monster.GetFSM()->SetCurrentState(*unitStates_.monsterIdle);
+    Place(monster, slot);
   }
 }
 
@@ -123,7 +125,7 @@ void Team::RevisePositon(bool heroSide) {
   members_ = std::move(revised);
   members_.resize(kSlots);
 
-  if (heroSide && groupCount > 0 && battle_->IsShownOnHud()) {
+  if (heroSide && groupCount > 0 && field_->IsShownOnHud()) {
     BattleView::Instance().ArrangeHeroBars(groupCount);
   }
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Rewards.h"
-#include "Classes/Battle/Skills.h"
+#include "Classes/Battle/SkillEffects.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr int kLogDungeonFailed = 34;
 constexpr int kLogDungeonCleared = 35;
 
-void LogDungeon(int logTemplate, const Hero& leader, const Battle& battle, int number) {
+void LogDungeon(int logTemplate, const Hero& leader, const Battlefield& battle, int number) {
   const std::string region = Hero::MapIndexStr(MakeLayerCode(battle.Region(), 1), true);
   WriteTownLog(LogIndex::kTown, logTemplate, leader.LogToken(), region, number);
 }
@@ -57,7 +57,7 @@ void Team::UpdateFood() {
                                      static_cast<float>(group.hp) / static_cast<float>(group.maxHp));
   }
   ShowSupplies(false);
-  if (battle_->IsShownOnHud()) engine::Audio::instance().playEffect(HeroBattling::kHealSound);
+  if (field_->IsShownOnHud()) engine::Audio::instance().playEffect(HeroBattling::kHealSound);
 }
 
 // Revives or heals a group, in part if the food is short. False when it needed neither.
@@ -83,16 +83,15 @@ bool Team::RestoreGroup(int group, float costFactor) {
     food -= cost;
   }
 
-  if (fallen && battle_->IsShownInScene()) {
+  if (fallen && field_->IsShownInScene()) {
     for (Hero* hero : heroes) BattleView::Instance().ShowRevived(*hero);
   }
   return true;
 }
 
 void Team::LostBattle(bool foodOut) {
-  if (!battle_) return;
-  battle_->ended = true;
-  battle_->finished = true;
+  field_->ended = true;
+  field_->finished = true;
 
   const bool beaten = IsHeroSide();
   const std::vector<Hero*> heroes = (beaten ? this : opponents_)->HeroGroup(kAllGroups);
@@ -101,14 +100,14 @@ void Team::LostBattle(bool foodOut) {
   if (found == heroes.end()) return;
 
   Hero& leader = **found;
-  const bool inDungeon = !battle_->IsOnRoad();
-  if (beaten && inDungeon) LogDungeon(kLogDungeonFailed, leader, *battle_, battle_->Floor());
+  const bool inDungeon = !field_->IsOnRoad();
+  if (beaten && inDungeon) LogDungeon(kLogDungeonFailed, leader, *field_, field_->Floor());
   if (beaten || foodOut) {
     CloseMission(leader, heroes, false);
     return;
   }
   if (inDungeon && leader.worldExpTally > 0) {
-    LogDungeon(kLogDungeonCleared, leader, *battle_, std::exchange(leader.worldExpTally, 0));
+    LogDungeon(kLogDungeonCleared, leader, *field_, std::exchange(leader.worldExpTally, 0));
   }
   // A mission counts only once the team has fought its way home.
   if (leader.Location() == location_type::WayBack) CloseMission(leader, heroes, true);

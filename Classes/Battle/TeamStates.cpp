@@ -1,6 +1,6 @@
 #include "Classes/Battle/TeamStates.h"
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/View/BattleView.h"
@@ -43,13 +43,13 @@ void WalkBattle::Enter(Team*) {
 
 void ReadyBattle::Enter(Team* team) {
   Log::debug("准备战斗");
-  if (team->GetBattle()->IsShownInScene()) ShowStance(*team, true);
+  if (team->Field()->IsShownInScene()) ShowStance(*team, true);
 }
 
 void ReadyBattle::Execute(Team* team) {
   if (!team->IsReady() || !team->Opponents()->IsReady()) return;
   // The approach is a walk, so it goes by the adventurers' time step.
-  if (!team->GetBattle()->UpdateDisplayMonsterTime(Hero::s_hero_update_dt)) return;
+  if (!team->Field()->UpdateDisplayMonsterTime(Hero::s_hero_update_dt)) return;
   if (team->InControl()) {
     team->GetFSM()->ChangeState(Attacking::Instance());
   } else {
@@ -58,7 +58,7 @@ void ReadyBattle::Execute(Team* team) {
 }
 
 void ReadyBattle::Exit(Team* team) {
-  const Battle& battle = *team->GetBattle();
+  const Battlefield& battle = *team->Field();
   if (!battle.IsShownInScene()) return;
   ShowStance(*team, false);
   if (team->IsHeroSide()) {
@@ -96,7 +96,7 @@ void Defensing::Execute(Team* team) {
 
 void WinBattle::Enter(Team* team) {
   Log::debug("战斗胜利");
-  Battle& battle = *team->GetBattle();
+  Battlefield& battle = *team->Field();
   if (!battle.IsShownInScene() || !battle.IsLastWave()) return;
 
   BattleView& view = BattleView::Instance();
@@ -111,7 +111,7 @@ void WinBattle::Enter(Team* team) {
 
 void FailBattle::Enter(Team* team) {
   Log::debug("战斗失败");
-  if (!team->IsHeroSide() || !team->GetBattle()->IsShownInScene()) return;
+  if (!team->IsHeroSide() || !team->Field()->IsShownInScene()) return;
   BattleView::Instance().PlaySoundAfter(kDefeatBannerDelay, "shiBai.mp3");
   BattleView::Instance().ShowDefeatAfter(kDefeatBannerDelay);
 }

@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
-#include "Classes/Battle/Skills.h"
+#include "Classes/Battle/SkillEffects.h"
 #include "Classes/Battle/Team.h"
-#include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/View/BattleView.h"
@@ -18,12 +17,12 @@ namespace {
 // What gets through of a blow that does not exceed the defence.
 constexpr float kGrazeShare = 0.1f;
 
-template <class HeroState, class MonsterState>
-void ChangeUnitState(const Team& team, CombatUnit* unit) {
+void ChangeUnitState(const Team& team, CombatUnit* unit, State<Hero>* heroState,
+                     State<Monster>* monsterState) {
   if (team.IsHeroSide()) {
-    static_cast<Hero*>(unit)->GetFSM()->ChangeState(HeroState::Instance());
+    static_cast<Hero*>(unit)->GetFSM()->ChangeState(*heroState);
   } else {
-    static_cast<Monster*>(unit)->GetFSM()->ChangeState(MonsterState::Instance());
+    static_cast<Monster*>(unit)->GetFSM()->ChangeState(*monsterState);
   }
 }
 
@@ -53,7 +52,7 @@ void Team::Attacking() {
     for (CombatUnit* unit : Group(actingGroup)) {
       if (groups[actingGroup].hp >= 1) ShareGroupHp(*unit, actingGroup);
       if (unit->attr.hp < 1) continue;
-      ChangeUnitState<HeroBattling::Attack, MonsterBattling::Attack>(*this, unit);
+      ChangeUnitState(*this, unit, unitStates_.heroAttack, unitStates_.monsterAttack);
       actors_.push_back(unit);
     }
     ShowActorBuffs();
@@ -72,7 +71,7 @@ void Team::ShareGroupHp(CombatUnit& unit, int group) const {
 }
 
 void Team::ShowActorBuffs() const {
-  if (!battle_->IsShownOnHud()) return;
+  if (!field_->IsShownOnHud()) return;
   std::vector<int> buffIds;
   for (const CombatUnit* unit : actors_) {
     for (const buffer_& buff : unit->buffs) {
@@ -118,7 +117,7 @@ void Team::TakeHit(int group, Damage damage) {
   UpdateFsm(group, pool == 0);
 
   BattleView& view = BattleView::Instance();
-  if (battle_->IsShownOnHud()) {
+  if (field_->IsShownOnHud()) {
     view.ShowText({IsHeroSide(), physical, magic, group, GetGroupCount()});
     if (IsHeroSide()) {
       view.UpdateHeroHpBar(group, HpRatio(group), true);
@@ -128,7 +127,7 @@ void Team::TakeHit(int group, Damage damage) {
   }
   if (!IsHeroSide() && IsDead()) {
     const DropList drops = ArmyDrop();
-    if (battle_->IsShownOnHud()) view.ShowDrop(drops);
+    if (field_->IsShownOnHud()) view.ShowDrop(drops);
   }
 }
 
@@ -155,9 +154,9 @@ void Team::UpdateFsm(int group, bool dead) {
   for (CombatUnit* unit : Group(group)) {
     if (dead) {
       unit->attr.hp = 0;
-      ChangeUnitState<HeroBattling::Dead, MonsterBattling::Dead>(*this, unit);
+      ChangeUnitState(*this, unit, unitStates_.heroDead, unitStates_.monsterDead);
     } else {
-      ChangeUnitState<HeroBattling::Defence, MonsterBattling::Defence>(*this, unit);
+      ChangeUnitState(*this, unit, unitStates_.heroDefence, unitStates_.monsterDefence);
     }
   }
 }

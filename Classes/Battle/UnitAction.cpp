@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/Team.h"
@@ -153,7 +153,7 @@ Team* UnitAction::TargetOf(const skillConfig::Effect& effect) const {
 }
 
 void UnitAction::Show(const skillConfig& skill) const {
-  if (!unit_.team->GetBattle()->IsShownInScene()) return;
+  if (!unit_.team->Field()->IsShownInScene()) return;
   const auto deals = [this](int kind) {
     return std::ranges::count(unit_.pendingEffects, kind, &PendingEffect::kind) > 0;
   };

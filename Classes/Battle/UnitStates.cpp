@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Battle.h"
+#include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/UnitAction.h"
@@ -36,7 +36,7 @@ void KeepPastorSkills(const Team& side, std::vector<int>& codes) {
 
 // The delay lets the attacker's blow land first.
 void React(CombatUnit& unit, const char* animation) {
-  if (!unit.team || !unit.team->GetBattle()->IsShownInScene()) return;
+  if (!unit.team || !unit.team->Field()->IsShownInScene()) return;
   engine::Random& random = engine::Random::display();
   const float delay = unit.team->IsHeroSide() ? random.real(0.8f, 1.2f) : random.real(1.5f, 1.8f);
   BattleView::Instance().PlayAni(unit, {.name = animation, .delay = delay});
@@ -117,3 +117,15 @@ void Dead::Enter(Monster* monster) {
 }
 
 }  // namespace MonsterBattling
+
+UnitStateSet UnitBattleStates() {
+  return {
+      .heroAttack = &HeroBattling::Attack::Instance(),
+      .heroDefence = &HeroBattling::Defence::Instance(),
+      .heroDead = &HeroBattling::Dead::Instance(),
+      .monsterIdle = &MonsterBattling::Idel::Instance(),
+      .monsterAttack = &MonsterBattling::Attack::Instance(),
+      .monsterDefence = &MonsterBattling::Defence::Instance(),
+      .monsterDead = &MonsterBattling::Dead::Instance(),
+  };
+}

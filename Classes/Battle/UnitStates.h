@@ -4,6 +4,7 @@
 
 class Hero;
 class Monster;
+struct UnitStateSet;
 
 // What a unit is doing in a fight. Its team moves it from one state to the next; all the work is
 // done on entering.
@@ -69,3 +70,6 @@ class Dead final : public SingleState<Dead, Monster> {
 };
 
 }  // namespace MonsterBattling
+
+// The states above that a side puts its units in; the battle hands them to the sides it builds.
+UnitStateSet UnitBattleStates();
