@@ -35,14 +35,15 @@ class ListingTableView final : public TableView {
 };
 
 // Lays the owner's `mShownGoods` out in columns of Rows, top to bottom, and builds only the
-// columns in view. The owner is the screen that holds the table.
+// columns in view. The owner is the screen that holds the table; each row it builds is given the
+// owner's `RowTaps()`, what the row's buttons ask of the screen.
 template <class Owner, class Row, int kRowsPerColumn>
 class ListingTableViewLayer final : public Node {
  public:
   static constexpr int kColumnsInView = 5;
 
-  static ListingTableViewLayer* Load(const Owner& owner, Size viewSize, Vec2 position,
-                                     Size cellSize, int count) {
+  static ListingTableViewLayer* Load(Owner& owner, Size viewSize, Vec2 position, Size cellSize,
+                                     int count) {
     const int columns = std::max(kColumnsInView, (count + kRowsPerColumn - 1) / kRowsPerColumn);
     auto* layer = make<ListingTableViewLayer>();
     s_self = layer;
@@ -57,7 +58,7 @@ class ListingTableViewLayer final : public Node {
   static ListingTableViewLayer* Self() { return s_self.get(); }
 
   // Puts a new table where the layout's placeholder is.
-  static ListingTableViewLayer* Place(Node& placeholder, const Owner& owner, int count) {
+  static ListingTableViewLayer* Place(Node& placeholder, Owner& owner, int count) {
     const Rect box = placeholder.boundingBox();
     const Size column{box.size.width / kColumnsInView, box.size.height};
     placeholder.setVisible(false);
@@ -73,12 +74,13 @@ class ListingTableViewLayer final : public Node {
 
  private:
   void FillColumn(Node& cell, int column) const {
-    const Owner* owner = owner_;
+    Owner* owner = owner_;
     const float rowHeight = cell.size().height / kRowsPerColumn;
     for (int slot = 0; slot < kRowsPerColumn; ++slot) {
       Row* row = cell.childByTag<Row>(slot);
       if (!row) {
         row = cell.addChild(Row::createNode(), 0, slot);
+        if (owner) row->taps = owner->RowTaps();
         row->setPosition((cell.size().width - row->size().width) / 2,
                          cell.size().height - static_cast<float>(slot + 1) * rowHeight);
       }
@@ -90,6 +92,6 @@ class ListingTableViewLayer final : public Node {
   }
 
   static inline engine::Weak<ListingTableViewLayer> s_self;
-  const Owner* owner_ = nullptr;
+  Owner* owner_ = nullptr;
   ListingTableView<Row>* view_ = nullptr;
 };

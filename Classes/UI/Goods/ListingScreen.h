@@ -31,8 +31,8 @@ class ListingScreen : public Dialog<T> {
     Trade::Sort(mShownGoods, sortKey);
     mSelectedGoods = nullptr;
     if (Table* old = table_.get()) old->removeFromParent();
-    table_ = Table::Place(*mContainer, static_cast<const T&>(*this),
-                          static_cast<int>(mShownGoods.size()));
+    table_ =
+        Table::Place(*mContainer, static_cast<T&>(*this), static_cast<int>(mShownGoods.size()));
     Listed();
   }
   void LoadItems() { LoadItems(mCategory, mSortKey); }

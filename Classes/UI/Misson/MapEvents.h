@@ -10,7 +10,9 @@ inline constexpr const char* kOfferClosed = "map.offerClosed";          // nothi
 inline constexpr const char* kMissionAccepted = "map.missionAccepted";  // the mission id
 // The destination: a mission id, a dungeon's region or an expedition code.
 inline constexpr const char* kDestinationChosen = "map.destinationChosen";
-// The dungeon whose panel has opened, from 0, or UIMisson::kNoSelection once it closes.
+// What kDungeonPanel carries once the panel closes; the map also selects no mission with it.
+inline constexpr int kNoSelection = -1;
+// The dungeon whose panel has opened, from 0, or kNoSelection once it closes.
 inline constexpr const char* kDungeonPanel = "map.dungeonPanel";
 // A dungeon's region is to be shown with its panel open; the number is the region, from 1.
 inline constexpr const char* kDungeonAsked = "map.dungeonAsked";

@@ -5,7 +5,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -30,7 +29,7 @@ void UIMainMissonInfo::Entered() {
 }
 
 void UIMainMissonInfo::Leaving() {
-  engine::Events::instance().post(MapEvent::kDungeonPanel, UIMisson::kNoSelection);
+  engine::Events::instance().post(MapEvent::kDungeonPanel, MapEvent::kNoSelection);
 }
 
 void UIMainMissonInfo::UpdateMapInfo(int region) {

@@ -131,6 +131,7 @@ void UIMisson::LoadTask(const MissionList& list, bool animate) {
     UIMissonDot* marker = UIMissonDot::createNode();
     marker->setTag(id);
     marker->SetPin(pin);
+    marker->SetMap(*this);
     markers.push_back(marker);
 
     const missonConfig& mission = missonConfigMgr::Instance().Get(id);
@@ -198,7 +199,9 @@ void UIMisson::OpenFuBen(int region) {
 }
 
 void UIMisson::ShowOffer(int missionId) {
-  const UIMissonAward* offer = addChild(UIMissonAward::createNode(missionId));
+  UIMissonAward* offer = UIMissonAward::createNode(missionId);
+  offer->SetMap(*this);
+  addChild(offer);
   SlideList(true);
   const auto pin = std::ranges::find_if(
       mButton, [missionId](const Sprite* p) { return p->isVisible() && p->tag() == missionId; });
@@ -214,7 +217,9 @@ void UIMisson::ShowIntro(int missionId) {
 
 bool UIMisson::OpenDispatch(int destination) {
   if (UIMissonGarrisonView::Self()) return false;
-  addChild(UIMissonGarrisonView::createNode(destination));
+  UIMissonGarrisonView* dialog = UIMissonGarrisonView::createNode(destination);
+  dialog->SetMap(*this);
+  addChild(dialog);
   return true;
 }
 

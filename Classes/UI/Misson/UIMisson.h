@@ -4,6 +4,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Misson/MapEvents.h"
 
 class UIMissonDot;
 
@@ -11,7 +12,7 @@ class UIMissonDot;
 class UIMisson final : public Dialog<UIMisson> {
   SCREEN(UIMisson)
  public:
-  static constexpr int kNoSelection = -1;
+  static constexpr int kNoSelection = MapEvent::kNoSelection;
 
   static UIMisson* createNode(const std::string& layout = "UIMisson2.ccbi") {
     return Dialog::createNode(layout);

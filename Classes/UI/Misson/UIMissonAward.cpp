@@ -5,7 +5,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/Util/Format.h"
 
@@ -75,7 +74,7 @@ void UIMissonAward::Explain(int wordId) {
 }
 
 void UIMissonAward::Accept() {
-  if (!UIMisson::Self() || UIMissonIntro::Self()) return;
+  if (!map_.running() || UIMissonIntro::Self()) return;
   engine::Events::instance().post(MapEvent::kMissionAccepted, missionId_);
   Close();
 }

@@ -11,6 +11,8 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
   void UpdateInfo(int missionId);
   void UpdateAward(int missionId);
   Node* Frame() const { return summary_.Frame(); }
+  // The world map that shows the offer; it accepts nothing while the map is closed.
+  void SetMap(Node& map) { map_ = &map; }
   // Accepts, and lets the giver speak.
   void Accept();
   void OnClick(Sender, Event) { Accept(); }
@@ -28,4 +30,5 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
   Sprite* mOpenMapIndex = nullptr;
   Button* mAcceptMisson = nullptr;
   int missionId_ = kNoTag;
+  engine::Weak<Node> map_;
 };

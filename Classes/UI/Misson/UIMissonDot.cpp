@@ -9,7 +9,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/MissionSummary.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/Util/Format.h"
@@ -68,7 +67,7 @@ void UIMissonDot::OnClick(Sender, Event) {
 }
 
 void UIMissonDot::Choose() {
-  if (!UIMisson::Self() || UIMissonAward::Self()) return;
+  if (!map_.running() || UIMissonAward::Self()) return;
   const int state = DataManager::Instance().GetMissonState(tag());
   if (state == MissionState::kNotListed) return UITextTip::ShowTip(TextCode::MissionMissing);
   if (DataManager::IsTeamIndex(state)) return FollowTeam(state);

@@ -8,6 +8,8 @@ class UIMissonDot final : public Screen<UIMissonDot> {
   SCREEN(UIMissonDot)
  public:
   void SetPin(Sprite* pin) { pin_ = pin; }
+  // The world map whose list holds the entry; it chooses nothing while the map is closed.
+  void SetMap(Node& map) { map_ = &map; }
   void UpdateInfo(int missionId);
   void UpdateState();
   void OnClick(Sender, Event);
@@ -29,4 +31,5 @@ class UIMissonDot final : public Screen<UIMissonDot> {
   Sprite* completeSprite = nullptr;
   Sprite* pin_ = nullptr;  // The map's, which outlives its list.
   bool isMain_ = false;
+  engine::Weak<Node> map_;
 };

@@ -9,7 +9,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
@@ -106,7 +105,7 @@ void UIMissonGarrison::Select() {
 void UIMissonGarrison::EditTeam() {
   if (EntityManager::Instance().GetCount() < 1) return UITextTip::ShowTip(TextCode::NoHeroes);
   // The editor covers the whole map, and closes with it.
-  UIMisson* map = ancestor<UIMisson>();
+  Node* map = Map();
   if (!map || UITeam2::Self()) return;
   UITeam2::Open(map, tag());
   Select();
@@ -115,7 +114,7 @@ void UIMissonGarrison::EditTeam() {
 void UIMissonGarrison::OfferActionOn(int heroId) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   // Over the whole map, since the list would clip it.
-  UIMisson* map = ancestor<UIMisson>();
+  Node* map = Map();
   if (!hero || !map) return;
   OfferHeroAction(*hero, map, [row = engine::Weak(this)] {
     if (row.running()) row.get()->UpdateState();

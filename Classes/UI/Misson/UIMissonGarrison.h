@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -11,6 +12,8 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
  public:
   void UpdateState();
   void UpdateInfo(int team);
+  // Given by the dispatch dialog: the world map that it stands on, or null.
+  void SetMap(std::function<Node*()> map) { map_ = std::move(map); }
 
   // The picture of a team that is out, or that the town hall has not opened yet.
   bool ShowsTeamPicture() const;
@@ -32,6 +35,9 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
 
   bool IsLocked() const;
 
+  Node* Map() const { return map_ ? map_() : nullptr; }
+
+  std::function<Node*()> map_;
   Button* mClickBtn = nullptr;
   Button* mCompileButton = nullptr;
   Label* mCompileLabel = nullptr;

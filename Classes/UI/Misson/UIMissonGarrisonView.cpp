@@ -12,7 +12,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/Util/Format.h"
@@ -20,7 +19,8 @@
 #include "engine/widgets/ScrollView.h"
 
 bool UIMissonGarrisonView::OpenOnMap(int destination) {
-  if (!UIMisson::Self() || Self()) return false;
+  if (Self()) return false;
+  // Only the open map hears it, and opens the dialog.
   engine::Events::instance().post(MapEvent::kDestinationChosen, destination);
   return Self() != nullptr;
 }
@@ -51,8 +51,10 @@ void UIMissonGarrisonView::LoadTeam() {
       std::min(DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")), DataManager::teamCount);
   std::vector<Node*> rows;
   for (int team = 0; team < teams; ++team) {
-    rows.push_back(UIMissonGarrison::createNode());
-    rows.back()->setTag(team);
+    UIMissonGarrison* row = UIMissonGarrison::createNode();
+    row->setTag(team);
+    row->SetMap([this] { return map_.get(); });
+    rows.push_back(row);
   }
   mContainer2->setItems(rows, 1, {0, 0});
   // The row that enters last is selected until the player taps another.
@@ -84,7 +86,7 @@ void UIMissonGarrisonView::Choose(int team) {
 }
 
 void UIMissonGarrisonView::SendOut() {
-  if (!UIMisson::Self()) return DataManager::Instance().Save();
+  if (!map_.running()) return DataManager::Instance().Save();
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
@@ -99,8 +101,7 @@ void UIMissonGarrisonView::SendOut() {
 
 void UIMissonGarrisonView::ShowRefusal(const Refusal& why) const {
   if (why.Code() != TextCode::MapMissing) return UITextTip::Show(why);
-  engine::showMessageBox(
-      caption("dispatch.notice"),
-      Helper::Format(Helper::TextFromCode(TextCode::MapMissing), destination_,
-                     why.Number().value_or(0)));
+  engine::showMessageBox(caption("dispatch.notice"),
+                         Helper::Format(Helper::TextFromCode(TextCode::MapMissing), destination_,
+                                        why.Number().value_or(0)));
 }

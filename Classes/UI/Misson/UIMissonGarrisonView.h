@@ -12,6 +12,9 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
  public:
   // Has the map open it. False when the map is not open, or the dialog already is.
   static bool OpenOnMap(int destination);
+  // The world map that the dialog stands on, given by whoever puts it there. Nothing is sent
+  // while the map is closed, and the rows open the team editor over it.
+  void SetMap(Node& map) { map_ = &map; }
   using Screen::createNode;
   static UIMissonGarrisonView* createNode(int destination);
   // Where the team is to go. A frame that holds the dialog in its layout says so before it enters.
@@ -48,4 +51,5 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   Node* mFee = nullptr;
   int chosen_ = -1;
   int destination_ = kNoTag;
+  engine::Weak<Node> map_;
 };

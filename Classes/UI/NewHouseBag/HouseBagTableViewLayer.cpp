@@ -4,10 +4,12 @@
 #include "engine/widgets/TableView.h"
 
 HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids, Size cellSize,
-                                                     Size viewSize, Vec2 position, int sortKey) {
+                                                     Size viewSize, Vec2 position, int sortKey,
+                                                     Chosen chosen) {
   auto* layer = make<HouseBagTableViewLayer>();
   s_self = layer;
   layer->sortKey_ = sortKey;
+  layer->chosen_ = std::move(chosen);
   layer->mRows = std::max(kFewestRows, (static_cast<int>(ids.size()) + kColumns - 1) / kColumns);
   layer->mIds = ids;
   layer->mIds.resize(layer->mRows * kColumns);
@@ -27,9 +29,15 @@ void HouseBagTableViewLayer::ChooseFirst() {
 
 void HouseBagTableViewLayer::FillRow(Node& cell, int row) {
   for (int column = 0; column < kColumns; ++column) {
-    SlotInColumn<UIHouseBagItem>(cell, column, kColumns)
-        ->UpdateInfo(mIds[row * kColumns + column], sortKey_);
+    UIHouseBagItem* slot = SlotInColumn<UIHouseBagItem>(cell, column, kColumns);
+    slot->SetChosen([this](const UIHouseBagItem& chosen) { Choose(chosen); });
+    slot->UpdateInfo(mIds[row * kColumns + column], sortKey_);
   }
+}
+
+void HouseBagTableViewLayer::Choose(const UIHouseBagItem& slot) const {
+  const int index = slot.parent()->tag() * kColumns + slot.tag();
+  if (IdAt(index) != 0 && chosen_) chosen_(index);
 }
 
 int HouseBagTableViewLayer::IdAt(int index) const {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Common/Screen.h"
+
+class UIHouseBagItem;
 
 // The warehouse's grid of slots, and which of them are selected. Only the rows in view exist.
 class HouseBagTableViewLayer final : public Node {
@@ -10,9 +14,12 @@ class HouseBagTableViewLayer final : public Node {
   // For UpdateSelectIds.
   static constexpr int kEveryId = -1;
 
+  // Told the index of a slot that holds goods when it is chosen.
+  using Chosen = std::function<void(int index)>;
+
   // A grid of the ids, whose slots show the value of the sort key.
   static HouseBagTableViewLayer* Load(const std::vector<int>& ids, Size cellSize, Size viewSize,
-                                      Vec2 position, int sortKey);
+                                      Vec2 position, int sortKey, Chosen chosen);
   static HouseBagTableViewLayer* Self() { return s_self.get(); }
 
   // Clicks the first slot for the player.
@@ -31,10 +38,12 @@ class HouseBagTableViewLayer final : public Node {
 
  private:
   void FillRow(Node& cell, int row);
+  void Choose(const UIHouseBagItem& slot) const;
 
   static inline engine::Weak<HouseBagTableViewLayer> s_self;
   TableView* view_ = nullptr;
   int sortKey_ = 0;
+  Chosen chosen_;
   int mRows = 0;
   // Row by row. An id is negated while its slot is selected.
   std::vector<int> mIds;

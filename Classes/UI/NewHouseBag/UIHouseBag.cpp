@@ -107,6 +107,21 @@ std::vector<int> UIHouseBag::ListedIds() {
   return ids;
 }
 
+void UIHouseBag::ChooseSlot(int index) {
+  HouseBagTableViewLayer* grid = Grid();
+  if (!grid) return;
+  const int id = grid->IdAt(index);
+  if (id == 0) return;
+
+  if (ShowsMaterials()) {
+    UpdateLable2(id);
+  } else {
+    UpdateLable1(id);
+  }
+  grid->UpdateIds(index, ShowsMaterials());
+  ShowSelection();
+}
+
 void UIHouseBag::LoadItems() {
   const std::vector<int> ids = ListedIds();
   mInfoBg11->parent()->setVisible(!ids.empty());
@@ -115,8 +130,9 @@ void UIHouseBag::LoadItems() {
   if (auto* old = Grid()) old->removeFromParent();
   const Rect box = mContainer->boundingBox();
   mContainer->setVisible(false);
-  auto* grid = mContainer->parent()->addChild(HouseBagTableViewLayer::Load(
-      ids, {box.size.width, kSlotRowHeight}, box.size, box.origin, mSortKey));
+  auto* grid = mContainer->parent()->addChild(
+      HouseBagTableViewLayer::Load(ids, {box.size.width, kSlotRowHeight}, box.size, box.origin,
+                                   mSortKey, [this](int index) { ChooseSlot(index); }));
   grid_ = grid;
   // Only now, and not whenever the row scrolls back in: that would select what the player had
   // unselected.

@@ -25,6 +25,8 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   void UpdateLable2(int id);
   // Brings the grid's marks and their count up to date.
   void ShowSelection();
+  // Describes the goods of the grid's slot, and selects the slot, or unselects it.
+  void ChooseSlot(int index);
 
   void OnBtn0(Sender, Event) { BtnState(ItemSlot::kWeapon); }
   void OnBtn1(Sender, Event) { BtnState(ItemSlot::kHead); }

@@ -106,7 +106,8 @@ void UIShop::FillRow(Node& cell, int row) {
     const int index = row * kShopColumns + column;
     const ShelfItem item = index < std::ssize(shown_) ? shown_[index] : nullptr;
     SlotInColumn<UIShopItem>(cell, column, kShopColumns)
-        ->UpdateInfo(item, mSortKey, item == selected_);
+        ->UpdateInfo(item, mSortKey, item == selected_,
+                     [this](ShelfItem chosen) { ToggleSelection(std::move(chosen)); });
   }
 }
 

@@ -1,14 +1,13 @@
 #include "Classes/UI/NewShop/UIShopItem.h"
 
-#include "Classes/UI/NewShop/UIShop.h"
-
 void UIShopItem::Bind(Binder& b) {
   BindCell(b);
   b.Button("OnClick", &UIShopItem::OnClick);
 }
 
-void UIShopItem::UpdateInfo(ShelfItem record, int sortKey, bool selected) {
+void UIShopItem::UpdateInfo(ShelfItem record, int sortKey, bool selected, Chosen chosen) {
   record_ = std::move(record);
+  chosen_ = std::move(chosen);
   if (record_) {
     ShowGoods(record_->itemId, sortKey, selected);
   } else {
@@ -17,6 +16,5 @@ void UIShopItem::UpdateInfo(ShelfItem record, int sortKey, bool selected) {
 }
 
 void UIShopItem::OnClick(Sender, Event) {
-  auto* shop = ancestor<UIShop>();
-  if (record_ && shop) shop->ToggleSelection(record_);
+  if (record_ && chosen_) chosen_(record_);
 }

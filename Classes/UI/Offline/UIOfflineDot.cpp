@@ -6,7 +6,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/Offline/Countdown.h"
@@ -49,8 +48,7 @@ void UIOfflineDot::UpdateState(int expeditionId) {
 }
 
 void UIOfflineDot::OnDot(Sender, Event) {
-  if (!UIMisson::Self() || UIMissonIntro::Self() || UIMissonGarrisonView::Self() ||
-      mTime->isVisible())
-    return;
+  // Only the open map hears the marker.
+  if (UIMissonIntro::Self() || UIMissonGarrisonView::Self() || mTime->isVisible()) return;
   engine::Events::instance().post(MapEvent::kExpeditionPlaceChosen, tag());
 }

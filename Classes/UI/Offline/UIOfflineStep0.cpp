@@ -40,5 +40,5 @@ void UIOfflineStep0::Choose(int choice) {
   // The dispatch stands on the mission map, as this question does.
   Node* map = parent();
   Close();
-  if (map) map->addChild(UIOfflineStep1::ToExpedition(expeditionId_, choice));
+  if (map) map->addChild(UIOfflineStep1::ToExpedition(expeditionId_, choice, *map));
 }

@@ -12,8 +12,9 @@ void UIOfflineStep1::Bind(Binder& b) {
   b.Member("mDispatch", mDispatch);
 }
 
-UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId, int choice) {
+UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId, int choice, Node& map) {
   UIOfflineStep1* step = createNode();
+  step->map_ = &map;
   step->expeditionId_ = expeditionId;
   step->choice_ = std::clamp(choice, 1, 3);
   return step;
@@ -22,6 +23,7 @@ UIOfflineStep1* UIOfflineStep1::ToExpedition(int expeditionId, int choice) {
 void UIOfflineStep1::Entered() {
   setUpdates(true);
   listen(MapEvent::kExpeditionSent, [this](const EventData&) { Close(); });
+  if (Node* map = map_.get()) mDispatch->SetMap(*map);
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 

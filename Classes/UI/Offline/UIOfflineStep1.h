@@ -8,8 +8,8 @@ class UIMissonGarrisonView;
 class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
   SCREEN(UIOfflineStep1)
  public:
-  // The choice is of the place's durations, from 1 to 3.
-  static UIOfflineStep1* ToExpedition(int expeditionId, int choice);
+  // The choice is of the place's durations, from 1 to 3; the frame stands on the map.
+  static UIOfflineStep1* ToExpedition(int expeditionId, int choice, Node& map);
 
  private:
   void Bind(Binder& b) override;
@@ -19,4 +19,5 @@ class UIOfflineStep1 final : public Dialog<UIOfflineStep1> {
   UIMissonGarrisonView* mDispatch = nullptr;
   int expeditionId_ = 0;
   int choice_ = 1;
+  engine::Weak<Node> map_;
 };

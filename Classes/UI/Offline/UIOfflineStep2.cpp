@@ -31,6 +31,10 @@ void UIOfflineStep2::Bind(Binder& b) {
 
 void UIOfflineStep2::Entered() {
   OnAnyTap([this](const Touch&) { Close(); });
+  // A tap anywhere dismisses the result, and the icons are no exception.
+  const auto dismiss = [] { UIOfflineStep2::CloseIfOpen(); };
+  for (UIOfflineStep2Item* cell : mReward) cell->SetTapped(dismiss);
+  for (UIOfflineStep2Item* cell : mExtra) cell->SetTapped(dismiss);
 }
 
 void UIOfflineStep2::UpdateInfo(const ExpeditionResult& result) {

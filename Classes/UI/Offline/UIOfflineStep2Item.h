@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Config/RewardKind.h"
 #include "Classes/UI/Common/Screen.h"
 
@@ -8,6 +10,8 @@ class UIOfflineStep2Item final : public Screen<UIOfflineStep2Item> {
   SCREEN(UIOfflineStep2Item)
  public:
   void UpdateInfo(const Reward& reward);
+  // Given by the result that shows the cell: what a tap on its icon does.
+  void SetTapped(std::function<void()> tapped) { tapped_ = std::move(tapped); }
 
  private:
   void Bind(Binder& b) override;
@@ -16,4 +20,5 @@ class UIOfflineStep2Item final : public Screen<UIOfflineStep2Item> {
   Button* mIcon = nullptr;
   Label* mNum = nullptr;
   Label* mName = nullptr;
+  std::function<void()> tapped_;
 };

@@ -3,13 +3,7 @@
 #include <array>
 
 #include "Classes/UI/Common/Screen.h"
-
-namespace StoreTab {
-enum : int { kDiamonds = 1, kGold, kBundles, kFeatured, kFishCoins, kRunes };
-// The tab of each menu button, from mBtn0 on.
-inline constexpr std::array<int, 6> kOfButton{kFeatured, kGold,      kDiamonds,
-                                              kBundles,  kFishCoins, kRunes};
-}  // namespace StoreTab
+#include "Classes/UI/Pay/StoreTab.h"
 
 // The premium store, on one StoreTab at a time. It also runs the orders that are paid in money:
 // place, pay, confirm and grant (ServiceEvent::kOrderPlaced, kOrderPaid, kOrderConfirmed,

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Classes/UI/Pay/UIBigShop.h"
+#include <array>
+
+#include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Pay/StoreTab.h"
 
 // The store's column of tabs.
 class UIBigShopMenu final : public Screen<UIBigShopMenu> {

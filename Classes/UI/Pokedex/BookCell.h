@@ -3,8 +3,8 @@
 #include "Classes/UI/Common/Screen.h"
 
 // A portrait in the grid of one of the book's pages. Self() is the one that is selected; a tap
-// tells the page as Page::kCellChosen, with the cell's tag.
-template <class T, class Page>
+// tells the page by posting kChosen, one of BookEvents, with the cell's tag.
+template <class T, const char* const& kChosen>
 class BookCell : public Screen<T> {
  public:
   static constexpr int kColumns = 4;
@@ -13,7 +13,7 @@ class BookCell : public Screen<T> {
     if (BookCell* selected = T::Self()) selected->mSelectSprite->setVisible(false);
     this->BecomeSelf();
     mSelectSprite->setVisible(true);
-    engine::Events::instance().post(Page::kCellChosen, this->tag());
+    engine::Events::instance().post(kChosen, this->tag());
   }
 
  protected:

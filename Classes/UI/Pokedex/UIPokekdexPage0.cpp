@@ -11,6 +11,7 @@
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -42,7 +43,7 @@ void UIPokekdexPage0::Bind(Binder& b) {
 }
 
 void UIPokekdexPage0::Entered() {
-  listen(kCellChosen, [this](const EventData& hero) { DoSelect(hero.number); });
+  listen(BookEvents::kHeroChosen, [this](const EventData& hero) { DoSelect(hero.number); });
   // Mends inviting an adventurer who is no longer on show: a fresh page has chosen nobody.
   s_lastIndex = kNobody;
   Load();

@@ -11,8 +11,6 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   SCREEN(UIPokekdexPage0)
  public:
   static constexpr int kNobody = -1;
-  // A cell of the page was tapped; it carries the adventurer's id.
-  static constexpr const char* kCellChosen = "BookHeroChosen";
   // The adventurer on show.
   static inline int s_lastIndex = kNobody;
 

@@ -25,7 +25,7 @@ void UIPokekdexPage0Item::UpdateDuiHuanTip(int id) {
   mCover->setVisible(!EntityManager::Instance().IsSpHeroExist(id));
   auto* tip = mDuiHuanTip->childByTag<UIHeroConvert>(0);
   if (!tip) return;
-  if (!UIPokekdexPage0::IsInvitable(id)) {
+  if (!Invitation::IsOpenTo(id)) {
     tip->playTimeline("step3");
     return;
   }

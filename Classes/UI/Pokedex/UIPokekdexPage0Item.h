@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Classes/UI/Pokedex/BookCell.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage0.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 
 struct spheroConfig;
 
 // A special adventurer in the book. Its tag is that adventurer's id.
-class UIPokekdexPage0Item final : public BookCell<UIPokekdexPage0Item, UIPokekdexPage0> {
+class UIPokekdexPage0Item final : public BookCell<UIPokekdexPage0Item, BookEvents::kHeroChosen> {
   SCREEN(UIPokekdexPage0Item)
  public:
   void Show(const spheroConfig& hero);

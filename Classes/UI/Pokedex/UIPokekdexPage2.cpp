@@ -4,6 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -33,7 +34,8 @@ void UIPokekdexPage2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage2::Entered() {
-  listen(kCellChosen, [this](const EventData& monster) { DoSelect(monster.number); });
+  listen(BookEvents::kMonsterChosen,
+         [this](const EventData& monster) { DoSelect(monster.number); });
   for (const auto& [id, monster] : monsterConfigMgr::Instance()) {
     if (monster.bookId != 0 && !IsExist(monster.bookId)) {
       entries_.emplace(monster.bookOrder, monster.bookId);

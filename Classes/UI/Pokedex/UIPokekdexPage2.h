@@ -8,9 +8,6 @@
 class UIPokekdexPage2 final : public Screen<UIPokekdexPage2> {
   SCREEN(UIPokekdexPage2)
  public:
-  // A cell of the page was tapped; it carries the monster's book id.
-  static constexpr const char* kCellChosen = "BookMonsterChosen";
-
   bool IsExist(int bookId) const;
   void Load();
   // An id below 1 is a monster not yet met.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Classes/UI/Pokedex/BookCell.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage2.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 
 // A monster in the book. Once it has been met, its tag is its book id.
-class UIPokekdexPage2Item final : public BookCell<UIPokekdexPage2Item, UIPokekdexPage2> {
+class UIPokekdexPage2Item final : public BookCell<UIPokekdexPage2Item, BookEvents::kMonsterChosen> {
   SCREEN(UIPokekdexPage2Item)
  public:
   void Show(int bookId);

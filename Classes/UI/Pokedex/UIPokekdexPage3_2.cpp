@@ -4,6 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2Item.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -24,7 +25,7 @@ void UIPokekdexPage3_2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage3_2::Entered() {
-  listen(kStoryToggled, [this](const EventData& story) {
+  listen(BookEvents::kStoryToggled, [this](const EventData& story) {
     const auto card = std::ranges::find(cards_, story.number, &Node::tag);
     if (card != cards_.end()) DoMove(*card);
   });

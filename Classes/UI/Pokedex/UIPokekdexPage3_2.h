@@ -8,9 +8,6 @@ class UIPokekdexPage3_2Item;
 class UIPokekdexPage3_2 final : public Dialog<UIPokekdexPage3_2> {
   SCREEN(UIPokekdexPage3_2)
  public:
-  // A story card opened or closed; it carries the story's id, and the page stacks its cards anew.
-  static constexpr const char* kStoryToggled = "BookStoryToggled";
-
   // A page of the book turns to the other residents; one alone brings its own backdrop.
   enum class Setting { kBookPage, kAlone };
   void LoadItems(int npc, Setting setting);

@@ -4,7 +4,7 @@
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
+#include "Classes/UI/Pokedex/BookEvents.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void UIPokekdexPage3_2Item::ShowStory(bool shown) {
 
 void UIPokekdexPage3_2Item::OnClick(Sender, Event) {
   ShowStory(!mText->isVisible());
-  engine::Events::instance().post(UIPokekdexPage3_2::kStoryToggled, tag());
+  engine::Events::instance().post(BookEvents::kStoryToggled, tag());
   ResidentStories::MarkRead(npc_, tag());
   mTip->setVisible(false);
 }

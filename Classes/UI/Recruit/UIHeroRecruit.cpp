@@ -38,6 +38,11 @@ void UIHeroRecruit::Bind(Binder& b) {
 }
 
 void UIHeroRecruit::Entered() {
+  for (UIHeroRecruitItem* card : mHero) {
+    card->SetOpen([this](UIHeroRecruitItem& shown, peopleInfo& candidate) {
+      ShowCandidate(shown, candidate);
+    });
+  }
   ShowRecruitHero(DataManager::Instance().recruitCandidates);
   UpdateTimesLeft(0);
   UpdateInfo();
@@ -64,6 +69,15 @@ void UIHeroRecruit::ShowRecruitHero(std::vector<peopleInfo>& candidates) {
   const int count = std::min(static_cast<int>(candidates.size()), kCells);
   for (int i = 0; i < kCells; ++i) Cell(i)->UpdateInfo(i < count ? &candidates[i] : nullptr);
   playTimeline(fmt::format("Show{}", count));
+}
+
+void UIHeroRecruit::ShowCandidate(UIHeroRecruitItem& card, peopleInfo& candidate) {
+  UIHeroRecruitSelect::CloseIfOpen();
+  UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();
+  dialog->UpdateInfo(&candidate, [card = engine::Weak<UIHeroRecruitItem>(&card), &candidate] {
+    if (UIHeroRecruitItem* marked = card.get()) marked->UpdateInfo(&candidate);
+  });
+  addChild(dialog, 1);
 }
 
 void UIHeroRecruit::SearchForFree() {

@@ -14,6 +14,8 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
   // The cell of the list's candidate at an index from 0 to 3.
   UIHeroRecruitItem* Cell(int index) const { return mHero[kCells - 1 - index]; }
   void ShowRecruitHero(std::vector<peopleInfo>& candidates);
+  // Opens the candidate's dialog; the card is marked once the candidate is hired.
+  void ShowCandidate(UIHeroRecruitItem& card, peopleInfo& candidate);
   // The number of adventurers, the timer, the price and the invitation cards.
   void UpdateInfo();
 

@@ -4,8 +4,6 @@
 
 #include "Classes/Data/Records.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Recruit/UIHeroRecruit.h"
-#include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
 
 void UIHeroRecruitItem::Bind(Binder& b) {
   b.Member("mBg", mBg);
@@ -33,10 +31,6 @@ void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {
 }
 
 void UIHeroRecruitItem::ShowCandidate() {
-  UIHeroRecruit* screen = ancestor<UIHeroRecruit>();
-  if (!screen || !candidate_ || candidate_->IsRecruited()) return;
-  UIHeroRecruitSelect::CloseIfOpen();
-  UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();
-  dialog->UpdateInfo(candidate_, this);
-  screen->addChild(dialog, 1);
+  if (!open_ || !candidate_ || candidate_->IsRecruited()) return;
+  open_(*this, *candidate_);
 }

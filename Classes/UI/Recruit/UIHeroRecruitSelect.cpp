@@ -11,7 +11,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Recruit/RecruitEvents.h"
-#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "engine/audio/Audio.h"
 
 void UIHeroRecruitSelect::Bind(Binder& b) {
@@ -36,10 +35,10 @@ void UIHeroRecruitSelect::Leaving() {
   DataManager::Instance().Save();
 }
 
-void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell) {
+void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, std::function<void()> hired) {
   if (!candidate || candidate->IsRecruited()) return;
   candidate_ = candidate;
-  cell_ = cell;
+  hired_ = std::move(hired);
   mHeroName->setText(candidate->name);
   mHeroType->setText(heroConfigMgr::Instance().Get(candidate->classId).name);
   UpdateLable(mHeroLevel, Recruitment::LevelOf(*candidate));
@@ -66,7 +65,7 @@ void UIHeroRecruitSelect::Hire() {
   if (!candidate_ || candidate_->IsRecruited()) return Close();
   if (const Refusal why = Recruitment::Hire(*candidate_)) return UITextTip::Show(why);
 
-  if (UIHeroRecruitItem* cell = cell_.get()) cell->UpdateInfo(candidate_);
+  if (hired_) hired_();
   engine::Events::instance().post(RecruitEvents::kHired);
   engine::Audio::instance().playEffect("newHeroLogin.mp3");
   Close();

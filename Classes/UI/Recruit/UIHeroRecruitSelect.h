@@ -1,7 +1,8 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Hero/AttrLabels.h"
-#include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 
 struct peopleInfo;
 
@@ -9,8 +10,8 @@ struct peopleInfo;
 class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
   SCREEN(UIHeroRecruitSelect)
  public:
-  // The cell, if any, is marked once the candidate is hired.
-  void UpdateInfo(peopleInfo* candidate, UIHeroRecruitItem* cell = nullptr);
+  // `hired`, if any, is called once the candidate is hired, before the dialog closes.
+  void UpdateInfo(peopleInfo* candidate, std::function<void()> hired = {});
 
   // Takes the candidate on, or says why not.
   void Hire();
@@ -33,5 +34,5 @@ class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
   std::array<Button*, kTraits> mGiftSkill{};
   std::array<Sprite*, kTraits> mGiftIcon{};
   peopleInfo* candidate_ = nullptr;
-  engine::Weak<UIHeroRecruitItem> cell_;
+  std::function<void()> hired_;
 };

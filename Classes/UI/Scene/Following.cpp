@@ -1,9 +1,28 @@
 #include "Classes/UI/Scene/Following.h"
 
+#include "Classes/Battle/BattleManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/UITracing.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
+#include "engine/base/Events.h"
+
+namespace {
+
+// Follows nobody, and closes the screen of the place that the adventurer was in.
+void StopFollowing() {
+  constexpr int kNobody = -1;
+  EntityManager::Instance().SetTracedId(kNobody);
+  BattleManager::Instance().DoTracing(kNobody);
+  if (Node* town = TownLayer()) {
+    // One place can open before the last has closed.
+    while (Node* place = town->childByTag(kFollowedPlaceTag)) place->removeFromParent();
+    engine::Events::instance().post(TownEvent::kMusicChanged);
+  }
+}
+
+}  // namespace
 
 Node* TownLayer() {
   const UITown* hud = ViewSeat<UITown>::Held();
@@ -18,9 +37,6 @@ Hero* FollowedHero() {
 void Follow(Hero& hero) {
   if (!TownLayer()) return;
   EntityManager::Instance().SetTracedId(hero.ID());
-  if (!UITracing::Self()) {
-    TownLayer()->addChild(UITracing::createNode(), UITracing::kLayerAndTag,
-                          UITracing::kLayerAndTag);
-  }
+  UITracing::ShowOver(*TownLayer(), StopFollowing);
   hero.DoTracing();
 }

@@ -12,4 +12,5 @@ void UIPlaza::Bind(Binder& b) {
 
 void UIPlaza::OnTeamList(Sender, Event) {
   ShowContent<UIPlazaList>();
+  if (UIPlazaList* list = UIPlazaList::Self()) list->SetClosePlaza([] { UIPlaza::CloseIfOpen(); });
 }

@@ -11,7 +11,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Scene/Following.h"
-#include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UIPlazaListItem.h"
 #include "Classes/UI/Town/TownEvents.h"
 
@@ -127,8 +126,10 @@ void UIPlazaList::ShowEquInfo(int slot) {
 }
 
 void UIPlazaList::ClosePlaza() {
+  // Held apart from the list, which may be gone once it has closed.
+  const std::function<void()> closePlaza = closePlaza_;
   Close();
-  UIPlaza::CloseIfOpen();
+  if (closePlaza) closePlaza();
 }
 
 void UIPlazaList::OnTrace(Sender, Event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Classes/UI/Scene/SidePanel.h"
 
@@ -14,6 +15,8 @@ class UIPlazaList final : public Screen<UIPlazaList, SidePanel> {
   // Picks an adventurer; null does nothing.
   void UpdateInfo(Hero* hero);
   void ShowEquInfo(int slot);
+  // Given by the plaza that shows the list: what closes the plaza.
+  void SetClosePlaza(std::function<void()> close) { closePlaza_ = std::move(close); }
   // Closes the list together with the plaza.
   void ClosePlaza();
 
@@ -30,6 +33,7 @@ class UIPlazaList final : public Screen<UIPlazaList, SidePanel> {
 
   std::vector<int> leaderIds_;
   int pickedId_ = -1;
+  std::function<void()> closePlaza_;
 
   Node* mInfoBg = nullptr;
   Label* mName = nullptr;

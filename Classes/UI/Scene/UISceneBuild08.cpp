@@ -40,4 +40,7 @@ void UISceneBuild08::ShowConstruction() {
 void UISceneBuild08::ShowTownClass() {
   SelectTab(mFirstBtn);
   ShowContent<UITownClass>();
+  // The hall closes behind the promotion's story.
+  if (UITownClass* page = UITownClass::Self())
+    page->SetPromoted([] { UISceneBuild08::CloseIfOpen(); });
 }

@@ -4,6 +4,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/ShopSJ/UIShopSJItemInfo.h"
 
@@ -21,6 +22,8 @@ void UIShopSJ::Inspect(ShelfItem item) {
   CloseDetails();
   UIShopSJItemInfo* details = UIShopSJItemInfo::createNode();
   details->record = item;
+  details->withdraw = [this](ShelfItem shown) { Withdraw(std::move(shown)); };
+  details->askPrice = [this](ShelfItem shown) { AskPrice(std::move(shown)); };
   details_ = addChild(details);
   AddSelect(std::move(item));
 }
@@ -42,6 +45,16 @@ void UIShopSJ::Reprice(ShelfItem item, int price) {
     return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
   }
   Inspect(std::move(item));
+}
+
+void UIShopSJ::AskPrice(ShelfItem item) {
+  const auto reprice = [this, item](int price) { Reprice(item, price); };
+  const int standard = DataHelper::StandardPrice(item->itemId);
+  UISetPrice::Ask(this, standard, item->price, reprice);
+}
+
+UIShopSJItem::Taps UIShopSJ::RowTaps() {
+  return {.inspect = [this](ShelfItem item) { Inspect(std::move(item)); }};
 }
 
 void UIShopSJ::CloseDetails() {

@@ -13,6 +13,9 @@ class UIShopSJ final : public ListingScreen<UIShopSJ, UIShopSJItem, 3> {
   // Both refuse what an adventurer has bought in the meantime.
   void Withdraw(ShelfItem item);
   void Reprice(ShelfItem item, int price);
+  // Asks the mayor for the record's new price, and re-prices it with the answer.
+  void AskPrice(ShelfItem item);
+  UIShopSJItem::Taps RowTaps();
 
  private:
   void Entered() override;

@@ -1,7 +1,6 @@
 #include "Classes/UI/ShopSJ/UIShopSJItem.h"
 
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/ShopSJ/UIShopSJ.h"
 
 void UIShopSJItem::Bind(Binder& b) {
   BindCard(b);
@@ -35,6 +34,5 @@ void UIShopSJItem::UpdateTimeLeft() {
 }
 
 void UIShopSJItem::OnSelect(Sender, Event) {
-  auto* shelves = ancestor<UIShopSJ>();
-  if (record && shelves) shelves->Inspect(record);
+  if (record && taps.inspect) taps.inspect(record);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/Data/Records.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
 
@@ -11,8 +13,11 @@ class UIShopSJItemInfo final : public Screen<UIShopSJItemInfo>, private GoodsDet
   void OnModify(Sender, Event);
   void OnDescription(Sender, Event) { mText->setVisible(!mText->isVisible()); }
 
-  // Set before it enters.
+  // Set before it enters: the record, and what its buttons ask of the shelves with it.
   ShelfItem record;
+  std::function<void(ShelfItem)> withdraw;
+  // Asks the mayor for a new price.
+  std::function<void(ShelfItem)> askPrice;
 
  private:
   void Bind(Binder& b) override;

@@ -5,6 +5,7 @@
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/ShopSell/UIShopSellAllBuy.h"
+#include "Classes/UI/ShopSell/UIShopSellItemInfo.h"
 
 void UIShopSell::Bind(Binder& b) {
   ListingScreen::Bind(b);
@@ -38,6 +39,19 @@ void UIShopSell::Buy(ShelfItem item) {
   // Said, not passed over in silence: the tap would seem lost on a good another buyer took.
   if (why) return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
   UITextTip::ShowTip(TextCode::PurchaseDone);
+}
+
+void UIShopSell::ShowDetails(ShelfItem item, Rect stall) {
+  UIShopSellItemInfo* details = UIShopSellItemInfo::createNode();
+  details->record = std::move(item);
+  details->PlaceBeside(stall);
+  addChild(details);
+}
+
+UIShopSellItem::Taps UIShopSell::RowTaps() {
+  return {.select = [this](ShelfItem item) { AddSelect(std::move(item)); },
+          .buy = [this](ShelfItem item) { Buy(std::move(item)); },
+          .details = [this](ShelfItem item, Rect stall) { ShowDetails(std::move(item), stall); }};
 }
 
 bool UIShopSell::FiltersOpen() {

@@ -8,6 +8,9 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
   SCREEN(UIShopSell)
  public:
   void Buy(ShelfItem item);
+  // Opens the record's details beside its row.
+  void ShowDetails(ShelfItem item, Rect stall);
+  UIShopSellItem::Taps RowTaps();
   // Asks, and buys everything that is listed.
   void OnBuyAll(Sender, Event);
 

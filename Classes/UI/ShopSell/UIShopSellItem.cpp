@@ -5,7 +5,6 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/ShopSell/UIShopSellItemInfo.h"
 
 void UIShopSellItem::Bind(Binder& b) {
@@ -51,22 +50,17 @@ void UIShopSellItem::UpdatePrice() {
 }
 
 void UIShopSellItem::Select() {
-  if (auto* market = ancestor<UIShopSell>()) market->AddSelect(record);
+  if (taps.select) taps.select(record);
 }
 
 void UIShopSellItem::OnBuy(Sender, Event) {
   Select();
-  auto* market = ancestor<UIShopSell>();
   // The list closes up after a purchase, so a double tap would buy the next goods too.
-  if (!UITextTip::Self() && market && record) market->Buy(record);
+  if (!UITextTip::Self() && taps.buy && record) taps.buy(record);
 }
 
 void UIShopSellItem::OnInfo(Sender, Event) {
   Select();
-  auto* market = ancestor<UIShopSell>();
-  if (UIShopSellItemInfo::Self() || !market || !record) return;
-  UIShopSellItemInfo* details = UIShopSellItemInfo::createNode();
-  details->record = record;
-  details->PlaceBeside(stageBox());
-  market->addChild(details);
+  if (UIShopSellItemInfo::Self() || !taps.details || !record) return;
+  taps.details(record, stageBox());
 }

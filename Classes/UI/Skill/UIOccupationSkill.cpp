@@ -61,6 +61,7 @@ void UIOccupationSkill::Bind(Binder& b) {
 }
 
 void UIOccupationSkill::Entered() {
+  mInfo->SetHost(this);
   mPageView->setTurnHandler([this](int page) { pageViewEvent(page); });
   listen(TownEvent::kStudyAsked, [this](const EventData&) { doStudy(); });
   // Only the page on show takes a choice, so the panel shows its skill.

@@ -12,7 +12,6 @@
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Goods/UISetPrice.h"
-#include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -79,7 +78,7 @@ void UIOccupationSkillInfo::ShowNeeds() {
 
 void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
-  Node* screen = ancestor<UIOccupationSkill>();
+  Node* screen = host_;
   if (need > 0) return Helper::ShowGoodsInfo(screen, row_->ResearchMaterials()[need - 1].id);
   const int level = row_->researchBuildingLevel;
   UIMaterialnfo::ShowInfo(screen,
@@ -119,5 +118,5 @@ void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
     if (TownActions::SetSkillFee(*row, fee)) return;
     if (Self()) Self()->UpdatePrice();
   };
-  UISetPrice::Ask(ancestor<UIOccupationSkill>(), row_->learnFee, SkillStudy::Fee(*row_), setFee);
+  UISetPrice::Ask(host_, row_->learnFee, SkillStudy::Fee(*row_), setFee);
 }

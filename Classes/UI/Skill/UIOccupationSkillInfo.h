@@ -11,6 +11,9 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
  public:
   void UpdateInfo(int skillId, int level);
   void UpdatePrice();
+  // Given by the class-skill screen as it enters: the materials' details and the price question
+  // open over it.
+  void SetHost(Node* screen) { host_ = screen; }
 
   void OnDevelop(Sender, Event);
   void OnSetPirce(Sender, Event);
@@ -41,4 +44,5 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
   Button* mDevelop = nullptr;
   Node* mComplete = nullptr;
   const skillConfig* row_ = nullptr;
+  Node* host_ = nullptr;
 };

@@ -29,6 +29,15 @@ void UIOccupationSkillPage::Bind(Binder& b) {
   b.Members("mNext", mNext);
 }
 
+void UIOccupationSkillPage::Entered() {
+  for (UIOccupationSkillPageItem* item : mItem) {
+    item->SetChosen([this](const UIOccupationSkillPageItem* chosen) {
+      // While the view turns, a neighbouring page is within reach too.
+      if (IsOnShow()) doSelect(chosen);
+    });
+  }
+}
+
 void UIOccupationSkillPage::UpdateInfo(int skillId, bool select) {
   skillId_ = skillId;
   skillInfo& record = SkillStudy::RecordOf(skillId);

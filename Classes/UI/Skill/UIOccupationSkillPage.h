@@ -25,6 +25,7 @@ class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
 
  private:
   void Bind(Binder& b) override;
+  void Entered() override;
 
   Sprite* mIcon = nullptr;
   Label* mName = nullptr;

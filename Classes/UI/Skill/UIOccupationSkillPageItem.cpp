@@ -1,7 +1,5 @@
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
 
-#include "Classes/UI/Skill/UIOccupationSkillPage.h"
-
 void UIOccupationSkillPageItem::Bind(Binder& b) {
   b.Member("mBtn", mBtn);
   b.Member("mSelect", mSelect);
@@ -9,7 +7,5 @@ void UIOccupationSkillPageItem::Bind(Binder& b) {
 }
 
 void UIOccupationSkillPageItem::OnSkill(Sender, Event) {
-  // While the view turns, a neighbouring page is within reach too.
-  auto* page = ancestor<UIOccupationSkillPage>();
-  if (page && page->IsOnShow()) page->doSelect(this);
+  if (chosen_) chosen_(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Common/Screen.h"
 
 // The medal of one level on a skill's page.
@@ -8,6 +10,10 @@ class UIOccupationSkillPageItem final : public Screen<UIOccupationSkillPageItem>
  public:
   void SetPicture(const std::string& picture) { mBtn->setPicture(picture); }
   void SetSelected(bool selected) { mSelect->setVisible(selected); }
+  // Given by the page that holds the medal: what a tap on it asks.
+  void SetChosen(std::function<void(const UIOccupationSkillPageItem*)> chosen) {
+    chosen_ = std::move(chosen);
+  }
 
   void OnSkill(Sender, Event);
 
@@ -16,4 +22,5 @@ class UIOccupationSkillPageItem final : public Screen<UIOccupationSkillPageItem>
 
   Button* mBtn = nullptr;
   Sprite* mSelect = nullptr;
+  std::function<void(const UIOccupationSkillPageItem*)> chosen_;
 };

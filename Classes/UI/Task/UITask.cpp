@@ -16,11 +16,14 @@ namespace {
 constexpr int kTabFamilies[] = {UITask::kOre,        UITask::kGem,     UITask::kCloth,
                                 UITask::kMagicStone, UITask::kLeather, UITask::kSpecial};
 
-template <class Row>
-void FillOrderList(ScrollView& list, const std::vector<const materialConfig*>& materials) {
+// `prepare` tells each new row what it needs of the board.
+template <class Row, class Prepare>
+void FillOrderList(ScrollView& list, const std::vector<const materialConfig*>& materials,
+                   const Prepare& prepare) {
   std::vector<Node*> rows;
   for (const materialConfig* material : materials) {
     Row* row = Row::createNode();
+    prepare(*row);
     row->Show(*material);
     rows.push_back(row);
   }
@@ -81,7 +84,10 @@ void UITask::ShowItems1(int family) {
   if (family == family_ && family != kSpecial) return;
   family_ = family;
   material_ = nullptr;
-  FillOrderList<UITaskItem1>(*mContainer1, Orders::Orderable(family));
+  FillOrderList<UITaskItem1>(*mContainer1, Orders::Orderable(family), [this](UITaskItem1& row) {
+    row.SetBoard({.chosen = [this](UITaskItem1* chosen) { Select(chosen, nullptr); },
+                  .quantitySet = [this] { UpdateCost(); }});
+  });
 }
 
 void UITask::ShowItems2() {
@@ -89,7 +95,9 @@ void UITask::ShowItems2() {
   if (material_) material_->ShowSelected(false);
   material_ = nullptr;
   order_ = nullptr;
-  FillOrderList<UITaskItem2>(*mContainer2, Orders::Open());
+  FillOrderList<UITaskItem2>(*mContainer2, Orders::Open(), [this](UITaskItem2& row) {
+    row.SetChosen([this](UITaskItem2* chosen) { Select(nullptr, chosen); });
+  });
   UpdateCost();
 }
 

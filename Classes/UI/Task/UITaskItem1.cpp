@@ -6,7 +6,6 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Task/UITask.h"
 #include "engine/widgets/EditBox.h"
 
 namespace {
@@ -41,7 +40,7 @@ void UITaskItem1::Show(const materialConfig& material) {
 void UITaskItem1::SetQuantity(int quantity) {
   quantity_ = std::clamp(quantity, 0, Orders::RoomFor(MaterialId()));
   UpdateLable(mNum, quantity_);
-  if (auto* board = ancestor<UITask>()) board->UpdateCost();
+  if (board_.quantitySet) board_.quantitySet();
 }
 
 int UITaskItem1::Affordable() const {
@@ -49,7 +48,7 @@ int UITaskItem1::Affordable() const {
 }
 
 void UITaskItem1::Select() {
-  if (auto* board = ancestor<UITask>()) board->Select(this, nullptr);
+  if (board_.chosen) board_.chosen(this);
 }
 
 void UITaskItem1::OnReduce(Sender, Event event) {

@@ -1,11 +1,23 @@
 #pragma once
 
+#include <functional>
+
 #include "Classes/UI/Task/OrderRow.h"
 
 // A material that can be ordered, with the quantity to order.
 class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
   SCREEN(UITaskItem1)
  public:
+  // What the row tells the order board that lists it.
+  struct Board {
+    // The row is the material that the board would order.
+    std::function<void(UITaskItem1*)> chosen;
+    // Its quantity is set anew: the board prices the order again.
+    std::function<void()> quantitySet;
+  };
+
+  // Given by the board as it makes the row.
+  void SetBoard(Board board) { board_ = std::move(board); }
   void Show(const materialConfig& material);
 
   int Quantity() const { return quantity_; }
@@ -34,4 +46,5 @@ class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
   Label* mNumTotal = nullptr;
   EditBox* mInput = nullptr;
   int quantity_ = 0;
+  Board board_;
 };

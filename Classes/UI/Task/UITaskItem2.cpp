@@ -2,7 +2,6 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Task/UITask.h"
 
 void UITaskItem2::Bind(Binder& b) {
   BindRow(b);
@@ -21,5 +20,5 @@ void UITaskItem2::Show(const materialConfig& material) {
 }
 
 void UITaskItem2::OnSelect(Sender, Event) {
-  if (auto* board = ancestor<UITask>()) board->Select(nullptr, this);
+  if (chosen_) chosen_(this);
 }

@@ -3,6 +3,7 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UICoinShopItem.h"
 #include "engine/widgets/ScrollView.h"
@@ -27,7 +28,8 @@ void UICoinShop::LoadItems() {
   std::vector<Node*> cells;
   for (int id = 1; const goldbuyConfig* offer = goldbuyConfigMgr::Instance().Find(id); ++id) {
     UICoinShopItem* cell = UICoinShopItem::createNode();
-    cell->UpdateInfo(*offer);
+    // The tips belong to the shop, and go when it closes.
+    cell->UpdateInfo(*offer, [this](std::string_view text) { UITextTip::ShowTip(this, text); });
     cells.push_back(cell);
   }
   mContainer->setItems(cells);

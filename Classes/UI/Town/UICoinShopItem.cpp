@@ -7,9 +7,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UICoinShop.h"
 #include "Classes/Util/Format.h"
 
 void UICoinShopItem::Bind(Binder& b) {
@@ -19,8 +17,9 @@ void UICoinShopItem::Bind(Binder& b) {
   b.Button("OnBuy", &UICoinShopItem::OnBuy);
 }
 
-void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
+void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer, Tell tell) {
   offer_ = &offer;
+  tell_ = std::move(tell);
   UpdateFrame(mIcon, fmt::format("town_gold{}.png", offer.id));
   mText[kTitle]->setCaption(fmt::format("coinshop.offer{}", offer.id));
   UpdateCoin(mText[kGold], offer.gold);
@@ -33,13 +32,10 @@ void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
 }
 
 void UICoinShopItem::OnBuy(Sender, Event) {
-  // The tips belong to the shop, and go when it closes.
-  auto* shop = ancestor<UICoinShop>();
-  if (!shop || !offer_) return;
+  if (!tell_ || !offer_) return;
   if (const Refusal why = TownActions::BuyGold(*offer_)) {
-    return UITextTip::ShowTip(shop, Helper::TextFromCode(why.Code()));
+    return tell_(Helper::TextFromCode(why.Code()));
   }
   engine::Events::instance().post(TownEvent::kGoldBought, offer_->gold);
-  UITextTip::ShowTip(shop,
-                     Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
+  tell_(Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -10,7 +12,10 @@ struct goldbuyConfig;
 class UICoinShopItem final : public Screen<UICoinShopItem> {
   SCREEN(UICoinShopItem)
  public:
-  void UpdateInfo(const goldbuyConfig& offer);
+  // Shows a tip where the shop wants it.
+  using Tell = std::function<void(std::string_view)>;
+
+  void UpdateInfo(const goldbuyConfig& offer, Tell tell);
   void OnBuy(Sender, Event);
 
  private:
@@ -23,4 +28,5 @@ class UICoinShopItem final : public Screen<UICoinShopItem> {
   // The tag on an offer that beats the smallest one's rate.
   Sprite* mState = nullptr;
   const goldbuyConfig* offer_ = nullptr;
+  Tell tell_;
 };

@@ -6,7 +6,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/TownClass/PromotionSteps.h"
 #include "Classes/Util/Format.h"
 
@@ -59,5 +58,5 @@ void UITownClass::OnStepUp(Sender, Event) {
   // Mends a promotion granted on conditions that no longer held since the page was drawn.
   if (TownActions::AdvanceTownClass()) return UpdateInfo();
   UITownClassStep1::Open();
-  UISceneBuild08::CloseIfOpen();
+  if (promoted_) promoted_();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/UI/Common/Screen.h"
@@ -27,6 +28,8 @@ class UITownClass final : public Screen<UITownClass> {
   SCREEN(UITownClass)
  public:
   void UpdateInfo();
+  // Given by the town hall that shows the page: what follows a promotion, once its story opens.
+  void SetPromoted(std::function<void()> promoted) { promoted_ = std::move(promoted); }
   void OnStepUp(Sender, Event);
 
  private:
@@ -39,4 +42,5 @@ class UITownClass final : public Screen<UITownClass> {
   Button* mStepUp = nullptr;
   Node* mComplete = nullptr;
   bool armed_ = false;
+  std::function<void()> promoted_;
 };
