@@ -82,7 +82,7 @@ void HelloWorld::Replay() {
   unschedule(kReplaySchedule);
   PublishReport();
   UIProfit4::CloseIfOpen();
-  OpenReportPage<UIProfit0>(this);
+  OpenReportPage<UIProfit0>(this)->Show(lastReport);
 }
 
 void HelloWorld::ShowReplayProgress() const {
@@ -93,11 +93,5 @@ void HelloWorld::ShowReplayProgress() const {
 }
 
 void HelloWorld::PublishReport() const {
-  const OfflineReport& report = loop_.Report();
-  offlineTime = report.offlineTime;
-  trueOfflineTime = report.trueOfflineTime;
-  newExp = report.newExp;
-  newCoin = report.newCoin;
-  newMap = report.newMap;
-  newLog1 = report.newLog1;
+  lastReport = loop_.Report();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Profit/UIProfit4.h"
@@ -14,13 +12,8 @@ class HelloWorld final : public Screen<HelloWorld> {
   // The scene of the town that is loaded.
   static engine::Scene* createScene();
 
-  // What the last catch-up brought, for the report's screens. See OfflineReport.
-  static inline int offlineTime = 0;
-  static inline int trueOfflineTime = 0;
-  static inline int newExp = 0;
-  static inline int newCoin = 0;
-  static inline std::map<int, int> newMap;
-  static inline int newLog1 = 0;
+  // What the last catch-up brought; the report's pages are opened with it.
+  static inline OfflineReport lastReport;
 
  private:
   void Entered() override;
