@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
@@ -17,12 +19,18 @@
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
 constexpr std::string_view kReplaySchedule = "Offline";
+
+bool ChannelFollowsTowns() {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() || sdk.GetChannelId() == Channel::kReceiptCheck;
+}
 
 }  // namespace
 
@@ -33,6 +41,15 @@ engine::Scene* HelloWorld::createScene() {
     scene->addChild(UIBorder::createNode(), UIBorder::kLayer, UIBorder::kLayer);
   UITouchEffectLayer::AddTo(scene);
   return scene;
+}
+
+void HelloWorld::EnterTown(int slot, const std::optional<std::string>& newName) {
+  StoreActions::OpenTown(slot, newName);
+  engine::Director::instance().replaceScene(createScene());
+  HttpHelper::Instance().ReportPlay(true);
+  if (ChannelFollowsTowns()) {
+    PlatformServices::Instance().DoEnter(slot + 1, DataManager::Instance().townName);
+  }
 }
 
 void HelloWorld::Entered() {

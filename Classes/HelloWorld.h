@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Profit/UIProfit4.h"
@@ -11,6 +14,8 @@ class HelloWorld final : public Screen<HelloWorld> {
  public:
   // The scene of the town that is loaded.
   static engine::Scene* createScene();
+  // Leaves for the town of a slot. A name is given for a town that is founded now.
+  static void EnterTown(int slot, const std::optional<std::string>& newName = std::nullopt);
 
   // What the last catch-up brought; the report's pages are opened with it.
   static inline OfflineReport lastReport;

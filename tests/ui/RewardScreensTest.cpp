@@ -13,7 +13,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIRedeemCode.h"
 #include "Classes/UI/Profit/UIProfit0.h"
@@ -73,7 +72,7 @@ class RewardScreens : public UiTest {
     Reconnect();
     Start({.dataFolder = folder_.path(), .language = kEnglish, .time = kStartTime + secondsLater});
     Play("wait 3");
-    Login::EnterTown(0);
+    HelloWorld::EnterTown(0);
     Play("until UITown\nwait 1");
   }
 
