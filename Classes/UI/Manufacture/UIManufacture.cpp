@@ -205,10 +205,11 @@ void UIManufacture::ShowJob(int formulaId) {
   if (UIManufactureBatchTime::Self() || !UIManufactureBatchTime::HasTimeLeft(formulaId)) return;
   UpdateItemInfo(formulaId);
   ShowExtras(ExtraPieces::OfJob(formulaId));
-  UIManufactureBatchTime::Show(*this, formulaId, mNeedCoin, YesAction(this, [this, formulaId] {
-                                 UpdateItemMapState(false);
-                                 UpdateItemInfo(formulaId);
-                               }));
+  const YesAction closed(this, [this, formulaId] {
+    UpdateItemMapState(false);
+    UpdateItemInfo(formulaId);
+  });
+  UIManufactureBatchTime::Show(*this, formulaId, mNeedCoin, closed);
 }
 
 void UIManufacture::UpdateItemMapState(bool busy) {

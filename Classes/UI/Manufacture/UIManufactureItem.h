@@ -15,7 +15,9 @@ class UIManufactureItem final : public FormulaCell<UIManufactureItem> {
   void ShowState(bool tabIsBusy);
 
   // What a tap on the cell does: the list's screen selects it.
-  void SetOnClick(std::function<void(UIManufactureItem&)> onClick) { onClick_ = std::move(onClick); }
+  void SetOnClick(std::function<void(UIManufactureItem&)> onClick) {
+    onClick_ = std::move(onClick);
+  }
   void OnClick(Sender, Event) {
     if (onClick_) onClick_(*this);
   }

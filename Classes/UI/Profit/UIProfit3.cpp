@@ -15,8 +15,7 @@ void UIProfit3::Bind(Binder& b) {
 void UIProfit3::OpenIfThereIsNews(int newLogLines) {
   if (newLogLines <= 0) return;
   const std::span log(DataManager::Instance().logs[LogIndex::kTown]);
-  OpenReportPage<UIProfit3>()->LoadLog(
-      log.last(std::min<std::size_t>(log.size(), newLogLines)));
+  OpenReportPage<UIProfit3>()->LoadLog(log.last(std::min<std::size_t>(log.size(), newLogLines)));
 }
 
 void UIProfit3::LoadLog(std::span<const std::string> records) {
