@@ -4,6 +4,7 @@
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
+#include "Classes/UI/Guide/Lessons.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Login/ScreenShellView.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
@@ -63,6 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   engine::MessageView::Install();
   ScreenTownView::Install();
   ScreenBattleView::Install();
+  RegisterLessons();
 
   // Starts the clock, which asks the server for the time.
   Helper::TimeHelper::Instance();

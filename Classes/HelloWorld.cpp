@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
@@ -17,12 +19,18 @@
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 
 namespace {
 
 constexpr std::string_view kReplaySchedule = "Offline";
+
+bool ChannelFollowsTowns() {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() || sdk.GetChannelId() == Channel::kReceiptCheck;
+}
 
 }  // namespace
 
@@ -33,6 +41,15 @@ engine::Scene* HelloWorld::createScene() {
     scene->addChild(UIBorder::createNode(), UIBorder::kLayer, UIBorder::kLayer);
   UITouchEffectLayer::AddTo(scene);
   return scene;
+}
+
+void HelloWorld::EnterTown(int slot, const std::optional<std::string>& newName) {
+  StoreActions::OpenTown(slot, newName);
+  engine::Director::instance().replaceScene(createScene());
+  HttpHelper::Instance().ReportPlay(true);
+  if (ChannelFollowsTowns()) {
+    PlatformServices::Instance().DoEnter(slot + 1, DataManager::Instance().townName);
+  }
 }
 
 void HelloWorld::Entered() {
@@ -82,7 +99,7 @@ void HelloWorld::Replay() {
   unschedule(kReplaySchedule);
   PublishReport();
   UIProfit4::CloseIfOpen();
-  OpenReportPage<UIProfit0>(this);
+  OpenReportPage<UIProfit0>(this)->Show(lastReport);
 }
 
 void HelloWorld::ShowReplayProgress() const {
@@ -93,11 +110,5 @@ void HelloWorld::ShowReplayProgress() const {
 }
 
 void HelloWorld::PublishReport() const {
-  const OfflineReport& report = loop_.Report();
-  offlineTime = report.offlineTime;
-  trueOfflineTime = report.trueOfflineTime;
-  newExp = report.newExp;
-  newCoin = report.newCoin;
-  newMap = report.newMap;
-  newLog1 = report.newLog1;
+  lastReport = loop_.Report();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <optional>
+#include <string>
 
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/Screen.h"
@@ -13,14 +14,11 @@ class HelloWorld final : public Screen<HelloWorld> {
  public:
   // The scene of the town that is loaded.
   static engine::Scene* createScene();
+  // Leaves for the town of a slot. A name is given for a town that is founded now.
+  static void EnterTown(int slot, const std::optional<std::string>& newName = std::nullopt);
 
-  // What the last catch-up brought, for the report's screens. See OfflineReport.
-  static inline int offlineTime = 0;
-  static inline int trueOfflineTime = 0;
-  static inline int newExp = 0;
-  static inline int newCoin = 0;
-  static inline std::map<int, int> newMap;
-  static inline int newLog1 = 0;
+  // What the last catch-up brought; the report's pages are opened with it.
+  static inline OfflineReport lastReport;
 
  private:
   void Entered() override;

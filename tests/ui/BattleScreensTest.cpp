@@ -10,12 +10,12 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/HelloWorld.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Scene/Following.h"
@@ -468,7 +468,7 @@ TEST_F(BattleScreens, AnExpeditionThatEndsWhileTheGameIsClosedReportsBackOnEnter
 
   Start({.dataFolder = folder.path(), .time = kStartTime + 1900});
   Play("wait 3");
-  Login::EnterTown(0);
+  HelloWorld::EnterTown(0);
   Play("until UIOfflineStep2\nexpect-text 00:30:00\nexpect-no-text Tap anywhere");
   EXPECT_TRUE(data.expeditions.empty());
   EXPECT_FALSE(EntityManager::Instance().GetEntityFromID(leaderId)->IsOnExpedition());

@@ -199,6 +199,7 @@ TEST_F(LoginTest, TheRealNameFormTypesBlackAndTheTransferCodesWhite) {
   Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
   ExpectTyping("UIRealNameDlg2.OnInput0", engine::kBlack);
   ExpectTyping("UIRealNameDlg2.OnInput1", engine::kBlack);
+  Play("tap UIRealNameDlg2.OnReturn\nexpect UIRealNameDlg1\nexpect-no UIRealNameDlg2");
 }
 
 TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {

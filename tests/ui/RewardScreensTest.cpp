@@ -13,7 +13,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIRedeemCode.h"
 #include "Classes/UI/Profit/UIProfit0.h"
@@ -73,7 +72,7 @@ class RewardScreens : public UiTest {
     Reconnect();
     Start({.dataFolder = folder_.path(), .language = kEnglish, .time = kStartTime + secondsLater});
     Play("wait 3");
-    Login::EnterTown(0);
+    HelloWorld::EnterTown(0);
     Play("until UITown\nwait 1");
   }
 
@@ -406,12 +405,12 @@ TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
 }
 
 TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip) {
-  HelloWorld::offlineTime = 28800;
-  HelloWorld::trueOfflineTime = 20160;
-  HelloWorld::newMap = {{201, 3}, {999104, 2}};
-  HelloWorld::newLog1 = 1;
-  HelloWorld::newCoin = -50;
-  UIProfit0::Open();
+  OfflineReport report{.offlineTime = 28800,
+                       .trueOfflineTime = 20160,
+                       .newCoin = -50,
+                       .newMap = {{201, 3}, {999104, 2}},
+                       .newLog1 = 1};
+  UIProfit0::Open()->Show(report);
   Play(
       "until UIProfit1\nwait 0.5\nexpect-text 8 hours 0 minutes\nexpect-text 5 hours and 36 "
       "minutes");
@@ -428,9 +427,9 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   EXPECT_THROW(Play("tap UIProfit3.OnClose"), drive::Failure);
   Play("tap 40 360\nexpect-no UIProfit3");
 
-  HelloWorld::newMap.clear();
-  HelloWorld::newLog1 = 0;
-  UIProfit0::Open();
+  report.newMap.clear();
+  report.newLog1 = 0;
+  UIProfit0::Open()->Show(report);
   Play("tap 640 360\nwait 0.5\ntap UIProfit1.OnClick\nexpect-no UIProfit2\nexpect-no UIProfit3");
 }
 
@@ -439,7 +438,7 @@ TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
   Restart();
   Restart(8 * 60 * 60);
   Play("until UIProfit1\nexpect-no UIProfit4\nexpect-text been away for");
-  EXPECT_GT(HelloWorld::newExp, 0);
+  EXPECT_GT(HelloWorld::lastReport.newExp, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "Classes/HelloWorld.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
@@ -54,7 +53,7 @@ class Store : public UiTest {
   void Restart(const TempFolder& folder) {
     Start({.dataFolder = folder.path()});
     Play("wait 3");
-    Login::EnterTown(0);
+    HelloWorld::EnterTown(0);
     Play("until UITown");
   }
   void ExpectSixtyCoinsAndNothingOwed() {

@@ -298,10 +298,10 @@ TEST_F(TownScreen, TimeAwayIsReplayedOnce) {
   UserData::SetIntValue("offlineTime", 7200);
   Reenter();
   Play("wait 2");
-  EXPECT_EQ(HelloWorld::trueOfflineTime, 5040);
-  EXPECT_GT(HelloWorld::newExp, 0);
+  EXPECT_EQ(HelloWorld::lastReport.trueOfflineTime, 5040);
+  EXPECT_GT(HelloWorld::lastReport.newExp, 0);
   Reenter();
-  EXPECT_EQ(HelloWorld::trueOfflineTime, 0);
+  EXPECT_EQ(HelloWorld::lastReport.trueOfflineTime, 0);
 }
 
 TEST_F(TownScreen, ALongAbsenceCountsTowardTheNextMissions) {

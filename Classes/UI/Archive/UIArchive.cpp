@@ -6,6 +6,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/FSM/SlotSummary.h"
+#include "Classes/HelloWorld.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/TownListEvents.h"
@@ -15,7 +16,6 @@
 #include "Classes/UI/Archive/UIKeptTownDlg.h"
 #include "Classes/UI/Archive/UINewArchive.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/Util/BlockingNotice.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
@@ -150,7 +150,7 @@ void UIArchive::ReportDamage() {
 void UIArchive::OnEnter(Sender, Event) {
   // The damaged-save notice has told why; until the list is opened again Enter stays still.
   if (blocked_) return;
-  if (const UIArchiveItem* row = SelectedTown()) return Login::EnterTown(row->Slot());
+  if (const UIArchiveItem* row = SelectedTown()) return HelloWorld::EnterTown(row->Slot());
   Close();
 }
 

@@ -2,9 +2,9 @@
 
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/HelloWorld.h"
 #include "Classes/UI/Archive/UIStory.h"
 #include "Classes/UI/Login/EntryBox.h"
-#include "Classes/UI/Login/Login.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/base/Random.h"
@@ -57,5 +57,5 @@ void UINewArchive::OnNewArchive(Sender, Event) {
 }
 
 void UINewArchive::FoundTown() {
-  Login::EnterTown(slot_, mName->text());
+  HelloWorld::EnterTown(slot_, mName->text());
 }

@@ -74,6 +74,7 @@ void UIBuilding::LoadItems(const std::vector<int>& buildings) {
   float x = 1.f;
   for (const int building : buildings) {
     UIBuildingItem* card = UIBuildingItem::createNode();
+    card->ExplainOver(this);
     card->setPosition(x, (view.height - card->size().height) / 2);
     mContainer->addChild(card, 0, building)->UpdateInfo(building);
     x += cellWidth;

@@ -10,7 +10,6 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
@@ -192,6 +191,6 @@ void UIBuildingItem::BuildComplete(int building) {
 void UIBuildingItem::ExplainMaterial(std::size_t slot) {
   if (!shown_) return;
   if (const materialConfig* material = DataHelper::FindMaterial(shown_->Materials()[slot].id)) {
-    UIMaterialnfo::ShowInfo(ancestor<UIBuilding>(), material->name, material->desc);
+    UIMaterialnfo::ShowInfo(explainOver_, material->name, material->desc);
   }
 }

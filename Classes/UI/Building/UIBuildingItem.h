@@ -11,6 +11,8 @@ struct buildingConfig;
 class UIBuildingItem final : public Screen<UIBuildingItem> {
   SCREEN(UIBuildingItem)
  public:
+  // The materials' explanations open over this screen, out of the list's clipping.
+  void ExplainOver(Node* screen) { explainOver_ = screen; }
   void UpdateInfo(int building);
   // Shows a running construction.
   void UpdateBuildingBtn(int secondsLeft);
@@ -60,6 +62,7 @@ class UIBuildingItem final : public Screen<UIBuildingItem> {
 
   // The next level, or the top one once that stands. Null until the card is filled.
   const buildingConfig* shown_ = nullptr;
+  Node* explainOver_ = nullptr;
 };
 
 // The picture of a building on its card.

@@ -67,10 +67,20 @@ void UITipBar::ShowTip(Node* parent, const std::vector<int>& notices, bool repla
 
 void UITipBar::OnInfo(Sender, Event) {
   if (notice_ > 0)
-    UITipBoard::Open(parent())->Tell(NoticePicture(notice_), NoticeSentence(notice_));
+    UITipBoard::Open(parent())->Tell(NoticePicture(notice_), NoticeSentence(notice_),
+                                     &UITipBar::ShowNextNotice);
 
   DataManager& data = DataManager::Instance();
   if (data.tipNotices.empty() || data.tipNotices.back() != notice_) return;
   data.tipNotices.pop_back();
   data.Save(true);
+}
+
+void UITipBar::ShowNextNotice() {
+  const std::vector<int>& notices = DataManager::Instance().tipNotices;
+  if (notices.empty()) {
+    CloseIfOpen();
+  } else if (const UITipBar* bar = Self()) {
+    ShowTip(bar->parent(), notices, false);
+  }
 }

@@ -18,6 +18,8 @@ class UITipBar final : public Screen<UITipBar> {
   void OnFinish() { playTimeline("Waiting"); }
 
  private:
+  // Once a notice is read: the one before it, or no bar when none is left.
+  static void ShowNextNotice();
   void Bind(Binder& b) override;
 
   Sprite* mText = nullptr;

@@ -1,7 +1,6 @@
 #include "Classes/UI/Common/UITipBoard.h"
 
-#include "Classes/Data/DataManager.h"
-#include "Classes/UI/Common/UITipBar.h"
+#include <utility>
 
 void UITipBoard::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
@@ -11,22 +10,15 @@ void UITipBoard::Bind(Binder& b) {
 void UITipBoard::Entered() {
   const auto moveOn = [this](const Touch&) {
     Close();
-    ShowNextNotice();
+    if (then_) then_();
     return true;
   };
   setTouchHandler({.began = moveOn, .modal = true});
 }
 
-void UITipBoard::Tell(const std::string& picture, const std::string& sentence) {
+void UITipBoard::Tell(const std::string& picture, const std::string& sentence,
+                      std::function<void()> then) {
   mIcon->setPicture(picture);
   if (!sentence.empty()) mText->setText(sentence);
-}
-
-void UITipBoard::ShowNextNotice() {
-  const std::vector<int>& notices = DataManager::Instance().tipNotices;
-  if (notices.empty()) {
-    UITipBar::CloseIfOpen();
-  } else if (const UITipBar* bar = UITipBar::Self()) {
-    UITipBar::ShowTip(bar->parent(), notices, false);
-  }
+  then_ = std::move(then);
 }

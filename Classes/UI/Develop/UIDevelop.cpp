@@ -68,7 +68,9 @@ void UIDevelop::Leaving() {
 }
 
 void UIDevelop::OnBtn1_(Sender, Event) {
-  parent()->addChild(UIManufactureSp::createNode(), zOrder());
+  UIManufactureSp* page = parent()->addChild(UIManufactureSp::createNode(), zOrder());
+  page->SetResearchTab(
+      [](Node* parent, int zOrder) { parent->addChild(UIDevelop::createNode(), zOrder); });
   Close();
 }
 

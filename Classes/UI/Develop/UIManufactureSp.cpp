@@ -8,7 +8,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIManufactureItemSp.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "engine/widgets/ScrollView.h"
@@ -99,7 +98,7 @@ void UIManufactureSp::ToggleStockFilter() {
 }
 
 void UIManufactureSp::OnBtn0_(Sender, Event) {
-  parent()->addChild(UIDevelop::createNode(), zOrder());
+  if (openResearch_) openResearch_(parent(), zOrder());
   Close();
 }
 

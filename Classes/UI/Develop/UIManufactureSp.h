@@ -1,11 +1,18 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Manufacture/CraftParts.h"
 
 // The workshop's second tab: rare materials and gold make an emblem, at once and for certain.
 class UIManufactureSp final : public Dialog<UIManufactureSp> {
   SCREEN(UIManufactureSp)
  public:
+  // What the research tab does: open the research page on this parent, at this z-order.
+  using TabOpener = std::function<void(Node* parent, int zOrder)>;
+  void SetResearchTab(TabOpener openResearch) { openResearch_ = std::move(openResearch); }
+
   void UpdateItemInfo(int formulaId);
 
   void OnBack(Sender, Event) { Close(); }
@@ -39,4 +46,5 @@ class UIManufactureSp final : public Dialog<UIManufactureSp> {
   Label* mNeedCoin = nullptr;
   // The emblem on show in the detail; 0 for none.
   int shownFormula_ = 0;
+  TabOpener openResearch_;
 };

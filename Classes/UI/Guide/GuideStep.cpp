@@ -1,11 +1,15 @@
 #include "Classes/UI/Guide/GuideStep.h"
 
-#include "Classes/UI/Guide/BuildingSteps.h"
-#include "Classes/UI/Guide/Intro/IntroSteps.h"
-#include "Classes/UI/Guide/MakeequipSteps.h"
-#include "Classes/UI/Guide/MissonSteps.h"
-#include "Classes/UI/Guide/RecruitSteps.h"
-#include "Classes/UI/Guide/TaskSteps.h"
+#include <map>
+
+namespace {
+
+std::map<TutorialLesson, LessonOpener>& LessonOpeners() {
+  static std::map<TutorialLesson, LessonOpener> openers;
+  return openers;
+}
+
+}  // namespace
 
 void GuideStep::DoGuide() {
   ++subStep_;
@@ -33,17 +37,13 @@ GuideStep::Action ThenLesson(TutorialLesson lesson) {
   return [lesson] { OpenLessonIfDue(lesson); };
 }
 
+void SetLessonOpener(TutorialLesson lesson, LessonOpener open) {
+  LessonOpeners()[lesson] = std::move(open);
+}
+
 void OpenLesson(TutorialLesson lesson, Node* parent) {
-  switch (lesson) {
-    case TutorialLesson::None: break;
-    case TutorialLesson::Intro: UIGuideIntroStep0::Open(parent); break;
-    case TutorialLesson::Recruit: UIGuideRecruitStep0::Open(parent); break;
-    case TutorialLesson::Mission: UIGuideMissonStep0::Open(parent); break;
-    case TutorialLesson::MissionReward: UIGuideMissonStep4::Open(parent); break;
-    case TutorialLesson::Building: UIGuideBuildingStep1::Open(parent); break;
-    case TutorialLesson::Manufacture: UIGuideMakeequipStep1::Open(parent); break;
-    case TutorialLesson::Order: UIGuideTaskStep1::Open(parent); break;
-  }
+  const auto opener = LessonOpeners().find(lesson);
+  if (opener != LessonOpeners().end() && opener->second) opener->second(parent);
 }
 
 void OpenLessonIfDue(TutorialLesson lesson) {

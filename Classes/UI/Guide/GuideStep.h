@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "Classes/Town/TutorialResume.h"
 #include "Classes/UI/Common/Screen.h"
@@ -43,3 +44,8 @@ GuideStep::Action ThenLesson(TutorialLesson lesson);
 // Shows a lesson's first step.
 void OpenLesson(TutorialLesson lesson, Node* parent = RunningScene());
 void OpenLessonIfDue(TutorialLesson lesson);
+
+// What opens a lesson's first step on a parent. A step names the lesson that follows it, and the
+// lessons' own module (Lessons.h), which knows every first step, tells each opener at start.
+using LessonOpener = std::function<void(Node* parent)>;
+void SetLessonOpener(TutorialLesson lesson, LessonOpener open);

@@ -7,6 +7,10 @@ class Hero;
 // What the adventurer screens show alike.
 namespace HeroDisplay {
 
+// The slots that an adventurer wears equipment in, numbered from 0; kNoSlot is none of them.
+inline constexpr int kSlots = 6;
+inline constexpr int kNoSlot = -1;
+
 // The frame behind a portrait, and the ribbon with the rank's name.
 std::string QualityFrame(int quality);
 std::string RankRibbon(int quality);

@@ -16,10 +16,12 @@ inline constexpr const char* kRenamed = "HeroRenamed";
 inline constexpr const char* kTalentsStudied = "HeroTalentsStudied";
 // It wears or carries something new: the attribute page redraws.
 inline constexpr const char* kEquipmentChanged = "HeroEquipmentChanged";
-// Not an adventurer's id but the slot that the gift screen lists for, or UIHeroAttr::kNoSlot as
+// Not an adventurer's id but the slot that the gift screen lists for, or HeroDisplay::kNoSlot as
 // it closes. The list hides its tabs meanwhile, and the page marks the slot.
 inline constexpr const char* kGiftSlot = "HeroGiftSlot";
 // The attribute page's dismiss button: the list asks first, as its own button does.
 inline constexpr const char* kDismissAsked = "HeroDismissAsked";
+// The attribute page's follow button has set the map on it: the list closes.
+inline constexpr const char* kFollowed = "HeroFollowed";
 
 }  // namespace HeroEvents

@@ -74,6 +74,7 @@ void UIHero::Entered() {
   listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
+  listen(HeroEvents::kFollowed, [this](const EventData&) { Close(); });
   listen(HeroEvents::kGiftSlot,
          [this](const EventData& slot) { SetTabsVisible(slot.number == UIHeroAttr::kNoSlot); });
   Init();
@@ -202,7 +203,7 @@ void UIHero::ShowPage(Button* tab) {
     if (auto* shown = dynamic_cast<P*>(child)) return shown->Show(mSelectId);
   }
   mPage->removeAllChildren();
-  P::OpenFor(mPage, mSelectId);
+  P::OpenFor(mPage, mSelectId, this);
 }
 
 void UIHero::OnAttr(Sender, Event) {

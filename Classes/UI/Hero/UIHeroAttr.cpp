@@ -12,7 +12,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
-#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroHire.h"
 #include "Classes/UI/Hero/UIHeroItem_.h"
 #include "Classes/UI/Hero/UIHeroReName.h"
@@ -48,8 +47,8 @@ void UIHeroAttr::Bind(Binder& b) {
   HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });
   HeroDisplay::BindSeries(b, "OnEqu", kSlots, [this](int slot) {
     const Hero* hero = Shown();
-    if (UIHero* list = ancestor<UIHero>())
-      list->addChild(UIZengSong::createNode(slot, hero ? hero->ID() : -1, this));
+    if (Node* list = Over())
+      list->addChild(UIZengSong::createNode(slot, hero ? hero->ID() : -1, *this, bonus_));
   });
 }
 
@@ -125,7 +124,7 @@ void UIHeroAttr::UpdateSelectState(int slotIndex) {
 }
 
 void UIHeroAttr::ShowEquInfo(int slotIndex) {
-  HeroDisplay::ShowWornInfo(ancestor<UIHero>(), Shown(), slotIndex);
+  HeroDisplay::ShowWornInfo(Over(), Shown(), slotIndex);
 }
 
 void UIHeroAttr::OnDel(Sender, Event) {
@@ -136,7 +135,7 @@ void UIHeroAttr::OnHire(Sender, Event) {
   const Hero* hero = Shown();
   if (!hero) return;
   if (const Refusal why = HeroCare::CheckHire(*hero)) return UITextTip::Show(why);
-  UIHeroHire::Ask(ancestor<UIHero>(), HeroCare::HireCost(*hero),
+  UIHeroHire::Ask(Over(), HeroCare::HireCost(*hero),
                   YesAction(this, [this, id = hero->ID()] { Hire(id); }));
 }
 
@@ -148,7 +147,7 @@ void UIHeroAttr::Hire(int heroId) {
 
 void UIHeroAttr::OnTrace(Sender, Event) {
   if (Hero* hero = Shown()) Follow(*hero);
-  if (UIHero* list = ancestor<UIHero>()) list->Close();
+  engine::Events::instance().post(HeroEvents::kFollowed);
 }
 
 void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
@@ -160,5 +159,5 @@ void UIHeroAttr::OnGuanZhuYes(Sender, Event) {
 }
 
 void UIHeroAttr::OnSignName(Sender, Event) {
-  if (const Hero* hero = Shown()) UIHeroReName::Open(ancestor<UIHero>())->UpdateInfo(hero);
+  if (const Hero* hero = Shown()) UIHeroReName::Open(Over())->UpdateInfo(hero);
 }

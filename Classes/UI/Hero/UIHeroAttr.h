@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroPage.h"
 
 class Hero;
@@ -9,16 +10,14 @@ class Hero;
 class UIHeroAttr final : public HeroPage<UIHeroAttr> {
   SCREEN(UIHeroAttr)
  public:
-  static constexpr int kSlots = 6;
-  static constexpr int kNoSlot = -1;
+  static constexpr int kSlots = HeroDisplay::kSlots;
+  static constexpr int kNoSlot = HeroDisplay::kNoSlot;
 
   void UpdateInfo();
   void UpdateInfo(std::string_view name) { mName->setText(name); }
   // Marks the slot that the gift screen is listing for.
   void UpdateSelectState(int slotIndex);
   void ShowEquInfo(int slotIndex);
-  // What the equipment adds. The gift screen writes its differences after these.
-  const AttrLabels& BonusLabels() const { return bonus_; }
 
   void OnDel(Sender, Event);
   void OnHire(Sender, Event);

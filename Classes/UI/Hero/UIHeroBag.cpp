@@ -5,7 +5,6 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
-#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 
 namespace {
@@ -36,7 +35,7 @@ void UIHeroBag::UpdateInfo() {
   for (const auto& [id, count] : hero->bag) {
     if (id == kDiamonds) continue;
     const int stacks = id > kDiamonds ? count : std::min(count, 1);
-    for (int i = 0; i < stacks; ++i) cells.push_back(MakeBagCell(id, count, ancestor<UIHero>()));
+    for (int i = 0; i < stacks; ++i) cells.push_back(MakeBagCell(id, count, Over()));
   }
   constexpr int kColumns = 4;
   HeroDisplay::FillGrid(mContainer, std::move(cells), "bb_wp.png", kColumns);

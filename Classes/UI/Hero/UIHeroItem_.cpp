@@ -6,7 +6,6 @@
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
 #include "Classes/UI/Hero/HeroSort.h"
-#include "Classes/UI/Hero/UIHero.h"
 
 UIHeroItem_::State UIHeroItem_::StateOf(const Hero& hero) {
   if (hero.HasTeam()) return kInTeam;

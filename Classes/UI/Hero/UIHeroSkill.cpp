@@ -13,16 +13,16 @@
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroEvents.h"
-#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroSkillItem.h"
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
 
-Node* TalentEntry(std::string_view picturePrefix, int giftId) {
+Node* TalentEntry(std::string_view picturePrefix, int giftId, Node* explainOver) {
   const giftConfig& row = giftConfigMgr::Instance().Get(giftId);
-  return UIHeroSkillItem::Of(fmt::format("{}{}.png", picturePrefix, giftId), row.name, row.desc);
+  return UIHeroSkillItem::Of(fmt::format("{}{}.png", picturePrefix, giftId), row.name, row.desc,
+                             explainOver);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ void UIHeroSkill::UpdateInfo() {
 
 void UIHeroSkill::UpdateView0(const Hero& hero) {
   std::vector<Node*> entries;
-  for (const auto& [id, level] : hero.talents) entries.push_back(TalentEntry("", id));
+  for (const auto& [id, level] : hero.talents) entries.push_back(TalentEntry("", id, Over()));
   FillRow(0, std::move(entries), 3);
 }
 
@@ -61,14 +61,16 @@ void UIHeroSkill::UpdateView1(const Hero& hero) {
   std::vector<Node*> entries;
   for (const auto& [key, cooldown] : hero.battleSkills) {
     const skillConfig& row = skillConfigMgr::Instance().Get(SkillIdOf(key), SkillLevelOf(key));
-    entries.push_back(UIHeroSkillItem::Of(fmt::format("zy_{}.png", key), row.name, row.desc));
+    entries.push_back(
+        UIHeroSkillItem::Of(fmt::format("zy_{}.png", key), row.name, row.desc, Over()));
   }
   FillRow(1, std::move(entries), 3);
 }
 
 void UIHeroSkill::UpdateView2(const Hero& hero) {
   std::vector<Node*> entries;
-  for (const auto& [id, level] : hero.skills) entries.push_back(TalentEntry("jn_", id + level - 1));
+  for (const auto& [id, level] : hero.skills)
+    entries.push_back(TalentEntry("jn_", id + level - 1, Over()));
   FillRow(2, std::move(entries), 4);
 }
 
@@ -88,8 +90,7 @@ void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
 
 void UIHeroSkill::OnStudy(Sender, Event) {
   if (Hero* hero = Shown())
-    UIHeroSkillUpdate::Open(ancestor<UIHero>())
-        ->UpdateInfo(hero, UIHeroSkillUpdate::WhenSpent::kStayOpen);
+    UIHeroSkillUpdate::Open(Over())->UpdateInfo(hero, UIHeroSkillUpdate::WhenSpent::kStayOpen);
 }
 
 void UIHeroSkill::OnReset(Sender, Event) {

@@ -1,14 +1,14 @@
 #include "Classes/UI/Hero/UIHeroSkillItem.h"
 
 #include "Classes/UI/Common/UISKillInfo.h"
-#include "Classes/UI/Hero/UIHero.h"
 
 UIHeroSkillItem* UIHeroSkillItem::Of(const std::string& picture, const std::string& name,
-                                     const std::string& description) {
+                                     const std::string& description, Node* explainOver) {
   UIHeroSkillItem* item = Empty(picture);
   item->mBtn->setVisible(true);
   item->name_ = name;
   item->description_ = description;
+  item->explainOver_ = explainOver;
   return item;
 }
 
@@ -25,5 +25,5 @@ void UIHeroSkillItem::Bind(Binder& b) {
 }
 
 void UIHeroSkillItem::OnClick(Sender, Event) {
-  UISKillInfo::ShowInfo(ancestor<UIHero>(), name_, description_);
+  UISKillInfo::ShowInfo(explainOver_, name_, description_);
 }

@@ -6,8 +6,9 @@
 class UIHeroSkillItem final : public Screen<UIHeroSkillItem> {
   SCREEN(UIHeroSkillItem)
  public:
+  // The tooltip opens over `explainOver`.
   static UIHeroSkillItem* Of(const std::string& picture, const std::string& name,
-                             const std::string& description);
+                             const std::string& description, Node* explainOver);
   static UIHeroSkillItem* Empty(const std::string& picture);
 
   void OnClick(Sender, Event);
@@ -19,4 +20,5 @@ class UIHeroSkillItem final : public Screen<UIHeroSkillItem> {
   Button* mBtn = nullptr;
   std::string name_;
   std::string description_;
+  Node* explainOver_ = nullptr;
 };

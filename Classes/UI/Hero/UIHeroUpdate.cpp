@@ -13,7 +13,6 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
-#include "Classes/UI/Hero/UIHero.h"
 
 void UIHeroUpdate::Bind(Binder& b) {
   b.Member("mName", mName);
@@ -89,5 +88,5 @@ void UIHeroUpdate::OnUpdate(Sender, Event) {
 }
 
 void UIHeroUpdate::OnBtn0(Sender, Event) {
-  if (emblemId_ > 0) Helper::ShowGoodsInfo(ancestor<UIHero>(), emblemId_);
+  if (emblemId_ > 0) Helper::ShowGoodsInfo(Over(), emblemId_);
 }

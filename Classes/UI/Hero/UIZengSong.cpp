@@ -40,11 +40,12 @@ void Helper::UpdateLabel2(Label* label, int difference, const Label* value) {
   label->setX(value->position().x + value->size().width - kOverlap);
 }
 
-UIZengSong* UIZengSong::createNode(int slotIndex, int heroId, UIHeroAttr* page) {
+UIZengSong* UIZengSong::createNode(int slotIndex, int heroId, Node& page, const AttrLabels& bonus) {
   UIZengSong* screen = createNode();
   screen->slot_ = slotIndex;
   screen->heroId_ = heroId;
-  screen->page_ = page;
+  screen->page_ = &page;
+  screen->bonus_ = &bonus;
   return screen;
 }
 
@@ -64,8 +65,8 @@ void UIZengSong::Bind(Binder& b) {
   b.Button("OnBtn0", &UIZengSong::OnBtn0);
   b.Button("OnBtn1", &UIZengSong::OnBtn1);
   b.Button("OnBack", &UIZengSong::OnBtn1);
-  HeroDisplay::BindSeries(b, "OnEqu", UIHeroAttr::kSlots, [this](int slot) { LoadItems(slot); });
-  HeroDisplay::BindSeries(b, "OnEquInfo", UIHeroAttr::kSlots,
+  HeroDisplay::BindSeries(b, "OnEqu", HeroDisplay::kSlots, [this](int slot) { LoadItems(slot); });
+  HeroDisplay::BindSeries(b, "OnEquInfo", HeroDisplay::kSlots,
                           [this](int slot) { ShowEquInfo(slot); });
 }
 
@@ -74,7 +75,7 @@ void UIZengSong::Entered() {
 }
 
 void UIZengSong::Leaving() {
-  engine::Events::instance().post(HeroEvents::kGiftSlot, UIHeroAttr::kNoSlot);
+  engine::Events::instance().post(HeroEvents::kGiftSlot, HeroDisplay::kNoSlot);
 }
 
 void UIZengSong::LoadItems(int slotIndex) {
@@ -91,6 +92,7 @@ void UIZengSong::LoadItems(int slotIndex) {
   for (const auto& [id, count] : DataManager::Instance().GetWorldBag()) {
     if (!hero || count < 1 || !SuitsAsGift(id, *hero, slot_)) continue;
     UIZengSongItem* cell = UIZengSongItem::createNode();
+    cell->SetOnClick([this](UIZengSongItem* tapped) { Select(tapped); });
     cell->UpdateInfo(id, count);
     if (cells.empty()) Select(cell);
     cells.push_back(cell);
@@ -102,7 +104,7 @@ void UIZengSong::LoadItems(int slotIndex) {
 
 // A tap on another slot turns to it; one on the listed slot shows what is worn there.
 void UIZengSong::CoverWornSlots(const Hero* hero) {
-  for (int slot = 0; slot < UIHeroAttr::kSlots; ++slot) {
+  for (int slot = 0; slot < HeroDisplay::kSlots; ++slot) {
     mChosen[slot]->setVisible(slot == slot_);
     mWorn[slot]->setVisible(slot == slot_ && hero && hero->equipment.contains(slot));
   }
@@ -115,13 +117,11 @@ void UIZengSong::Select(UIZengSongItem* cell) {
   mItemName->setText(itemConfigMgr::Instance().Get(ItemRowOf(cell->ItemId())).name);
 
   const Hero* hero = Receiver();
-  const UIHeroAttr* page = page_.get();
-  if (!hero || !page) return;
+  if (!hero || !page_.get()) return;
   const auto offered = ExactStatsOf(cell->ItemId());
   const auto worn = ExactStatsOf(hero->equipment.contains(slot_) ? hero->equipment.at(slot_) : 0);
   for (std::size_t i = 0; i < AttrLabels::kCount; ++i) {
-    Helper::UpdateLabel2(differences_[i], static_cast<int>(offered[i] - worn[i]),
-                         page->BonusLabels()[i]);
+    Helper::UpdateLabel2(differences_[i], static_cast<int>(offered[i] - worn[i]), (*bonus_)[i]);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Classes/UI/Hero/UIHeroAttr.h"
+#include "Classes/UI/Hero/AttrLabels.h"
+#include "Classes/UI/Hero/HeroDisplay.h"
 
 class UIZengSongItem;
 
@@ -11,8 +12,8 @@ class UIZengSong final : public Dialog<UIZengSong> {
   SCREEN(UIZengSong)
  public:
   using Dialog::createNode;
-  // The page is the one it lies over, whose bonus column its differences follow.
-  static UIZengSong* createNode(int slotIndex, int heroId, UIHeroAttr* page);
+  // The page is the one it lies over, and `bonus` the page's column that its differences follow.
+  static UIZengSong* createNode(int slotIndex, int heroId, Node& page, const AttrLabels& bonus);
 
   // Lists what fits the slot and suits the adventurer, and selects the first.
   void LoadItems(int slotIndex);
@@ -37,13 +38,15 @@ class UIZengSong final : public Dialog<UIZengSong> {
   Label* mTitle = nullptr;
   Label* mItemName = nullptr;
   Button* mBtn0 = nullptr;
-  std::array<Node*, UIHeroAttr::kSlots> mWorn{};
-  std::array<Node*, UIHeroAttr::kSlots> mChosen{};
+  std::array<Node*, HeroDisplay::kSlots> mWorn{};
+  std::array<Node*, HeroDisplay::kSlots> mChosen{};
   AttrLabels differences_;
   UIZengSongItem* selected_ = nullptr;
   int slot_ = 0;
   int heroId_ = -1;
-  engine::Weak<UIHeroAttr> page_;
+  engine::Weak<Node> page_;
+  // The page's, and to be read only while the page is there.
+  const AttrLabels* bonus_ = nullptr;
 };
 
 namespace Helper {

@@ -2,7 +2,6 @@
 
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
-#include "Classes/UI/Hero/UIZengSong.h"
 
 void UIZengSongItem::Bind(Binder& b) {
   b.Member("mQuality", mQuality);
@@ -16,8 +15,4 @@ void UIZengSongItem::UpdateInfo(int itemId, int count) {
   itemId_ = itemId;
   Helper::UpdateGoods(mQuality, mIcon, itemId);
   UpdateLable(mNum, count);
-}
-
-void UIZengSongItem::OnClick(Sender, Event) {
-  if (auto* screen = ancestor<UIZengSong>()) screen->Select(this);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Common/Screen.h"
 
 // A piece of equipment that the gift screen offers.
@@ -10,7 +13,11 @@ class UIZengSongItem final : public Screen<UIZengSongItem> {
   void SetSelected(bool selected) { mSelect->setVisible(selected); }
   int ItemId() const { return itemId_; }
 
-  void OnClick(Sender, Event);
+  // What a tap does: the gift screen selects the cell.
+  void SetOnClick(std::function<void(UIZengSongItem*)> onClick) { onClick_ = std::move(onClick); }
+  void OnClick(Sender, Event) {
+    if (onClick_) onClick_(this);
+  }
 
  private:
   void Bind(Binder& b) override;
@@ -20,4 +27,5 @@ class UIZengSongItem final : public Screen<UIZengSongItem> {
   Sprite* mSelect = nullptr;
   Label* mNum = nullptr;
   int itemId_ = 0;
+  std::function<void(UIZengSongItem*)> onClick_;
 };

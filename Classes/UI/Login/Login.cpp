@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "Classes/Actions/StoreActions.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/HelloWorld.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/UIArchive.h"
@@ -35,11 +32,6 @@ namespace {
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
 
-bool ChannelFollowsTowns() {
-  const SdkHelper& sdk = SdkHelper::Instance();
-  return sdk.IsHuoXingOpen() || sdk.IsYiJieOpen() || sdk.GetChannelId() == Channel::kReceiptCheck;
-}
-
 // One version has every player pass the real-name check again, once.
 void RenewRealNameIfDue() {
   constexpr int kRenewingVersion = 2901;
@@ -61,15 +53,6 @@ engine::Scene* Login::createScene(const std::string& layout) {
 void Login::Launch() {
   s_splashShown = false;
   engine::Director::instance().replaceScene(createScene());
-}
-
-void Login::EnterTown(int slot, const std::optional<std::string>& newName) {
-  StoreActions::OpenTown(slot, newName);
-  engine::Director::instance().replaceScene(HelloWorld::createScene());
-  HttpHelper::Instance().ReportPlay(true);
-  if (ChannelFollowsTowns()) {
-    PlatformServices::Instance().DoEnter(slot + 1, DataManager::Instance().townName);
-  }
 }
 
 void Login::Bind(Binder& b) {

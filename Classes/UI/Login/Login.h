@@ -11,8 +11,6 @@ class Login final : public Dialog<Login> {
   static engine::Scene* createScene(const std::string& layout = "Login.ccbi");
   // Shows the screen as at the start of a run, behind the splash.
   static void Launch();
-  // Leaves for the town of a slot. A name is given for a town that is founded now.
-  static void EnterTown(int slot, const std::optional<std::string>& newName = std::nullopt);
 
   static void InitGame() { NewTown::InitGame(); }
   static bool InitHero(int count, int leveled, int level, bool scatter) {

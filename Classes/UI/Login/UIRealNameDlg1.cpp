@@ -8,5 +8,5 @@ void UIRealNameDlg1::Bind(Binder& b) {
 
 void UIRealNameDlg1::OnRealName(Sender, Event) {
   Close();
-  UIRealNameDlg2::Open();
+  UIRealNameDlg2::Open()->SetReturn([] { UIRealNameDlg1::Open(); });
 }

@@ -3,7 +3,6 @@
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/EntryBox.h"
-#include "Classes/UI/Login/UIRealNameDlg1.h"
 #include "Classes/UI/Login/UIRealNameDlg3.h"
 #include "Classes/Util/IdentityNumber.h"
 #include "Classes/Util/ServiceEvents.h"
@@ -87,5 +86,5 @@ void UIRealNameDlg2::OnResult(bool passed) {
 
 void UIRealNameDlg2::OnReturn(Sender, Event) {
   Close();
-  UIRealNameDlg1::Open();
+  if (back_) back_();
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Common/Screen.h"
 
 // The real-name form: a name and an identity number for the server to check.
 class UIRealNameDlg2 final : public Dialog<UIRealNameDlg2> {
   SCREEN(UIRealNameDlg2)
  public:
+  // What the way back opens in the form's place.
+  void SetReturn(std::function<void()> back) { back_ = std::move(back); }
   void OnInput0(Sender, Event) { Edit(kNameRow); }
   void OnInput1(Sender, Event) { Edit(kNumberRow); }
   void OnRealName(Sender, Event);
@@ -30,4 +35,5 @@ class UIRealNameDlg2 final : public Dialog<UIRealNameDlg2> {
   std::array<Label*, kRowCount> mText{};
   // Empty until an entry has been accepted.
   std::array<std::string, kRowCount> entries_;
+  std::function<void()> back_;
 };

@@ -5,6 +5,10 @@
 
 // Groups of members that the screens of manufacture and research share.
 
+// By quality index: whether the town knows the product's formula of that quality.
+inline constexpr int kFormulaQualities = 5;
+using FormulaQualities = std::array<bool, kFormulaQualities>;
+
 // A formula's product in the ornate frame of its quality.
 void ShowFramedProduct(Sprite* frame, Sprite* icon, int formulaId);
 

@@ -178,6 +178,7 @@ void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   UIManufactureItem* selected = nullptr;
   for (const auto& [formulaId, known] : ListProducts(formulas, listing_ == Listing::InStock)) {
     UIManufactureItem* cell = mItemMap.emplace_back(UIManufactureItem::createNode());
+    cell->SetOnClick([this](UIManufactureItem& tapped) { Select(tapped); });
     cell->known = known;
     cell->UpdateItemInfo(formulaId);
     if (!selected || IsInProduction(formulaId)) selected = cell;
@@ -186,8 +187,29 @@ void UIManufacture::ShowItems(const std::vector<int>& formulas, int tab) {
   mDetail->setVisible(selected != nullptr);
   if (!selected) return;
 
-  selected->Select(*this);
+  Select(*selected);
   UpdateItemMapState(false);
+}
+
+void UIManufacture::Select(UIManufactureItem& cell) {
+  if (UIManufactureBatch::Self()) return;
+  ClosePicker();
+  if (cell.TakeSelection()) ShowSelected(cell);
+  if (!cell.InProduction()) return;
+  if (!DataManager::Instance().IsManufacture(cell.FormulaId())) return;
+  ShowJob(cell.FormulaId());
+}
+
+void UIManufacture::ShowJob(int formulaId) {
+  UpdateItemMapState(false);
+  if (UIManufactureBatchTime::Self() || !UIManufactureBatchTime::HasTimeLeft(formulaId)) return;
+  UpdateItemInfo(formulaId);
+  ShowExtras(ExtraPieces::OfJob(formulaId));
+  const YesAction closed(this, [this, formulaId] {
+    UpdateItemMapState(false);
+    UpdateItemInfo(formulaId);
+  });
+  UIManufactureBatchTime::Show(*this, formulaId, mNeedCoin, closed);
 }
 
 void UIManufacture::UpdateItemMapState(bool busy) {
@@ -224,8 +246,7 @@ void UIManufacture::OfferBatch() {
   const int largest = LargestBatch(mFormulaId, mSuCaiList.items);
   if (largest < 1) return;
   UIManufactureBatch* dialog = UIManufactureBatch::createNode();
-  const YesAction started(this,
-                          [this, id = mFormulaId] { UIManufactureBatchTime::ShowJob(*this, id); });
+  const YesAction started(this, [this, id = mFormulaId] { ShowJob(id); });
   dialog->SetJob(mFormulaId, largest, mSuCaiList, mNeedCoin, started);
   batch_ = addChild(dialog);
 }

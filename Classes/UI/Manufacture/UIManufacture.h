@@ -15,9 +15,8 @@ class UIManufacture final : public Dialog<UIManufacture> {
   static UIManufacture* Open(Node* parent, UIEquipLabel::Step step);
 
   static constexpr int kTabs = 6;
-  static constexpr int kQualities = 5;
-  // By quality index: whether the town knows the product's formula of that quality.
-  using Qualities = std::array<bool, kQualities>;
+  static constexpr int kQualities = kFormulaQualities;
+  using Qualities = FormulaQualities;
 
   // Turns a finished job into goods; `itemId` receives what was made. It needs no screen.
   static void Fast(int formulaId, const std::vector<int>& extras, int& itemId, int count);
@@ -33,6 +32,10 @@ class UIManufacture final : public Dialog<UIManufacture> {
   void UpdateSelectItem(int quality);
   // A cell of the list has taken the selection.
   void ShowSelected(UIManufactureItem& cell);
+  // Selects the cell's formula, and opens its countdown if it is in production.
+  void Select(UIManufactureItem& cell);
+  // Opens the countdown, if that formula's job still has time to run.
+  void ShowJob(int formulaId);
   // Opens the picker of extra pieces for the selected formula, unless a job keeps it shut.
   void AddPieces();
   void ClosePicker();

@@ -1,12 +1,13 @@
 #include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
 
+#include <utility>
+
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 
 namespace {
 
@@ -19,19 +20,16 @@ const ManufactureJob* RunningJob(int formulaId) {
 
 }  // namespace
 
-void UIManufactureBatchTime::ShowJob(UIManufacture& screen, int formulaId) {
-  screen.UpdateItemMapState(false);
-  if (Self() || !RunningJob(formulaId)) return;
-  screen.UpdateItemInfo(formulaId);
-  screen.ShowExtras(ExtraPieces::OfJob(formulaId));
+bool UIManufactureBatchTime::HasTimeLeft(int formulaId) {
+  return RunningJob(formulaId) != nullptr;
+}
 
+void UIManufactureBatchTime::Show(Node& screen, int formulaId, Label* openerGold,
+                                  YesAction closed) {
   UIManufactureBatchTime* countdown = createNode();
   countdown->formulaId_ = formulaId;
-  countdown->sheet_.openerGold = screen.mNeedCoin;
-  countdown->closed_ = YesAction(&screen, [screen = &screen, formulaId] {
-    screen->UpdateItemMapState(false);
-    screen->UpdateItemInfo(formulaId);
-  });
+  countdown->sheet_.openerGold = openerGold;
+  countdown->closed_ = std::move(closed);
   screen.addChild(countdown);
   countdown->UpdateInfo();
 }

@@ -4,15 +4,16 @@
 #include "Classes/UI/Manufacture/CraftParts.h"
 #include "engine/audio/Audio.h"
 
-class UIManufacture;
-
 // The countdown of a running job, which can be finished for diamonds or cancelled. Closing it
 // leaves the job running.
 class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   SCREEN(UIManufactureBatchTime)
  public:
-  // Opens the countdown, if that formula's job still has time to run.
-  static void ShowJob(UIManufacture& screen, int formulaId);
+  // Whether that formula's job still has time to run.
+  static bool HasTimeLeft(int formulaId);
+  // Opens the countdown of that formula's job over `screen`, beside the gold label of the screen,
+  // with what brings the screen up to date once the countdown has gone.
+  static void Show(Node& screen, int formulaId, Label* openerGold, YesAction closed);
 
   // Finishes the job now for diamonds, or says why not. The HUD delivers the goods within a second.
   void FinishNow();

@@ -5,10 +5,6 @@
 #include <algorithm>
 
 #include "Classes/Data/DataManager.h"
-#include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Manufacture/UIManufactureBatch.h"
-#include "Classes/UI/Manufacture/UIManufactureBatchTime.h"
-#include "Classes/UI/Manufacture/UIManufactureSelect.h"
 
 void UIManufactureItem::Bind(Binder& b) {
   FormulaCell::Bind(b);
@@ -31,17 +27,4 @@ void UIManufactureItem::ShowState(bool tabIsBusy) {
   });
   mState->setVisible(tabIsBusy);
   UpdateFrame(mState, inProduction_ ? "zz1_zzz.png" : "zz1_zzz2.png");
-}
-
-void UIManufactureItem::OnClick(Sender, Event) {
-  if (UIManufacture* screen = ancestor<UIManufacture>()) Select(*screen);
-}
-
-void UIManufactureItem::Select(UIManufacture& screen) {
-  if (UIManufactureBatch::Self()) return;
-  screen.ClosePicker();
-  if (TakeSelection()) screen.ShowSelected(*this);
-  if (!inProduction_) return;
-  if (!DataManager::Instance().IsManufacture(FormulaId())) return;
-  UIManufactureBatchTime::ShowJob(screen, FormulaId());
 }

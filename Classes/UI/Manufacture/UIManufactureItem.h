@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
+#include "Classes/UI/Manufacture/CraftParts.h"
 #include "Classes/UI/Manufacture/FormulaCell.h"
-#include "Classes/UI/Manufacture/UIManufacture.h"
 
 // One product in the manufacture screen's list, at the quality chosen for it.
 class UIManufactureItem final : public FormulaCell<UIManufactureItem> {
@@ -11,11 +14,17 @@ class UIManufactureItem final : public FormulaCell<UIManufactureItem> {
   // While the tab is busy every cell is marked: as in production, or as waiting.
   void ShowState(bool tabIsBusy);
 
-  // Selects the formula, and opens its countdown if it is in production.
-  void OnClick(Sender, Event);
-  void Select(UIManufacture& screen);
+  // What a tap on the cell does: the list's screen selects it.
+  void SetOnClick(std::function<void(UIManufactureItem&)> onClick) {
+    onClick_ = std::move(onClick);
+  }
+  void OnClick(Sender, Event) {
+    if (onClick_) onClick_(*this);
+  }
+  using FormulaCell::TakeSelection;
+  bool InProduction() const { return inProduction_; }
 
-  UIManufacture::Qualities known{};
+  FormulaQualities known{};
 
  private:
   void Bind(Binder& b) override;
@@ -23,4 +32,5 @@ class UIManufactureItem final : public FormulaCell<UIManufactureItem> {
   Sprite* mQualityEffect = nullptr;
   Sprite* mState = nullptr;
   bool inProduction_ = false;
+  std::function<void(UIManufactureItem&)> onClick_;
 };

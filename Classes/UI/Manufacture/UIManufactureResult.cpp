@@ -7,15 +7,9 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/UI/Manufacture/CraftEvents.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
-
-UIManufactureResult* UIManufactureResult::createNode(const std::string& layout) {
-  if (UIGuideMakeequipStep2::Self()) return nullptr;
-  return ResultPopup::createNode(layout);
-}
 
 void UIManufactureResult::Bind(Binder& b) {
   ResultPopup::Bind(b);

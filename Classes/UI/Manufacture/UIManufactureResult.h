@@ -10,9 +10,6 @@ class UIManufactureResult final : public ResultPopup<UIManufactureResult> {
   // Its z-order in the main scene: above the interiors and the screens that they open.
   static constexpr int kLayer = 900;
 
-  // Null during the lesson on making equipment, which the popup would interrupt.
-  static UIManufactureResult* createNode(const std::string& layout = "UIManufactureResult.ccbi");
-
   void Show(int itemId, const Research::Points& points);
 
   void OnClose();

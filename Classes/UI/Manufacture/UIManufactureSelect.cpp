@@ -48,7 +48,7 @@ void UIManufactureSelect::LoadItems() {
   forecast_.Show(Choice());
 }
 
-void UIManufactureSelect::FillRow(Node& row, int index) const {
+void UIManufactureSelect::FillRow(Node& row, int index) {
   // Each place holds an empty frame, and over it the cell of a piece when there is one.
   while (std::ssize(row.children()) < 2 * kPickerColumns) {
     const auto column = static_cast<int>(row.children().size()) / 2;
@@ -56,8 +56,9 @@ void UIManufactureSelect::FillRow(Node& row, int index) const {
     auto* frame = row.addChild(make<Sprite>(kEmptyFrame));
     frame->setSize({kPickerPitch - 2 * kPickerMargin, kPickerPitch - 2 * kPickerMargin});
     frame->setPosition(left + kPickerPitch / 2, kPickerPitch / 2);
-    row.addChild(UIManufactureSelectItem::createNode())
-        ->setPosition(left + kPickerMargin, kPickerMargin);
+    auto* cell = row.addChild(UIManufactureSelectItem::createNode());
+    cell->setPosition(left + kPickerMargin, kPickerMargin);
+    cell->SetOnClick([this, cell] { Toggle(cell->tag()); });
   }
   for (int column = 0; column < kPickerColumns; ++column) {
     const int place = index * kPickerColumns + column;

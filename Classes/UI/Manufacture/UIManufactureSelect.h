@@ -24,7 +24,7 @@ class UIManufactureSelect final : public Dialog<UIManufactureSelect> {
   void Entered() override { LoadItems(); }
 
   void LoadItems();
-  void FillRow(Node& row, int index) const;
+  void FillRow(Node& row, int index);
   ExtraPieces Choice() const;
 
   TableView* mContainer = nullptr;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Common/Screen.h"
 
 // One piece of spare equipment, in the picker or in a slot of the manufacture screen.
@@ -9,7 +12,11 @@ class UIManufactureSelectItem final : public Screen<UIManufactureSelectItem> {
   // In the picker, the cell's tag is its place among the pieces on offer.
   void Show(int itemId, bool chosen);
 
-  void OnClick(Sender, Event);
+  // What a tap does: the picker chooses or releases the piece, the screen opens the picker.
+  void SetOnClick(std::function<void()> onClick) { onClick_ = std::move(onClick); }
+  void OnClick(Sender, Event) {
+    if (onClick_) onClick_();
+  }
 
  private:
   void Bind(Binder& b) override;
@@ -17,4 +24,5 @@ class UIManufactureSelectItem final : public Screen<UIManufactureSelectItem> {
   Button* mBtn = nullptr;
   Sprite* mQuality = nullptr;
   Sprite* mSale = nullptr;
+  std::function<void()> onClick_;
 };

@@ -8,6 +8,6 @@ void UIProfit0::Entered() {
 }
 
 void UIProfit0::OnClose() {
-  OpenReportPage<UIProfit1>();
+  OpenReportPage<UIProfit1>()->Show(report_);
   Close();
 }

@@ -3,7 +3,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Profit/ReportPage.h"
 #include "Classes/UI/Profit/UIProfit2.h"
@@ -20,25 +19,26 @@ void UIProfit1::Bind(Binder& b) {
   b.Button("OnClick", &UIProfit1::OnClick);
 }
 
-void UIProfit1::Entered() {
+void UIProfit1::Show(const OfflineReport& report) {
+  report_ = report;
   DataManager& town = DataManager::Instance();
-  const int minutesAway = HelloWorld::offlineTime / 60;
-  const int minutesCredited = HelloWorld::trueOfflineTime / 60;
+  const int minutesAway = report.offlineTime / 60;
+  const int minutesCredited = report.trueOfflineTime / 60;
   mLeftTime->setText(Helper::Format(Helper::TextFromCode(TextCode::TimeAway), minutesAway / 60,
                                     minutesAway % 60, minutesCredited / 60, minutesCredited % 60));
   UpdateLable(mLv, town.worldLevel);
   UpdateBar(mBar0, Helper::CalWordExpPercent(static_cast<float>(town.GetWorldExp())));
   UpdateBar(mBar1, town.FixedCoin());
   // Mends "+-50": the town also buys while the player is away, so its gold can fall.
-  mText31->setText(fmt::format("{:+}", HelloWorld::newExp));
-  mText32->setText(fmt::format("{:+}", HelloWorld::newCoin));
+  mText31->setText(fmt::format("{:+}", report.newExp));
+  mText32->setText(fmt::format("{:+}", report.newCoin));
 }
 
 void UIProfit1::OnClick(Sender, Event) {
-  if (HelloWorld::newMap.empty()) {
-    UIProfit3::OpenIfThereIsNews();
+  if (report_.newMap.empty()) {
+    UIProfit3::OpenIfThereIsNews(report_.newLog1);
   } else {
-    OpenReportPage<UIProfit2>()->LoadItems(HelloWorld::newMap);
+    OpenReportPage<UIProfit2>()->LoadItems(report_.newMap, report_.newLog1);
   }
   Close();
 }

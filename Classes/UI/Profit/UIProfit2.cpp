@@ -10,7 +10,8 @@ void UIProfit2::Bind(Binder& b) {
   b.Button("OnClick", &UIProfit2::OnClick);
 }
 
-void UIProfit2::LoadItems(const std::map<int, int>& goods) {
+void UIProfit2::LoadItems(const std::map<int, int>& goods, int newLogLines) {
+  newLogLines_ = newLogLines;
   constexpr std::size_t kColumns = 4;
   constexpr std::size_t kFewestSlots = 4 * kColumns;
 
@@ -29,6 +30,6 @@ void UIProfit2::LoadItems(const std::map<int, int>& goods) {
 }
 
 void UIProfit2::OnClick(Sender, Event) {
-  UIProfit3::OpenIfThereIsNews();
+  UIProfit3::OpenIfThereIsNews(newLogLines_);
   Close();
 }

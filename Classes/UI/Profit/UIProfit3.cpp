@@ -4,7 +4,6 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/HelloWorld.h"
 #include "Classes/UI/Profit/ReportPage.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -13,11 +12,10 @@ void UIProfit3::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
 }
 
-void UIProfit3::OpenIfThereIsNews() {
-  if (HelloWorld::newLog1 <= 0) return;
+void UIProfit3::OpenIfThereIsNews(int newLogLines) {
+  if (newLogLines <= 0) return;
   const std::span log(DataManager::Instance().logs[LogIndex::kTown]);
-  OpenReportPage<UIProfit3>()->LoadLog(
-      log.last(std::min<std::size_t>(log.size(), HelloWorld::newLog1)));
+  OpenReportPage<UIProfit3>()->LoadLog(log.last(std::min<std::size_t>(log.size(), newLogLines)));
 }
 
 void UIProfit3::LoadLog(std::span<const std::string> records) {

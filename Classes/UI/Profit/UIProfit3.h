@@ -20,7 +20,8 @@ class UIProfitLog final : public Screen<UIProfitLog> {
 class UIProfit3 final : public Dialog<UIProfit3> {
   SCREEN(UIProfit3)
  public:
-  static void OpenIfThereIsNews();
+  // The last newLogLines of the town's log, if there are any.
+  static void OpenIfThereIsNews(int newLogLines);
 
   // The records come oldest first. The first hundred are shown, the latest of them on top.
   void LoadLog(std::span<const std::string> records);

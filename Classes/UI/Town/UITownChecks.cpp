@@ -15,6 +15,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -107,7 +108,9 @@ void UITown::CheckManufacture() {
 
   engine::Events::instance().post(TownEvent::kManufactureFinished, job->itemId);
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
-  if (UIManufactureResult* popup = UIManufactureResult::createNode()) {
+  // None pops up during the lesson on making equipment, which it would interrupt.
+  if (!UIGuideMakeequipStep2::Self()) {
+    UIManufactureResult* popup = UIManufactureResult::createNode();
     popup->Show(job->itemId, job->researchPoints);
     parent()->addChild(popup, UIManufactureResult::kLayer);
     const int keeper = Helper::NpcId(job->itemId);
