@@ -1,9 +1,6 @@
 #include "Classes/FSM/Game_State/State_Shop.h"
 
-#include "Classes/FSM/Game_State/State_ArmorShop.h"
-#include "Classes/FSM/Game_State/State_JewelryShop.h"
 #include "Classes/FSM/Game_State/State_Road.h"
-#include "Classes/FSM/Game_State/State_WeaponsShop.h"
 
 using namespace Visit;
 
