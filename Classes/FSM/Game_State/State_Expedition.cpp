@@ -2,7 +2,6 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/TownLog.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -33,7 +32,7 @@ void StartBattle(Hero* leader, location_type leg) {
 bool HasWon(Hero* hero, std::string_view lostTrace, std::string_view wonTrace) {
   if (hero->battleResult == BattleResult::Lost) {
     engine::Log::debug("{}", lostTrace);
-    Become<InChurch>(hero);
+    GoTo(hero, Church);
     return false;
   }
   if (hero->battleResult != BattleResult::Won) return false;
@@ -64,7 +63,16 @@ void InLeg<Self, leg>::Execute(Hero* hero) {
     }
   } else if (const Hero* leader = hero->findLeader(); !leader || !leader->IsLeader()) {
     // Its team is no more, so nobody will ever start the battle.
-    Become<BackInCityGate>(hero);
+    GoTo(hero, GateBack);
+  }
+}
+
+State<Hero>* StateAfterBattleAt(location_type location) {
+  switch (location) {
+    case Wilds: return &OutBattle::Instance();
+    case Dungeon: return &OutDuplicate::Instance();
+    case WayBack: return &BackOutBattle::Instance();
+    default: return nullptr;
   }
 }
 
@@ -96,6 +104,6 @@ void BackOutBattle::Execute(Hero* hero) {
   if (!HasWon(hero, kLostInWilds, "野区胜利...返回城门...")) return;
   hero->SetTeamTmpWaitingTime(Hero::kTeamStagger);
   const bool led = hero->IsLeader();
-  Become<BackInCityGate>(hero);
+  GoTo(hero, GateBack);
   if (led) WriteTownLog(LogIndex::kTown, LogLine::kTeamReturned, hero->LogToken());
 }

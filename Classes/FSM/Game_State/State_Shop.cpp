@@ -1,6 +1,5 @@
 #include "Classes/FSM/Game_State/State_Shop.h"
 
-#include "Classes/FSM/Game_State/State_Road.h"
 
 using namespace Visit;
 
@@ -100,7 +99,7 @@ void OutShop<shop>::Enter(Hero* hero) {
 
 template <const Shop& shop>
 void OutShop<shop>::Execute(Hero* hero) {
-  if (Walked(hero)) Become<PersonWalk>(hero);
+  if (Walked(hero)) GoTo(hero, location_type::Street);
 }
 
 template <const Shop& shop>
