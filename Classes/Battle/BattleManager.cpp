@@ -21,7 +21,12 @@ constexpr const char* kBattleKey = "battle";
 
 BattleManager& BattleManager::Instance() {
   // Never destroyed: at exit the adventurers that its battles point at may already be gone.
-  return engine::forever<BattleManager>();
+  static BattleManager& battles = []() -> BattleManager& {
+    BattleManager& made = engine::forever<BattleManager>();
+    Fights::Install(made);
+    return made;
+  }();
+  return battles;
 }
 
 Battle* BattleManager::GetBattleFromID(int leaderId) const {
@@ -44,6 +49,10 @@ Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
   }
   const int id = battle->id;
   return battles_.emplace(id, std::move(battle)).first->second.get();
+}
+
+void BattleManager::Start(int leaderId, int floorCode) {
+  RegisterBattle(std::make_unique<Battle>(leaderId, floorCode));
 }
 
 std::unique_ptr<Battle> BattleManager::RemoveBattle(Battle* battle) {

@@ -1,7 +1,7 @@
 #include "Classes/FSM/Game_State/State_Expedition.h"
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/TownLog.h"
+#include "Classes/FSM/Fights.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -21,7 +21,7 @@ void StartBattle(Hero* leader, location_type leg) {
   }
 
   if (leg == Dungeon) leader->worldExpTally = 0;
-  BattleManager::Instance().RegisterBattle(std::make_unique<Battle>(leader->ID(), floorCode));
+  Fights::Instance().Start(leader->ID(), floorCode);
   if (leg == Dungeon) {
     WriteTownLog(LogIndex::kTown, LogLine::kTeamReachedDungeon, leader->LogToken(),
                  Hero::MapIndexStr(floorCode, true));
@@ -58,7 +58,7 @@ void InLeg<Self, leg>::Execute(Hero* hero) {
     // Saved just as the battle ended: the result stands, and the fight is not fought again.
     hero->GetFSM()->ChangeState(*StateAfterBattleAt(leg));
   } else if (hero->IsLeader()) {
-    if (hero->IsMembersArrived(leg) && !BattleManager::Instance().GetBattleFromID(hero->ID())) {
+    if (hero->IsMembersArrived(leg) && !Fights::Instance().IsFighting(hero->ID())) {
       StartBattle(hero, leg);
     }
   } else if (const Hero* leader = hero->findLeader(); !leader || !leader->IsLeader()) {
