@@ -21,9 +21,13 @@ class BattleManager final : public Fights {
   // Takes a new battle and puts it back on the floor its leader had reached when the game was
   // saved. A second battle for one leader is refused, and null is returned.
   Battle* RegisterBattle(std::unique_ptr<Battle> battle);
-  // The leader's battle with its team, registered as above.
+  // The adventurers' Fights. Start registers the leader's battle as above.
   void Start(int leaderId, int floorCode) override;
   bool IsFighting(int leaderId) const override { return GetBattleFromID(leaderId) != nullptr; }
+  std::optional<int> LayerCodeOf(const Team& heroes) const override;
+  void GiveUp(int leaderId, Team& heroes) override;
+  void Follow(int leaderId) override { DoTracing(leaderId); }
+  void Show(Team& heroes, bool homeward) override;
   // Hands a battle back to the caller.
   std::unique_ptr<Battle> RemoveBattle(Battle* battle);
 

@@ -11,6 +11,10 @@ class NoFights final : public Fights {
   void Start(int leaderId, int /*floorCode*/) override {
     engine::Log::error("!!!ERROR Fights::Start: no battles for leader {}", leaderId);
   }
+  std::optional<int> LayerCodeOf(const Team& /*heroes*/) const override { return std::nullopt; }
+  void GiveUp(int /*leaderId*/, Team& /*heroes*/) override {}
+  void Follow(int /*leaderId*/) override {}
+  void Show(Team& /*heroes*/, bool /*homeward*/) override {}
 };
 
 Fights* installed = nullptr;

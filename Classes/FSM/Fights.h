@@ -1,8 +1,13 @@
 #pragma once
 
-// The battles, as the adventurers see them: a team's leader starts its battle and asks whether it
-// is running. The battles stand a layer above the adventurers, so they install themselves here as
-// they are made; the town makes them before it ticks or loads anybody.
+#include <optional>
+
+class Team;
+
+// The battles, as the adventurers see them: a team's leader starts its battle, asks about it,
+// gives it up, and the followed adventurer's shows it. The battles stand a layer above the
+// adventurers, so they install themselves here as they are made; the town makes them before it
+// ticks or loads anybody.
 class Fights {
  public:
   // The installed battles. Asking before any are installed is a fault, and is logged.
@@ -15,4 +20,13 @@ class Fights {
   virtual bool IsFighting(int leaderId) const = 0;
   // The team's battle begins, on the floor of the layer code.
   virtual void Start(int leaderId, int floorCode) = 0;
+  // The layer code of the battle that the team is in; none between two battles.
+  virtual std::optional<int> LayerCodeOf(const Team& heroes) const = 0;
+  // Unless the leader's battle is decided, the team loses it at once.
+  virtual void GiveUp(int leaderId, Team& heroes) = 0;
+
+  // Makes that leader's battle the only followed one.
+  virtual void Follow(int leaderId) = 0;
+  // Opens the battle view on the team's battle, with both sides caught up with what they do.
+  virtual void Show(Team& heroes, bool homeward) = 0;
 };
