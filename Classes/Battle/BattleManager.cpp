@@ -9,8 +9,8 @@
 #include "Classes/Data/SlotText.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
-#include "engine/base/Forever.h"
 #include "Classes/View/TownView.h"
+#include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 
 using engine::Log;

@@ -125,4 +125,3 @@ int EntityManager::SkillExtraDrop(int leaderId) const {
   for (const Hero* hero : GetTeamMembers(leaderId)) percent += hero->Bonus(HeroBonus::kExtraDrop);
   return percent;
 }
-

@@ -1,6 +1,5 @@
 #include "Classes/FSM/Game_State/State_Shop.h"
 
-
 using namespace Visit;
 
 namespace {
