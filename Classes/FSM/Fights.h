@@ -4,8 +4,8 @@
 
 class Team;
 
-// The battles, as the adventurers see them: a team's leader starts its battle, asks about it,
-// gives it up, and the followed adventurer's shows it. The battles stand a layer above the
+// The battles, as the adventurers see them: a team's leader starts its battle, asks about it and
+// gives it up, and following an adventurer shows its battle. The battles stand a layer above the
 // adventurers, so they install themselves here as they are made; the town makes them before it
 // ticks or loads anybody.
 class Fights {
