@@ -7,7 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
@@ -113,7 +113,7 @@ Refusal HandOverTowns(KeptTowns::Reason reason) {
 void RepairTown() {
   LoadSlot();
   DataManager::Instance().ClearMisson(true);
-  EntityManager::Instance().RecallAll();
+  Dispatch::RecallAll();
   DataManager::Instance().Save();
 }
 

@@ -4,10 +4,12 @@
 
 #include "Classes/Battle/Floors.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Battle/TeamStates.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
+#include "Classes/View/TownView.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 
@@ -17,11 +19,28 @@ namespace {
 
 constexpr const char* kBattleKey = "battle";
 
+// Lets a side that has just been put on stage catch up with what it is doing.
+void Resume(Team& side) {
+  if (side.GetFSM()->isInState(ReadyBattle::Instance())) {
+    ReadyBattle::Instance().Enter(&side);
+  } else if (side.GetFSM()->isInState(WinBattle::Instance())) {
+    WinBattle::Instance().Enter(&side);
+  } else {
+    ReadyBattle::Instance().Exit(&side);
+  }
+  TownView::Instance().ShowFallen(side);
+}
+
 }  // namespace
 
 BattleManager& BattleManager::Instance() {
   // Never destroyed: at exit the adventurers that its battles point at may already be gone.
-  return engine::forever<BattleManager>();
+  static BattleManager& battles = []() -> BattleManager& {
+    BattleManager& made = engine::forever<BattleManager>();
+    Fights::Install(made);
+    return made;
+  }();
+  return battles;
 }
 
 Battle* BattleManager::GetBattleFromID(int leaderId) const {
@@ -44,6 +63,33 @@ Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
   }
   const int id = battle->id;
   return battles_.emplace(id, std::move(battle)).first->second.get();
+}
+
+void BattleManager::Start(int leaderId, int floorCode) {
+  RegisterBattle(std::make_unique<Battle>(leaderId, floorCode));
+}
+
+std::optional<int> BattleManager::LayerCodeOf(const Team& heroes) const {
+  const Battle* battle = heroes.GetBattle();
+  return battle ? std::optional(battle->layerCode) : std::nullopt;
+}
+
+void BattleManager::GiveUp(int leaderId, Team& heroes) {
+  const Battle* battle = GetBattleFromID(leaderId);
+  if (battle && !battle->finished) heroes.LostBattle(true);
+}
+
+void BattleManager::Show(Team& heroes, bool homeward) {
+  const int floorCode = heroes.GetBattle()->layerCode;
+  TownView::Instance().OpenBattleView(homeward ? -floorCode : floorCode);
+
+  heroes.RevisePositon(true);
+  heroes.LoadHeroArmature(false);
+  Resume(heroes);
+  if (Team* monsters = heroes.Opponents()) {
+    monsters->LoadMonsterArmature(false);
+    Resume(*monsters);
+  }
 }
 
 std::unique_ptr<Battle> BattleManager::RemoveBattle(Battle* battle) {

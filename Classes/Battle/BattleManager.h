@@ -5,11 +5,13 @@
 #include <string>
 
 #include "Classes/Battle/Battle.h"
+#include "Classes/FSM/Fights.h"
 
 // Owns and ticks the running battles, one per team leader, and saves how far each has come.
 // Battles point at their adventurers, so clear this before the EntityManager.
-class BattleManager {
+class BattleManager final : public Fights {
  public:
+  // Made on the first call, when it installs itself as the adventurers' Fights.
   static BattleManager& Instance();
 
   // Null when that leader is not fighting.
@@ -19,6 +21,13 @@ class BattleManager {
   // Takes a new battle and puts it back on the floor its leader had reached when the game was
   // saved. A second battle for one leader is refused, and null is returned.
   Battle* RegisterBattle(std::unique_ptr<Battle> battle);
+  // The adventurers' Fights. Start registers the leader's battle as above.
+  void Start(int leaderId, int floorCode) override;
+  bool IsFighting(int leaderId) const override { return GetBattleFromID(leaderId) != nullptr; }
+  std::optional<int> LayerCodeOf(const Team& heroes) const override;
+  void GiveUp(int leaderId, Team& heroes) override;
+  void Follow(int leaderId) override { DoTracing(leaderId); }
+  void Show(Team& heroes, bool homeward) override;
   // Hands a battle back to the caller.
   std::unique_ptr<Battle> RemoveBattle(Battle* battle);
 

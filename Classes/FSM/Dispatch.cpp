@@ -6,6 +6,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/Util/UserData.h"
 
 using Visit::Become;
 
@@ -81,4 +82,14 @@ void Dispatch::OnExpedition(int team, int code, int endTime) {
     Become<ReturnWalk>(hero);
     Become<InBattle>(hero);
   }
+}
+
+void Dispatch::RecallAll() {
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->IsDismissed()) continue;
+    hero->hireTimer = 0.f;
+    hero->SetDefault();
+    ScatterInTown(hero.get());
+  }
+  UserData::SetStringValue("battle", "");
 }

@@ -4,8 +4,8 @@
 
 class Hero;
 
-// Sends one of the player's teams out; its first member leads. The dispatch dialog has checked
-// the team and settled the fee before, and saves afterwards.
+// Sends one of the player's teams out, or everybody home. A team's first member leads. The
+// dispatch dialog has checked the team and settled the fee before, and saves afterwards.
 namespace Dispatch {
 
 // The adventurers in the team's slots, in slot order.
@@ -21,5 +21,8 @@ void OnMission(int team, int missionId, int region);
 
 // The team is away at once, until endTime on the wall clock. The code is negative.
 void OnExpedition(int team, int code, int endTime);
+
+// Sends everybody back into town life and drops the saved battles.
+void RecallAll();
 
 }  // namespace Dispatch

@@ -6,7 +6,6 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -125,14 +124,4 @@ int EntityManager::SkillExtraDrop(int leaderId) const {
   int percent = 0;
   for (const Hero* hero : GetTeamMembers(leaderId)) percent += hero->Bonus(HeroBonus::kExtraDrop);
   return percent;
-}
-
-void EntityManager::RecallAll() {
-  for (const auto& [id, hero] : heroes_) {
-    if (hero->IsDismissed()) continue;
-    hero->hireTimer = 0.f;
-    hero->SetDefault();
-    ScatterInTown(hero.get());
-  }
-  UserData::SetStringValue("battle", "");
 }

@@ -43,9 +43,6 @@ class EntityManager {
   int TracedId() const { return tracedId_; }
   void SetTracedId(int id) { tracedId_ = id; }
 
-  // Sends everybody back into town life and drops the saved battles.
-  void RecallAll();
-
   // Battles point at their adventurers and write to them as they end, so the battles go first:
   // ClearSlot and ClearAdventurers (Town/SlotLoading.h) end them before these are called.
   void Save();  // Does not flush.

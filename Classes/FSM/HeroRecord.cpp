@@ -14,6 +14,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/Game_State/State_Expedition.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/TownMap.h"
 

@@ -3,6 +3,7 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotText.h"
+#include "Classes/FSM/Game_State/State_Expedition.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroRecord.h"
@@ -64,6 +65,8 @@ void Hero::Load() {
 
 void Hero::LoadFSMState() {
   if (!fsm_) fsm_ = std::make_unique<StateMachine<Hero>>(this);
+  // Every state that hands an adventurer on to another place asks this lookup.
+  Visit::SetFirstStates(FirstStateAt);
   if (State<Hero>* state = FirstStateAt(location_)) fsm_->SetCurrentState(*state);
 }
 

@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Battle/Rewards.h"
-#include "Classes/Battle/Team.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Fights.h"
 #include "Classes/FSM/Game_State/State_CityGate.h"
 #include "Classes/View/TownView.h"
 
@@ -27,8 +26,7 @@ void GiveUp(Hero& leader) {
     Helper::CompleteMisson(leader.mission, &leader, {}, false);
     return;
   }
-  const Battle* battle = BattleManager::Instance().GetBattleFromID(leader.ID());
-  if (battle && !battle->finished) leader.team->LostBattle(true);
+  Fights::Instance().GiveUp(leader.ID(), *leader.team);
 }
 
 void SendHome(Hero* hero) {

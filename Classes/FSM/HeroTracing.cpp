@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "Classes/Battle/BattleManager.h"
-#include "Classes/Battle/Team.h"
-#include "Classes/Battle/TeamStates.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Fights.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/View/TownView.h"
 
@@ -18,31 +17,6 @@ void ShowExpedition(const Hero* leader) {
     shown = {ExpeditionOf(found->second.code).id, found->second.endTime};
   }
   TownView::Instance().OpenExpeditionView(shown);
-}
-
-// Lets a side that has just been put on stage catch up with what it is doing.
-void Resume(Team& side) {
-  if (side.GetFSM()->isInState(ReadyBattle::Instance())) {
-    ReadyBattle::Instance().Enter(&side);
-  } else if (side.GetFSM()->isInState(WinBattle::Instance())) {
-    WinBattle::Instance().Enter(&side);
-  } else {
-    ReadyBattle::Instance().Exit(&side);
-  }
-  TownView::Instance().ShowFallen(side);
-}
-
-void ShowBattle(Team& heroes, bool homeward) {
-  const int floorCode = heroes.GetBattle()->layerCode;
-  TownView::Instance().OpenBattleView(homeward ? -floorCode : floorCode);
-
-  heroes.RevisePositon(true);
-  heroes.LoadHeroArmature(false);
-  Resume(heroes);
-  if (Team* monsters = heroes.Opponents()) {
-    monsters->LoadMonsterArmature(false);
-    Resume(*monsters);
-  }
 }
 
 }  // namespace
@@ -75,7 +49,7 @@ bool Hero::IsMemberTracing() const {
 }
 
 void Hero::DoTracing() {
-  BattleManager::Instance().DoTracing(leaderId);
+  Fights::Instance().Follow(leaderId);
   TownView& view = TownView::Instance();
   // Opening a place without the HUD, which has the layer to open it in, would crash.
   if (view.IsHudOpen()) OpenTracedPlace();
@@ -90,7 +64,9 @@ void Hero::OpenTracedPlace() {
     if (!view.IsOpen(*interior)) view.OpenInterior(*interior, ID());
   } else if (IsOutOfTown(location_)) {
     if (IsOnExpedition()) ShowExpedition(findLeader());
-    if (team && !view.IsBattleViewOpen()) ShowBattle(*team, location_ == location_type::WayBack);
+    if (team && !view.IsBattleViewOpen()) {
+      Fights::Instance().Show(*team, location_ == location_type::WayBack);
+    }
   }
 }
 
@@ -98,10 +74,11 @@ std::string Hero::PositionText(bool) const {
   const bool inWilds = location_ == location_type::Wilds;
   if (inWilds && IsOnExpedition()) return ExpeditionOf(mission).name;
 
-  const Battle* battle = team && battlePosition != -1 ? team->GetBattle() : nullptr;
-  if (battle && (inWilds || location_ == location_type::Dungeon)) {
-    const auto* floors = forceConfigMgr::Instance().Find(battle->Region());
-    return floors ? floors->Get(battle->Floor()).name : "??????";
+  const std::optional<int> layer =
+      team && battlePosition != -1 ? Fights::Instance().LayerCodeOf(*team) : std::nullopt;
+  if (layer && (inWilds || location_ == location_type::Dungeon)) {
+    const auto* floors = forceConfigMgr::Instance().Find(RegionOfLayer(*layer));
+    return floors ? floors->Get(FloorOfLayer(*layer)).name : "??????";
   }
   return GetNameOfLocation(location_);
 }

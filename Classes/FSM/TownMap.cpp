@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/FSM/Game_State/Visit.h"
 #include "Classes/FSM/WalkGraph.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -115,7 +115,7 @@ location_type TownMap::NextActionPos(Hero* hero, bool enter) const {
   const location_type next = NextPlace(*hero, enter);
   if (enter) {
     hero->ChangeLocation(next);
-    hero->GetFSM()->ChangeState(*FirstStateAt(next));
+    Visit::GoTo(hero, next);
   }
   return next;
 }

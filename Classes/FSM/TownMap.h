@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/FSM/Location.h"
+#include "Classes/FSM/WalkGraph.h"
 #include "engine/base/Geometry.h"
 
 class Hero;
@@ -11,7 +12,7 @@ class Hero;
 // The town's streets as a graph, and the rule for where an adventurer goes next.
 class TownMap {
  public:
-  static constexpr int kNodeCount = 52;
+  static constexpr int kNodeCount = WalkGraph::kNodeCount;
 
   // The node at which a place stands.
   struct TownMapItem {

@@ -4,12 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "Classes/FSM/TownMap.h"
-
 namespace WalkGraph {
 namespace {
 
-constexpr int kNodes = TownMap::kNodeCount;
+constexpr int kNodes = kNodeCount;
 constexpr engine::Vec2 kMapCentre{881, 666};
 
 struct Node {

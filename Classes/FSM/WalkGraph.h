@@ -2,8 +2,10 @@
 
 #include "engine/base/Geometry.h"
 
-// The fixed net of the town's streets. Every node id must satisfy TownMap::IsNode.
+// The fixed net of the town's streets, with nodes 0 to kNodeCount - 1.
 namespace WalkGraph {
+
+inline constexpr int kNodeCount = 52;
 
 // The node's place on the town map.
 engine::Vec2 Point(int node);

@@ -3,6 +3,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/UserData.h"
@@ -51,7 +52,7 @@ void ResetForMission(DataManager& town) {
   if (town.missionList.size() < 2) town.missionList.resize(DataManager::missionSlotCount);
   town.missionList[0] = {kFirstMission, MissionState::kOffered};
   town.missionList[1] = {};
-  EntityManager::Instance().RecallAll();
+  Dispatch::RecallAll();
   if (town.IsEnoughCoin(kMissionRefund)) town.AddCoin(kMissionRefund);
   town.Save();
 }

@@ -149,7 +149,7 @@ TEST_F(TownLife, AGuestCalledAwayFromItsRoomLeavesTheRoomFree) {
   Hero& guest = Adventurer(1, 100);
   Become<InHotel_AddFatigue>(&guest);
   ASSERT_THAT(data.hotelGuests, ElementsAre(guest.ID()));
-  registry.RecallAll();
+  Dispatch::RecallAll();
   EXPECT_THAT(data.hotelGuests, IsEmpty()) << "else the room stays taken for good";
 }
 
@@ -297,7 +297,7 @@ TEST_F(TownLife, EverybodyCalledHomeLeavesTheFightsBehindForGood) {
   Dispatch::OnMission(0, 1, 1);
   RunUntil([&] { return leader.team != nullptr; });
 
-  registry.RecallAll();
+  Dispatch::RecallAll();
   const auto foughtOn = [&] {
     return leader.team || member.team || leader.battleResult != BattleResult::Pending ||
            member.battleResult != BattleResult::Pending;

@@ -9,7 +9,7 @@
 // Calls everybody home, and puts the town's first adventurers into the first team's slots.
 inline Hero& ManFirstTeam(int members) {
   DataManager& town = DataManager::Instance();
-  EntityManager::Instance().RecallAll();
+  Dispatch::RecallAll();
   town.ClearMisson(true);
   std::ranges::fill(town.teamSlots, -1);
   auto next = EntityManager::Instance().Entities().begin();

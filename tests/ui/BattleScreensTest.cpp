@@ -142,6 +142,13 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
       "UITracing");
   EXPECT_FALSE(leader.team->GetBattle()->followed);
   EXPECT_THAT(engine::Audio::instance().currentMusic(), HasSubstr("zhuCheng"));
+
+  // Followed again in the midst of the fight, the team's battle is shown at once.
+  Follow(leader);
+  Play("wait 0.5");
+  EXPECT_TRUE(leader.team->GetBattle()->followed);
+  ASSERT_TRUE(UIBattleSence::Self());
+  EXPECT_TRUE(UIBattleSence::Self()->FigureOf(leader));
 }
 
 TEST_F(BattleScreens, EveryLandscapeCoversAWideWindowAsItGoesRound) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
 #include "Classes/FSM/Game_State/State_Hotel.h"
@@ -37,7 +38,7 @@ class Interiors : public UiTest {
 
   // Leaves the town to its first few adventurers, who have no team.
   std::vector<Hero*> KeepOnly(std::size_t count) {
-    registry.RecallAll();
+    Dispatch::RecallAll();
     std::vector<Hero*> heroes;
     for (const auto& [id, hero] : registry.Entities()) heroes.push_back(hero.get());
     for (; heroes.size() > count; heroes.pop_back()) registry.RemoveEntity(heroes.back(), false);

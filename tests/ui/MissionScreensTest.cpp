@@ -32,7 +32,7 @@ class MissionScreens : public UiTest {
   // Everybody is at home and in no team, and one mission is on offer.
   void SetUp() override {
     Start();
-    EntityManager::Instance().RecallAll();
+    Dispatch::RecallAll();
     data.ClearMisson(true);
     std::ranges::fill(data.teamSlots, -1);
     data.missionList[0] = {kFirstMission, MissionState::kOffered};

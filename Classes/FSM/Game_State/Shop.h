@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/FSM/Location.h"
 #include "Classes/View/TownStage.h"
 
@@ -22,6 +23,52 @@ struct Shop {
   const char* buyTrace;
   const char* consignTrace;
   const char* leaveTrace;
+};
+
+// The town's three shops.
+inline constexpr Shop kWeaponsShop{
+    .location = location_type::WeaponShop,
+    .stage = Stage::WeaponShop,
+    .building = 5,
+    .category = 0,
+    .firstSlot = 1,
+    .lastSlot = 1,
+    .salesQuest = QuestType::kWeaponsSold,
+    .nothingFoundLog = 33,
+    .enterTrace = "进入武器商店",
+    .buyTrace = "购买武器",
+    .consignTrace = "寄卖武器",
+    .leaveTrace = "离开武器商店",
+};
+
+inline constexpr Shop kArmorShop{
+    .location = location_type::ArmorShop,
+    .stage = Stage::ArmorShop,
+    .building = 6,
+    .category = 1,
+    .firstSlot = 2,
+    .lastSlot = 4,
+    .salesQuest = QuestType::kArmorSold,
+    .nothingFoundLog = 13,
+    .enterTrace = "进入防具商店",
+    .buyTrace = "购买防具",
+    .consignTrace = "寄卖防具",
+    .leaveTrace = "离开防具商店",
+};
+
+inline constexpr Shop kJewelryShop{
+    .location = location_type::JewelryShop,
+    .stage = Stage::JewelryShop,
+    .building = 7,
+    .category = 2,
+    .firstSlot = 5,
+    .lastSlot = 6,
+    .salesQuest = QuestType::kJewelrySold,
+    .nothingFoundLog = 28,
+    .enterTrace = "进入首饰商店",
+    .buyTrace = "购买首饰",
+    .consignTrace = "寄卖首饰",
+    .leaveTrace = "离开首饰商店",
 };
 
 // A piece on the shelves that an adventurer would like.

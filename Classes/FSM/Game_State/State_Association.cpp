@@ -3,7 +3,6 @@
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 
 using namespace Visit;
 
@@ -83,7 +82,7 @@ void OutAssociation::Enter(Hero* hero) {
 }
 
 void OutAssociation::Execute(Hero* hero) {
-  if (Walked(hero)) Become<PersonWalk>(hero);
+  if (Walked(hero)) GoTo(hero, location_type::Street);
 }
 
 void OutAssociation::Exit(Hero* hero) {

@@ -1,7 +1,6 @@
 #include "Classes/FSM/Game_State/State_Church.h"
 
 #include "Classes/Data/TownLog.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/View/TownView.h"
 
 using namespace Visit;
@@ -32,7 +31,7 @@ void OutChurch::Enter(Hero* hero) {
 }
 
 void OutChurch::Execute(Hero* hero) {
-  Become<PersonWalk>(hero);
+  GoTo(hero, location_type::Street);
 }
 
 void OutChurch::Exit(Hero* hero) {

@@ -1,7 +1,5 @@
 #include "Classes/FSM/Game_State/State_CityGate.h"
 
-#include "Classes/FSM/Game_State/State_Expedition.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 #include "engine/base/Log.h"
 
 using namespace Visit;
@@ -20,7 +18,7 @@ void OutCityGate::Enter(Hero* hero) {
 
 void OutCityGate::Execute(Hero* hero) {
   engine::Log::debug("野区探索");
-  Become<InBattle>(hero);
+  GoTo(hero, location_type::Wilds);
 }
 
 void BackInCityGate::Enter(Hero* hero) {
@@ -38,5 +36,5 @@ void BackOutCityGate::Enter(Hero* hero) {
 
 void BackOutCityGate::Execute(Hero* hero) {
   engine::Log::debug("返回城堡");
-  if (hero->UpdateTmpWaitingTime(Hero::s_hero_update_dt)) Become<PersonWalk>(hero);
+  if (hero->UpdateTmpWaitingTime(Hero::s_hero_update_dt)) GoTo(hero, location_type::Street);
 }

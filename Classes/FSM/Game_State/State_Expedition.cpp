@@ -1,8 +1,7 @@
 #include "Classes/FSM/Game_State/State_Expedition.h"
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/TownLog.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/FSM/Fights.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -22,7 +21,7 @@ void StartBattle(Hero* leader, location_type leg) {
   }
 
   if (leg == Dungeon) leader->worldExpTally = 0;
-  BattleManager::Instance().RegisterBattle(std::make_unique<Battle>(leader->ID(), floorCode));
+  Fights::Instance().Start(leader->ID(), floorCode);
   if (leg == Dungeon) {
     WriteTownLog(LogIndex::kTown, LogLine::kTeamReachedDungeon, leader->LogToken(),
                  Hero::MapIndexStr(floorCode, true));
@@ -33,7 +32,7 @@ void StartBattle(Hero* leader, location_type leg) {
 bool HasWon(Hero* hero, std::string_view lostTrace, std::string_view wonTrace) {
   if (hero->battleResult == BattleResult::Lost) {
     engine::Log::debug("{}", lostTrace);
-    Become<InChurch>(hero);
+    GoTo(hero, Church);
     return false;
   }
   if (hero->battleResult != BattleResult::Won) return false;
@@ -59,12 +58,21 @@ void InLeg<Self, leg>::Execute(Hero* hero) {
     // Saved just as the battle ended: the result stands, and the fight is not fought again.
     hero->GetFSM()->ChangeState(*StateAfterBattleAt(leg));
   } else if (hero->IsLeader()) {
-    if (hero->IsMembersArrived(leg) && !BattleManager::Instance().GetBattleFromID(hero->ID())) {
+    if (hero->IsMembersArrived(leg) && !Fights::Instance().IsFighting(hero->ID())) {
       StartBattle(hero, leg);
     }
   } else if (const Hero* leader = hero->findLeader(); !leader || !leader->IsLeader()) {
     // Its team is no more, so nobody will ever start the battle.
-    Become<BackInCityGate>(hero);
+    GoTo(hero, GateBack);
+  }
+}
+
+State<Hero>* StateAfterBattleAt(location_type location) {
+  switch (location) {
+    case Wilds: return &OutBattle::Instance();
+    case Dungeon: return &OutDuplicate::Instance();
+    case WayBack: return &BackOutBattle::Instance();
+    default: return nullptr;
   }
 }
 
@@ -96,6 +104,6 @@ void BackOutBattle::Execute(Hero* hero) {
   if (!HasWon(hero, kLostInWilds, "野区胜利...返回城门...")) return;
   hero->SetTeamTmpWaitingTime(Hero::kTeamStagger);
   const bool led = hero->IsLeader();
-  Become<BackInCityGate>(hero);
+  GoTo(hero, GateBack);
   if (led) WriteTownLog(LogIndex::kTown, LogLine::kTeamReturned, hero->LogToken());
 }

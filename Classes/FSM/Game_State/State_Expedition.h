@@ -39,3 +39,6 @@ class BackOutBattle final : public VisitState<BackOutBattle> {
   void Enter(Hero* hero) override;
   void Execute(Hero* hero) override;
 };
+
+// The Out state of the fighting leg at the location; null in town.
+State<Hero>* StateAfterBattleAt(location_type location);

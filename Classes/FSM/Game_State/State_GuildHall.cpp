@@ -3,7 +3,6 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/Data/TownLog.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 #include "engine/base/Random.h"
 
 using namespace Visit;
@@ -85,7 +84,7 @@ void OutGuildHall<hall>::Enter(Hero* hero) {
 
 template <const GuildHall& hall>
 void OutGuildHall<hall>::Execute(Hero* hero) {
-  if (Walked(hero)) Become<PersonWalk>(hero);
+  if (Walked(hero)) GoTo(hero, location_type::Street);
 }
 
 template <const GuildHall& hall>

@@ -1,7 +1,6 @@
 #include "Classes/FSM/Game_State/State_Hotel.h"
 
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 
 using namespace Visit;
 
@@ -74,7 +73,7 @@ void OutHotel::Enter(Hero* hero) {
 }
 
 void OutHotel::Execute(Hero* hero) {
-  if (Walked(hero)) Become<PersonWalk>(hero);
+  if (Walked(hero)) GoTo(hero, location_type::Street);
 }
 
 void OutHotel::Exit(Hero* hero) {

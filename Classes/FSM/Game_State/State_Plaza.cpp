@@ -133,10 +133,10 @@ void LeadIntoStreet(Hero* leader) {
     ++place;
     Hero* member = EntityManager::Instance().GetEntityFromID(id);
     if (!member) continue;
-    Become<PersonWalk>(member);
+    GoTo(member, location_type::Street);
     member->move.delay += place * Hero::kTeamStagger;
   }
-  Become<PersonWalk>(leader);
+  GoTo(leader, location_type::Street);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void OutPlaza::Execute(Hero* hero) {
   if (!Walked(hero)) return;
   if (!hero->HasTeam()) {
     StartNewRound(hero);
-    Become<PersonWalk>(hero);
+    GoTo(hero, location_type::Street);
   } else if (LeadsGatheredTeam(hero)) {
     LeadIntoStreet(hero);
   }

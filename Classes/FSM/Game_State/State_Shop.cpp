@@ -1,10 +1,5 @@
 #include "Classes/FSM/Game_State/State_Shop.h"
 
-#include "Classes/FSM/Game_State/State_ArmorShop.h"
-#include "Classes/FSM/Game_State/State_JewelryShop.h"
-#include "Classes/FSM/Game_State/State_Road.h"
-#include "Classes/FSM/Game_State/State_WeaponsShop.h"
-
 using namespace Visit;
 
 namespace {
@@ -103,7 +98,7 @@ void OutShop<shop>::Enter(Hero* hero) {
 
 template <const Shop& shop>
 void OutShop<shop>::Execute(Hero* hero) {
-  if (Walked(hero)) Become<PersonWalk>(hero);
+  if (Walked(hero)) GoTo(hero, location_type::Street);
 }
 
 template <const Shop& shop>

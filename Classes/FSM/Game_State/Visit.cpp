@@ -5,6 +5,19 @@
 #include "engine/base/Random.h"
 
 namespace Visit {
+namespace {
+
+FirstStates firstStates = nullptr;
+
+}  // namespace
+
+void SetFirstStates(FirstStates lookup) {
+  firstStates = lookup;
+}
+
+void GoTo(Hero* hero, location_type place) {
+  hero->GetFSM()->ChangeState(*firstStates(place));
+}
 
 void Begin(Hero* hero, location_type location, std::string_view trace) {
   engine::Log::debug("{}", trace);

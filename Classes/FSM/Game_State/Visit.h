@@ -48,9 +48,18 @@ int Steps(int step, int low, int high);
 // From low up to high.
 float Seconds(float low, float high);
 
+// Within a place, a state names the next one.
 template <class Next>
 void Become(Hero* hero) {
   hero->GetFSM()->ChangeState(Next::Instance());
 }
+
+// A state names only those of its own place, and hands an adventurer on to another place by
+// asking where the stay there begins (FirstStateAt of VisitStates.h, which knows every state).
+using FirstStates = State<Hero>* (*)(location_type);
+// Hero::LoadFSMState hands the lookup over as it makes a machine, before any state runs.
+void SetFirstStates(FirstStates lookup);
+// Begins the stay at the place, which must have a first state.
+void GoTo(Hero* hero, location_type place);
 
 }  // namespace Visit

@@ -42,15 +42,6 @@ State<Hero>* FirstStateAt(location_type location) {
   }
 }
 
-State<Hero>* StateAfterBattleAt(location_type location) {
-  switch (location) {
-    case Wilds: return &OutBattle::Instance();
-    case Dungeon: return &OutDuplicate::Instance();
-    case WayBack: return &BackOutBattle::Instance();
-    default: return nullptr;
-  }
-}
-
 void ScatterInTown(Hero* hero) {
   switch (engine::Random::rules().range(0, 6)) {
     case 0: Become<OutHotel>(hero); break;

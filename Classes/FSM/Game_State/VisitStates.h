@@ -13,11 +13,9 @@
 #include "Classes/FSM/Game_State/State_WeaponsShop.h"
 
 // The state in which a stay at the location begins or is taken up again; null where there is none.
+// The states themselves reach it through Visit::GoTo.
 State<Hero>* FirstStateAt(location_type location);
 
 // By chance, lets the adventurer step out of the hotel, the association or a shop, so that a
 // crowd does not all come from the gate.
 void ScatterInTown(Hero* hero);
-
-// The Out state of the fighting leg at the location; null in town.
-State<Hero>* StateAfterBattleAt(location_type location);
