@@ -14,6 +14,11 @@ constexpr const char* kWords[] = {
 #include "Classes/Util/BannedWords/Reserved.inc"
 // Words that pose as the game's staff: the game master, system, administrators, servers, tests.
 #include "Classes/Util/BannedWords/Staff.inc"
+// Leaders, officials and public figures of China and of other states, state and party bodies and
+// titles, dissident groups and their media, separatist movements, historical events and slogans.
+#include "Classes/Util/BannedWords/Political.inc"
+// Cults and their founders, banned sects, religious extremism.
+#include "Classes/Util/BannedWords/Cults.inc"
 // Sexual acts and body parts, pornography and prostitution.
 #include "Classes/Util/BannedWords/Sexual.inc"
 // Insults, profanity and slurs, also split up or disguised by look-alike characters.

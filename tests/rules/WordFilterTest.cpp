@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Util/BannedWords.h"
@@ -50,13 +54,54 @@ TEST_F(WordFilterTest, CensorsOnlyWhileLoaded) {
   EXPECT_EQ(Censored("GM"), "GM");
 }
 
-TEST_F(WordFilterTest, NoEntrySwitchesOffAnother) {
-  WordFilter& filter = *WordFilter::sharedInstace();
-  filter.load("");
-  for (const std::string& word : BannedWords()) {
-    EXPECT_EQ(filter.wordTree.find(word) == nullptr, word.empty() || word == "Y") << word;
-    EXPECT_FALSE(word.starts_with('*')) << word;
+// Whole UTF-8 without control characters, C0 or C1.
+bool IsCleanUtf8(const std::string& word) {
+  for (size_t at = 0; at < word.size();) {
+    const auto lead = static_cast<unsigned char>(word[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4 : 0;
+    if (length == 0 || at + length > word.size()) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(word[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = code << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+        code < 0x20 || (code >= 0x7F && code < 0xA0))
+      return false;
+    at += length;
   }
+  return true;
+}
+
+// The name screens count on these, whatever else the list comes to hold.
+TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
+  const std::vector<std::string> words = BannedWords();
+  const std::set<std::string> distinct(words.begin(), words.end());
+  const std::vector<std::string> leaves = {"&", "{", "}", "GM", "Gm", "gM", "gm"};
+  EXPECT_TRUE(distinct.contains(""));
+  EXPECT_TRUE(distinct.contains("Y"));
+  for (const std::string& leaf : leaves) EXPECT_TRUE(distinct.contains(leaf)) << leaf;
+  bool longerY = false;
+  for (const std::string& word : distinct) {
+    for (const std::string& leaf : leaves)
+      EXPECT_TRUE(word == leaf || !word.starts_with(leaf)) << word << " begins with " << leaf;
+    longerY |= word.size() > 1 && word.starts_with('Y');
+    EXPECT_FALSE(word.starts_with('*')) << word;
+    EXPECT_EQ(word.find("**"), std::string::npos) << word;
+    for (size_t at = word.find('*'); at != std::string::npos; at = word.find('*', at + 1))
+      EXPECT_TRUE(at > 0 && word[at - 1] == '.') << word;
+    EXPECT_LE(word.size(), 42u) << word;
+    EXPECT_TRUE(IsCleanUtf8(word)) << word;
+  }
+  EXPECT_TRUE(longerY);
+
+  WordFilter::sharedInstace()->load("");
+  EXPECT_EQ(Censored("{&}"), "******");
+  EXPECT_EQ(Censored("Y"), "Y");
+  EXPECT_EQ(Censored("xGmx"), "x**x");
 }
 
 // Drawn names never pass through the filter, and a player may well type one.
