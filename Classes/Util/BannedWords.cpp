@@ -35,8 +35,10 @@ constexpr const char* kWords[] = {
 #include "Classes/Util/BannedWords/Weapons.inc"
 // Other games and their characters, web sites, forums, domains and circumvention software.
 #include "Classes/Util/BannedWords/GamesAndWeb.inc"
-// Violence, diseases, characters of novels and garbled text.
-#include "Classes/Util/BannedWords/Rest.inc"
+// Single characters: uncommon Chinese ones, Bopomofo letters, enclosed ideographs and symbols.
+#include "Classes/Util/BannedWords/SingleCharacters.inc"
+// The rest: violence, diseases, characters of novels and garbled text.
+#include "Classes/Util/BannedWords/Other.inc"
 };
 // clang-format on
 
