@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,8 +59,12 @@ TEST_F(WordFilterTest, CensorsOnlyWhileLoaded) {
 bool IsCleanUtf8(const std::string& word) {
   for (size_t at = 0; at < word.size();) {
     const auto lead = static_cast<unsigned char>(word[at]);
-    const size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3
-                          : lead < 0xF5 ? 4 : 0;
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xC2 ? 0
+                          : lead < 0xE0 ? 2
+                          : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4
+                                        : 0;
     if (length == 0 || at + length > word.size()) return false;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
     for (size_t i = 1; i < length; ++i) {
@@ -102,6 +107,86 @@ TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
   EXPECT_EQ(Censored("{&}"), "******");
   EXPECT_EQ(Censored("Y"), "Y");
   EXPECT_EQ(Censored("xGmx"), "x**x");
+}
+
+size_t CountNodes(const WordNode& node) {
+  size_t count = 1;
+  for (const auto& [byte, child] : node.children) count += CountNodes(child);
+  return count;
+}
+
+// The trie holds one node for each distinct prefix of the entries, however they come in.
+TEST_F(WordFilterTest, LoadingBuildsOneTrieWhateverTheOrder) {
+  const std::vector<std::string> words = BannedWords();
+  std::set<std::string> prefixes;
+  for (const std::string& word : words)
+    for (size_t length = 1; length <= word.size(); ++length)
+      prefixes.insert(word.substr(0, length));
+
+  WordFilter& filter = *WordFilter::sharedInstace();
+  filter.load("");
+  EXPECT_EQ(CountNodes(filter.wordTree.root), prefixes.size() + 1);
+  filter.load("");
+  EXPECT_EQ(CountNodes(filter.wordTree.root), prefixes.size() + 1);
+
+  WordTree backwards;
+  const std::set<std::string> distinct(words.begin(), words.end());
+  for (auto word = distinct.rbegin(); word != distinct.rend(); ++word) backwards.insert(*word);
+  EXPECT_EQ(CountNodes(backwards.root), prefixes.size() + 1);
+}
+
+// A match is always a whole entry that the text begins with, so never longer than the longest.
+TEST_F(WordFilterTest, AMatchIsAWholeEntry) {
+  const std::vector<std::string> words = BannedWords();
+  const std::set<std::string> distinct(words.begin(), words.end());
+  size_t longest = 0;
+  for (const std::string& word : distinct) longest = std::max(longest, word.size());
+  WordTree& tree = WordFilter::sharedInstace()->wordTree;
+  WordFilter::sharedInstace()->load("");
+  for (const std::string& word : distinct) {
+    for (const std::string& text : {word, word + " tail", word + "\xEF\xBF\xBD", word + word}) {
+      if (!tree.find(text)) continue;
+      const std::string matched = text.substr(0, tree.matchDepth + 1);
+      EXPECT_TRUE(distinct.contains(matched)) << text << " matched " << matched;
+      EXPECT_LE(matched.size(), longest) << text;
+    }
+    // A word that also stands with a space after it is found only with the space.
+    if (distinct.contains(word + " ")) {
+      EXPECT_EQ(tree.find(word), nullptr) << word;
+      EXPECT_NE(tree.find(word + " "), nullptr) << word;
+    }
+  }
+}
+
+// Bytes are compared as they are: no case or width folding, no pattern, no trimming.
+TEST_F(WordFilterTest, ComparesTheBytesOnly) {
+  struct Case {
+    std::vector<std::string> entries;
+    std::string text;
+    std::string censored;
+  };
+  const std::vector<Case> cases = {
+      {{"gm"}, "ｇｍ", "ｇｍ"},
+      {{"ｇｍ"}, "gm", "gm"},
+      {{"ｇｍ"}, "xｇｍ", "x**"},
+      {{"代.*办.*证"}, "代理办假证", "代理办假证"},
+      {{"代.*办.*证"}, "代办证", "代办证"},
+      {{"代.*办.*证"}, "快代.*办.*证", "快**"},
+      {{"abc", "abc "}, "abc", "abc"},
+      {{"abc", "abc "}, "abc d", "**d"},
+      {{" abc "}, "xabc x", "xabc x"},
+      {{"乱码\uFFFD"}, "乱码", "乱码"},
+      {{"乱码\uFFFD"}, "乱码\uFFFC", "乱码\uFFFC"},
+      {{"乱码\uFFFD"}, "乱码\uFFFD!", "**!"},
+      {{"&&&&&&"}, "&&&&&", "&&&&&"},
+  };
+  for (const Case& test : cases) {
+    WordFilter filter;
+    for (const std::string& entry : test.entries) filter.wordTree.insert(entry);
+    std::string text = test.text;
+    filter.censor(text);
+    EXPECT_EQ(text, test.censored) << test.text;
+  }
 }
 
 // Drawn names never pass through the filter, and a player may well type one.
