@@ -109,6 +109,14 @@ TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
   EXPECT_EQ(Censored("xGmx"), "x**x");
 }
 
+// A longer entry that begins with one of these would switch it off, and the word would pass.
+TEST_F(WordFilterTest, TheChiefWordsMatchOnTheirOwn) {
+  WordFilter::sharedInstace()->load("");
+  for (const char* word : {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平", "六四", "法轮功",
+                           "法轮大法", "李洪志", "台独", "藏独", "疆独", "管理员", "admin"})
+    EXPECT_EQ(Censored(std::string("x") + word + "y"), "x**y") << word;
+}
+
 size_t CountNodes(const WordNode& node) {
   size_t count = 1;
   for (const auto& [byte, child] : node.children) count += CountNodes(child);
