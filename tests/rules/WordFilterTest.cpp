@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Util/BannedWords.h"
@@ -50,12 +55,145 @@ TEST_F(WordFilterTest, CensorsOnlyWhileLoaded) {
   EXPECT_EQ(Censored("GM"), "GM");
 }
 
-TEST_F(WordFilterTest, NoEntrySwitchesOffAnother) {
+// Whole UTF-8 without control characters, C0 or C1.
+bool IsCleanUtf8(const std::string& word) {
+  for (size_t at = 0; at < word.size();) {
+    const auto lead = static_cast<unsigned char>(word[at]);
+    const size_t length = lead < 0x80   ? 1
+                          : lead < 0xC2 ? 0
+                          : lead < 0xE0 ? 2
+                          : lead < 0xF0 ? 3
+                          : lead < 0xF5 ? 4
+                                        : 0;
+    if (length == 0 || at + length > word.size()) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(word[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = code << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ||
+        code < 0x20 || (code >= 0x7F && code < 0xA0))
+      return false;
+    at += length;
+  }
+  return true;
+}
+
+// The name screens count on these, whatever else the list comes to hold.
+TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
+  const std::vector<std::string> words = BannedWords();
+  const std::set<std::string> distinct(words.begin(), words.end());
+  const std::vector<std::string> leaves = {"&", "{", "}", "GM", "Gm", "gM", "gm"};
+  EXPECT_TRUE(distinct.contains(""));
+  EXPECT_TRUE(distinct.contains("Y"));
+  for (const std::string& leaf : leaves) EXPECT_TRUE(distinct.contains(leaf)) << leaf;
+  bool longerY = false;
+  for (const std::string& word : distinct) {
+    for (const std::string& leaf : leaves)
+      EXPECT_TRUE(word == leaf || !word.starts_with(leaf)) << word << " begins with " << leaf;
+    longerY |= word.size() > 1 && word.starts_with('Y');
+    EXPECT_FALSE(word.starts_with('*')) << word;
+    EXPECT_EQ(word.find("**"), std::string::npos) << word;
+    for (size_t at = word.find('*'); at != std::string::npos; at = word.find('*', at + 1))
+      EXPECT_TRUE(at > 0 && word[at - 1] == '.') << word;
+    EXPECT_LE(word.size(), 42u) << word;
+    EXPECT_TRUE(IsCleanUtf8(word)) << word;
+  }
+  EXPECT_TRUE(longerY);
+
+  WordFilter::sharedInstace()->load("");
+  EXPECT_EQ(Censored("{&}"), "******");
+  EXPECT_EQ(Censored("Y"), "Y");
+  EXPECT_EQ(Censored("xGmx"), "x**x");
+}
+
+// A longer entry that begins with one of these would switch it off, and the word would pass.
+TEST_F(WordFilterTest, TheChiefWordsMatchOnTheirOwn) {
+  WordFilter::sharedInstace()->load("");
+  for (const char* word : {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平", "六四", "法轮功",
+                           "法轮大法", "李洪志", "台独", "藏独", "疆独", "管理员", "admin"})
+    EXPECT_EQ(Censored(std::string("x") + word + "y"), "x**y") << word;
+}
+
+size_t CountNodes(const WordNode& node) {
+  size_t count = 1;
+  for (const auto& [byte, child] : node.children) count += CountNodes(child);
+  return count;
+}
+
+// The trie holds one node for each distinct prefix of the entries, however they come in.
+TEST_F(WordFilterTest, LoadingBuildsOneTrieWhateverTheOrder) {
+  const std::vector<std::string> words = BannedWords();
+  std::set<std::string> prefixes;
+  for (const std::string& word : words)
+    for (size_t length = 1; length <= word.size(); ++length)
+      prefixes.insert(word.substr(0, length));
+
   WordFilter& filter = *WordFilter::sharedInstace();
   filter.load("");
-  for (const std::string& word : BannedWords()) {
-    EXPECT_EQ(filter.wordTree.find(word) == nullptr, word.empty() || word == "Y") << word;
-    EXPECT_FALSE(word.starts_with('*')) << word;
+  EXPECT_EQ(CountNodes(filter.wordTree.root), prefixes.size() + 1);
+  filter.load("");
+  EXPECT_EQ(CountNodes(filter.wordTree.root), prefixes.size() + 1);
+
+  WordTree backwards;
+  const std::set<std::string> distinct(words.begin(), words.end());
+  for (auto word = distinct.rbegin(); word != distinct.rend(); ++word) backwards.insert(*word);
+  EXPECT_EQ(CountNodes(backwards.root), prefixes.size() + 1);
+}
+
+// A match is always a whole entry that the text begins with, so never longer than the longest.
+TEST_F(WordFilterTest, AMatchIsAWholeEntry) {
+  const std::vector<std::string> words = BannedWords();
+  const std::set<std::string> distinct(words.begin(), words.end());
+  size_t longest = 0;
+  for (const std::string& word : distinct) longest = std::max(longest, word.size());
+  WordTree& tree = WordFilter::sharedInstace()->wordTree;
+  WordFilter::sharedInstace()->load("");
+  for (const std::string& word : distinct) {
+    for (const std::string& text : {word, word + " tail", word + "\xEF\xBF\xBD", word + word}) {
+      if (!tree.find(text)) continue;
+      const std::string matched = text.substr(0, tree.matchDepth + 1);
+      EXPECT_TRUE(distinct.contains(matched)) << text << " matched " << matched;
+      EXPECT_LE(matched.size(), longest) << text;
+    }
+    // A word that also stands with a space after it is found only with the space.
+    if (distinct.contains(word + " ")) {
+      EXPECT_EQ(tree.find(word), nullptr) << word;
+      EXPECT_NE(tree.find(word + " "), nullptr) << word;
+    }
+  }
+}
+
+// Bytes are compared as they are: no case or width folding, no pattern, no trimming.
+TEST_F(WordFilterTest, ComparesTheBytesOnly) {
+  struct Case {
+    std::vector<std::string> entries;
+    std::string text;
+    std::string censored;
+  };
+  const std::vector<Case> cases = {
+      {{"gm"}, "ｇｍ", "ｇｍ"},
+      {{"ｇｍ"}, "gm", "gm"},
+      {{"ｇｍ"}, "xｇｍ", "x**"},
+      {{"代.*办.*证"}, "代理办假证", "代理办假证"},
+      {{"代.*办.*证"}, "代办证", "代办证"},
+      {{"代.*办.*证"}, "快代.*办.*证", "快**"},
+      {{"abc", "abc "}, "abc", "abc"},
+      {{"abc", "abc "}, "abc d", "**d"},
+      {{" abc "}, "xabc x", "xabc x"},
+      {{"乱码\uFFFD"}, "乱码", "乱码"},
+      {{"乱码\uFFFD"}, "乱码\uFFFC", "乱码\uFFFC"},
+      {{"乱码\uFFFD"}, "乱码\uFFFD!", "**!"},
+      {{"&&&&&&"}, "&&&&&", "&&&&&"},
+  };
+  for (const Case& test : cases) {
+    WordFilter filter;
+    for (const std::string& entry : test.entries) filter.wordTree.insert(entry);
+    std::string text = test.text;
+    filter.censor(text);
+    EXPECT_EQ(text, test.censored) << test.text;
   }
 }
 
