@@ -10,12 +10,12 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/ConstructionNews.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Format.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
@@ -183,7 +183,7 @@ void UIBuildingItem::Rush() {
 
 void UIBuildingItem::BuildComplete(int building) {
   UIConfirmDlg::CloseIfOpen();
-  UITown::CompleteConstruction(building);
+  CompleteConstruction(building);
   UpdateInfo(building);
   engine::Events::instance().post(TownEvent::kConstructionFinished, building);
 }
