@@ -1,5 +1,7 @@
 #include "Classes/UI/Archive/UIArchive.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "Classes/Actions/StoreActions.h"

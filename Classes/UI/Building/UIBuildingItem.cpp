@@ -160,8 +160,9 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
   if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith) && busyWith == building) {
     // Behind an open question the tap rushes at once, as it always has.
     if (rushing == Rushing::kAtOnce || UIConfirmDlg::Self()) return Rush();
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] { Rush(); })
-        ->StayOpenOnYes();
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] {
+      Rush();
+    })->StayOpenOnYes();
     return;
   }
   if (const Refusal why = TownActions::Build(building)) return UITextTip::Show(why);
