@@ -1,7 +1,9 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Display.h"
+#include "Classes/HelloWorld.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Guide/Lessons.h"
@@ -65,6 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   ScreenTownView::Install();
   ScreenBattleView::Install();
   RegisterLessons();
+  UIArchive::s_enterTown = &HelloWorld::EnterTown;
 
   // Starts the clock, which asks the server for the time.
   Helper::TimeHelper::Instance();

@@ -6,6 +6,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/Data/ResearchRules.h"
+#include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/Develop/UIDevelop2.h"
 #include "Classes/UI/Develop/UIManufactureSp.h"
@@ -345,6 +346,9 @@ TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
     Play("wait 3\n expect-text upper limit");
     Send(UIDevelop::Self(), "OnAdd0", Event::UpInside);
   };
+  // With no news left unread, the town shows no news bar.
+  data.tipNotices.clear();
+  if (UITipBar* bar = UITipBar::Self()) bar->removeFromParent();
   Play("open UIDevelop\n tap UIDevelop.OnDevelop\n expect-text Please add research points!");
   const std::size_t known = data.formulas.size();
 
@@ -354,6 +358,9 @@ TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
   Play("expect-no-text its shop's manufacture list\n expect-no-text Tap anywhere\n tap 20 20");
   EXPECT_EQ(data.formulas.size(), known + 1);
   EXPECT_EQ(data.researchPoints[0], 150);
+  // The new formula is news, and the town's bar shows it.
+  EXPECT_THAT(data.tipNotices, testing::ElementsAre(data.formulas.back()));
+  Play("expect UITipBar");
   EXPECT_EQ(data.gold, kPurse - 1010);
 
   stakeTheMost();

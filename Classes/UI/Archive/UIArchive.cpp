@@ -1,12 +1,13 @@
 #include "Classes/UI/Archive/UIArchive.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/FSM/SlotSummary.h"
-#include "Classes/HelloWorld.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/TownListEvents.h"
@@ -101,8 +102,9 @@ void UIArchive::AddEventListener() {
   listen(TownListEvent::kDamageSeen, [this](const EventData&) { ReportDamage(); });
   listen(TownListEvent::kChosenRowShown,
          [this](const EventData& holdsTown) { EnableButtons(holdsTown.number == 1); });
-  listen(TownListEvent::kNewTownWanted,
-         [this](const EventData& slot) { addChild(UINewArchive::createNode(slot.number)); });
+  listen(TownListEvent::kNewTownWanted, [this](const EventData& slot) {
+    addChild(UINewArchive::createNode(slot.number, s_enterTown));
+  });
 }
 
 void UIArchive::Leaving() {
@@ -150,7 +152,7 @@ void UIArchive::ReportDamage() {
 void UIArchive::OnEnter(Sender, Event) {
   // The damaged-save notice has told why; until the list is opened again Enter stays still.
   if (blocked_) return;
-  if (const UIArchiveItem* row = SelectedTown()) return HelloWorld::EnterTown(row->Slot());
+  if (const UIArchiveItem* row = SelectedTown()) return s_enterTown(row->Slot(), std::nullopt);
   Close();
 }
 

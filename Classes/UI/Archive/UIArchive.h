@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "Classes/UI/Common/Screen.h"
 
 class UIArchiveItem;
@@ -9,6 +13,12 @@ class UIArchiveItem;
 class UIArchive final : public Dialog<UIArchive> {
   SCREEN(UIArchive)
  public:
+  // Leaves for the town of a slot; a name is given for a town that is founded now.
+  using EnterTown = std::function<void(int slot, const std::optional<std::string>& newName)>;
+  // The main scene's way into a town, which the game hands over as it starts. The slots and the
+  // dialog that names a new town leave through it.
+  static inline EnterTown s_enterTown;
+
   void OnEnter(Sender, Event);
   // Asks first.
   void OnDel(Sender, Event);

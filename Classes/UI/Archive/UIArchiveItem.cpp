@@ -1,5 +1,7 @@
 #include "Classes/UI/Archive/UIArchiveItem.h"
 
+#include <fmt/format.h>
+
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"

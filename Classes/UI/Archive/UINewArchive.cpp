@@ -1,17 +1,19 @@
 #include "Classes/UI/Archive/UINewArchive.h"
 
+#include <utility>
+
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/HelloWorld.h"
 #include "Classes/UI/Archive/UIStory.h"
 #include "Classes/UI/Login/EntryBox.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/base/Random.h"
 
-UINewArchive* UINewArchive::createNode(int slot) {
+UINewArchive* UINewArchive::createNode(int slot, EnterTown enterTown) {
   UINewArchive* dialog = createNode();
   dialog->slot_ = slot;
+  dialog->enterTown_ = std::move(enterTown);
   return dialog;
 }
 
@@ -57,5 +59,5 @@ void UINewArchive::OnNewArchive(Sender, Event) {
 }
 
 void UINewArchive::FoundTown() {
-  HelloWorld::EnterTown(slot_, mName->text());
+  enterTown_(slot_, mName->text());
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "Classes/UI/Common/Screen.h"
 
-// Names a new town and founds it in a slot, which the opener has made current.
+// Names a new town and founds it in a slot, which the opener has made current. The opener hands
+// it the way into the town, which it takes with the name.
 class UINewArchive final : public Dialog<UINewArchive> {
   SCREEN(UINewArchive)
  public:
   using Screen::createNode;
-  static UINewArchive* createNode(int slot);
+  using EnterTown = std::function<void(int slot, const std::optional<std::string>& newName)>;
+  static UINewArchive* createNode(int slot, EnterTown enterTown);
   // Tells the story first, the first time; the town is founded at its end.
   void OnNewArchive(Sender, Event);
   void OnRandomName(Sender, Event);
@@ -23,4 +29,5 @@ class UINewArchive final : public Dialog<UINewArchive> {
 
   Label* mName = nullptr;
   int slot_ = kNoTag;
+  EnterTown enterTown_;
 };

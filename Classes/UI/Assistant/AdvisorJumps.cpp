@@ -16,9 +16,9 @@
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Misson/MapEvents.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void OpenOrdersFor(const std::string& name) {
 }  // namespace
 
 void FollowAdvice(const assistantConfig& rule, const std::string& subject) {
-  if (!UITown::Self()) return;
+  // The screens it leads to open on the HUD.
+  if (!TownLayer()) return;
   switch (rule.kind) {
     case Advisor::kNothingInStock: return Open_UIManufacture(rule.index);
     case Advisor::kStockNotListed: return Open_UIHouseBag(rule.index);

@@ -10,12 +10,12 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/UI/Building/ConstructionNews.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Format.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Events.h"
@@ -160,8 +160,9 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
   if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith) && busyWith == building) {
     // Behind an open question the tap rushes at once, as it always has.
     if (rushing == Rushing::kAtOnce || UIConfirmDlg::Self()) return Rush();
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] { Rush(); })
-        ->StayOpenOnYes();
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] {
+      Rush();
+    })->StayOpenOnYes();
     return;
   }
   if (const Refusal why = TownActions::Build(building)) return UITextTip::Show(why);
@@ -183,7 +184,7 @@ void UIBuildingItem::Rush() {
 
 void UIBuildingItem::BuildComplete(int building) {
   UIConfirmDlg::CloseIfOpen();
-  UITown::CompleteConstruction(building);
+  CompleteConstruction(building);
   UpdateInfo(building);
   engine::Events::instance().post(TownEvent::kConstructionFinished, building);
 }

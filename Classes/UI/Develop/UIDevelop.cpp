@@ -14,8 +14,9 @@
 #include "Classes/UI/Develop/UIDevelopBar.h"
 #include "Classes/UI/Develop/UIDevelopResult.h"
 #include "Classes/UI/Develop/UIManufactureSp.h"
-#include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
+#include "engine/base/Events.h"
 
 namespace {
 
@@ -157,5 +158,5 @@ void UIDevelop::Announce(const TownActions::Researched& result) {
                                              purple, outcome.goldBack));
   }
   UIDevelopResult::Open(this)->Show(id);
-  if (result.noticed) MainTown::ShowNews(true);
+  if (result.noticed) engine::Events::instance().post(TownEvent::kNewsArrived);
 }

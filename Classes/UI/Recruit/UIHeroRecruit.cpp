@@ -7,12 +7,12 @@
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
-#include "Classes/UI/Town/UITown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
+#include "engine/base/Events.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ bool UIHeroRecruit::UpdateTimesLeft(int used) {
   return true;
 }
 
-// The book opens over the town, as from the town's own button.
+// The book opens over the town, as from the town's own button: the HUD opens it, if it is up.
 void UIHeroRecruit::OnPokedex(Sender, Event) {
-  if (UITown::Self() && !UIPokekdex::Self()) UIPokekdex::Open();
+  engine::Events::instance().post(TownEvent::kHudAsked,
+                                  static_cast<int>(TownEvent::HudRequest::kPokedex));
 }

@@ -2,13 +2,13 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/TownEvents.h"
-#include "Classes/UI/Town/UITown.h"
 #include "engine/base/Events.h"
 
 namespace {
+
+engine::Weak<Node> s_hud;
 
 // Follows nobody, and closes the screen of the place that the adventurer was in.
 void StopFollowing() {
@@ -25,8 +25,16 @@ void StopFollowing() {
 }  // namespace
 
 Node* TownLayer() {
-  const UITown* hud = ViewSeat<UITown>::Held();
+  const Node* hud = s_hud.get();
   return hud ? hud->parent() : nullptr;
+}
+
+void SeatHud(Node& hud) {
+  s_hud = &hud;
+}
+
+void UnseatHud(const Node& hud) {
+  if (s_hud.get() == &hud) s_hud = nullptr;
 }
 
 Hero* FollowedHero() {

@@ -95,6 +95,7 @@ void MainTown::Entered() {
   listen(TownEvent::kLastingCardChecked,
          [this](const EventData& held) { mPlazaEffect->setVisible(held.number == 1); });
   listen(TownEvent::kBuildingChosen, [this](const EventData& building) { Enter(building.number); });
+  listen(TownEvent::kNewsArrived, [](const EventData&) { ShowNews(true); });
   ShowNews(false);
   UpdateBg();
   ShowSkin();

@@ -4,8 +4,9 @@
 // listens, and so needs not know who changed it.
 namespace TownEvent {
 
-// What the HUD's own menus, and the tutorial, ask of it, as the number of kHudAsked. With
-// kFinishedWork it hands over a finished job at once rather than at its next check.
+// What the HUD's own menus, the screens it opens, and the tutorial ask of it, as the number of
+// kHudAsked. With kFinishedWork it hands over a finished job at once rather than at its next
+// check.
 enum class HudRequest : int {
   kSettings,
   kPokedex,
@@ -28,6 +29,8 @@ inline constexpr const char* kOrdersTabAsked = "town.ordersTabAsked";
 // A building's button of the bottom strip was pressed; the number is the building's id. The map
 // opens its screen.
 inline constexpr const char* kBuildingChosen = "town.buildingChosen";
+// There is news to read: the map shows the unread news over itself and calls for attention.
+inline constexpr const char* kNewsArrived = "town.newsArrived";
 // The HUD has brought the town's level up to date; the town's panel shows it.
 inline constexpr const char* kTownInfoUpdated = "town.infoUpdated";
 // The town rose to a new class: the map widens, and the strip shows the buildings it brought.

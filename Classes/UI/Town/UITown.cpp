@@ -9,9 +9,9 @@
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
-#include "Classes/UI/Common/ViewSeat.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
+#include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -64,7 +64,7 @@ void UITown::Bind(Binder& b) {
 }
 
 void UITown::Entered() {
-  ViewSeat<UITown>::Take(*this);
+  SeatHud(*this);
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
@@ -98,7 +98,7 @@ void UITown::OpenGoods(int slot) {
 }
 
 void UITown::Leaving() {
-  ViewSeat<UITown>::GiveUp(*this);
+  UnseatHud(*this);
 }
 
 void UITown::PlayMusic() {

@@ -21,8 +21,6 @@ class UITown final : public Screen<UITown> {
 
   void CheckMisson(bool tick);
   void CheckBuilding();
-  // Rewards a building's new level, and shows it on the map, the menu and the tip bar.
-  static void CompleteConstruction(int building);
   void CheckVip();
   void CheckTownClass();
   // Once a minute: everybody tires, the game is saved and the advisor looks around.

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownClass/UITownClassCompleteTip.h"
 
@@ -16,7 +16,7 @@ constexpr int kMenuOrder[] = {
     BuildingId::kTownHall,
     BuildingId::kAssociation,
     BuildingId::kHotel,
-    MainTown::kChurch,
+    TownActions::kChurch,
     BuildingId::kWeaponShop,
     BuildingId::kArmourShop,
     BuildingId::kJewelleryShop,
@@ -49,7 +49,7 @@ int UITownBottomMenuNew::UpdateMenu() {
   }
   count_ = 0;
   for (const int building : kMenuOrder) {
-    if (building != MainTown::kChurch && !DataManager::Instance().IsBuildingExist(building, 1))
+    if (building != TownActions::kChurch && !DataManager::Instance().IsBuildingExist(building, 1))
       continue;
     Button* slot = mBtn[count_++];
     slot->setVisible(true);

@@ -12,13 +12,13 @@
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
+#include "Classes/UI/Building/ConstructionNews.h"
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
-#include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -64,14 +64,6 @@ void UITown::CheckBuilding() {
   const int secondsLeft = building->UpdateTime();
   UpdateTime(mBuildTime, secondsLeft);
   if (secondsLeft <= 0) CompleteConstruction(id);
-}
-
-void UITown::CompleteConstruction(int building) {
-  DataManager& town = DataManager::Instance();
-  town.RewardConstruction(building);
-  engine::Events::instance().post(TownEvent::kBuildingRaised, building);
-  MainTown::ShowNews(true);
-  engine::Events::instance().post(TownEvent::kBuildingsChanged);
 }
 
 void UITown::CheckVip() {

@@ -1,0 +1,13 @@
+#include "Classes/UI/Building/ConstructionNews.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
+
+void CompleteConstruction(int building) {
+  DataManager::Instance().RewardConstruction(building);
+  engine::Events& events = engine::Events::instance();
+  events.post(TownEvent::kBuildingRaised, building);
+  events.post(TownEvent::kNewsArrived);
+  events.post(TownEvent::kBuildingsChanged);
+}
