@@ -220,8 +220,9 @@ class DataManager : public TownState {
   // Call after Clear, and after the battles and the adventurers are loaded. A damaged section is
   // skipped with an error line.
   void Load();
-  // Goes back to a town that has not been loaded. Never flushes.
-  void Clear(bool deleteKeys);
+  // Goes back to a town that has not been loaded. The slot's keys and the achievements are
+  // ClearSlot's to clear.
+  void Clear();
   // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
   std::string MakeArchive() const;
   static bool IsValidArchive(const std::string& archive);

@@ -1,6 +1,8 @@
 #include "Classes/Town/SlotLoading.h"
 
 #include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
@@ -26,7 +28,9 @@ void ClearAdventurers(bool wipe) {
 void ClearSlot(bool deleteKeys) {
   BattleManager::Instance().Clear(deleteKeys);
   EntityManager::Instance().Clear(deleteKeys);
-  DataManager::Instance().Clear(deleteKeys);
+  if (deleteKeys) SlotKey::DeleteTownKeys();
+  DataManager::Instance().Clear();
+  AchievementHelper::Instance().Clear();
 }
 
 void LoadSlot() {
