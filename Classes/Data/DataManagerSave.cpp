@@ -70,6 +70,15 @@ void ReleaseClosedTeams(DataManager& town) {
   }
 }
 
+// What the achievements' recount reads of the adventurers.
+std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
+  std::vector<AchievementHelper::Adventurer> adventurers;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    adventurers.push_back({.specialId = hero->spId, .quality = hero->quality});
+  }
+  return adventurers;
+}
+
 }  // namespace
 
 void DataManager::Save(bool flush) {
@@ -96,5 +105,5 @@ void DataManager::Load() {
   // How many teams are open depends on the residents' levels.
   DeriveNpcLevels(*this);
   ReleaseClosedTeams(*this);
-  AchievementHelper::Instance().Load();
+  AchievementHelper::Instance().Load(AdventurersInTown());
 }
