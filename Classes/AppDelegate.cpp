@@ -1,6 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Display.h"
+#include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
@@ -49,11 +50,14 @@ AppDelegate::~AppDelegate() {
   TownView::Install(nullptr);
   BattleView::Install(nullptr);
   ShellView::Install(nullptr);
+  RewardServices::Install(nullptr);
   CloudKitManager_Bridge::Destroy();
   Audio::instance().close();
 }
 
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
+  static ServiceRewards rewardServices;
+  RewardServices::Install(&rewardServices);
   FitDesignToFrame(frameSize);
   LanguageManager::Instance().ApplyStoredLanguage();
   Audio::instance().preloadEffect(kButtonSound);

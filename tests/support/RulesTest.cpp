@@ -3,6 +3,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
@@ -21,6 +22,7 @@ namespace {
 // Leaves nothing of one test for the next to trip over.
 void ResetServices() {
   TownView::Install(nullptr);
+  RewardServices::Install(nullptr);
   Helper::TimeHelper::Destroy();
   HttpHelper::Destroy();
   SdkHelper::Destroy();
@@ -37,6 +39,8 @@ void ResetServices() {
 RulesTest::RulesTest() {
   engine::Clock::setSource([this] { return now; });
   ResetServices();
+  static ServiceRewards rewardServices;
+  RewardServices::Install(&rewardServices);
   FillTableTexts(Language::English);
   data.fishCoins = 0;
   data.ownShelfReturns = {};

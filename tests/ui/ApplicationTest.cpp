@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "Classes/Actions/StoreActions.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Archive/UIArchive.h"
@@ -194,6 +196,15 @@ TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   runFrames(5);
   Events::instance().remove(shop);
   EXPECT_THAT(results, testing::ElementsAre("success"));
+}
+
+TEST_F(ApplicationTest, TheGameHandsRewardsOfPacksToItsStore) {
+  launch();
+  DataManager& town = DataManager::Instance();
+  town.diamonds = 0;
+  // Pack 10001 holds 240 diamonds, twice over when it is bought the first time.
+  Helper::newDropFun({RewardKind::StorePack, 10001, 1});
+  EXPECT_EQ(town.diamonds, 480);
 }
 
 TEST(LocaleTest, PicksTheLanguage) {
