@@ -1,8 +1,10 @@
 #include "Classes/AppDelegate.h"
 
+#include "Classes/Data/DataManager.h"
 #include "Classes/Display.h"
 #include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Login/Login.h"
@@ -58,6 +60,7 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   static ServiceRewards rewardServices;
   RewardServices::Install(&rewardServices);
+  DataManager::SetSavedAlongside(&SaveAlongsideTown);
   FitDesignToFrame(frameSize);
   LanguageManager::Instance().ApplyStoredLanguage();
   Audio::instance().preloadEffect(kButtonSound);

@@ -217,6 +217,10 @@ class DataManager : public TownState {
 
   // Stores the town, the adventurers and the battles.
   void Save(bool flush = true);
+  // What Save stores after the town and its achievements, and before the flush: the adventurers
+  // and the battles, which know the town and are not known by it. The game installs it at launch;
+  // without it Save logs an error and stores the town alone.
+  static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
   // Call after Clear, and after the battles and the adventurers are loaded. A damaged section is
   // skipped with an error line.
   void Load();
@@ -364,4 +368,6 @@ class DataManager : public TownState {
   DataManager();
 
   void StartAfresh();
+
+  static inline void (*saveAlongside_)() = nullptr;
 };

@@ -1,4 +1,3 @@
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
@@ -89,8 +88,11 @@ void DataManager::Save(bool flush) {
     UserData::SetStringValue(section.key, text);
   }
   AchievementHelper::Instance().Save();
-  EntityManager::Instance().Save();
-  BattleManager::Instance().Save();
+  if (saveAlongside_) {
+    saveAlongside_();
+  } else {
+    engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
+  }
   if (flush) UserData::Save();
   TownView::Instance().PurgeUnusedPictures();
 }

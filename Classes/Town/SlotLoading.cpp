@@ -20,6 +20,11 @@ void TellOfDamage(const SlotText::Findings& findings) {
 
 }  // namespace
 
+void SaveAlongsideTown() {
+  EntityManager::Instance().Save();
+  BattleManager::Instance().Save();
+}
+
 void ClearAdventurers(bool wipe) {
   BattleManager::Instance().Delete();
   EntityManager::Instance().Clear(wipe);

@@ -7,5 +7,8 @@
 void ClearSlot(bool deleteKeys);
 // Replaces all three by what the current slot has saved.
 void LoadSlot();
+// Stores the adventurers, then the battles, without a flush: what DataManager::Save stores beside
+// the town once the game has installed it.
+void SaveAlongsideTown();
 // Ends every battle, then forgets every adventurer (wipe: and deletes their records too).
 void ClearAdventurers(bool wipe);

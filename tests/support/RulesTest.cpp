@@ -41,6 +41,7 @@ RulesTest::RulesTest() {
   ResetServices();
   static ServiceRewards rewardServices;
   RewardServices::Install(&rewardServices);
+  DataManager::SetSavedAlongside(&SaveAlongsideTown);
   FillTableTexts(Language::English);
   data.fishCoins = 0;
   data.ownShelfReturns = {};

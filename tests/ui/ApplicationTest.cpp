@@ -13,6 +13,7 @@
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
@@ -198,13 +199,19 @@ TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   EXPECT_THAT(results, testing::ElementsAre("success"));
 }
 
-TEST_F(ApplicationTest, TheGameHandsRewardsOfPacksToItsStore) {
+// The rules hand packs won as rewards to the store, and save the adventurers with the town,
+// through what the game installs at launch.
+TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   launch();
   DataManager& town = DataManager::Instance();
   town.diamonds = 0;
   // Pack 10001 holds 240 diamonds, twice over when it is bought the first time.
   Helper::newDropFun({RewardKind::StorePack, 10001, 1});
   EXPECT_EQ(town.diamonds, 480);
+
+  UserData::deleteValueForKey("ids");
+  town.Save(false);
+  EXPECT_FALSE(UserData::GetStringValue("ids").empty());
 }
 
 TEST(LocaleTest, PicksTheLanguage) {
