@@ -21,7 +21,7 @@ void EnterLateTown(benchmark::State& state) {
     ClearSlot(false);
     BattleManager::Instance().Load();
     EntityManager::Instance().Load();
-    DataManager::Instance().Load();
+    LoadTown();
     Director::instance().replaceScene(HelloWorld::createScene());
     driver.frame();
     BatchFrame(canvas);

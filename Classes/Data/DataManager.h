@@ -221,8 +221,8 @@ class DataManager : public TownState {
   // and the battles, which know the town and are not known by it. The game installs it at launch;
   // without it Save logs an error and stores the town alone.
   static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
-  // Call after Clear, and after the battles and the adventurers are loaded. A damaged section is
-  // skipped with an error line.
+  // The town's state alone; LoadTown (Classes/Town/SlotLoading.h) loads it with what needs the
+  // adventurers too. A damaged section is skipped with an error line.
   void Load();
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
@@ -230,7 +230,8 @@ class DataManager : public TownState {
   // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
   std::string MakeArchive() const;
   static bool IsValidArchive(const std::string& archive);
-  // Writes the archive into the slot and loads it. A damaged one is refused and changes nothing.
+  // Writes the archive into the slot and loads it as Load does. A damaged one is refused and
+  // changes nothing.
   bool LoadArchive(const std::string& archive);
 
   // --- Recruitment.

@@ -3,6 +3,7 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/ArchivedKeys.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
@@ -16,6 +17,29 @@ void TellOfDamage(const SlotText::Findings& findings) {
   if (findings.empty()) return;
   const char* text = findings.keptAside.empty() ? "save.restored" : "save.kept-aside";
   engine::showMessageBox(engine::caption("save.restored-title"), engine::caption(text));
+}
+
+void ReleaseClosedTeams(DataManager& town) {
+  for (int team = DataHelper::GetOpenTeamCount(); team < DataManager::teamCount; ++team) {
+    for (int& heroId : town.TeamSlots(team)) {
+      if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+        hero->hireTimer = 0.f;
+        hero->LeaveTeam();
+        hero->SetDefault();
+        hero->mission = 0;
+      }
+      heroId = kEmptySlot;
+    }
+  }
+}
+
+// What the achievements' recount reads of the adventurers.
+std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
+  std::vector<AchievementHelper::Adventurer> adventurers;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    adventurers.push_back({.specialId = hero->spId, .quality = hero->quality});
+  }
+  return adventurers;
 }
 
 }  // namespace
@@ -38,12 +62,22 @@ void ClearSlot(bool deleteKeys) {
   AchievementHelper::Instance().Clear();
 }
 
+void LoadTown() {
+  DataManager::Instance().Load();
+  FinishTownLoad();
+}
+
+void FinishTownLoad() {
+  ReleaseClosedTeams(DataManager::Instance());
+  AchievementHelper::Instance().Load(AdventurersInTown());
+}
+
 void LoadSlot() {
   SlotText::TakeFindings();
   ClearSlot(false);
   BattleManager::Instance().Load();
   EntityManager::Instance().Load();
-  DataManager::Instance().Load();
+  LoadTown();
   // The adventurers were restored before the residents, whose bonus is part of their strength.
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) hero->RefreshAttr();
   TellOfDamage(SlotText::TakeFindings());

@@ -10,6 +10,7 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/Services/Advisor.h"
 #include "Classes/Services/OfflineHelper.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Events.h"
 #include "tests/support/RulesTest.h"
@@ -94,7 +95,7 @@ TEST_F(AchievementTest, AnOldSaveIsRecountedOnceAndADamagedOneStartsFromZero) {
     tracker.Clear();
     tracker.UpdateAchievement(QuestType::kHeroQualityBase + 1, kAny, 9, true);
     // The town's loading hands the achievements its adventurers to recount.
-    data.Load();
+    LoadTown();
     return tracker.GetAchievementValue(position);
   };
   AddHero();

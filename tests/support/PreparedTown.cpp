@@ -33,7 +33,7 @@ constexpr int kFirstLongDungeon = 2;
 
 void StartAfresh(DataManager& town) {
   ClearSlot(true);
-  town.Load();
+  LoadTown();
   town.townNameId = townnameConfigMgr::Instance().begin()->first;
   town.townName = Helper::FindNameStr(town.townNameId);
   NewTown::InitGame();
