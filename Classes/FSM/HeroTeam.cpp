@@ -4,9 +4,9 @@
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_CityGate.h"
+#include "Classes/FSM/TeamWages.h"
 #include "Classes/View/TownView.h"
 
 namespace {

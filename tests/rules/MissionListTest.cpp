@@ -3,6 +3,7 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/TeamWages.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
