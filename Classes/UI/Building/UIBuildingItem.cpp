@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/Construction.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -161,8 +161,9 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
   if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith) && busyWith == building) {
     // Behind an open question the tap rushes at once, as it always has.
     if (rushing == Rushing::kAtOnce || UIConfirmDlg::Self()) return Rush();
-    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] { Rush(); })
-        ->StayOpenOnYes();
+    UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] {
+      Rush();
+    })->StayOpenOnYes();
     return;
   }
   if (const Refusal why = TownActions::Build(building)) return UITextTip::Show(why);
