@@ -1,6 +1,7 @@
 #include "Classes/AppDelegate.h"
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
@@ -62,6 +63,7 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   RewardServices::Install(&rewardServices);
   DataManager::SetSavedAlongside(&SaveAlongsideTown);
   FitDesignToFrame(frameSize);
+  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   LanguageManager::Instance().ApplyStoredLanguage();
   Audio::instance().preloadEffect(kButtonSound);
   engine::Button::setClickSound(kButtonSound);

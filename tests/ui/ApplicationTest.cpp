@@ -8,9 +8,11 @@
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -199,8 +201,8 @@ TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   EXPECT_THAT(results, testing::ElementsAre("success"));
 }
 
-// The rules hand packs won as rewards to the store, and save the adventurers with the town,
-// through what the game installs at launch.
+// The rules hand packs won as rewards to the store, save the adventurers with the town, and find
+// the winter scenes of the town's skin through what the game installs at launch.
 TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   launch();
   DataManager& town = DataManager::Instance();
@@ -212,6 +214,11 @@ TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   UserData::deleteValueForKey("ids");
   town.Save(false);
   EXPECT_FALSE(UserData::GetStringValue("ids").empty());
+
+  town.currentSkin = Skins::kWinter;
+  LanguageManager::Instance().LoadPath(Language::English);
+  EXPECT_THAT(engine::Files::instance().searchPaths(), testing::Contains("scene/snow"));
+  town.currentSkin = 0;
 }
 
 TEST(LocaleTest, PicksTheLanguage) {
