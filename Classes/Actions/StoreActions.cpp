@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Services/HttpHelper.h"
@@ -112,7 +113,7 @@ Refusal HandOverTowns(KeptTowns::Reason reason) {
 
 void RepairTown() {
   LoadSlot();
-  DataManager::Instance().ClearMisson(true);
+  Dispatch::ClearMisson(true);
   EntityManager::Instance().RecallAll();
   DataManager::Instance().Save();
 }

@@ -276,8 +276,10 @@ class DataManager : public TownState {
 
   // --- Missions, teams and regions.
 
-  // Disbands every team, ends the expeditions and takes every mission off its team.
-  void ClearMisson(bool clearList);
+  // Empties the team slots, ends the expeditions and takes every mission off its team; with
+  // clearList the missions on offer go too. Dispatch::ClearMisson also lets the adventurers in the
+  // slots go.
+  void ResetMissions(bool clearList);
   // False when the mission is not listed and the list is full.
   bool SetMissonState(int missionId, int state);
   int GetMissonState(int missionId) const;

@@ -82,3 +82,14 @@ void Dispatch::OnExpedition(int team, int code, int endTime) {
     Become<InBattle>(hero);
   }
 }
+
+void Dispatch::ClearMisson(bool clearList) {
+  DataManager& town = DataManager::Instance();
+  for (int heroId : town.teamSlots) {
+    if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+      hero->hireTimer = 0.f;
+      hero->LeaveTeam();
+    }
+  }
+  town.ResetMissions(clearList);
+}

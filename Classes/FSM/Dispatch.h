@@ -22,4 +22,8 @@ void OnMission(int team, int missionId, int region);
 // The team is away at once, until endTime on the wall clock. The code is negative.
 void OnExpedition(int team, int code, int endTime);
 
+// Disbands every team, ends the expeditions and takes every mission off its team; with clearList
+// the missions on offer go too. The adventurers of the teams are no longer hired for them.
+void ClearMisson(bool clearList);
+
 }  // namespace Dispatch

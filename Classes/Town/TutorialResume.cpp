@@ -3,6 +3,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/UserData.h"
@@ -47,7 +48,7 @@ void ResetForRecruiting(DataManager& town) {
 }
 
 void ResetForMission(DataManager& town) {
-  town.ClearMisson(false);
+  Dispatch::ClearMisson(false);
   if (town.missionList.size() < 2) town.missionList.resize(DataManager::missionSlotCount);
   town.missionList[0] = {kFirstMission, MissionState::kOffered};
   town.missionList[1] = {};

@@ -33,7 +33,7 @@ class MissionScreens : public UiTest {
   void SetUp() override {
     Start();
     EntityManager::Instance().RecallAll();
-    data.ClearMisson(true);
+    Dispatch::ClearMisson(true);
     std::ranges::fill(data.teamSlots, -1);
     data.missionList[0] = {kFirstMission, MissionState::kOffered};
     Play("wait 1");
