@@ -1,8 +1,12 @@
 #include "Classes/AppDelegate.h"
 
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
@@ -52,12 +56,17 @@ AppDelegate::~AppDelegate() {
   TownView::Install(nullptr);
   BattleView::Install(nullptr);
   ShellView::Install(nullptr);
+  RewardServices::Install(nullptr);
   CloudKitManager_Bridge::Destroy();
   Audio::instance().close();
 }
 
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
+  static ServiceRewards rewardServices;
+  RewardServices::Install(&rewardServices);
+  DataManager::SetSavedAlongside(&SaveAlongsideTown);
   FitDesignToFrame(frameSize);
+  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   LanguageManager::Instance().ApplyStoredLanguage();
   Audio::instance().preloadEffect(kButtonSound);
   engine::Button::setClickSound(kButtonSound);

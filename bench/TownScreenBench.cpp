@@ -4,6 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Town/SlotLoading.h"
 #include "bench/BatchFrame.h"
 #include "bench/FrameTimes.h"
 #include "tools/drive/Driver.h"
@@ -17,12 +18,10 @@ void EnterLateTown(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   engine::Canvas& canvas = BenchCanvas();
   for (auto _ : state) {
-    BattleManager::Instance().Clear(false);
-    EntityManager::Instance().Clear(false);
-    DataManager::Instance().Clear(false);
+    ClearSlot(false);
     BattleManager::Instance().Load();
     EntityManager::Instance().Load();
-    DataManager::Instance().Load();
+    LoadTown();
     Director::instance().replaceScene(HelloWorld::createScene());
     driver.frame();
     BatchFrame(canvas);

@@ -7,7 +7,9 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/TownLog.h"
 #include "Classes/Data/Trade.h"
+#include "Classes/FSM/EntityManager.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -20,6 +22,19 @@ bool IsDue(int formulaId) {
   const auto& queue = Town().manufactureQueue;
   const auto job = queue.find(formulaId);
   return job == queue.end() || job->second.SecondsLeft() <= 0;
+}
+
+// What the town pays for an adventurer's consigned piece goes to the adventurer, and the shop logs
+// the sale of equipment.
+void PaySeller(const shopItemInfo& item, int price) {
+  Hero* seller = EntityManager::Instance().GetEntityFromID(item.sellerId);
+  if (!seller) return;
+  seller->AddCoin(price);
+
+  const int category = DataHelper::FilterItems(item.itemId);
+  if (category == ShopCategory::kNone || category == ShopCategory::kMaterial) return;
+  WriteTownLog(ShopOfCategory(category), LogLine::kBoughtByTown, seller->LogToken(),
+               fmt::format("i{}", ItemRowOf(item.itemId)), price);
 }
 
 }  // namespace
@@ -125,8 +140,9 @@ Refusal SetAskingPrice(const ShelfItem& item, int price) {
 }
 
 Refusal Buy(const ShelfItem& item) {
+  const int price = item ? DataHelper::CurrentPrice(*item) : 0;
   switch (DataHelper::BuySalingItem(item)) {
-    case 1: return {};
+    case 1: PaySeller(*item, price); return {};
     case 0: return Refusal::Because(TextCode::LackGold);
     default: return Refusal::Quietly();
   }
@@ -153,7 +169,7 @@ Refusal CheckBuyAll(const ShelfList& goods) {
 
 Refusal BuyAll(const ShelfList& goods) {
   if (const Refusal why = CheckBuyAll(goods)) return why;
-  for (const ShelfItem& item : goods) DataHelper::BuySalingItem(item);
+  for (const ShelfItem& item : goods) static_cast<void>(Buy(item));
   return {};
 }
 

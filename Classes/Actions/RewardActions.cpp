@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -10,6 +11,7 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/Town/TutorialResume.h"
+#include "Classes/View/TownView.h"
 
 namespace {
 
@@ -23,7 +25,11 @@ constexpr int kOfferGold[RewardActions::kGiftOffers] = {0, 5000, 10'000};
 namespace RewardActions {
 
 Refusal ClaimAchievements(const std::vector<int>& positions) {
-  if (!AchievementHelper::Instance().RewardAchievement(positions)) return Refusal::Quietly();
+  std::optional<DropList> rewards = AchievementHelper::Instance().ClaimAchievement(positions);
+  if (!rewards) return Refusal::Quietly();
+  for (Reward& reward : *rewards) reward = Helper::newDropFun(reward);
+  DataManager::Instance().Save(true);
+  if (!rewards->empty()) TownView::Instance().ShowLoot(*rewards);
   return {};
 }
 

@@ -112,7 +112,7 @@ Refusal HandOverTowns(KeptTowns::Reason reason) {
 
 void RepairTown() {
   LoadSlot();
-  DataManager::Instance().ClearMisson(true);
+  Dispatch::ClearMisson(true);
   Dispatch::RecallAll();
   DataManager::Instance().Save();
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <ranges>
 
+#include "Classes/Actions/Construction.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"

@@ -10,6 +10,7 @@
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TeamWages.h"
 #include "engine/base/Clock.h"
 
 namespace WorldActions {

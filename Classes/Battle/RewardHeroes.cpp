@@ -6,7 +6,6 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
-#include "Classes/Services/GashaponHelper.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -64,9 +63,7 @@ void GrantSpecialHero(int specialId, int level) {
   Welcome(MakeNewcomer(record, record.classId, specialId), level);
 }
 
-int GrantGeneratedHero(int classId, int gashaponIndex) {
-  const peopleInfo* drawn =
-      gashaponIndex == -1 ? nullptr : GashaponHelper::Instance().GetPeopleInfo(gashaponIndex);
+int GrantGeneratedHero(int classId, const peopleInfo* drawn) {
   peopleInfo record = drawn ? *drawn : peopleInfo{};
   const int level = drawn ? DataHelper::HeroLevelByExp(static_cast<float>(drawn->exp)) : 1;
   record.classId = classId;

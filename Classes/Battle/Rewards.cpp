@@ -9,8 +9,7 @@
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/ItemScore.h"
-#include "Classes/Services/HttpHelper.h"
-#include "Classes/Services/PackGrant.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -71,6 +70,19 @@ void GrantSkin(int skin) {
 
 }  // namespace
 
+RewardServices& RewardServices::Instance() {
+  static RewardServices none;
+  return installed_ ? *installed_ : none;
+}
+
+void RewardServices::GrantPack(int packId) {
+  engine::Log::error("!!!ERROR no store to grant the pack {}", packId);
+}
+
+void RewardServices::AddFishCoins(int amount) {
+  engine::Log::error("!!!ERROR no server to add {} fish coins", amount);
+}
+
 Reward Helper::newDropFun(const Reward& reward, Hero* hero, bool equip) {
   DataManager& town = DataManager::Instance();
   const auto [kind, id, amount] = reward;
@@ -103,11 +115,9 @@ Reward Helper::newDropFun(const Reward& reward, Hero* hero, bool equip) {
     case RewardKind::Diamonds: town.AddDiamond(amount, false); break;
     case RewardKind::SpecialHero: GrantSpecialHero(id, amount); break;
     case RewardKind::WorldExp: town.AddWorldExp(amount, false); break;
-    case RewardKind::StorePack: BuySuccess(std::to_string(id), false); break;
-    case RewardKind::Hero: return {kind, id, GrantGeneratedHero(id, amount)};
-    case RewardKind::FishCoins:
-      HttpHelper::Instance().UpdateFishCoin(amount, true, HttpHelper::kNoEvent);
-      break;
+    case RewardKind::StorePack: RewardServices::Instance().GrantPack(id); break;
+    case RewardKind::Hero: return {kind, id, GrantGeneratedHero(id, nullptr)};
+    case RewardKind::FishCoins: RewardServices::Instance().AddFishCoins(amount); break;
     case RewardKind::TownSkin: GrantSkin(amount); break;
     default: break;
   }

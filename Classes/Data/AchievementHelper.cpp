@@ -2,17 +2,14 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/SlotText.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/TownView.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 
@@ -113,9 +110,9 @@ AchievementHelper::Listing AchievementHelper::CheckAchievement(int tab, bool ach
   return listing;
 }
 
-bool AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
+std::optional<DropList> AchievementHelper::ClaimAchievement(const std::vector<int>& positions) {
   const int mark = kClaimEpoch - WallClockSeconds();
-  if (mark >= 0) return false;
+  if (mark >= 0) return std::nullopt;
 
   DropList rewards;
   bool claimed = false;
@@ -126,12 +123,8 @@ bool AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
     Collect(*row, rewards);
     claimed = true;
   }
-  if (!claimed) return false;
-
-  for (Reward& reward : rewards) reward = Helper::newDropFun(reward);
-  DataManager::Instance().Save(true);
-  if (!rewards.empty()) TownView::Instance().ShowLoot(rewards);
-  return true;
+  if (!claimed) return std::nullopt;
+  return rewards;
 }
 
 void AchievementHelper::Save(const std::string& key) const {
@@ -142,7 +135,7 @@ void AchievementHelper::Save(const std::string& key) const {
   UserData::SetStringValue(key, text);
 }
 
-void AchievementHelper::Load(const std::string& key) {
+void AchievementHelper::Load(const std::vector<Adventurer>& adventurers, const std::string& key) {
   const auto isSound = [&key](std::string_view text) {
     return !JsonCheck().Ints(Json::Parse(text)[key]).empty();
   };
@@ -160,22 +153,22 @@ void AchievementHelper::Load(const std::string& key) {
 
   if (version_ <= UserData::GetIntValue(kMigratedKey, -1)) return;
   UserData::SetIntValue(kMigratedKey, version_);
-  Migrate();
+  Migrate(adventurers);
   Save();
 }
 
 // Credits what the town had before the game began to count it.
-void AchievementHelper::Migrate() {
+void AchievementHelper::Migrate(const std::vector<Adventurer>& adventurers) {
   if (version_ != 1 && version_ != 2) return;
   const bool countAll = version_ == 1;
   if (countAll) {
     const int formulas = static_cast<int>(DataManager::Instance().formulas.size());
     UpdateAchievement(QuestType::kFormulas, kAnyTarget, formulas, true);
   }
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (hero->IsSpecial()) UpdateAchievement(QuestType::kSpecialHero, hero->spId, 1, false);
+  for (const Adventurer& hero : adventurers) {
+    if (hero.specialId != -1) UpdateAchievement(QuestType::kSpecialHero, hero.specialId, 1, false);
     if (countAll)
-      UpdateAchievement(QuestType::kHeroQualityBase + hero->quality, kAnyTarget, 1, true);
+      UpdateAchievement(QuestType::kHeroQualityBase + hero.quality, kAnyTarget, 1, true);
   }
 }
 

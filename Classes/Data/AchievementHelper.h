@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Classes/Config/RewardKind.h"
 #include "Classes/Util/Calendar.h"
 
 struct achievementConfig;
@@ -54,6 +56,12 @@ class AchievementHelper {
     int totalPoints = 0;
   };
 
+  // What the recount of an old save reads of each adventurer in town.
+  struct Adventurer {
+    int specialId = -1;  // A row of the special-adventurer table, or -1 for an ordinary one.
+    int quality = 0;
+  };
+
   static AchievementHelper& Instance();
 
   // Adds the value to, or sets it on, every unclaimed row of that type and target.
@@ -67,17 +75,18 @@ class AchievementHelper {
   // Lists the rows in progress or, with achieved, the complete rows and then the claimed ones.
   Listing CheckAchievement(int tab, bool achieved) const;
 
-  // Claims those rows that are complete, pays them, saves and shows the loot. False when there
-  // was nothing to claim.
-  bool RewardAchievement(const std::vector<int>& positions);
+  // Marks those rows that are complete as claimed, and returns what they pay, in the order in
+  // which it is paid and shown; nothing when none of them was complete. Paying it is
+  // RewardActions::ClaimAchievements's.
+  std::optional<DropList> ClaimAchievement(const std::vector<int>& positions);
 
   void Save(const std::string& key = kSaveKey) const;
   // Call it after the adventurers and the formulas are loaded: old saves are recounted from them.
-  void Load(const std::string& key = kSaveKey);
+  void Load(const std::vector<Adventurer>& adventurers, const std::string& key = kSaveKey);
   void Clear(bool deleteSave = false);
 
  private:
-  void Migrate();
+  void Migrate(const std::vector<Adventurer>& adventurers);
 
   int version_ = 2;
   std::vector<int> progress_;

@@ -86,7 +86,9 @@ class DataHelper {
   // Takes a record off its shelf, and its item back to the warehouse unless it was sold.
   // Returns 1, or -1 when it is on no shelf.
   static int DelSalingItem(ShelfItem item);
-  // The town buys a record. Returns 1, 0 for lack of gold, or -1 when it is no longer on sale.
+  // The town pays for a record and takes its item into the warehouse. Returns 1, 0 for lack of
+  // gold, or -1 when it is no longer on sale. The adventurer who consigned it is paid by
+  // MakeActions::Buy.
   static int BuySalingItem(ShelfItem item);
 
   // The local time in a strftime format.

@@ -1,9 +1,7 @@
 #include "Classes/Data/DataManager.h"
 
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/SlotKeys.h"
 
 DataManager& DataManager::Instance() {
   static DataManager instance;
@@ -25,11 +23,9 @@ void DataManager::Delete() {
   learnedSkills.clear();
 }
 
-void DataManager::Clear(bool deleteKeys) {
-  if (deleteKeys) SlotKey::DeleteTownKeys();
+void DataManager::Clear() {
   StartAfresh();
   worldLevel = 1;
-  AchievementHelper::Instance().Clear();
 }
 
 void DataManager::ForTest() {

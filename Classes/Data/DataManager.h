@@ -217,15 +217,21 @@ class DataManager : public TownState {
 
   // Stores the town, the adventurers and the battles.
   void Save(bool flush = true);
-  // Call after Clear, and after the battles and the adventurers are loaded. A damaged section is
-  // skipped with an error line.
+  // What Save stores after the town and its achievements, and before the flush: the adventurers
+  // and the battles, which know the town and are not known by it. The game installs it at launch;
+  // without it Save logs an error and stores the town alone.
+  static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
+  // The town's state alone; LoadTown (Classes/Town/SlotLoading.h) loads it with what needs the
+  // adventurers too. A damaged section is skipped with an error line.
   void Load();
-  // Goes back to a town that has not been loaded. Never flushes.
-  void Clear(bool deleteKeys);
+  // Goes back to a town that has not been loaded. The slot's keys and the achievements are
+  // ClearSlot's to clear.
+  void Clear();
   // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
   std::string MakeArchive() const;
   static bool IsValidArchive(const std::string& archive);
-  // Writes the archive into the slot and loads it. A damaged one is refused and changes nothing.
+  // Writes the archive into the slot and loads it as Load does. A damaged one is refused and
+  // changes nothing.
   bool LoadArchive(const std::string& archive);
 
   // --- Recruitment.
@@ -270,8 +276,10 @@ class DataManager : public TownState {
 
   // --- Missions, teams and regions.
 
-  // Disbands every team, ends the expeditions and takes every mission off its team.
-  void ClearMisson(bool clearList);
+  // Empties the team slots, ends the expeditions and takes every mission off its team; with
+  // clearList the missions on offer go too. Dispatch::ClearMisson also lets the adventurers in the
+  // slots go.
+  void ResetMissions(bool clearList);
   // False when the mission is not listed and the list is full.
   bool SetMissonState(int missionId, int state);
   int GetMissonState(int missionId) const;
@@ -363,4 +371,6 @@ class DataManager : public TownState {
   DataManager();
 
   void StartAfresh();
+
+  static inline void (*saveAlongside_)() = nullptr;
 };

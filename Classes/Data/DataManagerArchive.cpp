@@ -1,4 +1,5 @@
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SlotKeys.h"
@@ -74,7 +75,8 @@ bool DataManager::LoadArchive(const std::string& archive) {
   for (const std::string& key : SlotKey::ArchivedTexts()) {
     if (json.Has(key)) UserData::SetStringValue(key, json[key].AsString());
   }
-  Clear(false);
+  Clear();
+  AchievementHelper::Instance().Clear();
   Load();
   return true;
 }

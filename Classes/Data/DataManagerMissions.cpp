@@ -6,7 +6,6 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/MissionRules.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -28,13 +27,7 @@ void RecordWin(std::map<int, int>& record, int missionId) {
 
 }  // namespace
 
-void DataManager::ClearMisson(bool clearList) {
-  for (int heroId : teamSlots) {
-    if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-      hero->hireTimer = 0.f;
-      hero->LeaveTeam();
-    }
-  }
+void DataManager::ResetMissions(bool clearList) {
   teamSlots.assign(teamCount * kTeamSize, kEmptySlot);
 
   for (const MissionSlot& slot : missionList) {

@@ -1,13 +1,10 @@
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/AchievementHelper.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotText.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
@@ -56,20 +53,6 @@ void DeriveNpcLevels(DataManager& town) {
   for (const auto& [npc, exp] : town.npcExp) town.CalNpcLevel(npc);
 }
 
-void ReleaseClosedTeams(DataManager& town) {
-  for (int team = DataHelper::GetOpenTeamCount(); team < DataManager::teamCount; ++team) {
-    for (int& heroId : town.TeamSlots(team)) {
-      if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-        hero->hireTimer = 0.f;
-        hero->LeaveTeam();
-        hero->SetDefault();
-        hero->mission = 0;
-      }
-      heroId = kEmptySlot;
-    }
-  }
-}
-
 }  // namespace
 
 void DataManager::Save(bool flush) {
@@ -80,8 +63,11 @@ void DataManager::Save(bool flush) {
     UserData::SetStringValue(section.key, text);
   }
   AchievementHelper::Instance().Save();
-  EntityManager::Instance().Save();
-  BattleManager::Instance().Save();
+  if (saveAlongside_) {
+    saveAlongside_();
+  } else {
+    engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
+  }
   if (flush) UserData::Save();
   TownView::Instance().PurgeUnusedPictures();
 }
@@ -95,6 +81,4 @@ void DataManager::Load() {
   OfferAbandonedMissionsAgain(*this);
   // How many teams are open depends on the residents' levels.
   DeriveNpcLevels(*this);
-  ReleaseClosedTeams(*this);
-  AchievementHelper::Instance().Load();
 }

@@ -7,9 +7,6 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/TownLog.h"
-#include "Classes/Data/Trade.h"
-#include "Classes/FSM/EntityManager.h"
 
 namespace {
 
@@ -19,17 +16,6 @@ ShelfList* ShelfHolding(const ShelfItem& item) {
     if (std::ranges::find(shelf, item) != shelf.end()) return &shelf;
   }
   return nullptr;
-}
-
-void PaySeller(const shopItemInfo& item, int price) {
-  Hero* seller = EntityManager::Instance().GetEntityFromID(item.sellerId);
-  if (!seller) return;
-  seller->AddCoin(price);
-
-  const int category = DataHelper::FilterItems(item.itemId);
-  if (category == ShopCategory::kNone || category == ShopCategory::kMaterial) return;
-  WriteTownLog(ShopOfCategory(category), LogLine::kBoughtByTown, seller->LogToken(),
-               fmt::format("i{}", ItemRowOf(item.itemId)), price);
 }
 
 }  // namespace
@@ -75,7 +61,7 @@ int DataManager::UpdateShopSJ(int category) {
   const auto shelf = shelves.find(kTownSeller);
   if (shelf == shelves.end()) return 0;
 
-  const std::int64_t cutoff = engine::Clock::seconds() - Trade::kShelfLife;
+  const std::int64_t cutoff = engine::Clock::seconds() - Shelf::kShelfLife;
   const auto isStale = [&](const ShelfItem& item) {
     return item && item->IsOnSale() && item->listTime < cutoff &&
            (category == -1 || DataHelper::FilterItems(item->itemId) == category);
@@ -130,6 +116,5 @@ int DataHelper::BuySalingItem(ShelfItem item) {
 
   data.AddCoin(-price);
   DelSalingItem(item);
-  PaySeller(*item, price);
   return 1;
 }

@@ -19,6 +19,9 @@ struct MarkdownRules {
 
 namespace Shelf {
 
+// The seconds that the town's own goods stay on sale.
+inline constexpr int kShelfLife = 24 * 60 * 60;
+
 // How long a consigned item's price has been falling; negative while it is still protected.
 int SecondsUnprotected(const shopItemInfo& item, const MarkdownRules& rules);
 // The percent that has fallen off a consigned item's asking price, before the lowest price holds.

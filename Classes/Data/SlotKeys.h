@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The members of a whole slot's archive (see Classes/Town/SlotArchive.h): the town, its battles
 // and its adventurers. The slot's summary reads them too.
@@ -30,20 +29,6 @@ std::string PackCounter(int packId);
 std::string TutorialStep(int step);
 // Whether the reward for sharing on a platform was taken.
 std::string ShareReward(int platform);
-
-struct Number {
-  std::string key;
-  int absent = kAbsent;
-  // An archive without it is damaged.
-  bool required = false;
-};
-
-// The numbers and the texts that travel in an archive, in its order.
-std::vector<Number> ArchivedNumbers();
-std::vector<std::string> ArchivedTexts();
-
-// Removes a town's keys from the current slot.
-void DeleteTownKeys();
 
 }  // namespace SlotKey
 

@@ -106,7 +106,7 @@ int Trade::MeltValue(const std::vector<int>& pieces) {
 }
 
 float Trade::ShelfLifeLeft(const shopItemInfo& item) {
-  return 1.f - static_cast<float>(std::clamp(SecondsListed(item) / kShelfLife, 0.0, 1.0));
+  return 1.f - static_cast<float>(std::clamp(SecondsListed(item) / Shelf::kShelfLife, 0.0, 1.0));
 }
 
 int Trade::SecondsUnprotected(const shopItemInfo& item) {

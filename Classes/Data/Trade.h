@@ -24,9 +24,6 @@ enum : int {
 // The rules behind the warehouse, the shelves and the second-hand market.
 namespace Trade {
 
-// The seconds that the town's own goods stay on sale.
-inline constexpr int kShelfLife = 24 * 60 * 60;
-
 // What the key compares: a value of the item's row, whatever its quality, or the quality itself.
 float SortValue(int itemId, int sortKey);
 // Largest first. Equal goods keep their order, so a list does not shuffle when it is rebuilt.

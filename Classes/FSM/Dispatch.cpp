@@ -93,3 +93,14 @@ void Dispatch::RecallAll() {
   }
   UserData::SetStringValue("battle", "");
 }
+
+void Dispatch::ClearMisson(bool clearList) {
+  DataManager& town = DataManager::Instance();
+  for (int heroId : town.teamSlots) {
+    if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+      hero->hireTimer = 0.f;
+      hero->LeaveTeam();
+    }
+  }
+  town.ResetMissions(clearList);
+}

@@ -25,4 +25,8 @@ void OnExpedition(int team, int code, int endTime);
 // Sends everybody back into town life and drops the saved battles.
 void RecallAll();
 
+// Disbands every team, ends the expeditions and takes every mission off its team; with clearList
+// the missions on offer go too. The adventurers of the teams are no longer hired for them.
+void ClearMisson(bool clearList);
+
 }  // namespace Dispatch

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "Classes/Battle/Floors.h"
+#include "Classes/Battle/RewardHeroes.h"
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataHelper.h"
@@ -97,7 +98,11 @@ bool GashaponHelper::DoAlgo(std::vector<ItemInfo>& results) {
   ApplyGuarantee(prize);
 
   results.push_back(prize);
-  Helper::newDropFun(prize);
+  if (prize.kind == RewardKind::Hero) {
+    GrantGeneratedHero(prize.id, GetPeopleInfo(prize.amount));
+  } else {
+    Helper::newDropFun(prize);
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
@@ -31,7 +32,9 @@ bool Restore(const std::string& archive) {
   // The town comes last, because loading it looks at the adventurers.
   BattleManager::Instance().LoadArchive(json[kBattles].AsString());
   EntityManager::Instance().LoadArchive(json[kAdventurers].AsString());
-  return DataManager::Instance().LoadArchive(json[kTown].AsString());
+  if (!DataManager::Instance().LoadArchive(json[kTown].AsString())) return false;
+  FinishTownLoad();
+  return true;
 }
 
 namespace {

@@ -1,6 +1,9 @@
 #include "Classes/Town/SlotLoading.h"
 
 #include "Classes/Battle/BattleManager.h"
+#include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/ArchivedKeys.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
@@ -16,7 +19,35 @@ void TellOfDamage(const SlotText::Findings& findings) {
   engine::showMessageBox(engine::caption("save.restored-title"), engine::caption(text));
 }
 
+void ReleaseClosedTeams(DataManager& town) {
+  for (int team = DataHelper::GetOpenTeamCount(); team < DataManager::teamCount; ++team) {
+    for (int& heroId : town.TeamSlots(team)) {
+      if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+        hero->hireTimer = 0.f;
+        hero->LeaveTeam();
+        hero->SetDefault();
+        hero->mission = 0;
+      }
+      heroId = kEmptySlot;
+    }
+  }
+}
+
+// What the achievements' recount reads of the adventurers.
+std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
+  std::vector<AchievementHelper::Adventurer> adventurers;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    adventurers.push_back({.specialId = hero->spId, .quality = hero->quality});
+  }
+  return adventurers;
+}
+
 }  // namespace
+
+void SaveAlongsideTown() {
+  EntityManager::Instance().Save();
+  BattleManager::Instance().Save();
+}
 
 void ClearAdventurers(bool wipe) {
   BattleManager::Instance().Delete();
@@ -26,7 +57,19 @@ void ClearAdventurers(bool wipe) {
 void ClearSlot(bool deleteKeys) {
   BattleManager::Instance().Clear(deleteKeys);
   EntityManager::Instance().Clear(deleteKeys);
-  DataManager::Instance().Clear(deleteKeys);
+  if (deleteKeys) SlotKey::DeleteTownKeys();
+  DataManager::Instance().Clear();
+  AchievementHelper::Instance().Clear();
+}
+
+void LoadTown() {
+  DataManager::Instance().Load();
+  FinishTownLoad();
+}
+
+void FinishTownLoad() {
+  ReleaseClosedTeams(DataManager::Instance());
+  AchievementHelper::Instance().Load(AdventurersInTown());
 }
 
 void LoadSlot() {
@@ -34,7 +77,7 @@ void LoadSlot() {
   ClearSlot(false);
   BattleManager::Instance().Load();
   EntityManager::Instance().Load();
-  DataManager::Instance().Load();
+  LoadTown();
   // The adventurers were restored before the residents, whose bonus is part of their strength.
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) hero->RefreshAttr();
   TellOfDamage(SlotText::TakeFindings());

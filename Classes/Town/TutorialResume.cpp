@@ -48,7 +48,7 @@ void ResetForRecruiting(DataManager& town) {
 }
 
 void ResetForMission(DataManager& town) {
-  town.ClearMisson(false);
+  Dispatch::ClearMisson(false);
   if (town.missionList.size() < 2) town.missionList.resize(DataManager::missionSlotCount);
   town.missionList[0] = {kFirstMission, MissionState::kOffered};
   town.missionList[1] = {};

@@ -18,6 +18,9 @@ class LanguageManager {
 
   // Rebuilds the folders that assets are looked for in, for a language and the town skin in use.
   void LoadPath(int language);
+  // Tells whether the town wears its winter skin, whose scenes have folders of their own. The game
+  // installs it at launch; without it the ordinary scenes are used.
+  void SetWinterQuery(bool (*isWinter)()) { isWinter_ = isWinter; }
   // Copies the language's texts into the tables' current-language fields.
   void LoadCsv(int language);
   // Has the login screen, if it is open, pick up the language's pictures.
@@ -25,4 +28,5 @@ class LanguageManager {
 
  private:
   int language_ = Language::Hans;
+  bool (*isWinter_)() = nullptr;
 };

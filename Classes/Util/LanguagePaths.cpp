@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Classes/Data/Skins.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/base/Files.h"
 
@@ -80,7 +79,7 @@ Folders LanguageFolders(int language) {
 
 void LanguageManager::LoadPath(int language) {
   Folders folders(std::begin(kBaseFolders), std::end(kBaseFolders));
-  if (Skins::IsInUse(Skins::kWinter)) {
+  if (isWinter_ && isWinter_()) {
     folders.insert(folders.end(), {"ccb/Scene/snow", "scene/snow"});
   } else {
     folders.push_back("ccb/Scene/normal");

@@ -2,7 +2,9 @@
 
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/TeamWages.h"
 #include "tests/support/RulesTest.h"
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(Missions, ClearingDisbandsTheTeamsButKeepsTheRecord) {
   data.SetMissonState(1011, MissionState::kWon);
   data.expeditions[member.ID()] = {1, kStartTime + 5};
 
-  data.ClearMisson(false);
+  Dispatch::ClearMisson(false);
   EXPECT_FALSE(member.IsEmployed());
   EXPECT_EQ(data.GetFirstHero(2), kEmptySlot);
   EXPECT_EQ(data.GetMissonState(1011), MissionState::kOffered);

@@ -1,9 +1,11 @@
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/Drops.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ItemScore.h"
 #include "Classes/Services/GashaponHelper.h"
+#include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
@@ -145,6 +147,23 @@ TEST_F(RewardTest, EquipmentIsJudgedByTheWearersClass) {
   newDropFun({RewardKind::Equipment, knife, 1}, &warrior, true);
   EXPECT_FALSE(Helper::BetterItem(1920.f, &warrior, ItemSlot::kWeapon));
   EXPECT_TRUE(Helper::BetterItem(1921.f, &warrior, ItemSlot::kWeapon));
+}
+
+TEST_F(RewardTest, APackIsGrantedByTheStoreAndFishCoinsAreAddedOnTheServer) {
+  // Pack 10001 holds 240 diamonds, twice over when it is bought the first time.
+  newDropFun({RewardKind::StorePack, 10001, 1});
+  EXPECT_EQ(data.diamonds, 480);
+  EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(10001), SlotKey::kAbsent), 1);
+  EXPECT_FALSE(HttpHelper::Instance().IsCoinChangeWaiting(HttpHelper::kNoEvent));
+  newDropFun({RewardKind::FishCoins, CurrencyId::FishCoins, 12});
+  EXPECT_TRUE(HttpHelper::Instance().IsCoinChangeWaiting(HttpHelper::kNoEvent));
+  EXPECT_THAT(errors, IsEmpty());
+
+  // Without the services nothing is granted, and the loss is logged.
+  RewardServices::Install(nullptr);
+  newDropFun({RewardKind::StorePack, 10001, 1});
+  EXPECT_EQ(data.diamonds, 480);
+  EXPECT_THAT(errors, SizeIs(1));
 }
 
 TEST_F(RewardTest, TheGashaponGrantsExactlyWhatItShows) {

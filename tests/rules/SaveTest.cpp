@@ -1,7 +1,9 @@
 #include <array>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SaveCheck.h"
@@ -377,6 +379,12 @@ TEST_F(SavedTown, DeletingTakesEveryArchivedKeyAndLeavesTheRest) {
 TEST_F(SavedTown, TravelsToAnotherSlotAsAnArchive) {
   UserData::SetIntValue("VIP2", 99);
   UserData::SetIntValue("YD3", 1);
+  AchievementHelper& achievements = AchievementHelper::Instance();
+  const int recruited =
+      achievementConfigMgr::Instance().Get(QuestType::kTimedRecruitment).begin()->first - 1;
+  achievements.UpdateAchievement(QuestType::kTimedRecruitment, AchievementHelper::kAnyTarget, 3,
+                                 true);
+  achievements.Save();
   TownState saved = data;
   const int adventurers = EntityManager::Instance().GetCount();
   const std::string archive = SlotArchive::Make();
@@ -387,6 +395,7 @@ TEST_F(SavedTown, TravelsToAnotherSlotAsAnArchive) {
   saved.adValues = {};
   ExpectSameTown(saved);
   EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers);
+  EXPECT_EQ(achievements.GetAchievementValue(recruited), 3);
   EXPECT_EQ(UserData::GetIntValue("YD3", -1), 1);
   EXPECT_EQ(UserData::GetIntValue("SJ32002", -1), 1);
   EXPECT_EQ(UserData::GetIntValue("SJ30002", -1), -1);

@@ -1,3 +1,5 @@
+#include "Classes/Actions/MakeActions.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/Hero.h"
 #include "tests/support/RulesTest.h"
@@ -32,10 +34,10 @@ TEST_F(Shelves, BuyingPaysTheSellerAndIsLogged) {
   now += 4200;
 
   data.gold = 390;
-  EXPECT_EQ(DataHelper::BuySalingItem(item), 0);
+  EXPECT_EQ(MakeActions::Buy(item), Refusal::Because(TextCode::LackGold));
   data.gold = 391;
-  EXPECT_EQ(DataHelper::BuySalingItem(item), 1);
-  EXPECT_EQ(DataHelper::BuySalingItem(item), -1);
+  EXPECT_EQ(MakeActions::Buy(item), Refusal());
+  EXPECT_EQ(MakeActions::Buy(item), Refusal::Quietly());
 
   EXPECT_EQ(data.gold, 0);
   EXPECT_EQ(seller.coin, purse + 391);

@@ -1,3 +1,4 @@
+#include "Classes/Actions/Construction.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
@@ -5,7 +6,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/RewardTables.h"
@@ -9,6 +10,7 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/Services/Advisor.h"
 #include "Classes/Services/OfflineHelper.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Events.h"
 #include "tests/support/RulesTest.h"
@@ -42,9 +44,9 @@ TEST_F(AchievementTest, AChainOpensStepByStepAndAClaimIsPaidOnceAndKept) {
   EXPECT_THAT(listing.positions, ElementsAre(first - 1));
   EXPECT_EQ(std::pair(listing.rowCount, listing.totalPoints), std::pair(126, 3725));
 
-  EXPECT_TRUE(tracker.RewardAchievement({first - 1, first, first - 1, 9999}));
+  EXPECT_EQ(RewardActions::ClaimAchievements({first - 1, first, first - 1, 9999}), Refusal());
   tracker.UpdateAchievement(QuestType::kTimedRecruitment, kAny, 5, false);
-  EXPECT_FALSE(tracker.RewardAchievement({first - 1}));
+  EXPECT_EQ(RewardActions::ClaimAchievements({first - 1}), Refusal::Quietly());
   Reload();
   EXPECT_EQ(data.diamonds, 20);
   EXPECT_EQ(tracker.GetAchievementValue(first - 1), AchievementHelper::kClaimEpoch - kStartTime);
@@ -62,7 +64,7 @@ TEST_F(AchievementTest, MoreThanAHundredDiamondsArePaidOnlyOnTopOfAnEarlierRowsA
   for (const auto& [ids, diamonds] : claims) {
     UserData::deleteValueForKey(AchievementHelper::kSaveKey);
     tracker.Clear();
-    tracker.Load();
+    tracker.Load({});
     data.diamonds = 0;
     for (int questType : {QuestType::kHeroQualityBase + 4, QuestType::kHeroQualityBase + 5}) {
       for (int twice = 0; twice < 2; ++twice) {
@@ -72,7 +74,7 @@ TEST_F(AchievementTest, MoreThanAHundredDiamondsArePaidOnlyOnTopOfAnEarlierRowsA
     std::vector<int> positions;
     for (int id : ids) positions.push_back(id - 1);
 
-    EXPECT_TRUE(tracker.RewardAchievement(positions));
+    EXPECT_EQ(RewardActions::ClaimAchievements(positions), Refusal());
     EXPECT_EQ(data.diamonds, diamonds) << ::testing::PrintToString(ids);
     for (int id : ids) EXPECT_EQ(StateOf(id), AchievementState::Claimed) << id;
   }
@@ -92,7 +94,8 @@ TEST_F(AchievementTest, AnOldSaveIsRecountedOnceAndADamagedOneStartsFromZero) {
     if (text) UserData::SetStringValue(AchievementHelper::kSaveKey, text);
     tracker.Clear();
     tracker.UpdateAchievement(QuestType::kHeroQualityBase + 1, kAny, 9, true);
-    tracker.Load();
+    // The town's loading hands the achievements its adventurers to recount.
+    LoadTown();
     return tracker.GetAchievementValue(position);
   };
   AddHero();

@@ -3,6 +3,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/TeamWages.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {

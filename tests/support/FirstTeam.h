@@ -10,7 +10,7 @@
 inline Hero& ManFirstTeam(int members) {
   DataManager& town = DataManager::Instance();
   Dispatch::RecallAll();
-  town.ClearMisson(true);
+  Dispatch::ClearMisson(true);
   std::ranges::fill(town.teamSlots, -1);
   auto next = EntityManager::Instance().Entities().begin();
   for (int slot = 0; slot < members; ++slot, ++next) {

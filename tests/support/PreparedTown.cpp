@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/Tables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
@@ -14,6 +13,7 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/NewTown.h"
+#include "Classes/Town/SlotLoading.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
@@ -32,10 +32,8 @@ constexpr int kMainMission = 1;
 constexpr int kFirstLongDungeon = 2;
 
 void StartAfresh(DataManager& town) {
-  BattleManager::Instance().Clear(true);
-  EntityManager::Instance().Clear(true);
-  town.Clear(true);
-  town.Load();
+  ClearSlot(true);
+  LoadTown();
   town.townNameId = townnameConfigMgr::Instance().begin()->first;
   town.townName = Helper::FindNameStr(town.townNameId);
   NewTown::InitGame();

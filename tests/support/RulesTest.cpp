@@ -1,9 +1,12 @@
 #include "tests/support/RulesTest.h"
 
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/SlotLoading.h"
+#include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -21,6 +24,7 @@ namespace {
 // Leaves nothing of one test for the next to trip over.
 void ResetServices() {
   TownView::Install(nullptr);
+  RewardServices::Install(nullptr);
   Helper::TimeHelper::Destroy();
   HttpHelper::Destroy();
   SdkHelper::Destroy();
@@ -37,6 +41,10 @@ void ResetServices() {
 RulesTest::RulesTest() {
   engine::Clock::setSource([this] { return now; });
   ResetServices();
+  static ServiceRewards rewardServices;
+  RewardServices::Install(&rewardServices);
+  DataManager::SetSavedAlongside(&SaveAlongsideTown);
+  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   FillTableTexts(Language::English);
   data.fishCoins = 0;
   data.ownShelfReturns = {};

@@ -5,12 +5,17 @@
 #include <fstream>
 
 #include "Classes/Actions/StoreActions.h"
+#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Archive/UIArchive.h"
+#include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
+#include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
@@ -194,6 +199,26 @@ TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   runFrames(5);
   Events::instance().remove(shop);
   EXPECT_THAT(results, testing::ElementsAre("success"));
+}
+
+// The rules hand packs won as rewards to the store, save the adventurers with the town, and find
+// the winter scenes of the town's skin through what the game installs at launch.
+TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
+  launch();
+  DataManager& town = DataManager::Instance();
+  town.diamonds = 0;
+  // Pack 10001 holds 240 diamonds, twice over when it is bought the first time.
+  Helper::newDropFun({RewardKind::StorePack, 10001, 1});
+  EXPECT_EQ(town.diamonds, 480);
+
+  UserData::deleteValueForKey("ids");
+  town.Save(false);
+  EXPECT_FALSE(UserData::GetStringValue("ids").empty());
+
+  town.currentSkin = Skins::kWinter;
+  LanguageManager::Instance().LoadPath(Language::English);
+  EXPECT_THAT(engine::Files::instance().searchPaths(), testing::Contains("scene/snow"));
+  town.currentSkin = 0;
 }
 
 TEST(LocaleTest, PicksTheLanguage) {

@@ -9,7 +9,7 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/Drops.h"
-#include "Classes/Data/MissionRules.h"
+#include "Classes/FSM/TeamWages.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Battle/Landscapes.h"
 #include "Classes/UI/Battle/UIBattle.h"

@@ -2,9 +2,9 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TeamWages.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
@@ -33,7 +33,7 @@ class MissionScreens : public UiTest {
   void SetUp() override {
     Start();
     Dispatch::RecallAll();
-    data.ClearMisson(true);
+    Dispatch::ClearMisson(true);
     std::ranges::fill(data.teamSlots, -1);
     data.missionList[0] = {kFirstMission, MissionState::kOffered};
     Play("wait 1");

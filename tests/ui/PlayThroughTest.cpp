@@ -1,6 +1,6 @@
+#include "Classes/Actions/Construction.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"

@@ -1,6 +1,6 @@
+#include "Classes/Actions/Construction.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/UI/Building/UIBuilding.h"

@@ -3,6 +3,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
@@ -253,7 +254,7 @@ TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
 
 TEST_F(Trading, TheShelvesReturnStaleGoodsAndKeepTheirPlaceAfterAWithdrawal) {
   for (int i = 0; i < 30; ++i) data.AddShelfItem(kTownSeller, kKnife, 1000 + i);
-  data.AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Trade::kShelfLife + 1;
+  data.AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Shelf::kShelfLife + 1;
   Open("UIShopSJ");
   EXPECT_EQ(data.GetBagItemNum(kGoodKnife), 1);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/Actions/Construction.h"
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Town/TownEvents.h"

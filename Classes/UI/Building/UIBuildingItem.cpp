@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "Classes/Actions/Construction.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/Construction.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"

@@ -1,4 +1,4 @@
-#include "Classes/Data/Construction.h"
+#include "Classes/Actions/Construction.h"
 
 #include <algorithm>
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/Data/SlotKeys.h"
+
+// What of a save slot belongs to its town: the numbers of Classes/Data/SlotKeys.h and the texts of
+// the game state. A town's archive carries them, and a town that is cleared away takes them along.
+namespace SlotKey {
+
+struct Number {
+  std::string key;
+  int absent = kAbsent;
+  // An archive without it is damaged.
+  bool required = false;
+};
+
+// The numbers and the texts that travel in an archive, in its order.
+std::vector<Number> ArchivedNumbers();
+std::vector<std::string> ArchivedTexts();
+
+// Removes a town's keys from the current slot.
+void DeleteTownKeys();
+
+}  // namespace SlotKey
