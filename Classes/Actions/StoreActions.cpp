@@ -19,7 +19,7 @@ namespace StoreActions {
 
 Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   DataManager& town = DataManager::Instance();
-  const int gold = pack.reward1Amount * (pack.firstBonus + 1);
+  const int gold = pack.reward1Amount * (pack.firstBuyBonus + 1);
   if (town.gold > town.MaxCoin() - gold) return Refusal::Because(TextCode::VaultFull);
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
@@ -59,13 +59,13 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
 }
 
 int BuyDiamonds(const tokenbuyConfig& pack) {
-  const int amount = pack.diamonds + pack.extraDiamonds;
+  const int amount = pack.diamonds + pack.bonusDiamonds;
   DataManager::Instance().Earn(Currency::kDiamonds, amount);
   DataManager::Instance().Save(true);
   return amount;
 }
 
-bool RewardShare(const std::string& key, int diamonds) {
+bool GetReward(const std::string& key, int diamonds) {
   if (UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent) return false;
   UserData::SetIntValue(key, 1);
   DataManager::Instance().Earn(Currency::kDiamonds, diamonds);
@@ -88,22 +88,22 @@ void OpenTown(int slot, const std::optional<std::string>& newName) {
   NewTown::InitGame();
 }
 
-void DeleteTown(int slot) {
+void DelArchive(int slot) {
   UserData::LoadArchive(slot);
   ClearSlot(true);
   CloudLimits::ForgetDownloadOfCurrentSlot();
   UserData::Save();
 }
 
-void DeleteAllTowns() {
+void DelAllArchive() {
   HttpHelper::ForgetLoginState();
-  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DeleteTown(slot);
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DelArchive(slot);
 }
 
 Refusal HandOverTowns(KeptTowns::Reason reason) {
   // A reply that only says yes deletes every town, so each is kept until the player lets it go.
   if (!KeptTowns::KeepAll(reason)) return Refusal::Quietly();
-  DeleteAllTowns();
+  DelAllArchive();
   // Copies fetched before stand for towns the server no longer keeps for this account, and while
   // any is held no new ones would be fetched.
   CloudKitManager_Bridge::s_archiveMap.clear();

@@ -52,7 +52,7 @@ Refusal SpeedUp(int building) {
 
 Refusal BuyGold(const goldbuyConfig& offer) {
   DataManager& town = DataManager::Instance();
-  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.diamondPrice)) return short_;
+  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
   town.Earn(Currency::kGold, offer.gold);
   town.Save();
   return {};
@@ -154,7 +154,7 @@ void RaiseBuildingsOfClass() {
 Refusal SetSkillFee(const skillConfig& row, int fee) {
   if (fee < 0) return Refusal::Quietly();
   // Kept as the change from the table's fee, which a new table may move.
-  DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnFee;
+  DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnCoin;
   return {};
 }
 

@@ -39,7 +39,7 @@ void GiveBuffer(const Members& members, int count, int amount, int buffId, int t
 }
 
 int Duration(int buffId) {
-  return buffConfigMgr::Instance().Get(buffId).turns;
+  return buffConfigMgr::Instance().Get(buffId).rounds;
 }
 
 // Returns the group healed, or -1 when the unit got nothing.
@@ -87,7 +87,7 @@ const skillConfig* RandSkill(const std::vector<int>& skillCodes) {
     Log::debug("选择攻击的技能:{}", only.name);
     return &only;
   }
-  const int* drawn = DrawByWeight(skillCodes, [](int code) { return SkillRow(code).weight; });
+  const int* drawn = DrawByWeight(skillCodes, [](int code) { return SkillRow(code).useWeight; });
   return &SkillRow(drawn ? *drawn : skillCodes.front());
 }
 

@@ -59,8 +59,8 @@ int Team::CalTeamExtreDrop() const {
 int Team::Drop(int layerCode, DropList& drops, int bonus) {
   const forceConfig* floor = FindFloor(layerCode);
   if (!floor) return 0;
-  if (floor->dropBoxId != 0) boxDrop(floor->dropBoxId, drops, bonus);
-  return floor->leaderWorldExp;
+  if (floor->dropBox != 0) boxDrop(floor->dropBox, drops, bonus);
+  return floor->townExp;
 }
 
 DropList Team::ArmyDrop() {

@@ -60,16 +60,16 @@ bool HasMaterialsFor(const formulaConfig& formula) {
 }
 
 int ShopLevelFor(const formulaConfig& formula) {
-  return formula.level / kFormulaLevelsPerBuildingLevel + 1;
+  return formula.lv / kFormulaLevelsPerBuildingLevel + 1;
 }
 
 int PiecePrice(int formulaId) {
-  return WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).gold,
+  return WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).coin,
                           NpcBufferHelper::EquBuffCoin(formulaId));
 }
 
 int PieceSeconds(int formulaId) {
-  return std::max(1, WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).makeTime,
+  return std::max(1, WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).time,
                                       NpcBufferHelper::EquBuffTime(formulaId)));
 }
 
@@ -107,7 +107,8 @@ bool StartManufacture(int formulaId, int count, const ExtraPieces& extras) {
   DataManager& town = DataManager::Instance();
   // A second job of one formula would overwrite the first, and lose what was paid for it.
   if (town.IsManufacture(formulaId)) return false;
-  // Gold or goods spent since the dialog opened would otherwise be taken from an empty purse or bag.
+  // Gold or goods spent since the dialog opened would otherwise be taken from an empty purse or
+  // bag.
   if (count < 1 || count > LargestBatch(formulaId, extras.items)) return false;
 
   town.manufactureQueue[formulaId] = {WallClockSeconds(), PieceSeconds(formulaId) * count};
@@ -124,7 +125,7 @@ void CancelManufacture(int formulaId) {
 }
 
 int WorkshopLevelFor(const formulaConfig& formula) {
-  return formula.level < 1 ? 1 : formula.level / kFormulaLevelsPerBuildingLevel;
+  return formula.lv < 1 ? 1 : formula.lv / kFormulaLevelsPerBuildingLevel;
 }
 
 int SynthesisRefusal(const formulaConfig& formula) {
@@ -133,7 +134,7 @@ int SynthesisRefusal(const formulaConfig& formula) {
     return TextCode::LackWorkshopLevel;
   }
   if (!HasMaterialsFor(formula)) return TextCode::LackMaterial;
-  return town.IsEnoughCoin(formula.gold) ? 0 : TextCode::LackGold;
+  return town.IsEnoughCoin(formula.coin) ? 0 : TextCode::LackGold;
 }
 
 void Synthesise(const formulaConfig& formula) {
@@ -141,6 +142,6 @@ void Synthesise(const formulaConfig& formula) {
   for (const ItemCount& need : formula.Materials()) {
     if (need.count > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
   }
-  town.AddCoin(-formula.gold);
+  town.AddCoin(-formula.coin);
   town.UpdateWorldBagItemNum(ItemRowOf(formula.id), 1);
 }

@@ -85,7 +85,7 @@ void ExpectSkills(const std::string& codes) {
 
 bool CanDrawFormula(int level, int quality) {
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == 1 && formula.level == level && formula.quality == quality) return true;
+    if (formula.type == 1 && formula.lv == level && formula.quality == quality) return true;
   }
   return false;
 }
@@ -133,7 +133,7 @@ TEST(CrossReference, TownAndCrafting) {
   Ids products;
   CheckRows<formulaConfigMgr>([&](const formulaConfig& row) {
     ExpectMaterials(row.Materials());
-    for (int id : ListedIds(row.products)) {
+    for (int id : ListedIds(row.items)) {
       EXPECT_TRUE(Has<itemConfigMgr>(id) || HasMaterial(id)) << id;
       products.insert(id);
     }
@@ -169,7 +169,7 @@ TEST(CrossReference, Adventurers) {
   CheckRows<skillConfigMgr>([](const skillConfig& row) {
     ExpectMaterials(row.ResearchMaterials());
     EXPECT_TRUE(HasOrNone<heroConfigMgr>(row.classId));
-    EXPECT_TRUE(row.guildHallId == 0 || HasBuilding(row.guildHallId, row.researchBuildingLevel));
+    EXPECT_TRUE(row.buildingId == 0 || HasBuilding(row.buildingId, row.researchBuildingLv));
     for (const auto& effect : row.Effects()) EXPECT_TRUE(HasOrNone<buffConfigMgr>(effect.buffId));
   });
 }
@@ -179,7 +179,7 @@ TEST(CrossReference, EveryMonsterCanBeMetAndEveryBookEntryOpened) {
   CheckRows<forceConfigMgr>([&](const forceConfig& row) {
     for (int army : row.Armies()) armies.insert(army);
     armies.insert(row.bossArmy);
-    EXPECT_TRUE(HasOrNone<boxConfigMgr>(row.dropBoxId));
+    EXPECT_TRUE(HasOrNone<boxConfigMgr>(row.dropBox));
     for (int material : ListedIds(row.materials)) EXPECT_TRUE(HasMaterial(material)) << material;
   });
   CheckRows<armyConfigMgr>([&](const armyConfig& row) {
@@ -250,7 +250,8 @@ TEST(CrossReference, RewardsAndStore) {
   CheckRows<signConfigMgr>([](const signConfig& row) { ExpectRewards(row.Rewards()); });
   CheckRows<tokenshopConfigMgr>([](const tokenshopConfig& row) { ExpectRewards(row.Rewards()); });
   CheckRows<cachaboxConfigMgr>([](const cachaboxConfig& row) {
-    for (int id : ListedIds(row.ids)) EXPECT_TRUE(Resolves({row.kind, id, row.amountMin})) << id;
+    for (int id : ListedIds(row.candidateIds))
+      EXPECT_TRUE(Resolves({row.rewardKind, id, row.amountMin})) << id;
   });
   CheckRows<achievementConfigMgr>([](const achievementConfig& row) {
     constexpr int kRecruitSpecial = 23;

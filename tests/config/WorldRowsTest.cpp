@@ -48,10 +48,10 @@ TEST(WorldRows, Counts) {
   EXPECT_EQ(TallyRows<giftConfigMgr>(&giftConfig::level),
             (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
   EXPECT_EQ(TallyRows<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
-  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effect1Kind),
+  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effectType1),
             (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
   EXPECT_EQ(
-      TallyRows<buffConfigMgr>(&buffConfig::kind),
+      TallyRows<buffConfigMgr>(&buffConfig::effectKind),
       (Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}}));
   EXPECT_EQ(TallyRows<monsterConfigMgr>(&monsterConfig::grade),
             (Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}}));
@@ -90,7 +90,7 @@ TEST(WorldRows, AnItemsPriceMostlyFollowsTheCostOfMakingIt) {
   const itemConfigMgr items;
   std::set<int> pricedByCost;
   for (const auto& [id, formula] : formulaConfigMgr()) {
-    int cost = formula.gold;
+    int cost = formula.coin;
     for (const ItemCount& material : formula.Materials()) {
       cost += material.count * orderPrices[material.id];
     }
@@ -146,12 +146,12 @@ TEST(WorldRows, NamesAreDistinct) {
 TEST(WorldRows, SkillSamples) {
   const skillConfigMgr skills;
   const skillConfig& iceArrow = skills.Get(320, 1);
-  EXPECT_EQ(std::tuple(iceArrow.effect1Attr, iceArrow.effect1Rate, iceArrow.effect1BuffId,
-                       iceArrow.effect2BuffId, iceArrow.effect2BuffChance, iceArrow.cooldown),
+  EXPECT_EQ(std::tuple(iceArrow.baseAttr1, iceArrow.amountRate1, iceArrow.buffId1, iceArrow.buffId2,
+                       iceArrow.buffChance2, iceArrow.cooldown),
             std::tuple(3, 1.05f, 2, 13, 50, 3));
-  EXPECT_EQ(skills.Get(4120, 2).minHeroLevel, 47);
-  EXPECT_EQ(skills.Get(4220, 2).minHeroLevel, 55);
-  EXPECT_EQ(skills.Get(220, 6).descHans,
+  EXPECT_EQ(skills.Get(4120, 2).learnHeroLv, 47);
+  EXPECT_EQ(skills.Get(4220, 2).learnHeroLv, 55);
+  EXPECT_EQ(skills.Get(220, 6).descZhHans,
             "蓄力攻击造成100%物理伤害，且在接下来的两回合中，提升自身50%物理攻击力，冷却3回合。");
   EXPECT_TRUE(skills.Get(5200, 3).descEn.starts_with(
       "A precision attack causes60% physical damage and 120% magic damage, and there is 50%"));

@@ -59,7 +59,7 @@ class BattleTest : public BattleFixture {
   static void Train(Hero& hero) {
     skillConfigMgr::Instance().ForEachRow([&hero](const skillConfig& skill) {
       const int code = skill.id + skill.level;
-      if (skill.classId == hero.classId && skill.minHeroLevel <= hero.level &&
+      if (skill.classId == hero.classId && skill.learnHeroLv <= hero.level &&
           Helper::CanStudyNewSkill(code, hero.battleSkills, true)) {
         hero.battleSkills[code] = 0;
       }
@@ -75,7 +75,7 @@ class BattleTest : public BattleFixture {
   static void Outfit(Hero& hero, int quality) {
     for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
       const itemConfig* item = itemConfigMgr::Instance().Find(ItemRowOf(id));
-      if (formula.kind != 1 || !item || item->level > hero.level) continue;
+      if (formula.type != 1 || !item || item->level > hero.level) continue;
       const int equipId = MakeItemId(item->id, quality);
       if (hero.IsCanUse(item->classes) &&
           Helper::BetterItem(Helper::BetterItem(&hero, equipId), &hero, item->slot)) {

@@ -1,8 +1,8 @@
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
-#include "tests/rules/BattleFixture.h"
 #include "engine/base/Random.h"
+#include "tests/rules/BattleFixture.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ class CombatTest : public BattleFixture {
     skillConfig& row = skillConfigMgr::Instance()[kTestSkill][1];
     row = {};
     row.id = kTestSkill;
-    row.level = row.effect1Attr = row.effect1Kind = row.effect1Side = 1;
-    row.effect1Rate = 1.f;
-    row.effect1Scope = range;
-    row.hitCount = hits;
+    row.level = row.baseAttr1 = row.effectType1 = row.side1 = 1;
+    row.amountRate1 = 1.f;
+    row.area1 = range;
+    row.maxHits = hits;
     row.extraHitChance = 35;
     unit.battleSkills = {{kTestSkill + 1, 0}};
   }
@@ -146,7 +146,7 @@ TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
   constexpr int kRegeneration = 9, kVenom = 27;  // Each is worth half its amount.
   int frozen = 0;
   for (const auto& [id, buff] : buffConfigMgr::Instance()) {
-    if (buff.kind == BuffKind::kStunned) frozen = id;
+    if (buff.effectKind == BuffKind::kStunned) frozen = id;
   }
   Hero& hero = Join(0);
   Team& heroes = *Start(kForestRoad).heroTeam;
@@ -222,7 +222,7 @@ TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
   middle.attr.hp = 0;  // The fallen are buffed too.
   HeroBattling::AddHeroBuffer(slots, 1, 200, kGuard);
   HeroBattling::AddHeroBuffer(slots, 3, 200, kGuard);  // Self only: nobody through a range.
-  const int turns = buffConfigMgr::Instance().Get(kGuard).turns;
+  const int turns = buffConfigMgr::Instance().Get(kGuard).rounds;
   for (Hero* hero : {&front, &middle}) {
     ASSERT_EQ(hero->buffs.size(), 1u);
     EXPECT_EQ(hero->buffs[0].turns, turns);

@@ -39,12 +39,12 @@ class StoreActionsTest : public OnlineTest {
     Helper::TimeHelper::Destroy();
   }
 
-  static tokenshopConfig GoldPack(int price, int gold, int firstBonus) {
+  static tokenshopConfig GoldPack(int price, int gold, int firstBuyBonus) {
     tokenshopConfig pack;
     pack.id = 1;
     pack.payKind = 2;
     pack.price = price;
-    pack.firstBonus = firstBonus;
+    pack.firstBuyBonus = firstBuyBonus;
     pack.reward1Amount = gold;
     return pack;
   }
@@ -68,7 +68,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     const char* what;
     int roomInVault;
     int diamonds;
-    int firstBonus;
+    int firstBuyBonus;
     int refusal;  // 0: bought
   };
   // The pack costs 300 diamonds for 600 gold, or 1,200 with its first-purchase bonus.
@@ -86,7 +86,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     data.Save();
     const int gold = data.gold;
 
-    const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBonus));
+    const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
     EXPECT_EQ(why.Code(), c.refusal);
     EXPECT_EQ(static_cast<bool>(why), c.refusal != 0);
     // What the purchase did is on disk, and a refusal did nothing at all.
@@ -95,7 +95,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
       EXPECT_EQ(data.gold, gold);
       EXPECT_EQ(data.diamonds, c.diamonds);
     } else {
-      EXPECT_EQ(data.gold, gold + 600 * (c.firstBonus + 1));
+      EXPECT_EQ(data.gold, gold + 600 * (c.firstBuyBonus + 1));
       EXPECT_EQ(data.diamonds, c.diamonds - 300);
     }
   }
@@ -127,20 +127,20 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
 TEST_F(StoreActionsTest, DiamondPacksAndShareRewardsPayAndSave) {
   tokenbuyConfig diamonds;
   diamonds.diamonds = 60;
-  diamonds.extraDiamonds = 6;
+  diamonds.bonusDiamonds = 6;
   const int before = data.diamonds;
   EXPECT_EQ(StoreActions::BuyDiamonds(diamonds), 66);
   Reload();
   EXPECT_EQ(data.diamonds, before + 66);
 
   const std::string key = SlotKey::ShareReward(1);
-  EXPECT_TRUE(StoreActions::RewardShare(key, 100));
+  EXPECT_TRUE(StoreActions::GetReward(key, 100));
   Reload();
   EXPECT_EQ(data.diamonds, before + 166);
   // Each key pays once, in this run and the next.
-  EXPECT_FALSE(StoreActions::RewardShare(key, 100));
+  EXPECT_FALSE(StoreActions::GetReward(key, 100));
   EXPECT_EQ(data.diamonds, before + 166);
-  EXPECT_TRUE(StoreActions::RewardShare(SlotKey::ShareReward(10), 100));
+  EXPECT_TRUE(StoreActions::GetReward(SlotKey::ShareReward(10), 100));
   EXPECT_EQ(data.diamonds, before + 266);
 }
 
@@ -155,13 +155,13 @@ TEST_F(StoreActionsTest, ATownIsOpenedUnderItsNameAndDeletedWholly) {
   StoreActions::OpenTown(1, std::nullopt);
   EXPECT_EQ(data.townName, drawn.name);
 
-  StoreActions::DeleteTown(1);
+  StoreActions::DelArchive(1);
   EXPECT_TRUE(SlotSummary::IsEmpty(1));
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   EXPECT_EQ(UserData::ArchiveIndex(), 1);
 
   engine::Settings::instance().setInt(GlobalKey::kLoginCounter, 7);
-  StoreActions::DeleteAllTowns();
+  StoreActions::DelAllArchive();
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) EXPECT_TRUE(SlotSummary::IsEmpty(slot));
   EXPECT_FALSE(engine::Settings::instance().has(GlobalKey::kLoginCounter));
 }

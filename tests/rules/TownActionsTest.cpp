@@ -152,13 +152,13 @@ TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) 
 
 TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
   const goldbuyConfig& offer = goldbuyConfigMgr::Instance().Get(2);
-  data.diamonds = offer.diamondPrice - 1;
+  data.diamonds = offer.price - 1;
   data.gold = 7;
   const Snapshot before = Snapshot::Of(data);
   EXPECT_EQ(TownActions::BuyGold(offer), Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(Snapshot::Of(data), before);
 
-  data.diamonds = offer.diamondPrice + 1;
+  data.diamonds = offer.price + 1;
   ASSERT_FALSE(TownActions::BuyGold(offer));
   Reload();
   EXPECT_EQ(data.diamonds, 1);
@@ -257,13 +257,13 @@ TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
   EXPECT_EQ(TownActions::SetSkillFee(row, -1), Refusal::Quietly());
   EXPECT_EQ(Snapshot::Of(data), before);
 
-  ASSERT_FALSE(TownActions::SetSkillFee(row, row.learnFee + 150));
-  EXPECT_EQ(SkillStudy::Fee(row), row.learnFee + 150);
+  ASSERT_FALSE(TownActions::SetSkillFee(row, row.learnCoin + 150));
+  EXPECT_EQ(SkillStudy::Fee(row), row.learnCoin + 150);
   EXPECT_EQ(data.skillPrices[row.id + row.level], 150);
   ASSERT_FALSE(TownActions::SetSkillFee(row, 0));
   EXPECT_EQ(SkillStudy::Fee(row), 0);
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)),
-            skillConfigMgr::Instance().Get(400, 1).learnFee);
+            skillConfigMgr::Instance().Get(400, 1).learnCoin);
 }
 
 TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {
@@ -335,7 +335,7 @@ TEST_F(TownActionsTest, TheBuildingsOfTheTownsClassStandFromTheirFirstLevel) {
 TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
   const formulaConfig* emblem = nullptr;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == FormulaKind::kEmblem && !emblem) emblem = &formula;
+    if (formula.type == FormulaKind::kEmblem && !emblem) emblem = &formula;
   }
   ASSERT_NE(emblem, nullptr);
   const int product = ItemRowOf(emblem->id);
@@ -344,7 +344,7 @@ TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
     for (const auto& [id, count] : emblem->Materials()) {
       if (count > 0) data.worldBag[id] = count + extra;
     }
-    data.gold = emblem->gold + extra;
+    data.gold = emblem->coin + extra;
   };
 
   struct Case {

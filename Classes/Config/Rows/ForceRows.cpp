@@ -5,9 +5,9 @@ namespace {
 
 // An army in two slots of a pool is met twice as often. A boss on a road never fights.
 //
-// regionId, floor, sceneCode, spareIntA, spareIntB, spareIntC, army1, army2, army3, army4, army5,
-// bossArmy, waves, roadLength, levelRange, dropBoxId, leaderWorldExp, materials, monsters,
-// nameHans, nameHant, nameEn, descHans, descHant, descEn
+// regionId, layer, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4, army5,
+// bossArmy, waveRange, roadLength, levelRange, dropBox, townExp, materials, monsters,
+// nameCh, nameZh, nameEn, descriptionCh, descriptionZh, descriptionEn
 // clang-format off
 constexpr Row<forceConfig> kRows[] = {
   // The seven wild regions

@@ -44,11 +44,11 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdateFrame(mIcon, fmt::format("zy_{}.png", row_->id + row_->level));
   mName->setText(row_->name);
   UpdateLable(mLv, "Lv.%d", row_->level);
-  UpdateLable(mStudyLv, row_->minHeroLevel);
+  UpdateLable(mStudyLv, row_->learnHeroLv);
   mText1->setText(row_->desc);
   mDescription->setItems({mText1});
   mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
-                                 DataManager::FormatTime(row_->researchSeconds)));
+                                 DataManager::FormatTime(row_->researchTime)));
   ShowNeeds();
   UpdatePrice();
   updateStduyBtn();
@@ -59,7 +59,7 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
 
 void UIOccupationSkillInfo::ShowNeeds() {
   const int hall = row_->researchBuildingId;
-  const int hallLevel = row_->researchBuildingLevel;
+  const int hallLevel = row_->researchBuildingLv;
   mMIcon[0]->parent()->setVisible(hallLevel > 0);
   if (hallLevel > 0) {
     const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
@@ -80,7 +80,7 @@ void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
   Node* screen = host_;
   if (need > 0) return Helper::ShowGoodsInfo(screen, row_->ResearchMaterials()[need - 1].id);
-  const int level = row_->researchBuildingLevel;
+  const int level = row_->researchBuildingLv;
   UIMaterialnfo::ShowInfo(screen,
                           buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,
                           Helper::Format(Helper::TextFromCode(TextCode::NeedLevel), level));
@@ -100,7 +100,7 @@ void UIOccupationSkillInfo::updateStduyBtn() {
     UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(record.CheckStudyingTime(false)));
   } else {
     UpdateFrame(mDevelop, "kit_btn_green.png", "kit_btn_green_down.png");
-    UpdateCoinLable(mNeedCoin, row_->researchGold);
+    UpdateCoinLable(mNeedCoin, row_->researchCoin);
   }
 }
 
@@ -118,5 +118,5 @@ void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
     if (TownActions::SetSkillFee(*row, fee)) return;
     if (Self()) Self()->UpdatePrice();
   };
-  UISetPrice::Ask(host_, row_->learnFee, SkillStudy::Fee(*row_), setFee);
+  UISetPrice::Ask(host_, row_->learnCoin, SkillStudy::Fee(*row_), setFee);
 }
