@@ -266,6 +266,115 @@ TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
             skillConfigMgr::Instance().Get(400, 1).learnFee);
 }
 
+// A skill's second level, studied in its hall by a town that has all it takes.
+class SkillStudyTest : public TownActionsTest {
+ protected:
+  static constexpr int kSkill = 2100;
+
+  SkillStudyTest() { Arrange(); }
+
+  void Arrange() {
+    data.learnedSkills.clear();
+    // Its first level is known from the first look.
+    SkillStudy::RecordOf(kSkill);
+    data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;
+    for (const auto& [id, count] : row.ResearchMaterials()) data.worldBag[id] = count;
+    data.gold = row.researchGold;
+  }
+
+  // The town's records of skills, by value, without the id that a lookup of the running study
+  // leaves in them.
+  std::map<int, skillInfo> Records() const {
+    std::map<int, skillInfo> records;
+    for (const auto& [id, record] : data.learnedSkills) {
+      records[id] = *record;
+      records[id].skillId = 0;
+    }
+    return records;
+  }
+  int OtherSkillOfTheHall() {
+    for (int id : data.GetStudySkills(row.guildHallId)) {
+      if (id != kSkill) return id;
+    }
+    return 0;
+  }
+
+  const skillConfig& row = skillConfigMgr::Instance().Get(kSkill, 2);
+};
+
+TEST_F(SkillStudyTest, AStudyThatCannotBeginOrFinishChangesNothingAndSaysWhy) {
+  ASSERT_GT(row.researchMaterial1Count, 0);
+  ASSERT_GT(row.researchGold, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    int level;
+    Refusal refusal;
+  };
+  const Case cases[] = {
+      {"the hall stands too low", [this] { data.buildings[row.researchBuildingId].level -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsBuilding, row.researchBuildingLevel,
+                        {Refusal::Named::kBuilding, row.researchBuildingId})},
+      {"a material is short", [this] { data.worldBag[row.researchMaterial1Id] -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsMaterial, row.researchMaterial1Count,
+                        {Refusal::Named::kMaterial, row.researchMaterial1Id})},
+      {"the gold is short", [this] { data.gold -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsGold, row.researchGold)},
+      {"the hall studies another skill",
+       [this] {
+         SkillStudy::RecordOf(OtherSkillOfTheHall()) = {
+             .level = 2, .studyDuration = 600, .studyStart = static_cast<int>(kStartTime)};
+       },
+       2, Refusal::Because(TextCode::SkillStudyBusy)},
+      {"the level is learned", [] { SkillStudy::RecordOf(kSkill).level = 2; }, 2,
+       Refusal::Because(TextCode::SkillAlreadyRaised)},
+      {"the level below is not learned", [] {}, 3,
+       Refusal::Because(TextCode::SkillNeedsPreviousLevel)},
+      {"finishing it lacks diamonds",
+       [this] {
+         SkillStudy::RecordOf(kSkill) = {
+             .level = 2, .studyDuration = 600, .studyStart = static_cast<int>(kStartTime)};
+         data.diamonds = 0;
+       },
+       2, Refusal::Because(TextCode::LackDiamonds)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Arrange();
+    each.arrange();
+    const Snapshot before = Snapshot::Of(data);
+    const std::map<int, skillInfo> records = Records();
+    EXPECT_EQ(SkillStudy::Study(kSkill, each.level), each.refusal);
+    EXPECT_EQ(Snapshot::Of(data), before);
+    EXPECT_EQ(Records(), records);
+  }
+}
+
+TEST_F(SkillStudyTest, AMaterialThatNoTableKnowsRefusesQuietly) {
+  skillConfig unknown = row;
+  unknown.researchMaterial1Id = 12345;
+  EXPECT_EQ(SkillStudy::checkCondition(unknown), Refusal::Quietly());
+  EXPECT_FALSE(SkillStudy::checkCondition(row));
+}
+
+TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(data.gold, 0);
+  for (const auto& [id, count] : row.ResearchMaterials()) {
+    EXPECT_EQ(data.GetBagItemNum(id), 0) << id;
+  }
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 1);
+  ASSERT_GT(row.researchSeconds, 0);
+
+  Pass(row.researchSeconds / 2.0);
+  const int haste = DataHelper::FastBuilding(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false));
+  ASSERT_GT(haste, 0);
+  data.diamonds = haste;
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
+}
+
 TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {
   struct Case {
     const char* name;

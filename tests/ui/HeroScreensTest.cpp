@@ -5,6 +5,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SkillStudy.h"
@@ -15,6 +16,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
@@ -565,25 +567,37 @@ TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
   EXPECT_EQ(price(), "16");
 }
 
-TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
+TEST_F(HeroScreens, AShortHallOrMaterialIsNamedAndAnUnknownMaterialRefusesWithoutAWord) {
   skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
-  data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;
   data.gold = row.researchGold;
   row.researchMaterial2Count = 0;
+  const int hallLevel = row.researchBuildingLevel;
   const struct {
+    int hallLevel;
     int material;
-    std::optional<std::string> refusal;
+    std::string tip;  // empty: no tip at all
   } cases[] = {
-      {row.researchMaterial1Id,
+      {hallLevel - 1, row.researchMaterial1Id,
+       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsBuilding), hallLevel,
+                      buildingConfigMgr::Instance().Get(row.researchBuildingId, hallLevel).name)},
+      {hallLevel, row.researchMaterial1Id,
        Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial),
                       row.researchMaterial1Count,
                       DataHelper::FindMaterial(row.researchMaterial1Id)->name)},
-      {12345, ""},
+      {hallLevel, 12345, ""},
   };
+  Play("open UIOccupationSkill");
   for (const auto& each : cases) {
+    data.buildings[row.researchBuildingId].level = each.hallLevel;
     row.researchMaterial1Id = each.material;
     data.worldBag.erase(each.material);
-    EXPECT_EQ(SkillStudy::checkCondition(row), each.refusal) << each.material;
+    UITextTip::CloseIfOpen();
+    UITextTip::Show(SkillStudy::checkCondition(row));
+    if (each.tip.empty()) {
+      EXPECT_FALSE(UITextTip::Self()) << each.material;
+    } else {
+      Play("expect-text " + each.tip);
+    }
   }
 }
 
