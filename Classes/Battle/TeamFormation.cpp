@@ -3,6 +3,7 @@
 #include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Monster.h"
 #include "Classes/Battle/Team.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/View/BattleView.h"
@@ -13,8 +14,6 @@ using engine::Log;
 
 namespace {
 
-// The formation preference of a class that stands anywhere.
-constexpr int kAnyGroup = 123;
 constexpr int kNoSlot = -1;
 
 using Slots = std::vector<CombatUnit*>;
@@ -80,12 +79,12 @@ void Team::InitPositon() {
   }
 }
 
-// A class lists the groups it prefers as decimal digits, counted from 1.
 int Team::ChooseSlot(const Hero& hero) const {
   const int preference = heroConfigMgr::Instance().Get(hero.classId).position;
-  int slot = preference == kAnyGroup ? RandomFreeSlot(members_)
-                                     : FirstFreeSlot(members_, preference / 10 - 1);
-  if (slot == kNoSlot) slot = FirstFreeSlot(members_, preference % 10 - 1);
+  int slot = preference == kAnyGroupPreference
+                 ? RandomFreeSlot(members_)
+                 : FirstFreeSlot(members_, FirstChoiceGroupOf(preference));
+  if (slot == kNoSlot) slot = FirstFreeSlot(members_, SecondChoiceGroupOf(preference));
   if (slot != kNoSlot) {
     Log::debug("pos:{}", slot);
     return slot;

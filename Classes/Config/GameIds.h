@@ -133,6 +133,45 @@ constexpr int GenderOfCode(int nameCode) {
   return nameCode % 10;
 }
 
+// A class's formation preference lists the groups it would stand in as decimal digits, counted from
+// 1 at the front, its first choice first: 23 is group 2, else group 3; 1 is group 1 alone.
+// kAnyGroupPreference lets it stand anywhere.
+inline constexpr int kAnyGroupPreference = 123;
+// The group, from 0, of the first choice; -1, which is no group, for a preference of one digit.
+constexpr int FirstChoiceGroupOf(int preference) {
+  return preference / 10 - 1;
+}
+// The group, from 0, of the last choice.
+constexpr int SecondChoiceGroupOf(int preference) {
+  return preference % 10 - 1;
+}
+
+// The server keeps a slot's sign-in as one number: the seconds from the reward epoch to its last
+// claim, times ten, plus the cards it has claimed in its cycle (0 to 7).
+constexpr std::int64_t MakeSignInState(std::int64_t lastClaimFromEpoch, int claimed) {
+  return lastClaimFromEpoch * 10 + claimed;
+}
+constexpr std::int64_t LastClaimFromEpochOf(std::int64_t signInState) {
+  return signInState / 10;
+}
+constexpr int CardsClaimedOf(std::int64_t signInState) {
+  return static_cast<int>(signInState % 10);
+}
+
+// A plaza event's id is the plaza's level times a hundred plus the event's number (from 1) among
+// those of the level.
+constexpr int MakePlazaEventId(int plazaLevel, int number) {
+  return plazaLevel * 100 + number;
+}
+
+// A guild hall's drilling figure is tagged in its layout with its class times ten plus its gender.
+constexpr int ClassOfFigureTag(int tag) {
+  return tag / 10;
+}
+constexpr int GenderOfFigureTag(int tag) {
+  return tag % 10;
+}
+
 // The class tree: the starting class becomes one of four base classes, and base class c becomes
 // c * 10 + 1 or c * 10 + 2. A base class with its two advanced classes is a family.
 namespace HeroClass {

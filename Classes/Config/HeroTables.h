@@ -11,7 +11,7 @@ struct heroConfig {
   int id = 0;
   std::string name;
   int grade = 0;       // 1 starting, 2 base, 3 advanced
-  int position = 0;    // formation rows by preference, one digit each; 123 for any
+  int position = 0;    // formation groups by preference (see FirstChoiceGroupOf)
   std::string skills;  // skill codes joined by "~"
   float atkBase = 0, atkGrowth = 0;
   float matkBase = 0, matkGrowth = 0;

@@ -75,7 +75,7 @@ struct wordtextConfigMgr : Table<wordtextConfigMgr, wordtextConfig, &wordtextCon
   wordtextConfigMgr();
 };
 
-// Something that happens to an adventurer on the plaza. The id is plaza level * 100 + a number.
+// Something that happens to an adventurer on the plaza. Its id is made by MakePlazaEventId.
 struct eventConfig {
   int id = 0;
   std::string label;

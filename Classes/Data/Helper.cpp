@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/TextTables.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/Arithmetic.h"
@@ -13,7 +14,7 @@ namespace {
 // A record's code and at most seven arguments.
 constexpr std::size_t kMaxFields = 8;
 // Records from this code up tell of plaza events.
-constexpr int kFirstEventCode = 101;
+constexpr int kFirstEventCode = MakePlazaEventId(1, 1);
 
 }  // namespace
 

@@ -5,39 +5,34 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/Helper.h"
-#include "Classes/Util/Format.h"
 #include "engine/base/Clock.h"
 
 namespace SkillStudy {
 namespace {
 
-using Helper::Format, Helper::TextFromCode;
-
-std::optional<std::string> Begin(skillInfo& record, const skillConfig& row) {
-  if (auto lack = checkCondition(row)) return lack;
+Refusal Begin(skillInfo& record, const skillConfig& row) {
+  if (const Refusal lack = checkCondition(row)) return lack;
   DataManager& town = DataManager::Instance();
-  town.AddCoin(-row.researchCoin);
+  town.TrySpend(Currency::kGold, row.researchCoin);
   for (const auto& [id, count] : row.ResearchMaterials()) {
     if (count > 0) town.UpdateWorldBagItemNum(id, -count);
   }
   record.level = row.level;
   record.studyDuration = row.researchTime;
   record.studyStart = static_cast<int>(engine::Clock::seconds());
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> Hurry(skillInfo& record) {
-  DataManager& town = DataManager::Instance();
+Refusal Hurry(skillInfo& record) {
   const int cost = DataHelper::FastBuilding(record.CheckStudyingTime(false));
-  if (!town.IsEnoughDiamond(cost)) return TextFromCode(TextCode::LackDiamonds);
-  town.AddDiamond(-cost, true);
+  if (const Refusal short_ = DataManager::Instance().TrySpend(Currency::kDiamonds, cost)) {
+    return short_;
+  }
   record.studyDuration = 0;
   record.studyStart = 0;
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace
@@ -54,32 +49,30 @@ int Fee(const skillConfig& row) {
   return row.learnCoin + (change == changes.end() ? 0 : change->second);
 }
 
-std::optional<std::string> checkCondition(const skillConfig& row) {
+Refusal checkCondition(const skillConfig& row) {
   const DataManager& town = DataManager::Instance();
   if (!town.IsBuildingExist(row.researchBuildingId, row.researchBuildingLv)) {
-    const buildingConfig& hall =
-        buildingConfigMgr::Instance().Get(row.researchBuildingId, row.researchBuildingLv);
-    return Format(TextFromCode(TextCode::SkillNeedsBuilding), row.researchBuildingLv, hall.name);
+    return Refusal::Because(TextCode::SkillNeedsBuilding, row.researchBuildingLv,
+                            {Refusal::Named::kBuilding, row.researchBuildingId});
   }
   for (const auto& [id, count] : row.ResearchMaterials()) {
     if (town.IsBagItemEnough(id, count)) continue;
-    const materialConfig* material = DataHelper::FindMaterial(id);
-    return material ? Format(TextFromCode(TextCode::SkillNeedsMaterial), count, material->name)
-                    : std::string();
+    if (!DataHelper::FindMaterial(id)) return Refusal::Quietly();
+    return Refusal::Because(TextCode::SkillNeedsMaterial, count, {Refusal::Named::kMaterial, id});
   }
-  if (town.IsEnoughCoin(row.researchCoin)) return std::nullopt;
-  return Format(TextFromCode(TextCode::SkillNeedsGold), row.researchCoin);
+  if (town.IsEnoughCoin(row.researchCoin)) return {};
+  return Refusal::Because(TextCode::SkillNeedsGold, row.researchCoin);
 }
 
-std::optional<std::string> Study(int skillId, int level) {
+Refusal Study(int skillId, int level) {
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
   const skillInfo* running = DataManager::Instance().CurStudyingSkill(row.buildingId);
-  if (running && running->skillId != skillId) return TextFromCode(TextCode::SkillStudyBusy);
+  if (running && running->skillId != skillId) return Refusal::Because(TextCode::SkillStudyBusy);
 
   skillInfo& record = RecordOf(skillId);
   const int next = record.CurSkillLv() + 1;
-  if (row.level < next) return TextFromCode(TextCode::SkillAlreadyRaised);
-  if (row.level > next) return TextFromCode(TextCode::SkillNeedsPreviousLevel);
+  if (row.level < next) return Refusal::Because(TextCode::SkillAlreadyRaised);
+  if (row.level > next) return Refusal::Because(TextCode::SkillNeedsPreviousLevel);
   return running ? Hurry(record) : Begin(record, row);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "Classes/Util/Refusal.h"
 
 struct skillConfig;
 struct skillInfo;
@@ -16,11 +15,14 @@ skillInfo& RecordOf(int skillId);
 // What an adventurer pays the town to learn the level.
 int Fee(const skillConfig& row);
 
-// What the town lacks for a study, as a message; nothing when it has everything. A material that
-// the material table does not know refuses the study with an empty message, said by nobody.
-std::optional<std::string> checkCondition(const skillConfig& row);
-// Starts the study of a level or, if that is running, finishes it for diamonds. Returns why it was
-// refused, or nothing.
-std::optional<std::string> Study(int skillId, int level);
+// What the town lacks for a study: the hall at its level (SkillNeedsBuilding, with the level and
+// the hall), a material (SkillNeedsMaterial, with the count and the material) or the gold
+// (SkillNeedsGold, with the price), in that order; nothing when it has everything. A material
+// that the material table does not know refuses the study quietly.
+Refusal checkCondition(const skillConfig& row);
+// Starts the study of a level, paying its gold and materials, or, if that is running, finishes it
+// for diamonds. Refused while the hall studies another skill, for a level learned already or one
+// whose level below is not, for what checkCondition names, and for short diamonds.
+Refusal Study(int skillId, int level);
 
 }  // namespace SkillStudy

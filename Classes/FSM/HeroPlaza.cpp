@@ -12,7 +12,7 @@ enum EventKind { kStory = 0, kFindsGold, kMakesWish, kOpensBox, kLosesGold };
 }  // namespace
 
 void Hero::DoPalzaEnvet(int group, int index) {
-  const int id = group * 100 + index;
+  const int id = MakePlazaEventId(group, index);
   const eventConfig& row = eventConfigMgr::Instance().Get(id);
   const std::vector<int> range = Helper::SplitInts(row.reward1Amount);
   if (range.empty()) return;

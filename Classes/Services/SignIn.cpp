@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Classes/Battle/OpenBox.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Services/HttpHelper.h"
@@ -23,11 +24,11 @@ constexpr const char* kClaimEvent = ServiceEvent::kSignInClaimed;
 }  // namespace
 
 SignIn::Progress SignIn::Progress::Decode(std::int64_t state) {
-  return {state / 10 + Helper::kRewardEpoch, static_cast<int>(state % 10)};
+  return {LastClaimFromEpochOf(state) + Helper::kRewardEpoch, CardsClaimedOf(state)};
 }
 
 std::int64_t SignIn::Progress::Encode() const {
-  return (lastClaim - Helper::kRewardEpoch) * 10 + claimed;
+  return MakeSignInState(lastClaim - Helper::kRewardEpoch, claimed);
 }
 
 bool SignIn::Progress::IsDue() const {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 // Why one of the mayor's actions did not happen. An action that returns a refusal has changed
 // nothing. Most refusals carry the code of the interface text that says why, and some the number
-// that text takes (a price, a level); a quiet one carries no text, for the cases where the screen
-// already shows the reason, say by a price in red.
+// that text takes (a price, a level); a few texts name a thing after that number ("Lv 2 Hall of
+// Honour", "3 Granite"), and their refusals carry the thing by its id, for the screen to name in
+// the player's language. A quiet one carries no text, for the cases where the screen already
+// shows the reason, say by a price in red.
 //
 //   if (const Refusal why = HeroCare::Hire(hero)) return UITextTip::Show(why);
 class Refusal {
@@ -13,8 +16,21 @@ class Refusal {
   // Nothing stood in the way.
   constexpr Refusal() = default;
 
+  // The thing that a text names after its number, by its id.
+  struct Named {
+    // A building is named as at the level that the refusal's number gives.
+    enum Kind : std::uint8_t { kBuilding = 1, kMaterial } kind;
+    int id;
+    constexpr bool operator==(const Named&) const = default;
+  };
+
   static constexpr Refusal Because(int textCode) { return Refusal(textCode, std::nullopt); }
   static constexpr Refusal Because(int textCode, int number) { return Refusal(textCode, number); }
+  static constexpr Refusal Because(int textCode, int number, Named thing) {
+    Refusal refusal(textCode, number);
+    refusal.named_ = thing;
+    return refusal;
+  }
   static constexpr Refusal Quietly() { return Refusal(0, std::nullopt); }
 
   // True when the action was refused.
@@ -24,6 +40,8 @@ class Refusal {
   constexpr int Code() const { return code_; }
   // The number the text takes, if it takes one.
   constexpr std::optional<int> Number() const { return number_; }
+  // The thing the text names after the number, if it names one.
+  constexpr std::optional<Named> Thing() const { return named_; }
 
   constexpr bool operator==(const Refusal&) const = default;
 
@@ -34,4 +52,5 @@ class Refusal {
   bool refused_ = false;
   int code_ = 0;
   std::optional<int> number_;
+  std::optional<Named> named_;
 };

@@ -86,6 +86,24 @@ TEST(GameIds, NameCodesKeepTheGenderAndSurviveLargeIds) {
   EXPECT_EQ(MakeNameCode(300000000, 1), 3000000001);
 }
 
+TEST(GameIds, AFormationPreferenceOfOneDigitHasOnlyALastChoice) {
+  EXPECT_EQ(FirstChoiceGroupOf(23), 1);
+  EXPECT_EQ(SecondChoiceGroupOf(23), 2);
+  EXPECT_EQ(FirstChoiceGroupOf(3), -1);
+  EXPECT_EQ(SecondChoiceGroupOf(3), 2);
+}
+
+// Ten times the seconds since the epoch pass an int's reach within seven years of it.
+TEST(GameIds, ASignInStateKeepsALateClaimAndItsCount) {
+  constexpr std::int64_t kLate = 300'000'000;
+  for (int claimed = 0; claimed <= 7; ++claimed) {
+    const std::int64_t state = MakeSignInState(kLate, claimed);
+    EXPECT_EQ(LastClaimFromEpochOf(state), kLate) << claimed;
+    EXPECT_EQ(CardsClaimedOf(state), claimed);
+  }
+  EXPECT_EQ(MakeSignInState(86'400, 3), 864'003);
+}
+
 TEST(GameIds, EveryClassBelongsToTheFamilyOfItsBaseClass) {
   struct Case {
     int classId, family, guildHall;

@@ -266,6 +266,115 @@ TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
             skillConfigMgr::Instance().Get(400, 1).learnCoin);
 }
 
+// A skill's second level, studied in its hall by a town that has all it takes.
+class SkillStudyTest : public TownActionsTest {
+ protected:
+  static constexpr int kSkill = 2100;
+
+  SkillStudyTest() { Arrange(); }
+
+  void Arrange() {
+    data.learnedSkills.clear();
+    // Its first level is known from the first look.
+    SkillStudy::RecordOf(kSkill);
+    data.buildings[row.researchBuildingId].level = row.researchBuildingLv;
+    for (const auto& [id, count] : row.ResearchMaterials()) data.worldBag[id] = count;
+    data.gold = row.researchCoin;
+  }
+
+  // The town's records of skills, by value, without the id that a lookup of the running study
+  // leaves in them.
+  std::map<int, skillInfo> Records() const {
+    std::map<int, skillInfo> records;
+    for (const auto& [id, record] : data.learnedSkills) {
+      records[id] = *record;
+      records[id].skillId = 0;
+    }
+    return records;
+  }
+  int OtherSkillOfTheHall() {
+    for (int id : data.GetStudySkills(row.buildingId)) {
+      if (id != kSkill) return id;
+    }
+    return 0;
+  }
+
+  const skillConfig& row = skillConfigMgr::Instance().Get(kSkill, 2);
+};
+
+TEST_F(SkillStudyTest, AStudyThatCannotBeginOrFinishChangesNothingAndSaysWhy) {
+  ASSERT_GT(row.researchItemNum1, 0);
+  ASSERT_GT(row.researchCoin, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    int level;
+    Refusal refusal;
+  };
+  const Case cases[] = {
+      {"the hall stands too low", [this] { data.buildings[row.researchBuildingId].level -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsBuilding, row.researchBuildingLv,
+                        {Refusal::Named::kBuilding, row.researchBuildingId})},
+      {"a material is short", [this] { data.worldBag[row.researchItemId1] -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsMaterial, row.researchItemNum1,
+                        {Refusal::Named::kMaterial, row.researchItemId1})},
+      {"the gold is short", [this] { data.gold -= 1; }, 2,
+       Refusal::Because(TextCode::SkillNeedsGold, row.researchCoin)},
+      {"the hall studies another skill",
+       [this] {
+         SkillStudy::RecordOf(OtherSkillOfTheHall()) = {
+             .level = 2, .studyDuration = 600, .studyStart = static_cast<int>(kStartTime)};
+       },
+       2, Refusal::Because(TextCode::SkillStudyBusy)},
+      {"the level is learned", [] { SkillStudy::RecordOf(kSkill).level = 2; }, 2,
+       Refusal::Because(TextCode::SkillAlreadyRaised)},
+      {"the level below is not learned", [] {}, 3,
+       Refusal::Because(TextCode::SkillNeedsPreviousLevel)},
+      {"finishing it lacks diamonds",
+       [this] {
+         SkillStudy::RecordOf(kSkill) = {
+             .level = 2, .studyDuration = 600, .studyStart = static_cast<int>(kStartTime)};
+         data.diamonds = 0;
+       },
+       2, Refusal::Because(TextCode::LackDiamonds)},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    Arrange();
+    each.arrange();
+    const Snapshot before = Snapshot::Of(data);
+    const std::map<int, skillInfo> records = Records();
+    EXPECT_EQ(SkillStudy::Study(kSkill, each.level), each.refusal);
+    EXPECT_EQ(Snapshot::Of(data), before);
+    EXPECT_EQ(Records(), records);
+  }
+}
+
+TEST_F(SkillStudyTest, AMaterialThatNoTableKnowsRefusesQuietly) {
+  skillConfig unknown = row;
+  unknown.researchItemId1 = 12345;
+  EXPECT_EQ(SkillStudy::checkCondition(unknown), Refusal::Quietly());
+  EXPECT_FALSE(SkillStudy::checkCondition(row));
+}
+
+TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(data.gold, 0);
+  for (const auto& [id, count] : row.ResearchMaterials()) {
+    EXPECT_EQ(data.GetBagItemNum(id), 0) << id;
+  }
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 1);
+  ASSERT_GT(row.researchTime, 0);
+
+  Pass(row.researchTime / 2.0);
+  const int haste = DataHelper::FastBuilding(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false));
+  ASSERT_GT(haste, 0);
+  data.diamonds = haste;
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
+}
+
 TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {
   struct Case {
     const char* name;

@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Pokedex/UIPokekdex.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 #include "Classes/Util/Format.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -98,6 +101,42 @@ TEST_F(CollectionBook, ThePagesDetailsStandEmptyUntilAPick) {
     EXPECT_FALSE(name->text().empty()) << page.tab;
     EXPECT_TRUE(drive::showsText(name->text())) << page.tab;
   }
+}
+
+// The cells that a page shows as selected, by their tags.
+template <class Cell>
+std::vector<int> SelectedCells(engine::Node* page) {
+  std::vector<int> selected;
+  page->walk([&selected](engine::Node& node) {
+    if (auto* cell = dynamic_cast<Cell*>(&node); cell && cell->find("mSelectSprite")->isVisible()) {
+      selected.push_back(cell->tag());
+    }
+    return true;
+  });
+  return selected;
+}
+
+TEST_F(CollectionBook, OneCellAtATimeIsSelectedAndTheHelpTellsOfItsAdventurer) {
+  std::vector<const spheroConfig*> heroes;
+  for (const auto& [id, hero] : spheroConfigMgr::Instance()) heroes.push_back(&hero);
+  // The first adventurer, and then one found elsewhere.
+  const auto other = std::ranges::find_if(
+      heroes, [&heroes](const spheroConfig* hero) { return hero->source != heroes[0]->source; });
+  ASSERT_NE(other, heroes.end());
+  const auto n = other - heroes.begin() + 1;
+  Play(
+      fmt::format("tap UIPokekdexPage0Item.OnInfo 1\nreveal UIPokekdexPage0Item.OnInfo {0}\n"
+                  "tap UIPokekdexPage0Item.OnInfo {0}\ntap UIGameHelp.OnInfo",
+                  n));
+  EXPECT_THAT(SelectedCells<UIPokekdexPage0Item>(UIPokekdexPage0::Self()),
+              ::testing::ElementsAre((*other)->id));
+  EXPECT_TRUE(drive::showsText((*other)->source));
+
+  data.monstersMet = {1001};
+  Play("tap UIPokekdex.OnBtn2\nwait 0.3");
+  Play("tap UIPokekdexPage2Item.OnInfo 1\ntap UIPokekdexPage2Item.OnInfo 2\nwait 0.1");
+  const std::vector<int> monsters = SelectedCells<UIPokekdexPage2Item>(UIPokekdexPage2::Self());
+  EXPECT_EQ(monsters.size(), 1u);
 }
 
 TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {

@@ -5,6 +5,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SkillStudy.h"
@@ -15,6 +16,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
@@ -565,24 +567,36 @@ TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
   EXPECT_EQ(price(), "16");
 }
 
-TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
+TEST_F(HeroScreens, AShortHallOrMaterialIsNamedAndAnUnknownMaterialRefusesWithoutAWord) {
   skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
-  data.buildings[row.researchBuildingId].level = row.researchBuildingLv;
   data.gold = row.researchCoin;
   row.researchItemNum2 = 0;
+  const int hallLevel = row.researchBuildingLv;
   const struct {
+    int hallLevel;
     int material;
-    std::optional<std::string> refusal;
+    std::string tip;  // empty: no tip at all
   } cases[] = {
-      {row.researchItemId1,
+      {hallLevel - 1, row.researchItemId1,
+       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsBuilding), hallLevel,
+                      buildingConfigMgr::Instance().Get(row.researchBuildingId, hallLevel).name)},
+      {hallLevel, row.researchItemId1,
        Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial), row.researchItemNum1,
                       DataHelper::FindMaterial(row.researchItemId1)->name)},
-      {12345, ""},
+      {hallLevel, 12345, ""},
   };
+  Play("open UIOccupationSkill");
   for (const auto& each : cases) {
+    data.buildings[row.researchBuildingId].level = each.hallLevel;
     row.researchItemId1 = each.material;
     data.worldBag.erase(each.material);
-    EXPECT_EQ(SkillStudy::checkCondition(row), each.refusal) << each.material;
+    UITextTip::CloseIfOpen();
+    UITextTip::Show(SkillStudy::checkCondition(row));
+    if (each.tip.empty()) {
+      EXPECT_FALSE(UITextTip::Self()) << each.material;
+    } else {
+      Play("expect-text " + each.tip);
+    }
   }
 }
 

@@ -3,18 +3,12 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 #include "engine/scene/TouchDispatcher.h"
 
 namespace {
 
 constexpr float kHelpPadding = 48.f;
 constexpr float kHelpMargin = 8.f;
-
-const spheroConfig* SelectedSpecialHero() {
-  const Node* cell = UIPokekdexPage0Item::Self();
-  return cell ? spheroConfigMgr::Instance().Find(cell->tag()) : nullptr;
-}
 
 }  // namespace
 
@@ -47,9 +41,8 @@ void UIGameHelp::UpdateInfo() {
     mInfoText->setText(Helper::TextFromCode(TextCode::ArchiveHelp));
   } else if (topic_ == Topic::kGashapon) {
     mInfoText->setText(Helper::TextFromCode(TextCode::GashaponHelp));
-  } else if (const spheroConfig* hero = SelectedSpecialHero();
-             hero && topic_ == Topic::kSpecialHero) {
-    mInfoText->setText(hero->source);
+  } else if (topic_ == Topic::kSpecialHero && !text_.empty()) {
+    mInfoText->setText(text_);
   }
   PlacePanel();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "Classes/UI/Common/Screen.h"
 
 // A question mark that unfolds a few lines of help. Its layout's `topic` chooses the Topic. Put it
@@ -8,7 +11,7 @@ class UIGameHelp final : public Screen<UIGameHelp> {
   SCREEN(UIGameHelp)
  public:
   enum class Topic {
-    // Where the special adventurer selected in the collection book is found.
+    // Where the special adventurer selected in the collection book is found, given by the book.
     kSpecialHero,
     kSaves,
     kGashapon,
@@ -16,6 +19,8 @@ class UIGameHelp final : public Screen<UIGameHelp> {
 
   // For a help made by code; call it before the help enters.
   void SetTopic(Topic topic) { topic_ = topic; }
+  // The text of a help whose topic its screen tells.
+  void SetText(std::string text) { text_ = std::move(text); }
 
   void OnInfo(Sender, Event);
   void UpdateInfo();
@@ -30,4 +35,5 @@ class UIGameHelp final : public Screen<UIGameHelp> {
   Label* mInfoText = nullptr;
 
   Topic topic_ = Topic::kSpecialHero;
+  std::string text_;
 };

@@ -1,11 +1,24 @@
 #include "Classes/UI/Common/UITextTip.h"
 
+#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/TownTables.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 
 namespace {
 
 constexpr int kTipLayer = 999;
 constexpr Size kTipPadding{72, 32};
+
+// The name of the thing that a refusal's text names after `number`. A material that the tables do
+// not know is not named.
+std::string NameOf(Refusal::Named thing, int number) {
+  if (thing.kind == Refusal::Named::kBuilding) {
+    return buildingConfigMgr::Instance().Get(thing.id, number).name;
+  }
+  const materialConfig* material = DataHelper::FindMaterial(thing.id);
+  return material ? material->name : std::string();
+}
 
 }  // namespace
 
@@ -22,7 +35,10 @@ void UITextTip::ShowTip(int textCode) {
 void UITextTip::Show(const Refusal& refusal) {
   if (!refusal.HasText()) return;
   const std::string text = Helper::TextFromCode(refusal.Code());
-  if (const auto number = refusal.Number()) {
+  const auto number = refusal.Number();
+  if (const auto thing = refusal.Thing(); number && thing) {
+    ShowTip(Helper::Format(text, *number, NameOf(*thing, *number)));
+  } else if (number) {
     ShowTip(Helper::Format(text, *number));
   } else {
     ShowTip(text);

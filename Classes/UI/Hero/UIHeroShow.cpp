@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "engine/base/Random.h"
@@ -15,8 +16,10 @@ void UIHeroShow::Bind(Binder& b) {
 void UIHeroShow::Entered() {
   constexpr float kFigureScale = 0.35f;
   if (tag() == kNoTag) return;
-  MyArmature* figure = MyArmature::create(nullptr, this, 0, 0, {}, fmt::format("hero{:03}", tag()),
-                                          scale_ * kFigureScale, "attack", true);
+  MyArmature* figure = MyArmature::create(
+      nullptr, this, 0, 0, {},
+      fmt::format("hero{:02}{}", ClassOfFigureTag(tag()), GenderOfFigureTag(tag())),
+      scale_ * kFigureScale, "attack", true);
   figure->Dress(engine::Random::display().range(0, Hero::kPictures - 1));
   figure->setCompleteListener(
       [this, figure](const MyArmature::TrackEntry& entry) { CompleteLoop(*figure, entry.track); });

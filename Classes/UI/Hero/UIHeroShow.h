@@ -4,8 +4,9 @@
 
 class MyArmature;
 
-// A figure that drills for ever in a guild hall's background. Its tag, class * 10 + gender, chooses
-// the figure, whose feet stand at the node: <UIHeroShow tag="21" Scale="1" at="400 200"/>.
+// A figure that drills for ever in a guild hall's background. Its tag, class * 10 + gender (read by
+// ClassOfFigureTag and GenderOfFigureTag), chooses the figure, whose feet stand at the node:
+// <UIHeroShow tag="210" Scale="1" at="400 200"/>.
 class UIHeroShow final : public Screen<UIHeroShow> {
   SCREEN(UIHeroShow)
  private:

@@ -31,6 +31,13 @@ const char* StateButtonPicture(HeroStatus status) {
 
 }  // namespace
 
+UIMissonGarrison* UIMissonGarrison::createNode(int team) {
+  UIMissonGarrison* row = createNode();
+  row->team_ = team;
+  row->setTag(team);
+  return row;
+}
+
 void UIMissonGarrison::Bind(Binder& b) {
   b.Member("mClickBtn", mClickBtn);
   b.Member("mCompileButton", mCompileButton);
@@ -43,21 +50,21 @@ void UIMissonGarrison::Bind(Binder& b) {
   b.Button("OnClick", &UIMissonGarrison::OnClick);
   b.Button("OnEdit", &UIMissonGarrison::OnEdit);
   for (int i = 0; i < kPortraits; ++i) {
-    b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event) {
-      OnHeroStClick(sender.tag());
+    b.Button("OnHeroSt" + std::to_string(i), [this, i](Sender, Event) {
+      OnHeroStClick(memberIds_[i]);
       Select();
     });
   }
 }
 
 void UIMissonGarrison::Entered() {
-  UpdateLable(mCompileLabel, TeamName(tag()));
+  UpdateLable(mCompileLabel, TeamName(team_));
   UpdateState();
   schedule("mState", 1.f, [this] { UpdateState(); });
 }
 
 bool UIMissonGarrison::IsLocked() const {
-  return tag() >= std::max(DataHelper::GetOpenTeamCount(), 1);
+  return team_ >= std::max(DataHelper::GetOpenTeamCount(), 1);
 }
 
 bool UIMissonGarrison::ShowsTeamPicture() const {
@@ -65,16 +72,16 @@ bool UIMissonGarrison::ShowsTeamPicture() const {
 }
 
 void UIMissonGarrison::UpdateState() {
-  const int errand = Dispatch::Errand(tag());
+  const int errand = Dispatch::Errand(team_);
   mState->setVisible(IsLocked() || errand != 0);
   // Whoever joined a team that is not open would be put out of it again on the next load.
   mCompileButton->setVisible(!IsLocked());
   if (IsLocked()) {
-    UpdateFrame(mState, LockPicture(tag()));
+    UpdateFrame(mState, LockPicture(team_));
   } else if (errand != 0) {
     UpdateFrame(mState, errand > 0 ? "UI10004.png" : "ui_gj_yzz.png");
   }
-  UpdateInfo(tag());
+  UpdateInfo(team_);
 }
 
 void UIMissonGarrison::UpdateInfo(int team) {
@@ -84,7 +91,7 @@ void UIMissonGarrison::UpdateInfo(int team) {
     const HeroStatus status = hero ? hero->HeroState() : HeroStatus::Free;
     ShowPortrait(mQuality[i], mHero[i], hero);
     mGuanZhu[i]->setVisible(hero && hero->favourite > 0);
-    mHeroSt[i]->setTag(hero ? hero->ID() : kNoTag);
+    memberIds_[i] = hero ? hero->ID() : kNoTag;
     mHeroSt[i]->setVisible(status != HeroStatus::Free);
     if (status != HeroStatus::Free) UpdateFrame(mHeroSt[i], StateButtonPicture(status));
   }
@@ -99,7 +106,7 @@ void UIMissonGarrison::Select() {
   if (Self()) UpdateFrame(Self()->mClickBtn, "UI10006.png");
   BecomeSelf();
   UpdateFrame(mClickBtn, "UI10015.png");
-  UpdateInfo(tag());
+  UpdateInfo(team_);
 }
 
 void UIMissonGarrison::EditTeam() {
@@ -107,7 +114,7 @@ void UIMissonGarrison::EditTeam() {
   // The editor covers the whole map, and closes with it.
   Node* map = Map();
   if (!map || UITeam2::Self()) return;
-  UITeam2::Open(map, tag());
+  UITeam2::Open(map, team_);
   Select();
 }
 

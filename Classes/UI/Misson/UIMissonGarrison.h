@@ -5,11 +5,15 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// One team in the dispatch dialog. Its tag is the team, and Self() is the selected row: the last
-// one, until the player taps another.
+// One team in the dispatch dialog, given by the dialog that lists it; its tag is its place in the
+// list, which is the team's number too. Self() is the selected row: the last one, until the player
+// taps another.
 class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   SCREEN(UIMissonGarrison)
  public:
+  using Screen::createNode;
+  static UIMissonGarrison* createNode(int team);
+  int Team() const { return team_; }
   void UpdateState();
   void UpdateInfo(int team);
   // Given by the dispatch dialog: the world map that it stands on, or null.
@@ -24,7 +28,7 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   // Opens the team editor on this team.
   void EditTeam();
   void OnEdit(Sender, Event) { EditTeam(); }
-  // Offers to recall, wake or revive the member with this id (a portrait's tag).
+  // Offers to recall, wake or revive the member with this id.
   void OnHeroStClick(int heroId);
 
  private:
@@ -37,7 +41,10 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
 
   Node* Map() const { return map_ ? map_() : nullptr; }
 
+  int team_ = 0;
   std::function<Node*()> map_;
+  // The ids of the members whose portraits show, in their order; kNoTag where there is none.
+  std::array<int, kPortraits> memberIds_{};
   Button* mClickBtn = nullptr;
   Button* mCompileButton = nullptr;
   Label* mCompileLabel = nullptr;

@@ -51,8 +51,7 @@ void UIMissonGarrisonView::LoadTeam() {
       std::min(DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")), DataManager::teamCount);
   std::vector<Node*> rows;
   for (int team = 0; team < teams; ++team) {
-    UIMissonGarrison* row = UIMissonGarrison::createNode();
-    row->setTag(team);
+    UIMissonGarrison* row = UIMissonGarrison::createNode(team);
     row->SetMap([this] { return map_.get(); });
     rows.push_back(row);
   }

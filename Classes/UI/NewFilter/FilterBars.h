@@ -6,11 +6,20 @@
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 
 // A button that opens a panel of option filters. Closing the panel by the button posts the class's
-// kApplied as "QualityEvent"; a tap beside the panel only closes it.
+// kApplied as "QualityEvent"; a tap beside the panel only closes it. The screen that holds the bar
+// asks it what passes.
 template <class T>
 class FilterBar : public Screen<T> {
  public:
   bool IsOpen() const { return mPanel->isVisible(); }
+
+  // Whether a piece of equipment passes the bar's quality and level filters.
+  bool Passes(int itemId) const { return PassesGoodsFilters(quality_, level_, itemId); }
+  // Whether the tenths of its asking price that a consigned item costs pass the discount filter;
+  // true for a bar without one.
+  bool PassesDiscount(int tenthsOfPrice) const {
+    return !discount_ || discount_->Passes(tenthsOfPrice);
+  }
 
   void OnFilter(Sender, Event) {
     SetOpen(!IsOpen());
@@ -31,7 +40,12 @@ class FilterBar : public Screen<T> {
     b.Button("OnFilter", &FilterBar::OnFilter);
   }
 
-  void Entered() override { SetOpen(false); }
+  void Entered() override {
+    quality_ = PartOf<UINewQualityFilter>(*this);
+    level_ = PartOf<UINewLevelFilter>(*this);
+    discount_ = PartOf<UINewDiscountFilter>(*this);
+    SetOpen(false);
+  }
 
   void SetOpen(bool open) {
     mPanel->setVisible(open);
@@ -47,6 +61,9 @@ class FilterBar : public Screen<T> {
 
   Button* mToggle = nullptr;
   Node* mPanel = nullptr;
+  UINewQualityFilter* quality_ = nullptr;
+  UINewLevelFilter* level_ = nullptr;
+  UINewDiscountFilter* discount_ = nullptr;
 };
 
 // The warehouse's filters: quality and level.

@@ -3,7 +3,8 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/GoodsTables.h"
 
-bool PassesGoodsFilters(int itemId) {
-  return UINewQualityFilter::Passes(ItemQualityOf(itemId)) &&
-         UINewLevelFilter::Passes(itemConfigMgr::Instance().Get(ItemRowOf(itemId)).level);
+bool PassesGoodsFilters(const UINewQualityFilter* quality, const UINewLevelFilter* level,
+                        int itemId) {
+  return (!quality || quality->Passes(ItemQualityOf(itemId))) &&
+         (!level || level->Passes(itemConfigMgr::Instance().Get(ItemRowOf(itemId)).level));
 }

@@ -5,16 +5,16 @@
 #include "Classes/UI/Common/Screen.h"
 
 // A group of toggle buttons in a filter panel, each tagged with the value that it lets through. It
-// only keeps the player's choices, for the list to read when it is next built.
+// only keeps the player's choices, for the screen that holds it to read when it next builds its
+// list.
 template <class T>
 class OptionFilter : public Screen<T> {
  public:
-  // With nothing chosen, or no such filter on the screen, everything passes.
-  static bool Passes(int key) {
-    const T* filter = T::Self();
-    if (!filter || !filter->mAnySelected) return true;
-    const auto option = filter->mOptions.find(key);
-    return option != filter->mOptions.end() && option->second;
+  // With nothing chosen, everything passes.
+  bool Passes(int key) const {
+    if (!mAnySelected) return true;
+    const auto option = mOptions.find(key);
+    return option != mOptions.end() && option->second;
   }
 
   void OnFilter(Sender sender, Event) {
@@ -61,5 +61,6 @@ class UINewDiscountFilter final : public OptionFilter<UINewDiscountFilter> {
   SCREEN(UINewDiscountFilter)
 };
 
-// Whether a piece of equipment passes the quality and the level filter.
-bool PassesGoodsFilters(int itemId);
+// Whether a piece of equipment passes the quality and the level filter, where there is one.
+bool PassesGoodsFilters(const UINewQualityFilter* quality, const UINewLevelFilter* level,
+                        int itemId);

@@ -45,6 +45,7 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
 }
 
 void UIHouseBag::Entered() {
+  filters_ = PartOf<UINewHouseBagFilter>(*this);
   DataManager::Instance().UpdateShopSJ();
   TakeStock();
   if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
@@ -95,11 +96,12 @@ void UIHouseBag::OnQualityEvent(int quality) {
 
 std::vector<int> UIHouseBag::ListedIds() {
   std::vector<int> ids;
+  const UINewHouseBagFilter* filters = filters_.get();
   for (const auto& [id, count] : mTypeItems[mCategory]) {
     if (ShowsMaterials()) {
       ids.push_back(id);
     } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
-               PassesGoodsFilters(id)) {
+               (!filters || filters->Passes(id))) {
       ids.insert(ids.end(), count, id);
     }
   }

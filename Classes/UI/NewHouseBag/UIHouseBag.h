@@ -5,6 +5,7 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Goods/GoodsDetails.h"
+#include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
 
 // The warehouse: the town's goods by category, to be put on the shelves or melted for gold.
@@ -85,6 +86,7 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   bool mSelectAll = false;
   UIEquipLabel::Step step_ = UIEquipLabel::kWeapons;
   engine::Weak<HouseBagTableViewLayer> grid_;
+  engine::Weak<UINewHouseBagFilter> filters_;
   // By category, the counts as they were on entering or after the last trade.
   std::map<int, std::map<int, int>> mTypeItems;
 };

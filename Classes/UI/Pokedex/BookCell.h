@@ -1,19 +1,22 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Common/Screen.h"
 
-// A portrait in the grid of one of the book's pages. Self() is the one that is selected; a tap
-// tells the page by posting kChosen, one of BookEvents, with the cell's tag.
-template <class T, const char* const& kChosen>
+// A portrait in the grid of one of the book's pages. The page hands it what a tap does, and keeps
+// which cell is selected.
+template <class T>
 class BookCell : public Screen<T> {
  public:
   static constexpr int kColumns = 4;
 
+  void SetOnTap(std::function<void()> tap) { tap_ = std::move(tap); }
+  void ShowSelected(bool selected) { mSelectSprite->setVisible(selected); }
+
   void OnInfo(Sender, Event) {
-    if (BookCell* selected = T::Self()) selected->mSelectSprite->setVisible(false);
-    this->BecomeSelf();
-    mSelectSprite->setVisible(true);
-    engine::Events::instance().post(kChosen, this->tag());
+    if (tap_) tap_();
   }
 
  protected:
@@ -25,4 +28,7 @@ class BookCell : public Screen<T> {
 
   Button* mBtn = nullptr;
   Node* mSelectSprite = nullptr;
+
+ private:
+  std::function<void()> tap_;
 };

@@ -11,7 +11,6 @@
 #include "Classes/UI/Common/UIDomobDlg.h"
 #include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/Pokedex/BookEvents.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -43,7 +42,6 @@ void UIPokekdexPage0::Bind(Binder& b) {
 }
 
 void UIPokekdexPage0::Entered() {
-  listen(BookEvents::kHeroChosen, [this](const EventData& hero) { DoSelect(hero.number); });
   // Mends inviting an adventurer who is no longer on show: a fresh page has chosen nobody.
   s_lastIndex = kNobody;
   Load();
@@ -51,8 +49,16 @@ void UIPokekdexPage0::Entered() {
 
 void UIPokekdexPage0::Load() {
   cells_.clear();
+  selected_ = nullptr;
   for (const auto& [id, hero] : spheroConfigMgr::Instance()) {
-    cells_.emplace_back(UIPokekdexPage0Item::createNode())->Show(hero);
+    UIPokekdexPage0Item* cell = cells_.emplace_back(UIPokekdexPage0Item::createNode());
+    cell->Show(hero);
+    cell->SetOnTap([this, cell, id] {
+      if (selected_.running()) selected_.get()->ShowSelected(false);
+      selected_ = cell;
+      cell->ShowSelected(true);
+      DoSelect(id);
+    });
   }
   mContainer->setItems({cells_.begin(), cells_.end()}, UIPokekdexPage0Item::kColumns, {});
   mHelp->setVisible(false);
@@ -72,6 +78,7 @@ void UIPokekdexPage0::DoSelect(int id) {
   s_lastIndex = id;
   const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
   mHelp->setVisible(true);
+  mHelp->SetText(hero.source);
   mName->setText(hero.name);
   for (int i = 0; i < std::ssize(mStar); ++i) mStar[i]->setVisible(i < hero.quality);
   mAniContainer->removeAllChildren();

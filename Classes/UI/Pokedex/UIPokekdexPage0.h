@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Classes/UI/Common/Screen.h"
-
-class UIPokekdexPage0Item;
+#include "Classes/UI/Common/UIGameHelp.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
 
 // The book's page of special adventurers, some of whom come to town for invitations.
 class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
@@ -39,11 +39,12 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   Label* mCount = nullptr;
   ScrollView* mContainer = nullptr;
   Label* mName = nullptr;
-  Node* mHelp = nullptr;
+  UIGameHelp* mHelp = nullptr;
   std::array<Sprite*, 5> mStar{};
   Node* mAniContainer = nullptr;
   Sprite* mInfo = nullptr;
   std::array<Button*, 3> mTainFu{};
   Label* mCardCost = nullptr;
   std::vector<UIPokekdexPage0Item*> cells_;
+  engine::Weak<UIPokekdexPage0Item> selected_;
 };

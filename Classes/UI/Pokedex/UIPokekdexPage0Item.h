@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Classes/UI/Pokedex/BookCell.h"
-#include "Classes/UI/Pokedex/BookEvents.h"
 
 struct spheroConfig;
 
 // A special adventurer in the book. Its tag is that adventurer's id.
-class UIPokekdexPage0Item final : public BookCell<UIPokekdexPage0Item, BookEvents::kHeroChosen> {
+class UIPokekdexPage0Item final : public BookCell<UIPokekdexPage0Item> {
   SCREEN(UIPokekdexPage0Item)
  public:
   void Show(const spheroConfig& hero);

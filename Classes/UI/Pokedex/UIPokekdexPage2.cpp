@@ -4,7 +4,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
-#include "Classes/UI/Pokedex/BookEvents.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -34,8 +33,6 @@ void UIPokekdexPage2::Bind(Binder& b) {
 }
 
 void UIPokekdexPage2::Entered() {
-  listen(BookEvents::kMonsterChosen,
-         [this](const EventData& monster) { DoSelect(monster.number); });
   for (const auto& [id, monster] : monsterConfigMgr::Instance()) {
     if (monster.bookId != 0 && !IsExist(monster.bookId)) {
       entries_.emplace(monster.bookOrder, monster.bookId);
@@ -53,6 +50,13 @@ void UIPokekdexPage2::Load() {
   for (const auto& [order, bookId] : entries_) {
     UIPokekdexPage2Item* cell = UIPokekdexPage2Item::createNode();
     cell->Show(bookId);
+    // A monster not yet met is shown as one.
+    cell->SetOnTap([this, cell] {
+      if (selected_.running()) selected_.get()->ShowSelected(false);
+      selected_ = cell;
+      cell->ShowSelected(true);
+      DoSelect(cell->tag());
+    });
     cells.push_back(cell);
   }
   mContainer->setItems(cells, UIPokekdexPage2Item::kColumns, {});

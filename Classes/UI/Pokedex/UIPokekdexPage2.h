@@ -3,6 +3,7 @@
 #include <map>
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 
 // The book's page of monsters. One that no team has defeated stays a mystery.
 class UIPokekdexPage2 final : public Screen<UIPokekdexPage2> {
@@ -26,4 +27,5 @@ class UIPokekdexPage2 final : public Screen<UIPokekdexPage2> {
   Label* mText1 = nullptr;
   // Book ids by their place in the order.
   std::map<int, int> entries_;
+  engine::Weak<UIPokekdexPage2Item> selected_;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Classes/UI/Pokedex/BookCell.h"
-#include "Classes/UI/Pokedex/BookEvents.h"
 
 // A monster in the book. Once it has been met, its tag is its book id.
-class UIPokekdexPage2Item final : public BookCell<UIPokekdexPage2Item, BookEvents::kMonsterChosen> {
+class UIPokekdexPage2Item final : public BookCell<UIPokekdexPage2Item> {
   SCREEN(UIPokekdexPage2Item)
  public:
   void Show(int bookId);

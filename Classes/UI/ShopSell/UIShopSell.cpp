@@ -13,6 +13,7 @@ void UIShopSell::Bind(Binder& b) {
 }
 
 void UIShopSell::Entered() {
+  filters_ = PartOf<UINewShopSellFilter>(*this);
   ListingScreen::Entered();
   listen(UIAttrSort::kEvent,
          [this](const EventData& event) { LoadItems(mCategory, event.number); });
@@ -21,9 +22,11 @@ void UIShopSell::Entered() {
 
 ShelfList UIShopSell::GoodsOnOffer() const {
   ShelfList goods = Trade::ConsignedGoods();
-  std::erase_if(goods, [](const ShelfItem& item) {
+  const UINewShopSellFilter* filters = filters_.get();
+  if (!filters) return goods;
+  std::erase_if(goods, [filters](const ShelfItem& item) {
     const int tenthsOfPrice = (100 - Trade::Discount(*item)) / 10;
-    return !PassesGoodsFilters(item->itemId) || !UINewDiscountFilter::Passes(tenthsOfPrice);
+    return !filters->Passes(item->itemId) || !filters->PassesDiscount(tenthsOfPrice);
   });
   return goods;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Goods/ListingScreen.h"
+#include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/ShopSell/UIShopSellItem.h"
 
 // The second-hand market: what the adventurers have consigned, at prices that fall as it waits.
@@ -25,6 +26,7 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
 
   // What the listed goods that are still on sale cost together.
   int mTotalPrice = 0;
+  engine::Weak<UINewShopSellFilter> filters_;
 };
 
 using ShopSellTableViewLayer = UIShopSell::Table;

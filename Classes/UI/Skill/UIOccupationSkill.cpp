@@ -138,9 +138,8 @@ void UIOccupationSkill::updateTime() {
 void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
-  if (const auto refusal = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
-    if (!refusal->empty()) UITextTip::ShowTip(*refusal);
-    return;
+  if (const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
+    return UITextTip::Show(why);
   }
   page->UpdateInfo(page->SkillId(), false);
   page->ShowSelection();

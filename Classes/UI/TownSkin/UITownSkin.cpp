@@ -13,20 +13,27 @@ void UITownSkinItem1::Bind(Binder& b) {
   b.Button("OnSkin", &UITownSkinItem1::OnSkin);
 }
 
-void UITownSkinItem1::UpdateData(int skin) {
-  mUsing->setVisible(Skins::IsInUse(skin));
-  mLock->setVisible(!Skins::IsOwned(skin));
-  if (!Skins::Exists(skin)) return;
-  UpdateFrame(mBtn, Skins::Picture(skin, "1"), Skins::Picture(skin, "1_2"));
-  mName->setText(Skins::Name(skin));
+void UITownSkinItem1::Show(int skin) {
+  skin_ = skin;
+  UpdateData();
+}
+
+void UITownSkinItem1::UpdateData() {
+  mUsing->setVisible(Skins::IsInUse(skin_));
+  mLock->setVisible(!Skins::IsOwned(skin_));
+  if (!Skins::Exists(skin_)) return;
+  UpdateFrame(mBtn, Skins::Picture(skin_, "1"), Skins::Picture(skin_, "1_2"));
+  mName->setText(Skins::Name(skin_));
 }
 
 void UITownSkinItem1::OnSkin(Sender, Event) {
-  if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(tag()));
+  if (!UITownSkinItem2::Self()) parent()->addChild(UITownSkinItem2::createNode(skin_));
 }
 
 void UITownSkin::Entered() {
-  UpdateData();
+  for (Node* child : children()) {
+    if (auto* card = dynamic_cast<UITownSkinItem1*>(child)) card->Show(/*skin=*/card->tag());
+  }
   listen(TownEvent::kSkinChanged, [this](const EventData&) { UpdateData(); });
   // Skins bought from the store are told while a card is open.
   listen(StateEvent::kSkins, [this](const EventData&) {
@@ -36,6 +43,6 @@ void UITownSkin::Entered() {
 
 void UITownSkin::UpdateData() {
   for (Node* child : children()) {
-    if (auto* card = dynamic_cast<UITownSkinItem1*>(child)) card->UpdateData(card->tag());
+    if (auto* card = dynamic_cast<UITownSkinItem1*>(child)) card->UpdateData();
   }
 }

@@ -2,23 +2,26 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// One skin's card, tagged with the skin's number.
+// One skin's card, given its skin by the choice that holds it.
 class UITownSkinItem1 final : public Screen<UITownSkinItem1> {
   SCREEN(UITownSkinItem1)
  public:
-  void UpdateData(int skin);
+  void Show(int skin);
+  void UpdateData();
   void OnSkin(Sender, Event);
 
  private:
   void Bind(Binder& b) override;
 
+  int skin_ = 0;
   Button* mBtn = nullptr;
   Label* mName = nullptr;
   Sprite* mUsing = nullptr;
   Node* mLock = nullptr;
 };
 
-// The choice of the town's look.
+// The choice of the town's look. Its cards are tagged with their places, from 0, and the skins
+// stand in them in the order of their numbers.
 class UITownSkin final : public Dialog<UITownSkin> {
   SCREEN(UITownSkin)
  public:
