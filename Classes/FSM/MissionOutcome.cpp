@@ -1,12 +1,14 @@
+#include "Classes/FSM/MissionOutcome.h"
+
 #include <algorithm>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Services/Advisor.h"
 #include "Classes/View/BattleView.h"
 
