@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/NewTown.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/Town/TutorialResume.h"
 #include "Classes/View/TownView.h"

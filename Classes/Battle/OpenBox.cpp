@@ -1,7 +1,7 @@
 #include "Classes/Battle/OpenBox.h"
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Data/Drops.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/View/TownView.h"
 
 namespace {

@@ -3,12 +3,12 @@
 
 #include "Classes/Battle/Battlefield.h"
 #include "Classes/Battle/Floors.h"
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/Rewards.h"
 #include "engine/base/Random.h"
 
 namespace {

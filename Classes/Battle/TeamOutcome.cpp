@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "Classes/Battle/Battlefield.h"
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Battle/SkillEffects.h"
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/GameIds.h"
@@ -10,6 +9,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/MissionOutcome.h"
 #include "Classes/View/BattleView.h"
 #include "engine/audio/Audio.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Classes/Config/TownTables.h"
+#include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/TownLog.h"
-#include "Classes/Services/Advisor.h"
 
 int DataManager::GetBuildingLev(int id) const {
   const auto found = buildings.find(id);
@@ -36,7 +36,7 @@ void DataManager::RewardConstruction(int id) {
   AddWorldExp(exp, true);
   WriteTownLog(LogIndex::kTown, LogLine::kBuilt, level, fmt::format("b{}", id), exp);
   if (id == BuildingId::kWorkshop && level == 1) {
-    Advisor::CheckCondition(Advisor::kWorkshopBuilt, 1, "");
+    AdvisorReports::CheckCondition(AdvisorReports::kWorkshopBuilt, 1, "");
   }
   AddTipNotice(id);
 }

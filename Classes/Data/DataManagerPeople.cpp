@@ -8,7 +8,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/EntityManager.h"
+#include "Classes/Data/TownAdventurers.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -54,10 +54,7 @@ int DataManager::CalRecruitTime() const {
 void DataManager::CreateHeroName(peopleInfo& candidate) {
   if (!candidate.name.empty()) return;
 
-  std::set<std::string> taken;
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    taken.insert(hero->GetName(true));
-  }
+  const std::set<std::string> taken = TownAdventurers::Instance().GeneratedNames();
   std::vector<int> freeIds;
   std::vector<int> takenIds;
   for (const auto& [id, row] : nameConfigMgr::Instance()) {
@@ -74,7 +71,7 @@ void DataManager::CreateHeroName(peopleInfo& candidate) {
 void DataManager::GetGashaponHeroCount(std::vector<int>& owned, std::vector<int>& missing) const {
   for (const auto& [id, row] : spheroConfigMgr::Instance()) {
     if (row.quality != kGashaponQuality) continue;
-    (EntityManager::Instance().IsSpHeroExist(id) ? owned : missing).push_back(id);
+    (TownAdventurers::Instance().IsSpHeroExist(id) ? owned : missing).push_back(id);
   }
 }
 

@@ -1,24 +1,11 @@
 #include "Classes/Data/Shelves.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
-#include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataHelper.h"
-#include "Classes/Data/DataManager.h"
-
-namespace {
-
-ShelfList* ShelfHolding(const ShelfItem& item) {
-  if (!item) return nullptr;
-  for (auto& [seller, shelf] : DataManager::Instance().shelves) {
-    if (std::ranges::find(shelf, item) != shelf.end()) return &shelf;
-  }
-  return nullptr;
-}
-
-}  // namespace
+#include "engine/base/Clock.h"
 
 MarkdownRules MarkdownRules::Read() {
   return {
@@ -47,74 +34,4 @@ int Shelf::CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules) {
 
   const int percent = std::max(100 - Markdown(item, rules), rules.lowestPercent);
   return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
-}
-
-ShelfItem DataManager::AddShelfItem(int sellerId, int itemId, int price) {
-  ShelfList& shelf = shelves[sellerId];
-  shelf.push_back(std::make_shared<shopItemInfo>(
-      shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
-  Shelf::Listed(sellerId, shelf);
-  return shelf.back();
-}
-
-int DataManager::UpdateShopSJ(int category) {
-  const auto shelf = shelves.find(kTownSeller);
-  if (shelf == shelves.end()) return 0;
-
-  const std::int64_t cutoff = engine::Clock::seconds() - Shelf::kShelfLife;
-  const auto isStale = [&](const ShelfItem& item) {
-    return item && item->IsOnSale() && item->listTime < cutoff &&
-           (category == -1 || DataHelper::FilterItems(item->itemId) == category);
-  };
-  for (const ShelfItem& item : shelf->second) {
-    if (isStale(item)) UpdateWorldBagItemNum(item->itemId, 1);
-  }
-  const auto returned = std::erase_if(shelf->second, isStale);
-  if (returned > 0) Shelf::Changed();
-  return static_cast<int>(returned);
-}
-
-int DataManager::UpdateShopSJ() {
-  int total = 0;
-  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
-    ownShelfReturns[category] += UpdateShopSJ(category);
-    total += ownShelfReturns[category];
-  }
-  Save();
-  return total;
-}
-
-int DataHelper::StandardPrice(int itemId) {
-  const float factor = Tuning::Float(fmt::format("Material.Quality{}CostE", ItemQualityOf(itemId)));
-  const int price = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).price;
-  return static_cast<int>(static_cast<float>(price) * factor);
-}
-
-int DataHelper::Markdown(const shopItemInfo& item) {
-  return Shelf::Markdown(item, MarkdownRules::Read());
-}
-
-int DataHelper::CurrentPrice(const shopItemInfo& item) {
-  return Shelf::CurrentPrice(item, MarkdownRules::Read());
-}
-
-int DataHelper::DelSalingItem(ShelfItem item) {
-  ShelfList* shelf = ShelfHolding(item);
-  if (!shelf) return -1;
-  if (item->IsOnSale()) DataManager::Instance().UpdateWorldBagItemNum(item->itemId, 1);
-  std::erase(*shelf, item);
-  Shelf::Changed();
-  return 1;
-}
-
-int DataHelper::BuySalingItem(ShelfItem item) {
-  // The town goes on while the market is open, so an adventurer may have been quicker.
-  if (!ShelfHolding(item) || !item->IsOnSale()) return -1;
-  DataManager& data = DataManager::Instance();
-  const int price = CurrentPrice(*item);
-  if (!data.IsEnoughCoin(price)) return 0;
-
-  data.AddCoin(-price);
-  DelSalingItem(item);
-  return 1;
 }

@@ -1,11 +1,14 @@
 #include "Classes/FSM/EntityManager.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/TownAdventurers.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
@@ -28,10 +31,30 @@ void CountTowardAchievements(const Hero& hero) {
                                  AchievementHelper::kAnyTarget, 1, true);
 }
 
+// The town's records ask through this about the adventurers.
+class Adventurers final : public TownAdventurers {
+ public:
+  std::set<std::string> GeneratedNames() const override {
+    std::set<std::string> names;
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+      names.insert(hero->GetName(true));
+    }
+    return names;
+  }
+  bool IsSpHeroExist(int spId) const override {
+    return EntityManager::Instance().IsSpHeroExist(spId);
+  }
+};
+
 }  // namespace
 
 EntityManager& EntityManager::Instance() {
-  return engine::forever<EntityManager>();
+  static EntityManager& heroes = []() -> EntityManager& {
+    EntityManager& made = engine::forever<EntityManager>();
+    TownAdventurers::Install(engine::forever<Adventurers>());
+    return made;
+  }();
+  return heroes;
 }
 
 Hero& EntityManager::RegisterEntity(std::unique_ptr<Hero> hero, bool isNew) {

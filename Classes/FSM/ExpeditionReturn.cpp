@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Rewards.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 

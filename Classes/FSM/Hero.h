@@ -144,6 +144,8 @@ class Hero final : public CombatUnit {
   std::string GetClassName(bool withName, bool coded) const;
   // How log lines name it.
   std::string LogToken() const { return GetClassName(true, true); }
+  // How the advisor names it: level, class and name.
+  std::string AdvisorText() const;
   static std::string ClassString(int classId);
   static std::string QualityString(int quality);
   static engine::Color QualityColor(int quality);

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/printf.h>
 
 #include <algorithm>
 
@@ -43,6 +44,11 @@ std::string Hero::GetClassName(bool withName, bool coded) const {
                     : ClassString(classId);
   if (!withName) return fmt::format("c{}", classId);
   return fmt::format("c{}&h{}", classId, MakeNameCode(nameId, gender));
+}
+
+std::string Hero::AdvisorText() const {
+  return fmt::sprintf(Helper::TextFromCode(TextCode::HeroAdvisorTag), level, ClassString(classId),
+                      GetName(false));
 }
 
 std::string Hero::ClassString(int classId) {

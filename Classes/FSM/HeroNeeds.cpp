@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
@@ -9,6 +8,7 @@
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Countdown.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 

@@ -2,11 +2,11 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Services/Advisor.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void Deliver(Hero& hero, int materialId, MaterialOrder& order) {
   order.remaining -= given;
   if (order.remaining == 0) {
     order.ordered = 0;
-    Advisor::CheckCondition(Advisor::kMaterials, Advisor::kOrderComplete, material->name);
+    AdvisorReports::CheckCondition(AdvisorReports::kMaterials, AdvisorReports::kOrderComplete,
+                                   material->name);
   }
   Stock(materialId, given);
   // The whole stack goes, also what the order had no use for.

@@ -1,10 +1,10 @@
 #include <algorithm>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Fights.h"
 #include "Classes/FSM/Game_State/State_CityGate.h"
+#include "Classes/FSM/MissionOutcome.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/View/TownView.h"
 

@@ -1,18 +1,13 @@
 #include "Classes/Services/Advisor.h"
 
-#include <fmt/printf.h>
-
 #include <algorithm>
+#include <cstdint>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
-#include "Classes/Config/TextCode.h"
-#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
 using engine::Random;
@@ -97,37 +92,7 @@ void Advisor::CheckCondition() {
   }
 }
 
-void Advisor::CheckCondition(int kind, int index, const std::string& fillText) {
-  Helper::ResetCd(kind, index, fillText);
-}
-
-std::string Advisor::HeroText(const Hero& hero) {
-  return fmt::sprintf(Helper::TextFromCode(TextCode::HeroAdvisorTag), hero.level,
-                      Hero::ClassString(hero.classId), hero.GetName(false));
-}
-
 namespace Helper {
-
-void ResetCd(const assistantConfig& rule, const std::string& fillText) {
-  if (Random::rules().range(0, 100) >= rule.chanceHigh - rule.chanceLow) return;
-  const std::vector<int> lines = SplitInts(rule.words);
-  if (lines.empty()) return;
-
-  for (auto& [id, other] : assistantConfigMgr::Instance()) {
-    if (other.kind == rule.kind) other.countdown = other.cooldownTime;
-  }
-  DataManager::Instance().advisorMessages.push_back({.adviceId = rule.id,
-                                                     .createTime = WallClockSeconds(),
-                                                     .wordId = Random::rules().pick(lines),
-                                                     .param = fillText});
-  TownView::Instance().ShowAdvice(rule.portrait);
-}
-
-void ResetCd(int kind, int index, const std::string& fillText) {
-  for (const auto& [id, rule] : assistantConfigMgr::Instance()) {
-    if (rule.kind == kind && rule.index == index) ResetCd(rule, fillText);
-  }
-}
 
 bool ItemCondition1(const std::map<int, int>& page, const ShelfList& shelf) {
   return page.empty() && shelf.empty();
@@ -140,7 +105,7 @@ bool ItemCondition2(const std::map<int, int>& page, const ShelfList& shelf) {
 bool ItemCondition3(int slot, std::string& heroText) {
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (hero->equipment.contains(slot)) continue;
-    heroText = Advisor::HeroText(*hero);
+    heroText = hero->AdvisorText();
     return true;
   }
   return false;

@@ -5,46 +5,23 @@
 #include <string>
 #include <vector>
 
-class Hero;
-struct assistantConfig;
+#include "Classes/Data/AdvisorReports.h"
+
 struct shopItemInfo;
 
-// Watches the town and posts hints to the game state's advisor messages.
-class Advisor {
+// Watches the town and posts hints to the game state's advisor messages. The rules for events,
+// and the kinds of hint, are the reports' (Data/AdvisorReports.h).
+class Advisor : public AdvisorReports {
  public:
-  // What a hint is about. Where equipment is meant, a rule's index is the slot type.
-  enum Kind : int {
-    kNothingInStock = 1,
-    kStockNotListed = 2,
-    kHeroUnequipped = 3,
-    kMaterials = 4,
-    kDungeonOpened = 5,
-    kExplorationFailed = 6,
-    kWorkshopBuilt = 7,
-    kMarketBargain = 8,
-    kGoldCap = 9,
-    kResearchPoints = 10,
-  };
-  // The indexes of kMaterials.
-  static constexpr int kCarriedInBulk = 1;
-  static constexpr int kOrderComplete = 2;
+  using AdvisorReports::CheckCondition;
 
   // Staggers the rules' first tests; called once, at launch.
   static void InitAllCd();
   // Tests every rule that is due; called once a minute.
   static void CheckCondition();
-  // Reports an event. The text takes the place of "XX" in the advisor's line.
-  static void CheckCondition(int kind, int index, const std::string& fillText);
-
-  // How the advisor names an adventurer: level, class and name.
-  static std::string HeroText(const Hero& hero);
 };
 
 namespace Helper {
-
-// Posts a rule's hint if its chance comes up, and then rests every rule of its kind.
-void ResetCd(const assistantConfig& rule, const std::string& fillText);
-void ResetCd(int kind, int index, const std::string& fillText);
 
 // Of one type of equipment: none in the warehouse and none on the shelf; some, but none listed.
 bool ItemCondition1(const std::map<int, int>& page,

@@ -4,14 +4,14 @@
 #include <deque>
 
 #include "Classes/Battle/Floors.h"
-#include "Classes/Battle/RewardHeroes.h"
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/RewardHeroes.h"
+#include "Classes/FSM/Rewards.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 

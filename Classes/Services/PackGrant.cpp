@@ -1,11 +1,10 @@
 #include "Classes/Services/PackGrant.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/Battle/Rewards.h"
+#include <fmt/format.h>
+
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Arithmetic.h"
@@ -13,6 +12,7 @@
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/SdkHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Battle/Rewards.h"
+#include "Classes/FSM/Rewards.h"
 
 // Store packs are granted as bought, without the thanks for a payment; fish coins are added on the
 // server, and nobody waits for its answer.

@@ -1,12 +1,12 @@
 #include <numeric>
 
 #include "Classes/Battle/Floors.h"
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/FSM/Game_State/State_CityGate.h"
 #include "Classes/FSM/ItemScore.h"
+#include "Classes/FSM/MissionOutcome.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "tests/rules/BattleFixture.h"

@@ -85,7 +85,7 @@ TEST_F(AdvisorScreen, UnspentResearchPointsLeadToTheWorkshop) {
 
 TEST_F(AdvisorScreen, AnUnequippedAdventurerIsSelectedInTheList) {
   const Hero& hero = *EntityManager::Instance().Entities().rbegin()->second;
-  Follow(13, Advisor::HeroText(hero));
+  Follow(13, hero.AdvisorText());
   EXPECT_EQ(UIHero::Selected(), &hero);
 }
 

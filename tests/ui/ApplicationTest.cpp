@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "Classes/Actions/StoreActions.h"
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/Util/LanguageManager.h"

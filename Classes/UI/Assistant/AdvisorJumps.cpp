@@ -126,7 +126,7 @@ std::optional<int> FindFuBen(const std::string& name) {
 
 Hero* FindHero(const std::string& text) {
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (Advisor::HeroText(*hero) == text) return &*hero;
+    if (hero->AdvisorText() == text) return &*hero;
   }
   return nullptr;
 }

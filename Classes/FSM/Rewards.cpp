@@ -1,14 +1,14 @@
-#include "Classes/Battle/Rewards.h"
+#include "Classes/FSM/Rewards.h"
 
 #include <algorithm>
 
-#include "Classes/Battle/RewardHeroes.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/ItemScore.h"
+#include "Classes/FSM/RewardHeroes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 

@@ -1,4 +1,4 @@
-#include "Classes/Battle/RewardHeroes.h"
+#include "Classes/FSM/RewardHeroes.h"
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "Classes/Config/RewardKind.h"
 
 class Hero;
@@ -31,9 +29,5 @@ namespace Helper {
 // random formula becomes the one drawn, and a generated adventurer's amount becomes its level.
 // The gashapon hands over the adventurers it draws itself, with the looks it drew for them.
 Reward newDropFun(const Reward& reward, Hero* hero = nullptr, bool equip = false);
-
-// Closes the mission or exploration that the leader's team is on, and pays for a won mission.
-// Nothing happens unless the mission is in the hands of that team. (In MissionOutcome.cpp.)
-void CompleteMisson(int missionId, Hero* leader, const std::vector<Hero*>& members, bool won);
 
 }  // namespace Helper

@@ -1,13 +1,15 @@
+#include "Classes/FSM/MissionOutcome.h"
+
 #include <algorithm>
 
-#include "Classes/Battle/Rewards.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/Services/Advisor.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/View/BattleView.h"
 
 namespace {
@@ -18,8 +20,8 @@ constexpr int kMostMissionDiamonds = 20;
 void OpenDungeon(int region) {
   DataManager::Instance().dungeonLayers[MakeLayerCode(region, 0)] = 1;
   BattleView::Instance().UpdateFubenState();
-  Advisor::CheckCondition(Advisor::kDungeonOpened, 1,
-                          Hero::MapIndexStr(MakeLayerCode(region, 1), false));
+  AdvisorReports::CheckCondition(AdvisorReports::kDungeonOpened, 1,
+                                 Hero::MapIndexStr(MakeLayerCode(region, 1), false));
 }
 
 // Returns what the win screen is to reveal: it shows the fixed rewards from the table itself.
@@ -65,7 +67,9 @@ void Helper::CompleteMisson(int missionId, Hero* leader, const std::vector<Hero*
       true);
 
   if (DataManager::IsFuBenMap(missionId)) {
-    if (!won) Advisor::CheckCondition(Advisor::kExplorationFailed, 1, Advisor::HeroText(*leader));
+    if (!won) {
+      AdvisorReports::CheckCondition(AdvisorReports::kExplorationFailed, 1, leader->AdvisorText());
+    }
   } else if (won) {
     WinMission(missionId, members);
   } else {

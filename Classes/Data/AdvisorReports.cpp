@@ -1,0 +1,41 @@
+#include "Classes/Data/AdvisorReports.h"
+
+#include <vector>
+
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
+#include "Classes/View/TownView.h"
+#include "engine/base/Random.h"
+
+using engine::Random;
+
+void AdvisorReports::CheckCondition(int kind, int index, const std::string& fillText) {
+  Helper::ResetCd(kind, index, fillText);
+}
+
+namespace Helper {
+
+void ResetCd(const assistantConfig& rule, const std::string& fillText) {
+  if (Random::rules().range(0, 100) >= rule.chanceHigh - rule.chanceLow) return;
+  const std::vector<int> lines = SplitInts(rule.words);
+  if (lines.empty()) return;
+
+  for (auto& [id, other] : assistantConfigMgr::Instance()) {
+    if (other.kind == rule.kind) other.countdown = other.cooldownTime;
+  }
+  DataManager::Instance().advisorMessages.push_back({.adviceId = rule.id,
+                                                     .createTime = WallClockSeconds(),
+                                                     .wordId = Random::rules().pick(lines),
+                                                     .param = fillText});
+  TownView::Instance().ShowAdvice(rule.portrait);
+}
+
+void ResetCd(int kind, int index, const std::string& fillText) {
+  for (const auto& [id, rule] : assistantConfigMgr::Instance()) {
+    if (rule.kind == kind && rule.index == index) ResetCd(rule, fillText);
+  }
+}
+
+}  // namespace Helper
