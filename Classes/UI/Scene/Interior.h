@@ -69,14 +69,17 @@ class Interior : public ScreenBase {
 
   // Shows a screen in place of the present content, unless it is open already.
   template <class T, class... Arguments>
-  void ShowContent(Arguments... arguments) {
-    ShowContentAt<T>(0, arguments...);
+  T* ShowContent(Arguments... arguments) {
+    return ShowContentAt<T>(0, arguments...);
   }
+  // The content made now; null when it is showing already.
   template <class T, class... Arguments>
-  void ShowContentAt(int zOrder, Arguments... arguments) {
-    if (T::Self()) return;
+  T* ShowContentAt(int zOrder, Arguments... arguments) {
+    if (T::Self()) return nullptr;
     removeChildByTag(kContentTag);
-    addChild(T::createNode(arguments...), zOrder, kContentTag);
+    T* content = T::createNode(arguments...);
+    addChild(content, zOrder, kContentTag);
+    return content;
   }
 
   bool IsInside(const Hero& hero) const;

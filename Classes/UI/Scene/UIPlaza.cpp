@@ -11,6 +11,7 @@ void UIPlaza::Bind(Binder& b) {
 }
 
 void UIPlaza::OnTeamList(Sender, Event) {
-  ShowContent<UIPlazaList>();
-  if (UIPlazaList* list = UIPlazaList::Self()) list->SetClosePlaza([] { UIPlaza::CloseIfOpen(); });
+  if (UIPlazaList* list = ShowContent<UIPlazaList>()) {
+    list->SetClosePlaza([] { UIPlaza::CloseIfOpen(); });
+  }
 }

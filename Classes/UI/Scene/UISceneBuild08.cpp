@@ -39,8 +39,8 @@ void UISceneBuild08::ShowConstruction() {
 
 void UISceneBuild08::ShowTownClass() {
   SelectTab(mFirstBtn);
-  ShowContent<UITownClass>();
   // The hall closes behind the promotion's story.
-  if (UITownClass* page = UITownClass::Self())
+  if (UITownClass* page = ShowContent<UITownClass>()) {
     page->SetPromoted([] { UISceneBuild08::CloseIfOpen(); });
+  }
 }
