@@ -1,9 +1,9 @@
 #include "Classes/Services/PackGrant.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <fmt/format.h>
 
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/ShopTables.h"
