@@ -4,6 +4,7 @@
 #include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/HelloWorld.h"
+#include "Classes/Services/HttpServerRequests.h"
 #include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
@@ -57,6 +58,7 @@ AppDelegate::~AppDelegate() {
   BattleView::Install(nullptr);
   ShellView::Install(nullptr);
   RewardServices::Install(nullptr);
+  ServerRequests::Install(nullptr);
   CloudKitManager_Bridge::Destroy();
   Audio::instance().close();
 }
@@ -64,6 +66,8 @@ AppDelegate::~AppDelegate() {
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   static ServiceRewards rewardServices;
   RewardServices::Install(&rewardServices);
+  static HttpServerRequests serverRequests;
+  ServerRequests::Install(&serverRequests);
   DataManager::SetSavedAlongside(&SaveAlongsideTown);
   FitDesignToFrame(frameSize);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });

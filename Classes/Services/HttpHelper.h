@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Util/Restartable.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "engine/base/Events.h"
 
@@ -34,9 +35,9 @@ inline constexpr int kLoginCounter = 10;
 // with FormBody and read replies with ServerReply.
 class HttpHelper {
  public:
-  static constexpr int kNoUser = -1;
+  static constexpr int kNoUser = ServerRequests::kNoUser;
   // No pack, and no pay type: the order that the payment flow works on is none.
-  static constexpr int kNoPack = -1;
+  static constexpr int kNoPack = ServerRequests::kNoPack;
   static constexpr int kNoPayType = -1;
   // The event of a reply or result that nobody waits for.
   static constexpr const char* kNoEvent = ServiceEvent::kNone;
@@ -80,7 +81,7 @@ class HttpHelper {
   // Makes a paid order the current one and posts ServiceEvent::kOrderPaid, on which the store
   // confirms it.
   void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);
-  static constexpr int kPayTypeClaimed = 1;
+  static constexpr int kPayTypeClaimed = ServerRequests::kPayTypeClaimed;
   static constexpr int kPayTypeReceipt = 3;
   // Has the server confirm the current order (ServiceEvent::kOrderConfirmed). The server does so
   // only once, so the order is noted on disk, and stays claimable, until CloseCurOrder.
@@ -126,8 +127,8 @@ class HttpHelper {
   // For deleting all saves: the next run adopts whatever the server holds.
   static void ForgetLoginState();
 
-  // The real-name check. Native::RealNameCheck starts it; ServiceEvent::kRealNameResult carries 1
-  // or 0.
+  // The real-name check of Native::PersonToCheck(). Native::RealNameCheck starts it;
+  // ServiceEvent::kRealNameResult carries 1 or 0.
 
   void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
   void NppaQuery(const std::string& ai);
@@ -136,9 +137,6 @@ class HttpHelper {
   void NppaCheckResult(int result);
   // Sends NppaLoginout for play that starts or ends now.
   void ReportPlay(bool started);
-  // The person being checked. Never log, show or store these.
-  static inline std::string s_name;
-  static inline std::string s_idNum;
 
   // Fish coins.
 

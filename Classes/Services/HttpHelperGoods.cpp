@@ -1,15 +1,18 @@
 // Redeem codes, and handing over what the server has confirmed.
 
+#include <algorithm>
 #include <array>
 
 #include "Classes/Battle/OpenBox.h"
 #include "Classes/Config/RewardTables.h"
+#include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
 #include "Classes/Util/FormBody.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
@@ -45,6 +48,29 @@ enum CodeState { kUnsent, kUnanswered, kGranted };
 
 std::string CodeKey(const std::string& code) {
   return "redeem" + code;
+}
+
+bool ChannelWantsRecord(const SdkHelper& sdk) {
+  constexpr int kChannels[] = {Channel::kTest, Channel::kYingYongBao, Channel::kUc, Channel::kSogou,
+                               Channel::kLianXiang};
+  return sdk.IsYingYongBaoOpen() || sdk.IsHuoXingOpen() ||
+         std::ranges::count(kChannels, sdk.GetChannelId()) > 0;
+}
+
+// Tells the server of a pack paid in money, where the channel wants that.
+void RecordPurchase(const tokenshopConfig& pack, const std::string& packId) {
+  const SdkHelper& sdk = SdkHelper::Instance();
+  if (!ChannelWantsRecord(sdk)) return;
+  HttpHelper& http = HttpHelper::Instance();
+  http.doPost("/api/record",
+              FormBody()
+                  .Add("userID", http.userID)
+                  .Add("rewardIndex", packId)
+                  .Add("payType", sdk.GetPayType())
+                  .Add("txAmount", pack.price)
+                  .Add("channelId", sdk.GetChannelId())
+                  .Add("archiveId", UserData::s_archiveIndex),
+              "");
 }
 
 }  // namespace
@@ -127,7 +153,11 @@ void HttpHelper::Keep(Goods goods, int id, int slot) {
 
 void HttpHelper::Grant(Goods goods, int id) {
   if (goods == Goods::PaidPack) {
-    Helper::BuySuccess(std::to_string(id), true);
+    const std::string packId = std::to_string(id);
+    Helper::BuySuccess(packId, true);
+    if (const tokenshopConfig* pack = tokenshopConfigMgr::Instance().Find(id)) {
+      RecordPurchase(*pack, packId);
+    }
   } else if (goods == Goods::Pack) {
     Helper::BuySuccess(std::to_string(id), false);
     ShellView::Instance().ShowTip(Helper::TextFromCode(TextCode::PurchaseDone));

@@ -5,6 +5,7 @@
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/BlockingNotice.h"
 #include "Classes/Util/FormBody.h"
+#include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
@@ -73,7 +74,8 @@ std::string HttpHelper::ShortDeviceId() const {
 }
 
 void HttpHelper::OnRealNameWanted(const Event&) {
-  NppaCheck(ShortDeviceId(), s_name, s_idNum);
+  const Native::Person& person = Native::PersonToCheck();
+  NppaCheck(ShortDeviceId(), person.name, person.idNumber);
 }
 
 void HttpHelper::NppaCheck(const std::string& ai, const std::string& name,

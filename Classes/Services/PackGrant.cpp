@@ -1,9 +1,9 @@
 #include "Classes/Services/PackGrant.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <fmt/format.h>
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
@@ -13,9 +13,6 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Rewards.h"
-#include "Classes/Services/HttpHelper.h"
-#include "Classes/Util/FormBody.h"
-#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
 #include "Classes/View/TownView.h"
@@ -74,28 +71,6 @@ void StartCard(const tokenshopConfig& pack) {
   }
 }
 
-bool ChannelWantsRecord(const SdkHelper& sdk) {
-  constexpr int kChannels[] = {Channel::kTest, Channel::kYingYongBao, Channel::kUc, Channel::kSogou,
-                               Channel::kLianXiang};
-  return sdk.IsYingYongBaoOpen() || sdk.IsHuoXingOpen() ||
-         std::ranges::count(kChannels, sdk.GetChannelId()) > 0;
-}
-
-void RecordPurchase(const tokenshopConfig& pack, const std::string& packId) {
-  const SdkHelper& sdk = SdkHelper::Instance();
-  if (!ChannelWantsRecord(sdk)) return;
-  HttpHelper& http = HttpHelper::Instance();
-  http.doPost("/api/record",
-              FormBody()
-                  .Add("userID", http.userID)
-                  .Add("rewardIndex", packId)
-                  .Add("payType", sdk.GetPayType())
-                  .Add("txAmount", pack.price)
-                  .Add("channelId", sdk.GetChannelId())
-                  .Add("archiveId", UserData::s_archiveIndex),
-              "");
-}
-
 }  // namespace
 
 void Helper::PackageGift(const tokenshopConfig& pack, const char* counterKey) {
@@ -118,5 +93,4 @@ void Helper::BuySuccess(const std::string& packId, bool online) {
   TownView::Instance().RefreshStore();
   if (!online) return;
   ShellView::Instance().ShowTip(TextFromCode(TextCode::PaidPurchaseDone));
-  RecordPurchase(*pack, packId);
 }

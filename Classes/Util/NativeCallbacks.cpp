@@ -1,8 +1,8 @@
 #include "Classes/Util/NativeCallbacks.h"
 
 #include "Classes/Config/ShopTables.h"
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
@@ -11,6 +11,11 @@ using engine::Events;
 using engine::Log;
 
 namespace Native {
+namespace {
+
+Person s_person;
+
+}  // namespace
 
 void DoLoginCb(int ok) {
   if (ok == 1) Events::instance().post(ServiceEvent::kChannelLoggedIn);
@@ -21,9 +26,12 @@ void Exit(int value) {
 }
 
 void RealNameCheck(const std::string& name, const std::string& idNumber) {
-  HttpHelper::s_name = name;
-  HttpHelper::s_idNum = idNumber;
+  s_person = {name, idNumber};
   Events::instance().post(ServiceEvent::kRealNameWanted);
+}
+
+const Person& PersonToCheck() {
+  return s_person;
 }
 
 void PayResult(int code, const std::string& info) {
@@ -32,7 +40,7 @@ void PayResult(int code, const std::string& info) {
     Events::instance().post(ServiceEvent::kPackPaid, code);
   } else if (channel == Channel::kReceiptCheck) {
     if (info == "fail") return Events::instance().post(ServiceEvent::kOrderPaid);
-    HttpHelper::Instance().googleCheck(info);
+    ServerRequests::Instance().CheckReceipt(info);
   } else if (!info.empty()) {
     Log::debug("{}", info);
     if (info == "success") Events::instance().post(ServiceEvent::kOrderPaid, info);
@@ -42,19 +50,19 @@ void PayResult(int code, const std::string& info) {
 
 std::string OrderData(int packId) {
   const SdkHelper& sdk = SdkHelper::Instance();
-  return fmt::format("{}_{}_{}_{}_{}_{}", HttpHelper::Instance().userID, packId, sdk.GetPayType(),
-                     tokenshopConfigMgr::Instance().Get(packId).price, sdk.GetChannelId(),
-                     UserData::s_archiveIndex);
+  return fmt::format("{}_{}_{}_{}_{}_{}", ServerRequests::Instance().UserId(), packId,
+                     sdk.GetPayType(), tokenshopConfigMgr::Instance().Get(packId).price,
+                     sdk.GetChannelId(), UserData::s_archiveIndex);
 }
 
 void ChannelOrder(int packId, const std::string& orderId) {
-  if (packId == HttpHelper::kNoPack) {
+  if (packId == ServerRequests::kNoPack) {
     Events::instance().post(ServiceEvent::kOrderPaid);
     return;
   }
   Log::debug("1---- 订单号:{}, 奖励索引:{}, 支付类型:{}", orderId, packId,
-             HttpHelper::kPayTypeClaimed);
-  HttpHelper::Instance().ConfirmPaidOrder(orderId, packId, HttpHelper::kPayTypeClaimed);
+             ServerRequests::kPayTypeClaimed);
+  ServerRequests::Instance().ConfirmPaidOrder(orderId, packId, ServerRequests::kPayTypeClaimed);
 }
 
 void PayLimitResult(int allowed) {

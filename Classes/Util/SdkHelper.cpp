@@ -5,6 +5,7 @@
 #include "Classes/Util/BlockingNotice.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/UserData.h"
 
 namespace {
@@ -53,6 +54,11 @@ int SdkHelper::GetPayType() const {
 
 std::string SdkHelper::GetVersionText() const {
   return fmt::format("{:.3f}", static_cast<float>(version) / 1000.f);
+}
+
+bool SdkHelper::CheckVersion() {
+  ServerRequests::Instance().Post("/api/getVersion", "", kVersionEvent);
+  return true;
 }
 
 void SdkHelper::OnVersion(const engine::EventData& event) {

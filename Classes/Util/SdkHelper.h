@@ -45,7 +45,6 @@ class SdkHelper {
   // The version as it is shown and sent: "2.911".
   std::string GetVersionText() const;
   // Asks the server whether this version is still current, and nags the player when it is not.
-  // In SdkHelperVersion.cpp, beside the server client that it asks.
   bool CheckVersion();
   // The server's answer to CheckVersion.
   static constexpr const char* kVersionEvent = "versionMsg";

@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
@@ -85,7 +85,7 @@ int TimeHelper::GetTime() const {
 }
 
 void TimeHelper::GetServerTime(const std::string& eventName) {
-  HttpHelper::Instance().doPost("/api/gettime", "", eventName);
+  ServerRequests::Instance().Post("/api/gettime", "", eventName);
 }
 
 void TimeHelper::ServerTime(bool ask, int timestamp) {

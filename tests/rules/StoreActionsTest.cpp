@@ -13,6 +13,7 @@
 #include "Classes/Services/SignIn.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotArchive.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -256,6 +257,47 @@ TEST_F(StoreActionsTest, AHalfFilledRealNameFormIsNotSent) {
   EXPECT_FALSE(StoreActions::SubmitRealName("Wang Fang", "123456789012345678"));
   Settle();
   EXPECT_EQ(results.size(), 1U);
+}
+
+// The server hears of a pack paid in money only from the channels that keep such records, and only
+// of a pack that the store knows and has granted.
+TEST_F(StoreActionsTest, APackPaidInMoneyIsGrantedWithThanksAndRecordedWhereTheChannelWants) {
+  Register();
+  struct Case {
+    int channel;
+    int pack;
+    bool granted;
+    bool recorded;
+  };
+  const Case cases[] = {
+      {Channel::kBuiltIn, 10001, true, false},
+      {Channel::kTest, 10001, true, true},
+      {Channel::kHuoXing, 10002, true, true},
+      {Channel::kTest, 12345, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("pack {} on channel {}", c.pack, c.channel));
+    SdkHelper::Instance().SetChannelId(c.channel);
+    tips.clear();
+    const std::size_t sent = requests.size();
+    const int diamonds = data.diamonds;
+
+    Http().GrantPaidPack(c.pack);
+    Wait(1);
+    std::vector<std::string> records;
+    for (std::size_t i = sent; i < requests.size(); ++i) {
+      if (requests[i].url.ends_with("/api/record")) records.push_back(requests[i].body);
+    }
+    EXPECT_EQ(data.diamonds > diamonds, c.granted);
+    EXPECT_EQ(tips.size(), c.granted ? 1U : 0U);
+    if (c.recorded) {
+      EXPECT_THAT(
+          records,
+          ElementsAre(::testing::HasSubstr(fmt::format("rewardIndex={}&payType=", c.pack))));
+    } else {
+      EXPECT_THAT(records, ::testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(StoreActionsTest, OnlyTheNextCardIsClaimedAndOnlyOnceADay) {

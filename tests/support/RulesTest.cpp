@@ -4,6 +4,7 @@
 #include "Classes/Data/Skins.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Services/HttpServerRequests.h"
 #include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/LanguageManager.h"
@@ -25,6 +26,7 @@ namespace {
 void ResetServices() {
   TownView::Install(nullptr);
   RewardServices::Install(nullptr);
+  ServerRequests::Install(nullptr);
   Helper::TimeHelper::Destroy();
   HttpHelper::Destroy();
   SdkHelper::Destroy();
@@ -43,6 +45,8 @@ RulesTest::RulesTest() {
   ResetServices();
   static ServiceRewards rewardServices;
   RewardServices::Install(&rewardServices);
+  static HttpServerRequests serverRequests;
+  ServerRequests::Install(&serverRequests);
   DataManager::SetSavedAlongside(&SaveAlongsideTown);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   FillTableTexts(Language::English);
