@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -38,6 +39,11 @@ constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 constexpr int kDecoderThreads = 3;
 // Pixels decoded ahead that no drawing took in this long are let go.
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
+// A file's whole pixels are kept this long after decoding, and at most this many bytes of them, so
+// that drawing it at another size soon after, as a figure's parts are, halves them rather than
+// reading the file again.
+constexpr std::uint32_t kWholePixelsKeptMilliseconds = 1500;
+constexpr std::size_t kWholePixelsKeptBytes = 48u << 20;
 
 using UploadedTextures = std::unordered_set<Texture*>;
 
@@ -89,7 +95,10 @@ std::optional<PngHeader> readHeader(const std::string& path) {
   return header;
 }
 
+std::atomic<std::uint64_t> filesDecoded{0};
+
 Pixels decode(const std::string& path) {
+  ++filesDecoded;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   SDL_Surface* rgba =
       loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -136,6 +145,16 @@ PreparedPixels prepare(Pixels pixels, int reduction) {
   return prepared;
 }
 
+// The same as prepare() from the whole pixels, which stay as they are.
+PreparedPixels reduced(const PreparedPixels& whole, int reduction) {
+  if (reduction == 0 || whole.pixels.colors.empty()) return whole;
+  PreparedPixels prepared{halve(whole.pixels), whole.opaque};
+  for (int i = 1; i < reduction; ++i) prepared.pixels = halve(prepared.pixels);
+  return prepared;
+}
+
+using WholePixels = std::shared_ptr<const PreparedPixels>;
+
 // A file's pixels at one reduction.
 std::string keyOf(const std::string& path, int reduction) {
   return path + '\n' + static_cast<char>('0' + reduction);
@@ -170,6 +189,9 @@ class AheadDecoder {
 
   void expire(std::uint32_t now) {
     std::lock_guard lock(mutex_);
+    std::erase_if(whole_, [&](const auto& entry) {
+      return now - entry.second.when > kWholePixelsKeptMilliseconds;
+    });
     for (auto entry = done_.begin(); entry != done_.end();) {
       if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
         ++entry;
@@ -180,9 +202,10 @@ class AheadDecoder {
     }
   }
 
-  // The pixels when decoded ahead, waiting for them while they are being decoded. Nothing when
-  // the file was not asked for or not started: the caller decodes it itself.
-  std::optional<PreparedPixels> take(const std::string& path, int reduction) {
+  // The pixels when decoded ahead, waiting for them while they are being decoded. When the file
+  // was not asked for at this size, or not started, they are made here: halved from the file's
+  // whole pixels when another size of it has just been decoded, else read from the file.
+  PreparedPixels take(const std::string& path, int reduction) {
     const std::string key = keyOf(path, reduction);
     std::unique_lock lock(mutex_);
     if (const auto queued = std::ranges::find_if(
@@ -190,10 +213,22 @@ class AheadDecoder {
         queued != queue_.end()) {
       queue_.erase(queued);
       release(key);
-      return std::nullopt;
     }
-    changed_.wait(lock, [&] { return !running_.contains(key); });
-    return takeDone(key);
+    changed_.wait(lock, [&] { return !running_.contains(key) && !reading_.contains(path); });
+    if (std::optional<PreparedPixels> done = takeDone(key)) return std::move(*done);
+    WholePixels whole = wholeOf(path);
+    if (!whole) {
+      // Read here as a decoder would, so that a decoder asked for another size waits for it.
+      reading_.insert(path);
+      lock.unlock();
+      whole = std::make_shared<const PreparedPixels>(prepare(decode(path), 0));
+      lock.lock();
+      reading_.erase(path);
+      keepWhole(path, whole);
+      changed_.notify_all();
+    }
+    lock.unlock();
+    return reduced(*whole, reduction);
   }
 
   // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
@@ -217,6 +252,43 @@ class AheadDecoder {
     int reduction = 0;
   };
 
+  struct Whole {
+    WholePixels pixels;
+    std::uint32_t when = 0;
+  };
+
+  // A job whose file no other decoder is reading: one that is waits for its pixels instead.
+  std::deque<Job>::iterator runnable() {
+    return std::ranges::find_if(queue_, [&](const Job& job) { return !reading_.contains(job.path); });
+  }
+
+  // Under the lock.
+  WholePixels wholeOf(const std::string& path) const {
+    const auto found = whole_.find(path);
+    return found == whole_.end() ? nullptr : found->second.pixels;
+  }
+
+  // Under the lock. The oldest go first once the kept ones hold too much.
+  void keepWhole(const std::string& path, WholePixels pixels) {
+    const auto bytesOf = [](const Whole& whole) {
+      return whole.pixels->pixels.colors.size() * sizeof(Color);
+    };
+    const std::uint32_t now = SDL_GetTicks();
+    whole_[path] = {std::move(pixels), now};
+    for (;;) {
+      std::size_t bytes = 0;
+      auto oldest = whole_.end();
+      for (auto entry = whole_.begin(); entry != whole_.end(); ++entry) {
+        bytes += bytesOf(entry->second);
+        if (oldest == whole_.end() || now - entry->second.when > now - oldest->second.when) {
+          oldest = entry;
+        }
+      }
+      if (bytes <= kWholePixelsKeptBytes) return;
+      whole_.erase(oldest);
+    }
+  }
+
   std::optional<PreparedPixels> takeDone(const std::string& key) {
     const auto found = done_.find(key);
     if (found == done_.end()) return std::nullopt;
@@ -229,12 +301,12 @@ class AheadDecoder {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return !queue_.empty() || trimWanted_; });
-      if (queue_.empty()) {
+      changed_.wait(lock, [&] { return runnable() != queue_.end() || trimWanted_; });
+      if (runnable() == queue_.end()) {
         const std::uint32_t since = SDL_GetTicks() - trimmed_;
         if (since < kTrimEveryMilliseconds &&
             changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
-                              [&] { return !queue_.empty(); })) {
+                              [&] { return runnable() != queue_.end(); })) {
           continue;
         }
         if (!std::exchange(trimWanted_, false)) continue;
@@ -244,12 +316,17 @@ class AheadDecoder {
         lock.lock();
         continue;
       }
-      const Job job = std::move(queue_.front());
-      queue_.pop_front();
+      const auto next = runnable();
+      const Job job = std::move(*next);
+      queue_.erase(next);
       running_.insert(job.key);
+      WholePixels whole = wholeOf(job.path);
+      if (!whole) reading_.insert(job.path);
       lock.unlock();
-      PreparedPixels prepared = prepare(decode(job.path), job.reduction);
+      if (!whole) whole = std::make_shared<const PreparedPixels>(prepare(decode(job.path), 0));
+      PreparedPixels prepared = reduced(*whole, job.reduction);
       lock.lock();
+      if (reading_.erase(job.path) > 0) keepWhole(job.path, std::move(whole));
       done_[job.key] = {std::move(prepared), SDL_GetTicks()};
       running_.erase(job.key);
       changed_.notify_all();
@@ -267,6 +344,9 @@ class AheadDecoder {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::unordered_set<std::string> running_;
+  // The files being read, and the whole pixels of those read a moment ago.
+  std::unordered_set<std::string> reading_;
+  std::unordered_map<std::string, Whole> whole_;
   struct Decoded {
     PreparedPixels prepared;
     std::uint32_t when = 0;
@@ -281,6 +361,10 @@ class AheadDecoder {
 };
 
 }  // namespace
+
+std::uint64_t Texture::filesDecoded() {
+  return engine::filesDecoded.load();
+}
 
 std::uint64_t Texture::nextSerial() {
   static std::uint64_t last = 0;
@@ -318,8 +402,8 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
       prepared = prepare(pixels_, reduction);
-    } else if (!(prepared = forever<AheadDecoder>().take(path_, reduction))) {
-      prepared = prepare(decode(path_), reduction);
+    } else {
+      prepared = forever<AheadDecoder>().take(path_, reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return nullptr;
   }
@@ -338,7 +422,7 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
       if (decoder.want(path_, reduction, bytes())) return false;
-      prepared = prepare(decode(path_), reduction);
+      prepared = decoder.take(path_, reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return true;
   }

@@ -97,6 +97,38 @@ TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
   }
 }
 
+// A room's figures are made by code as it opens, so its entrance decodes them with its layout:
+// every figure that the room then shows is among the layout's pictures, taken just before.
+TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
+  struct Room {
+    int building;
+    Stage stage;
+    const char* layout;
+  };
+  std::size_t checked = 0;
+  for (const Room room : {Room{BuildingId::kPlaza, Stage::Plaza, "Plaza.ccbi"},
+                          Room{BuildingId::kHotel, Stage::Hotel, "Hotel.ccbi"},
+                          Room{BuildingId::kAssociation, Stage::Association, "Associationl.ccbi"},
+                          Room{BuildingId::kWeaponShop, Stage::WeaponShop, "ShopWeapon.ccbi"}}) {
+    SCOPED_TRACE(room.layout);
+    const std::vector<std::string> pictures = engine::layoutPictures(room.layout);
+    Enter(room.building);
+    Interior* interior = Interior::At(room.stage);
+    ASSERT_NE(interior, nullptr);
+    for (Node* node : interior->Walkers()->children()) {
+      ++checked;
+      auto* figure = dynamic_cast<MyArmature*>(node);
+      ASSERT_NE(figure, nullptr);
+      const auto picture = MyArmature::PictureOf(figure->name(), figure->skeletonScale());
+      ASSERT_TRUE(picture.has_value());
+      EXPECT_THAT(pictures, ::testing::Contains(*picture)) << figure->name();
+    }
+    interior->Close();
+    driver->frame();
+  }
+  EXPECT_GT(checked, 4u) << "the mid town has adventurers in its rooms";
+}
+
 TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Enter(BuildingId::kAssociation);
   const Node* hall = Interior::At(Stage::Association)->find("mBg");
