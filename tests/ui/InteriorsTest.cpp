@@ -54,21 +54,27 @@ class Interiors : public UiTest {
 
   static int RowsOf(Node* list) { return list->find<TableView>("mContainer")->count(); }
 
+  // The layout that each of a layout's buttons says it opens, by the button's handler.
+  static std::map<std::string, std::string> OpensOf(const std::string& layout) {
+    std::map<std::string, std::string> opens;
+    const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+      const auto on = element.attributes.find("on");
+      const auto file = element.attributes.find("opens");
+      if (on != element.attributes.end() && file != element.attributes.end()) {
+        opens[on->second] = file->second;
+      }
+      for (const engine::Element& child : element.children) self(child, self);
+    };
+    gather(*engine::LayoutLibrary::instance().layout(layout), gather);
+    return opens;
+  }
+
   EntityManager& registry = EntityManager::Instance();
 };
 
 // A building's entrance on the town map decodes ahead the layout that its tap then opens.
 TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
-  std::map<std::string, std::string> opens;
-  const auto gather = [&](const engine::Element& element, const auto& self) -> void {
-    const auto on = element.attributes.find("on");
-    const auto file = element.attributes.find("opens");
-    if (on != element.attributes.end() && file != element.attributes.end()) {
-      opens[on->second] = file->second;
-    }
-    for (const engine::Element& child : element.children) self(child, self);
-  };
-  gather(*engine::LayoutLibrary::instance().layout("MainTown.ccbi"), gather);
+  std::map<std::string, std::string> opens = OpensOf("MainTown.ccbi");
   ASSERT_EQ(opens.size(), 13u);
 
   MainTown* map = MainTown::Self();
@@ -156,8 +162,11 @@ TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
   EXPECT_LT(shown.size(), figures.size());
 }
 
+// Each trade button also says which screen it opens, so that a press decodes that one ahead.
 TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
   constexpr int kArmourTab = 2;
+  std::map<std::string, std::string> opens = OpensOf("ShopArmor.ccbi");
+  EXPECT_EQ(opens["OnManufacture"], "UIManufacture.ccbi");
   Enter(BuildingId::kArmourShop);
   for (const auto& [handler, name] : {std::pair{"OnSale", "UIHouseBag"},
                                       {"OnShopSj", "UIShopSJ"},
@@ -166,6 +175,7 @@ TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
     auto* screen = Interior::At(Stage::ArmorShop)->childByTag<ScreenBase>(kArmourTab);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->className(), name);
+    EXPECT_EQ(opens[handler], std::string(name) + ".ccbi");
     screen->Close();
   }
 }
