@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -39,11 +40,6 @@ constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 constexpr int kDecoderThreads = 3;
 // Pixels decoded ahead that no drawing took in this long are let go.
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
-// A file's whole pixels are kept this long after decoding, and at most this many bytes of them, so
-// that drawing it at another size soon after, as a figure's parts are, halves them rather than
-// reading the file again.
-constexpr std::uint32_t kWholePixelsKeptMilliseconds = 1500;
-constexpr std::size_t kWholePixelsKeptBytes = 48u << 20;
 
 using UploadedTextures = std::unordered_set<Texture*>;
 
@@ -145,15 +141,14 @@ PreparedPixels prepare(Pixels pixels, int reduction) {
   return prepared;
 }
 
-// The same as prepare() from the whole pixels, which stay as they are.
-PreparedPixels reduced(const PreparedPixels& whole, int reduction) {
-  if (reduction == 0 || whole.pixels.colors.empty()) return whole;
-  PreparedPixels prepared{halve(whole.pixels), whole.opaque};
-  for (int i = 1; i < reduction; ++i) prepared.pixels = halve(prepared.pixels);
+// Pixels prepared at one reduction, halved `more` times further: the same as prepare() at the
+// sum. The pixels given stay as they are.
+PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
+  if (more == 0 || from.pixels.colors.empty()) return from;
+  PreparedPixels prepared{halve(from.pixels), from.opaque};
+  for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
   return prepared;
 }
-
-using WholePixels = std::shared_ptr<const PreparedPixels>;
 
 // A file's pixels at one reduction.
 std::string keyOf(const std::string& path, int reduction) {
@@ -189,11 +184,10 @@ class AheadDecoder {
 
   void expire(std::uint32_t now) {
     std::lock_guard lock(mutex_);
-    std::erase_if(whole_, [&](const auto& entry) {
-      return now - entry.second.when > kWholePixelsKeptMilliseconds;
-    });
     for (auto entry = done_.begin(); entry != done_.end();) {
-      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
+      // A decoder halving these pixels for another size reads them without the lock.
+      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds ||
+          reading_.contains(entry->second.path)) {
         ++entry;
         continue;
       }
@@ -202,33 +196,30 @@ class AheadDecoder {
     }
   }
 
-  // The pixels when decoded ahead, waiting for them while they are being decoded. When the file
-  // was not asked for at this size, or not started, they are made here: halved from the file's
-  // whole pixels when another size of it has just been decoded, else read from the file.
+  // The pixels when decoded ahead, waiting for them while they are being decoded, or another size of
+  // the file is being made. When the file was not asked for at this size, or not started, they are
+  // decoded here.
   PreparedPixels take(const std::string& path, int reduction) {
     const std::string key = keyOf(path, reduction);
     std::unique_lock lock(mutex_);
+    const auto otherSizeQueued = [&] {
+      return std::ranges::any_of(
+          queue_, [&](const Job& job) { return job.path == path && job.key != key; });
+    };
+    // While other sizes of the file wait for a decoder, this one is left to it too, so that one
+    // reading makes them all; else a size not started is decoded here rather than waited for.
+    changed_.wait(lock, [&] {
+      return !running_.contains(key) && !reading_.contains(path) && !otherSizeQueued();
+    });
+    if (std::optional<PreparedPixels> done = takeDone(key)) return std::move(*done);
     if (const auto queued = std::ranges::find_if(
             queue_, [&](const Job& job) { return job.key == key; });
         queued != queue_.end()) {
       queue_.erase(queued);
       release(key);
     }
-    changed_.wait(lock, [&] { return !running_.contains(key) && !reading_.contains(path); });
-    if (std::optional<PreparedPixels> done = takeDone(key)) return std::move(*done);
-    WholePixels whole = wholeOf(path);
-    if (!whole) {
-      // Read here as a decoder would, so that a decoder asked for another size waits for it.
-      reading_.insert(path);
-      lock.unlock();
-      whole = std::make_shared<const PreparedPixels>(prepare(decode(path), 0));
-      lock.lock();
-      reading_.erase(path);
-      keepWhole(path, whole);
-      changed_.notify_all();
-    }
     lock.unlock();
-    return reduced(*whole, reduction);
+    return prepare(decode(path), reduction);
   }
 
   // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
@@ -239,9 +230,10 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
-  // The pixels if they are ready, without waiting.
+  // The pixels if they are ready, without waiting. Not while a decoder makes another size from them.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
+    if (reading_.contains(path)) return std::nullopt;
     return takeDone(keyOf(path, reduction));
   }
 
@@ -252,41 +244,20 @@ class AheadDecoder {
     int reduction = 0;
   };
 
-  struct Whole {
-    WholePixels pixels;
-    std::uint32_t when = 0;
-  };
-
-  // A job whose file no other decoder is reading: one that is waits for its pixels instead.
+  // A job whose file no other decoder is working on: one that is makes this size too.
   std::deque<Job>::iterator runnable() {
     return std::ranges::find_if(queue_, [&](const Job& job) { return !reading_.contains(job.path); });
   }
 
-  // Under the lock.
-  WholePixels wholeOf(const std::string& path) const {
-    const auto found = whole_.find(path);
-    return found == whole_.end() ? nullptr : found->second.pixels;
-  }
-
-  // Under the lock. The oldest go first once the kept ones hold too much.
-  void keepWhole(const std::string& path, WholePixels pixels) {
-    const auto bytesOf = [](const Whole& whole) {
-      return whole.pixels->pixels.colors.size() * sizeof(Color);
-    };
-    const std::uint32_t now = SDL_GetTicks();
-    whole_[path] = {std::move(pixels), now};
-    for (;;) {
-      std::size_t bytes = 0;
-      auto oldest = whole_.end();
-      for (auto entry = whole_.begin(); entry != whole_.end(); ++entry) {
-        bytes += bytesOf(entry->second);
-        if (oldest == whole_.end() || now - entry->second.when > now - oldest->second.when) {
-          oldest = entry;
-        }
+  // Under the lock. The pixels of a finer size of the file than this, decoded and not yet taken,
+  // and that size's reduction; or null.
+  std::pair<const PreparedPixels*, int> decodedFiner(const std::string& path, int reduction) {
+    for (int finer = reduction - 1; finer >= 0; --finer) {
+      if (const auto found = done_.find(keyOf(path, finer)); found != done_.end()) {
+        return {&found->second.prepared, finer};
       }
-      if (bytes <= kWholePixelsKeptBytes) return;
-      whole_.erase(oldest);
     }
+    return {nullptr, 0};
   }
 
   std::optional<PreparedPixels> takeDone(const std::string& key) {
@@ -316,21 +287,55 @@ class AheadDecoder {
         lock.lock();
         continue;
       }
-      const auto next = runnable();
-      const Job job = std::move(*next);
-      queue_.erase(next);
-      running_.insert(job.key);
-      WholePixels whole = wholeOf(job.path);
-      if (!whole) reading_.insert(job.path);
-      lock.unlock();
-      if (!whole) whole = std::make_shared<const PreparedPixels>(prepare(decode(job.path), 0));
-      PreparedPixels prepared = reduced(*whole, job.reduction);
-      lock.lock();
-      if (reading_.erase(job.path) > 0) keepWhole(job.path, std::move(whole));
-      done_[job.key] = {std::move(prepared), SDL_GetTicks()};
-      running_.erase(job.key);
+      const std::string path = runnable()->path;
+      reading_.insert(path);
+      // Every size of the file that is asked for is made from one reading of it, or from a finer
+      // size decoded ahead and not yet drawn: the finest first, then each coarser one halved from
+      // the last. Sizes asked for meanwhile are made too before any is handed over.
+      std::map<int, PreparedPixels> made;
+      for (std::vector<Job> jobs; !(jobs = takeQueued(path, made)).empty();) {
+        for (const Job& job : jobs) running_.insert(job.key);
+        const auto [finer, finerReduction] = made.empty()
+                                                 ? decodedFiner(path, jobs.front().reduction)
+                                                 : std::pair<const PreparedPixels*, int>{};
+        lock.unlock();
+        for (const Job& job : jobs) {
+          if (const auto next = made.lower_bound(job.reduction); next != made.begin()) {
+            const auto& [reduction, pixels] = *std::prev(next);
+            made[job.reduction] = halvedFurther(pixels, job.reduction - reduction);
+          } else if (finer) {
+            made[job.reduction] = halvedFurther(*finer, job.reduction - finerReduction);
+          } else {
+            made[job.reduction] = prepare(decode(path), job.reduction);
+          }
+        }
+        lock.lock();
+      }
+      const std::uint32_t now = SDL_GetTicks();
+      for (auto& [reduction, prepared] : made) {
+        const std::string key = keyOf(path, reduction);
+        done_[key] = {std::move(prepared), now, path};
+        running_.erase(key);
+      }
+      reading_.erase(path);
       changed_.notify_all();
     }
+  }
+
+  // Under the lock. Takes the file's jobs off the queue, the finest size first; but none finer than
+  // a size already made, which are left to another reading.
+  std::vector<Job> takeQueued(const std::string& path, const std::map<int, PreparedPixels>& made) {
+    std::vector<Job> jobs;
+    for (auto job = queue_.begin(); job != queue_.end();) {
+      if (job->path != path || (!made.empty() && job->reduction < made.begin()->first)) {
+        ++job;
+        continue;
+      }
+      jobs.push_back(std::move(*job));
+      job = queue_.erase(job);
+    }
+    std::ranges::sort(jobs, {}, &Job::reduction);
+    return jobs;
   }
 
   void release(const std::string& path) {
@@ -344,12 +349,12 @@ class AheadDecoder {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::unordered_set<std::string> running_;
-  // The files being read, and the whole pixels of those read a moment ago.
+  // The files that a decoder is making sizes of.
   std::unordered_set<std::string> reading_;
-  std::unordered_map<std::string, Whole> whole_;
   struct Decoded {
     PreparedPixels prepared;
     std::uint32_t when = 0;
+    std::string path;
   };
   std::unordered_map<std::string, Decoded> done_;
   std::unordered_map<std::string, std::size_t> sizes_;
