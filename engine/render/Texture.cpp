@@ -427,7 +427,7 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
       if (decoder.want(path_, reduction, bytes())) return false;
-      prepared = decoder.take(path_, reduction);
+      prepared = prepare(decode(path_), reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return true;
   }
