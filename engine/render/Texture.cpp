@@ -196,9 +196,9 @@ class AheadDecoder {
     }
   }
 
-  // The pixels when decoded ahead, waiting for them while they are being decoded, or another size of
-  // the file is being made. When the file was not asked for at this size, or not started, they are
-  // decoded here.
+  // The pixels when decoded ahead, waiting for them while they are being decoded, or another size
+  // of the file is being made. When the file was not asked for at this size, or not started, they
+  // are decoded here.
   PreparedPixels take(const std::string& path, int reduction) {
     const std::string key = keyOf(path, reduction);
     std::unique_lock lock(mutex_);
@@ -212,8 +212,8 @@ class AheadDecoder {
       return !running_.contains(key) && !reading_.contains(path) && !otherSizeQueued();
     });
     if (std::optional<PreparedPixels> done = takeDone(key)) return std::move(*done);
-    if (const auto queued = std::ranges::find_if(
-            queue_, [&](const Job& job) { return job.key == key; });
+    if (const auto queued =
+            std::ranges::find_if(queue_, [&](const Job& job) { return job.key == key; });
         queued != queue_.end()) {
       queue_.erase(queued);
       release(key);
@@ -230,7 +230,8 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
-  // The pixels if they are ready, without waiting. Not while a decoder makes another size from them.
+  // The pixels if they are ready, without waiting. Not while a decoder makes another size from
+  // them.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
     if (reading_.contains(path)) return std::nullopt;
@@ -246,7 +247,8 @@ class AheadDecoder {
 
   // A job whose file no other decoder is working on: one that is makes this size too.
   std::deque<Job>::iterator runnable() {
-    return std::ranges::find_if(queue_, [&](const Job& job) { return !reading_.contains(job.path); });
+    return std::ranges::find_if(queue_,
+                                [&](const Job& job) { return !reading_.contains(job.path); });
   }
 
   // Under the lock. The pixels of a finer size of the file than this, decoded and not yet taken,

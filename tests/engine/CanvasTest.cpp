@@ -228,7 +228,8 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
     return Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>((x ^ y) * 4),
                  static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(128 + x + y)};
   };
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
   Pixels pixels{kSide, kSide, {}};
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -259,7 +260,8 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
     if (ahead) texture->decodeSoon(0);
     target.paint([&](Canvas& canvas) { drawBoth(canvas, *texture); });
     EXPECT_TRUE(target.pixels() == wanted) << (ahead ? "decoded ahead" : "in the first frame");
-    EXPECT_EQ(Texture::filesDecoded() - before, 1u) << (ahead ? "decoded ahead" : "in the first frame");
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u)
+        << (ahead ? "decoded ahead" : "in the first frame");
   }
 }
 
@@ -339,8 +341,8 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   const std::string name = folder / "large.png";
   {
     Pixels pixels = pattern();
-    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.colors.data(), kWide, kHigh, 32, kWide * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(pixels.colors.data(), kWide, kHigh, 32,
+                                                           kWide * 4, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(file, name.c_str()), 0);
     SDL_FreeSurface(file);
   }
@@ -408,8 +410,8 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
          canvas.popClip();
        },
        true},
-      {"the ground slides",
-       [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); }, false},
+      {"the ground slides", [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); },
+       false},
   };
   for (const Case& each : cases) {
     std::vector<std::vector<std::uint32_t>> inPart;
@@ -426,8 +428,7 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
     for (int step = 2; step < 6; ++step) {
       SoftwareTarget afresh(kSide);
       afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
-      EXPECT_TRUE(inPart[step] == afresh.pixels())
-          << each.what << ", step " << step;
+      EXPECT_TRUE(inPart[step] == afresh.pixels()) << each.what << ", step " << step;
     }
   }
 }

@@ -456,7 +456,8 @@ TEST_F(Interiors, TheRoadLaysItsStripsAheadAtTwoMarksAndNeverBack) {
 // and the road is moved by its walker alone, never by a finger.
 TEST_F(Interiors, TheRoadIsCurtainedForEveryoneAndCannotBeDragged) {
   ASSERT_FALSE(FollowedHero());
-  for (const auto& [stage, curtained] : {std::pair{Stage::Association, false}, {Stage::Road, true}}) {
+  for (const auto& [stage, curtained] :
+       {std::pair{Stage::Association, false}, {Stage::Road, true}}) {
     UIBattleLoading::CloseIfOpen();
     TownView::Instance().OpenInterior(stage, -1);
     ASSERT_TRUE(Interior::At(stage));

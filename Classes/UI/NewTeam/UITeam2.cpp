@@ -41,9 +41,9 @@ std::vector<std::string> FirstFigures() {
   std::vector<std::string> pictures;
   for (const int id : OfferedHeroes(UITeamHeroFilter::kAny, UITeamHeroFilter::kAny, false)) {
     if (std::ssize(pictures) == kShownFirst) break;
-    const auto picture = MyArmature::PictureOf(
-        EntityManager::Instance().GetEntityFromID(id)->GetAniFileName(),
-        UITeamHeroCard::kFigureScale);
+    const auto picture =
+        MyArmature::PictureOf(EntityManager::Instance().GetEntityFromID(id)->GetAniFileName(),
+                              UITeamHeroCard::kFigureScale);
     if (picture) pictures.push_back(*picture);
   }
   return pictures;

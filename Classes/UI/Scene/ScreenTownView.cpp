@@ -49,17 +49,16 @@ bool DecodeFiguresWithLayout(Stage stage) {
                                         [stage] { return Interior::PicturesInside(stage); });
 }
 
-const bool kFiguresDecodedWithRooms =
-    DecodeFiguresWithLayout<UIAssociationl>(Stage::Association) &&
-    DecodeFiguresWithLayout<UIHotel>(Stage::Hotel) &&
-    DecodeFiguresWithLayout<UIPlaza>(Stage::Plaza) &&
-    DecodeFiguresWithLayout<UIShopWeapon>(Stage::WeaponShop) &&
-    DecodeFiguresWithLayout<UIShopArmor>(Stage::ArmorShop) &&
-    DecodeFiguresWithLayout<UIShopJewelry>(Stage::JewelryShop) &&
-    DecodeFiguresWithLayout<UISceneBuild09>(Stage::HonourHall) &&
-    DecodeFiguresWithLayout<UISceneBuild11>(Stage::MagicGuild) &&
-    DecodeFiguresWithLayout<UISceneBuild13>(Stage::Monastery) &&
-    DecodeFiguresWithLayout<UISceneBuild15>(Stage::SkillGuild);
+const bool kFiguresDecodedWithRooms = DecodeFiguresWithLayout<UIAssociationl>(Stage::Association) &&
+                                      DecodeFiguresWithLayout<UIHotel>(Stage::Hotel) &&
+                                      DecodeFiguresWithLayout<UIPlaza>(Stage::Plaza) &&
+                                      DecodeFiguresWithLayout<UIShopWeapon>(Stage::WeaponShop) &&
+                                      DecodeFiguresWithLayout<UIShopArmor>(Stage::ArmorShop) &&
+                                      DecodeFiguresWithLayout<UIShopJewelry>(Stage::JewelryShop) &&
+                                      DecodeFiguresWithLayout<UISceneBuild09>(Stage::HonourHall) &&
+                                      DecodeFiguresWithLayout<UISceneBuild11>(Stage::MagicGuild) &&
+                                      DecodeFiguresWithLayout<UISceneBuild13>(Stage::Monastery) &&
+                                      DecodeFiguresWithLayout<UISceneBuild15>(Stage::SkillGuild);
 
 }  // namespace
 
