@@ -15,6 +15,8 @@ namespace {
 
 using Factories = std::map<std::string, Node* (*)(), std::less<>>;
 using CodeFigures = std::multimap<std::string, std::string, std::less<>>;
+using CodePictures =
+    std::multimap<std::string, std::function<std::vector<std::string>()>, std::less<>>;
 
 // The picture of a figure's atlas, or nothing when the figure cannot be read (which is logged).
 std::optional<std::string> figurePicture(const std::string& figure) {
@@ -36,6 +38,11 @@ Node* makeLayoutClass(std::string_view name) {
 
 bool registerLayoutFigure(std::string file, std::string figure) {
   forever<CodeFigures>().emplace(std::move(file), std::move(figure));
+  return true;
+}
+
+bool registerLayoutPictures(std::string file, std::function<std::vector<std::string>()> pictures) {
+  forever<CodePictures>().emplace(std::move(file), std::move(pictures));
   return true;
 }
 
@@ -63,6 +70,10 @@ std::vector<std::string> layoutPictures(const std::string& file) {
     if (const Element* layout = LayoutLibrary::instance().layout(name)) gather(*layout, gather);
     const auto [first, last] = forever<CodeFigures>().equal_range(name);
     for (auto figure = first; figure != last; ++figure) addFigure(figure->second);
+    const auto [from, to] = forever<CodePictures>().equal_range(name);
+    for (auto found = from; found != to; ++found) {
+      for (const std::string& picture : found->second()) add(picture);
+    }
   };
   const auto gather = [&](const Element& element, const auto& self) -> void {
     for (const auto& [key, value] : element.attributes) {

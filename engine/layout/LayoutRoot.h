@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/layout/Binder.h"
 #include "engine/layout/Timeline.h"
 
@@ -45,6 +47,9 @@ Node* makeLayoutClass(std::string_view name);
 // Names a figure (its files without their endings) that the screen of a layout makes in its code,
 // so that the layout's pictures include the figure's.
 bool registerLayoutFigure(std::string file, std::string figure);
+// Names pictures that the screen of a layout shows as it opens, found only then: the figures of
+// whoever is in a room at the time. The layout's pictures ask for them afresh each time.
+bool registerLayoutPictures(std::string file, std::function<std::vector<std::string>()> pictures);
 
 // The layout file that is named after a class.
 std::string layoutFileOf(std::string_view className);

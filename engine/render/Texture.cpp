@@ -5,10 +5,12 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sstream>
@@ -89,7 +91,10 @@ std::optional<PngHeader> readHeader(const std::string& path) {
   return header;
 }
 
+std::atomic<std::uint64_t> filesDecoded{0};
+
 Pixels decode(const std::string& path) {
+  ++filesDecoded;
   SDL_Surface* loaded = IMG_Load(path.c_str());
   SDL_Surface* rgba =
       loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -136,6 +141,15 @@ PreparedPixels prepare(Pixels pixels, int reduction) {
   return prepared;
 }
 
+// Pixels prepared at one reduction, halved `more` times further: the same as prepare() at the
+// sum. The pixels given stay as they are.
+PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
+  if (more == 0 || from.pixels.colors.empty()) return from;
+  PreparedPixels prepared{halve(from.pixels), from.opaque};
+  for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
+  return prepared;
+}
+
 // A file's pixels at one reduction.
 std::string keyOf(const std::string& path, int reduction) {
   return path + '\n' + static_cast<char>('0' + reduction);
@@ -171,7 +185,9 @@ class AheadDecoder {
   void expire(std::uint32_t now) {
     std::lock_guard lock(mutex_);
     for (auto entry = done_.begin(); entry != done_.end();) {
-      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds) {
+      // A decoder halving these pixels for another size reads them without the lock.
+      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds ||
+          reading_.contains(entry->second.path)) {
         ++entry;
         continue;
       }
@@ -180,20 +196,30 @@ class AheadDecoder {
     }
   }
 
-  // The pixels when decoded ahead, waiting for them while they are being decoded. Nothing when
-  // the file was not asked for or not started: the caller decodes it itself.
-  std::optional<PreparedPixels> take(const std::string& path, int reduction) {
+  // The pixels when decoded ahead, waiting for them while they are being decoded, or another size
+  // of the file is being made. When the file was not asked for at this size, or not started, they
+  // are decoded here.
+  PreparedPixels take(const std::string& path, int reduction) {
     const std::string key = keyOf(path, reduction);
     std::unique_lock lock(mutex_);
-    if (const auto queued = std::ranges::find_if(
-            queue_, [&](const Job& job) { return job.key == key; });
+    const auto otherSizeQueued = [&] {
+      return std::ranges::any_of(
+          queue_, [&](const Job& job) { return job.path == path && job.key != key; });
+    };
+    // While other sizes of the file wait for a decoder, this one is left to it too, so that one
+    // reading makes them all; else a size not started is decoded here rather than waited for.
+    changed_.wait(lock, [&] {
+      return !running_.contains(key) && !reading_.contains(path) && !otherSizeQueued();
+    });
+    if (std::optional<PreparedPixels> done = takeDone(key)) return std::move(*done);
+    if (const auto queued =
+            std::ranges::find_if(queue_, [&](const Job& job) { return job.key == key; });
         queued != queue_.end()) {
       queue_.erase(queued);
       release(key);
-      return std::nullopt;
     }
-    changed_.wait(lock, [&] { return !running_.contains(key); });
-    return takeDone(key);
+    lock.unlock();
+    return prepare(decode(path), reduction);
   }
 
   // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
@@ -204,9 +230,11 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
-  // The pixels if they are ready, without waiting.
+  // The pixels if they are ready, without waiting. Not while a decoder makes another size from
+  // them.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
+    if (reading_.contains(path)) return std::nullopt;
     return takeDone(keyOf(path, reduction));
   }
 
@@ -216,6 +244,23 @@ class AheadDecoder {
     std::string path;
     int reduction = 0;
   };
+
+  // A job whose file no other decoder is working on: one that is makes this size too.
+  std::deque<Job>::iterator runnable() {
+    return std::ranges::find_if(queue_,
+                                [&](const Job& job) { return !reading_.contains(job.path); });
+  }
+
+  // Under the lock. The pixels of a finer size of the file than this, decoded and not yet taken,
+  // and that size's reduction; or null.
+  std::pair<const PreparedPixels*, int> decodedFiner(const std::string& path, int reduction) {
+    for (int finer = reduction - 1; finer >= 0; --finer) {
+      if (const auto found = done_.find(keyOf(path, finer)); found != done_.end()) {
+        return {&found->second.prepared, finer};
+      }
+    }
+    return {nullptr, 0};
+  }
 
   std::optional<PreparedPixels> takeDone(const std::string& key) {
     const auto found = done_.find(key);
@@ -229,12 +274,12 @@ class AheadDecoder {
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return !queue_.empty() || trimWanted_; });
-      if (queue_.empty()) {
+      changed_.wait(lock, [&] { return runnable() != queue_.end() || trimWanted_; });
+      if (runnable() == queue_.end()) {
         const std::uint32_t since = SDL_GetTicks() - trimmed_;
         if (since < kTrimEveryMilliseconds &&
             changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
-                              [&] { return !queue_.empty(); })) {
+                              [&] { return runnable() != queue_.end(); })) {
           continue;
         }
         if (!std::exchange(trimWanted_, false)) continue;
@@ -244,16 +289,55 @@ class AheadDecoder {
         lock.lock();
         continue;
       }
-      const Job job = std::move(queue_.front());
-      queue_.pop_front();
-      running_.insert(job.key);
-      lock.unlock();
-      PreparedPixels prepared = prepare(decode(job.path), job.reduction);
-      lock.lock();
-      done_[job.key] = {std::move(prepared), SDL_GetTicks()};
-      running_.erase(job.key);
+      const std::string path = runnable()->path;
+      reading_.insert(path);
+      // Every size of the file that is asked for is made from one reading of it, or from a finer
+      // size decoded ahead and not yet drawn: the finest first, then each coarser one halved from
+      // the last. Sizes asked for meanwhile are made too before any is handed over.
+      std::map<int, PreparedPixels> made;
+      for (std::vector<Job> jobs; !(jobs = takeQueued(path, made)).empty();) {
+        for (const Job& job : jobs) running_.insert(job.key);
+        const auto [finer, finerReduction] = made.empty()
+                                                 ? decodedFiner(path, jobs.front().reduction)
+                                                 : std::pair<const PreparedPixels*, int>{};
+        lock.unlock();
+        for (const Job& job : jobs) {
+          if (const auto next = made.lower_bound(job.reduction); next != made.begin()) {
+            const auto& [reduction, pixels] = *std::prev(next);
+            made[job.reduction] = halvedFurther(pixels, job.reduction - reduction);
+          } else if (finer) {
+            made[job.reduction] = halvedFurther(*finer, job.reduction - finerReduction);
+          } else {
+            made[job.reduction] = prepare(decode(path), job.reduction);
+          }
+        }
+        lock.lock();
+      }
+      const std::uint32_t now = SDL_GetTicks();
+      for (auto& [reduction, prepared] : made) {
+        const std::string key = keyOf(path, reduction);
+        done_[key] = {std::move(prepared), now, path};
+        running_.erase(key);
+      }
+      reading_.erase(path);
       changed_.notify_all();
     }
+  }
+
+  // Under the lock. Takes the file's jobs off the queue, the finest size first; but none finer than
+  // a size already made, which are left to another reading.
+  std::vector<Job> takeQueued(const std::string& path, const std::map<int, PreparedPixels>& made) {
+    std::vector<Job> jobs;
+    for (auto job = queue_.begin(); job != queue_.end();) {
+      if (job->path != path || (!made.empty() && job->reduction < made.begin()->first)) {
+        ++job;
+        continue;
+      }
+      jobs.push_back(std::move(*job));
+      job = queue_.erase(job);
+    }
+    std::ranges::sort(jobs, {}, &Job::reduction);
+    return jobs;
   }
 
   void release(const std::string& path) {
@@ -267,9 +351,12 @@ class AheadDecoder {
   std::condition_variable changed_;
   std::deque<Job> queue_;
   std::unordered_set<std::string> running_;
+  // The files that a decoder is making sizes of.
+  std::unordered_set<std::string> reading_;
   struct Decoded {
     PreparedPixels prepared;
     std::uint32_t when = 0;
+    std::string path;
   };
   std::unordered_map<std::string, Decoded> done_;
   std::unordered_map<std::string, std::size_t> sizes_;
@@ -281,6 +368,10 @@ class AheadDecoder {
 };
 
 }  // namespace
+
+std::uint64_t Texture::filesDecoded() {
+  return engine::filesDecoded.load();
+}
 
 std::uint64_t Texture::nextSerial() {
   static std::uint64_t last = 0;
@@ -318,8 +409,8 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
       prepared = prepare(pixels_, reduction);
-    } else if (!(prepared = forever<AheadDecoder>().take(path_, reduction))) {
-      prepared = prepare(decode(path_), reduction);
+    } else {
+      prepared = forever<AheadDecoder>().take(path_, reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return nullptr;
   }

@@ -86,6 +86,8 @@ class Texture {
   // Once the uploaded pictures hold more than is worth keeping, lets go of those that no frame has
   // used for a while; they are decoded again if they come back.
   static void releaseIdle(std::uint32_t now);
+  // How many times a picture's file has been read and decoded, for the tests.
+  static std::uint64_t filesDecoded();
 
  private:
   // Pixels on their way to the renderer, and how many of their rows are there.

@@ -219,6 +219,52 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
   }
 }
 
+// A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its
+// first frame or ahead at full size, and each size has the pixels of that size made from the file.
+TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
+  constexpr int kSide = 64, kSmall = 16;  // a quarter of the side is once halved
+  TempFolder folder;
+  const auto pattern = [](int x, int y) {
+    return Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>((x ^ y) * 4),
+                 static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(128 + x + y)};
+  };
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  Pixels pixels{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      pixels.colors.push_back(pattern(x, y));
+      static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
+    }
+  }
+  // A file for each case, as pixels read a moment ago are kept.
+  const std::string names[] = {folder / "first.png", folder / "ahead.png"};
+  for (const std::string& name : names) ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
+  SDL_FreeSurface(surface);
+  const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
+    canvas.draw(texture, {}, {0.f, 0.f, kSide, kSide});
+    canvas.draw(texture, {}, {kSide, 0.f, kSmall, kSmall});
+  };
+  SoftwareTarget reference(kSide + kSmall);
+  Texture given(std::move(pixels), 1.f);
+  reference.paint([&](Canvas& canvas) { drawBoth(canvas, given); });
+  const std::vector<std::uint32_t> wanted = reference.pixels();
+  ASSERT_NE(reference.at(kSide + kSmall / 2, kSide + kSmall / 2).r, 0) << "the small one drawn";
+
+  for (const bool ahead : {false, true}) {
+    SoftwareTarget target(kSide + kSmall);
+    const std::string& name = names[ahead ? 1 : 0];
+    const auto texture = std::make_shared<Texture>(name);
+    ASSERT_TRUE(texture->refill(name));
+    const std::uint64_t before = Texture::filesDecoded();
+    if (ahead) texture->decodeSoon(0);
+    target.paint([&](Canvas& canvas) { drawBoth(canvas, *texture); });
+    EXPECT_TRUE(target.pixels() == wanted) << (ahead ? "decoded ahead" : "in the first frame");
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u)
+        << (ahead ? "decoded ahead" : "in the first frame");
+  }
+}
+
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
 // that the frames go on showing is kept, and the one let go draws again when it comes back.
 TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
@@ -295,8 +341,8 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   const std::string name = folder / "large.png";
   {
     Pixels pixels = pattern();
-    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(
-        pixels.colors.data(), kWide, kHigh, 32, kWide * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* file = SDL_CreateRGBSurfaceWithFormatFrom(pixels.colors.data(), kWide, kHigh, 32,
+                                                           kWide * 4, SDL_PIXELFORMAT_RGBA32);
     ASSERT_EQ(IMG_SavePNG(file, name.c_str()), 0);
     SDL_FreeSurface(file);
   }
@@ -364,8 +410,8 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
          canvas.popClip();
        },
        true},
-      {"the ground slides",
-       [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); }, false},
+      {"the ground slides", [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); },
+       false},
   };
   for (const Case& each : cases) {
     std::vector<std::vector<std::uint32_t>> inPart;
@@ -382,8 +428,7 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
     for (int step = 2; step < 6; ++step) {
       SoftwareTarget afresh(kSide);
       afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
-      EXPECT_TRUE(inPart[step] == afresh.pixels())
-          << each.what << ", step " << step;
+      EXPECT_TRUE(inPart[step] == afresh.pixels()) << each.what << ", step " << step;
     }
   }
 }

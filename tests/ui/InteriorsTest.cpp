@@ -55,21 +55,27 @@ class Interiors : public UiTest {
 
   static int RowsOf(Node* list) { return list->find<TableView>("mContainer")->count(); }
 
+  // The layout that each of a layout's buttons says it opens, by the button's handler.
+  static std::map<std::string, std::string> OpensOf(const std::string& layout) {
+    std::map<std::string, std::string> opens;
+    const auto gather = [&](const engine::Element& element, const auto& self) -> void {
+      const auto on = element.attributes.find("on");
+      const auto file = element.attributes.find("opens");
+      if (on != element.attributes.end() && file != element.attributes.end()) {
+        opens[on->second] = file->second;
+      }
+      for (const engine::Element& child : element.children) self(child, self);
+    };
+    gather(*engine::LayoutLibrary::instance().layout(layout), gather);
+    return opens;
+  }
+
   EntityManager& registry = EntityManager::Instance();
 };
 
 // A building's entrance on the town map decodes ahead the layout that its tap then opens.
 TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
-  std::map<std::string, std::string> opens;
-  const auto gather = [&](const engine::Element& element, const auto& self) -> void {
-    const auto on = element.attributes.find("on");
-    const auto file = element.attributes.find("opens");
-    if (on != element.attributes.end() && file != element.attributes.end()) {
-      opens[on->second] = file->second;
-    }
-    for (const engine::Element& child : element.children) self(child, self);
-  };
-  gather(*engine::LayoutLibrary::instance().layout("MainTown.ccbi"), gather);
+  std::map<std::string, std::string> opens = OpensOf("MainTown.ccbi");
   ASSERT_EQ(opens.size(), 13u);
 
   MainTown* map = MainTown::Self();
@@ -96,6 +102,38 @@ TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
     screen->removeFromParent();
     driver->frame();
   }
+}
+
+// A room's figures are made by code as it opens, so its entrance decodes them with its layout:
+// every figure that the room then shows is among the layout's pictures, taken just before.
+TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
+  struct Room {
+    int building;
+    Stage stage;
+    const char* layout;
+  };
+  std::size_t checked = 0;
+  for (const Room room : {Room{BuildingId::kPlaza, Stage::Plaza, "Plaza.ccbi"},
+                          Room{BuildingId::kHotel, Stage::Hotel, "Hotel.ccbi"},
+                          Room{BuildingId::kAssociation, Stage::Association, "Associationl.ccbi"},
+                          Room{BuildingId::kWeaponShop, Stage::WeaponShop, "ShopWeapon.ccbi"}}) {
+    SCOPED_TRACE(room.layout);
+    const std::vector<std::string> pictures = engine::layoutPictures(room.layout);
+    Enter(room.building);
+    Interior* interior = Interior::At(room.stage);
+    ASSERT_NE(interior, nullptr);
+    for (Node* node : interior->Walkers()->children()) {
+      ++checked;
+      auto* figure = dynamic_cast<MyArmature*>(node);
+      ASSERT_NE(figure, nullptr);
+      const auto picture = MyArmature::PictureOf(figure->name(), figure->skeletonScale());
+      ASSERT_TRUE(picture.has_value());
+      EXPECT_THAT(pictures, ::testing::Contains(*picture)) << figure->name();
+    }
+    interior->Close();
+    driver->frame();
+  }
+  EXPECT_GT(checked, 4u) << "the mid town has adventurers in its rooms";
 }
 
 TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
@@ -125,8 +163,11 @@ TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
   EXPECT_LT(shown.size(), figures.size());
 }
 
+// Each trade button also says which screen it opens, so that a press decodes that one ahead.
 TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
   constexpr int kArmourTab = 2;
+  std::map<std::string, std::string> opens = OpensOf("ShopArmor.ccbi");
+  EXPECT_EQ(opens["OnManufacture"], "UIManufacture.ccbi");
   Enter(BuildingId::kArmourShop);
   for (const auto& [handler, name] : {std::pair{"OnSale", "UIHouseBag"},
                                       {"OnShopSj", "UIShopSJ"},
@@ -135,6 +176,7 @@ TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
     auto* screen = Interior::At(Stage::ArmorShop)->childByTag<ScreenBase>(kArmourTab);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->className(), name);
+    EXPECT_EQ(opens[handler], std::string(name) + ".ccbi");
     screen->Close();
   }
 }
@@ -415,7 +457,8 @@ TEST_F(Interiors, TheRoadLaysItsStripsAheadAtTwoMarksAndNeverBack) {
 // and the road is moved by its walker alone, never by a finger.
 TEST_F(Interiors, TheRoadIsCurtainedForEveryoneAndCannotBeDragged) {
   ASSERT_FALSE(FollowedHero());
-  for (const auto& [stage, curtained] : {std::pair{Stage::Association, false}, {Stage::Road, true}}) {
+  for (const auto& [stage, curtained] :
+       {std::pair{Stage::Association, false}, {Stage::Road, true}}) {
     UIBattleLoading::CloseIfOpen();
     TownView::Instance().OpenInterior(stage, -1);
     ASSERT_TRUE(Interior::At(stage));

@@ -6,6 +6,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Clock.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/widgets/Button.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -351,6 +353,33 @@ TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
   Play("tap UITeam2.OnBtnState\nexpect-no UITextTip");
   EXPECT_THAT(data.TeamSlots(0),
               ::testing::ElementsAre(front[0], front[1], front[2], -1, -1, -1, back.ID(), -1, -1));
+}
+
+// The cards' figures are made by code, so the editor's layout names the first ones for a press
+// that leads there to decode: every card on the screen as the editor opens is among them.
+TEST_F(MissionScreens, TheEditorsPicturesIncludeTheFiguresOfItsFirstCards) {
+  const std::vector<std::string> pictures = engine::layoutPictures("UITeam2.ccbi");
+  UITeam2::Open();
+  driver->frame();
+  const engine::Rect screen = engine::Director::instance().visibleRect();
+  int shown = 0;
+  UITeam2::Self()->walk([&](Node& node) {
+    auto* card = dynamic_cast<UITeamHeroCard*>(&node);
+    if (!card || !card->isVisible() || !card->stageBox().intersects(screen)) return true;
+    card->walk([&](Node& part) {
+      auto* figure = dynamic_cast<MyArmature*>(&part);
+      if (!figure) return true;
+      const Hero* hero = EntityManager::Instance().GetEntityFromID(figure->tag());
+      const auto picture =
+          hero ? MyArmature::PictureOf(hero->GetAniFileName(), figure->skeletonScale())
+               : std::nullopt;
+      EXPECT_THAT(pictures, ::testing::Contains(picture.value_or("no picture")));
+      ++shown;
+      return false;
+    });
+    return false;
+  });
+  EXPECT_GT(shown, 1);
 }
 
 // Taking the leader, or a member, out of a team on the road would strand the rest out of town

@@ -14,13 +14,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
+#include "engine/skeleton/SkeletonData.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float kMapScale = 0.08f;
-constexpr float kRoomScale = 0.26f;
 constexpr float kShopScale = 0.3f;
 constexpr int kDeathFadeTag = 100002;
 constexpr int kWeaponSlot = 0;
@@ -59,14 +59,27 @@ MyArmature::MyArmature(Kind kind, const std::string& skeletonFile, const std::st
   setCompleteListener([this](const TrackEntry& entry) { cbCompleteListenerNew(entry); });
 }
 
-MyArmature* MyArmature::create(const std::string& name, float scale) {
+MyArmature::Files MyArmature::FilesOf(const std::string& name, float scale) {
   if (name.find("hero") == std::string::npos) {
-    return make<MyArmature>(Kind::Other, name + ".json", name + ".atlas", scale);
+    return {Kind::Other, name + ".json", name + ".atlas"};
   }
   const char* folder = name.find("sphero") == std::string::npos ? "hero_s" : "sphero_s";
+  // Small on the town map, where a finer atlas would only be shrunk.
   const char* detail = scale > kMapScale ? "03" : "009";
-  return make<MyArmature>(Kind::Adventurer, fmt::format("{}/{}.json", folder, name),
-                          fmt::format("{}/{}/{}.atlas", folder, detail, name), scale);
+  return {Kind::Adventurer, fmt::format("{}/{}.json", folder, name),
+          fmt::format("{}/{}/{}.atlas", folder, detail, name)};
+}
+
+MyArmature* MyArmature::create(const std::string& name, float scale) {
+  const Files files = FilesOf(name, scale);
+  return make<MyArmature>(files.kind, files.skeleton, files.atlas, scale);
+}
+
+std::optional<std::string> MyArmature::PictureOf(const std::string& name, float scale) {
+  const Files files = FilesOf(name, scale);
+  const auto data = SkeletonData::load(files.skeleton, files.atlas);
+  if (!data) return std::nullopt;
+  return data->image;
 }
 
 MyArmature* MyArmature::create(Hero* hero, Node* parent, int zOrder, int tag, Vec2 position,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/skeleton/Skeleton.h"
@@ -34,11 +35,15 @@ class MyArmature : public engine::Skeleton {
   // As the z-order, leaves a figure that already exists where it is.
   static constexpr int kStayInPlace = -1;
   static constexpr float kNoOffset = -1.f;
+  // An adventurer's scale in a room; in a shop it is a little larger.
+  static constexpr float kRoomScale = 0.26f;
 
   MyArmature(Kind kind, const std::string& skeletonFile, const std::string& atlasFile, float scale);
 
   // The figure of a name such as "hero021", "sphero07", "npc2" or "1001".
   static MyArmature* create(const std::string& name, float scale);
+  // The picture that figure is drawn from; nothing when its files cannot be read (which is logged).
+  static std::optional<std::string> PictureOf(const std::string& name, float scale);
   // The parent's figure with the tag, made if there is none, playing the action. Given an
   // adventurer, it wears that one's look and weapon. Null without a parent.
   static MyArmature* create(Hero* hero, engine::Node* parent, int zOrder, int tag,
@@ -66,6 +71,13 @@ class MyArmature : public engine::Skeleton {
   virtual void cbCompleteListenerNew(const TrackEntry& entry);
 
  private:
+  struct Files {
+    Kind kind;
+    std::string skeleton;
+    std::string atlas;
+  };
+  static Files FilesOf(const std::string& name, float scale);
+
   void Start(const std::string& action, int track, float offset, bool loop);
   void ShowHit();
   void AddFollowMarker();

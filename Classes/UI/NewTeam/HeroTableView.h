@@ -24,9 +24,10 @@ class HeroTableView final : public Node {
   void ShowFrom(int cell);
   void UpdateCardState(int heroId);
 
- private:
   // Blank entries at both ends let the first and the last adventurer reach the middle.
   static constexpr int kBlanks = 2;
+
+ private:
   static constexpr int kBlankId = -9;
 
   void FillCell(Node& cell, int index) const;

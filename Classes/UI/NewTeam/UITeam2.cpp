@@ -4,11 +4,14 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/MyTableView.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/HeroTableView.h"
 #include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
+#include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
@@ -18,6 +21,36 @@ namespace {
 
 constexpr Size kCardSize{256, 376};
 constexpr Color kRefusedTint{150, 150, 150};
+
+// The adventurers that the carousel offers, in its order.
+std::vector<int> OfferedHeroes(int classFilter, int qualityFilter, bool likedOnly) {
+  std::vector<int> ids;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->IsDismissed() || (likedOnly && hero->favourite == 0)) continue;
+    if (classFilter != UITeamHeroFilter::kAny && ClassOption(hero->classId) != classFilter)
+      continue;
+    if (qualityFilter != UITeamHeroFilter::kAny && hero->quality != qualityFilter + 1) continue;
+    ids.push_back(id);
+  }
+  return ids;
+}
+
+// The editor opens on the first cards of everybody, whose figures its layout cannot name.
+std::vector<std::string> FirstFigures() {
+  constexpr auto kShownFirst = MyTableView::kCellsInView - HeroTableView::kBlanks;
+  std::vector<std::string> pictures;
+  for (const int id : OfferedHeroes(UITeamHeroFilter::kAny, UITeamHeroFilter::kAny, false)) {
+    if (std::ssize(pictures) == kShownFirst) break;
+    const auto picture =
+        MyArmature::PictureOf(EntityManager::Instance().GetEntityFromID(id)->GetAniFileName(),
+                              UITeamHeroCard::kFigureScale);
+    if (picture) pictures.push_back(*picture);
+  }
+  return pictures;
+}
+
+const bool kFiguresDecodedWithLayout =
+    engine::registerLayoutPictures(UITeam2::UsualLayout(), FirstFigures);
 
 }  // namespace
 
@@ -78,14 +111,7 @@ void UITeam2::Leaving() {
 }
 
 void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {
-  std::vector<int> ids;
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (hero->IsDismissed() || (likedOnly && hero->favourite == 0)) continue;
-    if (classFilter != UITeamHeroFilter::kAny && ClassOption(hero->classId) != classFilter)
-      continue;
-    if (qualityFilter != UITeamHeroFilter::kAny && hero->quality != qualityFilter + 1) continue;
-    ids.push_back(id);
-  }
+  const std::vector<int> ids = OfferedHeroes(classFilter, qualityFilter, likedOnly);
   mShow->setVisible(!ids.empty());
   mContainer->removeAllChildren();
   // The new carousel tells who is in its middle before it is in place.

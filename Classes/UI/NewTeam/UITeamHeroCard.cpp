@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float kCardFigureScale = 0.4f;
-
 const char* StatusIcon(HeroStatus status) {
   if (status == HeroStatus::Fighting) return "nt20302.png";
   return status == HeroStatus::Resting ? "nt20301.png" : "nt20300.png";
@@ -29,7 +27,7 @@ void UITeamHeroCard::Load(int heroId, int badgeTeam) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
   mHeroNode->removeAllChildren();
-  MyArmature::create(hero, mHeroNode, 0, heroId, {}, hero->GetAniFileName(), kCardFigureScale,
+  MyArmature::create(hero, mHeroNode, 0, heroId, {}, hero->GetAniFileName(), kFigureScale,
                      "standwithweapon", true);
   UpdateLableWithColor(
       mName,

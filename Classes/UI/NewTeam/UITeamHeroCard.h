@@ -7,6 +7,8 @@ class UITeamHeroCard final : public Screen<UITeamHeroCard> {
   SCREEN(UITeamHeroCard)
  public:
   static constexpr int kNoBadge = -1;
+  // The scale of the adventurer's figure on the card.
+  static constexpr float kFigureScale = 0.4f;
 
   // The badge shows the team given, or nothing for kNoBadge.
   void Load(int heroId, int badgeTeam);

@@ -33,6 +33,18 @@ Interior* Interior::At(Stage stage) {
   return found == OpenInteriors().end() ? nullptr : found->second;
 }
 
+std::vector<std::string> Interior::PicturesInside(Stage stage) {
+  std::vector<std::string> pictures;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (InteriorAt(hero->Location()) != stage) continue;
+    const auto picture = MyArmature::PictureOf(hero->GetAniFileName(), MyArmature::kRoomScale);
+    if (picture && std::ranges::find(pictures, *picture) == pictures.end()) {
+      pictures.push_back(*picture);
+    }
+  }
+  return pictures;
+}
+
 Node* Interior::Walkers() const {
   return mContainer;
 }

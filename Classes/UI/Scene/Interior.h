@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/View/TownStage.h"
@@ -18,6 +20,9 @@ class Interior : public ScreenBase {
 
   // The open interior of a stage, or null.
   static Interior* At(Stage stage);
+
+  // The pictures of the figures of everybody now inside the stage, which its layout cannot name.
+  static std::vector<std::string> PicturesInside(Stage stage);
 
   // The layer of the adventurers' figures; null where nobody walks.
   Node* Walkers() const;

@@ -42,6 +42,24 @@ Interior* MakeInterior(Stage stage) {
   return nullptr;
 }
 
+// Pressing a room's entrance decodes the figures of whoever is inside with the room's layout.
+template <class Room>
+bool DecodeFiguresWithLayout(Stage stage) {
+  return engine::registerLayoutPictures(Room::UsualLayout(),
+                                        [stage] { return Interior::PicturesInside(stage); });
+}
+
+const bool kFiguresDecodedWithRooms = DecodeFiguresWithLayout<UIAssociationl>(Stage::Association) &&
+                                      DecodeFiguresWithLayout<UIHotel>(Stage::Hotel) &&
+                                      DecodeFiguresWithLayout<UIPlaza>(Stage::Plaza) &&
+                                      DecodeFiguresWithLayout<UIShopWeapon>(Stage::WeaponShop) &&
+                                      DecodeFiguresWithLayout<UIShopArmor>(Stage::ArmorShop) &&
+                                      DecodeFiguresWithLayout<UIShopJewelry>(Stage::JewelryShop) &&
+                                      DecodeFiguresWithLayout<UISceneBuild09>(Stage::HonourHall) &&
+                                      DecodeFiguresWithLayout<UISceneBuild11>(Stage::MagicGuild) &&
+                                      DecodeFiguresWithLayout<UISceneBuild13>(Stage::Monastery) &&
+                                      DecodeFiguresWithLayout<UISceneBuild15>(Stage::SkillGuild);
+
 }  // namespace
 
 void ScreenTownView::Install() {
