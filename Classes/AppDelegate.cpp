@@ -1,13 +1,10 @@
 #include "Classes/AppDelegate.h"
 
-#include "Classes/Data/DataManager.h"
-#include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/HelloWorld.h"
-#include "Classes/Services/HttpServerRequests.h"
-#include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
-#include "Classes/Town/SlotLoading.h"
+#include "Classes/Town/RulesHooks.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
@@ -17,6 +14,7 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
@@ -64,13 +62,8 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
-  static ServiceRewards rewardServices;
-  RewardServices::Install(&rewardServices);
-  static HttpServerRequests serverRequests;
-  ServerRequests::Install(&serverRequests);
-  DataManager::SetSavedAlongside(&SaveAlongsideTown);
+  InstallRulesHooks();
   FitDesignToFrame(frameSize);
-  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   LanguageManager::Instance().ApplyStoredLanguage();
   Audio::instance().preloadEffect(kButtonSound);
   engine::Button::setClickSound(kButtonSound);

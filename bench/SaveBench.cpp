@@ -10,6 +10,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Town/SlotLoading.h"
 #include "bench/BatchFrame.h"
@@ -36,6 +37,7 @@ void AddVeteran(const peopleInfo& recruit, const std::vector<int>& items) {
 
 // The largest town there can be, saved in a store without a file.
 void BuildLargestTown() {
+  InstallRulesHooks();
   FillTableTexts(Language::English);
   engine::Random::rules().seed(1);
   engine::Settings::instance().reset();

@@ -2,6 +2,7 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/TownLoop.h"
 #include "engine/base/Random.h"
 #include "tests/support/PreparedTown.h"
@@ -14,6 +15,7 @@ void PrepareLateTown(int heroes, int goods = TownPlan::Late().goods) {
   plan.teamsOut = plan.teamsOut * heroes / plan.heroes;
   plan.heroes = heroes;
   plan.goods = goods;
+  InstallRulesHooks();
   FillTableTexts(Language::English);
   engine::Random::rules().seed(1);
   PrepareTown(plan);

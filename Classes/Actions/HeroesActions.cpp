@@ -6,7 +6,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/Drops.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/Util/UserData.h"

@@ -65,8 +65,8 @@ Battle* BattleManager::RegisterBattle(std::unique_ptr<Battle> battle) {
   return battles_.emplace(id, std::move(battle)).first->second.get();
 }
 
-void BattleManager::Start(int leaderId, int floorCode) {
-  RegisterBattle(std::make_unique<Battle>(leaderId, floorCode));
+void BattleManager::Start(int leaderId, int layerCode) {
+  RegisterBattle(std::make_unique<Battle>(leaderId, layerCode));
 }
 
 std::optional<int> BattleManager::LayerCodeOf(const Team& heroes) const {
@@ -80,8 +80,8 @@ void BattleManager::GiveUp(int leaderId, Team& heroes) {
 }
 
 void BattleManager::Show(Team& heroes, bool homeward) {
-  const int floorCode = heroes.GetBattle()->layerCode;
-  TownView::Instance().OpenBattleView(homeward ? -floorCode : floorCode);
+  const int layerCode = heroes.GetBattle()->layerCode;
+  TownView::Instance().OpenBattleView(homeward ? -layerCode : layerCode);
 
   heroes.RevisePositon(true);
   heroes.LoadHeroArmature(false);

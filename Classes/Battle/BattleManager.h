@@ -22,7 +22,7 @@ class BattleManager final : public Fights {
   // saved. A second battle for one leader is refused, and null is returned.
   Battle* RegisterBattle(std::unique_ptr<Battle> battle);
   // The adventurers' Fights. Start registers the leader's battle as above.
-  void Start(int leaderId, int floorCode) override;
+  void Start(int leaderId, int layerCode) override;
   bool IsFighting(int leaderId) const override { return GetBattleFromID(leaderId) != nullptr; }
   std::optional<int> LayerCodeOf(const Team& heroes) const override;
   void GiveUp(int leaderId, Team& heroes) override;

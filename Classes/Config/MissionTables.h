@@ -106,12 +106,12 @@ inline std::optional<expeditionConfig::Tier> TierOf(int code) {
 struct forceConfig {
   int regionId = 0;
   std::string name;
-  int layer = 0;      // from 1; kRoad for the road
-  int sceneCode = 0;  // scenery (1 to 7) * 100 + layer
+  int layer = 0;      // the floor, from 1; kRoad for the road
+  int sceneCode = 0;  // scenery (1 to 7) * 100 + floor
   int regionKind = 0, regionOrder = 0, reserved = 0;
   int army1 = 0, army2 = 0, army3 = 0, army4 = 0,
       army5 = 0;          // what an ordinary wave draws from; 0 for none
-  int bossArmy = 0;       // a layer's last wave
+  int bossArmy = 0;       // the floor's last wave
   std::string waveRange;  // "min~max"
   int roadLength = 0;
   std::string levelRange;

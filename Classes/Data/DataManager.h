@@ -218,8 +218,8 @@ class DataManager : public TownState {
   // Stores the town, the adventurers and the battles.
   void Save(bool flush = true);
   // What Save stores after the town and its achievements, and before the flush: the adventurers
-  // and the battles, which know the town and are not known by it. The game installs it at launch;
-  // without it Save logs an error and stores the town alone.
+  // and the battles, which know the town and are not known by it. InstallRulesHooks
+  // (Town/RulesHooks.h) installs it; without it Save logs an error and stores the town alone.
   static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
   // The town's state alone; LoadTown (Classes/Town/SlotLoading.h) loads it with what needs the
   // adventurers too. A damaged section is skipped with an error line.

@@ -8,7 +8,7 @@ namespace {
 class NoFights final : public Fights {
  public:
   bool IsFighting(int /*leaderId*/) const override { return false; }
-  void Start(int leaderId, int /*floorCode*/) override {
+  void Start(int leaderId, int /*layerCode*/) override {
     engine::Log::error("!!!ERROR Fights::Start: no battles for leader {}", leaderId);
   }
   std::optional<int> LayerCodeOf(const Team& /*heroes*/) const override { return std::nullopt; }

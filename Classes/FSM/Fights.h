@@ -19,7 +19,7 @@ class Fights {
   // Whether the team of that leader has a battle.
   virtual bool IsFighting(int leaderId) const = 0;
   // The team's battle begins, on the floor of the layer code.
-  virtual void Start(int leaderId, int floorCode) = 0;
+  virtual void Start(int leaderId, int layerCode) = 0;
   // The layer code of the battle that the team is in; none between two battles.
   virtual std::optional<int> LayerCodeOf(const Team& heroes) const = 0;
   // Unless the leader's battle is decided, the team loses it at once.

@@ -5,8 +5,8 @@
 class Hero;
 
 // Hands over the rewards that only the town's services can: a store pack, which the store grants,
-// and fish coins, which the server keeps. The game installs its services at launch; without them
-// such a reward gives nothing and is logged as an error.
+// and fish coins, which the server keeps. InstallRulesHooks (Town/RulesHooks.h) installs them;
+// without them such a reward gives nothing and is logged as an error.
 class RewardServices {
  public:
   static RewardServices& Instance();

@@ -15,7 +15,7 @@ void LoadTown();
 // recounted from the adventurers.
 void FinishTownLoad();
 // Stores the adventurers, then the battles, without a flush: what DataManager::Save stores beside
-// the town once the game has installed it.
+// the town once InstallRulesHooks has installed it.
 void SaveAlongsideTown();
 // Ends every battle, then forgets every adventurer (wipe: and deletes their records too).
 void ClearAdventurers(bool wipe);

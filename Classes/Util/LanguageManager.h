@@ -18,8 +18,8 @@ class LanguageManager {
 
   // Rebuilds the folders that assets are looked for in, for a language and the town skin in use.
   void LoadPath(int language);
-  // Tells whether the town wears its winter skin, whose scenes have folders of their own. The game
-  // installs it at launch; without it the ordinary scenes are used.
+  // Tells whether the town wears its winter skin, whose scenes have folders of their own.
+  // InstallRulesHooks (Town/RulesHooks.h) installs it; without it the ordinary scenes are used.
   void SetWinterQuery(bool (*isWinter)()) { isWinter_ = isWinter; }
   // Copies the language's texts into the tables' current-language fields.
   void LoadCsv(int language);

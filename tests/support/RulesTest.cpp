@@ -1,14 +1,13 @@
 #include "tests/support/RulesTest.h"
 
 #include "Classes/Config/TableTexts.h"
-#include "Classes/Data/Skins.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"
-#include "Classes/Services/HttpServerRequests.h"
-#include "Classes/Services/ServiceRewards.h"
+#include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/SlotLoading.h"
-#include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
@@ -43,12 +42,7 @@ void ResetServices() {
 RulesTest::RulesTest() {
   engine::Clock::setSource([this] { return now; });
   ResetServices();
-  static ServiceRewards rewardServices;
-  RewardServices::Install(&rewardServices);
-  static HttpServerRequests serverRequests;
-  ServerRequests::Install(&serverRequests);
-  DataManager::SetSavedAlongside(&SaveAlongsideTown);
-  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
+  InstallRulesHooks();
   FillTableTexts(Language::English);
   data.fishCoins = 0;
   data.ownShelfReturns = {};

@@ -1,0 +1,17 @@
+#include "Classes/Town/RulesHooks.h"
+
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Skins.h"
+#include "Classes/Services/HttpServerRequests.h"
+#include "Classes/Services/ServiceRewards.h"
+#include "Classes/Town/SlotLoading.h"
+#include "Classes/Util/LanguageManager.h"
+
+void InstallRulesHooks() {
+  static ServiceRewards rewardServices;
+  RewardServices::Install(&rewardServices);
+  static HttpServerRequests serverRequests;
+  ServerRequests::Install(&serverRequests);
+  DataManager::SetSavedAlongside(&SaveAlongsideTown);
+  LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
+}
