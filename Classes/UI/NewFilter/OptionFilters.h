@@ -10,7 +10,8 @@
 template <class T>
 class OptionFilter : public Screen<T> {
  public:
-  // With nothing chosen, everything passes.
+  // With nothing chosen, everything passes. Asked of the filter on the screen's own bar: the last
+  // filter opened anywhere would let one screen's list follow another screen's choices.
   bool Passes(int key) const {
     if (!mAnySelected) return true;
     const auto option = mOptions.find(key);
