@@ -6,6 +6,7 @@
 #include "Classes/Battle/Team.h"
 #include "Classes/Battle/TeamStates.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -17,7 +18,7 @@ using engine::Log;
 
 namespace {
 
-constexpr const char* kBattleKey = "battle";
+constexpr const char* kBattleKey = SlotKey::kBattles;
 
 // Lets a side that has just been put on stage catch up with what it is doing.
 void Resume(Team& side) {

@@ -21,6 +21,8 @@ inline constexpr const char* kTimedCard = "VIP1";
 inline constexpr const char* kLastingCard = "VIP2";
 // What the town's class and its NPCs add to the adventurer cap.
 inline constexpr const char* kExtraAdventurers = "extra";
+// The battles under way, which the battle manager saves and loads.
+inline constexpr const char* kBattles = "battle";
 // How the numbers above read when they are not there.
 inline constexpr int kAbsent = -1;
 

@@ -4,6 +4,7 @@
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/Util/UserData.h"
@@ -91,7 +92,7 @@ void Dispatch::RecallAll() {
     hero->SetDefault();
     ScatterInTown(hero.get());
   }
-  UserData::SetStringValue("battle", "");
+  UserData::SetStringValue(SlotKey::kBattles, "");
 }
 
 void Dispatch::ClearMisson(bool clearList) {
