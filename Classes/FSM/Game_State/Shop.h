@@ -92,3 +92,12 @@ class ShopTrade {
   static void DoBuy(const Shop& shop, Hero* buyer, int key, const std::vector<ShopOffer>& offers);
   static void DoBuy(const Shop& shop, Hero* buyer, int key, const ShopOffer& offer);
 };
+
+// The purchase rules of one shop.
+template <const Shop& shop>
+struct ShopSortHelper : ShopTrade {
+  template <class Offers>
+  static void DoBuy(Hero* buyer, int key, const Offers& offers) {
+    ShopTrade::DoBuy(shop, buyer, key, offers);
+  }
+};

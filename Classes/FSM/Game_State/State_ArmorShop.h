@@ -7,3 +7,4 @@ using InArmorShop_SaleResult = InShop_SaleResult<kArmorShop>;
 using InArmorShop_Buy = InShop_Buy<kArmorShop>;
 using InArmorShop_Sale = InShop_Sale<kArmorShop>;
 using OutArmorShop = OutShop<kArmorShop>;
+using ArmorSortHelper = ShopSortHelper<kArmorShop>;

@@ -7,3 +7,4 @@ using InJewelryShop_SaleResult = InShop_SaleResult<kJewelryShop>;
 using InJewelryShop_Buy = InShop_Buy<kJewelryShop>;
 using InJewelryShop_Sale = InShop_Sale<kJewelryShop>;
 using OutJewelryShop = OutShop<kJewelryShop>;
+using JewelrSortHelper = ShopSortHelper<kJewelryShop>;

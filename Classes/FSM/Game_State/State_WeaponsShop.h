@@ -7,3 +7,4 @@ using InWeaponsShop_SaleResult = InShop_SaleResult<kWeaponsShop>;
 using InWeaponsShop_Buy = InShop_Buy<kWeaponsShop>;
 using InWeaponsShop_Sale = InShop_Sale<kWeaponsShop>;
 using OutWeaponsShop = OutShop<kWeaponsShop>;
+using WeaponsSortHelper = ShopSortHelper<kWeaponsShop>;
