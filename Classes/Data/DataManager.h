@@ -286,8 +286,6 @@ class DataManager : public TownState {
   // Whether the mission may be offered.
   bool IsCanAccecpt(int missionId) const;
   void ResetMissonRefreshTime();
-  // Charges time spent away against the countdown, drawing new offers if it runs out.
-  void UpdateMissonRefreshTime(int elapsed);
 
   static constexpr bool IsTeamIndex(int value) { return value >= 0 && value < teamCount; }
   // The nine slots of a team; none for an index that names no team.
