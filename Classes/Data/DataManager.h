@@ -227,12 +227,6 @@ class DataManager : public TownState {
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
   void Clear();
-  // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
-  std::string MakeArchive() const;
-  static bool IsValidArchive(const std::string& archive);
-  // Writes the archive into the slot and loads it as Load does. A damaged one is refused and
-  // changes nothing.
-  bool LoadArchive(const std::string& archive);
 
   // --- Recruitment.
 
