@@ -64,6 +64,11 @@ struct materialConfigMgr
   materialConfigMgr();
 };
 
+// The kinds in the formula table.
+namespace FormulaKind {
+enum : int { kEquipment = 1, kEmblem = 2 };
+}
+
 // A manufacture formula. Its id is mostly the product's item id * 10 + a quality.
 struct formulaConfig {
   int id = 0;
