@@ -62,6 +62,9 @@ struct materialConfig {
 struct materialConfigMgr
     : NestedTable<materialConfigMgr, materialConfig, &materialConfig::type, &materialConfig::id> {
   materialConfigMgr();
+
+  // The material of that id, whatever its type, or null.
+  const materialConfig* FindAnyType(int id) const;
 };
 
 // The kinds in the formula table.
