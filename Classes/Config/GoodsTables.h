@@ -62,7 +62,15 @@ struct materialConfig {
 struct materialConfigMgr
     : NestedTable<materialConfigMgr, materialConfig, &materialConfig::type, &materialConfig::id> {
   materialConfigMgr();
+
+  // The material of that id, whatever its type, or null.
+  const materialConfig* FindAnyType(int id) const;
 };
+
+// The kinds in the formula table.
+namespace FormulaKind {
+enum : int { kEquipment = 1, kEmblem = 2 };
+}
 
 // A manufacture formula. Its id is mostly the product's item id * 10 + a quality.
 struct formulaConfig {

@@ -2,7 +2,9 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/UserData.h"
 
 namespace SlotKey {
@@ -15,6 +17,46 @@ constexpr int kSharePlatforms[] = {1, 23, 10};
 // The packs for which it matters how often they were bought.
 bool IsCounted(const tokenshopConfig& pack) {
   return pack.firstBuyBonus == 1 || pack.buyLimit == 1 || pack.id == PackId::kVault;
+}
+
+bool HasCard(const char* key) {
+  return UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent;
+}
+
+// The card packs count as bought exactly when the town has the card.
+void MatchCountersToCards() {
+  if (!HasCard(SlotKey::kTimedCard)) {
+    for (int pack = PackId::kFirstTimedCard; pack <= PackId::kLastTimedCard; ++pack) {
+      UserData::deleteValueForKey(SlotKey::PackCounter(pack));
+    }
+  }
+  const std::string lastingCounter = SlotKey::PackCounter(PackId::kLastingCard);
+  if (HasCard(SlotKey::kLastingCard)) {
+    UserData::SetIntValue(lastingCounter, 1);
+  } else {
+    UserData::deleteValueForKey(lastingCounter);
+  }
+}
+
+// A damaged section spoils the archive: restoring it would put garbage over a sound one.
+bool IsWellFormed(const Json& archive) {
+  JsonCheck check;
+  for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
+    if (number.required || archive.Has(number.key)) check.Int(archive[number.key]);
+  }
+  for (const std::string& key : SlotKey::ArchivedTexts()) {
+    if (archive.Has(key)) check.String(archive[key]);
+  }
+  TownState draft;
+  for (const save::Section& section : save::Sections()) {
+    const std::string& text = archive[section.key].AsString();
+    check.Require(text.empty() || save::Read(section, text, draft));
+  }
+  const std::string& achievements = archive[AchievementHelper::kSaveKey].AsString();
+  if (!achievements.empty()) {
+    check.Require(!check.Ints(Json::Parse(achievements)[AchievementHelper::kSaveKey]).empty());
+  }
+  return check.Ok();
 }
 
 }  // namespace
@@ -52,6 +94,38 @@ std::vector<std::string> ArchivedTexts() {
 void DeleteTownKeys() {
   for (const Number& number : ArchivedNumbers()) UserData::deleteValueForKey(number.key);
   for (const std::string& key : ArchivedTexts()) UserData::deleteValueForKey(key);
+}
+
+std::string MakeArchive() {
+  Json archive;
+  for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
+    archive.Set(number.key, UserData::GetIntValue(number.key, number.absent));
+  }
+  for (const std::string& key : SlotKey::ArchivedTexts()) {
+    archive.Set(key, UserData::GetStringValue(key));
+  }
+  return archive.Text();
+}
+
+bool IsValidArchive(const std::string& archive) {
+  return IsWellFormed(Json::Parse(archive));
+}
+
+bool LoadArchive(const std::string& archive) {
+  const Json json = Json::Parse(archive);
+  if (!IsWellFormed(json)) return false;
+
+  for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
+    if (json.Has(number.key)) UserData::SetIntValue(number.key, json[number.key].AsInt());
+  }
+  MatchCountersToCards();
+  for (const std::string& key : SlotKey::ArchivedTexts()) {
+    if (json.Has(key)) UserData::SetStringValue(key, json[key].AsString());
+  }
+  DataManager::Instance().Clear();
+  AchievementHelper::Instance().Clear();
+  DataManager::Instance().Load();
+  return true;
 }
 
 }  // namespace SlotKey

@@ -38,10 +38,7 @@ void Distribute(const List& in, Classifier classOf, bool clear, const Outputs<Li
 }  // namespace
 
 const materialConfig* DataHelper::FindMaterial(int id) {
-  for (const auto& [type, materials] : materialConfigMgr::Instance()) {
-    if (const materialConfig* material = materials.Find(id)) return material;
-  }
-  return nullptr;
+  return materialConfigMgr::Instance().FindAnyType(id);
 }
 
 bool DataHelper::BelongsInBag(int id) {

@@ -227,12 +227,6 @@ class DataManager : public TownState {
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
   void Clear();
-  // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
-  std::string MakeArchive() const;
-  static bool IsValidArchive(const std::string& archive);
-  // Writes the archive into the slot and loads it as Load does. A damaged one is refused and
-  // changes nothing.
-  bool LoadArchive(const std::string& archive);
 
   // --- Recruitment.
 
@@ -286,8 +280,6 @@ class DataManager : public TownState {
   // Whether the mission may be offered.
   bool IsCanAccecpt(int missionId) const;
   void ResetMissonRefreshTime();
-  // Charges time spent away against the countdown, drawing new offers if it runs out.
-  void UpdateMissonRefreshTime(int elapsed);
 
   static constexpr bool IsTeamIndex(int value) { return value >= 0 && value < teamCount; }
   // The nine slots of a team; none for an index that names no team.

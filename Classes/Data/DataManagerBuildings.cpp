@@ -5,7 +5,7 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/TownLog.h"
+#include "Classes/Data/TownLogLines.h"
 
 int DataManager::GetBuildingLev(int id) const {
   const auto found = buildings.find(id);
@@ -34,7 +34,7 @@ void DataManager::RewardConstruction(int id) {
   const int level = GetBuildingLev(id);
   const int exp = buildingConfigMgr::Instance().Get(id, level).worldExp;
   AddWorldExp(exp, true);
-  WriteTownLog(LogIndex::kTown, LogLine::kBuilt, level, fmt::format("b{}", id), exp);
+  AddLog(LogIndex::kTown, TownLogRecord(LogLine::kBuilt, level, fmt::format("b{}", id), exp));
   if (id == BuildingId::kWorkshop && level == 1) {
     AdvisorReports::CheckCondition(AdvisorReports::kWorkshopBuilt, 1, "");
   }

@@ -5,7 +5,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
-#include "Classes/Data/TownLog.h"
+#include "Classes/Data/TownLogLines.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
@@ -155,7 +155,7 @@ int DataManager::AddWorldExp(int amount, bool limitGain) {
   const int level = DataHelper::WorldLevelByExp(static_cast<float>(worldExp));
   if (level > worldLevel) {
     worldLevel = level;
-    WriteTownLog(LogIndex::kTown, LogLine::kTownLevelUp, level);
+    AddLog(LogIndex::kTown, TownLogRecord(LogLine::kTownLevelUp, level));
     engine::Audio::instance().playEffect("shengJi.mp3");
   }
   return level;

@@ -3,7 +3,6 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/ManufactureJobs.h"
 
 namespace {
 

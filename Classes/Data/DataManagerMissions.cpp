@@ -5,7 +5,6 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/MissionRules.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -75,17 +74,6 @@ bool DataManager::IsCanAccecpt(int missionId) const {
 
 void DataManager::ResetMissonRefreshTime() {
   missionCountdown = Tuning::Int("Misson.Time");
-}
-
-void DataManager::UpdateMissonRefreshTime(int elapsed) {
-  const int left = ClampToInt(static_cast<double>(missionCountdown) - elapsed);
-  if (left > 0) {
-    missionCountdown = left;
-    return;
-  }
-  RefreshMisson(missionList);
-  const int period = std::max(1, Tuning::Int("Misson.Time"));
-  missionCountdown = (left % period + period) % period;
 }
 
 std::span<int> DataManager::TeamSlots(int team) {

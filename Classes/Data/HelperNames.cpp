@@ -7,7 +7,6 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "engine/base/Log.h"
 
@@ -61,7 +60,7 @@ std::string formulaName(const std::string& code) {
 
 std::string MaterialName(const std::string& code) {
   return Render(code, 'm', [](int id) {
-    const materialConfig* material = DataHelper::FindMaterial(id);
+    const materialConfig* material = materialConfigMgr::Instance().FindAnyType(id);
     return material ? material->name : "";
   });
 }

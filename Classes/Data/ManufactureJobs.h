@@ -4,11 +4,6 @@
 
 struct formulaConfig;
 
-// The kinds in the formula table.
-namespace FormulaKind {
-enum : int { kEquipment = 1, kEmblem = 2 };
-}
-
 namespace Helper {
 
 // Appends each element of `source` that `target` does not hold yet.

@@ -5,6 +5,7 @@
 
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Util/WeightedDraw.h"
 #include "engine/base/Random.h"
@@ -116,4 +117,16 @@ void RefreshMisson(MissionList& list) {
 
   DataManager::Instance().ResetMissonRefreshTime();
   DataManager::Instance().Save();
+}
+
+void UpdateMissonRefreshTime(int elapsed) {
+  DataManager& town = DataManager::Instance();
+  const int left = ClampToInt(static_cast<double>(town.missionCountdown) - elapsed);
+  if (left > 0) {
+    town.missionCountdown = left;
+    return;
+  }
+  RefreshMisson(town.missionList);
+  const int period = std::max(1, Tuning::Int("Misson.Time"));
+  town.missionCountdown = (left % period + period) % period;
 }

@@ -8,3 +8,6 @@ void RefreshMisson(MissionList& list);
 
 // The diamonds it takes to draw them again before the countdown ends.
 int MissonRefreshPrice();
+
+// Charges time spent away against the town's countdown, drawing new offers if it runs out.
+void UpdateMissonRefreshTime(int elapsed);

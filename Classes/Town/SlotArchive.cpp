@@ -1,7 +1,7 @@
 #include "Classes/Town/SlotArchive.h"
 
 #include "Classes/Battle/BattleManager.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/ArchivedKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotLoading.h"
@@ -13,7 +13,7 @@ namespace SlotArchive {
 
 std::string Make() {
   return Json()
-      .Set(kTown, DataManager::Instance().MakeArchive())
+      .Set(kTown, SlotKey::MakeArchive())
       .Set(kBattles, BattleManager::Instance().MakeArchive())
       .Set(kAdventurers, EntityManager::Instance().MakeArchive())
       .Text();
@@ -21,7 +21,7 @@ std::string Make() {
 
 bool IsValid(const std::string& archive) {
   const Json json = Json::Parse(archive);
-  return DataManager::IsValidArchive(json[kTown].AsString()) &&
+  return SlotKey::IsValidArchive(json[kTown].AsString()) &&
          BattleManager::IsValidArchive(json[kBattles].AsString()) &&
          EntityManager::IsValidArchive(json[kAdventurers].AsString());
 }
@@ -32,7 +32,7 @@ bool Restore(const std::string& archive) {
   // The town comes last, because loading it looks at the adventurers.
   BattleManager::Instance().LoadArchive(json[kBattles].AsString());
   EntityManager::Instance().LoadArchive(json[kAdventurers].AsString());
-  if (!DataManager::Instance().LoadArchive(json[kTown].AsString())) return false;
+  if (!SlotKey::LoadArchive(json[kTown].AsString())) return false;
   FinishTownLoad();
   return true;
 }

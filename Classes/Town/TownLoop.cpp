@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Services/OfflineHelper.h"
 #include "Classes/Util/TimeHelper.h"
@@ -107,7 +108,7 @@ void TownLoop::CatchUpMissionOffers() {
   if (!Helper::TimeHelper::Instance().IsHasNetwork()) return;
   DataManager& town = DataManager::Instance();
   const int elapsed = ClampToInt(engine::Clock::now() - town.saveTime);
-  if (elapsed >= 1) town.UpdateMissonRefreshTime(elapsed);
+  if (elapsed >= 1) UpdateMissonRefreshTime(elapsed);
 }
 
 void TownLoop::TireAdventurers() {

@@ -80,7 +80,7 @@ TEST_F(Missions, AGrownTownIsMostlyOfferedItsOwnLevelButStillTheFirst) {
 TEST_F(Missions, TimeAwayIsChargedAgainstTheCountdown) {
   for (auto [elapsed, left] : {std::pair{40, 60}, {100, 0}, {2000, 1700}}) {
     data.missionCountdown = 100;
-    data.UpdateMissonRefreshTime(elapsed);
+    UpdateMissonRefreshTime(elapsed);
     EXPECT_EQ(data.missionCountdown, left);
   }
 }

@@ -1,4 +1,5 @@
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
@@ -227,7 +228,7 @@ TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
 
 TEST_F(RewardTest, CardsBoughtInARestoredTownTakeEffect) {
   data.Save();
-  ASSERT_TRUE(data.LoadArchive(data.MakeArchive()));
+  ASSERT_TRUE(SlotKey::LoadArchive(SlotKey::MakeArchive()));
   Helper::BuySuccess("30002", false);
   Helper::BuySuccess("32002", false);
   EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.5f * 1.2f);

@@ -6,6 +6,7 @@
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/MissionRules.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
@@ -426,7 +427,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 // What a town does in its first moments, with whatever was loaded.
 void Enter(DataManager& town) {
   town.UpdateBuildMap();
-  town.UpdateMissonRefreshTime(60);
+  UpdateMissonRefreshTime(60);
   town.FixedCoin();
   town.CalRecruitTime();
   for (const auto& [seller, shelf] : town.shelves) {

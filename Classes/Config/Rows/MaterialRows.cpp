@@ -60,3 +60,10 @@ constexpr Row<materialConfig> kRows[] = {
 materialConfigMgr::materialConfigMgr() {
   AddRows(*this, kRows);
 }
+
+const materialConfig* materialConfigMgr::FindAnyType(int id) const {
+  for (const auto& [type, materials] : *this) {
+    if (const materialConfig* material = materials.Find(id)) return material;
+  }
+  return nullptr;
+}

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
