@@ -119,7 +119,7 @@ class Hero final : public CombatUnit {
   std::string MakeArchive() const;
   void LoadArchive(const std::string& archive);
 
-  // ---- Attributes (HeroAttributes.cpp)
+  // ---- Attributes (HeroStats.cpp)
 
   // Works the attributes out; the caller stores them. With talents the bonus maps are rebuilt
   // first, unless keepBonuses. resetSkills grants the class's own battle skills.
