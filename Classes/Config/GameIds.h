@@ -64,6 +64,8 @@ enum : int { kGold = -888, kChance = -881, kQuality = -882 };
 inline constexpr int kEmptySlot = -1;
 // The seller of the town's own goods.
 inline constexpr int kTownSeller = 0;
+// The spId of an ordinary adventurer: no row of the special-adventurer table.
+inline constexpr int kOrdinarySpId = -1;
 // ---- Codes: the numbers that pack two things into one. Each is read and made here alone.
 
 // A layer code is a region times kLayersPerRegion plus its floor (from 1; kRoadLayerFloor for the

@@ -14,4 +14,8 @@ std::string ShareReward(int platform) {
   return "SharePlatType" + std::to_string(platform);
 }
 
+std::string Adventurer(int id) {
+  return "hero" + std::to_string(id);
+}
+
 }  // namespace SlotKey

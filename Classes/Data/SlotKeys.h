@@ -31,6 +31,8 @@ std::string PackCounter(int packId);
 std::string TutorialStep(int step);
 // Whether the reward for sharing on a platform was taken.
 std::string ShareReward(int platform);
+// An adventurer's record, by its id.
+std::string Adventurer(int id);
 
 }  // namespace SlotKey
 

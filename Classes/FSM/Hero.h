@@ -71,7 +71,7 @@ class Hero final : public CombatUnit {
   static constexpr float kInPlayerTeam = 999999.f;
   static constexpr float kDismissed = -999.f;
   // The spId of an ordinary adventurer, and the leaderId of one without a team.
-  static constexpr int kOrdinary = -1;
+  static constexpr int kOrdinary = kOrdinarySpId;
   static constexpr int kNoLeader = -1;
   static constexpr int kPictures = 3;
   static constexpr int kTopSkillLevel = 3;
@@ -119,7 +119,7 @@ class Hero final : public CombatUnit {
   std::string MakeArchive() const;
   void LoadArchive(const std::string& archive);
 
-  // ---- Attributes (HeroAttributes.cpp)
+  // ---- Attributes (HeroStats.cpp)
 
   // Works the attributes out; the caller stores them. With talents the bonus maps are rebuilt
   // first, unless keepBonuses. resetSkills grants the class's own battle skills.

@@ -33,7 +33,8 @@ int ThanksFor(int percent) {
 bool GiveEquipment(Hero& hero, int itemId) {
   DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
   const int slot = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).slot;
-  if (!Helper::BetterItem(Helper::BetterItem(&hero, itemId), &hero, slot)) {
+  const float score = Helper::BetterItem(hero.classId, itemId);
+  if (!Helper::BetterItem(score, hero.classId, hero.equipment, slot)) {
     ++hero.bag[itemId];
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Game_State/State_Expedition.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
@@ -32,7 +33,7 @@ void GrantBornClass(Hero& hero) {
 }  // namespace
 
 std::string Hero::RecordKey(int id) {
-  return fmt::format("hero{}", id);
+  return SlotKey::Adventurer(id);
 }
 
 void Hero::Save() {

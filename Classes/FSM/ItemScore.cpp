@@ -4,11 +4,10 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/FSM/Hero.h"
 
-float Helper::BetterItem(const Hero* hero, int equipId) {
+float Helper::BetterItem(int classId, int equipId) {
   return ItemWorth(itemConfigMgr::Instance().Get(ItemRowOf(equipId)),
-                   heroConfigMgr::Instance().Get(hero->classId), QualityWorth(equipId));
+                   heroConfigMgr::Instance().Get(classId), QualityWorth(equipId));
 }
 
 float Helper::QualityWorth(int equipId) {
@@ -24,7 +23,7 @@ float Helper::ItemWorth(const itemConfig& item, const heroConfig& taste, float q
          worth(item.hp, taste.hpWeight) + worth(item.restore, taste.recoverWeight);
 }
 
-bool Helper::BetterItem(float score, const Hero* hero, int slotType) {
-  const auto worn = hero->equipment.find(slotType - 1);
-  return worn == hero->equipment.end() || score > BetterItem(hero, worn->second);
+bool Helper::BetterItem(float score, int classId, const std::map<int, int>& worn, int slotType) {
+  const auto item = worn.find(slotType - 1);
+  return item == worn.end() || score > BetterItem(classId, item->second);
 }

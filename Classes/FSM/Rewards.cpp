@@ -22,7 +22,8 @@ void EquipIfBetter(Hero& hero, int equipId) {
   if (!item || item->level > hero.level || !hero.IsCanUse(item->classes)) return;
   const float stats = item->attack + item->magicAttack + item->defence + item->magicDefence +
                       item->hp + item->restore;
-  if (Helper::BetterItem(stats, &hero, item->slot)) hero.UpdateEquipment(item->slot - 1, equipId);
+  if (Helper::BetterItem(stats, hero.classId, hero.equipment, item->slot))
+    hero.UpdateEquipment(item->slot - 1, equipId);
 }
 
 // What an employed adventurer finds, it carries home for the town.

@@ -10,7 +10,6 @@
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
-#include "Classes/FSM/Hero.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
@@ -73,7 +72,7 @@ bool Helper::IsSoundHeroList(std::string_view text) {
 
 std::vector<int> Helper::SavedHeroIds(int slot) {
   constexpr std::size_t kMostDigits = 9;
-  // The records' keys are made by Hero::RecordKey.
+  // The records' keys are made by SlotKey::Adventurer.
   const std::string prefix = MakeingNewKey("hero", slot);
   const engine::Settings::Values& values = engine::Settings::instance().values();
   std::vector<int> ids;
@@ -92,7 +91,7 @@ std::vector<int> Helper::SavedHeroIds(int slot) {
 }
 
 int Helper::FindHeroSpId(const std::string& heroRecord) {
-  return FirstMember(heroRecord)["info"].At(kSpecialIdPlace).AsInt(Hero::kOrdinary);
+  return FirstMember(heroRecord)["info"].At(kSpecialIdPlace).AsInt(kOrdinarySpId);
 }
 
 void SlotSummary::GetBaseInfo(const std::string& baseText) {
@@ -119,8 +118,8 @@ void SlotSummary::GetHeroInfo(Read read) {
     const Json& id = member.value["0"];
     if (!id.IsInt()) continue;
     ++heroCount;
-    const std::string record = read(Hero::RecordKey(id.AsInt()));
-    if (Helper::FindHeroSpId(record) != Hero::kOrdinary) ++specialHeroCount;
+    const std::string record = read(SlotKey::Adventurer(id.AsInt()));
+    if (Helper::FindHeroSpId(record) != kOrdinarySpId) ++specialHeroCount;
   }
 }
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/FSM/Game_State/Visit.h"
 #include "Classes/FSM/WalkGraph.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -33,44 +31,6 @@ constexpr std::pair<location_type, int> kPlaceNodes[] = {
     {Monastery, 31},
     {SkillGuild, 16},
 };
-
-// The next stop on the round of shops, halls and hotel. The round ends at the plaza.
-location_type NextVisit(Hero& hero, bool enter) {
-  const auto place = static_cast<location_type>(hero.NextVisitIndex());
-  if (IsInHotel(place)) {
-    if (enter) hero.SetVisited(Hotel, 1);
-    return hero.IsNeedEnterHotel() ? Hotel : Plaza;
-  }
-  if (!IsInShop(place) && !IsInGuildHall(place)) return Plaza;
-  if (enter) hero.SetVisited(place, 1);
-  return place;
-}
-
-location_type LeavePlaza(Hero& hero, bool enter) {
-  if (!hero.HasTeam()) return Association;
-  if (enter) {
-    hero.ResetVisitMap();
-    hero.path.clear();
-  }
-  return GateOut;
-}
-
-location_type NextPlace(Hero& hero, bool enter) {
-  const location_type here = hero.Location();
-  if (here == Association || IsInShop(here) || IsInHotel(here) || IsInGuildHall(here)) {
-    return NextVisit(hero, enter);
-  }
-  switch (here) {
-    case Church:
-    case GateBack: return Association;
-    case Plaza: return LeavePlaza(hero, enter);
-    case GateOut: return Wilds;
-    case Wilds: return Dungeon;
-    case Dungeon: return WayBack;
-    case WayBack: return GateBack;
-    default: engine::Log::error("!!!ERROR TownMap::NextActionPos"); return Association;
-  }
-}
 
 }  // namespace
 
@@ -106,16 +66,4 @@ engine::Vec2 TownMap::GetTownMapItemPoint(int node, bool jitter) const {
     point.y += 5 * engine::Random::rules().range(-5, 5);
   }
   return point;
-}
-
-location_type TownMap::NextActionPos(Hero* hero, bool enter) const {
-  // Wherever a dismissed adventurer is, it heads for the association to sign out.
-  if (hero->IsDismissed()) hero->ChangeLocation(GateBack);
-
-  const location_type next = NextPlace(*hero, enter);
-  if (enter) {
-    hero->ChangeLocation(next);
-    Visit::GoTo(hero, next);
-  }
-  return next;
 }

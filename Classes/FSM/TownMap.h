@@ -7,8 +7,6 @@
 #include "Classes/FSM/WalkGraph.h"
 #include "engine/base/Geometry.h"
 
-class Hero;
-
 // The town's streets as a graph, and the rule for where an adventurer goes next.
 class TownMap {
  public:
@@ -30,8 +28,6 @@ class TownMap {
   std::vector<int> DoPathing(location_type from, location_type to) const;
   // A node's point on the town map. Jitter moves it by up to 25 on each axis.
   engine::Vec2 GetTownMapItemPoint(int node, bool jitter) const;
-  // Decides the adventurer's next place, afresh on each call, and on request enters it.
-  location_type NextActionPos(Hero* hero, bool enter) const;
 
  private:
   TownMap() { Init(); }

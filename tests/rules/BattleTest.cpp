@@ -78,7 +78,8 @@ class BattleTest : public BattleFixture {
       if (formula.type != 1 || !item || item->level > hero.level) continue;
       const int equipId = MakeItemId(item->id, quality);
       if (hero.IsCanUse(item->classes) &&
-          Helper::BetterItem(Helper::BetterItem(&hero, equipId), &hero, item->slot)) {
+          Helper::BetterItem(Helper::BetterItem(hero.classId, equipId), hero.classId,
+                             hero.equipment, item->slot)) {
         hero.UpdateEquipment(item->slot - 1, equipId);
       }
     }

@@ -140,14 +140,14 @@ TEST_F(RewardTest, EquipmentIsJudgedByTheWearersClass) {
   Hero& warrior = AddHero(HeroClass::kWarrior);
   const int helmet = EquipIdNamed("Light helmet", 1);
   const int knife = EquipIdNamed("Adventure knife", 1);
-  EXPECT_FLOAT_EQ(Helper::BetterItem(&warrior, helmet), 7080);
-  EXPECT_FLOAT_EQ(Helper::BetterItem(&warrior, helmet + 4), 18408);
-  EXPECT_EQ(Helper::BetterItem(&AddHero(HeroClass::kMage), knife), 0);
+  EXPECT_FLOAT_EQ(Helper::BetterItem(warrior.classId, helmet), 7080);
+  EXPECT_FLOAT_EQ(Helper::BetterItem(warrior.classId, helmet + 4), 18408);
+  EXPECT_EQ(Helper::BetterItem(AddHero(HeroClass::kMage).classId, knife), 0);
 
-  EXPECT_TRUE(Helper::BetterItem(0.f, &warrior, ItemSlot::kWeapon));
+  EXPECT_TRUE(Helper::BetterItem(0.f, warrior.classId, warrior.equipment, ItemSlot::kWeapon));
   newDropFun({RewardKind::Equipment, knife, 1}, &warrior, true);
-  EXPECT_FALSE(Helper::BetterItem(1920.f, &warrior, ItemSlot::kWeapon));
-  EXPECT_TRUE(Helper::BetterItem(1921.f, &warrior, ItemSlot::kWeapon));
+  EXPECT_FALSE(Helper::BetterItem(1920.f, warrior.classId, warrior.equipment, ItemSlot::kWeapon));
+  EXPECT_TRUE(Helper::BetterItem(1921.f, warrior.classId, warrior.equipment, ItemSlot::kWeapon));
 }
 
 TEST_F(RewardTest, APackIsGrantedByTheStoreAndFishCoinsAreAddedOnTheServer) {

@@ -28,7 +28,7 @@ class Shopper {
     for (int slot = shop.firstSlot; slot <= shop.lastSlot; ++slot) {
       const auto worn = buyer.equipment.find(slot - 1);
       if (worn != buyer.equipment.end())
-        wornScore_[slot] = Helper::BetterItem(&buyer, worn->second);
+        wornScore_[slot] = Helper::BetterItem(buyer.classId, worn->second);
     }
   }
 

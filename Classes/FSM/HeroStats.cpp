@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <tuple>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
@@ -16,12 +15,6 @@
 
 namespace {
 
-// One value for each attribute, in the order of the tables' columns.
-using Stats = std::array<float, 6>;
-
-constexpr std::array<int HeroAttr::*, 6> kAttributes{&HeroAttr::attack,  &HeroAttr::magicAttack,
-                                                     &HeroAttr::defence, &HeroAttr::magicDefence,
-                                                     &HeroAttr::maxHp,   &HeroAttr::restore};
 constexpr std::array kBonusKinds{HeroBonus::kAttack,  HeroBonus::kMagicAttack,
                                  HeroBonus::kDefence, HeroBonus::kMagicDefence,
                                  HeroBonus::kMaxHp,   HeroBonus::kRestore};
@@ -35,34 +28,15 @@ int ValueOr0(const Hero::IntMap& map, int key) {
   return found == map.end() ? 0 : found->second;
 }
 
-// Classes and special adventurers grow alike.
-template <class Row>
-Stats StatsAt(const Row& row, int level) {
-  return {row.atkBase + row.atkGrowth * level, row.matkBase + row.matkGrowth * level,
-          row.defBase + row.defGrowth * level, row.mdefBase + row.mdefGrowth * level,
-          row.hpBase + row.hpGrowth * level,   row.recoverBase + row.recoverGrowth * level};
-}
-
-void Add(HeroAttr& attr, const Stats& stats, float factor = 1.f) {
-  for (std::size_t i = 0; i < stats.size(); ++i) {
-    int& value = attr.*kAttributes[i];
-    value = static_cast<int>(value + stats[i] * factor);
-  }
-}
-
-void Scale(HeroAttr& attr, float factor) {
-  for (auto attribute : kAttributes) attr.*attribute = static_cast<int>(attr.*attribute * factor);
-}
-
 void AddItem(HeroAttr& attr, int itemId) {
   const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
-  Add(attr, {row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore},
-      Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId)));
+  attr.AddStats({row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore},
+                Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId)));
 }
 
 void ApplyPercents(HeroAttr& attr, const Hero::IntMap& percents) {
-  for (std::size_t i = 0; i < kAttributes.size(); ++i) {
-    int& value = attr.*kAttributes[i];
+  for (std::size_t i = 0; i < kStatAttributes.size(); ++i) {
+    int& value = attr.*kStatAttributes[i];
     value = static_cast<int>(value * ((ValueOr0(percents, kBonusKinds[i]) + 100) / 100.f));
   }
 }
@@ -94,51 +68,19 @@ void GrantClassSkills(const heroConfig& classRow, Hero::IntMap& battleSkills) {
   }
 }
 
-// Puts back all that MakeAttr writes: a look at a score or a preview would otherwise change the
-// guard and the bonuses the adventurer fights and earns with.
-HeroAttr Preview(Hero& hero, int quality, bool withEquipment, bool withTalents) {
-  auto touched = std::tie(hero.quality, hero.curDefence, hero.curMagicDefence, hero.bonuses,
-                          hero.skillBonuses);
-  const std::tuple<int, int, int, Hero::IntMap, Hero::IntMap> before = touched;
-  hero.quality = quality;
-  const HeroAttr result = hero.MakeAttr(hero.level, withEquipment, withTalents, false, false);
-  touched = before;
-  return result;
-}
-
 }  // namespace
-
-HeroAttr HeroPreview::Bare(Hero& hero) {
-  return Preview(hero, hero.quality, false, false);
-}
-
-HeroAttr HeroPreview::Equipped(Hero& hero) {
-  return Preview(hero, hero.quality, true, false);
-}
-
-HeroAttr HeroPreview::AtQuality(Hero& hero, int quality) {
-  return Preview(hero, quality, true, true);
-}
-
-HeroAttr HeroPreview::Candidate(const peopleInfo& candidate, int spId, int level) {
-  HeroAttr result;
-  Add(result, StatsAt(heroConfigMgr::Instance().Get(candidate.TargetId()), level));
-  Add(result, StatsAt(spheroConfigMgr::Instance().Get(spId), level));
-  Scale(result, Tuning::Series("Adventurers.QualityE", candidate.quality));
-  return result;
-}
 
 HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool resetSkills,
                         bool keepBonuses) {
   const heroConfig& classRow = heroConfigMgr::Instance().Get(classId);
   HeroAttr result;
-  Add(result, StatsAt(classRow, level));
-  if (IsSpecial()) Add(result, StatsAt(spheroConfigMgr::Instance().Get(spId), level));
+  result.AddGrowth(classRow, level);
+  if (IsSpecial()) result.AddGrowth(spheroConfigMgr::Instance().Get(spId), level);
 
   const float townFactor = NpcBufferHelper::NpcBuffer(NpcBonus::kStrength) / 100 + 1;
-  if (townFactor > 1) Scale(result, townFactor);
+  if (townFactor > 1) result.Scale(townFactor);
   quality = std::max(quality, 1);
-  Scale(result, Tuning::Series("Adventurers.QualityE", quality));
+  result.Scale(Tuning::Series("Adventurers.QualityE", quality));
 
   if (withEquipment) {
     for (const auto& [key, itemId] : equipment) AddItem(result, itemId);
@@ -162,8 +104,8 @@ HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool re
 int Hero::BattleScore() {
   const HeroAttr plain = HeroPreview::Equipped(*this);
   float score = 0.f;
-  for (std::size_t i = 0; i < kAttributes.size(); ++i) {
-    score += plain.*kAttributes[i] * Tuning::Float(kScoreWeights[i]);
+  for (std::size_t i = 0; i < kStatAttributes.size(); ++i) {
+    score += plain.*kStatAttributes[i] * Tuning::Float(kScoreWeights[i]);
   }
 
   const giftConfigMgr& gifts = giftConfigMgr::Instance();
