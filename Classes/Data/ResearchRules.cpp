@@ -7,7 +7,6 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/TownLog.h"
 #include "engine/base/Log.h"
