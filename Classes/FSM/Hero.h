@@ -355,6 +355,10 @@ class Hero final : public CombatUnit {
   location_type previousLocation_ = location_type::GateBack;
 };
 
+// An adventurer made from a candidate, with the next free id, a purse, its talents' gifts, and
+// food and rest in full. Register it before making another.
+std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId);
+
 // How many guests the hotel has rooms for.
 int HotelRooms();
 

@@ -56,15 +56,6 @@ void Welcome(std::unique_ptr<Hero> hero, float delay, bool scatter) {
 
 }  // namespace
 
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId) {
-  auto hero = std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, classId, spId);
-  hero->UpdateBaseInfo(&candidate);
-  hero->SetDefaultCoin();
-  hero->OpenBoxId(hero->Bonus(HeroBonus::kStartingBox));
-  hero->ChangeValueOutHotel(true);
-  return hero;
-}
-
 void NewTown::InitGame() {
   DataManager& town = DataManager::Instance();
   town.UpdateBuildMap();

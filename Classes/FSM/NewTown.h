@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-
-class Hero;
 struct peopleInfo;
 
 // A town's first goods and its first people. The login screen and the tutorial call these.
@@ -22,7 +19,3 @@ bool InitHero(int count, int leveled, int level, bool scatter);
 void InitGame(const peopleInfo& candidate, int exp, int level, float delay, bool scatter);
 
 }  // namespace NewTown
-
-// An adventurer made from a candidate, with the next free id, a purse, its talents' gifts, and
-// food and rest in full. Register it before making another.
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId);

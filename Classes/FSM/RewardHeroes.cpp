@@ -5,7 +5,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/NewTown.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
