@@ -154,7 +154,7 @@ void RaiseBuildingsOfClass() {
 Refusal SetSkillFee(const skillConfig& row, int fee) {
   if (fee < 0) return Refusal::Quietly();
   // Kept as the change from the table's fee, which a new table may move.
-  DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnFee;
+  DataManager::Instance().skillPrices[row.id + row.level] = fee - row.learnCoin;
   return {};
 }
 

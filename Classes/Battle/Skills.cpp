@@ -87,7 +87,7 @@ const skillConfig* RandSkill(const std::vector<int>& skillCodes) {
     Log::debug("选择攻击的技能:{}", only.name);
     return &only;
   }
-  const int* drawn = DrawByWeight(skillCodes, [](int code) { return SkillRow(code).weight; });
+  const int* drawn = DrawByWeight(skillCodes, [](int code) { return SkillRow(code).useWeight; });
   return &SkillRow(drawn ? *drawn : skillCodes.front());
 }
 

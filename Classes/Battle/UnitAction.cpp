@@ -110,7 +110,7 @@ void UnitAction::Cast(const skillConfig& skill) {
 
 int UnitAction::RollAmount(const skillConfig& skill, const skillConfig::Effect& effect) const {
   int hits = 1;
-  while (hits < skill.hitCount && RollPercent(skill.extraHitChance)) ++hits;
+  while (hits < skill.maxHits && RollPercent(skill.extraHitChance)) ++hits;
   return hits * static_cast<int>(static_cast<float>(attr_.ValueAt(effect.attr)) * effect.rate);
 }
 

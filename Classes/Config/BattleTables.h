@@ -11,23 +11,23 @@ struct skillConfig {
   int id = 0;
   std::string name;
   int level = 0, category = 0;
-  int classId = 0, guildHallId = 0;  // who learns it, and where
-  int isFree = 0;                    // 1: no fee and no lowest level
-  int spareInt = 0;
+  int classId = 0, buildingId = 0;  // who learns it, and where
+  int freeLearn = 0;                // 1: no fee and no lowest level
+  int spareCode = 0;
   float spareRate = 0;
-  int effect1Attr = 0, effect1Kind = 0;
-  float effect1Rate = 0;
-  int effect1Side = 0, effect1Scope = 0, effect1BuffId = 0, effect1BuffChance = 0;
-  int effect2Attr = 0, effect2Kind = 0;
-  float effect2Rate = 0;
-  int effect2Side = 0, effect2Scope = 0, effect2BuffId = 0, effect2BuffChance = 0;
-  int hitCount = 0, extraHitChance = 0;
-  int weight = 0;  // in the draw among a unit's usable skills
-  int cooldown = 0, researchBuildingId = 0, researchBuildingLevel = 0, researchGold = 0;
-  int researchMaterial1Id = 0, researchMaterial1Count = 0;
-  int researchMaterial2Id = 0, researchMaterial2Count = 0;
-  int researchSeconds = 0, classIdCopy = 0, minHeroLevel = 0, learnFee = 0;
-  float scoreBonus = 0;
+  int baseAttr1 = 0, effectType1 = 0;
+  float amountRate1 = 0;
+  int side1 = 0, area1 = 0, buffId1 = 0, buffChance1 = 0;
+  int baseAttr2 = 0, effectType2 = 0;
+  float amountRate2 = 0;
+  int side2 = 0, area2 = 0, buffId2 = 0, buffChance2 = 0;
+  int maxHits = 0, extraHitChance = 0;
+  int useWeight = 0;  // in the draw among a unit's usable skills
+  int cooldown = 0, researchBuildingId = 0, researchBuildingLv = 0, researchCoin = 0;
+  int researchItemId1 = 0, researchItemNum1 = 0;
+  int researchItemId2 = 0, researchItemNum2 = 0;
+  int researchTime = 0, learnClassId = 0, learnHeroLv = 0, learnCoin = 0;
+  float battleScoreRate = 0;
   std::string desc;
   std::string nameHans, nameHant, nameEn;
   std::string descHans, descHant, descEn;
@@ -42,23 +42,20 @@ struct skillConfig {
     int buffChance;
   };
   std::array<Effect, 2> Effects() const {
-    return {{{effect1Attr, effect1Kind, effect1Rate, effect1Side, effect1Scope, effect1BuffId,
-              effect1BuffChance},
-             {effect2Attr, effect2Kind, effect2Rate, effect2Side, effect2Scope, effect2BuffId,
-              effect2BuffChance}}};
+    return {{{baseAttr1, effectType1, amountRate1, side1, area1, buffId1, buffChance1},
+             {baseAttr2, effectType2, amountRate2, side2, area2, buffId2, buffChance2}}};
   }
   std::array<ItemCount, 2> ResearchMaterials() const {
-    return {{{researchMaterial1Id, researchMaterial1Count},
-             {researchMaterial2Id, researchMaterial2Count}}};
+    return {{{researchItemId1, researchItemNum1}, {researchItemId2, researchItemNum2}}};
   }
 
-  COLUMNS(id, level, category, classId, guildHallId, isFree, spareInt, spareRate, effect1Attr,
-          effect1Kind, effect1Rate, effect1Side, effect1Scope, effect1BuffId, effect1BuffChance,
-          effect2Attr, effect2Kind, effect2Rate, effect2Side, effect2Scope, effect2BuffId,
-          effect2BuffChance, hitCount, extraHitChance, weight, cooldown, researchBuildingId,
-          researchBuildingLevel, researchGold, researchMaterial1Id, researchMaterial1Count,
-          researchMaterial2Id, researchMaterial2Count, researchSeconds, classIdCopy, minHeroLevel,
-          learnFee, scoreBonus, nameHans, nameHant, nameEn, descHans, descHant, descEn)
+  COLUMNS(id, level, category, classId, buildingId, freeLearn, spareCode, spareRate, baseAttr1,
+          effectType1, amountRate1, side1, area1, buffId1, buffChance1, baseAttr2, effectType2,
+          amountRate2, side2, area2, buffId2, buffChance2, maxHits, extraHitChance, useWeight,
+          cooldown, researchBuildingId, researchBuildingLv, researchCoin, researchItemId1,
+          researchItemNum1, researchItemId2, researchItemNum2, researchTime, learnClassId,
+          learnHeroLv, learnCoin, battleScoreRate, nameHans, nameHant, nameEn, descHans, descHant,
+          descEn)
 };
 
 struct skillConfigMgr

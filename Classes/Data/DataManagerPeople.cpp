@@ -99,12 +99,12 @@ bool DataManager::CalNpcLevel(int npc, int& level, float& progress, int& levelSt
 }
 
 std::vector<int> DataManager::GetStudySkills(int building) const {
-  return SkillsWhere([building](const skillConfig& row) { return row.guildHallId == building; });
+  return SkillsWhere([building](const skillConfig& row) { return row.buildingId == building; });
 }
 
 std::vector<int> DataManager::GetStudySkills(int building, int classId, int level) const {
   return SkillsWhere([&](const skillConfig& row) {
-    return row.guildHallId == building && row.classId == classId && row.minHeroLevel <= level;
+    return row.buildingId == building && row.classId == classId && row.learnHeroLv <= level;
   });
 }
 

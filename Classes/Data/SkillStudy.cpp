@@ -20,12 +20,12 @@ using Helper::Format, Helper::TextFromCode;
 std::optional<std::string> Begin(skillInfo& record, const skillConfig& row) {
   if (auto lack = checkCondition(row)) return lack;
   DataManager& town = DataManager::Instance();
-  town.AddCoin(-row.researchGold);
+  town.AddCoin(-row.researchCoin);
   for (const auto& [id, count] : row.ResearchMaterials()) {
     if (count > 0) town.UpdateWorldBagItemNum(id, -count);
   }
   record.level = row.level;
-  record.studyDuration = row.researchSeconds;
+  record.studyDuration = row.researchTime;
   record.studyStart = static_cast<int>(engine::Clock::seconds());
   return std::nullopt;
 }
@@ -51,15 +51,15 @@ skillInfo& RecordOf(int skillId) {
 int Fee(const skillConfig& row) {
   const std::map<int, int>& changes = DataManager::Instance().skillPrices;
   const auto change = changes.find(row.id + row.level);
-  return row.learnFee + (change == changes.end() ? 0 : change->second);
+  return row.learnCoin + (change == changes.end() ? 0 : change->second);
 }
 
 std::optional<std::string> checkCondition(const skillConfig& row) {
   const DataManager& town = DataManager::Instance();
-  if (!town.IsBuildingExist(row.researchBuildingId, row.researchBuildingLevel)) {
+  if (!town.IsBuildingExist(row.researchBuildingId, row.researchBuildingLv)) {
     const buildingConfig& hall =
-        buildingConfigMgr::Instance().Get(row.researchBuildingId, row.researchBuildingLevel);
-    return Format(TextFromCode(TextCode::SkillNeedsBuilding), row.researchBuildingLevel, hall.name);
+        buildingConfigMgr::Instance().Get(row.researchBuildingId, row.researchBuildingLv);
+    return Format(TextFromCode(TextCode::SkillNeedsBuilding), row.researchBuildingLv, hall.name);
   }
   for (const auto& [id, count] : row.ResearchMaterials()) {
     if (town.IsBagItemEnough(id, count)) continue;
@@ -67,13 +67,13 @@ std::optional<std::string> checkCondition(const skillConfig& row) {
     return material ? Format(TextFromCode(TextCode::SkillNeedsMaterial), count, material->name)
                     : std::string();
   }
-  if (town.IsEnoughCoin(row.researchGold)) return std::nullopt;
-  return Format(TextFromCode(TextCode::SkillNeedsGold), row.researchGold);
+  if (town.IsEnoughCoin(row.researchCoin)) return std::nullopt;
+  return Format(TextFromCode(TextCode::SkillNeedsGold), row.researchCoin);
 }
 
 std::optional<std::string> Study(int skillId, int level) {
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
-  const skillInfo* running = DataManager::Instance().CurStudyingSkill(row.guildHallId);
+  const skillInfo* running = DataManager::Instance().CurStudyingSkill(row.buildingId);
   if (running && running->skillId != skillId) return TextFromCode(TextCode::SkillStudyBusy);
 
   skillInfo& record = RecordOf(skillId);

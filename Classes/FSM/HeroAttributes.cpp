@@ -88,7 +88,7 @@ const skillConfig& SkillRow(int key) {
 void GrantClassSkills(const heroConfig& classRow, Hero::IntMap& battleSkills) {
   for (auto& [key, cooldown] : battleSkills) cooldown = 0;
   std::vector<int> keys = Helper::SplitInts(classRow.skills);
-  std::ranges::stable_sort(keys, {}, [](int key) { return SkillRow(key).weight; });
+  std::ranges::stable_sort(keys, {}, [](int key) { return SkillRow(key).useWeight; });
   for (int key : keys) {
     if (Helper::CanStudyNewSkill(key, battleSkills, true)) battleSkills[key] = 0;
   }
@@ -171,7 +171,7 @@ int Hero::BattleScore() {
   for (const auto& [id, rank] : talents) giftFactor += gifts.Get(id).scoreFactor;
   for (const auto& [id, rank] : skills) giftFactor += gifts.Get(id + rank - 1).scoreFactor;
   float skillFactor = 1.f;
-  for (const auto& [key, cooldown] : battleSkills) skillFactor += SkillRow(key).scoreBonus;
+  for (const auto& [key, cooldown] : battleSkills) skillFactor += SkillRow(key).battleScoreRate;
 
   // NOLINTNEXTLINE(bugprone-incorrect-roundings): the rules truncate, and a score is not negative.
   return static_cast<int>(score * giftFactor * skillFactor + 0.5f);
@@ -214,5 +214,5 @@ bool Helper::CanStudyNewSkill(int key, std::map<int, int>& known, bool prune) {
 
 bool Helper::CanStudyNewSkill(int skillId, int skillLevel, int heroLevel) {
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, skillLevel);
-  return row.isFree == 1 || heroLevel >= row.minHeroLevel;
+  return row.freeLearn == 1 || heroLevel >= row.learnHeroLv;
 }

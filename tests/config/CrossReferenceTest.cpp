@@ -169,7 +169,7 @@ TEST(CrossReference, Adventurers) {
   CheckRows<skillConfigMgr>([](const skillConfig& row) {
     ExpectMaterials(row.ResearchMaterials());
     EXPECT_TRUE(HasOrNone<heroConfigMgr>(row.classId));
-    EXPECT_TRUE(row.guildHallId == 0 || HasBuilding(row.guildHallId, row.researchBuildingLevel));
+    EXPECT_TRUE(row.buildingId == 0 || HasBuilding(row.buildingId, row.researchBuildingLv));
     for (const auto& effect : row.Effects()) EXPECT_TRUE(HasOrNone<buffConfigMgr>(effect.buffId));
   });
 }

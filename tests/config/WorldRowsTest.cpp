@@ -48,7 +48,7 @@ TEST(WorldRows, Counts) {
   EXPECT_EQ(TallyRows<giftConfigMgr>(&giftConfig::level),
             (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
   EXPECT_EQ(TallyRows<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
-  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effect1Kind),
+  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effectType1),
             (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
   EXPECT_EQ(
       TallyRows<buffConfigMgr>(&buffConfig::kind),
@@ -146,11 +146,11 @@ TEST(WorldRows, NamesAreDistinct) {
 TEST(WorldRows, SkillSamples) {
   const skillConfigMgr skills;
   const skillConfig& iceArrow = skills.Get(320, 1);
-  EXPECT_EQ(std::tuple(iceArrow.effect1Attr, iceArrow.effect1Rate, iceArrow.effect1BuffId,
-                       iceArrow.effect2BuffId, iceArrow.effect2BuffChance, iceArrow.cooldown),
+  EXPECT_EQ(std::tuple(iceArrow.baseAttr1, iceArrow.amountRate1, iceArrow.buffId1, iceArrow.buffId2,
+                       iceArrow.buffChance2, iceArrow.cooldown),
             std::tuple(3, 1.05f, 2, 13, 50, 3));
-  EXPECT_EQ(skills.Get(4120, 2).minHeroLevel, 47);
-  EXPECT_EQ(skills.Get(4220, 2).minHeroLevel, 55);
+  EXPECT_EQ(skills.Get(4120, 2).learnHeroLv, 47);
+  EXPECT_EQ(skills.Get(4220, 2).learnHeroLv, 55);
   EXPECT_EQ(skills.Get(220, 6).descHans,
             "蓄力攻击造成100%物理伤害，且在接下来的两回合中，提升自身50%物理攻击力，冷却3回合。");
   EXPECT_TRUE(skills.Get(5200, 3).descEn.starts_with(

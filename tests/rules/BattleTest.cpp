@@ -59,7 +59,7 @@ class BattleTest : public BattleFixture {
   static void Train(Hero& hero) {
     skillConfigMgr::Instance().ForEachRow([&hero](const skillConfig& skill) {
       const int code = skill.id + skill.level;
-      if (skill.classId == hero.classId && skill.minHeroLevel <= hero.level &&
+      if (skill.classId == hero.classId && skill.learnHeroLv <= hero.level &&
           Helper::CanStudyNewSkill(code, hero.battleSkills, true)) {
         hero.battleSkills[code] = 0;
       }

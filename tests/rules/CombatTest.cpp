@@ -1,8 +1,8 @@
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
-#include "tests/rules/BattleFixture.h"
 #include "engine/base/Random.h"
+#include "tests/rules/BattleFixture.h"
 
 namespace {
 
@@ -20,10 +20,10 @@ class CombatTest : public BattleFixture {
     skillConfig& row = skillConfigMgr::Instance()[kTestSkill][1];
     row = {};
     row.id = kTestSkill;
-    row.level = row.effect1Attr = row.effect1Kind = row.effect1Side = 1;
-    row.effect1Rate = 1.f;
-    row.effect1Scope = range;
-    row.hitCount = hits;
+    row.level = row.baseAttr1 = row.effectType1 = row.side1 = 1;
+    row.amountRate1 = 1.f;
+    row.area1 = range;
+    row.maxHits = hits;
     row.extraHitChance = 35;
     unit.battleSkills = {{kTestSkill + 1, 0}};
   }

@@ -257,13 +257,13 @@ TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
   EXPECT_EQ(TownActions::SetSkillFee(row, -1), Refusal::Quietly());
   EXPECT_EQ(Snapshot::Of(data), before);
 
-  ASSERT_FALSE(TownActions::SetSkillFee(row, row.learnFee + 150));
-  EXPECT_EQ(SkillStudy::Fee(row), row.learnFee + 150);
+  ASSERT_FALSE(TownActions::SetSkillFee(row, row.learnCoin + 150));
+  EXPECT_EQ(SkillStudy::Fee(row), row.learnCoin + 150);
   EXPECT_EQ(data.skillPrices[row.id + row.level], 150);
   ASSERT_FALSE(TownActions::SetSkillFee(row, 0));
   EXPECT_EQ(SkillStudy::Fee(row), 0);
   EXPECT_EQ(SkillStudy::Fee(skillConfigMgr::Instance().Get(400, 1)),
-            skillConfigMgr::Instance().Get(400, 1).learnFee);
+            skillConfigMgr::Instance().Get(400, 1).learnCoin);
 }
 
 TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {

@@ -567,21 +567,20 @@ TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
 
 TEST_F(HeroScreens, AShortMaterialIsNamedAndAnUnknownOneRefusesWithoutAWord) {
   skillConfig row = skillConfigMgr::Instance().Get(2100, 1);
-  data.buildings[row.researchBuildingId].level = row.researchBuildingLevel;
-  data.gold = row.researchGold;
-  row.researchMaterial2Count = 0;
+  data.buildings[row.researchBuildingId].level = row.researchBuildingLv;
+  data.gold = row.researchCoin;
+  row.researchItemNum2 = 0;
   const struct {
     int material;
     std::optional<std::string> refusal;
   } cases[] = {
-      {row.researchMaterial1Id,
-       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial),
-                      row.researchMaterial1Count,
-                      DataHelper::FindMaterial(row.researchMaterial1Id)->name)},
+      {row.researchItemId1,
+       Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsMaterial), row.researchItemNum1,
+                      DataHelper::FindMaterial(row.researchItemId1)->name)},
       {12345, ""},
   };
   for (const auto& each : cases) {
-    row.researchMaterial1Id = each.material;
+    row.researchItemId1 = each.material;
     data.worldBag.erase(each.material);
     EXPECT_EQ(SkillStudy::checkCondition(row), each.refusal) << each.material;
   }

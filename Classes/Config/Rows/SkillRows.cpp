@@ -5,13 +5,12 @@ namespace {
 
 // Descriptions are written for each level, not derived from the numbers.
 //
-// id, level, category, classId, guildHallId, isFree, spareInt, spareRate, effect1Attr, effect1Kind,
-// effect1Rate, effect1Side, effect1Scope, effect1BuffId, effect1BuffChance, effect2Attr,
-// effect2Kind, effect2Rate, effect2Side, effect2Scope, effect2BuffId, effect2BuffChance, hitCount,
-// extraHitChance, weight, cooldown, researchBuildingId, researchBuildingLevel, researchGold,
-// researchMaterial1Id, researchMaterial1Count, researchMaterial2Id, researchMaterial2Count,
-// researchSeconds, classIdCopy, minHeroLevel, learnFee, scoreBonus, nameHans, nameHant, nameEn,
-// descHans, descHant, descEn
+// id, level, category, classId, buildingId, freeLearn, spareCode, spareRate, baseAttr1,
+// effectType1, amountRate1, side1, area1, buffId1, buffChance1, baseAttr2, effectType2,
+// amountRate2, side2, area2, buffId2, buffChance2, maxHits, extraHitChance, useWeight, cooldown,
+// researchBuildingId, researchBuildingLv, researchCoin, researchItemId1, researchItemNum1,
+// researchItemId2, researchItemNum2, researchTime, learnClassId, learnHeroLv, learnCoin,
+// battleScoreRate, nameHans, nameHant, nameEn, descHans, descHant, descEn
 // clang-format off
 constexpr Row<skillConfig> kRows[] = {
   // Warrior

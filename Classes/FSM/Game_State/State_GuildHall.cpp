@@ -25,13 +25,13 @@ void TryToLearn(const GuildHall& hall, Hero* hero, int skillId, int skillLevel) 
   DataManager& town = DataManager::Instance();
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, skillLevel);
   const int key = skillId + skillLevel;
-  const bool isFree = row.isFree == 1;
+  const bool freeLearn = row.freeLearn == 1;
   const int fee = SkillStudy::Fee(row);
-  if (!isFree && fee > hero->coin) return;
+  if (!freeLearn && fee > hero->coin) return;
   if (!Helper::CanStudyNewSkill(key, hero->battleSkills, true)) return;
 
   hero->battleSkills[key] = row.cooldown;
-  if (isFree) return;
+  if (freeLearn) return;
   if (fee > 0) {
     hero->AddCoin(-fee);
     town.AddCoin(fee);

@@ -45,11 +45,11 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   UpdateFrame(mIcon, fmt::format("zy_{}.png", row_->id + row_->level));
   mName->setText(row_->name);
   UpdateLable(mLv, "Lv.%d", row_->level);
-  UpdateLable(mStudyLv, row_->minHeroLevel);
+  UpdateLable(mStudyLv, row_->learnHeroLv);
   mText1->setText(row_->desc);
   mDescription->setItems({mText1});
   mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
-                                 DataManager::FormatTime(row_->researchSeconds)));
+                                 DataManager::FormatTime(row_->researchTime)));
   ShowNeeds();
   UpdatePrice();
   updateStduyBtn();
@@ -60,7 +60,7 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
 
 void UIOccupationSkillInfo::ShowNeeds() {
   const int hall = row_->researchBuildingId;
-  const int hallLevel = row_->researchBuildingLevel;
+  const int hallLevel = row_->researchBuildingLv;
   mMIcon[0]->parent()->setVisible(hallLevel > 0);
   if (hallLevel > 0) {
     const bool built = DataManager::Instance().IsBuildingExist(hall, hallLevel);
@@ -81,7 +81,7 @@ void UIOccupationSkillInfo::ShowNeedInfo(int need) {
   if (!row_) return;
   Node* screen = ancestor<UIOccupationSkill>();
   if (need > 0) return Helper::ShowGoodsInfo(screen, row_->ResearchMaterials()[need - 1].id);
-  const int level = row_->researchBuildingLevel;
+  const int level = row_->researchBuildingLv;
   UIMaterialnfo::ShowInfo(screen,
                           buildingConfigMgr::Instance().Get(row_->researchBuildingId, level).name,
                           Helper::Format(Helper::TextFromCode(TextCode::NeedLevel), level));
@@ -101,7 +101,7 @@ void UIOccupationSkillInfo::updateStduyBtn() {
     UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(record.CheckStudyingTime(false)));
   } else {
     UpdateFrame(mDevelop, "kit_btn_green.png", "kit_btn_green_down.png");
-    UpdateCoinLable(mNeedCoin, row_->researchGold);
+    UpdateCoinLable(mNeedCoin, row_->researchCoin);
   }
 }
 
@@ -119,5 +119,5 @@ void UIOccupationSkillInfo::OnSetPirce(Sender, Event) {
     if (TownActions::SetSkillFee(*row, fee)) return;
     if (Self()) Self()->UpdatePrice();
   };
-  UISetPrice::Ask(ancestor<UIOccupationSkill>(), row_->learnFee, SkillStudy::Fee(*row_), setFee);
+  UISetPrice::Ask(ancestor<UIOccupationSkill>(), row_->learnCoin, SkillStudy::Fee(*row_), setFee);
 }
