@@ -39,7 +39,7 @@ void GiveBuffer(const Members& members, int count, int amount, int buffId, int t
 }
 
 int Duration(int buffId) {
-  return buffConfigMgr::Instance().Get(buffId).turns;
+  return buffConfigMgr::Instance().Get(buffId).rounds;
 }
 
 // Returns the group healed, or -1 when the unit got nothing.

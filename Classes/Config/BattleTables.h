@@ -66,15 +66,15 @@ struct skillConfigMgr
 // A timed effect that a skill leaves on a unit.
 struct buffConfig {
   int id = 0;
-  std::string label;
+  std::string name;
   // 1 attack, 2 magic attack, 3 defence, 4 magic defence, 5 recovery, 6 burn, 7 frostbite, 8
   // poison, 9 regeneration, 10 a lost turn.
-  int kind = 0;
-  float rate = 0;
-  int turns = 0;
+  int effectKind = 0;
+  float effectRate = 0;
+  int rounds = 0;
   std::string spareText;
 
-  COLUMNS(id, label, kind, rate, turns, spareText)
+  COLUMNS(id, name, effectKind, effectRate, rounds, spareText)
 };
 
 struct buffConfigMgr : Table<buffConfigMgr, buffConfig, &buffConfig::id> {

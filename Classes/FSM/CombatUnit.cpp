@@ -25,11 +25,11 @@ void CombatUnit::CalBuffer(const std::vector<buffer_>& buffs, std::map<int, int>
   for (const buffer_& buff : buffs) {
     if (buff.turns <= 0) continue;
     const buffConfig& row = buffConfigMgr::Instance().Get(buff.buffId);
-    if (row.kind == BuffKind::kStunned) {
-      effects[row.kind] = 1;
-    } else if (row.kind >= BuffKind::kAttack && row.kind < BuffKind::kStunned) {
-      int& sum = effects[row.kind];
-      sum = static_cast<int>(sum + buff.amount * row.rate);
+    if (row.effectKind == BuffKind::kStunned) {
+      effects[row.effectKind] = 1;
+    } else if (row.effectKind >= BuffKind::kAttack && row.effectKind < BuffKind::kStunned) {
+      int& sum = effects[row.effectKind];
+      sum = static_cast<int>(sum + buff.amount * row.effectRate);
     }
   }
 }

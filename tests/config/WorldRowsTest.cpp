@@ -51,7 +51,7 @@ TEST(WorldRows, Counts) {
   EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effectType1),
             (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
   EXPECT_EQ(
-      TallyRows<buffConfigMgr>(&buffConfig::kind),
+      TallyRows<buffConfigMgr>(&buffConfig::effectKind),
       (Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}}));
   EXPECT_EQ(TallyRows<monsterConfigMgr>(&monsterConfig::grade),
             (Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}}));

@@ -146,7 +146,7 @@ TEST_F(CombatTest, BuffsTakeTheirTollBeforeAUnitActs) {
   constexpr int kRegeneration = 9, kVenom = 27;  // Each is worth half its amount.
   int frozen = 0;
   for (const auto& [id, buff] : buffConfigMgr::Instance()) {
-    if (buff.kind == BuffKind::kStunned) frozen = id;
+    if (buff.effectKind == BuffKind::kStunned) frozen = id;
   }
   Hero& hero = Join(0);
   Team& heroes = *Start(kForestRoad).heroTeam;
@@ -222,7 +222,7 @@ TEST_F(CombatTest, ARangedBuffReachesEveryFilledSlotOfItsGroups) {
   middle.attr.hp = 0;  // The fallen are buffed too.
   HeroBattling::AddHeroBuffer(slots, 1, 200, kGuard);
   HeroBattling::AddHeroBuffer(slots, 3, 200, kGuard);  // Self only: nobody through a range.
-  const int turns = buffConfigMgr::Instance().Get(kGuard).turns;
+  const int turns = buffConfigMgr::Instance().Get(kGuard).rounds;
   for (Hero* hero : {&front, &middle}) {
     ASSERT_EQ(hero->buffs.size(), 1u);
     EXPECT_EQ(hero->buffs[0].turns, turns);

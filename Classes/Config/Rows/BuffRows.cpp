@@ -3,7 +3,7 @@
 
 namespace {
 
-// id, label, kind, rate, turns, spareText
+// id, name, effectKind, effectRate, rounds, spareText
 // clang-format off
 constexpr Row<buffConfig> kRows[] = {
   {  1, "灼烧",  6,  0.08f,  3, ""},
