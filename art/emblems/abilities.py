@@ -115,11 +115,11 @@ def buff_tile(buff):
     def tile(colour):
         return box(-18.5, -18.5, 37, 37, 8, field(colour), 2) + rim(-16.5, -16.5, 33, 33, 6.5)
 
-    if buff["kind"] in CONDITION_BUFFS:
-        name, colour = CONDITION_FACES.get(buff["id"], CONDITION_BUFFS[buff["kind"]])
+    if buff["effectKind"] in CONDITION_BUFFS:
+        name, colour = CONDITION_FACES.get(buff["id"], CONDITION_BUFFS[buff["effectKind"]])
         return tile(colour) + sign(name, colour, 28)
-    raises = buff["rate"] > 0
-    statistic = at(-2, -2, tokens.small_icons()[STATISTIC_BUFFS[buff["kind"]]], 0.46)
+    raises = buff["effectRate"] > 0
+    statistic = at(-2, -2, tokens.small_icons()[STATISTIC_BUFFS[buff["effectKind"]]], 0.46)
     direction = at(10, 9, arrow("#8cf05a" if raises else "#ff6a50"), 0.48, turn=-90 if raises else 90)
     return tile(LIFE if raises else MIGHT) + statistic + direction
 
