@@ -19,7 +19,7 @@ namespace StoreActions {
 
 Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   DataManager& town = DataManager::Instance();
-  const int gold = pack.reward1Amount * (pack.firstBonus + 1);
+  const int gold = pack.reward1Amount * (pack.firstBuyBonus + 1);
   if (town.gold > town.MaxCoin() - gold) return Refusal::Because(TextCode::VaultFull);
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
@@ -59,7 +59,7 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
 }
 
 int BuyDiamonds(const tokenbuyConfig& pack) {
-  const int amount = pack.diamonds + pack.extraDiamonds;
+  const int amount = pack.diamonds + pack.bonusDiamonds;
   DataManager::Instance().Earn(Currency::kDiamonds, amount);
   DataManager::Instance().Save(true);
   return amount;

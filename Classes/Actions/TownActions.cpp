@@ -52,7 +52,7 @@ Refusal SpeedUp(int building) {
 
 Refusal BuyGold(const goldbuyConfig& offer) {
   DataManager& town = DataManager::Instance();
-  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.diamondPrice)) return short_;
+  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
   town.Earn(Currency::kGold, offer.gold);
   town.Save();
   return {};

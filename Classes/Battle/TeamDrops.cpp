@@ -60,7 +60,7 @@ int Team::Drop(int layerCode, DropList& drops, int bonus) {
   const forceConfig* floor = FindFloor(layerCode);
   if (!floor) return 0;
   if (floor->dropBoxId != 0) boxDrop(floor->dropBoxId, drops, bonus);
-  return floor->leaderWorldExp;
+  return floor->townExp;
 }
 
 DropList Team::ArmyDrop() {

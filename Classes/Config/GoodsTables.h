@@ -67,26 +67,26 @@ struct materialConfigMgr
 // A manufacture formula. Its id is mostly the product's item id * 10 + a quality.
 struct formulaConfig {
   int id = 0;
-  int bookIndex = 0;  // position in the collection book
+  int index = 0;  // position in the collection book
   std::string name;
   int kind = 0;  // 1 equipment, 2 an emblem, 3 equipment that only a reward unlocks
   int level = 0, quality = 0;
-  std::string products;  // item ids joined by "~", of which a job draws one
-  int showQuality = 0;   // the quality it is framed and coloured with
-  int material1 = 0, count1 = 0;
-  int material2 = 0, count2 = 0;
-  int material3 = 0, count3 = 0;
-  int gold = 0;      // cost per item
-  int makeTime = 0;  // seconds per item
-  int value17 = 0;
+  std::string items;    // item ids joined by "~", of which a job draws one
+  int showQuality = 0;  // the quality it is framed and coloured with
+  int material1 = 0, material1Num = 0;
+  int material2 = 0, material2Num = 0;
+  int material3 = 0, material3Num = 0;
+  int gold = 0;  // cost per item
+  int time = 0;  // seconds per item
+  int lvValue = 0;
   std::string nameHans, nameHant, nameEn;
 
   std::array<ItemCount, 3> Materials() const {
-    return {{{material1, count1}, {material2, count2}, {material3, count3}}};
+    return {{{material1, material1Num}, {material2, material2Num}, {material3, material3Num}}};
   }
 
-  COLUMNS(id, bookIndex, kind, level, quality, products, showQuality, material1, count1, material2,
-          count2, material3, count3, gold, makeTime, value17, nameHans, nameHant, nameEn)
+  COLUMNS(id, index, kind, level, quality, items, showQuality, material1, material1Num, material2,
+          material2Num, material3, material3Num, gold, time, lvValue, nameHans, nameHant, nameEn)
 };
 
 struct formulaConfigMgr : Table<formulaConfigMgr, formulaConfig, &formulaConfig::id> {

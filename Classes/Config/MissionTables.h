@@ -108,14 +108,14 @@ struct forceConfig {
   std::string name;
   int floor = 0;      // from 1; kRoad for the road
   int sceneCode = 0;  // scenery (1 to 7) * 100 + floor
-  int spareIntA = 0, spareIntB = 0, spareIntC = 0;
+  int regionKind = 0, regionOrder = 0, reserved = 0;
   int army1 = 0, army2 = 0, army3 = 0, army4 = 0,
       army5 = 0;      // what an ordinary wave draws from; 0 for none
   int bossArmy = 0;   // a floor's last wave
   std::string waves;  // "min~max"
   int roadLength = 0;
   std::string levelRange;
-  int dropBoxId = 0, leaderWorldExp = 0;
+  int dropBoxId = 0, townExp = 0;
   std::string materials;  // ids joined by "~", for the region's information
   std::string desc;
   std::string monsters;
@@ -125,9 +125,9 @@ struct forceConfig {
   static constexpr int kRoad = kRoadLayerFloor;
   std::array<int, 5> Armies() const { return {army1, army2, army3, army4, army5}; }
 
-  COLUMNS(regionId, floor, sceneCode, spareIntA, spareIntB, spareIntC, army1, army2, army3, army4,
-          army5, bossArmy, waves, roadLength, levelRange, dropBoxId, leaderWorldExp, materials,
-          monsters, nameHans, nameHant, nameEn, descHans, descHant, descEn)
+  COLUMNS(regionId, floor, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4,
+          army5, bossArmy, waves, roadLength, levelRange, dropBoxId, townExp, materials, monsters,
+          nameHans, nameHant, nameEn, descHans, descHant, descEn)
 };
 
 struct forceConfigMgr
@@ -139,13 +139,13 @@ struct forceConfigMgr
 struct timefoundConfig {
   int id = 0;  // also the number of main regions that must be open
   int scoreMin = 0, scoreMax = 0;
-  float worldExpRate = 0, townGoldRate = 0;
+  float worldExpRate = 0, townCoinRate = 0;
   int heroExpRate = 0;
   float reputationRate = 0;
-  int heroGoldRate = 0;
+  int heroCoinRate = 0;
 
-  COLUMNS(id, scoreMin, scoreMax, worldExpRate, townGoldRate, heroExpRate, reputationRate,
-          heroGoldRate)
+  COLUMNS(id, scoreMin, scoreMax, worldExpRate, townCoinRate, heroExpRate, reputationRate,
+          heroCoinRate)
 };
 
 struct timefoundConfigMgr : Table<timefoundConfigMgr, timefoundConfig, &timefoundConfig::id> {

@@ -101,7 +101,7 @@ struct achievementConfigMgr : NestedTable<achievementConfigMgr, achievementConfi
 
 // The seven sign-in rewards of one town class.
 struct signConfig {
-  int townClass = 0;
+  int townClassLevel = 0;
   int reward1Kind = 0, reward1Id = 0, reward1Amount = 0;
   int reward2Kind = 0, reward2Id = 0, reward2Amount = 0;
   int reward3Kind = 0, reward3Id = 0, reward3Amount = 0;
@@ -127,15 +127,16 @@ struct signConfig {
     return {label1, label2, label3, label4, label5, label6, label7};
   }
 
-  COLUMNS(townClass, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id, reward2Amount,
-          reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id, reward4Amount, reward5Kind,
-          reward5Id, reward5Amount, reward6Kind, reward6Id, reward6Amount, reward7Kind, reward7Id,
-          reward7Amount, label1Hans, label2Hans, label3Hans, label4Hans, label5Hans, label6Hans,
-          label7Hans, label1Hant, label2Hant, label3Hant, label4Hant, label5Hant, label6Hant,
-          label7Hant, label1En, label2En, label3En, label4En, label5En, label6En, label7En)
+  COLUMNS(townClassLevel, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id,
+          reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id,
+          reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
+          reward6Amount, reward7Kind, reward7Id, reward7Amount, label1Hans, label2Hans, label3Hans,
+          label4Hans, label5Hans, label6Hans, label7Hans, label1Hant, label2Hant, label3Hant,
+          label4Hant, label5Hant, label6Hant, label7Hant, label1En, label2En, label3En, label4En,
+          label5En, label6En, label7En)
 };
 
-struct signConfigMgr : Table<signConfigMgr, signConfig, &signConfig::townClass> {
+struct signConfigMgr : Table<signConfigMgr, signConfig, &signConfig::townClassLevel> {
   signConfigMgr();
 };
 
@@ -143,13 +144,13 @@ struct signConfigMgr : Table<signConfigMgr, signConfig, &signConfig::townClass> 
 struct cachaboxConfig {
   int id = 0;
   std::string note;
-  int kind = 0;                      // a RewardKind
-  std::string ids;                   // candidates joined by "~"
+  int rewardKind = 0;                // a RewardKind
+  std::string candidateIds;          // candidates joined by "~"
   int amountMin = 0, amountMax = 0;  // for an ordinary adventurer, the quality
   std::string levelRange;            // an ordinary adventurer's level: "min~max"
   int weight = 0;
 
-  COLUMNS(id, note, kind, ids, amountMin, amountMax, levelRange, weight)
+  COLUMNS(id, note, rewardKind, candidateIds, amountMin, amountMax, levelRange, weight)
 };
 
 struct cachaboxConfigMgr : Table<cachaboxConfigMgr, cachaboxConfig, &cachaboxConfig::id> {
@@ -158,12 +159,12 @@ struct cachaboxConfigMgr : Table<cachaboxConfigMgr, cachaboxConfig, &cachaboxCon
 
 // The gift behind an award code.
 struct awardinfo_cmConfig {
-  int id = 0, value2 = 0;
+  int id = 0, kind = 0;
   std::string name;
   int boxId = 0;  // a drop box
   std::string nameHans, nameHant, nameEn;
 
-  COLUMNS(id, value2, boxId, nameHans, nameHant, nameEn)
+  COLUMNS(id, kind, boxId, nameHans, nameHant, nameEn)
 };
 
 struct awardinfo_cmConfigMgr

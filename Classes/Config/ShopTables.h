@@ -13,8 +13,8 @@ struct tokenshopConfig {
   std::string tabs;  // the tabs that list it: "3~4"
   int payKind = 0;   // 1 money, 2 diamonds, 3 fish coins
   int price = 0;
-  int buyLimit = 0;    // per save slot, or kNoLimit
-  int firstBonus = 0;  // 1: the first purchase pays double
+  int buyLimit = 0;       // per save slot, or kNoLimit
+  int firstBuyBonus = 0;  // 1: the first purchase pays double
   int reward1Kind = 0, reward1Id = 0, reward1Amount = 0;
   int reward2Kind = 0, reward2Id = 0, reward2Amount = 0;
   int reward3Kind = 0, reward3Id = 0, reward3Amount = 0;
@@ -23,7 +23,7 @@ struct tokenshopConfig {
   int reward6Kind = 0, reward6Id = 0, reward6Amount = 0;
   int effectKind = 0;  // 1 timed fountain card, 2 lasting fountain card, 3 a higher gold cap
   float effectValue = 0;
-  int effectTime = 0;  // seconds
+  int effectSeconds = 0;  // seconds
   std::string contents;
   std::string nameHans, nameHant, nameEn;
 
@@ -37,10 +37,11 @@ struct tokenshopConfig {
              {reward6Kind, reward6Id, reward6Amount}}};
   }
 
-  COLUMNS(id, tabs, payKind, price, buyLimit, firstBonus, reward1Kind, reward1Id, reward1Amount,
+  COLUMNS(id, tabs, payKind, price, buyLimit, firstBuyBonus, reward1Kind, reward1Id, reward1Amount,
           reward2Kind, reward2Id, reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind,
           reward4Id, reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
-          reward6Amount, effectKind, effectValue, effectTime, contents, nameHans, nameHant, nameEn)
+          reward6Amount, effectKind, effectValue, effectSeconds, contents, nameHans, nameHant,
+          nameEn)
 };
 
 struct tokenshopConfigMgr : Table<tokenshopConfigMgr, tokenshopConfig, &tokenshopConfig::id> {
@@ -51,9 +52,9 @@ struct tokenshopConfigMgr : Table<tokenshopConfigMgr, tokenshopConfig, &tokensho
 struct goldbuyConfig {
   int id = 0;
   std::string note;
-  int diamondPrice = 0, gold = 0;
+  int price = 0, gold = 0;
 
-  COLUMNS(id, note, diamondPrice, gold)
+  COLUMNS(id, note, price, gold)
 };
 
 struct goldbuyConfigMgr : Table<goldbuyConfigMgr, goldbuyConfig, &goldbuyConfig::id> {
@@ -64,9 +65,9 @@ struct goldbuyConfigMgr : Table<goldbuyConfigMgr, goldbuyConfig, &goldbuyConfig:
 struct tokenbuyConfig {
   int id = 0;
   std::string note;
-  int price = 0, diamonds = 0, extraDiamonds = 0;
+  int price = 0, diamonds = 0, bonusDiamonds = 0;
 
-  COLUMNS(id, note, price, diamonds, extraDiamonds)
+  COLUMNS(id, note, price, diamonds, bonusDiamonds)
 };
 
 struct tokenbuyConfigMgr : Table<tokenbuyConfigMgr, tokenbuyConfig, &tokenbuyConfig::id> {

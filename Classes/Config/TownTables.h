@@ -105,14 +105,14 @@ struct townnameConfigMgr : Table<townnameConfigMgr, townnameConfig, &townnameCon
 struct skinConfig {
   int id = 0;
   std::string name;
-  int value3 = 0;
+  int param = 0;
   std::string kindText, source;
   std::string desc;
   std::string nameHans, kindTextHans, sourceHans, effectHans, descHans;
   std::string nameHant, kindTextHant, sourceHant, descHant;
   std::string nameEn, kindTextEn, sourceEn, descEn;
 
-  COLUMNS(id, value3, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant,
+  COLUMNS(id, param, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant,
           kindTextHant, sourceHant, descHant, nameEn, kindTextEn, sourceEn, descEn)
 };
 

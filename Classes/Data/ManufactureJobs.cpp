@@ -69,7 +69,7 @@ int PiecePrice(int formulaId) {
 }
 
 int PieceSeconds(int formulaId) {
-  return std::max(1, WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).makeTime,
+  return std::max(1, WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).time,
                                       NpcBufferHelper::EquBuffTime(formulaId)));
 }
 
@@ -107,7 +107,8 @@ bool StartManufacture(int formulaId, int count, const ExtraPieces& extras) {
   DataManager& town = DataManager::Instance();
   // A second job of one formula would overwrite the first, and lose what was paid for it.
   if (town.IsManufacture(formulaId)) return false;
-  // Gold or goods spent since the dialog opened would otherwise be taken from an empty purse or bag.
+  // Gold or goods spent since the dialog opened would otherwise be taken from an empty purse or
+  // bag.
   if (count < 1 || count > LargestBatch(formulaId, extras.items)) return false;
 
   town.manufactureQueue[formulaId] = {WallClockSeconds(), PieceSeconds(formulaId) * count};

@@ -74,7 +74,7 @@ int DrawPointType(int quality) {
 }
 
 int DrawProductRow(int formulaId) {
-  const auto rows = Helper::SplitInts(formulaConfigMgr::Instance().Get(formulaId).products);
+  const auto rows = Helper::SplitInts(formulaConfigMgr::Instance().Get(formulaId).items);
   return rows.size() > 1 ? engine::Random::rules().pick(rows) : ItemRowOf(formulaId);
 }
 

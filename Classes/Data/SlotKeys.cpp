@@ -14,7 +14,7 @@ constexpr int kSharePlatforms[] = {1, 23, 10};
 
 // The packs for which it matters how often they were bought.
 bool IsCounted(const tokenshopConfig& pack) {
-  return pack.firstBonus == 1 || pack.buyLimit == 1 || pack.id == PackId::kVault;
+  return pack.firstBuyBonus == 1 || pack.buyLimit == 1 || pack.id == PackId::kVault;
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ const cachaboxConfig* DrawPool() {
   int roll = Random::rules().range(0, total);
   for (const auto& [id, pool] : pools) {
     roll -= pool.weight;
-    if (roll <= 0 && !pool.ids.empty()) return &pool;
+    if (roll <= 0 && !pool.candidateIds.empty()) return &pool;
   }
   return nullptr;
 }
@@ -82,7 +82,8 @@ void GashaponHelper::DoGashaponing(int count) {
 bool GashaponHelper::DoAlgo(std::vector<ItemInfo>& results) {
   const cachaboxConfig* pool = DrawPool();
   if (!pool) return false;
-  Reward prize{.kind = pool->kind, .id = Random::rules().pick(Helper::SplitInts(pool->ids))};
+  Reward prize{.kind = pool->rewardKind,
+               .id = Random::rules().pick(Helper::SplitInts(pool->candidateIds))};
   prize.amount = Random::rules().range(pool->amountMin, pool->amountMax);
 
   if (prize.kind == RewardKind::Hero) {

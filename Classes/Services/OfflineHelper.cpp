@@ -64,8 +64,8 @@ void OfflineHelper::HeroDrop(Hero* hero, int minutes) {
     FindMaterials(*hero, tier->id, minutes);
     hero->AddReputation(Earn(tier->reputationRate, minutes));
   }
-  hero->AddCoin(Earn(static_cast<float>(tier->heroGoldRate), minutes));
+  hero->AddCoin(Earn(static_cast<float>(tier->heroCoinRate), minutes));
   hero->AddExp(Earn(static_cast<float>(tier->heroExpRate), minutes));
-  DataManager::Instance().AddCoin(Earn(tier->townGoldRate, minutes));
+  DataManager::Instance().AddCoin(Earn(tier->townCoinRate, minutes));
   DataManager::Instance().AddWorldExp(Earn(tier->worldExpRate * ratio, minutes), true);
 }

@@ -1,9 +1,9 @@
 #include "Classes/Services/PackGrant.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cstdio>
-
-#include <fmt/format.h>
 
 #include "Classes/Battle/Rewards.h"
 #include "Classes/Config/ShopTables.h"
@@ -68,7 +68,7 @@ int CardTimeOrNow(const char* cardKey) {
 void StartCard(const tokenshopConfig& pack) {
   if (pack.effectKind == kTimedCard) {
     const double end = CardTimeOrNow(SlotKey::kTimedCard);
-    UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectTime));
+    UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectSeconds));
   } else if (pack.effectKind == kLastingCard) {
     UserData::SetIntValue(SlotKey::kLastingCard, CardTimeOrNow(SlotKey::kLastingCard));
   }
@@ -100,7 +100,7 @@ void RecordPurchase(const tokenshopConfig& pack, const std::string& packId) {
 
 void Helper::PackageGift(const tokenshopConfig& pack, const char* counterKey) {
   const bool first = counterKey && CountPurchase(counterKey);
-  for (const Reward& reward : Contents(pack, first ? 1 + pack.firstBonus : 1)) {
+  for (const Reward& reward : Contents(pack, first ? 1 + pack.firstBuyBonus : 1)) {
     newDropFun(reward, nullptr, true);
   }
   StartCard(pack);

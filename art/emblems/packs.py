@@ -182,7 +182,7 @@ def contents(pack, language):
         lines.append((things[FISH_COIN], f"×{pack['price']}"))
     if effect := pack["effectKind"]:
         value = pack["effectValue"]
-        figures = dict(value=round(value), percent=round((value - 1) * 100), days=pack["effectTime"] // DAY)
+        figures = dict(value=round(value), percent=round((value - 1) * 100), days=pack["effectSeconds"] // DAY)
         picture = at(0, 0, vault() if effect == LARGER_VAULT else fountain(), 0.62)
         lines.insert(0, (picture, caption(language, effect).format(**figures)))
     return lines

@@ -133,7 +133,7 @@ TEST(CrossReference, TownAndCrafting) {
   Ids products;
   CheckRows<formulaConfigMgr>([&](const formulaConfig& row) {
     ExpectMaterials(row.Materials());
-    for (int id : ListedIds(row.products)) {
+    for (int id : ListedIds(row.items)) {
       EXPECT_TRUE(Has<itemConfigMgr>(id) || HasMaterial(id)) << id;
       products.insert(id);
     }
@@ -250,7 +250,8 @@ TEST(CrossReference, RewardsAndStore) {
   CheckRows<signConfigMgr>([](const signConfig& row) { ExpectRewards(row.Rewards()); });
   CheckRows<tokenshopConfigMgr>([](const tokenshopConfig& row) { ExpectRewards(row.Rewards()); });
   CheckRows<cachaboxConfigMgr>([](const cachaboxConfig& row) {
-    for (int id : ListedIds(row.ids)) EXPECT_TRUE(Resolves({row.kind, id, row.amountMin})) << id;
+    for (int id : ListedIds(row.candidateIds))
+      EXPECT_TRUE(Resolves({row.rewardKind, id, row.amountMin})) << id;
   });
   CheckRows<achievementConfigMgr>([](const achievementConfig& row) {
     constexpr int kRecruitSpecial = 23;

@@ -67,7 +67,7 @@ TEST(EconomyRows, Formulas) {
   EXPECT_EQ(
       TallyRows<formulaConfigMgr>(&formulaConfig::level),
       (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
-  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::bookIndex).size(), 660u);
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::index).size(), 660u);
 
   const formulaConfigMgr formulas;
   EXPECT_EQ(RowText(formulas.Get(999101)),

@@ -39,12 +39,12 @@ class StoreActionsTest : public OnlineTest {
     Helper::TimeHelper::Destroy();
   }
 
-  static tokenshopConfig GoldPack(int price, int gold, int firstBonus) {
+  static tokenshopConfig GoldPack(int price, int gold, int firstBuyBonus) {
     tokenshopConfig pack;
     pack.id = 1;
     pack.payKind = 2;
     pack.price = price;
-    pack.firstBonus = firstBonus;
+    pack.firstBuyBonus = firstBuyBonus;
     pack.reward1Amount = gold;
     return pack;
   }
@@ -68,7 +68,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     const char* what;
     int roomInVault;
     int diamonds;
-    int firstBonus;
+    int firstBuyBonus;
     int refusal;  // 0: bought
   };
   // The pack costs 300 diamonds for 600 gold, or 1,200 with its first-purchase bonus.
@@ -86,7 +86,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     data.Save();
     const int gold = data.gold;
 
-    const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBonus));
+    const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
     EXPECT_EQ(why.Code(), c.refusal);
     EXPECT_EQ(static_cast<bool>(why), c.refusal != 0);
     // What the purchase did is on disk, and a refusal did nothing at all.
@@ -95,7 +95,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
       EXPECT_EQ(data.gold, gold);
       EXPECT_EQ(data.diamonds, c.diamonds);
     } else {
-      EXPECT_EQ(data.gold, gold + 600 * (c.firstBonus + 1));
+      EXPECT_EQ(data.gold, gold + 600 * (c.firstBuyBonus + 1));
       EXPECT_EQ(data.diamonds, c.diamonds - 300);
     }
   }
@@ -127,7 +127,7 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
 TEST_F(StoreActionsTest, DiamondPacksAndShareRewardsPayAndSave) {
   tokenbuyConfig diamonds;
   diamonds.diamonds = 60;
-  diamonds.extraDiamonds = 6;
+  diamonds.bonusDiamonds = 6;
   const int before = data.diamonds;
   EXPECT_EQ(StoreActions::BuyDiamonds(diamonds), 66);
   Reload();

@@ -152,13 +152,13 @@ TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) 
 
 TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
   const goldbuyConfig& offer = goldbuyConfigMgr::Instance().Get(2);
-  data.diamonds = offer.diamondPrice - 1;
+  data.diamonds = offer.price - 1;
   data.gold = 7;
   const Snapshot before = Snapshot::Of(data);
   EXPECT_EQ(TownActions::BuyGold(offer), Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(Snapshot::Of(data), before);
 
-  data.diamonds = offer.diamondPrice + 1;
+  data.diamonds = offer.price + 1;
   ASSERT_FALSE(TownActions::BuyGold(offer));
   Reload();
   EXPECT_EQ(data.diamonds, 1);

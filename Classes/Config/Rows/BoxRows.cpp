@@ -9,8 +9,8 @@ struct DropBox {
   boxConfig::Entry entries[6];
 };
 
-// id, {{treasure box, chance in percent}, ...}
-// Drop boxes and treasure boxes are numbered apart: drop box 101 is not treasure box 101.
+// id, {{treasure box, chance in percent}, ...} Drop boxes and treasure boxes are numbered apart:
+// drop box 101 is not treasure box 101.
 // clang-format off
 constexpr DropBox kBoxes[] = {
   // Beaten armies and expeditions
@@ -178,7 +178,7 @@ boxConfigMgr::boxConfigMgr() {
     for (int id = run.first; id <= run.last; ++id) AddBox(*this, {id, {{id, 100}}});
   }
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.bookIndex >= kFirstFormulaWithBox)
-      AddBox(*this, {id, {{kFormulaTreasureBoxes + formula.bookIndex, 100}}});
+    if (formula.index >= kFirstFormulaWithBox)
+      AddBox(*this, {id, {{kFormulaTreasureBoxes + formula.index, 100}}});
   }
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-// townClass, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id, reward2Amount,
+// townClassLevel, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id, reward2Amount,
 // reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id, reward4Amount, reward5Kind,
 // reward5Id, reward5Amount, reward6Kind, reward6Id, reward6Amount, reward7Kind, reward7Id,
 // reward7Amount, label1Hans, label2Hans, label3Hans, label4Hans, label5Hans, label6Hans,

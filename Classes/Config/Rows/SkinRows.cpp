@@ -3,7 +3,7 @@
 
 namespace {
 
-// id, value3, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant, kindTextHant,
+// id, param, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant, kindTextHant,
 // sourceHant, descHant, nameEn, kindTextEn, sourceEn, descEn
 // clang-format off
 constexpr Row<skinConfig> kRows[] = {

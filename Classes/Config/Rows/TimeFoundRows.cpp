@@ -5,7 +5,7 @@ namespace {
 
 // An id is a region. The score bands overlap, and the higher row wins.
 //
-// id, scoreMin, scoreMax, worldExpRate, townGoldRate, heroExpRate, reputationRate, heroGoldRate
+// id, scoreMin, scoreMax, worldExpRate, townCoinRate, heroExpRate, reputationRate, heroCoinRate
 // clang-format off
 constexpr Row<timefoundConfig> kRows[] = {
   { 1,      1,   7000, 0.3f, 0.75f,   17, 0.17f,  15},

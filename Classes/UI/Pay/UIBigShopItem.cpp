@@ -16,7 +16,7 @@ void UIBigShopItem::Show(const tokenshopConfig& pack, std::function<void(int pac
   offer_ = std::move(offer);
   const int bought = UserData::GetIntValue(SlotKey::PackCounter(pack.id), SlotKey::kAbsent);
   const bool soldOut = pack.buyLimit != tokenshopConfig::kNoLimit && bought >= pack.buyLimit;
-  mExtraReward->setVisible(bought == SlotKey::kAbsent && pack.firstBonus > 0);
+  mExtraReward->setVisible(bought == SlotKey::kAbsent && pack.firstBuyBonus > 0);
   UpdateFrame(mBg, Helper::Format(soldOut ? "sj_%d_1.png" : "sj_%d.png", pack.id));
   setTag(soldOut ? -pack.id : pack.id);
 }

@@ -43,7 +43,7 @@ void UIPokekdexPage1Item::Fill(int cell, int formulaId) {
 
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(formulaId);
   const bool learned = std::ranges::count(DataManager::Instance().formulas, formulaId) > 0;
-  UpdateLable(mNum[cell], "NO.%d", EntryNumber(formula.bookIndex));
+  UpdateLable(mNum[cell], "NO.%d", EntryNumber(formula.index));
   mNum[cell]->setTag(learned ? formulaId : kNoTag);
   mQuality[cell]->setVisible(learned);
   if (!learned) return UpdateLableWithColor(mName[cell], "???", kPlainColor);

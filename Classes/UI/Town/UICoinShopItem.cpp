@@ -24,10 +24,10 @@ void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer) {
   UpdateFrame(mIcon, fmt::format("town_gold{}.png", offer.id));
   mText[kTitle]->setCaption(fmt::format("coinshop.offer{}", offer.id));
   UpdateCoin(mText[kGold], offer.gold);
-  UpdateLable(mText[kPrice], offer.diamondPrice);
+  UpdateLable(mText[kPrice], offer.price);
 
   const goldbuyConfig& smallest = goldbuyConfigMgr::Instance().Get(1);
-  const int plainGold = smallest.gold * offer.diamondPrice / smallest.diamondPrice;
+  const int plainGold = smallest.gold * offer.price / smallest.price;
   UpdateLable(mText[kBonus], "+%d%%", (offer.gold - plainGold) * 100 / plainGold);
   mState->setVisible(offer.gold > plainGold);
 }
