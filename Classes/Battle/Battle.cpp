@@ -83,7 +83,7 @@ bool Battle::CreateLayer(int code) {
   if (!floor) return false;
 
   const bool road = IsRoadLayer(code);
-  const IntRange count = IntRange::Parse(floor->waves);
+  const IntRange count = IntRange::Parse(floor->waveRange);
   waves = road ? RoadWaves(floor->roadLength) : DungeonWaves(count.min, count.max);
   wavesLeft = static_cast<int>(waves.size());
   if (road) return false;

@@ -51,7 +51,7 @@ void LearnFormula(int formulaId) {
 Reward LearnRandomFormula(const Reward& wanted) {
   std::vector<int> candidates;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == kEquipmentFormula && formula.level == wanted.id &&
+    if (formula.type == kEquipmentFormula && formula.lv == wanted.id &&
         formula.quality == wanted.amount) {
       candidates.push_back(id);
     }

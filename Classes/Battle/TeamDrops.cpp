@@ -59,7 +59,7 @@ int Team::CalTeamExtreDrop() const {
 int Team::Drop(int layerCode, DropList& drops, int bonus) {
   const forceConfig* floor = FindFloor(layerCode);
   if (!floor) return 0;
-  if (floor->dropBoxId != 0) boxDrop(floor->dropBoxId, drops, bonus);
+  if (floor->dropBox != 0) boxDrop(floor->dropBox, drops, bonus);
   return floor->townExp;
 }
 

@@ -69,14 +69,14 @@ struct formulaConfig {
   int id = 0;
   int index = 0;  // position in the collection book
   std::string name;
-  int kind = 0;  // 1 equipment, 2 an emblem, 3 equipment that only a reward unlocks
-  int level = 0, quality = 0;
+  int type = 0;  // 1 equipment, 2 an emblem, 3 equipment that only a reward unlocks
+  int lv = 0, quality = 0;
   std::string items;    // item ids joined by "~", of which a job draws one
   int showQuality = 0;  // the quality it is framed and coloured with
   int material1 = 0, material1Num = 0;
   int material2 = 0, material2Num = 0;
   int material3 = 0, material3Num = 0;
-  int gold = 0;  // cost per item
+  int coin = 0;  // cost per item
   int time = 0;  // seconds per item
   int lvValue = 0;
   std::string nameHans, nameHant, nameEn;
@@ -85,8 +85,8 @@ struct formulaConfig {
     return {{{material1, material1Num}, {material2, material2Num}, {material3, material3Num}}};
   }
 
-  COLUMNS(id, index, kind, level, quality, items, showQuality, material1, material1Num, material2,
-          material2Num, material3, material3Num, gold, time, lvValue, nameHans, nameHant, nameEn)
+  COLUMNS(id, index, type, lv, quality, items, showQuality, material1, material1Num, material2,
+          material2Num, material3, material3Num, coin, time, lvValue, nameHans, nameHant, nameEn)
 };
 
 struct formulaConfigMgr : Table<formulaConfigMgr, formulaConfig, &formulaConfig::id> {

@@ -106,16 +106,16 @@ inline std::optional<expeditionConfig::Tier> TierOf(int code) {
 struct forceConfig {
   int regionId = 0;
   std::string name;
-  int floor = 0;      // from 1; kRoad for the road
-  int sceneCode = 0;  // scenery (1 to 7) * 100 + floor
+  int layer = 0;      // from 1; kRoad for the road
+  int sceneCode = 0;  // scenery (1 to 7) * 100 + layer
   int regionKind = 0, regionOrder = 0, reserved = 0;
   int army1 = 0, army2 = 0, army3 = 0, army4 = 0,
-      army5 = 0;      // what an ordinary wave draws from; 0 for none
-  int bossArmy = 0;   // a floor's last wave
-  std::string waves;  // "min~max"
+      army5 = 0;          // what an ordinary wave draws from; 0 for none
+  int bossArmy = 0;       // a layer's last wave
+  std::string waveRange;  // "min~max"
   int roadLength = 0;
   std::string levelRange;
-  int dropBoxId = 0, townExp = 0;
+  int dropBox = 0, townExp = 0;
   std::string materials;  // ids joined by "~", for the region's information
   std::string desc;
   std::string monsters;
@@ -125,13 +125,13 @@ struct forceConfig {
   static constexpr int kRoad = kRoadLayerFloor;
   std::array<int, 5> Armies() const { return {army1, army2, army3, army4, army5}; }
 
-  COLUMNS(regionId, floor, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4,
-          army5, bossArmy, waves, roadLength, levelRange, dropBoxId, townExp, materials, monsters,
+  COLUMNS(regionId, layer, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4,
+          army5, bossArmy, waveRange, roadLength, levelRange, dropBox, townExp, materials, monsters,
           nameHans, nameHant, nameEn, descHans, descHant, descEn)
 };
 
 struct forceConfigMgr
-    : NestedTable<forceConfigMgr, forceConfig, &forceConfig::regionId, &forceConfig::floor> {
+    : NestedTable<forceConfigMgr, forceConfig, &forceConfig::regionId, &forceConfig::layer> {
   forceConfigMgr();
 };
 

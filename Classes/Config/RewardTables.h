@@ -143,14 +143,14 @@ struct signConfigMgr : Table<signConfigMgr, signConfig, &signConfig::townClassLe
 // A pool of the gashapon draw.
 struct cachaboxConfig {
   int id = 0;
-  std::string note;
+  std::string name;
   int rewardKind = 0;                // a RewardKind
   std::string candidateIds;          // candidates joined by "~"
   int amountMin = 0, amountMax = 0;  // for an ordinary adventurer, the quality
   std::string levelRange;            // an ordinary adventurer's level: "min~max"
   int weight = 0;
 
-  COLUMNS(id, note, rewardKind, candidateIds, amountMin, amountMax, levelRange, weight)
+  COLUMNS(id, name, rewardKind, candidateIds, amountMin, amountMax, levelRange, weight)
 };
 
 struct cachaboxConfigMgr : Table<cachaboxConfigMgr, cachaboxConfig, &cachaboxConfig::id> {

@@ -51,10 +51,10 @@ struct tokenshopConfigMgr : Table<tokenshopConfigMgr, tokenshopConfig, &tokensho
 // A gold pack of the coin shop. Ids run from 1 without a gap.
 struct goldbuyConfig {
   int id = 0;
-  std::string note;
+  std::string name;
   int price = 0, gold = 0;
 
-  COLUMNS(id, note, price, gold)
+  COLUMNS(id, name, price, gold)
 };
 
 struct goldbuyConfigMgr : Table<goldbuyConfigMgr, goldbuyConfig, &goldbuyConfig::id> {
@@ -64,10 +64,10 @@ struct goldbuyConfigMgr : Table<goldbuyConfigMgr, goldbuyConfig, &goldbuyConfig:
 // A pack of the diamond shop. Ids run from 1 without a gap.
 struct tokenbuyConfig {
   int id = 0;
-  std::string note;
+  std::string name;
   int price = 0, diamonds = 0, bonusDiamonds = 0;
 
-  COLUMNS(id, note, price, diamonds, bonusDiamonds)
+  COLUMNS(id, name, price, diamonds, bonusDiamonds)
 };
 
 struct tokenbuyConfigMgr : Table<tokenbuyConfigMgr, tokenbuyConfig, &tokenbuyConfig::id> {

@@ -22,21 +22,21 @@ std::vector<int> FormulasWhere(Condition condition) {
 }
 
 bool IsPlainEquipment(const formulaConfig& formula) {
-  return formula.kind == FormulaKind::kEquipment && formula.quality == 1;
+  return formula.type == FormulaKind::kEquipment && formula.quality == 1;
 }
 
 }  // namespace
 
 std::vector<int> DataManager::GetDeflautFormula() {
   return FormulasWhere(
-      [](const formulaConfig& formula) { return IsPlainEquipment(formula) && formula.level == 1; });
+      [](const formulaConfig& formula) { return IsPlainEquipment(formula) && formula.lv == 1; });
 }
 
 std::vector<int> DataManager::GetFormula(int shopId, int shopLevel) {
   const bool isShop = shopId >= BuildingId::kWeaponShop && shopId <= BuildingId::kJewelleryShop;
   if (!isShop || shopLevel <= 1) return {};
   return FormulasWhere([&](const formulaConfig& formula) {
-    return IsPlainEquipment(formula) && formula.level == (shopLevel - 1) * kLevelsPerStep &&
+    return IsPlainEquipment(formula) && formula.lv == (shopLevel - 1) * kLevelsPerStep &&
            ShopOfCategory(DataHelper::FilterItems(formula.id)) == shopId;
   });
 }
@@ -44,7 +44,7 @@ std::vector<int> DataManager::GetFormula(int shopId, int shopLevel) {
 std::vector<int> DataManager::GetAssociationlFormula(int step) {
   if (step <= 0) return {};
   return FormulasWhere([step](const formulaConfig& formula) {
-    return formula.kind == FormulaKind::kEmblem && formula.level == step * kLevelsPerStep;
+    return formula.type == FormulaKind::kEmblem && formula.lv == step * kLevelsPerStep;
   });
 }
 

@@ -60,11 +60,11 @@ bool HasMaterialsFor(const formulaConfig& formula) {
 }
 
 int ShopLevelFor(const formulaConfig& formula) {
-  return formula.level / kFormulaLevelsPerBuildingLevel + 1;
+  return formula.lv / kFormulaLevelsPerBuildingLevel + 1;
 }
 
 int PiecePrice(int formulaId) {
-  return WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).gold,
+  return WithPercentBonus(formulaConfigMgr::Instance().Get(formulaId).coin,
                           NpcBufferHelper::EquBuffCoin(formulaId));
 }
 
@@ -125,7 +125,7 @@ void CancelManufacture(int formulaId) {
 }
 
 int WorkshopLevelFor(const formulaConfig& formula) {
-  return formula.level < 1 ? 1 : formula.level / kFormulaLevelsPerBuildingLevel;
+  return formula.lv < 1 ? 1 : formula.lv / kFormulaLevelsPerBuildingLevel;
 }
 
 int SynthesisRefusal(const formulaConfig& formula) {
@@ -134,7 +134,7 @@ int SynthesisRefusal(const formulaConfig& formula) {
     return TextCode::LackWorkshopLevel;
   }
   if (!HasMaterialsFor(formula)) return TextCode::LackMaterial;
-  return town.IsEnoughCoin(formula.gold) ? 0 : TextCode::LackGold;
+  return town.IsEnoughCoin(formula.coin) ? 0 : TextCode::LackGold;
 }
 
 void Synthesise(const formulaConfig& formula) {
@@ -142,6 +142,6 @@ void Synthesise(const formulaConfig& formula) {
   for (const ItemCount& need : formula.Materials()) {
     if (need.count > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
   }
-  town.AddCoin(-formula.gold);
+  town.AddCoin(-formula.coin);
   town.UpdateWorldBagItemNum(ItemRowOf(formula.id), 1);
 }

@@ -88,7 +88,7 @@ int NpcBufferHelper::CalExp3(int npc, int heroLevel) {
 
 int NpcBufferHelper::CalExp4(int npc, int formulaId) {
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(formulaId);
-  return Gain(npc, Lesson("World.ExpF", "World.Exp3E", npc, formula.level) *
+  return Gain(npc, Lesson("World.ExpF", "World.Exp3E", npc, formula.lv) *
                        static_cast<float>(formula.quality));
 }
 

@@ -87,7 +87,7 @@ int GetRandomFormulaByLev(int formulaLevel, int quality) {
   if (quality <= 0) return kAdventureKnife;
   std::vector<int> ids;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == FormulaKind::kEquipment && formula.level == formulaLevel &&
+    if (formula.type == FormulaKind::kEquipment && formula.lv == formulaLevel &&
         formula.quality == quality) {
       ids.push_back(id);
     }

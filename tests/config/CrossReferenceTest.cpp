@@ -85,7 +85,7 @@ void ExpectSkills(const std::string& codes) {
 
 bool CanDrawFormula(int level, int quality) {
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == 1 && formula.level == level && formula.quality == quality) return true;
+    if (formula.type == 1 && formula.lv == level && formula.quality == quality) return true;
   }
   return false;
 }
@@ -179,7 +179,7 @@ TEST(CrossReference, EveryMonsterCanBeMetAndEveryBookEntryOpened) {
   CheckRows<forceConfigMgr>([&](const forceConfig& row) {
     for (int army : row.Armies()) armies.insert(army);
     armies.insert(row.bossArmy);
-    EXPECT_TRUE(HasOrNone<boxConfigMgr>(row.dropBoxId));
+    EXPECT_TRUE(HasOrNone<boxConfigMgr>(row.dropBox));
     for (int material : ListedIds(row.materials)) EXPECT_TRUE(HasMaterial(material)) << material;
   });
   CheckRows<armyConfigMgr>([&](const armyConfig& row) {

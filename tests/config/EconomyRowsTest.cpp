@@ -63,9 +63,9 @@ TEST(EconomyRows, KeeperLevels) {
 }
 
 TEST(EconomyRows, Formulas) {
-  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::kind), (Tally{{1, 582}, {2, 4}, {3, 74}}));
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::type), (Tally{{1, 582}, {2, 4}, {3, 74}}));
   EXPECT_EQ(
-      TallyRows<formulaConfigMgr>(&formulaConfig::level),
+      TallyRows<formulaConfigMgr>(&formulaConfig::lv),
       (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
   EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::index).size(), 660u);
 
@@ -98,11 +98,11 @@ TEST(EconomyRows, EveryRegionCanBeFoughtThrough) {
       if (number == forceConfig::kRoad) continue;
       EXPECT_LT(number, std::ssize(floors));
       EXPECT_NE(floor.bossArmy, 0);
-      EXPECT_TRUE(std::regex_match(floor.waves, waveRange));
+      EXPECT_TRUE(std::regex_match(floor.waveRange, waveRange));
     }
   }
   EXPECT_EQ(regions.Get(640208, 1).bossArmy, 3004020);
-  EXPECT_EQ(regions.Get(640208, 1).waves, "4~7");
+  EXPECT_EQ(regions.Get(640208, 1).waveRange, "4~7");
   EXPECT_EQ(regions.Get(640208, forceConfig::kRoad).roadLength, 50);
 }
 

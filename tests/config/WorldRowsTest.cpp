@@ -90,7 +90,7 @@ TEST(WorldRows, AnItemsPriceMostlyFollowsTheCostOfMakingIt) {
   const itemConfigMgr items;
   std::set<int> pricedByCost;
   for (const auto& [id, formula] : formulaConfigMgr()) {
-    int cost = formula.gold;
+    int cost = formula.coin;
     for (const ItemCount& material : formula.Materials()) {
       cost += material.count * orderPrices[material.id];
     }

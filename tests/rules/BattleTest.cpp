@@ -75,7 +75,7 @@ class BattleTest : public BattleFixture {
   static void Outfit(Hero& hero, int quality) {
     for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
       const itemConfig* item = itemConfigMgr::Instance().Find(ItemRowOf(id));
-      if (formula.kind != 1 || !item || item->level > hero.level) continue;
+      if (formula.type != 1 || !item || item->level > hero.level) continue;
       const int equipId = MakeItemId(item->id, quality);
       if (hero.IsCanUse(item->classes) &&
           Helper::BetterItem(Helper::BetterItem(&hero, equipId), &hero, item->slot)) {

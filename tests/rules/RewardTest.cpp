@@ -106,7 +106,7 @@ TEST_F(RewardTest, AnEmployedAdventurerFindsThingsForTheTown) {
 TEST_F(RewardTest, ARandomFormulaIsLearnedAndReported) {
   const Reward given = newDropFun({RewardKind::RandomFormula, 20, 3});
   EXPECT_EQ(given.kind, RewardKind::Formula);
-  EXPECT_EQ(formulaConfigMgr::Instance().Get(given.id).level, 20);
+  EXPECT_EQ(formulaConfigMgr::Instance().Get(given.id).lv, 20);
   newDropFun(given);
   EXPECT_THAT(data.formulas, Contains(given.id).Times(1));
 }

@@ -335,7 +335,7 @@ TEST_F(TownActionsTest, TheBuildingsOfTheTownsClassStandFromTheirFirstLevel) {
 TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
   const formulaConfig* emblem = nullptr;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind == FormulaKind::kEmblem && !emblem) emblem = &formula;
+    if (formula.type == FormulaKind::kEmblem && !emblem) emblem = &formula;
   }
   ASSERT_NE(emblem, nullptr);
   const int product = ItemRowOf(emblem->id);
@@ -344,7 +344,7 @@ TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
     for (const auto& [id, count] : emblem->Materials()) {
       if (count > 0) data.worldBag[id] = count + extra;
     }
-    data.gold = emblem->gold + extra;
+    data.gold = emblem->coin + extra;
   };
 
   struct Case {

@@ -5,7 +5,7 @@ namespace {
 
 // Where a note and the amounts disagree, the amounts hold.
 //
-// id, note, rewardKind, candidateIds, amountMin, amountMax, levelRange, weight
+// id, name, rewardKind, candidateIds, amountMin, amountMax, levelRange, weight
 // clang-format off
 constexpr Row<cachaboxConfig> kRows[] = {
   {1, "紫色特典角色", 10, "101~102~103~104~105~106~107~108~109~110~111~112~113~114~115~116", 1, 1, "20~40", 2},

@@ -5,8 +5,8 @@ namespace {
 
 // An army in two slots of a pool is met twice as often. A boss on a road never fights.
 //
-// regionId, floor, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4, army5,
-// bossArmy, waves, roadLength, levelRange, dropBoxId, townExp, materials, monsters,
+// regionId, layer, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4, army5,
+// bossArmy, waveRange, roadLength, levelRange, dropBox, townExp, materials, monsters,
 // nameHans, nameHant, nameEn, descHans, descHant, descEn
 // clang-format off
 constexpr Row<forceConfig> kRows[] = {

@@ -3,7 +3,7 @@
 
 namespace {
 
-// id, note, price, gold
+// id, name, price, gold
 // clang-format off
 constexpr Row<goldbuyConfig> kRows[] = {
   {1, "少量金币", 10, 5000},

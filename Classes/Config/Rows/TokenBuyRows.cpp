@@ -3,7 +3,7 @@
 
 namespace {
 
-// id, note, price, diamonds, bonusDiamonds
+// id, name, price, diamonds, bonusDiamonds
 // clang-format off
 constexpr Row<tokenbuyConfig> kRows[] = {
   {1, "钻石1", 12, 240, 240},

@@ -49,7 +49,7 @@ void UIManufactureSp::Entered() {
 void UIManufactureSp::LoadItems() {
   std::vector<UIManufactureItemSp*> cells;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind != FormulaKind::kEmblem) continue;
+    if (formula.type != FormulaKind::kEmblem) continue;
     if (mCheck->isVisible() && !HasMaterialsFor(formula)) continue;
     cells.emplace_back(UIManufactureItemSp::createNode())->Show(formula);
   }
@@ -75,7 +75,7 @@ void UIManufactureSp::UpdateItemInfo(int formulaId) {
   const int level = WorkshopLevelFor(formula);
   UpdateLableWithColor(mLevel, std::to_string(level),
                        town.IsBuildingExist(BuildingId::kWorkshop, level) ? kGoodColor : kBadColor);
-  UpdateCoinLable(mNeedCoin, formula.gold);
+  UpdateCoinLable(mNeedCoin, formula.coin);
 
   const auto materials = formula.Materials();
   for (std::size_t i = 0; i < materials.size(); ++i) {

@@ -27,7 +27,7 @@ class FormulaCell : public Screen<T> {
     this->setTag(formula.id);
     UpdateFrame(mIcon, std::to_string(ItemRowOf(formula.id)) + ".png");
     UpdateLable(mName, formula.name);
-    UpdateLable(mLevel, "Lv.%d", formula.level);
+    UpdateLable(mLevel, "Lv.%d", formula.lv);
   }
 
   // False when it is the selected one already.

@@ -55,7 +55,7 @@ std::vector<ListedProduct> ListProducts(const std::vector<int>& formulas, bool i
   products.reserve(byRow.size());
   for (const auto& [row, product] : byRow) products.push_back(product);
   std::ranges::stable_sort(products, {}, [&table](const ListedProduct& product) {
-    return table.Get(product.formulaId).level;
+    return table.Get(product.formulaId).lv;
   });
   std::ranges::reverse(products);
   return products;

@@ -17,7 +17,7 @@ void UIPokekdexPage1::Entered() {
   constexpr int kEmblemKind = 2;
   std::map<int, int> byIndex;
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.kind != kEmblemKind) byIndex[formula.index] = id;
+    if (formula.type != kEmblemKind) byIndex[formula.index] = id;
   }
   for (const auto& [index, id] : byIndex) formulas_.push_back(id);
   UpdateLable(mCount, static_cast<int>(DataManager::Instance().formulas.size()),
