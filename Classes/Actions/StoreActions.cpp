@@ -65,7 +65,7 @@ int BuyDiamonds(const tokenbuyConfig& pack) {
   return amount;
 }
 
-bool RewardShare(const std::string& key, int diamonds) {
+bool GetReward(const std::string& key, int diamonds) {
   if (UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent) return false;
   UserData::SetIntValue(key, 1);
   DataManager::Instance().Earn(Currency::kDiamonds, diamonds);
@@ -88,22 +88,22 @@ void OpenTown(int slot, const std::optional<std::string>& newName) {
   NewTown::InitGame();
 }
 
-void DeleteTown(int slot) {
+void DelArchive(int slot) {
   UserData::LoadArchive(slot);
   ClearSlot(true);
   CloudLimits::ForgetDownloadOfCurrentSlot();
   UserData::Save();
 }
 
-void DeleteAllTowns() {
+void DelAllArchive() {
   HttpHelper::ForgetLoginState();
-  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DeleteTown(slot);
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) DelArchive(slot);
 }
 
 Refusal HandOverTowns(KeptTowns::Reason reason) {
   // A reply that only says yes deletes every town, so each is kept until the player lets it go.
   if (!KeptTowns::KeepAll(reason)) return Refusal::Quietly();
-  DeleteAllTowns();
+  DelAllArchive();
   // Copies fetched before stand for towns the server no longer keeps for this account, and while
   // any is held no new ones would be fetched.
   CloudKitManager_Bridge::s_archiveMap.clear();

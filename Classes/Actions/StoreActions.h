@@ -41,16 +41,16 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
 
 // Pays the diamonds of a share, once for each of the slot's reward keys, counts the share for
 // the achievements, and saves. False, with nothing paid, when the key says that it was paid.
-bool RewardShare(const std::string& key, int diamonds);
+bool GetReward(const std::string& key, int diamonds);
 
 // --- The save slots.
 
 // Loads the slot's town and makes it ready to play: a new one is founded under `newName`.
 void OpenTown(int slot, const std::optional<std::string>& newName);
 // Empties the slot, which is left current.
-void DeleteTown(int slot);
+void DelArchive(int slot);
 // Empties every slot, and forgets the login counter so that the next run takes the server's.
-void DeleteAllTowns();
+void DelAllArchive();
 // The towns have changed hands with a transfer: this device keeps neither its saves nor its cloud
 // copies of them. Each town is kept first until the player lets it go; refused quietly, with
 // nothing deleted, when they could not be kept (the screen says so in its own words).

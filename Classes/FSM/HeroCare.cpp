@@ -44,7 +44,7 @@ bool GiveEquipment(Hero& hero, int itemId) {
   return true;
 }
 
-Thanks RepayGift(Hero& hero, int giftValue) {
+Thanks ShowResult(Hero& hero, int giftValue) {
   const int percent = engine::Random::rules().range(20, 200);
   Thanks thanks{ThanksFor(percent), static_cast<int>(giftValue * (percent / 100.f))};
   if (hero.coin < thanks.gold) {
@@ -215,7 +215,7 @@ Refusal Give(Hero& hero, int itemId, GiftAnswer& answer) {
   if (DataManager::Instance().GetWorldBagItemNum(itemId) < 1) return Refusal::Quietly();
   answer = {};
   answer.worn = GiveEquipment(hero, itemId);
-  if (answer.worn) answer.thanks = RepayGift(hero, DataHelper::StandardPrice(itemId));
+  if (answer.worn) answer.thanks = ShowResult(hero, DataHelper::StandardPrice(itemId));
   return {};
 }
 

@@ -97,19 +97,19 @@ class RecordText {
     return *this;
   }
 
-  void Ints(std::string_view key, std::initializer_list<int> list) {
+  void SaveIntList(std::string_view key, std::initializer_list<int> list) {
     Open(key);
     for (int value : list) Int(value);
     Close();
   }
-  void Ints(std::string_view key, const std::vector<int>& list) {
+  void SaveIntList(std::string_view key, const std::vector<int>& list) {
     Open(key);
     for (int value : list) Int(value);
     Close();
   }
   // Key, value, key, value ... of the pairs that pass.
-  void Pairs(std::string_view key, const Hero::IntMap& map,
-             bool (*keep)(int key, int value) = nullptr) {
+  void SaveIntMap(std::string_view key, const Hero::IntMap& map,
+                  bool (*keep)(int key, int value) = nullptr) {
     Open(key);
     for (const auto& [id, value] : map) {
       if (!keep || keep(id, value)) Int(id).Int(value);
@@ -172,8 +172,8 @@ void WriteInfo(const Hero& hero, RecordText& record) {
 }
 
 void WriteMove(const move_& move, RecordText& record) {
-  record.Ints("move",
-              {ClampToInt(move.start.x), ClampToInt(move.start.y), ClampToInt(move.displacement.x),
+  record.SaveIntList(
+      "move", {ClampToInt(move.start.x), ClampToInt(move.start.y), ClampToInt(move.displacement.x),
                ClampToInt(move.displacement.y), Hundredths(move.duration), Hundredths(move.elapsed),
                Hundredths(move.delay)});
 }
@@ -265,18 +265,18 @@ void ReadMove(const Json& array, move_& move) {
 std::string HeroRecord::Text(const Hero& hero) {
   RecordText record;
   WriteInfo(hero, record);
-  record.Pairs("map", hero.visitMap, IsVisit);
-  record.Ints("path", hero.path);
-  record.Ints("team", {hero.leaderId, hero.battlePosition, static_cast<int>(hero.battleResult),
-                       hero.GetBattleStateId()});
-  record.Ints("member", hero.memberIds);
-  record.Pairs("talent", hero.talents, IsTalent);
-  record.Pairs("skill", hero.skills, IsStudiedSkill);
-  record.Ints("sRecord", hero.skillOffer);
-  record.Pairs("oskill", hero.battleSkills, IsBattleSkill);
-  record.Pairs("hbag", hero.bag, IsCarried);
-  record.Pairs("equ", hero.equipment, IsWorn);
-  record.Pairs("tbag", hero.townBag);
+  record.SaveIntMap("map", hero.visitMap, IsVisit);
+  record.SaveIntList("path", hero.path);
+  record.SaveIntList("team", {hero.leaderId, hero.battlePosition,
+                              static_cast<int>(hero.battleResult), hero.GetBattleStateId()});
+  record.SaveIntList("member", hero.memberIds);
+  record.SaveIntMap("talent", hero.talents, IsTalent);
+  record.SaveIntMap("skill", hero.skills, IsStudiedSkill);
+  record.SaveIntList("sRecord", hero.skillOffer);
+  record.SaveIntMap("oskill", hero.battleSkills, IsBattleSkill);
+  record.SaveIntMap("hbag", hero.bag, IsCarried);
+  record.SaveIntMap("equ", hero.equipment, IsWorn);
+  record.SaveIntMap("tbag", hero.townBag);
   WriteMove(hero.move, record);
   return record.Done();
 }

@@ -134,13 +134,13 @@ TEST_F(StoreActionsTest, DiamondPacksAndShareRewardsPayAndSave) {
   EXPECT_EQ(data.diamonds, before + 66);
 
   const std::string key = SlotKey::ShareReward(1);
-  EXPECT_TRUE(StoreActions::RewardShare(key, 100));
+  EXPECT_TRUE(StoreActions::GetReward(key, 100));
   Reload();
   EXPECT_EQ(data.diamonds, before + 166);
   // Each key pays once, in this run and the next.
-  EXPECT_FALSE(StoreActions::RewardShare(key, 100));
+  EXPECT_FALSE(StoreActions::GetReward(key, 100));
   EXPECT_EQ(data.diamonds, before + 166);
-  EXPECT_TRUE(StoreActions::RewardShare(SlotKey::ShareReward(10), 100));
+  EXPECT_TRUE(StoreActions::GetReward(SlotKey::ShareReward(10), 100));
   EXPECT_EQ(data.diamonds, before + 266);
 }
 
@@ -155,13 +155,13 @@ TEST_F(StoreActionsTest, ATownIsOpenedUnderItsNameAndDeletedWholly) {
   StoreActions::OpenTown(1, std::nullopt);
   EXPECT_EQ(data.townName, drawn.name);
 
-  StoreActions::DeleteTown(1);
+  StoreActions::DelArchive(1);
   EXPECT_TRUE(SlotSummary::IsEmpty(1));
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   EXPECT_EQ(UserData::ArchiveIndex(), 1);
 
   engine::Settings::instance().setInt(GlobalKey::kLoginCounter, 7);
-  StoreActions::DeleteAllTowns();
+  StoreActions::DelAllArchive();
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) EXPECT_TRUE(SlotSummary::IsEmpty(slot));
   EXPECT_FALSE(engine::Settings::instance().has(GlobalKey::kLoginCounter));
 }

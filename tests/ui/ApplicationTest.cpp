@@ -66,7 +66,7 @@ TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
   EXPECT_EQ(device.size(), 32u);
 
   // Deleting every save starts the towns afresh, but the computer stays the player's own.
-  StoreActions::DeleteAllTowns();
+  StoreActions::DelAllArchive();
   options.systemLanguage = Language::English;
   launch();
   EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device);

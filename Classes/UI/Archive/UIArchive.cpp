@@ -160,7 +160,7 @@ void UIArchive::OnDel(Sender, Event) {
 
 void UIArchive::DeleteChosenTown() {
   if (UIArchiveItem* row = SelectedTown()) {
-    StoreActions::DeleteTown(row->Slot());
+    StoreActions::DelArchive(row->Slot());
     row->UpdateInfo();
   }
 }

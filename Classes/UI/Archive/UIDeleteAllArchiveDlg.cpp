@@ -16,7 +16,7 @@ void UIDeleteAllArchiveDlg1::OnYes(Sender, Event) {
 
 void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
   if (UIArchive::Self()) {
-    StoreActions::DeleteAllTowns();
+    StoreActions::DelAllArchive();
     engine::Events::instance().post(TownListEvent::kAllDeleted);
   }
   UITextTip::ShowTip("删除完成");

@@ -14,7 +14,7 @@ void ChooseOre(Node* target) {
   auto* row = ScreenOf<UITaskItem1>(target);
   if (!row) return;
   row->Select();
-  row->SetQuantity(kFirstOrderSize);
+  row->UpdateItemNum(kFirstOrderSize);
 }
 
 }  // namespace

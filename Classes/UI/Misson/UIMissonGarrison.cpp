@@ -45,7 +45,7 @@ void UIMissonGarrison::Bind(Binder& b) {
   b.Button("OnEdit", &UIMissonGarrison::OnEdit);
   for (int i = 0; i < kPortraits; ++i) {
     b.Button("OnHeroSt" + std::to_string(i), [this](Sender sender, Event) {
-      OfferActionOn(sender.tag());
+      OnHeroStClick(sender.tag());
       Select();
     });
   }
@@ -112,7 +112,7 @@ void UIMissonGarrison::EditTeam() {
   Select();
 }
 
-void UIMissonGarrison::OfferActionOn(int heroId) {
+void UIMissonGarrison::OnHeroStClick(int heroId) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   // Over the whole map, since the list would clip it.
   UIMisson* map = ancestor<UIMisson>();

@@ -22,7 +22,7 @@ class UIMissonGarrison final : public Screen<UIMissonGarrison> {
   void EditTeam();
   void OnEdit(Sender, Event) { EditTeam(); }
   // Offers to recall, wake or revive the member with this id (a portrait's tag).
-  void OfferActionOn(int heroId);
+  void OnHeroStClick(int heroId);
 
  private:
   static constexpr int kPortraits = 5;

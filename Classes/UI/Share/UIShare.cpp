@@ -83,7 +83,7 @@ void UIShare::Reward(int platform) {
   if (paid_ & bit) return;
 
   // The diamonds are on disk before the server counts them as paid.
-  const bool first = StoreActions::RewardShare(SlotKey::ShareReward(platform), kShareDiamonds);
+  const bool first = StoreActions::GetReward(SlotKey::ShareReward(platform), kShareDiamonds);
   UITextTip::ShowTip(first ? TextCode::FirstShare : TextCode::ShareDone);
   UpdateInfo();
   paid_ |= bit;

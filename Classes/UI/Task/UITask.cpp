@@ -107,7 +107,7 @@ void UITask::OfferActions(bool publish, bool cancel) {
 void UITask::Select(UITaskItem1* material, UITaskItem2* order) {
   if (material_ && material_ != material) {
     material_->ShowSelected(false);
-    material_->SetQuantity(0);
+    material_->UpdateItemNum(0);
   }
   if (order_) order_->ShowSelected(false);
   material_ = material;
@@ -127,12 +127,12 @@ void UITask::Publish() {
   if (!material_) return UITextTip::ShowTip(TextCode::OrderSelectToPublish);
 
   // The room left may have shrunk since the quantity was chosen.
-  material_->SetQuantity(material_->Quantity());
+  material_->UpdateItemNum(material_->Quantity());
   const int count = material_->Quantity();
   if (const Refusal why = Orders::Publish(material_->MaterialId(), count, material_->UnitPrice())) {
     return UITextTip::Show(why);
   }
-  material_->SetQuantity(0);
+  material_->UpdateItemNum(0);
   RefreshLists();
 }
 

@@ -38,7 +38,7 @@ void UITaskItem1::Show(const materialConfig& material) {
   UpdateLable(mNumTotal, DataManager::Instance().GetBagItemNum(MaterialId()));
 }
 
-void UITaskItem1::SetQuantity(int quantity) {
+void UITaskItem1::UpdateItemNum(int quantity) {
   quantity_ = std::clamp(quantity, 0, Orders::RoomFor(MaterialId()));
   UpdateLable(mNum, quantity_);
   if (auto* board = ancestor<UITask>()) board->UpdateCost();
@@ -81,5 +81,5 @@ void UITaskItem1::editBoxEditingDidBegin() {
 void UITaskItem1::editBoxEditingDidEnd() {
   mInput->setVisible(false);
   mNum->setVisible(true);
-  SetQuantity(std::min(Affordable(), Helper::ToInt(mInput->text())));
+  UpdateItemNum(std::min(Affordable(), Helper::ToInt(mInput->text())));
 }

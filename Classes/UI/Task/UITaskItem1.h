@@ -10,8 +10,8 @@ class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
 
   int Quantity() const { return quantity_; }
   // Set or change the quantity, within what the association still accepts.
-  void SetQuantity(int quantity);
-  void AddToQuantity(int step) { SetQuantity(quantity_ + step); }
+  void UpdateItemNum(int quantity);
+  void AddToQuantity(int step) { UpdateItemNum(quantity_ + step); }
 
   void OnSelect(Sender, Event) { Select(); }
   // Makes this the material the board would order.
