@@ -29,8 +29,8 @@ struct skillConfig {
   int researchTime = 0, learnClassId = 0, learnHeroLv = 0, learnCoin = 0;
   float battleScoreRate = 0;
   std::string desc;
-  std::string nameHans, nameHant, nameEn;
-  std::string descHans, descHant, descEn;
+  std::string nameZhHans, nameZhHant, nameEn;
+  std::string descZhHans, descZhHant, descEn;
 
   struct Effect {
     int attr;  // 1 attack, 2 defence, 3 magic attack, 4 magic defence, 5 life, 6 recovery
@@ -54,8 +54,8 @@ struct skillConfig {
           amountRate2, side2, area2, buffId2, buffChance2, maxHits, extraHitChance, useWeight,
           cooldown, researchBuildingId, researchBuildingLv, researchCoin, researchItemId1,
           researchItemNum1, researchItemId2, researchItemNum2, researchTime, learnClassId,
-          learnHeroLv, learnCoin, battleScoreRate, nameHans, nameHant, nameEn, descHans, descHant,
-          descEn)
+          learnHeroLv, learnCoin, battleScoreRate, nameZhHans, nameZhHant, nameEn, descZhHans,
+          descZhHant, descEn)
 };
 
 struct skillConfigMgr

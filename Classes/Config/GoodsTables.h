@@ -79,14 +79,14 @@ struct formulaConfig {
   int coin = 0;  // cost per item
   int time = 0;  // seconds per item
   int lvValue = 0;
-  std::string nameHans, nameHant, nameEn;
+  std::string nameCh, nameZh, nameEn;
 
   std::array<ItemCount, 3> Materials() const {
     return {{{material1, material1Num}, {material2, material2Num}, {material3, material3Num}}};
   }
 
   COLUMNS(id, index, type, lv, quality, items, showQuality, material1, material1Num, material2,
-          material2Num, material3, material3Num, coin, time, lvValue, nameHans, nameHant, nameEn)
+          material2Num, material3, material3Num, coin, time, lvValue, nameCh, nameZh, nameEn)
 };
 
 struct formulaConfigMgr : Table<formulaConfigMgr, formulaConfig, &formulaConfig::id> {

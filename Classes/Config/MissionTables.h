@@ -117,17 +117,17 @@ struct forceConfig {
   std::string levelRange;
   int dropBox = 0, townExp = 0;
   std::string materials;  // ids joined by "~", for the region's information
-  std::string desc;
+  std::string description;
   std::string monsters;
-  std::string nameHans, nameHant, nameEn;
-  std::string descHans, descHant, descEn;
+  std::string nameCh, nameZh, nameEn;
+  std::string descriptionCh, descriptionZh, descriptionEn;
 
   static constexpr int kRoad = kRoadLayerFloor;
   std::array<int, 5> Armies() const { return {army1, army2, army3, army4, army5}; }
 
   COLUMNS(regionId, layer, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4,
           army5, bossArmy, waveRange, roadLength, levelRange, dropBox, townExp, materials, monsters,
-          nameHans, nameHant, nameEn, descHans, descHant, descEn)
+          nameCh, nameZh, nameEn, descriptionCh, descriptionZh, descriptionEn)
 };
 
 struct forceConfigMgr

@@ -110,8 +110,8 @@ struct signConfig {
   int reward6Kind = 0, reward6Id = 0, reward6Amount = 0;
   int reward7Kind = 0, reward7Id = 0, reward7Amount = 0;
   std::string label1, label2, label3, label4, label5, label6, label7;
-  std::string label1Hans, label2Hans, label3Hans, label4Hans, label5Hans, label6Hans, label7Hans;
-  std::string label1Hant, label2Hant, label3Hant, label4Hant, label5Hant, label6Hant, label7Hant;
+  std::string label1Ch, label2Ch, label3Ch, label4Ch, label5Ch, label6Ch, label7Ch;
+  std::string label1Zh, label2Zh, label3Zh, label4Zh, label5Zh, label6Zh, label7Zh;
   std::string label1En, label2En, label3En, label4En, label5En, label6En, label7En;
 
   std::array<Reward, 7> Rewards() const {
@@ -130,10 +130,9 @@ struct signConfig {
   COLUMNS(townClassLevel, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id,
           reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id,
           reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
-          reward6Amount, reward7Kind, reward7Id, reward7Amount, label1Hans, label2Hans, label3Hans,
-          label4Hans, label5Hans, label6Hans, label7Hans, label1Hant, label2Hant, label3Hant,
-          label4Hant, label5Hant, label6Hant, label7Hant, label1En, label2En, label3En, label4En,
-          label5En, label6En, label7En)
+          reward6Amount, reward7Kind, reward7Id, reward7Amount, label1Ch, label2Ch, label3Ch,
+          label4Ch, label5Ch, label6Ch, label7Ch, label1Zh, label2Zh, label3Zh, label4Zh, label5Zh,
+          label6Zh, label7Zh, label1En, label2En, label3En, label4En, label5En, label6En, label7En)
 };
 
 struct signConfigMgr : Table<signConfigMgr, signConfig, &signConfig::townClassLevel> {
@@ -162,9 +161,9 @@ struct awardinfo_cmConfig {
   int id = 0, kind = 0;
   std::string name;
   int boxId = 0;  // a drop box
-  std::string nameHans, nameHant, nameEn;
+  std::string nameCh, nameZh, nameEn;
 
-  COLUMNS(id, kind, boxId, nameHans, nameHant, nameEn)
+  COLUMNS(id, kind, boxId, nameCh, nameZh, nameEn)
 };
 
 struct awardinfo_cmConfigMgr

@@ -25,7 +25,7 @@ struct tokenshopConfig {
   float effectValue = 0;
   int effectSeconds = 0;  // seconds
   std::string contents;
-  std::string nameHans, nameHant, nameEn;
+  std::string nameCh, nameZh, nameEn;
 
   static constexpr int kNoLimit = 99;
   std::array<Reward, 6> Rewards() const {
@@ -40,8 +40,7 @@ struct tokenshopConfig {
   COLUMNS(id, tabs, payKind, price, buyLimit, firstBuyBonus, reward1Kind, reward1Id, reward1Amount,
           reward2Kind, reward2Id, reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind,
           reward4Id, reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
-          reward6Amount, effectKind, effectValue, effectSeconds, contents, nameHans, nameHant,
-          nameEn)
+          reward6Amount, effectKind, effectValue, effectSeconds, contents, nameCh, nameZh, nameEn)
 };
 
 struct tokenshopConfigMgr : Table<tokenshopConfigMgr, tokenshopConfig, &tokenshopConfig::id> {

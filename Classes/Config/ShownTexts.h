@@ -21,6 +21,16 @@ struct ShownText {
     #field, &Record::field, {&Record::field##Hans, &Record::field##Hant, &Record::field##En}    \
   }
 
+// The same, for the tables whose variants end in Ch, Zh and En, or in ZhHans, ZhHant and En.
+#define SHOWN_TEXT_CH(field)                                                                    \
+  ShownText<Record> {                                                                           \
+    #field, &Record::field, {&Record::field##Ch, &Record::field##Zh, &Record::field##En}        \
+  }
+#define SHOWN_TEXT_ZH(field)                                                                    \
+  ShownText<Record> {                                                                           \
+    #field, &Record::field, {&Record::field##ZhHans, &Record::field##ZhHant, &Record::field##En} \
+  }
+
 #define SHOWN_TEXTS(table, ...)                                                                 \
   {                                                                                             \
     using Record = table##Config;                                                               \
@@ -39,8 +49,8 @@ void ForEachShownText(Visit visit) {
   SHOWN_TEXTS(building, SHOWN_TEXT(name), SHOWN_TEXT(desc));
   SHOWN_TEXTS(event, SHOWN_TEXT(text));
   SHOWN_TEXTS(expedition, SHOWN_TEXT(name));
-  SHOWN_TEXTS(force, SHOWN_TEXT(name), SHOWN_TEXT(desc));
-  SHOWN_TEXTS(formula, SHOWN_TEXT(name));
+  SHOWN_TEXTS(force, SHOWN_TEXT_CH(name), SHOWN_TEXT_CH(description));
+  SHOWN_TEXTS(formula, SHOWN_TEXT_CH(name));
   SHOWN_TEXTS(gift, SHOWN_TEXT(name), SHOWN_TEXT(desc));
   SHOWN_TEXTS(hero, SHOWN_TEXT(name));
   SHOWN_TEXTS(item, SHOWN_TEXT(name), SHOWN_TEXT(desc), SHOWN_TEXT(category), SHOWN_TEXT(slotName),
@@ -60,12 +70,13 @@ void ForEachShownText(Visit visit) {
   SHOWN_TEXTS(npcstory, SHOWN_TEXT(title), SHOWN_TEXT(text));
   SHOWN_TEXTS(quality, SHOWN_TEXT(name));
   SHOWN_TEXTS(questtype, SHOWN_TEXT(desc));
-  SHOWN_TEXTS(sign, SHOWN_TEXT(label1), SHOWN_TEXT(label2), SHOWN_TEXT(label3), SHOWN_TEXT(label4),
-              SHOWN_TEXT(label5), SHOWN_TEXT(label6), SHOWN_TEXT(label7));
-  SHOWN_TEXTS(skill, SHOWN_TEXT(name), SHOWN_TEXT(desc));
-  SHOWN_TEXTS(skin, SHOWN_TEXT(desc));
+  SHOWN_TEXTS(sign, SHOWN_TEXT_CH(label1), SHOWN_TEXT_CH(label2), SHOWN_TEXT_CH(label3),
+              SHOWN_TEXT_CH(label4), SHOWN_TEXT_CH(label5), SHOWN_TEXT_CH(label6),
+              SHOWN_TEXT_CH(label7));
+  SHOWN_TEXTS(skill, SHOWN_TEXT_ZH(name), SHOWN_TEXT_ZH(desc));
+  SHOWN_TEXTS(skin, SHOWN_TEXT_CH(intro));
   SHOWN_TEXTS(sphero, SHOWN_TEXT(name), SHOWN_TEXT(source));
-  SHOWN_TEXTS(tokenshop, SHOWN_TEXT(name));
+  SHOWN_TEXTS(tokenshop, SHOWN_TEXT_CH(name));
   SHOWN_TEXTS(townclass, SHOWN_TEXT(name));
   SHOWN_TEXTS(townname, SHOWN_TEXT(name));
   SHOWN_TEXTS(warning, SHOWN_TEXT(text));
@@ -74,3 +85,5 @@ void ForEachShownText(Visit visit) {
 
 #undef SHOWN_TEXTS
 #undef SHOWN_TEXT
+#undef SHOWN_TEXT_CH
+#undef SHOWN_TEXT_ZH

@@ -101,19 +101,19 @@ struct townnameConfigMgr : Table<townnameConfigMgr, townnameConfig, &townnameCon
   townnameConfigMgr();
 };
 
-// A look of the town. The id is the skin number + 1; only `desc` follows the language.
+// A look of the town. The id is the skin number + 1; only `intro` follows the language.
 struct skinConfig {
   int id = 0;
   std::string name;
   int param = 0;
-  std::string kindText, source;
-  std::string desc;
-  std::string nameHans, kindTextHans, sourceHans, effectHans, descHans;
-  std::string nameHant, kindTextHant, sourceHant, descHant;
-  std::string nameEn, kindTextEn, sourceEn, descEn;
+  std::string kind, obtain;
+  std::string intro;
+  std::string nameCh, kindCh, obtainCh, effectCh, introCh;
+  std::string nameZh, kindZh, obtainZh, introZh;
+  std::string nameEn, kindEn, obtainEn, introEn;
 
-  COLUMNS(id, param, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant,
-          kindTextHant, sourceHant, descHant, nameEn, kindTextEn, sourceEn, descEn)
+  COLUMNS(id, param, nameCh, kindCh, obtainCh, effectCh, introCh, nameZh, kindZh, obtainZh, introZh,
+          nameEn, kindEn, obtainEn, introEn)
 };
 
 struct skinConfigMgr : Table<skinConfigMgr, skinConfig, &skinConfig::id> {

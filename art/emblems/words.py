@@ -4,11 +4,16 @@ from art.lib.output import LANGUAGES, centred, in_language
 from art.lib.svg import SERIF, linear, text, text_width
 
 ARMY_NAME_SIZE = (360, 48)
-_NAME_COLUMNS = dict(zip(LANGUAGES, ("nameHans", "nameHant", "nameEn")))
+# Most tables end the variants of a name in Hans, Hant and En; a few in Ch, Zh and En.
+_NAME_COLUMNS = [
+    dict(zip(LANGUAGES, columns))
+    for columns in (("nameHans", "nameHant", "nameEn"), ("nameCh", "nameZh", "nameEn"), ("nameZhHans", "nameZhHant", "nameEn"))
+]
 
 
 def name_in(language, row):
-    return row[_NAME_COLUMNS[language]].strip()
+    columns = next(each for each in _NAME_COLUMNS if each[language] in row)
+    return row[columns[language]].strip()
 
 
 def fitted(x, y, words, size, room, **style):

@@ -63,7 +63,7 @@ TEST(TableTexts, FollowTheLanguageAndIgnoreAnUnknownOne) {
   EXPECT_EQ(signConfigMgr::Instance().Get(1).label7, "Broken leather*50");
   EXPECT_EQ(achievementConfigMgr::Instance().Get(3, 24).name, "Weapon Master");
   EXPECT_EQ(achievementConfigMgr::Instance().Get(3, 24).desc, "Make 2000 weapons");
-  EXPECT_EQ(skinConfigMgr::Instance().Get(1).desc, "The appearance of the original resident town");
+  EXPECT_EQ(skinConfigMgr::Instance().Get(1).intro, "The appearance of the original resident town");
 
   FillTableTexts(Language::Hant);
   EXPECT_EQ(text, "金幣不足！");
@@ -86,20 +86,30 @@ std::vector<std::string> ColumnNames() {
   return names;
 }
 
+// The endings of a text's simplified and traditional Chinese variants; the English one ends in En.
+// The longer ending comes first: `nameZhHans` is a variant of `name`, not of `nameZh`.
+constexpr std::pair<std::string_view, std::string_view> kVariantEndings[] = {
+    {"ZhHans", "ZhHant"}, {"Hans", "Hant"}, {"Ch", "Zh"}};
+
 // A text given in three languages that never follows the language shows in one language only.
 TEST(TableTexts, EveryTextGivenInThreeLanguagesFollowsTheLanguage) {
   // Texts that no screen shows.
-  const std::set<std::string> unshown = {"awardinfo_cm.name", "skin.name", "skin.kindText",
-                                         "skin.source"};
+  const std::set<std::string> unshown = {"awardinfo_cm.name", "skin.name", "skin.kind",
+                                         "skin.obtain"};
   std::set<std::string> triples;
   ForEachTable([&](const char* table, auto& rows) {
     using Record = typename std::remove_cvref_t<decltype(rows)>::Record;
     const std::vector<std::string> names = ColumnNames<Record>();
     const auto has = [&](const std::string& name) { return std::ranges::count(names, name) > 0; };
     for (const std::string& name : names) {
-      if (!name.ends_with("Hans")) continue;
-      const std::string text = name.substr(0, name.size() - 4);
-      if (has(text + "Hant") && has(text + "En")) triples.insert(std::string(table) + "." + text);
+      for (const auto& [hans, hant] : kVariantEndings) {
+        if (!name.ends_with(hans)) continue;
+        const std::string text = name.substr(0, name.size() - hans.size());
+        if (has(text + std::string(hant)) && has(text + "En")) {
+          triples.insert(std::string(table) + "." + text);
+        }
+        break;
+      }
     }
   });
   std::set<std::string> filled;
@@ -181,8 +191,11 @@ TEST(TableTexts, TraditionalTextsAreConvertedOrRepeated) {
         (note(values), ...);
       });
       for (const auto& [name, hant] : texts) {
-        if (!name.ends_with("Hant")) continue;
-        const auto hans = texts.find(std::string(name.substr(0, name.size() - 4)) + "Hans");
+        const auto ending = std::ranges::find_if(
+            kVariantEndings, [&](const auto& endings) { return name.ends_with(endings.second); });
+        if (ending == std::end(kVariantEndings)) continue;
+        const std::string base(name.substr(0, name.size() - ending->second.size()));
+        const auto hans = texts.find(base + std::string(ending->first));
         if (hans == texts.end() || *hans->second == *hant) continue;
         if (halfConverted.contains({table, key})) continue;
         ++checked;

@@ -151,7 +151,7 @@ TEST(WorldRows, SkillSamples) {
             std::tuple(3, 1.05f, 2, 13, 50, 3));
   EXPECT_EQ(skills.Get(4120, 2).learnHeroLv, 47);
   EXPECT_EQ(skills.Get(4220, 2).learnHeroLv, 55);
-  EXPECT_EQ(skills.Get(220, 6).descHans,
+  EXPECT_EQ(skills.Get(220, 6).descZhHans,
             "蓄力攻击造成100%物理伤害，且在接下来的两回合中，提升自身50%物理攻击力，冷却3回合。");
   EXPECT_TRUE(skills.Get(5200, 3).descEn.starts_with(
       "A precision attack causes60% physical damage and 120% magic damage, and there is 50%"));

@@ -225,7 +225,7 @@ TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {
     if (const auto* label = dynamic_cast<const Label*>(&node)) texts.push_back(label->text());
     return true;
   });
-  EXPECT_THAT(texts, ::testing::Contains("        " + road.desc));
+  EXPECT_THAT(texts, ::testing::Contains("        " + road.description));
   EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(road.levelRange))));
 
   ASSERT_TRUE(UIMissonGarrisonView::OpenOnMap(kFirstMission));

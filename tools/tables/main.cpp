@@ -1,5 +1,6 @@
 // Prints every data table as JSON: an object from table name to a list of rows, fields by name.
-// Texts appear as their three variants (nameHans, nameHant, nameEn). The art build reads this.
+// Texts appear as their three variants (nameHans, nameHant, nameEn, or as a table names them).
+// The art build reads this.
 
 #include <fmt/format.h>
 #include <rapidjson/stringbuffer.h>

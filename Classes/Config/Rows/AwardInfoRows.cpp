@@ -6,7 +6,7 @@ namespace {
 // An id is a date and a serial, or the formula that the gift teaches. The names are for our own
 // bookkeeping: no screen shows them.
 //
-// id, kind, boxId, nameHans, nameHant, nameEn
+// id, kind, boxId, nameCh, nameZh, nameEn
 // clang-format off
 constexpr Row<awardinfo_cmConfig> kRows[] = {
   {17091401, 99, 17091401, "100钻石", "100鑽石", "100 Diamonds"},

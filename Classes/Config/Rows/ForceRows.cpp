@@ -7,7 +7,7 @@ namespace {
 //
 // regionId, layer, sceneCode, regionKind, regionOrder, reserved, army1, army2, army3, army4, army5,
 // bossArmy, waveRange, roadLength, levelRange, dropBox, townExp, materials, monsters,
-// nameHans, nameHant, nameEn, descHans, descHant, descEn
+// nameCh, nameZh, nameEn, descriptionCh, descriptionZh, descriptionEn
 // clang-format off
 constexpr Row<forceConfig> kRows[] = {
   // The seven wild regions

@@ -145,7 +145,7 @@ void AddBaseFormula(formulaConfigMgr& table, const BaseProduct& product, int qua
 // Every other formula, in the order of the collection book.
 //
 // id, index, type, lv, quality, items, showQuality, material1, material1Num, material2,
-// material2Num, material3, material3Num, coin, time, lvValue, nameHans, nameHant, nameEn
+// material2Num, material3, material3Num, coin, time, lvValue, nameCh, nameZh, nameEn
 // clang-format off
 constexpr Row<formulaConfig> kRows[] = {
   {9912, 406, 2, 20, 2, "991", 2, 971, 2, 0, 0, 0, 0, 2000, 30, 100, "青铜徽记", "青铜徽记", "Bronze emblem"},

@@ -10,7 +10,7 @@ namespace {
 // amountRate2, side2, area2, buffId2, buffChance2, maxHits, extraHitChance, useWeight, cooldown,
 // researchBuildingId, researchBuildingLv, researchCoin, researchItemId1, researchItemNum1,
 // researchItemId2, researchItemNum2, researchTime, learnClassId, learnHeroLv, learnCoin,
-// battleScoreRate, nameHans, nameHant, nameEn, descHans, descHant, descEn
+// battleScoreRate, nameZhHans, nameZhHant, nameEn, descZhHans, descZhHant, descEn
 // clang-format off
 constexpr Row<skillConfig> kRows[] = {
   // Warrior

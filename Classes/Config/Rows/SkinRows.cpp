@@ -3,8 +3,8 @@
 
 namespace {
 
-// id, param, nameHans, kindTextHans, sourceHans, effectHans, descHans, nameHant, kindTextHant,
-// sourceHant, descHant, nameEn, kindTextEn, sourceEn, descEn
+// id, param, nameCh, kindCh, obtainCh, effectCh, introCh, nameZh, kindZh, obtainZh, introZh,
+// nameEn, kindEn, obtainEn, introEn
 // clang-format off
 constexpr Row<skinConfig> kRows[] = {
   {1, 1, "城镇：默认", "城镇外观", "默认获得", "无", "初始的常驻城镇外观", "城鎮：默認", "城鎮外觀", "默認獲得", "初始的常駐城鎮外觀", "Town: default", "Town appearance", "Acquiescence", "The appearance of the original resident town"},

@@ -8,7 +8,7 @@ namespace {
 // id, tabs, payKind, price, buyLimit, firstBuyBonus, reward1Kind, reward1Id, reward1Amount,
 // reward2Kind, reward2Id, reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind,
 // reward4Id, reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
-// reward6Amount, effectKind, effectValue, effectSeconds, contents, nameHans, nameHant, nameEn
+// reward6Amount, effectKind, effectValue, effectSeconds, contents, nameCh, nameZh, nameEn
 // clang-format off
 constexpr Row<tokenshopConfig> kRows[] = {
   {10001, "1", 3, 12, 99, 1, 8, 999, 240, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "240钻石", "少量钻石", "少量鑽石", "A few diamonds"},

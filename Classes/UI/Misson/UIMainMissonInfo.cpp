@@ -37,7 +37,7 @@ void UIMainMissonInfo::UpdateMapInfo(int region) {
   region_ = region;
   const forceConfig& road = forceConfigMgr::Instance().Get(region, forceConfig::kRoad);
   UpdateFrame(mFuBenName, Helper::Format("UI01%.2d.png", region));
-  UpdateLable(mTextTTF, "        " + road.desc);
+  UpdateLable(mTextTTF, "        " + road.description);
 
   std::vector<Node*> cells;
   for (int id : Helper::SplitInts(road.materials)) cells.push_back(MakeDropCell(id));

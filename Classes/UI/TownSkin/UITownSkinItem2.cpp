@@ -27,7 +27,7 @@ void UITownSkinItem2::Entered() {
     mTitle->setText(Skins::Name(skin_));
     UpdateFrame(mTownSkin, Skins::Picture(skin_, "2"));
   }
-  mIntroText->setText(skinConfigMgr::Instance().Get(skin_ + 1).desc);
+  mIntroText->setText(skinConfigMgr::Instance().Get(skin_ + 1).intro);
   UpdateDate();
   listen(StateEvent::kSkins, [this](const EventData&) { UpdateDate(); });
 }
