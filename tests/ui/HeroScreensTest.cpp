@@ -33,6 +33,7 @@
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
+#include "Classes/Util/WordFilter.h"
 #include "engine/text/Captions.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -212,6 +213,10 @@ TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Play(rename);
   EXPECT_EQ(hero.GetName(), "**x");
   EXPECT_EQ(data.diamonds, 0);
+  std::string typedLater = "gm";
+  WordFilter::sharedInstace()->censor(typedLater);
+  EXPECT_EQ(typedLater, "gm") << "the list is let go once the nickname is censored";
+  WordFilter::release();
 
   const int before = registry.GetCount();
   hero.leaderId = hero.ID();

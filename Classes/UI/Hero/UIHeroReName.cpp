@@ -43,9 +43,12 @@ void UIHeroReName::OnInput(Sender, Event) {
 
 void UIHeroReName::AcceptTyping() {
   newName_ = mEditBox->text();
+  // Mends a nickname that nothing censored: the list is held only while the save slots are open,
+  // so the dialog fills it for the one name and lets it go again.
   WordFilter* filter = WordFilter::sharedInstace();
   filter->load();
   filter->censor(newName_);
+  WordFilter::release();
 
   mEditBox->setText("");
   mEditBox->setVisible(false);
