@@ -127,7 +127,6 @@ class Hero final : public CombatUnit {
                     bool keepBonuses);
   // Brings `attr` up to date with its level, equipment and talents.
   void RefreshAttr() { attr = MakeAttr(level, true, true, false, false); }
-  int BattleScore();
   // The talents' percent of a HeroBonus kind, 0 without one.
   int Bonus(int kind) const;
   static void ResetValues(IntMap& values, bool /*unused*/ = false) { values.clear(); }
