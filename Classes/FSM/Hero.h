@@ -176,7 +176,6 @@ class Hero final : public CombatUnit {
   std::int64_t AddExp(int amount);
   std::int64_t AddReputation(int amount);
   void SetDefaultCoin();
-  void OpenBoxId(int boxId, bool /*unused*/ = false);
 
   // These countdowns report their end one tick after reaching zero.
   bool UpdateWaitTime(float dt);
@@ -207,11 +206,9 @@ class Hero final : public CombatUnit {
   bool Rest(bool /*unused*/ = false);
   HeroStatus HeroState() const;
 
-  // ---- Material orders (HeroTasks.cpp) and plaza events (HeroPlaza.cpp)
+  // ---- Material orders (HeroTasks.cpp)
 
   void CommitTask();
-  void DoPalzaEnvet(int group, int index);
-  void DoPalzaEnvetAward(int kind, int amount, int eventId);
 
   // ---- Visits and paths (HeroVisits.cpp)
 
@@ -353,10 +350,6 @@ class Hero final : public CombatUnit {
   location_type location_ = location_type::GateBack;
   location_type previousLocation_ = location_type::GateBack;
 };
-
-// An adventurer made from a candidate, with the next free id, a purse, its talents' gifts, and
-// food and rest in full. Register it before making another.
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId);
 
 // How many guests the hotel has rooms for.
 int HotelRooms();

@@ -1,5 +1,6 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/HeroPlaza.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/FSM/State/MessageDispatcher.h"
 #include "Classes/FSM/TownMap.h"
@@ -161,12 +162,12 @@ TEST_F(HeroRules, PlazaEventsLogTheAmountAsDrawn) {
   FixRandom(0.999);
   Hero& hero = Adventurer();
   hero.bonuses[HeroBonus::kGold] = 50;
-  hero.DoPalzaEnvet(1, 1);
+  DoPalzaEnvet(hero, 1, 1);
   EXPECT_EQ(hero.coin, 30);
   hero.coin = 5;
-  hero.DoPalzaEnvet(1, 4);
+  DoPalzaEnvet(hero, 1, 4);
   EXPECT_EQ(hero.coin, 0);
-  hero.DoPalzaEnvet(9, 9);
+  DoPalzaEnvet(hero, 9, 9);
   EXPECT_THAT(data.logs[BuildingId::kPlaza], ElementsAre("101|c1&h30|20", "104|c1&h30|20"));
 }
 

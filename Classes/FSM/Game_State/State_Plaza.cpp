@@ -4,6 +4,7 @@
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/FSM/HeroPlaza.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
@@ -96,7 +97,7 @@ void JoinOrFoundTeam(Hero* hero) {
 void MeetEvent(Hero* hero) {
   const int plazaLevel = DataManager::Instance().GetBuildingLev(BuildingId::kPlaza);
   if (plazaLevel <= 0) return;
-  hero->DoPalzaEnvet(plazaLevel, engine::Random::rules().range(1, kEventsPerLevel));
+  DoPalzaEnvet(*hero, plazaLevel, engine::Random::rules().range(1, kEventsPerLevel));
   hero->eventTime = kAges;
   Stroll(hero, kWishing);
 }
