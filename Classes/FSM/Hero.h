@@ -247,13 +247,8 @@ class Hero final : public CombatUnit {
   int TeamHeroMaxLevel();
   int GetTargetCountFromMembers(const std::vector<int>& classIds) const;
   bool HasWarriorMember() const;
-  // Out of town, a leader who waits too long recalls the team.
-  bool IsMembersArrived(location_type place);
   void SetTeamTmpWaitingTime(float step);
   void SetTmpWaitingTime(float seconds) { tmpWaitingTime = seconds; }
-  // Brings its team back to the gate. A team on an expedition first asks the player, unless
-  // forced. False, with nothing paid, when the team is not out or the town cannot pay.
-  bool Recall(bool force, bool free);
 
   // ---- Walking and being watched (HeroMovement.cpp, HeroTracing.cpp)
 

@@ -1,37 +1,12 @@
 #include <algorithm>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/Fights.h"
-#include "Classes/FSM/Game_State/State_CityGate.h"
-#include "Classes/FSM/MissionOutcome.h"
-#include "Classes/FSM/TeamWages.h"
-#include "Classes/View/TownView.h"
 
 namespace {
-
-// A leader's patience counts ticks, not seconds, so that the long ticks of time away do not wear
-// it out: it lasts about 900 of them.
-constexpr float kPatience = 30.f;
-constexpr float kPatiencePerTick = 1.f / 30;
 
 void Unlink(Hero& hero) {
   hero.leaderId = Hero::kNoLeader;
   hero.memberIds.clear();
-}
-
-// Ends the team's battle, or its mission if it is between two battles.
-void GiveUp(Hero& leader) {
-  if (!leader.team) {
-    Helper::CompleteMisson(leader.mission, &leader, {}, false);
-    return;
-  }
-  Fights::Instance().GiveUp(leader.ID(), *leader.team);
-}
-
-void SendHome(Hero* hero) {
-  hero->SetDefault();
-  hero->GetFSM()->ChangeState(BackInCityGate::Instance());
 }
 
 }  // namespace
@@ -85,22 +60,6 @@ bool Hero::HasWarriorMember() const {
          0;
 }
 
-bool Hero::IsMembersArrived(location_type place) {
-  const bool arrived = std::ranges::all_of(memberIds, [&](int id) {
-    const Hero* member = EntityManager::Instance().GetEntityFromID(id);
-    return !member || member->Location() == place || member->leaderId != leaderId;
-  });
-  if (!IsOutOfTown(location_)) return arrived;
-
-  membersWaitingTime =
-      arrived ? 0.f : membersWaitingTime + std::min(s_hero_update_dt, kPatiencePerTick);
-  if (membersWaitingTime > kPatience) {
-    membersWaitingTime = 0.f;
-    Recall(true, true);
-  }
-  return arrived;
-}
-
 void Hero::SetTeamTmpWaitingTime(float step) {
   const Hero* leader = findLeader();
   if (!leader) return;
@@ -111,25 +70,4 @@ void Hero::SetTeamTmpWaitingTime(float step) {
       member->SetTmpWaitingTime(place * step);
     }
   }
-}
-
-bool Hero::Recall(bool force, bool free) {
-  if (!force && IsOnExpedition()) {
-    TownView::Instance().ConfirmExpeditionRecall(ID());
-    return false;
-  }
-  // The team may have come home while the player was being asked; that must cost nothing.
-  Hero* leader = findLeader();
-  if (!leader || (!leader->savedBattleState && !IsOutOfTown(leader->Location()))) return false;
-
-  DataManager& town = DataManager::Instance();
-  const int fee = free ? 0 : Helper::CalTeamNeedCoin(leaderId);
-  if (!town.IsEnoughCoin(fee)) return false;
-  town.AddCoin(-fee);
-
-  GiveUp(*leader);
-  leader->SetTeamTmpWaitingTime(kTeamStagger);
-  for (Hero* member : leader->Members()) SendHome(member);
-  SendHome(leader);
-  return true;
 }

@@ -1,6 +1,7 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
@@ -276,14 +277,14 @@ TEST_F(TownLife, ARecallTakesNoGoldForATeamThatIsNotOut) {
   Hero &leader = Adventurer(10), &member = Adventurer(5);
   ManFirstTeam({&leader, &member});
   Dispatch::OnMission(0, 1, 1);
-  EXPECT_FALSE(leader.Recall(false, false)) << "still in town";
+  EXPECT_FALSE(Recall(leader, false, false)) << "still in town";
   RunUntil([&] { return leader.team != nullptr; });
 
   data.gold = 86;
-  EXPECT_FALSE(member.Recall(false, false));
+  EXPECT_FALSE(Recall(member, false, false));
   data.gold = 100;
-  EXPECT_TRUE(member.Recall(false, false));
-  EXPECT_FALSE(member.Recall(false, false)) << "home already";
+  EXPECT_TRUE(Recall(member, false, false));
+  EXPECT_FALSE(Recall(member, false, false)) << "home already";
   EXPECT_EQ(data.gold, 13);
   EXPECT_EQ(data.GetMissonState(1), MissionState::kOffered);
   RunUntilIn<InAssociationl>(member);
@@ -314,9 +315,9 @@ TEST_F(TownLife, AnExpeditionStandsStillAndIsRecalledOnlyAfterAsking) {
   for (int i = 0; i < 10; ++i) loop.Tick(1);
   EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
 
-  EXPECT_FALSE(member.Recall(false, false));
+  EXPECT_FALSE(Recall(member, false, false));
   EXPECT_EQ(view.askedAbout, member.ID());
-  EXPECT_TRUE(member.Recall(true, true));
+  EXPECT_TRUE(Recall(member, true, true));
   EXPECT_THAT(data.expeditions, IsEmpty());
   RunUntilIn<PersonWalk>(member);
 }

@@ -5,6 +5,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/HeroPlaza.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
@@ -103,7 +104,7 @@ void MeetEvent(Hero* hero) {
 }
 
 bool LeadsGatheredTeam(Hero* hero) {
-  return hero->IsLeader() && hero->IsMembersArrived(location_type::Plaza);
+  return hero->IsLeader() && IsMembersArrived(*hero, location_type::Plaza);
 }
 
 void StartNewRound(Hero* hero) {
