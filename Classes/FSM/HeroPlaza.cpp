@@ -42,4 +42,3 @@ void DoPalzaEnvet(Hero& hero, int group, int index) {
       range.size() == 2 ? engine::Random::rules().range(range[0], range[1]) : range[0];
   DoPalzaEnvetAward(hero, row.reward1Kind, amount, id);
 }
-

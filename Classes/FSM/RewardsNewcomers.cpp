@@ -1,10 +1,9 @@
-#include "Classes/FSM/Rewards.h"
-
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
