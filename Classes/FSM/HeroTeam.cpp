@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroRoster.h"
 
 namespace {
 
@@ -12,13 +13,13 @@ void Unlink(Hero& hero) {
 }  // namespace
 
 Hero* Hero::findLeader() {
-  return IsLeader() ? this : EntityManager::Instance().GetEntityFromID(leaderId);
+  return IsLeader() ? this : HeroRoster::Instance().Find(leaderId);
 }
 
 std::vector<Hero*> Hero::Members() const {
   std::vector<Hero*> members;
   for (int id : memberIds) {
-    if (Hero* member = EntityManager::Instance().GetEntityFromID(id)) members.push_back(member);
+    if (Hero* member = HeroRoster::Instance().Find(id)) members.push_back(member);
   }
   return members;
 }
@@ -66,7 +67,7 @@ void Hero::SetTeamTmpWaitingTime(float step) {
   int place = 0;
   for (int id : leader->memberIds) {
     ++place;
-    if (Hero* member = EntityManager::Instance().GetEntityFromID(id)) {
+    if (Hero* member = HeroRoster::Instance().Find(id)) {
       member->SetTmpWaitingTime(place * step);
     }
   }

@@ -1,6 +1,7 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/HeroRoster.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
@@ -375,6 +376,26 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   EXPECT_FALSE(newcomer.IsTracing());
   Reload();
   EXPECT_EQ(registry.Entities().size(), 1u);
+}
+
+TEST_F(TownLife, TeamMatesFindEachOtherOnlyWhileTheRegistryHoldsThem) {
+  Hero& leader = Adventurer();
+  Hero& member = Adventurer();
+  Hero& leaver = Adventurer();
+  Link(leader, {&member, &leaver});
+  EXPECT_EQ(member.findLeader(), &leader);
+  registry.RemoveEntity(&leaver, false);
+  EXPECT_THAT(leader.Members(), ElementsAre(&member));
+
+  const int leaderId = leader.ID();
+  data.Save();
+  Reload();
+  const auto& roster = HeroRoster::Instance().heroes;
+  ASSERT_EQ(roster.size(), registry.Entities().size());
+  for (const auto& [id, hero] : registry.Entities()) EXPECT_EQ(roster.at(id), hero.get());
+  registry.Clear(false);
+  EXPECT_EQ(registry.GetEntityFromID(leaderId), nullptr);
+  EXPECT_THAT(roster, IsEmpty());
 }
 
 }  // namespace
