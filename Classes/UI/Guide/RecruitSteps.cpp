@@ -22,9 +22,9 @@ int CandidateCount() {
 }
 
 UIHeroRecruitItem* CandidateCard(int index) {
-  const UIHeroRecruit* screen = UIHeroRecruit::Self();
-  return screen && index < std::min(CandidateCount(), UIHeroRecruit::kCells) ? screen->Cell(index)
-                                                                             : nullptr;
+  return index < std::min(CandidateCount(), UIHeroRecruit::kCells)
+             ? UIHeroRecruit::CellOnScreen(index)
+             : nullptr;
 }
 
 UIHeroRecruitItem* FirstCandidate() {

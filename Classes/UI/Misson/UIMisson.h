@@ -22,6 +22,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void LoadTask(const MissionList& list, bool animate);
   // The marker of a slot of the mission list, or null.
   UIMissonDot* MarkerAt(int slot) const;
+  // The same on the open map; null when the map is closed.
+  static UIMissonDot* OpenMarker(int slot);
   // Shows the countdown and the price of a refresh, and returns that price.
   int UpdateMissonTime();
   void UpdateFubenState();

@@ -13,6 +13,10 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
 
   // The cell of the list's candidate at an index from 0 to 3.
   UIHeroRecruitItem* Cell(int index) const { return mHero[kCells - 1 - index]; }
+  // The same on the open screen; null when it is closed.
+  static UIHeroRecruitItem* CellOnScreen(int index) {
+    return Self() ? Self()->Cell(index) : nullptr;
+  }
   void ShowRecruitHero(std::vector<peopleInfo>& candidates);
   // Opens the candidate's dialog; the card is marked once the candidate is hired.
   void ShowCandidate(UIHeroRecruitItem& card, peopleInfo& candidate);
