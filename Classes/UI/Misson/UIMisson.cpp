@@ -156,9 +156,8 @@ UIMissonDot* UIMisson::OpenMarker(int slot) {
   return Self() ? Self()->MarkerAt(slot) : nullptr;
 }
 
-void UIMisson::ClickItem(Sender sender, Event) {
-  if (!sender.node()) return;
-  if (auto* marker = mContainer->childByTag<UIMissonDot>(sender.node()->parent()->tag())) {
+void UIMisson::ClickItem(Sender pin, Event) {
+  if (auto* marker = mContainer->childByTag<UIMissonDot>(pin.node()->parent()->tag())) {
     marker->Choose();
   }
 }

@@ -42,7 +42,8 @@ class UIMisson final : public Dialog<UIMisson> {
   // Leaves only the map, as the backdrop for following an expedition.
   void HideUi();
 
-  void ClickItem(Sender, Event);
+  // The button of a pin, whose holder is tagged by the pin's mission.
+  void ClickItem(Sender pin, Event);
   // Asks first, and draws the missions again on Yes.
   void OnFlushClick(Sender, Event);
   // Pays for drawing the missions on offer again, and shows them.
