@@ -113,6 +113,9 @@ class Hero final : public CombatUnit {
   void Load();
   // Sets the state that belongs to the location, without its Enter.
   void LoadFSMState();
+  // Where it really is, and what the record stores: in the one tick between the street and the
+  // next place it bears the location that its walk began at, although it is still in the street.
+  location_type TrueLocation() const;
   // The stored code of savedBattleState; -1 for none.
   int GetBattleStateId() const;
   static State<Hero>* GetBattleStateById(int id);

@@ -14,8 +14,8 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/Game_State/State_Expedition.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/PlaceStates.h"
 #include "Classes/FSM/TownMap.h"
 
 namespace {
@@ -159,8 +159,7 @@ bool IsWorn(int key, int itemId) {
 
 void WriteInfo(const Hero& hero, RecordText& record) {
   record.Open("info");
-  record.Int(static_cast<int>(ReturnWalk::TrueLocation(hero)))
-      .Int(static_cast<int>(hero.PreLocation()));
+  record.Int(static_cast<int>(hero.TrueLocation())).Int(static_cast<int>(hero.PreLocation()));
   record.String("").Int(hero.gender).Int(hero.classId).Int(hero.quality);
   record.Int(static_cast<int>(hero.battleAction)).Int(hero.mapIndex);
   record.Int(ClampToInt(hero.hireTimer)).Int(ClampToInt(hero.food)).Int(hero.fatigue);
@@ -203,7 +202,7 @@ bool IsSoundInfo(const Json& info) {
 // there for ever.
 location_type ReadLocation(const Json& code) {
   const auto location = static_cast<location_type>(code.AsInt());
-  return FirstStateAt(location) ? location : location_type::GateBack;
+  return PlaceStates::FirstAt(location) ? location : location_type::GateBack;
 }
 
 void ReadName(const Json& info, Hero& hero) {
@@ -245,7 +244,7 @@ void ReadTeam(const Json& array, Hero& hero) {
   const bool decided = team[2] == 0 || team[2] == 1;
   hero.battleResult = decided ? static_cast<BattleResult>(team[2]) : BattleResult::Pending;
   hero.savedBattleState = Hero::GetBattleStateById(team[3]);
-  if (!hero.savedBattleState) hero.savedBattleState = StateAfterBattleAt(hero.Location());
+  if (!hero.savedBattleState) hero.savedBattleState = PlaceStates::AfterBattleAt(hero.Location());
 }
 
 void ReadTalents(const Json& array, Hero& hero) {

@@ -4,10 +4,9 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
-#include "Classes/FSM/Game_State/State_Expedition.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroRecord.h"
+#include "Classes/FSM/PlaceStates.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
@@ -66,9 +65,12 @@ void Hero::Load() {
 
 void Hero::LoadFSMState() {
   if (!fsm_) fsm_ = std::make_unique<StateMachine<Hero>>(this);
-  // Every state that hands an adventurer on to another place asks this lookup.
-  Visit::SetFirstStates(FirstStateAt);
-  if (State<Hero>* state = FirstStateAt(location_)) fsm_->SetCurrentState(*state);
+  if (State<Hero>* state = PlaceStates::FirstAt(location_)) fsm_->SetCurrentState(*state);
+}
+
+location_type Hero::TrueLocation() const {
+  return fsm_->isInState(*PlaceStates::Installed().leavingStreet) ? location_type::Street
+                                                                  : location_;
 }
 
 int Hero::GetBattleStateId() const {
@@ -80,7 +82,7 @@ int Hero::GetBattleStateId() const {
 
 State<Hero>* Hero::GetBattleStateById(int id) {
   if (id < 1 || id > std::ssize(kLegsByCode)) return nullptr;
-  return StateAfterBattleAt(kLegsByCode[id - 1]);
+  return PlaceStates::AfterBattleAt(kLegsByCode[id - 1]);
 }
 
 std::string Hero::MakeArchive() const {
