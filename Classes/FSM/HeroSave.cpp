@@ -5,8 +5,8 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/HeroRecord.h"
 #include "Classes/FSM/PlaceStates.h"
+#include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
@@ -39,23 +39,21 @@ void Hero::Save() {
   for (std::int64_t* total : {&exp, &coin, &reputation}) *total = std::max<std::int64_t>(*total, 0);
   if (nameId == 0) nameId = Helper::FindNameId(generatedName, gender);
 
-  const std::string text = fmt::format("{{\"{}\":{}}}", ID(), HeroRecord::Text(*this));
+  const std::string text = fmt::format("{{\"{}\":{}}}", ID(), WriteRecord());
   engine::Log::debug("hero:{}", text);
   UserData::SetStringValue(RecordKey(ID()), text);
 }
 
 void Hero::Load() {
   const auto isSound = [](std::string_view text) {
-    return std::ranges::any_of(Json::Parse(text).Members(), HeroRecord::IsSound,
-                               &Json::Member::value);
+    return std::ranges::any_of(Json::Parse(text).Members(), IsSoundRecord, &Json::Member::value);
   };
   const std::string text = SlotText::Read(RecordKey(ID()), isSound).value_or("");
   if (text.empty()) return;
 
   const Json outer = Json::Parse(text);
   bool loaded = false;
-  for (const Json::Member& member : outer.Members())
-    loaded |= HeroRecord::Read(member.value, *this);
+  for (const Json::Member& member : outer.Members()) loaded |= ReadRecord(member.value);
   if (!loaded) {
     engine::Log::error("!!!ERROR Hero::Load: the record of adventurer {} is damaged", ID());
     return;
