@@ -7,7 +7,6 @@
 
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/HeroRecord.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
@@ -162,7 +161,7 @@ bool EntityManager::IsValidArchive(const std::string& archive) {
     if (!IsOwnKey(member.key)) return true;
     const Json content = Json::Parse(member.value.AsString());
     if (member.key == kIdsKey) return content.IsObject();
-    return std::ranges::any_of(content.Members(), HeroRecord::IsSound, &Json::Member::value);
+    return std::ranges::any_of(content.Members(), Hero::IsSoundRecord, &Json::Member::value);
   };
   return members.IsObject() && std::ranges::all_of(members.Members(), isSound);
 }

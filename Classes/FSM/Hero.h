@@ -18,6 +18,7 @@ namespace engine {
 class Random;
 }
 
+class Json;
 struct peopleInfo;
 
 // One straight leg of a walk, in the coordinates of the picture that shows the place.
@@ -105,14 +106,19 @@ class Hero final : public CombatUnit {
   bool IsDismissed() const { return hireTimer <= kDismissed; }
   bool IsOnExpedition() const { return mission < 0; }
 
-  // ---- The save record (HeroSave.cpp)
+  // ---- The save record (HeroSave.cpp, and its stored form in HeroRecord.cpp)
 
   // The slot key of an adventurer's record.
   static std::string RecordKey(int id);
   void Save();  // Does not flush.
   void Load();
+  // Whether Load would take the record (the value of the member named by the id).
+  static bool IsSoundRecord(const Json& record);
   // Sets the state that belongs to the location, without its Enter.
   void LoadFSMState();
+  // Where it really is, and what the record stores: in the one tick between the street and the
+  // next place it bears the location that its walk began at, although it is still in the street.
+  location_type TrueLocation() const;
   // The stored code of savedBattleState; -1 for none.
   int GetBattleStateId() const;
   static State<Hero>* GetBattleStateById(int id);
@@ -333,7 +339,12 @@ class Hero final : public CombatUnit {
   move_ move;
 
  private:
-  friend class HeroRecord;
+  // The record in compact JSON.
+  std::string WriteRecord() const;
+  // Repairs what is out of range. A record without a sound "info" is refused and changes
+  // nothing; any other damaged array reads as empty.
+  bool ReadRecord(const Json& record);
+  void ReadInfo(const Json& info);
 
   void OpenTracedPlace();
   void UpdateLevel();

@@ -1,4 +1,4 @@
-#include "Classes/FSM/HeroRecord.h"
+// The stored form of an adventurer: {"info": [...], "map": [...], ...}, all arrays.
 
 #include <algorithm>
 #include <charconv>
@@ -14,9 +14,10 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/Game_State/State_Expedition.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/PlaceStates.h"
 #include "Classes/FSM/TownMap.h"
+#include "Classes/Util/Json.h"
 
 namespace {
 
@@ -159,8 +160,7 @@ bool IsWorn(int key, int itemId) {
 
 void WriteInfo(const Hero& hero, RecordText& record) {
   record.Open("info");
-  record.Int(static_cast<int>(ReturnWalk::TrueLocation(hero)))
-      .Int(static_cast<int>(hero.PreLocation()));
+  record.Int(static_cast<int>(hero.TrueLocation())).Int(static_cast<int>(hero.PreLocation()));
   record.String("").Int(hero.gender).Int(hero.classId).Int(hero.quality);
   record.Int(static_cast<int>(hero.battleAction)).Int(hero.mapIndex);
   record.Int(ClampToInt(hero.hireTimer)).Int(ClampToInt(hero.food)).Int(hero.fatigue);
@@ -203,7 +203,7 @@ bool IsSoundInfo(const Json& info) {
 // there for ever.
 location_type ReadLocation(const Json& code) {
   const auto location = static_cast<location_type>(code.AsInt());
-  return FirstStateAt(location) ? location : location_type::GateBack;
+  return PlaceStates::FirstAt(location) ? location : location_type::GateBack;
 }
 
 void ReadName(const Json& info, Hero& hero) {
@@ -245,7 +245,7 @@ void ReadTeam(const Json& array, Hero& hero) {
   const bool decided = team[2] == 0 || team[2] == 1;
   hero.battleResult = decided ? static_cast<BattleResult>(team[2]) : BattleResult::Pending;
   hero.savedBattleState = Hero::GetBattleStateById(team[3]);
-  if (!hero.savedBattleState) hero.savedBattleState = StateAfterBattleAt(hero.Location());
+  if (!hero.savedBattleState) hero.savedBattleState = PlaceStates::AfterBattleAt(hero.Location());
 }
 
 void ReadTalents(const Json& array, Hero& hero) {
@@ -263,73 +263,73 @@ void ReadMove(const Json& array, move_& move) {
 
 }  // namespace
 
-std::string HeroRecord::Text(const Hero& hero) {
+std::string Hero::WriteRecord() const {
   RecordText record;
-  WriteInfo(hero, record);
-  record.SaveIntMap("map", hero.visitMap, IsVisit);
-  record.SaveIntList("path", hero.path);
-  record.SaveIntList("team", {hero.leaderId, hero.battlePosition,
-                              static_cast<int>(hero.battleResult), hero.GetBattleStateId()});
-  record.SaveIntList("member", hero.memberIds);
-  record.SaveIntMap("talent", hero.talents, IsTalent);
-  record.SaveIntMap("skill", hero.skills, IsStudiedSkill);
-  record.SaveIntList("sRecord", hero.skillOffer);
-  record.SaveIntMap("oskill", hero.battleSkills, IsBattleSkill);
-  record.SaveIntMap("hbag", hero.bag, IsCarried);
-  record.SaveIntMap("equ", hero.equipment, IsWorn);
-  record.SaveIntMap("tbag", hero.townBag);
-  WriteMove(hero.move, record);
+  WriteInfo(*this, record);
+  record.SaveIntMap("map", visitMap, IsVisit);
+  record.SaveIntList("path", path);
+  record.SaveIntList(
+      "team", {leaderId, battlePosition, static_cast<int>(battleResult), GetBattleStateId()});
+  record.SaveIntList("member", memberIds);
+  record.SaveIntMap("talent", talents, IsTalent);
+  record.SaveIntMap("skill", skills, IsStudiedSkill);
+  record.SaveIntList("sRecord", skillOffer);
+  record.SaveIntMap("oskill", battleSkills, IsBattleSkill);
+  record.SaveIntMap("hbag", bag, IsCarried);
+  record.SaveIntMap("equ", equipment, IsWorn);
+  record.SaveIntMap("tbag", townBag);
+  WriteMove(move, record);
   return record.Done();
 }
 
-bool HeroRecord::IsSound(const Json& record) {
+bool Hero::IsSoundRecord(const Json& record) {
   return IsSoundInfo(record["info"]);
 }
 
-bool HeroRecord::Read(const Json& record, Hero& hero) {
+bool Hero::ReadRecord(const Json& record) {
   const Json& info = record["info"];
   if (!IsSoundInfo(info)) return false;
-  ReadInfo(info, hero);
-  ReadName(info, hero);
-  RepairInfo(hero);
+  ReadInfo(info);
+  ReadName(info, *this);
+  RepairInfo(*this);
 
-  LoadIntMap(record["map"], hero.visitMap);
-  ReadPath(record["path"], hero);
-  ReadTeam(record["team"], hero);
-  hero.memberIds = LoadIntList(record["member"]);
-  ReadTalents(record["talent"], hero);
-  LoadIntMap(record["skill"], hero.skills);
-  hero.skillOffer = LoadIntList(record["sRecord"]);
-  LoadIntMap(record["oskill"], hero.battleSkills);
-  LoadIntMap(record["hbag"], hero.bag);
-  LoadIntMap(record["equ"], hero.equipment);
-  LoadIntMap(record["tbag"], hero.townBag);
-  ReadMove(record["move"], hero.move);
+  LoadIntMap(record["map"], visitMap);
+  ReadPath(record["path"], *this);
+  ReadTeam(record["team"], *this);
+  memberIds = LoadIntList(record["member"]);
+  ReadTalents(record["talent"], *this);
+  LoadIntMap(record["skill"], skills);
+  skillOffer = LoadIntList(record["sRecord"]);
+  LoadIntMap(record["oskill"], battleSkills);
+  LoadIntMap(record["hbag"], bag);
+  LoadIntMap(record["equ"], equipment);
+  LoadIntMap(record["tbag"], townBag);
+  ReadMove(record["move"], move);
   return true;
 }
 
-void HeroRecord::ReadInfo(const Json& info, Hero& hero) {
+void Hero::ReadInfo(const Json& info) {
   const auto number = [&info](Info position) { return info.At(position).AsInt(); };
-  hero.location_ = ReadLocation(info.At(kLocation));
-  hero.previousLocation_ = ReadLocation(info.At(kPreviousLocation));
-  hero.gender = number(kGender) < 1 ? 0 : 1;
-  hero.classId = number(kClass);
-  hero.quality = number(kQuality);
-  hero.battleAction = static_cast<BattleAction>(number(kBattleAction));
-  hero.mapIndex = number(kMapIndex);
-  hero.hireTimer = number(kHireTimer);
-  hero.food = number(kFood);
-  hero.fatigue = number(kFatigue);
-  hero.exp = number(kExp);
-  hero.coin = number(kCoin);
-  hero.reputation = number(kReputation);
-  hero.squareTime = number(kSquareTime);
-  hero.eventTime = number(kEventTime);
-  hero.churchTime = number(kChurchTime);
-  hero.waitTime = number(kWaitTime);
-  hero.picture = number(kPicture);
-  hero.spId = info.At(kSpId).AsInt(hero.spId);
-  hero.mission = info.At(kMission).AsInt(hero.mission);
-  hero.favourite = info.At(kFavourite).AsInt(hero.favourite);
-  if (info.Size() > kTmpWaitingTime) hero.tmpWaitingTime = number(kTmpWaitingTime) / 100.f;
+  location_ = ReadLocation(info.At(kLocation));
+  previousLocation_ = ReadLocation(info.At(kPreviousLocation));
+  gender = number(kGender) < 1 ? 0 : 1;
+  classId = number(kClass);
+  quality = number(kQuality);
+  battleAction = static_cast<BattleAction>(number(kBattleAction));
+  mapIndex = number(kMapIndex);
+  hireTimer = number(kHireTimer);
+  food = number(kFood);
+  fatigue = number(kFatigue);
+  exp = number(kExp);
+  coin = number(kCoin);
+  reputation = number(kReputation);
+  squareTime = number(kSquareTime);
+  eventTime = number(kEventTime);
+  churchTime = number(kChurchTime);
+  waitTime = number(kWaitTime);
+  picture = number(kPicture);
+  spId = info.At(kSpId).AsInt(spId);
+  mission = info.At(kMission).AsInt(mission);
+  favourite = info.At(kFavourite).AsInt(favourite);
+  if (info.Size() > kTmpWaitingTime) tmpWaitingTime = number(kTmpWaitingTime) / 100.f;
 }

@@ -4,10 +4,9 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"
-#include "Classes/FSM/Game_State/State_Expedition.h"
-#include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/HeroRecord.h"
+#include "Classes/FSM/PlaceStates.h"
+#include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
@@ -40,23 +39,21 @@ void Hero::Save() {
   for (std::int64_t* total : {&exp, &coin, &reputation}) *total = std::max<std::int64_t>(*total, 0);
   if (nameId == 0) nameId = Helper::FindNameId(generatedName, gender);
 
-  const std::string text = fmt::format("{{\"{}\":{}}}", ID(), HeroRecord::Text(*this));
+  const std::string text = fmt::format("{{\"{}\":{}}}", ID(), WriteRecord());
   engine::Log::debug("hero:{}", text);
   UserData::SetStringValue(RecordKey(ID()), text);
 }
 
 void Hero::Load() {
   const auto isSound = [](std::string_view text) {
-    return std::ranges::any_of(Json::Parse(text).Members(), HeroRecord::IsSound,
-                               &Json::Member::value);
+    return std::ranges::any_of(Json::Parse(text).Members(), IsSoundRecord, &Json::Member::value);
   };
   const std::string text = SlotText::Read(RecordKey(ID()), isSound).value_or("");
   if (text.empty()) return;
 
   const Json outer = Json::Parse(text);
   bool loaded = false;
-  for (const Json::Member& member : outer.Members())
-    loaded |= HeroRecord::Read(member.value, *this);
+  for (const Json::Member& member : outer.Members()) loaded |= ReadRecord(member.value);
   if (!loaded) {
     engine::Log::error("!!!ERROR Hero::Load: the record of adventurer {} is damaged", ID());
     return;
@@ -66,9 +63,12 @@ void Hero::Load() {
 
 void Hero::LoadFSMState() {
   if (!fsm_) fsm_ = std::make_unique<StateMachine<Hero>>(this);
-  // Every state that hands an adventurer on to another place asks this lookup.
-  Visit::SetFirstStates(FirstStateAt);
-  if (State<Hero>* state = FirstStateAt(location_)) fsm_->SetCurrentState(*state);
+  if (State<Hero>* state = PlaceStates::FirstAt(location_)) fsm_->SetCurrentState(*state);
+}
+
+location_type Hero::TrueLocation() const {
+  return fsm_->isInState(*PlaceStates::Installed().leavingStreet) ? location_type::Street
+                                                                  : location_;
 }
 
 int Hero::GetBattleStateId() const {
@@ -80,7 +80,7 @@ int Hero::GetBattleStateId() const {
 
 State<Hero>* Hero::GetBattleStateById(int id) {
   if (id < 1 || id > std::ssize(kLegsByCode)) return nullptr;
-  return StateAfterBattleAt(kLegsByCode[id - 1]);
+  return PlaceStates::AfterBattleAt(kLegsByCode[id - 1]);
 }
 
 std::string Hero::MakeArchive() const {

@@ -4,7 +4,6 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Fights.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroRoster.h"
 #include "Classes/View/TownView.h"
@@ -61,7 +60,7 @@ void Hero::OpenTracedPlace() {
   TownView& view = TownView::Instance();
   // In the tick between the street and the next place, the street's screen is the right one: the
   // place the walk began at would be left open behind the adventurer.
-  if (const std::optional<Stage> interior = InteriorAt(ReturnWalk::TrueLocation(*this))) {
+  if (const std::optional<Stage> interior = InteriorAt(TrueLocation())) {
     if (!view.IsOpen(*interior)) view.OpenInterior(*interior, ID());
   } else if (IsOutOfTown(location_)) {
     if (IsOnExpedition()) ShowExpedition(findLeader());

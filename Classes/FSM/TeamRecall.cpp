@@ -5,9 +5,9 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Fights.h"
-#include "Classes/FSM/Game_State/State_CityGate.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/MissionOutcome.h"
+#include "Classes/FSM/PlaceStates.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/View/TownView.h"
 
@@ -27,9 +27,10 @@ void GiveUp(Hero& leader) {
   Fights::Instance().GiveUp(leader.ID(), *leader.team);
 }
 
+// Into the stay at the gate on the way home, where the team parts.
 void SendHome(Hero* hero) {
   hero->SetDefault();
-  hero->GetFSM()->ChangeState(BackInCityGate::Instance());
+  hero->GetFSM()->ChangeState(*PlaceStates::FirstAt(location_type::GateBack));
 }
 
 }  // namespace

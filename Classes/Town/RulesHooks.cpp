@@ -2,6 +2,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Skins.h"
+#include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/Services/HttpServerRequests.h"
 #include "Classes/Services/ServiceRewards.h"
 #include "Classes/Town/SlotLoading.h"
@@ -14,4 +15,5 @@ void InstallRulesHooks() {
   ServerRequests::Install(&serverRequests);
   DataManager::SetSavedAlongside(&SaveAlongsideTown);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
+  PlaceStates::Install(VisitPlaceStates());
 }

@@ -258,3 +258,18 @@ TEST_F(CommonScreens, AnOlderCopyClosingDoesNotMakeTheOpenOneLookClosed) {
   newer->Close();
   EXPECT_EQ(UIConfirmDlg::Self(), nullptr);
 }
+
+TEST_F(CommonScreens, TheOpenControlIsTheOneOnShowInTheScreenOpenLast) {
+  EXPECT_EQ(UIConfirmDlg::OpenControl("OnYes"), nullptr);
+  UIConfirmDlg* older = UIConfirmDlg::Open();
+  UIConfirmDlg* newer = UIConfirmDlg::Open();
+  Node* yes = UIConfirmDlg::OpenControl("OnYes");
+  ASSERT_TRUE(yes);
+  EXPECT_EQ(yes->ancestor<UIConfirmDlg>(), newer);
+  EXPECT_EQ(UIConfirmDlg::OpenControl("OnMaybe"), nullptr);
+  yes->parent()->setVisible(false);
+  EXPECT_EQ(UIConfirmDlg::OpenControl("OnYes"), nullptr);
+  newer->Close();
+  older->Close();
+  EXPECT_EQ(UIConfirmDlg::OpenControl("OnNo"), nullptr);
+}

@@ -3,7 +3,6 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/Game_State/State_Road.h"
 #include "Classes/FSM/HeroPlaza.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/View/TownView.h"
@@ -50,7 +49,7 @@ bool WouldTake(const Hero& leader, const Hero& newcomer) {
   if (!leader.IsLeader() || leader.IsEmployed()) return false;
   // A leader that has just reached the gate still bears the plaza's location for a tick; joined
   // then, its newcomer would stay on the plaza waiting for it for ever.
-  if (ReturnWalk::TrueLocation(leader) != location_type::Plaza) return false;
+  if (leader.TrueLocation() != location_type::Plaza) return false;
   const bool isWarrior = HeroClass::FamilyOf(newcomer.classId) == HeroClass::kWarrior;
   return std::abs(leader.level - newcomer.level) <= kLevelGap &&
          leader.memberIds.size() < kFullTeam && (isWarrior || !HoldsPlaceForWarrior(leader));

@@ -123,7 +123,3 @@ void ReturnWalk::Exit(Hero* hero) {
   ShowHero(hero, false);
   Visit::CloseIfFollowed(hero, Stage::Road);
 }
-
-location_type ReturnWalk::TrueLocation(const Hero& hero) {
-  return hero.GetFSM()->isInState(Instance()) ? location_type::Street : hero.Location();
-}

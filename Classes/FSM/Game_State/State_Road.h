@@ -12,14 +12,11 @@ class PersonWalk final : public VisitState<PersonWalk> {
   static bool IsSamePath(const std::vector<int>& first, const std::vector<int>& second);
 };
 
-// The one tick between the street and the next place.
+// The one tick between the street and the next place. The adventurer already bears the location
+// that its walk began at, although it is still in the street (Hero::TrueLocation).
 class ReturnWalk final : public VisitState<ReturnWalk> {
  public:
   void Enter(Hero* hero) override;
   void Execute(Hero* hero) override;
   void Exit(Hero* hero) override;
-
-  // Where the adventurer really is. During this tick it bears the location that its walk began at,
-  // although it is still in the street.
-  static location_type TrueLocation(const Hero& hero);
 };

@@ -1,22 +1,14 @@
 #include "Classes/FSM/Game_State/Visit.h"
 
+#include "Classes/FSM/PlaceStates.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 namespace Visit {
-namespace {
-
-FirstStates firstStates = nullptr;
-
-}  // namespace
-
-void SetFirstStates(FirstStates lookup) {
-  firstStates = lookup;
-}
 
 void GoTo(Hero* hero, location_type place) {
-  hero->GetFSM()->ChangeState(*firstStates(place));
+  hero->GetFSM()->ChangeState(*PlaceStates::FirstAt(place));
 }
 
 void Begin(Hero* hero, location_type location, std::string_view trace) {

@@ -55,10 +55,8 @@ void Become(Hero* hero) {
 }
 
 // A state names only those of its own place, and hands an adventurer on to another place by
-// asking where the stay there begins (FirstStateAt of VisitStates.h, which knows every state).
-using FirstStates = State<Hero>* (*)(location_type);
-// Hero::LoadFSMState hands the lookup over as it makes a machine, before any state runs.
-void SetFirstStates(FirstStates lookup);
+// asking where the stay there begins: FirstStateAt of VisitStates.h, which knows every state,
+// answers through PlaceStates.
 // Begins the stay at the place, which must have a first state.
 void GoTo(Hero* hero, location_type place);
 

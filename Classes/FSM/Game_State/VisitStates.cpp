@@ -42,6 +42,12 @@ State<Hero>* FirstStateAt(location_type location) {
   }
 }
 
+PlaceStates VisitPlaceStates() {
+  return {.firstAt = &FirstStateAt,
+          .afterBattleAt = &StateAfterBattleAt,
+          .leavingStreet = &ReturnWalk::Instance()};
+}
+
 void ScatterInTown(Hero* hero) {
   switch (engine::Random::rules().range(0, 6)) {
     case 0: Become<OutHotel>(hero); break;

@@ -195,10 +195,9 @@ void UIBattle::OnBag(Sender, Event) {
   if (!UIBattleBag::Self()) UIBattleBag::Open(this);
 }
 
-void UIBattle::OnShow(Sender sender, Event) {
+void UIBattle::OnShow(Sender, Event) {
   engine::Log::debug("OnShow");
-  // The tray answers a press of its button only; code that wants it turned calls ToggleTray.
-  if (sender) ToggleTray();
+  ToggleTray();
 }
 
 void UIBattle::ToggleTray() {

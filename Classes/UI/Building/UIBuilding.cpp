@@ -82,6 +82,11 @@ void UIBuilding::LoadItems(const std::vector<int>& buildings) {
   ShowArrows();
 }
 
+UIBuildingItem* UIBuilding::ItemOnScreen(int building) {
+  // The cards are tagged by building.
+  return Self() ? Self()->mContainer->childByTag<UIBuildingItem>(building) : nullptr;
+}
+
 void UIBuilding::ShowArrows() {
   const float x = std::trunc(mContainer->offset().x);
   mBtnLeft->setVisible(std::abs(mContainer->maxOffset().x - x) > kArrowSlack);

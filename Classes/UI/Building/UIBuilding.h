@@ -2,6 +2,8 @@
 
 #include "Classes/UI/Common/Screen.h"
 
+class UIBuildingItem;
+
 // The town hall's construction list: a card for each building, those to act on first.
 class UIBuilding final : public Screen<UIBuilding> {
   SCREEN(UIBuilding)
@@ -13,6 +15,10 @@ class UIBuilding final : public Screen<UIBuilding> {
   // A Construction::State, and the Construction::Requirement of one level.
   static int CheckBuildState(int building);
   static int CheckBuildState(int building, int level);
+
+  // The building's card in the open list, shown or scrolled away; null when the list is closed or
+  // does not offer it.
+  static UIBuildingItem* ItemOnScreen(int building);
 
   void OnBack(Sender, Event) { Close(); }
   void OnShowAll(Sender, Event) { LoadItems(true); }

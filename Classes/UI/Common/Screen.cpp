@@ -1,6 +1,19 @@
 #include "Classes/UI/Common/Screen.h"
 
 #include "Classes/UI/Common/ScreenEvents.h"
+#include "engine/widgets/Button.h"
+
+Node* FindControl(Node* root, std::string_view name) {
+  if (!root) return nullptr;
+  Node* found = nullptr;
+  root->walk([&found, name](Node& node) {
+    if (found || !node.isVisible()) return false;
+    const auto* button = dynamic_cast<Button*>(&node);
+    if (node.name() == name || (button && button->handlerName() == name)) found = &node;
+    return true;
+  });
+  return found;
+}
 
 void ScreenBase::onEnter() {
   if (kind_ == Kind::FullScreen) engine::Events::instance().post(ScreenEvent::kFullScreen, 1);

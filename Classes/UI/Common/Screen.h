@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/layout/LayoutRoot.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Captions.h"
@@ -25,6 +27,10 @@ namespace act = engine::act;
 inline engine::Scene* RunningScene() {
   return engine::Director::instance().runningScene();
 }
+
+// The first node on show under the root that has the name, or is a button with a handler of that
+// name; null when there is none.
+Node* FindControl(Node* root, std::string_view name);
 
 // The part of a screen that does not depend on its class. Derive from Screen, Dialog or
 // FullScreen.
@@ -88,6 +94,9 @@ class Screen : public Base {
   static void CloseIfOpen() {
     if (s_self) s_self->Close();
   }
+  // The control of the open screen that has the name, or a button with a handler of that name,
+  // while it is on show; null when the screen is closed or does not show it.
+  static Node* OpenControl(std::string_view name) { return FindControl(s_self, name); }
 
   std::string_view className() const final { return T::kName; }
 

@@ -39,7 +39,7 @@ void UIEquipLabel::Entered() {
 }
 
 void UIEquipLabel::TurnTo(int slot) {
-  Choose(this, slot);
+  Choose(slot);
 }
 
 void UIEquipLabel::FitToTabs() {
@@ -64,35 +64,35 @@ void UIEquipLabel::Highlight(int slot) {
   mBtn6->setHighlighted(slot == ItemSlot::kMaterial);
 }
 
-void UIEquipLabel::Choose(Sender tab, int slot) {
-  if (tab) Highlight(slot);
+void UIEquipLabel::Choose(int slot) {
+  Highlight(slot);
   engine::Events::instance().post(kEvent, slot);
 }
 
-void UIEquipLabel::OnBtn0(Sender sender, Event) {
-  Choose(sender, ItemSlot::kWeapon);
+void UIEquipLabel::OnBtn0(Sender, Event) {
+  Choose(ItemSlot::kWeapon);
 }
 
-void UIEquipLabel::OnBtn1(Sender sender, Event) {
-  Choose(sender, ItemSlot::kHead);
+void UIEquipLabel::OnBtn1(Sender, Event) {
+  Choose(ItemSlot::kHead);
 }
 
-void UIEquipLabel::OnBtn2(Sender sender, Event) {
-  Choose(sender, ItemSlot::kChest);
+void UIEquipLabel::OnBtn2(Sender, Event) {
+  Choose(ItemSlot::kChest);
 }
 
-void UIEquipLabel::OnBtn3(Sender sender, Event) {
-  Choose(sender, ItemSlot::kFeet);
+void UIEquipLabel::OnBtn3(Sender, Event) {
+  Choose(ItemSlot::kFeet);
 }
 
-void UIEquipLabel::OnBtn4(Sender sender, Event) {
-  Choose(sender, ItemSlot::kNecklace);
+void UIEquipLabel::OnBtn4(Sender, Event) {
+  Choose(ItemSlot::kNecklace);
 }
 
-void UIEquipLabel::OnBtn5(Sender sender, Event) {
-  Choose(sender, ItemSlot::kRing);
+void UIEquipLabel::OnBtn5(Sender, Event) {
+  Choose(ItemSlot::kRing);
 }
 
-void UIEquipLabel::OnBtn6(Sender sender, Event) {
-  Choose(sender, ItemSlot::kMaterial);
+void UIEquipLabel::OnBtn6(Sender, Event) {
+  Choose(ItemSlot::kMaterial);
 }

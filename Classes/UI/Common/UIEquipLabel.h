@@ -24,13 +24,13 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   // Lights the tab of an ItemSlot and tells the host, as a tap on the tab does.
   void TurnTo(int slot);
 
-  void OnBtn0(Sender sender, Event);
-  void OnBtn1(Sender sender, Event);
-  void OnBtn2(Sender sender, Event);
-  void OnBtn3(Sender sender, Event);
-  void OnBtn4(Sender sender, Event);
-  void OnBtn5(Sender sender, Event);
-  void OnBtn6(Sender sender, Event);
+  void OnBtn0(Sender, Event);
+  void OnBtn1(Sender, Event);
+  void OnBtn2(Sender, Event);
+  void OnBtn3(Sender, Event);
+  void OnBtn4(Sender, Event);
+  void OnBtn5(Sender, Event);
+  void OnBtn6(Sender, Event);
 
   // Each step's timeline ends on its first tab.
   void OnStep1Finish() { TurnTo(ItemSlot::kWeapon); }
@@ -51,7 +51,7 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void Loaded() override;
   void Entered() override;
   void FitToTabs();
-  void Choose(Sender tab, int slot);
+  void Choose(int slot);
 
   engine::Stack* mTabs = nullptr;
   int vertical_ = 0;

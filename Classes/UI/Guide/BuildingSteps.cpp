@@ -8,9 +8,8 @@
 
 namespace {
 
-// The construction list tags its cards by building.
 Node* WeaponShopCard() {
-  return FindPart<UIBuildingItem>(UIBuilding::Self(), BuildingId::kWeaponShop);
+  return UIBuilding::ItemOnScreen(BuildingId::kWeaponShop);
 }
 
 void BuildWeaponShop(Node* target) {

@@ -28,18 +28,6 @@ Rect HoleAround(Node& control) {
 
 }  // namespace
 
-Node* FindControl(Node* screen, std::string_view name) {
-  if (!screen) return nullptr;
-  Node* found = nullptr;
-  screen->walk([&found, name](Node& node) {
-    if (found || !node.isVisible()) return false;
-    const auto* button = dynamic_cast<Button*>(&node);
-    if (node.name() == name || (button && button->handlerName() == name)) found = &node;
-    return true;
-  });
-  return found;
-}
-
 void HoleStep::Bind(Binder& b) {
   b.Member("mShade", mShade);
   b.Member("mHole", mHole);

@@ -78,25 +78,10 @@ class HoleStep : public GuideStep {
   Node* mTapHint = nullptr;
 };
 
-// The first node on show in a screen that has the name, or is a button with a handler of that name.
-Node* FindControl(Node* screen, std::string_view name);
-
-// The first part of the kind with the tag in a screen, on show or not; null when there is none.
-template <class Part>
-Part* FindPart(Node* screen, int tag) {
-  Part* found = nullptr;
-  if (!screen) return found;
-  screen->walk([&found, tag](Node& node) {
-    if (!found && node.tag() == tag) found = dynamic_cast<Part*>(&node);
-    return !found;
-  });
-  return found;
-}
-
-// The parts of a script. Each looks for its screen when its turn comes, and does without.
+// The parts of a script. Each asks for its control when its turn comes, and does without.
 template <class T>
 HoleStep::Finder ControlOf(std::string_view name) {
-  return [name] { return FindControl(T::Self(), name); };
+  return [name] { return T::OpenControl(name); };
 }
 
 // The screen of the kind that holds the control, or is it.

@@ -16,8 +16,7 @@ namespace {
 // In the strip of buildings, as the shop itself lies beyond a young town's first view. The strip's
 // button tells the map which building was chosen.
 Node* WeaponShopButton() {
-  Node* page = FindControl(UITownBottomMenuNew::Self(), "page0");
-  return page ? page->childByTag(BuildingId::kWeaponShop) : nullptr;
+  return UITownBottomMenuNew::BuildingButtonOnScreen(BuildingId::kWeaponShop);
 }
 
 GuideStep::Action ChooseBuilding(int building) {

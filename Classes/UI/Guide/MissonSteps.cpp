@@ -25,7 +25,7 @@ void OpenWorldMap(Node* target) {
 }
 
 UIMissonDot* FirstMission() {
-  return UIMisson::Self() ? UIMisson::Self()->MarkerAt(0) : nullptr;
+  return UIMisson::OpenMarker(0);
 }
 
 // The map opens the giver's words as the offer is accepted.
@@ -37,9 +37,8 @@ void AcceptMission(Node* target) {
   if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->GoOn();
 }
 
-// The dispatch tags its rows by team.
-Node* FirstTeam() {
-  return FindPart<UIMissonGarrison>(UIMissonGarrisonView::Self(), 0);
+UIMissonGarrison* FirstTeam() {
+  return UIMissonGarrisonView::RowOnScreen(0);
 }
 
 void EditFirstTeam(Node* target) {

@@ -21,19 +21,13 @@ int CandidateCount() {
   return static_cast<int>(DataManager::Instance().recruitCandidates.size());
 }
 
-UIHeroRecruitItem* CandidateCard(int index) {
-  const UIHeroRecruit* screen = UIHeroRecruit::Self();
-  return screen && index < std::min(CandidateCount(), UIHeroRecruit::kCells) ? screen->Cell(index)
-                                                                             : nullptr;
-}
-
 UIHeroRecruitItem* FirstCandidate() {
-  return CandidateCard(0);
+  return UIHeroRecruit::CandidateOnScreen(0);
 }
 
 UIHeroRecruitItem* PaidCandidate() {
   const int count = CandidateCount();
-  return CandidateCard(count >= kFewestPaidCandidates ? count - 1 : 0);
+  return UIHeroRecruit::CandidateOnScreen(count >= kFewestPaidCandidates ? count - 1 : 0);
 }
 
 // From the HUD rather than the association, so that the list outlasts it.

@@ -32,7 +32,7 @@ UIGuideTaskStep2::UIGuideTaskStep2()
                         Call<UIAssociationl>(&UIAssociationl::ShowOrders)},
                        {ControlOf<UITask>("mBtnFirst"),
                         Call<UITask>(&UITask::ShowFamily, UITask::kOre)},
-                       {UITaskItem1::Self, ChooseOre},
+                       {UITask::LastMaterialOnScreen, ChooseOre},
                        {ControlOf<UITask>("mPublishBtn"), Call<UITask>(&UITask::Publish)},
                        {ControlOf<UITask>("OnBack"), UIAssociationl::CloseIfOpen}},
           .finishes = TutorialLesson::Order,

@@ -152,9 +152,12 @@ UIMissonDot* UIMisson::MarkerAt(int slot) const {
   return pin->isVisible() ? mContainer->childByTag<UIMissonDot>(pin->tag()) : nullptr;
 }
 
-void UIMisson::ClickItem(Sender sender, Event) {
-  if (!sender.node()) return;
-  if (auto* marker = mContainer->childByTag<UIMissonDot>(sender.node()->parent()->tag())) {
+UIMissonDot* UIMisson::OpenMarker(int slot) {
+  return Self() ? Self()->MarkerAt(slot) : nullptr;
+}
+
+void UIMisson::ClickItem(Sender pin, Event) {
+  if (auto* marker = mContainer->childByTag<UIMissonDot>(pin.node()->parent()->tag())) {
     marker->Choose();
   }
 }

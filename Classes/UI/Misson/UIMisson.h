@@ -22,6 +22,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void LoadTask(const MissionList& list, bool animate);
   // The marker of a slot of the mission list, or null.
   UIMissonDot* MarkerAt(int slot) const;
+  // The same on the open map; null when the map is closed.
+  static UIMissonDot* OpenMarker(int slot);
   // Shows the countdown and the price of a refresh, and returns that price.
   int UpdateMissonTime();
   void UpdateFubenState();
@@ -40,7 +42,8 @@ class UIMisson final : public Dialog<UIMisson> {
   // Leaves only the map, as the backdrop for following an expedition.
   void HideUi();
 
-  void ClickItem(Sender, Event);
+  // The button of a pin, whose holder is tagged by the pin's mission.
+  void ClickItem(Sender pin, Event);
   // Asks first, and draws the missions again on Yes.
   void OnFlushClick(Sender, Event);
   // Pays for drawing the missions on offer again, and shows them.

@@ -64,6 +64,10 @@ UIMissonGarrison* UIMissonGarrisonView::RowOf(int team) const {
   return mContainer2->childByTag<UIMissonGarrison>(team);
 }
 
+UIMissonGarrison* UIMissonGarrisonView::RowOnScreen(int team) {
+  return Self() ? Self()->RowOf(team) : nullptr;
+}
+
 int UIMissonGarrisonView::TimeValue() const {
   return WorldActions::ExpeditionEnd(destination_);
 }

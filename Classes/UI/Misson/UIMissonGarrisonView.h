@@ -23,6 +23,8 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   void LoadTeam();
   // The row of a team, or null.
   UIMissonGarrison* RowOf(int team) const;
+  // The same in the open dialog; null when it is closed.
+  static UIMissonGarrison* RowOnScreen(int team);
   // Shows the selected row's fee, and lets its team go only when everybody in it is free.
   void ShowChoice(int team, bool everybodyFree);
 

@@ -26,7 +26,7 @@ void UIPokekdexPage1Item::Bind(Binder& b) {
   b.Members("mName", mName);
   for (int cell = 0; cell < kCells; ++cell) {
     b.Button("OnBtn" + std::to_string(cell), [this, cell](Sender sender, Event) {
-      if (mNum[cell]->tag() != kNoTag) ShowInfo(sender, mNum[cell]->tag());
+      if (mNum[cell]->tag() != kNoTag) ShowInfo(*sender.node(), mNum[cell]->tag());
     });
   }
 }
@@ -53,9 +53,9 @@ void UIPokekdexPage1Item::Fill(int cell, int formulaId) {
   UpdateLableWithColor(mName[cell], formula.name, Hero::QualityColor(formula.showQuality));
 }
 
-void UIPokekdexPage1Item::ShowInfo(Sender sender, int formulaId) {
+void UIPokekdexPage1Item::ShowInfo(const Node& button, int formulaId) {
   UIPokekdexPage1ItemInfo::CloseIfOpen();
   UIPokekdexPage1ItemInfo* card = UIPokekdexPage1ItemInfo::Open();
   card->ShowInfo(formulaId);
-  if (sender.node()) card->PlaceBeside(sender.node()->stageBox());
+  card->PlaceBeside(button.stageBox());
 }

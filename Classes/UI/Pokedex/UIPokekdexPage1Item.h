@@ -12,8 +12,8 @@ class UIPokekdexPage1Item final : public Screen<UIPokekdexPage1Item> {
 
   // An id below 1 leaves its place empty.
   void UpdateInfo(int id0, int id1, int id2);
-  // Opens the formula's card beside the sender.
-  void ShowInfo(Sender sender, int formulaId);
+  // Opens the formula's card beside the button that was tapped.
+  void ShowInfo(const Node& button, int formulaId);
 
  private:
   void Bind(Binder& b) override;

@@ -71,6 +71,12 @@ void UIHeroRecruit::ShowRecruitHero(std::vector<peopleInfo>& candidates) {
   playTimeline(fmt::format("Show{}", count));
 }
 
+UIHeroRecruitItem* UIHeroRecruit::CandidateOnScreen(int index) {
+  const int shown =
+      std::min(static_cast<int>(DataManager::Instance().recruitCandidates.size()), kCells);
+  return Self() && index < shown ? Self()->Cell(index) : nullptr;
+}
+
 void UIHeroRecruit::ShowCandidate(UIHeroRecruitItem& card, peopleInfo& candidate) {
   UIHeroRecruitSelect::CloseIfOpen();
   UIHeroRecruitSelect* dialog = UIHeroRecruitSelect::createNode();

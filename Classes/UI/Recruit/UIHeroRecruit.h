@@ -13,6 +13,9 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
 
   // The cell of the list's candidate at an index from 0 to 3.
   UIHeroRecruitItem* Cell(int index) const { return mHero[kCells - 1 - index]; }
+  // The cell of the town's candidate at an index from 0 on the open screen; null when the screen
+  // is closed or the index is beyond the candidates it shows.
+  static UIHeroRecruitItem* CandidateOnScreen(int index);
   void ShowRecruitHero(std::vector<peopleInfo>& candidates);
   // Opens the candidate's dialog; the card is marked once the candidate is hired.
   void ShowCandidate(UIHeroRecruitItem& card, peopleInfo& candidate);

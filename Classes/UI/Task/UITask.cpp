@@ -90,6 +90,12 @@ void UITask::ShowItems1(int family) {
   });
 }
 
+UITaskItem1* UITask::LastMaterialOnScreen() {
+  if (!Self()) return nullptr;
+  const std::vector<Node*> rows = Self()->mContainer1->children();
+  return rows.empty() ? nullptr : dynamic_cast<UITaskItem1*>(rows.back());
+}
+
 void UITask::ShowItems2() {
   // Mends a row that still looked chosen after the choice was dropped.
   if (material_) material_->ShowSelected(false);

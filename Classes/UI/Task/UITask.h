@@ -33,6 +33,9 @@ class UITask final : public Dialog<UITask> {
   void Revoke();
   void OnBack(Sender, Event) { Close(); }
 
+  // The last row of the materials on the open board; null when the board is closed or lists none.
+  static UITaskItem1* LastMaterialOnScreen();
+
   // Selects a row of either list; the other argument is null.
   void Select(UITaskItem1* material, UITaskItem2* order);
   // Shows the price of the selected material's quantity.

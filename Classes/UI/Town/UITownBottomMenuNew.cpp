@@ -83,6 +83,12 @@ void UITownBottomMenuNew::TurnPage() {
   playTimeline(fmt::format("step{}", static_cast<int>(page_)));
 }
 
+Node* UITownBottomMenuNew::BuildingButtonOnScreen(int building) {
+  // A slot's button is tagged by its building.
+  Node* page = OpenControl("page0");
+  return page ? page->childByTag(building) : nullptr;
+}
+
 void UITownBottomMenuNew::OnClick(Sender sender, Event) {
   engine::Events::instance().post(TownEvent::kBuildingChosen, sender.tag());
 }

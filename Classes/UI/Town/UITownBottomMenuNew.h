@@ -24,6 +24,10 @@ class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
   void OnClick(Sender sender, Event);
   void OnBattleMap(Sender, Event);
 
+  // The building's button on the strip's first page while that page is on show; null when the
+  // strip is closed, turned to its second page, or has no slot for the building.
+  static Node* BuildingButtonOnScreen(int building);
+
  private:
   static constexpr int kSlotsPerPage = 7;
 
