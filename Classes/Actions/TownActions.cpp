@@ -87,6 +87,14 @@ Refusal SynthesiseEmblem(const formulaConfig& formula) {
   return {};
 }
 
+Refusal ReadNotice(int notice) {
+  DataManager& town = DataManager::Instance();
+  if (town.tipNotices.empty() || town.tipNotices.back() != notice) return Refusal::Quietly();
+  town.tipNotices.pop_back();
+  town.Save(true);
+  return {};
+}
+
 Refusal UseSkin(int skin) {
   if (!Skins::IsOwned(skin) || Skins::IsInUse(skin)) return Refusal::Quietly();
   DataManager& town = DataManager::Instance();
