@@ -66,6 +66,9 @@ inline constexpr const char* kShared = "ShareSDK";
 
 // --- What the services have made of it.
 
+// A pack has been granted, so its row in the store may read differently; the store loads its tab
+// again.
+inline constexpr const char* kPacksGranted = "packsGranted";
 // The server has assigned the user id.
 inline constexpr const char* kUserIdChanged = "userIdChanged";
 // The paid orders have changed, and with them whether one waits to be claimed.
