@@ -28,9 +28,7 @@ Refusal Build(int building) {
   }
   const buildingConfig* next = Construction::NextLevel(building);
   if (!next) return Refusal::Quietly();
-  if (const std::optional<int> obstacle = Construction::Obstacle(*next)) {
-    return Refusal::Because(*obstacle);
-  }
+  if (const Refusal why = Construction::Obstacle(*next)) return why;
   Construction::Start(*next);
   return {};
 }
