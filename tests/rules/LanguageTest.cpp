@@ -38,9 +38,7 @@ struct LoginScreen {
 
 class LanguageTest : public RulesTest {
  protected:
-  LanguageTest() {
-    PlatformServices::Install(&device);
-  }
+  LanguageTest() { PlatformServices::Install(&device); }
   ~LanguageTest() override {
     PlatformServices::Install(nullptr);
     SdkHelper::Destroy();
