@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "Classes/Actions/Construction.h"
 #include "Classes/Config/BattleTables.h"
@@ -59,9 +58,10 @@ Refusal BuyGold(const goldbuyConfig& offer) {
 Refusal Research(const Research::Points& points, int quality, Researched& result) {
   DataManager& town = DataManager::Instance();
   const workshopConfig* level = Research::LevelOf(points);
-  const bool held = std::ranges::all_of(std::views::iota(0, Research::kGrades), [&](int grade) {
-    return points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
-  });
+  bool held = true;
+  for (int grade = 0; grade < Research::kGrades; ++grade) {
+    held = held && points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
+  }
   if (!level || quality < 1 || !held) return Refusal::Because(TextCode::AddResearchPoints);
   // The workshop has a text of its own for the gold.
   if (town.Balance(Currency::kGold) < Research::Price(*level)) {
