@@ -75,13 +75,13 @@ State StateOf(int building) {
   return affordable ? kUpgrade : kUpgradeButShort;
 }
 
-std::optional<int> Obstacle(const buildingConfig& level) {
+Refusal Obstacle(const buildingConfig& level) {
   const DataManager& town = DataManager::Instance();
-  if (RequirementOf(level) == kBuildingMissing) return TextCode::LackBuilding;
-  if (town.worldLevel < level.needWorldLevel) return TextCode::LackWorldLevel;
-  if (!HasMaterialsFor(level)) return TextCode::LackMaterial;
-  if (!town.IsEnoughCoin(level.gold)) return TextCode::LackGold;
-  return std::nullopt;
+  if (RequirementOf(level) == kBuildingMissing) return Refusal::Because(TextCode::LackBuilding);
+  if (town.worldLevel < level.needWorldLevel) return Refusal::Because(TextCode::LackWorldLevel);
+  if (!HasMaterialsFor(level)) return Refusal::Because(TextCode::LackMaterial);
+  if (!town.IsEnoughCoin(level.gold)) return Refusal::Because(TextCode::LackGold);
+  return {};
 }
 
 void Start(const buildingConfig& level) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <vector>
+
+#include "Classes/Util/Refusal.h"
 
 struct buildingConfig;
 
@@ -41,8 +42,9 @@ float Duration(const buildingConfig& level);
 
 Requirement RequirementOf(const buildingConfig& level);
 State StateOf(int building);
-// The text code of the first thing that stands in the way of building the level.
-std::optional<int> Obstacle(const buildingConfig& level);
+// The first thing that stands in the way of building the level, by its text; nothing when the
+// town has all that the level asks.
+Refusal Obstacle(const buildingConfig& level);
 
 // Pays and sets the builders to work. A level that takes no time stands at once.
 void Start(const buildingConfig& level);

@@ -65,14 +65,16 @@ int BuyDiamonds(const tokenbuyConfig& pack) {
   return amount;
 }
 
-bool GetReward(const std::string& key, int diamonds) {
-  if (UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent) return false;
+Refusal GetReward(const std::string& key, int diamonds) {
+  if (UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent) {
+    return Refusal::Because(TextCode::ShareDone);
+  }
   UserData::SetIntValue(key, 1);
   DataManager::Instance().Earn(Currency::kDiamonds, diamonds);
   AchievementHelper::Instance().UpdateAchievement(QuestType::kShares, AchievementHelper::kAnyTarget,
                                                   1, true);
   DataManager::Instance().Save();
-  return true;
+  return {};
 }
 
 void OpenTown(int slot, const std::optional<std::string>& newName) {

@@ -40,8 +40,9 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
 // --- Sharing.
 
 // Pays the diamonds of a share, once for each of the slot's reward keys, counts the share for
-// the achievements, and saves. False, with nothing paid, when the key says that it was paid.
-bool GetReward(const std::string& key, int diamonds);
+// the achievements, and saves. Refused with ShareDone, and nothing paid, when the key says that
+// it was paid.
+Refusal GetReward(const std::string& key, int diamonds);
 
 // --- The save slots.
 

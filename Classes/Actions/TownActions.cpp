@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "Classes/Actions/Construction.h"
 #include "Classes/Config/BattleTables.h"
@@ -29,9 +28,7 @@ Refusal Build(int building) {
   }
   const buildingConfig* next = Construction::NextLevel(building);
   if (!next) return Refusal::Quietly();
-  if (const std::optional<int> obstacle = Construction::Obstacle(*next)) {
-    return Refusal::Because(*obstacle);
-  }
+  if (const Refusal why = Construction::Obstacle(*next)) return why;
   Construction::Start(*next);
   return {};
 }
@@ -62,9 +59,10 @@ Refusal BuyGold(const goldbuyConfig& offer) {
 Refusal Research(const Research::Points& points, int quality, Researched& result) {
   DataManager& town = DataManager::Instance();
   const workshopConfig* level = Research::LevelOf(points);
-  const bool held = std::ranges::all_of(std::views::iota(0, Research::kGrades), [&](int grade) {
-    return points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
-  });
+  bool held = true;
+  for (int grade = 0; grade < Research::kGrades; ++grade) {
+    held = held && points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
+  }
   if (!level || quality < 1 || !held) return Refusal::Because(TextCode::AddResearchPoints);
   // The workshop has a text of its own for the gold.
   if (town.Balance(Currency::kGold) < Research::Price(*level)) {
@@ -85,6 +83,14 @@ Refusal SynthesiseEmblem(const formulaConfig& formula) {
   if (const int refusal = SynthesisRefusal(formula)) return Refusal::Because(refusal);
   Synthesise(formula);
   DataManager::Instance().Save();
+  return {};
+}
+
+Refusal ReadNotice(int notice) {
+  DataManager& town = DataManager::Instance();
+  if (town.tipNotices.empty() || town.tipNotices.back() != notice) return Refusal::Quietly();
+  town.tipNotices.pop_back();
+  town.Save(true);
   return {};
 }
 

@@ -47,6 +47,11 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
 // the workshop's level, the materials or the gold, in that order.
 Refusal SynthesiseEmblem(const formulaConfig& formula);
 
+// The player has read the news on top of the tip bar, `notice`: it leaves the list, and the town
+// is saved. Refused quietly when the news on top is another one, or there is none: it was read
+// already, or newer news has come in on top of it.
+Refusal ReadNotice(int notice);
+
 // Dresses the town in an owned skin, and saves. Refused quietly for one not owned or already worn.
 Refusal UseSkin(int skin);
 

@@ -13,9 +13,10 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Rewards.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
-#include "Classes/View/TownView.h"
+#include "engine/base/Events.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -90,7 +91,7 @@ void Helper::BuySuccess(const std::string& packId, bool online) {
     return;
   }
   PackageGift(*pack, SlotKey::PackCounter(pack->id).c_str());
-  TownView::Instance().RefreshStore();
+  engine::Events::instance().post(ServiceEvent::kPacksGranted);
   if (!online) return;
   ShellView::Instance().ShowTip(TextFromCode(TextCode::PaidPurchaseDone));
 }

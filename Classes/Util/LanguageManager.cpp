@@ -2,8 +2,9 @@
 
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
-#include "Classes/View/ShellView.h"
+#include "engine/base/Events.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Captions.h"
 
@@ -61,5 +62,5 @@ void LanguageManager::LoadCsv(int language) {
 }
 
 void LanguageManager::LoadUi(int /*language*/) {
-  ShellView::Instance().OnLanguageChanged();
+  engine::Events::instance().post(ServiceEvent::kLanguageChanged);
 }

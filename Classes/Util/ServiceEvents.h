@@ -66,6 +66,12 @@ inline constexpr const char* kShared = "ShareSDK";
 
 // --- What the services have made of it.
 
+// A pack has been granted, so its row in the store may read differently; the store loads its tab
+// again.
+inline constexpr const char* kPacksGranted = "packsGranted";
+// The game speaks another language, its captions, texts and search paths with it; an open title
+// screen re-sets its pictures.
+inline constexpr const char* kLanguageChanged = "languageChanged";
 // The server has assigned the user id.
 inline constexpr const char* kUserIdChanged = "userIdChanged";
 // The paid orders have changed, and with them whether one waits to be claimed.

@@ -17,8 +17,6 @@ class ShellView {
 
   // A transient message in the middle of the running scene.
   virtual void ShowTip(const std::string& /*text*/) {}
-  // The language has changed: an open login screen re-sets its logo, start tip and archive button.
-  virtual void OnLanguageChanged() {}
 
  private:
   static inline ShellView* s_installed = nullptr;

@@ -103,8 +103,6 @@ class TownView {
   // The advisor has a new message: if the HUD is up, show the parent of its advisor button and
   // give the button that portrait; if the advisor's screen is open, reload its rows.
   virtual void ShowAdvice(const std::string& /*portrait*/) {}
-  // Reloads the premium store's current tab, if the store is open.
-  virtual void RefreshStore() {}
 
  private:
   static TownView& Blank() {

@@ -8,7 +8,8 @@
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
-#include "Classes/View/ShellView.h"
+#include "Classes/Util/ServiceEvents.h"
+#include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/RulesTest.h"
@@ -20,22 +21,26 @@ struct Device : PlatformServices {
   int language = Language::Hant;
 };
 
-struct LoginScreen : ShellView {
-  void OnLanguageChanged() override {
-    lastPathSeen = engine::Files::instance().searchPaths().back();
-  }
+// Stands in for the title screen, which looks its pictures up again when the language changes.
+struct LoginScreen {
+  LoginScreen()
+      : listener(engine::Events::instance().listen(
+            ServiceEvent::kLanguageChanged, [this](const engine::EventData&) {
+              lastPathSeen = engine::Files::instance().searchPaths().back();
+            })) {}
+  ~LoginScreen() { engine::Events::instance().remove(listener); }
+  LoginScreen(const LoginScreen&) = delete;
+  LoginScreen& operator=(const LoginScreen&) = delete;
+
   std::string lastPathSeen;
+  engine::ListenerId listener;
 };
 
 class LanguageTest : public RulesTest {
  protected:
-  LanguageTest() {
-    PlatformServices::Install(&device);
-    ShellView::Install(&login);
-  }
+  LanguageTest() { PlatformServices::Install(&device); }
   ~LanguageTest() override {
     PlatformServices::Install(nullptr);
-    ShellView::Install(nullptr);
     SdkHelper::Destroy();
     languages.SetLanguage(Language::English);
   }

@@ -135,13 +135,13 @@ TEST_F(StoreActionsTest, DiamondPacksAndShareRewardsPayAndSave) {
   EXPECT_EQ(data.diamonds, before + 66);
 
   const std::string key = SlotKey::ShareReward(1);
-  EXPECT_TRUE(StoreActions::GetReward(key, 100));
+  EXPECT_FALSE(StoreActions::GetReward(key, 100));
   Reload();
   EXPECT_EQ(data.diamonds, before + 166);
   // Each key pays once, in this run and the next.
-  EXPECT_FALSE(StoreActions::GetReward(key, 100));
+  EXPECT_EQ(StoreActions::GetReward(key, 100), Refusal::Because(TextCode::ShareDone));
   EXPECT_EQ(data.diamonds, before + 166);
-  EXPECT_TRUE(StoreActions::GetReward(SlotKey::ShareReward(10), 100));
+  EXPECT_FALSE(StoreActions::GetReward(SlotKey::ShareReward(10), 100));
   EXPECT_EQ(data.diamonds, before + 266);
 }
 

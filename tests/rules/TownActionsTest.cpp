@@ -251,6 +251,38 @@ TEST_F(TownActionsTest, OnlyAnOwnedSkinNotWornIsPutOnAndTheChoiceIsSaved) {
   EXPECT_TRUE(Skins::IsInUse(Skins::kWinter));
 }
 
+TEST_F(TownActionsTest, OnlyTheNewsOnTopIsReadAndTheReadingIsSaved) {
+  constexpr int kHotelNews = BuildingId::kHotel;
+  constexpr int kOreNews = 101;
+  struct Case {
+    const char* name;
+    std::vector<int> notices;
+    int read;
+  };
+  const Case cases[] = {
+      {"no news at all", {}, kHotelNews},
+      {"newer news came in on top", {kHotelNews, kOreNews}, kHotelNews},
+      {"the news was read already", {kOreNews}, kHotelNews},
+      {"an empty bar reads nothing", {kHotelNews}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data.tipNotices = c.notices;
+    const Snapshot before = Snapshot::Of(data);
+    EXPECT_EQ(TownActions::ReadNotice(c.read), Refusal::Quietly());
+    EXPECT_EQ(Snapshot::Of(data), before);
+  }
+
+  data.tipNotices = {kHotelNews, kOreNews};
+  data.Save();
+  ASSERT_FALSE(TownActions::ReadNotice(kOreNews));
+  Reload();
+  EXPECT_EQ(data.tipNotices, std::vector<int>{kHotelNews});
+  ASSERT_FALSE(TownActions::ReadNotice(kHotelNews));
+  Reload();
+  EXPECT_TRUE(data.tipNotices.empty());
+}
+
 TEST_F(TownActionsTest, ASkillFeeIsKeptAsAChangeFromTheTable) {
   const skillConfig& row = skillConfigMgr::Instance().Get(400, 2);
   const Snapshot before = Snapshot::Of(data);

@@ -1,5 +1,6 @@
 #include "Classes/UI/Common/UITipBar.h"
 
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
@@ -69,11 +70,7 @@ void UITipBar::OnInfo(Sender, Event) {
   if (notice_ > 0)
     UITipBoard::Open(parent())->Tell(NoticePicture(notice_), NoticeSentence(notice_),
                                      &UITipBar::ShowNextNotice);
-
-  DataManager& data = DataManager::Instance();
-  if (data.tipNotices.empty() || data.tipNotices.back() != notice_) return;
-  data.tipNotices.pop_back();
-  data.Save(true);
+  TownActions::ReadNotice(notice_);
 }
 
 void UITipBar::ShowNextNotice() {

@@ -78,7 +78,7 @@ void Login::Entered() {
   listen(LoginEvent::kSplashClosed, [this](const EventData&) {
     if (!UIPrivacyStep0::Self()) UIPrivacyStep0::Open(this);
   });
-  listen(LoginEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
+  listen(ServiceEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
   if (std::exchange(s_splashShown, true)) engine::Events::instance().post(LoginEvent::kSplashSeen);
 
   UpdateUserID();

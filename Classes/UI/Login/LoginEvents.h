@@ -7,7 +7,5 @@ namespace LoginEvent {
 inline constexpr const char* kSplashSeen = "login.splashSeen";
 // The splash has gone: the consent's tick box takes its place.
 inline constexpr const char* kSplashClosed = "login.splashClosed";
-// The language has changed: the title screen re-sets its pictures.
-inline constexpr const char* kLanguageChanged = "login.languageChanged";
 
 }  // namespace LoginEvent

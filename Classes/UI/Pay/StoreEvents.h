@@ -13,7 +13,5 @@ inline constexpr const char* kPaying = "store.paying";
 inline constexpr const char* kWaitTimedOut = "store.waitTimedOut";
 // With the number of diamonds that the diamond list has just added.
 inline constexpr const char* kDiamondsBought = "store.diamondsBought";
-// A pack has been granted, so its row may read differently: the store loads its tab again.
-inline constexpr const char* kPacksChanged = "store.packsChanged";
 
 }  // namespace StoreEvent

@@ -89,7 +89,7 @@ void UIBigShop::BuyWithMoney(int packId) {
 
 void UIBigShop::AddEventListener() {
   listen(StoreEvent::kTabChosen, [this](const EventData& tab) { LoadItems(tab.number); });
-  listen(StoreEvent::kPacksChanged, [this](const EventData&) { LoadItems(tab_); });
+  listen(ServiceEvent::kPacksGranted, [this](const EventData&) { LoadItems(tab_); });
   listen(StoreEvent::kPayTypeChosen, [this](const EventData& type) { PrePay(type.number); });
   listen(StoreEvent::kWaitTimedOut, [this](const EventData&) { PayFail(); });
   listen(ServiceEvent::kOrderPlaced, std::bind_front(&UIBigShop::OnOrderPlaced, this));

@@ -8,7 +8,6 @@
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/UI/Offline/UIOfflineStep3.h"
 #include "Classes/UI/Offline/UIOfflineStep4.h"
-#include "Classes/UI/Pay/StoreEvents.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -141,8 +140,4 @@ void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {
   engine::Events::instance().post(TownEvent::kAdviceWaiting, portrait);
-}
-
-void ScreenTownView::RefreshStore() {
-  engine::Events::instance().post(StoreEvent::kPacksChanged);
 }

@@ -32,5 +32,4 @@ class ScreenTownView final : public TownView {
   void UpdateHeroCount() override;
   void ShowLoot(const std::vector<Reward>& rewards) override;
   void ShowAdvice(const std::string& portrait) override;
-  void RefreshStore() override;
 };

@@ -83,8 +83,11 @@ void UIShare::Reward(int platform) {
   if (paid_ & bit) return;
 
   // The diamonds are on disk before the server counts them as paid.
-  const bool first = StoreActions::GetReward(SlotKey::ShareReward(platform), kShareDiamonds);
-  UITextTip::ShowTip(first ? TextCode::FirstShare : TextCode::ShareDone);
+  if (const Refusal why = StoreActions::GetReward(SlotKey::ShareReward(platform), kShareDiamonds)) {
+    UITextTip::Show(why);
+  } else {
+    UITextTip::ShowTip(TextCode::FirstShare);
+  }
   UpdateInfo();
   paid_ |= bit;
   SendState();

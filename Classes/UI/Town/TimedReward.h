@@ -4,6 +4,7 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Town/TownEvents.h"
 
 // What tells one timed reward from another.
 struct TimedRewardTerms {
@@ -44,7 +45,7 @@ class UIPlazaReward final : public TimedReward<UIPlazaReward> {
  public:
   static constexpr TimedRewardTerms kTerms{"World.FountainTime", &TownState::plazaRewardTime,
                                            &DataManager::GetPlazaReward, "PlazaRewardTick",
-                                           "PlazaRewardMsg"};
+                                           TownEvent::kFountainClockRead};
 };
 
 // The houses' rent.
@@ -53,5 +54,5 @@ class UITownReward final : public TimedReward<UITownReward> {
  public:
   static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime", &TownState::townRewardTime,
                                            &DataManager::GetTownReward, "TownRewardTick",
-                                           "TownRewardMsg"};
+                                           TownEvent::kRentClockRead};
 };

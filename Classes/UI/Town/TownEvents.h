@@ -77,5 +77,9 @@ inline constexpr const char* kManufactureFinished = "town.manufactureFinished";
 // The HUD looked whether the fountain's lasting card is held; the number is 1 when it is. The
 // fountain on the map sparkles for it.
 inline constexpr const char* kLastingCardChecked = "town.lastingCardChecked";
+// The server told its clock to the fountain's claim, or to the rent's; the text is the time,
+// and there is none when the server did not answer. The reward pays by that clock.
+inline constexpr const char* kFountainClockRead = "town.fountainClockRead";
+inline constexpr const char* kRentClockRead = "town.rentClockRead";
 
 }  // namespace TownEvent
