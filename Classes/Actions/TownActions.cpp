@@ -15,6 +15,7 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
@@ -129,7 +130,7 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
 
 Refusal RecallTeam(int heroId, Expedition expedition) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero || !hero->Recall(expedition == Expedition::kBreakOff, false)) {
+  if (!hero || !Recall(*hero, expedition == Expedition::kBreakOff, false)) {
     return Refusal::Quietly();
   }
   DataManager::Instance().Save();

@@ -10,6 +10,7 @@
 #include "Classes/Data/MissionRules.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
 #include "engine/base/Clock.h"
 
@@ -112,7 +113,7 @@ Refusal SendTeam(int team, int destination) {
 
 void BringHomeFromExpedition(int leaderId) {
   if (Hero* leader = EntityManager::Instance().GetEntityFromID(leaderId))
-    leader->Recall(true, true);
+    Recall(*leader, true, true);
   DataManager::Instance().Save();
 }
 
@@ -148,7 +149,7 @@ Refusal Release(int heroId, HeroStatus asked) {
   // Each pays for itself; a recall may still find the team home, or ask first about an expedition.
   bool done = false;
   if (asked == HeroStatus::Fighting) {
-    done = hero->Recall(false, false);
+    done = Recall(*hero, false, false);
   } else if (asked == HeroStatus::Resting) {
     done = hero->Rest();
   } else {

@@ -66,6 +66,7 @@ Hero& EntityManager::RegisterEntity(std::unique_ptr<Hero> hero, bool isNew) {
   }
   busy_ = true;
   heroes_.emplace(added.ID(), std::move(hero));
+  roster_.heroes.emplace(added.ID(), &added);
   if (isNew) CountTowardAchievements(added);
   busy_ = false;
   return added;
@@ -80,8 +81,9 @@ void EntityManager::RemoveEntity(Hero* hero, bool deferred) {
   if (GetEntityFromID(hero->ID()) != hero) return;
   UserData::deleteValueForKey(Hero::RecordKey(hero->ID()));
   departed_.push_back(std::move(heroes_.extract(hero->ID()).mapped()));
+  roster_.heroes.erase(hero->ID());
   // Its id goes to the next newcomer, whom the view must not start following.
-  if (tracedId_ == hero->ID()) tracedId_ = -1;
+  if (roster_.tracedId == hero->ID()) roster_.tracedId = -1;
 }
 
 void EntityManager::Update(float dt) {
@@ -93,12 +95,12 @@ void EntityManager::Update(float dt) {
 void EntityManager::Delete() {
   removalQueue_.clear();
   heroes_.clear();
+  roster_.heroes.clear();
   departed_.clear();
 }
 
 Hero* EntityManager::GetEntityFromID(int id) const {
-  const auto found = heroes_.find(id);
-  return found == heroes_.end() ? nullptr : found->second.get();
+  return roster_.Find(id);
 }
 
 int EntityManager::GetMaxId() const {
@@ -116,10 +118,6 @@ int EntityManager::GetSpCount() const {
 
 bool EntityManager::IsSpHeroExist(int spId) const {
   return CountHeroes(heroes_, [spId](const Hero& hero) { return hero.spId == spId; }) > 0;
-}
-
-int EntityManager::TargetIdCount(int classId) const {
-  return CountHeroes(heroes_, [classId](const Hero& hero) { return hero.classId == classId; });
 }
 
 std::vector<Hero*> EntityManager::GetTeamMembers(int leaderId) const {

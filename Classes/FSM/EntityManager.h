@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroRoster.h"
 
 // Owns the town's adventurers, ticks them and saves them. A Hero* it hands out stays valid until
 // the next Clear or Load, even if the adventurer leaves town before then.
@@ -32,7 +33,6 @@ class EntityManager {
   int GetCount() const;
   int GetSpCount() const;
   bool IsSpHeroExist(int spId) const;
-  int TargetIdCount(int classId) const;
   // Everybody with that leader id, the leader included.
   std::vector<Hero*> GetTeamMembers(int leaderId) const;
   // The factor on building times from the employed adventurers' talents and the NPCs.
@@ -40,8 +40,8 @@ class EntityManager {
   int SkillExtraDrop(int leaderId) const;
 
   // The adventurer the player follows, or -1.
-  int TracedId() const { return tracedId_; }
-  void SetTracedId(int id) { tracedId_ = id; }
+  int TracedId() const { return roster_.tracedId; }
+  void SetTracedId(int id) { roster_.tracedId = id; }
 
   // Battles point at their adventurers and write to them as they end, so the battles go first:
   // ClearSlot and ClearAdventurers (Town/SlotLoading.h) end them before these are called.
@@ -60,8 +60,8 @@ class EntityManager {
   void RepairSpecialHeroes();
 
   HeroMap heroes_;
+  HeroRoster& roster_ = HeroRoster::Instance();  // The same adventurers, for them to look up.
   std::vector<std::unique_ptr<Hero>> departed_;  // Screens and battles may still hold them.
   std::vector<Hero*> removalQueue_;
-  int tracedId_ = -1;
   bool busy_ = false;
 };

@@ -140,7 +140,7 @@ void EntityManager::Clear(bool wipe) {
   }
   Delete();
   busy_ = false;
-  tracedId_ = -1;
+  roster_.tracedId = -1;
 }
 
 std::string EntityManager::MakeArchive() const {

@@ -4,7 +4,6 @@
 
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/EntityManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -76,13 +75,4 @@ void Hero::DropForeignSkills() {
     const int key = skill.first;
     return SkillLevelOf(key) == 0 || std::ranges::find(taught, SkillIdOf(key)) == taught.end();
   });
-}
-
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId) {
-  auto hero = std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, classId, spId);
-  hero->UpdateBaseInfo(&candidate);
-  hero->SetDefaultCoin();
-  hero->OpenBoxId(hero->Bonus(HeroBonus::kStartingBox));
-  hero->ChangeValueOutHotel(true);
-  return hero;
 }

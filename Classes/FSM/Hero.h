@@ -133,7 +133,6 @@ class Hero final : public CombatUnit {
                     bool keepBonuses);
   // Brings `attr` up to date with its level, equipment and talents.
   void RefreshAttr() { attr = MakeAttr(level, true, true, false, false); }
-  int BattleScore();
   // The talents' percent of a HeroBonus kind, 0 without one.
   int Bonus(int kind) const;
   static void ResetValues(IntMap& values, bool /*unused*/ = false) { values.clear(); }
@@ -183,7 +182,6 @@ class Hero final : public CombatUnit {
   std::int64_t AddExp(int amount);
   std::int64_t AddReputation(int amount);
   void SetDefaultCoin();
-  void OpenBoxId(int boxId, bool /*unused*/ = false);
 
   // These countdowns report their end one tick after reaching zero.
   bool UpdateWaitTime(float dt);
@@ -214,11 +212,9 @@ class Hero final : public CombatUnit {
   bool Rest(bool /*unused*/ = false);
   HeroStatus HeroState() const;
 
-  // ---- Material orders (HeroTasks.cpp) and plaza events (HeroPlaza.cpp)
+  // ---- Material orders (HeroTasks.cpp)
 
   void CommitTask();
-  void DoPalzaEnvet(int group, int index);
-  void DoPalzaEnvetAward(int kind, int amount, int eventId);
 
   // ---- Visits and paths (HeroVisits.cpp)
 
@@ -257,13 +253,8 @@ class Hero final : public CombatUnit {
   int TeamHeroMaxLevel();
   int GetTargetCountFromMembers(const std::vector<int>& classIds) const;
   bool HasWarriorMember() const;
-  // Out of town, a leader who waits too long recalls the team.
-  bool IsMembersArrived(location_type place);
   void SetTeamTmpWaitingTime(float step);
   void SetTmpWaitingTime(float seconds) { tmpWaitingTime = seconds; }
-  // Brings its team back to the gate. A team on an expedition first asks the player, unless
-  // forced. False, with nothing paid, when the team is not out or the town cannot pay.
-  bool Recall(bool force, bool free);
 
   // ---- Walking and being watched (HeroMovement.cpp, HeroTracing.cpp)
 
@@ -365,10 +356,6 @@ class Hero final : public CombatUnit {
   location_type location_ = location_type::GateBack;
   location_type previousLocation_ = location_type::GateBack;
 };
-
-// An adventurer made from a candidate, with the next free id, a purse, its talents' gifts, and
-// food and rest in full. Register it before making another.
-std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId);
 
 // How many guests the hotel has rooms for.
 int HotelRooms();

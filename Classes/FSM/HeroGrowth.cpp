@@ -10,7 +10,8 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroRoster.h"
 #include "engine/audio/Audio.h"
 
 namespace {
@@ -20,8 +21,11 @@ constexpr std::size_t kSkillsOnOffer = 3;
 // A class takes nobody new once it is further ahead of its least chosen rival than this.
 constexpr int kClassLead = 3;
 
+// How many in town have that class.
 int CountOf(int classId) {
-  return EntityManager::Instance().TargetIdCount(classId);
+  return std::ranges::count_if(HeroRoster::Instance().heroes, [classId](const auto& entry) {
+    return entry.second->classId == classId;
+  });
 }
 
 int SmallestFamily() {

@@ -3,12 +3,10 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/Drops.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Countdown.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/Rewards.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
@@ -103,13 +101,6 @@ void Hero::SetDefaultCoin() {
                                            Tuning::Float("Adventurers.GoldBaseMax"));
   coin = static_cast<int>((Tuning::Float("Adventurers.GoldBaseLv") + drawn) *
                           Factor(Bonus(HeroBonus::kStartingPurse)));
-}
-
-void Hero::OpenBoxId(int boxId, bool) {
-  if (boxId == 0) return;
-  DropList drops;
-  boxDrop(boxId, drops);
-  for (const Reward& reward : drops) Helper::newDropFun(reward, this, true);
 }
 
 // ---- Timers

@@ -13,6 +13,9 @@ HeroAttr Bare(Hero& hero);
 HeroAttr Equipped(Hero& hero);
 // With equipment and talents, as they would be at a quality.
 HeroAttr AtQuality(Hero& hero, int quality);
+// The strength the lists show and the town ranks by: what it wears, raised by its talents,
+// studied skills and battle skills.
+int BattleScore(Hero& hero);
 // What a candidate would start with. `spId` is Hero::kOrdinary for most.
 HeroAttr Candidate(const peopleInfo& candidate, int spId, int level);
 

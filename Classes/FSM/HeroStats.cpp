@@ -9,7 +9,6 @@
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
-#include "Classes/FSM/HeroPreview.h"
 
 // Every step truncates to whole numbers, so the order of the steps is part of the rules.
 
@@ -18,8 +17,6 @@ namespace {
 constexpr std::array kBonusKinds{HeroBonus::kAttack,  HeroBonus::kMagicAttack,
                                  HeroBonus::kDefence, HeroBonus::kMagicDefence,
                                  HeroBonus::kMaxHp,   HeroBonus::kRestore};
-constexpr std::array kScoreWeights{"Battle.AttE",  "Battle.AttME", "Battle.DefE",
-                                   "Battle.DefME", "Battle.HpE",   "Battle.RestorE"};
 
 enum GiftScope { kOwn = 1, kLine, kWholeTeam };
 
@@ -99,24 +96,6 @@ HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool re
   curDefence = result.defence;
   curMagicDefence = result.magicDefence;
   return result;
-}
-
-int Hero::BattleScore() {
-  const HeroAttr plain = HeroPreview::Equipped(*this);
-  float score = 0.f;
-  for (std::size_t i = 0; i < kStatAttributes.size(); ++i) {
-    score += plain.*kStatAttributes[i] * Tuning::Float(kScoreWeights[i]);
-  }
-
-  const giftConfigMgr& gifts = giftConfigMgr::Instance();
-  float giftFactor = 1.f;
-  for (const auto& [id, rank] : talents) giftFactor += gifts.Get(id).scoreFactor;
-  for (const auto& [id, rank] : skills) giftFactor += gifts.Get(id + rank - 1).scoreFactor;
-  float skillFactor = 1.f;
-  for (const auto& [key, cooldown] : battleSkills) skillFactor += SkillRow(key).battleScoreRate;
-
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the rules truncate, and a score is not negative.
-  return static_cast<int>(score * giftFactor * skillFactor + 0.5f);
 }
 
 int Hero::Bonus(int kind) const {

@@ -3,8 +3,9 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Fights.h"
+#include "Classes/FSM/Hero.h"
+#include "Classes/FSM/HeroRoster.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -40,11 +41,11 @@ std::optional<Stage> InteriorAt(location_type location) {
 }
 
 bool Hero::IsTracing() const {
-  return EntityManager::Instance().TracedId() == ID();
+  return HeroRoster::Instance().tracedId == ID();
 }
 
 bool Hero::IsMemberTracing() const {
-  return IsTracing() || std::ranges::count(memberIds, EntityManager::Instance().TracedId()) > 0;
+  return IsTracing() || std::ranges::count(memberIds, HeroRoster::Instance().tracedId) > 0;
 }
 
 void Hero::DoTracing() {

@@ -9,6 +9,7 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 

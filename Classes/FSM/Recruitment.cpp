@@ -12,6 +12,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/FSM/NewTown.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"

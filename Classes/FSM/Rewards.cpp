@@ -8,7 +8,6 @@
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/ItemScore.h"
-#include "Classes/FSM/RewardHeroes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -123,4 +122,11 @@ Reward Helper::newDropFun(const Reward& reward, Hero* hero, bool equip) {
     default: break;
   }
   return reward;
+}
+
+void Helper::OpenBoxId(Hero& hero, int boxId) {
+  if (boxId == 0) return;
+  DropList drops;
+  boxDrop(boxId, drops);
+  for (const Reward& reward : drops) newDropFun(reward, &hero, true);
 }

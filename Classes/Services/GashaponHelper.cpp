@@ -10,7 +10,6 @@
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
-#include "Classes/FSM/RewardHeroes.h"
 #include "Classes/FSM/Rewards.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

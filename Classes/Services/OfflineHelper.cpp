@@ -6,6 +6,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -54,7 +55,7 @@ void OfflineHelper::CalOffline(int minutes) {
 }
 
 void OfflineHelper::HeroDrop(Hero* hero, int minutes) {
-  const int score = hero->BattleScore();
+  const int score = HeroPreview::BattleScore(*hero);
   const timefoundConfig* tier = Helper::mapIndex(score);
   if (!tier) return;
 

@@ -4,6 +4,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int PowerOfAllTeams() {
   double power = 0;
   for (int heroId : DataManager::Instance().teamSlots) {
     if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-      power += hero->BattleScore();
+      power += HeroPreview::BattleScore(*hero);
     }
   }
   return ClampToInt(power);

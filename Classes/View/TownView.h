@@ -85,7 +85,7 @@ class TownView {
   virtual void OpenExpeditionView(const std::optional<Expedition>&) {}
   // Sets the place label of the follow panel if it is open.
   virtual void ShowTracedPlace(const std::string& /*place*/) {}
-  // Asks whether to break off the adventurer's expedition; Yes calls Recall(true, false).
+  // Asks whether to break off the adventurer's expedition; Yes calls Recall(hero, true, false).
   virtual void ConfirmExpeditionRecall(int /*heroId*/) {}
 
   // ---- The rest of the town

@@ -3,6 +3,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Events.h"
@@ -145,7 +146,7 @@ TEST_F(GameState, APromotionNeedsEveryCondition) {
   data.teamSlots[11] = 999;
   EXPECT_FALSE(TownClassHelper::CheckTownUpdate(3, conditions));
   EXPECT_EQ(conditions[5].progress.value,
-            2 * EntityManager::Instance().GetEntityFromID(2)->BattleScore());
+            2 * HeroPreview::BattleScore(*EntityManager::Instance().GetEntityFromID(2)));
 }
 
 TEST_F(GameState, NpcLevelsFollowTheirExperienceUpToTheLastRow) {

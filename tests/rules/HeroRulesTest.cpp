@@ -1,5 +1,7 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/HeroPlaza.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/FSM/State/MessageDispatcher.h"
 #include "Classes/FSM/TownMap.h"
 #include "tests/rules/TownFixture.h"
@@ -52,7 +54,7 @@ TEST_F(HeroRules, AttributesComeFromClassQualityAndGear) {
   EXPECT_EQ(hero.attr, HeroAttr(53, 25, 12, 0, 400, 0));
 
   hero.battleSkills.clear();
-  EXPECT_EQ(hero.BattleScore(), 53 * 12 + 25 * 12 + 12 * 16 + 400 * 3);
+  EXPECT_EQ(HeroPreview::BattleScore(hero), 53 * 12 + 25 * 12 + 12 * 16 + 400 * 3);
   hero.bonuses = {
       {HeroBonus::kAttack, -110}, {HeroBonus::kDefence, -150}, {HeroBonus::kMaxHp, -100}};
   EXPECT_EQ(hero.MakeAttr(10, true, true, false, true), HeroAttr(0, 25, -6, 0, 1, 0));
@@ -160,12 +162,12 @@ TEST_F(HeroRules, PlazaEventsLogTheAmountAsDrawn) {
   FixRandom(0.999);
   Hero& hero = Adventurer();
   hero.bonuses[HeroBonus::kGold] = 50;
-  hero.DoPalzaEnvet(1, 1);
+  DoPalzaEnvet(hero, 1, 1);
   EXPECT_EQ(hero.coin, 30);
   hero.coin = 5;
-  hero.DoPalzaEnvet(1, 4);
+  DoPalzaEnvet(hero, 1, 4);
   EXPECT_EQ(hero.coin, 0);
-  hero.DoPalzaEnvet(9, 9);
+  DoPalzaEnvet(hero, 9, 9);
   EXPECT_THAT(data.logs[BuildingId::kPlaza], ElementsAre("101|c1&h30|20", "104|c1&h30|20"));
 }
 

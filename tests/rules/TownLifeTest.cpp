@@ -1,6 +1,8 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Dispatch.h"
+#include "Classes/FSM/HeroRoster.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
@@ -276,14 +278,14 @@ TEST_F(TownLife, ARecallTakesNoGoldForATeamThatIsNotOut) {
   Hero &leader = Adventurer(10), &member = Adventurer(5);
   ManFirstTeam({&leader, &member});
   Dispatch::OnMission(0, 1, 1);
-  EXPECT_FALSE(leader.Recall(false, false)) << "still in town";
+  EXPECT_FALSE(Recall(leader, false, false)) << "still in town";
   RunUntil([&] { return leader.team != nullptr; });
 
   data.gold = 86;
-  EXPECT_FALSE(member.Recall(false, false));
+  EXPECT_FALSE(Recall(member, false, false));
   data.gold = 100;
-  EXPECT_TRUE(member.Recall(false, false));
-  EXPECT_FALSE(member.Recall(false, false)) << "home already";
+  EXPECT_TRUE(Recall(member, false, false));
+  EXPECT_FALSE(Recall(member, false, false)) << "home already";
   EXPECT_EQ(data.gold, 13);
   EXPECT_EQ(data.GetMissonState(1), MissionState::kOffered);
   RunUntilIn<InAssociationl>(member);
@@ -314,9 +316,9 @@ TEST_F(TownLife, AnExpeditionStandsStillAndIsRecalledOnlyAfterAsking) {
   for (int i = 0; i < 10; ++i) loop.Tick(1);
   EXPECT_EQ(BattleManager::Instance().GetCount(), 0);
 
-  EXPECT_FALSE(member.Recall(false, false));
+  EXPECT_FALSE(Recall(member, false, false));
   EXPECT_EQ(view.askedAbout, member.ID());
-  EXPECT_TRUE(member.Recall(true, true));
+  EXPECT_TRUE(Recall(member, true, true));
   EXPECT_THAT(data.expeditions, IsEmpty());
   RunUntilIn<PersonWalk>(member);
 }
@@ -374,6 +376,26 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   EXPECT_FALSE(newcomer.IsTracing());
   Reload();
   EXPECT_EQ(registry.Entities().size(), 1u);
+}
+
+TEST_F(TownLife, TeamMatesFindEachOtherOnlyWhileTheRegistryHoldsThem) {
+  Hero& leader = Adventurer();
+  Hero& member = Adventurer();
+  Hero& leaver = Adventurer();
+  Link(leader, {&member, &leaver});
+  EXPECT_EQ(member.findLeader(), &leader);
+  registry.RemoveEntity(&leaver, false);
+  EXPECT_THAT(leader.Members(), ElementsAre(&member));
+
+  const int leaderId = leader.ID();
+  data.Save();
+  Reload();
+  const auto& roster = HeroRoster::Instance().heroes;
+  ASSERT_EQ(roster.size(), registry.Entities().size());
+  for (const auto& [id, hero] : registry.Entities()) EXPECT_EQ(roster.at(id), hero.get());
+  registry.Clear(false);
+  EXPECT_EQ(registry.GetEntityFromID(leaderId), nullptr);
+  EXPECT_THAT(roster, IsEmpty());
 }
 
 }  // namespace

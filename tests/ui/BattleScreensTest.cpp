@@ -9,6 +9,7 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/Drops.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Battle/Landscapes.h"
@@ -442,13 +443,13 @@ TEST_F(BattleScreens, ARecalledExpeditionCostsTheFeeAndBringsNothing) {
   Hero& leader = ManFirstTeam(2);
   Dispatch::OnExpedition(0, -11, kStartTime + 60);
   data.gold = 0;
-  leader.Recall(false, false);
+  Recall(leader, false, false);
   // Short of the fee, Yes closes the question and leaves the team out, without a word.
   Play("tap UIOfflineStep3.OnYes\nexpect-no UIOfflineStep3\nexpect-no UITextTip");
   EXPECT_TRUE(leader.IsOnExpedition());
 
   data.gold = Helper::CalTeamNeedCoin(leader.ID());
-  leader.Recall(false, false);
+  Recall(leader, false, false);
   Play("tap UIOfflineStep3.OnYes");
   EXPECT_EQ(data.gold, 0);
   Play("skip 60\nwait 2\nexpect-no UIOfflineStep2");

@@ -13,6 +13,7 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"

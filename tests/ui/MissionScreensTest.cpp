@@ -4,6 +4,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
@@ -277,7 +278,7 @@ TEST_F(MissionScreens, ARecallEndsTheMissionAsLost) {
 TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   Hero& hero = SendToFight();
   Play("tap UIMissonGarrison.OnHeroSt0\nwait 0.3");
-  hero.Recall(true, true);
+  Recall(hero, true, true);
   hero.ChangeLocation(location_type::Church);
   hero.churchTime = 600;
   const int diamonds = data.diamonds;

@@ -6,6 +6,7 @@
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Road.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TownMap.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
@@ -252,7 +253,7 @@ TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
 TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
   const expeditionConfig& expedition = expeditionConfigMgr::Instance().begin()->second;
   Hero* leader = EntityManager::Instance().GetEntityFromID(data.GetFirstHero(0));
-  if (leader->HasTeam()) leader->Recall(true, true);
+  if (leader->HasTeam()) Recall(*leader, true, true);
   // A leader above the world's level learns less; this one should learn all that its talents let
   // it.
   data.worldLevel = std::max(data.worldLevel, leader->level);

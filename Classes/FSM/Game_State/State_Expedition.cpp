@@ -2,6 +2,7 @@
 
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/Fights.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -58,7 +59,7 @@ void InLeg<Self, leg>::Execute(Hero* hero) {
     // Saved just as the battle ended: the result stands, and the fight is not fought again.
     hero->GetFSM()->ChangeState(*StateAfterBattleAt(leg));
   } else if (hero->IsLeader()) {
-    if (hero->IsMembersArrived(leg) && !Fights::Instance().IsFighting(hero->ID())) {
+    if (IsMembersArrived(*hero, leg) && !Fights::Instance().IsFighting(hero->ID())) {
       StartBattle(hero, leg);
     }
   } else if (const Hero* leader = hero->findLeader(); !leader || !leader->IsLeader()) {

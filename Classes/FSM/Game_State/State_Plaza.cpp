@@ -3,6 +3,8 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPlaza.h"
+#include "Classes/FSM/TeamRecall.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
@@ -95,13 +97,13 @@ void JoinOrFoundTeam(Hero* hero) {
 void MeetEvent(Hero* hero) {
   const int plazaLevel = DataManager::Instance().GetBuildingLev(BuildingId::kPlaza);
   if (plazaLevel <= 0) return;
-  hero->DoPalzaEnvet(plazaLevel, engine::Random::rules().range(1, kEventsPerLevel));
+  DoPalzaEnvet(*hero, plazaLevel, engine::Random::rules().range(1, kEventsPerLevel));
   hero->eventTime = kAges;
   Stroll(hero, kWishing);
 }
 
 bool LeadsGatheredTeam(Hero* hero) {
-  return hero->IsLeader() && hero->IsMembersArrived(location_type::Plaza);
+  return hero->IsLeader() && IsMembersArrived(*hero, location_type::Plaza);
 }
 
 void StartNewRound(Hero* hero) {

@@ -83,7 +83,7 @@ void UIHeroAttr::ShowIdentity(Hero& hero) {
   UpdateLable(mLevel, "Lv.%d", hero.level);
   mZhiYe->setText(heroConfigMgr::Instance().Get(hero.classId).name);
   UpdateFrame(mHeroQuality, HeroDisplay::RankRibbon(hero.quality));
-  UpdateLable(mZhanDouLi, hero.BattleScore());
+  UpdateLable(mZhanDouLi, HeroPreview::BattleScore(hero));
 }
 
 void UIHeroAttr::ShowEquipment(Hero& hero) {

@@ -3,6 +3,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/MyTableView.h"
@@ -136,7 +137,7 @@ void UITeam2::HeroChanged(int heroId) {
 }
 
 void UITeam2::UpdateZhanDouLi(Hero& hero, Label* label) {
-  UpdateLable(label, hero.BattleScore());
+  UpdateLable(label, HeroPreview::BattleScore(hero));
 }
 
 void UITeam2::UpdateBtnState(int heroId) {

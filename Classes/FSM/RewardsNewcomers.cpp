@@ -1,10 +1,9 @@
-#include "Classes/FSM/RewardHeroes.h"
-
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Rewards.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
 
@@ -40,6 +39,15 @@ std::unique_ptr<Hero> MakeOrphan() {
 }
 
 }  // namespace
+
+std::unique_ptr<Hero> MakeNewcomer(const peopleInfo& candidate, int classId, int spId) {
+  auto hero = std::make_unique<Hero>(EntityManager::Instance().GetMaxId() + 1, classId, spId);
+  hero->UpdateBaseInfo(&candidate);
+  hero->SetDefaultCoin();
+  Helper::OpenBoxId(*hero, hero->Bonus(HeroBonus::kStartingBox));
+  hero->ChangeValueOutHotel(true);
+  return hero;
+}
 
 void GrantSpecialHero(int specialId, int level) {
   if (specialId == kOrphanRewardId) {
