@@ -21,8 +21,8 @@ constexpr std::size_t kSkillsOnOffer = 3;
 // A class takes nobody new once it is further ahead of its least chosen rival than this.
 constexpr int kClassLead = 3;
 
-// How many in town have that class.
-int CountOf(int classId) {
+// How many in town have that class, those leaving town included.
+int TargetIdCount(int classId) {
   return std::ranges::count_if(HeroRoster::Instance().heroes, [classId](const auto& entry) {
     return entry.second->classId == classId;
   });
@@ -31,8 +31,8 @@ int CountOf(int classId) {
 int SmallestFamily() {
   int smallest = std::numeric_limits<int>::max();
   for (int base : HeroClass::kBaseClasses) {
-    smallest = std::min(smallest, CountOf(base) + CountOf(HeroClass::FirstAdvanced(base)) +
-                                      CountOf(HeroClass::SecondAdvanced(base)));
+    smallest = std::min(smallest, TargetIdCount(base) + TargetIdCount(HeroClass::FirstAdvanced(base)) +
+                                      TargetIdCount(HeroClass::SecondAdvanced(base)));
   }
   return smallest;
 }
@@ -65,7 +65,7 @@ void Hero::StudySkill(int diamonds) {
 
 int Hero::Transfer(int from, int to) {
   if (!MeetsClassTerms(from, to)) return kRefused;
-  if (!IsSpecial() && CountOf(to) > SmallestFamily() + kClassLead) return kRefused;
+  if (!IsSpecial() && TargetIdCount(to) > SmallestFamily() + kClassLead) return kRefused;
   return ChangeClass(from, to);
 }
 
@@ -76,8 +76,8 @@ int Hero::Transfer2(int from, int to) {
   } else {
     const int base = HeroClass::FamilyOf(to);
     const int smaller =
-        std::min(CountOf(HeroClass::FirstAdvanced(base)), CountOf(HeroClass::SecondAdvanced(base)));
-    if (CountOf(to) > smaller + kClassLead) return kRefused;
+        std::min(TargetIdCount(HeroClass::FirstAdvanced(base)), TargetIdCount(HeroClass::SecondAdvanced(base)));
+    if (TargetIdCount(to) > smaller + kClassLead) return kRefused;
   }
   return ChangeClass(from, to);
 }
