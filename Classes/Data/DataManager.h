@@ -242,11 +242,6 @@ class DataManager : public TownState {
   bool IsBuildingExist(int id, int level) const { return GetBuildingLev(id) >= level; }
   // The building under construction and its id, or null.
   buildingInfo* GetCurBuilding(int& id);
-  // Finishes the constructions that ended while the game was closed.
-  void UpdateBuildMap();
-  // What follows a building's rise to a new level: the town's experience, the log line, the tip
-  // notice, and a word to the advisor about a first workshop. Redrawing is the caller's.
-  void RewardConstruction(int id);
 
   // The formulas known from the start.
   static std::vector<int> GetDeflautFormula();

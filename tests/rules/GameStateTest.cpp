@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
@@ -94,12 +95,12 @@ TEST_F(GameState, CurvesAndCaps) {
 
 TEST_F(GameState, AConstructionThatEndedWhileAwayIsRewardedOnce) {
   data.buildings[BuildingId::kTownHall] = {7, buildingInfo::kUnderConstruction, kStartTime + 100};
-  data.UpdateBuildMap();
+  UpdateBuildMap(data);
   EXPECT_EQ(data.GetBuildingLev(BuildingId::kTownHall), 7);
 
   now += 99.5;
-  data.UpdateBuildMap();
-  data.UpdateBuildMap();
+  UpdateBuildMap(data);
+  UpdateBuildMap(data);
   EXPECT_EQ(data.buildings[BuildingId::kTownHall], buildingInfo{.level = 8});
   // The hall's top levels are worth more than one gain may bring, and bring nothing.
   EXPECT_EQ(data.worldExp, 0);

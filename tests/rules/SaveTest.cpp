@@ -4,6 +4,7 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/MissionRules.h"
@@ -426,7 +427,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 
 // What a town does in its first moments, with whatever was loaded.
 void Enter(DataManager& town) {
-  town.UpdateBuildMap();
+  UpdateBuildMap(town);
   UpdateMissonRefreshTime(60);
   town.FixedCoin();
   town.CalRecruitTime();
