@@ -115,7 +115,7 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   DataManager& town = DataManager::Instance();
   std::int64_t& start = town.*reward.start;
   if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
-  paid = (town.*reward.grant)();
+  paid = reward.grant(town);
   start = now;
   town.Save();
   return {};

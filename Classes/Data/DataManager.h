@@ -316,9 +316,6 @@ class DataManager : public TownState {
 
   // --- Timed rewards, stale goods and class skills.
 
-  // Grant the fountain's diamonds and the rent, and return the amount.
-  int GetPlazaReward();
-  int GetTownReward();
   // What the fountain cards from the store multiply the diamonds by.
   static float CardFactor();
   void ResetPlazaRewardData();

@@ -3,6 +3,7 @@
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/TimedRewards.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/UserData.h"
@@ -164,17 +165,17 @@ TEST_F(GameState, NpcLevelsFollowTheirExperienceUpToTheLastRow) {
 
 TEST_F(GameState, TheFountainPaysByLevelAndCards) {
   FixRandom(0);
-  EXPECT_EQ(data.GetPlazaReward(), 196);
+  EXPECT_EQ(GetPlazaReward(data), 196);
   data.buildings[BuildingId::kPlaza].level = 10;
   UserData::SetIntValue("VIP1", kStartTime);
   UserData::SetIntValue("VIP2", kStartTime);
-  EXPECT_EQ(data.GetPlazaReward(), 633);
+  EXPECT_EQ(GetPlazaReward(data), 633);
   now += 1;
-  EXPECT_EQ(data.GetPlazaReward(), 422);
+  EXPECT_EQ(GetPlazaReward(data), 422);
   EXPECT_EQ(data.diamonds, 196 + 633 + 422);
 
   data.buildings[BuildingId::kTownHall].level = 3;
-  data.GetTownReward();
+  GetTownReward(data);
   EXPECT_EQ(data.gold, 3120);
 }
 
