@@ -9,6 +9,8 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/SlotArchive.h"
@@ -57,12 +59,12 @@ void BuildLargestTown() {
   while (recruits.size() < kAdventurers) DataHelper::AdventurersAppearQualityRate(1, recruits);
   for (int i = 0; i < kAdventurers; ++i) AddVeteran(recruits[i], items);
   for (int i = 0; i < kShelfRecords; ++i) {
-    town.AddShelfItem(i % kAdventurers, engine::Random::rules().pick(items), 1000 + i);
+    Shelf::AddShelfItem(i % kAdventurers, engine::Random::rules().pick(items), 1000 + i);
   }
   for (int log = 0; log <= BuildingId::kSkillUnion; ++log) {
     town.logs[log].assign(500, "12|i11120|c2&h30|350");
   }
-  town.Save();
+  save::Save();
 }
 
 // Saves the late town again and again, every adventurer changed since the last save. With
@@ -77,7 +79,7 @@ void SaveLargestTownRepeatedly(benchmark::State& state, bool timeFlush) {
   for (auto _ : state) {
     for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
     ++DataManager::Instance().shelves[kTownSeller].front()->price;
-    DataManager::Instance().Save();
+    save::Save();
     if (!timeFlush) state.PauseTiming();
     engine::Settings::instance().flush();
     if (!timeFlush) state.ResumeTiming();

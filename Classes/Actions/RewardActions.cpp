@@ -5,6 +5,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/NewTown.h"
@@ -28,7 +29,7 @@ Refusal ClaimAchievements(const std::vector<int>& positions) {
   std::optional<DropList> rewards = AchievementHelper::Instance().ClaimAchievement(positions);
   if (!rewards) return Refusal::Quietly();
   for (Reward& reward : *rewards) reward = Helper::newDropFun(reward);
-  DataManager::Instance().Save(true);
+  save::Save(true);
   if (!rewards->empty()) TownView::Instance().ShowLoot(*rewards);
   return {};
 }
@@ -45,7 +46,7 @@ Refusal Summon(Summoning summoning) {
   DataManager& town = DataManager::Instance();
   if (const Refusal why = town.TrySpend(Currency::kRunes, PriceOf(summoning))) return why;
   GashaponHelper::Instance().DoGashaponing(PrizesOf(summoning));
-  town.Save();
+  save::Save();
   return {};
 }
 
@@ -73,7 +74,7 @@ Refusal AcceptGift(int offer) {
 }
 
 void SettleGift() {
-  DataManager::Instance().Save(false);
+  save::Save(false);
   FinishLesson(TutorialLesson::MissionReward);
 }
 

@@ -6,6 +6,7 @@
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/NewTown.h"
@@ -24,7 +25,7 @@ Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
   town.FixedCoin();
-  town.Save(true);
+  save::Save(true);
   return {};
 }
 
@@ -61,7 +62,7 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
 int BuyDiamonds(const tokenbuyConfig& pack) {
   const int amount = pack.diamonds + pack.bonusDiamonds;
   DataManager::Instance().Earn(Currency::kDiamonds, amount);
-  DataManager::Instance().Save(true);
+  save::Save(true);
   return amount;
 }
 
@@ -71,7 +72,7 @@ bool GetReward(const std::string& key, int diamonds) {
   DataManager::Instance().Earn(Currency::kDiamonds, diamonds);
   AchievementHelper::Instance().UpdateAchievement(QuestType::kShares, AchievementHelper::kAnyTarget,
                                                   1, true);
-  DataManager::Instance().Save();
+  save::Save();
   return true;
 }
 
@@ -114,7 +115,7 @@ void RepairTown() {
   LoadSlot();
   Dispatch::ClearMisson(true);
   Dispatch::RecallAll();
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 Refusal DownloadTown(int slot) {

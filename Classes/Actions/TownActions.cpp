@@ -12,6 +12,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
@@ -54,7 +55,7 @@ Refusal BuyGold(const goldbuyConfig& offer) {
   DataManager& town = DataManager::Instance();
   if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
   town.Earn(Currency::kGold, offer.gold);
-  town.Save();
+  save::Save();
   return {};
 }
 
@@ -76,14 +77,14 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
     town.tipNotices.push_back(id);
     result.noticed = true;
   }
-  town.Save();
+  save::Save();
   return {};
 }
 
 Refusal SynthesiseEmblem(const formulaConfig& formula) {
   if (const int refusal = SynthesisRefusal(formula)) return Refusal::Because(refusal);
   Synthesise(formula);
-  DataManager::Instance().Save();
+  save::Save();
   return {};
 }
 
@@ -91,7 +92,7 @@ Refusal UseSkin(int skin) {
   if (!Skins::IsOwned(skin) || Skins::IsInUse(skin)) return Refusal::Quietly();
   DataManager& town = DataManager::Instance();
   town.currentSkin = skin;
-  town.Save();
+  save::Save();
   return {};
 }
 
@@ -117,7 +118,7 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
   paid = reward.grant(town);
   start = now;
-  town.Save();
+  save::Save();
   return {};
 }
 
@@ -126,7 +127,7 @@ Refusal RecallTeam(int heroId, Expedition expedition) {
   if (!hero || !hero->Recall(expedition == Expedition::kBreakOff, false)) {
     return Refusal::Quietly();
   }
-  DataManager::Instance().Save();
+  save::Save();
   return {};
 }
 

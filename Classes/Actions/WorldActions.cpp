@@ -8,6 +8,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TeamWages.h"
@@ -113,7 +114,7 @@ Refusal SendTeam(int team, int destination) {
 void BringHomeFromExpedition(int leaderId) {
   if (Hero* leader = EntityManager::Instance().GetEntityFromID(leaderId))
     leader->Recall(true, true);
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 // ---- An adventurer who is busy
@@ -247,7 +248,7 @@ Refusal SaveTeam(int team, const Draft& draft) {
   const std::span<int> stored = DataManager::Instance().TeamSlots(team);
   if (stored.empty()) return Refusal::Quietly();
   std::ranges::copy(draft, stored.begin());
-  DataManager::Instance().Save();
+  save::Save();
   return {};
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/UserData.h"
 
@@ -124,7 +125,7 @@ bool LoadArchive(const std::string& archive) {
   }
   DataManager::Instance().Clear();
   AchievementHelper::Instance().Clear();
-  DataManager::Instance().Load();
+  save::Load();
   return true;
 }
 

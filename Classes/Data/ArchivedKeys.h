@@ -26,7 +26,7 @@ void DeleteTownKeys();
 // What the slot last saved of the town, as one text. SlotArchive.h packs a whole slot.
 std::string MakeArchive();
 bool IsValidArchive(const std::string& archive);
-// Writes the archive into the slot and loads the town as DataManager::Load does. A damaged one is
+// Writes the archive into the slot and loads the town as save::Load does. A damaged one is
 // refused and changes nothing.
 bool LoadArchive(const std::string& archive);
 

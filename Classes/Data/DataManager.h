@@ -213,17 +213,8 @@ class DataManager : public TownState {
     return count <= 0 || GetWorldBagItemNum(id) >= count;
   }
 
-  // --- Saving, always in the current slot.
+  // --- Saving and loading are save::Save and save::Load (Data/Save/TownSave.h).
 
-  // Stores the town, the adventurers and the battles.
-  void Save(bool flush = true);
-  // What Save stores after the town and its achievements, and before the flush: the adventurers
-  // and the battles, which know the town and are not known by it. InstallRulesHooks
-  // (Town/RulesHooks.h) installs it; without it Save logs an error and stores the town alone.
-  static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
-  // The town's state alone; LoadTown (Classes/Town/SlotLoading.h) loads it with what needs the
-  // adventurers too. A damaged section is skipped with an error line.
-  void Load();
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
   void Clear();
@@ -314,20 +305,12 @@ class DataManager : public TownState {
   // Appends the ids of the gashapon's special adventurers, by whether they are in town.
   void GetGashaponHeroCount(std::vector<int>& owned, std::vector<int>& missing) const;
 
-  // --- Timed rewards, stale goods and class skills.
+  // --- Timed rewards and class skills.
 
   // What the fountain cards from the store multiply the diamonds by.
   static float CardFactor();
   void ResetPlazaRewardData();
   void ResetTownRewardData();
-
-  // Puts an item on a seller's shelf, listed now.
-  ShelfItem AddShelfItem(int sellerId, int itemId, int price);
-  // Takes the town's goods that have been on sale for over a day back to the warehouse, and
-  // returns their number. The category -1 stands for all.
-  int UpdateShopSJ(int category);
-  // Does so in every shop and saves. Returns the total since the program started.
-  int UpdateShopSJ();
 
   // The skills that a hall teaches: all, or those open to a class at a level.
   std::vector<int> GetStudySkills(int building) const;
@@ -348,13 +331,11 @@ class DataManager : public TownState {
 
   // These two outlast a change of slot. The server keeps the fish coins, for the player.
   int fishCoins = 0;
-  // By shop category: the goods that UpdateShopSJ has taken back.
+  // By shop category: the goods that Shelf::UpdateShopSJ has taken back.
   std::array<int, 3> ownShelfReturns{};
 
  private:
   DataManager();
 
   void StartAfresh();
-
-  static inline void (*saveAlongside_)() = nullptr;
 };

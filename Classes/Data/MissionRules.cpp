@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Util/WeightedDraw.h"
 #include "engine/base/Random.h"
 
@@ -116,7 +117,7 @@ void RefreshMisson(MissionList& list) {
   list.resize(DataManager::missionSlotCount);
 
   DataManager::Instance().ResetMissonRefreshTime();
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UpdateMissonRefreshTime(int elapsed) {

@@ -5,7 +5,22 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "engine/base/Clock.h"
+
+namespace {
+
+ShelfList* ShelfHolding(const ShelfItem& item) {
+  if (!item) return nullptr;
+  for (auto& [seller, shelf] : DataManager::Instance().shelves) {
+    if (std::ranges::find(shelf, item) != shelf.end()) return &shelf;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 MarkdownRules MarkdownRules::Read() {
   return {
@@ -34,4 +49,70 @@ int Shelf::CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules) {
 
   const int percent = std::max(100 - Markdown(item, rules), rules.lowestPercent);
   return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
+}
+
+int Shelf::Markdown(const shopItemInfo& item) {
+  return Markdown(item, MarkdownRules::Read());
+}
+
+int Shelf::CurrentPrice(const shopItemInfo& item) {
+  return CurrentPrice(item, MarkdownRules::Read());
+}
+
+ShelfItem Shelf::AddShelfItem(int sellerId, int itemId, int price) {
+  ShelfList& shelf = DataManager::Instance().shelves[sellerId];
+  shelf.push_back(std::make_shared<shopItemInfo>(
+      shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
+  Listed(sellerId, shelf);
+  return shelf.back();
+}
+
+int Shelf::UpdateShopSJ(int category) {
+  DataManager& town = DataManager::Instance();
+  const auto shelf = town.shelves.find(kTownSeller);
+  if (shelf == town.shelves.end()) return 0;
+
+  const std::int64_t cutoff = engine::Clock::seconds() - kShelfLife;
+  const auto isStale = [&](const ShelfItem& item) {
+    return item && item->IsOnSale() && item->listTime < cutoff &&
+           (category == -1 || DataHelper::FilterItems(item->itemId) == category);
+  };
+  for (const ShelfItem& item : shelf->second) {
+    if (isStale(item)) town.UpdateWorldBagItemNum(item->itemId, 1);
+  }
+  const auto returned = std::erase_if(shelf->second, isStale);
+  if (returned > 0) Changed();
+  return static_cast<int>(returned);
+}
+
+int Shelf::UpdateShopSJ() {
+  std::array<int, 3>& returns = DataManager::Instance().ownShelfReturns;
+  int total = 0;
+  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
+    returns[category] += UpdateShopSJ(category);
+    total += returns[category];
+  }
+  save::Save();
+  return total;
+}
+
+int Shelf::DelSalingItem(ShelfItem item) {
+  ShelfList* shelf = ShelfHolding(item);
+  if (!shelf) return -1;
+  if (item->IsOnSale()) DataManager::Instance().UpdateWorldBagItemNum(item->itemId, 1);
+  std::erase(*shelf, item);
+  Changed();
+  return 1;
+}
+
+int Shelf::BuySalingItem(ShelfItem item) {
+  // The town goes on while the market is open, so an adventurer may have been quicker.
+  if (!ShelfHolding(item) || !item->IsOnSale()) return -1;
+  DataManager& data = DataManager::Instance();
+  const int price = CurrentPrice(*item);
+  if (!data.IsEnoughCoin(price)) return 0;
+
+  data.AddCoin(-price);
+  DelSalingItem(item);
+  return 1;
 }

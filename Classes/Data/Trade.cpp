@@ -94,7 +94,7 @@ std::vector<int> Trade::PiecesInStock(const std::vector<int>& pieces) {
 
 void Trade::PutOnSale(int itemId, int price) {
   DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
-  DataManager::Instance().AddShelfItem(kTownSeller, itemId, price);
+  Shelf::AddShelfItem(kTownSeller, itemId, price);
 }
 
 int Trade::MeltValue(const std::vector<int>& pieces) {
@@ -114,7 +114,7 @@ int Trade::SecondsUnprotected(const shopItemInfo& item) {
 }
 
 int Trade::Discount(const shopItemInfo& item) {
-  return std::min(DataHelper::Markdown(item), DeepestDiscount());
+  return std::min(Shelf::Markdown(item), DeepestDiscount());
 }
 
 std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {

@@ -7,6 +7,7 @@
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
@@ -63,7 +64,7 @@ void NewTown::InitGame() {
   if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
     GrantStartingGoods(town);
     UserData::SetIntValue(SlotKey::kInitialised, 1);
-    town.Save();
+    save::Save();
   }
   TownView::Instance().UpdateHeroCount();
 }

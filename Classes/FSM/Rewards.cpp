@@ -6,6 +6,7 @@
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/ItemScore.h"
 #include "Classes/FSM/RewardHeroes.h"
@@ -66,7 +67,7 @@ void GrantSkin(int skin) {
   if (skin < 0 || skin >= kSkinCount) return;
   DataManager& town = DataManager::Instance();
   town.SetSkinData(town.GetSkinData() | 1 << skin);
-  town.Save(true);
+  save::Save(true);
 }
 
 }  // namespace

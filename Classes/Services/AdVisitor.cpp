@@ -7,7 +7,7 @@
 
 #include "Classes/Battle/OpenBox.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/TimeHelper.h"
@@ -67,7 +67,7 @@ void AdVisitor::Claim() {
   UserData::SetIntValue(kGiftsTodayKey, GiftsToday() + 1);
   ChooseVisitor();
   OpenBoxId(box, nullptr, false, true);
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void AdVisitor::BackdateLastClaim() {

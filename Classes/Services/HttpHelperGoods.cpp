@@ -7,8 +7,8 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
 #include "Classes/Util/FormBody.h"
@@ -164,7 +164,7 @@ void HttpHelper::Grant(Goods goods, int id) {
   } else {
     OpenBoxId(awardinfo_cmConfigMgr::Instance().Get(id).boxId, nullptr, false, true);
     // The server has spent the code.
-    DataManager::Instance().Save();
+    save::Save();
   }
 }
 

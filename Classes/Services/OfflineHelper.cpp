@@ -5,6 +5,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/Random.h"
 
@@ -50,7 +51,7 @@ void OfflineHelper::CalOffline(int minutes) {
     if (!hero->IsEmployed() && hero->hireTimer != Hero::kDismissed) HeroDrop(hero.get(), minutes);
   }
   WorldDrop(minutes);
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void OfflineHelper::HeroDrop(Hero* hero, int minutes) {

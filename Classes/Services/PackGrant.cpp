@@ -8,9 +8,9 @@
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/Util/UserData.h"
@@ -79,7 +79,7 @@ void Helper::PackageGift(const tokenshopConfig& pack, const char* counterKey) {
     newDropFun(reward, nullptr, true);
   }
   StartCard(pack);
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void Helper::BuySuccess(const std::string& packId, bool online) {

@@ -6,6 +6,7 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/ServerReply.h"
@@ -108,5 +109,5 @@ void SignIn::Confirm(int slot, std::int64_t state) {
   const Reward reward = signConfigMgr::Instance().Get(town.GetCurTownClassLevel()).Rewards()[card];
   UserData::deleteValueForKey(kOpenClaimKey);
   OpenBoxId(reward.kind, reward.id, reward.amount, nullptr, false, true);
-  town.Save();
+  save::Save();
 }

@@ -1,6 +1,6 @@
 #include "Classes/Town/RulesHooks.h"
 
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Services/HttpServerRequests.h"
 #include "Classes/Services/ServiceRewards.h"
@@ -12,6 +12,6 @@ void InstallRulesHooks() {
   RewardServices::Install(&rewardServices);
   static HttpServerRequests serverRequests;
   ServerRequests::Install(&serverRequests);
-  DataManager::SetSavedAlongside(&SaveAlongsideTown);
+  save::SetSavedAlongside(&SaveAlongsideTown);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
 }

@@ -2,7 +2,7 @@
 
 // Installs the work that the rules hand upward: the store and the server grant the packs and fish
 // coins won as rewards (RewardServices), the clock, the version check and the device's payments
-// reach the server client (ServerRequests), DataManager::Save stores the adventurers and the battles
+// reach the server client (ServerRequests), save::Save stores the adventurers and the battles
 // beside the town (SaveAlongsideTown), and the search paths learn whether the town wears its winter
 // skin. The game calls it at launch, and so does whatever else builds a town without the game: the
 // rules' tests and the benchmarks. Calling it again changes nothing.

@@ -5,6 +5,7 @@
 #include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/MessageBox.h"
@@ -63,7 +64,7 @@ void ClearSlot(bool deleteKeys) {
 }
 
 void LoadTown() {
-  DataManager::Instance().Load();
+  save::Load();
   FinishTownLoad();
 }
 

@@ -7,14 +7,14 @@
 void ClearSlot(bool deleteKeys);
 // Replaces all three by what the current slot has saved.
 void LoadSlot();
-// Loads the town from the current slot, after its battles and adventurers: DataManager::Load, then
+// Loads the town from the current slot, after its battles and adventurers: save::Load, then
 // FinishTownLoad.
 void LoadTown();
 // What loading the town does once the adventurers are there too: the teams that the town cannot
 // field any more let their members go, and the achievements are read; those of an old save are
 // recounted from the adventurers.
 void FinishTownLoad();
-// Stores the adventurers, then the battles, without a flush: what DataManager::Save stores beside
+// Stores the adventurers, then the battles, without a flush: what save::Save stores beside
 // the town once InstallRulesHooks has installed it.
 void SaveAlongsideTown();
 // Ends every battle, then forgets every adventurer (wipe: and deletes their records too).

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -44,7 +45,7 @@ void ResetForRecruiting(DataManager& town) {
   town.AddCoin(Tuning::Int("World.GoldBase"));
   town.AddDiamond(Tuning::Int("World.TokenBase"), false);
   ClearAdventurers(true);
-  town.Save();
+  save::Save();
 }
 
 void ResetForMission(DataManager& town) {
@@ -54,7 +55,7 @@ void ResetForMission(DataManager& town) {
   town.missionList[1] = {};
   Dispatch::RecallAll();
   if (town.IsEnoughCoin(kMissionRefund)) town.AddCoin(kMissionRefund);
-  town.Save();
+  save::Save();
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SaveCheck.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotArchive.h"
@@ -57,7 +59,7 @@ class SavedTown : public RulesTest {
     FillEconomy();
     FillPeople();
     FillMissions();
-    data.Save();
+    save::Save();
   }
 
   void FillBalances() {
@@ -81,7 +83,7 @@ class SavedTown : public RulesTest {
   void FillEconomy() {
     data.buildings[BuildingId::kTownHall] = {3, buildingInfo::kUnderConstruction, kStartTime + 900};
     data.worldBag = {{201, 50}, {kKnife, 2}};
-    data.AddShelfItem(kTownSeller, kKnife, 435);
+    Shelf::AddShelfItem(kTownSeller, kKnife, 435);
     data.materialOrders[201] = {4, 10};
     data.orderHeat[201] = 6;
     data.formulas = DataManager::GetDeflautFormula();
@@ -191,7 +193,7 @@ TEST_F(SavedTown, IsStoredInTheFormThatOtherDevicesRead) {
 
 TEST_F(SavedTown, KeepsTheLastFiftyLogLinesAndNothingSold) {
   for (int line = 1; line <= 73; ++line) data.AddLog(BuildingId::kAbbey, std::to_string(line));
-  data.AddShelfItem(2, kKnife, 10)->listTime = shopItemInfo::kSold;
+  Shelf::AddShelfItem(2, kKnife, 10)->listTime = shopItemInfo::kSold;
   SaveAndReload();
   ASSERT_THAT(data.logs[BuildingId::kAbbey], SizeIs(50));
   EXPECT_EQ(data.logs[BuildingId::kAbbey].front(), "24");
@@ -274,7 +276,7 @@ TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded)
   EXPECT_THAT(data.expeditions, SizeIs(1));
 
   // Saving again cannot lose what was there.
-  data.Save();
+  save::Save();
   engine::Settings::instance().flush();
   SaveAndReload();
   EXPECT_EQ(Stored("damaged.build"), build);
@@ -292,7 +294,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
   ReloadWithoutCopy("base", Replaced(Stored("base"), "12345", "92345"));
   EXPECT_TRUE(IsBaseRecordAltered(Stored("base")));
   EXPECT_EQ(data.gold, 92345);
-  data.Save();
+  save::Save();
   EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
 }
 
@@ -300,7 +302,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
 // twice with a save in between.
 TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
   engine::Files::instance().setRoots({"assets"});
-  data.Save();
+  save::Save();
   engine::Settings::instance().flush();
   const TownState saved = data;
   const int adventurers = EntityManager::Instance().GetCount();
@@ -321,7 +323,7 @@ TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
     ASSERT_TRUE(notice) << key;
     EXPECT_EQ(notice->text, engine::caption("save.restored")) << key;
     errors.clear();
-    data.Save();
+    save::Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(Stored(key), good) << key;
@@ -347,7 +349,7 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
     EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged;
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
     // The next save writes the list again, and the next start finds everybody.
-    data.Save();
+    save::Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
@@ -411,7 +413,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
   };
   data.gold = 1;
   AddHero();
-  data.Save();
+  save::Save();
   const auto before = Store();
 
   for (const Json& damaged :
@@ -432,14 +434,14 @@ void Enter(DataManager& town) {
   town.FixedCoin();
   town.CalRecruitTime();
   for (const auto& [seller, shelf] : town.shelves) {
-    for (const ShelfItem& item : shelf) DataHelper::CurrentPrice(*item);
+    for (const ShelfItem& item : shelf) Shelf::CurrentPrice(*item);
   }
   for (const auto& [index, log] : town.logs) {
     for (const std::string& record : log) Helper::LoadLogStr(record);
   }
   for (const peopleInfo& candidate : town.recruitCandidates) candidate.GetTxBFileName();
   for (int tick = 0; tick < 3; ++tick) EntityManager::Instance().Update(3.f);
-  town.UpdateShopSJ();
+  Shelf::UpdateShopSJ();
 }
 
 TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {
@@ -484,7 +486,7 @@ TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
 TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
   for (const int counter : {1, 3, -4}) {
     data.townClassCounter = counter;
-    data.Save();
+    save::Save();
     engine::Settings::instance().flush();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
   }

@@ -1,7 +1,7 @@
 #include <httplib.h>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/NativeCallbacks.h"
@@ -167,7 +167,7 @@ TEST_F(ServerClientTest, DamagedRepliesLeaveTheOtherSlotsAlone) {
 
   EnterSlot(1);
   data.gold = 4321;
-  DataManager::Instance().Save();
+  save::Save();
   EnterSlot(0);
   const auto otherSlots = [this] {
     std::vector<std::pair<std::string, std::string>> kept;

@@ -9,6 +9,8 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/TownSave.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -198,7 +200,7 @@ void Stock(DataManager& town, const TownPlan& plan) {
                            ? EntityManager::Instance().GetMaxId() - random.range(0, plan.heroes - 1)
                            : kTownSeller;
     for (int left = random.range(1, kLargestBatch); left > 0 && missing > 0; --left, --missing) {
-      town.AddShelfItem(seller, itemId, item.price * quality);
+      Shelf::AddShelfItem(seller, itemId, item.price * quality);
     }
     town.UpdateWorldBagItemNum(itemId, 1);
   }
@@ -258,5 +260,5 @@ void PrepareTown(const TownPlan& plan) {
   Live(40);
   Stock(town, plan);
   town.tipNotices.clear();
-  town.Save();
+  save::Save();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/RulesTest.h"
 
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"
@@ -65,7 +66,7 @@ void RulesTest::Reload() {
 }
 
 void RulesTest::SaveAndReload() {
-  DataManager::Instance().Save();
+  save::Save();
   Reload();
 }
 

@@ -7,6 +7,7 @@
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
 #include "Classes/FSM/Rewards.h"
@@ -212,7 +213,7 @@ TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   EXPECT_EQ(town.diamonds, 480);
 
   UserData::deleteValueForKey("ids");
-  town.Save(false);
+  save::Save(false);
   EXPECT_FALSE(UserData::GetStringValue("ids").empty());
 
   town.currentSkin = Skins::kWinter;

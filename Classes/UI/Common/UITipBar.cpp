@@ -6,6 +6,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITipBoard.h"
 #include "Classes/Util/Format.h"
@@ -73,7 +74,7 @@ void UITipBar::OnInfo(Sender, Event) {
   DataManager& data = DataManager::Instance();
   if (data.tipNotices.empty() || data.tipNotices.back() != notice_) return;
   data.tipNotices.pop_back();
-  data.Save(true);
+  save::Save(true);
 }
 
 void UITipBar::ShowNextNotice() {

@@ -8,6 +8,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/ManufactureJobs.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -65,7 +66,7 @@ void UIDevelop::Entered() {
 }
 
 void UIDevelop::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIDevelop::OnBtn1_(Sender, Event) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Classes/Config/GameIds.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -82,7 +82,7 @@ void UIHero::Entered() {
 }
 
 void UIHero::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIHero::Init() {

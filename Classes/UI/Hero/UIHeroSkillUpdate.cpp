@@ -3,8 +3,8 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -39,7 +39,7 @@ void UIHeroSkillUpdate::Bind(Binder& b) {
 }
 
 void UIHeroSkillUpdate::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 Hero* UIHeroSkillUpdate::Student() const {

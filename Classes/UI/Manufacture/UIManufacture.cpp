@@ -8,6 +8,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/ManufactureRules.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -143,7 +144,7 @@ void UIManufacture::Entered() {
 }
 
 void UIManufacture::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIManufacture::FilterItems() {

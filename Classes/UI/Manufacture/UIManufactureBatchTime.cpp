@@ -6,6 +6,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 
@@ -88,7 +89,7 @@ void UIManufactureBatchTime::FinishNow() {
 
 void UIManufactureBatchTime::OnNo(Sender, Event) {
   if (MakeActions::CancelCraft(formulaId_)) return Close();
-  DataManager::Instance().Save();
+  save::Save();
   Close();
   UITextTip::ShowTip(TextCode::BatchCancelled);
 }

@@ -8,6 +8,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -91,7 +92,7 @@ void UIMisson::Entered() {
 }
 
 void UIMisson::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIMisson::ListenToParts() {

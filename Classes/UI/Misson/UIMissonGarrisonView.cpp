@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -85,7 +86,7 @@ void UIMissonGarrisonView::Choose(int team) {
 }
 
 void UIMissonGarrisonView::SendOut() {
-  if (!map_.running()) return DataManager::Instance().Save();
+  if (!map_.running()) return save::Save();
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
@@ -95,7 +96,7 @@ void UIMissonGarrisonView::SendOut() {
 
   UITextTip::ShowTip(TextCode::TeamDeparts);
   Close();
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIMissonGarrisonView::ShowRefusal(const Refusal& why) const {

@@ -3,6 +3,8 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
@@ -46,7 +48,7 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
 
 void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
-  DataManager::Instance().UpdateShopSJ();
+  Shelf::UpdateShopSJ();
   TakeStock();
   if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
@@ -55,7 +57,7 @@ void UIHouseBag::Entered() {
 }
 
 void UIHouseBag::Leaving() {
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void UIHouseBag::TakeStock() {

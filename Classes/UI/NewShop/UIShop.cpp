@@ -4,6 +4,8 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -62,7 +64,7 @@ void UIShop::Entered() {
 }
 
 void UIShop::Leaving() {
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void UIShop::ShowShop(int category) {
@@ -129,7 +131,7 @@ void UIShop::UpdateLable1(int itemId, int price) {
 
 void UIShop::UpdateCurrentPrice(const shopItemInfo& item) {
   const std::optional<int> nextCut = Trade::SecondsToNextDiscount(item);
-  UpdateLable(mNeedCion, DataHelper::CurrentPrice(item));
+  UpdateLable(mNeedCion, Shelf::CurrentPrice(item));
   mSaleTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "--:--:--");
   if (!nextCut) unschedule(kPriceClock);
 }

@@ -1,7 +1,7 @@
 #include "Classes/UI/NewTeam/UITeam2.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
@@ -107,7 +107,7 @@ void UITeam2::ListenToParts() {
 }
 
 void UITeam2::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UITeam2::LoadHero(int classFilter, int qualityFilter, bool likedOnly) {

@@ -1,7 +1,7 @@
 #include "Classes/UI/Pay/UIBigShop.h"
 
 #include "Classes/Config/ShopTables.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Pay/UIBigShopDlg.h"
 #include "Classes/UI/Pay/UIBigShopItem.h"
@@ -50,7 +50,7 @@ void UIBigShop::Entered() {
 }
 
 void UIBigShop::Leaving() {
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void UIBigShop::LoadItems(int tab) {

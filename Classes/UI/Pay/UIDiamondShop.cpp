@@ -2,8 +2,8 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Pay/StoreEvents.h"
@@ -27,7 +27,7 @@ void UIDiamondShop::Entered() {
 }
 
 void UIDiamondShop::Leaving() {
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void UIDiamondShop::LoadItems() {

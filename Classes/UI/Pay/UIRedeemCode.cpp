@@ -1,7 +1,7 @@
 #include "Classes/UI/Pay/UIRedeemCode.h"
 
 #include "Classes/Actions/StoreActions.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/ServiceEvents.h"
@@ -41,7 +41,7 @@ void UIRedeemCode::Entered() {
 }
 
 void UIRedeemCode::Leaving() {
-  DataManager::Instance().Save(true);
+  save::Save(true);
 }
 
 void UIRedeemCode::OnReward(Sender, Event) {

@@ -4,6 +4,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -51,7 +52,7 @@ void UIHeroRecruit::Entered() {
 }
 
 void UIHeroRecruit::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIHeroRecruit::UpdateInfo() {
@@ -88,7 +89,7 @@ void UIHeroRecruit::SearchForFree() {
     ShowRecruitHero(town.recruitCandidates);
   }
   UpdateInfo();
-  town.Save();
+  save::Save();
 }
 
 void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
@@ -108,7 +109,7 @@ void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
                  [this] { mMoneyRefresh->setEnabled(true); });
   }
   UpdateInfo();
-  town.Save();
+  save::Save();
 }
 
 void UIHeroRecruit::UpdateCardNum(float delay) {

@@ -4,7 +4,7 @@
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/Recruitment.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
@@ -32,7 +32,7 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
 }
 
 void UIHeroRecruitSelect::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIHeroRecruitSelect::UpdateInfo(peopleInfo* candidate, std::function<void()> hired) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
@@ -79,7 +79,7 @@ void Interior::Entered() {
 void Interior::Leaving() {
   std::erase_if(OpenInteriors(), [this](const auto& entry) { return entry.second == this; });
   UIBattleLoading::CloseIfOpen();
-  if (SavesOnLeaving()) DataManager::Instance().Save();
+  if (SavesOnLeaving()) save::Save();
 }
 
 void Interior::LoadHero() {

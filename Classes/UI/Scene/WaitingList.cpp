@@ -5,7 +5,7 @@
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -90,7 +90,7 @@ void WaitingList::Entered() {
 }
 
 void WaitingList::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void WaitingList::LoadItems() {

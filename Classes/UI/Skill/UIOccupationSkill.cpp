@@ -5,6 +5,7 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -76,7 +77,7 @@ void UIOccupationSkill::Entered() {
 }
 
 void UIOccupationSkill::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UIOccupationSkill::doSelect(int tab) {

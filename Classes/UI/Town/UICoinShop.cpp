@@ -1,7 +1,7 @@
 #include "Classes/UI/Town/UICoinShop.h"
 
 #include "Classes/Config/ShopTables.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -20,7 +20,7 @@ void UICoinShop::Entered() {
 }
 
 void UICoinShop::Leaving() {
-  DataManager::Instance().Save();
+  save::Save();
 }
 
 void UICoinShop::LoadItems() {

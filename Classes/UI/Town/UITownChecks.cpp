@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/FSM/ExpeditionReturn.h"
@@ -89,14 +90,14 @@ void UITown::CheckTownClass() {
 
 void UITown::CheckFatigue() {
   TownLoop::TireAdventurers();
-  DataManager::Instance().Save();
+  save::Save();
   UIAssistant::CheckCondition();
 }
 
 void UITown::CheckManufacture() {
   const std::optional<FinishedManufacture> job = CollectFinishedManufacture();
   if (!job) return;
-  DataManager::Instance().Save();
+  save::Save();
 
   engine::Events::instance().post(TownEvent::kManufactureFinished, job->itemId);
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");

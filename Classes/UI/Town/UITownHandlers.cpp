@@ -6,6 +6,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Assistant/UIAssistant.h"
 #include "Classes/UI/Battle/UIBattle.h"
@@ -172,7 +173,7 @@ void UITown::OpenBattleView(int floorCode) {
 
 void UITown::LeaveTown() {
   if (Login::Self()) return;
-  DataManager::Instance().Save();
+  save::Save();
   engine::Director::instance().replaceScene(Login::createScene());
   HttpHelper::Instance().OnSlotLeft();
   HttpHelper::Instance().ReportPlay(false);

@@ -1,3 +1,5 @@
+#include "Classes/Data/Save/TownSave.h"
+
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -10,6 +12,8 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+void (*saveAlongside_)() = nullptr;
 
 constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeaponShop,
                               Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
@@ -29,7 +33,7 @@ void LoadSection(const save::Section& section, DataManager& town) {
   const std::optional<std::string> text =
       SlotText::Read(section.key, isSound, isBase ? SlotText::IsSound(reads) : nullptr);
   if (!text) {
-    engine::Log::error("!!!ERROR DataManager::Load skips the damaged section {}", section.key);
+    engine::Log::error("!!!ERROR save::Load skips the damaged section {}", section.key);
     return;
   }
   if (text->empty() || !reads(*text)) return;
@@ -55,10 +59,13 @@ void DeriveNpcLevels(DataManager& town) {
 
 }  // namespace
 
-void DataManager::Save(bool flush) {
-  SaveFishCoin();
-  for (const save::Section& section : save::Sections()) {
-    const std::string text = section.Text(*this);
+namespace save {
+
+void Save(bool flush) {
+  DataManager& town = DataManager::Instance();
+  town.SaveFishCoin();
+  for (const Section& section : Sections()) {
+    const std::string text = section.Text(town);
     engine::Log::debug("{}:{}", section.key, text);
     UserData::SetStringValue(section.key, text);
   }
@@ -66,19 +73,26 @@ void DataManager::Save(bool flush) {
   if (saveAlongside_) {
     saveAlongside_();
   } else {
-    engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
+    engine::Log::error("!!!ERROR save::Save has nothing to save the adventurers with");
   }
   if (flush) UserData::Save();
   TownView::Instance().PurgeUnusedPictures();
 }
 
-void DataManager::Load() {
-  LoadFishCoin();
-  for (const save::Section& section : save::Sections()) LoadSection(section, *this);
-
-  teamSlots.resize(teamCount * kTeamSize, kEmptySlot);
-  missionList.resize(missionSlotCount);
-  OfferAbandonedMissionsAgain(*this);
-  // How many teams are open depends on the residents' levels.
-  DeriveNpcLevels(*this);
+void SetSavedAlongside(void (*saveAlongside)()) {
+  saveAlongside_ = saveAlongside;
 }
+
+void Load() {
+  DataManager& town = DataManager::Instance();
+  town.LoadFishCoin();
+  for (const Section& section : Sections()) LoadSection(section, town);
+
+  town.teamSlots.resize(DataManager::teamCount * DataManager::kTeamSize, kEmptySlot);
+  town.missionList.resize(DataManager::missionSlotCount);
+  OfferAbandonedMissionsAgain(town);
+  // How many teams are open depends on the residents' levels.
+  DeriveNpcLevels(town);
+}
+
+}  // namespace save
