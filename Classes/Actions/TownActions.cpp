@@ -98,7 +98,7 @@ Refusal UseSkin(int skin) {
 
 int SettleWorldLevel() {
   DataManager& town = DataManager::Instance();
-  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
+  town.worldLevel = DataManager::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
   return town.worldLevel;
 }
 

@@ -17,7 +17,6 @@ class DataHelper {
 
   // --- Level curves and caps.
 
-  static int WorldLevelByExp(float exp);
   static int HeroLevelByExp(float exp);
   // The total at which an adventurer reaches the level.
   static int HeroTotalExpByLev(int level);
@@ -32,9 +31,8 @@ class DataHelper {
   static int FatigueMax();
   // The diamonds it takes to finish a timer at once.
   static int FastBuilding(int seconds);
-  // The price of a paid recruitment refresh, and the seconds between free ones.
+  // The price of a paid recruitment refresh.
   static int GiftNeedMoney();
-  static int RecruitTime();
 
   // --- Recruits and talents. Every list is appended to.
 

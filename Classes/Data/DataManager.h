@@ -196,6 +196,8 @@ class DataManager : public TownState {
   void LoadFishCoin();
 
   int GetWorldExp() const { return worldExp; }
+  // The town's level at a total of experience, from 1 to 100.
+  static int WorldLevelByExp(float exp);
   // Returns the level of the new total.
   int AddWorldExp(int amount, bool limitGain);
 
@@ -221,6 +223,8 @@ class DataManager : public TownState {
 
   // --- Recruitment.
 
+  // The seconds between free refreshes.
+  static int RecruitTime();
   void ResetRecruitTime(bool addPeriod);
   // Seconds until the next free refresh.
   int CalRecruitTime() const;
@@ -233,13 +237,6 @@ class DataManager : public TownState {
   bool IsBuildingExist(int id, int level) const { return GetBuildingLev(id) >= level; }
   // The building under construction and its id, or null.
   buildingInfo* GetCurBuilding(int& id);
-
-  // The formulas known from the start.
-  static std::vector<int> GetDeflautFormula();
-  // The formulas that a shop unlocks at exactly this level.
-  static std::vector<int> GetFormula(int shopId, int shopLevel);
-  // The association's emblem formulas.
-  static std::vector<int> GetAssociationlFormula(int step);
 
   bool IsManufacture(int formulaId) const { return manufactureQueue.contains(formulaId); }
   // Makes the job's time run out. It stays queued until it is collected.

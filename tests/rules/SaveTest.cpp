@@ -7,6 +7,7 @@
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SaveCheck.h"
@@ -86,7 +87,7 @@ class SavedTown : public RulesTest {
     Shelf::AddShelfItem(kTownSeller, kKnife, 435);
     data.materialOrders[201] = {4, 10};
     data.orderHeat[201] = 6;
-    data.formulas = DataManager::GetDeflautFormula();
+    data.formulas = GetDeflautFormula();
     data.manufactureQueue[kKnife] = {kStartTime, 100};
     for (int i = 0; i < 12; ++i) data.manufactureMaterials[kKnife].push_back({kKnife, i});
     data.tipNotices = {5, 201};

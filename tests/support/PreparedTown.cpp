@@ -8,6 +8,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Shelves.h"
@@ -78,7 +79,7 @@ void Explore(DataManager& town, int regions) {
 void LearnTrades(DataManager& town, const TownPlan& plan) {
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
     for (int level = 1; level <= town.GetBuildingLev(shop); ++level) {
-      for (int formula : DataManager::GetFormula(shop, level)) {
+      for (int formula : GetFormula(shop, level)) {
         if (std::ranges::count(town.formulas, formula) == 0) town.formulas.push_back(formula);
       }
     }
