@@ -215,7 +215,7 @@ class DataManager : public TownState {
     return count <= 0 || GetWorldBagItemNum(id) >= count;
   }
 
-  // --- Saving and loading are save::Save and save::Load (Data/Save/TownSave.h).
+  // --- Starting over.
 
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
