@@ -328,7 +328,7 @@ class DataManager : public TownState {
 
   // These two outlast a change of slot. The server keeps the fish coins, for the player.
   int fishCoins = 0;
-  // By shop category: the goods that Shelf::UpdateShopSJ has taken back.
+  // By shop category: the goods that Trade::UpdateShopSJ has taken back.
   std::array<int, 3> ownShelfReturns{};
 
  private:

@@ -7,7 +7,6 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/Save/TownSave.h"
 #include "engine/base/Clock.h"
 
 namespace {
@@ -65,35 +64,6 @@ ShelfItem Shelf::AddShelfItem(int sellerId, int itemId, int price) {
       shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
   Listed(sellerId, shelf);
   return shelf.back();
-}
-
-int Shelf::UpdateShopSJ(int category) {
-  DataManager& town = DataManager::Instance();
-  const auto shelf = town.shelves.find(kTownSeller);
-  if (shelf == town.shelves.end()) return 0;
-
-  const std::int64_t cutoff = engine::Clock::seconds() - kShelfLife;
-  const auto isStale = [&](const ShelfItem& item) {
-    return item && item->IsOnSale() && item->listTime < cutoff &&
-           (category == -1 || DataHelper::FilterItems(item->itemId) == category);
-  };
-  for (const ShelfItem& item : shelf->second) {
-    if (isStale(item)) town.UpdateWorldBagItemNum(item->itemId, 1);
-  }
-  const auto returned = std::erase_if(shelf->second, isStale);
-  if (returned > 0) Changed();
-  return static_cast<int>(returned);
-}
-
-int Shelf::UpdateShopSJ() {
-  std::array<int, 3>& returns = DataManager::Instance().ownShelfReturns;
-  int total = 0;
-  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
-    returns[category] += UpdateShopSJ(category);
-    total += returns[category];
-  }
-  save::Save();
-  return total;
 }
 
 int Shelf::DelSalingItem(ShelfItem item) {

@@ -34,11 +34,6 @@ int CurrentPrice(const shopItemInfo& item);
 
 // Puts an item on a seller's shelf, listed now.
 ShelfItem AddShelfItem(int sellerId, int itemId, int price);
-// Takes the town's goods that have been on sale for over a day back to the warehouse, and
-// returns their number. The category -1 stands for all.
-int UpdateShopSJ(int category);
-// Does so in every shop and saves. Returns the total since the program started.
-int UpdateShopSJ();
 // Takes a record off its shelf, and its item back to the warehouse unless it was sold.
 // Returns 1, or -1 when it is on no shelf.
 int DelSalingItem(ShelfItem item);

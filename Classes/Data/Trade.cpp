@@ -5,6 +5,7 @@
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Shelves.h"
 
 namespace {
@@ -122,4 +123,33 @@ std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {
   if (step <= 0 || Discount(item) >= DeepestDiscount()) return std::nullopt;
   const int elapsed = SecondsUnprotected(item);
   return elapsed < 0 ? ClampToInt(static_cast<double>(step) - elapsed) : step - elapsed % step;
+}
+
+int Trade::UpdateShopSJ(int category) {
+  DataManager& town = DataManager::Instance();
+  const auto shelf = town.shelves.find(kTownSeller);
+  if (shelf == town.shelves.end()) return 0;
+
+  const std::int64_t cutoff = engine::Clock::seconds() - Shelf::kShelfLife;
+  const auto isStale = [&](const ShelfItem& item) {
+    return item && item->IsOnSale() && item->listTime < cutoff &&
+           (category == -1 || DataHelper::FilterItems(item->itemId) == category);
+  };
+  for (const ShelfItem& item : shelf->second) {
+    if (isStale(item)) town.UpdateWorldBagItemNum(item->itemId, 1);
+  }
+  const auto returned = std::erase_if(shelf->second, isStale);
+  if (returned > 0) Shelf::Changed();
+  return static_cast<int>(returned);
+}
+
+int Trade::UpdateShopSJ() {
+  std::array<int, 3>& returns = DataManager::Instance().ownShelfReturns;
+  int total = 0;
+  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
+    returns[category] += UpdateShopSJ(category);
+    total += returns[category];
+  }
+  save::Save();
+  return total;
 }

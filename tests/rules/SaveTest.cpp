@@ -12,6 +12,7 @@
 #include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotArchive.h"
@@ -442,7 +443,7 @@ void Enter(DataManager& town) {
   }
   for (const peopleInfo& candidate : town.recruitCandidates) candidate.GetTxBFileName();
   for (int tick = 0; tick < 3; ++tick) EntityManager::Instance().Update(3.f);
-  Shelf::UpdateShopSJ();
+  Trade::UpdateShopSJ();
 }
 
 TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {

@@ -2,6 +2,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Shelves.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/FSM/Hero.h"
 #include "tests/support/RulesTest.h"
 
@@ -62,11 +63,11 @@ TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
   Shelf::AddShelfItem(7, kHelmet, 100);
 
   now += 86400;
-  EXPECT_EQ(Shelf::UpdateShopSJ(), 0);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 0);
   now += 1;
-  EXPECT_EQ(Shelf::UpdateShopSJ(ShopCategory::kArmour), 0);
-  EXPECT_EQ(Shelf::UpdateShopSJ(), 2);
-  EXPECT_EQ(Shelf::UpdateShopSJ(), 2);
+  EXPECT_EQ(Trade::UpdateShopSJ(ShopCategory::kArmour), 0);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 2);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 2);
   EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife, 1), Pair(kRing, 1)));
   EXPECT_EQ(Shelf::DelSalingItem(shown), -1);
 }

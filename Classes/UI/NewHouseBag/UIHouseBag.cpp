@@ -4,7 +4,6 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Save/TownSave.h"
-#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
@@ -48,7 +47,7 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
 
 void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
-  Shelf::UpdateShopSJ();
+  Trade::UpdateShopSJ();
   TakeStock();
   if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
