@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/SlotText.h"

@@ -9,6 +9,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
