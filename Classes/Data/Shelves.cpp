@@ -5,7 +5,6 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "engine/base/Clock.h"
 

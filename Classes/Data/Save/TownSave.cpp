@@ -13,7 +13,8 @@
 
 namespace {
 
-void (*saveAlongside_)() = nullptr;
+// Installed by SetSavedAlongside.
+void (*savedAlongside)() = nullptr;
 
 constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeaponShop,
                               Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
@@ -70,8 +71,8 @@ void Save(bool flush) {
     UserData::SetStringValue(section.key, text);
   }
   AchievementHelper::Instance().Save();
-  if (saveAlongside_) {
-    saveAlongside_();
+  if (savedAlongside) {
+    savedAlongside();
   } else {
     engine::Log::error("!!!ERROR save::Save has nothing to save the adventurers with");
   }
@@ -80,7 +81,7 @@ void Save(bool flush) {
 }
 
 void SetSavedAlongside(void (*saveAlongside)()) {
-  saveAlongside_ = saveAlongside;
+  savedAlongside = saveAlongside;
 }
 
 void Load() {
