@@ -9,6 +9,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/SlotArchive.h"
@@ -57,12 +58,12 @@ void BuildLargestTown() {
   while (recruits.size() < kAdventurers) DataHelper::AdventurersAppearQualityRate(1, recruits);
   for (int i = 0; i < kAdventurers; ++i) AddVeteran(recruits[i], items);
   for (int i = 0; i < kShelfRecords; ++i) {
-    town.AddShelfItem(i % kAdventurers, engine::Random::rules().pick(items), 1000 + i);
+    Shelf::AddShelfItem(i % kAdventurers, engine::Random::rules().pick(items), 1000 + i);
   }
   for (int log = 0; log <= BuildingId::kSkillUnion; ++log) {
     town.logs[log].assign(500, "12|i11120|c2&h30|350");
   }
-  town.Save();
+  DataManager::Instance().Save();
 }
 
 // Saves the late town again and again, every adventurer changed since the last save. With

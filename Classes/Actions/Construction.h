@@ -48,7 +48,8 @@ Refusal Obstacle(const buildingConfig& level);
 
 // Pays and sets the builders to work. A level that takes no time stands at once.
 void Start(const buildingConfig& level);
-// Ends the construction now, one level higher. The rewards are DataManager::RewardConstruction.
+// Ends the construction now, one level higher. The rewards are RewardConstruction's
+// (Data/ConstructionRewards.h).
 void Finish(int building);
 
 }  // namespace Construction

@@ -7,6 +7,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/TownLog.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
@@ -123,7 +124,7 @@ Refusal PutOnShelves(int category, const std::vector<int>& pieces, int basePrice
 
 Refusal Withdraw(const ShelfItem& item) {
   if (!item || !item->IsOnSale()) return Refusal::Quietly();
-  return DataHelper::DelSalingItem(item) == 1 ? Refusal() : Refusal::Quietly();
+  return Shelf::DelSalingItem(item) == 1 ? Refusal() : Refusal::Quietly();
 }
 
 Refusal Reprice(const ShelfItem& item, int price) {
@@ -140,8 +141,8 @@ Refusal SetAskingPrice(const ShelfItem& item, int price) {
 }
 
 Refusal Buy(const ShelfItem& item) {
-  const int price = item ? DataHelper::CurrentPrice(*item) : 0;
-  switch (DataHelper::BuySalingItem(item)) {
+  const int price = item ? Shelf::CurrentPrice(*item) : 0;
+  switch (Shelf::BuySalingItem(item)) {
     case 1: PaySeller(*item, price); return {};
     case 0: return Refusal::Because(TextCode::LackGold);
     default: return Refusal::Quietly();
@@ -158,7 +159,7 @@ Refusal BuyFromStall(const ShelfItem& item) {
 
 int TotalPrice(const ShelfList& goods) {
   double total = 0;
-  for (const ShelfItem& item : goods) total += DataHelper::CurrentPrice(*item);
+  for (const ShelfItem& item : goods) total += Shelf::CurrentPrice(*item);
   return ClampToInt(total);
 }
 

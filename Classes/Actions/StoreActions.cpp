@@ -24,7 +24,7 @@ Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
   town.FixedCoin();
-  town.Save(true);
+  DataManager::Instance().Save(true);
   return {};
 }
 

@@ -52,7 +52,7 @@ Refusal BuyGold(const goldbuyConfig& offer) {
   DataManager& town = DataManager::Instance();
   if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
   town.Earn(Currency::kGold, offer.gold);
-  town.Save();
+  DataManager::Instance().Save();
   return {};
 }
 
@@ -75,7 +75,7 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
     town.tipNotices.push_back(id);
     result.noticed = true;
   }
-  town.Save();
+  DataManager::Instance().Save();
   return {};
 }
 
@@ -98,13 +98,13 @@ Refusal UseSkin(int skin) {
   if (!Skins::IsOwned(skin) || Skins::IsInUse(skin)) return Refusal::Quietly();
   DataManager& town = DataManager::Instance();
   town.currentSkin = skin;
-  town.Save();
+  DataManager::Instance().Save();
   return {};
 }
 
 int SettleWorldLevel() {
   DataManager& town = DataManager::Instance();
-  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
+  town.worldLevel = DataManager::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
   return town.worldLevel;
 }
 
@@ -122,9 +122,9 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   DataManager& town = DataManager::Instance();
   std::int64_t& start = town.*reward.start;
   if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
-  paid = (town.*reward.grant)();
+  paid = reward.grant(town);
   start = now;
-  town.Save();
+  DataManager::Instance().Save();
   return {};
 }
 

@@ -66,7 +66,7 @@ Refusal AdvanceTownClass();
 // diamonds, the houses' rent.
 struct TimedReward {
   std::int64_t TownState::*start;
-  int (DataManager::*grant)();
+  int (*grant)(DataManager& town);
   int period;
 };
 // Pays the reward if by the server's clock `now` its period is over, and starts the next one

@@ -14,4 +14,14 @@ const constvalueConfig* Find(std::string_view name) {
   return row;
 }
 
+int LevelReached(std::string_view name, float amount) {
+  int reached = 1;
+  for (const auto& [level, step] : Sequence(name)) {
+    if (!(amount >= step.value)) break;
+    amount -= step.value;
+    reached = level;
+  }
+  return reached;
+}
+
 }  // namespace Tuning

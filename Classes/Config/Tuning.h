@@ -25,4 +25,13 @@ inline float Series(std::string_view name, int index) {
   return seriesConfigMgr::Instance().Get(Int(name), index).value;
 }
 
+// The sequence that a constant names, by index.
+inline const seriesConfigMgr::Group& Sequence(std::string_view name) {
+  return seriesConfigMgr::Instance().Get(Int(name));
+}
+
+// The level that an amount reaches along a sequence of what each level takes: at least 1, and
+// each later level whose whole share the amount still covers.
+int LevelReached(std::string_view name, float amount);
+
 }  // namespace Tuning

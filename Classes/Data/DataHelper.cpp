@@ -13,40 +13,19 @@
 
 namespace {
 
-constexpr int kMaxWorldLevel = 100;
-
-// The experience that each level takes, from the sequence that a constant names.
-const seriesConfigMgr::Group& Curve(std::string_view name) {
-  return seriesConfigMgr::Instance().Get(Tuning::Int(name));
-}
-
-int LevelOnCurve(std::string_view name, float exp) {
-  int reached = 1;
-  for (const auto& [level, step] : Curve(name)) {
-    if (!(exp >= step.value)) break;
-    exp -= step.value;
-    reached = level;
-  }
-  return reached;
-}
-
 int TownHallLevel() {
   return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall);
 }
 
 }  // namespace
 
-int DataHelper::WorldLevelByExp(float exp) {
-  return std::min(LevelOnCurve("World.Exp", exp), kMaxWorldLevel);
-}
-
 int DataHelper::HeroLevelByExp(float exp) {
-  return LevelOnCurve("Adventurers.Exp", exp);
+  return Tuning::LevelReached("Adventurers.Exp", exp);
 }
 
 int DataHelper::HeroTotalExpByLev(int level) {
   int total = 0;
-  for (const auto& [index, step] : Curve("Adventurers.Exp")) {
+  for (const auto& [index, step] : Tuning::Sequence("Adventurers.Exp")) {
     if (index > level) break;
     total = static_cast<int>(static_cast<float>(total) + step.value);
   }
@@ -96,10 +75,6 @@ int DataHelper::FastBuilding(int seconds) {
 
 int DataHelper::GiftNeedMoney() {
   return Tuning::Int("World.ReFreshLandCostToken");
-}
-
-int DataHelper::RecruitTime() {
-  return Tuning::Int("World.ReFreshLandTime");
 }
 
 std::string DataHelper::getCurrentTime(const char* format) {

@@ -17,7 +17,6 @@ class DataHelper {
 
   // --- Level curves and caps.
 
-  static int WorldLevelByExp(float exp);
   static int HeroLevelByExp(float exp);
   // The total at which an adventurer reaches the level.
   static int HeroTotalExpByLev(int level);
@@ -32,9 +31,8 @@ class DataHelper {
   static int FatigueMax();
   // The diamonds it takes to finish a timer at once.
   static int FastBuilding(int seconds);
-  // The price of a paid recruitment refresh, and the seconds between free ones.
+  // The price of a paid recruitment refresh.
   static int GiftNeedMoney();
-  static int RecruitTime();
 
   // --- Recruits and talents. Every list is appended to.
 
@@ -75,21 +73,10 @@ class DataHelper {
   static void FilterItems2(const Bag& in, Bag& weapons, Bag& heads, Bag& chests, Bag& feet,
                            Bag& necklaces, Bag& rings, Bag& materials, bool clear);
 
-  // --- The shelves.
+  // --- The goods.
 
   // What a piece of equipment is worth, by its row and quality. 0 for a material.
   static int StandardPrice(int itemId);
-  // What a record costs now. A consigned item gets cheaper in steps; the town's own goods do not.
-  static int CurrentPrice(const shopItemInfo& item);
-  // The percent that a consigned item has lost by now, before the floor on its price.
-  static int Markdown(const shopItemInfo& item);
-  // Takes a record off its shelf, and its item back to the warehouse unless it was sold.
-  // Returns 1, or -1 when it is on no shelf.
-  static int DelSalingItem(ShelfItem item);
-  // The town pays for a record and takes its item into the warehouse. Returns 1, 0 for lack of
-  // gold, or -1 when it is no longer on sale. The adventurer who consigned it is paid by
-  // MakeActions::Buy.
-  static int BuySalingItem(ShelfItem item);
 
   // The local time in a strftime format.
   static std::string getCurrentTime(const char* format);

@@ -2,6 +2,15 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/Arithmetic.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+// Installed by SetSaving.
+void (*saving)(bool flush) = nullptr;
+void (*loading)() = nullptr;
+
+}  // namespace
 
 DataManager& DataManager::Instance() {
   static DataManager instance;
@@ -55,4 +64,25 @@ void DataManager::AddTipNotice(int id) {
   // and the bar would show another notice after a reload.
   std::erase(tipNotices, id);
   tipNotices.push_back(id);
+}
+
+void DataManager::SetSaving(void (*save)(bool flush), void (*load)()) {
+  saving = save;
+  loading = load;
+}
+
+void DataManager::Save(bool flush) {
+  if (!saving) {
+    engine::Log::error("!!!ERROR DataManager::Save before the saving is installed");
+    return;
+  }
+  saving(flush);
+}
+
+void DataManager::Load() {
+  if (!loading) {
+    engine::Log::error("!!!ERROR DataManager::Load before the loading is installed");
+    return;
+  }
+  loading();
 }

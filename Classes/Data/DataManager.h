@@ -196,6 +196,8 @@ class DataManager : public TownState {
   void LoadFishCoin();
 
   int GetWorldExp() const { return worldExp; }
+  // The town's level at a total of experience, from 1 to 100.
+  static int WorldLevelByExp(float exp);
   // Returns the level of the new total.
   int AddWorldExp(int amount, bool limitGain);
 
@@ -213,23 +215,25 @@ class DataManager : public TownState {
     return count <= 0 || GetWorldBagItemNum(id) >= count;
   }
 
-  // --- Saving, always in the current slot.
+  // --- Saving, always in the current slot, and starting over.
 
-  // Stores the town, the adventurers and the battles.
+  // Stores the town, its achievements, the adventurers and the battles.
   void Save(bool flush = true);
-  // What Save stores after the town and its achievements, and before the flush: the adventurers
-  // and the battles, which know the town and are not known by it. InstallRulesHooks
-  // (Town/RulesHooks.h) installs it; without it Save logs an error and stores the town alone.
-  static void SetSavedAlongside(void (*saveAlongside)()) { saveAlongside_ = saveAlongside; }
   // The town's state alone; LoadTown (Classes/Town/SlotLoading.h) loads it with what needs the
   // adventurers too. A damaged section is skipped with an error line.
   void Load();
+  // Saving and loading read and write every part of the town, so they stand above it, in
+  // Data/Save/TownSave.h; InstallRulesHooks (Town/RulesHooks.h) hands them to the town at launch.
+  // Without them Save and Load log an error and do nothing.
+  static void SetSaving(void (*save)(bool flush), void (*load)());
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
   // ClearSlot's to clear.
   void Clear();
 
   // --- Recruitment.
 
+  // The seconds between free refreshes.
+  static int RecruitTime();
   void ResetRecruitTime(bool addPeriod);
   // Seconds until the next free refresh.
   int CalRecruitTime() const;
@@ -242,18 +246,6 @@ class DataManager : public TownState {
   bool IsBuildingExist(int id, int level) const { return GetBuildingLev(id) >= level; }
   // The building under construction and its id, or null.
   buildingInfo* GetCurBuilding(int& id);
-  // Finishes the constructions that ended while the game was closed.
-  void UpdateBuildMap();
-  // What follows a building's rise to a new level: the town's experience, the log line, the tip
-  // notice, and a word to the advisor about a first workshop. Redrawing is the caller's.
-  void RewardConstruction(int id);
-
-  // The formulas known from the start.
-  static std::vector<int> GetDeflautFormula();
-  // The formulas that a shop unlocks at exactly this level.
-  static std::vector<int> GetFormula(int shopId, int shopLevel);
-  // The association's emblem formulas.
-  static std::vector<int> GetAssociationlFormula(int step);
 
   bool IsManufacture(int formulaId) const { return manufactureQueue.contains(formulaId); }
   // Makes the job's time run out. It stays queued until it is collected.
@@ -319,23 +311,12 @@ class DataManager : public TownState {
   // Appends the ids of the gashapon's special adventurers, by whether they are in town.
   void GetGashaponHeroCount(std::vector<int>& owned, std::vector<int>& missing) const;
 
-  // --- Timed rewards, stale goods and class skills.
+  // --- Timed rewards and class skills.
 
-  // Grant the fountain's diamonds and the rent, and return the amount.
-  int GetPlazaReward();
-  int GetTownReward();
   // What the fountain cards from the store multiply the diamonds by.
   static float CardFactor();
   void ResetPlazaRewardData();
   void ResetTownRewardData();
-
-  // Puts an item on a seller's shelf, listed now.
-  ShelfItem AddShelfItem(int sellerId, int itemId, int price);
-  // Takes the town's goods that have been on sale for over a day back to the warehouse, and
-  // returns their number. The category -1 stands for all.
-  int UpdateShopSJ(int category);
-  // Does so in every shop and saves. Returns the total since the program started.
-  int UpdateShopSJ();
 
   // The skills that a hall teaches: all, or those open to a class at a level.
   std::vector<int> GetStudySkills(int building) const;
@@ -356,13 +337,11 @@ class DataManager : public TownState {
 
   // These two outlast a change of slot. The server keeps the fish coins, for the player.
   int fishCoins = 0;
-  // By shop category: the goods that UpdateShopSJ has taken back.
+  // By shop category: the goods that Trade::UpdateShopSJ has taken back.
   std::array<int, 3> ownShelfReturns{};
 
  private:
   DataManager();
 
   void StartAfresh();
-
-  static inline void (*saveAlongside_)() = nullptr;
 };

@@ -1,11 +1,7 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "Classes/Config/TownTables.h"
-#include "Classes/Data/AdvisorReports.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/TownLogLines.h"
 
 int DataManager::GetBuildingLev(int id) const {
   const auto found = buildings.find(id);
@@ -19,26 +15,6 @@ buildingInfo* DataManager::GetCurBuilding(int& id) {
     return &building;
   }
   return nullptr;
-}
-
-void DataManager::UpdateBuildMap() {
-  for (auto& [id, building] : buildings) {
-    const int levelBefore = building.level;
-    building.UpdateTime();
-    // Pays what a construction that ended while the game was closed would otherwise never pay.
-    if (building.level != levelBefore) RewardConstruction(id);
-  }
-}
-
-void DataManager::RewardConstruction(int id) {
-  const int level = GetBuildingLev(id);
-  const int exp = buildingConfigMgr::Instance().Get(id, level).worldExp;
-  AddWorldExp(exp, true);
-  AddLog(LogIndex::kTown, TownLogRecord(LogLine::kBuilt, level, fmt::format("b{}", id), exp));
-  if (id == BuildingId::kWorkshop && level == 1) {
-    AdvisorReports::CheckCondition(AdvisorReports::kWorkshopBuilt, 1, "");
-  }
-  AddTipNotice(id);
 }
 
 int DataManager::GetCurTownClassLevel() const {

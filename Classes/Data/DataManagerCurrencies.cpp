@@ -2,7 +2,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/TownLogLines.h"
@@ -20,6 +19,8 @@ constexpr int kMaxDiamondGain = 40000;
 constexpr int kMaxHeroCardGain = 100;
 constexpr int kMaxTokenGain = 9999;
 constexpr int kMaxWorldExpGain = 60000;
+
+constexpr int kMaxWorldLevel = 100;
 
 constexpr int kMaxVaultExpansions = 10;
 
@@ -148,11 +149,15 @@ void DataManager::LoadFishCoin() {
   fishCoins = stored[kFishCoinKey].At(0).AsInt(fishCoins);
 }
 
+int DataManager::WorldLevelByExp(float exp) {
+  return std::min(Tuning::LevelReached("World.Exp", exp), kMaxWorldLevel);
+}
+
 int DataManager::AddWorldExp(int amount, bool limitGain) {
   AddTo(worldExp, limitGain ? Change(amount, false, kMaxWorldExpGain) : amount);
   worldExp = std::min(worldExp, Tuning::Int("World.ExpMax"));
 
-  const int level = DataHelper::WorldLevelByExp(static_cast<float>(worldExp));
+  const int level = WorldLevelByExp(static_cast<float>(worldExp));
   if (level > worldLevel) {
     worldLevel = level;
     AddLog(LogIndex::kTown, TownLogRecord(LogLine::kTownLevelUp, level));

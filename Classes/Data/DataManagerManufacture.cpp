@@ -1,51 +1,15 @@
 #include <algorithm>
 
 #include "Classes/Config/GoodsTables.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 
 namespace {
 
-constexpr int kLevelsPerStep = 10;
 constexpr int kFirstItemId = 1000;
 // Far above any real job. Pieces are finished one by one, so a damaged count would stall the game.
 constexpr int kMostPieces = 10000;
 
-template <class Condition>
-std::vector<int> FormulasWhere(Condition condition) {
-  std::vector<int> ids;
-  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (condition(formula)) ids.push_back(id);
-  }
-  return ids;
-}
-
-bool IsPlainEquipment(const formulaConfig& formula) {
-  return formula.type == FormulaKind::kEquipment && formula.quality == 1;
-}
-
 }  // namespace
-
-std::vector<int> DataManager::GetDeflautFormula() {
-  return FormulasWhere(
-      [](const formulaConfig& formula) { return IsPlainEquipment(formula) && formula.lv == 1; });
-}
-
-std::vector<int> DataManager::GetFormula(int shopId, int shopLevel) {
-  const bool isShop = shopId >= BuildingId::kWeaponShop && shopId <= BuildingId::kJewelleryShop;
-  if (!isShop || shopLevel <= 1) return {};
-  return FormulasWhere([&](const formulaConfig& formula) {
-    return IsPlainEquipment(formula) && formula.lv == (shopLevel - 1) * kLevelsPerStep &&
-           ShopOfCategory(DataHelper::FilterItems(formula.id)) == shopId;
-  });
-}
-
-std::vector<int> DataManager::GetAssociationlFormula(int step) {
-  if (step <= 0) return {};
-  return FormulasWhere([step](const formulaConfig& formula) {
-    return formula.type == FormulaKind::kEmblem && formula.lv == step * kLevelsPerStep;
-  });
-}
 
 void DataManager::FinishManufacture(int formulaId) {
   if (IsManufacture(formulaId)) manufactureQueue[formulaId].startTime = 0;

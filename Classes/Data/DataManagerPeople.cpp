@@ -4,8 +4,8 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/NpcTables.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/TownAdventurers.h"
@@ -42,8 +42,12 @@ TownState::npcLvInfo LevelAt(const npclvConfigMgr::Group& levels, int exp) {
 
 }  // namespace
 
+int DataManager::RecruitTime() {
+  return Tuning::Int("World.ReFreshLandTime");
+}
+
 void DataManager::ResetRecruitTime(bool addPeriod) {
-  nextRecruitTime = ClampToInt(engine::Clock::now() + (addPeriod ? DataHelper::RecruitTime() : 0));
+  nextRecruitTime = ClampToInt(engine::Clock::now() + (addPeriod ? RecruitTime() : 0));
 }
 
 int DataManager::CalRecruitTime() const {

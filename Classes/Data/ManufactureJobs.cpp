@@ -6,6 +6,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/Data/NpcBufferHelper.h"
@@ -13,6 +14,19 @@
 namespace {
 
 constexpr int kFormulaLevelsPerBuildingLevel = 10;
+
+template <class Condition>
+std::vector<int> FormulasWhere(Condition condition) {
+  std::vector<int> ids;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    if (condition(formula)) ids.push_back(id);
+  }
+  return ids;
+}
+
+bool IsPlainEquipment(const formulaConfig& formula) {
+  return formula.type == FormulaKind::kEquipment && formula.quality == 1;
+}
 
 std::vector<JobEntry> JobLedger(int formulaId, int count, const ExtraPieces& extras) {
   std::vector<JobEntry> ledger{{JobCode::kChance, extras.percent},
@@ -42,13 +56,36 @@ void Helper::VecMerge(const std::vector<int>& source, std::vector<int>& target) 
   }
 }
 
+std::vector<int> GetDeflautFormula() {
+  return FormulasWhere(
+      [](const formulaConfig& formula) { return IsPlainEquipment(formula) && formula.lv == 1; });
+}
+
+std::vector<int> GetFormula(int shopId, int shopLevel) {
+  const bool isShop = shopId >= BuildingId::kWeaponShop && shopId <= BuildingId::kJewelleryShop;
+  if (!isShop || shopLevel <= 1) return {};
+  return FormulasWhere([&](const formulaConfig& formula) {
+    return IsPlainEquipment(formula) &&
+           formula.lv == (shopLevel - 1) * kFormulaLevelsPerBuildingLevel &&
+           ShopOfCategory(DataHelper::FilterItems(formula.id)) == shopId;
+  });
+}
+
+std::vector<int> GetAssociationlFormula(int step) {
+  if (step <= 0) return {};
+  return FormulasWhere([step](const formulaConfig& formula) {
+    return formula.type == FormulaKind::kEmblem &&
+           formula.lv == step * kFormulaLevelsPerBuildingLevel;
+  });
+}
+
 void LearnShopFormulas() {
   DataManager& town = DataManager::Instance();
-  Helper::VecMerge(DataManager::GetDeflautFormula(), town.formulas);
+  Helper::VecMerge(GetDeflautFormula(), town.formulas);
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
     const int reached = std::min(town.GetBuildingLev(shop), Tuning::Int("World.TownLvMax"));
     for (int level = 1; level <= reached; ++level) {
-      Helper::VecMerge(DataManager::GetFormula(shop, level), town.formulas);
+      Helper::VecMerge(GetFormula(shop, level), town.formulas);
     }
   }
 }

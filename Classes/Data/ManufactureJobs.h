@@ -11,6 +11,12 @@ void VecMerge(const std::vector<int>& source, std::vector<int>& target);
 
 }  // namespace Helper
 
+// The formulas known from the start.
+std::vector<int> GetDeflautFormula();
+// The formulas that a shop unlocks at exactly this level.
+std::vector<int> GetFormula(int shopId, int shopLevel);
+// The association's emblem formulas.
+std::vector<int> GetAssociationlFormula(int step);
 // Teaches the town the starting formulas and those that its shops' levels unlock.
 void LearnShopFormulas();
 

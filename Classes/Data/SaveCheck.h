@@ -1,9 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
 // The members of the "base" section, which the slot lists read without loading the town.
 namespace BaseKey {
 // The section's one member, which holds the others.
@@ -35,10 +31,3 @@ inline constexpr const char* kOwnedSkins = "31";
 
 // Whether the base record gets a check value, and has it verified.
 inline constexpr bool g_bXXH32Check = true;
-
-// The check value of a "base" text: a hash of all that comes before the town's class.
-std::optional<std::uint32_t> BaseCheckValue(std::string_view baseText);
-
-// Whether a stored "base" text was changed after it was saved, or cannot be read. Loading and
-// saving again clears this.
-bool IsBaseRecordAltered(std::string_view baseText);

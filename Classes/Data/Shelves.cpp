@@ -5,7 +5,20 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/DataManager.h"
 #include "engine/base/Clock.h"
+
+namespace {
+
+ShelfList* ShelfHolding(const ShelfItem& item) {
+  if (!item) return nullptr;
+  for (auto& [seller, shelf] : DataManager::Instance().shelves) {
+    if (std::ranges::find(shelf, item) != shelf.end()) return &shelf;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 MarkdownRules MarkdownRules::Read() {
   return {
@@ -34,4 +47,41 @@ int Shelf::CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules) {
 
   const int percent = std::max(100 - Markdown(item, rules), rules.lowestPercent);
   return ClampToInt(static_cast<float>(percent) / 100.f * static_cast<float>(askingPrice));
+}
+
+int Shelf::Markdown(const shopItemInfo& item) {
+  return Markdown(item, MarkdownRules::Read());
+}
+
+int Shelf::CurrentPrice(const shopItemInfo& item) {
+  return CurrentPrice(item, MarkdownRules::Read());
+}
+
+ShelfItem Shelf::AddShelfItem(int sellerId, int itemId, int price) {
+  ShelfList& shelf = DataManager::Instance().shelves[sellerId];
+  shelf.push_back(std::make_shared<shopItemInfo>(
+      shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
+  Listed(sellerId, shelf);
+  return shelf.back();
+}
+
+int Shelf::DelSalingItem(ShelfItem item) {
+  ShelfList* shelf = ShelfHolding(item);
+  if (!shelf) return -1;
+  if (item->IsOnSale()) DataManager::Instance().UpdateWorldBagItemNum(item->itemId, 1);
+  std::erase(*shelf, item);
+  Changed();
+  return 1;
+}
+
+int Shelf::BuySalingItem(ShelfItem item) {
+  // The town goes on while the market is open, so an adventurer may have been quicker.
+  if (!ShelfHolding(item) || !item->IsOnSale()) return -1;
+  DataManager& data = DataManager::Instance();
+  const int price = CurrentPrice(*item);
+  if (!data.IsEnoughCoin(price)) return 0;
+
+  data.AddCoin(-price);
+  DelSalingItem(item);
+  return 1;
 }

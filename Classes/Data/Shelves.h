@@ -28,6 +28,19 @@ int SecondsUnprotected(const shopItemInfo& item, const MarkdownRules& rules);
 int Markdown(const shopItemInfo& item, const MarkdownRules& rules);
 // What the item costs now; 0 once it is sold.
 int CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules);
+// The same by the rules of the moment.
+int Markdown(const shopItemInfo& item);
+int CurrentPrice(const shopItemInfo& item);
+
+// Puts an item on a seller's shelf, listed now.
+ShelfItem AddShelfItem(int sellerId, int itemId, int price);
+// Takes a record off its shelf, and its item back to the warehouse unless it was sold.
+// Returns 1, or -1 when it is on no shelf.
+int DelSalingItem(ShelfItem item);
+// The town pays for a record and takes its item into the warehouse. Returns 1, 0 for lack of
+// gold, or -1 when it is no longer on sale. The adventurer who consigned it is paid by
+// MakeActions::Buy.
+int BuySalingItem(ShelfItem item);
 
 // A record, and where the shelves list it: by seller, then in the seller's order.
 struct Listing {
@@ -46,7 +59,7 @@ struct Kind {
 };
 
 // The goods of a shop category on all shelves, by item. A shopper reads this in place of walking
-// every record. A record listed through DataManager::AddShelfItem joins it at once; after records
+// every record. A record listed through AddShelfItem joins it at once; after records
 // leave a shelf, or a shelf is replaced, it is made again.
 const std::vector<Kind>& KindsOf(int category);
 

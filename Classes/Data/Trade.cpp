@@ -94,7 +94,7 @@ std::vector<int> Trade::PiecesInStock(const std::vector<int>& pieces) {
 
 void Trade::PutOnSale(int itemId, int price) {
   DataManager::Instance().UpdateWorldBagItemNum(itemId, -1);
-  DataManager::Instance().AddShelfItem(kTownSeller, itemId, price);
+  Shelf::AddShelfItem(kTownSeller, itemId, price);
 }
 
 int Trade::MeltValue(const std::vector<int>& pieces) {
@@ -114,7 +114,7 @@ int Trade::SecondsUnprotected(const shopItemInfo& item) {
 }
 
 int Trade::Discount(const shopItemInfo& item) {
-  return std::min(DataHelper::Markdown(item), DeepestDiscount());
+  return std::min(Shelf::Markdown(item), DeepestDiscount());
 }
 
 std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {
@@ -122,4 +122,33 @@ std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {
   if (step <= 0 || Discount(item) >= DeepestDiscount()) return std::nullopt;
   const int elapsed = SecondsUnprotected(item);
   return elapsed < 0 ? ClampToInt(static_cast<double>(step) - elapsed) : step - elapsed % step;
+}
+
+int Trade::UpdateShopSJ(int category) {
+  DataManager& town = DataManager::Instance();
+  const auto shelf = town.shelves.find(kTownSeller);
+  if (shelf == town.shelves.end()) return 0;
+
+  const std::int64_t cutoff = engine::Clock::seconds() - Shelf::kShelfLife;
+  const auto isStale = [&](const ShelfItem& item) {
+    return item && item->IsOnSale() && item->listTime < cutoff &&
+           (category == -1 || DataHelper::FilterItems(item->itemId) == category);
+  };
+  for (const ShelfItem& item : shelf->second) {
+    if (isStale(item)) town.UpdateWorldBagItemNum(item->itemId, 1);
+  }
+  const auto returned = std::erase_if(shelf->second, isStale);
+  if (returned > 0) Shelf::Changed();
+  return static_cast<int>(returned);
+}
+
+int Trade::UpdateShopSJ() {
+  std::array<int, 3>& returns = DataManager::Instance().ownShelfReturns;
+  int total = 0;
+  for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
+    returns[category] += UpdateShopSJ(category);
+    total += returns[category];
+  }
+  DataManager::Instance().Save();
+  return total;
 }

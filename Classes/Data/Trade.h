@@ -43,6 +43,11 @@ int MeltValue(const std::vector<int>& pieces);
 
 // The share of its day on the shelf that a piece of the town's has left, from 1 to 0.
 float ShelfLifeLeft(const shopItemInfo& item);
+// Takes the town's goods that have been on sale for over a day back to the warehouse, and
+// returns their number. The category -1 stands for all.
+int UpdateShopSJ(int category);
+// Does so in every shop and saves. Returns the total since the program started.
+int UpdateShopSJ();
 // How long a consigned item's price has been falling; negative while it is still protected.
 int SecondsUnprotected(const shopItemInfo& item);
 // The percent that is off a consigned item's asking price now.

@@ -4,6 +4,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/Tuning.h"
+#include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
@@ -59,11 +60,11 @@ void Welcome(std::unique_ptr<Hero> hero, float delay, bool scatter) {
 
 void NewTown::InitGame() {
   DataManager& town = DataManager::Instance();
-  town.UpdateBuildMap();
+  UpdateBuildMap(town);
   if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
     GrantStartingGoods(town);
     UserData::SetIntValue(SlotKey::kInitialised, 1);
-    town.Save();
+    DataManager::Instance().Save();
   }
   TownView::Instance().UpdateHeroCount();
 }

@@ -7,6 +7,7 @@
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "engine/base/Random.h"
 
@@ -125,7 +126,7 @@ int ItemCondition41(int minimum) {
 bool ItemCondition8(int type, int dropPercent) {
   const auto isBargain = [=](const ShelfItem& item) {
     return item->IsOnSale() && DataHelper::FilterItems2(item->itemId) == type &&
-           DataHelper::Markdown(*item) >= dropPercent;
+           Shelf::Markdown(*item) >= dropPercent;
   };
   return std::ranges::any_of(DataManager::Instance().shelves, [&](const auto& shelf) {
     return shelf.first != kTownSeller && std::ranges::any_of(shelf.second, isBargain);

@@ -1,6 +1,7 @@
 #include "Classes/Town/RulesHooks.h"
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Save/TownSave.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/Services/HttpServerRequests.h"
@@ -13,7 +14,8 @@ void InstallRulesHooks() {
   RewardServices::Install(&rewardServices);
   static HttpServerRequests serverRequests;
   ServerRequests::Install(&serverRequests);
-  DataManager::SetSavedAlongside(&SaveAlongsideTown);
+  DataManager::SetSaving(&save::Save, &save::Load);
+  save::SetSavedAlongside(&SaveAlongsideTown);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   PlaceStates::Install(VisitPlaceStates());
 }

@@ -1,4 +1,5 @@
 #include "Classes/Data/ArchivedKeys.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -75,7 +76,7 @@ TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
 
 TEST_F(GameClockTest, ATownBackedUpInItsFirstRunHasNotBeenAwaySince1970) {
   UserData::SetIntValue("YD4", 3);
-  data.Save();
+  DataManager::Instance().Save();
   ASSERT_TRUE(SlotKey::LoadArchive(SlotKey::MakeArchive()));
   RunFor(10);
   EXPECT_EQ(UserData::GetIntValue("offlineTime", 0), 0);

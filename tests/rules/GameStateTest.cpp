@@ -1,7 +1,9 @@
 #include <set>
 
+#include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/TimedRewards.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/Services/TownClassHelper.h"
@@ -95,12 +97,12 @@ TEST_F(GameState, CurvesAndCaps) {
 
 TEST_F(GameState, AConstructionThatEndedWhileAwayIsRewardedOnce) {
   data.buildings[BuildingId::kTownHall] = {7, buildingInfo::kUnderConstruction, kStartTime + 100};
-  data.UpdateBuildMap();
+  UpdateBuildMap(data);
   EXPECT_EQ(data.GetBuildingLev(BuildingId::kTownHall), 7);
 
   now += 99.5;
-  data.UpdateBuildMap();
-  data.UpdateBuildMap();
+  UpdateBuildMap(data);
+  UpdateBuildMap(data);
   EXPECT_EQ(data.buildings[BuildingId::kTownHall], buildingInfo{.level = 8});
   // The hall's top levels are worth more than one gain may bring, and bring nothing.
   EXPECT_EQ(data.worldExp, 0);
@@ -164,17 +166,17 @@ TEST_F(GameState, NpcLevelsFollowTheirExperienceUpToTheLastRow) {
 
 TEST_F(GameState, TheFountainPaysByLevelAndCards) {
   FixRandom(0);
-  EXPECT_EQ(data.GetPlazaReward(), 196);
+  EXPECT_EQ(GetPlazaReward(data), 196);
   data.buildings[BuildingId::kPlaza].level = 10;
   UserData::SetIntValue("VIP1", kStartTime);
   UserData::SetIntValue("VIP2", kStartTime);
-  EXPECT_EQ(data.GetPlazaReward(), 633);
+  EXPECT_EQ(GetPlazaReward(data), 633);
   now += 1;
-  EXPECT_EQ(data.GetPlazaReward(), 422);
+  EXPECT_EQ(GetPlazaReward(data), 422);
   EXPECT_EQ(data.diamonds, 196 + 633 + 422);
 
   data.buildings[BuildingId::kTownHall].level = 3;
-  data.GetTownReward();
+  GetTownReward(data);
   EXPECT_EQ(data.gold, 3120);
 }
 

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
@@ -20,7 +21,7 @@ class KeptTownsTest : public RulesTest {
  protected:
   KeptTownsTest() {
     data.townName = "Fernlea";
-    data.Save();
+    DataManager::Instance().Save();
     UserData::SetIntValue(SlotKey::kInitialised, 1);
     KeptTowns::SetFolder(folder.path());
   }

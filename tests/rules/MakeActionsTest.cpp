@@ -2,6 +2,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/Hero.h"
 #include "tests/support/RulesTest.h"
@@ -192,12 +193,12 @@ TEST_F(MakeActionsTest, GoodsGoOnTheShelvesAtTheMarkupChosenForTheFirst) {
 }
 
 TEST_F(MakeActionsTest, ASoldPieceCannotBeWithdrawnNorRepriced) {
-  const ShelfItem sold = data.AddShelfItem(kTownSeller, kKnife, 100);
+  const ShelfItem sold = Shelf::AddShelfItem(kTownSeller, kKnife, 100);
   sold->listTime = shopItemInfo::kSold;
   ExpectRefused([&] { return MakeActions::Withdraw(sold); }, Refusal::Quietly());
   ExpectRefused([&] { return MakeActions::Reprice(sold, 300); }, Refusal::Quietly());
 
-  const ShelfItem item = data.AddShelfItem(kTownSeller, kHelmet, 100);
+  const ShelfItem item = Shelf::AddShelfItem(kTownSeller, kHelmet, 100);
   now += 600;
   ASSERT_EQ(MakeActions::Reprice(item, 300), Refusal());
   EXPECT_EQ(item->price, 300);
@@ -216,8 +217,8 @@ TEST_F(MakeActionsTest, ASoldPieceCannotBeWithdrawnNorRepriced) {
 
 TEST_F(MakeActionsTest, TheMarketSellsForThePriceNowAndTheKeeperLearnsFromAStall) {
   Hero& seller = AddHero();
-  const ShelfItem knife = data.AddShelfItem(seller.ID(), kKnife, 1000);
-  const ShelfItem helmet = data.AddShelfItem(seller.ID(), kHelmet, 500);
+  const ShelfItem knife = Shelf::AddShelfItem(seller.ID(), kKnife, 1000);
+  const ShelfItem helmet = Shelf::AddShelfItem(seller.ID(), kHelmet, 500);
   // Past its protection the knife is at 90%.
   now += 4200;
   EXPECT_EQ(MakeActions::TotalPrice({knife, helmet}), 900 + 450);
@@ -243,7 +244,7 @@ TEST_F(MakeActionsTest, TheMarketSellsForThePriceNowAndTheKeeperLearnsFromAStall
   ExpectRefused([&] { return MakeActions::Buy(knife); }, Refusal::Quietly());
 
   // What an adventurer bought meanwhile costs nothing and is not handed out.
-  const ShelfItem sold = data.AddShelfItem(seller.ID(), kKnife, 100);
+  const ShelfItem sold = Shelf::AddShelfItem(seller.ID(), kKnife, 100);
   sold->listTime = shopItemInfo::kSold;
   ASSERT_EQ(MakeActions::BuyAll({sold, helmet}), Refusal());
   EXPECT_EQ(data.gold, 1100 - 450);

@@ -19,14 +19,13 @@ using Manufacture = RulesTest;
 constexpr int kKnife = 999101;
 
 TEST_F(Manufacture, ShopLevelsUnlockTheirOwnFormulas) {
-  EXPECT_THAT(DataManager::GetDeflautFormula(),
-              ElementsAre(999101, 999201, 999301, 999401, 999501, 999601));
-  EXPECT_THAT(DataManager::GetFormula(BuildingId::kArmourShop, 1), IsEmpty());
-  EXPECT_THAT(DataManager::GetFormula(BuildingId::kWorkshop, 3), IsEmpty());
+  EXPECT_THAT(GetDeflautFormula(), ElementsAre(999101, 999201, 999301, 999401, 999501, 999601));
+  EXPECT_THAT(GetFormula(BuildingId::kArmourShop, 1), IsEmpty());
+  EXPECT_THAT(GetFormula(BuildingId::kWorkshop, 3), IsEmpty());
   const auto category = [](int id) { return DataHelper::FilterItems(id); };
-  EXPECT_THAT(DataManager::GetFormula(BuildingId::kArmourShop, 3),
+  EXPECT_THAT(GetFormula(BuildingId::kArmourShop, 3),
               AllOf(Not(IsEmpty()), Each(ResultOf(category, ShopCategory::kArmour))));
-  EXPECT_THAT(DataManager::GetAssociationlFormula(2), ElementsAre(9912));
+  EXPECT_THAT(GetAssociationlFormula(2), ElementsAre(9912));
 }
 
 TEST_F(Manufacture, AJobIsReadBackFromWhatWasCommitted) {
@@ -88,8 +87,7 @@ TEST_F(Manufacture, AbsurdNumbersInASaveDoNotStallTheGame) {
 
   data.buildings[BuildingId::kWeaponShop].level = kAbsurd;
   LearnShopFormulas();
-  EXPECT_THAT(data.formulas,
-              ::testing::IsSupersetOf(DataManager::GetFormula(BuildingId::kWeaponShop, 8)));
+  EXPECT_THAT(data.formulas, ::testing::IsSupersetOf(GetFormula(BuildingId::kWeaponShop, 8)));
 }
 
 TEST_F(Manufacture, AFormulaOfSeveralProductsYieldsEachOfThem) {

@@ -4,10 +4,16 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/SaveCheck.h"
+#include "Classes/Data/Shelves.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotArchive.h"
@@ -56,7 +62,7 @@ class SavedTown : public RulesTest {
     FillEconomy();
     FillPeople();
     FillMissions();
-    data.Save();
+    DataManager::Instance().Save();
   }
 
   void FillBalances() {
@@ -80,10 +86,10 @@ class SavedTown : public RulesTest {
   void FillEconomy() {
     data.buildings[BuildingId::kTownHall] = {3, buildingInfo::kUnderConstruction, kStartTime + 900};
     data.worldBag = {{201, 50}, {kKnife, 2}};
-    data.AddShelfItem(kTownSeller, kKnife, 435);
+    Shelf::AddShelfItem(kTownSeller, kKnife, 435);
     data.materialOrders[201] = {4, 10};
     data.orderHeat[201] = 6;
-    data.formulas = DataManager::GetDeflautFormula();
+    data.formulas = GetDeflautFormula();
     data.manufactureQueue[kKnife] = {kStartTime, 100};
     for (int i = 0; i < 12; ++i) data.manufactureMaterials[kKnife].push_back({kKnife, i});
     data.tipNotices = {5, 201};
@@ -190,7 +196,7 @@ TEST_F(SavedTown, IsStoredInTheFormThatOtherDevicesRead) {
 
 TEST_F(SavedTown, KeepsTheLastFiftyLogLinesAndNothingSold) {
   for (int line = 1; line <= 73; ++line) data.AddLog(BuildingId::kAbbey, std::to_string(line));
-  data.AddShelfItem(2, kKnife, 10)->listTime = shopItemInfo::kSold;
+  Shelf::AddShelfItem(2, kKnife, 10)->listTime = shopItemInfo::kSold;
   SaveAndReload();
   ASSERT_THAT(data.logs[BuildingId::kAbbey], SizeIs(50));
   EXPECT_EQ(data.logs[BuildingId::kAbbey].front(), "24");
@@ -273,7 +279,7 @@ TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded)
   EXPECT_THAT(data.expeditions, SizeIs(1));
 
   // Saving again cannot lose what was there.
-  data.Save();
+  DataManager::Instance().Save();
   engine::Settings::instance().flush();
   SaveAndReload();
   EXPECT_EQ(Stored("damaged.build"), build);
@@ -291,7 +297,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
   ReloadWithoutCopy("base", Replaced(Stored("base"), "12345", "92345"));
   EXPECT_TRUE(IsBaseRecordAltered(Stored("base")));
   EXPECT_EQ(data.gold, 92345);
-  data.Save();
+  DataManager::Instance().Save();
   EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
 }
 
@@ -299,7 +305,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
 // twice with a save in between.
 TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
   engine::Files::instance().setRoots({"assets"});
-  data.Save();
+  DataManager::Instance().Save();
   engine::Settings::instance().flush();
   const TownState saved = data;
   const int adventurers = EntityManager::Instance().GetCount();
@@ -320,7 +326,7 @@ TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
     ASSERT_TRUE(notice) << key;
     EXPECT_EQ(notice->text, engine::caption("save.restored")) << key;
     errors.clear();
-    data.Save();
+    DataManager::Instance().Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(Stored(key), good) << key;
@@ -346,7 +352,7 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
     EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged;
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
     // The next save writes the list again, and the next start finds everybody.
-    data.Save();
+    DataManager::Instance().Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
@@ -410,7 +416,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
   };
   data.gold = 1;
   AddHero();
-  data.Save();
+  DataManager::Instance().Save();
   const auto before = Store();
 
   for (const Json& damaged :
@@ -426,19 +432,19 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 
 // What a town does in its first moments, with whatever was loaded.
 void Enter(DataManager& town) {
-  town.UpdateBuildMap();
+  UpdateBuildMap(town);
   UpdateMissonRefreshTime(60);
   town.FixedCoin();
   town.CalRecruitTime();
   for (const auto& [seller, shelf] : town.shelves) {
-    for (const ShelfItem& item : shelf) DataHelper::CurrentPrice(*item);
+    for (const ShelfItem& item : shelf) Shelf::CurrentPrice(*item);
   }
   for (const auto& [index, log] : town.logs) {
     for (const std::string& record : log) Helper::LoadLogStr(record);
   }
   for (const peopleInfo& candidate : town.recruitCandidates) candidate.GetTxBFileName();
   for (int tick = 0; tick < 3; ++tick) EntityManager::Instance().Update(3.f);
-  town.UpdateShopSJ();
+  Trade::UpdateShopSJ();
 }
 
 TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {
@@ -483,7 +489,7 @@ TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
 TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
   for (const int counter : {1, 3, -4}) {
     data.townClassCounter = counter;
-    data.Save();
+    DataManager::Instance().Save();
     engine::Settings::instance().flush();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
   }

@@ -1,6 +1,8 @@
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Shelves.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/FSM/Hero.h"
 #include "tests/support/RulesTest.h"
 
@@ -16,13 +18,13 @@ constexpr int kHelmet = 999201;
 constexpr int kRing = 999601;
 
 TEST_F(Shelves, OnlyConsignedGoodsGetCheaper) {
-  const ShelfItem consigned = data.AddShelfItem(7, kKnife, 1000);
-  const ShelfItem own = data.AddShelfItem(kTownSeller, kKnife, 1000);
+  const ShelfItem consigned = Shelf::AddShelfItem(7, kKnife, 1000);
+  const ShelfItem own = Shelf::AddShelfItem(kTownSeller, kKnife, 1000);
   for (auto [age, price] :
        {std::pair{-50.0, 1000}, {4199.5, 1000}, {4200, 900}, {25800, 300}, {9e6, 300}}) {
     now = kStartTime + age;
-    EXPECT_EQ(DataHelper::CurrentPrice(*consigned), price) << age;
-    EXPECT_EQ(DataHelper::CurrentPrice(*own), 1000);
+    EXPECT_EQ(Shelf::CurrentPrice(*consigned), price) << age;
+    EXPECT_EQ(Shelf::CurrentPrice(*own), 1000);
   }
   EXPECT_EQ(DataHelper::StandardPrice(kKnife + 1), 652);
 }
@@ -30,7 +32,7 @@ TEST_F(Shelves, OnlyConsignedGoodsGetCheaper) {
 TEST_F(Shelves, BuyingPaysTheSellerAndIsLogged) {
   Hero& seller = AddHero();
   const auto purse = seller.coin;
-  const ShelfItem item = data.AddShelfItem(seller.ID(), kKnife, 435);
+  const ShelfItem item = Shelf::AddShelfItem(seller.ID(), kKnife, 435);
   now += 4200;
 
   data.gold = 390;
@@ -47,33 +49,33 @@ TEST_F(Shelves, BuyingPaysTheSellerAndIsLogged) {
 }
 
 TEST_F(Shelves, WhatAnAdventurerHasBoughtIsNotHandedOutAgain) {
-  const ShelfItem item = data.AddShelfItem(7, kKnife, 100);
+  const ShelfItem item = Shelf::AddShelfItem(7, kKnife, 100);
   item->listTime = shopItemInfo::kSold;
-  EXPECT_EQ(DataHelper::BuySalingItem(item), -1);
-  EXPECT_EQ(DataHelper::DelSalingItem(item), 1);
+  EXPECT_EQ(Shelf::BuySalingItem(item), -1);
+  EXPECT_EQ(Shelf::DelSalingItem(item), 1);
   EXPECT_THAT(data.worldBag, IsEmpty());
 }
 
 TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
-  const ShelfItem shown = data.AddShelfItem(kTownSeller, kKnife, 100);
-  data.AddShelfItem(kTownSeller, kRing, 100);
-  data.AddShelfItem(kTownSeller, kHelmet, 100)->listTime = shopItemInfo::kSold;
-  data.AddShelfItem(7, kHelmet, 100);
+  const ShelfItem shown = Shelf::AddShelfItem(kTownSeller, kKnife, 100);
+  Shelf::AddShelfItem(kTownSeller, kRing, 100);
+  Shelf::AddShelfItem(kTownSeller, kHelmet, 100)->listTime = shopItemInfo::kSold;
+  Shelf::AddShelfItem(7, kHelmet, 100);
 
   now += 86400;
-  EXPECT_EQ(data.UpdateShopSJ(), 0);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 0);
   now += 1;
-  EXPECT_EQ(data.UpdateShopSJ(ShopCategory::kArmour), 0);
-  EXPECT_EQ(data.UpdateShopSJ(), 2);
-  EXPECT_EQ(data.UpdateShopSJ(), 2);
+  EXPECT_EQ(Trade::UpdateShopSJ(ShopCategory::kArmour), 0);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 2);
+  EXPECT_EQ(Trade::UpdateShopSJ(), 2);
   EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife, 1), Pair(kRing, 1)));
-  EXPECT_EQ(DataHelper::DelSalingItem(shown), -1);
+  EXPECT_EQ(Shelf::DelSalingItem(shown), -1);
 }
 
 TEST_F(Shelves, FiltersLeaveOutWhatIsSoldEmptyOrUnknown) {
-  const ShelfItem helmet = data.AddShelfItem(7, kHelmet, 1);
-  const ShelfItem ring = data.AddShelfItem(7, kRing, 1);
-  data.AddShelfItem(7, kKnife, 1)->listTime = shopItemInfo::kSold;
+  const ShelfItem helmet = Shelf::AddShelfItem(7, kHelmet, 1);
+  const ShelfItem ring = Shelf::AddShelfItem(7, kRing, 1);
+  Shelf::AddShelfItem(7, kKnife, 1)->listTime = shopItemInfo::kSold;
   ShelfList weapons{ring}, armour, jewellery;
   DataHelper::FilterItems(data.shelves[7], weapons, armour, jewellery, true);
   EXPECT_THAT(weapons, IsEmpty());

@@ -7,6 +7,7 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/SlotSummary.h"
@@ -84,7 +85,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     SCOPED_TRACE(c.what);
     data.gold = data.MaxCoin() - c.roomInVault;
     data.diamonds = c.diamonds;
-    data.Save();
+    DataManager::Instance().Save();
     const int gold = data.gold;
 
     const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
@@ -187,7 +188,7 @@ TEST_F(StoreActionsTest, TownsHandedOverAreKeptBeforeTheyAreDeleted) {
 TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
   AddHero();
   data.teamSlots[0] = 1;
-  data.Save();
+  DataManager::Instance().Save();
   ASSERT_FALSE(TeamsAreEmpty());
   StoreActions::RepairTown();
   EXPECT_TRUE(TeamsAreEmpty());
@@ -197,10 +198,10 @@ TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
 
 TEST_F(StoreActionsTest, ADownloadReplacesTheTownOnlyWithAWholeCopy) {
   data.townName = "Cloudford";
-  data.Save();
+  DataManager::Instance().Save();
   const std::string copy = SlotArchive::Make();
   data.townName = "Fernlea";
-  data.Save();
+  DataManager::Instance().Save();
   std::map<int, std::string>& copies = CloudKitManager_Bridge::s_archiveMap;
 
   EXPECT_EQ(StoreActions::DownloadTown(0), Refusal::Because(TextCode::NoCloudArchive));

@@ -11,6 +11,7 @@
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/Data/TimedRewards.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/Util/UserData.h"
 #include "tests/rules/TownFixture.h"
@@ -414,10 +415,8 @@ TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock
     Currency paidIn;
   };
   const Case cases[] = {
-      {"the fountain",
-       {&TownState::plazaRewardTime, &DataManager::GetPlazaReward, 600},
-       Currency::kDiamonds},
-      {"the rent", {&TownState::townRewardTime, &DataManager::GetTownReward, 600}, Currency::kGold},
+      {"the fountain", {&TownState::plazaRewardTime, &GetPlazaReward, 600}, Currency::kDiamonds},
+      {"the rent", {&TownState::townRewardTime, &GetTownReward, 600}, Currency::kGold},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,5 +1,7 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/HeroRoster.h"
 #include "Classes/FSM/TeamRecall.h"
@@ -54,7 +56,7 @@ TEST_F(TownLife, AnOrderIsFilledAndTheTownsLootHandedIn) {
 }
 
 TEST_F(TownLife, ABetterWeaponIsBoughtAndTheOldOneConsigned) {
-  const ShelfItem listed = data.AddShelfItem(kTownSeller, kFineKnife, 350);
+  const ShelfItem listed = Shelf::AddShelfItem(kTownSeller, kFineKnife, 350);
   Hero& hero = Adventurer(1, 1000);
   hero.UpdateEquipment(0, kKnife);
   Become<InWeaponsShop>(&hero);
@@ -75,13 +77,13 @@ TEST_F(TownLife, ABetterWeaponIsBoughtAndTheOldOneConsigned) {
 TEST_F(TownLife, ABuyerTakesTheBestValueAmongWhatSuitsIt) {
   Hero& hero = Adventurer(1, 1000);
   hero.UpdateEquipment(0, kKnife);
-  data.AddShelfItem(kTownSeller, kKnife, 1);     // No better than its own.
-  data.AddShelfItem(kTownSeller, 111105, 1);     // For warriors of level 10.
-  data.AddShelfItem(kTownSeller, 999205, 1);     // Another shop's.
-  data.AddShelfItem(hero.ID(), 999105, 1);       // Its own consignment.
-  data.AddShelfItem(kTownSeller, 999105, 1001);  // Too dear.
-  data.AddShelfItem(kTownSeller, 999104, 900);   // Stronger, but poor value.
-  data.AddShelfItem(kTownSeller, 999102, 100);
+  Shelf::AddShelfItem(kTownSeller, kKnife, 1);     // No better than its own.
+  Shelf::AddShelfItem(kTownSeller, 111105, 1);     // For warriors of level 10.
+  Shelf::AddShelfItem(kTownSeller, 999205, 1);     // Another shop's.
+  Shelf::AddShelfItem(hero.ID(), 999105, 1);       // Its own consignment.
+  Shelf::AddShelfItem(kTownSeller, 999105, 1001);  // Too dear.
+  Shelf::AddShelfItem(kTownSeller, 999104, 900);   // Stronger, but poor value.
+  Shelf::AddShelfItem(kTownSeller, 999102, 100);
   ShopTrade::Buy(kWeaponsShop, &hero);
   EXPECT_THAT(hero.equipment, ElementsAre(testing::Pair(0, 999102)));
   EXPECT_EQ(hero.coin, 900);
@@ -91,10 +93,10 @@ TEST_F(TownLife, OfEqualOffersTheBuyerTakesTheOneThatTheShelvesListFirst) {
   Hero &first = Adventurer(), &second = Adventurer(), &buyer = Adventurer(1, 1000);
   buyer.UpdateEquipment(0, kKnife);
   // Listed by the later adventurer first, and then twice by the earlier one, while others look.
-  const ShelfItem later = data.AddShelfItem(second.ID(), 999102, 100);
+  const ShelfItem later = Shelf::AddShelfItem(second.ID(), 999102, 100);
   ShopTrade::Buy(kWeaponsShop, &first);
-  const ShelfItem earlier = data.AddShelfItem(first.ID(), 999102, 100);
-  const ShelfItem again = data.AddShelfItem(first.ID(), 999102, 100);
+  const ShelfItem earlier = Shelf::AddShelfItem(first.ID(), 999102, 100);
+  const ShelfItem again = Shelf::AddShelfItem(first.ID(), 999102, 100);
   ShopTrade::Buy(kWeaponsShop, &buyer);
   EXPECT_FALSE(earlier->IsOnSale());
   EXPECT_TRUE(again->IsOnSale());
@@ -104,9 +106,9 @@ TEST_F(TownLife, OfEqualOffersTheBuyerTakesTheOneThatTheShelvesListFirst) {
 TEST_F(TownLife, WhatHasLeftTheShelvesIsNotBought) {
   Hero &poor = Adventurer(1, 0), &buyer = Adventurer(1, 1000);
   for (Hero* hero : {&poor, &buyer}) hero->UpdateEquipment(0, kKnife);
-  const ShelfItem withdrawn = data.AddShelfItem(kTownSeller, 999102, 100);
+  const ShelfItem withdrawn = Shelf::AddShelfItem(kTownSeller, 999102, 100);
   ShopTrade::Buy(kWeaponsShop, &poor);
-  DataHelper::DelSalingItem(withdrawn);
+  Shelf::DelSalingItem(withdrawn);
   ShopTrade::Buy(kWeaponsShop, &buyer);
   EXPECT_EQ(buyer.coin, 1000);
 
@@ -119,8 +121,8 @@ TEST_F(TownLife, WhatHasLeftTheShelvesIsNotBought) {
 
 TEST_F(TownLife, ConsignedGoodsGetCheaperAndEarnTheTownAFee) {
   Hero &seller = Adventurer(), &buyer = Adventurer(1, 1000);
-  data.AddShelfItem(seller.ID(), 999201, 1000);
-  data.AddShelfItem(seller.ID(), 999301, 1000);
+  Shelf::AddShelfItem(seller.ID(), 999201, 1000);
+  Shelf::AddShelfItem(seller.ID(), 999301, 1000);
   now += 4200;
   ShopTrade::Buy(kArmorShop, &buyer);
 
@@ -363,7 +365,7 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   Adventurer();
   Hero& leaver = Adventurer(1, 750);
   Become<InHotel>(&leaver);
-  data.Save();
+  DataManager::Instance().Save();
   registry.SetTracedId(leaver.ID());
   leaver.hireTimer = Hero::kDismissed;
   EXPECT_EQ(registry.GetCount(), 1);

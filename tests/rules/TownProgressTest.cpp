@@ -7,6 +7,7 @@
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/Services/Advisor.h"
 #include "Classes/Services/OfflineHelper.h"
@@ -161,7 +162,7 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
   EXPECT_THAT(Check(), ElementsAre(1));
   data.worldBag[111101] = 1;
   EXPECT_THAT(Check(), ElementsAre(2, 7));
-  data.AddShelfItem(kTownSeller, 111101, 100)->listTime = 0;
+  Shelf::AddShelfItem(kTownSeller, 111101, 100)->listTime = 0;
   EXPECT_THAT(Check(), ElementsAre(2));
 
   // The rest is 20 minutes, of which the later rules of the kind have had one already.
@@ -174,7 +175,7 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
 TEST_F(AdvisorTest, ThresholdsAreExact) {
   data.gold = data.MaxCoin() / 5 * 4 - 1;
   data.researchPoints = {100, 100, 99};
-  data.AddShelfItem(2, 111101, 100);
+  Shelf::AddShelfItem(2, 111101, 100);
   now += 18599;
   EXPECT_THAT(Check(), IsEmpty());
   ++data.gold, ++data.researchPoints[0], ++now;

@@ -8,7 +8,9 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -76,7 +78,7 @@ void Explore(DataManager& town, int regions) {
 void LearnTrades(DataManager& town, const TownPlan& plan) {
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
     for (int level = 1; level <= town.GetBuildingLev(shop); ++level) {
-      for (int formula : DataManager::GetFormula(shop, level)) {
+      for (int formula : GetFormula(shop, level)) {
         if (std::ranges::count(town.formulas, formula) == 0) town.formulas.push_back(formula);
       }
     }
@@ -198,7 +200,7 @@ void Stock(DataManager& town, const TownPlan& plan) {
                            ? EntityManager::Instance().GetMaxId() - random.range(0, plan.heroes - 1)
                            : kTownSeller;
     for (int left = random.range(1, kLargestBatch); left > 0 && missing > 0; --left, --missing) {
-      town.AddShelfItem(seller, itemId, item.price * quality);
+      Shelf::AddShelfItem(seller, itemId, item.price * quality);
     }
     town.UpdateWorldBagItemNum(itemId, 1);
   }
@@ -258,5 +260,5 @@ void PrepareTown(const TownPlan& plan) {
   Live(40);
   Stock(town, plan);
   town.tipNotices.clear();
-  town.Save();
+  DataManager::Instance().Save();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/RulesTest.h"
 
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"

@@ -2,6 +2,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -236,7 +237,7 @@ TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
 }
 
 TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {
-  const std::vector<int> formulas = DataManager::GetDeflautFormula();
+  const std::vector<int> formulas = GetDeflautFormula();
   data.logs[BuildingId::kWorkshop].clear();
   data.manufactureQueue = {{formulas[0], {Now() - 10, 10}},
                            {formulas[1], {Now() - 10, 10}},

@@ -52,7 +52,7 @@ class Trading : public UiTest {
   void SlideToEnd() { Play("wait 0.3\ndrag 640 312 1100 312"); }
 
   ShelfItem Consign(int age) {
-    ShelfItem item = data.AddShelfItem(kSeller, kKnife, 1000);
+    ShelfItem item = Shelf::AddShelfItem(kSeller, kKnife, 1000);
     item->listTime -= age;
     return item;
   }
@@ -253,8 +253,8 @@ TEST_F(Trading, TheSecondSortMenuOnlyRemembersItsKey) {
 }
 
 TEST_F(Trading, TheShelvesReturnStaleGoodsAndKeepTheirPlaceAfterAWithdrawal) {
-  for (int i = 0; i < 30; ++i) data.AddShelfItem(kTownSeller, kKnife, 1000 + i);
-  data.AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Shelf::kShelfLife + 1;
+  for (int i = 0; i < 30; ++i) Shelf::AddShelfItem(kTownSeller, kKnife, 1000 + i);
+  Shelf::AddShelfItem(kTownSeller, kGoodKnife, 1)->listTime -= Shelf::kShelfLife + 1;
   Open("UIShopSJ");
   EXPECT_EQ(data.GetBagItemNum(kGoodKnife), 1);
 
@@ -267,9 +267,9 @@ TEST_F(Trading, TheShelvesReturnStaleGoodsAndKeepTheirPlaceAfterAWithdrawal) {
 }
 
 TEST_F(Trading, RepricingFollowsTheRecordAndRefusesWhatWasSold) {
-  const ShelfItem first = data.AddShelfItem(kTownSeller, kKnife, 435);
+  const ShelfItem first = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
   first->listTime -= 5000;
-  for (int i = 0; i < 40; ++i) data.AddShelfItem(kTownSeller, kKnife, 100);
+  for (int i = 0; i < 40; ++i) Shelf::AddShelfItem(kTownSeller, kKnife, 100);
   Open("UIShopSJ");
   Play("tap UIShopSJItem.OnSelect");
   ShopSJTableView::Self()->setOffset(ShopSJTableView::Self()->minOffset());
@@ -286,7 +286,7 @@ TEST_F(Trading, RepricingFollowsTheRecordAndRefusesWhatWasSold) {
 }
 
 TEST_F(Trading, WithdrawingWhatWasSoldReturnsNothing) {
-  const ShelfItem item = data.AddShelfItem(kTownSeller, kKnife, 435);
+  const ShelfItem item = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
   Open("UIShopSJ");
   Play("tap UIShopSJItem.OnSelect");
   item->listTime = shopItemInfo::kSold;
@@ -372,7 +372,7 @@ TEST_F(Trading, AMarketRowShowsItsDiscountAlsoBeforeTheFirstCut) {
 }
 
 TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
-  data.AddShelfItem(kTownSeller, kGoodKnife, 500);
+  Shelf::AddShelfItem(kTownSeller, kGoodKnife, 500);
   Consign(30000);
   Open("UIShop");
   Play("tap UIShop.OnDel\ntap UIShop.OnSale 2\nexpect-text --:--:--\ntap UIShop.OnBuy");
@@ -383,7 +383,7 @@ TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
 
 TEST_F(Trading, AConsignedGoodShowsItsOwnPriceAtOnceNotTheLastOnes) {
   Consign(700);
-  data.AddShelfItem(kSeller, kGoodKnife, 1000)->listTime -= 30000;
+  Shelf::AddShelfItem(kSeller, kGoodKnife, 1000)->listTime -= 30000;
   Open("UIShop");
   Play("tap UIShop.OnSale 2\ntap UIShopItem.OnClick 1");
   const bool firstIsCheap = ShownTexts().contains("300");
@@ -408,8 +408,8 @@ TEST_F(Trading, AnEmptyListSaysNothingMore) {
     std::function<void()> fill;
   };
   const std::vector<Case> cases = {
-      {"UIShop", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
-      {"UIShopSJ", [this] { data.AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShop", [this] { Shelf::AddShelfItem(kTownSeller, kKnife, 500); }},
+      {"UIShopSJ", [this] { Shelf::AddShelfItem(kTownSeller, kKnife, 500); }},
       {"UIShopSell", [this] { Consign(700); }},
       {"UIHouseBag",
        [this] {

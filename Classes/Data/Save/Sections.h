@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,15 +60,21 @@ std::map<int, int> ReadPairs(const Json& array, JsonCheck& check);
 // The first fields of all the records in an object.
 std::vector<int> ReadIds(const Json& json, JsonCheck& check);
 
-// BaseRecord.cpp
+// SectionsBase.cpp
 extern const Section kBase;
-// EconomySections.cpp
+// SectionsEconomy.cpp
 extern const Section kBuildings, kBag, kShelves, kOrders, kJobs, kJobMaterials, kOrderHeat,
     kFormulas;
-// TownSections.cpp
+// SectionsTown.cpp
 extern const Section kCandidates, kHotelGuests, kTipNotices, kSkills, kLogs, kAdValues, kNpcExp,
     kStoryFlags, kSkillPrices;
-// MissionSections.cpp
+// SectionsMissions.cpp
 extern const Section kDungeonLayers, kTeams, kMissions, kMissionRecord, kMonsters, kExpeditions;
 
 }  // namespace save
+
+// The check value of a "base" text: a hash of all that comes before the town's class.
+std::optional<std::uint32_t> BaseCheckValue(std::string_view baseText);
+// Whether a stored "base" text was changed after it was saved, or cannot be read. Loading and
+// saving again clears this.
+bool IsBaseRecordAltered(std::string_view baseText);

@@ -176,7 +176,7 @@ void ShopTrade::Consign(const Shop& shop, Hero* seller) {
   for (auto& [itemId, count] : seller->bag) {
     if (count <= 0 || DataHelper::FilterItems(itemId) != shop.category) continue;
     for (; count > 0; --count) {
-      DataManager::Instance().AddShelfItem(seller->ID(), itemId, AskingPrice(itemId));
+      Shelf::AddShelfItem(seller->ID(), itemId, AskingPrice(itemId));
       WriteTownLog(shop.building, LogLine::kConsigned, seller->LogToken(), ItemToken(itemId));
     }
   }

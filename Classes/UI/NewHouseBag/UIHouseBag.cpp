@@ -46,7 +46,7 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
 
 void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
-  DataManager::Instance().UpdateShopSJ();
+  Trade::UpdateShopSJ();
   TakeStock();
   if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });

@@ -4,6 +4,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -129,7 +130,7 @@ void UIShop::UpdateLable1(int itemId, int price) {
 
 void UIShop::UpdateCurrentPrice(const shopItemInfo& item) {
   const std::optional<int> nextCut = Trade::SecondsToNextDiscount(item);
-  UpdateLable(mNeedCion, DataHelper::CurrentPrice(item));
+  UpdateLable(mNeedCion, Shelf::CurrentPrice(item));
   mSaleTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "--:--:--");
   if (!nextCut) unschedule(kPriceClock);
 }

@@ -94,7 +94,7 @@ void UIHeroRecruit::SearchForFree() {
     ShowRecruitHero(town.recruitCandidates);
   }
   UpdateInfo();
-  town.Save();
+  DataManager::Instance().Save();
 }
 
 void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
@@ -114,7 +114,7 @@ void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
                  [this] { mMoneyRefresh->setEnabled(true); });
   }
   UpdateInfo();
-  town.Save();
+  DataManager::Instance().Save();
 }
 
 void UIHeroRecruit::UpdateCardNum(float delay) {

@@ -2,14 +2,14 @@
 
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/ShopSJ/UIShopSJItemInfo.h"
 
 void UIShopSJ::Entered() {
-  DataManager::Instance().UpdateShopSJ();
+  Trade::UpdateShopSJ();
   ListingScreen::Entered();
   listen(UIEquipLabel::kEvent, [this](const EventData&) { CloseDetails(); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -42,7 +43,7 @@ void UIShopSellItem::UpdatePrice() {
   const int discount = onSale ? Trade::Discount(*record) : 0;
   const std::optional<int> nextCut = onSale ? Trade::SecondsToNextDiscount(*record) : std::nullopt;
   mSold->setVisible(!onSale);
-  mPrice->setText(onSale ? std::to_string(DataHelper::CurrentPrice(*record)) : "");
+  mPrice->setText(onSale ? std::to_string(Shelf::CurrentPrice(*record)) : "");
   UpdateLable(mPircePercent, "-%d%%", discount);
   mPircePercent->parent()->setVisible(onSale);
   mTime->setText(nextCut ? DataManager::FormatTime(*nextCut) : "");

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/TimedRewards.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Town/TownEvents.h"
 
@@ -11,7 +12,7 @@ struct TimedRewardTerms {
   // The design constant with the seconds between claims.
   const char* period;
   std::int64_t TownState::*start;
-  int (DataManager::*grant)();
+  int (*grant)(DataManager& town);
   const char* tickName;
   const char* replyEvent;
 };
@@ -44,7 +45,7 @@ class UIPlazaReward final : public TimedReward<UIPlazaReward> {
   SCREEN(UIPlazaReward)
  public:
   static constexpr TimedRewardTerms kTerms{"World.FountainTime", &TownState::plazaRewardTime,
-                                           &DataManager::GetPlazaReward, "PlazaRewardTick",
+                                           &GetPlazaReward, "PlazaRewardTick",
                                            TownEvent::kFountainClockRead};
 };
 
@@ -53,6 +54,6 @@ class UITownReward final : public TimedReward<UITownReward> {
   SCREEN(UITownReward)
  public:
   static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime", &TownState::townRewardTime,
-                                           &DataManager::GetTownReward, "TownRewardTick",
+                                           &GetTownReward, "TownRewardTick",
                                            TownEvent::kRentClockRead};
 };

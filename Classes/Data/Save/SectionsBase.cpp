@@ -4,7 +4,7 @@
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
-#include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
@@ -94,7 +94,7 @@ void ReadSkins(const Json& record, JsonCheck& check, TownState& town) {
 void ReadRecord(const Json& record, JsonCheck& check, TownState& town) {
   using namespace BaseKey;
   town.worldExp = check.Int(record[kWorldExp]);
-  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.worldExp));
+  town.worldLevel = DataManager::WorldLevelByExp(static_cast<float>(town.worldExp));
   town.gold = check.Int(record[kGold]);
   town.diamonds = check.Int(record[kDiamonds]);
   town.researchPoints = {check.Int(record[kGreenPoints]), check.Int(record[kBluePoints]),

@@ -1,3 +1,5 @@
+#include "Classes/Data/Save/TownSave.h"
+
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -10,6 +12,9 @@
 #include "engine/base/Log.h"
 
 namespace {
+
+// Installed by SetSavedAlongside.
+void (*savedAlongside)() = nullptr;
 
 constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeaponShop,
                               Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
@@ -55,16 +60,19 @@ void DeriveNpcLevels(DataManager& town) {
 
 }  // namespace
 
-void DataManager::Save(bool flush) {
-  SaveFishCoin();
-  for (const save::Section& section : save::Sections()) {
-    const std::string text = section.Text(*this);
+namespace save {
+
+void Save(bool flush) {
+  DataManager& town = DataManager::Instance();
+  town.SaveFishCoin();
+  for (const Section& section : Sections()) {
+    const std::string text = section.Text(town);
     engine::Log::debug("{}:{}", section.key, text);
     UserData::SetStringValue(section.key, text);
   }
   AchievementHelper::Instance().Save();
-  if (saveAlongside_) {
-    saveAlongside_();
+  if (savedAlongside) {
+    savedAlongside();
   } else {
     engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
   }
@@ -72,13 +80,20 @@ void DataManager::Save(bool flush) {
   TownView::Instance().PurgeUnusedPictures();
 }
 
-void DataManager::Load() {
-  LoadFishCoin();
-  for (const save::Section& section : save::Sections()) LoadSection(section, *this);
-
-  teamSlots.resize(teamCount * kTeamSize, kEmptySlot);
-  missionList.resize(missionSlotCount);
-  OfferAbandonedMissionsAgain(*this);
-  // How many teams are open depends on the residents' levels.
-  DeriveNpcLevels(*this);
+void SetSavedAlongside(void (*saveAlongside)()) {
+  savedAlongside = saveAlongside;
 }
+
+void Load() {
+  DataManager& town = DataManager::Instance();
+  town.LoadFishCoin();
+  for (const Section& section : Sections()) LoadSection(section, town);
+
+  town.teamSlots.resize(DataManager::teamCount * DataManager::kTeamSize, kEmptySlot);
+  town.missionList.resize(DataManager::missionSlotCount);
+  OfferAbandonedMissionsAgain(town);
+  // How many teams are open depends on the residents' levels.
+  DeriveNpcLevels(town);
+}
+
+}  // namespace save
