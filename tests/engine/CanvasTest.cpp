@@ -154,7 +154,7 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
 
 // A wide picture stretched over much of the target shows each of its columns where it belongs,
 // in both triangles of its quad, on SDL's software renderer too: there the texel of a pixel is
-// found in 32-bit fixed point, which overflows once the quad's area times its texel column is large.
+// found in 32-bit fixed point, which overflows once a quad's area times its texel column is large.
 TEST(Canvas, AWidePictureOverMuchOfTheTargetShowsItsOwnColumns) {
   constexpr int kSide = 400, kWide = 4096;
   Pixels pixels{kWide, 2, {}};
