@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 
+#include "bench/Runs.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
-// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Everything a
-// frame costs on the processor happens on the benchmark's own thread: decoding a picture when it is
-// first drawn, uploading it, and rasterising every quad. A window with a graphics driver moves the
-// last two off the processor, and Mesa's llvmpipe spreads them over threads, so these figures are
-// the work of one thread, not what a window costs: tools/window-cost measures that.
+// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Decoding a
+// picture when it is first drawn happens on the decoder's threads, which the frame waits for;
+// uploading it and rasterising every quad happen on the benchmark's own thread. The benchmarks that
+// draw measure the CPU time of the whole process, so that all of it counts. A window with a
+// graphics driver moves the rasterising off the processor, and Mesa's llvmpipe spreads it over
+// threads, so these figures are not what a window costs: tools/window-cost measures that.
 inline engine::Canvas& BenchCanvas() {
   struct Target {
     Target()
@@ -29,7 +31,8 @@ inline engine::Canvas& BenchCanvas() {
   return target.canvas;
 }
 
-// Draws a frame of the scene into the canvas's picture, and paints it whether it changed or not.
+// Draws a frame of the scene into the canvas's picture, and paints it whether it changed or not;
+// where little changed, the canvas paints that part alone, as it does in a window.
 inline void PaintFrame(engine::Canvas& canvas, const engine::Rect& stage) {
   canvas.begin(stage, {{}, stage.size * (engine::kStageSize.height / stage.size.height)});
   engine::Director::instance().draw(canvas);

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Nine adventurers trade blows for half a minute, over the largest town. Budget: 2 ms.
+// A frame of nine adventurers trading blows over the largest town, for half a minute: the rules,
+// the battle's scene and the frame rasterised. Budget: 2 ms.
 void FullBattleFrame(benchmark::State& state) {
   constexpr int kRegion = 7;
   drive::Driver driver({.town = drive::Driver::Town::Late});
@@ -40,6 +41,9 @@ void FullBattleFrame(benchmark::State& state) {
   state.counters["batches"] = batches;
   frames.report(state);
 }
-BENCHMARK(FullBattleFrame)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBattleFrame)
+    ->Iterations(Runs(1800))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 using namespace engine;
 
-// A full town on the map, animated and batched. The budget is 2 ms a frame.
+// A full town's figures on the map, 220 of them walking: animated, batched and rasterised. The
+// budget is 2 ms a frame.
 void AnimateAndBatch220Figures(benchmark::State& state) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
   Files::instance().setRoots({program.parent_path() / "assets"});
@@ -34,6 +35,6 @@ void AnimateAndBatch220Figures(benchmark::State& state) {
   }
   state.counters["batches"] = canvas.drawCalls();
 }
-BENCHMARK(AnimateAndBatch220Figures)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnimateAndBatch220Figures)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

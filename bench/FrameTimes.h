@@ -7,7 +7,8 @@
 #include <cstddef>
 #include <vector>
 
-// The CPU time of each frame, for the rare slow one that a player feels as a stutter.
+// The CPU time of each frame, all the process's threads, the decoder's included: for the rare slow
+// one that a player feels as a stutter.
 class FrameTimes {
  public:
   void start() { start_ = Now(); }
@@ -25,7 +26,7 @@ class FrameTimes {
  private:
   static double Now() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
   }
 

@@ -8,20 +8,20 @@
 
 namespace {
 
-// From an empty data folder to the first batched frame of the title screen, with its pictures
-// decoded. The budget is 500 ms. Only a process's first launch is cold, so run this one alone.
+// From an empty data folder to the title screen's first frame painted: the game launched, its
+// layout read, and its pictures decoded, uploaded and rasterised. The budget is 500 ms. Only a
+// process's first launch is cold, so run this one alone.
 void LaunchToLoginScreen(benchmark::State& state) {
   std::optional<drive::Driver> driver;
   for (auto _ : state) {
     driver.emplace(drive::Driver::Options{});
-    engine::Director& director = engine::Director::instance();
-    engine::Canvas& canvas = BenchCanvas();
-    canvas.begin(director.visibleRect(), director.visibleRect());
-    director.draw(canvas);
-    canvas.end();
-    canvas.paint();
+    PaintFrame(BenchCanvas(), engine::Director::instance().visibleRect());
   }
 }
-BENCHMARK(LaunchToLoginScreen)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LaunchToLoginScreen)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

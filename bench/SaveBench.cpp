@@ -101,19 +101,20 @@ void SaveLargestTownToDisk(benchmark::State& state) {
 BENCHMARK(SaveLargestTownToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The late town of the driver, in its own data folder, played for a minute with the frames drawn
-// after its first second: the HUD's autosave falls in one of them. Wall time of the slowest frame
-// in which a flush took the store's changes (save_ms, budget 4 ms), of the slowest frame of all
-// and of the usual one.
+// and rasterised after its first second: the HUD's autosave falls in one of them. Wall time of the
+// slowest frame in which a flush took the store's changes (save_ms), of the slowest frame of all
+// and of the usual one. The budget, 4 ms, is for what the save adds to its frame: save_ms less
+// median_ms.
 void LateTownFrameWithSave(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(1);
-  engine::Canvas canvas;
+  engine::Canvas& canvas = BenchCanvas();
   const engine::Settings& store = engine::Settings::instance();
   double withSave = 0;
   int saves = 0;
   std::vector<double> frames;
   for (auto _ : state) {
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    for (int frame = 0; frame < Runs(60 * 60); ++frame) {
       const bool unflushed = store.hasUnflushedChanges();
       const auto start = std::chrono::steady_clock::now();
       driver.frame();

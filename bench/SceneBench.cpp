@@ -12,7 +12,8 @@ using namespace engine;
 
 namespace {
 
-// Updating and batching, without rasterising. The budget is 2 ms.
+// A frame of five thousand small pictures moved by their actions: updated, batched and rasterised.
+// The budget is 2 ms.
 void FiveThousandMovingSprites(benchmark::State& state) {
   drive::Driver driver({.noServer = true});
   auto& director = Director::instance();
@@ -27,26 +28,25 @@ void FiveThousandMovingSprites(benchmark::State& state) {
   engine::Canvas& canvas = BenchCanvas();
   for (auto _ : state) {
     director.step(1.f / 60);
-    canvas.begin(director.visibleRect(), director.visibleRect());
-    director.draw(canvas);
-    canvas.end();
-    canvas.paint();
+    PaintFrame(canvas, director.visibleRect());
   }
 }
-BENCHMARK(FiveThousandMovingSprites)->Unit(benchmark::kMillisecond);
+BENCHMARK(FiveThousandMovingSprites)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
+// A label whose text changes every frame, as a counter of gold does: the text laid out and its
+// pixels made anew, uploaded and rasterised.
 void ChangeAndRasteriseALabel(benchmark::State& state) {
   const Ref<Label> label = make<Label>("", TextStyle{.color = kWhite, .outline = 2});
   engine::Canvas& canvas = BenchCanvas();
-  canvas.begin({{}, kStageSize}, {{}, kStageSize});
   int gold = 0;
   for (auto _ : state) {
     label->setText("金币 Gold " + std::to_string(++gold));
+    canvas.begin({{}, kStageSize}, {{}, kStageSize});
     label->render(canvas, {});
     canvas.end();
     canvas.paint();
   }
 }
-BENCHMARK(ChangeAndRasteriseALabel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChangeAndRasteriseALabel)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -22,7 +22,8 @@ double ResidentMegabytes() {
   return 0;
 }
 
-// Reads a layout, lets it enter and fill itself, makes its texts' pixels and batches a frame.
+// Reads a layout, lets it enter and fill itself, and paints its first frame: its texts laid out,
+// its pictures decoded and uploaded where they are not yet, every quad rasterised. Wall time.
 double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
   auto* scene = engine::make<engine::Scene>();
   engine::Director& director = engine::Director::instance();
@@ -34,10 +35,7 @@ double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
   scene->addChild(engine::loadLayout(layout));
   // A dialog starts transparent, and would draw nothing on its very first frame.
   director.step(1.f / 60);
-  canvas.begin(director.visibleRect(), director.visibleRect());
-  director.draw(canvas);
-  canvas.end();
-  canvas.paint();
+  PaintFrame(canvas, director.visibleRect());
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
       .count();
 }
@@ -70,7 +68,10 @@ void OpenEveryScreen(benchmark::State& state) {
   state.counters["resident_MB"] = ResidentMegabytes();
   state.SetLabel(label);
 }
-BENCHMARK(OpenEveryScreen)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenEveryScreen)
+    ->Iterations(Runs(5))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The screens that list the whole town, in the largest one: 220 adventurers, ten teams.
 void OpenCrowdedScreens(benchmark::State& state, const char* layout) {
@@ -80,19 +81,24 @@ void OpenCrowdedScreens(benchmark::State& state, const char* layout) {
   state.counters["best_ms"] = best;
 }
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Editor, "UITeam2.ccbi")
-    ->Iterations(20)
+    ->Iterations(Runs(20))
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Map, "UIMisson2.ccbi")
-    ->Iterations(20)
+    ->Iterations(Runs(20))
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Dispatch, "UIMissonGarrisonView.ccbi")
-    ->Iterations(20)
+    ->Iterations(Runs(20))
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Book, "UIPokekdex.ccbi")
-    ->Iterations(20)
+    ->Iterations(Runs(20))
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Achievements, "UIAchievement.ccbi")
-    ->Iterations(20)
+    ->Iterations(Runs(20))
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/Json.h"
+#include "bench/Runs.h"
 #include "engine/net/HttpClient.h"
 #include "server/GameServer.h"
 #include "tests/support/TempFolder.h"
@@ -72,7 +73,7 @@ void ServeMixedRequests(benchmark::State& state) {
 }
 BENCHMARK(ServeMixedRequests)
     ->Threads(kClients)
-    ->Iterations(50)
+    ->Iterations(Runs(50))
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

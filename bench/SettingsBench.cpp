@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/Runs.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,6 +18,6 @@ void FlushChangedKeys(benchmark::State& state) {
     if (!settings.flush()) state.SkipWithError("the flush failed");
   }
 }
-BENCHMARK(FlushChangedKeys)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(FlushChangedKeys)->Unit(benchmark::kMillisecond)->Iterations(Runs(100));
 
 }  // namespace

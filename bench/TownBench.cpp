@@ -4,6 +4,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Town/RulesHooks.h"
 #include "Classes/Town/TownLoop.h"
+#include "bench/Runs.h"
 #include "engine/base/Random.h"
 #include "tests/support/PreparedTown.h"
 
@@ -32,7 +33,10 @@ void TownTick(benchmark::State& state) {
   }
   state.counters["battles"] = {battles, benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(TownTick)->DenseRange(20, 220, 40)->Iterations(18'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TownTick)
+    ->DenseRange(20, 220, 40)
+    ->Iterations(Runs(18'000))
+    ->Unit(benchmark::kMicrosecond);
 
 // The longest replay of time away, with so many adventurers and goods on the shelves. Budget at
 // 220 and 2,000: 500 ms. The town should cost no more with 8,000 goods than with 500, and half as
@@ -50,7 +54,7 @@ void CatchUp(benchmark::State& state) {
 }
 BENCHMARK(CatchUp)
     ->ArgsProduct({{110, 220}, {500, 2000, 8000}})
-    ->Iterations(3)
+    ->Iterations(Runs(3))
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

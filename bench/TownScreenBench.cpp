@@ -13,7 +13,8 @@ namespace {
 
 using engine::Director;
 
-// From the saved slot to the first batched frame. Pictures are not decoded. Budget: 500 ms.
+// From the saved slot to the first frame painted: the slot loaded, the town's scene made and its
+// frame rasterised, with the pictures decoded and uploaded where they are not yet. Budget: 500 ms.
 void EnterLateTown(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   engine::Canvas& canvas = BenchCanvas();
@@ -28,9 +29,13 @@ void EnterLateTown(benchmark::State& state) {
   }
   state.counters["adventurers"] = EntityManager::Instance().GetCount();
 }
-BENCHMARK(EnterLateTown)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnterLateTown)
+    ->Iterations(Runs(5))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
-// Averaged over a minute, with its ticks and its autosave. Budget: 2 ms.
+// A frame of the late town, averaged over a minute with its ticks and its autosave: the rules, the
+// scene and the frame rasterised. Budget: 2 ms.
 void LateTownFrame(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(30);
@@ -46,6 +51,9 @@ void LateTownFrame(benchmark::State& state) {
   state.counters["batches"] = batches;
   frames.report(state);
 }
-BENCHMARK(LateTownFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+BENCHMARK(LateTownFrame)
+    ->Iterations(Runs(3600))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace {
 
-// A frame of a fast fling through the largest town's goods, with the town running on behind. The
-// budget is 16 ms.
+// A frame of a fast fling through the largest town's goods, with the town running on behind: the
+// list's new cells made and the frame rasterised. The budget is 16 ms.
 void FlingThroughGoods(benchmark::State& state, const char* layout) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.run("wait 1");
@@ -28,15 +28,18 @@ void FlingThroughGoods(benchmark::State& state, const char* layout) {
     if (next == table->offset()) step = step * -1.f;
     table->setOffset(next);
     driver.frame();
-    canvas.begin(director.visibleRect(), director.visibleRect());
-    director.draw(canvas);
-    canvas.end();
-    canvas.paint();
+    PaintFrame(canvas, director.visibleRect());
   }
   state.counters["cells"] = table->count();
 }
-BENCHMARK_CAPTURE(FlingThroughGoods, Warehouse, "UIHouseBag.ccbi")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FlingThroughGoods, Shelves, "UIShopSJ.ccbi")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FlingThroughGoods, Market, "UIShopSell.ccbi")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlingThroughGoods, Warehouse, "UIHouseBag.ccbi")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlingThroughGoods, Shelves, "UIShopSJ.ccbi")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlingThroughGoods, Market, "UIShopSell.ccbi")
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -38,6 +38,12 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
 
 }  // namespace
 
+Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info{};
+  softwareRenderer_ =
+      renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Canvas::Box Canvas::Box::intersection(const Box& other) const {
   return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
           std::min(bottom, other.bottom)};
@@ -346,14 +352,15 @@ void Canvas::paintCommands(int from, int to) {
                     frame_.vertices.begin() + vertex + 4);
     }
     if (shown_.empty()) continue;
+    const Batch& batch = command.batch;
+    SDL_Texture* texture =
+        batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
+    if (texture && softwareRenderer_) splitLargeQuads(texture);
     const std::size_t indexCount = shown_.size() / 4 * 6;
     while (indices_.size() < indexCount) {
       const int first = static_cast<int>(indices_.size() / 6 * 4);
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
-    const Batch& batch = command.batch;
-    SDL_Texture* texture =
-        batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
     const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
                       : coversWhatIsBehind(command, shown_.data(), shown_.size())
                           ? SDL_BLENDMODE_NONE
@@ -366,6 +373,64 @@ void Canvas::paintCommands(int from, int to) {
                          static_cast<int>(indexCount));
     }
   }
+}
+
+// SDL's software renderer finds each pixel's texel in 32-bit fixed point, at two steps a pixel:
+// four times a triangle's doubled area in pixels, times the texel column, must stay under 2^31.
+// Past that a triangle shows the wrong texels, or reads outside the picture and brings the game
+// down, as a wide picture stretched over much of a window does (2,048 columns over 520 by 520
+// pixels, 1,170 over a 1280 by 720 window). There a quad whose reach is too large is drawn as a
+// grid of smaller ones, which meet edge to edge as the whole would. The picture's longer side
+// stands for the column, which leaves room for rows too.
+void Canvas::splitLargeQuads(SDL_Texture* texture) {
+  // A quarter of where it overflows.
+  constexpr float kMostAreaTimesTexel = static_cast<float>(1 << 27);
+  int width = 0, height = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+  const float texels = static_cast<float>(std::max(width, height));
+  const auto cutsFor = [&](const Vertex* corners) {
+    const auto doubledArea = [&](int a, int b, int c) {
+      const Vec2 one = corners[b].position - corners[a].position;
+      const Vec2 other = corners[c].position - corners[a].position;
+      return std::abs(one.x * other.y - one.y * other.x);
+    };
+    const float area = std::max(doubledArea(0, 1, 2), doubledArea(0, 2, 3));
+    return static_cast<int>(std::ceil(std::sqrt(area * (texels + 1.f) / kMostAreaTimesTexel)));
+  };
+  bool any = false;
+  for (std::size_t quad = 0; quad < shown_.size() && !any; quad += 4) {
+    any = cutsFor(&shown_[quad]) > 1;
+  }
+  if (!any) return;
+
+  pieces_.clear();
+  for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
+    const Vertex* corners = &shown_[quad];
+    const int cuts = cutsFor(corners);
+    if (cuts <= 1) {
+      pieces_.insert(pieces_.end(), corners, corners + 4);
+      continue;
+    }
+    // Corners bottom left, bottom right, top right, top left; a point of the grid is found the same
+    // way for every piece that shares it, so that neighbours share their edges to the bit.
+    const auto at = [&](int column, int row) {
+      const float across = static_cast<float>(column) / static_cast<float>(cuts);
+      const float up = static_cast<float>(row) / static_cast<float>(cuts);
+      const auto mix = [](Vec2 from, Vec2 to, float part) { return from + (to - from) * part; };
+      const auto point = [&](auto field) {
+        return mix(mix(corners[0].*field, corners[1].*field, across),
+                   mix(corners[3].*field, corners[2].*field, across), up);
+      };
+      return Vertex{point(&Vertex::position), corners[0].color, point(&Vertex::uv)};
+    };
+    for (int row = 0; row < cuts; ++row) {
+      for (int column = 0; column < cuts; ++column) {
+        pieces_.insert(pieces_.end(), {at(column, row), at(column + 1, row),
+                                       at(column + 1, row + 1), at(column, row + 1)});
+      }
+    }
+  }
+  std::swap(shown_, pieces_);
 }
 
 void Canvas::setClip(const std::array<int, 4>& clip) {

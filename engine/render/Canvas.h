@@ -31,7 +31,7 @@ struct TextureRegion {
 class Canvas {
  public:
   // Without a renderer it batches and then paints nothing.
-  explicit Canvas(SDL_Renderer* renderer = nullptr) : renderer_(renderer) {}
+  explicit Canvas(SDL_Renderer* renderer = nullptr);
 
   // Starts a frame that shows `stage` in `viewport`, in pixels from the target's top left.
   void begin(const Rect& stage, const Rect& viewport);
@@ -136,6 +136,7 @@ class Canvas {
   void paintCommands(int from, int to);
   std::vector<bool> findHidden(int from, int to) const;
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
+  void splitLargeQuads(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -145,6 +146,9 @@ class Canvas {
   Frame frame_;
   Frame painted_;
   std::vector<Vertex> shown_;
+  // SDL's own rasteriser, which needs large textured quads cut smaller; and the pieces.
+  bool softwareRenderer_ = false;
+  std::vector<Vertex> pieces_;
   // What stays still, drawn once, and the commands that drew it.
   SDL_Texture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};

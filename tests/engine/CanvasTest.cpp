@@ -152,6 +152,48 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   Texture::releaseAll();
 }
 
+// A wide picture stretched over much of the target shows each of its columns where it belongs,
+// in both triangles of its quad, on SDL's software renderer too: there the texel of a pixel is
+// found in 32-bit fixed point, which overflows once a quad's area times its texel column is large.
+TEST(Canvas, AWidePictureOverMuchOfTheTargetShowsItsOwnColumns) {
+  constexpr int kSide = 400, kWide = 4096;
+  Pixels pixels{kWide, 2, {}};
+  for (int row = 0; row < 2; ++row) {
+    for (int x = 0; x < kWide; ++x) {
+      pixels.colors.push_back(
+          {static_cast<std::uint8_t>(x % 256), static_cast<std::uint8_t>(x / 256), 90, 255});
+    }
+  }
+  Texture wide(std::move(pixels), 1.f);
+  struct Case {
+    const char* what;
+    Rect rect;
+    TextureRegion region;
+  };
+  const Case cases[] = {
+      {"the whole picture over the whole target", {0, 0, kSide, kSide}, {}},
+      {"its right half", {0, 0, kSide, kSide}, {0.5f, 0.f, 1.f, 1.f}},
+      {"wider than the target", {-kSide, 0, 3 * kSide, kSide}, {}},
+  };
+  for (const Case& each : cases) {
+    SoftwareTarget target(kSide);
+    target.paint([&](Canvas& canvas) { canvas.draw(wide, {}, each.rect, each.region); });
+    const float texelsAPixel =
+        (each.region.right - each.region.left) * kWide / each.rect.size.width;
+    int wrong = 0;
+    // Every pixel, so that a seam between pieces would count.
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const Color got = target.at(x, y);
+        const float wanted =
+            (each.region.left * kWide) + (x + 0.5f - each.rect.left()) * texelsAPixel;
+        if (got.b != 90 || std::abs(got.r + got.g * 256 - wanted) > texelsAPixel + 1) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << each.what;
+  }
+}
+
 namespace {
 
 Color patternAt(int picture, int x, int y) {
