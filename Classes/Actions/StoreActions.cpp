@@ -13,6 +13,7 @@
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 
 namespace StoreActions {
@@ -75,6 +76,19 @@ Refusal GetReward(const std::string& key, int diamonds) {
                                                   1, true);
   DataManager::Instance().Save();
   return {};
+}
+
+void RenewShareRewards(const std::vector<int>& platforms) {
+  SdkHelper& sdk = SdkHelper::Instance();
+  if (!sdk.IsCanShare()) return;
+  sdk.UpdateShareVersion();
+  for (const int platform : platforms) {
+    UserData::SetIntValue(SlotKey::ShareReward(platform), SlotKey::kAbsent);
+  }
+}
+
+void FinishStory() {
+  UserData::SetIntValue(SlotKey::kStoryShown, 1);
 }
 
 void OpenTown(int slot, const std::optional<std::string>& newName) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Util/Refusal.h"
@@ -43,6 +44,14 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
 // the achievements, and saves. Refused with ShareDone, and nothing paid, when the key says that
 // it was paid.
 Refusal GetReward(const std::string& key, int diamonds);
+// Makes the slot's share rewards on these platforms payable again, once in each version of the
+// game: the first call under a new version clears their keys, and later ones change nothing.
+void RenewShareRewards(const std::vector<int>& platforms);
+
+// --- The opening story.
+
+// The story has been read to its end: the current slot does not tell it again.
+void FinishStory();
 
 // --- The save slots.
 
