@@ -1,5 +1,7 @@
 #include "Classes/Actions/StoreActions.h"
 
+#include <string_view>
+
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/AchievementHelper.h"
@@ -15,6 +17,7 @@
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
 
 namespace StoreActions {
 
@@ -57,6 +60,15 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
   if (name.empty() || idNumber.empty()) return Refusal::Quietly();
   Native::RealNameCheck(name, idNumber);
   return {};
+}
+
+void RenewRealNameIfDue() {
+  constexpr int kRenewingVersion = 2901;
+  constexpr std::string_view kRenewedKey = "2901";
+  engine::Settings& settings = engine::Settings::instance();
+  if (SdkHelper::Instance().GetVersion() != kRenewingVersion || settings.has(kRenewedKey)) return;
+  settings.setInt(kRenewedKey, 1);
+  settings.setString(GlobalKey::kRealNameRecord, "");
 }
 
 int BuyDiamonds(const tokenbuyConfig& pack) {

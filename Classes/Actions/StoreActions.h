@@ -37,6 +37,9 @@ Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay);
 // Sends the real-name form to be checked; the result comes as ServiceEvent::kRealNameResult.
 // Refused quietly, with nothing sent, while a row of the form is empty.
 Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
+// One version of the game has every player pass the real-name check again, once: under it, the
+// first call forgets the record of the check.
+void RenewRealNameIfDue();
 
 // --- Sharing.
 
