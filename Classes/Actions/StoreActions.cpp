@@ -1,5 +1,7 @@
 #include "Classes/Actions/StoreActions.h"
 
+#include <string_view>
+
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/AchievementHelper.h"
@@ -13,7 +15,9 @@
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Util/NativeCallbacks.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/storage/Settings.h"
 
 namespace StoreActions {
 
@@ -58,6 +62,15 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber) {
   return {};
 }
 
+void RenewRealNameIfDue() {
+  constexpr int kRenewingVersion = 2901;
+  constexpr std::string_view kRenewedKey = "2901";
+  engine::Settings& settings = engine::Settings::instance();
+  if (SdkHelper::Instance().GetVersion() != kRenewingVersion || settings.has(kRenewedKey)) return;
+  settings.setInt(kRenewedKey, 1);
+  settings.setString(GlobalKey::kRealNameRecord, "");
+}
+
 int BuyDiamonds(const tokenbuyConfig& pack) {
   const int amount = pack.diamonds + pack.bonusDiamonds;
   DataManager::Instance().Earn(Currency::kDiamonds, amount);
@@ -75,6 +88,19 @@ Refusal GetReward(const std::string& key, int diamonds) {
                                                   1, true);
   DataManager::Instance().Save();
   return {};
+}
+
+void RenewShareRewards(const std::vector<int>& platforms) {
+  SdkHelper& sdk = SdkHelper::Instance();
+  if (!sdk.IsCanShare()) return;
+  sdk.UpdateShareVersion();
+  for (const int platform : platforms) {
+    UserData::SetIntValue(SlotKey::ShareReward(platform), SlotKey::kAbsent);
+  }
+}
+
+void FinishStory() {
+  UserData::SetIntValue(SlotKey::kStoryShown, 1);
 }
 
 void OpenTown(int slot, const std::optional<std::string>& newName) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Util/Refusal.h"
@@ -36,6 +37,9 @@ Refusal RedeemCode(const std::string& code, std::size_t length, bool underWay);
 // Sends the real-name form to be checked; the result comes as ServiceEvent::kRealNameResult.
 // Refused quietly, with nothing sent, while a row of the form is empty.
 Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
+// One version of the game has every player pass the real-name check again, once: under it, the
+// first call forgets the record of the check.
+void RenewRealNameIfDue();
 
 // --- Sharing.
 
@@ -43,6 +47,14 @@ Refusal SubmitRealName(const std::string& name, const std::string& idNumber);
 // the achievements, and saves. Refused with ShareDone, and nothing paid, when the key says that
 // it was paid.
 Refusal GetReward(const std::string& key, int diamonds);
+// Makes the slot's share rewards on these platforms payable again, once in each version of the
+// game: the first call under a new version clears their keys, and later ones change nothing.
+void RenewShareRewards(const std::vector<int>& platforms);
+
+// --- The opening story.
+
+// The story has been read to its end: the current slot does not tell it again.
+void FinishStory();
 
 // --- The save slots.
 

@@ -126,6 +126,10 @@ class Team {
   static float GetBattleE(int targetCount);
   // Tells a group's members that they were hit, or fell.
   void UpdateFsm(int group, bool dead);
+  // Brings every member of a fallen group to 0 hit points, as a fall does, and returns them. A
+  // side that arrives on stage with a beaten group may still hold members that the fall missed.
+  // Empty groups (no maximum) are left alone.
+  std::vector<CombatUnit*> ZeroFallenGroups();
 
   // Figures (TeamFigures.cpp). Nothing happens unless the battle is watched.
 

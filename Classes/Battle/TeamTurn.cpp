@@ -150,6 +150,18 @@ float Team::GetBattleE(int targetCount) {
   }
 }
 
+std::vector<CombatUnit*> Team::ZeroFallenGroups() {
+  std::vector<CombatUnit*> fallen;
+  for (int group = 0; group < kGroups; ++group) {
+    if (groups[group].hp > 0 || groups[group].maxHp < 1) continue;
+    for (CombatUnit* unit : Group(group)) {
+      unit->attr.hp = 0;
+      fallen.push_back(unit);
+    }
+  }
+  return fallen;
+}
+
 void Team::UpdateFsm(int group, bool dead) {
   for (CombatUnit* unit : Group(group)) {
     if (dead) {

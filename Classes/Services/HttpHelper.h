@@ -78,6 +78,15 @@ class HttpHelper {
   int ExecuteQueryMap(bool deliver);
   // Marks the order delivered and ends the current order. False when the order was not listed.
   bool UpdateQueryMap(const std::string& orderId, int rewardIndex);
+  // Makes the pack the current order, not yet placed.
+  void StartOrder(int packId);
+  // Has the server place the current order, to be paid that way (ServiceEvent::kOrderPlaced).
+  void PlaceCurOrder(int payType);
+  // The server has placed the current order under this id.
+  void OrderPlaced(const std::string& orderId);
+  // On a channel that has the server check receipts, the order that the server confirmed becomes
+  // the current one, paid by receipt, whatever the current one was.
+  void AdoptConfirmedOrder(const ServerReply& reply);
   // Makes a paid order the current one and posts ServiceEvent::kOrderPaid, on which the store
   // confirms it.
   void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "Classes/Config/ShopTables.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/FormBody.h"
+#include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
@@ -15,6 +17,7 @@ namespace {
 
 constexpr int kPaidButUndelivered = 2;
 constexpr int kNoSuchOpenOrder = 404;
+constexpr int kCentsPerUnit = 100;
 
 // Holds the slot's orders that the server was asked to confirm and that are not granted yet, as a
 // JSON object of packs by order id.
@@ -90,6 +93,37 @@ int HttpHelper::ExecuteQueryMap(bool deliver) {
     ConfirmPaidOrder(id, pack, kPayTypeClaimed);
   }
   return pack;
+}
+
+void HttpHelper::StartOrder(int packId) {
+  ClearCurOrder();
+  curRewardIndex = packId;
+}
+
+void HttpHelper::PlaceCurOrder(int payType) {
+  curPayType = payType;
+  const tokenshopConfig& pack = tokenshopConfigMgr::Instance().Get(curRewardIndex);
+  doPost("/api/placeorder",
+         FormBody()
+             .Add("userID", userID)
+             .Add("rewardIndex", curRewardIndex)
+             .Add("payType", payType)
+             .Add("txAmount", pack.price * kCentsPerUnit)
+             .Add("channelId", channelId)
+             .Add("archiveId", UserData::s_archiveIndex)
+             .Add("chargeDesc", pack.name)
+             .Add("ver", SdkHelper::Instance().GetVersionText()),
+         ServiceEvent::kOrderPlaced);
+}
+
+void HttpHelper::OrderPlaced(const std::string& orderId) {
+  curOrderId = orderId;
+}
+
+void HttpHelper::AdoptConfirmedOrder(const ServerReply& reply) {
+  curOrderId = reply.Data()["orderId"].AsString();
+  curRewardIndex = reply.Int("rewardIndex").value_or(kNoPack);
+  curPayType = kPayTypeReceipt;
 }
 
 void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payType) {

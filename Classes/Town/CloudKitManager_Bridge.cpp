@@ -94,6 +94,10 @@ std::string CloudKitManager_Bridge::GetArchive(int slot) const {
   return copy == s_archiveMap.end() ? std::string() : copy->second;
 }
 
+void CloudKitManager_Bridge::ForgetArchive(int slot) {
+  s_archiveMap.erase(slot);
+}
+
 bool CloudKitManager_Bridge::SaveArchive(int slot) {
   if (!RequireCloud()) return false;
   HttpHelper& server = HttpHelper::Instance();

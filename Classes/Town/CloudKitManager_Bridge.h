@@ -31,6 +31,8 @@ class CloudKitManager_Bridge {
   bool InitArchive();
   // The slot's cloud copy, or an empty text.
   std::string GetArchive(int slot) const;
+  // Drops the slot's cloud copy, one that cannot be read: the slot shows none from then on.
+  void ForgetArchive(int slot);
   // For these two the slot must be the current one. False when nothing was sent; the answer comes
   // as ServiceEvent::kCloudUploadAnswered.
   bool SaveArchive(int slot);

@@ -76,6 +76,11 @@ void FinishLesson(TutorialLesson lesson) {
   UserData::Save();
 }
 
+void FinishTips(TipGroup group) {
+  UserData::SetIntValue(SlotKey::TutorialStep(static_cast<int>(group)), 1);
+  UserData::Save();
+}
+
 TutorialLesson ResumeTutorial() {
   DataManager& town = DataManager::Instance();
   if (EntityManager::Instance().GetCount() > kMostHeroesInTutorial ||

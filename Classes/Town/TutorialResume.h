@@ -1,5 +1,7 @@
 #pragma once
 
+enum class TipGroup : int;
+
 // The lessons at which the tutorial can be taken up again, by the number of their slot flag.
 enum class TutorialLesson {
   None = -1,
@@ -16,6 +18,9 @@ enum class TutorialLesson {
 bool IsLessonDue(TutorialLesson lesson);
 // Marks the lesson as done, and flushes the store.
 void FinishLesson(TutorialLesson lesson);
+// The advisor's lines for a screen have all been read: marks them so under the tutorial's flag of
+// the same number, and flushes the store.
+void FinishTips(TipGroup group);
 
 // Finds the lesson that the main scene should open, and puts the town in the state that the lesson
 // starts from. A town that has outgrown the tutorial gets none, for good.

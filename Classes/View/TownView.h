@@ -79,7 +79,9 @@ class TownView {
   // Closes the battle view if it is open, as its back button does. Following goes on.
   virtual void CloseBattleView() {}
   // Hides the fallen of a side that has just been put on stage in the middle of its battle
-  // (UIBattleSence::UpdateAniShowState), if the scene is open.
+  // (UIBattleSence::UpdateAniShowState), if the scene is open. The scene has the battle bring
+  // their members to 0 hit points as it does (Team::ZeroFallenGroups): only a watched side has
+  // that done to it here.
   virtual void ShowFallen(Team&) {}
   // Opens the mission map, without its currency bar, under the overlay of a running expedition.
   virtual void OpenExpeditionView(const std::optional<Expedition>&) {}

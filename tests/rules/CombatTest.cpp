@@ -122,6 +122,33 @@ TEST_F(CombatTest, AFallenGroupCostsNoTimeAndUnitsAreAsHurtAsTheirGroup) {
   EXPECT_EQ(heroes.actionTimer, g_RoundTime);
 }
 
+// A side can come on stage with a beaten group whose members still stand: those, and only those,
+// are brought down.
+TEST_F(CombatTest, ZeroingTheFallenReachesEveryMemberOfABeatenGroupAndNoOneElse) {
+  Hero& front = Join(0);
+  Hero& alsoFront = Join(1);
+  Hero& middle = Join(3);
+  Hero& back = Join(6);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  SetPool(heroes, 0, 0, 300);
+  SetPool(heroes, 1, 120, 200);
+  SetPool(heroes, 2, -15, 100);
+  for (Hero* hero : party) hero->attr.hp = 40;
+
+  EXPECT_THAT(heroes.ZeroFallenGroups(), ElementsAre(&front, &alsoFront, &back));
+  EXPECT_EQ(front.attr.hp, 0);
+  EXPECT_EQ(alsoFront.attr.hp, 0);
+  EXPECT_EQ(back.attr.hp, 0);
+  EXPECT_EQ(middle.attr.hp, 40);
+  EXPECT_EQ(heroes.groups[2].hp, -15);
+
+  // A group without a maximum has nobody in it to bring down, whatever its pool says.
+  SetPool(heroes, 1, 0, 0);
+  middle.attr.hp = 40;
+  EXPECT_THAT(heroes.ZeroFallenGroups(), ElementsAre(&front, &alsoFront, &back));
+  EXPECT_EQ(middle.attr.hp, 40);
+}
+
 TEST_F(CombatTest, APastorHealsOnlyWhenTheFrontNeedsIt) {
   Hero& pastor = Join(0, HeroClass::kPastor);
   Team& heroes = *Start(kForestRoad).heroTeam;

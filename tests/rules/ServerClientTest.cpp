@@ -7,6 +7,7 @@
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
+#include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
@@ -263,6 +264,35 @@ TEST_F(ServerClientTest, AnUndeliveredOrderCanBeClaimedInItsOwnSlotOnly) {
   EXPECT_TRUE(Http().UpdateQueryMap(Http().curOrderId, Http().curRewardIndex));
   EXPECT_FALSE(Http().IsValidOrder());
   EXPECT_EQ(Http().ExecuteQueryMap(false), -1);
+}
+
+// The current order from its start to the server's confirmation, as the store drives it: the
+// server takes the placed order as sent, and a confirmation can be adopted in place of another.
+TEST_F(ServerClientTest, AStartedOrderIsPlacedConfirmedAndCanBeAdopted) {
+  Register();
+  const auto& placed = Record(ServiceEvent::kOrderPlaced);
+  const auto& confirmed = Record(ServiceEvent::kOrderConfirmed);
+  Http().StartOrder(91003);
+  EXPECT_FALSE(Http().IsValidOrder());
+  Http().PlaceCurOrder(1);
+  Settle();
+  ASSERT_EQ(placed.size(), 1);
+  const ServerReply reply(placed.back());
+  ASSERT_TRUE(reply.IsGood());
+  const std::string order = reply.Data()["tradeNo"].AsString();
+  Http().OrderPlaced(order);
+  EXPECT_TRUE(Http().IsValidOrder());
+  Http().ConfirmCurOrder();
+  Settle();
+  ASSERT_EQ(confirmed.size(), 1);
+
+  // A new start forgets the order that was there, and the confirmation then takes its place.
+  Http().StartOrder(91005);
+  Http().curPayType = 1;
+  EXPECT_EQ(Http().curOrderId, "");
+  Http().AdoptConfirmedOrder(ServerReply(confirmed.back()));
+  EXPECT_EQ(std::tuple(Http().curOrderId, Http().curRewardIndex, Http().curPayType),
+            std::tuple(order, 91003, HttpHelper::kPayTypeReceipt));
 }
 
 TEST_F(ServerClientTest, PaymentResultsTakeTheirChannelsRoad) {

@@ -146,6 +146,28 @@ TEST_F(StoreActionsTest, DiamondPacksAndShareRewardsPayAndSave) {
   EXPECT_EQ(data.diamonds, before + 266);
 }
 
+// A new version of the game pays each platform's share once more in the slot, and only once.
+TEST_F(StoreActionsTest, ShareRewardsAreRenewedOnceForEachVersion) {
+  const std::string microblog = SlotKey::ShareReward(1);
+  const std::string page = SlotKey::ShareReward(10);
+  ASSERT_FALSE(StoreActions::GetReward(microblog, 100));
+  ASSERT_FALSE(StoreActions::GetReward(page, 100));
+  ASSERT_TRUE(SdkHelper::Instance().IsCanShare());
+
+  StoreActions::RenewShareRewards({1, 23});
+  EXPECT_FALSE(SdkHelper::Instance().IsCanShare());
+  EXPECT_EQ(UserData::GetIntValue(microblog, 7), SlotKey::kAbsent);
+  EXPECT_EQ(StoreActions::GetReward(page, 100), Refusal::Because(TextCode::ShareDone))
+      << "a platform not named keeps its reward taken";
+  const int diamonds = data.diamonds;
+  EXPECT_FALSE(StoreActions::GetReward(microblog, 100));
+  EXPECT_EQ(data.diamonds, diamonds + 100);
+
+  StoreActions::RenewShareRewards({1, 23});
+  EXPECT_EQ(StoreActions::GetReward(microblog, 100), Refusal::Because(TextCode::ShareDone));
+  EXPECT_EQ(data.diamonds, diamonds + 100);
+}
+
 TEST_F(StoreActionsTest, ATownIsOpenedUnderItsNameAndDeletedWholly) {
   const townnameConfig& drawn = std::prev(townnameConfigMgr::Instance().end())->second;
   StoreActions::OpenTown(1, drawn.name);

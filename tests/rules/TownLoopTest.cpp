@@ -1,4 +1,5 @@
 #include "Classes/Config/TuningTables.h"
+#include "Classes/Config/UIYinDaoHelper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Town/TutorialResume.h"
 #include "Classes/Util/TimeHelper.h"
@@ -114,6 +115,20 @@ TEST_F(Tutorial, ResumesAtTheFirstLessonDueAndResetsTheTownForIt) {
     EXPECT_EQ(ResumeTutorial(), lesson);
     ++data.buildings[BuildingId::kWeaponShop].level;
   }
+}
+
+// The advisor's tips for a screen and the lesson of the same number share one flag, so the
+// tips read count as the lesson given.
+TEST_F(Tutorial, ReadTipsCountAsTheLessonOfTheirNumber) {
+  using enum TutorialLesson;
+  const std::pair<TipGroup, TutorialLesson> cases[] = {
+      {TipGroup::kWelcome, Intro}, {TipGroup::kHeroes, Recruit}, {TipGroup::kMissions, Mission}};
+  for (const auto& [group, lesson] : cases) {
+    EXPECT_TRUE(IsLessonDue(lesson)) << static_cast<int>(lesson);
+    FinishTips(group);
+    EXPECT_FALSE(IsLessonDue(lesson)) << static_cast<int>(lesson);
+  }
+  EXPECT_TRUE(IsLessonDue(MissionReward));
 }
 
 TEST_F(Tutorial, IsSkippedForGoodByAGrownTown) {

@@ -241,6 +241,34 @@ TEST_F(BattleScreens, TheSceneShowsTheOrdersOfTheBattleAsTheyCome) {
   EXPECT_TRUE(scene.FigureOf(leader));
 }
 
+// A side put on stage with a beaten group hides that group and has its members brought down;
+// while nobody watches, nothing is done to them.
+TEST_F(BattleScreens, ASideOnStageHidesItsBeatenGroupAndOnlyThenBringsItDown) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Follow(leader);
+  Play("until UIBattle\nwait 0.5");
+  Team& heroes = *leader.team;
+  const int beaten = heroes.GroupOf(&leader);
+  const auto beat = [&] {
+    heroes.groups[beaten].hp = 0;
+    for (CombatUnit* unit : heroes.Group(Team::kAllGroups)) unit->attr.hp = 30;
+  };
+
+  beat();
+  TownView::Instance().ShowFallen(heroes);
+  for (const CombatUnit* unit : heroes.Group(Team::kAllGroups)) {
+    const bool inBeaten = heroes.GroupOf(unit) == beaten;
+    EXPECT_EQ(unit->attr.hp, inBeaten ? 0 : 30) << unit->ID();
+    EXPECT_EQ(UIBattleSence::Self()->FigureOf(*unit)->isVisible(), !inBeaten) << unit->ID();
+  }
+
+  Play("until-no UIBattleLoading\ntap UITracing.OnEndTracing\nexpect-no UIBattleSence");
+  beat();
+  TownView::Instance().ShowFallen(heroes);
+  EXPECT_EQ(leader.attr.hp, 30);
+}
+
 TEST_F(BattleScreens, TheHudWarnsOfHungerPagesBuffsAndShowsEquipmentAsLoot) {
   UIBattle* hud = UIBattle::Open();
   for (const int food : {21, 20}) {

@@ -70,7 +70,7 @@ void UIArchiveSaveDlg2::Entered() {
 bool UIArchiveSaveDlg2::UpdateInfo(int slot, const std::string& cloudCopy) {
   const std::optional<SlotSummary> cloud = SlotSummary::OfArchive(cloudCopy);
   if (!cloud) {
-    CloudKitManager_Bridge::s_archiveMap.erase(slot);
+    CloudKitManager_Bridge::Instance().ForgetArchive(slot);
     return false;
   }
   if (cloud->damaged) engine::Events::instance().post(TownListEvent::kDamageSeen);

@@ -1,8 +1,7 @@
 #include "Classes/UI/Archive/UIStory.h"
 
-#include "Classes/Data/SlotKeys.h"
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/Util/UserData.h"
 
 void UIStory::Tell(Node* parent, YesAction then) {
   Open(parent)->then_ = std::move(then);
@@ -26,6 +25,6 @@ void UIStory::ShowPage() {
 
 void UIStory::OnNextPage(Sender, Event) {
   if (++page_ <= kPageCount) return ShowPage();
-  UserData::SetIntValue(SlotKey::kStoryShown, 1);
+  StoreActions::FinishStory();
   then_.Run();
 }

@@ -135,12 +135,8 @@ void UIBattleSence::PlayAni(Team& team, const Animation& animation) {
 }
 
 void UIBattleSence::UpdateAniShowState(Team& team) {
-  for (int group = 0; group < Team::kGroups; ++group) {
-    if (team.groups[group].hp > 0 || team.groups[group].maxHp < 1) continue;
-    for (CombatUnit* unit : team.Group(group)) {
-      if (MyArmature* figure = FigureOf(*unit)) figure->setVisible(false);
-      unit->attr.hp = 0;
-    }
+  for (const CombatUnit* unit : team.ZeroFallenGroups()) {
+    if (MyArmature* figure = FigureOf(*unit)) figure->setVisible(false);
   }
 }
 

@@ -32,7 +32,8 @@ class UIBattleSence final : public Screen<UIBattleSence> {
   MyArmature* PlayAni(EntityBase& entity, const Animation& animation);
   // Monsters that are shown this way slide in from the upper right.
   void PlayAni(Team& team, const Animation& animation);
-  // Hides the figures of the side's beaten groups.
+  // Hides the figures of the side's beaten groups, whose members the battle brings to 0 hit
+  // points as they are hidden (Team::ZeroFallenGroups).
   void UpdateAniShowState(Team& team);
 
   // Dropped if the scene closes first.

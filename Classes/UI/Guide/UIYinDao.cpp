@@ -2,6 +2,7 @@
 
 #include "Classes/Config/UIYinDaoHelper.h"
 #include "Classes/Data/SlotKeys.h"
+#include "Classes/Town/TutorialResume.h"
 #include "Classes/Util/UserData.h"
 
 void UIYinDao::ShowUnlessSeen(Node* parent, TipGroup group, int firstLine) {
@@ -30,8 +31,7 @@ void UIYinDao::Entered() {
 void UIYinDao::NextLine() {
   const std::string text = UIYinDaoHelper::Line(group_, ++line_);
   if (text.empty()) {
-    UserData::SetIntValue(SlotKey::TutorialStep(static_cast<int>(group_)), 1);
-    UserData::Save();
+    FinishTips(group_);
     return Close();
   }
   playTimeline("ShowFace");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/SlotLoading.h"
@@ -31,16 +32,6 @@ namespace {
 // Tells the device's services whether the title screen is up.
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
-
-// One version has every player pass the real-name check again, once.
-void RenewRealNameIfDue() {
-  constexpr int kRenewingVersion = 2901;
-  constexpr std::string_view kRenewedKey = "2901";
-  Settings& settings = Settings::instance();
-  if (SdkHelper::Instance().GetVersion() != kRenewingVersion || settings.has(kRenewedKey)) return;
-  settings.setInt(kRenewedKey, 1);
-  settings.setString(GlobalKey::kRealNameRecord, "");
-}
 
 }  // namespace
 
@@ -119,7 +110,7 @@ void Login::Start(ChannelLogin channelLogin) {
   if (Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 1) {
     return UITextTip::ShowTip("未勾选《隐私条款》");
   }
-  RenewRealNameIfDue();
+  StoreActions::RenewRealNameIfDue();
   // A start from the device's side can come while one is open; a second would take the list's
   // buttons away from the first.
   if (Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {

@@ -10,17 +10,14 @@
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIPayStart.h"
 #include "Classes/UI/Pay/UIPayWaiting.h"
-#include "Classes/Util/FormBody.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
-#include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-constexpr int kCentsPerUnit = 100;
 constexpr float kPayLimitDelay = 0.5f;
 // The pack whose payment awaits the spending limit's answer. No purchase asks for one.
 constexpr int kPackAwaitingLimit = 0;
@@ -114,25 +111,11 @@ void UIBigShop::SlePay(int packId, bool) {
 }
 
 void UIBigShop::StartOrder(int packId) {
-  HttpHelper::Instance().ClearCurOrder();
-  HttpHelper::Instance().curRewardIndex = packId;
+  HttpHelper::Instance().StartOrder(packId);
 }
 
 void UIBigShop::PrePay(int payType) {
-  HttpHelper& http = HttpHelper::Instance();
-  http.curPayType = payType;
-  const tokenshopConfig& pack = tokenshopConfigMgr::Instance().Get(http.curRewardIndex);
-  http.doPost("/api/placeorder",
-              FormBody()
-                  .Add("userID", http.userID)
-                  .Add("rewardIndex", http.curRewardIndex)
-                  .Add("payType", payType)
-                  .Add("txAmount", pack.price * kCentsPerUnit)
-                  .Add("channelId", http.channelId)
-                  .Add("archiveId", UserData::s_archiveIndex)
-                  .Add("chargeDesc", pack.name)
-                  .Add("ver", SdkHelper::Instance().GetVersionText()),
-              ServiceEvent::kOrderPlaced);
+  HttpHelper::Instance().PlaceCurOrder(payType);
 }
 
 void UIBigShop::OnOrderPlaced(const EventData& event) {
@@ -143,7 +126,7 @@ void UIBigShop::OnOrderPlaced(const EventData& event) {
   const ServerReply reply(event);
   if (!reply.IsGood()) return PayFail();
   engine::Events::instance().post(StoreEvent::kPaying);
-  http.curOrderId = reply.Data()["tradeNo"].AsString();
+  http.OrderPlaced(reply.Data()["tradeNo"].AsString());
   if (!HandToPlatform(http.curRewardIndex, reply.Data())) PayFail();
 }
 
@@ -159,11 +142,7 @@ void UIBigShop::OnOrderConfirmed(const EventData& event) {
   if (http.WasConfirmedBefore(reply)) return PaySuccess();
 
   const std::string& orderId = reply.Data()["orderId"].AsString();
-  if (ChecksReceipts()) {
-    http.curOrderId = orderId;
-    http.curRewardIndex = reply.Int("rewardIndex").value_or(HttpHelper::kNoPack);
-    http.curPayType = HttpHelper::kPayTypeReceipt;
-  }
+  if (ChecksReceipts()) http.AdoptConfirmedOrder(reply);
   engine::Log::debug("2---- 订单号:{}, 订单号:{}", http.curOrderId, orderId);
   if (!orderId.empty() && orderId == http.curOrderId) {
     PaySuccess();

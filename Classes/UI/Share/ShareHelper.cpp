@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/SlotKeys.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
-#include "Classes/Util/UserData.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -80,11 +80,7 @@ Dictionary PlatformContent(int platform) {
 void ShareHelper::InitShareSDK() {
   PlatformServices::Instance().RegisterShare(ShareSetting("KEY"), ShareSetting("SECRET"),
                                              PlatformConfiguration());
-  SdkHelper& sdk = SdkHelper::Instance();
-  if (!sdk.IsCanShare()) return;
-  sdk.UpdateShareVersion();
-  for (const int platform : kPlatforms)
-    UserData::SetIntValue(SlotKey::ShareReward(platform), SlotKey::kAbsent);
+  StoreActions::RenewShareRewards(std::vector<int>(kPlatforms.begin(), kPlatforms.end()));
 }
 
 void ShareHelper::OnShare(int platform) {
