@@ -257,20 +257,15 @@ class AheadDecoder {
 
   // Under the lock. Moves the file's jobs for a later screen up among those for the frame.
   void hurry(const std::string& path) {
-    std::vector<Job> hurried;
-    for (auto job = firstLater(); job != queue_.end();) {
-      if (job->path != path) {
-        ++job;
-        continue;
-      }
-      hurried.push_back(std::move(*job));
-      hurried.back().drawnNow = true;
-      job = queue_.erase(job);
+    const auto ofFile = [&](const Job& job) { return job.path == path; };
+    const auto later = firstLater();
+    if (std::none_of(later, queue_.end(), ofFile)) return;
+    for (auto job = later; job != queue_.end(); ++job) {
+      if (ofFile(*job)) job->drawnNow = true;
     }
-    queue_.insert(firstLater(), std::make_move_iterator(hurried.begin()),
-                  std::make_move_iterator(hurried.end()));
+    std::stable_partition(queue_.begin(), queue_.end(),
+                          [](const Job& job) { return job.drawnNow; });
   }
-
 
   // A job whose file no other decoder is working on: one that is makes this size too.
   std::deque<Job>::iterator runnable() {

@@ -273,7 +273,8 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   TempFolder folder;
   std::uint32_t noise = 12345;
   const auto writePicture = [&](const std::string& name, int side) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     auto* colors = static_cast<std::uint32_t*>(surface->pixels);
     // Noise, so that each takes a while to inflate.
     for (int i = 0; i < side * side; ++i) colors[i] = (noise = noise * 1103515245u + 12345u);

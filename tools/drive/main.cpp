@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(320, 8192));
   app.add_option("--seed", options.seed);
   app.add_option("--time", options.time, "The clock at the start, in seconds since 1970");
-  app.add_option("--town", town, "Start inside a prepared town, or none as a new player")->check(CLI::IsMember(towns));
+  app.add_option("--town", town, "Start inside a prepared town, or none as a new player")
+      ->check(CLI::IsMember(towns));
   app.add_flag("--no-server", options.noServer, "Let every request fail");
   app.add_option("--server", options.serverUrl, "A server to use in place of the game's own");
   app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
