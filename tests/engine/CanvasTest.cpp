@@ -269,7 +269,7 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
 // open: a picture that both want, the frame at another size, is decoded before those, and a picture
 // on the renderer at any size is not decoded again for a screen to come.
 TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
-  constexpr int kLater = 30, kSide = 256, kShared = 64;
+  constexpr int kLater = 30, kSide = 384, kShared = 64;
   TempFolder folder;
   std::uint32_t noise = 12345;
   const auto writePicture = [&](const std::string& name, int side) {
@@ -294,6 +294,9 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   ASSERT_TRUE(shared.refill(sharedName));
 
   SoftwareTarget target(kShared);
+  // Nothing is decoded ahead until something has been drawn.
+  Texture first(Pixels{1, 1, {Color{1, 2, 3, 255}}}, 1.f);
+  target.paint([&](Canvas& canvas) { canvas.draw(first, {}, {0, 0, 1, 1}); });
   const std::uint64_t before = Texture::filesDecoded();
   for (const TextureRef& texture : later) texture->decodeAhead();
   shared.decodeAhead();
@@ -320,6 +323,10 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   SDL_Delay(200);
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2})
       << "decoded again though a copy is on the renderer";
+  // Drawn, so that the decoder holds none of their pixels for a test after this one.
+  target.paint([&](Canvas& canvas) {
+    for (const TextureRef& texture : later) canvas.draw(*texture, {}, {0, 0, kSide, kSide});
+  });
   Texture::releaseAll();
 }
 
