@@ -266,9 +266,6 @@ void LayoutRoot::load(const std::string& file) {
 LayoutRoot* loadLayout(const std::string& file) {
   const Element* layout = LayoutLibrary::instance().layout(file);
   if (!layout) return nullptr;
-  // Its pictures start decoding before the screen is built and its text laid out, which its first
-  // frame would otherwise wait for.
-  decodeLayoutAhead(file);
   auto* root = dynamic_cast<LayoutRoot*>(makeLayoutClass(layout->name));
   if (root) {
     root->load(file);

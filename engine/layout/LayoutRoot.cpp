@@ -18,14 +18,6 @@ using CodeFigures = std::multimap<std::string, std::string, std::less<>>;
 using CodePictures =
     std::multimap<std::string, std::function<std::vector<std::string>()>, std::less<>>;
 
-// What a layout names, which stays the same until the layouts are read again: the pictures, each
-// once in the order they come, figures' atlases included, and the layouts gathered for them.
-struct NamedPictures {
-  std::vector<std::string> pictures;
-  std::vector<std::string> layouts;
-};
-using NamedPicturesByLayout = std::map<std::string, NamedPictures, std::less<>>;
-
 // The picture of a figure's atlas, or nothing when the figure cannot be read (which is logged).
 std::optional<std::string> figurePicture(const std::string& figure) {
   const auto data = SkeletonData::load(figure + ".json", figure + ".atlas");
@@ -45,7 +37,6 @@ Node* makeLayoutClass(std::string_view name) {
 }
 
 bool registerLayoutFigure(std::string file, std::string figure) {
-  forever<NamedPicturesByLayout>().clear();
   forever<CodeFigures>().emplace(std::move(file), std::move(figure));
   return true;
 }
@@ -63,25 +54,26 @@ std::vector<std::string> layoutFiles() {
   return LayoutLibrary::instance().names();
 }
 
-namespace {
-
-NamedPictures gatherNamedPictures(const std::string& file) {
+std::vector<std::string> layoutPictures(const std::string& file) {
   const std::vector<std::string> files = layoutFiles();
   const std::set<std::string, std::less<>> known(files.begin(), files.end());
-  NamedPictures named;
-  std::set<std::string, std::less<>> seenPictures;
+  std::set<std::string, std::less<>> seenLayouts, seenPictures;
+  std::vector<std::string> pictures;
   const auto add = [&](const std::string& picture) {
-    if (seenPictures.insert(picture).second) named.pictures.push_back(picture);
+    if (seenPictures.insert(picture).second) pictures.push_back(picture);
   };
   const auto addFigure = [&](const std::string& figure) {
     if (const auto picture = figurePicture(figure)) add(*picture);
   };
   const auto gatherLayout = [&](const std::string& name, const auto& gather) {
-    if (std::ranges::find(named.layouts, name) != named.layouts.end()) return;
-    named.layouts.push_back(name);
+    if (!seenLayouts.insert(name).second) return;
     if (const Element* layout = LayoutLibrary::instance().layout(name)) gather(*layout, gather);
     const auto [first, last] = forever<CodeFigures>().equal_range(name);
     for (auto figure = first; figure != last; ++figure) addFigure(figure->second);
+    const auto [from, to] = forever<CodePictures>().equal_range(name);
+    for (auto found = from; found != to; ++found) {
+      for (const std::string& picture : found->second()) add(picture);
+    }
   };
   const auto gather = [&](const Element& element, const auto& self) -> void {
     for (const auto& [key, value] : element.attributes) {
@@ -99,27 +91,6 @@ NamedPictures gatherNamedPictures(const std::string& file) {
     for (const Element& child : element.children) self(child, self);
   };
   if (known.contains(file)) gatherLayout(file, gather);
-  return named;
-}
-
-}  // namespace
-
-std::vector<std::string> layoutPictures(const std::string& file) {
-  auto& byLayout = forever<NamedPicturesByLayout>();
-  auto found = byLayout.find(file);
-  if (found == byLayout.end()) found = byLayout.emplace(file, gatherNamedPictures(file)).first;
-  const NamedPictures& named = found->second;
-  std::vector<std::string> pictures = named.pictures;
-  // What the screens' code names at the time comes after.
-  std::set<std::string, std::less<>> seen(pictures.begin(), pictures.end());
-  for (const std::string& layout : named.layouts) {
-    const auto [from, to] = forever<CodePictures>().equal_range(layout);
-    for (auto code = from; code != to; ++code) {
-      for (const std::string& picture : code->second()) {
-        if (seen.insert(picture).second) pictures.push_back(picture);
-      }
-    }
-  }
   return pictures;
 }
 
@@ -129,7 +100,6 @@ void decodeLayoutAhead(const std::string& file) {
 
 void forgetLayouts() {
   LayoutLibrary::instance() = {};
-  forever<NamedPicturesByLayout>().clear();
 }
 
 }  // namespace engine

@@ -92,9 +92,6 @@ std::optional<PngHeader> readHeader(const std::string& path) {
 }
 
 std::atomic<std::uint64_t> filesDecoded{0};
-// Whether anything has gone to a renderer: a run that draws nothing, as the rules' tests, decodes
-// nothing ahead either.
-bool anyStaged = false;
 
 Pixels decode(const std::string& path) {
   ++filesDecoded;
@@ -476,7 +473,6 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   if (!texture) return false;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
-  anyStaged = true;
   // On the renderer already, so that it goes before the renderer does.
   forever<UploadedTextures>().insert(this);
   return true;
@@ -512,7 +508,7 @@ void Texture::decodeSoon(int reduction) {
 }
 
 void Texture::decodeAhead() {
-  if (!anyStaged || path_.empty() || undecodable_ || uploaded() ||
+  if (path_.empty() || undecodable_ || uploaded() ||
       std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; })) {
     return;
   }

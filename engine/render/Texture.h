@@ -66,8 +66,7 @@ class Texture {
   // reduction already, before any that are decoded for a screen still to open.
   void decodeSoon(int reduction);
   // For a screen still to open: has the decoder make the whole pixels, after what frames being
-  // drawn need, unless a copy of any size is on the renderer or on its way there. Nothing until
-  // some picture has gone to a renderer.
+  // drawn need, unless a copy of any size is on the renderer or on its way there.
   void decodeAhead();
   // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
   // whatever is left at once.

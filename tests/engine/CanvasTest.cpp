@@ -294,9 +294,6 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   ASSERT_TRUE(shared.refill(sharedName));
 
   SoftwareTarget target(kShared);
-  // Nothing is decoded ahead until something has been drawn.
-  Texture first(Pixels{1, 1, {Color{1, 2, 3, 255}}}, 1.f);
-  target.paint([&](Canvas& canvas) { canvas.draw(first, {}, {0, 0, 1, 1}); });
   const std::uint64_t before = Texture::filesDecoded();
   for (const TextureRef& texture : later) texture->decodeAhead();
   shared.decodeAhead();

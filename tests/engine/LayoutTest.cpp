@@ -1,11 +1,5 @@
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <fstream>
-
 #include "engine/actions/Actions.h"
 #include "engine/app/Window.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Ribbon.h"
 #include "engine/widgets/PageView.h"
 #include "tests/engine/StageTest.h"
@@ -84,36 +78,6 @@ TEST_F(Layouts, ALayoutsPicturesIncludeNestedScreensAndComeOnce) {
   EXPECT_EQ(std::set(pictures.begin(), pictures.end()).size(), pictures.size());
   EXPECT_THAT(layoutPictures("SamplerPart.ccbi"), ElementsAre("kit_star.png"));
   EXPECT_THAT(layoutPictures("Absent.ccbi"), IsEmpty());
-}
-
-// A layout's pictures start decoding as it loads, while its screen is built and its text laid
-// out, rather than when its first frame asks for them.
-TEST_F(Layouts, LoadingALayoutStartsDecodingItsPictures) {
-  TempFolder folder;
-  std::filesystem::create_directories(folder / "layouts");
-  std::ofstream(folder / "layouts" / "Fresh.ccbi")
-      << R"(<SamplerPart><Sprite image="fresh.png"/></SamplerPart>)";
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-  SDL_FillRect(picture, nullptr, 0x80402010u);
-  ASSERT_EQ(IMG_SavePNG(picture, (folder / "fresh.png").c_str()), 0);
-  SDL_FreeSurface(picture);
-  const auto built = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-  Files::instance().setRoots({folder.path(), "tests/engine/assets", "assets", built});
-  forgetLayouts();
-  // Nothing is decoded ahead until something has gone to a renderer.
-  SDL_Surface* window = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(window);
-  Texture drawn(Pixels{1, 1, {Color{1, 2, 3, 255}}}, 1.f);
-  ASSERT_TRUE(drawn.upload(renderer, 0));
-
-  const std::uint64_t before = Texture::filesDecoded();
-  scene->addChild(loadLayout("Fresh.ccbi"));
-  for (int tries = 0; tries < 200 && Texture::filesDecoded() == before; ++tries) SDL_Delay(10);
-  EXPECT_GE(Texture::filesDecoded() - before, 1u) << "nothing decoded before any drawing";
-  EXPECT_THAT(logged, IsEmpty());
-  Texture::releaseAll();
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(window);
 }
 
 TEST_F(Layouts, ARowClosesUpOverAHiddenChild) {
