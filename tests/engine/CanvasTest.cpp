@@ -320,10 +320,12 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   SDL_Delay(200);
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2})
       << "decoded again though a copy is on the renderer";
-  // Drawn, so that the decoder holds none of their pixels for a test after this one.
+  // Each was decoded once, ahead, and its drawing takes those pixels; which also leaves the decoder
+  // holding none of them for a test after this one.
   target.paint([&](Canvas& canvas) {
     for (const TextureRef& texture : later) canvas.draw(*texture, {}, {0, 0, kSide, kSide});
   });
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2}) << "decoded twice";
   Texture::releaseAll();
 }
 
