@@ -159,10 +159,13 @@ std::string keyOf(const std::string& path, int reduction) {
 // the drawing takes them.
 class AheadDecoder {
  public:
-  // False when it holds too much to take this one on.
-  bool want(const std::string& path, int reduction, std::size_t bytes) {
+  // False when it holds too much to take this one on. What a frame draws now goes before what is
+  // decoded for a screen still to open, and takes the file's other sizes with it, so that a
+  // screen's first frame does not wait behind the pictures of the next.
+  bool want(const std::string& path, int reduction, std::size_t bytes, bool drawnNow) {
     const std::string key = keyOf(path, reduction);
     std::lock_guard lock(mutex_);
+    if (drawnNow) hurry(path);
     if (running_.contains(key) || done_.contains(key) ||
         std::ranges::any_of(queue_, [&](const Job& job) { return job.key == key; })) {
       return true;
@@ -170,7 +173,7 @@ class AheadDecoder {
     if (held_ + bytes > kBytesDecodedAhead) return false;
     held_ += bytes;
     sizes_[key] = bytes;
-    queue_.push_back({key, path, reduction});
+    queue_.insert(drawnNow ? firstLater() : queue_.end(), {key, path, reduction, drawnNow});
     if (threads_.empty()) {
       // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
       // every large buffer on its own and gives it back when freed, rather than keeping it in the
@@ -243,7 +246,26 @@ class AheadDecoder {
     std::string key;
     std::string path;
     int reduction = 0;
+    // For a frame being drawn, not for a screen still to open.
+    bool drawnNow = false;
   };
+
+  // Under the lock. Where the jobs for screens still to open begin.
+  std::deque<Job>::iterator firstLater() {
+    return std::ranges::find_if(queue_, [](const Job& job) { return !job.drawnNow; });
+  }
+
+  // Under the lock. Moves the file's jobs for a later screen up among those for the frame.
+  void hurry(const std::string& path) {
+    const auto ofFile = [&](const Job& job) { return job.path == path; };
+    const auto later = firstLater();
+    if (std::none_of(later, queue_.end(), ofFile)) return;
+    for (auto job = later; job != queue_.end(); ++job) {
+      if (ofFile(*job)) job->drawnNow = true;
+    }
+    std::stable_partition(queue_.begin(), queue_.end(),
+                          [](const Job& job) { return job.drawnNow; });
+  }
 
   // A job whose file no other decoder is working on: one that is makes this size too.
   std::deque<Job>::iterator runnable() {
@@ -428,7 +450,7 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
     } else if (auto& decoder = forever<AheadDecoder>();
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
-      if (decoder.want(path_, reduction, bytes())) return false;
+      if (decoder.want(path_, reduction, bytes(), true)) return false;
       prepared = prepare(decode(path_), reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return true;
@@ -482,7 +504,15 @@ std::size_t Texture::bytes() const {
 
 void Texture::decodeSoon(int reduction) {
   if (path_.empty() || undecodable_ || uploaded_[reduction] || staged_[reduction]) return;
-  forever<AheadDecoder>().want(path_, reduction, bytes());
+  forever<AheadDecoder>().want(path_, reduction, bytes(), true);
+}
+
+void Texture::decodeAhead() {
+  if (path_.empty() || undecodable_ || uploaded() ||
+      std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; })) {
+    return;
+  }
+  forever<AheadDecoder>().want(path_, 0, bytes(), false);
 }
 
 void Texture::release() {
@@ -538,8 +568,7 @@ TextureRef TextureCache::load(const std::string& name) {
 void TextureCache::decodeAhead(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const TextureRef texture = load(name);
-    if (!texture) continue;
-    texture->decodeSoon(0);
+    if (texture) texture->decodeAhead();
   }
 }
 

@@ -62,8 +62,12 @@ class Texture {
   float density() const { return density_; }
   const Insets& insets() const { return insets_; }
 
-  // Has the decoder start on the pixels unless they are uploaded at this reduction already.
+  // For a frame being drawn: has the decoder start on the pixels unless they are uploaded at this
+  // reduction already, before any that are decoded for a screen still to open.
   void decodeSoon(int reduction);
+  // For a screen still to open: has the decoder make the whole pixels, after what frames being
+  // drawn need, unless a copy of any size is on the renderer or on its way there.
+  void decodeAhead();
   // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
   // whatever is left at once.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
@@ -131,6 +135,7 @@ class TextureCache {
 
   // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.
+  // What frames being drawn need is decoded first.
   void decodeAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.

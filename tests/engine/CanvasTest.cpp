@@ -307,6 +307,70 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
   }
 }
 
+// A screen's first frame does not wait behind the pictures handed over for another screen still to
+// open: a picture that both want, the frame at another size, is decoded before those, and a picture
+// on the renderer at any size is not decoded again for a screen to come.
+TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
+  constexpr int kLater = 30, kSide = 384, kShared = 64;
+  TempFolder folder;
+  std::uint32_t noise = 12345;
+  const auto writePicture = [&](const std::string& name, int side) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* colors = static_cast<std::uint32_t*>(surface->pixels);
+    // Noise, so that each takes a while to inflate.
+    for (int i = 0; i < side * side; ++i) colors[i] = (noise = noise * 1103515245u + 12345u);
+    ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
+    SDL_FreeSurface(surface);
+  };
+  std::vector<TextureRef> later;
+  for (int picture = 0; picture < kLater; ++picture) {
+    const std::string name = folder / ("later" + std::to_string(picture) + ".png");
+    writePicture(name, kSide);
+    later.push_back(std::make_shared<Texture>(name));
+    ASSERT_TRUE(later.back()->refill(name));
+  }
+  const std::string sharedName = folder / "shared.png";
+  writePicture(sharedName, kShared);
+  Texture shared(sharedName);
+  ASSERT_TRUE(shared.refill(sharedName));
+
+  SoftwareTarget target(kShared);
+  const std::uint64_t before = Texture::filesDecoded();
+  for (const TextureRef& texture : later) texture->decodeAhead();
+  shared.decodeAhead();
+  // A quarter of its side, so halved once: not the size the screen to come asked for.
+  target.paint([&](Canvas& canvas) { canvas.draw(shared, {}, {0, 0, kShared / 4, kShared / 4}); });
+  ASSERT_TRUE(shared.uploaded(1));
+  EXPECT_LT(Texture::filesDecoded() - before, std::uint64_t{kLater / 2})
+      << "the frame waited for the pictures of the screen to come";
+
+  const auto settled = [&] {
+    for (int tries = 0; tries < 500 && Texture::filesDecoded() - before < kLater + 1; ++tries) {
+      SDL_Delay(10);
+    }
+    return Texture::filesDecoded() - before;
+  };
+  ASSERT_EQ(settled(), std::uint64_t{kLater + 1});
+  const std::string drawnName = folder / "drawn.png";
+  writePicture(drawnName, kShared);
+  Texture drawn(drawnName);
+  ASSERT_TRUE(drawn.refill(drawnName));
+  target.paint([&](Canvas& canvas) { canvas.draw(drawn, {}, {0, 0, kShared / 4, kShared / 4}); });
+  ASSERT_TRUE(drawn.uploaded(1));
+  drawn.decodeAhead();
+  SDL_Delay(200);
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2})
+      << "decoded again though a copy is on the renderer";
+  // Each was decoded once, ahead, and its drawing takes those pixels; which also leaves the decoder
+  // holding none of them for a test after this one.
+  target.paint([&](Canvas& canvas) {
+    for (const TextureRef& texture : later) canvas.draw(*texture, {}, {0, 0, kSide, kSide});
+  });
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2}) << "decoded twice";
+  Texture::releaseAll();
+}
+
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
 // that the frames go on showing is kept, and the one let go draws again when it comes back.
 TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {

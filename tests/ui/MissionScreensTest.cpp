@@ -22,6 +22,7 @@
 #include "Classes/View/BattleView.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -576,4 +577,27 @@ TEST_F(MissionScreens, TheOpenMapShowsADungeonThatOpensAndANewListOfMissions) {
     markers += listed ? 1 : 0;
   }
   EXPECT_GT(markers, 1);
+}
+
+// The clouds over the dungeons still shut, the map's largest picture after its ground, are made by
+// its code: the map's pictures, which a press on the missions button decodes, name theirs while
+// the map shows them, and leave it out once every dungeon is open and there are none.
+TEST_F(MissionScreens, TheMapsPicturesNameItsCloudsWhileItShowsThem) {
+  constexpr const char* kClouds = "figure_ditu.png";
+  constexpr int kDungeons = 7;
+  const auto clouds = [] {
+    int shown = 0;
+    UIMisson::Self()->find("mCloudContainer")->walk([&](engine::Node& node) {
+      shown += dynamic_cast<engine::Skeleton*>(&node) != nullptr;
+      return true;
+    });
+    return shown;
+  };
+  EXPECT_THAT(engine::layoutPictures("UIMisson2.ccbi"), ::testing::Contains(kClouds));
+  OpenMap();
+  EXPECT_EQ(clouds(), 1);
+
+  data.OpenRegionsUpTo(kDungeons);
+  EXPECT_THAT(engine::layoutPictures("UIMisson2.ccbi"),
+              ::testing::Not(::testing::Contains(kClouds)));
 }

@@ -98,6 +98,16 @@ std::set<std::string> openedByButtons() {
   return opened;
 }
 
+// Whether the layout's name starts with one of the beginnings between the commas.
+bool chosen(const std::string& layout, const std::string& only) {
+  for (std::size_t from = 0;;) {
+    const std::size_t comma = std::min(only.find(',', from), only.size());
+    if (layout.starts_with(std::string_view(only).substr(from, comma - from))) return true;
+    if (comma == only.size()) return false;
+    from = comma + 1;
+  }
+}
+
 }  // namespace
 
 Openings timeOpenings(Driver& driver, const std::string& only, int pressMs) {
@@ -112,7 +122,7 @@ Openings timeOpenings(Driver& driver, const std::string& only, int pressMs) {
   }
   Openings openings{target.rendererName(), {}};
   for (const std::string& layout : engine::layoutFiles()) {
-    if (!layout.starts_with(only)) continue;
+    if (!chosen(layout, only)) continue;
     auto* scene = engine::make<engine::Scene>();
     engine::Director::instance().replaceScene(scene);
     driver.frame();

@@ -20,7 +20,8 @@ struct Opening {
   double paintMs = 0;
 };
 
-// Opens each layout whose name starts with `only` once, alone on a fresh scene, as a tap would in
+// Opens each layout whose name starts with `only`, or with one of several beginnings in it between
+// commas, once, in the order of their names, alone on a fresh scene, as a tap would in
 // the middle of play, and times its first frame through an OpenGL renderer in memory (the one the
 // driver's screenshots use). Each is the first opening of that layout in this process; pictures
 // that an earlier layout drew are already uploaded, as they are in play. Slowest first.

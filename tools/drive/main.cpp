@@ -50,8 +50,8 @@ void writeOpenings(Driver& driver, const std::string& path, const std::string& o
 int main(int argc, char** argv) {
   const std::map<std::string, int> languages{
       {"en", Language::English}, {"zh-Hans", Language::Hans}, {"zh-Hant", Language::Hant}};
-  const std::map<std::string, Driver::Town> towns{{"mid", Driver::Town::Mid},
-                                                  {"late", Driver::Town::Late}};
+  const std::map<std::string, Driver::Town> towns{
+      {"none", Driver::Town::None}, {"mid", Driver::Town::Mid}, {"late", Driver::Town::Late}};
   Driver::Options options;
   std::string script, gallery, openings, only, language, town;
   std::vector<int> size{1280, 720};
@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(320, 8192));
   app.add_option("--seed", options.seed);
   app.add_option("--time", options.time, "The clock at the start, in seconds since 1970");
-  app.add_option("--town", town, "Start inside a prepared town")->check(CLI::IsMember(towns));
+  app.add_option("--town", town, "Start inside a prepared town, or none as a new player")
+      ->check(CLI::IsMember(towns));
   app.add_flag("--no-server", options.noServer, "Let every request fail");
   app.add_option("--server", options.serverUrl, "A server to use in place of the game's own");
   app.add_flag("--real-name-form", options.realNameForm, "Ask for the real-name check");
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
          "With --openings, how long the finger is down on a button that opens a layout, in ms")
       ->check(CLI::Range(0, 2000));
   app.add_option("--only", only,
-                 "Limit the gallery or the openings to layouts whose names start so");
+                 "Limit the gallery or the openings to layouts whose names start so; the openings "
+                 "take several beginnings between commas");
   app.add_flag("--verbose", verbose, "Write the debug log");
   CLI11_PARSE(app, argc, argv);
 

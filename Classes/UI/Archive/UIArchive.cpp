@@ -30,6 +30,9 @@ namespace {
 
 // The pictures of the town's layouts, which its first frame draws, are decoded while the list
 // shows, so that entering a town does not wait for them.
+// A few frames, so that the list's first frame has been drawn.
+constexpr float kAfterFirstFrame = 0.05f;
+
 void DecodeTownAhead(const UIArchiveItem* chosen) {
   std::vector<std::string> names;
   const auto gather = [&](const engine::Element& element, const auto& self) -> void {
@@ -80,7 +83,8 @@ void UIArchive::Entered() {
   Load();
   WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
-  DecodeTownAhead(SelectedTown());
+  // Once the list has shown, whose own first frame wants every decoder.
+  scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] { DecodeTownAhead(SelectedTown()); });
 }
 
 void UIArchive::AddEventListener() {

@@ -22,7 +22,9 @@
 #include "Classes/UI/Offline/UIOfflineStep0.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "engine/actions/Actions.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -38,6 +40,12 @@ constexpr float kFrameMargin = 20.f;
 void MarkHolderOf(const Node* node, bool marked) {
   node->parent()->setOpacity(marked ? 255 : 0);
 }
+
+// The clouds over the dungeons still shut, the map's largest picture after its ground, are made
+// here rather than by the layout; they decode with it while a player has them to see.
+constexpr const char* kClouds = "ditu";
+const bool kCloudsDecodedWithMap =
+    engine::registerLayoutPictures("UIMisson2.ccbi", [] { return UIMisson::CloudPictures(); });
 
 }  // namespace
 
@@ -111,10 +119,20 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kDungeonsOpened, [this](const EventData&) { UpdateFubenState(); });
 }
 
+std::vector<std::string> UIMisson::CloudPictures() {
+  if (DataManager::Instance().MapOpendCount() >= kDungeons) return {};
+  const std::string figure(kClouds);
+  const auto clouds = engine::SkeletonData::load(figure + ".json", figure + ".atlas");
+  if (!clouds) return {};
+  return {clouds->image};
+}
+
 void UIMisson::ShowClouds() {
+  if (CloudPictures().empty()) return;
   const int opened = DataManager::Instance().MapOpendCount();
-  if (opened >= kDungeons) return;
-  auto* clouds = mCloudContainer->addChild(make<engine::Skeleton>("ditu.json", "ditu.atlas"));
+  const std::string figure(kClouds);
+  auto* clouds =
+      mCloudContainer->addChild(make<engine::Skeleton>(figure + ".json", figure + ".atlas"));
   clouds->setAnimation(1, std::to_string(std::max(opened, 1)) + "pd", true);
 }
 

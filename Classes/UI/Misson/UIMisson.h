@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
@@ -52,6 +54,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void SlideList(bool away);
   void OnToLeftClick(Sender, Event) { SlideList(true); }
   void OnToRightClick(Sender, Event) { SlideList(false); }
+  // The picture of the clouds over the dungeons still shut, if any are.
+  static std::vector<std::string> CloudPictures();
 
  private:
   static constexpr int kDungeons = 7;
