@@ -21,7 +21,7 @@ class KeptTownsTest : public RulesTest {
  protected:
   KeptTownsTest() {
     data.townName = "Fernlea";
-    DataManager::Instance().Save();
+    data.Save();
     UserData::SetIntValue(SlotKey::kInitialised, 1);
     KeptTowns::SetFolder(folder.path());
   }

@@ -228,7 +228,7 @@ TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
 }
 
 TEST_F(RewardTest, CardsBoughtInARestoredTownTakeEffect) {
-  DataManager::Instance().Save();
+  data.Save();
   ASSERT_TRUE(SlotKey::LoadArchive(SlotKey::MakeArchive()));
   Helper::BuySuccess("30002", false);
   Helper::BuySuccess("32002", false);

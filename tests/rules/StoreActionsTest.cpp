@@ -85,7 +85,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     SCOPED_TRACE(c.what);
     data.gold = data.MaxCoin() - c.roomInVault;
     data.diamonds = c.diamonds;
-    DataManager::Instance().Save();
+    data.Save();
     const int gold = data.gold;
 
     const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
@@ -188,7 +188,7 @@ TEST_F(StoreActionsTest, TownsHandedOverAreKeptBeforeTheyAreDeleted) {
 TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
   AddHero();
   data.teamSlots[0] = 1;
-  DataManager::Instance().Save();
+  data.Save();
   ASSERT_FALSE(TeamsAreEmpty());
   StoreActions::RepairTown();
   EXPECT_TRUE(TeamsAreEmpty());
@@ -198,10 +198,10 @@ TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
 
 TEST_F(StoreActionsTest, ADownloadReplacesTheTownOnlyWithAWholeCopy) {
   data.townName = "Cloudford";
-  DataManager::Instance().Save();
+  data.Save();
   const std::string copy = SlotArchive::Make();
   data.townName = "Fernlea";
-  DataManager::Instance().Save();
+  data.Save();
   std::map<int, std::string>& copies = CloudKitManager_Bridge::s_archiveMap;
 
   EXPECT_EQ(StoreActions::DownloadTown(0), Refusal::Because(TextCode::NoCloudArchive));

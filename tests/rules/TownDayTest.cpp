@@ -194,7 +194,7 @@ TEST_F(TownDay, ASeedGivesTheSameTownWhetherOrNotItIsWatched) {
     engine::Random::rules().seed(7);
     PrepareTown(TownPlan::Mid());
     for (int minute = 0; minute < 10; ++minute) LiveAMinute(0.5f);
-    DataManager::Instance().Save();
+    data.Save();
     return EntityManager::Instance().MakeArchive();
   };
   EXPECT_EQ(live(false), live(true));

@@ -365,7 +365,7 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   Adventurer();
   Hero& leaver = Adventurer(1, 750);
   Become<InHotel>(&leaver);
-  DataManager::Instance().Save();
+  data.Save();
   registry.SetTracedId(leaver.ID());
   leaver.hireTimer = Hero::kDismissed;
   EXPECT_EQ(registry.GetCount(), 1);

@@ -60,7 +60,7 @@ class LoginTest : public UiTest {
 
   // As the Home button does, which a new town's first lesson covers.
   void GoHome() {
-    DataManager::Instance().Save();
+    data.Save();
     HttpHelper::Instance().OnSlotLeft();
     engine::Director::instance().replaceScene(Login::createScene());
     Play("until Login\nexpect-no LoginPreview\nexpect UIPrivacyStep0\nwait 0.2");
