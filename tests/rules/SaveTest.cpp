@@ -11,7 +11,6 @@
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/DataManager.h"
-#include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
