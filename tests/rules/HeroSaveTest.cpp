@@ -1,7 +1,7 @@
 #include <climits>
 
-#include "Classes/Data/Helper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"

@@ -1,7 +1,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/ArchivedKeys.h"
-#include "Classes/Data/Drops.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ItemScore.h"

@@ -2,9 +2,9 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/NpcBufferHelper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/TownLoop.h"

@@ -1,6 +1,6 @@
 #include "Classes/Battle/BattleManager.h"
-#include "Classes/Data/Helper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/HeroRoster.h"
