@@ -1,5 +1,4 @@
 #include "Classes/Data/ArchivedKeys.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"

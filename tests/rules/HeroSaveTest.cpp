@@ -1,6 +1,5 @@
 #include <climits>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"

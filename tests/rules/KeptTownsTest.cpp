@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"

@@ -2,7 +2,6 @@
 
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/DataHelper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/Dispatch.h"

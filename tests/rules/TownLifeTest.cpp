@@ -1,5 +1,4 @@
 #include "Classes/Battle/BattleManager.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"

@@ -3,7 +3,6 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Services/HttpHelper.h"
