@@ -45,7 +45,7 @@ Refusal Summon(Summoning summoning) {
   DataManager& town = DataManager::Instance();
   if (const Refusal why = town.TrySpend(Currency::kRunes, PriceOf(summoning))) return why;
   GashaponHelper::Instance().DoGashaponing(PrizesOf(summoning));
-  DataManager::Instance().Save();
+  town.Save();
   return {};
 }
 

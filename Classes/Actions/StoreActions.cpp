@@ -28,7 +28,7 @@ Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
   town.FixedCoin();
-  DataManager::Instance().Save(true);
+  town.Save(true);
   return {};
 }
 

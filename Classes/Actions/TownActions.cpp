@@ -52,7 +52,7 @@ Refusal BuyGold(const goldbuyConfig& offer) {
   DataManager& town = DataManager::Instance();
   if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
   town.Earn(Currency::kGold, offer.gold);
-  DataManager::Instance().Save();
+  town.Save();
   return {};
 }
 
@@ -75,7 +75,7 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
     town.tipNotices.push_back(id);
     result.noticed = true;
   }
-  DataManager::Instance().Save();
+  town.Save();
   return {};
 }
 
@@ -98,7 +98,7 @@ Refusal UseSkin(int skin) {
   if (!Skins::IsOwned(skin) || Skins::IsInUse(skin)) return Refusal::Quietly();
   DataManager& town = DataManager::Instance();
   town.currentSkin = skin;
-  DataManager::Instance().Save();
+  town.Save();
   return {};
 }
 
@@ -124,7 +124,7 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
   paid = reward.grant(town);
   start = now;
-  DataManager::Instance().Save();
+  town.Save();
   return {};
 }
 

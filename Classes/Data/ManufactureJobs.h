@@ -2,6 +2,9 @@
 
 #include <vector>
 
+// Making goods in the shops and the workshop: the formulas that the town knows, what a piece
+// costs and takes, the jobs that make pieces, and the workshop's special synthesis.
+
 struct formulaConfig;
 
 namespace Helper {

@@ -59,8 +59,8 @@ struct Kind {
 };
 
 // The goods of a shop category on all shelves, by item. A shopper reads this in place of walking
-// every record. A record listed through AddShelfItem joins it at once; after records
-// leave a shelf, or a shelf is replaced, it is made again.
+// every record. A record listed through AddShelfItem joins it at once; after records leave a
+// shelf, or a shelf is replaced, it is made again.
 const std::vector<Kind>& KindsOf(int category);
 
 // Told of the record just added at the end of the seller's shelf.

@@ -61,8 +61,9 @@ enum Kind {
 };
 }  // namespace HeroBonus
 
-// An adventurer of the town. The registry (EntityManager) owns it; the visit states in
-// Game_State/ walk it through its days. What it fights with is in CombatUnit.
+// An adventurer of the town. The registry (EntityManager) owns it, and it finds its team mates in
+// the registry's roster (HeroRoster); the visit states in Game_State/ walk it through its days,
+// and it knows them only through PlaceStates. What it fights with is in CombatUnit.
 class Hero final : public CombatUnit {
  public:
   using IntMap = std::map<int, int>;

@@ -31,8 +31,9 @@ int TargetIdCount(int classId) {
 int SmallestFamily() {
   int smallest = std::numeric_limits<int>::max();
   for (int base : HeroClass::kBaseClasses) {
-    smallest = std::min(smallest, TargetIdCount(base) + TargetIdCount(HeroClass::FirstAdvanced(base)) +
-                                      TargetIdCount(HeroClass::SecondAdvanced(base)));
+    smallest =
+        std::min(smallest, TargetIdCount(base) + TargetIdCount(HeroClass::FirstAdvanced(base)) +
+                               TargetIdCount(HeroClass::SecondAdvanced(base)));
   }
   return smallest;
 }
@@ -75,8 +76,8 @@ int Hero::Transfer2(int from, int to) {
     if (to != spheroConfigMgr::Instance().Get(spId).advancedClass) return kRefused;
   } else {
     const int base = HeroClass::FamilyOf(to);
-    const int smaller =
-        std::min(TargetIdCount(HeroClass::FirstAdvanced(base)), TargetIdCount(HeroClass::SecondAdvanced(base)));
+    const int smaller = std::min(TargetIdCount(HeroClass::FirstAdvanced(base)),
+                                 TargetIdCount(HeroClass::SecondAdvanced(base)));
     if (TargetIdCount(to) > smaller + kClassLead) return kRefused;
   }
   return ChangeClass(from, to);

@@ -64,7 +64,7 @@ void NewTown::InitGame() {
   if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
     GrantStartingGoods(town);
     UserData::SetIntValue(SlotKey::kInitialised, 1);
-    DataManager::Instance().Save();
+    town.Save();
   }
   TownView::Instance().UpdateHeroCount();
 }

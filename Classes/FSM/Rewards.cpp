@@ -65,7 +65,7 @@ void GrantSkin(int skin) {
   if (skin < 0 || skin >= kSkinCount) return;
   DataManager& town = DataManager::Instance();
   town.SetSkinData(town.GetSkinData() | 1 << skin);
-  DataManager::Instance().Save(true);
+  town.Save(true);
 }
 
 }  // namespace

@@ -108,5 +108,5 @@ void SignIn::Confirm(int slot, std::int64_t state) {
   const Reward reward = signConfigMgr::Instance().Get(town.GetCurTownClassLevel()).Rewards()[card];
   UserData::deleteValueForKey(kOpenClaimKey);
   OpenBoxId(reward.kind, reward.id, reward.amount, nullptr, false, true);
-  DataManager::Instance().Save();
+  town.Save();
 }

@@ -44,7 +44,7 @@ void ResetForRecruiting(DataManager& town) {
   town.AddCoin(Tuning::Int("World.GoldBase"));
   town.AddDiamond(Tuning::Int("World.TokenBase"), false);
   ClearAdventurers(true);
-  DataManager::Instance().Save();
+  town.Save();
 }
 
 void ResetForMission(DataManager& town) {
@@ -54,7 +54,7 @@ void ResetForMission(DataManager& town) {
   town.missionList[1] = {};
   Dispatch::RecallAll();
   if (town.IsEnoughCoin(kMissionRefund)) town.AddCoin(kMissionRefund);
-  DataManager::Instance().Save();
+  town.Save();
 }
 
 }  // namespace

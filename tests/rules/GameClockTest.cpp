@@ -1,5 +1,4 @@
 #include "Classes/Data/ArchivedKeys.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -76,7 +75,7 @@ TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
 
 TEST_F(GameClockTest, ATownBackedUpInItsFirstRunHasNotBeenAwaySince1970) {
   UserData::SetIntValue("YD4", 3);
-  DataManager::Instance().Save();
+  data.Save();
   ASSERT_TRUE(SlotKey::LoadArchive(SlotKey::MakeArchive()));
   RunFor(10);
   EXPECT_EQ(UserData::GetIntValue("offlineTime", 0), 0);

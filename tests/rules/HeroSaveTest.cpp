@@ -1,7 +1,6 @@
 #include <climits>
 
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/UserData.h"
 #include "engine/storage/Settings.h"
@@ -17,7 +16,7 @@ class HeroSave : public TownFixture {
  protected:
   // Saves adventurer 2, replaces a piece of its record and loads the town again.
   Hero& ReloadWith(std::string_view from, std::string_view to) {
-    DataManager::Instance().Save();
+    data.Save();
     std::string record = UserData::GetStringValue("hero2");
     const std::size_t at = record.find(from);
     EXPECT_NE(at, record.npos) << record;
@@ -38,7 +37,7 @@ TEST_F(HeroSave, TheRecordHasItsStoredForm) {
   hero.bag = {{101, 4}, {201, 0}, {998, 9}, {999101, 1}, {999107, 1}};
   hero.equipment = {{0, 999101}, {1, 999101}};
   hero.move = {{1.9f, -2.9f}, {30, 40}, 2.5f, 0.5f, 0.f};
-  DataManager::Instance().Save();
+  data.Save();
 
   EXPECT_EQ(UserData::GetStringValue("ids"), R"({"2":{"0":2}})");
   EXPECT_EQ(UserData::GetStringValue("hero2"),
@@ -56,7 +55,7 @@ TEST_F(HeroSave, ANameIsWrittenAsTheJsonPrinterWritesIt) {
   Hero& named = Adventurer(1, 750);
   const std::string name = "\"Ann\" \\ 安娜\n\x01/";
   named.customName = name;
-  DataManager::Instance().Save();
+  data.Save();
 
   EXPECT_EQ(UserData::GetStringValue("ids"), R"({"2":{"0":2},"3":{"0":3}})");
   const std::string text = UserData::GetStringValue("hero3");
@@ -124,7 +123,7 @@ TEST_F(HeroSave, AnOldShortRecordStillLoads) {
 TEST_F(HeroSave, DamagedTextsAreReportedAndHarmNobodyElse) {
   Adventurer();
   Adventurer(1, 750);
-  DataManager::Instance().Save();
+  data.Save();
   for (const char* record : {"{", "[]", R"({"2":{"info":[1,2]}})", R"({"2":7})"}) {
     errors.clear();
     // Damaged in its last good copy as well.
@@ -180,20 +179,20 @@ TEST_F(HeroSave, BrokenTeamsAndTwinsAreRepaired) {
 
 TEST_F(HeroSave, WipingLeavesNoRecordForALaterRecruitToTakeOver) {
   registry.RegisterEntity(std::make_unique<Hero>(640, 1, -1), false).coin = 999;
-  DataManager::Instance().Save();
+  data.Save();
   registry.Clear(true);
   EXPECT_EQ(Hero(640, 1, -1).coin, 0);
 }
 
 TEST_F(HeroSave, AnArchiveReplacesTheAdventurersAndTouchesNoOtherKey) {
   Adventurer(1, 750);
-  DataManager::Instance().Save();
+  data.Save();
   Json archive = Json::Parse(registry.MakeArchive());
   const std::vector<std::string> foreign{"b_base", "privacy", "hero", "hero2x", "b_hero2"};
   for (const std::string& key : foreign) archive.Set(key, "{}");
   Get(2).coin = 1;
   Adventurer();
-  DataManager::Instance().Save();
+  data.Save();
 
   EXPECT_FALSE(registry.LoadArchive("nonsense"));
   EXPECT_FALSE(registry.LoadArchive(Json(archive).Set("hero7", 7).Text()));

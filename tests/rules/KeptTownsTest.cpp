@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/KeptTowns.h"
@@ -21,7 +20,7 @@ class KeptTownsTest : public RulesTest {
  protected:
   KeptTownsTest() {
     data.townName = "Fernlea";
-    DataManager::Instance().Save();
+    data.Save();
     UserData::SetIntValue(SlotKey::kInitialised, 1);
     KeptTowns::SetFolder(folder.path());
   }

@@ -1,7 +1,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/ArchivedKeys.h"
-#include "Classes/Data/Drops.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Drops.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ItemScore.h"
@@ -228,7 +228,7 @@ TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
 }
 
 TEST_F(RewardTest, CardsBoughtInARestoredTownTakeEffect) {
-  DataManager::Instance().Save();
+  data.Save();
   ASSERT_TRUE(SlotKey::LoadArchive(SlotKey::MakeArchive()));
   Helper::BuySuccess("30002", false);
   Helper::BuySuccess("32002", false);

@@ -6,12 +6,11 @@
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/Save/Sections.h"
-#include "Classes/Data/DataManager.h"
-#include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
@@ -62,7 +61,7 @@ class SavedTown : public RulesTest {
     FillEconomy();
     FillPeople();
     FillMissions();
-    DataManager::Instance().Save();
+    data.Save();
   }
 
   void FillBalances() {
@@ -279,7 +278,7 @@ TEST_F(SavedTown, ADamagedSectionWithoutASoundCopyIsKeptAsideAndTheRestIsLoaded)
   EXPECT_THAT(data.expeditions, SizeIs(1));
 
   // Saving again cannot lose what was there.
-  DataManager::Instance().Save();
+  data.Save();
   engine::Settings::instance().flush();
   SaveAndReload();
   EXPECT_EQ(Stored("damaged.build"), build);
@@ -297,7 +296,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
   ReloadWithoutCopy("base", Replaced(Stored("base"), "12345", "92345"));
   EXPECT_TRUE(IsBaseRecordAltered(Stored("base")));
   EXPECT_EQ(data.gold, 92345);
-  DataManager::Instance().Save();
+  data.Save();
   EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
 }
 
@@ -305,7 +304,7 @@ TEST_F(SavedTown, AChangedDigitIsNoticedUntilTheNextSave) {
 // twice with a save in between.
 TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
   engine::Files::instance().setRoots({"assets"});
-  DataManager::Instance().Save();
+  data.Save();
   engine::Settings::instance().flush();
   const TownState saved = data;
   const int adventurers = EntityManager::Instance().GetCount();
@@ -326,7 +325,7 @@ TEST_F(SavedTown, ADamagedTextIsRestoredFromItsLastGoodCopy) {
     ASSERT_TRUE(notice) << key;
     EXPECT_EQ(notice->text, engine::caption("save.restored")) << key;
     errors.clear();
-    DataManager::Instance().Save();
+    data.Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(Stored(key), good) << key;
@@ -352,7 +351,7 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
     EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged;
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
     // The next save writes the list again, and the next start finds everybody.
-    DataManager::Instance().Save();
+    data.Save();
     engine::Settings::instance().flush();
     Reload();
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
@@ -416,7 +415,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
   };
   data.gold = 1;
   AddHero();
-  DataManager::Instance().Save();
+  data.Save();
   const auto before = Store();
 
   for (const Json& damaged :
@@ -489,7 +488,7 @@ TEST_F(SavedTown, ARandomlyDamagedArchiveIsTakenOrLeavesTheSlotAlone) {
 TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
   for (const int counter : {1, 3, -4}) {
     data.townClassCounter = counter;
-    DataManager::Instance().Save();
+    data.Save();
     engine::Settings::instance().flush();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
   }

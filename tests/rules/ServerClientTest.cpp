@@ -1,7 +1,7 @@
 #include <httplib.h>
 
-#include "Classes/Data/Helper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/NativeCallbacks.h"

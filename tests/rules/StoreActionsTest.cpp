@@ -6,8 +6,8 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/CloudLimits.h"
-#include "Classes/Data/Helper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/SlotSummary.h"
@@ -85,7 +85,7 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     SCOPED_TRACE(c.what);
     data.gold = data.MaxCoin() - c.roomInVault;
     data.diamonds = c.diamonds;
-    DataManager::Instance().Save();
+    data.Save();
     const int gold = data.gold;
 
     const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
@@ -210,7 +210,7 @@ TEST_F(StoreActionsTest, TownsHandedOverAreKeptBeforeTheyAreDeleted) {
 TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
   AddHero();
   data.teamSlots[0] = 1;
-  DataManager::Instance().Save();
+  data.Save();
   ASSERT_FALSE(TeamsAreEmpty());
   StoreActions::RepairTown();
   EXPECT_TRUE(TeamsAreEmpty());
@@ -220,10 +220,10 @@ TEST_F(StoreActionsTest, ARepairDisbandsTheTeamsOfTheSavedTown) {
 
 TEST_F(StoreActionsTest, ADownloadReplacesTheTownOnlyWithAWholeCopy) {
   data.townName = "Cloudford";
-  DataManager::Instance().Save();
+  data.Save();
   const std::string copy = SlotArchive::Make();
   data.townName = "Fernlea";
-  DataManager::Instance().Save();
+  data.Save();
   std::map<int, std::string>& copies = CloudKitManager_Bridge::s_archiveMap;
 
   EXPECT_EQ(StoreActions::DownloadTown(0), Refusal::Because(TextCode::NoCloudArchive));

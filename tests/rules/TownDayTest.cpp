@@ -4,7 +4,6 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/NpcBufferHelper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/TownLoop.h"
@@ -194,7 +193,7 @@ TEST_F(TownDay, ASeedGivesTheSameTownWhetherOrNotItIsWatched) {
     engine::Random::rules().seed(7);
     PrepareTown(TownPlan::Mid());
     for (int minute = 0; minute < 10; ++minute) LiveAMinute(0.5f);
-    DataManager::Instance().Save();
+    data.Save();
     return EntityManager::Instance().MakeArchive();
   };
   EXPECT_EQ(live(false), live(true));

@@ -1,6 +1,5 @@
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/HeroRoster.h"
@@ -365,7 +364,7 @@ TEST_F(TownLife, ADismissedAdventurerSignsOutAndStaysGone) {
   Adventurer();
   Hero& leaver = Adventurer(1, 750);
   Become<InHotel>(&leaver);
-  DataManager::Instance().Save();
+  data.Save();
   registry.SetTracedId(leaver.ID());
   leaver.hireTimer = Hero::kDismissed;
   EXPECT_EQ(registry.GetCount(), 1);

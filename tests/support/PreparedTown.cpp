@@ -260,5 +260,5 @@ void PrepareTown(const TownPlan& plan) {
   Live(40);
   Stock(town, plan);
   town.tipNotices.clear();
-  DataManager::Instance().Save();
+  town.Save();
 }

@@ -212,7 +212,7 @@ TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   EXPECT_EQ(town.diamonds, 480);
 
   UserData::deleteValueForKey("ids");
-  DataManager::Instance().Save(false);
+  town.Save(false);
   EXPECT_FALSE(UserData::GetStringValue("ids").empty());
 
   town.currentSkin = Skins::kWinter;

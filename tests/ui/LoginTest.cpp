@@ -4,7 +4,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
 #include "Classes/Data/Helper.h"
-#include "Classes/Data/DataManager.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
@@ -60,7 +59,7 @@ class LoginTest : public UiTest {
 
   // As the Home button does, which a new town's first lesson covers.
   void GoHome() {
-    DataManager::Instance().Save();
+    data.Save();
     HttpHelper::Instance().OnSlotLeft();
     engine::Director::instance().replaceScene(Login::createScene());
     Play("until Login\nexpect-no LoginPreview\nexpect UIPrivacyStep0\nwait 0.2");

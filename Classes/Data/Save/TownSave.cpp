@@ -5,7 +5,6 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Save/Sections.h"
-#include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/SlotText.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"

@@ -57,6 +57,7 @@ void Become(Hero* hero) {
 // A state names only those of its own place, and hands an adventurer on to another place by
 // asking where the stay there begins: FirstStateAt of VisitStates.h, which knows every state,
 // answers through PlaceStates.
+
 // Begins the stay at the place, which must have a first state.
 void GoTo(Hero* hero, location_type place);
 

@@ -94,7 +94,7 @@ void UIHeroRecruit::SearchForFree() {
     ShowRecruitHero(town.recruitCandidates);
   }
   UpdateInfo();
-  DataManager::Instance().Save();
+  town.Save();
 }
 
 void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
@@ -114,7 +114,7 @@ void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
                  [this] { mMoneyRefresh->setEnabled(true); });
   }
   UpdateInfo();
-  DataManager::Instance().Save();
+  town.Save();
 }
 
 void UIHeroRecruit::UpdateCardNum(float delay) {

@@ -1,8 +1,8 @@
 #include "Classes/UI/Task/UITask.h"
 
 #include "Classes/Config/TextCode.h"
-#include "Classes/Data/OrderRules.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/OrderRules.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Task/UITaskItem1.h"
