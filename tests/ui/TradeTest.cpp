@@ -219,6 +219,17 @@ TEST_F(Trading, AStandardPriceOfNothingStillGivesAPrice) {
   EXPECT_EQ(dialog->ChosenPrice(), 0);
 }
 
+TEST_F(Trading, OkWithTheSliderUntouchedKeepsThePriceAsItWas) {
+  // Prices whose share of the reference is no exact float, as on a late town's shelves.
+  const std::pair<int, int> cases[] = {{40018, 53358}, {300, 300}, {7, 11}, {1234567, 2345678}};
+  for (const auto& [base, current] : cases) {
+    int handed = -1;
+    UISetPrice::Ask(RunningScene(), base, current, [&handed](int price) { handed = price; });
+    Play("wait 0.3\ntap UISetPrice.OnOk\nexpect-no UISetPrice");
+    EXPECT_EQ(handed, current) << base;
+  }
+}
+
 TEST_F(Trading, ThePriceDialogShowsItsThreeFiguresAndNoHelp) {
   const std::set<std::string> before = ShownTexts();
   UISetPrice::Ask(RunningScene(), 300, 300, nullptr);

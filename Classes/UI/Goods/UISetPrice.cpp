@@ -46,6 +46,13 @@ void UISetPrice::SetPrice(int base, int current) {
   } else {
     mPriceSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
   }
+  // The slider's float only comes near the price it was set to, and truncated, that would be a gold
+  // piece less: until the player moves it, OK keeps the price as it was, if the slider reaches it.
+  if (mRefPrice > 0 &&
+      static_cast<float>(current) <= static_cast<float>(mRefPrice) * kHighestMarkup) {
+    chosenPrice_ = current;
+    UpdateLable(mPrice, chosenPrice_);
+  }
 }
 
 void UISetPrice::valueChanged(Sender, Event) {
