@@ -25,9 +25,10 @@ class Raster(NamedTuple):
     svg: str
     density: float
     insets: tuple
+    packing: str = png.PACKING
 
     def make(self):
-        return png.annotate(run(["rsvg-convert"], self.svg.encode()), self.density, self.insets)
+        return png.pack(png.annotate(run(["rsvg-convert"], self.svg.encode()), self.density, self.insets))
 
 
 class Commands(NamedTuple):

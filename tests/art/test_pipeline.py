@@ -6,10 +6,15 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
-ART = Path(__file__).resolve().parents[2] / "art"
+ROOT = Path(__file__).resolve().parents[2]
+ART = ROOT / "art"
+PACKER = os.environ.get("BRACKENHOLT_PNGPACK") or str(ROOT / "build" / "brackenholt-pngpack")
 IMPORTS = "from art.lib.output import *\n"
+# A drawing whose rows rsvg stores with every kind of filter but None.
+BODY = '<circle cx="10" cy="5" r="9" fill="#c63" stroke="#18e" stroke-width="2"/><path d="M0 0 L20 10" stroke="#fe4"/>'
 
 
 class PipelineTest(unittest.TestCase):
@@ -22,13 +27,14 @@ class PipelineTest(unittest.TestCase):
             shutil.copytree(ART / folder, self.root / "art" / folder)
         for file in ("__init__.py", "__main__.py", "package-lock.json"):
             shutil.copy(ART / file, self.root / "art")
+        shutil.copytree(ROOT / "tools" / "pngpack", self.root / "tools" / "pngpack")
 
     def write(self, name, source):
         (self.root / "art" / name).write_text(IMPORTS + source)
 
     def build(self, out="assets"):
         return subprocess.run(
-            [sys.executable, "-B", "-m", "art", "build", "--out", out],
+            [sys.executable, "-B", "-m", "art", "build", "--out", out, "--pngpack", PACKER],
             cwd=self.root,
             text=True,
             capture_output=True,
@@ -79,9 +85,19 @@ class PipelineTest(unittest.TestCase):
                 self.assertIn(complaint, done.stderr)
 
     def test_pictures_carry_density_and_insets(self):
-        self.write("panel.py", "def outputs():\n yield picture('a.png', 20, 10, '', (1, 2, 3, 4), density=2)")
+        self.write("panel.py", f"def outputs():\n yield picture('a.png', 20, 10, {BODY!r}, (1, 2, 3, 4), density=2)")
         self.build()
         png = (self.assets / "a.png").read_bytes()
         self.assertEqual(struct.unpack_from(">II", png, 16), (40, 20))
         self.assertIn(b"pHYs" + struct.pack(">IIB", 5670, 5670, 1), png)
         self.assertIn(b"tEXtinsets\x001 2 3 4", png)
+        stream = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
+        self.assertEqual(stream[:: 40 * 4 + 1], bytes(20), "a row is filtered")
+
+    def test_remakes_the_pictures_when_the_packer_changes(self):
+        self.write("panel.py", "def outputs():\n yield picture('a.png', 2, 2, '')")
+        self.assertEqual(self.build().stdout, "art: 1 of 1 files changed\n")
+        with open(self.root / "tools" / "pngpack" / "main.cpp", "a") as source:
+            source.write("// changed\n")
+        self.assertEqual(self.build().stdout, "art: 1 of 1 files changed\n")
+        self.assertEqual(self.build().stdout, "")
