@@ -6,6 +6,7 @@ from pathlib import Path
 
 from art.pipeline.errors import ArtError, run
 
+SIGNATURE = b"\x89PNG\r\n\x1a\n"
 PIXELS_PER_METRE = 2835  # at one pixel to a point
 HEADER_END = 33  # the signature and the IHDR chunk
 

@@ -32,9 +32,12 @@ class Raster(NamedTuple):
 
 
 class Commands(NamedTuple):
+    """A file that commands leave; a PNG is packed like every other picture."""
+
     commands: list
     inputs: dict
     result: str
+    packing: str = png.PACKING
 
     def make(self):
         with tempfile.TemporaryDirectory(prefix="brackenholt-art") as folder:
@@ -42,4 +45,5 @@ class Commands(NamedTuple):
                 Path(folder, name).write_bytes(data)
             for command in self.commands:
                 run(command, folder=folder)
-            return Path(folder, self.result).read_bytes()
+            data = Path(folder, self.result).read_bytes()
+        return png.pack(data) if data.startswith(png.SIGNATURE) else data

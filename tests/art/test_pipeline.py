@@ -13,8 +13,18 @@ ROOT = Path(__file__).resolve().parents[2]
 ART = ROOT / "art"
 PACKER = os.environ.get("BRACKENHOLT_PNGPACK") or str(ROOT / "build" / "brackenholt-pngpack")
 IMPORTS = "from art.lib.output import *\n"
-# A drawing whose rows rsvg stores with every kind of filter but None.
+# A drawing of 20 by 10 points whose rows rsvg stores with every kind of filter but None.
 BODY = '<circle cx="10" cy="5" r="9" fill="#c63" stroke="#18e" stroke-width="2"/><path d="M0 0 L20 10" stroke="#fe4"/>'
+# The same at two pixels to a point, as a file.
+SVG = f'<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><g transform="scale(2)">{BODY}</g></svg>'
+
+
+
+def rows_filtered(png):
+    """How many rows of a 40 by 20 RGBA picture are stored filtered."""
+    stream = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
+    assert len(stream) == 20 * (40 * 4 + 1)
+    return sum(1 for kind in stream[:: 40 * 4 + 1] if kind)
 
 
 class PipelineTest(unittest.TestCase):
@@ -91,8 +101,19 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(struct.unpack_from(">II", png, 16), (40, 20))
         self.assertIn(b"pHYs" + struct.pack(">IIB", 5670, 5670, 1), png)
         self.assertIn(b"tEXtinsets\x001 2 3 4", png)
-        stream = zlib.decompressobj().decompress(png[png.index(b"IDAT") + 4 :])
-        self.assertEqual(stream[:: 40 * 4 + 1], bytes(20), "a row is filtered")
+        self.assertEqual(rows_filtered(png), 0)
+
+    def test_a_picture_that_commands_make_is_packed_and_other_files_are_kept(self):
+        rasterise = [["rsvg-convert", "-o", "a.png", "a.svg"]]
+        copy = [["cp", "b.svg", "b.txt"]]
+        self.write(
+            "made.py",
+            f"def outputs():\n yield command_output('a.png', {rasterise!r}, {{'a.svg': {SVG.encode()!r}}}, 'a.png')\n"
+            f" yield command_output('b.txt', {copy!r}, {{'b.svg': b'<svg/>'}}, 'b.txt')",
+        )
+        self.build()
+        self.assertEqual(rows_filtered((self.assets / "a.png").read_bytes()), 0)
+        self.assertEqual((self.assets / "b.txt").read_bytes(), b"<svg/>")
 
     def test_remakes_the_pictures_when_the_packer_changes(self):
         self.write("panel.py", "def outputs():\n yield picture('a.png', 2, 2, '')")
