@@ -15,6 +15,7 @@ def parse_arguments():
     for command in (build, sheet):
         command.add_argument("--out", type=Path, default=Path("build-dev/assets"), help="the assets folder")
         command.add_argument("--tables", type=Path, help="brackenholt-tables (default: beside the assets folder)")
+        command.add_argument("--pngpack", type=Path, help="brackenholt-pngpack (default: beside the assets folder)")
     sheet.add_argument("patterns", nargs="+", metavar="PATTERN", help="a shell pattern, such as 'kit_btn*'")
     sheet.add_argument("-o", "--output", type=Path, help="default: sheet.png beside the assets folder")
     sheet.add_argument("--scale", type=float, default=1, help="sheet pixels per point")
@@ -33,7 +34,11 @@ def main():
         return
     from art.pipeline.build import build
 
-    build(arguments.tables or arguments.out.parent / "brackenholt-tables", arguments.out)
+    build(
+        arguments.tables or arguments.out.parent / "brackenholt-tables",
+        arguments.pngpack or arguments.out.parent / "brackenholt-pngpack",
+        arguments.out,
+    )
     if arguments.command == "sheet":
         from art.pipeline.sheet import write_sheet
 

@@ -3,7 +3,7 @@ import fcntl
 import json
 import os
 
-from art.pipeline import cache
+from art.pipeline import cache, png
 from art.pipeline.errors import ArtError, run
 from art.pipeline.sources import Sources
 
@@ -11,7 +11,8 @@ STATE_FILE = ".art-state.json"
 SEARCHED_FOLDERS = ("common/", "ccb/")  # looked in only after the root
 
 
-def build(tables_program, out):
+def build(tables_program, packer, out):
+    png.use_packer(packer)
     out.mkdir(parents=True, exist_ok=True)
     with open(out / ".art-lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)

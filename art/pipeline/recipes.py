@@ -25,15 +25,19 @@ class Raster(NamedTuple):
     svg: str
     density: float
     insets: tuple
+    packing: str = png.PACKING
 
     def make(self):
-        return png.annotate(run(["rsvg-convert"], self.svg.encode()), self.density, self.insets)
+        return png.pack(png.annotate(run(["rsvg-convert"], self.svg.encode()), self.density, self.insets))
 
 
 class Commands(NamedTuple):
+    """A file that commands leave; a PNG is packed like every other picture."""
+
     commands: list
     inputs: dict
     result: str
+    packing: str = png.PACKING
 
     def make(self):
         with tempfile.TemporaryDirectory(prefix="brackenholt-art") as folder:
@@ -41,4 +45,5 @@ class Commands(NamedTuple):
                 Path(folder, name).write_bytes(data)
             for command in self.commands:
                 run(command, folder=folder)
-            return Path(folder, self.result).read_bytes()
+            data = Path(folder, self.result).read_bytes()
+        return png.pack(data) if data.startswith(png.SIGNATURE) else data

@@ -50,4 +50,4 @@ def write_sheet(assets, patterns, output, scale, background):
         x += room
         right, bottom = max(right, x), max(bottom, y + CAPTION_HEIGHT + height + GAP)
     sheet = document(right, bottom, box(0, 0, right, bottom, 0, background, 0) + body, 1)
-    output.write_bytes(run(["rsvg-convert", "--unlimited"], sheet.encode()))
+    output.write_bytes(png.pack(run(["rsvg-convert", "--unlimited"], sheet.encode())))

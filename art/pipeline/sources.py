@@ -2,7 +2,7 @@
 import re
 from pathlib import Path
 
-from art.pipeline import cache
+from art.pipeline import cache, png
 
 PACKAGE = Path(__file__).resolve().parent.parent
 ICON_LOCK = PACKAGE / "package-lock.json"
@@ -29,7 +29,7 @@ class Sources:
         return {name: bool(entry[1]) for name, entry in entries.items() if entry}
 
     def fingerprint(self, module):
-        """Changes whenever the module or anything it imports, however indirectly, does."""
+        """Changes whenever the module or anything it imports, however indirectly, does, or the PNG packer."""
         reached, waiting = set(), [module]
         while waiting:
             name = waiting.pop()
@@ -37,7 +37,7 @@ class Sources:
                 reached.add(name)
                 waiting += [*self._imports[name], name.rpartition(".")[0]]
         texts = [self._texts[name].encode() for name in sorted(reached)]
-        return cache.digest(module, ICON_LOCK.read_bytes(), *texts)
+        return cache.digest(module, ICON_LOCK.read_bytes(), png.PACKING, *texts)
 
 
 def _imported_names(text, importer):
