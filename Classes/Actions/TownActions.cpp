@@ -104,7 +104,7 @@ Refusal UseSkin(int skin) {
 
 int SettleWorldLevel() {
   DataManager& town = DataManager::Instance();
-  town.worldLevel = DataManager::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
+  town.worldLevel = DataHelper::WorldLevelByExp(static_cast<float>(town.GetWorldExp()));
   return town.worldLevel;
 }
 

@@ -77,6 +77,14 @@ int DataHelper::GiftNeedMoney() {
   return Tuning::Int("World.ReFreshLandCostToken");
 }
 
+int DataHelper::RecruitTime() {
+  return DataManager::RecruitTime();
+}
+
+int DataHelper::WorldLevelByExp(float exp) {
+  return DataManager::WorldLevelByExp(exp);
+}
+
 std::string DataHelper::getCurrentTime(const char* format) {
   const std::tm time = engine::Clock::localTime(engine::Clock::seconds());
   std::array<char, 128> buffer;

@@ -17,6 +17,8 @@ class DataHelper {
 
   // --- Level curves and caps.
 
+  // The town's level at a total of experience: the town's own DataManager::WorldLevelByExp.
+  static int WorldLevelByExp(float exp);
   static int HeroLevelByExp(float exp);
   // The total at which an adventurer reaches the level.
   static int HeroTotalExpByLev(int level);
@@ -31,8 +33,10 @@ class DataHelper {
   static int FatigueMax();
   // The diamonds it takes to finish a timer at once.
   static int FastBuilding(int seconds);
-  // The price of a paid recruitment refresh.
+  // The price of a paid recruitment refresh, and the seconds between free ones (the town's own
+  // DataManager::RecruitTime).
   static int GiftNeedMoney();
+  static int RecruitTime();
 
   // --- Recruits and talents. Every list is appended to.
 

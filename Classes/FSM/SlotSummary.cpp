@@ -5,7 +5,7 @@
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/DataManager.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
@@ -99,7 +99,7 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   if (baseText.empty()) return;
   const Json base = FirstMember(baseText);
   JsonCheck check;
-  level = DataManager::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
+  level = DataHelper::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
   gold = check.Int(base[BaseKey::kGold]);
   const int classCounter = base[BaseKey::kTownClass].AsInt(0);
   townClass = classCounter > 0 ? classCounter - 1 : -classCounter;
