@@ -10,7 +10,8 @@
 namespace {
 
 // A frame of nine adventurers trading blows over the largest town, for half a minute: the rules,
-// the battle's scene and the frame rasterised. Budget: 2 ms.
+// the battle's scene and the whole frame rasterised on one thread by SDL's software renderer.
+// What a window pays for it is tools/window-cost's.
 void FullBattleFrame(benchmark::State& state) {
   constexpr int kRegion = 7;
   drive::Driver driver({.town = drive::Driver::Town::Late});

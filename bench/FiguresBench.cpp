@@ -10,8 +10,8 @@ namespace {
 
 using namespace engine;
 
-// A full town's figures on the map, 220 of them walking: animated, batched and rasterised. The
-// budget is 2 ms a frame.
+// A full town's figures on the map, 220 of them walking: animated, batched and rasterised on one
+// thread by SDL's software renderer.
 void AnimateAndBatch220Figures(benchmark::State& state) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe");
   Files::instance().setRoots({program.parent_path() / "assets"});

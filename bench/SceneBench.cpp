@@ -12,8 +12,8 @@ using namespace engine;
 
 namespace {
 
-// A frame of five thousand small pictures moved by their actions: updated, batched and rasterised.
-// The budget is 2 ms.
+// A frame of five thousand small pictures moved by their actions: updated, batched and rasterised
+// on one thread by SDL's software renderer.
 void FiveThousandMovingSprites(benchmark::State& state) {
   drive::Driver driver({.noServer = true});
   auto& director = Director::instance();

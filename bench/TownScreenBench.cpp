@@ -35,7 +35,8 @@ BENCHMARK(EnterLateTown)
     ->Unit(benchmark::kMillisecond);
 
 // A frame of the late town, averaged over a minute with its ticks and its autosave: the rules, the
-// scene and the frame rasterised. Budget: 2 ms.
+// scene and the whole frame rasterised on one thread by SDL's software renderer. What a window pays
+// for it is tools/window-cost's.
 void LateTownFrame(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(30);

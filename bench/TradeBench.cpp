@@ -8,7 +8,7 @@
 namespace {
 
 // A frame of a fast fling through the largest town's goods, with the town running on behind: the
-// list's new cells made and the frame rasterised. The budget is 16 ms.
+// list's new cells made and the whole frame rasterised on one thread by SDL's software renderer.
 void FlingThroughGoods(benchmark::State& state, const char* layout) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.run("wait 1");
