@@ -57,6 +57,24 @@ constexpr int kLastPlaceCode = 100;
 constexpr int kFirstSpecialTalent = 9901;
 constexpr int kLastSpecialTalent = 9998;
 
+// The numbers of "info" from kMapIndex to kPicture, in their order, each stored as it is (what is
+// not an int is cut to one). Writing and reading both walk this one list.
+template <class SomeHero, class Visit>
+void ForEachPlainNumber(SomeHero& hero, Visit visit) {
+  visit(hero.mapIndex);
+  visit(hero.hireTimer);
+  visit(hero.food);
+  visit(hero.fatigue);
+  visit(hero.exp);
+  visit(hero.coin);
+  visit(hero.reputation);
+  visit(hero.squareTime);
+  visit(hero.eventTime);
+  visit(hero.churchTime);
+  visit(hero.waitTime);
+  visit(hero.picture);
+}
+
 // ---- Writing. Every number is a 32-bit int; what is larger stops at the limit.
 //
 // The text is written at once, byte for byte as the Json printer writes it: the autosave writes
@@ -162,12 +180,9 @@ void WriteInfo(const Hero& hero, RecordText& record) {
   record.Open("info");
   record.Int(static_cast<int>(hero.TrueLocation())).Int(static_cast<int>(hero.PreLocation()));
   record.String("").Int(hero.gender).Int(hero.classId).Int(hero.quality);
-  record.Int(static_cast<int>(hero.battleAction)).Int(hero.mapIndex);
-  record.Int(ClampToInt(hero.hireTimer)).Int(ClampToInt(hero.food)).Int(hero.fatigue);
-  record.Int(ClampToInt(hero.exp)).Int(ClampToInt(hero.coin)).Int(ClampToInt(hero.reputation));
-  record.Int(ClampToInt(hero.squareTime)).Int(ClampToInt(hero.eventTime));
-  record.Int(ClampToInt(hero.churchTime)).Int(ClampToInt(hero.waitTime));
-  record.Int(hero.picture).Int(hero.spId).Int(hero.mission).Int(hero.favourite);
+  record.Int(static_cast<int>(hero.battleAction));
+  ForEachPlainNumber(hero, [&record](auto value) { record.Int(ClampToInt(value)); });
+  record.Int(hero.spId).Int(hero.mission).Int(hero.favourite);
   record.Int(Hundredths(hero.tmpWaitingTime)).Int(hero.nameId).String(hero.customName);
   record.Close();
 }
@@ -316,18 +331,8 @@ void Hero::ReadInfo(const Json& info) {
   classId = number(kClass);
   quality = number(kQuality);
   battleAction = static_cast<BattleAction>(number(kBattleAction));
-  mapIndex = number(kMapIndex);
-  hireTimer = number(kHireTimer);
-  food = number(kFood);
-  fatigue = number(kFatigue);
-  exp = number(kExp);
-  coin = number(kCoin);
-  reputation = number(kReputation);
-  squareTime = number(kSquareTime);
-  eventTime = number(kEventTime);
-  churchTime = number(kChurchTime);
-  waitTime = number(kWaitTime);
-  picture = number(kPicture);
+  auto position = static_cast<std::size_t>(kMapIndex);
+  ForEachPlainNumber(*this, [&](auto& value) { value = number(static_cast<Info>(position++)); });
   spId = info.At(kSpId).AsInt(spId);
   mission = info.At(kMission).AsInt(mission);
   favourite = info.At(kFavourite).AsInt(favourite);

@@ -52,6 +52,15 @@ Json WriteMap(const Map& map, ToRecord toRecord) {
 // A map of ints, as an object with a one-field record for each entry.
 Json WriteCounts(const std::map<int, int>& counts);
 std::map<int, int> ReadCounts(const Json& json, JsonCheck& check);
+// A section that is one such map of the town.
+template <std::map<int, int> TownState::*counts>
+Json WriteCountsOf(TownState& town) {
+  return WriteCounts(town.*counts);
+}
+template <std::map<int, int> TownState::*counts>
+void ReadCountsOf(const Json& json, JsonCheck& check, TownState& town) {
+  town.*counts = ReadCounts(json, check);
+}
 
 // A map of ints, as one array of keys and values in turn.
 Json WritePairs(const std::map<int, int>& pairs);
@@ -59,6 +68,12 @@ std::map<int, int> ReadPairs(const Json& array, JsonCheck& check);
 
 // The first fields of all the records in an object.
 std::vector<int> ReadIds(const Json& json, JsonCheck& check);
+// The ids that the table has a row for, in their order.
+template <class Table>
+std::vector<int> KnownIds(std::vector<int> ids, const Table& table) {
+  std::erase_if(ids, [&table](int id) { return !table.contains(id); });
+  return ids;
+}
 
 // SectionsBase.cpp
 extern const Section kBase;

@@ -146,21 +146,14 @@ void ReadJobMaterials(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteOrderHeat(TownState& town) {
-  return WriteCounts(town.orderHeat);
-}
-
-void ReadOrderHeat(const Json& json, JsonCheck& check, TownState& town) {
-  town.orderHeat = ReadCounts(json, check);
-}
-
 Json WriteFormulas(TownState& town) {
   return Wrap(kCompactForm, Json::ArrayOf(town.formulas));
 }
 
 void ReadFormulas(const Json& json, JsonCheck& check, TownState& town) {
-  town.formulas = json.Has(kCompactForm) ? check.Ints(json[kCompactForm]) : ReadIds(json, check);
-  std::erase_if(town.formulas, [](int id) { return !formulaConfigMgr::Instance().contains(id); });
+  town.formulas =
+      KnownIds(json.Has(kCompactForm) ? check.Ints(json[kCompactForm]) : ReadIds(json, check),
+               formulaConfigMgr::Instance());
 }
 
 }  // namespace
@@ -171,7 +164,8 @@ const Section kShelves{"shop", nullptr, ReadShelves, nullptr, WriteShelves};
 const Section kOrders{"task", WriteOrders, ReadOrders};
 const Section kJobs{"manufacture", WriteJobs, ReadJobs};
 const Section kJobMaterials{"manufactureItems", WriteJobMaterials, ReadJobMaterials};
-const Section kOrderHeat{"taskHot", WriteOrderHeat, ReadOrderHeat};
+const Section kOrderHeat{"taskHot", WriteCountsOf<&TownState::orderHeat>,
+                         ReadCountsOf<&TownState::orderHeat>};
 const Section kFormulas{"formula", WriteFormulas, ReadFormulas};
 
 }  // namespace save

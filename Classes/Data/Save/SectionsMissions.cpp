@@ -53,22 +53,12 @@ void ReadMissions(const Json& json, JsonCheck& check, TownState& town) {
   }
 }
 
-Json WriteMissionRecord(TownState& town) {
-  return WriteCounts(town.missionRecord);
-}
-
-void ReadMissionRecord(const Json& json, JsonCheck& check, TownState& town) {
-  town.missionRecord = ReadCounts(json, check);
-}
-
 Json WriteMonsters(TownState& town) {
   return Wrap(kMonstersKey, Json::ArrayOf(town.monstersMet));
 }
 
 void ReadMonsters(const Json& json, JsonCheck& check, TownState& town) {
-  town.monstersMet = check.Ints(json[kMonstersKey]);
-  std::erase_if(town.monstersMet,
-                [](int id) { return !monstermenuConfigMgr::Instance().contains(id); });
+  town.monstersMet = KnownIds(check.Ints(json[kMonstersKey]), monstermenuConfigMgr::Instance());
 }
 
 Json WriteExpeditions(TownState& town) {
@@ -93,7 +83,8 @@ const Section kDungeonLayers{"duplicate", WriteDungeonLayers, ReadDungeonLayers,
                              OpenEarlierRegions};
 const Section kTeams{kTeamsKey, WriteTeams, ReadTeams};
 const Section kMissions{kMissionsKey, WriteMissions, ReadMissions};
-const Section kMissionRecord{"missonRecord", WriteMissionRecord, ReadMissionRecord};
+const Section kMissionRecord{"missonRecord", WriteCountsOf<&TownState::missionRecord>,
+                             ReadCountsOf<&TownState::missionRecord>};
 const Section kMonsters{kMonstersKey, WriteMonsters, ReadMonsters};
 const Section kExpeditions{kExpeditionsKey, WriteExpeditions, ReadExpeditions};
 
