@@ -191,8 +191,13 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
   return all;
 }
 
+void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
+  if (renderer_) Texture::uploadBehind(renderer_, deadline);
+}
+
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  Texture::framePainted();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       paintDamage(width, height)) {
