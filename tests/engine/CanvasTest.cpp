@@ -480,6 +480,33 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// A frame that shows many pictures at once, all of them decoded, stops uploading once its time is
+// up and leaves the rest to the frames after it, one picture at least in each; it is not also held
+// up by every upload at once, as entering a town's was.
+TEST(Canvas, AFramePastItsTimeUploadsOnePictureAndLeavesTheRestToLaterFrames) {
+  constexpr int kPictures = 3;
+  SoftwareTarget target(64);
+  std::vector<std::unique_ptr<Texture>> pictures;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    const Color color{static_cast<std::uint8_t>(60 * picture), 90, 200, 255};
+    pictures.push_back(std::make_unique<Texture>(Pixels{4, 4, std::vector<Color>(16, color)}, 1.f));
+  }
+  const Rect window{0, 0, 64, 64};
+  target.canvas.begin(window, window);
+  for (int picture = 0; picture < kPictures; ++picture) {
+    target.canvas.draw(*pictures[picture], {}, {picture * 16.f, 0, 16, 16});
+  }
+  target.canvas.end();
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  for (int frame = 1; frame < kPictures; ++frame) {
+    EXPECT_FALSE(target.canvas.ready(past)) << "frame " << frame;
+    EXPECT_EQ(
+        std::ranges::count_if(pictures, [](const auto& texture) { return texture->uploaded(0); }),
+        frame);
+  }
+  EXPECT_TRUE(target.canvas.ready(past));
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
