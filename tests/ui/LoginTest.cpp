@@ -278,6 +278,34 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
   EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
 }
 
+// The list has the ground of the town it opens on decoded ahead, and that of a town of another
+// class as soon as that one is chosen, so that entering it does not wait for its ground either.
+TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  GoHome();
+  // On an empty slot, so that the mid town's ground is not decoded ahead yet.
+  settings.setInt("lastArchiveID", 2);
+  Found(1, "Fernlea");
+  GoHome();
+  OpenSlots();
+  ASSERT_EQ(UIArchiveItem::Self()->Slot(), 1) << "opened on the new town, of the first class";
+  // Until the decoders are done with what the list handed them as it showed.
+  const auto settled = [] {
+    std::uint64_t decoded = engine::Texture::filesDecoded();
+    for (int tries = 0; tries < 100; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
+    }
+    return decoded;
+  };
+  Play("wait 0.2");
+  const std::uint64_t before = settled();
+  Play("tap UIArchiveItem.OnArchive 1");
+  EXPECT_EQ(settled() - before, 1u) << "the second class's ground";
+  Play("tap UIArchiveItem.OnArchive 2\ntap UIArchiveItem.OnArchive 1");
+  EXPECT_EQ(settled(), before + 1) << "a ground decoded ahead once";
+}
+
 TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   LaunchWithTown();
   Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
