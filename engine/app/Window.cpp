@@ -24,6 +24,8 @@ constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
 // How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
 constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
+// How long a frame that was shown may spend after it uploading the pictures of a covered screen.
+constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -182,6 +184,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     if (painted) SDL_RenderPresent(renderer_);
+    if (!held_) uploadBehind();
     if (log) log.write(start, tapped, switched, painted);
     std::this_thread::sleep_until(now + pace);
   }
@@ -278,6 +281,10 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();
   return true;
+}
+
+void Window::uploadBehind() {
+  canvas_.uploadBehind(std::chrono::steady_clock::now() + kUploadingBehind);
 }
 
 bool Window::saveScreenshot(const std::string& path) {

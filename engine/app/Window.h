@@ -42,6 +42,10 @@ class Window {
 
   // Draws the scene and writes it as a PNG.
   bool saveScreenshot(const std::string& path);
+  // After a frame: uploads the pictures of a covered screen as they are decoded, for as long as a
+  // frame may spend on them (TextureCache::uploadBehind). The loop does so after every frame that
+  // was not held back for its own pictures.
+  void uploadBehind();
 
   std::function<void()> onMinimised;
   std::function<void()> onRestored;

@@ -62,6 +62,9 @@ std::vector<std::string> layoutPictures(const std::string& file);
 // Has the decoding threads start on those pictures, so that the layout's first frame need only
 // upload them. For when a player is about to open it.
 void decodeLayoutAhead(const std::string& file);
+// Has them decoded and uploaded behind what covers the layout as it opens, once that has been on
+// the screen (TextureCache::uploadBehind), so that nothing waits for them as the cover goes.
+void uploadLayoutBehind(const std::string& file);
 // Makes the class that the file's root element names and loads the file into it; null on failure.
 LayoutRoot* loadLayout(const std::string& file);
 // Reads the layouts and styles again when next asked.

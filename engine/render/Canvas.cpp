@@ -171,7 +171,7 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
   const int count = static_cast<int>(frame_.commands.size());
   const std::vector<bool> hidden = findHidden(0, count);
   const std::uint32_t now = SDL_GetTicks();
-  bool all = true;
+  bool all = true, readied = false;
   for (const Command& command : frame_.commands) {
     if (!missing(command)) continue;
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
@@ -179,11 +179,15 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
       if (hidden[vertex / 4]) continue;
       Texture& texture = *command.batch.texture;
       texture.markUsed(now);
-      // Once the time is up, what is left is only handed to the decoder.
-      if (!all && std::chrono::steady_clock::now() >= deadline) {
+      // Once the time is up, what is left is only handed to the decoder, and goes up in a later
+      // frame: a frame that shows many pictures at once is not also held up by all their uploads.
+      // One picture at least has its turn in each frame.
+      if (readied && std::chrono::steady_clock::now() >= deadline) {
         texture.decodeSoon(command.batch.reduction);
+        all = false;
       } else {
         all = texture.ready(renderer_, command.batch.reduction, deadline) && all;
+        readied = true;
       }
       break;
     }
@@ -191,8 +195,13 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
   return all;
 }
 
+void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
+  if (renderer_) Texture::uploadBehind(renderer_, deadline);
+}
+
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  Texture::framePainted();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       paintDamage(width, height)) {

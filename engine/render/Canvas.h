@@ -45,6 +45,9 @@ class Canvas {
   // Draws the frame into the renderer's target, cleared to the renderer's draw colour (unless a
   // picture of the whole frame is copied over it), decoding and uploading whatever is not yet there.
   void paint();
+  // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
+  // (TextureCache::uploadBehind).
+  void uploadBehind(std::chrono::steady_clock::time_point deadline);
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
   // quad drawn alike in both went, in pixels, and the largest colour step. Nothing when the quads

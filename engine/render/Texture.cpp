@@ -43,6 +43,19 @@ constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
 using UploadedTextures = std::unordered_set<Texture*>;
 
+// Pictures that a covered screen is to show, and how many frames had been painted when each was
+// asked for: it goes to the decoder once another has been.
+struct UploadsBehind {
+  struct Wanted {
+    TextureRef texture;
+    std::uint64_t paintedBefore = 0;
+    bool handedOver = false;
+    std::uint32_t since = 0;
+  };
+  std::uint64_t painted = 0;
+  std::vector<Wanted> wanted;
+};
+
 struct PngHeader {
   Size pixelSize;
   // Grey or colour with no alpha channel and no transparent colour.
@@ -515,6 +528,53 @@ void Texture::decodeAhead() {
   forever<AheadDecoder>().want(path_, 0, bytes(), false);
 }
 
+bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
+                              std::chrono::steady_clock::time_point deadline) {
+  if (uploaded_[0] || undecodable_ || path_.empty()) return true;
+  if (!staged_[0]) {
+    std::optional<PreparedPixels> prepared = forever<AheadDecoder>().takeIfReady(path_, 0);
+    if (!prepared) return false;
+    if (!stage(renderer, 0, std::move(*prepared))) return true;
+  }
+  uploadRows(0, deadline);
+  // Not shown yet, and not to be let go as idle before it is.
+  markUsed(SDL_GetTicks());
+  return uploaded_[0] != nullptr;
+}
+
+void Texture::framePainted() {
+  ++forever<UploadsBehind>().painted;
+}
+
+void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline) {
+  UploadsBehind& behind = forever<UploadsBehind>();
+  const std::uint32_t now = SDL_GetTicks();
+  std::vector<UploadsBehind::Wanted> left;
+  for (UploadsBehind::Wanted& wanted : behind.wanted) {
+    Texture& texture = *wanted.texture;
+    if (wanted.paintedBefore == behind.painted) {
+      left.push_back(std::move(wanted));
+      continue;
+    }
+    if (!std::exchange(wanted.handedOver, true)) {
+      texture.decodeAhead();
+      wanted.since = now;
+    }
+    // Shown meanwhile at a smaller size, or at this one already: the frames have it in hand. Rows
+    // of the whole size still to go up go on here, whoever began them.
+    const bool drawn = texture.uploaded() || texture.undecodable_ ||
+                       std::any_of(texture.staged_.begin() + 1, texture.staged_.end(),
+                                   [](const auto& staged) { return staged != nullptr; });
+    const bool up = drawn || (std::chrono::steady_clock::now() < deadline &&
+                              texture.uploadIfDecoded(renderer, deadline));
+    // What the decoder would not take on, or let go unused, is left to the drawing.
+    if (!up && now - wanted.since <= kDecodedAheadKeptMilliseconds) {
+      left.push_back(std::move(wanted));
+    }
+  }
+  behind.wanted = std::move(left);
+}
+
 void Texture::release() {
   for (SDL_Texture*& texture : uploaded_) {
     if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
@@ -569,6 +629,21 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const TextureRef texture = load(name);
     if (texture) texture->decodeAhead();
+  }
+}
+
+void TextureCache::uploadBehind(const std::vector<std::string>& names) {
+  UploadsBehind& behind = forever<UploadsBehind>();
+  for (const std::string& name : names) {
+    TextureRef texture = load(name);
+    if (!texture) continue;
+    // Asked for again, by a screen opening again: it waits for that screen's cover.
+    const auto known = std::ranges::find(behind.wanted, texture, &UploadsBehind::Wanted::texture);
+    if (known != behind.wanted.end()) {
+      *known = {std::move(texture), behind.painted};
+    } else {
+      behind.wanted.push_back({std::move(texture), behind.painted});
+    }
   }
 }
 

@@ -83,6 +83,16 @@ class Texture {
   // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
   // pixels once they are.
   bool opaque() const { return opaque_; }
+  // For the canvas, between frames: uploads the whole pixels if the decoder has them ready,
+  // without waiting, a band of rows at a time until `deadline`. True once they are on the renderer
+  // or cannot be.
+  bool uploadIfDecoded(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  // For the canvas, as it paints a frame.
+  static void framePainted();
+  // For the canvas, between frames: the pictures that TextureCache::uploadBehind was given go to
+  // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
+  // until `deadline`.
+  static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
   // For the canvas, before its renderer goes.
   static void releaseAll();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
@@ -137,6 +147,10 @@ class TextureCache {
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.
   // What frames being drawn need is decoded first.
   void decodeAhead(const std::vector<std::string>& names);
+  // For a screen that another covers as it opens, as a splash does: once the next frame has been
+  // painted, so that what covers it is on the screen first, has these pictures decoded on the
+  // decoders' threads and uploaded in the time between frames, ready for when the cover goes.
+  void uploadBehind(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();

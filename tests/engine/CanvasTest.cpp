@@ -7,11 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -261,6 +263,85 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
   }
 }
 
+// The pictures of a screen that a cover hides as it opens, as a splash hides the title, go to the
+// decoder only once the cover's first frame has been painted, and up to the renderer between
+// frames; the frame that shows them first then has nothing to wait for, and draws their pixels.
+TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixels) {
+  using std::chrono::steady_clock;
+  constexpr int kSide = 32;
+  constexpr int kPictures = 3;
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* colors = static_cast<Color*>(surface->pixels);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) colors[y * kSide + x] = patternAt(picture, x, y);
+    }
+    names.push_back("behind" + std::to_string(picture) + ".png");
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / names.back()).c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+  // The same pixels given straight, with no file and no decoder.
+  SoftwareTarget reference(kSide * kPictures);
+  std::vector<std::unique_ptr<Texture>> given;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    Pixels pixels{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) pixels.colors.push_back(patternAt(picture, x, y));
+    }
+    given.push_back(std::make_unique<Texture>(std::move(pixels), 1.f));
+  }
+  const auto drawAll = [&](Canvas& canvas, const auto& pictures) {
+    for (int picture = 0; picture < kPictures; ++picture) {
+      canvas.draw(*pictures[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
+    }
+  };
+  reference.paint([&](Canvas& canvas) { drawAll(canvas, given); });
+
+  SoftwareTarget target(kSide * kPictures);
+  const Color grey{90, 90, 90, 255};
+  Texture cover(Pixels{2, 2, {grey, grey, grey, grey}}, 1.f);
+  const Rect window{0, 0, kSide * kPictures, kSide * kPictures};
+  const auto between = [&] { target.canvas.uploadBehind(steady_clock::now() + 4ms); };
+  const std::uint64_t before = Texture::filesDecoded();
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().uploadBehind(names);
+  std::vector<TextureRef> textures;
+  for (const std::string& name : names) textures.push_back(TextureCache::instance().find(name));
+  Files::instance().setRoots(roots);
+  ASSERT_EQ(std::ranges::count(textures, nullptr), 0);
+  for (int frame = 0; frame < 10; ++frame) {
+    between();
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(Texture::filesDecoded(), before) << "decoded before the cover's first frame";
+
+  target.paint([&](Canvas& canvas) { canvas.draw(cover, {}, window); });
+  const auto up = [&] {
+    return std::ranges::all_of(textures,
+                               [](const TextureRef& texture) { return texture->uploaded(0); });
+  };
+  for (int frame = 0; frame < 400 && !up(); ++frame) {
+    between();
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(up()) << "not uploaded between the cover's frames";
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures});
+
+  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(target.renderer);
+  target.canvas.begin(window, window);
+  drawAll(target.canvas, textures);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(steady_clock::now())) << "the first frame that shows them waits";
+  target.canvas.paint();
+  EXPECT_TRUE(target.pixels() == reference.pixels());
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures}) << "decoded again";
+}
+
 // A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its
 // first frame or ahead at full size, and each size has the pixels of that size made from the file.
 TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
@@ -397,6 +478,33 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   show(true);
   EXPECT_TRUE(gone.uploaded());
   EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
+// A frame that shows many pictures at once, all of them decoded, stops uploading once its time is
+// up and leaves the rest to the frames after it, one picture at least in each; it is not also held
+// up by every upload at once, as entering a town's was.
+TEST(Canvas, AFramePastItsTimeUploadsOnePictureAndLeavesTheRestToLaterFrames) {
+  constexpr int kPictures = 3;
+  SoftwareTarget target(64);
+  std::vector<std::unique_ptr<Texture>> pictures;
+  for (int picture = 0; picture < kPictures; ++picture) {
+    const Color color{static_cast<std::uint8_t>(60 * picture), 90, 200, 255};
+    pictures.push_back(std::make_unique<Texture>(Pixels{4, 4, std::vector<Color>(16, color)}, 1.f));
+  }
+  const Rect window{0, 0, 64, 64};
+  target.canvas.begin(window, window);
+  for (int picture = 0; picture < kPictures; ++picture) {
+    target.canvas.draw(*pictures[picture], {}, {picture * 16.f, 0, 16, 16});
+  }
+  target.canvas.end();
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  for (int frame = 1; frame < kPictures; ++frame) {
+    EXPECT_FALSE(target.canvas.ready(past)) << "frame " << frame;
+    EXPECT_EQ(
+        std::ranges::count_if(pictures, [](const auto& texture) { return texture->uploaded(0); }),
+        frame);
+  }
+  EXPECT_TRUE(target.canvas.ready(past));
 }
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder

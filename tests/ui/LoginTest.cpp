@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
@@ -18,6 +21,7 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
+#include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
@@ -105,6 +109,31 @@ TEST_F(LoginTest, ThePolicyGivesTheConsentAndTheBoxWithdrawsIt) {
   EXPECT_EQ(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   Play("tap UIPrivacyStep0.OnPrivacy\ntap UIPrivacyStep1.OnYes\nexpect-text ID:");
   Play("tap UIPrivacyStep0.OnCheck\ntap Login.OnStart\nexpect-no UIArchive");
+}
+
+// Nothing leads to the title at launch to decode its pictures ahead, and its splash covers it for
+// 1.5 s: its pictures go up behind the splash, and only once the splash's first frame is painted,
+// so that the splash's own pictures are not queued behind them.
+TEST_F(LoginTest, TheTitlesPicturesGoUpBehindTheSplashOnceItsFirstFrameIsPainted) {
+  Start({});
+  Play("expect LoginPreview");
+  const engine::TextureRef ground = engine::TextureCache::instance().find("login_bg.png");
+  const engine::TextureRef splash = engine::TextureCache::instance().find("splash_bg.png");
+  ASSERT_TRUE(ground && splash);
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count && !ground->uploaded(0); ++frame) {
+      driver->frame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  };
+  const TempFolder shots;
+  Play(fmt::format("shot {}", (shots / "splash.png").string()));
+  EXPECT_TRUE(splash->uploaded());
+  EXPECT_FALSE(ground->uploaded()) << "the splash covers the title's ground";
+  // Well within the 1.5 s that the splash shows whole.
+  frames(60);
+  EXPECT_TRUE(ground->uploaded(0)) << "not uploaded behind the splash";
+  Play("expect LoginPreview");
 }
 
 TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {
@@ -247,6 +276,34 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
   settings.setInt("lastArchiveID", 7);
   OpenSlots();
   EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
+}
+
+// The list has the ground of the town it opens on decoded ahead, and that of a town of another
+// class as soon as that one is chosen, so that entering it does not wait for its ground either.
+TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  GoHome();
+  // On an empty slot, so that the mid town's ground is not decoded ahead yet.
+  settings.setInt("lastArchiveID", 2);
+  Found(1, "Fernlea");
+  GoHome();
+  OpenSlots();
+  ASSERT_EQ(UIArchiveItem::Self()->Slot(), 1) << "opened on the new town, of the first class";
+  // Until the decoders are done with what the list handed them as it showed.
+  const auto settled = [] {
+    std::uint64_t decoded = engine::Texture::filesDecoded();
+    for (int tries = 0; tries < 100; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
+    }
+    return decoded;
+  };
+  Play("wait 0.2");
+  const std::uint64_t before = settled();
+  Play("tap UIArchiveItem.OnArchive 1");
+  EXPECT_EQ(settled() - before, 1u) << "the second class's ground";
+  Play("tap UIArchiveItem.OnArchive 2\ntap UIArchiveItem.OnArchive 1");
+  EXPECT_EQ(settled(), before + 1) << "a ground decoded ahead once";
 }
 
 TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {

@@ -122,6 +122,8 @@ void Driver::frame() {
   http.waitForReplies();
   http.poll();
   Director::instance().step(1.f / kFramesPerSecond);
+  // Once a screenshot has painted a frame, as the window does after each.
+  if (window_) window_->uploadBehind();
 }
 
 void Driver::wait(float seconds) {

@@ -60,6 +60,7 @@ class Driver {
 
   platform::Application& application() { return *application_; }
   engine::Size size() const { return options_.size; }
+  Town town() const { return options_.town; }
 
  private:
   class Command;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/LayoutRoot.h"
@@ -34,6 +35,9 @@ double wallMs() {
 // window's frame is, and reading a pixel back waits until it is.
 class Target {
  public:
+  // As the window's.
+  static constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
+
   explicit Target(engine::Size size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -74,6 +78,10 @@ class Target {
     SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
     SDL_RenderPresent(renderer_);
   }
+
+  // What the window does after a frame it has shown: it has the pictures of a covered screen go
+  // up, for as long as a frame may spend on them.
+  void uploadBehind() { canvas_.uploadBehind(std::chrono::steady_clock::now() + kUploadingBehind); }
 
  private:
   SDL_Window* window_ = nullptr;
@@ -119,6 +127,19 @@ Openings timeOpenings(Driver& driver, const std::string& only, int pressMs) {
   for (int frame = 0; frame < 3; ++frame) {
     driver.frame();
     target.paint();
+  }
+  // A new player's first screen, the title under its splash, shows for 1.5 s before the splash
+  // fades; it is painted in real time at 60 frames a second for most of that, with what the window
+  // does between frames, so that the title's first frame meets what a player's would.
+  if (driver.town() == Driver::Town::None) {
+    constexpr int kSplashFrames = 84;
+    const auto begun = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < kSplashFrames; ++frame) {
+      driver.frame();
+      target.paint();
+      target.uploadBehind();
+      std::this_thread::sleep_until(begun + (frame + 1) * std::chrono::microseconds(16667));
+    }
   }
   Openings openings{target.rendererName(), {}};
   for (const std::string& layout : engine::layoutFiles()) {

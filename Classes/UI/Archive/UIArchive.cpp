@@ -33,6 +33,14 @@ namespace {
 // A few frames, so that the list's first frame has been drawn.
 constexpr float kAfterFirstFrame = 0.05f;
 
+// The ground goes with the town's class, which the chosen slot's saved base tells.
+void DecodeGroundAhead(const UIArchiveItem* chosen) {
+  if (!chosen) return;
+  const int townClass = SlotSummary::OfSlot(chosen->Slot()).townClass;
+  if (townClass > 0)
+    engine::TextureCache::instance().decodeAhead({fmt::format("bg{}.png", townClass - 1)});
+}
+
 void DecodeTownAhead(const UIArchiveItem* chosen) {
   std::vector<std::string> names;
   const auto gather = [&](const engine::Element& element, const auto& self) -> void {
@@ -49,12 +57,8 @@ void DecodeTownAhead(const UIArchiveItem* chosen) {
       gather(*element, gather);
     }
   }
-  // The ground goes with the town's class, which the chosen slot's saved base tells.
-  if (chosen) {
-    const int townClass = SlotSummary::OfSlot(chosen->Slot()).townClass;
-    if (townClass > 0) names.push_back(fmt::format("bg{}.png", townClass - 1));
-  }
   engine::TextureCache::instance().decodeAhead(names);
+  DecodeGroundAhead(chosen);
 }
 
 }  // namespace
@@ -84,7 +88,10 @@ void UIArchive::Entered() {
   WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
   // Once the list has shown, whose own first frame wants every decoder.
-  scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] { DecodeTownAhead(SelectedTown()); });
+  scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] {
+    townDecodedAhead_ = true;
+    DecodeTownAhead(SelectedTown());
+  });
 }
 
 void UIArchive::AddEventListener() {
@@ -100,7 +107,11 @@ void UIArchive::AddEventListener() {
   listen(ServiceEvent::kCloudRestoreOrdered, [](const EventData& slot) {
     CloudKitManager_Bridge::Instance().RestoreOrdered(slot.number);
   });
-  listen(TownListEvent::kRowChosen, [this](const EventData& slot) { chosen_ = slot.number; });
+  listen(TownListEvent::kRowChosen, [this](const EventData& slot) {
+    chosen_ = slot.number;
+    // Another town chosen once the list has shown: its ground, which may be another class's.
+    if (townDecodedAhead_) DecodeGroundAhead(SelectedTown());
+  });
   listen(TownListEvent::kRowsChanged, [this](const EventData&) { UpdateRows(); });
   listen(TownListEvent::kAllDeleted, [this](const EventData&) { Load(); });
   listen(TownListEvent::kDamageSeen, [this](const EventData&) { ReportDamage(); });

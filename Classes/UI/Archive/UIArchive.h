@@ -52,4 +52,6 @@ class UIArchive final : public Dialog<UIArchive> {
   int chosen_ = kNoRow;
   bool online_ = true;
   bool blocked_ = false;
+  // The town's pictures have gone to the decoders, once the list's first frame was drawn.
+  bool townDecodedAhead_ = false;
 };

@@ -70,7 +70,13 @@ void Login::Entered() {
     if (!UIPrivacyStep0::Self()) UIPrivacyStep0::Open(this);
   });
   listen(ServiceEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
-  if (std::exchange(s_splashShown, true)) engine::Events::instance().post(LoginEvent::kSplashSeen);
+  if (std::exchange(s_splashShown, true)) {
+    engine::Events::instance().post(LoginEvent::kSplashSeen);
+  } else {
+    // Nothing leads here to decode the title's pictures ahead, and the splash over it shows its
+    // own first; the title's go up behind it, so that the splash's fade does not wait for them.
+    engine::uploadLayoutBehind(UsualLayout());
+  }
 
   UpdateUserID();
   mVersion->setText("Ver:" + SdkHelper::Instance().GetVersionText());
