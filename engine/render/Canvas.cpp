@@ -313,11 +313,7 @@ void Canvas::forEachClip(int from, int to, const Function& function) const {
 }
 
 void Canvas::paintCommands(int from, int to) {
-  std::vector<std::pair<int, Box>> trimmed;
-  const std::vector<bool> hidden = findHidden(from, to, &trimmed);
-  // Found from the top down; painted from the bottom up.
-  std::ranges::reverse(trimmed);
-  auto nextTrimmed = trimmed.begin();
+  const std::vector<bool> hidden = findHidden(from, to);
   const std::uint32_t now = SDL_GetTicks();
   // A frame that shows pictures for the first time has them decoded side by side, while this
   // thread uploads them in order.
@@ -334,78 +330,48 @@ void Canvas::paintCommands(int from, int to) {
     }
   }
   // The clip in force where the commands begin.
-  std::array<int, 4> clip{};
   for (int index = from - 1; index >= 0; --index) {
     if (frame_.commands[index].vertexCount == 0) {
-      clip = frame_.commands[index].clip;
-      setClip(clip);
+      setClip(frame_.commands[index].clip);
       break;
     }
   }
   for (int index = from; index < to; ++index) {
     const Command& command = frame_.commands[index];
     if (command.vertexCount == 0) {
-      clip = command.clip;
-      setClip(clip);
+      setClip(command.clip);
       continue;
     }
     if (clippedOut_) continue;
-    const int end = command.firstVertex + command.vertexCount;
-    const auto shows = [&](int vertex) { return !hidden[vertex / 4]; };
-    int vertex = command.firstVertex;
-    while (vertex < end && !shows(vertex)) vertex += 4;
-    if (vertex == end) continue;
+    // Only the quads that something opaque drawn later does not cover.
+    shown_.clear();
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
+                    frame_.vertices.begin() + vertex + 4);
+    }
+    if (shown_.empty()) continue;
     const Batch& batch = command.batch;
     SDL_Texture* texture =
         batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
-    if (batch.texture && !texture) continue;
-    const auto paintShown = [&] {
-      if (shown_.empty()) return;
-      if (texture && softwareRenderer_) splitLargeQuads(texture);
-      const std::size_t indexCount = shown_.size() / 4 * 6;
-      while (indices_.size() < indexCount) {
-        const int first = static_cast<int>(indices_.size() / 6 * 4);
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-      }
-      const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
-                        : coversWhatIsBehind(command, shown_.data(), shown_.size())
-                            ? SDL_BLENDMODE_NONE
-                            : SDL_BLENDMODE_BLEND;
-      if (texture) SDL_SetTextureBlendMode(texture, mode);
-      SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture && softwareRenderer_) splitLargeQuads(texture);
+    const std::size_t indexCount = shown_.size() / 4 * 6;
+    while (indices_.size() < indexCount) {
+      const int first = static_cast<int>(indices_.size() / 6 * 4);
+      for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+    }
+    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                      : coversWhatIsBehind(command, shown_.data(), shown_.size())
+                          ? SDL_BLENDMODE_NONE
+                          : SDL_BLENDMODE_BLEND;
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    if (texture || !batch.texture) {
       SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
                          static_cast<int>(shown_.size()), indices_.data(),
                          static_cast<int>(indexCount));
-      shown_.clear();
-    };
-    // Only the quads that something opaque drawn later does not cover, in their order. One that
-    // it covers in part is painted alone, with the rows or columns it covers clipped off, so that
-    // the quad and the pixels it paints stay as they are.
-    shown_.clear();
-    for (; vertex < end; vertex += 4) {
-      if (!shows(vertex)) continue;
-      while (nextTrimmed != trimmed.end() && nextTrimmed->first < vertex / 4) ++nextTrimmed;
-      if (nextTrimmed == trimmed.end() || nextTrimmed->first != vertex / 4) {
-        shown_.insert(shown_.end(), frame_.vertices.begin() + vertex,
-                      frame_.vertices.begin() + vertex + 4);
-        continue;
-      }
-      paintShown();
-      const Box& part = (nextTrimmed++)->second;
-      const SDL_Rect whole{clip[0], clip[1], clip[2], clip[3]};
-      const SDL_Rect kept{static_cast<int>(part.left), static_cast<int>(part.top),
-                          static_cast<int>(part.right - part.left),
-                          static_cast<int>(part.bottom - part.top)};
-      SDL_Rect both{};
-      if (!SDL_IntersectRect(&whole, &kept, &both)) continue;
-      setClip({both.x, both.y, both.w, both.h});
-      if (!clippedOut_) {
-        shown_.assign(frame_.vertices.begin() + vertex, frame_.vertices.begin() + vertex + 4);
-        paintShown();
-      }
-      setClip(clip);
     }
-    paintShown();
   }
 }
 
@@ -690,51 +656,11 @@ bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
   return true;
 }
 
-// The whole pixels of `seen` left once the rows or columns at its ends that a cover spans are cut
-// off; nothing when that leaves out too little to be worth a call of its own. A pixel is cut off
-// only when its centre lies inside the cover by more than the rasteriser's rounding of an edge.
-std::optional<Canvas::Box> Canvas::uncovered(const Box& seen, const std::vector<Box>& covers) {
-  constexpr float kLeastCut = 64.f * 64.f;
-  constexpr float kRounding = 1.f / 64.f;
-  Box keep = seen;
-  // A second pass finds the covers that span what the first one left.
-  for (int pass = 0; pass < 2; ++pass) {
-    for (const Box& cover : covers) {
-      const Box inside{cover.left + kRounding, cover.top + kRounding, cover.right - kRounding,
-                       cover.bottom - kRounding};
-      if (inside.left <= keep.left && inside.right >= keep.right) {
-        if (inside.top <= keep.top && inside.bottom > keep.top) {
-          keep.top = inside.bottom;
-        } else if (inside.bottom >= keep.bottom && inside.top < keep.bottom) {
-          keep.bottom = inside.top;
-        }
-      } else if (inside.top <= keep.top && inside.bottom >= keep.bottom) {
-        if (inside.left <= keep.left && inside.right > keep.left) {
-          keep.left = inside.right;
-        } else if (inside.right >= keep.right && inside.left < keep.right) {
-          keep.right = inside.left;
-        }
-      }
-    }
-  }
-  // The pixels whose centres lie in a box.
-  const auto pixels = [](const Box& box) {
-    const auto first = [](float edge) { return std::ceil(edge - 0.5f); };
-    return Box{first(box.left), first(box.top), first(box.right), first(box.bottom)};
-  };
-  const Box all = pixels(seen), kept = pixels(keep);
-  const float cut = all.area() - (kept.empty() ? 0.f : kept.area());
-  if (cut < kLeastCut) return std::nullopt;
-  return kept;
-}
-
 // Walks the commands from the top down, keeping the larger opaque parts of upright quads (a whole
 // opaque quad, or the opaque interior of a picture with see-through edges), and marks each quad
 // whose visible part lies wholly within them: its pixels would all be painted over. Indexed by
-// quad, from the frame's first; quads outside the commands stay unmarked. With `trimmed`, also
-// gives the larger quads that they cover in part, each with the pixels of it left to paint.
-std::vector<bool> Canvas::findHidden(int from, int to,
-                                     std::vector<std::pair<int, Box>>* trimmed) const {
+// quad, from the frame's first; quads outside the commands stay unmarked.
+std::vector<bool> Canvas::findHidden(int from, int to) const {
   constexpr float kLeastCover = 64.f * 64.f;
   constexpr std::size_t kMostCovers = 64;
   std::vector<std::pair<int, Box>> clipped;
@@ -754,11 +680,6 @@ std::vector<bool> Canvas::findHidden(int from, int to,
       if (seen.empty() || coveredBy(seen, covers)) {
         hidden[vertex / 4] = true;
         continue;
-      }
-      if (trimmed && seen.area() >= kLeastCover) {
-        if (const std::optional<Box> part = uncovered(seen, covers)) {
-          trimmed->emplace_back(vertex / 4, *part);
-        }
       }
       if (covers.size() >= kMostCovers || seen.area() < kLeastCover || !upright(corners) ||
           !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {

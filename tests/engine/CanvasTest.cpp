@@ -579,9 +579,8 @@ struct OpenGLTarget {
 }  // namespace
 
 // A picture with see-through edges hides what lies under its opaque interior, alone or beside
-// another, so that it is not drawn, and a larger quad that it or an opaque one covers in part is
-// cut short; the pixels are those of the frame drawn whole, through the linear filtering of the
-// OpenGL renderer, at the interior's edges too.
+// another, so that it is not drawn; and the pixels are those of the frame drawn whole, through the
+// linear filtering of the OpenGL renderer, at the interior's edges too.
 TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels) {
   constexpr int kSide = 128;
   // Two rows of see-through texels along the top and a column down the left of the second kind;
@@ -616,8 +615,6 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
     bool leftEdgeSeeThrough;
     Pen pen;
     bool hidden;
-    // An opaque picture drawn over them all, if any, which cuts the quads beneath short.
-    Rect band = {};
   };
   Pen translucent;
   translucent.tint.a = 254;
@@ -644,20 +641,6 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
        false},
       {"under a translucent strip", {20, 20, 60, 60}, false, false, translucent, false},
       {"under an added strip", {20, 20, 60, 60}, false, false, added, false},
-      {"beside an opaque band with a ragged edge",
-       {20, 20, 60, 60},
-       true,
-       false,
-       {},
-       true,
-       {0, 0, 50.3f, 128}},
-      {"above an opaque band with a ragged edge",
-       {20, 20, 60, 60},
-       false,
-       false,
-       {},
-       true,
-       {0, 0, 128, 40.7f}},
   };
   for (const Case& each : cases) {
     Texture ground(pattern(10), 1.f), below(pattern(90), 1.f), left(strip(false), 1.f),
@@ -674,7 +657,6 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
       canvas.draw(ground, {}, {0, 0, kSide, kSide});
       canvas.draw(below, {}, each.below);
       strips(canvas);
-      if (!each.band.size.empty()) canvas.draw(ground, {}, each.band);
     };
     std::vector<std::uint32_t> drawnWhole, leftOut;
     {
