@@ -583,9 +583,92 @@ bool Canvas::paintDamage(int width, int height) {
   return true;
 }
 
-// Walks the commands from the top down, keeping the larger opaque upright quads, and marks each
-// quad whose visible part lies wholly within one of them: its pixels would all be painted over.
-// Indexed by quad, from the frame's first; quads outside the commands stay unmarked.
+// Where an upright quad of a picture that is opaque only in part hides what is behind it: the
+// pixels whose every texel that linear filtering reads lies within the picture's opaque interior.
+// Where the interior ends inside the picture, a texel and a pixel more are left, so that rounding
+// in the rasteriser cannot reach past it; where it reaches the picture's edge, filtering reads
+// nothing beyond, and the cover goes as far as the quad. Empty when the picture's interior is not
+// known yet, or the quad is turned.
+Canvas::Box Canvas::interiorCover(const Command& command, const Vertex* corners, const Box& seen) {
+  constexpr float kTexelMargin = 1.5f;
+  constexpr float kPixelMargin = 1.f;
+  const Texture& texture = *command.batch.texture;
+  const int reduction = command.batch.reduction;
+  const TexelBox& interior = texture.interior(reduction);
+  // Along x the texture runs from the bottom left to the bottom right corner, along y from the
+  // top left to the bottom left one.
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  if (interior.empty() || bl.position.y != br.position.y || bl.uv.x == br.uv.x ||
+      tl.uv.y == bl.uv.y) {
+    return {};
+  }
+  const Size texels = texture.reducedSize(reduction);
+  const int columns = static_cast<int>(texels.width), rows = static_cast<int>(texels.height);
+  // Each end of the interior along one axis: where it lies, in the quad's pixels, and how far in
+  // the cover stops short of it.
+  struct End {
+    float at;
+    float margin;
+  };
+  const auto end = [](int texel, int last, float inwards, float count, float from, float to,
+                      float fromUv, float toUv) {
+    const bool edge = texel == 0 || texel == last;
+    const float uv = (static_cast<float>(texel) + (edge ? 0.f : inwards * kTexelMargin)) / count;
+    return End{from + (uv - fromUv) / (toUv - fromUv) * (to - from), edge ? 0.f : kPixelMargin};
+  };
+  const End ends[] = {
+      end(interior.left, columns, 1.f, texels.width, bl.position.x, br.position.x, bl.uv.x,
+          br.uv.x),
+      end(interior.right, columns, -1.f, texels.width, bl.position.x, br.position.x, bl.uv.x,
+          br.uv.x),
+      end(interior.top, rows, 1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y),
+      end(interior.bottom, rows, -1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y,
+          bl.uv.y)};
+  const auto inner = [](const End& one, const End& other) {
+    return one.at <= other.at ? std::pair{one.at + one.margin, other.at - other.margin}
+                              : std::pair{other.at + other.margin, one.at - one.margin};
+  };
+  const auto [left, right] = inner(ends[0], ends[1]);
+  const auto [top, bottom] = inner(ends[2], ends[3]);
+  const Box cover = Box{left, top, right, bottom}.intersection(seen);
+  return cover.empty() ? Box{} : cover;
+}
+
+// Whether every pixel of `seen` lies within one of the covers or their union: the covers that
+// meet it, cut to it, are swept column by column between their edges.
+bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
+  std::vector<Box> meeting;
+  for (const Box& cover : covers) {
+    if (seen.within(cover)) return true;
+    if (const Box part = cover.intersection(seen); !part.empty()) meeting.push_back(part);
+  }
+  if (meeting.size() < 2) return false;
+  std::vector<float> edges{seen.left, seen.right};
+  for (const Box& part : meeting) edges.insert(edges.end(), {part.left, part.right});
+  std::ranges::sort(edges);
+  std::vector<std::pair<float, float>> spans;
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+    if (edges[i + 1] <= edges[i]) continue;
+    spans.clear();
+    for (const Box& part : meeting) {
+      if (part.left <= edges[i] && part.right >= edges[i + 1])
+        spans.emplace_back(part.top, part.bottom);
+    }
+    std::ranges::sort(spans);
+    float reached = seen.top;
+    for (const auto& [top, bottom] : spans) {
+      if (top > reached) break;
+      reached = std::max(reached, bottom);
+    }
+    if (reached < seen.bottom) return false;
+  }
+  return true;
+}
+
+// Walks the commands from the top down, keeping the larger opaque parts of upright quads (a whole
+// opaque quad, or the opaque interior of a picture with see-through edges), and marks each quad
+// whose visible part lies wholly within them: its pixels would all be painted over. Indexed by
+// quad, from the frame's first; quads outside the commands stay unmarked.
 std::vector<bool> Canvas::findHidden(int from, int to) const {
   constexpr float kLeastCover = 64.f * 64.f;
   constexpr std::size_t kMostCovers = 64;
@@ -595,21 +678,28 @@ std::vector<bool> Canvas::findHidden(int from, int to) const {
   std::vector<Box> covers;
   for (auto entry = clipped.rbegin(); entry != clipped.rend(); ++entry) {
     const Command& command = frame_.commands[entry->first];
-    const bool opaquePicture = command.batch.blend == Blend::Normal &&
-                               (!command.batch.texture || command.batch.texture->opaque());
+    const bool normal = command.batch.blend == Blend::Normal;
+    const bool opaquePicture =
+        normal && (!command.batch.texture || command.batch.texture->opaque());
+    const bool withInterior = normal && !opaquePicture;
     for (int vertex = command.firstVertex + command.vertexCount - 4; vertex >= command.firstVertex;
          vertex -= 4) {
       const Vertex* corners = &frame_.vertices[vertex];
       const Box seen = boxOf(corners).intersection(entry->second);
-      if (seen.empty() || std::any_of(covers.begin(), covers.end(),
-                                      [&](const Box& cover) { return seen.within(cover); })) {
+      if (seen.empty() || coveredBy(seen, covers)) {
         hidden[vertex / 4] = true;
         continue;
       }
-      if (opaquePicture && covers.size() < kMostCovers && seen.area() >= kLeastCover &&
-          upright(corners) &&
-          std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+      if (covers.size() >= kMostCovers || seen.area() < kLeastCover || !upright(corners) ||
+          !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        continue;
+      }
+      if (opaquePicture) {
         covers.push_back(seen);
+      } else if (withInterior) {
+        if (const Box cover = interiorCover(command, corners, seen); cover.area() >= kLeastCover) {
+          covers.push_back(cover);
+        }
       }
     }
   }

@@ -138,6 +138,8 @@ class Canvas {
   void forEachClip(int from, int to, const Function& function) const;
   void paintCommands(int from, int to);
   std::vector<bool> findHidden(int from, int to) const;
+  static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);
+  static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
 

@@ -23,6 +23,35 @@
 #include "engine/base/Log.h"
 
 namespace engine {
+
+// Row by row, the run of opaque texels up to each column makes a histogram, whose largest
+// rectangle a stack of rising heights finds.
+TexelBox opaqueInterior(const Pixels& pixels) {
+  TexelBox best;
+  long bestArea = 0;
+  std::vector<int> heights(static_cast<std::size_t>(pixels.width) + 1, 0);
+  std::vector<std::pair<int, int>> rising;
+  for (int y = 0; y < pixels.height; ++y) {
+    const Color* row = pixels.colors.data() + static_cast<std::size_t>(y) * pixels.width;
+    for (int x = 0; x < pixels.width; ++x) heights[x] = row[x].a == 255 ? heights[x] + 1 : 0;
+    rising.clear();
+    for (int x = 0; x <= pixels.width; ++x) {
+      int start = x;
+      while (!rising.empty() && rising.back().second >= heights[x]) {
+        const auto [from, height] = rising.back();
+        rising.pop_back();
+        if (const long area = static_cast<long>(height) * (x - from); area > bestArea) {
+          bestArea = area;
+          best = {from, y + 1 - height, x, y + 1};
+        }
+        start = from;
+      }
+      rising.emplace_back(start, heights[x]);
+    }
+  }
+  return best;
+}
+
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
@@ -151,6 +180,7 @@ PreparedPixels prepare(Pixels pixels, int reduction) {
   prepared.opaque = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
+  if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
   return prepared;
 }
 
@@ -158,8 +188,9 @@ PreparedPixels prepare(Pixels pixels, int reduction) {
 // sum. The pixels given stay as they are.
 PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
   if (more == 0 || from.pixels.colors.empty()) return from;
-  PreparedPixels prepared{halve(from.pixels), from.opaque};
+  PreparedPixels prepared{halve(from.pixels), from.opaque, {}};
   for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
+  if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
   return prepared;
 }
 
@@ -480,6 +511,7 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
     return false;
   }
   opaque_ = prepared.opaque;
+  interior_[reduction] = prepared.interior;
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   undecodable_ = !texture;
@@ -575,7 +607,14 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
   behind.wanted = std::move(left);
 }
 
+Size Texture::reducedSize(int reduction) const {
+  int width = static_cast<int>(pixelSize_.width), height = static_cast<int>(pixelSize_.height);
+  for (int i = 0; i < reduction; ++i) width = (width + 1) / 2, height = (height + 1) / 2;
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 void Texture::release() {
+  interior_ = {};
   for (SDL_Texture*& texture : uploaded_) {
     if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
   }

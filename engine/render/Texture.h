@@ -23,11 +23,22 @@ struct Pixels {
   std::vector<Color> colors;
 };
 
-// Pixels as they go to the renderer: decoded, halved as often as the drawing needs, and whether
-// every one of them is opaque.
+// A rectangle of texels, from the top left, left and top edges included.
+struct TexelBox {
+  bool empty() const { return right <= left || bottom <= top; }
+
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The largest rectangle of a picture's texels that are all fully opaque.
+TexelBox opaqueInterior(const Pixels& pixels);
+
+// Pixels as they go to the renderer: decoded, halved as often as the drawing needs, whether
+// every one of them is opaque, and where they are all opaque when not all are.
 struct PreparedPixels {
   Pixels pixels;
   bool opaque = false;
+  TexelBox interior;
 };
 
 // The edges of a nine-slice picture that do not stretch, in points.
@@ -93,6 +104,11 @@ class Texture {
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
+  // way to the renderer, and for a picture that is opaque throughout.
+  const TexelBox& interior(int reduction) const { return interior_[reduction]; }
+  // The size of the copy at this reduction, in texels.
+  Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
   static void releaseAll();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
@@ -126,6 +142,7 @@ class Texture {
   Insets insets_;
   bool undecodable_ = false;
   bool opaque_ = false;
+  std::array<TexelBox, kMaxReduction + 1> interior_{};
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   std::uint32_t lastUsed_ = 0;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -644,5 +645,140 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
       EXPECT_TRUE(inPart[step] == afresh.pixels()) << each.what << ", step " << step;
     }
+  }
+}
+
+namespace {
+
+// Draws into a window of SDL's offscreen driver through its OpenGL renderer, as the driver's
+// screenshots are drawn, and reads the pixels back.
+struct OpenGLTarget {
+  explicit OpenGLTarget(int side) : side(side) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer) canvas.emplace(renderer);
+  }
+  ~OpenGLTarget() {
+    canvas.reset();
+    Texture::releaseAll();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
+    canvas->begin(window, window);
+    draw(*canvas);
+    canvas->end();
+    canvas->paint();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
+    return pixels;
+  }
+  int side;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::optional<Canvas> canvas;
+};
+
+}  // namespace
+
+// A picture with see-through edges hides what lies under its opaque interior, alone or beside
+// another, so that it is not drawn; and the pixels are those of the frame drawn whole, through the
+// linear filtering of the OpenGL renderer, at the interior's edges too.
+TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels) {
+  constexpr int kSide = 128;
+  // Two rows of see-through texels along the top and a column down the left of the second kind;
+  // the rest opaque and patterned, so that a texel filtered into the wrong place shows.
+  const auto strip = [](bool leftEdgeToo) {
+    Pixels pixels{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool clear = y < 2 || (leftEdgeToo && x == 0);
+        pixels.colors.push_back({static_cast<std::uint8_t>(x * 15),
+                                 static_cast<std::uint8_t>(y * 15),
+                                 static_cast<std::uint8_t>((x * 7 + y * 11) % 256),
+                                 clear ? std::uint8_t{0} : std::uint8_t{255}});
+      }
+    }
+    return pixels;
+  };
+  const auto pattern = [](std::uint8_t seed) {
+    Pixels pixels{8, 8, {}};
+    for (int i = 0; i < 64; ++i) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(i * 4 + seed),
+                               static_cast<std::uint8_t>(250 - i * 3), seed, 255});
+    }
+    return pixels;
+  };
+  struct Case {
+    const char* what;
+    // Stage points, from the bottom left; the window's top is at 128.
+    Rect below;
+    // The strips: one over the window, or two side by side, each as wide as half of it.
+    bool sideBySide;
+    bool leftEdgeSeeThrough;
+    Pen pen;
+    bool hidden;
+  };
+  Pen translucent;
+  translucent.tint.a = 254;
+  Pen added;
+  added.blend = Blend::Add;
+  const Case cases[] = {
+      {"well inside the interior", {20, 20, 60, 60}, false, false, {}, true},
+      // The interior begins 16 pixels below the top; a texel and a pixel more are kept clear.
+      {"near the interior's top edge", {20, 20, 60, 78}, false, false, {}, true},
+      {"at the interior's top edge", {20, 20, 60, 92}, false, false, {}, false},
+      {"into the see-through rows", {20, 20, 60, 100}, false, false, {}, false},
+      {"down to the window's bottom, where the interior meets the picture's edge",
+       {0, 0, 128, 90},
+       false,
+       false,
+       {},
+       true},
+      {"across the seam of two strips", {40, 10, 50, 80}, true, false, {}, true},
+      {"across the seam, the right strip's left column see-through",
+       {40, 10, 50, 80},
+       true,
+       true,
+       {},
+       false},
+      {"under a translucent strip", {20, 20, 60, 60}, false, false, translucent, false},
+      {"under an added strip", {20, 20, 60, 60}, false, false, added, false},
+  };
+  for (const Case& each : cases) {
+    Texture ground(pattern(10), 1.f), below(pattern(90), 1.f), left(strip(false), 1.f),
+        right(strip(each.leftEdgeSeeThrough), 1.f);
+    const auto strips = [&](Canvas& canvas) {
+      if (each.sideBySide) {
+        canvas.draw(left, each.pen, {0, 0, kSide / 2, kSide});
+        canvas.draw(right, each.pen, {kSide / 2, 0, kSide / 2, kSide});
+      } else {
+        canvas.draw(left, each.pen, {0, 0, kSide, kSide});
+      }
+    };
+    const auto frame = [&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(below, {}, each.below);
+      strips(canvas);
+    };
+    std::vector<std::uint32_t> drawnWhole, leftOut;
+    {
+      // Drawn first, the strips' interiors are not known yet, and every quad is drawn.
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      drawnWhole = target.paint(frame);
+      EXPECT_TRUE(below.uploaded(0)) << each.what;
+    }
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    target.paint(strips);
+    leftOut = target.paint(frame);
+    EXPECT_EQ(below.uploaded(0), !each.hidden) << each.what;
+    EXPECT_TRUE(leftOut == drawnWhole) << each.what;
   }
 }
