@@ -44,7 +44,8 @@ int whole(float value) {
 
 // With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
-// s the scene changed, p a picture was presented. tools/window-cost reads it.
+// u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
+// not yet uploaded. tools/window-cost reads it.
 class FrameLog {
  public:
   FrameLog() {
@@ -57,13 +58,13 @@ class FrameLog {
   }
 
   explicit operator bool() const { return file_ != nullptr; }
-  void write(std::chrono::steady_clock::time_point start, bool tapped, bool switched,
-             bool presented) {
+  void write(std::chrono::steady_clock::time_point start, bool tapped, bool released, bool switched,
+             bool presented, bool held) {
     using Seconds = std::chrono::duration<double>;
     const auto now = std::chrono::steady_clock::now();
-    std::fprintf(file_, "%.4f %.3f %s%s%s\n", Seconds(start.time_since_epoch()).count(),
-                 Seconds(now - start).count() * 1e3, tapped ? "t" : "", switched ? "s" : "",
-                 presented ? "p" : "");
+    std::fprintf(file_, "%.4f %.3f %s%s%s%s%s\n", Seconds(start.time_since_epoch()).count(),
+                 Seconds(now - start).count() * 1e3, tapped ? "t" : "", released ? "u" : "",
+                 switched ? "s" : "", presented ? "p" : "", held ? "h" : "");
     if (now - flushed_ > std::chrono::seconds(1)) {
       std::fflush(file_);
       flushed_ = now;
@@ -163,9 +164,10 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   FrameLog log;
   for (running_ = true; running_;) {
     const auto start = Clock::now();
-    bool tapped = false;
+    bool tapped = false, released = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
+      released = released || event.type == SDL_MOUSEBUTTONUP;
       if (event.type != SDL_WINDOWEVENT && event.type != SDL_QUIT) pace_.input(start);
       handle(event);
     }
@@ -185,7 +187,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     if (painted) SDL_RenderPresent(renderer_);
     if (!held_) uploadBehind();
-    if (log) log.write(start, tapped, switched, painted);
+    if (log) log.write(start, tapped, released, switched, painted, held_);
     std::this_thread::sleep_until(now + pace);
   }
 }

@@ -151,11 +151,14 @@ Canvas::Motion Canvas::motion() const {
 bool Canvas::end() {
   flush();
   // A picture stays in use while the frame shows it as the last painting did, painted again or
-  // not; what opaque art covers does not keep its picture.
+  // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
   for (const Command& command : frame_.commands) {
-    if (command.batch.texture && shownSerials_.contains(command.batch.serial)) {
+    if (!command.batch.texture) continue;
+    if (shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);
+    } else {
+      command.batch.texture->markBeneath(now);
     }
   }
   Texture::releaseIdle(now);

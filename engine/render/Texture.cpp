@@ -61,6 +61,10 @@ constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
 constexpr std::size_t kUploadedBytesWorthKeeping = 32u << 20;
 constexpr std::uint32_t kIdleMilliseconds = 3000;
+// Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
+// there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
+// battle alone holds 88-110 MB, and what lies beneath it goes.
+constexpr std::size_t kBytesKeptBeneath = 80u << 20;
 constexpr int kMappedFrom = 128 << 10;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
@@ -628,16 +632,24 @@ void Texture::release() {
 void Texture::releaseIdle(std::uint32_t now) {
   forever<AheadDecoder>().expire(now);
   std::size_t bytes = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) {
-    const Size size = texture->pixelSize_;
-    bytes += static_cast<std::size_t>(size.width * size.height) * sizeof(Color);
-  }
+  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
   if (bytes <= kUploadedBytesWorthKeeping) return;
-  std::vector<Texture*> idle;
+  std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
-    if (now - texture->lastUsed_ > kIdleMilliseconds) idle.push_back(texture);
+    if (now - texture->lastUsed_ <= kIdleMilliseconds) continue;
+    (now - texture->lastBeneath_ <= kIdleMilliseconds ? beneath : idle).push_back(texture);
   }
-  for (Texture* texture : idle) texture->release();
+  for (Texture* texture : idle) {
+    bytes -= texture->bytes();
+    texture->release();
+  }
+  if (bytes <= kBytesKeptBeneath) return;
+  std::ranges::sort(beneath, {},
+                    [now](const Texture* texture) { return now - texture->lastUsed_; });
+  for (; bytes > kBytesKeptBeneath && !beneath.empty(); beneath.pop_back()) {
+    bytes -= beneath.back()->bytes();
+    beneath.back()->release();
+  }
 }
 
 void Texture::releaseAll() {

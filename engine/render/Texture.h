@@ -113,8 +113,12 @@ class Texture {
   static void releaseAll();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
   void markUsed(std::uint32_t now) { lastUsed_ = now; }
+  // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
+  // top, which shows it again when that one closes.
+  void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
   // Once the uploaded pictures hold more than is worth keeping, lets go of those that no frame has
-  // used for a while; they are decoded again if they come back.
+  // had for a while; they are decoded again if they come back. Those beneath an open screen go
+  // only when the pictures hold more still, the one shown longest ago first.
   static void releaseIdle(std::uint32_t now);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
@@ -146,6 +150,7 @@ class Texture {
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   std::uint32_t lastUsed_ = 0;
+  std::uint32_t lastBeneath_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

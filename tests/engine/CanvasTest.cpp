@@ -508,6 +508,47 @@ TEST(Canvas, AFramePastItsTimeUploadsOnePictureAndLeavesTheRestToLaterFrames) {
   EXPECT_TRUE(target.canvas.ready(past));
 }
 
+// The pictures of screens beneath one that covers them opaquely are kept while there is room, so
+// that closing the one on top shows what was beneath at once; once there is not, the picture shown
+// longest ago goes first. Here the town lies under the world map, and both under a battle.
+TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
+  constexpr int kBig = 2900;  // two hold 67 MB, under what is kept beneath; three 101 MB, over it
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  Texture town(opaque({200, 10, 10, 255}), 1.f), map(opaque({10, 200, 10, 255}), 1.f),
+      battle(opaque({10, 10, 200, 255}), 1.f);
+  SoftwareTarget target(64);
+  const Rect whole{0, 0, 64, 64};
+  const auto show = [&](std::initializer_list<Texture*> screens) {
+    target.paint([&](Canvas& canvas) {
+      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
+    });
+  };
+  show({&town});
+  SDL_Delay(20);
+  show({&town, &map});
+  SDL_Delay(20);
+  show({&town, &map, &battle});
+  ASSERT_TRUE(town.uploaded() && map.uploaded() && battle.uploaded());
+  SDL_Delay(3100);
+  show({&town, &map, &battle});
+  EXPECT_FALSE(town.uploaded()) << "kept beneath beyond the room there is";
+  EXPECT_TRUE(map.uploaded()) << "let go beneath with room to spare";
+  EXPECT_TRUE(battle.uploaded());
+
+  // The battle closed: the map shows with nothing to wait for, and the town comes back under it.
+  target.canvas.begin(whole, whole);
+  target.canvas.draw(town, {}, whole);
+  target.canvas.draw(map, {}, whole);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() - std::chrono::seconds(1)));
+  target.canvas.paint();
+  EXPECT_EQ(target.at(10, 10).g, 200);
+  show({&town});
+  EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
