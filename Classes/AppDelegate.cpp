@@ -61,6 +61,10 @@ AppDelegate::~AppDelegate() {
   Audio::instance().close();
 }
 
+void AppDelegate::applicationWillOpenWindow() {
+  Login::DecodeSplashAhead();
+}
+
 bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   InstallRulesHooks();
   FitDesignToFrame(frameSize);

@@ -9,6 +9,8 @@ class AppDelegate {
 
   // Sets up the view for a window of this many pixels, starts the services and opens the login.
   bool applicationDidFinishLaunching(engine::Size frameSize);
+  // Before anything else, the window too: starts on what the first screen will need.
+  void applicationWillOpenWindow();
 
   // The caller stops and restarts the frames.
   void applicationDidEnterBackground();

@@ -108,6 +108,9 @@ fs::path Application::defaultDataFolder() {
 
 Application::Application(const Options& options) : lock_(options.dataFolder) {
   findAssets();
+  // The decoders start on the first screen's pictures while the store, the server and then the
+  // window are made.
+  game_.applicationWillOpenWindow();
   try {
     Settings::instance().open(options.dataFolder / "settings.db");
   } catch (const std::runtime_error& failure) {

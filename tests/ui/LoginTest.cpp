@@ -136,6 +136,34 @@ TEST_F(LoginTest, TheTitlesPicturesGoUpBehindTheSplashOnceItsFirstFrameIsPainted
   Play("expect LoginPreview");
 }
 
+// The game's very first frame shows the splash; its pictures are handed to the decoders as the
+// game starts, before the window and its renderer are made, so that frame waits for none.
+TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
+  // Until the decoders are done with what they were handed.
+  const auto settled = [] {
+    std::uint64_t decoded = engine::Texture::filesDecoded();
+    for (int tries = 0; tries < 50; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
+    }
+    return decoded;
+  };
+  const std::uint64_t before = settled();
+  Start({});
+  Play("expect LoginPreview");
+  const std::uint64_t ahead = settled();
+  const std::vector<std::string> pictures = engine::layoutPictures("LoginPreview.ccbi");
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(ahead - before, pictures.size()) << "no frame has been drawn: only the splash's, ahead";
+  const TempFolder shots;
+  Play(fmt::format("shot {}", (shots / "splash.png").string()));
+  EXPECT_EQ(settled(), ahead) << "the splash's first frame decoded some";
+  for (const std::string& picture : pictures) {
+    const engine::TextureRef texture = engine::TextureCache::instance().find(picture);
+    EXPECT_TRUE(texture && texture->uploaded()) << picture << " not drawn in the first frame";
+  }
+}
+
 TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {
   for (const bool address : {false, true}) {
     if (address) {

@@ -46,6 +46,10 @@ void Login::Launch() {
   engine::Director::instance().replaceScene(createScene());
 }
 
+void Login::DecodeSplashAhead() {
+  engine::decodeLayoutAhead(engine::layoutFileOf("LoginPreview"));
+}
+
 void Login::Bind(Binder& b) {
   b.Member("mVersion", mVersion);
   b.Member("mUserID", mUserID);

@@ -11,6 +11,10 @@ class Login final : public Dialog<Login> {
   static engine::Scene* createScene(const std::string& layout = "Login.ccbi");
   // Shows the screen as at the start of a run, behind the splash.
   static void Launch();
+  // Has the decoders start on the splash's pictures, for a launch to call before its window and
+  // renderer are made: they take longer than the decoding, and the splash's first frame then
+  // need not wait for its pictures.
+  static void DecodeSplashAhead();
 
   static void InitGame() { NewTown::InitGame(); }
   static bool InitHero(int count, int leveled, int level, bool scatter) {
