@@ -181,7 +181,10 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     // A frame like the last one shown is not drawn again, and slow motion not in every frame.
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
-    if (painted) SDL_RenderPresent(renderer_);
+    if (painted) {
+      SDL_RenderPresent(renderer_);
+      canvas_.presented();
+    }
     if (log) log.write(start, tapped, switched, painted);
     std::this_thread::sleep_until(now + pace);
   }
