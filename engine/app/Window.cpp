@@ -217,6 +217,7 @@ void Window::handleWindowChange(int change) {
       change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
       change == SDL_WINDOWEVENT_MAXIMIZED) {
     mustPaint_ = true;
+    canvas_.targetLost();
   }
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||

@@ -579,11 +579,11 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   return boxes;
 }
 
-// A frame that differs from the last in a little of the target is painted there alone, into the
-// picture of the last frame, which is then copied whole. The pixels are those of a frame painted
-// afresh: each is painted by the same quads in the same order. A frame like the one before it is
-// first painted whole into that picture, so that the next one can be painted in part. False when
-// it is not painted this way.
+// A frame that differs from the last in a little of the target is painted there alone: in the
+// target itself while it holds the last frame, else into the picture of the last frame, which is
+// then copied whole. The pixels are those of a frame painted afresh: each is painted by the same
+// quads in the same order. A frame like the one before it is first painted whole into that
+// picture, so that the next one can be painted in part. False when it is not painted this way.
 bool Canvas::paintDamage(int width, int height) {
   const std::vector<Box> damage = findDamage(width, height);
   if (damage.empty()) return false;

@@ -53,6 +53,9 @@ class Canvas {
   // the whole to copy. Between two paints nothing but a present may draw into the target.
   void presented();
   bool targetKept() const { return kept_ == Kept::Yes; }
+  // The target's pixels may be gone (its window was uncovered, resized or restored): the next
+  // frame painted in part is painted into the picture of the whole, which is copied over it.
+  void targetLost() { targetHolds_ = false; }
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
   // quad drawn alike in both went, in pixels, and the largest colour step. Nothing when the quads

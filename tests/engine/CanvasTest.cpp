@@ -510,6 +510,12 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
          canvas.draw(haze, pen, {120, 120, 20, 20});
        },
        true},
+      {"a walker moves where nothing opaque is drawn",
+       [&](Canvas& canvas, float step) {
+         canvas.draw(haze, {}, {10, 10, 140, 60});
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+       },
+       true},
       {"a quad slides out of its clip",
        [&](Canvas& canvas, float step) {
          scene(canvas, 0);
