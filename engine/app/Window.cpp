@@ -185,7 +185,10 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     // A frame like the last one shown is not drawn again, and slow motion not in every frame.
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
-    if (painted) SDL_RenderPresent(renderer_);
+    if (painted) {
+      SDL_RenderPresent(renderer_);
+      canvas_.presented();
+    }
     if (!held_) uploadBehind();
     if (log) log.write(start, tapped, released, switched, painted, held_);
     std::this_thread::sleep_until(now + pace);
@@ -219,6 +222,7 @@ void Window::handleWindowChange(int change) {
       change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
       change == SDL_WINDOWEVENT_MAXIMIZED) {
     mustPaint_ = true;
+    canvas_.targetLost();
   }
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -209,6 +210,7 @@ void Canvas::paint() {
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       paintDamage(width, height)) {
     std::swap(painted_, frame_);
+    if (probing_) beforePresent_ = readTarget();
     return;
   }
   wholeHolds_ = false;
@@ -233,8 +235,61 @@ void Canvas::paint() {
     }
     paintCommands(from, count);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    targetHolds_ = true;
+    targetSize_ = {width, height};
+    if (probing_) beforePresent_ = readTarget();
   }
   std::swap(painted_, frame_);
+}
+
+std::vector<std::uint32_t> Canvas::readTarget() const {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                           width * 4) != 0) {
+    return {};
+  }
+  return pixels;
+}
+
+void Canvas::presented() {
+  constexpr int kPresentsToTrust = 3;
+  if (!renderer_ || kept_ == Kept::Yes) return;
+  targetHolds_ = false;
+  if (kept_ == Kept::No) return;
+  // Read back only once painting in part is wanted, from the next present on.
+  if (!probing_) {
+    probing_ = inPartWanted_;
+    return;
+  }
+  if (beforePresent_.empty()) {
+    presentsProbed_ = presentsKept_ = 0;
+    return;
+  }
+  const std::vector<std::uint32_t> after = readTarget();
+  if (after != beforePresent_) {
+    kept_ = Kept::No;
+    probing_ = false;
+    beforePresent_ = {};
+    return;
+  }
+  // A target swapped with one or two others would show a frame presented before, so a frame that
+  // looks like one of those proves nothing.
+  const std::size_t hash = std::hash<std::string_view>{}(
+      {reinterpret_cast<const char*>(after.data()), after.size() * sizeof(std::uint32_t)});
+  const bool unlike = presentsProbed_ >= 2 && hash != presentedHashes_[0] &&
+                      hash != presentedHashes_[1];
+  presentsKept_ = unlike ? presentsKept_ + 1 : 0;
+  ++presentsProbed_;
+  presentedHashes_ = {presentedHashes_[1], hash};
+  beforePresent_.clear();
+  // This present kept it, as read.
+  targetHolds_ = true;
+  if (presentsKept_ < kPresentsToTrust) return;
+  kept_ = Kept::Yes;
+  probing_ = false;
+  beforePresent_ = {};
 }
 
 // How many commands from the first are the same in both frames, to the bit.
@@ -536,14 +591,23 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   return boxes;
 }
 
-// A frame that differs from the last in a little of the target is painted there alone, into the
-// picture of the last frame, which is then copied whole. The pixels are those of a frame painted
-// afresh: each is painted by the same quads in the same order. A frame like the one before it is
-// first painted whole into that picture, so that the next one can be painted in part. False when
-// it is not painted this way.
+// A frame that differs from the last in a little of the target is painted there alone: in the
+// target itself while it holds the last frame, else into the picture of the last frame, which is
+// then copied whole. The pixels are those of a frame painted afresh: each is painted by the same
+// quads in the same order. A frame like the one before it is first painted whole into that
+// picture, so that the next one can be painted in part. False when it is not painted this way.
 bool Canvas::paintDamage(int width, int height) {
   const std::vector<Box> damage = findDamage(width, height);
   if (damage.empty()) return false;
+  inPartWanted_ = true;
+  if (targetHolds_ && targetSize_ == std::array{width, height}) {
+    // The target itself holds the last frame: its picture is not needed.
+    if (whole_) SDL_DestroyTexture(std::exchange(whole_, nullptr));
+    wholeHolds_ = false;
+    paintedInPart_ = true;
+    paintBoxes(damage);
+    return true;
+  }
   if (whole_ && (wholeSize_[0] != width || wholeSize_[1] != height)) {
     SDL_DestroyTexture(std::exchange(whole_, nullptr));
     wholeHolds_ = false;
@@ -558,16 +622,31 @@ bool Canvas::paintDamage(int width, int height) {
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
   if (SDL_SetRenderTarget(renderer_, whole_) != 0) return false;
-  const int count = static_cast<int>(frame_.commands.size());
-  std::vector<Box> areas = damage;
   paintedInPart_ = wholeHolds_;
-  if (!wholeHolds_) areas = {Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
+  paintBoxes(wholeHolds_ ? damage
+                         : std::vector{Box{0.f, 0.f, static_cast<float>(width),
+                                           static_cast<float>(height)}});
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
+  wholeHolds_ = true;
+  targetHolds_ = true;
+  targetSize_ = {width, height};
+  return true;
+}
+
+// Paints the frame's commands in each box alone, over what the target holds there.
+void Canvas::paintBoxes(const std::vector<Box>& boxes) {
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  const int count = static_cast<int>(frame_.commands.size());
   shownSerials_.clear();
-  for (const Box& area : areas) {
-    limit_ = area;
-    const SDL_Rect rect{static_cast<int>(area.left), static_cast<int>(area.top),
-                        static_cast<int>(area.right - area.left),
-                        static_cast<int>(area.bottom - area.top)};
+  for (const Box& box : boxes) {
+    limit_ = box;
+    const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.right - box.left),
+                        static_cast<int>(box.bottom - box.top)};
     SDL_RenderSetClipRect(renderer_, &rect);
     // Begun as the target is: cleared to the colour it is cleared to.
     SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
@@ -578,12 +657,7 @@ bool Canvas::paintDamage(int width, int height) {
   limit_.reset();
   clippedOut_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
-  SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
-  wholeHolds_ = true;
-  return true;
 }
 
 // Where an upright quad of a picture that is opaque only in part hides what is behind it: the

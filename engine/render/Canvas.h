@@ -48,6 +48,17 @@ class Canvas {
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
   // (TextureCache::uploadBehind).
   void uploadBehind(std::chrono::steady_clock::time_point deadline);
+  // The frame painted last has been presented. Whether the renderer's own target still holds its
+  // pixels afterwards is found out, never assumed: once painting in part is wanted, the target is
+  // read back before and after each present until three presents in a row have kept a frame
+  // unlike the two before it, or one has not. Where presents keep it, a frame that differs in a
+  // little of the target is then painted there alone, in the target itself, with no picture of
+  // the whole to copy. Between two paints nothing but a present may draw into the target.
+  void presented();
+  bool targetKept() const { return kept_ == Kept::Yes; }
+  // The target's pixels may be gone (its window was uncovered, resized or restored): the next
+  // frame painted in part is painted into the picture of the whole, which is copied over it.
+  void targetLost() { targetHolds_ = false; }
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
   // quad drawn alike in both went, in pixels, and the largest colour step. Nothing when the quads
@@ -127,6 +138,8 @@ class Canvas {
   static Box boxOf(const Vertex* corners);
   std::vector<Box> findDamage(int width, int height) const;
   bool paintDamage(int width, int height);
+  void paintBoxes(const std::vector<Box>& boxes);
+  std::vector<std::uint32_t> readTarget() const;
   void setClip(const std::array<int, 4>& clip);
   static bool upright(const Vertex* corners);
   void flush();
@@ -165,6 +178,19 @@ class Canvas {
   std::array<int, 2> wholeSize_{};
   bool wholeHolds_ = false;
   bool paintedInPart_ = false;
+  // Whether presents keep the target's pixels; whether it holds the last frame painted, and at
+  // what size. While it is being found out: the pixels about to be presented, the hashes of the
+  // two frames presented before, and how many presents in a row have kept a frame unlike those.
+  enum class Kept { Unknown, Yes, No };
+  Kept kept_ = Kept::Unknown;
+  bool targetHolds_ = false;
+  std::array<int, 2> targetSize_{};
+  bool inPartWanted_ = false;
+  bool probing_ = false;
+  std::vector<std::uint32_t> beforePresent_;
+  std::array<std::size_t, 2> presentedHashes_{};
+  int presentsProbed_ = 0;
+  int presentsKept_ = 0;
   // Where painting is limited to, in pixels, besides the commands' own clips; and whether the clip
   // in force leaves nothing of it.
   std::optional<Box> limit_;

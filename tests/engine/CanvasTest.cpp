@@ -2,11 +2,13 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -98,8 +100,8 @@ struct SoftwareTarget {
     SDL_FreeSurface(surface);
   }
   void paint(const std::function<void(Canvas&)>& draw) {
+    // The colour the canvas clears to; as in a window, nothing else draws into the target.
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
     const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
     canvas.begin(window, window);
     draw(canvas);
@@ -658,6 +660,12 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
          canvas.draw(haze, pen, {120, 120, 20, 20});
        },
        true},
+      {"a walker moves where nothing opaque is drawn",
+       [&](Canvas& canvas, float step) {
+         canvas.draw(haze, {}, {10, 10, 140, 60});
+         canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+       },
+       true},
       {"a quad slides out of its clip",
        [&](Canvas& canvas, float step) {
          scene(canvas, 0);
@@ -821,5 +829,66 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
     leftOut = target.paint(frame);
     EXPECT_EQ(below.uploaded(0), !each.hidden) << each.what;
     EXPECT_TRUE(leftOut == drawnWhole) << each.what;
+  }
+}
+
+// Painted in part in the target itself once presents are found to keep it, or through a picture of
+// the whole where they swap it with another or leave it undefined, a frame has the pixels of one
+// drawn afresh; only presents that keep it are trusted.
+TEST(Canvas, AFramePaintedInPartWhatEverAPresentDoesHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 10;
+  Pixels ground{8, 8, {}}, walker{8, 8, {}};
+  for (int i = 0; i < 64; ++i) {
+    ground.colors.push_back({static_cast<std::uint8_t>(i * 4), 120, 90, 255});
+    walker.colors.push_back({200, static_cast<std::uint8_t>(i * 3), 40, 210});
+  }
+  Texture groundTexture(ground, 1.f), walkerTexture(walker, 1.f);
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(groundTexture, {}, {0, 0, kSide, kSide});
+      canvas.draw(walkerTexture, {}, {20 + step * 3.5f, 30, 24, 24});
+    };
+  };
+  struct Case {
+    const char* what;
+    // What a present leaves in the target, given the frame presented before.
+    std::function<void(SDL_Surface*, const std::vector<std::uint32_t>&)> present;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"kept", [](SDL_Surface*, const std::vector<std::uint32_t>&) {}, true},
+      {"swapped with another",
+       [](SDL_Surface* surface, const std::vector<std::uint32_t>& before) {
+         if (!before.empty()) std::memcpy(surface->pixels, before.data(), before.size() * 4);
+       },
+       false},
+      {"undefined",
+       [](SDL_Surface* surface, const std::vector<std::uint32_t>&) {
+         SDL_FillRect(surface, nullptr, 0xff00ff00);
+       },
+       false},
+  };
+  for (const Case& each : cases) {
+    std::vector<std::vector<std::uint32_t>> painted;
+    bool kept = false, inPart = false;
+    {
+      SoftwareTarget target(kSide);
+      std::vector<std::uint32_t> before;
+      for (int step = 0; step < kSteps; ++step) {
+        target.paint(frame(step));
+        painted.push_back(target.pixels());
+        inPart = target.canvas.paintedInPart();
+        each.present(target.surface, std::exchange(before, target.pixels()));
+        target.canvas.presented();
+      }
+      kept = target.canvas.targetKept();
+    }
+    EXPECT_EQ(kept, each.kept) << each.what;
+    EXPECT_TRUE(inPart) << each.what;
+    for (int step = 1; step < kSteps; ++step) {
+      SoftwareTarget afresh(kSide);
+      afresh.paint(frame(step));
+      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
+    }
   }
 }
