@@ -50,6 +50,13 @@ Canvas::Box Canvas::Box::intersection(const Box& other) const {
           std::min(bottom, other.bottom)};
 }
 
+// The same to the bit, which is what a picture left as it was needs: compared as numbers, -0 and 0
+// would be alike.
+bool Canvas::sameBits(const Vertex* one, const Vertex* other, int count) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is what is meant.
+  return std::memcmp(one, other, sizeof(Vertex) * static_cast<std::size_t>(count)) == 0;
+}
+
 Canvas::Box Canvas::boxOf(const Vertex* corners) {
   Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
           corners[0].position.y};
@@ -82,8 +89,7 @@ bool Canvas::Frame::closeTo(const Frame& other) const {
   for (const Command& command : commands) {
     if (command.vertexCount == 0) continue;
     const int first = command.firstVertex, last = first + command.vertexCount;
-    if (std::memcmp(&vertices[first], &other.vertices[first],
-                    sizeof(Vertex) * command.vertexCount) == 0) {
+    if (sameBits(&vertices[first], &other.vertices[first], command.vertexCount)) {
       continue;
     }
     Size texels{1, 1};
@@ -278,8 +284,8 @@ void Canvas::presented() {
   // looks like one of those proves nothing.
   const std::size_t hash = std::hash<std::string_view>{}(
       {reinterpret_cast<const char*>(after.data()), after.size() * sizeof(std::uint32_t)});
-  const bool unlike = presentsProbed_ >= 2 && hash != presentedHashes_[0] &&
-                      hash != presentedHashes_[1];
+  const bool unlike =
+      presentsProbed_ >= 2 && hash != presentedHashes_[0] && hash != presentedHashes_[1];
   presentsKept_ = unlike ? presentsKept_ + 1 : 0;
   ++presentsProbed_;
   presentedHashes_ = {presentedHashes_[1], hash};
@@ -300,8 +306,8 @@ int Canvas::commandsAlike(const Frame& one, const Frame& other) {
     const Command& command = one.commands[alike];
     if (!(command == other.commands[alike]) ||
         (command.vertexCount > 0 &&
-         std::memcmp(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
-                     sizeof(Vertex) * command.vertexCount) != 0)) {
+         !sameBits(&one.vertices[command.firstVertex], &other.vertices[command.firstVertex],
+                   command.vertexCount))) {
       break;
     }
   }
@@ -540,8 +546,7 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
     }
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      if (std::memcmp(&frame_.vertices[vertex], &painted_.vertices[vertex], sizeof(Vertex) * 4) ==
-          0) {
+      if (sameBits(&frame_.vertices[vertex], &painted_.vertices[vertex], 4)) {
         continue;
       }
       for (const Vertex* corners : {&frame_.vertices[vertex], &painted_.vertices[vertex]}) {
@@ -613,8 +618,8 @@ bool Canvas::paintDamage(int width, int height) {
     wholeHolds_ = false;
   }
   if (!whole_) {
-    whole_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               width, height);
+    whole_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
+                               height);
     if (!whole_) return false;
     SDL_SetTextureScaleMode(whole_, SDL_ScaleModeNearest);
     wholeSize_ = {width, height};

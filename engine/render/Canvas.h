@@ -43,7 +43,8 @@ class Canvas {
   // picture on the renderer, so that it need not wait.
   bool ready(std::chrono::steady_clock::time_point deadline);
   // Draws the frame into the renderer's target, cleared to the renderer's draw colour (unless a
-  // picture of the whole frame is copied over it), decoding and uploading whatever is not yet there.
+  // picture of the whole frame is copied over it), decoding and uploading whatever is not yet
+  // there.
   void paint();
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
   // (TextureCache::uploadBehind).
@@ -135,6 +136,7 @@ class Canvas {
     float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
   };
 
+  static bool sameBits(const Vertex* one, const Vertex* other, int count);
   static Box boxOf(const Vertex* corners);
   std::vector<Box> findDamage(int width, int height) const;
   bool paintDamage(int width, int height);
