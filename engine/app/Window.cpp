@@ -24,6 +24,10 @@ constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
 // How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
 constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
+// Once a frame has been held back for them, nothing is painted until they are all up, so the
+// frames after it spend the whole of their time uploading: a screen with large figures shows
+// sooner, and the frame that paints it stays within its budget and a frame's time.
+constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
 // How long a frame that was shown may spend after it uploading the pictures of a covered screen.
 constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
 
@@ -281,7 +285,7 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   if (!pace_.present(now, {changed, always || urgent || held_, motion.shift, motion.colourStep})) {
     return false;
   }
-  held_ = !wait && !canvas_.ready(now + kUploadingAFrame);
+  held_ = !wait && !canvas_.ready(now + (held_ ? kUploadingHeld : kUploadingAFrame));
   if (held_) return false;
   // The colour the canvas clears to.
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
