@@ -206,6 +206,39 @@ Color patternAt(int picture, int x, int y) {
           static_cast<std::uint8_t>(200 - picture * 30), 255};
 }
 
+// Pictures of the pattern written as PNG files into `folder`, each named `stem` and its number;
+// their names, or none if one could not be written.
+std::vector<std::string> writePatterns(const TempFolder& folder, const std::string& stem, int side,
+                                       int count) {
+  std::vector<std::string> names;
+  for (int picture = 0; picture < count; ++picture) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* colors = static_cast<Color*>(surface->pixels);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) colors[y * side + x] = patternAt(picture, x, y);
+    }
+    names.push_back(stem + std::to_string(picture) + ".png");
+    const bool saved = IMG_SavePNG(surface, (folder / names.back()).c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) return {};
+  }
+  return names;
+}
+
+// The same pixels given straight, with no file and no decoder.
+std::vector<std::unique_ptr<Texture>> givenPatterns(int side, int count) {
+  std::vector<std::unique_ptr<Texture>> given;
+  for (int picture = 0; picture < count; ++picture) {
+    Pixels pixels{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) pixels.colors.push_back(patternAt(picture, x, y));
+    }
+    given.push_back(std::make_unique<Texture>(std::move(pixels), 1.f));
+  }
+  return given;
+}
+
 }  // namespace
 
 // However a picture's pixels were decoded, ahead of need, side by side with others in its first
@@ -215,27 +248,12 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
   constexpr int kPictures = 4;
   TempFolder folder;
   std::vector<std::string> names;
-  for (int picture = 0; picture < kPictures; ++picture) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* colors = static_cast<Color*>(surface->pixels);
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) colors[y * kSide + x] = patternAt(picture, x, y);
-    }
-    names.push_back(folder / ("picture" + std::to_string(picture) + ".png"));
-    ASSERT_EQ(IMG_SavePNG(surface, names.back().c_str()), 0);
-    SDL_FreeSurface(surface);
+  for (const std::string& name : writePatterns(folder, "picture", kSide, kPictures)) {
+    names.push_back(folder / name);
   }
-  // The same pixels given straight, with no file and no decoder.
+  ASSERT_EQ(names.size(), std::size_t{kPictures});
   SoftwareTarget reference(kSide * kPictures);
-  std::vector<std::unique_ptr<Texture>> given;
-  for (int picture = 0; picture < kPictures; ++picture) {
-    Pixels pixels{kSide, kSide, {}};
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) pixels.colors.push_back(patternAt(picture, x, y));
-    }
-    given.push_back(std::make_unique<Texture>(std::move(pixels), 1.f));
-  }
+  const std::vector<std::unique_ptr<Texture>> given = givenPatterns(kSide, kPictures);
   reference.paint([&](Canvas& canvas) {
     for (int picture = 0; picture < kPictures; ++picture) {
       canvas.draw(*given[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
@@ -274,28 +292,10 @@ TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixe
   constexpr int kSide = 32;
   constexpr int kPictures = 3;
   TempFolder folder;
-  std::vector<std::string> names;
-  for (int picture = 0; picture < kPictures; ++picture) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* colors = static_cast<Color*>(surface->pixels);
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) colors[y * kSide + x] = patternAt(picture, x, y);
-    }
-    names.push_back("behind" + std::to_string(picture) + ".png");
-    ASSERT_EQ(IMG_SavePNG(surface, (folder / names.back()).c_str()), 0);
-    SDL_FreeSurface(surface);
-  }
-  // The same pixels given straight, with no file and no decoder.
+  const std::vector<std::string> names = writePatterns(folder, "behind", kSide, kPictures);
+  ASSERT_EQ(names.size(), std::size_t{kPictures});
   SoftwareTarget reference(kSide * kPictures);
-  std::vector<std::unique_ptr<Texture>> given;
-  for (int picture = 0; picture < kPictures; ++picture) {
-    Pixels pixels{kSide, kSide, {}};
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) pixels.colors.push_back(patternAt(picture, x, y));
-    }
-    given.push_back(std::make_unique<Texture>(std::move(pixels), 1.f));
-  }
+  const std::vector<std::unique_ptr<Texture>> given = givenPatterns(kSide, kPictures);
   const auto drawAll = [&](Canvas& canvas, const auto& pictures) {
     for (int picture = 0; picture < kPictures; ++picture) {
       canvas.draw(*pictures[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});

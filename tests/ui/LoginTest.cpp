@@ -30,6 +30,17 @@
 
 namespace {
 
+// How many files the decoders have decoded once the count stops moving over one pause, waiting
+// through at most `pauses` of them.
+std::uint64_t FilesDecodedOnceSettled(int pauses, std::chrono::milliseconds pause) {
+  std::uint64_t decoded = engine::Texture::filesDecoded();
+  for (int tries = 0; tries < pauses; ++tries) {
+    std::this_thread::sleep_for(pause);
+    if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
+  }
+  return decoded;
+}
+
 class LoginTest : public UiTest {
  protected:
   // Launches on the test's own data folder, skips the splash and consents.
@@ -140,14 +151,7 @@ TEST_F(LoginTest, TheTitlesPicturesGoUpBehindTheSplashOnceItsFirstFrameIsPainted
 // game starts, before the window and its renderer are made, so that frame waits for none.
 TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
   // Until the decoders are done with what they were handed.
-  const auto settled = [] {
-    std::uint64_t decoded = engine::Texture::filesDecoded();
-    for (int tries = 0; tries < 50; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
-    }
-    return decoded;
-  };
+  const auto settled = [] { return FilesDecodedOnceSettled(50, std::chrono::milliseconds(200)); };
   const std::uint64_t before = settled();
   Start({});
   Play("expect LoginPreview");
@@ -318,14 +322,7 @@ TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
   OpenSlots();
   ASSERT_EQ(UIArchiveItem::Self()->Slot(), 1) << "opened on the new town, of the first class";
   // Until the decoders are done with what the list handed them as it showed.
-  const auto settled = [] {
-    std::uint64_t decoded = engine::Texture::filesDecoded();
-    for (int tries = 0; tries < 100; ++tries) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(300));
-      if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
-    }
-    return decoded;
-  };
+  const auto settled = [] { return FilesDecodedOnceSettled(100, std::chrono::milliseconds(300)); };
   Play("wait 0.2");
   const std::uint64_t before = settled();
   Play("tap UIArchiveItem.OnArchive 1");
