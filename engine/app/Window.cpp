@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <utility>
 
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/EditBox.h"
 
@@ -30,6 +32,10 @@ constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
 // How long a frame that was shown may spend after it uploading the pictures of a covered screen.
 constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
+// Input that took this long to handle and put up a new scene leaves the scene's building to the
+// next frame: the tap on Enter loads the town (12-17 ms in logged frames), and building it, its
+// first step and writing its first frame down take another 15-20 ms.
+constexpr auto kLongInput = std::chrono::milliseconds(6);
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -49,11 +55,27 @@ int whole(float value) {
 // With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
-// not yet uploaded. tools/window-cost reads it.
+// not yet uploaded. tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
+// set of marks is written "-", and the line goes on with where the frame's time went, in ms:
+// events (and the caller's work before the frame), step, record (the scene written down), ready
+// (pictures uploaded for it, make included), make (textures made by the renderer), paint,
+// present, behind (pictures of a covered screen uploaded after it), and made=PATH:MB, the largest
+// picture whose texture was made in it.
 class FrameLog {
  public:
+  using Clock = std::chrono::steady_clock;
+
+  // The moments a frame passes, in order; a part it skipped takes none of its time.
+  struct Split {
+    Clock::time_point events, step, draw, present, behind;
+    Clock::duration record{}, ready{};
+    std::chrono::nanoseconds makingBefore{};
+  };
+
   FrameLog() {
     if (const char* path = std::getenv("BRACKENHOLT_FRAME_LOG")) file_ = std::fopen(path, "w");
+    const char* split = std::getenv("BRACKENHOLT_FRAME_SPLIT");
+    split_ = file_ && split && std::string_view(split) == "1";
   }
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
@@ -62,13 +84,30 @@ class FrameLog {
   }
 
   explicit operator bool() const { return file_ != nullptr; }
-  void write(std::chrono::steady_clock::time_point start, bool tapped, bool released, bool switched,
-             bool presented, bool held) {
+  void write(Clock::time_point start, bool tapped, bool released, bool switched, bool presented,
+             bool held, const Split& split) {
     using Seconds = std::chrono::duration<double>;
-    const auto now = std::chrono::steady_clock::now();
-    std::fprintf(file_, "%.4f %.3f %s%s%s%s%s\n", Seconds(start.time_since_epoch()).count(),
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+    const auto now = Clock::now();
+    const bool marked = tapped || released || switched || presented || held;
+    std::fprintf(file_, "%.4f %.3f %s%s%s%s%s%s", Seconds(start.time_since_epoch()).count(),
                  Seconds(now - start).count() * 1e3, tapped ? "t" : "", released ? "u" : "",
-                 switched ? "s" : "", presented ? "p" : "", held ? "h" : "");
+                 switched ? "s" : "", presented ? "p" : "", held ? "h" : "",
+                 split_ && !marked ? "-" : "");
+    if (split_) {
+      const auto ms = [](Clock::duration span) { return Milliseconds(span).count(); };
+      const Clock::duration draw = split.draw - split.step;
+      const auto [made, megabytes] = Texture::takeLargestMade();
+      std::fprintf(file_,
+                   " events=%.2f step=%.2f record=%.2f ready=%.2f make=%.2f paint=%.2f "
+                   "present=%.2f behind=%.2f",
+                   ms(split.events - start), ms(split.step - split.events), ms(split.record),
+                   ms(split.ready), ms(Texture::timeMaking() - split.makingBefore),
+                   ms(draw - split.record - split.ready), ms(split.present - split.draw),
+                   ms(split.behind - split.present));
+      if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
+    }
+    std::fputc('\n', file_);
     if (now - flushed_ > std::chrono::seconds(1)) {
       std::fflush(file_);
       flushed_ = now;
@@ -77,7 +116,8 @@ class FrameLog {
 
  private:
   std::FILE* file_ = nullptr;
-  std::chrono::steady_clock::time_point flushed_;
+  bool split_ = false;
+  Clock::time_point flushed_;
 };
 
 }  // namespace
@@ -182,19 +222,34 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       continue;
     }
     const auto now = Clock::now();
-    const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
+    FrameLog::Split split;
+    split.events = now;
+    split.makingBefore = Texture::timeMaking();
     const Scene* scene = Director::instance().runningScene();
-    Director::instance().step(std::min(dt, kLongestFrame));
+    // Slow input that put up a new scene leaves its building to the next frame (kLongInput),
+    // whose step is then as long as both: the rules lose no time.
+    if (now - start < kLongInput || !Director::instance().sceneWaiting()) {
+      const float dt = Seconds(now - std::exchange(lastFrame, now)).count();
+      Director::instance().step(std::min(dt, kLongestFrame));
+    }
     followFocus();
+    split.step = Clock::now();
     // A frame like the last one shown is not drawn again, and slow motion not in every frame.
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
+    split.draw = Clock::now();
     if (painted) {
       SDL_RenderPresent(renderer_);
       canvas_.presented();
     }
+    split.present = Clock::now();
     if (!held_) uploadBehind();
-    if (log) log.write(start, tapped, released, switched, painted, held_);
+    if (log) {
+      split.behind = Clock::now();
+      split.record = recording_;
+      split.ready = readying_;
+      log.write(start, tapped, released, switched, painted, held_, split);
+    }
     std::this_thread::sleep_until(now + pace);
   }
 }
@@ -277,16 +332,26 @@ void Window::followFocus() {
 }
 
 bool Window::draw(bool always, bool urgent, bool wait) {
+  const auto began = PresentPace::Clock::now();
+  newScene_ = newScene_ || urgent;
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
   const bool changed = canvas_.end();
   const Canvas::Motion motion = canvas_.motion();
   const auto now = PresentPace::Clock::now();
+  recording_ = now - began;
+  readying_ = {};
   if (!pace_.present(now, {changed, always || urgent || held_, motion.shift, motion.colourStep})) {
     return false;
   }
   held_ = !wait && !canvas_.ready(now + (held_ ? kUploadingHeld : kUploadingAFrame));
+  readying_ = PresentPace::Clock::now() - now;
+  // The first picture of a new scene is painted whole and makes the still layer, 25-31 ms for the
+  // late town in logged frames: a frame that has spent more than a frame's share on uploads leaves
+  // it to the next one, which has nothing else to do.
+  if (!wait && newScene_ && readying_ > kUploadingAFrame) held_ = true;
   if (held_) return false;
+  newScene_ = false;
   // The colour the canvas clears to.
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -76,7 +77,12 @@ class Window {
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
   bool held_ = false;
+  // The running scene has not been presented yet.
+  bool newScene_ = false;
   PresentPace pace_;
+  // For the frame log: how long the last draw() took to write the frame down, and to ready its
+  // pictures.
+  std::chrono::steady_clock::duration recording_{}, readying_{};
 };
 
 }  // namespace engine

@@ -77,15 +77,19 @@ constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 using UploadedTextures = std::unordered_set<Texture*>;
 
 // Pictures that a covered screen is to show, and how many frames had been painted when each was
-// asked for: it goes to the decoder once another has been.
+// asked for: it goes to the decoder once another has been. Those made ahead for a screen still to
+// open are kept, once up, as long as pixels decoded ahead would be.
 struct UploadsBehind {
   struct Wanted {
     TextureRef texture;
     std::uint64_t paintedBefore = 0;
+    bool kept = false;
     bool handedOver = false;
     std::uint32_t since = 0;
   };
   std::uint64_t painted = 0;
+  // How many had been painted at the last call between frames.
+  std::uint64_t paintedAtLastCall = 0;
   std::vector<Wanted> wanted;
 };
 
@@ -138,6 +142,13 @@ std::optional<PngHeader> readHeader(const std::string& path) {
 }
 
 std::atomic<std::uint64_t> filesDecoded{0};
+
+// Only the game's own thread makes textures.
+struct TexturesMade {
+  std::chrono::nanoseconds time{0};
+  std::string largest;
+  std::size_t largestBytes = 0;
+};
 
 Pixels decode(const std::string& path) {
   ++filesDecoded;
@@ -443,6 +454,16 @@ std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();
 }
 
+std::chrono::nanoseconds Texture::timeMaking() {
+  return forever<TexturesMade>().time;
+}
+
+std::pair<std::string, float> Texture::takeLargestMade() {
+  TexturesMade& made = forever<TexturesMade>();
+  const float megabytes = static_cast<float>(std::exchange(made.largestBytes, 0)) / (1 << 20);
+  return {std::exchange(made.largest, {}), megabytes};
+}
+
 std::uint64_t Texture::nextSerial() {
   static std::uint64_t last = 0;
   return ++last;
@@ -516,8 +537,15 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   }
   opaque_ = prepared.opaque;
   interior_[reduction] = prepared.interior;
+  const auto making = std::chrono::steady_clock::now();
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
                                            SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
+  TexturesMade& made = forever<TexturesMade>();
+  made.time += std::chrono::steady_clock::now() - making;
+  if (const std::size_t size = pixels.colors.size() * sizeof(Color); size > made.largestBytes) {
+    made.largest = path_.empty() ? "-" : path_;
+    made.largestBytes = size;
+  }
   undecodable_ = !texture;
   if (!texture) return false;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -585,10 +613,15 @@ void Texture::framePainted() {
 void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
+  // Making a large texture takes as long as painting a frame: what is made ahead waits for a frame
+  // that painted nothing.
+  const bool painted = std::exchange(behind.paintedAtLastCall, behind.painted) != behind.painted;
   std::vector<UploadsBehind::Wanted> left;
   for (UploadsBehind::Wanted& wanted : behind.wanted) {
     Texture& texture = *wanted.texture;
-    if (wanted.paintedBefore == behind.painted) {
+    if ((wanted.paintedBefore == behind.painted && !wanted.handedOver) ||
+        (wanted.kept && painted && !texture.uploaded() && !texture.staged_[0] &&
+         now - wanted.since <= kDecodedAheadKeptMilliseconds)) {
       left.push_back(std::move(wanted));
       continue;
     }
@@ -604,7 +637,9 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     const bool up = drawn || (std::chrono::steady_clock::now() < deadline &&
                               texture.uploadIfDecoded(renderer, deadline));
     // What the decoder would not take on, or let go unused, is left to the drawing.
-    if (!up && now - wanted.since <= kDecodedAheadKeptMilliseconds) {
+    if ((!up || wanted.kept) && now - wanted.since <= kDecodedAheadKeptMilliseconds) {
+      // Not idle while the screen it was made for has still to show it.
+      if (up) texture.markUsed(now);
       left.push_back(std::move(wanted));
     }
   }
@@ -684,16 +719,27 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
 }
 
 void TextureCache::uploadBehind(const std::vector<std::string>& names) {
+  upBetweenFrames(names, false);
+}
+
+void TextureCache::makeAhead(const std::vector<std::string>& names) {
+  upBetweenFrames(names, true);
+}
+
+void TextureCache::upBetweenFrames(const std::vector<std::string>& names, bool kept) {
   UploadsBehind& behind = forever<UploadsBehind>();
   for (const std::string& name : names) {
     TextureRef texture = load(name);
     if (!texture) continue;
     // Asked for again, by a screen opening again: it waits for that screen's cover.
     const auto known = std::ranges::find(behind.wanted, texture, &UploadsBehind::Wanted::texture);
+    // What is made ahead is decoded at once, ahead of what a cover hides.
+    if (kept) texture->decodeAhead();
+    UploadsBehind::Wanted wanted{texture, behind.painted, kept, kept, SDL_GetTicks()};
     if (known != behind.wanted.end()) {
-      *known = {std::move(texture), behind.painted};
+      *known = std::move(wanted);
     } else {
-      behind.wanted.push_back({std::move(texture), behind.painted});
+      behind.wanted.push_back(std::move(wanted));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -122,6 +123,10 @@ class Texture {
   static void releaseIdle(std::uint32_t now);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
+  // For the window's frame log: how long the renderer has taken, in all, to make textures for
+  // pictures; and the largest picture made since the last call, with its size in megabytes.
+  static std::chrono::nanoseconds timeMaking();
+  static std::pair<std::string, float> takeLargestMade();
 
  private:
   // Pixels on their way to the renderer, and how many of their rows are there.
@@ -173,11 +178,18 @@ class TextureCache {
   // painted, so that what covers it is on the screen first, has these pictures decoded on the
   // decoders' threads and uploaded in the time between frames, ready for when the cover goes.
   void uploadBehind(const std::vector<std::string>& names);
+  // For large pictures of a screen still to open, as the town's ground is while the slot list
+  // shows: they go up as uploadBehind's do, so that the screen's first frame does not also make
+  // their textures (12-18 ms for 2201 by 2082 pixels, which cannot be sliced), and are kept up,
+  // shown or not, as long as pixels decoded ahead would be kept.
+  void makeAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();
 
  private:
+  void upBetweenFrames(const std::vector<std::string>& names, bool kept);
+
   std::unordered_map<std::string, TextureRef> byPath_;
 };
 

@@ -35,6 +35,8 @@ class Director {
 
   // The new scene takes over at the start of the next frame.
   void replaceScene(Scene* scene) { nextScene_ = scene; }
+  // Whether a new scene waits to take over.
+  bool sceneWaiting() const { return nextScene_.get() != nullptr; }
   Scene* runningScene() const { return scene_.get(); }
   // The running scene with the message box, if there is one, above it.
   Node& root() const { return *root_.get(); }

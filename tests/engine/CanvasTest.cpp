@@ -345,6 +345,76 @@ TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixe
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures}) << "decoded again";
 }
 
+// A large picture made ahead for a screen still to open, as the town's ground is while the slot
+// list shows, is decoded at once, made only between frames that painted nothing (making it takes
+// as long as painting one), and stays up while the frames go on without it, where one uploaded
+// behind a cover is let go as idle once the pictures hold a lot; the screen's first frame then has
+// nothing to make, and draws its pixels.
+TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilShown) {
+  using std::chrono::steady_clock;
+  constexpr int kSide = 32;
+  constexpr int kBig = 2900;  // over what is kept however long it goes unused
+  TempFolder folder;
+  const std::vector<std::string> names = writePatterns(folder, "ahead", kSide, 2);
+  ASSERT_EQ(names.size(), std::size_t{2});
+  Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
+                1.f);
+  SoftwareTarget target(kSide * 2);
+  const auto between = [&] { target.canvas.uploadBehind(steady_clock::now() + 4ms); };
+  const auto frame = [&] {
+    target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
+  };
+  const std::uint64_t before = Texture::filesDecoded();
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().makeAhead({names[0]});
+  TextureCache::instance().uploadBehind({names[1]});
+  const TextureRef ahead = TextureCache::instance().find(names[0]);
+  const TextureRef behind = TextureCache::instance().find(names[1]);
+  Files::instance().setRoots(roots);
+  ASSERT_TRUE(ahead && behind);
+  for (int wait = 0; wait < 100 && Texture::filesDecoded() == before; ++wait) SDL_Delay(5);
+  EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "made ahead: decoded before any frame";
+  // Time for the decoder to finish a picture this small.
+  SDL_Delay(200);
+  for (int painted = 0; painted < 5; ++painted) {
+    frame();
+    between();
+  }
+  EXPECT_FALSE(ahead->uploaded(0)) << "made after a frame that painted";
+  between();
+  EXPECT_TRUE(ahead->uploaded(0)) << "not made after a frame that painted nothing";
+  for (int wait = 0; wait < 100 && !behind->uploaded(0); ++wait) {
+    SDL_Delay(5);
+    between();
+  }
+  ASSERT_TRUE(behind->uploaded(0));
+
+  // Frames for a while that show neither.
+  for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
+    frame();
+    between();
+    SDL_Delay(15);
+  }
+  frame();
+  EXPECT_FALSE(behind->uploaded(0)) << "uploaded behind and never shown: idle";
+  ASSERT_TRUE(ahead->uploaded(0)) << "let go before its screen opened";
+
+  const std::vector<std::unique_ptr<Texture>> given = givenPatterns(kSide, 1);
+  SoftwareTarget reference(kSide * 2);
+  reference.paint([&](Canvas& canvas) { canvas.draw(*given[0], {}, {0, 0, kSide, kSide}); });
+  const Rect window{0, 0, kSide * 2, kSide * 2};
+  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(target.renderer);
+  target.canvas.begin(window, window);
+  target.canvas.draw(*ahead, {}, {0, 0, kSide, kSide});
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(steady_clock::now() - 1s)) << "its first frame has to make it";
+  target.canvas.paint();
+  EXPECT_TRUE(target.pixels() == reference.pixels());
+  EXPECT_EQ(Texture::filesDecoded() - before, 2u) << "decoded again";
+}
+
 // A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its
 // first frame or ahead at full size, and each size has the pixels of that size made from the file.
 TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {

@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "engine/app/PresentPace.h"
+#include "engine/app/Window.h"
 #include "engine/render/Canvas.h"
+#include "tests/engine/StageTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using Clock = PresentPace::Clock;
@@ -103,4 +111,71 @@ TEST(Canvas, MeasuresTheMotionFromTheFramePainted) {
   EXPECT_EQ(canvas.motion().colourStep, 20);
   frame({10, 14}, 120, true);
   EXPECT_FLOAT_EQ(canvas.motion().shift, 0.f);
+}
+
+namespace {
+
+// Notes the frame it entered in, and counts the time its steps were given.
+struct NotedScene : Scene {
+  NotedScene(const int& frame, float& clock) : frame(frame), clock(clock) { setUpdates(true); }
+  void onEnter() override { entered = frame; }
+  void update(float dt) override { clock += dt; }
+  const int& frame;
+  float& clock;
+  int entered = 0;
+};
+
+}  // namespace
+
+class WindowFrames : public StageTest {};
+
+// Input that takes long to handle and puts up a new scene, as the tap on Enter that loads a town
+// does, leaves the new scene's building to the next frame, so that no frame does both; a scene
+// put up quickly takes over in the same frame, and the rules lose no time either way.
+TEST_F(WindowFrames, ASceneThatSlowInputPutsUpIsBuiltInTheNextFrame) {
+  const TempFolder folder;
+  const std::string log = folder / "frames.txt";
+  setenv("BRACKENHOLT_FRAME_LOG", log.c_str(), 1);
+  int frame = 0;
+  float stepped = 0.f;
+  auto* first = make<NotedScene>(frame, stepped);
+  auto* slow = make<NotedScene>(frame, stepped);
+  auto* quick = make<NotedScene>(frame, stepped);
+  const Ref<Scene> kept[] = {first, slow, quick};
+  {
+    Window window({"Frames", {320, 180}, true});
+    director.replaceScene(first);
+    const auto began = std::chrono::steady_clock::now();
+    window.run(1.f / 60, [&] {
+      ++frame;
+      if (frame == 3) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(12));
+        director.replaceScene(slow);
+      } else if (frame == 8) {
+        director.replaceScene(quick);
+      } else if (frame == 20) {
+        window.quit();
+      }
+    });
+    const float ran =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count();
+    // From the first step to the last, but for the last frame's wait.
+    EXPECT_NEAR(stepped, ran, 0.04f);
+  }
+  unsetenv("BRACKENHOLT_FRAME_LOG");
+  EXPECT_EQ(first->entered, 1);
+  EXPECT_EQ(slow->entered, 4);
+  EXPECT_EQ(quick->entered, 8);
+  // The frame log marks the frames in which the scene changed.
+  std::ifstream lines(log);
+  std::vector<int> switched;
+  int line = 0;
+  for (std::string text; std::getline(lines, text);) {
+    ++line;
+    std::istringstream words(text);
+    std::string when, took, marks;
+    words >> when >> took >> marks;
+    if (marks.find('s') != std::string::npos) switched.push_back(line);
+  }
+  EXPECT_THAT(switched, testing::ElementsAre(1, 4, 8));
 }

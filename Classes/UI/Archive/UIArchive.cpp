@@ -33,12 +33,16 @@ namespace {
 // A few frames, so that the list's first frame has been drawn.
 constexpr float kAfterFirstFrame = 0.05f;
 
+// Pictures this large have their textures made ahead too: the town's first frame would spend
+// 12-18 ms making each of the ground's and bgitem's (2201 by 2082), on top of building the town.
+constexpr float kMadeAheadFromPixels = 1 << 20;
+
 // The ground goes with the town's class, which the chosen slot's saved base tells.
-void DecodeGroundAhead(const UIArchiveItem* chosen) {
+void MakeGroundAhead(const UIArchiveItem* chosen) {
   if (!chosen) return;
   const int townClass = SlotSummary::OfSlot(chosen->Slot()).townClass;
   if (townClass > 0)
-    engine::TextureCache::instance().decodeAhead({fmt::format("bg{}.png", townClass - 1)});
+    engine::TextureCache::instance().makeAhead({fmt::format("bg{}.png", townClass - 1)});
 }
 
 void DecodeTownAhead(const UIArchiveItem* chosen) {
@@ -57,8 +61,18 @@ void DecodeTownAhead(const UIArchiveItem* chosen) {
       gather(*element, gather);
     }
   }
-  engine::TextureCache::instance().decodeAhead(names);
-  DecodeGroundAhead(chosen);
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  std::vector<std::string> large;
+  std::erase_if(names, [&](const std::string& name) {
+    const engine::TextureRef texture = cache.load(name);
+    const engine::Size size = texture ? texture->pixelSize() : engine::Size{};
+    if (size.width * size.height < kMadeAheadFromPixels) return false;
+    large.push_back(name);
+    return true;
+  });
+  cache.decodeAhead(names);
+  cache.makeAhead(large);
+  MakeGroundAhead(chosen);
 }
 
 }  // namespace
@@ -110,7 +124,7 @@ void UIArchive::AddEventListener() {
   listen(TownListEvent::kRowChosen, [this](const EventData& slot) {
     chosen_ = slot.number;
     // Another town chosen once the list has shown: its ground, which may be another class's.
-    if (townDecodedAhead_) DecodeGroundAhead(SelectedTown());
+    if (townDecodedAhead_) MakeGroundAhead(SelectedTown());
   });
   listen(TownListEvent::kRowsChanged, [this](const EventData&) { UpdateRows(); });
   listen(TownListEvent::kAllDeleted, [this](const EventData&) { Load(); });
