@@ -169,7 +169,47 @@ bool Canvas::end() {
     }
   }
   Texture::releaseIdle(now);
+  leaveOutHidden();
   return !frame_.closeTo(painted_);
+}
+
+// What opaque art drawn later covers is not part of the frame at all, so that what moves beneath a
+// screen that hides it, as the town does beneath the hero list, neither has the frame painted again
+// nor keeps the still layer from holding.
+void Canvas::leaveOutHidden() {
+  const std::vector<bool> hidden = findHidden(0, static_cast<int>(frame_.commands.size()));
+  if (std::ranges::none_of(hidden, std::identity{})) return;
+  Frame kept;
+  kept.commands.reserve(frame_.commands.size());
+  kept.vertices.reserve(frame_.vertices.size());
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0) {
+      // A clip that no quad sees before the next one is left out, as when drawn.
+      if (!kept.commands.empty() && kept.commands.back().vertexCount == 0) {
+        kept.commands.back().clip = command.clip;
+      } else {
+        kept.commands.push_back(command);
+      }
+      continue;
+    }
+    const int first = static_cast<int>(kept.vertices.size());
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      kept.vertices.insert(kept.vertices.end(), frame_.vertices.begin() + vertex,
+                           frame_.vertices.begin() + vertex + 4);
+    }
+    const int count = static_cast<int>(kept.vertices.size()) - first;
+    if (count == 0) continue;
+    // Runs of one picture that met across what is left out are one run again.
+    if (!kept.commands.empty() && kept.commands.back().vertexCount > 0 &&
+        kept.commands.back().batch == command.batch) {
+      kept.commands.back().vertexCount += count;
+    } else {
+      kept.commands.push_back({command.batch, first, count, {}});
+    }
+  }
+  std::swap(frame_, kept);
 }
 
 bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
@@ -753,7 +793,6 @@ bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
 // quad, from the frame's first; quads outside the commands stay unmarked.
 std::vector<bool> Canvas::findHidden(int from, int to) const {
   constexpr float kLeastCover = 64.f * 64.f;
-  constexpr std::size_t kMostCovers = 64;
   std::vector<std::pair<int, Box>> clipped;
   forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
   std::vector<bool> hidden(frame_.vertices.size() / 4, false);
@@ -772,20 +811,34 @@ std::vector<bool> Canvas::findHidden(int from, int to) const {
         hidden[vertex / 4] = true;
         continue;
       }
-      if (covers.size() >= kMostCovers || seen.area() < kLeastCover || !upright(corners) ||
+      if (seen.area() < kLeastCover || !upright(corners) ||
           !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
         continue;
       }
       if (opaquePicture) {
-        covers.push_back(seen);
+        addCover(covers, seen);
       } else if (withInterior) {
         if (const Box cover = interiorCover(command, corners, seen); cover.area() >= kLeastCover) {
-          covers.push_back(cover);
+          addCover(covers, cover);
         }
       }
     }
   }
   return hidden;
+}
+
+// A cover makes those within it needless. Once there are as many as are worth sweeping, a larger
+// one takes the place of the smallest: the many small opaque parts of a screen's rows, met first
+// from the top down, must not keep out the backdrop that hides the whole screen beneath it.
+void Canvas::addCover(std::vector<Box>& covers, const Box& cover) {
+  constexpr std::size_t kMostCovers = 64;
+  std::erase_if(covers, [&](const Box& each) { return each.within(cover); });
+  if (covers.size() < kMostCovers) {
+    covers.push_back(cover);
+    return;
+  }
+  const auto smallest = std::ranges::min_element(covers, {}, &Box::area);
+  if (smallest->area() < cover.area()) *smallest = cover;
 }
 
 Vec2 Canvas::snap(Vec2 point) const {

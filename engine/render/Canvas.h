@@ -155,6 +155,8 @@ class Canvas {
   std::vector<bool> findHidden(int from, int to) const;
   static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);
   static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
+  static void addCover(std::vector<Box>& covers, const Box& cover);
+  void leaveOutHidden();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
 
