@@ -140,7 +140,8 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
 
 Canvas::Motion Canvas::motion() const {
   Motion motion;
-  if (frame_.commands != painted_.commands) return motion;
+  // Measured only between frames whose quads are alike, those left out beneath a backdrop too.
+  if (frame_.commands != painted_.commands || beneath_ != paintedBeneath_) return motion;
   const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
   const std::size_t count = std::min(frame_.vertices.size(), painted_.vertices.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -169,46 +170,54 @@ bool Canvas::end() {
     }
   }
   Texture::releaseIdle(now);
-  leaveOutHidden();
+  leaveOutBeneathBackdrop();
   return !frame_.closeTo(painted_);
 }
 
-// What opaque art drawn later covers is not part of the frame at all, so that what moves beneath a
-// screen that hides it, as the town does beneath the hero list, neither has the frame painted again
-// nor keeps the still layer from holding.
-void Canvas::leaveOutHidden() {
-  const std::vector<bool> hidden = findHidden(0, static_cast<int>(frame_.commands.size()));
-  if (std::ranges::none_of(hidden, std::identity{})) return;
-  Frame kept;
-  kept.commands.reserve(frame_.commands.size());
-  kept.vertices.reserve(frame_.vertices.size());
-  for (const Command& command : frame_.commands) {
-    if (command.vertexCount == 0) {
-      // A clip that no quad sees before the next one is left out, as when drawn.
-      if (!kept.commands.empty() && kept.commands.back().vertexCount == 0) {
-        kept.commands.back().clip = command.clip;
-      } else {
-        kept.commands.push_back(command);
-      }
-      continue;
+// Opaque art that fills the whole stage, as the backdrop of a screen that hides the town does,
+// hides all that was drawn before it. That is left out of the frame, so that what moves beneath
+// neither has the frame painted again nor keeps the still layer from holding.
+void Canvas::leaveOutBeneathBackdrop() {
+  const Rect pixels = toPixels_.apply(clips_.front());
+  const auto whole = [](float value) { return static_cast<float>(std::lround(value)); };
+  const Box stage{whole(pixels.left()), whole(pixels.bottom()), whole(pixels.right()),
+                  whole(pixels.top())};
+  int backdrop = -1, from = 0;
+  forEachClip(0, static_cast<int>(frame_.commands.size()), [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    if (command.batch.blend != Blend::Normal ||
+        (command.batch.texture && !command.batch.texture->opaque())) {
+      return;
     }
-    const int first = static_cast<int>(kept.vertices.size());
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      if (hidden[vertex / 4]) continue;
-      kept.vertices.insert(kept.vertices.end(), frame_.vertices.begin() + vertex,
-                           frame_.vertices.begin() + vertex + 4);
+      const Vertex* corners = &frame_.vertices[vertex];
+      if (upright(corners) && stage.within(boxOf(corners).intersection(clip)) &&
+          std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        backdrop = index;
+        from = vertex;
+      }
     }
-    const int count = static_cast<int>(kept.vertices.size()) - first;
-    if (count == 0) continue;
-    // Runs of one picture that met across what is left out are one run again.
-    if (!kept.commands.empty() && kept.commands.back().vertexCount > 0 &&
-        kept.commands.back().batch == command.batch) {
-      kept.commands.back().vertexCount += count;
-    } else {
-      kept.commands.push_back({command.batch, first, count, {}});
+  });
+  beneath_.clear();
+  if (backdrop < 0 || from == 0) return;
+  beneath_.assign(frame_.commands.begin(), frame_.commands.begin() + backdrop + 1);
+  Frame kept;
+  // The clip in force at the backdrop.
+  for (int index = backdrop - 1; index >= 0; --index) {
+    if (frame_.commands[index].vertexCount == 0) {
+      kept.commands.push_back(frame_.commands[index]);
+      break;
     }
   }
+  const Command& first = frame_.commands[backdrop];
+  kept.commands.push_back({first.batch, 0, first.firstVertex + first.vertexCount - from, {}});
+  for (std::size_t index = backdrop + 1; index < frame_.commands.size(); ++index) {
+    Command command = frame_.commands[index];
+    if (command.vertexCount > 0) command.firstVertex -= from;
+    kept.commands.push_back(command);
+  }
+  kept.vertices.assign(frame_.vertices.begin() + from, frame_.vertices.end());
   std::swap(frame_, kept);
 }
 
@@ -256,6 +265,7 @@ void Canvas::paint() {
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       paintDamage(width, height)) {
     std::swap(painted_, frame_);
+    std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
     return;
   }
@@ -286,6 +296,7 @@ void Canvas::paint() {
     if (probing_) beforePresent_ = readTarget();
   }
   std::swap(painted_, frame_);
+  std::swap(paintedBeneath_, beneath_);
 }
 
 std::vector<std::uint32_t> Canvas::readTarget() const {
@@ -793,6 +804,7 @@ bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
 // quad, from the frame's first; quads outside the commands stay unmarked.
 std::vector<bool> Canvas::findHidden(int from, int to) const {
   constexpr float kLeastCover = 64.f * 64.f;
+  constexpr std::size_t kMostCovers = 64;
   std::vector<std::pair<int, Box>> clipped;
   forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
   std::vector<bool> hidden(frame_.vertices.size() / 4, false);
@@ -811,34 +823,20 @@ std::vector<bool> Canvas::findHidden(int from, int to) const {
         hidden[vertex / 4] = true;
         continue;
       }
-      if (seen.area() < kLeastCover || !upright(corners) ||
+      if (covers.size() >= kMostCovers || seen.area() < kLeastCover || !upright(corners) ||
           !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
         continue;
       }
       if (opaquePicture) {
-        addCover(covers, seen);
+        covers.push_back(seen);
       } else if (withInterior) {
         if (const Box cover = interiorCover(command, corners, seen); cover.area() >= kLeastCover) {
-          addCover(covers, cover);
+          covers.push_back(cover);
         }
       }
     }
   }
   return hidden;
-}
-
-// A cover makes those within it needless. Once there are as many as are worth sweeping, a larger
-// one takes the place of the smallest: the many small opaque parts of a screen's rows, met first
-// from the top down, must not keep out the backdrop that hides the whole screen beneath it.
-void Canvas::addCover(std::vector<Box>& covers, const Box& cover) {
-  constexpr std::size_t kMostCovers = 64;
-  std::erase_if(covers, [&](const Box& each) { return each.within(cover); });
-  if (covers.size() < kMostCovers) {
-    covers.push_back(cover);
-    return;
-  }
-  const auto smallest = std::ranges::min_element(covers, {}, &Box::area);
-  if (smallest->area() < cover.area()) *smallest = cover;
 }
 
 Vec2 Canvas::snap(Vec2 point) const {

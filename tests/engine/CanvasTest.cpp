@@ -735,9 +735,9 @@ struct OpenGLTarget {
 
 }  // namespace
 
-// What moves beneath a screen that opaque art hides whole is left out of the frame: it neither
-// makes the frame differ nor has its picture uploaded, however many small opaque parts (a list's
-// cells) lie over the backdrop that does the hiding.
+// What moves beneath the opaque backdrop of a screen that fills the window is left out of the
+// frame: it neither makes the frame differ nor has its picture uploaded, however many opaque cells
+// lie over the backdrop. Opaque art over a part of it leaves it in.
 TEST(Canvas, WhatMovesWhollyBeneathOpaqueArtLeavesTheFrameAsItWas) {
   constexpr int kSide = 576, kCell = 64;
   const Color white{255, 255, 255, 255};
@@ -750,7 +750,7 @@ TEST(Canvas, WhatMovesWhollyBeneathOpaqueArtLeavesTheFrameAsItWas) {
   const Case cases[] = {
       {"nothing over it", false, 0, true},
       {"a backdrop over it", true, 0, false},
-      {"a backdrop and more opaque cells on it than are swept", true, 81, false},
+      {"a backdrop with opaque cells over all of it", true, 81, false},
       {"only cells over part of it", false, 4, true},
   };
   for (const Case& each : cases) {
