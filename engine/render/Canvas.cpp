@@ -140,7 +140,8 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
 
 Canvas::Motion Canvas::motion() const {
   Motion motion;
-  if (frame_.commands != painted_.commands) return motion;
+  // Measured only between frames whose quads are alike, those left out beneath a backdrop too.
+  if (frame_.commands != painted_.commands || beneath_ != paintedBeneath_) return motion;
   const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
   const std::size_t count = std::min(frame_.vertices.size(), painted_.vertices.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -169,7 +170,55 @@ bool Canvas::end() {
     }
   }
   Texture::releaseIdle(now);
+  leaveOutBeneathBackdrop();
   return !frame_.closeTo(painted_);
+}
+
+// Opaque art that fills the whole stage, as the backdrop of a screen that hides the town does,
+// hides all that was drawn before it. That is left out of the frame, so that what moves beneath
+// neither has the frame painted again nor keeps the still layer from holding.
+void Canvas::leaveOutBeneathBackdrop() {
+  const Rect pixels = toPixels_.apply(clips_.front());
+  const auto whole = [](float value) { return static_cast<float>(std::lround(value)); };
+  const Box stage{whole(pixels.left()), whole(pixels.bottom()), whole(pixels.right()),
+                  whole(pixels.top())};
+  int backdrop = -1, from = 0;
+  forEachClip(0, static_cast<int>(frame_.commands.size()), [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    if (command.batch.blend != Blend::Normal ||
+        (command.batch.texture && !command.batch.texture->opaque())) {
+      return;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Vertex* corners = &frame_.vertices[vertex];
+      if (upright(corners) && stage.within(boxOf(corners).intersection(clip)) &&
+          std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        backdrop = index;
+        from = vertex;
+      }
+    }
+  });
+  beneath_.clear();
+  if (backdrop < 0 || from == 0) return;
+  beneath_.assign(frame_.commands.begin(), frame_.commands.begin() + backdrop + 1);
+  Frame kept;
+  // The clip in force at the backdrop.
+  for (int index = backdrop - 1; index >= 0; --index) {
+    if (frame_.commands[index].vertexCount == 0) {
+      kept.commands.push_back(frame_.commands[index]);
+      break;
+    }
+  }
+  const Command& first = frame_.commands[backdrop];
+  kept.commands.push_back({first.batch, 0, first.firstVertex + first.vertexCount - from, {}});
+  for (std::size_t index = backdrop + 1; index < frame_.commands.size(); ++index) {
+    Command command = frame_.commands[index];
+    if (command.vertexCount > 0) command.firstVertex -= from;
+    kept.commands.push_back(command);
+  }
+  kept.vertices.assign(frame_.vertices.begin() + from, frame_.vertices.end());
+  std::swap(frame_, kept);
 }
 
 bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
@@ -216,6 +265,7 @@ void Canvas::paint() {
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       paintDamage(width, height)) {
     std::swap(painted_, frame_);
+    std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
     return;
   }
@@ -246,6 +296,7 @@ void Canvas::paint() {
     if (probing_) beforePresent_ = readTarget();
   }
   std::swap(painted_, frame_);
+  std::swap(paintedBeneath_, beneath_);
 }
 
 std::vector<std::uint32_t> Canvas::readTarget() const {

@@ -155,6 +155,7 @@ class Canvas {
   std::vector<bool> findHidden(int from, int to) const;
   static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);
   static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
+  void leaveOutBeneathBackdrop();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
 
@@ -165,6 +166,9 @@ class Canvas {
   int batchStart_ = 0;
   Frame frame_;
   Frame painted_;
+  // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
+  std::vector<Command> beneath_;
+  std::vector<Command> paintedBeneath_;
   std::vector<Vertex> shown_;
   // SDL's own rasteriser, which needs large textured quads cut smaller; and the pieces.
   bool softwareRenderer_ = false;

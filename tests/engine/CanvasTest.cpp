@@ -805,6 +805,50 @@ struct OpenGLTarget {
 
 }  // namespace
 
+// What moves beneath the opaque backdrop of a screen that fills the window is left out of the
+// frame: it neither makes the frame differ nor has its picture uploaded, however many opaque cells
+// lie over the backdrop. Opaque art over a part of it leaves it in.
+TEST(Canvas, WhatMovesWhollyBeneathOpaqueArtLeavesTheFrameAsItWas) {
+  constexpr int kSide = 576, kCell = 64;
+  const Color white{255, 255, 255, 255};
+  struct Case {
+    const char* what;
+    bool backdrop;
+    int cells;
+    bool differs;
+  };
+  const Case cases[] = {
+      {"nothing over it", false, 0, true},
+      {"a backdrop over it", true, 0, false},
+      {"a backdrop with opaque cells over all of it", true, 81, false},
+      {"only cells over part of it", false, 4, true},
+  };
+  for (const Case& each : cases) {
+    SoftwareTarget target(kSide);
+    Texture walker(Pixels{2, 2, {white, white, white, white}}, 1.f);
+    Texture cell(Pixels{2, 2, {white, white, white, white}}, 1.f);
+    const Rect window{0, 0, kSide, kSide};
+    std::vector<bool> differs;
+    for (int step = 0; step < 3; ++step) {
+      target.canvas.begin(window, window);
+      target.canvas.draw(walker, {}, {40.f + step * 8.f, 40, 200, 200});
+      Pen dark;
+      dark.tint = {30, 20, 10, 255};
+      if (each.backdrop) target.canvas.fill(dark, window);
+      for (int i = 0; i < each.cells; ++i) {
+        target.canvas.draw(cell, {},
+                           {static_cast<float>(i % 9 * kCell), static_cast<float>(i / 9 * kCell),
+                            kCell, kCell});
+      }
+      differs.push_back(target.canvas.end());
+      target.canvas.paint();
+    }
+    EXPECT_EQ(differs[1], each.differs) << each.what;
+    EXPECT_EQ(differs[2], each.differs) << each.what;
+    EXPECT_EQ(walker.uploaded(0), each.differs) << each.what;
+  }
+}
+
 // A picture with see-through edges hides what lies under its opaque interior, alone or beside
 // another, so that it is not drawn; and the pixels are those of the frame drawn whole, through the
 // linear filtering of the OpenGL renderer, at the interior's edges too.

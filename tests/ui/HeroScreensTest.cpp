@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -35,6 +37,9 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/WordFilter.h"
+#include "engine/base/Files.h"
+#include "engine/layout/LayoutRoot.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Captions.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -95,6 +100,48 @@ TEST_F(HeroScreens, EachClassTabListsTheFamilyOfItsClass) {
   EXPECT_EQ(classesOnTab(3), (std::set<int>{4, 41}));
   EXPECT_EQ(classesOnTab(4), (std::set<int>{5, 51, 52}));
   EXPECT_THAT(list->UpdateJobNum(UIHero::kAllClasses), SizeIs(Ge(idOfClass.size())));
+}
+
+// The list's cells and its first page are made by its code, so its layout names what they show
+// for the press on the town's button to decode: every picture on the screen as the list opens,
+// the first rows' portraits and marks and the first adventurer's gear among them.
+TEST_F(HeroScreens, TheListsPicturesIncludeAllThatItShowsAsItOpens) {
+  constexpr int kClasses[] = {1, 2, 21, 22, 3, 32, 4, 41, 5, 51, 52};
+  for (int i = 0; i < 30; ++i) {
+    const int level = 1 + i % 17;
+    const peopleInfo rookie{.name = "Robin",
+                            .nameId = 3,
+                            .talents = {},
+                            .exp = level > 1 ? DataHelper::HeroTotalExpByLev(level) + 1 : 0};
+    Hero& hero = registry.RegisterEntity(
+        MakeNewcomer(rookie, kClasses[i % std::size(kClasses)], Hero::kOrdinary), false);
+    hero.SetTmpWaitingTime(9999.f);
+    hero.quality = 1 + i % 3;
+    hero.favourite = i % 2;
+    if (level == 17) hero.equipment[0] = kKnife;
+  }
+  std::set<std::string> named;
+  for (const std::string& picture : engine::layoutPictures("UIHero.ccbi")) {
+    named.insert(engine::Files::instance().resolve(picture));
+  }
+  UIHero::Open();
+  driver->frame();
+  const engine::Rect screen = engine::Director::instance().visibleRect();
+  std::set<std::string> shown;
+  UIHero::Self()->walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->texture() && !sprite->texture()->path().empty() &&
+        sprite->stageBox().intersects(screen)) {
+      shown.insert(sprite->texture()->path());
+    }
+    return true;
+  });
+  std::vector<std::string> missing;
+  std::ranges::set_difference(shown, named, std::back_inserter(missing));
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_THAT(shown, ::testing::Contains(::testing::HasSubstr("hero")));
+  EXPECT_GT(shown.size(), 30u);
 }
 
 TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {

@@ -52,6 +52,10 @@ CellLook MaterialLook(int id, int amount) {
   return {NumberedPicture(id), amount, QualityFrame(material ? material->grade : 1)};
 }
 
+CellLook GoodsLook(int id) {
+  return DataHelper::IsMaterial(id) ? MaterialLook(id, 1) : EquipmentLook(id, 1);
+}
+
 bool IsResearchPool(int id) {
   return id >= 1 && id <= 3;
 }
@@ -220,7 +224,12 @@ void ShowRewardInfo(Node* parent, const Reward& reward) {
 }
 
 void UpdateGoods(Sprite* frame, Sprite* icon, int id) {
-  ShowLook(frame, icon, DataHelper::IsMaterial(id) ? MaterialLook(id, 1) : EquipmentLook(id, 1));
+  ShowLook(frame, icon, GoodsLook(id));
+}
+
+std::vector<std::string> GoodsPictures(int id) {
+  CellLook look = GoodsLook(id);
+  return {std::move(look.frame), std::move(look.icon)};
 }
 
 void ShowGoodsInfo(Node* parent, int id) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/Config/RewardKind.h"
 #include "Classes/UI/Common/Screen.h"
 
@@ -23,6 +26,8 @@ void ShowRewardInfo(Node* parent, const Reward& reward);
 
 // The frame and icon, and the tooltip, of a material or a piece of equipment by its id in a bag.
 void UpdateGoods(Sprite* frame, Sprite* icon, int id);
+// The pictures that UpdateGoods shows for it: its frame and its icon.
+std::vector<std::string> GoodsPictures(int id);
 void ShowGoodsInfo(Node* parent, int id);
 
 }  // namespace Helper

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataManager.h"
@@ -23,6 +24,7 @@
 #include "Classes/UI/Hero/UIZengSong.h"
 #include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/widgets/TableView.h"
 
 namespace {
@@ -30,6 +32,50 @@ namespace {
 constexpr int kListColumns = 5;
 constexpr int kFewestListRows = 5;
 constexpr float kListPitch = 108.f;
+
+// Whom a view lists for a class index (class id - 1) or UIHero::kAllClasses, in the registry's
+// order.
+std::vector<Hero*> Listed(bool employed, int classIndex) {
+  std::vector<Hero*> listed;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->IsDismissed() || hero->IsEmployed() != employed) continue;
+    // The starting class is listed as a family of its own.
+    const int family = hero->classId == HeroClass::kAdventurer ? HeroClass::kAdventurer
+                                                               : HeroClass::FamilyOf(hero->classId);
+    if (classIndex == UIHero::kAllClasses || family == classIndex + 1) listed.push_back(hero.get());
+  }
+  return listed;
+}
+
+void SortForList(std::vector<Hero*>& listed, int sortKind) {
+  std::ranges::stable_sort(listed, std::greater{}, [sortKind](const Hero* hero) {
+    return kHeroSorts[sortKind].value(*hero);
+  });
+}
+
+// The list's cells and the page beside it are made by its code, which its layout cannot name: a
+// press on the town's button decodes what they show as the list opens, the pictures of the first
+// rows (the list opens on the free adventurers of every class, by level) and of the first one's
+// attributes.
+std::vector<std::string> PicturesShownFirst() {
+  std::vector<Hero*> listed = Listed(false, UIHero::kAllClasses);
+  SortForList(listed, 0);
+  std::vector<std::string> pictures = engine::layoutPictures(UIHeroItem_::UsualLayout());
+  if (listed.empty()) return pictures;
+  const auto add = [&](std::vector<std::string> more) {
+    pictures.insert(pictures.end(), std::make_move_iterator(more.begin()),
+                    std::make_move_iterator(more.end()));
+  };
+  add(UIHeroItem_::PicturesOf(listed.front()));
+  add(engine::layoutPictures(UIHeroAttr::UsualLayout()));
+  add(UIHeroAttr::PicturesOf(*listed.front()));
+  listed.resize(std::min<std::size_t>(listed.size(), kListColumns * kFewestListRows));
+  for (const Hero* hero : listed | std::views::drop(1)) add(UIHeroItem_::PicturesOf(hero));
+  return pictures;
+}
+
+const bool kRowsDecodedWithLayout =
+    engine::registerLayoutPictures(UIHero::UsualLayout(), PicturesShownFirst);
 
 }  // namespace
 
@@ -90,15 +136,7 @@ void UIHero::Init() {
 }
 
 std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
-  std::vector<Hero*> listed;
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (hero->IsDismissed() || hero->IsEmployed() != (mShowMode == View::kEmployed)) continue;
-    // The starting class is listed as a family of its own.
-    const int family = hero->classId == HeroClass::kAdventurer ? HeroClass::kAdventurer
-                                                               : HeroClass::FamilyOf(hero->classId);
-    if (classIndex == kAllClasses || family == classIndex + 1) listed.push_back(hero.get());
-  }
-  return listed;
+  return Listed(mShowMode == View::kEmployed, classIndex);
 }
 
 void UIHero::UpdateJobNum() {
@@ -110,8 +148,7 @@ void UIHero::UpdateJobNum() {
 
 void UIHero::UpdateHeroList() {
   std::vector<Hero*> listed = UpdateJobNum(mJobIndex);
-  std::ranges::stable_sort(listed, std::greater{},
-                           [this](const Hero* hero) { return kHeroSorts[mSortType].value(*hero); });
+  SortForList(listed, mSortType);
   mItems.clear();
   for (const Hero* hero : listed) mItems.push_back(hero->ID());
   const int count = static_cast<int>(mItems.size());

@@ -19,6 +19,31 @@
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/Util/Format.h"
 
+namespace {
+
+std::string FatiguePicture(const Hero& hero) {
+  return hero.IsNeedFatigue() ? "kit_bar_red.png" : "kit_bar_blue.png";
+}
+
+std::string FavouritePicture(const Hero& hero) {
+  return hero.favourite > 0 ? "hero_btn_guanzhu.png" : "hero_btn_guanzhu_no.png";
+}
+
+}  // namespace
+
+std::vector<std::string> UIHeroAttr::PicturesOf(const Hero& hero) {
+  std::vector<std::string> pictures{HeroDisplay::RankRibbon(hero.quality), FatiguePicture(hero),
+                                    FavouritePicture(hero)};
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const auto worn = hero.equipment.find(slot);
+    if (worn == hero.equipment.end()) continue;
+    for (std::string& picture : Helper::GoodsPictures(worn->second)) {
+      pictures.push_back(std::move(picture));
+    }
+  }
+  return pictures;
+}
+
 void UIHeroAttr::Bind(Binder& b) {
   b.Member("mName", mName);
   b.Member("mLevel", mLevel);
@@ -102,13 +127,13 @@ void UIHeroAttr::ShowBars(const Hero& hero) {
   UpdateLable(mExpBarNum, earned, needed);
 
   const int rested = DataHelper::FatigueMax();
-  UpdateFrame(mExpBar1, hero.IsNeedFatigue() ? "kit_bar_red.png" : "kit_bar_blue.png");
+  UpdateFrame(mExpBar1, FatiguePicture(hero));
   UpdateBar(mExpBar1, static_cast<float>(hero.fatigue) / rested);
   UpdateLable(mExpBarNum1, hero.fatigue, rested);
 }
 
 void UIHeroAttr::ShowFavourite(const Hero& hero) {
-  UpdateFrame(mGuanZhuYes, hero.favourite > 0 ? "hero_btn_guanzhu.png" : "hero_btn_guanzhu_no.png");
+  UpdateFrame(mGuanZhuYes, FavouritePicture(hero));
 }
 
 void UIHeroAttr::ShowWhereabouts() {

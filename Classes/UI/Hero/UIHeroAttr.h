@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/UI/Hero/AttrLabels.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroPage.h"
@@ -12,6 +15,9 @@ class UIHeroAttr final : public HeroPage<UIHeroAttr> {
  public:
   static constexpr int kSlots = HeroDisplay::kSlots;
   static constexpr int kNoSlot = HeroDisplay::kNoSlot;
+
+  // The pictures that the page shows for the adventurer, besides its layout's own.
+  static std::vector<std::string> PicturesOf(const Hero& hero);
 
   void UpdateInfo();
   void UpdateInfo(std::string_view name) { mName->setText(name); }

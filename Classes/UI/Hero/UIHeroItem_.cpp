@@ -28,14 +28,22 @@ void UIHeroItem_::Bind(Binder& b) {
   b.Button("OnClick", &UIHeroItem_::OnClick);
 }
 
+std::vector<std::string> UIHeroItem_::PicturesOf(const Hero* hero) {
+  if (!hero) return {};
+  return {HeroDisplay::QualityFrame(hero->quality), hero->GetTxSFileName(),
+          fmt::format("mxz_zy{}.png", hero->classId),
+          fmt::format("mxz_s{}.png", static_cast<int>(StateOf(*hero)))};
+}
+
 void UIHeroItem_::UpdateItemInfo(const Hero* hero) {
   mBtn->setVisible(hero != nullptr);
   if (!hero) return;
   heroId_ = hero->ID();
-  UpdateFrame(mQuality, HeroDisplay::QualityFrame(hero->quality));
-  UpdateFrame(mHead, hero->GetTxSFileName());
-  UpdateFrame(mZhiYe, fmt::format("mxz_zy{}.png", hero->classId));
-  UpdateFrame(mStateSp, fmt::format("mxz_s{}.png", static_cast<int>(StateOf(*hero))));
+  const std::vector<std::string> pictures = PicturesOf(hero);
+  UpdateFrame(mQuality, pictures[0]);
+  UpdateFrame(mHead, pictures[1]);
+  UpdateFrame(mZhiYe, pictures[2]);
+  UpdateFrame(mStateSp, pictures[3]);
   mGuanZhu->setVisible(hero->favourite > 0);
 }
 

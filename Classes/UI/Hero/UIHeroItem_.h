@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/UI/Common/Screen.h"
 
 class Hero;
@@ -14,6 +17,8 @@ class UIHeroItem_ final : public Screen<UIHeroItem_> {
 
   // The pictures. Without an adventurer it is an empty frame.
   void UpdateItemInfo(const Hero* hero);
+  // The pictures that UpdateItemInfo shows for the adventurer.
+  static std::vector<std::string> PicturesOf(const Hero* hero);
   // The value that the list is sorted by.
   void UpdateCurAttr(int sortKind, const Hero* hero);
   void SetSelected(bool selected) { mSelect->setVisible(selected); }
