@@ -28,8 +28,11 @@ constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 // frames after it spend the whole of their time uploading: a screen with large figures shows
 // sooner, and the frame that paints it stays within its budget and a frame's time.
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
-// How long a frame that was shown may spend after it uploading the pictures of a covered screen.
-constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
+// How long a frame that was shown may spend uploading the pictures of a covered screen, or of one
+// whose button is pressed, while the renderer paints it. In the late town with the square's button
+// held for 100 ms (a logging build): 8 ms after the present made the press's frames 28 ms long
+// against 18, 14 ms while the renderer paints made them 19-21 ms; its figures' uploads take 60 ms.
+constexpr auto kUploadingBehind = std::chrono::milliseconds(14);
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -111,6 +114,11 @@ Window::Window(const Options& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
+  // llvmpipe paints what it was given only once flushed, which the present would do.
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                             std::string_view(info.name).starts_with("opengl")) {
+    flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   SDL_StopTextInput();
 }
 
@@ -190,10 +198,14 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     if (painted) {
+      // The renderer's threads start on the frame, and pictures go up meanwhile.
+      startPainting();
+      uploadBehind();
       SDL_RenderPresent(renderer_);
       canvas_.presented();
+    } else if (!held_) {
+      uploadBehind();
     }
-    if (!held_) uploadBehind();
     if (log) log.write(start, tapped, released, switched, painted, held_);
     std::this_thread::sleep_until(now + pace);
   }
@@ -291,6 +303,11 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();
   return true;
+}
+
+void Window::startPainting() {
+  SDL_RenderFlush(renderer_);
+  if (flush_) flush_();
 }
 
 void Window::uploadBehind() {

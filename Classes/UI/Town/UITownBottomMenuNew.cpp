@@ -60,9 +60,9 @@ int UITownBottomMenuNew::UpdateMenu() {
     slot->title().setCaption(fmt::format("town.short{}", building));
     UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building),
                 fmt::format("cd_jz{:02}_2.png", building));
-    // The building's screen is decoded while the finger is down, as for its door on the map.
+    // The building's screen is readied while the finger is down, as for its door on the map.
     if (std::string screen = MainTown::ScreenBehindDoor(building); !screen.empty()) {
-      slot->setOnPress([screen = std::move(screen)] { engine::decodeLayoutAhead(screen); });
+      slot->setOnPress([screen = std::move(screen)] { engine::readyLayoutAhead(screen); });
     }
   }
 
