@@ -66,8 +66,9 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // battle alone holds 88-110 MB, and what lies beneath it goes.
 constexpr std::size_t kBytesKeptBeneath = 80u << 20;
 constexpr int kMappedFrom = 128 << 10;
-// Pictures of this many pixels and more that a press decodes ahead have their halved copy made
-// with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at both sizes.
+// Pictures with transparency of this many pixels and more that a press decodes ahead have their
+// halved copy made with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at
+// both sizes. An opaque one, a room's or the world map's ground, is drawn whole.
 constexpr float kHalvedAheadFrom = 512.f * 512.f;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
@@ -566,7 +567,7 @@ void Texture::decodeAhead(bool halvedToo) {
   }
   auto& decoder = forever<AheadDecoder>();
   if (!decoder.want(path_, 0, bytes(), false)) return;
-  if (halvedToo && pixelSize_.width * pixelSize_.height >= kHalvedAheadFrom) {
+  if (halvedToo && !opaque_ && pixelSize_.width * pixelSize_.height >= kHalvedAheadFrom) {
     decoder.want(path_, 1, bytes() / 4, false);
   }
 }

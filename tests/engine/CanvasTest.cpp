@@ -446,6 +446,22 @@ TEST(Canvas, APressUploadsALargePictureAtBothSizesBetweenFrames) {
   target.canvas.paint();
   EXPECT_TRUE(target.pixels() == reference.pixels());
   EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
+
+  // An opaque one, a room's ground, is drawn whole: no halved copy is made for it.
+  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_EQ(IMG_SavePNG(ground, (folder / "ground.png").c_str()), 0);
+  SDL_FreeSurface(ground);
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().uploadAhead({"ground.png"});
+  const TextureRef opaque = TextureCache::instance().find("ground.png");
+  Files::instance().setRoots(roots);
+  ASSERT_NE(opaque, nullptr);
+  for (int frame = 0; frame < 400 && !opaque->uploaded(0); ++frame) {
+    target.canvas.uploadBehind(steady_clock::now() + 4ms);
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(opaque->uploaded(0));
+  EXPECT_FALSE(opaque->uploaded(1));
 }
 
 // A screen's first frame does not wait behind the pictures handed over for another screen still to
