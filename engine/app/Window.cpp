@@ -30,8 +30,11 @@ constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 // frames after it spend the whole of their time uploading: a screen with large figures shows
 // sooner, and the frame that paints it stays within its budget and a frame's time.
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
-// How long a frame that was shown may spend after it uploading the pictures of a covered screen.
-constexpr auto kUploadingBehind = std::chrono::milliseconds(4);
+// How long a frame that was shown may spend uploading the pictures of a covered screen, or of one
+// whose button is pressed, while the renderer paints it. In the late town with the square's button
+// held for 100 ms (a logging build): 8 ms after the present made the press's frames 28 ms long
+// against 18, 14 ms while the renderer paints made them 19-21 ms; its figures' uploads take 60 ms.
+constexpr auto kUploadingBehind = std::chrono::milliseconds(14);
 // Input that took this long to handle and put up a new scene leaves the scene's building to the
 // next frame: the tap on Enter loads the town (12-17 ms in logged frames), and building it, its
 // first step and writing its first frame down take another 15-20 ms.
@@ -59,7 +62,8 @@ int whole(float value) {
 // set of marks is written "-", and the line goes on with where the frame's time went, in ms:
 // events (and the caller's work before the frame), step, record (the scene written down), ready
 // (pictures uploaded for it, make included), make (textures made by the renderer), paint,
-// present, behind (pictures of a covered screen uploaded after it), and made=PATH:MB, the largest
+// present, behind (pictures of a covered screen or a pressed button's uploaded while the
+// renderer paints, or after a frame not painted), and made=PATH:MB, the largest
 // picture whose texture was made in it.
 class FrameLog {
  public:
@@ -67,8 +71,8 @@ class FrameLog {
 
   // The moments a frame passes, in order; a part it skipped takes none of its time.
   struct Split {
-    Clock::time_point events, step, draw, present, behind;
-    Clock::duration record{}, ready{};
+    Clock::time_point events, step, draw, present;
+    Clock::duration record{}, ready{}, behind{};
     std::chrono::nanoseconds makingBefore{};
   };
 
@@ -103,8 +107,8 @@ class FrameLog {
                    "present=%.2f behind=%.2f",
                    ms(split.events - start), ms(split.step - split.events), ms(split.record),
                    ms(split.ready), ms(Texture::timeMaking() - split.makingBefore),
-                   ms(draw - split.record - split.ready), ms(split.present - split.draw),
-                   ms(split.behind - split.present));
+                   ms(draw - split.record - split.ready), ms(split.present - split.draw - split.behind),
+                   ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
     }
     std::fputc('\n', file_);
@@ -151,6 +155,11 @@ Window::Window(const Options& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
+  // llvmpipe paints what it was given only once flushed, which the present would do.
+  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                             std::string_view(info.name).starts_with("opengl")) {
+    flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+  }
   SDL_StopTextInput();
 }
 
@@ -239,13 +248,18 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     split.draw = Clock::now();
     if (painted) {
+      // The renderer's threads start on the frame, and pictures go up meanwhile.
+      startPainting();
+      uploadBehind();
+      split.behind = Clock::now() - split.draw;
       SDL_RenderPresent(renderer_);
       canvas_.presented();
+    } else if (!held_) {
+      uploadBehind();
+      split.behind = Clock::now() - split.draw;
     }
     split.present = Clock::now();
-    if (!held_) uploadBehind();
     if (log) {
-      split.behind = Clock::now();
       split.record = recording_;
       split.ready = readying_;
       log.write(start, tapped, released, switched, painted, held_, split);
@@ -356,6 +370,11 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();
   return true;
+}
+
+void Window::startPainting() {
+  SDL_RenderFlush(renderer_);
+  if (flush_) flush_();
 }
 
 void Window::uploadBehind() {

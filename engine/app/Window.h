@@ -45,7 +45,7 @@ class Window {
   bool saveScreenshot(const std::string& path);
   // After a frame: uploads the pictures of a covered screen as they are decoded, for as long as a
   // frame may spend on them (TextureCache::uploadBehind). The loop does so after every frame that
-  // was not held back for its own pictures.
+  // was not held back for its own pictures, while the renderer paints it when it is shown.
   void uploadBehind();
 
   std::function<void()> onMinimised;
@@ -58,6 +58,9 @@ class Window {
   void handleWindowChange(int change);
   void handleTyping(const SDL_Event& event);
   void followFocus();
+  // Hands the frame drawn to the renderer, which paints it while the game goes on until the
+  // present.
+  void startPainting();
   // Draws the scene into the renderer when the pace says it is to be shown, or always. True when
   // it drew. Unless told to wait, a frame whose pictures are not all decoded and uploaded is held
   // back, and the window goes on showing the last one until they are.
@@ -70,6 +73,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   Canvas canvas_;
+  // The OpenGL renderer's glFlush; null on another renderer.
+  void (*flush_)() = nullptr;
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
   bool running_ = false;

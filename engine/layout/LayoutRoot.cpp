@@ -98,6 +98,10 @@ void decodeLayoutAhead(const std::string& file) {
   TextureCache::instance().decodeAhead(layoutPictures(file));
 }
 
+void readyLayoutAhead(const std::string& file) {
+  TextureCache::instance().uploadAhead(layoutPictures(file));
+}
+
 void uploadLayoutBehind(const std::string& file) {
   TextureCache::instance().uploadBehind(layoutPictures(file));
 }

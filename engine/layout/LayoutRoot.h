@@ -62,6 +62,9 @@ std::vector<std::string> layoutPictures(const std::string& file);
 // Has the decoding threads start on those pictures, so that the layout's first frame need only
 // upload them. For when a player is about to open it.
 void decodeLayoutAhead(const std::string& file);
+// For a press on a button that opens the layout: has them decoded and uploaded between frames
+// while the finger is down (TextureCache::uploadAhead), so that the release need not wait for them.
+void readyLayoutAhead(const std::string& file);
 // Has them decoded and uploaded behind what covers the layout as it opens, once that has been on
 // the screen (TextureCache::uploadBehind), so that nothing waits for them as the cover goes.
 void uploadLayoutBehind(const std::string& file);

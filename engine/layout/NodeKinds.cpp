@@ -98,13 +98,14 @@ void configure(Button& button, Attributes& in, Size) {
   button.setHighlighted(in.flag("highlighted").value_or(false));
   button.setDips(in.flag("dip").value_or(true));
   button.setSilent(in.flag("silent").value_or(false));
-  // The layout that a tap on it opens, whose pictures are decoded while the finger is down.
+  // The layout that a tap on it opens, whose pictures are decoded and uploaded while the finger is
+  // down.
   if (const auto opens = in.text("opens")) {
     const std::vector<std::string> files = layoutFiles();
     if (std::ranges::find(files, *opens) == files.end()) {
       in.element().complain("opens " + *opens + ", which is no layout");
     } else {
-      button.setOnPress([file = *opens] { decodeLayoutAhead(file); });
+      button.setOnPress([file = *opens] { readyLayoutAhead(file); });
     }
   }
 

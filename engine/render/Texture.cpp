@@ -66,6 +66,10 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // battle alone holds 88-110 MB, and what lies beneath it goes.
 constexpr std::size_t kBytesKeptBeneath = 80u << 20;
 constexpr int kMappedFrom = 128 << 10;
+// Pictures with transparency of this many pixels and more that a press decodes ahead have their
+// halved copy made with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at
+// both sizes. An opaque one, a room's or the world map's ground, is drawn whole.
+constexpr float kHalvedAheadFrom = 512.f * 512.f;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
@@ -584,12 +588,16 @@ void Texture::decodeSoon(int reduction) {
   forever<AheadDecoder>().want(path_, reduction, bytes(), true);
 }
 
-void Texture::decodeAhead() {
+void Texture::decodeAhead(bool halvedToo) {
   if (path_.empty() || undecodable_ || uploaded() ||
       std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; })) {
     return;
   }
-  forever<AheadDecoder>().want(path_, 0, bytes(), false);
+  auto& decoder = forever<AheadDecoder>();
+  if (!decoder.want(path_, 0, bytes(), false)) return;
+  if (halvedToo && !opaque_ && pixelSize_.width * pixelSize_.height >= kHalvedAheadFrom) {
+    decoder.want(path_, 1, bytes() / 4, false);
+  }
 }
 
 bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
@@ -603,7 +611,19 @@ bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
   uploadRows(0, deadline);
   // Not shown yet, and not to be let go as idle before it is.
   markUsed(SDL_GetTicks());
-  return uploaded_[0] != nullptr;
+  if (!uploaded_[0]) return false;
+  for (int reduction = 1; reduction <= kMaxReduction; ++reduction) {
+    if (uploaded_[reduction]) continue;
+    if (!staged_[reduction]) {
+      std::optional<PreparedPixels> prepared =
+          forever<AheadDecoder>().takeIfReady(path_, reduction);
+      if (!prepared || !stage(renderer, reduction, std::move(*prepared))) continue;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    uploadRows(reduction, deadline);
+    if (!uploaded_[reduction]) return false;
+  }
+  return true;
 }
 
 void Texture::framePainted() {
@@ -715,6 +735,24 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const TextureRef texture = load(name);
     if (texture) texture->decodeAhead();
+  }
+}
+
+void TextureCache::uploadAhead(const std::vector<std::string>& names) {
+  UploadsBehind& behind = forever<UploadsBehind>();
+  const std::uint32_t now = SDL_GetTicks();
+  for (const std::string& name : names) {
+    TextureRef texture = load(name);
+    if (!texture) continue;
+    texture->decodeAhead(true);
+    // Handed over already, and up as soon as decoded: the screen shown covers nothing of it.
+    UploadsBehind::Wanted wanted{texture, behind.painted - 1, false, true, now};
+    const auto known = std::ranges::find(behind.wanted, texture, &UploadsBehind::Wanted::texture);
+    if (known != behind.wanted.end()) {
+      *known = std::move(wanted);
+    } else {
+      behind.wanted.push_back(std::move(wanted));
+    }
   }
 }
 

@@ -78,8 +78,10 @@ class Texture {
   // reduction already, before any that are decoded for a screen still to open.
   void decodeSoon(int reduction);
   // For a screen still to open: has the decoder make the whole pixels, after what frames being
-  // drawn need, unless a copy of any size is on the renderer or on its way there.
-  void decodeAhead();
+  // drawn need, unless a copy of any size is on the renderer or on its way there. With
+  // `halvedToo`, the halved copy of a large picture that is not opaque is made from the same
+  // reading.
+  void decodeAhead(bool halvedToo = false);
   // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
   // whatever is left at once.
   SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
@@ -96,8 +98,8 @@ class Texture {
   // pixels once they are.
   bool opaque() const { return opaque_; }
   // For the canvas, between frames: uploads the whole pixels if the decoder has them ready,
-  // without waiting, a band of rows at a time until `deadline`. True once they are on the renderer
-  // or cannot be.
+  // without waiting, a band of rows at a time until `deadline`, and then the smaller copies that
+  // it made with them. True once they are on the renderer or cannot be.
   bool uploadIfDecoded(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
   // For the canvas, as it paints a frame.
   static void framePainted();
@@ -183,6 +185,11 @@ class TextureCache {
   // their textures (12-18 ms for 2201 by 2082 pixels, which cannot be sliced), and are kept up,
   // shown or not, as long as pixels decoded ahead would be kept.
   void makeAhead(const std::vector<std::string>& names);
+  // For a screen about to open over the one shown, as the finger goes down on the button that
+  // opens it: has these pictures decoded at once, a large one with its halved copy (a figure
+  // draws its smaller parts from that), and uploaded in the time between frames as they are
+  // decoded, so that the release finds most of them on the renderer.
+  void uploadAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();

@@ -461,6 +461,79 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
   }
 }
 
+// A press on a button that opens a screen has a large picture of that screen, such as a figure
+// drawn at two sizes, read once and uploaded at both between frames, with no frame painted first;
+// the screen's first frame then waits for nothing and draws the pixels of each size.
+TEST(Canvas, APressUploadsALargePictureAtBothSizesBetweenFrames) {
+  using std::chrono::steady_clock;
+  constexpr int kSide = 512, kSmall = 128;  // a quarter of the side is once halved
+  TempFolder folder;
+  const auto pattern = [](int x, int y) {
+    return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x ^ y),
+                 static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
+  };
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  Pixels pixels{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      pixels.colors.push_back(pattern(x, y));
+      static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(surface, (folder / "figure.png").c_str()), 0);
+  SDL_FreeSurface(surface);
+  const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
+    canvas.draw(texture, {}, {0.f, 0.f, kSide, kSide});
+    canvas.draw(texture, {}, {kSide, 0.f, kSmall, kSmall});
+  };
+  SoftwareTarget reference(kSide + kSmall);
+  Texture given(std::move(pixels), 1.f);
+  reference.paint([&](Canvas& canvas) { drawBoth(canvas, given); });
+
+  SoftwareTarget target(kSide + kSmall);
+  const std::uint64_t before = Texture::filesDecoded();
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().uploadAhead({"figure.png"});
+  const TextureRef texture = TextureCache::instance().find("figure.png");
+  Files::instance().setRoots(roots);
+  ASSERT_NE(texture, nullptr);
+  const auto up = [&] { return texture->uploaded(0) && texture->uploaded(1); };
+  for (int frame = 0; frame < 400 && !up(); ++frame) {
+    target.canvas.uploadBehind(steady_clock::now() + 4ms);
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(up()) << "not uploaded at both sizes between frames";
+  EXPECT_EQ(Texture::filesDecoded() - before, 1u);
+
+  const Rect window{0, 0, kSide + kSmall, kSide + kSmall};
+  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+  target.canvas.begin(window, window);
+  drawBoth(target.canvas, *texture);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(steady_clock::now())) << "the first frame waits";
+  target.canvas.paint();
+  EXPECT_TRUE(target.pixels() == reference.pixels());
+  EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
+
+  // An opaque one, a room's ground, is drawn whole: no halved copy is made for it.
+  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_EQ(IMG_SavePNG(ground, (folder / "ground.png").c_str()), 0);
+  SDL_FreeSurface(ground);
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().uploadAhead({"ground.png"});
+  const TextureRef opaque = TextureCache::instance().find("ground.png");
+  Files::instance().setRoots(roots);
+  ASSERT_NE(opaque, nullptr);
+  for (int frame = 0; frame < 400 && !opaque->uploaded(0); ++frame) {
+    target.canvas.uploadBehind(steady_clock::now() + 4ms);
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(opaque->uploaded(0));
+  EXPECT_FALSE(opaque->uploaded(1));
+}
+
 // A screen's first frame does not wait behind the pictures handed over for another screen still to
 // open: a picture that both want, the frame at another size, is decoded before those, and a picture
 // on the renderer at any size is not decoded again for a screen to come.

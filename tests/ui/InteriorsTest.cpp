@@ -21,8 +21,10 @@
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/View/TownView.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/render/Texture.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -99,6 +101,46 @@ TEST_F(Interiors, EachEntranceDecodesAheadTheScreenItOpens) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->className(),
               engine::LayoutLibrary::instance().layout(opens[door->handlerName()])->name);
+    screen->removeFromParent();
+    driver->frame();
+  }
+}
+
+// A building's slot in the bottom menu decodes, while the finger is down, the same screen as its
+// door on the map: every picture of that layout is handed to the decoders by the press, before the
+// release opens it.
+TEST_F(Interiors, EachSlotOfTheBottomMenuDecodesAheadTheScreenItsBuildingOpens) {
+  std::map<std::string, std::string> opens = OpensOf("MainTown.ccbi");
+  auto* menu = UITownBottomMenuNew::Self();
+  const int slots = menu->UpdateMenu();
+  ASSERT_GT(slots, 7) << "the mid town fills both pages";
+  auto& director = engine::Director::instance();
+  const engine::TextureCache& cache = engine::TextureCache::instance();
+  for (int index = 0; index < slots; ++index) {
+    if (index == 7) Play("tap UITownBottomMenuNew.OnRefresh\nwait 1");
+    Node* slot = menu->find(fmt::format("mBtn{}", index));
+    ASSERT_TRUE(slot->isShown());
+    const std::string layout = opens[fmt::format("OnBtn{:02}", slot->tag())];
+    SCOPED_TRACE(layout);
+    ASSERT_FALSE(layout.empty()) << "building " << slot->tag() << " has no door on the map";
+    const std::vector<std::string> pictures = engine::layoutPictures(layout);
+    const auto unknown = [&] {
+      return std::ranges::count_if(pictures,
+                                   [&](const std::string& name) { return !cache.find(name); });
+    };
+    EXPECT_GT(unknown(), 0) << "nothing left for the press to do";
+
+    const Vec2 centre = slot->stageBox().center();
+    director.touchBegan(centre);
+    EXPECT_EQ(unknown(), 0);
+    Node* town = MainTown::Self()->parent();
+    const std::size_t before = town->children().size();
+    director.touches().end(centre);
+    driver->frame();
+    ASSERT_GT(town->children().size(), before);
+    auto* screen = dynamic_cast<engine::LayoutRoot*>(town->children().back());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->className(), engine::LayoutLibrary::instance().layout(layout)->name);
     screen->removeFromParent();
     driver->frame();
   }

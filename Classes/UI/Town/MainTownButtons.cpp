@@ -16,6 +16,7 @@
 #include "Classes/UI/Scene/UIPlaza.h"
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "engine/layout/LayoutLibrary.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ void MainTown::Bind(Binder& b) {
     if (building != kChurch) b.Member(fmt::format("mText{}", building), site.level);
     b.Button(fmt::format("OnBtn{:02}", building), open);
   }
+}
+
+std::string MainTown::ScreenBehindDoor(int building) {
+  const engine::Element* layout = engine::LayoutLibrary::instance().layout(UsualLayout());
+  if (!layout) return {};
+  const std::string handler = fmt::format("OnBtn{:02}", building);
+  const auto find = [&](const engine::Element& element, const auto& self) -> std::string {
+    const auto& attributes = element.attributes;
+    if (const auto on = attributes.find("on"); on != attributes.end() && on->second == handler) {
+      const auto opens = attributes.find("opens");
+      return opens == attributes.end() ? std::string() : opens->second;
+    }
+    for (const engine::Element& child : element.children) {
+      if (std::string found = self(child, self); !found.empty()) return found;
+    }
+    return {};
+  };
+  return find(*layout, find);
 }
 
 bool MainTown::RequireBuilding(int building, int textCode) {

@@ -7,8 +7,10 @@
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownClass/UITownClassCompleteTip.h"
+#include "engine/layout/LayoutRoot.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ int UITownBottomMenuNew::UpdateMenu() {
   for (Button* slot : mBtn) {
     slot->setVisible(false);
     slot->setTag(kNoTag);
+    slot->setOnPress(nullptr);
   }
   count_ = 0;
   for (const int building : kMenuOrder) {
@@ -57,6 +60,10 @@ int UITownBottomMenuNew::UpdateMenu() {
     slot->title().setCaption(fmt::format("town.short{}", building));
     UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building),
                 fmt::format("cd_jz{:02}_2.png", building));
+    // The building's screen is readied while the finger is down, as for its door on the map.
+    if (std::string screen = MainTown::ScreenBehindDoor(building); !screen.empty()) {
+      slot->setOnPress([screen = std::move(screen)] { engine::readyLayoutAhead(screen); });
+    }
   }
 
   // The part of the bar that has no buttons hangs out of the window.
