@@ -611,6 +611,34 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
   behind.wanted = std::move(left);
 }
 
+void Texture::uploadBeneath(SDL_Renderer* renderer,
+                            const std::vector<std::pair<Texture*, int>>& pictures,
+                            std::chrono::steady_clock::time_point deadline) {
+  if (pictures.empty()) return;
+  std::size_t bytes = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
+  AheadDecoder& decoder = forever<AheadDecoder>();
+  for (const auto& [texture, reduction] : pictures) {
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    if (texture->uploaded_[reduction] || texture->undecodable_) continue;
+    if (!texture->staged_[reduction]) {
+      // A picture with a copy of another size on the renderer is counted already.
+      const bool counted = forever<UploadedTextures>().contains(texture);
+      if (!counted && bytes + texture->bytes() > kBytesKeptBeneath) continue;
+      std::optional<PreparedPixels> prepared;
+      if (texture->path_.empty()) {
+        prepared = prepare(texture->pixels_, reduction);
+      } else if (!(prepared = decoder.takeIfReady(texture->path_, reduction))) {
+        decoder.want(texture->path_, reduction, texture->bytes(), false);
+        continue;
+      }
+      if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
+      if (!counted) bytes += texture->bytes();
+    }
+    texture->uploadRows(reduction, deadline);
+  }
+}
+
 Size Texture::reducedSize(int reduction) const {
   int width = static_cast<int>(pixelSize_.width), height = static_cast<int>(pixelSize_.height);
   for (int i = 0; i < reduction; ++i) width = (width + 1) / 2, height = (height + 1) / 2;

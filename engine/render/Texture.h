@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -104,6 +105,14 @@ class Texture {
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
+  // beneath one that covers it: those not on the renderer at the size the frame has them go to the
+  // decoder after what frames being drawn need, and up to the renderer as they are decoded, until
+  // `deadline`, as long as the uploaded pictures and they hold no more than is kept beneath. What
+  // moves on beneath (a figure's next pose) is then there when the screen on top closes.
+  static void uploadBeneath(SDL_Renderer* renderer,
+                            const std::vector<std::pair<Texture*, int>>& pictures,
+                            std::chrono::steady_clock::time_point deadline);
   // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
   // way to the renderer, and for a picture that is opaque throughout.
   const TexelBox& interior(int reduction) const { return interior_[reduction]; }

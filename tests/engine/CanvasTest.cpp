@@ -551,6 +551,56 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// What moves on beneath a screen that covers it, a figure's next pose, goes up to the renderer
+// between frames while there is room, so that closing the screen on top waits for nothing; a
+// picture that would take the uploaded ones over what is kept beneath is left to the drawing.
+TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
+  constexpr int kBig = 2900, kSide = 64;  // the two covers hold 67 MB; the large pose takes 84
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  TempFolder folder;
+  const std::vector<std::string> small = writePatterns(folder, "pose", kSide, 1);
+  const std::vector<std::string> large = writePatterns(folder, "large", 2100, 1);
+  ASSERT_FALSE(small.empty() || large.empty());
+  Texture pose(folder / small[0]), largePose(folder / large[0]);
+  ASSERT_TRUE(pose.refill(folder / small[0]) && largePose.refill(folder / large[0]));
+  Texture map(opaque({10, 200, 10, 255}), 1.f);
+  auto battle = std::make_unique<Texture>(opaque({10, 10, 200, 255}), 1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  // Frames as the window runs them: each presented, then the time between frames.
+  const auto frames = [&](Texture& beneath, std::initializer_list<Texture*> covers, int count) {
+    for (int frame = 0; frame < count && !beneath.uploaded(); ++frame) {
+      target.paint([&](Canvas& canvas) {
+        canvas.draw(beneath, {}, whole);
+        for (Texture* cover : covers) canvas.draw(*cover, {}, whole);
+      });
+      target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      SDL_Delay(10);
+    }
+  };
+  frames(pose, {&map}, 200);
+  ASSERT_TRUE(pose.uploaded(0)) << "not uploaded beneath";
+  EXPECT_EQ(target.at(10, 10).g, 200) << "shown through the map";
+  // The map closed: the pose shows in the first frame, with its own pixels.
+  target.canvas.begin(whole, whole);
+  target.canvas.draw(pose, {}, whole);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() - 1s));
+  target.canvas.paint();
+  EXPECT_EQ(target.at(5, 7), patternAt(0, 5, 7));
+
+  const std::uint64_t before = Texture::filesDecoded();
+  frames(largePose, {&map, battle.get()}, 30);
+  EXPECT_FALSE(largePose.uploaded()) << "uploaded beneath beyond the room there is";
+  EXPECT_EQ(Texture::filesDecoded(), before) << "decoded beneath beyond the room there is";
+  // The battle closed, and its pictures gone with it.
+  battle.reset();
+  frames(largePose, {&map}, 200);
+  EXPECT_TRUE(largePose.uploaded(3)) << "not uploaded beneath with room to spare";
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
