@@ -65,6 +65,13 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
 // battle alone holds 88-110 MB, and what lies beneath it goes.
 constexpr std::size_t kBytesKeptBeneath = 80u << 20;
+// What moves on beneath a screen is made ahead up to this size: a figure's pose, a label. Larger
+// pictures beneath (the world map under a battle, let go for room) wait for the drawing; made
+// ahead under a battle, they held the room full and 13 MB more resident.
+constexpr std::size_t kLargestMadeBeneath = 1u << 20;
+// Pictures kept ahead wait this long after they are asked for, so that they are not made in the
+// first frames of the screen that asks.
+constexpr std::uint32_t kKeptAheadAfterMilliseconds = 3000;
 constexpr int kMappedFrom = 128 << 10;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
@@ -87,6 +94,11 @@ struct UploadsBehind {
   };
   std::uint64_t painted = 0;
   std::vector<Wanted> wanted;
+};
+
+struct KeptAhead {
+  std::vector<TextureRef> textures;
+  std::uint32_t since = 0;
 };
 
 struct PngHeader {
@@ -634,18 +646,36 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     }
   }
   behind.wanted = std::move(left);
+
+  KeptAhead& ahead = forever<KeptAhead>();
+  if (ahead.textures.empty() || now - ahead.since < kKeptAheadAfterMilliseconds) return;
+  for (const TextureRef& kept : ahead.textures) {
+    Texture& texture = *kept;
+    texture.markBeneath(now);
+    if (texture.uploaded_[0] || texture.undecodable_) continue;
+    if (!texture.staged_[0]) {
+      if (!forever<UploadedTextures>().contains(&texture) &&
+          uploadedBytes() + texture.bytes() > kBytesKeptBeneath) {
+        continue;
+      }
+      texture.decodeAhead();
+    }
+    if (std::chrono::steady_clock::now() < deadline) texture.uploadIfDecoded(renderer, deadline);
+  }
 }
 
 void Texture::uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline) {
   if (pictures.empty()) return;
-  std::size_t bytes = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
+  std::size_t bytes = uploadedBytes();
   AheadDecoder& decoder = forever<AheadDecoder>();
   for (const auto& [texture, reduction] : pictures) {
     if (std::chrono::steady_clock::now() >= deadline) return;
-    if (texture->uploaded_[reduction] || texture->undecodable_) continue;
+    if (texture->uploaded_[reduction] || texture->undecodable_ ||
+        texture->bytes() > kLargestMadeBeneath) {
+      continue;
+    }
     if (!texture->staged_[reduction]) {
       // A picture with a copy of another size on the renderer is counted already.
       const bool counted = forever<UploadedTextures>().contains(texture);
@@ -682,10 +712,15 @@ void Texture::release() {
   forever<UploadedTextures>().erase(this);
 }
 
-void Texture::releaseIdle(std::uint32_t now) {
-  forever<AheadDecoder>().expire(now);
+std::size_t Texture::uploadedBytes() {
   std::size_t bytes = 0;
   for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
+  return bytes;
+}
+
+void Texture::releaseIdle(std::uint32_t now) {
+  forever<AheadDecoder>().expire(now);
+  std::size_t bytes = uploadedBytes();
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
@@ -748,6 +783,14 @@ void TextureCache::uploadBehind(const std::vector<std::string>& names) {
     } else {
       behind.wanted.push_back({std::move(texture), behind.painted});
     }
+  }
+}
+
+void TextureCache::keepAhead(const std::vector<std::string>& names) {
+  KeptAhead& ahead = forever<KeptAhead>();
+  ahead = {{}, SDL_GetTicks()};
+  for (const std::string& name : names) {
+    if (TextureRef texture = load(name)) ahead.textures.push_back(std::move(texture));
   }
 }
 

@@ -103,13 +103,14 @@ class Texture {
   static void framePainted();
   // For the canvas, between frames: the pictures that TextureCache::uploadBehind was given go to
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
-  // until `deadline`.
+  // until `deadline`; and so do those kept ahead (TextureCache::keepAhead) while there is room.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
   // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
   // beneath one that covers it: those not on the renderer at the size the frame has them go to the
   // decoder after what frames being drawn need, and up to the renderer as they are decoded, until
-  // `deadline`, as long as the uploaded pictures and they hold no more than is kept beneath. What
-  // moves on beneath (a figure's next pose) is then there when the screen on top closes.
+  // `deadline`, as long as each is small and the uploaded pictures and they hold no more than is
+  // kept beneath. What moves on beneath (a figure's next pose) is then there when the screen on
+  // top closes.
   static void uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline);
@@ -144,6 +145,8 @@ class Texture {
   bool stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared);
   void uploadRows(int reduction, std::chrono::steady_clock::time_point deadline);
   std::size_t bytes() const;
+  // What the pictures on the renderer, or on their way there, hold.
+  static std::size_t uploadedBytes();
 
   static std::uint64_t nextSerial();
 
@@ -182,6 +185,13 @@ class TextureCache {
   // painted, so that what covers it is on the screen first, has these pictures decoded on the
   // decoders' threads and uploaded in the time between frames, ready for when the cover goes.
   void uploadBehind(const std::vector<std::string>& names);
+
+  // For a screen that may be opened at any moment from the one showing, with a picture too large
+  // to decode in the time of a tap (the world map's ground, from the town): a few seconds after
+  // this, has these decoded on the decoders' threads and uploaded between frames while there is
+  // room, and keeps them on the renderer as pictures beneath an open screen are kept (shown longest
+  // ago, they go first when there is no room). Another call replaces them; an empty list keeps none.
+  void keepAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();

@@ -553,34 +553,52 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
 
 // What moves on beneath a screen that covers it, a figure's next pose, goes up to the renderer
 // between frames while there is room, so that closing the screen on top waits for nothing; a
-// picture that would take the uploaded ones over what is kept beneath is left to the drawing.
+// picture that would take the uploaded ones over what is kept beneath, or a large one, is left to
+// the drawing.
 TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
-  constexpr int kBig = 2900, kSide = 64;  // the two covers hold 67 MB; the large pose takes 84
-  const auto opaque = [](Color color) {
-    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  constexpr int kSide = 64;
+  const auto opaque = [](int side, Color color) {
+    return Pixels{side, side, std::vector<Color>(static_cast<std::size_t>(side) * side, color)};
   };
   TempFolder folder;
-  const std::vector<std::string> small = writePatterns(folder, "pose", kSide, 1);
-  const std::vector<std::string> large = writePatterns(folder, "large", 2100, 1);
-  ASSERT_FALSE(small.empty() || large.empty());
-  Texture pose(folder / small[0]), largePose(folder / large[0]);
-  ASSERT_TRUE(pose.refill(folder / small[0]) && largePose.refill(folder / large[0]));
-  Texture map(opaque({10, 200, 10, 255}), 1.f);
-  auto battle = std::make_unique<Texture>(opaque({10, 10, 200, 255}), 1.f);
+  struct Picture {
+    std::string name;
+    std::unique_ptr<Texture> texture;
+  };
+  // A pose; one of a megabyte, which the covers below leave no room for; one of 18 MB.
+  std::vector<Picture> pictures;
+  for (const auto& [stem, side] : {std::pair("pose", kSide), {"roomy", 500}, {"large", 2100}}) {
+    const std::vector<std::string> names = writePatterns(folder, stem, side, 1);
+    ASSERT_EQ(names.size(), 1u);
+    pictures.push_back({folder / names[0], std::make_unique<Texture>(folder / names[0])});
+    ASSERT_TRUE(pictures.back().texture->refill(pictures.back().name));
+  }
+  Texture &pose = *pictures[0].texture, &roomy = *pictures[1].texture,
+          &large = *pictures[2].texture;
+  // 34 MB; with the battle, 85 MB.
+  Texture map(opaque(2900, {10, 200, 10, 255}), 1.f);
+  auto battle = std::make_unique<Texture>(opaque(3600, {10, 10, 200, 255}), 1.f);
   SoftwareTarget target(kSide);
   const Rect whole{0, 0, kSide, kSide};
-  // Frames as the window runs them: each presented, then the time between frames.
-  const auto frames = [&](Texture& beneath, std::initializer_list<Texture*> covers, int count) {
+  // Frames as the window runs them: each presented, then the time between frames. The covers at
+  // the given opacity, so that one over the first is shown too.
+  const auto frames = [&](Texture& beneath,
+                          std::initializer_list<std::pair<Texture*, std::uint8_t>> covers,
+                          int count) {
     for (int frame = 0; frame < count && !beneath.uploaded(); ++frame) {
       target.paint([&](Canvas& canvas) {
         canvas.draw(beneath, {}, whole);
-        for (Texture* cover : covers) canvas.draw(*cover, {}, whole);
+        for (const auto& [cover, opacity] : covers) {
+          Pen pen;
+          pen.tint.a = opacity;
+          canvas.draw(*cover, pen, whole);
+        }
       });
       target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
       SDL_Delay(10);
     }
   };
-  frames(pose, {&map}, 200);
+  frames(pose, {{&map, 255}}, 200);
   ASSERT_TRUE(pose.uploaded(0)) << "not uploaded beneath";
   EXPECT_EQ(target.at(10, 10).g, 200) << "shown through the map";
   // The map closed: the pose shows in the first frame, with its own pixels.
@@ -592,13 +610,72 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   EXPECT_EQ(target.at(5, 7), patternAt(0, 5, 7));
 
   const std::uint64_t before = Texture::filesDecoded();
-  frames(largePose, {&map, battle.get()}, 30);
-  EXPECT_FALSE(largePose.uploaded()) << "uploaded beneath beyond the room there is";
-  EXPECT_EQ(Texture::filesDecoded(), before) << "decoded beneath beyond the room there is";
+  frames(roomy, {{&map, 255}, {battle.get(), 128}}, 30);
+  ASSERT_TRUE(battle->uploaded());
+  EXPECT_FALSE(roomy.uploaded()) << "uploaded beneath beyond the room there is";
+  frames(large, {{&map, 255}}, 30);
+  EXPECT_FALSE(large.uploaded()) << "a large picture uploaded beneath";
+  EXPECT_EQ(Texture::filesDecoded(), before) << "decoded beneath, and not uploaded";
   // The battle closed, and its pictures gone with it.
   battle.reset();
-  frames(largePose, {&map}, 200);
-  EXPECT_TRUE(largePose.uploaded(3)) << "not uploaded beneath with room to spare";
+  frames(roomy, {{&map, 255}}, 200);
+  EXPECT_TRUE(roomy.uploaded()) << "not uploaded beneath with room to spare";
+}
+
+// A picture kept ahead for a screen that may open at any moment, as the world map's ground from the
+// town, goes up between frames a moment after it is asked for, so that the screen's first frame has
+// nothing to wait for; when a screen over the town needs the room, it is the first to go.
+TEST(Canvas, APictureKeptAheadGoesUpAMomentLaterAndIsTheFirstToGo) {
+  using std::chrono::steady_clock;
+  constexpr int kBig = 2900, kGround = 2100, kSide = 64;  // 34 and 18 MB; all three 85
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  TempFolder folder;
+  const std::vector<std::string> names = writePatterns(folder, "ground", kGround, 1);
+  ASSERT_EQ(names.size(), 1u);
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().keepAhead(names);
+  const TextureRef ground = TextureCache::instance().find(names[0]);
+  Files::instance().setRoots(roots);
+  ASSERT_TRUE(ground);
+  Texture town(opaque({200, 10, 10, 255}), 1.f), heroes(opaque({10, 200, 10, 255}), 1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  const auto frames = [&](std::initializer_list<Texture*> screens, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      target.paint([&](Canvas& canvas) {
+        for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
+      });
+      target.canvas.uploadBehind(steady_clock::now() + 20ms);
+      SDL_Delay(10);
+    }
+  };
+  frames({&town}, 20);
+  EXPECT_FALSE(ground->uploaded()) << "made in the first frames of the screen that asked";
+  SDL_Delay(3000);
+  for (int tries = 0; tries < 100 && !ground->uploaded(0); ++tries) frames({&town}, 1);
+  ASSERT_TRUE(ground->uploaded(0)) << "not made ahead";
+
+  // Opened: the first frame waits for nothing and shows the ground's own pixels.
+  target.canvas.begin(whole, whole);
+  target.canvas.draw(town, {}, whole);
+  // Its top left corner at the window's.
+  target.canvas.draw(*ground, {}, {0, kSide - kGround, kGround, kGround});
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(steady_clock::now() - 1s)) << "the map's first frame waits";
+  target.canvas.paint();
+  EXPECT_EQ(target.at(5, 7), patternAt(0, 5, 7));
+
+  // Closed, and the hero list opened over the town: the town stays, the ground goes.
+  frames({&town}, 1);
+  frames({&town, &heroes}, 1);
+  SDL_Delay(3100);
+  frames({&town, &heroes}, 1);
+  EXPECT_FALSE(ground->uploaded()) << "kept ahead beyond the room there is";
+  EXPECT_TRUE(town.uploaded()) << "the town went before what was kept ahead";
+  TextureCache::instance().keepAhead({});
 }
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
