@@ -65,13 +65,12 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
 // battle alone holds 88-110 MB, and what lies beneath it goes.
 constexpr std::size_t kBytesKeptBeneath = 80u << 20;
-// What moves on beneath a screen is made ahead up to this size: a figure's pose, a label. Larger
-// pictures beneath (the world map under a battle, let go for room) wait for the drawing; made
-// ahead under a battle, they held the room full and 13 MB more resident.
+// What moves on beneath a screen is made ahead up to this size, a figure's pose or a label, and
+// up to this much in all until it is shown. Larger pictures beneath wait for the drawing: the
+// town's and the map's, let go under a battle for room and made ahead again, held the room full
+// and 13 MB more resident.
 constexpr std::size_t kLargestMadeBeneath = 1u << 20;
-// Pictures kept ahead wait this long after they are asked for, so that they are not made in the
-// first frames of the screen that asks.
-constexpr std::uint32_t kKeptAheadAfterMilliseconds = 3000;
+constexpr std::size_t kBytesMadeBeneath = 4u << 20;
 constexpr int kMappedFrom = 128 << 10;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
@@ -94,11 +93,6 @@ struct UploadsBehind {
   };
   std::uint64_t painted = 0;
   std::vector<Wanted> wanted;
-};
-
-struct KeptAhead {
-  std::vector<TextureRef> textures;
-  std::uint32_t since = 0;
 };
 
 struct PngHeader {
@@ -646,29 +640,17 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     }
   }
   behind.wanted = std::move(left);
-
-  KeptAhead& ahead = forever<KeptAhead>();
-  if (ahead.textures.empty() || now - ahead.since < kKeptAheadAfterMilliseconds) return;
-  for (const TextureRef& kept : ahead.textures) {
-    Texture& texture = *kept;
-    texture.markBeneath(now);
-    if (texture.uploaded_[0] || texture.undecodable_) continue;
-    if (!texture.staged_[0]) {
-      if (!forever<UploadedTextures>().contains(&texture) &&
-          uploadedBytes() + texture.bytes() > kBytesKeptBeneath) {
-        continue;
-      }
-      texture.decodeAhead();
-    }
-    if (std::chrono::steady_clock::now() < deadline) texture.uploadIfDecoded(renderer, deadline);
-  }
 }
 
 void Texture::uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline) {
   if (pictures.empty()) return;
-  std::size_t bytes = uploadedBytes();
+  std::size_t bytes = 0, made = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) {
+    bytes += texture->bytes();
+    if (texture->madeBeneath_) made += texture->bytes();
+  }
   AheadDecoder& decoder = forever<AheadDecoder>();
   for (const auto& [texture, reduction] : pictures) {
     if (std::chrono::steady_clock::now() >= deadline) return;
@@ -679,7 +661,10 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
     if (!texture->staged_[reduction]) {
       // A picture with a copy of another size on the renderer is counted already.
       const bool counted = forever<UploadedTextures>().contains(texture);
-      if (!counted && bytes + texture->bytes() > kBytesKeptBeneath) continue;
+      if (!counted && (bytes + texture->bytes() > kBytesKeptBeneath ||
+                       made + texture->bytes() > kBytesMadeBeneath)) {
+        continue;
+      }
       std::optional<PreparedPixels> prepared;
       if (texture->path_.empty()) {
         prepared = prepare(texture->pixels_, reduction);
@@ -688,7 +673,11 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
         continue;
       }
       if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
-      if (!counted) bytes += texture->bytes();
+      if (!counted) {
+        bytes += texture->bytes();
+        made += texture->bytes();
+        texture->madeBeneath_ = true;
+      }
     }
     texture->uploadRows(reduction, deadline);
   }
@@ -712,15 +701,10 @@ void Texture::release() {
   forever<UploadedTextures>().erase(this);
 }
 
-std::size_t Texture::uploadedBytes() {
-  std::size_t bytes = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
-  return bytes;
-}
-
 void Texture::releaseIdle(std::uint32_t now) {
   forever<AheadDecoder>().expire(now);
-  std::size_t bytes = uploadedBytes();
+  std::size_t bytes = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
@@ -783,14 +767,6 @@ void TextureCache::uploadBehind(const std::vector<std::string>& names) {
     } else {
       behind.wanted.push_back({std::move(texture), behind.painted});
     }
-  }
-}
-
-void TextureCache::keepAhead(const std::vector<std::string>& names) {
-  KeptAhead& ahead = forever<KeptAhead>();
-  ahead = {{}, SDL_GetTicks()};
-  for (const std::string& name : names) {
-    if (TextureRef texture = load(name)) ahead.textures.push_back(std::move(texture));
   }
 }
 

@@ -103,14 +103,14 @@ class Texture {
   static void framePainted();
   // For the canvas, between frames: the pictures that TextureCache::uploadBehind was given go to
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
-  // until `deadline`; and so do those kept ahead (TextureCache::keepAhead) while there is room.
+  // until `deadline`.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
   // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
   // beneath one that covers it: those not on the renderer at the size the frame has them go to the
   // decoder after what frames being drawn need, and up to the renderer as they are decoded, until
-  // `deadline`, as long as each is small and the uploaded pictures and they hold no more than is
-  // kept beneath. What moves on beneath (a figure's next pose) is then there when the screen on
-  // top closes.
+  // `deadline`, as long as each is small, those made so and not shown since hold little, and the
+  // uploaded pictures and they no more than is kept beneath. What moves on beneath (a figure's
+  // next pose) is then there when the screen on top closes.
   static void uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline);
@@ -122,7 +122,10 @@ class Texture {
   // For the canvas, before its renderer goes.
   static void releaseAll();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
-  void markUsed(std::uint32_t now) { lastUsed_ = now; }
+  void markUsed(std::uint32_t now) {
+    lastUsed_ = now;
+    madeBeneath_ = false;
+  }
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
   void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
@@ -145,8 +148,6 @@ class Texture {
   bool stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared);
   void uploadRows(int reduction, std::chrono::steady_clock::time_point deadline);
   std::size_t bytes() const;
-  // What the pictures on the renderer, or on their way there, hold.
-  static std::size_t uploadedBytes();
 
   static std::uint64_t nextSerial();
 
@@ -163,6 +164,8 @@ class Texture {
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
+  // Uploaded by uploadBeneath, and not shown since.
+  bool madeBeneath_ = false;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
@@ -185,13 +188,6 @@ class TextureCache {
   // painted, so that what covers it is on the screen first, has these pictures decoded on the
   // decoders' threads and uploaded in the time between frames, ready for when the cover goes.
   void uploadBehind(const std::vector<std::string>& names);
-
-  // For a screen that may be opened at any moment from the one showing, with a picture too large
-  // to decode in the time of a tap (the world map's ground, from the town): a few seconds after
-  // this, has these decoded on the decoders' threads and uploaded between frames while there is
-  // room, and keeps them on the renderer as pictures beneath an open screen are kept (shown longest
-  // ago, they go first when there is no room). Another call replaces them; an empty list keeps none.
-  void keepAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();

@@ -620,62 +620,25 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   battle.reset();
   frames(roomy, {{&map, 255}}, 200);
   EXPECT_TRUE(roomy.uploaded()) << "not uploaded beneath with room to spare";
-}
 
-// A picture kept ahead for a screen that may open at any moment, as the world map's ground from the
-// town, goes up between frames a moment after it is asked for, so that the screen's first frame has
-// nothing to wait for; when a screen over the town needs the room, it is the first to go.
-TEST(Canvas, APictureKeptAheadGoesUpAMomentLaterAndIsTheFirstToGo) {
-  using std::chrono::steady_clock;
-  constexpr int kBig = 2900, kGround = 2100, kSide = 64;  // 34 and 18 MB; all three 85
-  const auto opaque = [](Color color) {
-    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  // Of five more poses of a megabyte beneath the map, four are made ahead; the one shown before
+  // no longer counts.
+  target.paint([&](Canvas& canvas) { canvas.draw(roomy, {}, whole); });
+  const std::vector<std::string> names = writePatterns(folder, "many", 500, 5);
+  ASSERT_EQ(names.size(), 5u);
+  std::vector<std::unique_ptr<Texture>> poses;
+  for (const std::string& name : names) {
+    poses.push_back(std::make_unique<Texture>(folder / name));
+    ASSERT_TRUE(poses.back()->refill(folder / name));
+  }
+  const auto made = [&] {
+    return std::ranges::count_if(poses, [](const auto& texture) { return texture->uploaded(); });
   };
-  TempFolder folder;
-  const std::vector<std::string> names = writePatterns(folder, "ground", kGround, 1);
-  ASSERT_EQ(names.size(), 1u);
-  const std::vector<std::filesystem::path> roots = Files::instance().roots();
-  Files::instance().setRoots({folder.path()});
-  TextureCache::instance().keepAhead(names);
-  const TextureRef ground = TextureCache::instance().find(names[0]);
-  Files::instance().setRoots(roots);
-  ASSERT_TRUE(ground);
-  Texture town(opaque({200, 10, 10, 255}), 1.f), heroes(opaque({10, 200, 10, 255}), 1.f);
-  SoftwareTarget target(kSide);
-  const Rect whole{0, 0, kSide, kSide};
-  const auto frames = [&](std::initializer_list<Texture*> screens, int count) {
-    for (int frame = 0; frame < count; ++frame) {
-      target.paint([&](Canvas& canvas) {
-        for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
-      });
-      target.canvas.uploadBehind(steady_clock::now() + 20ms);
-      SDL_Delay(10);
-    }
-  };
-  frames({&town}, 20);
-  EXPECT_FALSE(ground->uploaded()) << "made in the first frames of the screen that asked";
-  SDL_Delay(3000);
-  for (int tries = 0; tries < 100 && !ground->uploaded(0); ++tries) frames({&town}, 1);
-  ASSERT_TRUE(ground->uploaded(0)) << "not made ahead";
-
-  // Opened: the first frame waits for nothing and shows the ground's own pixels.
-  target.canvas.begin(whole, whole);
-  target.canvas.draw(town, {}, whole);
-  // Its top left corner at the window's.
-  target.canvas.draw(*ground, {}, {0, kSide - kGround, kGround, kGround});
-  target.canvas.end();
-  EXPECT_TRUE(target.canvas.ready(steady_clock::now() - 1s)) << "the map's first frame waits";
-  target.canvas.paint();
-  EXPECT_EQ(target.at(5, 7), patternAt(0, 5, 7));
-
-  // Closed, and the hero list opened over the town: the town stays, the ground goes.
-  frames({&town}, 1);
-  frames({&town, &heroes}, 1);
-  SDL_Delay(3100);
-  frames({&town, &heroes}, 1);
-  EXPECT_FALSE(ground->uploaded()) << "kept ahead beyond the room there is";
-  EXPECT_TRUE(town.uploaded()) << "the town went before what was kept ahead";
-  TextureCache::instance().keepAhead({});
+  for (int frame = 0; frame < 300 && made() < 4; ++frame) {
+    frames(*poses[frame % 5], {{&map, 255}}, 1);
+  }
+  for (int frame = 0; frame < 20; ++frame) frames(*poses[frame % 5], {{&map, 255}}, 1);
+  EXPECT_EQ(made(), 4);
 }
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder

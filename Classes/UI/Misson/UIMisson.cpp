@@ -23,7 +23,6 @@
 #include "Classes/UI/Town/TownEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutRoot.h"
-#include "engine/render/Texture.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/widgets/ScrollView.h"
@@ -81,8 +80,6 @@ void UIMisson::Loaded() {
 }
 
 void UIMisson::Entered() {
-  // Its first opening is past: from now on the ground is kept as any picture is.
-  KeepGroundAhead(false);
   setTouchHandler({
       .began = [](const Touch&) { return true; },
       .moved = [this](const Touch& touch) { DragMap(touch.delta()); },
@@ -120,12 +117,6 @@ void UIMisson::ListenToParts() {
   listen(MapEvent::kMissionsChanged,
          [this](const EventData&) { LoadTask(DataManager::Instance().missionList, false); });
   listen(MapEvent::kDungeonsOpened, [this](const EventData&) { UpdateFubenState(); });
-}
-
-void UIMisson::KeepGroundAhead(bool keep) {
-  // As the layout names it. Decoded in a tap's time it held the map's first frame back 70 ms.
-  static const std::vector<std::string> kGround{"world_map.png"};
-  engine::TextureCache::instance().keepAhead(keep ? kGround : std::vector<std::string>{});
 }
 
 std::vector<std::string> UIMisson::CloudPictures() {

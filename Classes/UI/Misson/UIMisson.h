@@ -56,9 +56,6 @@ class UIMisson final : public Dialog<UIMisson> {
   void OnToRightClick(Sender, Event) { SlideList(false); }
   // The picture of the clouds over the dungeons still shut, if any are.
   static std::vector<std::string> CloudPictures();
-  // The map's ground, too large to decode in the time of a tap, made ahead while the town shows
-  // and kept until the map first opens, while there is room (engine::TextureCache::keepAhead).
-  static void KeepGroundAhead(bool keep);
 
  private:
   static constexpr int kDungeons = 7;

@@ -7,7 +7,6 @@
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownClass/UITownClassCompleteTip.h"
 
@@ -101,12 +100,6 @@ void UITownBottomMenuNew::OnBattleMap(Sender, Event) {
 
 void UITownBottomMenuNew::Entered() {
   UpdateMenu();
-  // The missions button opens the world map, whose ground takes longer to decode than a tap.
-  UIMisson::KeepGroundAhead(true);
   listen(TownEvent::kBuildingRaised, [this](const EventData&) { UpdateMenu(); });
   listen(TownEvent::kTownClassChanged, [this](const EventData&) { UpdateMenu(); });
-}
-
-void UITownBottomMenuNew::Leaving() {
-  UIMisson::KeepGroundAhead(false);
 }

@@ -34,7 +34,6 @@ class UITownBottomMenuNew final : public Screen<UITownBottomMenuNew> {
   void Bind(Binder& b) override;
   void Loaded() override { fullBarX_ = mToolBarBk->position().x; }
   void Entered() override;
-  void Leaving() override;
   // The strip's two pages of buttons; their timelines are named by number.
   enum class Page : int { kFirst = 0, kSecond = 1 };
 
