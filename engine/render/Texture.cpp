@@ -70,7 +70,7 @@ constexpr std::size_t kBytesKeptBeneath = 80u << 20;
 // town's and the map's, let go under a battle for room and made ahead again, held the room full
 // and 13 MB more resident.
 constexpr std::size_t kLargestMadeBeneath = 1u << 20;
-constexpr std::size_t kBytesMadeBeneath = 4u << 20;
+constexpr std::size_t kBytesMadeBeneath = 2u << 20;
 constexpr int kMappedFrom = 128 << 10;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.

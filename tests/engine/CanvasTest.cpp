@@ -621,7 +621,7 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   frames(roomy, {{&map, 255}}, 200);
   EXPECT_TRUE(roomy.uploaded()) << "not uploaded beneath with room to spare";
 
-  // Of five more poses of a megabyte beneath the map, four are made ahead; the one shown before
+  // Of five more poses of a megabyte beneath the map, two are made ahead; the one shown before
   // no longer counts.
   target.paint([&](Canvas& canvas) { canvas.draw(roomy, {}, whole); });
   const std::vector<std::string> names = writePatterns(folder, "many", 500, 5);
@@ -634,11 +634,11 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   const auto made = [&] {
     return std::ranges::count_if(poses, [](const auto& texture) { return texture->uploaded(); });
   };
-  for (int frame = 0; frame < 300 && made() < 4; ++frame) {
+  for (int frame = 0; frame < 300 && made() < 2; ++frame) {
     frames(*poses[frame % 5], {{&map, 255}}, 1);
   }
   for (int frame = 0; frame < 20; ++frame) frames(*poses[frame % 5], {{&map, 255}}, 1);
-  EXPECT_EQ(made(), 4);
+  EXPECT_EQ(made(), 2);
 }
 
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
