@@ -669,8 +669,9 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
       if (texture->path_.empty()) {
         prepared = prepare(texture->pixels_, reduction);
       } else if (!(prepared = decoder.takeIfReady(texture->path_, reduction))) {
-        decoder.want(texture->path_, reduction, texture->bytes(), false);
-        continue;
+        // Here, in the time left between frames, rather than on the decoders: handed to them, more
+        // was decoded than the limits let up, and held there; 15 MB more resident under a battle.
+        prepared = prepare(decode(texture->path_), reduction);
       }
       if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
       if (!counted) {

@@ -106,11 +106,11 @@ class Texture {
   // until `deadline`.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
   // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
-  // beneath one that covers it: those not on the renderer at the size the frame has them go to the
-  // decoder after what frames being drawn need, and up to the renderer as they are decoded, until
-  // `deadline`, as long as each is small, those made so and not shown since hold little, and the
-  // uploaded pictures and they no more than is kept beneath. What moves on beneath (a figure's
-  // next pose) is then there when the screen on top closes.
+  // beneath one that covers it: those not on the renderer at the size the frame has them are
+  // decoded, unless the decoder has them ready, and uploaded until `deadline`, as long as each is
+  // small, those made so and not shown since hold little, and the uploaded pictures and they no
+  // more than is kept beneath. What moves on beneath (a figure's next pose) is then there when the
+  // screen on top closes.
   static void uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline);
