@@ -133,6 +133,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   drawCalls_ = 0;
   frame_.commands.clear();
   frame_.vertices.clear();
+  beneathMissing_.clear();
   batch_ = {};
   batchStart_ = 0;
   applyClip();
@@ -167,6 +168,9 @@ bool Canvas::end() {
       command.batch.texture->markUsed(now);
     } else {
       command.batch.texture->markBeneath(now);
+      if (!command.batch.texture->uploaded(command.batch.reduction)) {
+        beneathMissing_.emplace_back(command.batch.texture, command.batch.reduction);
+      }
     }
   }
   Texture::releaseIdle(now);
@@ -255,7 +259,10 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
 }
 
 void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
-  if (renderer_) Texture::uploadBehind(renderer_, deadline);
+  if (!renderer_) return;
+  Texture::uploadBehind(renderer_, deadline);
+  Texture::uploadBeneath(renderer_, beneathMissing_, deadline);
+  beneathMissing_.clear();
 }
 
 void Canvas::paint() {

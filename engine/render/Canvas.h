@@ -47,7 +47,8 @@ class Canvas {
   // there.
   void paint();
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
-  // (TextureCache::uploadBehind).
+  // (TextureCache::uploadBehind), and then those that the frame ended last has beneath a screen
+  // that covers them and are not yet on the renderer (Texture::uploadBeneath).
   void uploadBehind(std::chrono::steady_clock::time_point deadline);
   // The frame painted last has been presented. Whether the renderer's own target still holds its
   // pixels afterwards is found out, never assumed: once painting in part is wanted, the target is
@@ -204,6 +205,8 @@ class Canvas {
   // The pictures that the last painting showed, and those in the still layer.
   std::unordered_set<std::uint64_t> shownSerials_;
   std::unordered_set<std::uint64_t> layerSerials_;
+  // The pictures that the frame ended last has, not shown, and not on the renderer at its size.
+  std::vector<std::pair<Texture*, int>> beneathMissing_;
   int drawCalls_ = 0;
 };
 

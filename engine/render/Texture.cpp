@@ -65,6 +65,12 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
 // battle alone holds 88-110 MB, and what lies beneath it goes.
 constexpr std::size_t kBytesKeptBeneath = 80u << 20;
+// What moves on beneath a screen is made ahead up to this size, a figure's pose or a label, and
+// up to this much in all until it is shown. Larger pictures beneath wait for the drawing: the
+// town's and the map's, let go under a battle for room and made ahead again, held the room full
+// and 13 MB more resident.
+constexpr std::size_t kLargestMadeBeneath = 1u << 20;
+constexpr std::size_t kBytesMadeBeneath = 2u << 20;
 constexpr int kMappedFrom = 128 << 10;
 // Pictures with transparency of this many pixels and more that a press decodes ahead have their
 // halved copy made with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at
@@ -154,18 +160,43 @@ struct TexturesMade {
   std::size_t largestBytes = 0;
 };
 
-Pixels decode(const std::string& path) {
-  ++filesDecoded;
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  SDL_Surface* rgba =
-      loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+// The loader gives a PNG with alpha as RGBA and one without as RGB: those two are taken straight
+// into the pixels, in one pass over memory, rather than converted into another picture first and
+// copied from there (for the world map, 3368 by 1280 without alpha, 16 ms past the loader rather
+// than 26); anything else is converted.
+Pixels rgbaOf(SDL_Surface* loaded) {
+  const int width = loaded->w, height = loaded->h;
+  const auto format = loaded->format->format;
+  if (format == SDL_PIXELFORMAT_RGBA32 && loaded->pitch == width * int{sizeof(Color)}) {
+    const auto* first = static_cast<const Color*>(loaded->pixels);
+    return {width, height, {first, first + std::ptrdiff_t{width} * height}};
+  }
+  if (format == SDL_PIXELFORMAT_RGB24) {
+    Pixels pixels{width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
+    for (int y = 0; y < height; ++y) {
+      const auto* in = static_cast<const std::uint8_t*>(loaded->pixels) +
+                       static_cast<std::ptrdiff_t>(y) * loaded->pitch;
+      Color* out = pixels.colors.data() + static_cast<std::ptrdiff_t>(y) * width;
+      for (int x = 0; x < width; ++x, in += 3) out[x] = {in[0], in[1], in[2], 255};
+    }
+    return pixels;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   Pixels pixels;
   if (rgba) {
     const auto* first = static_cast<const Color*>(rgba->pixels);
     pixels = {rgba->w, rgba->h, {first, first + std::ptrdiff_t{rgba->w} * rgba->h}};
   }
-  SDL_FreeSurface(loaded);
   SDL_FreeSurface(rgba);
+  return pixels;
+}
+
+Pixels decode(const std::string& path) {
+  ++filesDecoded;
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  Pixels pixels;
+  if (loaded) pixels = rgbaOf(loaded);
+  SDL_FreeSurface(loaded);
   return pixels;
 }
 
@@ -664,6 +695,48 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     }
   }
   behind.wanted = std::move(left);
+}
+
+void Texture::uploadBeneath(SDL_Renderer* renderer,
+                            const std::vector<std::pair<Texture*, int>>& pictures,
+                            std::chrono::steady_clock::time_point deadline) {
+  if (pictures.empty()) return;
+  std::size_t bytes = 0, made = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) {
+    bytes += texture->bytes();
+    if (texture->madeBeneath_) made += texture->bytes();
+  }
+  AheadDecoder& decoder = forever<AheadDecoder>();
+  for (const auto& [texture, reduction] : pictures) {
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    if (texture->uploaded_[reduction] || texture->undecodable_ ||
+        texture->bytes() > kLargestMadeBeneath) {
+      continue;
+    }
+    if (!texture->staged_[reduction]) {
+      // A picture with a copy of another size on the renderer is counted already.
+      const bool counted = forever<UploadedTextures>().contains(texture);
+      if (!counted && (bytes + texture->bytes() > kBytesKeptBeneath ||
+                       made + texture->bytes() > kBytesMadeBeneath)) {
+        continue;
+      }
+      std::optional<PreparedPixels> prepared;
+      if (texture->path_.empty()) {
+        prepared = prepare(texture->pixels_, reduction);
+      } else if (!(prepared = decoder.takeIfReady(texture->path_, reduction))) {
+        // Here, in the time left between frames, rather than on the decoders: handed to them, more
+        // was decoded than the limits let up, and held there; 15 MB more resident under a battle.
+        prepared = prepare(decode(texture->path_), reduction);
+      }
+      if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
+      if (!counted) {
+        bytes += texture->bytes();
+        made += texture->bytes();
+        texture->madeBeneath_ = true;
+      }
+    }
+    texture->uploadRows(reduction, deadline);
+  }
 }
 
 Size Texture::reducedSize(int reduction) const {

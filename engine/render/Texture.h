@@ -107,6 +107,15 @@ class Texture {
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
   static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
+  // beneath one that covers it: those not on the renderer at the size the frame has them are
+  // decoded, unless the decoder has them ready, and uploaded until `deadline`, as long as each is
+  // small, those made so and not shown since hold little, and the uploaded pictures and they no
+  // more than is kept beneath. What moves on beneath (a figure's next pose) is then there when the
+  // screen on top closes.
+  static void uploadBeneath(SDL_Renderer* renderer,
+                            const std::vector<std::pair<Texture*, int>>& pictures,
+                            std::chrono::steady_clock::time_point deadline);
   // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
   // way to the renderer, and for a picture that is opaque throughout.
   const TexelBox& interior(int reduction) const { return interior_[reduction]; }
@@ -115,7 +124,10 @@ class Texture {
   // For the canvas, before its renderer goes.
   static void releaseAll();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
-  void markUsed(std::uint32_t now) { lastUsed_ = now; }
+  void markUsed(std::uint32_t now) {
+    lastUsed_ = now;
+    madeBeneath_ = false;
+  }
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
   void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
@@ -158,6 +170,8 @@ class Texture {
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
+  // Uploaded by uploadBeneath, and not shown since.
+  bool madeBeneath_ = false;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

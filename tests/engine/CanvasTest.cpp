@@ -694,6 +694,96 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// What moves on beneath a screen that covers it, a figure's next pose, goes up to the renderer
+// between frames while there is room, so that closing the screen on top waits for nothing; a
+// picture that would take the uploaded ones over what is kept beneath, or a large one, is left to
+// the drawing.
+TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
+  constexpr int kSide = 64;
+  const auto opaque = [](int side, Color color) {
+    return Pixels{side, side, std::vector<Color>(static_cast<std::size_t>(side) * side, color)};
+  };
+  TempFolder folder;
+  struct Picture {
+    std::string name;
+    std::unique_ptr<Texture> texture;
+  };
+  // A pose; one of a megabyte, which the covers below leave no room for; one of 18 MB.
+  std::vector<Picture> pictures;
+  for (const auto& [stem, side] : {std::pair("pose", kSide), {"roomy", 500}, {"large", 2100}}) {
+    const std::vector<std::string> names = writePatterns(folder, stem, side, 1);
+    ASSERT_EQ(names.size(), 1u);
+    pictures.push_back({folder / names[0], std::make_unique<Texture>(folder / names[0])});
+    ASSERT_TRUE(pictures.back().texture->refill(pictures.back().name));
+  }
+  Texture &pose = *pictures[0].texture, &roomy = *pictures[1].texture,
+          &large = *pictures[2].texture;
+  // 34 MB; with the battle, 85 MB.
+  Texture map(opaque(2900, {10, 200, 10, 255}), 1.f);
+  auto battle = std::make_unique<Texture>(opaque(3600, {10, 10, 200, 255}), 1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  // Frames as the window runs them: each presented, then the time between frames. The covers at
+  // the given opacity, so that one over the first is shown too.
+  const auto frames = [&](Texture& beneath,
+                          std::initializer_list<std::pair<Texture*, std::uint8_t>> covers,
+                          int count) {
+    for (int frame = 0; frame < count && !beneath.uploaded(); ++frame) {
+      target.paint([&](Canvas& canvas) {
+        canvas.draw(beneath, {}, whole);
+        for (const auto& [cover, opacity] : covers) {
+          Pen pen;
+          pen.tint.a = opacity;
+          canvas.draw(*cover, pen, whole);
+        }
+      });
+      target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      SDL_Delay(10);
+    }
+  };
+  frames(pose, {{&map, 255}}, 200);
+  ASSERT_TRUE(pose.uploaded(0)) << "not uploaded beneath";
+  EXPECT_EQ(target.at(10, 10).g, 200) << "shown through the map";
+  // The map closed: the pose shows in the first frame, with its own pixels.
+  target.canvas.begin(whole, whole);
+  target.canvas.draw(pose, {}, whole);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() - 1s));
+  target.canvas.paint();
+  EXPECT_EQ(target.at(5, 7), patternAt(0, 5, 7));
+
+  const std::uint64_t before = Texture::filesDecoded();
+  frames(roomy, {{&map, 255}, {battle.get(), 128}}, 30);
+  ASSERT_TRUE(battle->uploaded());
+  EXPECT_FALSE(roomy.uploaded()) << "uploaded beneath beyond the room there is";
+  frames(large, {{&map, 255}}, 30);
+  EXPECT_FALSE(large.uploaded()) << "a large picture uploaded beneath";
+  EXPECT_EQ(Texture::filesDecoded(), before) << "decoded beneath, and not uploaded";
+  // The battle closed, and its pictures gone with it.
+  battle.reset();
+  frames(roomy, {{&map, 255}}, 200);
+  EXPECT_TRUE(roomy.uploaded()) << "not uploaded beneath with room to spare";
+
+  // Of five more poses of a megabyte beneath the map, two are made ahead; the one shown before
+  // no longer counts.
+  target.paint([&](Canvas& canvas) { canvas.draw(roomy, {}, whole); });
+  const std::vector<std::string> names = writePatterns(folder, "many", 500, 5);
+  ASSERT_EQ(names.size(), 5u);
+  std::vector<std::unique_ptr<Texture>> poses;
+  for (const std::string& name : names) {
+    poses.push_back(std::make_unique<Texture>(folder / name));
+    ASSERT_TRUE(poses.back()->refill(folder / name));
+  }
+  const auto made = [&] {
+    return std::ranges::count_if(poses, [](const auto& texture) { return texture->uploaded(); });
+  };
+  for (int frame = 0; frame < 300 && made() < 2; ++frame) {
+    frames(*poses[frame % 5], {{&map, 255}}, 1);
+  }
+  for (int frame = 0; frame < 20; ++frame) frames(*poses[frame % 5], {{&map, 255}}, 1);
+  EXPECT_EQ(made(), 2);
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
