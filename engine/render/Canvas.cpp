@@ -55,9 +55,7 @@ int Canvas::firstLevelEdgeOnCentres(int to) const {
   if (!picturesUpsideDown_) return to;
   // Well within a step of the rasteriser's grid of a pixel's 256ths.
   constexpr float kNear = 1.f / 1024.f;
-  const auto onCentre = [](float y) {
-    return std::abs(y - std::floor(y) - 0.5f) < kNear;
-  };
+  const auto onCentre = [](float y) { return std::abs(y - std::floor(y) - 0.5f) < kNear; };
   for (int index = 0; index < to; ++index) {
     const Command& command = frame_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
