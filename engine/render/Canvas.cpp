@@ -41,8 +41,33 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info{};
-  softwareRenderer_ =
-      renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  const bool known = renderer && SDL_GetRendererInfo(renderer, &info) == 0;
+  softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
+  picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
+}
+
+// The OpenGL renderers draw into a texture upside down to the window, and the rasteriser breaks
+// the tie of a level edge lying exactly on pixel centres (a gauge's, at rows 41.5 and 46.5)
+// towards the other row there. Turning the picture over does not help: the quads' points then
+// come out a rounding apart, and filtered colours a step apart. So the first command with such an
+// edge ends what a picture of the target may hold.
+int Canvas::firstLevelEdgeOnCentres(int to) const {
+  if (!picturesUpsideDown_) return to;
+  // Well within a step of the rasteriser's grid of a pixel's 256ths.
+  constexpr float kNear = 1.f / 1024.f;
+  const auto onCentre = [](float y) { return std::abs(y - std::floor(y) - 0.5f) < kNear; };
+  for (int index = 0; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Vertex* corners = &frame_.vertices[vertex];
+      for (int corner = 0; corner < 4; ++corner) {
+        const float y = corners[corner].position.y, next = corners[(corner + 1) % 4].position.y;
+        if (std::abs(y - next) < kNear && onCentre(y)) return index;
+      }
+    }
+  }
+  return to;
 }
 
 Canvas::Box Canvas::Box::intersection(const Box& other) const {
@@ -288,7 +313,7 @@ void Canvas::paint() {
       shownSerials_ = layerSerials_;
     } else {
       layerFrame_ = {};
-      const int still = commandsAlike(frame_, painted_);
+      const int still = firstLevelEdgeOnCentres(commandsAlike(frame_, painted_));
       if (still > 0 && makeLayer(still)) from = still;
     }
     if (from > 0) {
@@ -671,6 +696,8 @@ bool Canvas::paintDamage(int width, int height) {
     paintBoxes(damage);
     return true;
   }
+  const int count = static_cast<int>(frame_.commands.size());
+  if (firstLevelEdgeOnCentres(count) < count) return false;
   if (whole_ && (wholeSize_[0] != width || wholeSize_[1] != height)) {
     SDL_DestroyTexture(std::exchange(whole_, nullptr));
     wholeHolds_ = false;

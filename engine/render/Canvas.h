@@ -159,6 +159,7 @@ class Canvas {
   void leaveOutBeneathBackdrop();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
+  int firstLevelEdgeOnCentres(int to) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -173,6 +174,8 @@ class Canvas {
   std::vector<Vertex> shown_;
   // SDL's own rasteriser, which needs large textured quads cut smaller; and the pieces.
   bool softwareRenderer_ = false;
+  // Whether pictures of the target are upside down to it, as the OpenGL renderers' are.
+  bool picturesUpsideDown_ = false;
   std::vector<Vertex> pieces_;
   // What stays still, drawn once, and the commands that drew it.
   SDL_Texture* layer_ = nullptr;

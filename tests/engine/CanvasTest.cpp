@@ -1169,3 +1169,63 @@ TEST(Canvas, AFramePaintedInPartWhatEverAPresentDoesHasThePixelsOfOneDrawnAfresh
     }
   }
 }
+
+// A picture of the target that the OpenGL renderer draws into is upside down to the window, and
+// its rasteriser breaks the tie of an edge lying exactly on pixel centres the other way. Drawn
+// over the still layer, or painted in part through the picture of the whole, a frame with such
+// edges, along both axes, has the pixels of one drawn afresh.
+TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
+  constexpr int kSide = 128;
+  Pixels ground{8, 8, {}}, gauge{4, 4, {}}, walker{4, 4, {}};
+  for (int i = 0; i < 64; ++i) {
+    ground.colors.push_back({static_cast<std::uint8_t>(i * 4), 120, 90, 255});
+  }
+  for (int i = 0; i < 16; ++i) {
+    gauge.colors.push_back({240, static_cast<std::uint8_t>(i * 16), 20, 255});
+    walker.colors.push_back({30, 200, static_cast<std::uint8_t>(i * 16), 200});
+  }
+  Texture groundTexture(ground, 1.f), gaugeTexture(gauge, 1.f), walkerTexture(walker, 1.f);
+  struct Case {
+    const char* what;
+    // Wide enough that the frame is painted whole over the still layer, not in part.
+    Vec2 walker;
+    bool targetLost;
+  };
+  const Case cases[] = {
+      {"over the still layer", {64, 90}, false},
+      {"in part through the picture of the whole", {12, 12}, true},
+  };
+  // See-through, so that what stays still is more than a screen of pixels drawn.
+  Pen haze;
+  haze.tint.a = 128;
+  for (const Case& each : cases) {
+    const auto frame = [&](float walked) {
+      return [&, walked](Canvas& canvas) {
+        canvas.draw(groundTexture, {}, {0, 0, kSide, kSide});
+        canvas.draw(groundTexture, haze, {0, 0, kSide, kSide});
+        // Its rows end on centres at 40.5 and 46.5 points from the bottom, its columns at 20.5
+        // and 80.5; a clip with edges on centres too.
+        canvas.draw(gaugeTexture, {}, {20.5f, 40.5f, 60, 6});
+        canvas.pushClip({10.5f, 60.5f, 100, 30});
+        canvas.fill({{}, {250, 250, 250, 255}}, {0, 0, kSide, kSide});
+        canvas.popClip();
+        canvas.draw(walkerTexture, {}, {walked, 30, each.walker.x, each.walker.y});
+      };
+    };
+    std::vector<std::uint32_t> through;
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      for (const float walked : {0.f, 20.f, 40.f, 60.f}) {
+        if (each.targetLost) target.canvas->targetLost();
+        through = target.paint(frame(walked));
+      }
+    }
+    OpenGLTarget afresh(kSide);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> whole = afresh.paint(frame(60.f));
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += through[i] != whole[i];
+    EXPECT_EQ(differing, 0) << each.what;
+  }
+}
