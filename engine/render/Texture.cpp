@@ -88,7 +88,7 @@ using UploadedTextures = std::unordered_set<Texture*>;
 
 // Pictures that a covered screen is to show, and how many frames had been painted when each was
 // asked for: it goes to the decoder once another has been. Those made ahead for a screen still to
-// open are kept, once up, as long as pixels decoded ahead would be.
+// open are kept, once up, as long as pixels decoded ahead would be, or until a frame shows them.
 struct UploadsBehind {
   struct Wanted {
     TextureRef texture;
@@ -96,6 +96,8 @@ struct UploadsBehind {
     bool kept = false;
     bool handedOver = false;
     std::uint32_t since = 0;
+    // When a kept one was last marked used here; a frame that showed it has marked it since.
+    std::uint32_t keptUsed = 0;
   };
   std::uint64_t painted = 0;
   // How many had been painted at the last call between frames.
@@ -689,8 +691,13 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
                               texture.uploadIfDecoded(renderer, deadline));
     // What the decoder would not take on, or let go unused, is left to the drawing.
     if ((!up || wanted.kept) && now - wanted.since <= kDecodedAheadKeptMilliseconds) {
-      // Not idle while the screen it was made for has still to show it.
-      if (up) texture.markUsed(now);
+      if (up) {
+        // Once shown, it is kept as any picture is: kept on, the town's ground and bgitem (36 MB)
+        // stayed up under a battle begun within 30 s of entering the town, 250 MB resident.
+        if (wanted.keptUsed != 0 && texture.lastUsed_ != wanted.keptUsed) continue;
+        // Not idle while the screen it was made for has still to show it.
+        texture.lastUsed_ = wanted.keptUsed = now;
+      }
       left.push_back(std::move(wanted));
     }
   }

@@ -413,6 +413,22 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   target.canvas.paint();
   EXPECT_TRUE(target.pixels() == reference.pixels());
   EXPECT_EQ(Texture::filesDecoded() - before, 2u) << "decoded again";
+
+  // Made ahead again and shown, it is then kept no longer than any other picture.
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().makeAhead({names[0]});
+  Files::instance().setRoots(roots);
+  between();
+  ASSERT_TRUE(ahead->uploaded(0));
+  SDL_Delay(2);
+  target.paint([&](Canvas& canvas) { canvas.draw(*ahead, {}, {0, 0, kSide, kSide}); });
+  for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
+    frame();
+    between();
+    SDL_Delay(15);
+  }
+  frame();
+  EXPECT_FALSE(ahead->uploaded(0)) << "kept on after a frame showed it";
 }
 
 // A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its
