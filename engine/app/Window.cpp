@@ -107,8 +107,8 @@ class FrameLog {
                    "present=%.2f behind=%.2f",
                    ms(split.events - start), ms(split.step - split.events), ms(split.record),
                    ms(split.ready), ms(Texture::timeMaking() - split.makingBefore),
-                   ms(draw - split.record - split.ready), ms(split.present - split.draw - split.behind),
-                   ms(split.behind));
+                   ms(draw - split.record - split.ready),
+                   ms(split.present - split.draw - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
     }
     std::fputc('\n', file_);

@@ -6,8 +6,7 @@ void UIConfirmDlg::Bind(Binder& b) {
   b.Button("OnNo", &UIConfirmDlg::OnNo);
 }
 
-UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker,
-                                std::function<void()> yes) {
+UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker, std::function<void()> yes) {
   UIConfirmDlg* dialog = Open();
   dialog->mText->setText(question);
   dialog->yes_ = YesAction(asker, std::move(yes));

@@ -70,7 +70,9 @@ std::vector<std::string> PicturesShownFirst() {
   add(engine::layoutPictures(UIHeroAttr::UsualLayout()));
   add(UIHeroAttr::PicturesOf(*listed.front()));
   listed.resize(std::min<std::size_t>(listed.size(), kListColumns * kFewestListRows));
-  for (const Hero* hero : listed | std::views::drop(1)) add(UIHeroItem_::PicturesOf(hero));
+  for (std::size_t index = 1; index < listed.size(); ++index) {
+    add(UIHeroItem_::PicturesOf(listed[index]));
+  }
   return pictures;
 }
 
