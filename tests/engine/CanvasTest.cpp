@@ -1015,9 +1015,9 @@ TEST(Canvas, WhatMovesWhollyBeneathOpaqueArtLeavesTheFrameAsItWas) {
       dark.tint = {30, 20, 10, 255};
       if (each.backdrop) target.canvas.fill(dark, window);
       for (int i = 0; i < each.cells; ++i) {
-        target.canvas.draw(cell, {},
-                           {static_cast<float>(i % 9 * kCell), static_cast<float>(i / 9 * kCell),
-                            kCell, kCell});
+        target.canvas.draw(
+            cell, {},
+            {static_cast<float>(i % 9 * kCell), static_cast<float>(i / 9 * kCell), kCell, kCell});
       }
       differs.push_back(target.canvas.end());
       target.canvas.paint();
