@@ -76,6 +76,12 @@ constexpr int kMappedFrom = 128 << 10;
 // halved copy made with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at
 // both sizes. An opaque one, a room's or the world map's ground, is drawn whole.
 constexpr float kHalvedAheadFrom = 512.f * 512.f;
+// Small ones with transparency of at most this many pixels, marks, frames and icons that cells and
+// pages draw at a fraction of their size, have their copies halved once and twice made with them:
+// the hero list draws its class and state marks (108 pixels on a side) and its equipment frames
+// (206) halved, its attribute icons halved twice, and its first frame was held back to decode them
+// again. The copies cost a third more of very little.
+constexpr float kReducedAheadUpTo = 256.f * 256.f;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
@@ -622,14 +628,29 @@ void Texture::decodeSoon(int reduction) {
 }
 
 void Texture::decodeAhead(bool halvedToo) {
-  if (path_.empty() || undecodable_ || uploaded() ||
+  if (path_.empty() || undecodable_) return;
+  auto& decoder = forever<AheadDecoder>();
+  const float area = pixelSize_.width * pixelSize_.height;
+  const bool reducedToo = halvedToo && !opaque_ && area <= kReducedAheadUpTo;
+  // A small picture up at its whole size already, shown by another screen, still has its smaller
+  // copies made, to be uploaded by the frame that draws them without decoding.
+  if (reducedToo && uploaded_[0]) {
+    for (int reduction = 1; reduction <= 2; ++reduction) {
+      if (!uploaded_[reduction] && !staged_[reduction]) {
+        decoder.want(path_, reduction, bytes() >> (2 * reduction), false);
+      }
+    }
+    return;
+  }
+  if (uploaded() ||
       std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; })) {
     return;
   }
-  auto& decoder = forever<AheadDecoder>();
   if (!decoder.want(path_, 0, bytes(), false)) return;
-  if (halvedToo && !opaque_ && pixelSize_.width * pixelSize_.height >= kHalvedAheadFrom) {
+  if (halvedToo && !opaque_ && area >= kHalvedAheadFrom) decoder.want(path_, 1, bytes() / 4, false);
+  if (reducedToo) {
     decoder.want(path_, 1, bytes() / 4, false);
+    decoder.want(path_, 2, bytes() / 16, false);
   }
 }
 

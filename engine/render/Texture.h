@@ -79,8 +79,8 @@ class Texture {
   void decodeSoon(int reduction);
   // For a screen still to open: has the decoder make the whole pixels, after what frames being
   // drawn need, unless a copy of any size is on the renderer or on its way there. With
-  // `halvedToo`, the halved copy of a large picture that is not opaque is made from the same
-  // reading.
+  // `halvedToo`, the halved copy of a large picture that is not opaque, and the copies halved once
+  // and twice of a small one, are made from the same reading.
   void decodeAhead(bool halvedToo = false);
   // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
   // whatever is left at once.

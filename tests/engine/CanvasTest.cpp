@@ -477,66 +477,87 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
   }
 }
 
-// A press on a button that opens a screen has a large picture of that screen, such as a figure
-// drawn at two sizes, read once and uploaded at both between frames, with no frame painted first;
-// the screen's first frame then waits for nothing and draws the pixels of each size.
-TEST(Canvas, APressUploadsALargePictureAtBothSizesBetweenFrames) {
+// A press on a button that opens a screen has a picture of that screen that is drawn at several
+// sizes read once and uploaded at each between frames, with no frame painted first: a large one,
+// such as a figure, at its whole and halved sizes, and a small mark that a cell draws at under half
+// and under a quarter of its size. The screen's first frame then waits for nothing and draws the
+// pixels of each size.
+TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
   using std::chrono::steady_clock;
-  constexpr int kSide = 512, kSmall = 128;  // a quarter of the side is once halved
+  struct Case {
+    const char* name;
+    int side, small;  // the small one is once halved
+    int tiny;         // twice halved, or none
+  };
   TempFolder folder;
-  const auto pattern = [](int x, int y) {
-    return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x ^ y),
-                 static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
-  };
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-  Pixels pixels{kSide, kSide, {}};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      pixels.colors.push_back(pattern(x, y));
-      static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
-    }
-  }
-  ASSERT_EQ(IMG_SavePNG(surface, (folder / "figure.png").c_str()), 0);
-  SDL_FreeSurface(surface);
-  const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
-    canvas.draw(texture, {}, {0.f, 0.f, kSide, kSide});
-    canvas.draw(texture, {}, {kSide, 0.f, kSmall, kSmall});
-  };
-  SoftwareTarget reference(kSide + kSmall);
-  Texture given(std::move(pixels), 1.f);
-  reference.paint([&](Canvas& canvas) { drawBoth(canvas, given); });
-
-  SoftwareTarget target(kSide + kSmall);
-  const std::uint64_t before = Texture::filesDecoded();
   const std::vector<std::filesystem::path> roots = Files::instance().roots();
-  Files::instance().setRoots({folder.path()});
-  TextureCache::instance().uploadAhead({"figure.png"});
-  const TextureRef texture = TextureCache::instance().find("figure.png");
-  Files::instance().setRoots(roots);
-  ASSERT_NE(texture, nullptr);
-  const auto up = [&] { return texture->uploaded(0) && texture->uploaded(1); };
-  for (int frame = 0; frame < 400 && !up(); ++frame) {
-    target.canvas.uploadBehind(steady_clock::now() + 4ms);
-    SDL_Delay(5);
-  }
-  ASSERT_TRUE(up()) << "not uploaded at both sizes between frames";
-  EXPECT_EQ(Texture::filesDecoded() - before, 1u);
+  for (const Case& c : {Case{"figure.png", 512, 128, 0}, Case{"mark.png", 108, 30, 20}}) {
+    SCOPED_TRACE(c.name);
+    const int kSide = c.side, kSmall = c.small;
+    const auto pattern = [](int x, int y) {
+      return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x ^ y),
+                   static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
+    };
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    Pixels pixels{kSide, kSide, {}};
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        pixels.colors.push_back(pattern(x, y));
+        static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
+      }
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, (folder / c.name).c_str()), 0);
+    SDL_FreeSurface(surface);
+    const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
+      canvas.draw(texture, {}, {0.f, 0.f, static_cast<float>(kSide), static_cast<float>(kSide)});
+      canvas.draw(texture, {},
+                  {static_cast<float>(kSide), 0.f, static_cast<float>(kSmall),
+                   static_cast<float>(kSmall)});
+      if (c.tiny) {
+        canvas.draw(texture, {},
+                    {static_cast<float>(kSide), static_cast<float>(kSmall),
+                     static_cast<float>(c.tiny), static_cast<float>(c.tiny)});
+      }
+    };
+    SoftwareTarget reference(kSide + kSmall);
+    Texture given(std::move(pixels), 1.f);
+    reference.paint([&](Canvas& canvas) { drawBoth(canvas, given); });
 
-  const Rect window{0, 0, kSide + kSmall, kSide + kSmall};
-  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-  target.canvas.begin(window, window);
-  drawBoth(target.canvas, *texture);
-  target.canvas.end();
-  EXPECT_TRUE(target.canvas.ready(steady_clock::now())) << "the first frame waits";
-  target.canvas.paint();
-  EXPECT_TRUE(target.pixels() == reference.pixels());
-  EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
+    SoftwareTarget target(kSide + kSmall);
+    const std::uint64_t before = Texture::filesDecoded();
+    Files::instance().setRoots({folder.path()});
+    TextureCache::instance().uploadAhead({c.name});
+    const TextureRef texture = TextureCache::instance().find(c.name);
+    Files::instance().setRoots(roots);
+    ASSERT_NE(texture, nullptr);
+    const auto up = [&] {
+      return texture->uploaded(0) && texture->uploaded(1) && (!c.tiny || texture->uploaded(2));
+    };
+    for (int frame = 0; frame < 400 && !up(); ++frame) {
+      target.canvas.uploadBehind(steady_clock::now() + 4ms);
+      SDL_Delay(5);
+    }
+    ASSERT_TRUE(up()) << "not uploaded at every size between frames";
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u);
+
+    const Rect window{0, 0, static_cast<float>(kSide + kSmall),
+                      static_cast<float>(kSide + kSmall)};
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    target.canvas.begin(window, window);
+    drawBoth(target.canvas, *texture);
+    target.canvas.end();
+    EXPECT_TRUE(target.canvas.ready(steady_clock::now())) << "the first frame waits";
+    target.canvas.paint();
+    EXPECT_TRUE(target.pixels() == reference.pixels());
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
+  }
 
   // An opaque one, a room's ground, is drawn whole: no halved copy is made for it.
-  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 24, SDL_PIXELFORMAT_RGB24);
   ASSERT_EQ(IMG_SavePNG(ground, (folder / "ground.png").c_str()), 0);
   SDL_FreeSurface(ground);
+  SoftwareTarget target(512);
   Files::instance().setRoots({folder.path()});
   TextureCache::instance().uploadAhead({"ground.png"});
   const TextureRef opaque = TextureCache::instance().find("ground.png");
@@ -548,6 +569,63 @@ TEST(Canvas, APressUploadsALargePictureAtBothSizesBetweenFrames) {
   }
   ASSERT_TRUE(opaque->uploaded(0));
   EXPECT_FALSE(opaque->uploaded(1));
+}
+
+// A small mark that another screen shows whole is up at that size already; a press on a button that
+// opens a screen drawing it at a half and a quarter of it has those copies decoded at once, so that
+// the screen's first frame only uploads them.
+TEST(Canvas, APressDecodesTheSmallerCopiesOfAMarkUpWholeAlready) {
+  using std::chrono::steady_clock;
+  constexpr int kSide = 108, kHalf = 30, kQuarter = 20;
+  TempFolder folder;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  Pixels pixels{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Color color{static_cast<std::uint8_t>(3 * x), static_cast<std::uint8_t>(x ^ y),
+                        static_cast<std::uint8_t>(5 * y),
+                        static_cast<std::uint8_t>(100 + (x * y) % 156)};
+      pixels.colors.push_back(color);
+      static_cast<Color*>(surface->pixels)[y * kSide + x] = color;
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(surface, (folder / "shown.png").c_str()), 0);
+  SDL_FreeSurface(surface);
+  const auto drawSmaller = [&](Canvas& canvas, Texture& texture) {
+    canvas.draw(texture, {}, {0.f, 0.f, kHalf, kHalf});
+    canvas.draw(texture, {}, {kHalf, 0.f, kQuarter, kQuarter});
+  };
+  SoftwareTarget reference(kSide);
+  Texture given(std::move(pixels), 1.f);
+  reference.paint([&](Canvas& canvas) { drawSmaller(canvas, given); });
+
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  const TextureRef texture = TextureCache::instance().load("shown.png");
+  ASSERT_NE(texture, nullptr);
+  SoftwareTarget target(kSide);
+  target.paint([&](Canvas& canvas) { canvas.draw(*texture, {}, {0.f, 0.f, kSide, kSide}); });
+  ASSERT_TRUE(texture->uploaded(0));
+  ASSERT_FALSE(texture->uploaded(1));
+
+  const std::uint64_t before = Texture::filesDecoded();
+  TextureCache::instance().uploadAhead({"shown.png"});
+  Files::instance().setRoots(roots);
+  for (int wait = 0; wait < 400 && Texture::filesDecoded() == before; ++wait) SDL_Delay(5);
+  ASSERT_EQ(Texture::filesDecoded() - before, 1u) << "not decoded with the press";
+  SDL_Delay(200);  // the halving of so few pixels is done long before
+
+  const Rect window{0, 0, kSide, kSide};
+  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+  target.canvas.begin(window, window);
+  drawSmaller(target.canvas, *texture);
+  target.canvas.end();
+  // The frame's time for uploads, as the window gives it.
+  EXPECT_TRUE(target.canvas.ready(steady_clock::now() + 20ms)) << "the first frame waits";
+  target.canvas.paint();
+  EXPECT_TRUE(target.pixels() == reference.pixels());
+  EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
 }
 
 // A screen's first frame does not wait behind the pictures handed over for another screen still to
