@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -239,6 +241,27 @@ std::vector<std::unique_ptr<Texture>> givenPatterns(int side, int count) {
   return given;
 }
 
+// A picture of partly see-through texels whose colours halving changes, written as a PNG file to
+// each of `paths`; its pixels, or none if a file could not be written.
+Pixels writeSeeThroughPattern(const std::vector<std::string>& paths, int side) {
+  const auto pattern = [](int x, int y) {
+    return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x ^ y),
+                 static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
+  };
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  Pixels pixels{side, side, {}};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      pixels.colors.push_back(pattern(x, y));
+      static_cast<Color*>(surface->pixels)[y * side + x] = pattern(x, y);
+    }
+  }
+  const bool saved = std::ranges::all_of(
+      paths, [&](const std::string& path) { return IMG_SavePNG(surface, path.c_str()) == 0; });
+  SDL_FreeSurface(surface);
+  return saved ? pixels : Pixels{};
+}
+
 }  // namespace
 
 // However a picture's pixels were decoded, ahead of need, side by side with others in its first
@@ -390,13 +413,16 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   }
   ASSERT_TRUE(behind->uploaded(0));
 
-  // Frames for a while that show neither.
-  for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
+  // Frames for longer than a picture is kept unused, that show neither.
+  const auto framesForAWhile = [&] {
+    for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
+      frame();
+      between();
+      SDL_Delay(15);
+    }
     frame();
-    between();
-    SDL_Delay(15);
-  }
-  frame();
+  };
+  framesForAWhile();
   EXPECT_FALSE(behind->uploaded(0)) << "uploaded behind and never shown: idle";
   ASSERT_TRUE(ahead->uploaded(0)) << "let go before its screen opened";
 
@@ -422,12 +448,7 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   ASSERT_TRUE(ahead->uploaded(0));
   SDL_Delay(2);
   target.paint([&](Canvas& canvas) { canvas.draw(*ahead, {}, {0, 0, kSide, kSide}); });
-  for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
-    frame();
-    between();
-    SDL_Delay(15);
-  }
-  frame();
+  framesForAWhile();
   EXPECT_FALSE(ahead->uploaded(0)) << "kept on after a frame showed it";
 }
 
@@ -436,23 +457,10 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
 TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
   constexpr int kSide = 64, kSmall = 16;  // a quarter of the side is once halved
   TempFolder folder;
-  const auto pattern = [](int x, int y) {
-    return Color{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>((x ^ y) * 4),
-                 static_cast<std::uint8_t>(y * 4), static_cast<std::uint8_t>(128 + x + y)};
-  };
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-  Pixels pixels{kSide, kSide, {}};
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      pixels.colors.push_back(pattern(x, y));
-      static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
-    }
-  }
   // A file for each case, as pixels read a moment ago are kept.
-  const std::string names[] = {folder / "first.png", folder / "ahead.png"};
-  for (const std::string& name : names) ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
-  SDL_FreeSurface(surface);
+  const std::vector<std::string> names = {folder / "first.png", folder / "ahead.png"};
+  Pixels pixels = writeSeeThroughPattern(names, kSide);
+  ASSERT_FALSE(pixels.colors.empty());
   const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
     canvas.draw(texture, {}, {0.f, 0.f, kSide, kSide});
     canvas.draw(texture, {}, {kSide, 0.f, kSmall, kSmall});
@@ -494,26 +502,13 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
   for (const Case& c : {Case{"figure.png", 512, 128, 0}, Case{"mark.png", 108, 30, 20}}) {
     SCOPED_TRACE(c.name);
     const int kSide = c.side, kSmall = c.small;
-    const auto pattern = [](int x, int y) {
-      return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(x ^ y),
-                   static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(128 + (x + y) % 128)};
-    };
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
-    Pixels pixels{kSide, kSide, {}};
-    for (int y = 0; y < kSide; ++y) {
-      for (int x = 0; x < kSide; ++x) {
-        pixels.colors.push_back(pattern(x, y));
-        static_cast<Color*>(surface->pixels)[y * kSide + x] = pattern(x, y);
-      }
-    }
-    ASSERT_EQ(IMG_SavePNG(surface, (folder / c.name).c_str()), 0);
-    SDL_FreeSurface(surface);
+    Pixels pixels = writeSeeThroughPattern({folder / c.name}, kSide);
+    ASSERT_FALSE(pixels.colors.empty());
     const auto drawBoth = [&](Canvas& canvas, Texture& texture) {
       canvas.draw(texture, {}, {0.f, 0.f, static_cast<float>(kSide), static_cast<float>(kSide)});
-      canvas.draw(texture, {},
-                  {static_cast<float>(kSide), 0.f, static_cast<float>(kSmall),
-                   static_cast<float>(kSmall)});
+      canvas.draw(
+          texture, {},
+          {static_cast<float>(kSide), 0.f, static_cast<float>(kSmall), static_cast<float>(kSmall)});
       if (c.tiny) {
         canvas.draw(texture, {},
                     {static_cast<float>(kSide), static_cast<float>(kSmall),
@@ -541,8 +536,7 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
     ASSERT_TRUE(up()) << "not uploaded at every size between frames";
     EXPECT_EQ(Texture::filesDecoded() - before, 1u);
 
-    const Rect window{0, 0, static_cast<float>(kSide + kSmall),
-                      static_cast<float>(kSide + kSmall)};
+    const Rect window{0, 0, static_cast<float>(kSide + kSmall), static_cast<float>(kSide + kSmall)};
     SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
     target.canvas.begin(window, window);
     drawBoth(target.canvas, *texture);
