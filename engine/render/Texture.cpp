@@ -792,7 +792,7 @@ void Texture::releaseIdle(std::uint32_t now) {
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
-    if (now - texture->lastUsed_ <= kIdleMilliseconds) continue;
+    if (texture->keptUp_ || now - texture->lastUsed_ <= kIdleMilliseconds) continue;
     (now - texture->lastBeneath_ <= kIdleMilliseconds ? beneath : idle).push_back(texture);
   }
   for (Texture* texture : idle) {
@@ -880,6 +880,13 @@ void TextureCache::upBetweenFrames(const std::vector<std::string>& names, bool k
     } else {
       behind.wanted.push_back(std::move(wanted));
     }
+  }
+}
+
+void TextureCache::keepUp(const std::string& name) {
+  if (TextureRef texture = load(name)) {
+    texture->keepUp();
+    keptUp_.insert(std::move(texture));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -135,6 +136,9 @@ class Texture {
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
   // only when the pictures hold more still, the one shown longest ago first.
   static void releaseIdle(std::uint32_t now);
+  // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose
+  // decoding would otherwise hold the tap's first frames back after a quiet while.
+  void keepUp() { keptUp_ = true; }
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
   // For the window's frame log: how long the renderer has taken, in all, to make textures for
@@ -172,6 +176,7 @@ class Texture {
   std::uint32_t lastBeneath_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
+  bool keptUp_ = false;
 };
 
 using TextureRef = std::shared_ptr<Texture>;
@@ -207,11 +212,15 @@ class TextureCache {
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
   void purgeUnused();
+  // Keeps a small picture that any tap may show up on the renderer for good, once drawn, shown or
+  // not (Texture::keepUp).
+  void keepUp(const std::string& name);
 
  private:
   void upBetweenFrames(const std::vector<std::string>& names, bool kept);
 
   std::unordered_map<std::string, TextureRef> byPath_;
+  std::unordered_set<TextureRef> keptUp_;
 };
 
 }  // namespace engine

@@ -687,28 +687,33 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
 }
 
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
-// that the frames go on showing is kept, and the one let go draws again when it comes back.
+// that the frames go on showing is kept, and the one let go draws again when it comes back. A
+// picture kept up for taps stays however long no frame shows it.
 TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   constexpr int kBig = 2900;  // together they hold over 64 MB, each over 32
-  const auto opaque = [](Color color) {
-    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  const auto opaque = [](int side, Color color) {
+    return Pixels{side, side, std::vector<Color>(static_cast<std::size_t>(side) * side, color)};
   };
-  Texture gone(opaque({200, 10, 10, 255}), 1.f), kept(opaque({10, 200, 10, 255}), 1.f);
+  Texture gone(opaque(kBig, {200, 10, 10, 255}), 1.f), kept(opaque(kBig, {10, 200, 10, 255}), 1.f);
+  Texture spark(opaque(8, {250, 230, 160, 255}), 1.f);
+  spark.keepUp();
   SoftwareTarget target(64);
   const auto show = [&](bool both) {
     target.paint([&](Canvas& canvas) {
       if (both) canvas.draw(gone, {}, {0, 0, 32, 64});
+      if (both) canvas.draw(spark, {}, {0, 0, 8, 8});
       canvas.draw(kept, {}, {32, 0, 32, 64});
     });
   };
   show(true);
-  ASSERT_TRUE(gone.uploaded() && kept.uploaded());
+  ASSERT_TRUE(gone.uploaded() && kept.uploaded() && spark.uploaded());
   show(false);
   EXPECT_TRUE(gone.uploaded()) << "let go before it was idle";
   SDL_Delay(3100);
   show(false);
   EXPECT_FALSE(gone.uploaded());
   EXPECT_TRUE(kept.uploaded());
+  EXPECT_TRUE(spark.uploaded()) << "a picture kept up for taps was let go";
   show(true);
   EXPECT_TRUE(gone.uploaded());
   EXPECT_EQ(target.at(10, 10).r, 200);

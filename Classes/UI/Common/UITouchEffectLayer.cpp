@@ -1,6 +1,7 @@
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Ribbon.h"
 #include "engine/scene/TouchDispatcher.h"
@@ -10,10 +11,12 @@ namespace {
 constexpr float kTouchFadeSeconds = 0.3f;
 constexpr float kTrailShortestSegment = 0.2f;
 constexpr float kTrailWidth = 16.f;
+constexpr const char* kSparkPicture = "twinkle.png";
+constexpr const char* kTrailPicture = "caitiao.png";
 
 Node* MakeTouchSparks() {
   Node* sparks = make<engine::Particles>(engine::ParticleStyle{
-      .picture = "twinkle.png",
+      .picture = kSparkPicture,
       .count = 14,
       .life = {kTouchFadeSeconds, 0.08f},
       .speed = {220.f, 80.f},
@@ -32,6 +35,10 @@ Node* MakeTouchSparks() {
 
 void UITouchEffectLayer::Entered() {
   using engine::TouchDispatcher;
+  // Drawn by every tap, however long the screen has been still.
+  for (const char* picture : {kSparkPicture, kTrailPicture}) {
+    engine::TextureCache::instance().keepUp(picture);
+  }
   listen(TouchDispatcher::kBegan, [this](const EventData&) { Begin(); });
   listen(TouchDispatcher::kMoved, [this](const EventData&) { Follow(); });
   listen(TouchDispatcher::kEnded, [this](const EventData&) { End(); });
@@ -41,7 +48,7 @@ void UITouchEffectLayer::Begin() {
   removeChildByTag(kTrailLayer);
   removeChildByTag(kSparksLayer);
   trail_ =
-      make<engine::Ribbon>("caitiao.png", kTouchFadeSeconds, kTrailShortestSegment, kTrailWidth);
+      make<engine::Ribbon>(kTrailPicture, kTouchFadeSeconds, kTrailShortestSegment, kTrailWidth);
   sparks_ = MakeTouchSparks();
   Follow();
   addChild(trail_, kTrailLayer, kTrailLayer);
