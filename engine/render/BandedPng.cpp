@@ -2,11 +2,17 @@
 
 #include <zlib.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -25,6 +31,7 @@ constexpr std::uint64_t kMostPixels = 1u << 26;
 constexpr std::uint64_t kLongestFile = 1u << 30;
 // Each band is inflated this much at a time into a buffer of its own, then spread into its rows.
 constexpr std::size_t kInflatedAtOnce = 64u << 10;
+constexpr std::uintptr_t kPage = 4096;
 // The decoder's own thread and three more: more pay less on the world map's ground, and take
 // cores from the other decoders (docs/performance.md).
 constexpr int kMostThreads = 4;
@@ -220,30 +227,17 @@ bool inflateBand(const Picture& picture, std::size_t band, BandedPixels& pixels,
   return !ended && stream.data_type == kAtBlockBoundary;
 }
 
-}  // namespace
-
-std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, int threads) {
-  const std::optional<Picture> read = readPicture(file);
-  if (!read) return std::nullopt;
-  const Picture& picture = *read;
-  BandedPixels pixels{static_cast<int>(picture.width), static_cast<int>(picture.height),
-                std::vector<Color>(std::size_t{picture.width} * picture.height)};
-
-  // The bands, then the IDAT chunks' CRCs, shared out among the threads as each comes free.
-  const std::size_t bands = picture.bands.size(), jobs = bands + 1;
-  std::vector<uLong> adlers(bands);
+// Runs the jobs on up to `threads` threads, the caller's among them, each taking the next job as
+// it comes free. False once a job has failed; those not started then are not.
+bool sideBySide(int threads, std::size_t jobs, const std::function<bool(std::size_t)>& job) {
   std::atomic<std::size_t> next{0};
   std::atomic<bool> failed{false};
   const auto work = [&] {
-    for (std::size_t job; !failed && (job = next++) < jobs;) {
-      const bool done =
-          job < bands ? inflateBand(picture, job, pixels, adlers[job])
-                      : std::ranges::all_of(picture.dataChunks, crcMatches);
-      if (!done) failed = true;
-    }
+    for (std::size_t taken; !failed && (taken = next++) < jobs;)
+      if (!job(taken)) failed = true;
   };
   std::vector<std::thread> helpers;
-  const std::size_t helpersWanted = std::min<std::size_t>(std::max(threads, 1) - 1, bands);
+  const std::size_t helpersWanted = std::min<std::size_t>(std::max(threads, 1) - 1, jobs);
   try {
     while (helpers.size() < helpersWanted) helpers.emplace_back(work);
   } catch (const std::system_error&) {
@@ -251,7 +245,42 @@ std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, in
   }
   work();
   for (std::thread& helper : helpers) helper.join();
-  if (failed) return std::nullopt;
+  return !failed;
+}
+
+}  // namespace
+
+std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, int threads) {
+  const std::optional<Picture> read = readPicture(file);
+  if (!read) return std::nullopt;
+  const Picture& picture = *read;
+  const std::size_t bands = picture.bands.size(), count = std::size_t{picture.width} * picture.height;
+  threads = static_cast<int>(std::min<std::size_t>(std::max(threads, 1), bands));
+  BandedPixels pixels{static_cast<int>(picture.width), static_cast<int>(picture.height), {}};
+  pixels.colors.reserve(count);
+  // A fresh picture's pages are faulted in side by side before it is filled: one thread took
+  // 10-11 ms of the world map's decoding for them, four 3-4.
+  const auto first = reinterpret_cast<std::uintptr_t>(pixels.colors.data());
+  const std::uintptr_t from = (first + kPage - 1) / kPage * kPage,
+                       to = (first + count * sizeof(Color)) / kPage * kPage;
+  const std::size_t pages = to > from ? (to - from) / kPage : 0;
+  const std::size_t slices = std::min<std::size_t>(pages, threads);
+  sideBySide(threads, slices, [&](std::size_t slice) {
+    const std::size_t start = pages * slice / slices, end = pages * (slice + 1) / slices;
+    // Where the kernel cannot, the filling faults them in.
+    madvise(reinterpret_cast<void*>(from + start * kPage), (end - start) * kPage,
+            MADV_POPULATE_WRITE);
+    return true;
+  });
+  pixels.colors.resize(count);
+
+  // The bands, then the IDAT chunks' CRCs, shared out among the threads as each comes free.
+  std::vector<uLong> adlers(bands);
+  const bool inflated = sideBySide(threads, bands + 1, [&](std::size_t job) {
+    return job < bands ? inflateBand(picture, job, pixels, adlers[job])
+                       : std::ranges::all_of(picture.dataChunks, crcMatches);
+  });
+  if (!inflated) return std::nullopt;
 
   uLong adler = adlers.front();
   const std::size_t stride = picture.rowBytes() + 1;
@@ -277,12 +306,22 @@ std::optional<BandedPixels> decodeBanded(const std::string& path, int threads) {
     const std::uint32_t length = readBig(reinterpret_cast<const Byte*>(head));
     if (!in.seekg(std::streamoff{length} + 4, std::ios::cur)) return std::nullopt;
   }
-  if (!in.seekg(0, std::ios::end)) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || static_cast<std::uint64_t>(size) > kLongestFile) return std::nullopt;
-  std::vector<Byte> file(static_cast<std::size_t>(size));
-  if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(file.data()), size)) return std::nullopt;
-  return decodeBanded(file, threads);
+  in.close();
+  // Mapped rather than read, so that its pages are not copied nor made afresh.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::nullopt;
+  struct stat status {};
+  void* mapped = MAP_FAILED;
+  if (fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+      static_cast<std::uint64_t>(status.st_size) <= kLongestFile)
+    mapped = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  close(descriptor);
+  if (mapped == MAP_FAILED) return std::nullopt;
+  std::optional<BandedPixels> pixels =
+      decodeBanded({static_cast<const Byte*>(mapped), static_cast<std::size_t>(status.st_size)},
+                   threads);
+  munmap(mapped, status.st_size);
+  return pixels;
 }
 
 int bandThreads() {
