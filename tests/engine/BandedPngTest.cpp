@@ -1,5 +1,3 @@
-#include "engine/render/BandedPng.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/BandedPng.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 
@@ -22,7 +21,8 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 void putBig(Bytes& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
 void setBig(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -42,7 +42,8 @@ struct BandedFile {
       rows[y * stride] = 0;
       // Runs of a colour and noise, so that deflate finds matches to make.
       for (std::size_t x = 1; x < stride; ++x)
-        rows[y * stride + x] = x % 7 < 3 ? static_cast<unsigned char>(y * 3 + x / 7) : random() & 0xff;
+        rows[y * stride + x] =
+            x % 7 < 3 ? static_cast<unsigned char>(y * 3 + x / 7) : random() & 0xff;
     }
     header = {};
     putBig(header, width);
@@ -89,7 +90,8 @@ struct BandedFile {
     for (const auto& [kind, data] : before) chunk(out, kind, data);
     chunk(out, "baND", table);
     for (int piece = 0; piece < pieces; ++piece) {
-      const std::size_t from = stream.size() * piece / pieces, to = stream.size() * (piece + 1) / pieces;
+      const std::size_t from = stream.size() * piece / pieces,
+                        to = stream.size() * (piece + 1) / pieces;
       chunk(out, "IDAT", Bytes(stream.begin() + from, stream.begin() + to));
     }
     for (const auto& [kind, data] : after) chunk(out, kind, data);
@@ -128,7 +130,8 @@ bool operator==(const BandedPixels& a, const Pixels& b) {
 // What the loader makes of a file, taken as the game takes it (RGB made opaque); nothing when it
 // cannot read it.
 std::optional<Pixels> loaded(const Bytes& file) {
-  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+  SDL_Surface* surface =
+      IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
   if (!surface) return std::nullopt;
   const bool rgb = surface->format->format == SDL_PIXELFORMAT_RGB24;
   SDL_Surface* rgba = rgb ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -187,30 +190,36 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
   const auto offsetOf = [](int band) { return std::size_t(band) * 8 + 4; };
   const auto rowOf = [](int band) { return std::size_t(band) * 8; };
   const auto readBig = [](const Bytes& bytes, std::size_t at) {
-    return std::uint32_t(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    return std::uint32_t(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 |
+           bytes[at + 3];
   };
   const Case cases[] = {
       {"an offset past the data", noChange,
-       [&](BandedFile& f) { setBig(f.table, offsetOf(4), static_cast<std::uint32_t>(f.stream.size())); },
+       [&](BandedFile& f) {
+         setBig(f.table, offsetOf(4), static_cast<std::uint32_t>(f.stream.size()));
+       },
        noChange, Loader::Reads},
       {"an offset at the checksum", noChange,
-       [&](BandedFile& f) { setBig(f.table, offsetOf(4), static_cast<std::uint32_t>(f.stream.size() - 4)); },
+       [&](BandedFile& f) {
+         setBig(f.table, offsetOf(4), static_cast<std::uint32_t>(f.stream.size() - 4));
+       },
        noChange, Loader::Reads},
       {"offsets not rising", noChange,
-       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(1))); }, noChange,
-       Loader::Reads},
+       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(1))); },
+       noChange, Loader::Reads},
       {"an offset inside a band", noChange,
-       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(2)) + 3); }, noChange,
-       Loader::Reads},
+       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(2)) + 3); },
+       noChange, Loader::Reads},
       {"an offset before the band's end", noChange,
-       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(2)) - 5); }, noChange,
+       [&](BandedFile& f) { setBig(f.table, offsetOf(2), readBig(f.table, offsetOf(2)) - 5); },
+       noChange, Loader::Reads},
+      {"the first band past the zlib header", noChange,
+       [&](BandedFile& f) { setBig(f.table, offsetOf(0), 3); }, noChange, Loader::Reads},
+      {"the first band not at the first row", noChange,
+       [&](BandedFile& f) { setBig(f.table, rowOf(0), 1); }, noChange, Loader::Reads},
+      {"rows not rising", noChange,
+       [&](BandedFile& f) { setBig(f.table, rowOf(3), readBig(f.table, rowOf(2))); }, noChange,
        Loader::Reads},
-      {"the first band past the zlib header", noChange, [&](BandedFile& f) { setBig(f.table, offsetOf(0), 3); },
-       noChange, Loader::Reads},
-      {"the first band not at the first row", noChange, [&](BandedFile& f) { setBig(f.table, rowOf(0), 1); },
-       noChange, Loader::Reads},
-      {"rows not rising", noChange, [&](BandedFile& f) { setBig(f.table, rowOf(3), readBig(f.table, rowOf(2))); },
-       noChange, Loader::Reads},
       {"a band a row short of its data", noChange,
        [&](BandedFile& f) { setBig(f.table, rowOf(3), readBig(f.table, rowOf(3)) - 1); }, noChange,
        Loader::Reads},
@@ -219,15 +228,14 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
        Loader::Reads},
       {"the last band's rows past the height", noChange,
        [&](BandedFile& f) { setBig(f.table, rowOf(4), 40); }, noChange, Loader::Reads},
-      {"a table of an odd length", noChange, [](BandedFile& f) { f.table.resize(f.table.size() - 4); },
-       noChange, Loader::Reads},
+      {"a table of an odd length", noChange,
+       [](BandedFile& f) { f.table.resize(f.table.size() - 4); }, noChange, Loader::Reads},
       {"an empty table", noChange, [](BandedFile& f) { f.table.clear(); }, noChange, Loader::Reads},
-      {"two tables", noChange, [](BandedFile& f) { f.before.emplace_back("baND", f.table); }, noChange,
-       Loader::Reads},
-      {"a table after the pixels", noChange, [](BandedFile& f) { f.after.emplace_back("baND", f.table); },
+      {"two tables", noChange, [](BandedFile& f) { f.before.emplace_back("baND", f.table); },
        noChange, Loader::Reads},
-      {"bands that are not flushed",
-       noChange,
+      {"a table after the pixels", noChange,
+       [](BandedFile& f) { f.after.emplace_back("baND", f.table); }, noChange, Loader::Reads},
+      {"bands that are not flushed", noChange,
        [](BandedFile& f) {
          const Bytes table = f.table;
          f.stream.resize(compressBound(f.rows.size()));
@@ -237,23 +245,26 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
          f.table = table;
        },
        noChange, Loader::Reads},
-      {"a row filtered", [](BandedFile& f) { f.rows[(f.width * 3 + 1) * 17] = 1; }, noChange, noChange,
-       Loader::Reads},
-      {"a filter the loader does not know", [](BandedFile& f) { f.rows[(f.width * 3 + 1) * 17] = 9; },
-       noChange, noChange, Loader::Fails},
-      {"the stream's checksum wrong", noChange, [](BandedFile& f) { f.stream.back() ^= 1; }, noChange,
-       Loader::Either},
+      {"a row filtered", [](BandedFile& f) { f.rows[(f.width * 3 + 1) * 17] = 1; }, noChange,
+       noChange, Loader::Reads},
+      {"a filter the loader does not know",
+       [](BandedFile& f) { f.rows[(f.width * 3 + 1) * 17] = 9; }, noChange, noChange,
+       Loader::Fails},
+      {"the stream's checksum wrong", noChange, [](BandedFile& f) { f.stream.back() ^= 1; },
+       noChange, Loader::Either},
       {"the data cut short", noChange, [](BandedFile& f) { f.stream.resize(f.stream.size() - 40); },
        noChange, Loader::Fails},
       {"a byte of the data changed, its CRC not", noChange, noChange,
        [](Bytes& file) {
-         const auto at = std::search(file.begin(), file.end(), std::begin("IDAT"), std::end("IDAT") - 1);
+         const auto at =
+             std::search(file.begin(), file.end(), std::begin("IDAT"), std::end("IDAT") - 1);
          at[200] ^= 0x10;
        },
        Loader::Fails},
       {"the table's CRC wrong", noChange, noChange,
        [](Bytes& file) {
-         const auto at = std::search(file.begin(), file.end(), std::begin("baND"), std::end("baND") - 1);
+         const auto at =
+             std::search(file.begin(), file.end(), std::begin("baND"), std::end("baND") - 1);
          at[4] ^= 1;
        },
        Loader::Reads},
@@ -274,10 +285,13 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
        },
        noChange, noChange, Loader::Either},
       {"interlaced", [](BandedFile& f) { f.header[12] = 1; }, noChange, noChange, Loader::Either},
-      {"a transparent colour", [](BandedFile& f) { f.before.emplace_back("tRNS", Bytes{0, 1, 0, 2, 0, 3}); },
+      {"a transparent colour",
+       [](BandedFile& f) {
+         f.before.emplace_back("tRNS", Bytes{0, 1, 0, 2, 0, 3});
+       },
        noChange, noChange, Loader::Reads},
-      {"far too many pixels", noChange, [](BandedFile& f) { setBig(f.header, 0, 1u << 30); }, noChange,
-       Loader::Fails},
+      {"far too many pixels", noChange, [](BandedFile& f) { setBig(f.header, 0, 1u << 30); },
+       noChange, Loader::Fails},
       {"the file cut short", noChange, noChange, [](Bytes& file) { file.resize(file.size() / 2); },
        Loader::Fails},
   };
@@ -304,7 +318,8 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
 
     // The game's decoding, from the file, gives the loader's pixels: uploaded and copied back.
     const std::string path = folder / (std::to_string(named++) + ".png");
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()), file.size());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), file.size());
     EXPECT_FALSE(decodeBanded(path, 3));
     Texture texture(path);
     SDL_Texture* uploaded = texture.upload(renderer, 0);

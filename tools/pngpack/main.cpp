@@ -105,9 +105,9 @@ Bytes inflateAll(const Bytes& packed, std::size_t expected) {
 }
 
 // Pictures of at least this many bytes of rows are deflated in bands of at least kSmallestBand,
-// and in at most kMostBands. Measured with the game's banded reading on four threads against one
-// (docs/performance.md): from 1 MB of rows (4 bands) it takes under two thirds of the time, the
-// world map's ground (12.9 MB, 24 bands) under a third; each flush costs a few hundred bytes.
+// and in at most kMostBands. The game's banded reading on four threads against the loader
+// (docs/performance.md): from 1 MB of rows (4 bands) it takes under half the time, the world map's
+// ground (12.9 MB, 25 bands) a quarter; each flush costs a few hundred bytes of the file.
 constexpr std::size_t kBandedFrom = 1u << 20;
 constexpr std::size_t kSmallestBand = 256u << 10;
 constexpr std::size_t kMostBands = 24;
@@ -219,14 +219,15 @@ Bytes repack(const Bytes& file) {
                       crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
   };
   const std::size_t stride = rowBytes + 1;
-  const bool banded = rows.size() >= kBandedFrom && header.depth == 8 &&
-                      (header.colour == 2 || header.colour == 6);
+  const bool banded =
+      rows.size() >= kBandedFrom && header.depth == 8 && (header.colour == 2 || header.colour == 6);
   for (std::size_t i = 0; i < chunks.size(); ++i) {
     if (i == firstData && banded) {
-      // Each band: its first row and where its data starts in the IDAT data, both 4 bytes, big-endian.
+      // Each band: its first row and where its data starts in the IDAT data, both 4 bytes,
+      // big-endian.
       const std::size_t bandBytes = std::max(kSmallestBand, rows.size() / kMostBands + 1);
-      const Banded packedBands = deflateBanded(rows, stride, header.height,
-                                               std::max<std::size_t>(1, bandBytes / stride));
+      const Banded packedBands =
+          deflateBanded(rows, stride, header.height, std::max<std::size_t>(1, bandBytes / stride));
       Bytes table;
       for (const auto& [row, offset] : packedBands.bands) {
         writeBig(table, row);
