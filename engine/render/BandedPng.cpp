@@ -111,7 +111,8 @@ bool readTable(const Byte* data, std::uint32_t length, Picture& picture) {
 // (the density, the background colour a viewer may show, text),
 // the table before the pixels, and the IDAT chunks together.
 std::optional<Picture> readPicture(std::span<const Byte> file) {
-  if (file.size() < sizeof kSignature || std::memcmp(file.data(), kSignature, sizeof kSignature))
+  if (file.size() < sizeof kSignature ||
+      std::memcmp(file.data(), kSignature, sizeof kSignature) != 0)
     return std::nullopt;
   Picture picture;
   bool header = false, table = false, dataOver = false;
@@ -264,17 +265,18 @@ std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, in
   // A fresh picture's pages are faulted in side by side before it is filled: one thread took
   // 10-11 ms of the world map's decoding for them, four 3-4.
   const long pageSize = sysconf(_SC_PAGESIZE);
-  const std::uintptr_t page = pageSize > 0 ? static_cast<std::uintptr_t>(pageSize) : 4096;
-  const auto first = reinterpret_cast<std::uintptr_t>(pixels.colors.data());
-  const std::uintptr_t from = (first + page - 1) / page * page,
-                       to = (first + count * sizeof(Color)) / page * page;
-  const std::size_t pages = to > from ? (to - from) / page : 0;
+  const std::size_t page = pageSize > 0 ? static_cast<std::size_t>(pageSize) : 4096;
+  auto* const first = reinterpret_cast<Byte*>(pixels.colors.data());
+  const std::size_t bytes = count * sizeof(Color);
+  // The whole pages within the picture.
+  const std::size_t skipped = (page - reinterpret_cast<std::uintptr_t>(first) % page) % page;
+  Byte* const from = first + std::min(skipped, bytes);
+  const std::size_t pages = (bytes - std::min(skipped, bytes)) / page;
   const std::size_t slices = std::min<std::size_t>(pages, threads);
   sideBySide(threads, slices, [&](std::size_t slice) {
     const std::size_t start = pages * slice / slices, end = pages * (slice + 1) / slices;
     // Where the kernel cannot, the filling faults them in.
-    madvise(reinterpret_cast<void*>(from + start * page), (end - start) * page,
-            MADV_POPULATE_WRITE);
+    madvise(from + start * page, (end - start) * page, MADV_POPULATE_WRITE);
     return true;
   });
   pixels.colors.resize(count);
