@@ -21,6 +21,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/render/BandedPng.h"
 
 namespace engine {
 
@@ -201,6 +202,9 @@ Pixels rgbaOf(SDL_Surface* loaded) {
 
 Pixels decode(const std::string& path) {
   ++filesDecoded;
+  // Large pictures are inflated in bands side by side, when the file says where they are.
+  if (std::optional<BandedPixels> banded = decodeBanded(path, bandThreads()))
+    return {banded->width, banded->height, std::move(banded->colors)};
   SDL_Surface* loaded = IMG_Load(path.c_str());
   Pixels pixels;
   if (loaded) pixels = rgbaOf(loaded);

@@ -150,3 +150,37 @@ class PngPackTest(unittest.TestCase):
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stdout, b"")
                 self.assertIn(name.split()[-1], done.stderr.decode())
+
+    def test_a_large_picture_is_deflated_in_bands_that_inflate_alone(self):
+        # 700 by 500 RGB (1.05 MB of rows) is banded; its rows from `random` and runs, so that deflate
+        # has matches to find across the bands' edges.
+        width, height = 700, 500
+        noise = random.Random(30)
+        rows = [bytes(noise.randrange(256) if x % 5 < 2 else (x + y) % 256 for x in range(width * 3))
+                for y in range(height)]
+        raw = b"".join(b"\0" + row for row in rows)
+        header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+        png = (SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 1))
+               + chunk(b"tEXt", b"Comment\x00after") + chunk(b"IEND", b""))
+        done = pack(png)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        found = chunks(done.stdout)
+        self.assertEqual([kind for kind, _ in found], [b"IHDR", b"baND", b"IDAT", b"tEXt", b"IEND"])
+        table, data = found[1][1], found[2][1]
+        self.assertEqual(zlib.decompress(data), raw)
+        bands = [struct.unpack_from(">II", table, at) for at in range(0, len(table), 8)]
+        self.assertGreater(len(bands), 3)
+        self.assertEqual(bands[0], (0, 2))
+        stride = width * 3 + 1
+        ends = bands[1:] + [(height, len(data))]
+        for (row, offset), (end_row, end_offset) in zip(bands, ends):
+            with self.subTest(row=row):
+                self.assertLess(row, end_row)
+                # Inflated with no earlier data, the band makes its rows exactly.
+                band = zlib.decompressobj(-15)
+                self.assertEqual(band.decompress(data[offset:end_offset]), raw[row * stride : end_row * stride])
+        self.assertEqual(band.unused_data, data[-4:], "the last band ends the stream before its checksum")
+        # Packed again, the file keeps one table, made anew.
+        again = pack(done.stdout)
+        self.assertEqual(again.returncode, 0, again.stderr)
+        self.assertEqual(again.stdout, done.stdout)

@@ -2,8 +2,15 @@
 // stored unfiltered and the pixels deflated at level 9. The game's loader decodes such a file in a
 // third to a half of the time it takes when the rows are filtered by prediction, as rsvg writes
 // them, and the file is usually smaller too. Every chunk but IDAT is kept as it was, in its place.
+//
+// A large picture's pixels are deflated in bands of rows, each band's blocks ended by a full flush,
+// so that inflating may start at any band with nothing of the ones before; a private chunk "baND"
+// before the pixels says where (see kBandedFrom), each band's first row and the offset of its data
+// in the IDAT data, 4 bytes each, big-endian. Any reader decodes the file as before; the game
+// inflates the bands side by side.
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,6 +104,48 @@ Bytes inflateAll(const Bytes& packed, std::size_t expected) {
   return out;
 }
 
+// Pictures of at least this many bytes of rows are deflated in bands of at least kSmallestBand,
+// and in at most kMostBands. The game's banded reading on four threads against the loader
+// (docs/performance.md): from 1 MB of rows (4 bands) it takes under half the time, the world map's
+// ground (12.9 MB, 25 bands) a quarter; each flush costs a few hundred bytes of the file.
+constexpr std::size_t kBandedFrom = 1u << 20;
+constexpr std::size_t kSmallestBand = 256u << 10;
+constexpr std::size_t kMostBands = 24;
+
+// The rows deflated as one zlib stream, each band of `bandRows` rows ended with a full flush, and
+// where each band's deflated data starts.
+struct Banded {
+  Bytes data;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> bands;  // first row, offset
+};
+
+Banded deflateBanded(const Bytes& raw, std::size_t stride, std::size_t height,
+                     std::size_t bandRows) {
+  Banded banded;
+  banded.data.resize(compressBound(static_cast<uLong>(raw.size())) + 64 * (height / bandRows + 1));
+  z_stream stream{};
+  if (deflateInit(&stream, 9) != Z_OK) fail("zlib cannot compress");
+  stream.next_out = banded.data.data();
+  stream.avail_out = static_cast<uInt>(banded.data.size());
+  constexpr std::size_t kZlibHeader = 2;
+  for (std::size_t row = 0; row < height; row += bandRows) {
+    const std::size_t rows = std::min(bandRows, height - row);
+    const bool last = row + rows == height;
+    banded.bands.emplace_back(static_cast<std::uint32_t>(row),
+                              static_cast<std::uint32_t>(row ? stream.total_out : kZlibHeader));
+    stream.next_in = const_cast<unsigned char*>(&raw[row * stride]);
+    stream.avail_in = static_cast<uInt>(rows * stride);
+    const int result = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    if (result != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0 || stream.avail_out == 0) {
+      deflateEnd(&stream);
+      fail("zlib cannot compress");
+    }
+  }
+  banded.data.resize(stream.total_out);
+  deflateEnd(&stream);
+  return banded;
+}
+
 Bytes deflateAll(const Bytes& raw) {
   uLongf size = compressBound(static_cast<uLong>(raw.size()));
   Bytes out(size);
@@ -168,9 +218,28 @@ Bytes repack(const Bytes& file) {
     writeBig(out, static_cast<std::uint32_t>(
                       crc32(0, &out[start], static_cast<uInt>(out.size() - start))));
   };
+  const std::size_t stride = rowBytes + 1;
+  const bool banded =
+      rows.size() >= kBandedFrom && header.depth == 8 && (header.colour == 2 || header.colour == 6);
   for (std::size_t i = 0; i < chunks.size(); ++i) {
-    if (i == firstData) put("IDAT", deflateAll(rows));
-    if (chunks[i].kind != "IDAT") put(chunks[i].kind, chunks[i].data);
+    if (i == firstData && banded) {
+      // Each band: its first row and where its data starts in the IDAT data, both 4 bytes,
+      // big-endian.
+      const std::size_t bandBytes = std::max(kSmallestBand, rows.size() / kMostBands + 1);
+      const Banded packedBands =
+          deflateBanded(rows, stride, header.height, std::max<std::size_t>(1, bandBytes / stride));
+      Bytes table;
+      for (const auto& [row, offset] : packedBands.bands) {
+        writeBig(table, row);
+        writeBig(table, offset);
+      }
+      put("baND", table);
+      put("IDAT", packedBands.data);
+    } else if (i == firstData) {
+      put("IDAT", deflateAll(rows));
+    }
+    // A table of bands from an earlier packing no longer fits the data.
+    if (chunks[i].kind != "IDAT" && chunks[i].kind != "baND") put(chunks[i].kind, chunks[i].data);
   }
   return out;
 }
