@@ -67,6 +67,11 @@ TexelBox opaqueInterior(const Pixels& pixels) {
   return best;
 }
 
+bool goesBefore(const DecodeTurn& first, const DecodeTurn& second) {
+  if (first.drawnNow != second.drawnNow) return first.drawnNow;
+  return first.bytes > second.bytes;
+}
+
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
@@ -308,8 +313,8 @@ std::string keyOf(const std::string& path, int reduction) {
   return path + '\n' + static_cast<char>('0' + reduction);
 }
 
-// Decodes and halves files on threads of its own, in the order asked, and holds the pixels until
-// the drawing takes them.
+// Decodes and halves files on threads of its own, in the order of goesBefore(), and holds the
+// pixels until the drawing takes them.
 class AheadDecoder {
  public:
   // False when it holds too much to take this one on. What a frame draws now goes before what is
@@ -326,7 +331,9 @@ class AheadDecoder {
     if (held_ + bytes > kBytesDecodedAhead) return false;
     held_ += bytes;
     sizes_[key] = bytes;
-    queue_.insert(drawnNow ? firstLater() : queue_.end(), {key, path, reduction, drawnNow});
+    const DecodeTurn turn{drawnNow, bytes};
+    queue_.insert(std::ranges::upper_bound(queue_, turn, goesBefore, &Job::turn),
+                  {key, path, reduction, turn});
     if (threads_.empty()) {
       // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
       // every large buffer on its own and gives it back when freed, rather than keeping it in the
@@ -399,13 +406,12 @@ class AheadDecoder {
     std::string key;
     std::string path;
     int reduction = 0;
-    // For a frame being drawn, not for a screen still to open.
-    bool drawnNow = false;
+    DecodeTurn turn;
   };
 
   // Under the lock. Where the jobs for screens still to open begin.
   std::deque<Job>::iterator firstLater() {
-    return std::ranges::find_if(queue_, [](const Job& job) { return !job.drawnNow; });
+    return std::ranges::find_if(queue_, [](const Job& job) { return !job.turn.drawnNow; });
   }
 
   // Under the lock. Moves the file's jobs for a later screen up among those for the frame.
@@ -414,10 +420,9 @@ class AheadDecoder {
     const auto later = firstLater();
     if (std::none_of(later, queue_.end(), ofFile)) return;
     for (auto job = later; job != queue_.end(); ++job) {
-      if (ofFile(*job)) job->drawnNow = true;
+      if (ofFile(*job)) job->turn.drawnNow = true;
     }
-    std::stable_partition(queue_.begin(), queue_.end(),
-                          [](const Job& job) { return job.drawnNow; });
+    std::ranges::stable_sort(queue_, goesBefore, &Job::turn);
   }
 
   // A job whose file no other decoder is working on: one that is makes this size too.
