@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -105,13 +107,21 @@ constexpr float kReducedAheadUpTo = 256.f * 256.f;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
-// A first frame that needs many pictures decodes them side by side on these and the game's own.
-// BRACKENHOLT_DECODERS sets how many, for measuring.
+// A first frame that needs many pictures decodes them side by side on these and the game's own:
+// three, and four on a machine of eight cores or more. On 15 cores, the square's first opening
+// after an instant click took 157 ms with two, 135 with three, 106 with four, 109 with six and 110
+// with eight (medians of three); the world map's 96-100 with any, its ground taking one decoder
+// alone. The town's painting runs on as many threads of the renderer's as there are cores, so a
+// small machine keeps three. BRACKENHOLT_DECODERS sets how many, for measuring.
 int decoderThreads() {
   if (const char* forced = std::getenv("BRACKENHOLT_DECODERS")) {
     return std::clamp(std::atoi(forced), 1, 16);
   }
-  return 3;
+  cpu_set_t usable;
+  const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0
+                        ? CPU_COUNT(&usable)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return cores >= 8 ? 4 : 3;
 }
 // Pixels decoded ahead that no drawing took in this long are let go.
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
@@ -288,10 +298,31 @@ Pixels halve(const Pixels& from) {
 
 namespace {
 
+// Whether every pixel is opaque: their words anded together, a block at a time, which the compiler
+// does many at once (a room of 1950 by 900, 0.6 ms rather than 1.5).
+bool allOpaque(const Pixels& pixels) {
+  constexpr std::size_t kBlock = 4096;
+  static_assert(sizeof(Color) == sizeof(std::uint32_t));
+  const std::size_t count = pixels.colors.size();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.colors.data());
+  for (std::size_t i = 0; i < count;) {
+    std::uint32_t all = ~0u;
+    for (const std::size_t end = std::min(count, i + kBlock); i < end; ++i) {
+      std::uint32_t word;
+      std::memcpy(&word, bytes + sizeof word * i, sizeof word);
+      all &= word;
+    }
+    unsigned char anded[sizeof all];
+    std::memcpy(anded, &all, sizeof all);
+    if (anded[offsetof(Color, a)] != 255) return false;
+  }
+  return true;
+}
+
 // Halving keeps pixels opaque or not as they were.
 PreparedPixels prepare(Pixels pixels, int reduction) {
   PreparedPixels prepared;
-  prepared.opaque = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+  prepared.opaque = allOpaque(pixels);
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
   if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
