@@ -69,11 +69,6 @@ TexelBox opaqueInterior(const Pixels& pixels) {
   return best;
 }
 
-bool goesBefore(const DecodeTurn& first, const DecodeTurn& second) {
-  if (first.drawnNow != second.drawnNow) return first.drawnNow;
-  return first.bytes > second.bytes;
-}
-
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
@@ -110,9 +105,9 @@ constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 // A first frame that needs many pictures decodes them side by side on these and the game's own:
 // three, and four on a machine of eight cores or more. On 15 cores, the square's first opening
 // after an instant click took 157 ms with two, 135 with three, 106 with four, 109 with six and 110
-// with eight (medians of three); the world map's 96-100 with any, its ground taking one decoder
-// alone. The town's painting runs on as many threads of the renderer's as there are cores, so a
-// small machine keeps three. BRACKENHOLT_DECODERS sets how many, for measuring.
+// with eight (medians of three, the town painting beside them on the renderer's threads); the
+// world map's 96-100 ms with any, its ground taking one decoder alone. A machine of fewer cores
+// keeps the three it had. BRACKENHOLT_DECODERS sets how many, for measuring.
 int decoderThreads() {
   if (const char* forced = std::getenv("BRACKENHOLT_DECODERS")) {
     return std::clamp(std::atoi(forced), 1, 16);
@@ -344,8 +339,8 @@ std::string keyOf(const std::string& path, int reduction) {
   return path + '\n' + static_cast<char>('0' + reduction);
 }
 
-// Decodes and halves files on threads of its own, in the order of goesBefore(), and holds the
-// pixels until the drawing takes them.
+// Decodes and halves files on threads of its own, in the order asked, and holds the pixels until
+// the drawing takes them.
 class AheadDecoder {
  public:
   // False when it holds too much to take this one on. What a frame draws now goes before what is
@@ -362,9 +357,7 @@ class AheadDecoder {
     if (held_ + bytes > kBytesDecodedAhead) return false;
     held_ += bytes;
     sizes_[key] = bytes;
-    const DecodeTurn turn{drawnNow, bytes};
-    queue_.insert(std::ranges::upper_bound(queue_, turn, goesBefore, &Job::turn),
-                  {key, path, reduction, turn});
+    queue_.insert(drawnNow ? firstLater() : queue_.end(), {key, path, reduction, drawnNow});
     if (threads_.empty()) {
       // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
       // every large buffer on its own and gives it back when freed, rather than keeping it in the
@@ -437,12 +430,13 @@ class AheadDecoder {
     std::string key;
     std::string path;
     int reduction = 0;
-    DecodeTurn turn;
+    // For a frame being drawn, not for a screen still to open.
+    bool drawnNow = false;
   };
 
   // Under the lock. Where the jobs for screens still to open begin.
   std::deque<Job>::iterator firstLater() {
-    return std::ranges::find_if(queue_, [](const Job& job) { return !job.turn.drawnNow; });
+    return std::ranges::find_if(queue_, [](const Job& job) { return !job.drawnNow; });
   }
 
   // Under the lock. Moves the file's jobs for a later screen up among those for the frame.
@@ -451,9 +445,10 @@ class AheadDecoder {
     const auto later = firstLater();
     if (std::none_of(later, queue_.end(), ofFile)) return;
     for (auto job = later; job != queue_.end(); ++job) {
-      if (ofFile(*job)) job->turn.drawnNow = true;
+      if (ofFile(*job)) job->drawnNow = true;
     }
-    std::ranges::stable_sort(queue_, goesBefore, &Job::turn);
+    std::stable_partition(queue_.begin(), queue_.end(),
+                          [](const Job& job) { return job.drawnNow; });
   }
 
   // A job whose file no other decoder is working on: one that is makes this size too.

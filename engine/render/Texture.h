@@ -34,19 +34,6 @@ struct TexelBox {
 // The largest rectangle of a picture's texels that are all fully opaque.
 TexelBox opaqueInterior(const Pixels& pixels);
 
-// A picture waiting for a decoder: for a frame being drawn or for a screen still to open, and
-// how many bytes its pixels take.
-struct DecodeTurn {
-  bool drawnNow = false;
-  std::size_t bytes = 0;
-};
-
-// Whether the first waiting goes to a decoder before the second: what a frame draws before what a
-// screen still to open shows, and of those the larger first, so that of many pictures handed over
-// at once the last is done the soonest (the world map's ground takes one decoder 56 ms alone).
-// Pictures that neither goes before stay in the order they were asked for.
-bool goesBefore(const DecodeTurn& first, const DecodeTurn& second);
-
 // A copy half as wide and as high, rounded up: each pixel the mean of a square of four, colour
 // weighted by opacity so that edges do not darken, and rounded down; an odd last row or column
 // counts twice.

@@ -127,20 +127,3 @@ TEST(Texture, TheOpaqueInteriorIsTheLargestRectangleOfOpaqueTexels) {
     }
   }
 }
-
-// Of the pictures waiting for a decoder, those a frame draws go first, and among them, as among
-// those for a screen still to open, the larger; two alike keep the order they were asked in.
-TEST(Texture, ADecoderTakesTheFramesPicturesFirstAndTheLargerOfThemFirst) {
-  struct Case {
-    DecodeTurn first, second;
-    bool before, after;  // goesBefore(first, second), goesBefore(second, first)
-  };
-  for (const Case& c : {Case{{true, 100}, {false, 1000}, true, false},
-                        Case{{true, 1000}, {true, 100}, true, false},
-                        Case{{false, 1000}, {false, 100}, true, false},
-                        Case{{true, 100}, {true, 100}, false, false},
-                        Case{{false, 0}, {false, 0}, false, false}}) {
-    EXPECT_EQ(goesBefore(c.first, c.second), c.before) << c.first.bytes << " " << c.second.bytes;
-    EXPECT_EQ(goesBefore(c.second, c.first), c.after) << c.first.bytes << " " << c.second.bytes;
-  }
-}
