@@ -363,7 +363,9 @@ class AheadDecoder {
       // every large buffer on its own and gives it back when freed, rather than keeping it in the
       // decoding thread's arena.
       mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-      for (int i = 0, count = decoderThreads(); i < count; ++i) threads_.emplace_back([this] { work(); });
+      for (int i = 0, count = decoderThreads(); i < count; ++i) {
+        threads_.emplace_back([this] { work(); });
+      }
     }
     changed_.notify_all();
     return true;

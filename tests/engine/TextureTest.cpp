@@ -27,9 +27,9 @@ Pixels halvedPlainly(const Pixels& from) {
         }
       }
       const int weight = std::max(a, 1);
-      to.colors.push_back({static_cast<std::uint8_t>(r / weight),
-                           static_cast<std::uint8_t>(g / weight),
-                           static_cast<std::uint8_t>(b / weight), static_cast<std::uint8_t>(a / 4)});
+      to.colors.push_back(
+          {static_cast<std::uint8_t>(r / weight), static_cast<std::uint8_t>(g / weight),
+           static_cast<std::uint8_t>(b / weight), static_cast<std::uint8_t>(a / 4)});
     }
   }
   return to;
@@ -87,15 +87,17 @@ TEST(Texture, AHalvedCopyIsTheOpacityWeightedMeanOfEachSquareOfFour) {
     EXPECT_TRUE(sameBytes(halve(c.from), c.wanted)) << c.what;
   }
   for (const auto& [width, height] : {std::pair{1, 9}, {9, 1}, {5, 3}, {64, 33}, {257, 130}}) {
-    const Pixels from = randomPicture(width, height, static_cast<std::uint32_t>(width * 1000 + height));
+    const Pixels from =
+        randomPicture(width, height, static_cast<std::uint32_t>(width * 1000 + height));
     EXPECT_TRUE(sameBytes(halve(from), halvedPlainly(from))) << width << " by " << height;
   }
 }
 
-// The opaque interior is a rectangle of opaque texels as large as any: with transparent edges, holes
-// and half-seen pixels in it, for pictures of odd sizes and for one with no opaque texel.
+// The opaque interior is a rectangle of opaque texels as large as any: with transparent edges,
+// holes and half-seen pixels in it, for pictures of odd sizes and for one with no opaque texel.
 TEST(Texture, TheOpaqueInteriorIsTheLargestRectangleOfOpaqueTexels) {
-  for (const auto& [width, height] : {std::pair{1, 1}, {13, 1}, {1, 11}, {17, 9}, {24, 20}, {31, 27}}) {
+  for (const auto& [width, height] :
+       {std::pair{1, 1}, {13, 1}, {1, 11}, {17, 9}, {24, 20}, {31, 27}}) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
       Pixels pixels = randomPicture(width, height, seed * 7919u + width);
       if (seed == 1) {
