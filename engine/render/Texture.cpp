@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -26,28 +30,41 @@
 namespace engine {
 
 // Row by row, the run of opaque texels up to each column makes a histogram, whose largest
-// rectangle a stack of rising heights finds.
+// rectangle a stack of rising heights finds. Columns of no height start nothing and end everything
+// on the stack, and a row whose tallest column over its longest run of columns makes no rectangle
+// larger than the best found so far is passed over: a figure's transparent margins and the rows
+// beneath its widest part cost next to nothing (a figure of 990 by 1050, 4.7 ms rather than 1.4).
 TexelBox opaqueInterior(const Pixels& pixels) {
   TexelBox best;
   long bestArea = 0;
-  std::vector<int> heights(static_cast<std::size_t>(pixels.width) + 1, 0);
-  std::vector<std::pair<int, int>> rising;
+  const int width = pixels.width;
+  std::vector<int> heights(static_cast<std::size_t>(width) + 1, 0);
+  std::vector<std::pair<int, int>> rising(static_cast<std::size_t>(width) + 1);
   for (int y = 0; y < pixels.height; ++y) {
-    const Color* row = pixels.colors.data() + static_cast<std::size_t>(y) * pixels.width;
-    for (int x = 0; x < pixels.width; ++x) heights[x] = row[x].a == 255 ? heights[x] + 1 : 0;
-    rising.clear();
-    for (int x = 0; x <= pixels.width; ++x) {
+    const Color* row = pixels.colors.data() + static_cast<std::size_t>(y) * width;
+    int tallest = 0, run = 0, longest = 0;
+    for (int x = 0; x < width; ++x) {
+      const int height = row[x].a == 255 ? heights[x] + 1 : 0;
+      heights[x] = height;
+      tallest = std::max(tallest, height);
+      run = height ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    if (static_cast<long>(tallest) * longest <= bestArea) continue;
+    int top = 0;
+    for (int x = 0; x <= width; ++x) {
+      const int height = heights[x];
+      if (height == 0 && top == 0) continue;
       int start = x;
-      while (!rising.empty() && rising.back().second >= heights[x]) {
-        const auto [from, height] = rising.back();
-        rising.pop_back();
-        if (const long area = static_cast<long>(height) * (x - from); area > bestArea) {
+      while (top > 0 && rising[top - 1].second >= height) {
+        const auto [from, risen] = rising[--top];
+        if (const long area = static_cast<long>(risen) * (x - from); area > bestArea) {
           bestArea = area;
-          best = {from, y + 1 - height, x, y + 1};
+          best = {from, y + 1 - risen, x, y + 1};
         }
         start = from;
       }
-      rising.emplace_back(start, heights[x]);
+      if (height > 0) rising[top++] = {start, height};
     }
   }
   return best;
@@ -86,8 +103,22 @@ constexpr float kReducedAheadUpTo = 256.f * 256.f;
 // Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
 // decoders' heaps; a decoder with nothing to do gives them back at most this often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
-// A first frame that needs many pictures decodes them side by side on these and the game's own.
-constexpr int kDecoderThreads = 3;
+// A first frame that needs many pictures decodes them side by side on these and the game's own:
+// three, and four on a machine of eight cores or more. On 15 cores, the square's first opening
+// after an instant click took 157 ms with two, 135 with three, 106 with four, 109 with six and 110
+// with eight (medians of three, the town painting beside them on the renderer's threads); the
+// world map's 96-100 ms with any, its ground taking one decoder alone. A machine of fewer cores
+// keeps the three it had. BRACKENHOLT_DECODERS sets how many, for measuring.
+int decoderThreads() {
+  if (const char* forced = std::getenv("BRACKENHOLT_DECODERS")) {
+    return std::clamp(std::atoi(forced), 1, 16);
+  }
+  cpu_set_t usable;
+  const int cores = sched_getaffinity(0, sizeof usable, &usable) == 0
+                        ? CPU_COUNT(&usable)
+                        : static_cast<int>(std::thread::hardware_concurrency());
+  return cores >= 8 ? 4 : 3;
+}
 // Pixels decoded ahead that no drawing took in this long are let go.
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
@@ -212,34 +243,85 @@ Pixels decode(const std::string& path) {
   return pixels;
 }
 
-// Averages each square of four pixels, weighting colour by opacity so that edges do not darken.
+// Sums of four opacities, 1 to 1020, and the multipliers that divide by them: for any sum of
+// colour times opacity, at most 255 times the divisor, (sum * multiplier) >> 32 is the quotient.
+struct Reciprocals {
+  Reciprocals() {
+    for (std::size_t divisor = 1; divisor < of.size(); ++divisor) {
+      of[divisor] = (std::uint64_t{1} << 32) / divisor + 1;
+    }
+  }
+  std::array<std::uint64_t, 4 * 255 + 1> of{};
+};
+
+// The mean of four pixels, colour weighted by opacity so that edges do not darken. Four opaque
+// ones, or four clear ones, as most of a figure's are, need no division.
+Color meanOfFour(Color p, Color q, Color s, Color t) {
+  static const Reciprocals reciprocals;
+  const int a = p.a + q.a + s.a + t.a;
+  if (a == 0) return {0, 0, 0, 0};
+  if (a == 4 * 255) {
+    const auto mean = [](int sum) { return static_cast<std::uint8_t>(sum >> 2); };
+    return {mean(p.r + q.r + s.r + t.r), mean(p.g + q.g + s.g + t.g), mean(p.b + q.b + s.b + t.b),
+            255};
+  }
+  const std::uint64_t multiplier = reciprocals.of[a];
+  const auto mean = [multiplier](int sum) {
+    return static_cast<std::uint8_t>((static_cast<std::uint64_t>(sum) * multiplier) >> 32);
+  };
+  return {mean(p.r * p.a + q.r * q.a + s.r * s.a + t.r * t.a),
+          mean(p.g * p.a + q.g * q.a + s.g * s.a + t.g * t.a),
+          mean(p.b * p.a + q.b * q.a + s.b * s.a + t.b * t.a), static_cast<std::uint8_t>(a >> 2)};
+}
+
+}  // namespace
+
 Pixels halve(const Pixels& from) {
-  Pixels to{(from.width + 1) / 2, (from.height + 1) / 2, {}};
-  to.colors.reserve(static_cast<std::size_t>(to.width) * to.height);
-  for (int y = 0; y < from.height; y += 2) {
-    for (int x = 0; x < from.width; x += 2) {
-      int r = 0, g = 0, b = 0, a = 0;
-      for (const int row : {y, std::min(y + 1, from.height - 1)}) {
-        for (const int column : {x, std::min(x + 1, from.width - 1)}) {
-          const Color color = from.colors[static_cast<std::size_t>(row) * from.width + column];
-          r += color.r * color.a;
-          g += color.g * color.a;
-          b += color.b * color.a;
-          a += color.a;
-        }
-      }
-      const auto mean = [](int sum, int count) { return static_cast<std::uint8_t>(sum / count); };
-      const int weight = std::max(a, 1);
-      to.colors.push_back({mean(r, weight), mean(g, weight), mean(b, weight), mean(a, 4)});
+  const int width = (from.width + 1) / 2, height = (from.height + 1) / 2;
+  Pixels to{width, height, std::vector<Color>(static_cast<std::size_t>(width) * height)};
+  const int pairs = from.width / 2;
+  for (int y = 0; y < height; ++y) {
+    const Color* upper = from.colors.data() + static_cast<std::size_t>(2 * y) * from.width;
+    const Color* lower = 2 * y + 1 < from.height ? upper + from.width : upper;
+    Color* out = to.colors.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < pairs; ++x) {
+      out[x] = meanOfFour(upper[2 * x], upper[2 * x + 1], lower[2 * x], lower[2 * x + 1]);
+    }
+    if (pairs < width) {
+      const int last = from.width - 1;
+      out[pairs] = meanOfFour(upper[last], upper[last], lower[last], lower[last]);
     }
   }
   return to;
 }
 
+namespace {
+
+// Whether every pixel is opaque: their words anded together, a block at a time, which the compiler
+// does many at once (a room of 1950 by 900, 0.6 ms rather than 1.5).
+bool allOpaque(const Pixels& pixels) {
+  constexpr std::size_t kBlock = 4096;
+  static_assert(sizeof(Color) == sizeof(std::uint32_t));
+  const std::size_t count = pixels.colors.size();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.colors.data());
+  for (std::size_t i = 0; i < count;) {
+    std::uint32_t all = ~0u;
+    for (const std::size_t end = std::min(count, i + kBlock); i < end; ++i) {
+      std::uint32_t word;
+      std::memcpy(&word, bytes + sizeof word * i, sizeof word);
+      all &= word;
+    }
+    unsigned char anded[sizeof all];
+    std::memcpy(anded, &all, sizeof all);
+    if (anded[offsetof(Color, a)] != 255) return false;
+  }
+  return true;
+}
+
 // Halving keeps pixels opaque or not as they were.
 PreparedPixels prepare(Pixels pixels, int reduction) {
   PreparedPixels prepared;
-  prepared.opaque = std::ranges::all_of(pixels.colors, [](Color color) { return color.a == 255; });
+  prepared.opaque = allOpaque(pixels);
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
   if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
@@ -285,7 +367,9 @@ class AheadDecoder {
       // every large buffer on its own and gives it back when freed, rather than keeping it in the
       // decoding thread's arena.
       mallopt(M_MMAP_THRESHOLD, kMappedFrom);
-      for (int i = 0; i < kDecoderThreads; ++i) threads_.emplace_back([this] { work(); });
+      for (int i = 0, count = decoderThreads(); i < count; ++i) {
+        threads_.emplace_back([this] { work(); });
+      }
     }
     changed_.notify_all();
     return true;

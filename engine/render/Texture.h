@@ -35,6 +35,11 @@ struct TexelBox {
 // The largest rectangle of a picture's texels that are all fully opaque.
 TexelBox opaqueInterior(const Pixels& pixels);
 
+// A copy half as wide and as high, rounded up: each pixel the mean of a square of four, colour
+// weighted by opacity so that edges do not darken, and rounded down; an odd last row or column
+// counts twice.
+Pixels halve(const Pixels& from);
+
 // Pixels as they go to the renderer: decoded, halved as often as the drawing needs, whether
 // every one of them is opaque, and where they are all opaque when not all are.
 struct PreparedPixels {
