@@ -136,6 +136,8 @@ struct UploadsBehind {
     std::uint32_t since = 0;
     // When a kept one was last marked used here; a frame that showed it has marked it since.
     std::uint32_t keptUsed = 0;
+    // Its texture has been made before the pixels came, or was to be.
+    bool madeEarly = false;
   };
   std::uint64_t painted = 0;
   // How many had been painted at the last call between frames.
@@ -198,7 +200,31 @@ struct TexturesMade {
   std::chrono::nanoseconds time{0};
   std::string largest;
   std::size_t largestBytes = 0;
+  std::uint64_t count = 0;
 };
+
+// A texture for pixels of this size, timed for the frame log. Null when the renderer cannot make
+// one.
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const std::string& path) {
+  const auto making = std::chrono::steady_clock::now();
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  TexturesMade& made = forever<TexturesMade>();
+  made.time += std::chrono::steady_clock::now() - making;
+  ++made.count;
+  if (const std::size_t size = std::size_t(width) * height * sizeof(Color);
+      size > made.largestBytes) {
+    made.largest = path.empty() ? "-" : path;
+    made.largestBytes = size;
+  }
+  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+bool sizeIs(SDL_Texture* texture, int width, int height) {
+  int w = 0, h = 0;
+  return SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height;
+}
 
 // The loader gives a PNG with alpha as RGBA and one without as RGB: those two are taken straight
 // into the pixels, in one pass over memory, rather than converted into another picture first and
@@ -423,6 +449,15 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
+  // Whether the pixels at this reduction are waiting for a decoder, being made, or made and not
+  // yet taken.
+  bool asked(const std::string& path, int reduction) {
+    const std::string key = keyOf(path, reduction);
+    std::lock_guard lock(mutex_);
+    return running_.contains(key) || done_.contains(key) ||
+           std::ranges::any_of(queue_, [&](const Job& job) { return job.key == key; });
+  }
+
   // The pixels if they are ready, without waiting. Not while a decoder makes another size from
   // them.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
@@ -589,6 +624,10 @@ std::chrono::nanoseconds Texture::timeMaking() {
   return forever<TexturesMade>().time;
 }
 
+std::uint64_t Texture::texturesMade() {
+  return forever<TexturesMade>().count;
+}
+
 std::pair<std::string, float> Texture::takeLargestMade() {
   TexturesMade& made = forever<TexturesMade>();
   const float megabytes = static_cast<float>(std::exchange(made.largestBytes, 0)) / (1 << 20);
@@ -650,7 +689,11 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
     } else if (auto& decoder = forever<AheadDecoder>();
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
-      if (decoder.want(path_, reduction, bytes(), true)) return false;
+      if (decoder.want(path_, reduction, bytes(), true)) {
+        // The frame is held for the pixels; the time it has left makes their texture.
+        makeEarly(renderer, reduction, deadline);
+        return false;
+      }
       prepared = prepare(decode(path_), reduction);
     }
     if (!stage(renderer, reduction, std::move(*prepared))) return true;
@@ -668,22 +711,34 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   }
   opaque_ = prepared.opaque;
   interior_[reduction] = prepared.interior;
-  const auto making = std::chrono::steady_clock::now();
-  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-  TexturesMade& made = forever<TexturesMade>();
-  made.time += std::chrono::steady_clock::now() - making;
-  if (const std::size_t size = pixels.colors.size() * sizeof(Color); size > made.largestBytes) {
-    made.largest = path_.empty() ? "-" : path_;
-    made.largestBytes = size;
+  SDL_Texture* texture = std::exchange(madeEarly_[reduction], nullptr);
+  // Made from a header that does not match the pixels: made again at their size.
+  if (texture && !sizeIs(texture, pixels.width, pixels.height)) {
+    SDL_DestroyTexture(std::exchange(texture, nullptr));
   }
+  if (!texture) texture = makeTexture(renderer, pixels.width, pixels.height, path_);
   undecodable_ = !texture;
   if (!texture) return false;
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
   // On the renderer already, so that it goes before the renderer does.
   forever<UploadedTextures>().insert(this);
   return true;
+}
+
+void Texture::makeEarly(SDL_Renderer* renderer, int reduction,
+                        std::chrono::steady_clock::time_point deadline) {
+  if (path_.empty() || undecodable_ || uploaded_[reduction] || staged_[reduction] ||
+      madeEarly_[reduction] || std::chrono::steady_clock::now() >= deadline) {
+    return;
+  }
+  const Size size = reducedSize(reduction);
+  SDL_Texture* texture = makeTexture(renderer, static_cast<int>(size.width),
+                                     static_cast<int>(size.height), path_);
+  // The upload tries again.
+  if (!texture) return;
+  madeEarly_[reduction] = texture;
+  // Counted with what is up, kept and let go as it is, and gone before the renderer.
+  forever<UploadedTextures>().insert(this);
 }
 
 // In bands of rows, at least one, so that a large picture goes up over several frames.
@@ -798,6 +853,20 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
                                    [](const auto& staged) { return staged != nullptr; });
     const bool up = drawn || (std::chrono::steady_clock::now() < deadline &&
                               texture.uploadIfDecoded(renderer, deadline));
+    // Still with the decoder: the textures its pixels go into are made meanwhile, once, in the
+    // time left.
+    if (!up && !wanted.madeEarly && std::chrono::steady_clock::now() < deadline) {
+      wanted.madeEarly = true;
+      for (int reduction = 0; reduction <= kMaxReduction; ++reduction) {
+        if (forever<AheadDecoder>().asked(texture.path_, reduction)) {
+          texture.makeEarly(renderer, reduction, deadline);
+        }
+      }
+      // Not idle before the pixels come.
+      if (std::ranges::any_of(texture.madeEarly_, [](const SDL_Texture* made) { return made; })) {
+        texture.markUsed(now);
+      }
+    }
     // What the decoder would not take on, or let go unused, is left to the drawing.
     if ((!up || wanted.kept) && now - wanted.since <= kDecodedAheadKeptMilliseconds) {
       if (up) {
@@ -869,6 +938,9 @@ void Texture::release() {
   for (std::unique_ptr<Staged>& staged : staged_) {
     if (staged) SDL_DestroyTexture(staged->texture);
     staged.reset();
+  }
+  for (SDL_Texture*& texture : madeEarly_) {
+    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
   }
   forever<UploadedTextures>().erase(this);
 }

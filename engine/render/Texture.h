@@ -150,6 +150,10 @@ class Texture {
   // pictures; and the largest picture made since the last call, with its size in megabytes.
   static std::chrono::nanoseconds timeMaking();
   static std::pair<std::string, float> takeLargestMade();
+  // How many textures the renderer has been asked to make for pictures, for the tests.
+  static std::uint64_t texturesMade();
+  // Whether the texture at this reduction was made before its pixels came, and waits for them.
+  bool madeEarly(int reduction) const { return madeEarly_[reduction] != nullptr; }
 
  private:
   // Pixels on their way to the renderer, and how many of their rows are there.
@@ -160,6 +164,11 @@ class Texture {
   };
 
   void release();
+  // While the decoder has the pixels in hand and there is time before `deadline`: makes the texture
+  // they will go into at this reduction, at the size the file's header gives, so that the frame
+  // that first shows the picture only uploads them.
+  void makeEarly(SDL_Renderer* renderer, int reduction,
+                 std::chrono::steady_clock::time_point deadline);
   bool stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared);
   void uploadRows(int reduction, std::chrono::steady_clock::time_point deadline);
   std::size_t bytes() const;
@@ -177,6 +186,8 @@ class Texture {
   std::array<TexelBox, kMaxReduction + 1> interior_{};
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
+  // Made by makeEarly, with nothing in them yet.
+  std::array<SDL_Texture*, kMaxReduction + 1> madeEarly_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
   // Uploaded by uploadBeneath, and not shown since.

@@ -945,6 +945,102 @@ TEST(Canvas, AFrameIsReadiedWithoutWaitingAndALargePictureGoesUpInBands) {
   EXPECT_TRUE(target.pixels() == wanted);
 }
 
+// While a picture's pixels are being decoded, a frame held for them, or the time between frames of
+// a press, makes the texture they go into from the file's header, so that the frame that first
+// shows the picture only uploads: one texture is made, and it has the file's pixels. With no time
+// to spare nothing is made early; one whose picture is let go before the pixels come goes with it.
+TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kSide = 1024;  // opaque, drawn whole, and decoded for tens of milliseconds
+  constexpr int kTarget = 256;
+  const auto pattern = [](int x, int y) {
+    return Color{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                 static_cast<std::uint8_t>((x ^ y) + x / 256), 255};
+  };
+  Pixels pixels{kSide, kSide, {}};
+  SDL_Surface* file = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 24, SDL_PIXELFORMAT_RGB24);
+  for (int y = 0; y < kSide; ++y) {
+    auto* row = static_cast<std::uint8_t*>(file->pixels) + y * file->pitch;
+    for (int x = 0; x < kSide; ++x) {
+      const Color color = pattern(x, y);
+      pixels.colors.push_back(color);
+      row[3 * x] = color.r, row[3 * x + 1] = color.g, row[3 * x + 2] = color.b;
+    }
+  }
+  const Rect window{0, 0, kTarget, kTarget};
+  const Rect placed{-300, -500, kSide, kSide};
+  std::vector<std::uint32_t> wanted;
+  {
+    SoftwareTarget reference(kTarget);
+    Texture given(std::move(pixels), 1.f);
+    reference.paint([&](Canvas& canvas) { canvas.draw(given, {}, placed); });
+    wanted = reference.pixels();
+  }
+  TempFolder folder;
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  constexpr int kBig = 2900;  // with it up, the pictures hold more than is kept unused
+  struct Case {
+    const char* how;
+    bool press, spare, letGo;
+  };
+  int number = 0;
+  for (const Case& c : {Case{"held frame", false, true, false},
+                        Case{"held frame, no time", false, false, false},
+                        Case{"held frame, let go", false, true, true},
+                        Case{"press", true, true, false}, Case{"press, no time", true, false, false},
+                        Case{"press, let go", true, true, true}}) {
+    SCOPED_TRACE(c.how);
+    // A file of its own, as pixels decoded a moment ago are kept.
+    const std::string name = "early" + std::to_string(number++) + ".png";
+    ASSERT_EQ(IMG_SavePNG(file, (folder / name).c_str()), 0);
+    SoftwareTarget target(kTarget);
+    Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
+                  1.f);
+    target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
+    const auto frame = [&](const TextureRef& texture, Clock::time_point deadline) {
+      target.canvas.begin(window, window);
+      target.canvas.draw(*texture, {}, placed);
+      target.canvas.end();
+      return target.canvas.ready(deadline);
+    };
+    Files::instance().setRoots({folder.path()});
+    TextureRef texture = TextureCache::instance().load(name);
+    Files::instance().setRoots(roots);
+    ASSERT_NE(texture, nullptr);
+    const std::uint64_t made = Texture::texturesMade();
+    const auto deadline = c.spare ? Clock::now() + 1s : Clock::now() - 1s;
+    if (c.press) {
+      Files::instance().setRoots({folder.path()});
+      TextureCache::instance().uploadAhead({name});
+      Files::instance().setRoots(roots);
+      target.canvas.uploadBehind(deadline);
+    } else {
+      EXPECT_FALSE(frame(texture, deadline)) << "not waited for";
+    }
+    EXPECT_EQ(texture->madeEarly(0), c.spare);
+    EXPECT_FALSE(texture->uploaded(0));
+    EXPECT_EQ(Texture::texturesMade() - made, c.spare ? 1u : 0u);
+    if (c.letGo) {
+      Texture::releaseIdle(SDL_GetTicks() + 4000);
+      EXPECT_FALSE(texture->madeEarly(0)) << "kept after its picture was let go";
+    }
+    for (const auto until = Clock::now() + 20s; !texture->uploaded(0);) {
+      ASSERT_LT(Clock::now(), until);
+      if (c.press) {
+        target.canvas.uploadBehind(Clock::now() + 5ms);
+      } else {
+        frame(texture, Clock::now() + 5ms);
+      }
+      SDL_Delay(1);
+    }
+    EXPECT_FALSE(texture->madeEarly(0));
+    EXPECT_EQ(Texture::texturesMade() - made, c.letGo ? 2u : 1u) << "made twice";
+    target.paint([&](Canvas& canvas) { canvas.draw(*texture, {}, placed); });
+    EXPECT_TRUE(target.pixels() == wanted);
+  }
+  SDL_FreeSurface(file);
+}
+
 // A frame that differs from the last in a little of the window is painted there alone, and has
 // the very pixels of the same frame painted afresh: where something moved from and to, a fade far
 // from it, a quad sliding out of its clip. One that differs in much of it is painted whole.
