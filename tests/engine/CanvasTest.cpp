@@ -25,12 +25,13 @@ namespace {
 // A PNG whose header is sound and whose pixels are not, so that decoding it is logged.
 void writeUndecodablePicture(const std::filesystem::path& path) {
   using namespace std::string_literals;
-  const std::string bytes = "\x89PNG\r\n\x1a\n"s +
-                            // 8 by 8 RGBA, and a checksum that is not checked
-                            "\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0\0\0\0\0"s +
-                            // no pixels to be had
-                            "\0\0\0\x04IDAT\x01\x02\x03\x04\0\0\0\0"s +
-                            "\0\0\0\0IEND\xae\x42\x60\x82"s;
+  // Appended piece by piece: GCC 12 takes a chain of + for an overflow.
+  std::string bytes = "\x89PNG\r\n\x1a\n"s;
+  // 8 by 8 RGBA, and a checksum that is not checked
+  bytes += "\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0\0\0\0\0"s;
+  // no pixels to be had
+  bytes += "\0\0\0\x04IDAT\x01\x02\x03\x04\0\0\0\0"s;
+  bytes += "\0\0\0\0IEND\xae\x42\x60\x82"s;
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
