@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -31,6 +32,19 @@ class PresentPace {
     float shift = 0.f;
     int colourStep = 0;
   };
+
+  // A frame held back for its pictures is tried again this soon after its input was handled,
+  // rather than a frame later: what it waits for is mostly being decoded, and is ready at some
+  // moment within the frame. From the late town with xdotool's instant click, the recruiting
+  // screen's room (1950 by 900) was decoded between 18 and 35 ms after the click, and the screen
+  // waited for the frame that began at 33-35 ms; now it shows 40-44 ms after the click, not 50-53.
+  static constexpr Clock::duration kHeldRetry = std::chrono::milliseconds(4);
+
+  // When the next frame begins, given when this one's input was handled and how long a frame
+  // lasts: a frame later, or kHeldRetry later when this one was held back for its pictures.
+  static Clock::time_point nextFrame(Clock::time_point handled, Clock::duration frame, bool held) {
+    return handled + (held ? std::min(frame, kHeldRetry) : frame);
+  }
 
   // Something the player did: a touch, its motion, the wheel, a key.
   void input(Clock::time_point now) {

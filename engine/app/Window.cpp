@@ -264,7 +264,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.ready = readying_;
       log.write(start, tapped, released, switched, painted, held_, split);
     }
-    std::this_thread::sleep_until(now + pace);
+    std::this_thread::sleep_until(PresentPace::nextFrame(now, pace, held_));
   }
 }
 

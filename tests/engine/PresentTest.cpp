@@ -91,6 +91,26 @@ TEST(PresentPace, AnUrgentFrameIsShownEvenUnchangedAndAStillOneNever) {
 
 // The motion is measured against the frame last painted, in the target's pixels, and only where the
 // frames hold the same quads.
+// A frame held back for its pictures is tried again soon, so that it paints once they are
+// decoded rather than a whole frame later; a frame shown, or one that shows nothing new, waits the
+// frame out, and no frame is made to wait longer than the pace asks.
+TEST(PresentPace, AHeldFrameIsTriedAgainSoonAndAnyOtherAFrameLater) {
+  const Clock::time_point handled{std::chrono::hours(1000)};
+  const auto shortFrame = PresentPace::kHeldRetry / 2;
+  const struct {
+    Clock::duration frame;
+    bool held;
+    Clock::duration after;
+  } cases[] = {{kFrame, false, kFrame},
+               {kFrame, true, PresentPace::kHeldRetry},
+               {shortFrame, true, shortFrame},
+               {shortFrame, false, shortFrame}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(PresentPace::nextFrame(handled, each.frame, each.held) - handled, each.after)
+        << "held " << each.held;
+  }
+}
+
 TEST(Canvas, MeasuresTheMotionFromTheFramePainted) {
   Canvas canvas;
   const Rect stage{0, 0, 100, 100};
