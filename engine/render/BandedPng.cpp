@@ -237,15 +237,15 @@ bool sideBySide(int threads, std::size_t jobs, const std::function<bool(std::siz
     for (std::size_t taken; !failed && (taken = next++) < jobs;)
       if (!job(taken)) failed = true;
   };
-  std::vector<std::thread> helpers;
-  const std::size_t helpersWanted = std::min<std::size_t>(std::max(threads, 1) - 1, jobs);
+  std::vector<std::thread> others;
+  const std::size_t othersWanted = std::min<std::size_t>(std::max(threads, 1) - 1, jobs);
   try {
-    while (helpers.size() < helpersWanted) helpers.emplace_back(work);
+    while (others.size() < othersWanted) others.emplace_back(work);
   } catch (const std::system_error&) {
     // Fewer threads, then.
   }
   work();
-  for (std::thread& helper : helpers) helper.join();
+  for (std::thread& other : others) other.join();
   return !failed;
 }
 
