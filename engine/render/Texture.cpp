@@ -404,8 +404,11 @@ class AheadDecoder {
   void expire(std::uint32_t now) {
     std::lock_guard lock(mutex_);
     for (auto entry = done_.begin(); entry != done_.end();) {
-      // A decoder halving these pixels for another size reads them without the lock.
-      if (now - entry->second.when <= kDecodedAheadKeptMilliseconds ||
+      // A decoder halving these pixels for another size reads them without the lock. Pixels a
+      // decoder finished after the caller read the clock are younger than `now`: kept (counted
+      // unsigned, they looked 49 days old and were let go, to be decoded again).
+      const auto age = static_cast<std::int32_t>(now - entry->second.when);
+      if (age <= std::int32_t{kDecodedAheadKeptMilliseconds} ||
           reading_.contains(entry->second.path)) {
         ++entry;
         continue;
@@ -732,8 +735,8 @@ void Texture::makeEarly(SDL_Renderer* renderer, int reduction,
     return;
   }
   const Size size = reducedSize(reduction);
-  SDL_Texture* texture = makeTexture(renderer, static_cast<int>(size.width),
-                                     static_cast<int>(size.height), path_);
+  SDL_Texture* texture =
+      makeTexture(renderer, static_cast<int>(size.width), static_cast<int>(size.height), path_);
   // The upload tries again.
   if (!texture) return;
   madeEarly_[reduction] = texture;

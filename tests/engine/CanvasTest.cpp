@@ -687,6 +687,31 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   Texture::releaseAll();
 }
 
+// Pixels decoded ahead are kept for their drawing when the clock the caller read to let old ones go
+// is older than their decoding: a frame's end reads it while the decoders work on.
+TEST(Canvas, PixelsDecodedAfterTheClockWasReadAreNotLetGoAsOld) {
+  TempFolder folder;
+  const std::string name = folder / "ahead.png";
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
+  ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
+  SDL_FreeSurface(surface);
+  Texture texture(name);
+  ASSERT_TRUE(texture.refill(name));
+  const std::uint32_t before = SDL_GetTicks();
+  SDL_Delay(5);
+  const std::uint64_t decoded = Texture::filesDecoded();
+  texture.decodeAhead();
+  for (int wait = 0; wait < 400 && Texture::filesDecoded() == decoded; ++wait) SDL_Delay(5);
+  SDL_Delay(100);  // so few pixels are done long before
+  Texture::releaseIdle(before);
+  SoftwareTarget target(16);
+  target.paint([&](Canvas& canvas) { canvas.draw(texture, {}, {0, 0, 16, 16}); });
+  EXPECT_EQ(Texture::filesDecoded() - decoded, 1u) << "let go as old, and decoded again";
+  EXPECT_EQ(target.at(8, 8).g, 160);
+  Texture::releaseAll();
+}
+
 // Once the uploaded pictures hold a lot, one that no frame has shown for a while is let go, one
 // that the frames go on showing is kept, and the one let go draws again when it comes back. A
 // picture kept up for taps stays however long no frame shows it.
@@ -985,11 +1010,10 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
     bool press, spare, letGo;
   };
   int number = 0;
-  for (const Case& c : {Case{"held frame", false, true, false},
-                        Case{"held frame, no time", false, false, false},
-                        Case{"held frame, let go", false, true, true},
-                        Case{"press", true, true, false}, Case{"press, no time", true, false, false},
-                        Case{"press, let go", true, true, true}}) {
+  for (const Case& c :
+       {Case{"held frame", false, true, false}, Case{"held frame, no time", false, false, false},
+        Case{"held frame, let go", false, true, true}, Case{"press", true, true, false},
+        Case{"press, no time", true, false, false}, Case{"press, let go", true, true, true}}) {
     SCOPED_TRACE(c.how);
     // A file of its own, as pixels decoded a moment ago are kept.
     const std::string name = "early" + std::to_string(number++) + ".png";
