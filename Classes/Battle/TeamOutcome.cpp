@@ -53,8 +53,9 @@ void Team::UpdateFood() {
   for (Hero* hero : heroes) {
     hero->food = food / static_cast<float>(heroes.size());
     const HeroAttr& group = groups[GroupOf(hero)];
-    hero->attr.hp = static_cast<int>(static_cast<float>(hero->attr.maxHp) *
-                                     static_cast<float>(group.hp) / static_cast<float>(group.maxHp));
+    hero->attr.hp =
+        static_cast<int>(static_cast<float>(hero->attr.maxHp) * static_cast<float>(group.hp) /
+                         static_cast<float>(group.maxHp));
   }
   ShowSupplies(false);
   if (field_->IsShownOnHud()) engine::Audio::instance().playEffect(HeroBattling::kHealSound);

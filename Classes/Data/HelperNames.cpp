@@ -66,7 +66,8 @@ std::string MaterialName(const std::string& code) {
 }
 
 std::string HeroName(const std::string& code) {
-  return Render(code, 'h', [](int number) { return FindNameStr(NameIdOfCode(number), GenderOfCode(number)); });
+  return Render(code, 'h',
+                [](int number) { return FindNameStr(NameIdOfCode(number), GenderOfCode(number)); });
 }
 
 std::string ClassName(const std::string& code) {

@@ -1,8 +1,8 @@
 #include "Classes/UI/Gashapon/UIGashapon.h"
 
-#include <utility>
-
 #include <fmt/format.h>
+
+#include <utility>
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"

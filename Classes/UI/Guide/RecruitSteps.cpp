@@ -1,7 +1,7 @@
 #include "Classes/UI/Guide/RecruitSteps.h"
 
-#include "Classes/Data/DataManager.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/UI/Guide/MissonSteps.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"

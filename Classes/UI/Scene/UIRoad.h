@@ -10,7 +10,9 @@ class UIRoad final : public Screen<UIRoad, Interior> {
   static constexpr const char* kLayout = "Road.ccbi";
 
  public:
-  UIRoad() : Screen(Plan{.stage = Stage::Road, .depth = 280, .curtainAlways = true, .ownScrolling = true}) {}
+  UIRoad()
+      : Screen(Plan{
+            .stage = Stage::Road, .depth = 280, .curtainAlways = true, .ownScrolling = true}) {}
 
  private:
   void Bind(Binder& b) override;
