@@ -140,6 +140,7 @@ bool Keep(int slot, Reason reason) {
 
 bool KeepAll(Reason reason) {
   std::vector<int> slots;
+  slots.reserve(UserData::kSlotCount);
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) slots.push_back(slot);
   return Add(slots, reason);
 }

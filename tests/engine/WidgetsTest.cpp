@@ -1,7 +1,7 @@
 #include "engine/base/MessageBox.h"
+#include "engine/layout/MessageView.h"
 #include "engine/scene/Clip.h"
 #include "engine/widgets/EditBox.h"
-#include "engine/layout/MessageView.h"
 #include "engine/widgets/PageView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TableView.h"

@@ -108,8 +108,10 @@ TEST_F(ServerClientTest, RepliesStoreNothingOfAnotherForm) {
   Register();
   Settle();
   const std::string huge(10 << 20, '7');
-  const std::string giftReply =
-      Json().Set("reCode", 200).Set("data", Json().Set("AwardIndexId", 1).Set("giftID", huge)).Text();
+  const std::string giftReply = Json()
+                                    .Set("reCode", 200)
+                                    .Set("data", Json().Set("AwardIndexId", 1).Set("giftID", huge))
+                                    .Text();
   const std::string personReply =
       Json()
           .Set("errcode", 0)
@@ -118,17 +120,23 @@ TEST_F(ServerClientTest, RepliesStoreNothingOfAnotherForm) {
   const std::string orders =
       Json()
           .Set("reCode", 200)
-          .Set("data", Json().Set("itemList", Json::ArrayOf(std::array{
-                                                  Json().Set("orderID", huge).Set("archiveId", 0)
-                                                      .Set("rewardTime", "t").Set("rewardIndex", 1)})))
+          .Set("data",
+               Json().Set("itemList", Json::ArrayOf(std::array{Json()
+                                                                   .Set("orderID", huge)
+                                                                   .Set("archiveId", 0)
+                                                                   .Set("rewardTime", "t")
+                                                                   .Set("rewardIndex", 1)})))
           .Text();
-  const std::string receipt =
-      Json().Set("reCode", 200).Set("data", Json().Set("orderId", huge).Set("rewardIndex", 1)).Text();
+  const std::string receipt = Json()
+                                  .Set("reCode", 200)
+                                  .Set("data", Json().Set("orderId", huge).Set("rewardIndex", 1))
+                                  .Text();
   const auto& payments = Record("payStep2");
   const std::pair<const char*, std::string> lies[] = {
       {"MyMsg3", giftReply},
       {"nppaMsg1", personReply},
-      {"nppaMsg1", R"({"errcode":0,"data":{"result":{"status":0,"pi":"a person of 32 chars; or so 1234"}}})"},
+      {"nppaMsg1",
+       R"({"errcode":0,"data":{"result":{"status":0,"pi":"a person of 32 chars; or so 1234"}}})"},
       {"MyMsg2", orders},
       {"googleCheck", receipt},
       {"MyMsg1", R"({"reCode":200,"data":{"userID":-7}})"}};

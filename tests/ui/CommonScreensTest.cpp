@@ -58,9 +58,7 @@ TEST_F(CommonScreens, AQuestionIsModalAndForgetsAnAskerThatHasLeft) {
   int answers = 0;
   Node* asker = RunningScene()->addChild(make<Node>());
   UICoinAndDiamond::Open(asker);
-  const auto ask = [&] {
-    UIConfirmDlg::Ask("Sure?", asker, [&] { ++answers; });
-  };
+  const auto ask = [&] { UIConfirmDlg::Ask("Sure?", asker, [&] { ++answers; }); };
   ask();
   Play("tap 52 680\nexpect UICoinAndDiamond\ntap UIConfirmDlg.OnNo");
   EXPECT_EQ(answers, 0);

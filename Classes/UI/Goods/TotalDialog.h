@@ -9,10 +9,10 @@
 template <class T>
 class TotalDialog : public Dialog<T> {
  public:
-  static T* Ask(Node* parent, int gold, YesAction yes) {
+  static T* Ask(Node* parent, int gold, const YesAction& yes) {
     T* dialog = T::Open(parent);
     dialog->UpdateInfo(gold);
-    dialog->yes_ = std::move(yes);
+    dialog->yes_ = yes;
     return dialog;
   }
 

@@ -53,7 +53,7 @@ void UIPokekdexPage0::Load() {
   for (const auto& [id, hero] : spheroConfigMgr::Instance()) {
     UIPokekdexPage0Item* cell = cells_.emplace_back(UIPokekdexPage0Item::createNode());
     cell->Show(hero);
-    cell->SetOnTap([this, cell, id] {
+    cell->SetOnTap([this, cell, id = id] {
       if (selected_.running()) selected_.get()->ShowSelected(false);
       selected_ = cell;
       cell->ShowSelected(true);
