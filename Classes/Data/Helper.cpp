@@ -57,6 +57,17 @@ int FindNameId(const std::string& townName) {
   return -1;
 }
 
+int FindNameIdInAnyLanguage(const std::string& townName) {
+  if (const int current = FindNameId(townName); current != -1) return current;
+  for (const auto variant :
+       {&townnameConfig::nameHans, &townnameConfig::nameHant, &townnameConfig::nameEn}) {
+    for (const auto& [id, row] : townnameConfigMgr::Instance()) {
+      if (row.*variant == townName) return id;
+    }
+  }
+  return -1;
+}
+
 std::string FindNameStr(int townNameId) {
   return townnameConfigMgr::Instance().Get(townNameId).name;
 }

@@ -36,6 +36,9 @@ std::string LoadLogStr(const std::string& record);
 // Town names. An unknown name gives -1 and an unknown id the empty text.
 int FindNameId(const std::string& townName);
 std::string FindNameStr(int townNameId);
+// The row of a town name in any of the three languages, the one in use first: what a name stored
+// without its id is, whichever language it was stored in. -1 for a typed name.
+int FindNameIdInAnyLanguage(const std::string& townName);
 // Adventurers' names. The name id of a name in the current language, or -1;
 // a name id's text in the current language, empty for an unknown id.
 int FindNameId(const std::string& name, int gender);

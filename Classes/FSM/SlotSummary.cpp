@@ -107,7 +107,9 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   townName = check.String(base[BaseKey::kTownName], townName);
   saveTime = base[BaseKey::kSaveTime].AsInt();
   createTime = base[BaseKey::kFirstSaveTime].AsInt();
-  const int nameId = base[BaseKey::kTownNameId].AsInt(-1);
+  int nameId = base[BaseKey::kTownNameId].AsInt(-1);
+  // A drawn name stored without its id was listed as stored, in the language it was drawn in.
+  if (nameId == -1) nameId = Helper::FindNameIdInAnyLanguage(townName);
   if (nameId != -1) townName = Helper::FindNameStr(nameId);
   damaged = !check.Ok() || IsBaseRecordAltered(baseText);
 }

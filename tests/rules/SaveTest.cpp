@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/RewardTables.h"
@@ -11,6 +12,7 @@
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/MissionRules.h"
 #include "Classes/Data/Save/Sections.h"
+#include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
@@ -215,6 +217,56 @@ TEST_F(SavedTown, NamesFollowTheLanguageUnlessTyped) {
   SaveAndReload();
   EXPECT_EQ(data.townName, "22");
   EXPECT_FALSE(IsBaseRecordAltered(Stored("base")));
+}
+
+// A drawn name stored without its row's id, by an earlier version or as "17": -1 after a save in
+// another language, is still the row's name: the slot list and the town show it in the language in
+// use. A typed name stays as it was typed.
+TEST_F(SavedTown, ADrawnNameStoredWithoutItsIdIsShownInTheLanguageInUse) {
+  struct Case {
+    const char* stored;
+    std::optional<int> storedId;
+    int language;
+    const char* shown;
+    int savedId;
+  };
+  const Case cases[] = {
+      {"海莱小镇", std::nullopt, Language::Hant, "海萊小鎮", 1},
+      {"海莱小镇", -1, Language::Hant, "海萊小鎮", 1},
+      {"海萊小鎮", -1, Language::English, "Abbeville", 1},
+      {"Abbeville", std::nullopt, Language::Hans, "海莱小镇", 1},
+      {"Brackenholt", -1, Language::Hant, "Brackenholt", -1},
+  };
+  const Json saved = Json::Parse(Stored("base"))[BaseKey::kRecord];
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.stored) + " in " + std::to_string(c.language);
+    Json record = Json::Object();
+    for (const Json::Member& member : saved.Members()) {
+      if (member.key == BaseKey::kTownName) {
+        record.Set(member.key, c.stored);
+      } else if (member.key == BaseKey::kTownNameId) {
+        if (c.storedId) record.Set(member.key, *c.storedId);
+      } else {
+        record.Set(member.key, member.value);
+      }
+    }
+    record.Set(BaseKey::kCheckValue,
+               *BaseCheckValue(Json::Object().Set(BaseKey::kRecord, record).Text()));
+    const std::string base = Json::Object().Set(BaseKey::kRecord, record).Text();
+    ASSERT_FALSE(IsBaseRecordAltered(base)) << label;
+    UserData::SetStringValue("base", base);
+    FillTableTexts(c.language);
+
+    EXPECT_EQ(SlotSummary::OfSlot(0).townName, c.shown) << label;
+    EXPECT_EQ(SlotSummary::OfArchive(SlotArchive::Make())->townName, c.shown) << label;
+    Reload();
+    EXPECT_EQ(data.townName, c.shown) << label;
+    data.Save();
+    EXPECT_EQ(Json::Parse(Stored("base"))[BaseKey::kRecord][BaseKey::kTownNameId].AsInt(),
+              c.savedId)
+        << label;
+  }
+  EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(SavedTown, EarlierFormsAreStillRead) {

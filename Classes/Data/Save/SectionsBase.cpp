@@ -24,8 +24,9 @@ void ClampBalances(TownState& town) {
   for (int& points : town.researchPoints) points = std::clamp(points, 0, kMaxResearchPoints);
 }
 
+// In every language: in the one in use only, a drawn name stored in another was never found.
 void LookUpTownName(TownState& town) {
-  if (town.townNameId == -1) town.townNameId = Helper::FindNameId(town.townName);
+  if (town.townNameId == -1) town.townNameId = Helper::FindNameIdInAnyLanguage(town.townName);
 }
 
 Json WriteBase(TownState& town) {
@@ -78,8 +79,9 @@ void ReadTimers(const Json& record, JsonCheck& check, TownState& town) {
 // A name from the table follows the language; a typed one stays as it is.
 void ReadTownName(const Json& record, JsonCheck& check, TownState& town) {
   town.townName = check.String(record[BaseKey::kTownName], town.townName);
-  if (!record.Has(BaseKey::kTownNameId)) return LookUpTownName(town);
-  town.townNameId = check.Int(record[BaseKey::kTownNameId]);
+  if (record.Has(BaseKey::kTownNameId)) town.townNameId = check.Int(record[BaseKey::kTownNameId]);
+  // A drawn name stored without its id was shown as stored, in the language it was drawn in.
+  LookUpTownName(town);
   if (town.townNameId != -1) town.townName = Helper::FindNameStr(town.townNameId);
 }
 
