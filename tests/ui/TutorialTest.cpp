@@ -179,6 +179,19 @@ TEST_F(TutorialTest, AStepWithNoCandidateToPointAtCanBePassed) {
   Play("expect-text Nobody has answered\ntap 640 400\nexpect UIGuideRecruitStep4");
 }
 
+TEST_F(TutorialTest, TheFreeSearchsRimLeavesItsTimerClear) {
+  for (const int language : {2, 0}) {
+    SCOPED_TRACE(language);
+    Start({.language = language, .town = drive::Driver::Town::Mid});
+    Play("tap UITown.OnAddHero\nuntil UIHeroRecruit");
+    UIGuideRecruitStep2::Open();
+    Play("wait 0.5");
+    const Rect rim = drive::findTarget("UIGuideClick.mRim", 1).stageBox();
+    EXPECT_TRUE(rim.intersects(drive::findTarget("UIHeroRecruit.OnCoinRefresh", 1).stageBox()));
+    EXPECT_FALSE(rim.intersects(drive::findTarget("UIHeroRecruit.mRecruitTime", 1).stageBox()));
+  }
+}
+
 TEST_F(TutorialTest, RefusingTheGiftLeadsStraightToBuilding) {
   FoundTown();
   ObeyUntil("UIGuideMissonStep4");
