@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "platform/Application.h"
 #include "platform/Failure.h"
@@ -62,6 +63,7 @@ std::string checkUrl(const std::string& url) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is wrongly declared.
 int main(int argc, char** argv) {
+  engine::Texture::shareHeap();
   platform::Application::Options options;
   std::pair<int, int> size{1280, 720};
   bool verbose = false;

@@ -89,7 +89,6 @@ constexpr std::size_t kBytesKeptBeneath = 80u << 20;
 // and 13 MB more resident.
 constexpr std::size_t kLargestMadeBeneath = 1u << 20;
 constexpr std::size_t kBytesMadeBeneath = 2u << 20;
-constexpr int kMappedFrom = 128 << 10;
 // Pictures with transparency of this many pixels and more that a press decodes ahead have their
 // halved copy made with them: the figures of the square, 700 to 1000 pixels on a side, are drawn at
 // both sizes. An opaque one, a room's or the world map's ground, is drawn whole.
@@ -100,8 +99,18 @@ constexpr float kHalvedAheadFrom = 512.f * 512.f;
 // (206) halved, its attribute icons halved twice, and its first frame was held back to decode them
 // again. The copies cost a third more of very little.
 constexpr float kReducedAheadUpTo = 256.f * 256.f;
-// Pixels are made on the decoder's threads and freed on the game's, which leaves holes in the
-// decoders' heaps; a decoder with nothing to do gives them back at most this often.
+// llvmpipe clears a texture's storage as it makes it, and on pages fresh from the kernel that costs
+// a fault a page, on the machine measured some 3 us, 1 ms a MB: after an instant click the square
+// made 62 MB of textures, 16,000 faults and 47 ms of the game's thread. Pixels are decoded on the
+// decoders' threads and freed on the game's once up. With one heap for every thread and large
+// buffers in it, rather than each mapped on its own and unmapped when freed, a texture made next
+// takes the pages of pixels just uploaded: the square's then made 5,100 faults, 26 ms, the room's
+// and the first figures' made before any pixels were freed. Buffers up to this size are taken from
+// the heap, and its free top is given back beyond this size, the rest by the decoders' trim below.
+constexpr int kMappedFrom = 64 << 20;
+constexpr int kTrimmedFrom = 64 << 20;
+// Pixels freed leave holes in the heap; a decoder with nothing to do gives them back at most this
+// often.
 constexpr std::uint32_t kTrimEveryMilliseconds = 2000;
 // A first frame that needs many pictures decodes them side by side on these and the game's own:
 // three, and four on a machine of eight cores or more. On 15 cores, the square's first opening
@@ -389,10 +398,6 @@ class AheadDecoder {
     sizes_[key] = bytes;
     queue_.insert(drawnNow ? firstLater() : queue_.end(), {key, path, reduction, drawnNow});
     if (threads_.empty()) {
-      // Pixels are freed on another thread than decoded them; with a fixed threshold glibc maps
-      // every large buffer on its own and gives it back when freed, rather than keeping it in the
-      // decoding thread's arena.
-      mallopt(M_MMAP_THRESHOLD, kMappedFrom);
       for (int i = 0, count = decoderThreads(); i < count; ++i) {
         threads_.emplace_back([this] { work(); });
       }
@@ -618,6 +623,12 @@ class AheadDecoder {
 };
 
 }  // namespace
+
+void Texture::shareHeap() {
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  mallopt(M_TRIM_THRESHOLD, kTrimmedFrom);
+}
 
 std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();

@@ -129,6 +129,8 @@ class Texture {
   Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
   static void releaseAll();
+  // Sets the heap up for pictures: called first thing, before any thread starts.
+  static void shareHeap();
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
   void markUsed(std::uint32_t now) {
     lastUsed_ = now;

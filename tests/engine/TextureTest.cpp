@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -127,5 +132,57 @@ TEST(Texture, TheOpaqueInteriorIsTheLargestRectangleOfOpaqueTexels) {
         for (int x = box.left; x < box.right; ++x) ASSERT_TRUE(opaque(x, y)) << x << ", " << y;
       }
     }
+  }
+}
+
+namespace {
+
+long faultsOfThisThread() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt;
+}
+
+// Pixels of this many bytes decoded on a thread of their own and freed on this one, and then
+// storage of that size made here and cleared, as the renderer clears a texture's: the pages of that
+// clearing that came fresh from the kernel, each a fault.
+long pagesFreshForStorageAfterPixels(std::size_t bytes) {
+  std::vector<Color> pixels;
+  std::thread([&] { pixels.assign(bytes / sizeof(Color), Color{1, 2, 3, 4}); }).join();
+  pixels = std::vector<Color>();
+  const long before = faultsOfThisThread();
+  void* storage = nullptr;
+  if (posix_memalign(&storage, 64, bytes) != 0) return -1;
+  std::memset(storage, 0, bytes);
+  asm volatile("" : : "r"(storage) : "memory");
+  const long fresh = faultsOfThisThread() - before;
+  std::free(storage);
+  return fresh;
+}
+
+}  // namespace
+
+// With the heap shared, a texture made after pixels went up takes their pages rather than fresh
+// ones: a label, a figure's page, the world map's ground. Each in a process of its own, as the
+// game's heap is set up before any thread starts.
+TEST(TextureHeap, StorageMadeAfterPixelsWentUpTakesTheirPages) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    std::size_t bytes;
+  };
+  for (const auto& [what, bytes] :
+       {Case{"a label", 160u << 10}, Case{"a figure's page", 3700u << 10},
+        Case{"the world map's ground", 17u << 20}}) {
+    const long pages = static_cast<long>(bytes >> 12);
+    EXPECT_EXIT(
+        {
+          Texture::shareHeap();
+          const long fresh = pagesFreshForStorageAfterPixels(bytes);
+          std::fprintf(stderr, "%ld of %ld pages fresh\n", fresh, pages);
+          std::exit(fresh >= 0 && fresh <= pages / 10 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << what;
   }
 }
