@@ -6,6 +6,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Openings.h"
 
@@ -48,6 +49,8 @@ void writeOpenings(Driver& driver, const std::string& path, const std::string& o
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as the game has it, so that what the driver measures is what a player pays.
+  engine::Texture::shareHeap();
   const std::map<std::string, int> languages{
       {"en", Language::English}, {"zh-Hans", Language::Hans}, {"zh-Hant", Language::Hant}};
   const std::map<std::string, Driver::Town> towns{
