@@ -1053,6 +1053,26 @@ void TextureCache::keepUp(const std::string& name) {
   }
 }
 
+void TextureCache::keepAhead(const std::string& owner, const std::vector<std::string>& names) {
+  std::vector<TextureRef> kept;
+  for (const std::string& name : names) {
+    if (TextureRef texture = load(name)) kept.push_back(std::move(texture));
+  }
+  uploadAhead(names);
+  for (const TextureRef& texture : kept) texture->keepUp();
+  std::vector<TextureRef> before = std::exchange(keptAhead_[owner], kept);
+  if (kept.empty()) keptAhead_.erase(owner);
+  const auto keptStill = [&](const TextureRef& texture) {
+    if (keptUp_.contains(texture)) return true;
+    return std::ranges::any_of(keptAhead_, [&](const auto& entry) {
+      return std::ranges::find(entry.second, texture) != entry.second.end();
+    });
+  };
+  for (const TextureRef& texture : before) {
+    if (!keptStill(texture)) texture->keepUp(false);
+  }
+}
+
 void TextureCache::purgeUnused() {
   const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
   float unusedPixels = 0.f;
