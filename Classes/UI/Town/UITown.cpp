@@ -27,9 +27,10 @@ namespace {
 
 // The hero list opens from the town's bar with one tap, and an instant click leaves no press to
 // decode its pictures in: its first frame waited for its backdrop (1280 by 720) and its first
-// page's portraits, marks and icons. They are decoded and kept up while the town shows its bar,
-// looked at this often: the first time once the town's first seconds (the time away caught up)
-// are over. A followed place over the town lets them go for its own pictures.
+// page's portraits, marks and icons. They are decoded and kept up while the town shows its bar
+// (114 files, 19 MB with their smaller copies, in the late town), looked at this often: the first
+// time once the town's first seconds (the time away caught up) are over. A followed place over the
+// town lets them go for its own pictures.
 constexpr float kHeroListUpEvery = 3.f;
 
 }  // namespace
