@@ -950,8 +950,11 @@ void Texture::release() {
 
 void Texture::releaseIdle(std::uint32_t now) {
   forever<AheadDecoder>().expire(now);
-  std::size_t bytes = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
+  std::size_t bytes = 0, keptUp = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) {
+    bytes += texture->bytes();
+    if (texture->keptUp_) keptUp += texture->bytes();
+  }
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
@@ -962,6 +965,9 @@ void Texture::releaseIdle(std::uint32_t now) {
     bytes -= texture->bytes();
     texture->release();
   }
+  // What is kept up for a tap takes no room from what lies beneath: the hero list's pictures, kept
+  // up under the world map, had the town beneath let go and its return held six frames.
+  bytes -= keptUp;
   if (bytes <= kBytesKeptBeneath) return;
   std::ranges::sort(beneath, {},
                     [now](const Texture* texture) { return now - texture->lastUsed_; });

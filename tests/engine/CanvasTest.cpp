@@ -883,6 +883,34 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// Pictures kept up for a tap, as the hero list's are while the town shows, take no room from what
+// lies beneath an open screen: the town under the world map stays up beside them.
+TEST(Canvas, PicturesKeptUpForATapTakeNoRoomFromThoseBeneath) {
+  constexpr int kBig = 2900;  // two hold 67 MB, under what is kept beneath; three 101 MB, over it
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  Texture town(opaque({200, 10, 10, 255}), 1.f), map(opaque({10, 200, 10, 255}), 1.f),
+      kept(opaque({10, 10, 200, 255}), 1.f);
+  kept.keepUp();
+  SoftwareTarget target(64);
+  const Rect whole{0, 0, 64, 64};
+  const auto show = [&](std::initializer_list<Texture*> screens) {
+    target.paint([&](Canvas& canvas) {
+      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
+    });
+  };
+  show({&kept});
+  show({&town});
+  SDL_Delay(20);
+  show({&town, &map});
+  ASSERT_TRUE(town.uploaded() && map.uploaded() && kept.uploaded());
+  SDL_Delay(3100);
+  show({&town, &map});
+  EXPECT_TRUE(town.uploaded()) << "let go beneath for what is kept up for a tap";
+  EXPECT_TRUE(kept.uploaded());
+}
+
 // What moves on beneath a screen that covers it, a figure's next pose, goes up to the renderer
 // between frames while there is room, so that closing the screen on top waits for nothing; a
 // picture that would take the uploaded ones over what is kept beneath, or a large one, is left to
