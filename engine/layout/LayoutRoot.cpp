@@ -102,6 +102,14 @@ void readyLayoutAhead(const std::string& file) {
   TextureCache::instance().uploadAhead(layoutPictures(file));
 }
 
+void keepLayoutUp(const std::string& file) {
+  TextureCache::instance().keepAhead(file, layoutPictures(file));
+}
+
+void letLayoutGo(const std::string& file) {
+  TextureCache::instance().keepAhead(file, {});
+}
+
 void uploadLayoutBehind(const std::string& file) {
   TextureCache::instance().uploadBehind(layoutPictures(file));
 }

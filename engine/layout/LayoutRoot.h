@@ -65,6 +65,11 @@ void decodeLayoutAhead(const std::string& file);
 // For a press on a button that opens the layout: has them decoded and uploaded between frames
 // while the finger is down (TextureCache::uploadAhead), so that the release need not wait for them.
 void readyLayoutAhead(const std::string& file);
+// For a screen that one tap opens, whose pictures are to be up before the tap (an instant click
+// leaves no press to decode them in): has them decoded and uploaded between frames now, and kept up
+// until the same file is kept up again, with the pictures it then names, or let go.
+void keepLayoutUp(const std::string& file);
+void letLayoutGo(const std::string& file);
 // Has them decoded and uploaded behind what covers the layout as it opens, once that has been on
 // the screen (TextureCache::uploadBehind), so that nothing waits for them as the cover goes.
 void uploadLayoutBehind(const std::string& file);

@@ -961,8 +961,11 @@ void Texture::release() {
 
 void Texture::releaseIdle(std::uint32_t now) {
   forever<AheadDecoder>().expire(now);
-  std::size_t bytes = 0;
-  for (const Texture* texture : forever<UploadedTextures>()) bytes += texture->bytes();
+  std::size_t bytes = 0, keptUp = 0;
+  for (const Texture* texture : forever<UploadedTextures>()) {
+    bytes += texture->bytes();
+    if (texture->keptUp_) keptUp += texture->bytes();
+  }
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
@@ -973,6 +976,9 @@ void Texture::releaseIdle(std::uint32_t now) {
     bytes -= texture->bytes();
     texture->release();
   }
+  // What is kept up for a tap takes no room from what lies beneath: the hero list's pictures, kept
+  // up under the world map, had the town beneath let go and its return held six frames.
+  bytes -= keptUp;
   if (bytes <= kBytesKeptBeneath) return;
   std::ranges::sort(beneath, {},
                     [now](const Texture* texture) { return now - texture->lastUsed_; });
@@ -1061,6 +1067,26 @@ void TextureCache::keepUp(const std::string& name) {
   if (TextureRef texture = load(name)) {
     texture->keepUp();
     keptUp_.insert(std::move(texture));
+  }
+}
+
+void TextureCache::keepAhead(const std::string& owner, const std::vector<std::string>& names) {
+  std::vector<TextureRef> kept;
+  for (const std::string& name : names) {
+    if (TextureRef texture = load(name)) kept.push_back(std::move(texture));
+  }
+  uploadAhead(names);
+  for (const TextureRef& texture : kept) texture->keepUp();
+  std::vector<TextureRef> before = std::exchange(keptAhead_[owner], kept);
+  if (kept.empty()) keptAhead_.erase(owner);
+  const auto keptStill = [&](const TextureRef& texture) {
+    if (keptUp_.contains(texture)) return true;
+    return std::ranges::any_of(keptAhead_, [&](const auto& entry) {
+      return std::ranges::find(entry.second, texture) != entry.second.end();
+    });
+  };
+  for (const TextureRef& texture : before) {
+    if (!keptStill(texture)) texture->keepUp(false);
   }
 }
 

@@ -145,7 +145,9 @@ class Texture {
   static void releaseIdle(std::uint32_t now);
   // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose
   // decoding would otherwise hold the tap's first frames back after a quiet while.
-  void keepUp() { keptUp_ = true; }
+  // Let go again: the screen that kept it up is gone.
+  void keepUp(bool kept = true) { keptUp_ = kept; }
+  bool keptUp() const { return keptUp_; }
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
   // For the window's frame log: how long the renderer has taken, in all, to make textures for
@@ -233,12 +235,18 @@ class TextureCache {
   // Keeps a small picture that any tap may show up on the renderer for good, once drawn, shown or
   // not (Texture::keepUp).
   void keepUp(const std::string& name);
+  // For a screen that one tap may open at once, with no press to decode its pictures while the
+  // finger is down (an instant click): has these decoded now as a press would, with the smaller
+  // copies it makes, uploaded between frames as they come, and kept up, shown or not, until the
+  // same owner keeps others (those it no longer names are let go, unless kept otherwise) or none.
+  void keepAhead(const std::string& owner, const std::vector<std::string>& names);
 
  private:
   void upBetweenFrames(const std::vector<std::string>& names, bool kept);
 
   std::unordered_map<std::string, TextureRef> byPath_;
   std::unordered_set<TextureRef> keptUp_;
+  std::unordered_map<std::string, std::vector<TextureRef>> keptAhead_;
 };
 
 }  // namespace engine

@@ -745,6 +745,76 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// Pictures kept ahead for a screen that one tap opens, as the hero list's are while the town shows,
+// go up between frames without being shown and stay up however long no frame shows them, while
+// their owner names them; one it no longer names is let go as idle unless another owner or the
+// taps keep it, and all go once none keeps them.
+TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
+  using std::chrono::steady_clock;
+  constexpr int kSide = 32;
+  constexpr int kBig = 2900;  // over what is kept however long it goes unused
+  TempFolder folder;
+  const std::vector<std::string> names = writePatterns(folder, "kept", kSide, 4);
+  ASSERT_EQ(names.size(), std::size_t{4});
+  Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
+                1.f);
+  SoftwareTarget target(kSide * 2);
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  TextureCache& cache = TextureCache::instance();
+  const auto keep = [&](const std::string& owner, std::vector<std::string> kept) {
+    Files::instance().setRoots({folder.path()});
+    cache.keepAhead(owner, kept);
+    Files::instance().setRoots(roots);
+  };
+  const auto framesForAWhile = [&] {
+    for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
+      target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
+      target.canvas.uploadBehind(steady_clock::now() + 4ms);
+      SDL_Delay(15);
+    }
+  };
+
+  keep("list", names);
+  keep("other", {names[1]});
+  Files::instance().setRoots({folder.path()});
+  cache.keepUp(names[2]);
+  std::vector<TextureRef> pictures;
+  for (const std::string& name : names) pictures.push_back(cache.find(name));
+  Files::instance().setRoots(roots);
+  ASSERT_TRUE(
+      std::ranges::all_of(pictures, [](const TextureRef& picture) { return picture != nullptr; }));
+  const auto allUp = [&] {
+    return std::ranges::all_of(pictures,
+                               [](const TextureRef& picture) { return picture->uploaded(0); });
+  };
+  for (int wait = 0; wait < 200 && !allUp(); ++wait) {
+    SDL_Delay(5);
+    target.canvas.uploadBehind(steady_clock::now() + 4ms);
+  }
+  ASSERT_TRUE(allUp()) << "not up between frames without a frame showing them";
+
+  const struct {
+    const char* picture;
+    bool upWhileNamed, upOnceNoneNamed;
+  } cases[] = {
+      {"named by the list throughout", true, false},
+      {"dropped by the list, named by another owner", true, false},
+      {"dropped by the list, kept for taps", true, true},
+      {"dropped by the list alone", false, false},
+  };
+  keep("list", {names[0]});
+  framesForAWhile();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(pictures[index]->uploaded(0), cases[index].upWhileNamed) << cases[index].picture;
+  }
+  keep("list", {});
+  keep("other", {});
+  framesForAWhile();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(pictures[index]->uploaded(0), cases[index].upOnceNoneNamed) << cases[index].picture;
+  }
+}
+
 // A frame that shows many pictures at once, all of them decoded, stops uploading once its time is
 // up and leaves the rest to the frames after it, one picture at least in each; it is not also held
 // up by every upload at once, as entering a town's was.
@@ -811,6 +881,34 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   EXPECT_EQ(target.at(10, 10).g, 200);
   show({&town});
   EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
+// Pictures kept up for a tap, as the hero list's are while the town shows, take no room from what
+// lies beneath an open screen: the town under the world map stays up beside them.
+TEST(Canvas, PicturesKeptUpForATapTakeNoRoomFromThoseBeneath) {
+  constexpr int kBig = 2900;  // two hold 67 MB, under what is kept beneath; three 101 MB, over it
+  const auto opaque = [](Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  };
+  Texture town(opaque({200, 10, 10, 255}), 1.f), map(opaque({10, 200, 10, 255}), 1.f),
+      kept(opaque({10, 10, 200, 255}), 1.f);
+  kept.keepUp();
+  SoftwareTarget target(64);
+  const Rect whole{0, 0, 64, 64};
+  const auto show = [&](std::initializer_list<Texture*> screens) {
+    target.paint([&](Canvas& canvas) {
+      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
+    });
+  };
+  show({&kept});
+  show({&town});
+  SDL_Delay(20);
+  show({&town, &map});
+  ASSERT_TRUE(town.uploaded() && map.uploaded() && kept.uploaded());
+  SDL_Delay(3100);
+  show({&town, &map});
+  EXPECT_TRUE(town.uploaded()) << "let go beneath for what is kept up for a tap";
+  EXPECT_TRUE(kept.uploaded());
 }
 
 // What moves on beneath a screen that covers it, a figure's next pose, goes up to the renderer

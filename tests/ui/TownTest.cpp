@@ -24,6 +24,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
@@ -269,6 +270,39 @@ TEST_F(TownScreen, AFinishedExpeditionPaysItsTeamAndBringsItHome) {
   EXPECT_FALSE(data.expeditions.contains(leader->ID()));
   EXPECT_EQ(leader->AddExp(0) - expBefore, earned);
   EXPECT_FALSE(leader->HasTeam());
+}
+
+// The hero list opens with one tap from the town's bar, so its pictures are up before the tap (an
+// instant click decodes nothing while the finger is down): once the town's first seconds are over,
+// while nothing covers the town, and not under a followed place, which hides the bar.
+TEST_F(TownScreen, TheHeroListsPicturesAreKeptUpWhileTheTownShowsItsBar) {
+  const auto kept = [] {
+    const engine::TextureRef backdrop = engine::TextureCache::instance().find("kit_page.png");
+    return backdrop && backdrop->keptUp();
+  };
+  Node* covering = nullptr;
+  const struct {
+    const char* when;
+    std::function<void()> before;
+    const char* wait;
+    bool kept;
+  } steps[] = {
+      {"in the town's first second", [] {}, "wait 1", false},
+      {"once the town has shown a while", [] {}, "wait 3", true},
+      {"under a followed place",
+       [&] {
+         covering = make<Node>();
+         TownLayer()->addChild(covering, kFollowedPlaceTag, kFollowedPlaceTag);
+       },
+       "wait 3.5", false},
+      {"once the place has closed", [&] { covering->removeFromParent(); }, "wait 3.5", true},
+      {"as the town is left", [&] { Reenter(); }, "wait 0", false},
+  };
+  for (const auto& step : steps) {
+    step.before();
+    Play(step.wait);
+    EXPECT_EQ(kept(), step.kept) << step.when;
+  }
 }
 
 TEST_F(TownScreen, TheTownLivesAndIsSavedEveryMinute) {

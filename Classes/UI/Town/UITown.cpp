@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
@@ -19,6 +21,19 @@
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/layout/LayoutRoot.h"
+
+namespace {
+
+// The hero list opens from the town's bar with one tap, and an instant click leaves no press to
+// decode its pictures in: its first frame waited for its backdrop (1280 by 720) and its first
+// page's portraits, marks and icons. They are decoded and kept up while the town shows its bar
+// (114 files, 19 MB with their smaller copies, in the late town), looked at this often: the first
+// time once the town's first seconds (the time away caught up) are over. A followed place over the
+// town lets them go for its own pictures.
+constexpr float kHeroListUpEvery = 3.f;
+
+}  // namespace
 
 void UITown::Bind(Binder& b) {
   b.Member("mLevel", mLevel);
@@ -69,7 +84,11 @@ void UITown::Entered() {
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
          [this](const EventData& floor) { OpenBattleView(floor.number); });
-  listen(TownEvent::kHeroCountChanged, [this](const EventData&) { UpdateHeroCount(); });
+  listen(TownEvent::kHeroCountChanged, [this](const EventData&) {
+    UpdateHeroCount();
+    // Its first page changes with them.
+    heroListStale_ = true;
+  });
   listen(TownEvent::kAdviceWaiting, [this](const EventData& face) { ShowAdvice(face.text); });
   listen(TownEvent::kHudAsked, [this](const EventData& request) {
     Answer(static_cast<TownEvent::HudRequest>(request.number));
@@ -88,6 +107,19 @@ void UITown::Entered() {
   schedule("fatigueUdpate", 60.f, [this] { CheckFatigue(); });
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
+  schedule("heroListUp", kHeroListUpEvery, [this] { KeepHeroListUp(); });
+}
+
+void UITown::KeepHeroListUp() {
+  const std::string list = engine::layoutFileOf("UIHero");
+  if (parent() && parent()->childByTag(kFollowedPlaceTag)) {
+    if (std::exchange(heroListUp_, false)) engine::letLayoutGo(list);
+    return;
+  }
+  if (heroListUp_ && !heroListStale_) return;
+  engine::keepLayoutUp(list);
+  heroListUp_ = true;
+  heroListStale_ = false;
 }
 
 template <class GoodsScreen>
@@ -98,6 +130,8 @@ void UITown::OpenGoods(int slot) {
 }
 
 void UITown::Leaving() {
+  engine::letLayoutGo(engine::layoutFileOf("UIHero"));
+  heroListUp_ = false;
   UnseatHud(*this);
 }
 

@@ -83,12 +83,18 @@ class UITown final : public Screen<UITown> {
   void Answer(TownEvent::HudRequest request);
 
   void OpenBattleView(int floorCode);
+  // Keeps the hero list's pictures up while nothing covers the town, and lets them go under a
+  // followed place (a battle, a room) that hides its bar.
+  void KeepHeroListUp();
   // Opens a goods screen on the shop group of an ItemSlot, unless one is open.
   template <class GoodsScreen>
   void OpenGoods(int slot);
   // Tells the player when none of the buildings stands.
   bool RequireAnyOf(std::initializer_list<int> buildings, int textCode);
 
+  // The hero list's pictures are kept up; those of a first page that has changed since.
+  bool heroListUp_ = false;
+  bool heroListStale_ = false;
   Label* mLevel = nullptr;
   Sprite* mLevelBar = nullptr;
   Label* mBuildTime = nullptr;
