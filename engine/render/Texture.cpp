@@ -946,17 +946,22 @@ Size Texture::reducedSize(int reduction) const {
 
 void Texture::release() {
   interior_ = {};
-  for (SDL_Texture*& texture : uploaded_) {
-    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
-  }
+  bool destroyed = false;
+  const auto destroy = [&destroyed](SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_DestroyTexture(texture);
+    destroyed = true;
+  };
+  for (SDL_Texture*& texture : uploaded_) destroy(std::exchange(texture, nullptr));
   for (std::unique_ptr<Staged>& staged : staged_) {
-    if (staged) SDL_DestroyTexture(staged->texture);
+    if (staged) destroy(staged->texture);
     staged.reset();
   }
-  for (SDL_Texture*& texture : madeEarly_) {
-    if (texture) SDL_DestroyTexture(std::exchange(texture, nullptr));
-  }
+  for (SDL_Texture*& texture : madeEarly_) destroy(std::exchange(texture, nullptr));
   forever<UploadedTextures>().erase(this);
+  // The renderer frees a texture's storage into the one heap, which keeps it until it is trimmed:
+  // pictures let go while nothing was being decoded stayed resident.
+  if (destroyed) forever<AheadDecoder>().trimSoon();
 }
 
 void Texture::releaseIdle(std::uint32_t now) {
