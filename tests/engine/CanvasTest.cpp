@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -685,6 +688,53 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   });
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kLater + 2}) << "decoded twice";
   Texture::releaseAll();
+}
+
+namespace {
+
+long residentMegabytes() {
+  long size = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
+
+}  // namespace
+
+// With one heap for every thread the renderer frees a texture's storage into it: a picture let go
+// gives its memory back soon after, though nothing is decoded after it. In a process of its own, as
+// the heap is set up before any thread starts.
+TEST(Canvas, APictureLetGoGivesItsMemoryBackThoughNothingIsDecodedAfter) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Texture::shareHeap();
+        constexpr int kSide = 2048;  // 16 MB on the renderer
+        TempFolder folder;
+        const std::string name = folder / "large.png";
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
+        if (IMG_SavePNG(surface, name.c_str()) != 0) std::exit(2);
+        SDL_FreeSurface(surface);
+        Texture picture(name);
+        if (!picture.refill(name)) std::exit(3);
+        SoftwareTarget target(64);
+        picture.decodeAhead();
+        target.paint([&](Canvas& canvas) { canvas.draw(picture, {}, {0, 0, kSide, kSide}); });
+        if (!picture.uploaded(0)) std::exit(4);
+        // Past the trim that followed the upload, which gives back the decoded pixels.
+        SDL_Delay(2500);
+        const long before = residentMegabytes();
+        Texture::releaseAll();
+        long after = before;
+        for (int tries = 0; tries < 60 && after > before - 12; ++tries) {
+          SDL_Delay(50);
+          after = residentMegabytes();
+        }
+        std::fprintf(stderr, "resident %ld MB before letting go, %ld after\n", before, after);
+        std::exit(after <= before - 12 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // Pixels decoded ahead are kept for their drawing when the clock the caller read to let old ones go
