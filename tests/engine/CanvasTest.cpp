@@ -704,6 +704,9 @@ long residentMegabytes() {
 // gives its memory back soon after, though nothing is decoded after it. In a process of its own, as
 // the heap is set up before any thread starts.
 TEST(Canvas, APictureLetGoGivesItsMemoryBackThoughNothingIsDecodedAfter) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator stands in for the heap these settings are for";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

@@ -166,6 +166,9 @@ long pagesFreshForStorageAfterPixels(std::size_t bytes) {
 // ones: a label, a figure's page, the world map's ground. Each in a process of its own, as the
 // game's heap is set up before any thread starts.
 TEST(TextureHeap, StorageMadeAfterPixelsWentUpTakesTheirPages) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator stands in for the heap these settings are for";
+#endif
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Case {
     const char* what;
