@@ -372,6 +372,43 @@ TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixe
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures}) << "decoded again";
 }
 
+// Pictures written into a folder that names resolve to while `inFolder` runs, beside frames that
+// show only a picture of their own, too large to be kept however long it goes unused.
+struct FramesBesideWrittenPictures {
+  static constexpr int kSide = 32;
+  static constexpr int kBig = 2900;
+
+  FramesBesideWrittenPictures(const std::string& stem, int count)
+      : names(writePatterns(folder, stem, kSide, count)) {}
+
+  void inFolder(const std::function<void()>& ask) const {
+    const std::vector<std::filesystem::path> roots = Files::instance().roots();
+    Files::instance().setRoots({folder.path()});
+    ask();
+    Files::instance().setRoots(roots);
+  }
+  void frame() {
+    target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
+  }
+  void between() { target.canvas.uploadBehind(std::chrono::steady_clock::now() + 4ms); }
+  // Frames for longer than a picture is kept unused.
+  void framesForAWhile() {
+    for (const auto until = std::chrono::steady_clock::now() + 3200ms;
+         std::chrono::steady_clock::now() < until;) {
+      frame();
+      between();
+      SDL_Delay(15);
+    }
+    frame();
+  }
+
+  TempFolder folder;
+  std::vector<std::string> names;
+  Texture shown{Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
+                1.f};
+  SoftwareTarget target{kSide * 2};
+};
+
 // A large picture made ahead for a screen still to open, as the town's ground is while the slot
 // list shows, is decoded at once, made only between frames that painted nothing (making it takes
 // as long as painting one), and stays up while the frames go on without it, where one uploaded
@@ -379,26 +416,21 @@ TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixe
 // nothing to make, and draws its pixels.
 TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilShown) {
   using std::chrono::steady_clock;
-  constexpr int kSide = 32;
-  constexpr int kBig = 2900;  // over what is kept however long it goes unused
-  TempFolder folder;
-  const std::vector<std::string> names = writePatterns(folder, "ahead", kSide, 2);
+  FramesBesideWrittenPictures pictures("ahead", 2);
+  const std::vector<std::string>& names = pictures.names;
   ASSERT_EQ(names.size(), std::size_t{2});
-  Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
-                1.f);
-  SoftwareTarget target(kSide * 2);
-  const auto between = [&] { target.canvas.uploadBehind(steady_clock::now() + 4ms); };
-  const auto frame = [&] {
-    target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
-  };
+  constexpr int kSide = FramesBesideWrittenPictures::kSide;
+  SoftwareTarget& target = pictures.target;
+  const auto between = [&] { pictures.between(); };
+  const auto frame = [&] { pictures.frame(); };
   const std::uint64_t before = Texture::filesDecoded();
-  const std::vector<std::filesystem::path> roots = Files::instance().roots();
-  Files::instance().setRoots({folder.path()});
-  TextureCache::instance().makeAhead({names[0]});
-  TextureCache::instance().uploadBehind({names[1]});
-  const TextureRef ahead = TextureCache::instance().find(names[0]);
-  const TextureRef behind = TextureCache::instance().find(names[1]);
-  Files::instance().setRoots(roots);
+  TextureRef ahead, behind;
+  pictures.inFolder([&] {
+    TextureCache::instance().makeAhead({names[0]});
+    TextureCache::instance().uploadBehind({names[1]});
+    ahead = TextureCache::instance().find(names[0]);
+    behind = TextureCache::instance().find(names[1]);
+  });
   ASSERT_TRUE(ahead && behind);
   for (int wait = 0; wait < 100 && Texture::filesDecoded() == before; ++wait) SDL_Delay(5);
   EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "made ahead: decoded before any frame";
@@ -418,15 +450,7 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   ASSERT_TRUE(behind->uploaded(0));
 
   // Frames for longer than a picture is kept unused, that show neither.
-  const auto framesForAWhile = [&] {
-    for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
-      frame();
-      between();
-      SDL_Delay(15);
-    }
-    frame();
-  };
-  framesForAWhile();
+  pictures.framesForAWhile();
   EXPECT_FALSE(behind->uploaded(0)) << "uploaded behind and never shown: idle";
   ASSERT_TRUE(ahead->uploaded(0)) << "let go before its screen opened";
 
@@ -445,14 +469,12 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   EXPECT_EQ(Texture::filesDecoded() - before, 2u) << "decoded again";
 
   // Made ahead again and shown, it is then kept no longer than any other picture.
-  Files::instance().setRoots({folder.path()});
-  TextureCache::instance().makeAhead({names[0]});
-  Files::instance().setRoots(roots);
+  pictures.inFolder([&] { TextureCache::instance().makeAhead({names[0]}); });
   between();
   ASSERT_TRUE(ahead->uploaded(0));
   SDL_Delay(2);
   target.paint([&](Canvas& canvas) { canvas.draw(*ahead, {}, {0, 0, kSide, kSide}); });
-  framesForAWhile();
+  pictures.framesForAWhile();
   EXPECT_FALSE(ahead->uploaded(0)) << "kept on after a frame showed it";
 }
 
@@ -803,37 +825,22 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
 // their owner names them; one it no longer names is let go as idle unless another owner or the
 // taps keep it, and all go once none keeps them.
 TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
-  using std::chrono::steady_clock;
-  constexpr int kSide = 32;
-  constexpr int kBig = 2900;  // over what is kept however long it goes unused
-  TempFolder folder;
-  const std::vector<std::string> names = writePatterns(folder, "kept", kSide, 4);
+  FramesBesideWrittenPictures written("kept", 4);
+  const std::vector<std::string>& names = written.names;
   ASSERT_EQ(names.size(), std::size_t{4});
-  Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
-                1.f);
-  SoftwareTarget target(kSide * 2);
-  const std::vector<std::filesystem::path> roots = Files::instance().roots();
   TextureCache& cache = TextureCache::instance();
-  const auto keep = [&](const std::string& owner, std::vector<std::string> kept) {
-    Files::instance().setRoots({folder.path()});
-    cache.keepAhead(owner, kept);
-    Files::instance().setRoots(roots);
+  const auto keep = [&](const std::string& owner, const std::vector<std::string>& kept) {
+    written.inFolder([&] { cache.keepAhead(owner, kept); });
   };
-  const auto framesForAWhile = [&] {
-    for (const auto until = steady_clock::now() + 3200ms; steady_clock::now() < until;) {
-      target.paint([&](Canvas& canvas) { canvas.draw(shown, {}, {0, 0, 8, 8}); });
-      target.canvas.uploadBehind(steady_clock::now() + 4ms);
-      SDL_Delay(15);
-    }
-  };
+  const auto framesForAWhile = [&] { written.framesForAWhile(); };
 
   keep("list", names);
   keep("other", {names[1]});
-  Files::instance().setRoots({folder.path()});
-  cache.keepUp(names[2]);
   std::vector<TextureRef> pictures;
-  for (const std::string& name : names) pictures.push_back(cache.find(name));
-  Files::instance().setRoots(roots);
+  written.inFolder([&] {
+    cache.keepUp(names[2]);
+    for (const std::string& name : names) pictures.push_back(cache.find(name));
+  });
   ASSERT_TRUE(
       std::ranges::all_of(pictures, [](const TextureRef& picture) { return picture != nullptr; }));
   const auto allUp = [&] {
@@ -842,7 +849,7 @@ TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
   };
   for (int wait = 0; wait < 200 && !allUp(); ++wait) {
     SDL_Delay(5);
-    target.canvas.uploadBehind(steady_clock::now() + 4ms);
+    written.between();
   }
   ASSERT_TRUE(allUp()) << "not up between frames without a frame showing them";
 
@@ -895,23 +902,35 @@ TEST(Canvas, AFramePastItsTimeUploadsOnePictureAndLeavesTheRestToLaterFrames) {
   EXPECT_TRUE(target.canvas.ready(past));
 }
 
+// Screens drawn one over another, each a single opaque picture over the whole of a small target.
+struct StackedScreens {
+  // Two hold 67 MB, under what is kept beneath; three 101 MB, over it.
+  static constexpr int kBig = 2900;
+
+  static Pixels opaque(Color color) {
+    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
+  }
+  void show(std::initializer_list<Texture*> screens) {
+    target.paint([&](Canvas& canvas) {
+      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
+    });
+  }
+
+  SoftwareTarget target{64};
+  const Rect whole{0, 0, 64, 64};
+};
+
 // The pictures of screens beneath one that covers them opaquely are kept while there is room, so
 // that closing the one on top shows what was beneath at once; once there is not, the picture shown
 // longest ago goes first. Here the town lies under the world map, and both under a battle.
 TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
-  constexpr int kBig = 2900;  // two hold 67 MB, under what is kept beneath; three 101 MB, over it
-  const auto opaque = [](Color color) {
-    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
-  };
-  Texture town(opaque({200, 10, 10, 255}), 1.f), map(opaque({10, 200, 10, 255}), 1.f),
-      battle(opaque({10, 10, 200, 255}), 1.f);
-  SoftwareTarget target(64);
-  const Rect whole{0, 0, 64, 64};
-  const auto show = [&](std::initializer_list<Texture*> screens) {
-    target.paint([&](Canvas& canvas) {
-      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
-    });
-  };
+  StackedScreens screens;
+  Texture town(StackedScreens::opaque({200, 10, 10, 255}), 1.f),
+      map(StackedScreens::opaque({10, 200, 10, 255}), 1.f),
+      battle(StackedScreens::opaque({10, 10, 200, 255}), 1.f);
+  SoftwareTarget& target = screens.target;
+  const Rect& whole = screens.whole;
+  const auto show = [&](std::initializer_list<Texture*> shown) { screens.show(shown); };
   show({&town});
   SDL_Delay(20);
   show({&town, &map});
@@ -939,20 +958,12 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
 // Pictures kept up for a tap, as the hero list's are while the town shows, take no room from what
 // lies beneath an open screen: the town under the world map stays up beside them.
 TEST(Canvas, PicturesKeptUpForATapTakeNoRoomFromThoseBeneath) {
-  constexpr int kBig = 2900;  // two hold 67 MB, under what is kept beneath; three 101 MB, over it
-  const auto opaque = [](Color color) {
-    return Pixels{kBig, kBig, std::vector<Color>(static_cast<std::size_t>(kBig) * kBig, color)};
-  };
-  Texture town(opaque({200, 10, 10, 255}), 1.f), map(opaque({10, 200, 10, 255}), 1.f),
-      kept(opaque({10, 10, 200, 255}), 1.f);
+  StackedScreens screens;
+  Texture town(StackedScreens::opaque({200, 10, 10, 255}), 1.f),
+      map(StackedScreens::opaque({10, 200, 10, 255}), 1.f),
+      kept(StackedScreens::opaque({10, 10, 200, 255}), 1.f);
   kept.keepUp();
-  SoftwareTarget target(64);
-  const Rect whole{0, 0, 64, 64};
-  const auto show = [&](std::initializer_list<Texture*> screens) {
-    target.paint([&](Canvas& canvas) {
-      for (Texture* screen : screens) canvas.draw(*screen, {}, whole);
-    });
-  };
+  const auto show = [&](std::initializer_list<Texture*> shown) { screens.show(shown); };
   show({&kept});
   show({&town});
   SDL_Delay(20);
