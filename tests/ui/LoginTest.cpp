@@ -228,6 +228,35 @@ TEST(IdentityNumber, NeedsSeventeenDigitsAndTheirCheckCharacter) {
   }
 }
 
+// The title's refusal without consent, and the real-name form's hints and refusal, once written
+// into the code in simplified Chinese, came up so in the other two languages.
+TEST_F(LoginTest, TheTitlesAndTheRealNameFormsOwnTextsSpeakTheLanguageInUse) {
+  struct Case {
+    int language;
+    const char* unticked;
+    const char* nameHint;
+    const char* numberHint;
+    const char* invalid;
+  };
+  const Case cases[] = {
+      {Language::English, "Tick the box to accept the Privacy Terms first.", "Full name",
+       "Identity number", "Please enter a valid identity number!"},
+      {Language::Hans, "未勾选《隐私条款》", "真实姓名", "身份证", "请输入有效身份证号码！"},
+      {Language::Hant, "未勾選《隱私條款》", "真實姓名", "身分證", "請輸入有效身分證號碼！"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    TempFolder own;
+    Start({.dataFolder = own.path(), .language = c.language, .realNameForm = true});
+    Play(fmt::format("tap 640 400\ntap Login.OnStart\nexpect-text {}\nexpect-no UIRealNameDlg1",
+                     c.unticked));
+    Play("tap UIPrivacyStep0.OnCheck\ntap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
+    Play(fmt::format("expect-text {}\nexpect-text {}", c.nameHint, c.numberHint));
+    Type("UIRealNameDlg2.OnInput1", "000000000000000002");
+    Play(fmt::format("expect-text {}", c.invalid));
+  }
+}
+
 TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   Launch({.realNameForm = true});
   Play("tap Login.OnStart");
@@ -238,15 +267,15 @@ TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   Play("tap UIRealNameDlg1.OnRealName");
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000002");
-  Play("expect-text 请输入有效身份证号码！\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
+  Play("expect-text Please enter a valid identity number!\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
 
   engine::Events::instance().post("nppaMsg1",
                                   R"({"errcode":0,"data":{"result":{"status":0,"pi":"short"}}})");
-  Play("expect-text 验证失败\nexpect-no-text Ann");
+  Play("expect-text The check failed\nexpect-no-text Ann");
 
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000001");
-  Play("tap UIRealNameDlg2.OnRealName\nexpect-text 验证成功！\nexpect-no UIArchive");
+  Play("tap UIRealNameDlg2.OnRealName\nexpect-text Check passed!\nexpect-no UIArchive");
   OpenSlots();
 }
 
@@ -353,7 +382,7 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
       "tap UIDeleteAllArchiveDlg0.OnDeleteAll\ntap UIDeleteAllArchiveDlg1.OnYes\n";
   Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnNo");
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
-  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnYes\nexpect-text 删除完成");
+  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnYes\nexpect-text Every town was deleted.");
   EXPECT_TRUE(SlotSummary::IsEmpty(0));
   EXPECT_FALSE(settings.has("lgid"));
 }

@@ -3,6 +3,7 @@
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
 #include "Classes/UI/Pay/UIBigShop.h"
+#include "Classes/UI/Pay/UIBigShopDlg.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
@@ -153,7 +154,7 @@ TEST_F(Store, AReplyThatComesAfterTheTimeoutLeavesTheOrderClaimable) {
   // The store does not get to hear the confirmation.
   engine::Events::instance().removeAll("payStep3");
   PayForSixtyCoins();
-  Play("wait 5\nexpect UIPayWaiting\nuntil-no UIPayWaiting");
+  Play("wait 5\nexpect UIPayWaiting\nexpect-text order. Please stay online!\nuntil-no UIPayWaiting");
   Reopen();
   Play(kClaim);
   ExpectSixtyCoinsAndNothingOwed();
@@ -177,6 +178,19 @@ TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
     const int bought = part == Lost::Reply ? 1 : 0;
     EXPECT_EQ(UserData::GetIntValue(SlotKey::PackCounter(10001), 0), bought);
     EXPECT_EQ(data.GetFishCoin(), 60 - 12 * bought);
+  }
+}
+
+// The dialog once entered before it knew its pack, and showed an empty frame.
+TEST_F(Store, TheDialogShowsThePackItAsksAbout) {
+  for (const int tab : {StoreTab::kFishCoins, StoreTab::kDiamonds, StoreTab::kBundles}) {
+    SCOPED_TRACE(tab);
+    UIBigShop::OpenAt(tab);
+    Play("tap UIBigShopItem.OnBuy 1\nexpect UIBigShopDlg");
+    const std::string& shown = UIBigShopDlg::Self()->find<Sprite>("mBg")->picture();
+    EXPECT_TRUE(shown.starts_with("sj_tk_")) << shown;
+    Play("tap UIBigShopDlg.OnNo\nexpect-no UIBigShopDlg");
+    UIBigShop::CloseIfOpen();
   }
 }
 

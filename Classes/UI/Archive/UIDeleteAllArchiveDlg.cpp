@@ -19,6 +19,6 @@ void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
     StoreActions::DelAllArchive();
     engine::Events::instance().post(TownListEvent::kAllDeleted);
   }
-  UITextTip::ShowTip("删除完成");
+  UITextTip::ShowTip(caption("delete.all-done"));
   Close();
 }

@@ -177,7 +177,7 @@ void ShowMaterialNote(Node* parent, int id) {
 
 void ShowFormulaNote(Node* parent, int formulaId) {
   const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(formulaId));
-  UIMaterialnfo::ShowInfo(parent, "配方",
+  UIMaterialnfo::ShowInfo(parent, caption("craft.formula"),
                           Helper::Format(Helper::TextFromCode(TextCode::FormulaInfo), item.level,
                                          item.name, item.slotName));
 }

@@ -118,7 +118,7 @@ void Login::Start(ChannelLogin channelLogin) {
   }
 
   if (Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 1) {
-    return UITextTip::ShowTip("未勾选《隐私条款》");
+    return UITextTip::ShowTip(caption("privacy.unticked"));
   }
   StoreActions::RenewRealNameIfDue();
   // A start from the device's side can come while one is open; a second would take the list's

@@ -12,10 +12,11 @@
 namespace {
 
 struct FormRow {
-  const char* placeholder;
+  const char* placeholderCaption;
   std::size_t maxLength;
 };
-constexpr FormRow kFormRows[] = {{"真实姓名", 12}, {"身份证", Helper::kIdentityNumberLength}};
+constexpr FormRow kFormRows[] = {{"realname.name-hint", 12},
+                               {"realname.number-hint", Helper::kIdentityNumberLength}};
 constexpr float kPlaceholderFade = 0.5f;
 
 }  // namespace
@@ -45,7 +46,7 @@ void UIRealNameDlg2::Edit(Row row) {
 
 void UIRealNameDlg2::OnEdited(Row row, const std::string& text) {
   if (text.empty()) return LoadDefaultStr(row);
-  if (!CheckStr(row, text)) return UITextTip::ShowTip("请输入有效身份证号码！");
+  if (!CheckStr(row, text)) return UITextTip::ShowTip(caption("realname.invalid"));
   entries_[row] = text;
   mText[row]->setText(text);
   mText[row]->setFade(1.f);
@@ -57,7 +58,7 @@ bool UIRealNameDlg2::CheckStr(Row row, const std::string& text) {
 
 void UIRealNameDlg2::LoadDefaultStr(Row row) {
   entries_[row].clear();
-  mText[row]->setText(kFormRows[row].placeholder);
+  mText[row]->setText(caption(kFormRows[row].placeholderCaption));
   mText[row]->setFade(kPlaceholderFade);
 }
 
@@ -77,10 +78,10 @@ void UIRealNameDlg2::OnResult(bool passed) {
   if (passed && !engine::Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
     UserData::Save();
     Close();
-    UITextTip::ShowTip("验证成功！");
+    UITextTip::ShowTip(caption("realname.passed"));
   } else {
     ClearForm();
-    UITextTip::ShowTip("验证失败，您的实名信息有误或未满18周岁故无法进入游戏");
+    UITextTip::ShowTip(caption("realname.failed"));
   }
 }
 

@@ -5,9 +5,11 @@
 #include "Classes/Util/Format.h"
 
 void UIBigShopDlg::Ask(int packId, YesAction buy) {
-  UIBigShopDlg* dialog = RunningScene()->addChild(createNode());
+  // The pack is set before the dialog enters, which shows its picture.
+  UIBigShopDlg* dialog = createNode();
   dialog->packId_ = packId;
   dialog->buy_ = std::move(buy);
+  RunningScene()->addChild(dialog);
 }
 
 void UIBigShopDlg::Bind(Binder& b) {

@@ -12,8 +12,8 @@ void UIPayWaiting::Entered() {
 }
 
 void UIPayWaiting::UpdateInfo(int phase) {
-  if (phase == kPlacing) mText->setText("订单处理中，请保持网络链接！");
-  if (phase == kPaying) mText->setText("订单支付中，请保持网络链接！");
+  if (phase == kPlacing) mText->setText(caption("pay.placing"));
+  if (phase == kPaying) mText->setText(caption("pay.paying"));
 }
 
 // Mends a store locked for good under this dialog when the server or the platform never answers.
