@@ -19,6 +19,7 @@ void UIDeleteAllArchiveDlg2::OnYes(Sender, Event) {
     StoreActions::DelAllArchive();
     engine::Events::instance().post(TownListEvent::kAllDeleted);
   }
+  // In the language in use: a fixed Chinese text told an English player nothing.
   UITextTip::ShowTip(caption("delete.all-done"));
   Close();
 }

@@ -177,6 +177,7 @@ void ShowMaterialNote(Node* parent, int id) {
 
 void ShowFormulaNote(Node* parent, int formulaId) {
   const itemConfig& item = itemConfigMgr::Instance().Get(ItemRowOf(formulaId));
+  // In the language in use: a fixed Chinese text told an English player nothing.
   UIMaterialnfo::ShowInfo(parent, caption("craft.formula"),
                           Helper::Format(Helper::TextFromCode(TextCode::FormulaInfo), item.level,
                                          item.name, item.slotName));

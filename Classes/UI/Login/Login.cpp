@@ -118,6 +118,7 @@ void Login::Start(ChannelLogin channelLogin) {
   }
 
   if (Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 1) {
+    // In the language in use: a fixed Chinese text told an English player nothing.
     return UITextTip::ShowTip(caption("privacy.unticked"));
   }
   StoreActions::RenewRealNameIfDue();

@@ -15,6 +15,7 @@ struct FormRow {
   const char* placeholderCaption;
   std::size_t maxLength;
 };
+// In the language in use: a fixed Chinese text told an English player nothing.
 constexpr FormRow kFormRows[] = {{"realname.name-hint", 12},
                                {"realname.number-hint", Helper::kIdentityNumberLength}};
 constexpr float kPlaceholderFade = 0.5f;
@@ -72,6 +73,7 @@ void UIRealNameDlg2::OnRealName(Sender, Event) {
   UIRealNameDlg3::Open();
 }
 
+// Its answers too are in the language in use: a fixed Chinese text told an English player nothing.
 void UIRealNameDlg2::OnResult(bool passed) {
   UIRealNameDlg3::CloseIfOpen();
   // A pass that left no record would be a success that leaves the gate shut.

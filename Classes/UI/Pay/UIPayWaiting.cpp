@@ -12,6 +12,7 @@ void UIPayWaiting::Entered() {
 }
 
 void UIPayWaiting::UpdateInfo(int phase) {
+  // In the language in use: a fixed Chinese text told an English player nothing.
   if (phase == kPlacing) mText->setText(caption("pay.placing"));
   if (phase == kPaying) mText->setText(caption("pay.paying"));
 }
