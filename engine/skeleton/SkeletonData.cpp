@@ -266,18 +266,23 @@ Asked resolved(const std::string& skeletonFile, const std::string& atlasFile) {
   return asked;
 }
 
-std::shared_ptr<const SkeletonData> assemble(const Asked& asked, const Outcome<AtlasFile>& atlas) {
-  const Outcome<SkeletonFile>& skeleton = library().skeletons.at(asked.skeletonKey);
-  std::string fault = !atlas.contents ? atlas.fault : skeleton.fault;
-  if (fault.empty()) {
-    try {
-      return std::make_shared<const SkeletonData>(dress(*skeleton.contents, *atlas.contents));
-    } catch (const std::runtime_error& unknown) {
-      fault = fmt::format("{}: {}", asked.skeleton, unknown.what());
-    }
+// The figure of a skeleton file read and an atlas read, or why there is none. Touches nothing
+// shared.
+Outcome<SkeletonData> assemble(const Asked& asked, const Outcome<SkeletonFile>& skeleton,
+                               const Outcome<AtlasFile>& atlas) {
+  if (!atlas.contents) return {nullptr, atlas.fault};
+  if (!skeleton.contents) return {nullptr, skeleton.fault};
+  try {
+    return {std::make_shared<const SkeletonData>(dress(*skeleton.contents, *atlas.contents)), {}};
+  } catch (const std::runtime_error& unknown) {
+    return {nullptr, fmt::format("{}: {}", asked.skeleton, unknown.what())};
   }
-  Log::badAsset("Cannot use the figure {}", fault);
-  return nullptr;
+}
+
+std::shared_ptr<const SkeletonData> keep(const Asked& asked, const Outcome<SkeletonData>& figure) {
+  if (!figure.contents) Log::badAsset("Cannot use the figure {}", figure.fault);
+  library().figures[{asked.skeletonPath, asked.atlasPath}] = figure.contents;
+  return figure.contents;
 }
 
 }  // namespace
@@ -285,55 +290,47 @@ std::shared_ptr<const SkeletonData> assemble(const Asked& asked, const Outcome<A
 void SkeletonData::readAhead(const std::vector<std::pair<std::string, std::string>>& pairs) {
   Library& known = library();
   std::vector<Asked> figures;
-  figures.reserve(pairs.size());
-  // Those of the figures' skeleton files not read yet, each once.
-  std::vector<const Asked*> skeletons;
   for (const auto& [skeletonFile, atlasFile] : pairs) {
-    const Asked& asked = figures.emplace_back(resolved(skeletonFile, atlasFile));
-    if (known.figures.contains({asked.skeletonPath, asked.atlasPath}) ||
-        std::ranges::any_of(figures, [&](const Asked& other) {
-          return &other != &asked && other.skeletonPath == asked.skeletonPath &&
-                 other.atlasPath == asked.atlasPath;
-        })) {
-      figures.pop_back();
-      continue;
-    }
-    if (!known.skeletons.contains(asked.skeletonKey) &&
-        std::ranges::none_of(skeletons, [&](const Asked* other) {
-          return other->skeletonKey == asked.skeletonKey;
-        })) {
-      skeletons.push_back(&asked);
+    Asked asked = resolved(skeletonFile, atlasFile);
+    const auto same = [&](const Asked& other) {
+      return other.skeletonPath == asked.skeletonPath && other.atlasPath == asked.atlasPath;
+    };
+    if (!known.figures.contains({asked.skeletonPath, asked.atlasPath}) &&
+        std::ranges::none_of(figures, same)) {
+      figures.push_back(std::move(asked));
     }
   }
-  if (figures.empty()) return;
-
-  // The files are read and parsed on several threads; what is shared is filled in on this one.
-  std::vector<Outcome<SkeletonFile>> readSkeletons(skeletons.size());
-  std::vector<Outcome<AtlasFile>> atlases(figures.size());
-  sideBySide(skeletons.size() + figures.size(), [&](std::size_t i) {
-    if (i < skeletons.size()) {
-      readSkeletons[i] = readSkeleton(skeletons[i]->skeleton, skeletons[i]->skeletonPath);
+  // One task for each skeleton file: read it unless it was, then the atlases it is dressed from.
+  std::vector<std::vector<std::size_t>> tasks;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const auto task = std::ranges::find_if(tasks, [&](const std::vector<std::size_t>& task) {
+      return figures[task.front()].skeletonKey == figures[i].skeletonKey;
+    });
+    if (task == tasks.end()) {
+      tasks.push_back({i});
     } else {
-      const Asked& asked = figures[i - skeletons.size()];
-      atlases[i - skeletons.size()] = readAtlas(asked.atlas, asked.atlasPath);
+      task->push_back(i);
+    }
+  }
+
+  // Side by side, the tasks only read what is shared; it is filled in afterwards on this thread.
+  std::vector<Outcome<SkeletonFile>> skeletons(tasks.size());
+  std::vector<Outcome<SkeletonData>> dressed(figures.size());
+  sideBySide(tasks.size(), [&](std::size_t t) {
+    const Asked& first = figures[tasks[t].front()];
+    const auto found = known.skeletons.find(first.skeletonKey);
+    skeletons[t] = found != known.skeletons.end()
+                       ? found->second
+                       : readSkeleton(first.skeleton, first.skeletonPath);
+    for (const std::size_t i : tasks[t]) {
+      dressed[i] =
+          assemble(figures[i], skeletons[t], readAtlas(figures[i].atlas, figures[i].atlasPath));
     }
   });
-  for (std::size_t i = 0; i < skeletons.size(); ++i) {
-    known.skeletons.emplace(skeletons[i]->skeletonKey, std::move(readSkeletons[i]));
+  for (std::size_t t = 0; t < tasks.size(); ++t) {
+    known.skeletons.emplace(figures[tasks[t].front()].skeletonKey, std::move(skeletons[t]));
   }
-  for (std::size_t i = 0; i < figures.size(); ++i) {
-    known.figures[{figures[i].skeletonPath, figures[i].atlasPath}] =
-        assemble(figures[i], atlases[i]);
-  }
-}
-
-float SkeletonData::Channel::at(float progress) const {
-  const std::size_t last = samples.size() - 1;
-  const float position = progress * static_cast<float>(last);
-  const auto before = static_cast<std::size_t>(position);
-  if (before >= last) return samples[last];
-  const float share = position - static_cast<float>(before);
-  return samples[before] + (samples[before + 1] - samples[before]) * share;
+  for (std::size_t i = 0; i < figures.size(); ++i) keep(figures[i], dressed[i]);
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile,
@@ -344,12 +341,22 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skelet
       found != known.figures.end()) {
     return found->second;
   }
-  if (!known.skeletons.contains(asked.skeletonKey)) {
-    known.skeletons.emplace(asked.skeletonKey, readSkeleton(asked.skeleton, asked.skeletonPath));
+  auto skeleton = known.skeletons.find(asked.skeletonKey);
+  if (skeleton == known.skeletons.end()) {
+    skeleton =
+        known.skeletons.emplace(asked.skeletonKey, readSkeleton(asked.skeleton, asked.skeletonPath))
+            .first;
   }
-  auto figure = assemble(asked, readAtlas(asked.atlas, asked.atlasPath));
-  known.figures[{asked.skeletonPath, asked.atlasPath}] = figure;
-  return figure;
+  return keep(asked, assemble(asked, skeleton->second, readAtlas(asked.atlas, asked.atlasPath)));
+}
+
+float SkeletonData::Channel::at(float progress) const {
+  const std::size_t last = samples.size() - 1;
+  const float position = progress * static_cast<float>(last);
+  const auto before = static_cast<std::size_t>(position);
+  if (before >= last) return samples[last];
+  const float share = position - static_cast<float>(before);
+  return samples[before] + (samples[before + 1] - samples[before]) * share;
 }
 
 }  // namespace engine
