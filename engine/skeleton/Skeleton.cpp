@@ -28,8 +28,8 @@ Skeleton::Skeleton(const std::string& skeletonFile, const std::string& atlasFile
 
 bool Skeleton::setAnimation(int track, std::string_view name, bool loop) {
   if (!data_) return false;
-  const auto found = data_->animations.find(name);
-  if (found == data_->animations.end()) {
+  const auto found = data_->animations->find(name);
+  if (found == data_->animations->end()) {
     Log::badAsset("The figure {} has no animation \"{}\"", data_->file, name);
     return false;
   }

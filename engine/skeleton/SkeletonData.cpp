@@ -2,8 +2,11 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -54,68 +57,103 @@ int indexOf(const Indexes& indexes, std::string_view name) {
   return found->second;
 }
 
-// Turns the names in the two files into indexes. Throws at the first thing that is wrong.
-class Reader {
- public:
-  void readAtlas(const std::string& file) {
-    const rapidjson::Document atlas = parse(file);
-    const std::string folder = file.substr(0, file.rfind('/') + 1);
-    data.image = folder + text(atlas, "image");
-    const auto size = numbers(member(atlas, "size", rapidjson::kArrayType), 2);
-    require(size[0] > 0.f && size[1] > 0.f, "the size is empty");
-    for (const auto& [name, region] :
-         member(atlas, "regions", rapidjson::kObjectType).GetObject()) {
-      const auto frame = numbers(member(region, "frame", rapidjson::kArrayType), 4);
-      const auto box = numbers(member(region, "box", rapidjson::kArrayType), 4);
-      regions_[name.GetString()] = static_cast<int>(data.regions.size());
-      data.regions.push_back({{frame[0] / size[0], frame[1] / size[1],
-                               (frame[0] + frame[2]) / size[0], (frame[1] + frame[3]) / size[1]},
-                              {box[0], box[1], box[2], box[3]}});
-    }
-  }
+// What a skeleton file says, with the atlas's regions still named: the file is read once, however
+// many atlases dress it (a figure's finer and coarser pictures share one skeleton).
+struct SkeletonFile {
+  std::string file;
+  std::vector<int> boneParents;
+  std::vector<int> slotBones;
+  SkeletonData::Pose setupPose;
+  // Each slot's region, or empty for none.
+  std::vector<std::string> slotRegions;
+  // For each skin, the slots it changes and their regions (empty for none).
+  std::map<std::string, std::vector<std::pair<int, std::string>>, std::less<>> skins;
+  std::shared_ptr<const SkeletonData::Animations> animations;
+};
 
-  void readSkeleton(const std::string& file) {
-    const rapidjson::Document skeleton = parse(file);
-    data.file = file;
+// An atlas's picture and regions.
+struct AtlasFile {
+  std::string image;
+  std::vector<SkeletonData::Region> regions;
+  Indexes indexes;
+};
+
+// A file read, or why it could not be: the name it was asked by, then the complaint.
+template <class Contents>
+struct Outcome {
+  std::shared_ptr<const Contents> contents;
+  std::string fault;
+};
+
+rapidjson::Document parse(const std::string& path) {
+  require(!path.empty(), "the file is missing");
+  const auto bytes = readFile(path);
+  require(bytes.has_value(), "the file is missing");
+  rapidjson::Document document;
+  document.Parse<rapidjson::kParseIterativeFlag>(bytes->data(), bytes->size());
+  require(!document.HasParseError(), "it is not JSON");
+  return document;
+}
+
+// Reads an atlas by its path (empty when missing). Touches nothing shared, so that atlases may be
+// read side by side.
+Outcome<AtlasFile> readAtlas(const std::string& name, const std::string& path) try {
+  const rapidjson::Document atlas = parse(path);
+  AtlasFile read;
+  const std::string folder = name.substr(0, name.rfind('/') + 1);
+  read.image = folder + text(atlas, "image");
+  const auto size = numbers(member(atlas, "size", rapidjson::kArrayType), 2);
+  require(size[0] > 0.f && size[1] > 0.f, "the size is empty");
+  for (const auto& [region, entry] : member(atlas, "regions", rapidjson::kObjectType).GetObject()) {
+    const auto frame = numbers(member(entry, "frame", rapidjson::kArrayType), 4);
+    const auto box = numbers(member(entry, "box", rapidjson::kArrayType), 4);
+    read.indexes[region.GetString()] = static_cast<int>(read.regions.size());
+    read.regions.push_back({{frame[0] / size[0], frame[1] / size[1],
+                             (frame[0] + frame[2]) / size[0], (frame[1] + frame[3]) / size[1]},
+                            {box[0], box[1], box[2], box[3]}});
+  }
+  return {std::make_shared<const AtlasFile>(std::move(read)), {}};
+} catch (const std::runtime_error& fault) {
+  return {nullptr, fmt::format("{}: {}", name, fault.what())};
+}
+
+// Turns the names of a skeleton file into indexes, but for the atlas's. Throws at the first thing
+// that is wrong. Touches nothing shared.
+class SkeletonReader {
+ public:
+  SkeletonFile read(const std::string& name, const std::string& path) {
+    const rapidjson::Document skeleton = parse(path);
+    data_.file = name;
     for (const Json& bone : member(skeleton, "bones", rapidjson::kArrayType).GetArray()) {
       readBone(bone);
     }
     for (const Json& slot : member(skeleton, "slots", rapidjson::kArrayType).GetArray()) {
       readSlot(slot);
     }
-    for (const auto& [name, skin] : member(skeleton, "skins", rapidjson::kObjectType).GetObject()) {
-      data.skins[name.GetString()] = readSkin(skin);
+    for (const auto& [skin, changes] :
+         member(skeleton, "skins", rapidjson::kObjectType).GetObject()) {
+      data_.skins[skin.GetString()] = readSkin(changes);
     }
-    for (const auto& [name, animation] :
+    SkeletonData::Animations animations;
+    for (const auto& [animation, source] :
          member(skeleton, "animations", rapidjson::kObjectType).GetObject()) {
-      data.animations[name.GetString()] = readAnimation(animation);
+      animations[animation.GetString()] = readAnimation(source);
     }
+    data_.animations = std::make_shared<const SkeletonData::Animations>(std::move(animations));
+    return std::move(data_);
   }
-
-  SkeletonData data;
-  std::string currentFile;
 
  private:
-  rapidjson::Document parse(const std::string& file) {
-    currentFile = file;
-    const auto bytes = Files::instance().read(file);
-    require(bytes.has_value(), "the file is missing");
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(bytes->data(), bytes->size());
-    require(!document.HasParseError(), "it is not JSON");
-    return document;
-  }
-
   void addValue(std::string channel, float value) {
-    channels_[std::move(channel)] = static_cast<int>(data.setupPose.size());
-    data.setupPose.push_back(value);
+    channels_[std::move(channel)] = static_cast<int>(data_.setupPose.size());
+    data_.setupPose.push_back(value);
   }
 
   void readBone(const Json& bone) {
     const std::string name = text(bone, "name");
-    data.boneParents.push_back(bone.HasMember("parent") ? indexOf(bones_, text(bone, "parent"))
-                                                        : SkeletonData::kNone);
-    bones_[name] = static_cast<int>(data.boneParents.size()) - 1;
+    data_.boneParents.push_back(bone.HasMember("parent") ? indexOf(bones_, text(bone, "parent"))
+                                                         : SkeletonData::kNone);
+    bones_[name] = static_cast<int>(data_.boneParents.size()) - 1;
     for (int value = 0; value < SkeletonData::kValuesPerBone; ++value) {
       const char* key = kBoneValueNames[value];
       addValue(name + '.' + key, number(bone, key, value >= SkeletonData::kScaleX ? 1.f : 0.f));
@@ -124,20 +162,19 @@ class Reader {
 
   void readSlot(const Json& slot) {
     const std::string name = text(slot, "name");
-    slots_[name] = static_cast<int>(data.slotBones.size());
-    data.slotBones.push_back(indexOf(bones_, text(slot, "bone")));
-    data.defaultSkin.push_back(slot.HasMember("region") ? indexOf(regions_, text(slot, "region"))
-                                                        : SkeletonData::kNone);
+    slots_[name] = static_cast<int>(data_.slotBones.size());
+    data_.slotBones.push_back(indexOf(bones_, text(slot, "bone")));
+    data_.slotRegions.push_back(slot.HasMember("region") ? text(slot, "region") : std::string());
     addValue(name + ".alpha", number(slot, "alpha", 1.f));
   }
 
-  SkeletonData::Skin readSkin(const Json& changes) const {
+  std::vector<std::pair<int, std::string>> readSkin(const Json& changes) const {
     require(changes.IsObject(), "a skin is not an object");
-    SkeletonData::Skin skin = data.defaultSkin;
+    std::vector<std::pair<int, std::string>> skin;
     for (const auto& [slot, region] : changes.GetObject()) {
       require(region.IsNull() || region.IsString(), "a skin holds something other than a name");
-      skin[indexOf(slots_, slot.GetString())] =
-          region.IsNull() ? SkeletonData::kNone : indexOf(regions_, region.GetString());
+      skin.emplace_back(indexOf(slots_, slot.GetString()),
+                        region.IsNull() ? std::string() : region.GetString());
     }
     return skin;
   }
@@ -153,26 +190,165 @@ class Reader {
     return animation;
   }
 
-  Indexes regions_;
+  SkeletonFile data_;
   Indexes bones_;
   Indexes slots_;
   Indexes channels_;
 };
 
-std::shared_ptr<const SkeletonData> read(const std::string& skeletonFile,
-                                         const std::string& atlasFile) {
-  Reader reader;
-  try {
-    reader.readAtlas(atlasFile);
-    reader.readSkeleton(skeletonFile);
-  } catch (const std::runtime_error& fault) {
-    Log::badAsset("Cannot use the figure {}: {}", reader.currentFile, fault.what());
-    return nullptr;
+Outcome<SkeletonFile> readSkeleton(const std::string& name, const std::string& path) try {
+  return {std::make_shared<const SkeletonFile>(SkeletonReader().read(name, path)), {}};
+} catch (const std::runtime_error& fault) {
+  return {nullptr, fmt::format("{}: {}", name, fault.what())};
+}
+
+// The figure of a skeleton dressed from an atlas; throws when the skeleton names a region the atlas
+// does not have.
+SkeletonData dress(const SkeletonFile& skeleton, const AtlasFile& atlas) {
+  const auto region = [&](const std::string& name) {
+    return name.empty() ? SkeletonData::kNone : indexOf(atlas.indexes, name);
+  };
+  SkeletonData data;
+  data.file = skeleton.file;
+  data.image = atlas.image;
+  data.boneParents = skeleton.boneParents;
+  data.slotBones = skeleton.slotBones;
+  data.setupPose = skeleton.setupPose;
+  data.regions = atlas.regions;
+  data.defaultSkin.reserve(skeleton.slotRegions.size());
+  for (const std::string& name : skeleton.slotRegions) data.defaultSkin.push_back(region(name));
+  for (const auto& [name, changes] : skeleton.skins) {
+    SkeletonData::Skin skin = data.defaultSkin;
+    for (const auto& [slot, changed] : changes) skin[slot] = region(changed);
+    data.skins.emplace(name, std::move(skin));
   }
-  return std::make_shared<const SkeletonData>(std::move(reader.data));
+  data.animations = skeleton.animations;
+  return data;
+}
+
+// Every figure read, by the paths of its two files, and every skeleton file, by its path.
+struct Library {
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const SkeletonData>> figures;
+  std::map<std::string, Outcome<SkeletonFile>, std::less<>> skeletons;
+};
+
+Library& library() {
+  static Library figures;
+  return figures;
+}
+
+// Runs work(i) for every i below count, on up to four threads, this one among them.
+template <class Work>
+void sideBySide(std::size_t count, const Work& work) {
+  constexpr std::size_t kMostThreads = 4;
+  std::atomic<std::size_t> next{0};
+  const auto take = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < count;) work(i);
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t i = 1; i < std::min(kMostThreads, count); ++i) helpers.emplace_back(take);
+  take();
+  for (std::thread& helper : helpers) helper.join();
+}
+
+struct Asked {
+  std::string skeleton, atlas;
+  // Empty for a missing file.
+  std::string skeletonPath, atlasPath;
+  // The skeleton file's place among those read: its path, or for a missing one its name.
+  std::string skeletonKey;
+};
+
+Asked resolved(const std::string& skeletonFile, const std::string& atlasFile) {
+  Files& files = Files::instance();
+  Asked asked{skeletonFile, atlasFile, files.resolve(skeletonFile), files.resolve(atlasFile), {}};
+  asked.skeletonKey = asked.skeletonPath.empty() ? "\n" + skeletonFile : asked.skeletonPath;
+  return asked;
+}
+
+// The figure of a skeleton file read and an atlas read, or why there is none. Touches nothing
+// shared.
+Outcome<SkeletonData> assemble(const Asked& asked, const Outcome<SkeletonFile>& skeleton,
+                               const Outcome<AtlasFile>& atlas) {
+  if (!atlas.contents) return {nullptr, atlas.fault};
+  if (!skeleton.contents) return {nullptr, skeleton.fault};
+  try {
+    return {std::make_shared<const SkeletonData>(dress(*skeleton.contents, *atlas.contents)), {}};
+  } catch (const std::runtime_error& unknown) {
+    return {nullptr, fmt::format("{}: {}", asked.skeleton, unknown.what())};
+  }
+}
+
+std::shared_ptr<const SkeletonData> keep(const Asked& asked, const Outcome<SkeletonData>& figure) {
+  if (!figure.contents) Log::badAsset("Cannot use the figure {}", figure.fault);
+  library().figures[{asked.skeletonPath, asked.atlasPath}] = figure.contents;
+  return figure.contents;
 }
 
 }  // namespace
+
+void SkeletonData::readAhead(const std::vector<std::pair<std::string, std::string>>& pairs) {
+  Library& known = library();
+  std::vector<Asked> figures;
+  for (const auto& [skeletonFile, atlasFile] : pairs) {
+    Asked asked = resolved(skeletonFile, atlasFile);
+    const auto same = [&](const Asked& other) {
+      return other.skeletonPath == asked.skeletonPath && other.atlasPath == asked.atlasPath;
+    };
+    if (!known.figures.contains({asked.skeletonPath, asked.atlasPath}) &&
+        std::ranges::none_of(figures, same)) {
+      figures.push_back(std::move(asked));
+    }
+  }
+  // One task for each skeleton file: read it unless it was, then the atlases it is dressed from.
+  std::vector<std::vector<std::size_t>> tasks;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    const auto task = std::ranges::find_if(tasks, [&](const std::vector<std::size_t>& task) {
+      return figures[task.front()].skeletonKey == figures[i].skeletonKey;
+    });
+    if (task == tasks.end()) {
+      tasks.push_back({i});
+    } else {
+      task->push_back(i);
+    }
+  }
+
+  // Side by side, the tasks only read what is shared; it is filled in afterwards on this thread.
+  std::vector<Outcome<SkeletonFile>> skeletons(tasks.size());
+  std::vector<Outcome<SkeletonData>> dressed(figures.size());
+  sideBySide(tasks.size(), [&](std::size_t t) {
+    const Asked& first = figures[tasks[t].front()];
+    const auto found = known.skeletons.find(first.skeletonKey);
+    skeletons[t] = found != known.skeletons.end()
+                       ? found->second
+                       : readSkeleton(first.skeleton, first.skeletonPath);
+    for (const std::size_t i : tasks[t]) {
+      dressed[i] =
+          assemble(figures[i], skeletons[t], readAtlas(figures[i].atlas, figures[i].atlasPath));
+    }
+  });
+  for (std::size_t t = 0; t < tasks.size(); ++t) {
+    known.skeletons.emplace(figures[tasks[t].front()].skeletonKey, std::move(skeletons[t]));
+  }
+  for (std::size_t i = 0; i < figures.size(); ++i) keep(figures[i], dressed[i]);
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile,
+                                                       const std::string& atlasFile) {
+  Library& known = library();
+  const Asked asked = resolved(skeletonFile, atlasFile);
+  if (const auto found = known.figures.find({asked.skeletonPath, asked.atlasPath});
+      found != known.figures.end()) {
+    return found->second;
+  }
+  auto skeleton = known.skeletons.find(asked.skeletonKey);
+  if (skeleton == known.skeletons.end()) {
+    skeleton =
+        known.skeletons.emplace(asked.skeletonKey, readSkeleton(asked.skeleton, asked.skeletonPath))
+            .first;
+  }
+  return keep(asked, assemble(asked, skeleton->second, readAtlas(asked.atlas, asked.atlasPath)));
+}
 
 float SkeletonData::Channel::at(float progress) const {
   const std::size_t last = samples.size() - 1;
@@ -181,15 +357,6 @@ float SkeletonData::Channel::at(float progress) const {
   if (before >= last) return samples[last];
   const float share = position - static_cast<float>(before);
   return samples[before] + (samples[before + 1] - samples[before]) * share;
-}
-
-std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile,
-                                                       const std::string& atlasFile) {
-  static std::map<std::pair<std::string, std::string>, std::shared_ptr<const SkeletonData>> byPaths;
-  Files& files = Files::instance();
-  auto& data = byPaths[{files.resolve(skeletonFile), files.resolve(atlasFile)}];
-  if (!data) data = read(skeletonFile, atlasFile);
-  return data;
 }
 
 }  // namespace engine

@@ -43,6 +43,9 @@ struct SkeletonData {
   // Null, and one line in the log, when a file is missing or malformed. Each pair is read once.
   static std::shared_ptr<const SkeletonData> load(const std::string& skeletonFile,
                                                   const std::string& atlasFile);
+  // Reads those of the pairs (skeleton file, atlas file) not read yet side by side, on a few
+  // threads, so that load() then finds them. A screen that shows many figures at once asks so.
+  static void readAhead(const std::vector<std::pair<std::string, std::string>>& pairs);
 
   int alphaOf(std::size_t slot) const {
     return static_cast<int>(boneParents.size() * kValuesPerBone + slot);
@@ -58,7 +61,9 @@ struct SkeletonData {
   std::vector<Region> regions;
   Skin defaultSkin;
   std::map<std::string, Skin, std::less<>> skins;
-  std::map<std::string, Animation, std::less<>> animations;
+  using Animations = std::map<std::string, Animation, std::less<>>;
+  // Shared by the figures of one skeleton file, whatever their atlas.
+  std::shared_ptr<const Animations> animations;
 };
 
 }  // namespace engine

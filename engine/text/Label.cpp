@@ -126,7 +126,12 @@ void Label::fit() {
 }
 
 void Label::draw(Canvas& canvas, const Pen& pen) {
-  if (text_.empty() || !pen.transform.apply(bounds()).intersects(canvas.clip())) return;
+  // A label faded out all the way draws nothing, and its pixels wait till it shows: a crowd's
+  // names that lie on others open so.
+  if (text_.empty() || pen.tint.a == 0 ||
+      !pen.transform.apply(bounds()).intersects(canvas.clip())) {
+    return;
+  }
   TextStyle style = style_;
   style.size = fittedSize_;
   if (const float density = canvas.pixelsPerPoint(); !texture_ || texture_->density() != density) {

@@ -6,12 +6,15 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr char kAtlas[] = R"({"image": "arm.png", "size": [8, 8], "regions": {
   "short": {"frame": [0, 0, 4, 4], "box": [0, 0, 10, 2]},
@@ -24,6 +27,11 @@ constexpr char kSkeleton[] = R"({
     "slide": {"duration": 2, "channels": {"arm.x": [5, 15, 45]}},
     "rise": {"duration": 1, "channels": {"root.rotation": [0, -90]}},
     "vanish": {"duration": 1, "channels": {"sleeve.alpha": [0]}}}})";
+
+// The same regions as kAtlas's, coarser and in another order.
+constexpr char kCoarseAtlas[] = R"({"image": "arm_small.png", "size": [4, 4], "regions": {
+  "long": {"frame": [2, 0, 2, 2], "box": [0, 0, 30, 2]},
+  "short": {"frame": [0, 0, 2, 2], "box": [0, 0, 10, 2]}}})";
 
 class SkeletonTest : public testing::Test {
  protected:
@@ -44,6 +52,10 @@ class SkeletonTest : public testing::Test {
   void write(const std::string& name, const std::string& content) {
     std::ofstream(folder_ / name) << content;
     Files::instance().setRoots({folder_});
+  }
+  static std::string changed(std::string_view from, std::string_view to) {
+    std::string text = kSkeleton;
+    return text.replace(text.find(from), from.size(), to);
   }
   static Skeleton* arm(float scale = 1.f) { return make<Skeleton>("arm.json", "arm.atlas", scale); }
 
@@ -116,10 +128,6 @@ TEST_F(SkeletonTest, SkinsScaleAndMirroringShowInTheBoundingBox) {
 }
 
 TEST_F(SkeletonTest, ABadFileIsLoggedOnceAndShowsNothing) {
-  const auto changed = [](std::string_view from, std::string_view to) {
-    std::string text = kSkeleton;
-    return text.replace(text.find(from), from.size(), to);
-  };
   const std::map<std::string, std::string> cases{
       {"cut.json", std::string(kSkeleton, 60)},
       {"list.json", "[]"},
@@ -141,6 +149,56 @@ TEST_F(SkeletonTest, ABadFileIsLoggedOnceAndShowsNothing) {
     EXPECT_TRUE(figure->bounds().size.empty()) << name;
     EXPECT_THAT(lines, ElementsAre(HasSubstr(name)));
   }
+}
+
+// A figure's finer and coarser atlases share its skeleton file, which is read once for both; each
+// figure wears its own atlas's regions.
+TEST_F(SkeletonTest, ASkeletonDressedFromTwoAtlasesIsReadOnceAndWearsEachOnesRegions) {
+  write("arm_small.atlas", kCoarseAtlas);
+  const auto fine = SkeletonData::load("arm.json", "arm.atlas");
+  write("arm.json", "read again, it would not do");
+  const auto coarse = SkeletonData::load("arm.json", "arm_small.atlas");
+  ASSERT_TRUE(fine && coarse);
+  EXPECT_EQ(fine->image, "arm.png");
+  EXPECT_EQ(coarse->image, "arm_small.png");
+  for (const auto& data : {fine, coarse}) {
+    EXPECT_EQ(data->regions[data->defaultSkin[0]].box.size.width, 10.f) << data->image;
+    EXPECT_EQ(data->regions[data->skins.at("long")[0]].box.size.width, 30.f) << data->image;
+    EXPECT_EQ(data->skins.at("bare")[0], SkeletonData::kNone) << data->image;
+  }
+  EXPECT_FLOAT_EQ(coarse->regions[coarse->defaultSkin[0]].source.right, 0.5f);
+  EXPECT_EQ(coarse->animations, fine->animations);
+}
+
+// What a room reads ahead side by side is what load() then gives, and each fault is logged once,
+// by the name of the file at fault.
+TEST_F(SkeletonTest, FiguresReadAheadAreThoseLoadGivesAndEachFaultIsLoggedOnce) {
+  write("arm_small.atlas", kCoarseAtlas);
+  write("region.json", changed(R"("short")", R"("none")"));
+  std::vector<std::string> lines;
+  Log::setObserver([&](Log::Level, std::string_view line) { lines.emplace_back(line); });
+  SkeletonData::readAhead({{"arm.json", "arm.atlas"},
+                           {"arm.json", "arm_small.atlas"},
+                           {"arm.json", "arm.atlas"},
+                           {"region.json", "arm.atlas"},
+                           {"missing.json", "arm.atlas"},
+                           {"arm.json", "missing.atlas"}});
+  EXPECT_THAT(lines, UnorderedElementsAre(HasSubstr("region.json"), HasSubstr("missing.json"),
+                                          HasSubstr("missing.atlas")));
+  lines.clear();
+  for (const char* file : {"arm.json", "arm.atlas", "arm_small.atlas"}) {
+    write(file, "read again, it would not do");
+  }
+  const auto fine = SkeletonData::load("arm.json", "arm.atlas");
+  const auto coarse = SkeletonData::load("arm.json", "arm_small.atlas");
+  ASSERT_TRUE(fine && coarse);
+  EXPECT_EQ(fine->regions[fine->defaultSkin[0]].box.size.width, 10.f);
+  EXPECT_EQ(coarse->image, "arm_small.png");
+  EXPECT_EQ(coarse->regions[coarse->defaultSkin[0]].box.size.width, 10.f);
+  EXPECT_FALSE(SkeletonData::load("region.json", "arm.atlas"));
+  EXPECT_FALSE(SkeletonData::load("missing.json", "arm.atlas"));
+  EXPECT_FALSE(SkeletonData::load("arm.json", "missing.atlas"));
+  EXPECT_THAT(lines, IsEmpty());
 }
 
 }  // namespace

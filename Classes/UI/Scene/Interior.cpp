@@ -34,10 +34,14 @@ Interior* Interior::At(Stage stage) {
 }
 
 std::vector<std::string> Interior::PicturesInside(Stage stage) {
-  std::vector<std::string> pictures;
+  std::vector<std::string> figures;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    if (InteriorAt(hero->Location()) != stage) continue;
-    const auto picture = MyArmature::PictureOf(hero->GetAniFileName(), MyArmature::kRoomScale);
+    if (InteriorAt(hero->Location()) == stage) figures.push_back(hero->GetAniFileName());
+  }
+  MyArmature::ReadAhead(figures, MyArmature::kRoomScale);
+  std::vector<std::string> pictures;
+  for (const std::string& figure : figures) {
+    const auto picture = MyArmature::PictureOf(figure, MyArmature::kRoomScale);
     if (picture && std::ranges::find(pictures, *picture) == pictures.end()) {
       pictures.push_back(*picture);
     }
