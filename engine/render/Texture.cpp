@@ -991,9 +991,15 @@ void Texture::releaseIdle(std::uint32_t now) {
         std::ranges::none_of(texture->staged_,
                              [](const auto& staged) { return staged != nullptr; }) &&
         std::ranges::none_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; });
-    const std::uint32_t idleAfter = large ? kLargeIdleMilliseconds : kIdleMilliseconds;
-    if (texture->keptUp_ || now - texture->lastUsed_ <= idleAfter) continue;
-    (now - texture->lastBeneath_ <= idleAfter ? beneath : idle).push_back(texture);
+    if (texture->keptUp_) continue;
+    const std::uint32_t unused = now - texture->lastUsed_;
+    if (now - texture->lastBeneath_ <= kIdleMilliseconds) {
+      // Beneath an open screen, whatever its size: let go as a large one is once no frame has it,
+      // two runs read 244-245 MB after the followed battle rather than 235.
+      if (unused > kIdleMilliseconds) beneath.push_back(texture);
+    } else if (unused > (large ? kLargeIdleMilliseconds : kIdleMilliseconds)) {
+      idle.push_back(texture);
+    }
   }
   std::size_t largeGone = 0;
   for (Texture* texture : idle) {

@@ -1017,7 +1017,12 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   SDL_Delay(20);
   show({&town, &map, &battle});
   ASSERT_TRUE(town.uploaded() && map.uploaded() && battle.uploaded());
-  SDL_Delay(3100);
+  // Beneath for over a second, large as they are: kept as any picture beneath is, not let go as the
+  // backdrop of a screen that has closed.
+  SDL_Delay(1100);
+  show({&town, &map, &battle});
+  EXPECT_TRUE(town.uploaded()) << "let go beneath as soon as a closed screen's backdrop";
+  SDL_Delay(2000);
   show({&town, &map, &battle});
   EXPECT_FALSE(town.uploaded()) << "kept beneath beyond the room there is";
   EXPECT_TRUE(map.uploaded()) << "let go beneath with room to spare";
