@@ -82,8 +82,8 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // Pictures this large are screens' backdrops (the world map's ground 16 MB, the town's 17, a room's
 // 7-10), and one that no frame has had for a second means its screen has closed: it is let go then,
 // and the heap's holes it leaves are given back at once rather than at the decoders' pace. Kept the
-// 3 s of a small one, the map's ground was still up 3 s after the map closed, one run in three
-// 255 MB resident rather than 230.
+// 3 s of a small one, the map's ground was still up 3 s after the map closed: 246-255 MB resident
+// then, 228-231 once it was gone.
 constexpr std::size_t kLetGoSoonFrom = 6u << 20;
 constexpr std::uint32_t kLargeIdleMilliseconds = 1000;
 // Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
@@ -985,17 +985,18 @@ void Texture::releaseIdle(std::uint32_t now) {
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
+    if (texture->keptUp_) continue;
     // Not one still on its way up, nor one up ahead of the screen that is to show it.
     const bool large =
         texture->bytes() >= kLetGoSoonFrom && texture->framed_ &&
         std::ranges::none_of(texture->staged_,
                              [](const auto& staged) { return staged != nullptr; }) &&
         std::ranges::none_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; });
-    if (texture->keptUp_) continue;
     const std::uint32_t unused = now - texture->lastUsed_;
     if (now - texture->lastBeneath_ <= kIdleMilliseconds) {
-      // Beneath an open screen, whatever its size: let go as a large one is once no frame has it,
-      // two runs read 244-245 MB after the followed battle rather than 235.
+      // Beneath an open screen, whatever its size. Those let go after a second as well, three runs
+      // read 239-244 MB after the followed battle (main 232-247, median 235), and opening the
+      // screens took up to 370 MB rather than 336.
       if (unused > kIdleMilliseconds) beneath.push_back(texture);
     } else if (unused > (large ? kLargeIdleMilliseconds : kIdleMilliseconds)) {
       idle.push_back(texture);
