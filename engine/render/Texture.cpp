@@ -79,6 +79,13 @@ constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
 constexpr std::size_t kUploadedBytesWorthKeeping = 32u << 20;
 constexpr std::uint32_t kIdleMilliseconds = 3000;
+// Pictures this large are screens' backdrops (the world map's ground 16 MB, the town's 17, a room's
+// 7-10), and one that no frame has had for a second means its screen has closed: it is let go then,
+// and the heap's holes it leaves are given back at once rather than at the decoders' pace. Kept the
+// 3 s of a small one, the map's ground was still up 3 s after the map closed: 246-255 MB resident
+// then, 228-231 once it was gone.
+constexpr std::size_t kLetGoSoonFrom = 6u << 20;
+constexpr std::uint32_t kLargeIdleMilliseconds = 1000;
 // Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
 // battle alone holds 88-110 MB, and what lies beneath it goes.
@@ -449,10 +456,12 @@ class AheadDecoder {
     return prepare(decode(path), reduction);
   }
 
-  // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back.
-  void trimSoon() {
+  // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back;
+  // `now`, once a screen's large pictures have gone, at once.
+  void trimSoon(bool now = false) {
     std::lock_guard lock(mutex_);
-    if (threads_.empty() || trimWanted_) return;
+    trimNow_ = trimNow_ || now;
+    if (threads_.empty() || (trimWanted_ && !now)) return;
     trimWanted_ = true;
     changed_.notify_one();
   }
@@ -532,12 +541,13 @@ class AheadDecoder {
       changed_.wait(lock, [&] { return runnable() != queue_.end() || trimWanted_; });
       if (runnable() == queue_.end()) {
         const std::uint32_t since = SDL_GetTicks() - trimmed_;
-        if (since < kTrimEveryMilliseconds &&
+        if (!trimNow_ && since < kTrimEveryMilliseconds &&
             changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
-                              [&] { return runnable() != queue_.end(); })) {
-          continue;
+                              [&] { return runnable() != queue_.end() || trimNow_; })) {
+          if (!trimNow_) continue;
         }
         if (!std::exchange(trimWanted_, false)) continue;
+        trimNow_ = false;
         trimmed_ = SDL_GetTicks();
         lock.unlock();
         malloc_trim(0);
@@ -618,6 +628,7 @@ class AheadDecoder {
   std::size_t held_ = 0;
   std::uint32_t trimmed_ = 0;
   bool trimWanted_ = false;
+  bool trimNow_ = false;
   // Never joined: the decoder lives as long as the process.
   std::vector<std::thread> threads_;
 };
@@ -821,7 +832,7 @@ bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
   }
   uploadRows(0, deadline);
   // Not shown yet, and not to be let go as idle before it is.
-  markUsed(SDL_GetTicks());
+  markAhead(SDL_GetTicks());
   if (!uploaded_[0]) return false;
   for (int reduction = 1; reduction <= kMaxReduction; ++reduction) {
     if (uploaded_[reduction]) continue;
@@ -878,7 +889,7 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
       }
       // Not idle before the pixels come.
       if (std::ranges::any_of(texture.madeEarly_, [](const SDL_Texture* made) { return made; })) {
-        texture.markUsed(now);
+        texture.markAhead(now);
       }
     }
     // What the decoder would not take on, or let go unused, is left to the drawing.
@@ -974,13 +985,30 @@ void Texture::releaseIdle(std::uint32_t now) {
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
-    if (texture->keptUp_ || now - texture->lastUsed_ <= kIdleMilliseconds) continue;
-    (now - texture->lastBeneath_ <= kIdleMilliseconds ? beneath : idle).push_back(texture);
+    if (texture->keptUp_) continue;
+    // Not one still on its way up, nor one up ahead of the screen that is to show it.
+    const bool large =
+        texture->bytes() >= kLetGoSoonFrom && texture->framed_ &&
+        std::ranges::none_of(texture->staged_,
+                             [](const auto& staged) { return staged != nullptr; }) &&
+        std::ranges::none_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; });
+    const std::uint32_t unused = now - texture->lastUsed_;
+    if (now - texture->lastBeneath_ <= kIdleMilliseconds) {
+      // Beneath an open screen, whatever its size. Those let go after a second as well, three runs
+      // read 239-244 MB after the followed battle (main 232-247, median 235), and opening the
+      // screens took up to 370 MB rather than 336.
+      if (unused > kIdleMilliseconds) beneath.push_back(texture);
+    } else if (unused > (large ? kLargeIdleMilliseconds : kIdleMilliseconds)) {
+      idle.push_back(texture);
+    }
   }
+  std::size_t largeGone = 0;
   for (Texture* texture : idle) {
     bytes -= texture->bytes();
+    if (texture->bytes() >= kLetGoSoonFrom) largeGone += texture->bytes();
     texture->release();
   }
+  if (largeGone) forever<AheadDecoder>().trimSoon(true);
   // What is kept up for a tap takes no room from what lies beneath: the hero list's pictures, kept
   // up under the world map, had the town beneath let go and its return held six frames.
   bytes -= keptUp;
@@ -990,6 +1018,7 @@ void Texture::releaseIdle(std::uint32_t now) {
   for (; bytes > kBytesKeptBeneath && !beneath.empty(); beneath.pop_back()) {
     bytes -= beneath.back()->bytes();
     beneath.back()->release();
+    if (beneath.back()->bytes() >= kLetGoSoonFrom) forever<AheadDecoder>().trimSoon(true);
   }
 }
 

@@ -135,6 +135,7 @@ class Texture {
   void markUsed(std::uint32_t now) {
     lastUsed_ = now;
     madeBeneath_ = false;
+    framed_ = true;
   }
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
@@ -168,6 +169,11 @@ class Texture {
   };
 
   void release();
+  // Up, or on its way up, ahead of any frame that shows it: not idle before one has.
+  void markAhead(std::uint32_t now) {
+    markUsed(now);
+    framed_ = false;
+  }
   // While the decoder has the pixels in hand and there is time before `deadline`: makes the texture
   // they will go into at this reduction, at the size the file's header gives, so that the frame
   // that first shows the picture only uploads them.
@@ -196,6 +202,9 @@ class Texture {
   std::uint32_t lastBeneath_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
+  // In a frame since it last went up ahead of one: only then is it let go soon once no frame has
+  // it.
+  bool framed_ = false;
   bool keptUp_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -762,6 +763,85 @@ TEST(Canvas, APictureLetGoGivesItsMemoryBackThoughNothingIsDecodedAfter) {
       ::testing::ExitedWithCode(0), "");
 }
 
+// A large picture that frames showed and that no frame has had for a second is the backdrop of a
+// screen that has closed: it is let go then, where a small one is kept for 3 s, and the heap gives
+// its memory back at once, though it last gave holes back under 2 s before. One up ahead of the
+// screen that is to show it, as a press has it, is kept as long as a small one. In a process of its
+// own, as the heap is set up before any thread starts.
+TEST(Canvas, AClosedScreensBackdropIsLetGoSoonAndItsMemoryGivenBackAtOnce) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer's allocator stands in for the heap these settings are for";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto run = [] {
+    Texture::shareHeap();
+    constexpr int kSide = 2900;  // over 32 MB on the renderer, so that one alone is let go
+    constexpr long kDrop = 24;
+    TempFolder folder;
+    std::vector<std::unique_ptr<Texture>> pictures;
+    for (const char* stem : {"map", "town", "ahead"}) {
+      const std::string name = folder / (std::string(stem) + ".png");
+      SDL_Surface* surface =
+          SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
+      if (IMG_SavePNG(surface, name.c_str()) != 0) std::exit(2);
+      SDL_FreeSurface(surface);
+      pictures.push_back(std::make_unique<Texture>(name));
+      if (!pictures.back()->refill(name)) std::exit(3);
+    }
+    Texture &map = *pictures[0], &town = *pictures[1], &ahead = *pictures[2];
+    SoftwareTarget target(64);
+    const auto frame = [&](std::vector<Texture*> shown) {
+      target.paint([&](Canvas& canvas) {
+        // Side by side, each in sight.
+        float left = 0.f;
+        for (Texture* texture : shown) canvas.draw(*texture, {}, {left += 16.f, 0, kSide, kSide});
+      });
+    };
+    // Within `ms` of a picture let go, the heap holds kDrop MB fewer than before.
+    const auto givenBack = [&](long before, int ms) {
+      long after = residentMegabytes();
+      for (int waited = 0; waited < ms && after > before - kDrop; waited += 10) {
+        SDL_Delay(10);
+        after = residentMegabytes();
+      }
+      std::fprintf(stderr, "resident %ld MB before letting go, %ld after\n", before, after);
+      return after <= before - kDrop;
+    };
+    map.decodeAhead();
+    town.decodeAhead();
+    for (int frames = 0; frames < 100 && !(map.uploaded(0) && town.uploaded(0)); ++frames) {
+      frame({&map, &town});
+    }
+    if (!map.uploaded(0) || !town.uploaded(0)) std::exit(4);
+    // Past the trim that followed the uploads.
+    for (const std::uint32_t up = SDL_GetTicks(); SDL_GetTicks() - up < 2500; SDL_Delay(10)) {
+      frame({&map, &town});
+    }
+    // The map closes over the town, while the pictures of the next screen go up ahead of it,
+    // and their uploads have the heap's holes given back.
+    ahead.decodeAhead();
+    long before = residentMegabytes();
+    for (const std::uint32_t closed = SDL_GetTicks();
+         map.uploaded() && SDL_GetTicks() - closed < 1600; SDL_Delay(10)) {
+      if (!ahead.uploaded(0)) {
+        ahead.uploadIfDecoded(target.renderer, std::chrono::steady_clock::now() + 100ms);
+      }
+      before = residentMegabytes();
+      frame({&town});
+    }
+    if (map.uploaded()) std::exit(5);
+    if (!ahead.uploaded(0)) std::exit(9);
+    if (!givenBack(before, 400)) std::exit(6);
+    // Then the town goes too, the next screen not shown yet.
+    before = residentMegabytes();
+    Texture::releaseIdle(SDL_GetTicks() + 1100);
+    if (town.uploaded() || !ahead.uploaded(0)) std::exit(7);
+    std::exit(givenBack(before, 400) ? 0 : 8);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+}
+
 // Pixels decoded ahead are kept for their drawing when the clock the caller read to let old ones go
 // is older than their decoding: a frame's end reads it while the decoders work on.
 TEST(Canvas, PixelsDecodedAfterTheClockWasReadAreNotLetGoAsOld) {
@@ -937,7 +1017,12 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   SDL_Delay(20);
   show({&town, &map, &battle});
   ASSERT_TRUE(town.uploaded() && map.uploaded() && battle.uploaded());
-  SDL_Delay(3100);
+  // Beneath for over a second, large as they are: kept as any picture beneath is, not let go as the
+  // backdrop of a screen that has closed.
+  SDL_Delay(1100);
+  show({&town, &map, &battle});
+  EXPECT_TRUE(town.uploaded()) << "let go beneath as soon as a closed screen's backdrop";
+  SDL_Delay(2000);
   show({&town, &map, &battle});
   EXPECT_FALSE(town.uploaded()) << "kept beneath beyond the room there is";
   EXPECT_TRUE(map.uploaded()) << "let go beneath with room to spare";
