@@ -30,6 +30,9 @@ constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 // frames after it spend the whole of their time uploading: a screen with large figures shows
 // sooner, and the frame that paints it stays within its budget and a frame's time.
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
+// While a held frame is painted on, what came up is painted and handed to the renderer this often
+// within a try, so that it paints beside the uploads rather than after them.
+constexpr auto kPaintingOnEvery = std::chrono::milliseconds(4);
 // How long a frame that was shown may spend uploading the pictures of a covered screen, or of one
 // whose button is pressed, while the renderer paints it. In the late town with the square's button
 // held for 100 ms (a logging build): 8 ms after the present made the press's frames 28 ms long
@@ -297,6 +300,8 @@ void Window::handleWindowChange(int change) {
     mustPaint_ = true;
     canvas_.targetLost();
   }
+  // A frame held back was written down for the old size.
+  if (change == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_.dropPainting();
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
                      change == SDL_WINDOWEVENT_MAXIMIZED;
@@ -348,6 +353,14 @@ void Window::followFocus() {
 bool Window::draw(bool always, bool urgent, bool wait) {
   const auto began = PresentPace::Clock::now();
   newScene_ = newScene_ || urgent;
+  // The colour the canvas clears to.
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  // A frame held back for its pictures is painted on as they go up, not written down again,
+  // unless the scene it shows has gone.
+  if (urgent) canvas_.dropPainting();
+  if (!wait && canvas_.paintingOn() && canvas_.paintOn(false) != Canvas::PaintOn::Stale) {
+    return paintOn();
+  }
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
   const bool changed = canvas_.end();
@@ -362,13 +375,42 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   readying_ = PresentPace::Clock::now() - now;
   // The first picture of a new scene is painted whole and makes the still layer, 25-31 ms for the
   // late town in logged frames: a frame that has spent more than a frame's share on uploads leaves
-  // it to the next one, which has nothing else to do.
+  // presenting it to the next one, which has nothing else to do.
   if (!wait && newScene_ && readying_ > kUploadingAFrame) held_ = true;
-  if (held_) return false;
+  if (held_) {
+    // What is up is painted meanwhile.
+    canvas_.paintOn(false);
+    startPainting();
+    return false;
+  }
   newScene_ = false;
-  // The colour the canvas clears to.
-  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();
+  return true;
+}
+
+// A try at a held frame: what came up since the last try is painted and handed to the renderer,
+// which paints it while this thread readies the rest, a few pictures at a time, each step painting
+// on what came up in the one before; once everything is there, the frame is painted to its end
+// and shown.
+bool Window::paintOn() {
+  const auto now = PresentPace::Clock::now();
+  const auto deadline = now + kUploadingHeld;
+  recording_ = {};
+  for (;;) {
+    startPainting();
+    const auto step = std::min(deadline, PresentPace::Clock::now() + kPaintingOnEvery);
+    held_ = !canvas_.ready(step);
+    if (!held_ || PresentPace::Clock::now() >= deadline) break;
+    canvas_.paintOn(false);
+  }
+  readying_ = PresentPace::Clock::now() - now;
+  if (held_) {
+    canvas_.paintOn(false);
+    startPainting();
+    return false;
+  }
+  newScene_ = false;
+  canvas_.paintOn(true);
   return true;
 }
 

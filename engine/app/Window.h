@@ -65,6 +65,8 @@ class Window {
   // it drew. Unless told to wait, a frame whose pictures are not all decoded and uploaded is held
   // back, and the window goes on showing the last one until they are.
   bool draw(bool always, bool urgent = false, bool wait = false);
+  // A try at painting a held frame on (Canvas::paintOn); true when it was painted to its end.
+  bool paintOn();
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
