@@ -362,6 +362,28 @@ int Canvas::firstMissing(int from, int to, const std::vector<bool>& hidden) cons
   return to;
 }
 
+float Canvas::screensLeft() const {
+  int width = 0, height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 ||
+      height <= 0) {
+    return 0.f;
+  }
+  const int count = static_cast<int>(frame_.commands.size());
+  const int from = paintingOn_ && paintOnStarted_ ? paintOnTo_ : 0;
+  const std::vector<bool> hidden =
+      paintingOn_ && paintOnStarted_ ? paintOnHidden_ : findHidden(0, count);
+  float pixels = 0.f;
+  forEachClip(from, count, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+    }
+  });
+  return pixels / (static_cast<float>(width) * static_cast<float>(height));
+}
+
 Canvas::PaintOn Canvas::paintOn(bool finish) {
   const bool began = std::exchange(paintingOn_, true);
   if (!began) {

@@ -65,6 +65,9 @@ class Canvas {
     Stale,
   };
   PaintOn paintOn(bool finish);
+  // How much of the frame being painted on is left to paint, in screens of the target: each quad
+  // not hidden counts its box within its clip.
+  float screensLeft() const;
   // A frame is being painted on, and the target holds part of it.
   bool paintingOn() const { return paintingOn_; }
   // Leaves the frame painted on unfinished; the next frame is written down afresh.
