@@ -26,10 +26,18 @@ constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
 // How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
 constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
-// Once a frame has been held back for them, nothing is painted until they are all up, so the
-// frames after it spend the whole of their time uploading: a screen with large figures shows
-// sooner, and the frame that paints it stays within its budget and a frame's time.
+// Once a frame has been held back for them, nothing is shown until they are all up, so the tries
+// after it spend the whole of their time uploading, painting on what is up as they go: a screen
+// with large figures shows sooner, and the try that shows it stays within its budget and a
+// frame's time.
 constexpr auto kUploadingHeld = std::chrono::milliseconds(16);
+// What the renderer takes to paint a screen's worth of pictures, about, on two threads (the
+// square's first frame, 3.7 screens, 20-23 ms), and the longest a try at a held frame may take.
+constexpr auto kPaintingAScreen = std::chrono::duration<float, std::milli>(6.f);
+constexpr auto kLongestTry = std::chrono::milliseconds(28);
+// While a held frame is painted on, what came up is painted and handed to the renderer this often
+// within a try, so that it paints beside the uploads rather than after them.
+constexpr auto kPaintingOnEvery = std::chrono::milliseconds(4);
 // How long a frame that was shown may spend uploading the pictures of a covered screen, or of one
 // whose button is pressed, while the renderer paints it. In the late town with the square's button
 // held for 100 ms (a logging build): 8 ms after the present made the press's frames 28 ms long
@@ -60,8 +68,9 @@ int whole(float value) {
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
 // not yet uploaded. tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
 // set of marks is written "-", and the line goes on with where the frame's time went, in ms:
-// events (and the caller's work before the frame), step, record (the scene written down), ready
-// (pictures uploaded for it, make included), make (textures made by the renderer), paint,
+// events (and the caller's work before the frame), step, record (the scene written down; none in
+// the tries at a held frame painted on), ready (pictures uploaded for it, make included, and in
+// those tries the painting on between uploads), make (textures made by the renderer), paint,
 // present, behind (pictures of a covered screen or a pressed button's uploaded while the
 // renderer paints, or after a frame not painted), and made=PATH:MB, the largest
 // picture whose texture was made in it.
@@ -297,6 +306,8 @@ void Window::handleWindowChange(int change) {
     mustPaint_ = true;
     canvas_.targetLost();
   }
+  // A frame held back was written down for the old size.
+  if (change == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_.dropPainting();
   const bool hidden = change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_HIDDEN;
   const bool shown = change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN ||
                      change == SDL_WINDOWEVENT_MAXIMIZED;
@@ -348,6 +359,14 @@ void Window::followFocus() {
 bool Window::draw(bool always, bool urgent, bool wait) {
   const auto began = PresentPace::Clock::now();
   newScene_ = newScene_ || urgent;
+  // The colour the canvas clears to.
+  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  // A frame held back for its pictures is painted on as they go up, not written down again,
+  // unless the scene it shows has gone.
+  if (urgent) canvas_.dropPainting();
+  if (!wait && canvas_.paintingOn() && canvas_.paintOn(false) != Canvas::PaintOn::Stale) {
+    return paintOn();
+  }
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
   const bool changed = canvas_.end();
@@ -362,13 +381,48 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   readying_ = PresentPace::Clock::now() - now;
   // The first picture of a new scene is painted whole and makes the still layer, 25-31 ms for the
   // late town in logged frames: a frame that has spent more than a frame's share on uploads leaves
-  // it to the next one, which has nothing else to do.
+  // presenting it to the next one, which has nothing else to do.
   if (!wait && newScene_ && readying_ > kUploadingAFrame) held_ = true;
-  if (held_) return false;
+  if (held_) {
+    // What is up is painted meanwhile.
+    canvas_.paintOn(false);
+    startPainting();
+    return false;
+  }
   newScene_ = false;
-  // The colour the canvas clears to.
-  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   canvas_.paint();
+  return true;
+}
+
+// A try at a held frame: what came up since the last try is painted and handed to the renderer,
+// which paints it while this thread readies the rest, a few pictures at a time, each step painting
+// on what came up in the one before; once everything is there, the frame is painted to its end
+// and shown.
+bool Window::paintOn() {
+  const auto now = PresentPace::Clock::now();
+  const auto deadline = now + kUploadingHeld;
+  recording_ = {};
+  for (;;) {
+    startPainting();
+    const auto step = std::min(deadline, PresentPace::Clock::now() + kPaintingOnEvery);
+    held_ = !canvas_.ready(step);
+    if (!held_ || PresentPace::Clock::now() >= deadline) break;
+    canvas_.paintOn(false);
+  }
+  readying_ = PresentPace::Clock::now() - now;
+  // A try whose uploads and what is left to paint would take it past kLongestTry paints the rest
+  // and leaves showing it to the next try, as the renderer paints it meanwhile: in a battle's first
+  // frames, painting the whole and presenting at once after 12 ms of uploads made a frame of
+  // 37-47 ms; the square's last try, with under two screens left, stays at about 25.
+  if (!held_ && readying_ + kPaintingAScreen * canvas_.screensLeft() > kLongestTry) held_ = true;
+  if (held_) {
+    canvas_.paintOn(false);
+    startPainting();
+    return false;
+  }
+  newScene_ = false;
+  pace_.present(PresentPace::Clock::now(), {true, true});
+  canvas_.paintOn(true);
   return true;
 }
 

@@ -63,8 +63,11 @@ class Window {
   void startPainting();
   // Draws the scene into the renderer when the pace says it is to be shown, or always. True when
   // it drew. Unless told to wait, a frame whose pictures are not all decoded and uploaded is held
-  // back, and the window goes on showing the last one until they are.
+  // back, and the window goes on showing the last one until they are; meanwhile the held frame is
+  // painted on as they go up, not written down again (paintOn).
   bool draw(bool always, bool urgent = false, bool wait = false);
+  // A try at painting a held frame on (Canvas::paintOn); true when it was painted to its end.
+  bool paintOn();
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;

@@ -159,6 +159,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
+  paintingOn_ = false;
   batch_ = {};
   batchStart_ = 0;
   applyClip();
@@ -199,6 +200,7 @@ bool Canvas::end() {
     }
   }
   Texture::releaseIdle(now);
+  texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();
   return !frame_.closeTo(painted_);
 }
@@ -292,6 +294,7 @@ void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
 
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  paintingOn_ = false;
   Texture::framePainted();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
@@ -304,31 +307,143 @@ void Canvas::paint() {
   wholeHolds_ = false;
   paintedInPart_ = false;
   if (renderer_) {
-    SDL_RenderClear(renderer_);
-    const int count = static_cast<int>(frame_.commands.size());
-    int from = 0;
-    shownSerials_.clear();
-    if (layerHolds(frame_)) {
-      from = static_cast<int>(layerFrame_.commands.size());
-      shownSerials_ = layerSerials_;
-    } else {
-      layerFrame_ = {};
-      const int still = firstLevelEdgeOnCentres(commandsAlike(frame_, painted_));
-      if (still > 0 && makeLayer(still)) from = still;
-    }
-    if (from > 0) {
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-      SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-    }
-    paintCommands(from, count);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    targetHolds_ = true;
-    targetSize_ = {width, height};
-    if (probing_) beforePresent_ = readTarget();
+    const int from = startWhole(false);
+    paintCommands(from, static_cast<int>(frame_.commands.size()));
+    finishWhole(width, height);
   }
   std::swap(painted_, frame_);
   std::swap(paintedBeneath_, beneath_);
+}
+
+// Clears the target and copies the still layer over it, made first if it is worth it, as a frame
+// painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
+// painted when a layer would be made of pictures not all on the renderer yet.
+int Canvas::startWhole(bool onlyIfUp) {
+  const bool holds = layerHolds(frame_);
+  const int still = holds ? 0 : firstLevelEdgeOnCentres(commandsAlike(frame_, painted_));
+  if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
+  SDL_RenderClear(renderer_);
+  int from = 0;
+  shownSerials_.clear();
+  if (holds) {
+    from = static_cast<int>(layerFrame_.commands.size());
+    shownSerials_ = layerSerials_;
+  } else {
+    layerFrame_ = {};
+    if (still > 0 && makeLayer(still)) from = still;
+  }
+  if (from > 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+  }
+  return from;
+}
+
+void Canvas::finishWhole(int width, int height) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  targetHolds_ = true;
+  targetSize_ = {width, height};
+  if (probing_) beforePresent_ = readTarget();
+}
+
+// The first command from `from` that shows a quad of a picture not on the renderer at its size.
+int Canvas::firstMissing(int from, int to, const std::vector<bool>& hidden) const {
+  for (int index = from; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    if (!command.batch.texture || command.batch.texture->uploaded(command.batch.reduction)) {
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (!hidden[vertex / 4]) return index;
+    }
+  }
+  return to;
+}
+
+float Canvas::screensLeft() const {
+  int width = 0, height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 ||
+      height <= 0) {
+    return 0.f;
+  }
+  const int count = static_cast<int>(frame_.commands.size());
+  const int from = paintingOn_ && paintOnStarted_ ? paintOnTo_ : 0;
+  const std::vector<bool> hidden =
+      paintingOn_ && paintOnStarted_ ? paintOnHidden_ : findHidden(0, count);
+  float pixels = 0.f;
+  forEachClip(from, count, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+    }
+  });
+  return pixels / (static_cast<float>(width) * static_cast<float>(height));
+}
+
+Canvas::PaintOn Canvas::paintOn(bool finish) {
+  const bool began = std::exchange(paintingOn_, true);
+  if (!began) {
+    paintOnStarted_ = false;
+    onLost_ = false;
+  }
+  // The frame's pictures are pointed at, not held: one destroyed since may have left its address
+  // to another, and one refilled shows other pixels.
+  if (Texture::texturesDestroyed() != texturesGoneAtEnd_ ||
+      std::ranges::any_of(frame_.commands, [](const Command& command) {
+        return command.batch.texture && command.batch.texture->serial() != command.batch.serial;
+      })) {
+    paintingOn_ = false;
+    return PaintOn::Stale;
+  }
+  int width = 0, height = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    if (!finish) return PaintOn::Held;
+    paint();
+    return PaintOn::Painted;
+  }
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (paintOnStarted_ &&
+      (onLost_ || paintOnTarget_ != target || paintOnSize_ != std::array{width, height})) {
+    paintOnStarted_ = false;
+  }
+  if (!paintOnStarted_) {
+    // A frame that differs from the last in a little of the target is painted there at once.
+    if (!findDamage(width, height).empty()) {
+      if (!finish) return PaintOn::Held;
+      paint();
+      return PaintOn::Painted;
+    }
+    onLost_ = false;
+    wholeHolds_ = false;
+    paintedInPart_ = false;
+    const int from = startWhole(!finish);
+    if (from < 0) return PaintOn::Held;
+    // The target no longer holds the last frame painted.
+    targetHolds_ = false;
+    paintOnStarted_ = true;
+    paintOnFrom_ = paintOnTo_ = from;
+    paintOnHidden_ = findHidden(from, static_cast<int>(frame_.commands.size()));
+    paintOnTarget_ = target;
+    paintOnSize_ = {width, height};
+  }
+  const int count = static_cast<int>(frame_.commands.size());
+  const int to = finish ? count : firstMissing(paintOnTo_, count, paintOnHidden_);
+  paintCommands(paintOnTo_, to, paintOnHidden_);
+  paintOnTo_ = to;
+  if (!finish) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return PaintOn::Held;
+  }
+  Texture::framePainted();
+  finishWhole(width, height);
+  paintingOn_ = false;
+  std::swap(painted_, frame_);
+  std::swap(paintedBeneath_, beneath_);
+  return PaintOn::Painted;
 }
 
 std::vector<std::uint32_t> Canvas::readTarget() const {
@@ -469,7 +584,11 @@ void Canvas::forEachClip(int from, int to, const Function& function) const {
 }
 
 void Canvas::paintCommands(int from, int to) {
-  const std::vector<bool> hidden = findHidden(from, to);
+  paintCommands(from, to, findHidden(from, to));
+}
+
+// Paints the commands from `from` to `to`, leaving out the quads marked hidden.
+void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
   const std::uint32_t now = SDL_GetTicks();
   // A frame that shows pictures for the first time has them decoded side by side, while this
   // thread uploads them in order.

@@ -46,6 +46,32 @@ class Canvas {
   // picture of the whole frame is copied over it), decoding and uploading whatever is not yet
   // there.
   void paint();
+  // Paints a frame held back for its pictures on, try by try, while they go up, so that the
+  // renderer paints what is there as the rest are made and filled. A try paints the commands from
+  // where the last one stopped up to the first whose picture is not on the renderer yet; with
+  // `finish`, once ready() has found every picture there, all the rest. The pixels are those of
+  // the frame painted at once: the same commands in the same order, the same quads left out as
+  // hidden. A target that changed its size, was lost or was swapped for another between tries is
+  // painted over from the first command. Nothing may draw into the target between tries; a frame
+  // begun ends the painting on. A frame that would be painted in part (paintDamage) is only
+  // painted at once, by the try that finishes.
+  enum class PaintOn {
+    // Painted on as far as its pictures allow, or not at all yet.
+    Held,
+    // Painted whole, as paint() leaves it: it is the frame painted last.
+    Painted,
+    // A picture that the frame has was destroyed or refilled since it was written down: nothing was
+    // painted, and the next frame is to be written down afresh.
+    Stale,
+  };
+  PaintOn paintOn(bool finish);
+  // How much of the frame being painted on is left to paint, in screens of the target: each quad
+  // not hidden counts its box within its clip.
+  float screensLeft() const;
+  // A frame is being painted on, and the target holds part of it.
+  bool paintingOn() const { return paintingOn_; }
+  // Leaves the frame painted on unfinished; the next frame is written down afresh.
+  void dropPainting() { paintingOn_ = false; }
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
   // (TextureCache::uploadBehind), and then those that the frame ended last has beneath a screen
   // that covers them and are not yet on the renderer (Texture::uploadBeneath).
@@ -60,7 +86,10 @@ class Canvas {
   bool targetKept() const { return kept_ == Kept::Yes; }
   // The target's pixels may be gone (its window was uncovered, resized or restored): the next
   // frame painted in part is painted into the picture of the whole, which is copied over it.
-  void targetLost() { targetHolds_ = false; }
+  void targetLost() {
+    targetHolds_ = false;
+    onLost_ = true;
+  }
 
   // How fast the ended frame moves away from the last one painted: the farthest any corner of a
   // quad drawn alike in both went, in pixels, and the largest colour step. Nothing when the quads
@@ -153,6 +182,10 @@ class Canvas {
   template <class Function>
   void forEachClip(int from, int to, const Function& function) const;
   void paintCommands(int from, int to);
+  void paintCommands(int from, int to, const std::vector<bool>& hidden);
+  int firstMissing(int from, int to, const std::vector<bool>& hidden) const;
+  int startWhole(bool onlyIfUp);
+  void finishWhole(int width, int height);
   std::vector<bool> findHidden(int from, int to) const;
   static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);
   static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
@@ -210,6 +243,19 @@ class Canvas {
   std::unordered_set<std::uint64_t> layerSerials_;
   // The pictures that the frame ended last has, not shown, and not on the renderer at its size.
   std::vector<std::pair<Texture*, int>> beneathMissing_;
+  // How many Texture objects were gone when the frame was ended.
+  std::uint64_t texturesGoneAtEnd_ = 0;
+  // The frame being painted on: whether it is, where its painting began (after the still layer) and
+  // where the last try stopped, the quads it leaves out, and the target it is painted into, at
+  // what size; whether that target was lost since.
+  bool paintingOn_ = false;
+  bool paintOnStarted_ = false;
+  int paintOnFrom_ = 0;
+  int paintOnTo_ = 0;
+  std::vector<bool> paintOnHidden_;
+  SDL_Texture* paintOnTarget_ = nullptr;
+  std::array<int, 2> paintOnSize_{};
+  bool onLost_ = false;
   int drawCalls_ = 0;
 };
 

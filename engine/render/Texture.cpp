@@ -664,6 +664,14 @@ std::uint64_t Texture::nextSerial() {
   return ++last;
 }
 
+namespace {
+std::atomic<std::uint64_t> texturesGone{0};
+}  // namespace
+
+std::uint64_t Texture::texturesDestroyed() {
+  return texturesGone.load(std::memory_order_relaxed);
+}
+
 Texture::Texture(Pixels pixels, float density)
     : pixels_(std::move(pixels)),
       pixelSize_(pixels_.width, pixels_.height),
@@ -672,6 +680,7 @@ Texture::Texture(Pixels pixels, float density)
 
 Texture::~Texture() {
   release();
+  texturesGone.fetch_add(1, std::memory_order_relaxed);
 }
 
 bool Texture::refill(const std::string& path) {

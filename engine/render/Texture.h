@@ -157,6 +157,9 @@ class Texture {
   static std::pair<std::string, float> takeLargestMade();
   // How many textures the renderer has been asked to make for pictures, for the tests.
   static std::uint64_t texturesMade();
+  // How many Texture objects have been destroyed: a frame written down earlier may point at one
+  // only while this has not changed.
+  static std::uint64_t texturesDestroyed();
   // Whether the texture at this reduction was made before its pixels came, and waits for them.
   bool madeEarly(int reduction) const { return madeEarly_[reduction] != nullptr; }
 

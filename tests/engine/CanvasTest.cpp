@@ -1690,3 +1690,148 @@ TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
     EXPECT_EQ(differing, 0) << each.what;
   }
 }
+
+// A frame held back for its pictures is painted on as they go up, each try as far as the first
+// picture not up yet, in the OpenGL renderer that the window paints with: its pixels are those of
+// the frame painted at once, with a picture drawn again over a later one, one added, one clipped
+// and one hidden beneath opaque art. A target that loses its pixels or is swapped for another
+// between tries is painted over. (A resize is left out: the offscreen driver's window, grown,
+// holds pixels that differ from run to run.)
+TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce) {
+  constexpr int kSide = 128;
+  const auto pattern = [](int side, int seed, bool seeThrough) {
+    Pixels pixels{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        pixels.colors.push_back({static_cast<std::uint8_t>(x * 5 + seed * 60),
+                                 static_cast<std::uint8_t>(y * 7 + seed * 20),
+                                 static_cast<std::uint8_t>((x ^ y) * 3 + seed),
+                                 static_cast<std::uint8_t>(seeThrough ? 90 + (x + y) % 150 : 255)});
+      }
+    }
+    return pixels;
+  };
+  Texture ground(pattern(32, 0, false), 1.f), leaf(pattern(16, 1, true), 1.f),
+      spark(pattern(16, 2, true), 1.f), under(pattern(8, 3, true), 1.f),
+      slab(pattern(8, 4, false), 1.f);
+  const auto frame = [&](Canvas& canvas) {
+    canvas.draw(ground, {}, {0, 0, kSide, kSide});
+    canvas.draw(leaf, {}, {10, 10, 60, 60});
+    Pen added;
+    added.blend = Blend::Add;
+    canvas.draw(spark, added, {30, 30, 60, 60});
+    canvas.pushClip({0, 0, 70, 128});
+    canvas.draw(leaf, {}, {40, 20, 50, 50});
+    canvas.popClip();
+    canvas.draw(under, {}, {70, 70, 30, 30});
+    canvas.draw(slab, {}, {60, 60, 68, 68});
+  };
+  const auto readBack = [](SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    return pixels;
+  };
+  // What comes between the second try and the third: nothing, or something that touches the
+  // target, after which it holds pixels of its own.
+  struct Case {
+    const char* what;
+    std::function<void(OpenGLTarget&, SDL_Texture*)> between;
+    bool toTexture;
+  };
+  const auto scribble = [](SDL_Renderer* renderer) {
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  };
+  const Case cases[] = {
+      {"nothing", [](OpenGLTarget&, SDL_Texture*) {}, false},
+      {"an expose",
+       [&](OpenGLTarget& target, SDL_Texture*) {
+         scribble(target.renderer);
+         target.canvas->targetLost();
+       },
+       false},
+      {"another target",
+       [&](OpenGLTarget& target, SDL_Texture* other) {
+         SDL_SetRenderTarget(target.renderer, other);
+         scribble(target.renderer);
+       },
+       true},
+  };
+  const auto prepare = [&](OpenGLTarget& target, bool toTexture) {
+    SDL_Texture* other = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+    if (toTexture) SDL_SetRenderTarget(target.renderer, other);
+    return other;
+  };
+  // The frame written down for the first size, as a window's held frame stays.
+  const auto record = [&](Canvas& canvas) {
+    const Rect window{0, 0, kSide, kSide};
+    canvas.begin(window, window);
+    frame(canvas);
+    canvas.end();
+  };
+  const auto paintAtOnce = [&](OpenGLTarget& target) {
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    record(*target.canvas);
+    target.canvas->paint();
+  };
+  for (const Case& each : cases) {
+    std::vector<std::uint32_t> atOnce;
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      SDL_Texture* other = prepare(target, each.toTexture);
+      paintAtOnce(target);
+      atOnce = readBack(target.renderer);
+      SDL_SetRenderTarget(target.renderer, nullptr);
+      SDL_DestroyTexture(other);
+    }
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    SDL_Texture* other = prepare(target, false);
+    Canvas& canvas = *target.canvas;
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    record(canvas);
+    // With no time to spare, each try puts one picture up.
+    const auto past = std::chrono::steady_clock::now() - 1s;
+    int tries = 0;
+    bool partly = false;
+    for (; !canvas.ready(past); ++tries) {
+      ASSERT_LT(tries, 20) << each.what;
+      ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held) << each.what;
+      EXPECT_TRUE(canvas.paintingOn()) << each.what;
+      if (tries == 0) {
+        // The ground is painted, and the leaf over it not yet.
+        const std::vector<std::uint32_t> first = readBack(target.renderer);
+        partly = first[5 * kSide + 5] != first[20 * kSide + 20] &&
+                 first[20 * kSide + 20] != first[100 * kSide + 40];
+      }
+      if (tries == 1) each.between(target, other);
+    }
+    EXPECT_GE(tries, 3) << each.what;
+    EXPECT_TRUE(partly) << each.what;
+    ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted) << each.what;
+    EXPECT_FALSE(canvas.paintingOn()) << each.what;
+    EXPECT_TRUE(readBack(target.renderer) == atOnce) << each.what;
+    SDL_SetRenderTarget(target.renderer, nullptr);
+    SDL_DestroyTexture(other);
+  }
+  // A picture destroyed between tries may have left its address to another: the frame is to be
+  // written down afresh, and nothing more is painted of it.
+  OpenGLTarget target(kSide);
+  ASSERT_TRUE(target.canvas) << SDL_GetError();
+  auto gone = std::make_unique<Texture>(pattern(16, 5, true), 1.f);
+  const Rect window{0, 0, kSide, kSide};
+  target.canvas->begin(window, window);
+  target.canvas->draw(ground, {}, window);
+  target.canvas->draw(*gone, {}, {10, 10, 40, 40});
+  target.canvas->end();
+  ASSERT_FALSE(target.canvas->ready(std::chrono::steady_clock::now() - 1s));
+  ASSERT_EQ(target.canvas->paintOn(false), Canvas::PaintOn::Held);
+  gone.reset();
+  EXPECT_EQ(target.canvas->paintOn(false), Canvas::PaintOn::Stale);
+  EXPECT_FALSE(target.canvas->paintingOn());
+}
