@@ -168,12 +168,18 @@ Window::Window(const Options& options) {
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
                              std::string_view(info.name).starts_with("opengl")) {
     flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    fenceSync_ = reinterpret_cast<decltype(fenceSync_)>(SDL_GL_GetProcAddress("glFenceSync"));
+    clientWaitSync_ =
+        reinterpret_cast<decltype(clientWaitSync_)>(SDL_GL_GetProcAddress("glClientWaitSync"));
+    deleteSync_ = reinterpret_cast<decltype(deleteSync_)>(SDL_GL_GetProcAddress("glDeleteSync"));
+    if (!fenceSync_ || !clientWaitSync_ || !deleteSync_) fenceSync_ = nullptr;
   }
   SDL_StopTextInput();
 }
 
 Window::~Window() {
   Texture::releaseAll();
+  forgetHandedOn();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -262,6 +268,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       uploadBehind();
       split.behind = Clock::now() - split.draw;
       SDL_RenderPresent(renderer_);
+      forgetHandedOn();
       canvas_.presented();
     } else if (!held_) {
       uploadBehind();
@@ -386,7 +393,7 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   if (held_) {
     // What is up is painted meanwhile.
     canvas_.paintOn(false);
-    startPainting();
+    handOn();
     return false;
   }
   newScene_ = false;
@@ -403,7 +410,7 @@ bool Window::paintOn() {
   const auto deadline = now + kUploadingHeld;
   recording_ = {};
   for (;;) {
-    startPainting();
+    handOn();
     const auto step = std::min(deadline, PresentPace::Clock::now() + kPaintingOnEvery);
     held_ = !canvas_.ready(step);
     if (!held_ || PresentPace::Clock::now() >= deadline) break;
@@ -417,7 +424,7 @@ bool Window::paintOn() {
   if (!held_ && readying_ + kPaintingAScreen * canvas_.screensLeft() > kLongestTry) held_ = true;
   if (held_) {
     canvas_.paintOn(false);
-    startPainting();
+    handOn();
     return false;
   }
   newScene_ = false;
@@ -429,6 +436,29 @@ bool Window::paintOn() {
 void Window::startPainting() {
   SDL_RenderFlush(renderer_);
   if (flush_) flush_();
+}
+
+// llvmpipe takes each batch flushed while it still paints the last into a scene of its own, and
+// keeps every scene it has made, about 1 MB each: handing it more every 4 ms while it painted
+// left 247 MB resident after the late town rather than 235. So a held frame hands on what it
+// painted only once the renderer has painted what it had.
+void Window::handOn() {
+  constexpr unsigned kCommandsComplete = 0x9117;
+  constexpr unsigned kAlreadySignaled = 0x911A;
+  constexpr unsigned kConditionSatisfied = 0x911C;
+  if (!fenceSync_) return startPainting();
+  if (handedOn_) {
+    const unsigned state = clientWaitSync_(handedOn_, 0, 0);
+    if (state != kAlreadySignaled && state != kConditionSatisfied) return;
+    forgetHandedOn();
+  }
+  SDL_RenderFlush(renderer_);
+  handedOn_ = fenceSync_(kCommandsComplete, 0);
+  flush_();
+}
+
+void Window::forgetHandedOn() {
+  if (handedOn_) deleteSync_(std::exchange(handedOn_, nullptr));
 }
 
 void Window::uploadBehind() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -68,6 +70,10 @@ class Window {
   bool draw(bool always, bool urgent = false, bool wait = false);
   // A try at painting a held frame on (Canvas::paintOn); true when it was painted to its end.
   bool paintOn();
+  // For a held frame painted on: hands the renderer what was painted since, once it has painted
+  // what it had.
+  void handOn();
+  void forgetHandedOn();
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
@@ -78,6 +84,12 @@ class Window {
   Canvas canvas_;
   // The OpenGL renderer's glFlush; null on another renderer.
   void (*flush_)() = nullptr;
+  // Its fences, and the one after what a held frame last handed it; null without them.
+  struct Fence;
+  Fence* (*fenceSync_)(unsigned condition, unsigned flags) = nullptr;
+  unsigned (*clientWaitSync_)(Fence* fence, unsigned flags, std::uint64_t timeout) = nullptr;
+  void (*deleteSync_)(Fence* fence) = nullptr;
+  Fence* handedOn_ = nullptr;
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
   bool running_ = false;
