@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // The numbers by which the tables and the save know the things of the town. They are plain ints
-// because they are stored, and compared with table columns.
+// because they are stored, and compared with table columns; the two that pack more than one number
+// (a name code, the sign-in state) are 64-bit.
 
 namespace BuildingId {
 enum : int {

@@ -129,10 +129,10 @@ struct TownState {
   std::array<int, 4> adValues{};
 };
 
-// The state of the town being played, and the rules that are plain bookkeeping on it.
 // What the town pays with.
 enum class Currency { kGold, kDiamonds, kHeroCards, kRunes, kFishCoins };
 
+// The state of the town being played, and the rules that are plain bookkeeping on it.
 class DataManager : public TownState {
  public:
   static constexpr int teamCount = 10;
