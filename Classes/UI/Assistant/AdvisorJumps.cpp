@@ -33,9 +33,10 @@ void AskHud(TownEvent::HudRequest request) {
   Post(TownEvent::kHudAsked, static_cast<int>(request));
 }
 
-// Only the chest's and the feet's tabs are turned to; the others are left as the screen has them.
+// Only the tabs that are not the first of their shop's are turned to; the others are the ones the
+// screen opens on.
 void TurnToTab(int slot) {
-  if (slot == ItemSlot::kChest || slot == ItemSlot::kFeet)
+  if (slot == ItemSlot::kChest || slot == ItemSlot::kFeet || slot == ItemSlot::kRing)
     engine::Events::instance().post(UIEquipLabel::kTurnAsked, slot);
 }
 
