@@ -335,6 +335,18 @@ TEST_F(CraftTest, AProductIsListedOnceAndOffersItsKnownQualities) {
   Play("tap UIManufacture.OnMaking\n expect-text Need Weapon shop Lv 2!");
 }
 
+// The formula's note and the list of qualities may both be open: neither lies over the other.
+TEST_F(CraftTest, TheNoteAndTheQualitiesOpenSideBySide) {
+  OpenManufacture();
+  UIManufacture* screen = UIManufacture::Self();
+  const Node& note = *screen->find<Label>("mDescription")->parent();
+  const Node& qualities = *screen->find<Node>("mQualityMenu");
+  Play("tap UIManufacture.OnDescription\ntap UIManufacture.OnSelectList");
+  ASSERT_TRUE(note.isVisible());
+  ASSERT_TRUE(qualities.isVisible());
+  EXPECT_FALSE(note.stageBox().intersects(qualities.stageBox()));
+}
+
 TEST_F(CraftTest, ResearchLearnsANewFormulaAndRefundsPartOfARepeat) {
   data.researchPoints = {250, 0, 0};
   engine::Random::rules().setSource([] { return 0.0; });

@@ -34,7 +34,7 @@ void AskHud(TownEvent::HudRequest request) {
 }
 
 // Only the tabs that are not the first of their shop's are turned to; the others are the ones the
-// screen opens on.
+// screen opens on. The rings' too: left out, a ring's advice showed the necklaces.
 void TurnToTab(int slot) {
   if (slot == ItemSlot::kChest || slot == ItemSlot::kFeet || slot == ItemSlot::kRing)
     engine::Events::instance().post(UIEquipLabel::kTurnAsked, slot);
