@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 

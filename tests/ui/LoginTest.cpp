@@ -267,7 +267,9 @@ TEST_F(LoginTest, TheRealNameFormOpensTheGateOnlyWithARecord) {
   Play("tap UIRealNameDlg1.OnRealName");
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000002");
-  Play("expect-text Please enter a valid identity number!\ntap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg2");
+  Play(
+      "expect-text Please enter a valid identity number!\ntap UIRealNameDlg2.OnRealName\nexpect "
+      "UIRealNameDlg2");
 
   engine::Events::instance().post("nppaMsg1",
                                   R"({"errcode":0,"data":{"result":{"status":0,"pi":"short"}}})");

@@ -154,7 +154,8 @@ TEST_F(Store, AReplyThatComesAfterTheTimeoutLeavesTheOrderClaimable) {
   // The store does not get to hear the confirmation.
   engine::Events::instance().removeAll("payStep3");
   PayForSixtyCoins();
-  Play("wait 5\nexpect UIPayWaiting\nexpect-text order. Please stay online!\nuntil-no UIPayWaiting");
+  Play(
+      "wait 5\nexpect UIPayWaiting\nexpect-text order. Please stay online!\nuntil-no UIPayWaiting");
   Reopen();
   Play(kClaim);
   ExpectSixtyCoinsAndNothingOwed();
