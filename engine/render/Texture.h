@@ -55,8 +55,9 @@ struct Insets {
   float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
 };
 
-// A picture. A file's pixels are decoded only when it is first drawn, so a run that draws nothing
-// reads only headers. Sizes are in points: the PNG says how many pixels make one.
+// A picture. A file's pixels are decoded only when a frame first draws it or a screen about to open
+// asks for it ahead, so a run that draws nothing reads only headers. Sizes are in points: the PNG
+// says how many pixels make one.
 class Texture {
  public:
   // Pictures drawn at under half their size use a copy halved up to this many times.
