@@ -21,15 +21,20 @@ std::string readScript(const std::string& path) {
 
 void writeGallery(Driver& driver, const std::filesystem::path& folder, const std::string& only) {
   std::filesystem::create_directories(folder);
+  int written = 0;
   for (const std::string& layout : engine::layoutFiles()) {
     if (!layout.starts_with(only)) continue;
     driver.showAlone(layout);
     driver.screenshot((folder / layout).replace_extension(".png"));
+    ++written;
   }
+  // A mistyped prefix wrote nothing and said it went well.
+  if (written == 0) throw std::runtime_error("no layout's name begins with " + only);
 }
 
 void writeOpenings(Driver& driver, const std::string& path, const std::string& only, int pressMs) {
   const drive::Openings openings = drive::timeOpenings(driver, only, pressMs);
+  if (openings.layouts.empty()) throw std::runtime_error("no layout's name begins with " + only);
   std::string lines = fmt::format(
       "# drawn with {}. Wall ms, processor ms of all threads, layout; the wall ms of loading, the "
       "frame's step and drawing; slowest first\n",
