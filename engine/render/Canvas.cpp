@@ -380,14 +380,14 @@ Canvas::Box Canvas::reachOf(int index, const Box& clip, const std::vector<bool>&
        vertex += 4) {
     if (hidden[vertex / 4]) continue;
     Box box = boxOf(&frame_.vertices[vertex]);
-    box = Box{std::floor(box.left), std::floor(box.top), std::ceil(box.right),
-              std::ceil(box.bottom)}
-              .intersection(clip);
+    box =
+        Box{std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)}
+            .intersection(clip);
     if (box.empty()) continue;
-    reach = reach.empty() ? box
-                          : Box{std::min(reach.left, box.left), std::min(reach.top, box.top),
-                                std::max(reach.right, box.right),
-                                std::max(reach.bottom, box.bottom)};
+    reach = reach.empty()
+                ? box
+                : Box{std::min(reach.left, box.left), std::min(reach.top, box.top),
+                      std::max(reach.right, box.right), std::max(reach.bottom, box.bottom)};
   }
   return reach;
 }
@@ -412,6 +412,16 @@ void Canvas::paintLeft(int from, int to) {
 // one. Each pixel then takes its commands in the frame's order, as painting in order would.
 void Canvas::paintPast(int from) {
   const int count = static_cast<int>(frame_.commands.size());
+  // What may be painted changes only as pictures go up: a held frame's tries come every few
+  // milliseconds, most with nothing new.
+  int missing = 0;
+  for (int index = from; index < count; ++index) {
+    if (missingAt(index, paintOnHidden_)) ++missing;
+  }
+  const bool asBefore = pastFrom_ == from && pastMissing_ == missing;
+  pastFrom_ = from;
+  pastMissing_ = missing;
+  if (asBefore) return;
   std::vector<Box> left;
   std::vector<int> now;
   forEachClip(from, count, [&](int index, const Box& clip) {
@@ -503,6 +513,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
     paintOnFrom_ = paintOnTo_ = from;
     paintOnHidden_ = findHidden(from, static_cast<int>(frame_.commands.size()));
     paintOnDone_.assign(frame_.commands.size(), false);
+    pastFrom_ = -1;
     paintOnTarget_ = target;
     paintOnSize_ = {width, height};
   }

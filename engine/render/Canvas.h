@@ -261,6 +261,9 @@ class Canvas {
   int paintOnTo_ = 0;
   std::vector<bool> paintOnHidden_;
   std::vector<bool> paintOnDone_;
+  // Where the last try began painting past a missing picture, and how many were missing then.
+  int pastFrom_ = -1;
+  int pastMissing_ = 0;
   SDL_Texture* paintOnTarget_ = nullptr;
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;

@@ -1895,7 +1895,8 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
   const std::vector<std::uint32_t> whole = atOnce(kAll);
   ASSERT_FALSE(whole.empty()) << SDL_GetError();
   // What the first try leaves, and the second.
-  const std::vector<std::uint32_t> firstTry = atOnce(0), secondTry = atOnce(kAll & ~(kLate | kOver));
+  const std::vector<std::uint32_t> firstTry = atOnce(0),
+                                   secondTry = atOnce(kAll & ~(kLate | kOver));
   ASSERT_TRUE(firstTry != secondTry && secondTry != whole);
 
   for (const bool expose : {false, true}) {
