@@ -412,8 +412,8 @@ void Canvas::paintLeft(int from, int to) {
 // one. Each pixel then takes its commands in the frame's order, as painting in order would.
 void Canvas::paintPast(int from) {
   const int count = static_cast<int>(frame_.commands.size());
-  // What may be painted changes only as pictures go up: a held frame's tries come every few
-  // milliseconds, most with nothing new.
+  // What may be painted changes only as pictures go up, and a held frame waiting for its decoders
+  // is tried many times between two that do.
   int missing = 0;
   for (int index = from; index < count; ++index) {
     if (missingAt(index, paintOnHidden_)) ++missing;
