@@ -347,19 +347,103 @@ void Canvas::finishWhole(int width, int height) {
   if (probing_) beforePresent_ = readTarget();
 }
 
+// Whether the command shows a quad of a picture not on the renderer at its size.
+bool Canvas::missingAt(int index, const std::vector<bool>& hidden) const {
+  const Command& command = frame_.commands[index];
+  if (!command.batch.texture || command.batch.texture->uploaded(command.batch.reduction)) {
+    return false;
+  }
+  for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+       vertex += 4) {
+    if (!hidden[vertex / 4]) return true;
+  }
+  return false;
+}
+
 // The first command from `from` that shows a quad of a picture not on the renderer at its size.
 int Canvas::firstMissing(int from, int to, const std::vector<bool>& hidden) const {
   for (int index = from; index < to; ++index) {
-    const Command& command = frame_.commands[index];
-    if (!command.batch.texture || command.batch.texture->uploaded(command.batch.reduction)) {
-      continue;
-    }
-    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
-         vertex += 4) {
-      if (!hidden[vertex / 4]) return index;
-    }
+    if (missingAt(index, hidden)) return index;
   }
   return to;
+}
+
+// The pixels a command may touch: its quads not hidden, each box widened to whole pixels and cut
+// to the command's clip. The rasteriser paints a pixel only where its centre lies within a
+// triangle, and snaps corners by far less than the half pixel from a centre to a pixel's edge, so
+// nothing it paints lies outside; two commands whose reaches do not meet share no pixel, and may
+// be painted in either order.
+Canvas::Box Canvas::reachOf(int index, const Box& clip, const std::vector<bool>& hidden) const {
+  const Command& command = frame_.commands[index];
+  Box reach;
+  for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+       vertex += 4) {
+    if (hidden[vertex / 4]) continue;
+    Box box = boxOf(&frame_.vertices[vertex]);
+    box =
+        Box{std::floor(box.left), std::floor(box.top), std::ceil(box.right), std::ceil(box.bottom)}
+            .intersection(clip);
+    if (box.empty()) continue;
+    reach = reach.empty()
+                ? box
+                : Box{std::min(reach.left, box.left), std::min(reach.top, box.top),
+                      std::max(reach.right, box.right), std::max(reach.bottom, box.bottom)};
+  }
+  return reach;
+}
+
+// Paints the commands from `from` to `to` that the frame being painted on has not painted yet, in
+// order, and counts them painted.
+void Canvas::paintLeft(int from, int to) {
+  for (int index = from; index < to;) {
+    if (paintOnDone_[index]) {
+      ++index;
+      continue;
+    }
+    int end = index;
+    while (end < to && !paintOnDone_[end]) paintOnDone_[end++] = true;
+    paintCommands(index, end, paintOnHidden_);
+    index = end;
+  }
+}
+
+// Past the first command whose picture is missing, paints those whose pictures are up and which
+// meet no command before them that is left unpainted: a missing one, or one that meets a missing
+// one. Each pixel then takes its commands in the frame's order, as painting in order would.
+void Canvas::paintPast(int from) {
+  const int count = static_cast<int>(frame_.commands.size());
+  // What may be painted changes only as pictures go up, and a held frame waiting for its decoders
+  // is tried many times between two that do.
+  int missing = 0;
+  for (int index = from; index < count; ++index) {
+    if (missingAt(index, paintOnHidden_)) ++missing;
+  }
+  const bool asBefore = pastFrom_ == from && pastMissing_ == missing;
+  pastFrom_ = from;
+  pastMissing_ = missing;
+  if (asBefore) return;
+  std::vector<Box> left;
+  std::vector<int> now;
+  forEachClip(from, count, [&](int index, const Box& clip) {
+    if (paintOnDone_[index]) return;
+    const Box reach = reachOf(index, clip, paintOnHidden_);
+    const bool meets = !reach.empty() && std::ranges::any_of(left, [&](const Box& other) {
+      return !reach.intersection(other).empty();
+    });
+    if (meets || missingAt(index, paintOnHidden_)) {
+      if (!reach.empty()) left.push_back(reach);
+    } else {
+      now.push_back(index);
+    }
+  });
+  // In runs of neighbours, each run in the clip in force where it begins.
+  for (std::size_t first = 0; first < now.size();) {
+    std::size_t last = first + 1;
+    while (last < now.size() && now[last] == now[last - 1] + 1) ++last;
+    for (std::size_t each = first; each < last; ++each) paintOnDone_[now[each]] = true;
+    paintCommands(now[first], now[last - 1] + 1, paintOnHidden_);
+    first = last;
+  }
 }
 
 float Canvas::screensLeft() const {
@@ -369,11 +453,12 @@ float Canvas::screensLeft() const {
     return 0.f;
   }
   const int count = static_cast<int>(frame_.commands.size());
-  const int from = paintingOn_ && paintOnStarted_ ? paintOnTo_ : 0;
-  const std::vector<bool> hidden =
-      paintingOn_ && paintOnStarted_ ? paintOnHidden_ : findHidden(0, count);
+  const bool on = paintingOn_ && paintOnStarted_;
+  const int from = on ? paintOnTo_ : 0;
+  const std::vector<bool> hidden = on ? paintOnHidden_ : findHidden(0, count);
   float pixels = 0.f;
   forEachClip(from, count, [&](int index, const Box& clip) {
+    if (on && paintOnDone_[index]) return;
     const Command& command = frame_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
@@ -427,14 +512,21 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
     paintOnStarted_ = true;
     paintOnFrom_ = paintOnTo_ = from;
     paintOnHidden_ = findHidden(from, static_cast<int>(frame_.commands.size()));
+    paintOnDone_.assign(frame_.commands.size(), false);
+    pastFrom_ = -1;
     paintOnTarget_ = target;
     paintOnSize_ = {width, height};
   }
   const int count = static_cast<int>(frame_.commands.size());
-  const int to = finish ? count : firstMissing(paintOnTo_, count, paintOnHidden_);
-  paintCommands(paintOnTo_, to, paintOnHidden_);
+  int to = count;
+  if (!finish) {
+    to = paintOnTo_;
+    while (to < count && (paintOnDone_[to] || !missingAt(to, paintOnHidden_))) ++to;
+  }
+  paintLeft(paintOnTo_, to);
   paintOnTo_ = to;
   if (!finish) {
+    if (to < count) paintPast(to);
     SDL_RenderSetClipRect(renderer_, nullptr);
     return PaintOn::Held;
   }

@@ -48,13 +48,15 @@ class Canvas {
   void paint();
   // Paints a frame held back for its pictures on, try by try, while they go up, so that the
   // renderer paints what is there as the rest are made and filled. A try paints the commands from
-  // where the last one stopped up to the first whose picture is not on the renderer yet; with
-  // `finish`, once ready() has found every picture there, all the rest. The pixels are those of
-  // the frame painted at once: the same commands in the same order, the same quads left out as
-  // hidden. A target that changed its size, was lost or was swapped for another between tries is
-  // painted over from the first command. Nothing may draw into the target between tries; a frame
-  // begun ends the painting on. A frame that would be painted in part (paintDamage) is only
-  // painted at once, by the try that finishes.
+  // where the last one stopped up to the first whose picture is not on the renderer yet, and past
+  // it those whose pictures are up and which share no pixel with a command before them that is
+  // left unpainted; with `finish`, once ready() has found every picture there, all the rest, in
+  // order. Each command is painted once. The pixels are those of the frame painted at once: each
+  // pixel takes the same commands in the same order, the same quads left out as hidden. A target
+  // that changed its size, was lost or was swapped for another between tries is painted over from
+  // the first command. Nothing may draw into the target between tries; a frame begun ends the
+  // painting on. A frame that would be painted in part (paintDamage) is only painted at once, by
+  // the try that finishes.
   enum class PaintOn {
     // Painted on as far as its pictures allow, or not at all yet.
     Held,
@@ -183,7 +185,11 @@ class Canvas {
   void forEachClip(int from, int to, const Function& function) const;
   void paintCommands(int from, int to);
   void paintCommands(int from, int to, const std::vector<bool>& hidden);
+  bool missingAt(int index, const std::vector<bool>& hidden) const;
   int firstMissing(int from, int to, const std::vector<bool>& hidden) const;
+  Box reachOf(int index, const Box& clip, const std::vector<bool>& hidden) const;
+  void paintLeft(int from, int to);
+  void paintPast(int from);
   int startWhole(bool onlyIfUp);
   void finishWhole(int width, int height);
   std::vector<bool> findHidden(int from, int to) const;
@@ -246,13 +252,18 @@ class Canvas {
   // How many Texture objects were gone when the frame was ended.
   std::uint64_t texturesGoneAtEnd_ = 0;
   // The frame being painted on: whether it is, where its painting began (after the still layer) and
-  // where the last try stopped, the quads it leaves out, and the target it is painted into, at
-  // what size; whether that target was lost since.
+  // the first command not painted yet, the quads it leaves out, the commands painted (in order up
+  // to there, and past it those that meet nothing left before them), and the target it is painted
+  // into, at what size; whether that target was lost since.
   bool paintingOn_ = false;
   bool paintOnStarted_ = false;
   int paintOnFrom_ = 0;
   int paintOnTo_ = 0;
   std::vector<bool> paintOnHidden_;
+  std::vector<bool> paintOnDone_;
+  // Where the last try began painting past a missing picture, and how many were missing then.
+  int pastFrom_ = -1;
+  int pastMissing_ = 0;
   SDL_Texture* paintOnTarget_ = nullptr;
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;

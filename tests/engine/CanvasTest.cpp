@@ -1835,3 +1835,107 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
   EXPECT_EQ(target.canvas->paintOn(false), Canvas::PaintOn::Stale);
   EXPECT_FALSE(target.canvas->paintingOn());
 }
+
+// Past a picture not up yet, a try paints what shares no pixel with a command left unpainted before
+// it: not what lies over the missing picture, nor what lies over that, but what lies apart, or is
+// cut apart by its clip, or covers a missing picture that it hides. Each is painted once, and the
+// frame comes out as it does painted at once, with an expose between tries too.
+TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
+  constexpr int kSide = 192;
+  const auto pattern = [](int side, int seed, bool seeThrough) {
+    Pixels pixels{side, side, {}};
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        pixels.colors.push_back({static_cast<std::uint8_t>(x * 5 + seed * 60),
+                                 static_cast<std::uint8_t>(y * 7 + seed * 20),
+                                 static_cast<std::uint8_t>((x ^ y) * 3 + seed),
+                                 static_cast<std::uint8_t>(seeThrough ? 90 + (x + y) % 150 : 255)});
+      }
+    }
+    return pixels;
+  };
+  Texture ground(pattern(32, 0, false), 1.f), hole(pattern(16, 1, true), 1.f),
+      near(pattern(16, 2, true), 1.f), chained(pattern(16, 3, true), 1.f),
+      apart(pattern(16, 4, true), 1.f), clipped(pattern(16, 5, true), 1.f),
+      buried(pattern(16, 6, true), 1.f), lid(pattern(32, 7, false), 1.f),
+      late(pattern(16, 8, true), 1.f), over(pattern(16, 9, true), 1.f);
+  Pen added;
+  added.blend = Blend::Add;
+  // The frame, in order; the missing pictures are hole, buried and late.
+  enum Part { kHole = 1, kNear = 2, kChained = 4, kLate = 8, kOver = 16, kAll = 31 };
+  const auto frame = [&](Canvas& canvas, int parts) {
+    canvas.draw(ground, {}, {0, 0, kSide, kSide});
+    if (parts & kHole) canvas.draw(hole, {}, {40, 40, 30, 30});
+    // Over the hole, and over that.
+    if (parts & kNear) canvas.draw(near, added, {60, 60, 20, 20});
+    if (parts & kChained) canvas.draw(chained, {}, {75, 75, 20, 20});
+    // Apart, added, so that painting it twice would show.
+    canvas.draw(apart, added, {5, 120, 30, 30});
+    // Across the hole's rows, cut short of them.
+    canvas.pushClip({0, 0, kSide, 39});
+    canvas.draw(clipped, {}, {45, 10, 30, 50});
+    canvas.popClip();
+    // Hidden whole beneath an opaque lid, so the lid need not wait for it.
+    canvas.draw(buried, {}, {130, 130, 30, 30});
+    canvas.draw(lid, {}, {120, 120, 70, 70});
+    if (parts & kLate) canvas.draw(late, {}, {100, 10, 30, 30});
+    if (parts & kOver) canvas.draw(over, added, {110, 20, 30, 30});
+  };
+  const auto readBack = [](SDL_Renderer* renderer) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide) * kSide);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
+    return pixels;
+  };
+  const Rect window{0, 0, kSide, kSide};
+  const auto atOnce = [&](int parts) {
+    OpenGLTarget target(kSide);
+    if (!target.canvas) return std::vector<std::uint32_t>{};
+    return target.paint([&](Canvas& canvas) { frame(canvas, parts); });
+  };
+  const std::vector<std::uint32_t> whole = atOnce(kAll);
+  ASSERT_FALSE(whole.empty()) << SDL_GetError();
+  // What the first try leaves, and the second.
+  const std::vector<std::uint32_t> firstTry = atOnce(0),
+                                   secondTry = atOnce(kAll & ~(kLate | kOver));
+  ASSERT_TRUE(firstTry != secondTry && secondTry != whole);
+
+  for (const bool expose : {false, true}) {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    Canvas& canvas = *target.canvas;
+    // The pictures that are up, put there by a frame that begins otherwise, so that none is a
+    // still layer.
+    target.paint([&](Canvas& before) {
+      before.fill({}, {0, 0, 1, 1});
+      for (Texture* each : {&ground, &near, &chained, &apart, &clipped, &lid, &over}) {
+        before.draw(*each, {}, each == &ground ? window : Rect{0, 0, 30, 30});
+      }
+    });
+    ASSERT_FALSE(hole.uploaded(0) || buried.uploaded(0) || late.uploaded(0));
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    canvas.begin(window, window);
+    frame(canvas, kAll);
+    canvas.end();
+    ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held);
+    EXPECT_TRUE(readBack(target.renderer) == firstTry) << expose;
+    // Left: the hole, what lies over it, the late picture and what lies over that.
+    EXPECT_FLOAT_EQ(canvas.screensLeft(), (900.f + 400.f + 400.f + 900.f + 900.f) / (kSide * kSide))
+        << expose;
+    if (expose) {
+      SDL_SetRenderDrawColor(target.renderer, 255, 0, 255, 255);
+      SDL_RenderClear(target.renderer);
+      SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+      canvas.targetLost();
+    }
+    // The hole goes up, and the late picture not yet.
+    const auto past = std::chrono::steady_clock::now() - 1s;
+    EXPECT_FALSE(canvas.ready(past));
+    ASSERT_TRUE(hole.uploaded(0) && !late.uploaded(0));
+    ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held);
+    EXPECT_TRUE(readBack(target.renderer) == secondTry) << expose;
+    while (!canvas.ready(past)) {
+    }
+    ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted);
+    EXPECT_TRUE(readBack(target.renderer) == whole) << expose;
+  }
+}
