@@ -287,9 +287,11 @@ std::shared_ptr<const SkeletonData> keep(const Asked& asked, const Outcome<Skele
 
 }  // namespace
 
-void SkeletonData::readAhead(const std::vector<std::pair<std::string, std::string>>& pairs) {
+bool SkeletonData::readAhead(const std::vector<std::pair<std::string, std::string>>& pairs,
+                             std::size_t most) {
   Library& known = library();
   std::vector<Asked> figures;
+  bool all = true;
   for (const auto& [skeletonFile, atlasFile] : pairs) {
     Asked asked = resolved(skeletonFile, atlasFile);
     const auto same = [&](const Asked& other) {
@@ -297,6 +299,10 @@ void SkeletonData::readAhead(const std::vector<std::pair<std::string, std::strin
     };
     if (!known.figures.contains({asked.skeletonPath, asked.atlasPath}) &&
         std::ranges::none_of(figures, same)) {
+      if (figures.size() == most) {
+        all = false;
+        continue;
+      }
       figures.push_back(std::move(asked));
     }
   }
@@ -331,6 +337,7 @@ void SkeletonData::readAhead(const std::vector<std::pair<std::string, std::strin
     known.skeletons.emplace(figures[tasks[t].front()].skeletonKey, std::move(skeletons[t]));
   }
   for (std::size_t i = 0; i < figures.size(); ++i) keep(figures[i], dressed[i]);
+  return all;
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(const std::string& skeletonFile,

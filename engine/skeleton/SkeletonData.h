@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,8 +45,10 @@ struct SkeletonData {
   static std::shared_ptr<const SkeletonData> load(const std::string& skeletonFile,
                                                   const std::string& atlasFile);
   // Reads those of the pairs (skeleton file, atlas file) not read yet side by side, on a few
-  // threads, so that load() then finds them. A screen that shows many figures at once asks so.
-  static void readAhead(const std::vector<std::pair<std::string, std::string>>& pairs);
+  // threads, so that load() then finds them: at most `most` of them, and false when some are
+  // left for another call. A screen that shows many figures at once asks so.
+  static bool readAhead(const std::vector<std::pair<std::string, std::string>>& pairs,
+                        std::size_t most = SIZE_MAX);
 
   int alphaOf(std::size_t slot) const {
     return static_cast<int>(boneParents.size() * kValuesPerBone + slot);

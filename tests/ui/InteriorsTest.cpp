@@ -178,6 +178,19 @@ TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
   EXPECT_GT(checked, 4u) << "the mid town has adventurers in its rooms";
 }
 
+// The town reads the files of its adventurers' figures in the rooms a few at a time while it
+// shows, so that a tap that opens a room finds its crowd read.
+TEST_F(Interiors, TheTownReadsItsAdventurersRoomFiguresWhileItShows) {
+  Start({.town = drive::Driver::Town::Late});
+  std::vector<std::string> figures;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    figures.push_back(hero->GetAniFileName());
+  }
+  EXPECT_FALSE(MyArmature::ReadAhead(figures, MyArmature::kRoomScale, 0)) << "none read yet";
+  Play("wait 20");
+  EXPECT_TRUE(MyArmature::ReadAhead(figures, MyArmature::kRoomScale, 0));
+}
+
 TEST_F(Interiors, TheAssociationDragsNoFurtherThanItsWalls) {
   Enter(BuildingId::kAssociation);
   const Node* hall = Interior::At(Stage::Association)->find("mBg");

@@ -82,14 +82,14 @@ std::optional<std::string> MyArmature::PictureOf(const std::string& name, float 
   return data->image;
 }
 
-void MyArmature::ReadAhead(const std::vector<std::string>& names, float scale) {
+bool MyArmature::ReadAhead(const std::vector<std::string>& names, float scale, std::size_t most) {
   std::vector<std::pair<std::string, std::string>> pairs;
   pairs.reserve(names.size());
   for (const std::string& name : names) {
     Files files = FilesOf(name, scale);
     pairs.emplace_back(std::move(files.skeleton), std::move(files.atlas));
   }
-  SkeletonData::readAhead(pairs);
+  return SkeletonData::readAhead(pairs, most);
 }
 
 MyArmature* MyArmature::create(Hero* hero, Node* parent, int zOrder, int tag, Vec2 position,

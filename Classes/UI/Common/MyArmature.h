@@ -47,7 +47,8 @@ class MyArmature : public engine::Skeleton {
   static std::optional<std::string> PictureOf(const std::string& name, float scale);
   // Reads the files of the figures of these names side by side, for a room that is about to show
   // them all: one at a time, they held up the tap that opens it.
-  static void ReadAhead(const std::vector<std::string>& names, float scale);
+  static bool ReadAhead(const std::vector<std::string>& names, float scale,
+                        std::size_t most = SIZE_MAX);
   // The parent's figure with the tag, made if there is none, playing the action. Given an
   // adventurer, it wears that one's look and weapon. Null without a parent.
   static MyArmature* create(Hero* hero, engine::Node* parent, int zOrder, int tag,

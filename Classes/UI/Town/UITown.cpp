@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
@@ -32,6 +35,11 @@ namespace {
 // time once the town's first seconds (the time away caught up) are over. A followed place over the
 // town lets them go for its own pictures.
 constexpr float kHeroListUpEvery = 3.f;
+// A room opened by a tap read the files of its adventurers' figures then, most of them for the
+// first time: the square's crowd, 15 skeletons, took 5 ms of the tap. The town reads them a few
+// at a time while it shows, so that a room finds them read.
+constexpr float kRoomFiguresEvery = 0.5f;
+constexpr std::size_t kRoomFiguresAtOnce = 4;
 
 }  // namespace
 
@@ -108,6 +116,16 @@ void UITown::Entered() {
   schedule("mfUpdate", 1.f, [this] { CheckManufacture(); });
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
   schedule("heroListUp", kHeroListUpEvery, [this] { KeepHeroListUp(); });
+  schedule("roomFigures", kRoomFiguresEvery, [] { ReadRoomFiguresAhead(); });
+}
+
+void UITown::ReadRoomFiguresAhead() {
+  std::vector<std::string> names;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    std::string name = hero->GetAniFileName();
+    if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));
+  }
+  MyArmature::ReadAhead(names, MyArmature::kRoomScale, kRoomFiguresAtOnce);
 }
 
 void UITown::KeepHeroListUp() {

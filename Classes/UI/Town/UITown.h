@@ -86,6 +86,8 @@ class UITown final : public Screen<UITown> {
   // Keeps the hero list's pictures up while nothing covers the town, and lets them go under a
   // followed place (a battle, a room) that hides its bar.
   void KeepHeroListUp();
+  // Reads a few of the files of the figures that the rooms show the town's adventurers in.
+  static void ReadRoomFiguresAhead();
   // Opens a goods screen on the shop group of an ItemSlot, unless one is open.
   template <class GoodsScreen>
   void OpenGoods(int slot);
