@@ -174,6 +174,28 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
 }
 
+// The warehouse's panel holds two rows of options and the market's three: each ends as close
+// under its last row as it begins above its first.
+TEST_F(Trading, AFilterPanelEndsUnderItsLastOptions) {
+  const auto margins = [](Node& bar) {
+    Node& panel = *bar.find<Node>("mPanel");
+    EXPECT_TRUE(panel.isVisible());
+    const Rect options = panel.children().front()->stageBox();
+    return std::pair{panel.stageBox().top() - options.top(),
+                     options.bottom() - panel.stageBox().bottom()};
+  };
+  Open("UIHouseBag");
+  Play("tap UINewHouseBagFilter.OnFilter");
+  const auto [warehouseTop, warehouseBottom] = margins(*UINewHouseBagFilter::Self());
+  Play("tap UINewHouseBagFilter.OnFilter\ntap UIHouseBag.OnBack");
+  Open("UIShopSell");
+  Play("tap UINewShopSellFilter.OnFilter");
+  const auto [marketTop, marketBottom] = margins(*UINewShopSellFilter::Self());
+  EXPECT_NEAR(warehouseTop, marketTop, 1);
+  EXPECT_NEAR(warehouseBottom, marketBottom, 1);
+  EXPECT_LT(marketBottom, 2 * marketTop);
+}
+
 TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
   data.worldBag = {{kKnife, 1}};
   Open("UIHouseBag");
