@@ -174,6 +174,28 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
 }
 
+// The warehouse's panel holds two rows of options and the market's three: each ends as close
+// under its last row as it begins above its first.
+TEST_F(Trading, AFilterPanelEndsUnderItsLastOptions) {
+  const auto margins = [](Node& bar) {
+    Node& panel = *bar.find<Node>("mPanel");
+    EXPECT_TRUE(panel.isVisible());
+    const Rect options = panel.children().front()->stageBox();
+    return std::pair{panel.stageBox().top() - options.top(),
+                     options.bottom() - panel.stageBox().bottom()};
+  };
+  Open("UIHouseBag");
+  Play("tap UINewHouseBagFilter.OnFilter");
+  const auto [warehouseTop, warehouseBottom] = margins(*UINewHouseBagFilter::Self());
+  Play("tap UINewHouseBagFilter.OnFilter\ntap UIHouseBag.OnBack");
+  Open("UIShopSell");
+  Play("tap UINewShopSellFilter.OnFilter");
+  const auto [marketTop, marketBottom] = margins(*UINewShopSellFilter::Self());
+  EXPECT_NEAR(warehouseTop, marketTop, 1);
+  EXPECT_NEAR(warehouseBottom, marketBottom, 1);
+  EXPECT_LT(marketBottom, 2 * marketTop);
+}
+
 TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
   data.worldBag = {{kKnife, 1}};
   Open("UIHouseBag");
@@ -413,6 +435,49 @@ TEST_F(Trading, ALongLogDoesNotHideItsNewestLines) {
 
 // With nothing to list, a screen shows its empty slots and says nothing that it would not say with
 // goods on it.
+// The strongest goods have four-figure stats, and "Recovery" is the longest English stat name:
+// in every details panel each plate keeps its name clear of its value.
+TEST_F(Trading, AStatsNameAndValueDoNotOverlap) {
+  constexpr int kHealingStaff = 121745;
+  struct Case {
+    std::string screen;
+    std::string select;
+    std::string close;
+  };
+  const std::vector<Case> cases = {
+      {"UIShopSJ", "tap UIShopSJItem.OnSelect", ""},
+      {"UIShopSell", "tap UIShopSellItem.OnInfo", "tap 1260 700\n"},
+      {"UIHouseBag", "", ""},
+      {"UIShop", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    data.shelves.clear();
+    Shelf::AddShelfItem(kTownSeller, kHealingStaff, 500);
+    Shelf::AddShelfItem(kSeller, kHealingStaff, 500);
+    data.worldBag = {{kHealingStaff, 1}};
+    Open(c.screen);
+    Play(c.select + "\nwait 0.3\nexpect-text +1910");
+    int plates = 0;
+    RunningScene()->walk([&plates](Node& node) {
+      if (!node.isVisible()) return false;
+      const auto* value = dynamic_cast<const engine::Label*>(&node);
+      static const std::set<std::string> kValues = {"mText20", "mText21", "mText22",
+                                                    "mText23", "mText24", "mText25"};
+      if (!value || !kValues.contains(node.name())) return true;
+      ++plates;
+      for (Node* other : node.parent()->children()) {
+        if (other == &node || !dynamic_cast<engine::Label*>(other)) continue;
+        EXPECT_FALSE(other->stageBox().intersects(node.stageBox()))
+            << static_cast<engine::Label*>(other)->text() << " / " << value->text();
+      }
+      return true;
+    });
+    EXPECT_EQ(plates, 6);
+    Play(c.close + "tap " + c.screen + ".OnBack");
+  }
+}
+
 TEST_F(Trading, AnEmptyListSaysNothingMore) {
   struct Case {
     std::string screen;
