@@ -575,11 +575,16 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   EXPECT_TRUE(icon->isVisible());
   EXPECT_EQ(icon->picture(), "nt20300.png");
   EXPECT_EQ(figure->color(), (Color{0, 0, 0}));
+  // Both shown: side by side over the figure.
+  EXPECT_EQ(badge->position(), (Vec2{92, 334}));
+  EXPECT_EQ(icon->position(), (Vec2{163, 334}));
 
   fallen.Revive();
   card->UpdateCardState(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   EXPECT_FALSE(icon->isVisible());
   EXPECT_EQ(figure->color(), kPlainColor);
+  // The badge alone stands in the middle.
+  EXPECT_EQ(badge->position(), (Vec2{128, 334}));
 }
 
 // A script waits for the team to be home, and gives up on a screen after the seconds it allows.
