@@ -9,19 +9,20 @@ class Tooltip : public Dialog<T> {
   // The z-order and tag it shares with the transient message: a parent shows one of them at a time.
   static constexpr int kLayer = 999;
 
+  // A touch that begins on `opener` closes the tooltip and goes on to it, so that a tap on the next
+  // thing to explain shows that at once. Every other touch the tooltip keeps, as it always does.
+  void LetThrough(const Node* opener) {
+    opener_ = opener;
+    HoldTouches();
+  }
+
  protected:
   void Bind(Binder& b) override {
     b.Member("mBg", mBg);
     b.Member("mText0", mText0);
   }
 
-  void Entered() override {
-    const auto closeIfOutside = [this](const Touch& touch) {
-      if (!mBg->containsStagePoint(touch.location)) this->Close();
-      return true;
-    };
-    this->setTouchHandler({.began = closeIfOutside, .modal = true});
-  }
+  void Entered() override { HoldTouches(); }
 
   void ShowOn(Node* parent) {
     if (!parent) return;
@@ -32,6 +33,19 @@ class Tooltip : public Dialog<T> {
 
   Panel* mBg = nullptr;
   Label* mText0 = nullptr;
+
+ private:
+  void HoldTouches() {
+    const auto closeIfOutside = [this](const Touch& touch) {
+      if (mBg->containsStagePoint(touch.location)) return true;
+      this->Close();
+      return !(opener_ && opener_->containsStagePoint(touch.location));
+    };
+    // Modal, it would keep even the touches that it lets through.
+    this->setTouchHandler({.began = closeIfOutside, .modal = opener_ == nullptr});
+  }
+
+  const Node* opener_ = nullptr;
 };
 
 // A tooltip of a title and a text, as tall as the text needs.
