@@ -20,10 +20,8 @@
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
-#include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
-#include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 #include "Classes/View/BattleView.h"
@@ -465,14 +463,13 @@ TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
 TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
   Hero& liked = NthHero(7);
   liked.favourite = 1;
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) hero->quality = 1;
   liked.quality = 5;
   UITeam2::Open();
-  Play(R"(tap UITeamHeroFilter.OnSortFun
+  Play(R"(tap UITeamHeroFilter.OnLike
+          tap UITeamHeroFilter.OnSortFun
           tap UITeamHeroFilter.OnClickQuality4)");
   EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
-  const int otherClass = (ClassOption(liked.classId) + 1) % 5;
-  Play("tap UITeamHeroFilter.OnClickName" + std::to_string(otherClass));
+  Play("tap UITeamHeroFilter.OnClickQuality0");
   EXPECT_FALSE(UITeam2::Self()->find("mShow")->isVisible());
   EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), liked.ID());
 
@@ -481,49 +478,6 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
   UITeam2::Self()->HeroChanged(-9);
   UITeam2::Self()->OnLike(UITeam2::Self()->mBtnState, Event::UpInside);
   EXPECT_EQ(liked.favourite, 1);
-}
-
-// Favourites only is a press of its own: a class or a quality chosen after it, and the next
-// opening of the editor, list everybody of that choice again, while the press is remembered for
-// the whole run and the next one turns it round.
-TEST_F(MissionScreens, FavouritesOnlyLastsOnePressAndIsRememberedAcrossOpenings) {
-  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
-    hero->favourite = 0;
-    hero->quality = 1;
-  }
-  Hero& plain = NthHero(2);
-  Hero& liked = NthHero(7);
-  plain.quality = liked.quality = 5;
-  liked.favourite = 1;
-  const auto likeFace = [] {
-    return UITeamHeroFilter::Self()->find<Button>("mLike")->picture();
-  };
-  const auto shown = [] { return UITeam2::Self()->CurrentHeroId(); };
-
-  UITeam2::Open();
-  Play("tap UITeamHeroFilter.OnLike");
-  EXPECT_EQ(shown(), liked.ID());
-  EXPECT_EQ(likeFace(), "nt_20202.png");
-  Play("tap UITeamHeroFilter.OnSortFun\ntap UITeamHeroFilter.OnClickQuality4");
-  EXPECT_EQ(shown(), plain.ID()) << "the quality is chosen among everybody";
-  EXPECT_EQ(likeFace(), "nt_20202.png");
-  EXPECT_TRUE(UITeamHeroFilter::Self()->LikedOnly());
-
-  UITeam2::CloseIfOpen();
-  Play("wait 0.1");
-  UITeam2::Open();
-  Play("wait 0.1");
-  EXPECT_EQ(shown(), NthHero(0).ID());
-  EXPECT_EQ(likeFace(), "nt_20201.png");
-  // Still on from the last opening, so this press turns it off.
-  Play("tap UITeamHeroFilter.OnLike");
-  EXPECT_FALSE(UITeamHeroFilter::Self()->LikedOnly());
-  EXPECT_EQ(shown(), NthHero(0).ID());
-  EXPECT_EQ(likeFace(), "nt_20201.png");
-  Play("tap UITeamHeroFilter.OnLike");
-  EXPECT_EQ(shown(), liked.ID());
-  // Off again for whatever runs next in this process.
-  Play("tap UITeamHeroFilter.OnLike");
 }
 
 }  // namespace

@@ -8,5 +8,5 @@ inline constexpr const char* kHeroCentred = "team.heroCentred";      // the adve
 inline constexpr const char* kSlotTapped = "team.slotTapped";        // the adventurer's id
 inline constexpr const char* kDraftShown = "team.draftShown";        // the members in the draft
 inline constexpr const char* kChoiceChanged = "team.choiceChanged";  // nothing
-inline constexpr const char* kFilterChanged = "team.filterChanged";  // 1 for favourites only
+inline constexpr const char* kFilterChanged = "team.filterChanged";  // nothing
 }  // namespace TeamEvent

@@ -102,8 +102,8 @@ void UITeam2::ListenToParts() {
     UpdateLable(mMaxHeroCount, e.number, WorldActions::kMostMembers);
   });
   listen(TeamEvent::kChoiceChanged, [this](const EventData&) { UpdateBtnState(heroId_); });
-  listen(TeamEvent::kFilterChanged, [this](const EventData& e) {
-    LoadHero(mFilter->ClassChosen(), mFilter->QualityChosen(), e.number != 0);
+  listen(TeamEvent::kFilterChanged, [this](const EventData&) {
+    LoadHero(mFilter->ClassChosen(), mFilter->QualityChosen(), mFilter->LikedOnly());
   });
 }
 

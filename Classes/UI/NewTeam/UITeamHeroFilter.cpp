@@ -34,7 +34,7 @@ void UITeamHeroFilter::UpdateTypeCheck(int option) {
   for (int i = 0; i < kOptions; ++i) {
     ShowOption(mNam[i], ClassOptionPicture(i, i == class_), i == class_);
   }
-  Apply(false);
+  Apply();
 }
 
 void UITeamHeroFilter::UpdateQualityCheck(int option) {
@@ -43,7 +43,7 @@ void UITeamHeroFilter::UpdateQualityCheck(int option) {
     const bool chosen = i == quality_;
     ShowOption(mQuality[i], Helper::Format("nt201%d.png", 12 + 2 * i + (chosen ? 1 : 0)), chosen);
   }
-  Apply(false);
+  Apply();
 }
 
 void UITeamHeroFilter::OnSortFun(Sender, Event) {
@@ -52,11 +52,11 @@ void UITeamHeroFilter::OnSortFun(Sender, Event) {
 }
 
 void UITeamHeroFilter::OnLike(Sender, Event) {
-  s_likedOnly = !s_likedOnly;
-  UpdateFrame(mLike, s_likedOnly ? "nt_20202.png" : "nt_20201.png");
-  Apply(s_likedOnly);
+  likedOnly_ = !likedOnly_;
+  UpdateFrame(mLike, likedOnly_ ? "nt_20202.png" : "nt_20201.png");
+  Apply();
 }
 
-void UITeamHeroFilter::Apply(bool likedOnly) {
-  engine::Events::instance().post(TeamEvent::kFilterChanged, likedOnly ? 1 : 0);
+void UITeamHeroFilter::Apply() {
+  engine::Events::instance().post(TeamEvent::kFilterChanged);
 }

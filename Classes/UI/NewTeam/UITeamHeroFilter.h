@@ -17,8 +17,7 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   // The options chosen, kAny for none.
   int ClassChosen() const { return class_; }
   int QualityChosen() const { return quality_; }
-  // Favourites only: one choice for the whole run of the game, kept from one opening to the next.
-  static bool LikedOnly() { return s_likedOnly; }
+  bool LikedOnly() const { return likedOnly_; }
 
   // Shows or hides the options.
   void OnSortFun(Sender, Event);
@@ -29,8 +28,7 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
 
   void Bind(Binder& b) override;
 
-  // The list is rebuilt with the favourites only when they are asked for.
-  void Apply(bool likedOnly);
+  void Apply();
 
   Node* mSortBg = nullptr;
   Sprite* mSortDir = nullptr;
@@ -39,8 +37,7 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   std::array<Sprite*, kOptions> mQuality{};
   int class_ = kAny;
   int quality_ = kAny;
-  // Only a press of the like button narrows the list to the favourites: choosing a class or a
-  // quality, and the editor's opening, show everybody of that choice again. The choice itself
-  // stays as it is, so the next press turns it round, whatever the button's face shows.
-  static inline bool s_likedOnly = false;
+  // Lives with the panel and holds for every choice, so that the like button never says other than
+  // what the list shows: each opening starts with it off, as the button's face does.
+  bool likedOnly_ = false;
 };
