@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "engine/widgets/Button.h"
 
 // A plate in the middle of the stage that explains one thing, until a touch outside closes it.
 template <class T>
@@ -9,12 +10,10 @@ class Tooltip : public Dialog<T> {
   // The z-order and tag it shares with the transient message: a parent shows one of them at a time.
   static constexpr int kLayer = 999;
 
-  // A touch that begins on `opener` closes the tooltip and goes on to it, so that a tap on the next
-  // thing to explain shows that at once. Every other touch the tooltip keeps, as it always does.
-  void LetThrough(const Node* opener) {
-    opener_ = opener;
-    HoldTouches();
-  }
+  // A touch that begins on one of the buttons under `openers` closes the tooltip and presses that
+  // button, so that a tap on the next thing to explain shows that at once. The tooltip still keeps
+  // every touch, as it always does: nothing else below it is pressed.
+  void PassTapsTo(Node* openers) { openers_ = openers; }
 
  protected:
   void Bind(Binder& b) override {
@@ -22,7 +21,15 @@ class Tooltip : public Dialog<T> {
     b.Member("mText0", mText0);
   }
 
-  void Entered() override { HoldTouches(); }
+  void Entered() override {
+    const auto closeIfOutside = [this](const Touch& touch) {
+      if (mBg->containsStagePoint(touch.location)) return true;
+      this->Close();
+      if (engine::Button* opener = OpenerAt(touch.location)) opener->send(engine::Event::UpInside);
+      return true;
+    };
+    this->setTouchHandler({.began = closeIfOutside, .modal = true});
+  }
 
   void ShowOn(Node* parent) {
     if (!parent) return;
@@ -35,17 +42,19 @@ class Tooltip : public Dialog<T> {
   Label* mText0 = nullptr;
 
  private:
-  void HoldTouches() {
-    const auto closeIfOutside = [this](const Touch& touch) {
-      if (mBg->containsStagePoint(touch.location)) return true;
-      this->Close();
-      return !(opener_ && opener_->containsStagePoint(touch.location));
-    };
-    // Modal, it would keep even the touches that it lets through.
-    this->setTouchHandler({.began = closeIfOutside, .modal = opener_ == nullptr});
+  engine::Button* OpenerAt(Vec2 point) const {
+    engine::Button* found = nullptr;
+    if (!openers_) return found;
+    openers_->walk([&found, point](Node& node) {
+      if (found || !node.isVisible()) return false;
+      auto* button = dynamic_cast<engine::Button*>(&node);
+      if (button && button->isEnabled() && button->containsStagePoint(point)) found = button;
+      return true;
+    });
+    return found;
   }
 
-  const Node* opener_ = nullptr;
+  Node* openers_ = nullptr;
 };
 
 // A tooltip of a title and a text, as tall as the text needs.

@@ -100,7 +100,7 @@ void UITeamHeroInfo::UpdateView0(const Hero& hero) {
     places.push_back(make<Button>(std::to_string(id) + ".png", [this, id = id](Sender, Event) {
       HeroDisplay::ShowTalentInfo(this, id);
       // A tap on another talent shows that one in place of this.
-      if (UISKillInfo* tip = UISKillInfo::Self()) tip->LetThrough(mContainer0);
+      if (UISKillInfo* tip = UISKillInfo::Self()) tip->PassTapsTo(mContainer0);
     }));
   }
   while (places.size() < kTalentPlaces) places.push_back(make<Sprite>("jn_empty0.png"));
