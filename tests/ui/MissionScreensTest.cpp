@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/Tuning.h"
@@ -8,6 +11,7 @@
 #include "Classes/FSM/TeamWages.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
@@ -19,6 +23,7 @@
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
+#include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 #include "Classes/View/BattleView.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutRoot.h"
@@ -529,11 +534,56 @@ TEST_F(MissionScreens, AHeroCardShowsTheEditedTeamAndTheChurch) {
   EXPECT_TRUE(icon->isVisible());
   EXPECT_EQ(icon->picture(), "nt20300.png");
   EXPECT_EQ(figure->color(), (Color{0, 0, 0}));
+  // Both shown: side by side over the figure.
+  EXPECT_EQ(badge->position(), (Vec2{92, 334}));
+  EXPECT_EQ(icon->position(), (Vec2{163, 334}));
 
   fallen.Revive();
   card->UpdateCardState(fallen.ID(), panel->BadgeTeam(fallen.ID()));
   EXPECT_FALSE(icon->isVisible());
   EXPECT_EQ(figure->color(), kPlainColor);
+  // The badge alone stands in the middle.
+  EXPECT_EQ(badge->position(), (Vec2{128, 334}));
+}
+
+// With one talent explained, a tap on another talent of the detail panel explains that one; a tap
+// anywhere else only closes the tooltip, and the panel stays open.
+TEST_F(MissionScreens, ATapOnAnotherTalentReplacesItsTooltip) {
+  std::vector<int> gifts;
+  DataHelper::GiftTianFuList(gifts);
+  ASSERT_GE(gifts.size(), 2u);
+  std::ranges::sort(gifts);
+  Hero& hero = NthHero(0);
+  hero.talents = {{gifts[0], 1}, {gifts[1], 1}};
+  UITeam2::Open();
+  Play("wait 0.5");
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
+  Play("tap UITeam2.OnInfo\nwait 0.3");
+  std::vector<const Node*> talents;
+  UITeamHeroInfo::Self()->find("mContainer0")->walk([&talents](Node& node) {
+    if (dynamic_cast<Button*>(&node)) talents.push_back(&node);
+    return true;
+  });
+  ASSERT_EQ(talents.size(), 2u);
+  const auto tapTalent = [&](int place) {
+    const Vec2 at = talents[place]->stageBox().center();
+    Play(fmt::format("tap {} {}\nwait 0.3", at.x, at.y));
+  };
+  const auto named = [](int gift) { return giftConfigMgr::Instance().Get(gift).name; };
+
+  tapTalent(0);
+  ASSERT_NE(UISKillInfo::Self(), nullptr);
+  EXPECT_TRUE(ShownTexts(UISKillInfo::Self()).contains(named(gifts[0])));
+  tapTalent(1);
+  ASSERT_NE(UISKillInfo::Self(), nullptr) << "a tap on a talent is not only a tap outside";
+  EXPECT_TRUE(ShownTexts(UISKillInfo::Self()).contains(named(gifts[1])));
+  EXPECT_FALSE(ShownTexts(UISKillInfo::Self()).contains(named(gifts[0])));
+
+  // Outside the tooltip and the talents, but inside the panel: the tooltip goes, the panel stays.
+  const Vec2 inside = UITeamHeroInfo::Self()->find("mXpBar")->stageBox().center();
+  ASSERT_FALSE(UISKillInfo::Self()->find("mBg")->stageBox().contains(inside));
+  Play(fmt::format("tap {} {}\nwait 0.3\nexpect-no UISKillInfo\nexpect UITeamHeroInfo", inside.x,
+                   inside.y));
 }
 
 // A script waits for the team to be home, and gives up on a screen after the seconds it allows.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "engine/widgets/Button.h"
 
 // A plate in the middle of the stage that explains one thing, until a touch outside closes it.
 template <class T>
@@ -8,6 +9,11 @@ class Tooltip : public Dialog<T> {
  public:
   // The z-order and tag it shares with the transient message: a parent shows one of them at a time.
   static constexpr int kLayer = 999;
+
+  // A touch that begins on one of the buttons under `openers` closes the tooltip and presses that
+  // button, so that a tap on the next thing to explain shows that at once. The tooltip still keeps
+  // every touch, as it always does: nothing else below it is pressed.
+  void PassTapsTo(Node* openers) { openers_ = openers; }
 
  protected:
   void Bind(Binder& b) override {
@@ -17,7 +23,9 @@ class Tooltip : public Dialog<T> {
 
   void Entered() override {
     const auto closeIfOutside = [this](const Touch& touch) {
-      if (!mBg->containsStagePoint(touch.location)) this->Close();
+      if (mBg->containsStagePoint(touch.location)) return true;
+      this->Close();
+      if (engine::Button* opener = OpenerAt(touch.location)) opener->send(engine::Event::UpInside);
       return true;
     };
     this->setTouchHandler({.began = closeIfOutside, .modal = true});
@@ -32,6 +40,21 @@ class Tooltip : public Dialog<T> {
 
   Panel* mBg = nullptr;
   Label* mText0 = nullptr;
+
+ private:
+  engine::Button* OpenerAt(Vec2 point) const {
+    engine::Button* found = nullptr;
+    if (!openers_) return found;
+    openers_->walk([&found, point](Node& node) {
+      if (found || !node.isVisible()) return false;
+      auto* button = dynamic_cast<engine::Button*>(&node);
+      if (button && button->isEnabled() && button->containsStagePoint(point)) found = button;
+      return true;
+    });
+    return found;
+  }
+
+  Node* openers_ = nullptr;
 };
 
 // A tooltip of a title and a text, as tall as the text needs.

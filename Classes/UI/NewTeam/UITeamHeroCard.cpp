@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr Vec2 kMarkAlone{128, 334};
+constexpr Vec2 kBadgeBeside{92, 334};
+constexpr Vec2 kIconBeside{163, 334};
+
 const char* StatusIcon(HeroStatus status) {
   if (status == HeroStatus::Fighting) return "nt20302.png";
   return status == HeroStatus::Resting ? "nt20301.png" : "nt20300.png";
@@ -39,13 +43,17 @@ void UITeamHeroCard::Load(int heroId, int badgeTeam) {
 void UITeamHeroCard::UpdateCardState(int heroId, int badgeTeam) {
   mState->setVisible(badgeTeam != kNoBadge);
   if (badgeTeam != kNoBadge) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + badgeTeam));
-  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero) return;
-  const HeroStatus status = hero->HeroState();
-  mState1->setVisible(status != HeroStatus::Free);
-  if (status != HeroStatus::Free) UpdateFrame(mState1, StatusIcon(status));
-  // Out with a team or resting, the figure keeps the tint it has.
-  Node* figure = mHeroNode->childByTag(heroId);
-  if (figure && status == HeroStatus::InChurch) figure->setColor(Color{0, 0, 0});
-  if (figure && status == HeroStatus::Free) figure->setColor(kPlainColor);
+  if (const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
+    const HeroStatus status = hero->HeroState();
+    mState1->setVisible(status != HeroStatus::Free);
+    if (status != HeroStatus::Free) UpdateFrame(mState1, StatusIcon(status));
+    // Out with a team or resting, the figure keeps the tint it has.
+    Node* figure = mHeroNode->childByTag(heroId);
+    if (figure && status == HeroStatus::InChurch) figure->setColor(Color{0, 0, 0});
+    if (figure && status == HeroStatus::Free) figure->setColor(kPlainColor);
+  }
+  // Over the figure's head: one mark in the middle, or the badge and the icon side by side.
+  const bool both = mState->isVisible() && mState1->isVisible();
+  mState->setPosition(both ? kBadgeBeside : kMarkAlone);
+  mState1->setPosition(both ? kIconBeside : kMarkAlone);
 }

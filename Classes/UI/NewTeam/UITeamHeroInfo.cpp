@@ -7,6 +7,7 @@
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
+#include "Classes/UI/Common/UISKillInfo.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "engine/widgets/ScrollView.h"
@@ -98,6 +99,8 @@ void UITeamHeroInfo::UpdateView0(const Hero& hero) {
   for (const auto& [id, level] : hero.talents) {
     places.push_back(make<Button>(std::to_string(id) + ".png", [this, id = id](Sender, Event) {
       HeroDisplay::ShowTalentInfo(this, id);
+      // A tap on another talent shows that one in place of this.
+      if (UISKillInfo* tip = UISKillInfo::Self()) tip->PassTapsTo(mContainer0);
     }));
   }
   while (places.size() < kTalentPlaces) places.push_back(make<Sprite>("jn_empty0.png"));
