@@ -1691,6 +1691,25 @@ TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
   }
 }
 
+namespace {
+
+// A square picture of colours that differ from texel to texel and from seed to seed, opaque or
+// partly see-through.
+Pixels heldPattern(int side, int seed, bool seeThrough) {
+  Pixels pixels{side, side, {}};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(x * 5 + seed * 60),
+                               static_cast<std::uint8_t>(y * 7 + seed * 20),
+                               static_cast<std::uint8_t>((x ^ y) * 3 + seed),
+                               static_cast<std::uint8_t>(seeThrough ? 90 + (x + y) % 150 : 255)});
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
 // A frame held back for its pictures is painted on as they go up, each try as far as the first
 // picture not up yet, in the OpenGL renderer that the window paints with: its pixels are those of
 // the frame painted at once, with a picture drawn again over a later one, one added, one clipped
@@ -1699,21 +1718,9 @@ TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
 // holds pixels that differ from run to run.)
 TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce) {
   constexpr int kSide = 128;
-  const auto pattern = [](int side, int seed, bool seeThrough) {
-    Pixels pixels{side, side, {}};
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        pixels.colors.push_back({static_cast<std::uint8_t>(x * 5 + seed * 60),
-                                 static_cast<std::uint8_t>(y * 7 + seed * 20),
-                                 static_cast<std::uint8_t>((x ^ y) * 3 + seed),
-                                 static_cast<std::uint8_t>(seeThrough ? 90 + (x + y) % 150 : 255)});
-      }
-    }
-    return pixels;
-  };
-  Texture ground(pattern(32, 0, false), 1.f), leaf(pattern(16, 1, true), 1.f),
-      spark(pattern(16, 2, true), 1.f), under(pattern(8, 3, true), 1.f),
-      slab(pattern(8, 4, false), 1.f);
+  Texture ground(heldPattern(32, 0, false), 1.f), leaf(heldPattern(16, 1, true), 1.f),
+      spark(heldPattern(16, 2, true), 1.f), under(heldPattern(8, 3, true), 1.f),
+      slab(heldPattern(8, 4, false), 1.f);
   const auto frame = [&](Canvas& canvas) {
     canvas.draw(ground, {}, {0, 0, kSide, kSide});
     canvas.draw(leaf, {}, {10, 10, 60, 60});
@@ -1823,7 +1830,7 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
   // written down afresh, and nothing more is painted of it.
   OpenGLTarget target(kSide);
   ASSERT_TRUE(target.canvas) << SDL_GetError();
-  auto gone = std::make_unique<Texture>(pattern(16, 5, true), 1.f);
+  auto gone = std::make_unique<Texture>(heldPattern(16, 5, true), 1.f);
   const Rect window{0, 0, kSide, kSide};
   target.canvas->begin(window, window);
   target.canvas->draw(ground, {}, window);
@@ -1842,23 +1849,11 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
 // frame comes out as it does painted at once, with an expose between tries too.
 TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
   constexpr int kSide = 192;
-  const auto pattern = [](int side, int seed, bool seeThrough) {
-    Pixels pixels{side, side, {}};
-    for (int y = 0; y < side; ++y) {
-      for (int x = 0; x < side; ++x) {
-        pixels.colors.push_back({static_cast<std::uint8_t>(x * 5 + seed * 60),
-                                 static_cast<std::uint8_t>(y * 7 + seed * 20),
-                                 static_cast<std::uint8_t>((x ^ y) * 3 + seed),
-                                 static_cast<std::uint8_t>(seeThrough ? 90 + (x + y) % 150 : 255)});
-      }
-    }
-    return pixels;
-  };
-  Texture ground(pattern(32, 0, false), 1.f), hole(pattern(16, 1, true), 1.f),
-      near(pattern(16, 2, true), 1.f), chained(pattern(16, 3, true), 1.f),
-      apart(pattern(16, 4, true), 1.f), clipped(pattern(16, 5, true), 1.f),
-      buried(pattern(16, 6, true), 1.f), lid(pattern(32, 7, false), 1.f),
-      late(pattern(16, 8, true), 1.f), over(pattern(16, 9, true), 1.f);
+  Texture ground(heldPattern(32, 0, false), 1.f), hole(heldPattern(16, 1, true), 1.f),
+      near(heldPattern(16, 2, true), 1.f), chained(heldPattern(16, 3, true), 1.f),
+      apart(heldPattern(16, 4, true), 1.f), clipped(heldPattern(16, 5, true), 1.f),
+      buried(heldPattern(16, 6, true), 1.f), lid(heldPattern(32, 7, false), 1.f),
+      late(heldPattern(16, 8, true), 1.f), over(heldPattern(16, 9, true), 1.f);
   Pen added;
   added.blend = Blend::Add;
   // The frame, in order; the missing pictures are hole, buried and late.
