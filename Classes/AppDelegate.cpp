@@ -11,6 +11,7 @@
 #include "Classes/UI/Guide/Lessons.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Login/ScreenShellView.h"
+#include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
@@ -58,6 +59,8 @@ AppDelegate::~AppDelegate() {
   RewardServices::Install(nullptr);
   ServerRequests::Install(nullptr);
   CloudKitManager_Bridge::Destroy();
+  // Chosen for this run alone: another in the same process starts afresh.
+  UITeamHeroFilter::ForgetLikedOnly();
   Audio::instance().close();
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
@@ -22,6 +24,7 @@
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
+#include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 #include "Classes/View/BattleView.h"
@@ -68,6 +71,40 @@ class MissionScreens : public UiTest {
     Play("wait 0.5\ntap UIMissonGarrison.OnClick");
   }
   static bool ButtonIsGrey() { return UITeam2::Self()->mBtnState->color() != kPlainColor; }
+  // The adventurers on the cards that the open editor shows, left to right.
+  static std::vector<int> CardsShown() {
+    std::vector<std::pair<float, int>> cards;
+    const engine::Rect screen = engine::Director::instance().visibleRect();
+    UITeam2::Self()->walk([&](Node& node) {
+      auto* card = dynamic_cast<UITeamHeroCard*>(&node);
+      if (!card || !card->isVisible() || !card->stageBox().intersects(screen)) return true;
+      card->walk([&](Node& part) {
+        if (!dynamic_cast<MyArmature*>(&part)) return true;
+        cards.emplace_back(card->stageBox().origin.x, part.tag());
+        return false;
+      });
+      return false;
+    });
+    std::ranges::sort(cards);
+    std::vector<int> ids;
+    for (const auto& [x, id] : cards) ids.push_back(id);
+    return ids;
+  }
+  static std::string FavouritesOnlyFace() {
+    return UITeamHeroFilter::Self()->find<Button>("mLike")->picture();
+  }
+  void ReopenEditor() {
+    UITeam2::CloseIfOpen();
+    Play("wait 0.1");
+    UITeam2::Open();
+    Play("wait 0.1");
+  }
+  // Two favourites, neither among the first cards of everybody.
+  std::vector<int> OnlyTwoFavourites() {
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) hero->favourite = 0;
+    NthHero(5).favourite = NthHero(9).favourite = 1;
+    return {NthHero(5).ID(), NthHero(9).ID()};
+  }
   // Sends a lone adventurer out, and opens the dispatch dialog again once it is fighting.
   Hero& SendToFight() {
     Hero& hero = Enlist(0, 0);
@@ -363,30 +400,40 @@ TEST_F(MissionScreens, AMoveIntoAFullLineIsOfferedButMovesNobody) {
 }
 
 // The cards' figures are made by code, so the editor's layout names the first ones for a press
-// that leads there to decode: every card on the screen as the editor opens is among them.
+// that leads there to decode: every card on the screen as the editor opens is among them, also
+// when the favourites only are listed from an earlier opening.
 TEST_F(MissionScreens, TheEditorsPicturesIncludeTheFiguresOfItsFirstCards) {
-  const std::vector<std::string> pictures = engine::layoutPictures("UITeam2.ccbi");
-  UITeam2::Open();
-  driver->frame();
-  const engine::Rect screen = engine::Director::instance().visibleRect();
-  int shown = 0;
-  UITeam2::Self()->walk([&](Node& node) {
-    auto* card = dynamic_cast<UITeamHeroCard*>(&node);
-    if (!card || !card->isVisible() || !card->stageBox().intersects(screen)) return true;
-    card->walk([&](Node& part) {
-      auto* figure = dynamic_cast<MyArmature*>(&part);
-      if (!figure) return true;
-      const Hero* hero = EntityManager::Instance().GetEntityFromID(figure->tag());
-      const auto picture =
-          hero ? MyArmature::PictureOf(hero->GetAniFileName(), figure->skeletonScale())
-               : std::nullopt;
-      EXPECT_THAT(pictures, ::testing::Contains(picture.value_or("no picture")));
-      ++shown;
+  OnlyTwoFavourites();
+  for (const bool likedOnly : {false, true}) {
+    SCOPED_TRACE(likedOnly);
+    if (likedOnly) {
+      Play("tap UITeamHeroFilter.OnLike");
+      UITeam2::CloseIfOpen();
+      Play("wait 0.1");
+    }
+    const std::vector<std::string> pictures = engine::layoutPictures("UITeam2.ccbi");
+    UITeam2::Open();
+    driver->frame();
+    const engine::Rect screen = engine::Director::instance().visibleRect();
+    int shown = 0;
+    UITeam2::Self()->walk([&](Node& node) {
+      auto* card = dynamic_cast<UITeamHeroCard*>(&node);
+      if (!card || !card->isVisible() || !card->stageBox().intersects(screen)) return true;
+      card->walk([&](Node& part) {
+        auto* figure = dynamic_cast<MyArmature*>(&part);
+        if (!figure) return true;
+        const Hero* hero = EntityManager::Instance().GetEntityFromID(figure->tag());
+        const auto picture =
+            hero ? MyArmature::PictureOf(hero->GetAniFileName(), figure->skeletonScale())
+                 : std::nullopt;
+        EXPECT_THAT(pictures, ::testing::Contains(picture.value_or("no picture")));
+        ++shown;
+        return false;
+      });
       return false;
     });
-    return false;
-  });
-  EXPECT_GT(shown, 1);
+    EXPECT_GT(shown, 1);
+  }
 }
 
 // Taking the leader, or a member, out of a team on the road would strand the rest out of town
@@ -478,6 +525,46 @@ TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
   UITeam2::Self()->HeroChanged(-9);
   UITeam2::Self()->OnLike(UITeam2::Self()->mBtnState, Event::UpInside);
   EXPECT_EQ(liked.favourite, 1);
+}
+
+// Favourites only is one choice for the whole run: the next opening of the editor shows it on the
+// button and lists only the favourites from its first cards on, until a press turns it off.
+TEST_F(MissionScreens, FavouritesOnlyIsKeptFromOneOpeningToTheNext) {
+  const std::vector<int> favourites = OnlyTwoFavourites();
+  const std::vector<int> firstOfEverybody = {NthHero(0).ID(), NthHero(1).ID(), NthHero(2).ID()};
+  UITeam2::Open();
+  Play("wait 0.1\ntap UITeamHeroFilter.OnLike\nwait 0.1");
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    ReopenEditor();
+    EXPECT_EQ(FavouritesOnlyFace(), on ? "nt_20202.png" : "nt_20201.png");
+    EXPECT_EQ(CardsShown(), on ? favourites : firstOfEverybody);
+    EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), on ? favourites[0] : firstOfEverybody[0]);
+    // A class chosen and cleared again keeps to the choice as well.
+    Play(R"(tap UITeamHeroFilter.OnSortFun
+            tap UITeamHeroFilter.OnClickName0
+            tap UITeamHeroFilter.OnClickName0
+            tap UITeamHeroFilter.OnSortFun
+            wait 0.1)");
+    EXPECT_EQ(CardsShown(), on ? favourites : firstOfEverybody);
+    Play("tap UITeamHeroFilter.OnLike\nwait 0.1");
+    EXPECT_EQ(CardsShown(), on ? firstOfEverybody : favourites);
+  }
+}
+
+// The choice lasts one run of the game: each starts with everybody listed.
+TEST_F(MissionScreens, FavouritesOnlyIsOffAtTheStartOfARun) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    if (run > 0) SetUp();
+    OnlyTwoFavourites();
+    UITeam2::Open();
+    Play("wait 0.1");
+    EXPECT_FALSE(UITeamHeroFilter::LikedOnly());
+    EXPECT_EQ(FavouritesOnlyFace(), "nt_20201.png");
+    EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), NthHero(0).ID());
+    Play("tap UITeamHeroFilter.OnLike");
+  }
 }
 
 }  // namespace

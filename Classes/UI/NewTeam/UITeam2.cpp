@@ -36,11 +36,13 @@ std::vector<int> OfferedHeroes(int classFilter, int qualityFilter, bool likedOnl
   return ids;
 }
 
-// The editor opens on the first cards of everybody, whose figures its layout cannot name.
+// The editor opens on the first cards of everybody, or of the favourites while only they are
+// asked for, whose figures its layout cannot name.
 std::vector<std::string> FirstFigures() {
   constexpr auto kShownFirst = MyTableView::kCellsInView - HeroTableView::kBlanks;
   std::vector<std::string> pictures;
-  for (const int id : OfferedHeroes(UITeamHeroFilter::kAny, UITeamHeroFilter::kAny, false)) {
+  const bool likedOnly = UITeamHeroFilter::LikedOnly();
+  for (const int id : OfferedHeroes(UITeamHeroFilter::kAny, UITeamHeroFilter::kAny, likedOnly)) {
     if (std::ssize(pictures) == kShownFirst) break;
     const auto picture =
         MyArmature::PictureOf(EntityManager::Instance().GetEntityFromID(id)->GetAniFileName(),
@@ -85,6 +87,7 @@ void UITeam2::Entered() {
   ListenToParts();
   mGroup->DoSelectTeam(0);
   mGroup->DoSelectGroup(0);
+  // The first list keeps to the favourites when they were asked for at an earlier opening.
   mFilter->UpdateTypeCheck(UITeamHeroFilter::kAny);
   mFilter->UpdateQualityCheck(UITeamHeroFilter::kAny);
   for (int team = 0; team < startTeam_; ++team) mGroup->Turn(1);
@@ -103,7 +106,7 @@ void UITeam2::ListenToParts() {
   });
   listen(TeamEvent::kChoiceChanged, [this](const EventData&) { UpdateBtnState(heroId_); });
   listen(TeamEvent::kFilterChanged, [this](const EventData&) {
-    LoadHero(mFilter->ClassChosen(), mFilter->QualityChosen(), mFilter->LikedOnly());
+    LoadHero(mFilter->ClassChosen(), mFilter->QualityChosen(), UITeamHeroFilter::LikedOnly());
   });
 }
 

@@ -29,6 +29,11 @@ void UITeamHeroFilter::Bind(Binder& b) {
   }
 }
 
+void UITeamHeroFilter::Entered() {
+  // The layout's face says off, which would be wrong while favourites only is kept from before.
+  ShowLikedOnly();
+}
+
 void UITeamHeroFilter::UpdateTypeCheck(int option) {
   class_ = option == class_ ? kAny : option;
   for (int i = 0; i < kOptions; ++i) {
@@ -52,9 +57,13 @@ void UITeamHeroFilter::OnSortFun(Sender, Event) {
 }
 
 void UITeamHeroFilter::OnLike(Sender, Event) {
-  likedOnly_ = !likedOnly_;
-  UpdateFrame(mLike, likedOnly_ ? "nt_20202.png" : "nt_20201.png");
+  s_likedOnly = !s_likedOnly;
+  ShowLikedOnly();
   Apply();
+}
+
+void UITeamHeroFilter::ShowLikedOnly() {
+  UpdateFrame(mLike, s_likedOnly ? "nt_20202.png" : "nt_20201.png");
 }
 
 void UITeamHeroFilter::Apply() {

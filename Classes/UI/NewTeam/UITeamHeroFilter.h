@@ -17,7 +17,10 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   // The options chosen, kAny for none.
   int ClassChosen() const { return class_; }
   int QualityChosen() const { return quality_; }
-  bool LikedOnly() const { return likedOnly_; }
+  // Favourites only: one choice for the whole run of the game, kept from one opening to the next.
+  static bool LikedOnly() { return s_likedOnly; }
+  // Lists everybody again, as at the start of a run.
+  static void ForgetLikedOnly() { s_likedOnly = false; }
 
   // Shows or hides the options.
   void OnSortFun(Sender, Event);
@@ -27,7 +30,9 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   static constexpr int kOptions = 5;
 
   void Bind(Binder& b) override;
+  void Entered() override;
 
+  void ShowLikedOnly();
   void Apply();
 
   Node* mSortBg = nullptr;
@@ -37,7 +42,6 @@ class UITeamHeroFilter final : public Screen<UITeamHeroFilter> {
   std::array<Sprite*, kOptions> mQuality{};
   int class_ = kAny;
   int quality_ = kAny;
-  // Lives with the panel and holds for every choice, so that the like button never says other than
-  // what the list shows: each opening starts with it off, as the button's face does.
-  bool likedOnly_ = false;
+  // Holds for every choice, so that the like button never says other than what the list shows.
+  static inline bool s_likedOnly = false;
 };
