@@ -145,7 +145,11 @@ void UIOccupationSkill::doStudy() {
   page->ShowSelection();
   updateTime();
   // A finished level stays on show for a moment, so that a double tap does not buy the next one.
+  constexpr float kSettleSeconds = 1.f;
   if (!DataManager::Instance().CurStudyingSkill(mCurBuilding)) {
-    scheduleOnce("NextLevel", 1.f, [this] { updateCurPage(); });
+    scheduleOnce("NextLevel", kSettleSeconds, [this] { updateCurPage(); });
+  } else {
+    // Nor does a double tap on Study also finish the study for diamonds.
+    mInfo->HoldDevelop(kSettleSeconds);
   }
 }
