@@ -624,6 +624,14 @@ TEST_F(HeroScreens, ADoubleTapOnStudyDoesNotAlsoFinishTheStudyForDiamonds) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 2);
 }
 
+TEST_F(HeroScreens, ARequirementsTooltipTakesThePlaceOfTheStudysRefusal) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 0;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");
+  Play("tap UIOccupationSkillInfo.OnBtn0_\nwait 0.1\nexpect UIMaterialnfo\nexpect-no UITextTip");
+}
+
 TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
   data.learnedSkills.clear();
   data.buildings[BuildingId::kHallOfHonour].level = 1;

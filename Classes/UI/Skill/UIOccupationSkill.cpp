@@ -139,7 +139,8 @@ void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
   if (const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
-    return UITextTip::Show(why);
+    // Shown as the screen's own pop-up, so that a requirement's tooltip opened next replaces it.
+    return UITextTip::Show(this, why);
   }
   page->UpdateInfo(page->SkillId(), false);
   page->ShowSelection();
