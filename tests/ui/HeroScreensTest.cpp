@@ -632,6 +632,16 @@ TEST_F(HeroScreens, ARequirementsTooltipTakesThePlaceOfTheStudysRefusal) {
   Play("tap UIOccupationSkillInfo.OnBtn0_\nwait 0.1\nexpect UIMaterialnfo\nexpect-no UITextTip");
 }
 
+TEST_F(HeroScreens, ALevelChosenWhileAFinishedStudyShowsStaysChosen) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 20'000;
+  data.diamonds = 100;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nwait 1.1");
+  Play("tap UIOccupationSkillInfo.OnDevelop\nexpect-text Studied");
+  Play("tap UIOccupationSkillPageItem.OnSkill 5\nwait 1.1\nexpect-text Lv.5\nexpect-no-text Lv.3");
+}
+
 TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
   data.learnedSkills.clear();
   data.buildings[BuildingId::kHallOfHonour].level = 1;

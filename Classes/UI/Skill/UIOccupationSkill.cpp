@@ -148,7 +148,14 @@ void UIOccupationSkill::doStudy() {
   // A finished level stays on show for a moment, so that a double tap does not buy the next one.
   constexpr float kSettleSeconds = 1.f;
   if (!DataManager::Instance().CurStudyingSkill(mCurBuilding)) {
-    scheduleOnce("NextLevel", kSettleSeconds, [this] { updateCurPage(); });
+    // A level the player chose meanwhile stays chosen.
+    scheduleOnce("NextLevel", kSettleSeconds,
+                 [this, skillId = page->SkillId(), level = page->SelectedLevel()] {
+                   const UIOccupationSkillPage* shown = CurrentPage();
+                   if (shown && shown->SkillId() == skillId && shown->SelectedLevel() == level) {
+                     updateCurPage();
+                   }
+                 });
   } else {
     // Nor does a double tap on Study also finish the study for diamonds.
     mInfo->HoldDevelop(kSettleSeconds);
