@@ -66,7 +66,13 @@ Refusal checkCondition(const skillConfig& row) {
 
 Refusal Study(int skillId, int level) {
   const skillConfig& row = skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
-  const skillInfo* running = DataManager::Instance().CurStudyingSkill(row.buildingId);
+  skillInfo* running = DataManager::Instance().CurStudyingSkill(row.buildingId);
+  // A study whose time ran out before anybody looked is over: it keeps no hall busy, and finishing
+  // it asks no diamonds.
+  if (running && running->CheckStudyingTime(true) == 0) {
+    if (running->skillId == skillId && running->level == row.level) return {};
+    running = nullptr;
+  }
   if (running && running->skillId != skillId) return Refusal::Because(TextCode::SkillStudyBusy);
 
   skillInfo& record = RecordOf(skillId);

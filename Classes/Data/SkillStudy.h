@@ -22,7 +22,8 @@ int Fee(const skillConfig& row);
 Refusal checkCondition(const skillConfig& row);
 // Starts the study of a level, paying its gold and materials, or, if that is running, finishes it
 // for diamonds. Refused while the hall studies another skill, for a level learned already or one
-// whose level below is not, for what checkCondition names, and for short diamonds.
+// whose level below is not, for what checkCondition names, and for short diamonds. A study whose
+// time is up is ended first: finishing it then costs nothing.
 Refusal Study(int skillId, int level);
 
 }  // namespace SkillStudy

@@ -14,6 +14,7 @@
 #include "Classes/Data/TimedRewards.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Clock.h"
 #include "tests/rules/TownFixture.h"
 
 // So that a failed comparison says which refusal it got.
@@ -406,6 +407,25 @@ TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
   ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
+}
+
+TEST_F(SkillStudyTest, AStudyWhoseTimeRanOutIsOverBeforeAnybodyLooks) {
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  Pass(row.researchTime + 1.0);
+  data.diamonds = 100;
+  // Finishing it as its time runs out asks nothing.
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(data.diamonds, 100);
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
+
+  // Nor does it keep its hall from studying another skill.
+  Arrange();
+  const int now = static_cast<int>(engine::Clock::seconds());
+  SkillStudy::RecordOf(OtherSkillOfTheHall()) = {
+      .level = 2, .studyDuration = 600, .studyStart = now - 601};
+  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  EXPECT_EQ(SkillStudy::RecordOf(OtherSkillOfTheHall()).CurSkillLv(), 2);
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).level, 2);
 }
 
 TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock) {

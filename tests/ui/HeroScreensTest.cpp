@@ -606,6 +606,42 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 3);
 }
 
+TEST_F(HeroScreens, ADoubleTapOnStudyDoesNotAlsoFinishTheStudyForDiamonds) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 20'000;
+  data.diamonds = 100;
+  Play("open UIOccupationSkill\nwait 0.5");
+  const Vec2 button = UIOccupationSkillInfo::Self()->find("mDevelop")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + "wait 0.2\n" + tap + "expect-text Finish now");
+  EXPECT_EQ(data.diamonds, 100);
+  EXPECT_GT(SkillStudy::RecordOf(200).CheckStudyingTime(false), 0);
+
+  // A moment later the button finishes the study.
+  Play("wait 1\n" + tap);
+  EXPECT_LT(data.diamonds, 100);
+  EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 2);
+}
+
+TEST_F(HeroScreens, ARequirementsTooltipTakesThePlaceOfTheStudysRefusal) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 0;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");
+  Play("tap UIOccupationSkillInfo.OnBtn0_\nwait 0.1\nexpect UIMaterialnfo\nexpect-no UITextTip");
+}
+
+TEST_F(HeroScreens, ALevelChosenWhileAFinishedStudyShowsStaysChosen) {
+  data.learnedSkills.clear();
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  data.gold = 20'000;
+  data.diamonds = 100;
+  Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nwait 1.1");
+  Play("tap UIOccupationSkillInfo.OnDevelop\nexpect-text Studied");
+  Play("tap UIOccupationSkillPageItem.OnSkill 5\nwait 1.1\nexpect-text Lv.5\nexpect-no-text Lv.3");
+}
+
 TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
   data.learnedSkills.clear();
   data.buildings[BuildingId::kHallOfHonour].level = 1;

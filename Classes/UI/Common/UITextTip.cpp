@@ -32,16 +32,16 @@ void UITextTip::ShowTip(int textCode) {
   ShowTip(Helper::TextFromCode(textCode));
 }
 
-void UITextTip::Show(const Refusal& refusal) {
+void UITextTip::Show(Node* parent, const Refusal& refusal) {
   if (!refusal.HasText()) return;
   const std::string text = Helper::TextFromCode(refusal.Code());
   const auto number = refusal.Number();
   if (const auto thing = refusal.Thing(); number && thing) {
-    ShowTip(Helper::Format(text, *number, NameOf(*thing, *number)));
+    ShowTip(parent, Helper::Format(text, *number, NameOf(*thing, *number)));
   } else if (number) {
-    ShowTip(Helper::Format(text, *number));
+    ShowTip(parent, Helper::Format(text, *number));
   } else {
-    ShowTip(text);
+    ShowTip(parent, text);
   }
 }
 

@@ -13,7 +13,9 @@ class UITextTip final : public Screen<UITextTip> {
   static void ShowTip(int textCode);
   // Says why an action was refused: its text, with its number where it takes one. A quiet
   // refusal, or none, shows nothing.
-  static void Show(const Refusal& refusal);
+  static void Show(const Refusal& refusal) { Show(RunningScene(), refusal); }
+  // The same over one screen, as its pop-up: a tooltip it opens next takes the message's place.
+  static void Show(Node* parent, const Refusal& refusal);
   // The message goes when `parent` does.
   static void ShowTip(Node* parent, std::string_view text);
 

@@ -139,13 +139,25 @@ void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
   if (const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
-    return UITextTip::Show(why);
+    // Shown as the screen's own pop-up, so that a requirement's tooltip opened next replaces it.
+    return UITextTip::Show(this, why);
   }
   page->UpdateInfo(page->SkillId(), false);
   page->ShowSelection();
   updateTime();
   // A finished level stays on show for a moment, so that a double tap does not buy the next one.
+  constexpr float kSettleSeconds = 1.f;
   if (!DataManager::Instance().CurStudyingSkill(mCurBuilding)) {
-    scheduleOnce("NextLevel", 1.f, [this] { updateCurPage(); });
+    // A level the player chose meanwhile stays chosen.
+    scheduleOnce("NextLevel", kSettleSeconds,
+                 [this, skillId = page->SkillId(), level = page->SelectedLevel()] {
+                   const UIOccupationSkillPage* shown = CurrentPage();
+                   if (shown && shown->SkillId() == skillId && shown->SelectedLevel() == level) {
+                     updateCurPage();
+                   }
+                 });
+  } else {
+    // Nor does a double tap on Study also finish the study for diamonds.
+    mInfo->HoldDevelop(kSettleSeconds);
   }
 }

@@ -104,6 +104,11 @@ void UIOccupationSkillInfo::updateStduyBtn() {
   }
 }
 
+void UIOccupationSkillInfo::HoldDevelop(float seconds) {
+  mDevelop->setEnabled(false);
+  scheduleOnce("HoldDevelop", seconds, [this] { mDevelop->setEnabled(true); });
+}
+
 void UIOccupationSkillInfo::UpdatePrice() {
   if (row_) UpdateLable(mSetPirce, SkillStudy::Fee(*row_));
 }

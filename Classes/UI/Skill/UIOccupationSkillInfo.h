@@ -14,6 +14,8 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
   // Given by the class-skill screen as it enters: the materials' details and the price question
   // open over it.
   void SetHost(Node* screen) { host_ = screen; }
+  // Leaves the study button unpressable for that long.
+  void HoldDevelop(float seconds);
 
   void OnDevelop(Sender, Event);
   void OnSetPirce(Sender, Event);
