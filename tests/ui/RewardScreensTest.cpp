@@ -336,6 +336,14 @@ TEST_F(RewardScreens, AchievementsAreClaimedOnceAndOnlyFromTheAchievedList) {
   EXPECT_EQ(data.diamonds, paid);
 }
 
+TEST_F(RewardScreens, AnAchievementListWithNothingInItSaysSo) {
+  const std::string empty = engine::caption("empty");
+  OpenFromMenu("OnAchieve");
+  // The mid town has reached rows of the first tab and none of the second.
+  Play("expect-no-text " + empty + "\ntap UIAchievement.OnClick2\nexpect-text " + empty);
+  Play("tap UIAchievement.OnClick1\nexpect-no-text " + empty);
+}
+
 TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
   data.runes = 8;
   Play("tap UITown.OnGashapon\nwait 0.5");
