@@ -36,7 +36,9 @@ class HeroActionDlg : public Dialog<T> {
  private:
   static constexpr std::string_view kOpening = "opening";
 
-  void Entered() override { this->scheduleOnce(kOpening, kDoubleTapInterval, [] {}); }
+  void Entered() override {
+    this->scheduleOnce(kOpening, kDoubleTapInterval, [] {});
+  }
   // Mends a double tap on the asking button answering the question unread: Yes lay under its end.
   bool JustOpened() const { return this->isScheduled(kOpening); }
 

@@ -75,7 +75,7 @@ void WaitingRow::ShowTimeLeft() {
 
 void WaitingRow::BuyOff() {
   WaitingList* list = ancestor<WaitingList>();
-  // Mends a quick double tap paying twice: the second touch found the next row slid up in its place.
+  // Mends a quick double tap paying twice: its second touch found the next row slid up in place.
   if (list && list->JustSlidUp(heroId_)) return;
   // A row outlasts its wait by up to a second, and then there is nothing left to pay for.
   if (wait_.Left(heroId_) > 0) {
