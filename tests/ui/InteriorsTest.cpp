@@ -382,6 +382,65 @@ TEST_F(Interiors, WakingAGuestFreesItsRoom) {
   EXPECT_EQ(data.diamonds, 7);
 }
 
+// A paid row goes at once and the next slides up in its place: the second touch of a quick double
+// tap must not pay for that one too, while a tap that comes later does, and so does a quick one on
+// a row that stayed where it was.
+TEST_F(Interiors, ADoubleTapOnARowPaysForOneAdventurer) {
+  struct Case {
+    int building;
+    std::string opener;
+    Node* (*list)();
+    void (*wait)(Hero&);
+    float Hero::*timer;
+  };
+  const Case cases[] = {
+      {MainTown::kChurch, "UIChurch.OnBtn0", []() -> Node* { return UIChurchList::Self(); },
+       [](Hero& hero) { Kill(hero, 60); }, &Hero::churchTime},
+      {BuildingId::kHotel, "UIHotel.OnHeroList", []() -> Node* { return UIHotelList::Self(); },
+       [](Hero& hero) {
+         hero.waitTime = 60;
+         hero.GetFSM()->ChangeState(InHotel_AddFatigue::Instance());
+       },
+       &Hero::waitTime},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    Start();
+    const std::vector<Hero*> heroes = KeepOnly(4);
+    for (Hero* hero : heroes) c.wait(*hero);
+    SetDiamonds(20);
+    Enter(c.building);
+    Play("tap " + c.opener + "\nwait 0.3");
+    const auto at = [&](int row) {
+      const Node* cell = c.list()->find<TableView>("mContainer")->cellAt(row);
+      const engine::Vec2 spot = cell->find<Node>("mBtn")->stageBox().center();
+      return fmt::format("tap {} {}\n", spot.x, spot.y);
+    };
+    const std::string first = at(0);
+    const std::string second = at(1);
+    const auto waiting = [&] {
+      std::vector<bool> still;
+      for (const Hero* hero : heroes) still.push_back(hero->*c.timer > 0);
+      return still;
+    };
+
+    // Each of the driver's taps lets a fifth of a second pass after the finger lifts: two in a row
+    // are a quick double tap, and with 0.3 s between them the second comes half a second after.
+    Play(first + first);
+    EXPECT_EQ(data.diamonds, 18);
+    EXPECT_THAT(waiting(), ::testing::ElementsAre(false, true, true, true));
+
+    Play("wait 0.3\n" + first);
+    EXPECT_EQ(data.diamonds, 16);
+    EXPECT_THAT(waiting(), ::testing::ElementsAre(false, false, true, true));
+
+    // The second row is paid for; the first, which did not move, may be paid for at once.
+    Play("wait 0.3\n" + second + first);
+    EXPECT_EQ(data.diamonds, 12);
+    EXPECT_THAT(waiting(), ::testing::ElementsAre(false, false, false, false));
+  }
+}
+
 TEST_F(Interiors, TheHotelShowsTheRestOfAGuestFollowedInFromTheirMeal) {
   Hero& hero = *KeepOnly(1).front();
   hero.ChangeLocation(location_type::HotelEating);

@@ -507,6 +507,55 @@ TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
   EXPECT_EQ(fallen.HeroState(), HeroStatus::Free);
 }
 
+// The question opens under the finger that asked: the second touch of a quick double tap on the
+// editor's button or on a member's state button must not answer it, while a Yes a moment later
+// pays.
+TEST_F(MissionScreens, ADoubleTapOnTheAskingButtonDoesNotAnswerForThePlayer) {
+  struct Case {
+    bool inEditor;
+    std::string asker;
+    std::string dialog;
+    Node* (*yes)();
+    location_type place;
+  };
+  const Case cases[] = {
+      {true, "UITeam2.OnBtnState", "UIHeroRestDlg",
+       [] { return UIHeroRestDlg::OpenControl("OnYes"); }, location_type::HotelResting},
+      {false, "UIMissonGarrison.OnHeroSt0", "UIHeroReviveDlg",
+       [] { return UIHeroReviveDlg::OpenControl("OnYes"); }, location_type::Church},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asker);
+    SetUp();
+    // The editor offers a member of the team it shows to leave it; the dispatch lists members only.
+    Hero& hero = c.inEditor ? NthHero(0) : Enlist(0, 0);
+    hero.ChangeLocation(c.place);
+    hero.LoadFSMState();
+    hero.waitTime = hero.churchTime = 50;
+    data.diamonds = 10;
+    if (c.inEditor) {
+      UITeam2::Open();
+      Play("wait 0.5");
+      ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
+    } else {
+      OpenDispatch(1);
+    }
+    // Where Yes shows, found by asking once and saying no.
+    Play("tap " + c.asker + "\nwait 0.3");
+    ASSERT_TRUE(c.yes());
+    const engine::Vec2 yes = c.yes()->stageBox().center();
+    const std::string tapYes = fmt::format("tap {} {}\n", yes.x, yes.y);
+    Play("tap " + c.dialog + ".OnNo");
+
+    // Each of the driver's taps lets a fifth of a second pass after the finger lifts.
+    Play("tap " + c.asker + "\n" + tapYes + "expect " + c.dialog);
+    EXPECT_EQ(data.diamonds, 10);
+    Play("wait 0.3\n" + tapYes + "expect-no " + c.dialog);
+    EXPECT_EQ(data.diamonds, 8);
+    EXPECT_EQ(hero.HeroState(), HeroStatus::Free);
+  }
+}
+
 TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
   Hero& liked = NthHero(7);
   liked.favourite = 1;

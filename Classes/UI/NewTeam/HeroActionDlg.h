@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -25,10 +26,22 @@ class HeroActionDlg : public Dialog<T> {
     yes_.Run();
     this->Close();
   }
-  void OnYes(Sender, Event) { Agree(); }
-  void OnNo(Sender, Event) { this->Close(); }
+  void OnYes(Sender, Event) {
+    if (!JustOpened()) Agree();
+  }
+  void OnNo(Sender, Event) {
+    if (!JustOpened()) this->Close();
+  }
 
  private:
+  static constexpr std::string_view kOpening = "opening";
+
+  void Entered() override {
+    this->scheduleOnce(kOpening, kDoubleTapInterval, [] {});
+  }
+  // Mends a double tap on the asking button answering the question unread: Yes lay under its end.
+  bool JustOpened() const { return this->isScheduled(kOpening); }
+
   void Bind(Binder& b) override {
     b.Member("mNeedDiamond", mNeedDiamond);
     b.Member("mPortrait", mPortrait);

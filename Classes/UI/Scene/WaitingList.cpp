@@ -8,12 +8,16 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/UITextTip.h"
 
 namespace {
 
 // Those with less time left are as good as out of the door.
 constexpr float kShortestListedWait = 5;
+
+// Runs for a double tap's length after a payment.
+constexpr std::string_view kSettling = "settling";
 
 struct RowAttribute {
   const char* member;
@@ -70,13 +74,17 @@ void WaitingRow::ShowTimeLeft() {
 }
 
 void WaitingRow::BuyOff() {
+  WaitingList* list = ancestor<WaitingList>();
+  // Mends a quick double tap paying twice: its second touch found the next row slid up in place.
+  if (list && list->JustSlidUp(heroId_)) return;
   // A row outlasts its wait by up to a second, and then there is nothing left to pay for.
   if (wait_.Left(heroId_) > 0) {
     if (const Refusal why = TownActions::BuyOffWait(heroId_, wait_.buyOff)) {
       return UITextTip::Show(why);
     }
+    if (list) list->Paid();
   }
-  if (WaitingList* list = ancestor<WaitingList>()) list->LoadItems();
+  if (list) list->LoadItems();
 }
 
 void WaitingList::Bind(Binder& b) {
@@ -99,6 +107,20 @@ void WaitingList::LoadItems() {
     if (wait_.Left(id) > kShortestListedWait) heroIds_.push_back(id);
   }
   mContainer->reload();
+}
+
+void WaitingList::Paid() {
+  idsBeforePayment_ = heroIds_;
+  scheduleOnce(kSettling, kDoubleTapInterval, [this] { idsBeforePayment_.clear(); });
+}
+
+bool WaitingList::JustSlidUp(int heroId) const {
+  if (!isScheduled(kSettling)) return false;
+  // The rows above the one paid for stayed where they were; a newcomer's row is in a new place.
+  const auto before = std::ranges::find(idsBeforePayment_, heroId);
+  const auto now = std::ranges::find(heroIds_, heroId);
+  return before == idsBeforePayment_.end() ||
+         before - idsBeforePayment_.begin() != now - heroIds_.begin();
 }
 
 void WaitingList::Tick() {

@@ -50,6 +50,11 @@ class WaitingList : public SidePanel {
  public:
   virtual void LoadItems();
 
+  // Called as a row's wait is paid for, before the rebuild takes that row away.
+  void Paid();
+  // Whether this adventurer's row has only just slid up under the finger that paid for a row.
+  bool JustSlidUp(int heroId) const;
+
  protected:
   explicit WaitingList(const Wait& wait) : wait_(wait) {}
 
@@ -68,4 +73,6 @@ class WaitingList : public SidePanel {
 
   Wait wait_;
   std::vector<int> heroIds_;
+  // The order of the rows before the last payment, kept for a double tap's length.
+  std::vector<int> idsBeforePayment_;
 };
