@@ -25,6 +25,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -257,6 +258,29 @@ TEST_F(TownScreen, TheBarsTeamButtonOpensOneTeamEditorOverTheHud) {
     EXPECT_EQ(editors(), 1);
     Play("tap UICoinAndDiamond.OnBack\nwait 0.1\nexpect-no UITeam2");
     EXPECT_EQ(editors(), 0);
+  }
+}
+
+TEST_F(TownScreen, TheHudsButtonsWriteTheirNamesToTheDebugLogButTheSkinsButton) {
+  std::vector<std::string> lines;
+  engine::Log::setObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
+  const struct Quiet {
+    ~Quiet() {
+      engine::Log::setObserver(nullptr);
+      engine::Log::setVerbose(false);
+    }
+  } quiet;
+  const struct {
+    const char* handler;
+    bool logged;
+  } presses[] = {{"OnTeam", true}, {"OnHero", true}, {"OnLog", true}, {"OnSkin", false}};
+  for (const auto& press : presses) {
+    Reenter();
+    lines.clear();
+    engine::Log::setVerbose(true);
+    Play(std::string("tap UITown.") + press.handler);
+    engine::Log::setVerbose(false);
+    EXPECT_EQ(std::ranges::count(lines, press.handler), press.logged ? 1 : 0) << press.handler;
   }
 }
 
