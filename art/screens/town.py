@@ -12,6 +12,7 @@ EMBLEMS = {
     "build": ("hammer-nails", "#f0dcb4", WOOD),
     "craft": ("anvil-impact", STEEL, WOOD),
     "heroes": ("visored-helm", STEEL, WOOD),
+    "teams": ("three-friends", GOLD, WOOD),
     "missions": ("treasure-map", PARCHMENT, RED),
     "menu": ("hamburger-menu", CREAM, WOOD),
     "summon": ("magic-portal", "#f3d4ff", PURPLE),

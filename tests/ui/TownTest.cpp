@@ -12,6 +12,7 @@
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
+#include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Town/MainTown.h"
@@ -24,6 +25,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -235,6 +237,51 @@ TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {
     return true;
   });
   EXPECT_EQ(stores, 1);
+}
+
+// The team editor is reached from the town's bar, not only from a garrison on the mission map. It
+// covers the bar, so that a second press cannot lay another editor over it.
+TEST_F(TownScreen, TheBarsTeamButtonOpensOneTeamEditorOverTheHud) {
+  const auto editors = [] {
+    int open = 0;
+    RunningScene()->walk([&](Node& node) {
+      open += dynamic_cast<UITeam2*>(&node) != nullptr;
+      return true;
+    });
+    return open;
+  };
+  for (int visit = 0; visit < 2; ++visit) {
+    Play("tap UITown.OnTeam\nexpect UITeam2");
+    EXPECT_EQ(UITeam2::Self()->parent(), UITown::Self());
+    EXPECT_THROW(Play("tap UITown.OnTeam"), drive::Failure);
+    Play("wait 0.5");
+    EXPECT_EQ(editors(), 1);
+    Play("tap UICoinAndDiamond.OnBack\nwait 0.1\nexpect-no UITeam2");
+    EXPECT_EQ(editors(), 0);
+  }
+}
+
+TEST_F(TownScreen, TheHudsButtonsWriteTheirNamesToTheDebugLogButTheSkinsButton) {
+  std::vector<std::string> lines;
+  engine::Log::setObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
+  const struct Quiet {
+    ~Quiet() {
+      engine::Log::setObserver(nullptr);
+      engine::Log::setVerbose(false);
+    }
+  } quiet;
+  const struct {
+    const char* handler;
+    bool logged;
+  } presses[] = {{"OnTeam", true}, {"OnHero", true}, {"OnLog", true}, {"OnSkin", false}};
+  for (const auto& press : presses) {
+    Reenter();
+    lines.clear();
+    engine::Log::setVerbose(true);
+    Play(std::string("tap UITown.") + press.handler);
+    engine::Log::setVerbose(false);
+    EXPECT_EQ(std::ranges::count(lines, press.handler), press.logged ? 1 : 0) << press.handler;
+  }
 }
 
 TEST_F(TownScreen, FinishedJobsAreDeliveredOneASecondAndLoggedAsMade) {

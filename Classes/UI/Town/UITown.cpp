@@ -23,6 +23,7 @@
 #include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutRoot.h"
 
@@ -58,31 +59,39 @@ void UITown::Bind(Binder& b) {
   b.Member("mState2", mState2);
   b.Member("mState2Txt", mState2Txt);
 
+  // Each button writes its handler's name to the debug log as it is pressed, but the store's, the
+  // collection book's and the skins'.
+  const auto logged = [this, &b](const char* name, void (UITown::*handler)(Sender, Event)) {
+    b.Button(name, [this, name, handler](Sender sender, Event event) {
+      engine::Log::debug("{}", name);
+      (this->*handler)(sender, event);
+    });
+  };
   b.Button("OnBigShop", &UITown::OnBigShop);
-  b.Button("OnAddCoin", &UITown::OnAddCoin);
-  b.Button("OnAddMoney", &UITown::OnAddMoney);
-  b.Button("OnAddHero", &UITown::OnAddHero);
-  b.Button("OnBuildTime", &UITown::OnBuildTime);
-  b.Button("OnBuilding", &UITown::OnBuilding);
-  b.Button("OnHouseBag", &UITown::OnHouseBag);
-  b.Button("OnShop", &UITown::OnShop);
-  b.Button("OnTask", &UITown::OnTask);
-  b.Button("OnMaking", &UITown::OnMaking);
-  b.Button("OnFormula", &UITown::OnFormula);
-  b.Button("OnSkill", &UITown::OnSkill);
-  b.Button("OnHero", &UITown::OnHero);
-  b.Button("OnTeam", &UITown::OnTeam);
-  b.Button("OnLog", &UITown::OnLog);
-  b.Button("OnHome", &UITown::OnHome);
-  b.Button("OnSetting", &UITown::OnSetting);
-  b.Button("OnBattleMap", &UITown::OnBattleMap);
-  b.Button("OnInfo", &UITown::OnInfo);
-  b.Button("OnVip", &UITown::OnVip);
-  b.Button("OnZsk", &UITown::OnZsk);
+  logged("OnAddCoin", &UITown::OnAddCoin);
+  logged("OnAddMoney", &UITown::OnAddMoney);
+  logged("OnAddHero", &UITown::OnAddHero);
+  logged("OnBuildTime", &UITown::OnBuildTime);
+  logged("OnBuilding", &UITown::OnBuilding);
+  logged("OnHouseBag", &UITown::OnHouseBag);
+  logged("OnShop", &UITown::OnShop);
+  logged("OnTask", &UITown::OnTask);
+  logged("OnMaking", &UITown::OnMaking);
+  logged("OnFormula", &UITown::OnFormula);
+  logged("OnSkill", &UITown::OnSkill);
+  logged("OnHero", &UITown::OnHero);
+  logged("OnTeam", &UITown::OnTeam);
+  logged("OnLog", &UITown::OnLog);
+  logged("OnHome", &UITown::OnHome);
+  logged("OnSetting", &UITown::OnSetting);
+  logged("OnBattleMap", &UITown::OnBattleMap);
+  logged("OnInfo", &UITown::OnInfo);
+  logged("OnVip", &UITown::OnVip);
+  logged("OnZsk", &UITown::OnZsk);
   b.Button("OnPokedex", &UITown::OnPokedex);
-  b.Button("OnAssistant", &UITown::OnAssistant);
-  b.Button("OnState2", &UITown::OnState2);
-  b.Button("OnGashapon", &UITown::OnGashapon);
+  logged("OnAssistant", &UITown::OnAssistant);
+  logged("OnState2", &UITown::OnState2);
+  logged("OnGashapon", &UITown::OnGashapon);
   b.Button("OnSkin", &UITown::OnSkin);
 }
 
