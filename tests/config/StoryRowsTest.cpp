@@ -50,6 +50,42 @@ TEST(StoryRows, Samples) {
   EXPECT_EQ(RowText(townnameConfigMgr().Get(898)), "898|摩尔敦库村|摩爾敦庫村|Middlesbrough");
 }
 
+// The advisor's best-known lines, word for word; an empty text is one left free.
+TEST(StoryRows, AdviceKnownByHeart) {
+  const assistantwordConfigMgr lines;
+  const struct {
+    int id;
+    std::string hans, hant, english;
+  } known[] = {
+      {91101, "我们需要制造一些武器。", "我們需要製造一些武器。", "We need to make some weapons."},
+      {91103, "", "", "Is there any material for weapons?We have no weapons."},
+      {91109, "武器店空空如也。", "武器店空空如也。", "Weapons shop empty."},
+      {91608, "饰品店的柜台里没有戒指了。", "飾品店的櫃檯裏沒有戒指了。",
+       "Jewelry shop counter there is no ring in the counter."},
+      {92101, "武器店已经空了，去上架一些武器吧。", "武器店已經空了，去上架一些武器吧。",
+       "Weapons shop is empty, to shelves some weapons."},
+      {93102, "XX没有武器。", "", "XX have no weapon."},
+      {94101, "", "", "Adventurers who carry a lot of XX, go buy it."},
+      {94202, "", "", "XX finally acquired finished!"},
+      {95101, "新区域“XX”出现了，可以去探索了。", "", "The new area XX appeared, you can explore."},
+      {96101, "XX的队伍失败归来。去提升一下他们的实力吧。", "",
+       "XX team failed to return. To enhance their strength it."},
+      {99102, "", "", "Gold quickly reached the ceiling!"},
+      {99205, "金币达到上限后就不会再增加了，你可以去花掉一些。", "", ""},
+      {10108, "手气好不好，工坊见分晓。", "", "Good or bad luck, the workshop see the outcome."},
+  };
+  for (const auto& [id, hans, hant, english] : known) {
+    const assistantwordConfig& line = lines.Get(id);
+    const std::pair<const std::string&, const std::string&> texts[] = {
+        {line.textHans, hans}, {line.textHant, hant}, {line.textEn, english}};
+    for (const auto& [text, wanted] : texts) {
+      if (!wanted.empty()) {
+        EXPECT_EQ(text, wanted) << id;
+      }
+    }
+  }
+}
+
 TEST(StoryRows, OnlyAdviceWithASubjectHasAPlaceForIt) {
   for (const auto& [id, line] : assistantwordConfigMgr()) {
     const bool hasSubject = id >= 93101 && id <= 96101;

@@ -123,11 +123,11 @@ constexpr Row<assistantwordConfig> kRows[] = {
   {93603, "有多余的戒指，就送给XX吧。", "有多餘的戒指，就送給XX吧。", "If a ring is lying idle, offer it to XX."},
   {93604, "XX十根手指，根根都空着。", "XX十根手指，根根都空著。", "XX has ten fingers and nothing on any of them."},
   // Materials, new areas, defeats and the new workshop
-  {94101, "冒险者的背包里塞满了XX，快去收购吧！", "冒險者的背包裡塞滿了XX，快去收購吧！", "The adventurers' packs are bursting with XX. Go and buy some!"},
+  {94101, "冒险者的背包里塞满了XX，快去收购吧！", "冒險者的背包裡塞滿了XX，快去收購吧！", "Adventurers who carry a lot of XX, go buy it."},
   {94201, "XX收齐啦，可以开工制造咯。", "XX收齊啦，可以開工製造咯。", "The order for XX is filled. We can start making things."},
-  {94202, "XX终于收齐啦！", "XX終於收齊啦！", "All the XX is in at last!"},
+  {94202, "XX终于收齐啦！", "XX終於收齊啦！", "XX finally acquired finished!"},
   {95101, "新区域“XX”出现了，可以去探索了。", "新區域“XX”出現了，可以去探索了。", "The new area XX appeared, you can explore."},
-  {96101, "XX的队伍失败归来。去提升一下他们的实力吧。", "XX的隊伍失敗歸來。去提升一下他們的實力吧。", "The party of XX has limped home beaten. Help them get stronger."},
+  {96101, "XX的队伍失败归来。去提升一下他们的实力吧。", "XX的隊伍失敗歸來。去提升一下他們的實力吧。", "XX team failed to return. To enhance their strength it."},
   {97101, "工坊建好啦，现在可以研究装备配方咯！", "工坊建好啦，現在可以研究裝備配方咯！", "The workshop is ready. Now we can research equipment formulas!"},
   // Consigned goods marked down
   {98101, "冒险者寄卖的武器大降价，现在买正是时候！", "冒險者寄賣的武器大降價，現在買正是時候！", "Consigned weapons have been slashed in price. Now's the time!"},
@@ -168,7 +168,7 @@ constexpr Row<assistantwordConfig> kRows[] = {
   {98606, "寄卖的戒指又便宜啦！", "寄賣的戒指又便宜啦！", "Consigned rings, reduced! How thrilling for you."},
   // Gold near its cap, and at it
   {99101, "金币快装满啦。", "金幣快裝滿啦。", "The treasury is nearly full."},
-  {99102, "金币快到上限了，箱盖都快合不上啦。", "金幣快到上限了，箱蓋都快合不上啦。", "Gold is close to the cap. I had to sit on the lid."},
+  {99102, "金币快到上限了，箱盖都快合不上啦。", "金幣快到上限了，箱蓋都快合不上啦。", "Gold quickly reached the ceiling!"},
   {99201, "金币满啦，一枚也塞不下了！", "金幣滿啦，一枚也塞不下了！", "The treasury is full. Not one more coin will fit!"},
   {99202, "金币到上限了，真是甜蜜的烦恼。", "金幣到上限了，真是甜蜜的煩惱。", "Gold has hit the cap. What a lovely problem."},
   {99203, "收购材料、制造装备，都是花钱的好办法哦。", "收購材料、製造裝備，都是花錢的好辦法哦。", "Buying materials and making equipment are fine ways to spend gold."},
