@@ -63,6 +63,7 @@ void UIPlazaListItem::Refresh() {
 
 void UIPlazaListItem::ShowWait(const Hero& leader) {
   const int seconds = static_cast<int>(leader.squareTime);
+  // A full team, or one whose wait is over, is not shown as waiting for a second as the list opens.
   const bool waiting = IsGathering(leader) && seconds > 0;
   UpdateFrame(mBg, waiting ? "gc_zd.png" : "gc_zd2.png");
   mBar->parent()->setVisible(waiting);
