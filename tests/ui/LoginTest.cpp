@@ -341,6 +341,22 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
   EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
 }
 
+// With the slot used last empty, Enter and Delete go to the last row, whose town they show.
+TEST_F(LoginTest, WithTheLastUsedSlotEmptyEnterOpensTheLastRowsTown) {
+  Launch();
+  Found(2, "Fernlea");
+  GoHome();
+  settings.setInt("lastArchiveID", 0);
+  OpenSlots();
+  Play("tap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+  GoHome();
+  settings.setInt("lastArchiveID", 0);
+  OpenSlots();
+  Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes");
+  EXPECT_TRUE(SlotSummary::IsEmpty(2));
+}
+
 // The list has the ground of the town it opens on decoded ahead, and that of a town of another
 // class as soon as that one is chosen, so that entering it does not wait for its ground either.
 TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
