@@ -380,8 +380,11 @@ TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
 
 TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   LaunchWithTown();
-  Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
+  const std::string askUnticked = "tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes";
+  Play(askUnticked);
   ExpectTip(TextCode::TickSecondDelete);
+  // The reminder goes with the question, rather than staying over what opens next.
+  Play("tap UIArchiveDeleteDlg.OnNo\nexpect-no UITextTip\n" + askUnticked);
   // The question is the layout's own; it names no town.
   EXPECT_THROW(drive::findTarget("UIArchiveDeleteDlg.mName", 1), drive::Failure);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
