@@ -597,7 +597,9 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
     Type("UITransferArchiveImportStep2.OnInput2", password);
     Play("tap UITransferArchiveImportStep2.OnYes\nexpect-no UITransferArchiveImportStep1");
   };
-  const std::string giveUp = "tap UITransferArchiveExportStep2.OnNo\ntap UITransferArchive.OnClose";
+  // A step's message goes with the step.
+  const std::string giveUp =
+      "tap UITransferArchiveExportStep2.OnNo\nexpect-no UITextTip\ntap UITransferArchive.OnClose";
 
   LaunchWithTown();
   Play("tap UIArchive.OnClose");
@@ -631,8 +633,16 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   GoHome();
   OpenSlots();
   Play("tap UIArchiveItem.OnUpload\ntap UIArchive.OnClose\ntap Login.OnArchive");
+  Play("tap UITransferArchive.OnImport\ntap UITransferArchiveImportStep1.OnYes");
+  Type("UITransferArchiveImportStep2.OnInput1", code.substr(1));
+  Type("UITransferArchiveImportStep2.OnInput2", "123456");
+  Play("tap UITransferArchiveImportStep2.OnYes");
+  ExpectTip(TextCode::InputWrong);
+  Play("tap UITransferArchiveImportStep2.OnNo\nexpect-no UITextTip");
   importWith(code, "654321");
   ExpectTip(TextCode::ImportFailed);
+  Play("tap UITransferArchive.OnClose\nexpect-no UITextTip");
+  Play("tap Login.OnArchive\nuntil-no UIWaiting");
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   importWith(code, "123456");
   ExpectTip(TextCode::ImportDone);
