@@ -341,6 +341,22 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
   EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
 }
 
+// With the slot used last empty, Enter and Delete go to the last row, whose town they show.
+TEST_F(LoginTest, WithTheLastUsedSlotEmptyEnterOpensTheLastRowsTown) {
+  Launch();
+  Found(2, "Fernlea");
+  GoHome();
+  settings.setInt("lastArchiveID", 0);
+  OpenSlots();
+  Play("tap UIArchive.OnEnter\nuntil UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+  GoHome();
+  settings.setInt("lastArchiveID", 0);
+  OpenSlots();
+  Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnDel\ntap UIArchiveDeleteDlg.OnYes");
+  EXPECT_TRUE(SlotSummary::IsEmpty(2));
+}
+
 // The list has the ground of the town it opens on decoded ahead, and that of a town of another
 // class as soon as that one is chosen, so that entering it does not wait for its ground either.
 TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
@@ -364,8 +380,11 @@ TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
 
 TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   LaunchWithTown();
-  Play("tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes");
+  const std::string askUnticked = "tap UIArchive.OnDel\ntap UIArchiveDeleteDlg.OnYes";
+  Play(askUnticked);
   ExpectTip(TextCode::TickSecondDelete);
+  // The reminder goes with the question, rather than staying over what opens next.
+  Play("tap UIArchiveDeleteDlg.OnNo\nexpect-no UITextTip\n" + askUnticked);
   // The question is the layout's own; it names no town.
   EXPECT_THROW(drive::findTarget("UIArchiveDeleteDlg.mName", 1), drive::Failure);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
@@ -578,7 +597,9 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
     Type("UITransferArchiveImportStep2.OnInput2", password);
     Play("tap UITransferArchiveImportStep2.OnYes\nexpect-no UITransferArchiveImportStep1");
   };
-  const std::string giveUp = "tap UITransferArchiveExportStep2.OnNo\ntap UITransferArchive.OnClose";
+  // A step's message goes with the step.
+  const std::string giveUp =
+      "tap UITransferArchiveExportStep2.OnNo\nexpect-no UITextTip\ntap UITransferArchive.OnClose";
 
   LaunchWithTown();
   Play("tap UIArchive.OnClose");
@@ -612,8 +633,16 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
   GoHome();
   OpenSlots();
   Play("tap UIArchiveItem.OnUpload\ntap UIArchive.OnClose\ntap Login.OnArchive");
+  Play("tap UITransferArchive.OnImport\ntap UITransferArchiveImportStep1.OnYes");
+  Type("UITransferArchiveImportStep2.OnInput1", code.substr(1));
+  Type("UITransferArchiveImportStep2.OnInput2", "123456");
+  Play("tap UITransferArchiveImportStep2.OnYes");
+  ExpectTip(TextCode::InputWrong);
+  Play("tap UITransferArchiveImportStep2.OnNo\nexpect-no UITextTip");
   importWith(code, "654321");
   ExpectTip(TextCode::ImportFailed);
+  Play("tap UITransferArchive.OnClose\nexpect-no UITextTip");
+  Play("tap Login.OnArchive\nuntil-no UIWaiting");
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
   importWith(code, "123456");
   ExpectTip(TextCode::ImportDone);

@@ -148,6 +148,9 @@ void UIArchive::Load() {
     rows_.emplace_back(UIArchiveItem::createNode())->setTag(slot);
   }
   mContainer->setItems({rows_.begin(), rows_.end()});
+  // Until a row is touched, Enter and Delete act on the row that came in last, whose town their
+  // state shows: with the last used slot empty they were enabled and Enter only closed the list.
+  if (const UIArchiveItem* last = UIArchiveItem::Self()) chosen_ = last->Slot();
   UpdateRows();
   // Rebuilt rows go on showing whether the server answered; fresh ones would all look online.
   UpdateInternet(online_);

@@ -1,6 +1,7 @@
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 
@@ -21,7 +22,8 @@ void UIArchiveDeleteDlg::ToggleTick() {
 }
 
 void UIArchiveDeleteDlg::OnYes(Sender, Event) {
-  if (!ticked_) return UITextTip::ShowTip(TextCode::TickSecondDelete);
+  // On the question itself, so that it goes with it: over the scene it stayed on what opened next.
+  if (!ticked_) return UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::TickSecondDelete));
   Close();
   yes_.Run();
 }

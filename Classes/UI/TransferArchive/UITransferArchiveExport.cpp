@@ -1,6 +1,7 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveExport.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
@@ -25,7 +26,8 @@ void UITransferArchiveExportStep2::Entered() {
 
 void UITransferArchiveExportStep2::OnYes(Sender, Event) {
   if (mPassword1.text != mPassword2.text || mPassword1.text.size() != kTransferPasswordLength) {
-    return UITextTip::ShowTip(TextCode::InputWrong);
+    // On the step, so that it goes with it: over the scene it stayed on what showed next.
+    return UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::InputWrong));
   }
   HttpHelper& server = HttpHelper::Instance();
   if (UIWaiting::Cover(this)) server.archiveCode(server.userID, mPassword1.text);
@@ -37,13 +39,13 @@ void UITransferArchiveExportStep2::OnNo(Sender, Event) {
 
 void UITransferArchiveExportStep2::OnCode(const std::string& code) {
   UIWaiting::CloseIfOpen();
-  if (code.empty()) return UITextTip::ShowTip(TextCode::ExportFailed);
+  if (code.empty()) return UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::ExportFailed));
 
   if (!ForgetTransferredTowns(KeptTowns::Reason::Exported)) return;
   engine::Events::instance().post(kTransferExported, code);
   if (UITransferArchiveExportStep3::Self()) return;
   UITransferArchiveExportStep3::Open(this)->UpdateInfo(code);
-  UITextTip::ShowTip(TextCode::ExportDone);
+  UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::ExportDone));
 }
 
 void UITransferArchiveExportStep3::Bind(Binder& b) {

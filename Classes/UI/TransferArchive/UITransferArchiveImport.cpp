@@ -1,6 +1,7 @@
 #include "Classes/UI/TransferArchive/UITransferArchiveImport.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/TransferArchive/UIWaiting.h"
@@ -26,7 +27,8 @@ void UITransferArchiveImportStep2::Entered() {
 void UITransferArchiveImportStep2::OnYes(Sender, Event) {
   constexpr std::size_t kCodeLength = 10;
   if (mCode.text.size() != kCodeLength || mPassword.text.size() != kTransferPasswordLength) {
-    return UITextTip::ShowTip(TextCode::InputWrong);
+    // On the step, so that it goes with it: over the scene it stayed on what showed next.
+    return UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::InputWrong));
   }
   HttpHelper& server = HttpHelper::Instance();
   if (UIWaiting::Cover(this)) server.archiveTransfer(server.userID, mCode.text, mPassword.text);
@@ -37,7 +39,12 @@ void UITransferArchiveImportStep2::OnNo(Sender, Event) {
 }
 
 void UITransferArchiveImportStep2::OnTransferred(const EventData& reply) {
+  // On the transfer screen that the notice lies on, which the answer leaves open, and with which
+  // it goes: over the scene it stayed on the title.
+  UITransferArchiveImportStep1* notice = UITransferArchiveImportStep1::Self();
+  Node* screen = notice ? notice->parent() : RunningScene();
   UITransferArchiveImportStep1::CloseIfOpen();
-  if (!ServerReply(reply).IsGood()) return UITextTip::ShowTip(TextCode::ImportFailed);
-  if (ForgetTransferredTowns(KeptTowns::Reason::Imported)) UITextTip::ShowTip(TextCode::ImportDone);
+  const auto tell = [screen](int code) { UITextTip::ShowTip(screen, Helper::TextFromCode(code)); };
+  if (!ServerReply(reply).IsGood()) return tell(TextCode::ImportFailed);
+  if (ForgetTransferredTowns(KeptTowns::Reason::Imported)) tell(TextCode::ImportDone);
 }
