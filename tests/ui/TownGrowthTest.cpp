@@ -98,6 +98,14 @@ TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
   EXPECT_FALSE(Construction::IsRunning(BuildingId::kTownHall));
 }
 
+TEST_F(TownGrowth, AConstructionThatLostItsFinishTimeEndsOnceInTheTown) {
+  // As a damaged save may leave it.
+  data.buildings[BuildingId::kTownHall] = {.level = 2, .state = buildingInfo::kUnderConstruction};
+  Play("wait 4");
+  EXPECT_EQ(data.buildings[BuildingId::kTownHall], buildingInfo{.level = 3});
+  EXPECT_THAT(data.logs[LogIndex::kTown], ::testing::Contains("36|3|b1|1000").Times(1));
+}
+
 TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
   OpenListWithHallAt(5);
   const int exp = data.worldExp;
