@@ -441,6 +441,18 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   Play("tap 640 360\nwait 0.5\ntap UIProfit1.OnClick\nexpect-no UIProfit2\nexpect-no UIProfit3");
 }
 
+TEST_F(RewardScreens, ADoubleTapTurnsTheReportOnByOnePageOnly) {
+  const OfflineReport report{
+      .offlineTime = 28800, .trueOfflineTime = 20160, .newMap = {{201, 3}}, .newLog1 = 1};
+  UIProfit0::Open()->Show(report);
+  Play("until UIProfit1\nwait 0.5");
+  // The summary's button lies over the goods page's, which the second touch then meets.
+  const Rect button = drive::findTarget("UIProfit1.OnClick", 1).stageBox();
+  const std::string tap = fmt::format("tap {} {}\n", button.center().x, button.bottom() + 8);
+  Play(tap + "wait 0.1\n" + tap + "wait 0.1\nexpect UIProfit2\nexpect-no UIProfit3");
+  Play("wait 0.5\ntap UIProfit2.OnClick\nexpect UIProfit3");
+}
+
 TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
   // Time away is counted from the first launch that finds the town past its tutorial.
   Restart();
