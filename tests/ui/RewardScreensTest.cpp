@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/RewardKind.h"
@@ -410,6 +412,20 @@ TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
   EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
   Play("open UIAdmobStep2\nwait 0.5\ntap UIAdmobStep2.OnYes\nuntil UIBoxDrop");
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
+}
+
+TEST_F(RewardScreens, TheVisitorIsBackOnTheNewYearsDayAfterALeapYear) {
+  std::tm lastDay{};
+  lastDay.tm_year = 2028 - 1900;
+  lastDay.tm_mon = 11;
+  lastDay.tm_mday = 31;
+  lastDay.tm_hour = 12;
+  lastDay.tm_isdst = -1;
+  const auto noon = static_cast<int>(std::mktime(&lastDay) - kStartTime);
+  Restart(noon);
+  Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap 640 40");
+  Restart(noon + kDay);
+  EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
 }
 
 TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip) {
