@@ -12,6 +12,7 @@
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -45,9 +46,17 @@ bool HasVisited() {
   return UserData::GetIntValue(kLastVisitKey, kNeverVisited) != kNeverVisited;
 }
 
-// Negative when the clock has been set back.
+// A local day's place among the days; only their order counts. Mends the last day of a leap year
+// and New Year's Day counting as one day, which kept the visitor away all of New Year's Day.
+int LocalDayOrder(std::int64_t seconds) {
+  constexpr int kPlacesPerYear = 366;
+  const std::tm local = engine::Clock::localTime(seconds);
+  return local.tm_year * kPlacesPerYear + local.tm_yday;
+}
+
+// Above 0 on a later day, below 0 when the clock has been set back.
 int DaysSinceVisit() {
-  return Helper::GetDays(Helper::TimeHelper::Instance().GetTime()) - Helper::GetDays(LastVisit());
+  return LocalDayOrder(Helper::TimeHelper::Instance().GetTime()) - LocalDayOrder(LastVisit());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <ctime>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/RewardKind.h"
@@ -412,6 +414,20 @@ TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
 }
 
+TEST_F(RewardScreens, TheVisitorIsBackOnTheNewYearsDayAfterALeapYear) {
+  std::tm lastDay{};
+  lastDay.tm_year = 2028 - 1900;
+  lastDay.tm_mon = 11;
+  lastDay.tm_mday = 31;
+  lastDay.tm_hour = 12;
+  lastDay.tm_isdst = -1;
+  const auto noon = static_cast<int>(std::mktime(&lastDay) - kStartTime);
+  Restart(noon);
+  Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap 640 40");
+  Restart(noon + kDay);
+  EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
+}
+
 TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip) {
   OfflineReport report{.offlineTime = 28800,
                        .trueOfflineTime = 20160,
@@ -439,6 +455,18 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   report.newLog1 = 0;
   UIProfit0::Open()->Show(report);
   Play("tap 640 360\nwait 0.5\ntap UIProfit1.OnClick\nexpect-no UIProfit2\nexpect-no UIProfit3");
+}
+
+TEST_F(RewardScreens, ADoubleTapTurnsTheReportOnByOnePageOnly) {
+  const OfflineReport report{
+      .offlineTime = 28800, .trueOfflineTime = 20160, .newMap = {{201, 3}}, .newLog1 = 1};
+  UIProfit0::Open()->Show(report);
+  Play("until UIProfit1\nwait 0.5");
+  // The summary's button lies over the goods page's, which the second touch then meets.
+  const Rect button = drive::findTarget("UIProfit1.OnClick", 1).stageBox();
+  const std::string tap = fmt::format("tap {} {}\n", button.center().x, button.bottom() + 8);
+  Play(tap + "wait 0.1\n" + tap + "wait 0.1\nexpect UIProfit2\nexpect-no UIProfit3");
+  Play("wait 0.5\ntap UIProfit2.OnClick\nexpect UIProfit3");
 }
 
 TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {

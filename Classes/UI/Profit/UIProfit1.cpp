@@ -19,6 +19,10 @@ void UIProfit1::Bind(Binder& b) {
   b.Button("OnClick", &UIProfit1::OnClick);
 }
 
+void UIProfit1::Entered() {
+  HoldFirstTap(*this);
+}
+
 void UIProfit1::Show(const OfflineReport& report) {
   report_ = report;
   DataManager& town = DataManager::Instance();
@@ -35,6 +39,7 @@ void UIProfit1::Show(const OfflineReport& report) {
 }
 
 void UIProfit1::OnClick(Sender, Event) {
+  if (HoldsFirstTap(*this)) return;
   if (report_.newMap.empty()) {
     UIProfit3::OpenIfThereIsNews(report_.newLog1);
   } else {

@@ -13,6 +13,7 @@ class UIProfit1 final : public Dialog<UIProfit1> {
 
  private:
   void Bind(Binder& b) override;
+  void Entered() override;
 
   Label* mLv = nullptr;
   Label* mLeftTime = nullptr;

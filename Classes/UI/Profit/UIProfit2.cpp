@@ -2,12 +2,17 @@
 
 #include "Classes/Config/RewardKind.h"
 #include "Classes/UI/Hero/UIHeroBagItem.h"
+#include "Classes/UI/Profit/ReportPage.h"
 #include "Classes/UI/Profit/UIProfit3.h"
 #include "engine/widgets/ScrollView.h"
 
 void UIProfit2::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Button("OnClick", &UIProfit2::OnClick);
+}
+
+void UIProfit2::Entered() {
+  HoldFirstTap(*this);
 }
 
 void UIProfit2::LoadItems(const std::map<int, int>& goods, int newLogLines) {
@@ -30,6 +35,7 @@ void UIProfit2::LoadItems(const std::map<int, int>& goods, int newLogLines) {
 }
 
 void UIProfit2::OnClick(Sender, Event) {
+  if (HoldsFirstTap(*this)) return;
   UIProfit3::OpenIfThereIsNews(newLogLines_);
   Close();
 }

@@ -15,6 +15,7 @@ class UIProfit2 final : public Dialog<UIProfit2> {
 
  private:
   void Bind(Binder& b) override;
+  void Entered() override;
 
   ScrollView* mContainer = nullptr;
   int newLogLines_ = 0;
