@@ -187,6 +187,23 @@ TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
   EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
 }
 
+// Releasing a unit gives up the first of that piece in the list, wherever the released one stood,
+// so the slots and the job keep the order in which the rest were chosen.
+TEST_F(CraftTest, ReleasingAPieceDropsItsFirstUnitFromTheChoice) {
+  constexpr int kFineKnife = kKnife + 1;
+  data.worldBag[kKnife] = 2;
+  data.worldBag[kFineKnife] = 1;
+  OpenManufacture();
+  Play(R"(tap UIManufacture.OnAddItem
+          wait 0.3
+          tap UIManufactureSelectItem.OnClick 1
+          tap UIManufactureSelectItem.OnClick 3
+          tap UIManufactureSelectItem.OnClick 2
+          tap UIManufactureSelectItem.OnClick 2
+          tap UIManufactureSelect.OnOK)");
+  EXPECT_THAT(UIManufacture::Self()->Extras().items, ElementsAre(kFineKnife, kKnife));
+}
+
 TEST_F(CraftTest, ThePickerLaysOutFiveToARowAndFramesSixRowsAtLeast) {
   OpenManufacture();
   constexpr int kColumns = 5;

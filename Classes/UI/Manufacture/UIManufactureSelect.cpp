@@ -78,9 +78,18 @@ ExtraPieces UIManufactureSelect::Choice() const {
 }
 
 void UIManufactureSelect::Toggle(int place) {
-  const bool released = std::erase(chosen_, place) > 0;
-  if (std::ssize(chosen_) >= ExtraPieces::kLimit) return engine::Log::debug("已达到最大数量!");
-  if (!released) chosen_.push_back(place);
+  if (const auto released = std::ranges::find(chosen_, place); released != chosen_.end()) {
+    // The choice gives up its first unit of that piece, wherever the released one stood in it; the
+    // released cell loses its mark all the same.
+    const auto first =
+        std::ranges::find(chosen_, pieces_[place], [this](int chosen) { return pieces_[chosen]; });
+    *released = *first;
+    chosen_.erase(first);
+  } else if (std::ssize(chosen_) >= ExtraPieces::kLimit) {
+    return engine::Log::debug("已达到最大数量!");
+  } else {
+    chosen_.push_back(place);
+  }
   for (const auto& [index, row] : mContainer->liveCells()) FillRow(*row, index);
   forecast_.Show(Choice());
 }
