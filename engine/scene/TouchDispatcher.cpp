@@ -103,9 +103,9 @@ Node* TouchDispatcher::reached(Node& root, Vec2 point) {
   for (Node* node : candidates(root, point)) {
     const auto handler = node->touchHandler();
     if (!handler || !node->isRunning()) continue;
-    const bool takes = handler->modal || (handler->takes ? handler->takes(point)
-                                                         : handler->began &&
-                                                               node->containsStagePoint(point));
+    const bool takes =
+        handler->modal || (handler->takes ? handler->takes(point)
+                                          : handler->began && node->containsStagePoint(point));
     // One that claims the touch and lets it go on is no cover, as in begin(); below a button only
     // what scrolls hears the touch, and none of those is hovered.
     if (takes && (handler->swallows || handler->yieldsToDrag || handler->modal)) return node;
