@@ -239,6 +239,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       if (event.type != SDL_WINDOWEVENT && event.type != SDL_QUIT) pace_.input(start);
       handle(event);
     }
+    if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
     beforeFrame();
     if (minimised_) {
       std::this_thread::sleep_for(kMinimisedNap);
@@ -289,11 +290,19 @@ void Window::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return onCloseRequested ? onCloseRequested() : quit();
     case SDL_WINDOWEVENT: return handleWindowChange(event.window.event);
-    case SDL_MOUSEMOTION: return director.touches().move(toStage(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION: {
+      const Vec2 point = toStage(event.motion.x, event.motion.y);
+      director.touches().move(point);
+      // A pointer at rest over a button is a press on its way: the button may start its work.
+      if (event.motion.state == 0) hoverAt_ = point;
+      return;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.button != SDL_BUTTON_LEFT) return;
       const Vec2 point = toStage(event.button.x, event.button.y);
+      // What the pointer came to before the press is the press's now.
+      if (event.type == SDL_MOUSEBUTTONDOWN) hoverAt_.reset();
       if (event.type == SDL_MOUSEBUTTONUP) return director.touches().end(point);
       if (director.visibleRect().contains(point)) director.touchBegan(point);
       return;
@@ -312,6 +321,10 @@ void Window::handleWindowChange(int change) {
       change == SDL_WINDOWEVENT_MAXIMIZED) {
     mustPaint_ = true;
     canvas_.targetLost();
+  }
+  if (change == SDL_WINDOWEVENT_LEAVE) {
+    hoverAt_.reset();
+    Director::instance().touches().unhover();
   }
   // A frame held back was written down for the old size.
   if (change == SDL_WINDOWEVENT_SIZE_CHANGED) canvas_.dropPainting();

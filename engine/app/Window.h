@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/app/PresentPace.h"
@@ -99,6 +100,9 @@ class Window {
   // The running scene has not been presented yet.
   bool newScene_ = false;
   PresentPace pace_;
+  // Where the pointer last moved with no button held, in this frame's events: the touches are asked
+  // what lies there once a frame, however many motions came.
+  std::optional<Vec2> hoverAt_;
   // For the frame log: how long the last draw() took to write the frame down, and to ready its
   // pictures.
   std::chrono::steady_clock::duration recording_{}, readying_{};

@@ -99,13 +99,15 @@ void configure(Button& button, Attributes& in, Size) {
   button.setDips(in.flag("dip").value_or(true));
   button.setSilent(in.flag("silent").value_or(false));
   // The layout that a tap on it opens, whose pictures are decoded and uploaded while the finger is
-  // down.
+  // down, or from when the pointer comes over it.
   if (const auto opens = in.text("opens")) {
     const std::vector<std::string> files = layoutFiles();
     if (std::ranges::find(files, *opens) == files.end()) {
       in.element().complain("opens " + *opens + ", which is no layout");
     } else {
-      button.setOnPress([file = *opens] { readyLayoutAhead(file); });
+      const auto readyAhead = [file = *opens] { readyLayoutAhead(file); };
+      button.setOnPress(readyAhead);
+      button.setOnHover(readyAhead);
     }
   }
 

@@ -65,6 +65,11 @@ void Director::touchBegan(Vec2 point) {
   touches_.begin(root(), point);
 }
 
+void Director::hover(Vec2 point) {
+  if (visibleRect().contains(point)) return touches_.hover(root(), point);
+  touches_.unhover();
+}
+
 void Director::shutDown() {
   touches_.cancel();
   root_->removeAllChildren();

@@ -54,6 +54,8 @@ class Director {
 
   void touchBegan(Vec2 point);
   void wheel(Vec2 point, Vec2 notches) { touches_.wheel(root(), point, notches); }
+  // The pointer, with no button held, is at the point; off the stage it is over nothing.
+  void hover(Vec2 point);
   TouchDispatcher& touches() { return touches_; }
 
   // The edit box that takes the keyboard, or null. A template, so that only its callers need to

@@ -26,6 +26,13 @@ struct TouchHandler {
   std::function<void(const Touch&)> cancelled{};
   // The mouse wheel at a point, in notches (up and right are positive). True when it was used.
   std::function<bool(Vec2 at, Vec2 notches)> wheel{};
+  // Whether a touch going down at the point would be claimed here, asked with nothing changed, for
+  // the pointer that moves over the stage with no button held. Left empty, a handler with `began`
+  // is taken to claim a touch inside its node. A modal one takes every touch whatever this says.
+  std::function<bool(Vec2 at)> takes{};
+  // The pointer, with no button held, has come over the node where a touch would reach it: once
+  // each time it comes, for work that a press there would start, started sooner.
+  std::function<void()> hovered{};
 
   // A claimed touch is not offered to the nodes below.
   bool swallows = true;

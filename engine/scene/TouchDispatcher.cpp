@@ -99,6 +99,30 @@ void TouchDispatcher::wheel(Node& root, Vec2 point, Vec2 notches) {
   }
 }
 
+Node* TouchDispatcher::reached(Node& root, Vec2 point) {
+  for (Node* node : candidates(root, point)) {
+    const auto handler = node->touchHandler();
+    if (!handler || !node->isRunning()) continue;
+    const bool takes =
+        handler->modal || (handler->takes ? handler->takes(point)
+                                          : handler->began && node->containsStagePoint(point));
+    // One that claims the touch and lets it go on is no cover, as in begin(); below a button only
+    // what scrolls hears the touch, and none of those is hovered.
+    if (takes && (handler->swallows || handler->yieldsToDrag || handler->modal)) return node;
+  }
+  return nullptr;
+}
+
+void TouchDispatcher::hover(Node& root, Vec2 point) {
+  if (down_) return;
+  Node* node = reached(root, point);
+  if (node == hovered_.get()) return;
+  hovered_ = node;
+  // Kept, as the callback may change the tree and the node's handler with it.
+  const auto handler = node ? node->touchHandler() : nullptr;
+  if (handler && handler->hovered) handler->hovered();
+}
+
 bool TouchDispatcher::isHeldBy(const Node* node) const {
   return std::ranges::any_of(claims_, [node](auto& claim) { return claim.node.get() == node; });
 }

@@ -19,6 +19,12 @@ class TouchDispatcher {
   void end(Vec2 point);
   void cancel();
   void wheel(Node& root, Vec2 point, Vec2 notches);
+  // The pointer has moved to the point with no button held. The node that a touch there would
+  // reach first hears `hovered` as the pointer comes over it, and not again until the pointer has
+  // been elsewhere. Nothing is heard while a touch is down.
+  void hover(Node& root, Vec2 point);
+  // The pointer has left the window: coming back over the same node is coming anew.
+  void unhover() { hovered_ = nullptr; }
 
   const Touch& touch() const { return touch_; }
   bool isDown() const { return down_; }
@@ -37,6 +43,9 @@ class TouchDispatcher {
   };
 
   static void collect(Node& node, Vec2 point, std::vector<Node*>& found);
+  // The node that a touch going down at the point would reach first, or null: a button, a modal
+  // node or one that swallows it, as begin() would find them, asked with nothing changed.
+  static Node* reached(Node& root, Vec2 point);
   void tell(const Claim& claim, Phase phase) const;
   void finish(Phase phase);
   void cancelButtonsOfDrag();
@@ -44,6 +53,7 @@ class TouchDispatcher {
   Touch touch_;
   bool down_ = false;
   std::vector<Claim> claims_;
+  Weak<Node> hovered_;
 };
 
 }  // namespace engine

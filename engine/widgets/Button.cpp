@@ -27,6 +27,11 @@ Button::Button() {
       .moved = [this](const Touch& touch) { pressed_ = containsStagePoint(touch.location); },
       .ended = [this](const Touch&) { release(pressed_ ? Event::UpInside : Event::UpOutside); },
       .cancelled = [this](const Touch&) { release(Event::Cancelled); },
+      .takes = [this](Vec2 point) { return takes(point); },
+      .hovered =
+          [this] {
+            if (onHover_) onHover_();
+          },
       .yieldsToDrag = true,
   });
 }
@@ -77,7 +82,7 @@ void Button::send(Event event) {
 }
 
 bool Button::press(const Touch& touch) {
-  if (!enabled_ || !containsStagePoint(touch.location)) return false;
+  if (!takes(touch.location)) return false;
   pressed_ = true;
   if (onPress_) onPress_();
   send(Event::Down);

@@ -36,6 +36,9 @@ class Button : public Node {
   // Called as a touch goes down on the button, before the handler hears of it: for work that the
   // tap's release will want done, such as decoding the pictures of the screen it opens.
   void setOnPress(std::function<void()> onPress) { onPress_ = std::move(onPress); }
+  // Called as the pointer, with no button held, comes over the button where a touch would reach it:
+  // for the same work, started sooner, as a mouse's pointer comes some time before its click.
+  void setOnHover(std::function<void()> onHover) { onHover_ = std::move(onHover); }
   // Calls the handler as a touch would, if it listens for the event.
   void send(Event event);
 
@@ -58,6 +61,7 @@ class Button : public Node {
     TextureRef texture;
   };
 
+  bool takes(Vec2 point) const { return enabled_ && containsStagePoint(point); }
   bool press(const Touch& touch);
   void release(Event event);
   const Face& face(State state) const { return faces_[static_cast<std::size_t>(state)]; }
@@ -67,6 +71,7 @@ class Button : public Node {
   Label* title_ = nullptr;
   Handler handler_;
   std::function<void()> onPress_;
+  std::function<void()> onHover_;
   Event events_ = Event::UpInside;
   std::string handlerName_;
   const Node* owner_ = nullptr;

@@ -10,7 +10,8 @@ Slider::Slider()
   track_->setAnchor({});
   fill_->setAnchor({});
   setTouchHandler({.began = [this](const Touch& touch) { return grab(touch); },
-                   .moved = [this](const Touch& touch) { slideTo(touch); }});
+                   .moved = [this](const Touch& touch) { slideTo(touch); },
+                   .takes = [this](Vec2 point) { return takes(point); }});
 }
 
 Slider::Slider(const std::string& track, const std::string& fill, const std::string& thumb)
@@ -46,13 +47,14 @@ void Slider::setValue(float value) {
   if (handler_) handler_(this, Event::ValueChanged);
 }
 
-bool Slider::grab(const Touch& touch) {
+bool Slider::takes(Vec2 point) const {
   const Size thumb = thumb_->size();
   const Size reach{size().width + thumb.width, std::max(size().height, thumb.height)};
-  if (!enabled_ ||
-      !Rect{size().center() - reach.center(), reach}.contains(fromStage(touch.location))) {
-    return false;
-  }
+  return enabled_ && Rect{size().center() - reach.center(), reach}.contains(fromStage(point));
+}
+
+bool Slider::grab(const Touch& touch) {
+  if (!takes(touch.location)) return false;
   slideTo(touch);
   return true;
 }

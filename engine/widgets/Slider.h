@@ -28,6 +28,8 @@ class Slider : public Node {
   void setEnabled(bool enabled) { enabled_ = enabled; }
 
  private:
+  // Whether a touch at the point is on the track or its thumb's reach beyond the ends.
+  bool takes(Vec2 point) const;
   bool grab(const Touch& touch);
   void slideTo(const Touch& touch);
   void placeThumb();

@@ -80,6 +80,26 @@ TEST_F(Layouts, ALayoutsPicturesIncludeNestedScreensAndComeOnce) {
   EXPECT_THAT(layoutPictures("Absent.ccbi"), IsEmpty());
 }
 
+// A button that opens a layout has its pictures read ahead as the pointer comes over it, as it
+// does when the finger goes down on it.
+TEST_F(Layouts, AButtonThatOpensALayoutReadsItAheadAsThePointerComesOverIt) {
+  static int asked = 0;
+  registerLayoutPictures("SamplerPart.ccbi", [] {
+    ++asked;
+    return std::vector<std::string>{};
+  });
+  const Sampler* sampler = open("Sampler.ccbi");
+  asked = 0;
+  const Vec2 first = sampler->find("first")->stageBox().center();
+  director.hover(sampler->find("second")->stageBox().center());
+  EXPECT_EQ(asked, 0);
+  director.hover(first);
+  director.hover(first + Vec2{2, 2});
+  EXPECT_EQ(asked, 1);
+  tap(first);
+  EXPECT_EQ(asked, 2);
+}
+
 TEST_F(Layouts, ARowClosesUpOverAHiddenChild) {
   Sampler* sampler = open("Sampler.ccbi");
   EXPECT_EQ(sampler->find("row")->size(), Size(280, 52));

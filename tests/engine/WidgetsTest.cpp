@@ -57,6 +57,101 @@ TEST_F(Widgets, APressStartsItsWorkBeforeTheHandlerOnlyWhenTheButtonTakesTheTouc
   EXPECT_THAT(happened, ElementsAre("press", "all1", "all32"));
 }
 
+// A mouse's pointer comes over a button some time before its click, and the button may start the
+// work of its press then: once each time the pointer comes, and not while a touch is down, so that
+// dragging the map over a button does nothing new.
+TEST_F(Widgets, ThePointerStartsAButtonsWorkOnceEachTimeItComesOverIt) {
+  Node* map = add<Node>({-500, -500, 2000, 2000});
+  map->setTouchHandler({.began = [](const Touch&) { return true; }, .drags = true});
+  Button* button = addButton("b", {0, 0, 100, 100});
+  button->setOnHover([this] { happened.push_back("hover"); });
+  const auto hover = [this](std::initializer_list<Vec2> points) {
+    for (const Vec2 point : points) director.hover(point);
+  };
+
+  hover({{250, 50}, {50, 50}, {60, 60}, {90, 10}});
+  EXPECT_THAT(happened, ElementsAre("hover"));
+  hover({{250, 50}, {50, 50}, {-5000, 50}, {50, 50}});
+  director.touches().unhover();
+  hover({{50, 50}});
+  EXPECT_THAT(happened, ElementsAre("hover", "hover", "hover", "hover"));
+
+  happened.clear();
+  hover({{250, 50}});
+  director.touchBegan({250, 50});
+  director.touches().move({50, 50});
+  hover({{50, 50}});
+  director.touches().end({50, 50});
+  EXPECT_THAT(happened, IsEmpty()) << "while a touch was down";
+  hover({{50, 50}});
+  EXPECT_THAT(happened, ElementsAre("hover")) << "at rest after the drag";
+
+  happened.clear();
+  button->setEnabled(false);
+  hover({{250, 50}, {50, 50}});
+  EXPECT_THAT(happened, IsEmpty()) << "disabled";
+}
+
+// What lies above a button decides, as it does for a touch, whether the pointer over the button
+// reaches it. Asking calls no `began`, which may fold a menu or close a panel.
+TEST_F(Widgets, ThePointerReachesOnlyTheButtonThatATouchThereWouldReach) {
+  Button* under = addButton("under", {0, 0, 100, 100});
+  under->setOnHover([this] { happened.push_back("under"); });
+  const Rect box{0, 0, 200, 200};
+  const auto layer = [this](Rect at, TouchHandler handler) {
+    return [this, at, handler] {
+      Node* node = add<Node>(at);
+      node->setTouchHandler(handler);
+      return node;
+    };
+  };
+  const auto began = [this](const Touch&) {
+    happened.push_back("began");
+    return true;
+  };
+  struct Case {
+    const char* cover;
+    std::function<Node*()> make;
+    std::vector<std::string> heard;
+  };
+  const Case cases[] = {
+      {"nothing", [this] { return add<Node>({}); }, {"under"}},
+      {"a modal screen", layer(box, {.modal = true}), {}},
+      {"a layer that swallows touches", layer(box, {.began = began}), {}},
+      {"one that lets them on", layer(box, {.began = began, .swallows = false}), {"under"}},
+      {"one that would not take this one",
+       layer(box, {.began = began, .takes = [](Vec2) { return false; }}),
+       {"under"}},
+      {"one elsewhere", layer({300, 0, 100, 100}, {.began = began}), {"under"}},
+      {"a button above", [this, box] { return addButton("top", box); }, {}},
+      {"a disabled button above",
+       [this, box] {
+         Button* top = addButton("top", box);
+         top->setEnabled(false);
+         return top;
+       },
+       {"under"}},
+      {"a modal screen with a button",
+       [&] {
+         Node* dialog = layer(box, {.modal = true})();
+         addButton("inner", {0, 0, 100, 100}, dialog)->setOnHover([this] {
+           happened.push_back("inner");
+         });
+         return dialog;
+       },
+       {"inner"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cover);
+    happened.clear();
+    Node* cover = c.make();
+    director.hover({500, 500});
+    director.hover({50, 50});
+    EXPECT_EQ(happened, c.heard);
+    cover->removeFromParent();
+  }
+}
+
 TEST_F(Widgets, TouchesGoToTheTopmostVisibleEnabledButtonAboveAnyModalNode) {
   const Rect box{0, 0, 100, 100};
   addButton("under", box);

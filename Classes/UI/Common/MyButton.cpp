@@ -16,6 +16,7 @@ MyButton::MyButton() {
             if (containsStagePoint(touch.location)) send(Event::Down);
           },
       .cancelled = [this](const Touch&) { setHighlighted(false); },
+      .takes = [this](Vec2 at) { return isEnabled() && containsStagePoint(at); },
       .yieldsToDrag = true,
   });
 }

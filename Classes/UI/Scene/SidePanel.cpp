@@ -6,9 +6,13 @@ void SidePanel::Bind(Binder& b) {
 }
 
 void SidePanel::Entered() {
-  setTouchHandler({.began = [this](const Touch& touch) {
-    const bool inside = mContainer->parent()->containsStagePoint(touch.location);
-    if (!inside) Close();
-    return inside;
-  }});
+  setTouchHandler({
+      .began =
+          [this](const Touch& touch) {
+            const bool inside = mContainer->parent()->containsStagePoint(touch.location);
+            if (!inside) Close();
+            return inside;
+          },
+      .takes = [this](Vec2 at) { return mContainer->parent()->containsStagePoint(at); },
+  });
 }

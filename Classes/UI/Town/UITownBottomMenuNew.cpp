@@ -49,6 +49,7 @@ int UITownBottomMenuNew::UpdateMenu() {
     slot->setVisible(false);
     slot->setTag(kNoTag);
     slot->setOnPress(nullptr);
+    slot->setOnHover(nullptr);
   }
   count_ = 0;
   for (const int building : kMenuOrder) {
@@ -60,9 +61,12 @@ int UITownBottomMenuNew::UpdateMenu() {
     slot->title().setCaption(fmt::format("town.short{}", building));
     UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building),
                 fmt::format("cd_jz{:02}_2.png", building));
-    // The building's screen is readied while the finger is down, as for its door on the map.
+    // The building's screen is readied while the finger is down, or from when the pointer comes
+    // over the slot, as for its door on the map.
     if (std::string screen = MainTown::ScreenBehindDoor(building); !screen.empty()) {
-      slot->setOnPress([screen = std::move(screen)] { engine::readyLayoutAhead(screen); });
+      const auto readyAhead = [screen = std::move(screen)] { engine::readyLayoutAhead(screen); };
+      slot->setOnPress(readyAhead);
+      slot->setOnHover(readyAhead);
     }
   }
 

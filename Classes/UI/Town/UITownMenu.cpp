@@ -39,10 +39,15 @@ void UITownMenu::Bind(Binder& b) {
 
 void UITownMenu::Entered() {
   // A touch elsewhere folds the panel and goes on its way. One on the panel must not reach the map.
-  setTouchHandler({.began = [this](const Touch& touch) {
-    if (!mMenu->containsStagePoint(touch.location)) mMenu->setVisible(false);
-    return mMenu->isVisible();
-  }});
+  setTouchHandler({
+      .began =
+          [this](const Touch& touch) {
+            if (!mMenu->containsStagePoint(touch.location)) mMenu->setVisible(false);
+            return mMenu->isVisible();
+          },
+      // The pointer over the map through the whole screen's area reaches the map's doors.
+      .takes = [this](Vec2 at) { return mMenu->isVisible() && mMenu->containsStagePoint(at); },
+  });
   playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
   listen(ServiceEvent::kExitWanted,
          [this](const EventData&) { scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); }); });
