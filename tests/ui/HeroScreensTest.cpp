@@ -28,6 +28,7 @@
 #include "Classes/UI/Hero/UIHeroReName.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 #include "Classes/UI/Hero/UIHeroUpdate.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
@@ -538,7 +539,7 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_TRUE(hero.skills.empty());
 
   Play(
-      "tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\ntap "
+      "tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\nwait 0.3\ntap "
       "UIHeroSkillUpdate.OnStudy");
   Play("expect-no UIHeroSkillUpdate");
   EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
@@ -551,6 +552,21 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(HeroCare::PointsOf(hero).free, 2);
   EXPECT_TRUE(hero.talents.contains(9001));
+}
+
+// After a study the cards are drawn anew under the finger: the second touch of a quick double tap
+// on Study must not spend the next point on a talent the player has not seen, while a later tap
+// does.
+TEST_F(HeroScreens, ADoubleTapOnStudySpendsOnePoint) {
+  Hero& hero = OpenListOnRookie(13);
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3\ntap UIHeroSkillUpdate.OnClick0");
+  const Vec2 button = UIHeroSkillUpdate::Self()->find("mStudy")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  // Each of the driver's taps lets a fifth of a second pass after the finger lifts.
+  Play(tap + tap);
+  EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 1);
+  Play("expect UIHeroSkillUpdate\nwait 0.3\n" + tap + "expect-no UIHeroSkillUpdate");
+  EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
 }
 
 TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {
