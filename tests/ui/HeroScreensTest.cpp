@@ -529,6 +529,23 @@ TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Play("tap UIHero.OnUpdate\nexpect-text no higher rank\nexpect-no-text Emblem");
 }
 
+// After a step the page shows the next one under the same button: the second touch of a quick
+// double tap must not take that step too, for reputation and an emblem the player saw no ask for.
+TEST_F(HeroScreens, ADoubleTapOnAdvanceTakesOneStep) {
+  Hero& hero = OpenListOnRookie();
+  constexpr int kSilverEmblem = 992;
+  data.buildings[BuildingId::kAssociation].level = 3;
+  hero.reputation = 700;
+  data.worldBag = {{kBronzeEmblem, 1}, {kSilverEmblem, 1}};
+  Play("tap UIHero.OnUpdate\nwait 0.3");
+  const Vec2 button = UIHeroUpdate::Self()->find("mStudy")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + tap);
+  EXPECT_EQ(std::pair(hero.quality, data.worldBag[kSilverEmblem]), std::pair(2, 1));
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(std::pair(hero.quality, hero.reputation), std::pair(3, std::int64_t{0}));
+}
+
 TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   Hero& hero = OpenListOnRookie(13);
   hero.talents[9001] = 1;
