@@ -30,6 +30,7 @@
 #include "Classes/UI/Hero/UIHeroSkill.h"
 #include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 #include "Classes/UI/Hero/UIHeroUpdate.h"
+#include "Classes/UI/Hero/UIZengSong.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
@@ -494,6 +495,22 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   Play("tap UIZengSong.OnBtn0");
   EXPECT_EQ(hero.equipment[0], kKnife) << "nothing is given out of an empty warehouse";
   EXPECT_FALSE(hero.bag.contains(kKnife + 1));
+}
+
+// Giving the last piece selects the first piece left in its place: the second touch of a quick
+// double tap on Give must not give that one too, while a later tap does.
+TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
+  Hero& hero = OpenListOnRookie();
+  data.worldBag = {{kKnife, 1}, {kKnife + 1, 1}};
+  Play("tap UIHeroAttr.OnEqu0\nwait 0.3");
+  const Vec2 button = UIZengSong::Self()->find("mBtn0")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + tap);
+  EXPECT_EQ(hero.equipment[0], kKnife);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife + 1), 1);
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(hero.equipment[0], kKnife + 1);
+  EXPECT_EQ(hero.bag[kKnife], 1);
 }
 
 TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
