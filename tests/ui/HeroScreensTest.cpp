@@ -28,7 +28,9 @@
 #include "Classes/UI/Hero/UIHeroReName.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Hero/UIHeroSkill.h"
+#include "Classes/UI/Hero/UIHeroSkillUpdate.h"
 #include "Classes/UI/Hero/UIHeroUpdate.h"
+#include "Classes/UI/Hero/UIZengSong.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "Classes/UI/Recruit/UIHeroRecruitItem.h"
 #include "Classes/UI/Recruit/UIHeroRecruitSelect.h"
@@ -495,6 +497,22 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   EXPECT_FALSE(hero.bag.contains(kKnife + 1));
 }
 
+// Giving the last piece selects the first piece left in its place: the second touch of a quick
+// double tap on Give must not give that one too, while a later tap does.
+TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
+  Hero& hero = OpenListOnRookie();
+  data.worldBag = {{kKnife, 1}, {kKnife + 1, 1}};
+  Play("tap UIHeroAttr.OnEqu0\nwait 0.3");
+  const Vec2 button = UIZengSong::Self()->find("mBtn0")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + tap);
+  EXPECT_EQ(hero.equipment[0], kKnife);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife + 1), 1);
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(hero.equipment[0], kKnife + 1);
+  EXPECT_EQ(hero.bag[kKnife], 1);
+}
+
 TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Hero& hero = OpenListOnRookie();
   data.buildings[BuildingId::kAssociation].level = 1;
@@ -528,6 +546,23 @@ TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Play("tap UIHero.OnUpdate\nexpect-text no higher rank\nexpect-no-text Emblem");
 }
 
+// After a step the page shows the next one under the same button: the second touch of a quick
+// double tap must not take that step too, for reputation and an emblem the player saw no ask for.
+TEST_F(HeroScreens, ADoubleTapOnAdvanceTakesOneStep) {
+  Hero& hero = OpenListOnRookie();
+  constexpr int kSilverEmblem = 992;
+  data.buildings[BuildingId::kAssociation].level = 3;
+  hero.reputation = 700;
+  data.worldBag = {{kBronzeEmblem, 1}, {kSilverEmblem, 1}};
+  Play("tap UIHero.OnUpdate\nwait 0.3");
+  const Vec2 button = UIHeroUpdate::Self()->find("mStudy")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + tap);
+  EXPECT_EQ(std::pair(hero.quality, data.worldBag[kSilverEmblem]), std::pair(2, 1));
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(std::pair(hero.quality, hero.reputation), std::pair(3, std::int64_t{0}));
+}
+
 TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   Hero& hero = OpenListOnRookie(13);
   hero.talents[9001] = 1;
@@ -538,7 +573,7 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_TRUE(hero.skills.empty());
 
   Play(
-      "tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\ntap "
+      "tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\nwait 0.3\ntap "
       "UIHeroSkillUpdate.OnStudy");
   Play("expect-no UIHeroSkillUpdate");
   EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
@@ -551,6 +586,21 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(HeroCare::PointsOf(hero).free, 2);
   EXPECT_TRUE(hero.talents.contains(9001));
+}
+
+// After a study the cards are drawn anew under the finger: the second touch of a quick double tap
+// on Study must not spend the next point on a talent the player has not seen, while a later tap
+// does.
+TEST_F(HeroScreens, ADoubleTapOnStudySpendsOnePoint) {
+  Hero& hero = OpenListOnRookie(13);
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3\ntap UIHeroSkillUpdate.OnClick0");
+  const Vec2 button = UIHeroSkillUpdate::Self()->find("mStudy")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  // Each of the driver's taps lets a fifth of a second pass after the finger lifts.
+  Play(tap + tap);
+  EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 1);
+  Play("expect UIHeroSkillUpdate\nwait 0.3\n" + tap + "expect-no UIHeroSkillUpdate");
+  EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
 }
 
 TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {

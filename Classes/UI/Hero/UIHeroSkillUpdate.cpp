@@ -8,6 +8,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr float kInfoSeconds = 1.f;
+constexpr std::string_view kJustStudied = "JustStudied";
 
 }  // namespace
 
@@ -97,6 +99,8 @@ void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
 void UIHeroSkillUpdate::OnStudy(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
+  // Mends a quick double tap spending two points: its second touch studied a card just drawn.
+  if (isScheduled(kJustStudied)) return;
   // With no card chosen, or a choice that outlasted a draw of fewer cards, Study does nothing.
   const bool offered = chosen_ != kNoCard && chosen_ < std::ssize(hero->skillOffer);
   const int talent = offered ? hero->skillOffer[chosen_] : 0;
@@ -106,6 +110,7 @@ void UIHeroSkillUpdate::OnStudy(Sender, Event) {
   const int praise = learned ? TextCode::TalentRaised : TextCode::TalentLearned;
   UITextTip::ShowTip(
       Helper::Format(Helper::TextFromCode(praise), giftConfigMgr::Instance().Get(talent).name));
+  scheduleOnce(kJustStudied, kDoubleTapInterval, [] {});
   UpdateInfo(hero, WhenSpent::kClose);
 }
 

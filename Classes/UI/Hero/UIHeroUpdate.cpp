@@ -9,10 +9,17 @@
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
+
+namespace {
+
+constexpr std::string_view kJustAdvanced = "JustAdvanced";
+
+}  // namespace
 
 void UIHeroUpdate::Bind(Binder& b) {
   b.Member("mName", mName);
@@ -76,6 +83,8 @@ void UIHeroUpdate::ShowNeeds(const Hero& hero) {
 void UIHeroUpdate::OnUpdate(Sender, Event) {
   Hero* hero = Shown();
   if (!hero) return;
+  // Mends a quick double tap taking two steps: its second touch took the next one, just shown.
+  if (isScheduled(kJustAdvanced)) return;
   // The needs are checked against the stock itself, not the colours of the last redraw: an
   // emblem spent elsewhere since then would otherwise be taken without being there.
   const Refusal why = HeroCare::Advance(*hero);
@@ -84,6 +93,7 @@ void UIHeroUpdate::OnUpdate(Sender, Event) {
   UpdateInfo();
   engine::Events::instance().post(HeroEvents::kChanged, hero->ID());
   if (why) return UITextTip::Show(why);
+  scheduleOnce(kJustAdvanced, kDoubleTapInterval, [] {});
   UITextTip::ShowTip(TextCode::AdvanceDone);
 }
 

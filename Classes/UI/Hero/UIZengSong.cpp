@@ -9,6 +9,7 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroEvents.h"
@@ -16,6 +17,8 @@
 #include "Classes/Util/Format.h"
 
 namespace {
+
+constexpr std::string_view kReselected = "Reselected";
 
 // In the order of AttrLabels, and not yet truncated. All 0 for no item.
 std::array<float, AttrLabels::kCount> ExactStatsOf(int itemId) {
@@ -132,6 +135,9 @@ void UIZengSong::ShowEquInfo(int slotIndex) {
 void UIZengSong::OnBtn0(Sender, Event) {
   Hero* hero = Receiver();
   if (!hero || !selected_) return;
+  // Mends a quick double tap giving two pieces: its second touch gave the one selected in place
+  // of the last piece given.
+  if (isScheduled(kReselected)) return;
   const int id = selected_->ItemId();
   HeroCare::GiftAnswer answer;
   // A piece that left the warehouse since the list was built is not given out of nothing.
@@ -152,6 +158,7 @@ void UIZengSong::OnBtn0(Sender, Event) {
     selected_->UpdateInfo(id, left);
   } else {
     LoadItems(slot_);
+    scheduleOnce(kReselected, kDoubleTapInterval, [] {});
   }
   ClearLabel();
 }
