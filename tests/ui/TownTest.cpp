@@ -12,9 +12,12 @@
 #include "Classes/HelloWorld.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UICoinAndDiamond.h"
+#include "Classes/UI/Develop/UIDevelop.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Scene/Following.h"
+#include "Classes/UI/Skill/UIOccupationSkill.h"
+#include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -142,22 +145,21 @@ TEST_F(TownScreen, AFoundMaterialIsNewsThatCoversNoScreenAndIsReadOverTheHud) {
 }
 
 TEST_F(TownScreen, TheMenusPageSlideAndFold) {
-  Play(R"(expect-no-text Skills
-          tap UITownBottomMenuNew.OnRefresh
-          expect-text Skills
-          tap UITownBottomMenuNew.OnHide
-          wait 0.2
-          expect-no-text Skills
-          tap UITownBottomMenuNew.OnShow
-          expect-text Skills)");
+  // The skill union's slot, on the second page. The bar's "Class Skills" holds its name too.
+  const auto unionShown = [] { return ShownTexts(UITownBottomMenuNew::Self()).contains("Skills"); };
+  EXPECT_FALSE(unionShown());
+  Play("tap UITownBottomMenuNew.OnRefresh");
+  EXPECT_TRUE(unionShown());
+  Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
+  EXPECT_FALSE(unionShown());
+  Play("tap UITownBottomMenuNew.OnShow");
+  EXPECT_TRUE(unionShown());
   // A page turned while the strip is away would hide the button that brings it back.
   Play("tap UITownBottomMenuNew.OnHide\nwait 0.2");
   UITownBottomMenuNew::Self()->TurnPage();
-  Play(R"(wait 0.2
-          tap UITownBottomMenuNew.OnShow
-          wait 0.3
-          expect-text Skills
-          tap UITownMenu.OnMenu
+  Play("wait 0.2\ntap UITownBottomMenuNew.OnShow\nwait 0.3");
+  EXPECT_TRUE(unionShown());
+  Play(R"(tap UITownMenu.OnMenu
           expect-text Achievements
           tap 100 300
           expect-no-text Achievements
@@ -258,6 +260,46 @@ TEST_F(TownScreen, TheBarsTeamButtonOpensOneTeamEditorOverTheHud) {
     EXPECT_EQ(editors(), 1);
     Play("tap UICoinAndDiamond.OnBack\nwait 0.1\nexpect-no UITeam2");
     EXPECT_EQ(editors(), 0);
+  }
+}
+
+// Material orders, research and class skills open from the town's bar and not only from their
+// buildings. Research wants a workshop, and class skills any one of the four guild halls.
+TEST_F(TownScreen, TheBarsWorkButtonsOpenTheirScreensOrSayWhatToBuildFirst) {
+  using namespace BuildingId;
+  using Open = Node* (*)();
+  const Open orders = []() -> Node* { return UITask::Self(); };
+  const Open research = []() -> Node* { return UIDevelop::Self(); };
+  const Open skills = []() -> Node* { return UIOccupationSkill::Self(); };
+  const std::vector<int> halls = {kHallOfHonour, kMagicAssociation, kAbbey, kSkillUnion};
+  const struct {
+    const char* handler;
+    std::vector<int> built;
+    Open screen;
+    int refusal;  // the text code shown in place of the screen, or 0
+  } presses[] = {
+      {"OnTask", {}, orders, 0},
+      {"OnFormula", {kWorkshop}, research, 0},
+      {"OnFormula", halls, research, TextCode::BuildWorkshop},
+      {"OnSkill", {kAbbey}, skills, 0},
+      {"OnSkill", {kSkillUnion}, skills, 0},
+      {"OnSkill", {kWorkshop}, skills, TextCode::BuildTownHall},
+  };
+  for (const auto& [handler, built, screen, refusal] : presses) {
+    SCOPED_TRACE(::testing::Message() << handler << " with " << ::testing::PrintToString(built));
+    // A new HUD first: entering the town raises what its class grants.
+    Reenter();
+    data.buildings.erase(kWorkshop);
+    for (const int id : halls) data.buildings.erase(id);
+    for (const int id : built) data.buildings[id] = {.level = 1};
+    Play(std::string("tap UITown.") + handler + "\nwait 0.3");
+    if (refusal) {
+      ExpectText(refusal);
+      EXPECT_EQ(screen(), nullptr);
+    } else {
+      ASSERT_NE(screen(), nullptr);
+      EXPECT_EQ(screen()->parent(), UITown::Self());
+    }
   }
 }
 
