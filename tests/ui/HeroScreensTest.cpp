@@ -603,6 +603,20 @@ TEST_F(HeroScreens, ADoubleTapOnStudySpendsOnePoint) {
   EXPECT_EQ(DataHelper::HeroSkillPointUsed(hero.skills), 2);
 }
 
+// A paid refresh puts new cards on show at once: the second touch of a quick double tap on it
+// must not pay for another draw and throw the first away unseen, while a later tap does.
+TEST_F(HeroScreens, ADoubleTapOnNewCardsPaysForOneDraw) {
+  OpenListOnRookie(13);
+  data.diamonds = 60;
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3");
+  const Vec2 button = UIHeroSkillUpdate::Self()->find("mRefresh")->stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", button.x, button.y);
+  Play(tap + tap);
+  EXPECT_EQ(data.diamonds, 40);
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(data.diamonds, 20);
+}
+
 TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {
   OpenListOnRookie(13);
   Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3");

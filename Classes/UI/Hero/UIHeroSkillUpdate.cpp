@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kInfoSeconds = 1.f;
 constexpr std::string_view kJustStudied = "JustStudied";
+constexpr std::string_view kJustDrawn = "JustDrawn";
 
 }  // namespace
 
@@ -92,7 +93,10 @@ Node* UIHeroSkillUpdate::InfoPanel(int card) const {
 void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
   Hero* hero = Student();
   if (!hero) return;
+  // Mends a quick double tap paying for two draws: its second touch threw the first, unseen, away.
+  if (isScheduled(kJustDrawn)) return;
   if (const Refusal why = HeroCare::DrawNewOffer(*hero)) return UITextTip::Show(why);
+  scheduleOnce(kJustDrawn, kDoubleTapInterval, [] {});
   UpdateInfo(hero, WhenSpent::kStayOpen);
 }
 
