@@ -21,6 +21,7 @@
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/UI/Misson/UIMissonWin.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
@@ -359,6 +360,21 @@ TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
           expect UIBoxDrop
           tap 640 40
           expect-no UIBoxDrop)");
+}
+
+// The win screen's OK lies outside the loot's panel: the second touch of a quick double tap on it
+// must leave the loot on show, while a later touch there closes it.
+TEST_F(MissionScreens, ADoubleTapOnTheWinScreenLeavesTheLootOnShow) {
+  BattleView::Instance().ShowMissionWon(kFirstMission, {{RewardKind::Material, 101, 37}});
+  Play("wait 0.5");
+  Vec2 ok;
+  UIMissonWin::Self()->walk([&ok](Node& node) {
+    const auto* button = dynamic_cast<Button*>(&node);
+    if (button && button->handlerName() == "OnClick") ok = button->stageBox().center();
+    return true;
+  });
+  const std::string tap = fmt::format("tap {} {}\n", ok.x, ok.y);
+  Play(tap + tap + "wait 0.1\nexpect UIBoxDrop\nwait 0.5\n" + tap + "expect-no UIBoxDrop");
 }
 
 // A refused press is a grey button that changes nothing and says nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/NewTeam/UIBoxDropItem.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -17,8 +18,18 @@ void UIBoxDrop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
 }
 
+namespace {
+
+constexpr std::string_view kOpening = "opening";
+
+}  // namespace
+
 void UIBoxDrop::Entered() {
-  CloseOnTapOutside(mContainer->parent());
+  scheduleOnce(kOpening, kDoubleTapInterval, [] {});
+  // Mends a double tap on the button that opens it closing it unseen: the second touch fell outside.
+  OnTapOutside(mContainer->parent(), [this] {
+    if (!isScheduled(kOpening)) Close();
+  });
 }
 
 void UIBoxDrop::ShowItems(const std::vector<Reward>& rewards) {
