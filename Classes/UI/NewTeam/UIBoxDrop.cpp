@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/UI/Common/DoubleTap.h"
+#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/NewTeam/UIBoxDropItem.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -18,17 +18,11 @@ void UIBoxDrop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
 }
 
-namespace {
-
-constexpr std::string_view kOpening = "opening";
-
-}  // namespace
-
 void UIBoxDrop::Entered() {
-  scheduleOnce(kOpening, kDoubleTapInterval, [] {});
-  // Mends a double tap on the button that opens it closing it unseen: the second touch fell outside.
+  // Mends a double tap on the button that opens it closing it unseen: its second touch fell beside.
+  HoldOpeningTouch(*this);
   OnTapOutside(mContainer->parent(), [this] {
-    if (!isScheduled(kOpening)) Close();
+    if (!HoldsOpeningTouch(*this)) Close();
   });
 }
 
