@@ -21,6 +21,7 @@
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
+#include "Classes/UI/Misson/UIMissonWin.h"
 #include "Classes/UI/NewTeam/HeroActionDlg.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
@@ -69,6 +70,13 @@ class MissionScreens : public UiTest {
     if (!UIMisson::Self()) OpenMap();
     UIMissonGarrisonView::OpenOnMap(destination);
     Play("wait 0.5\ntap UIMissonGarrison.OnClick");
+  }
+  // A raw touch on the middle of a control, which stays where it was once the control has gone.
+  static std::string TapOn(Node* root, std::string_view control) {
+    const Node* found = FindControl(root, control);
+    EXPECT_NE(found, nullptr) << control;
+    const Vec2 middle = found ? found->stageBox().center() : Vec2{};
+    return fmt::format("tap {} {}\n", middle.x, middle.y);
   }
   static bool ButtonIsGrey() { return UITeam2::Self()->mBtnState->color() != kPlainColor; }
   // The adventurers on the cards that the open editor shows, left to right.
@@ -359,6 +367,35 @@ TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
           expect UIBoxDrop
           tap 640 40
           expect-no UIBoxDrop)");
+}
+
+// The win screen's OK lies outside the loot's panel: the second touch of a quick double tap on it
+// must leave the loot on show, while a later touch there closes it.
+TEST_F(MissionScreens, ADoubleTapOnTheWinScreenLeavesTheLootOnShow) {
+  BattleView::Instance().ShowMissionWon(kFirstMission, {{RewardKind::Material, 101, 37}});
+  Play("wait 0.5");
+  const std::string tap = TapOn(UIMissonWin::Self(), "OnClick");
+  Play(tap + tap + "wait 0.1\nexpect UIBoxDrop\nwait 0.5\n" + tap + "expect-no UIBoxDrop");
+}
+
+// Each step of the road opens over the button that led to it: the second touch of a quick double
+// tap on that button must neither close the new step nor turn its page, while a later touch does.
+TEST_F(MissionScreens, ADoubleTapOnTheRoadLeavesEachStepOnShow) {
+  OpenMap();
+  const auto doubleTap = [this](Node* root, std::string_view control) {
+    const std::string tap = TapOn(root, control);
+    Play(tap + tap + "wait 0.1");
+  };
+  doubleTap(UIMissonDot::Self(), "OnClick");
+  Play("expect UIMissonAward");
+  doubleTap(UIMissonAward::Self(), "OnClick");
+  const missonConfig& mission = missonConfigMgr::Instance().Get(kFirstMission);
+  Play("expect UIMissonIntro\nexpect-text " + mission.talk1);
+  doubleTap(UIMissonIntro::Self(), "OnClick");
+  Play("expect UIMissonGarrisonView\nwait 0.5\ntap 640 700\nexpect-no UIMissonGarrisonView");
+
+  doubleTap(UIMisson::Self(), "OnFuBen0");
+  Play("expect UIMainMissonInfo\nwait 0.5\ntap 640 700\nexpect-no UIMainMissonInfo");
 }
 
 // A refused press is a grey button that changes nothing and says nothing.

@@ -5,6 +5,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Misson/MapEvents.h"
+#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/Util/Format.h"
 
@@ -41,7 +42,11 @@ void UIMissonAward::Bind(Binder& b) {
 }
 
 void UIMissonAward::Entered() {
-  CloseOnTapOutside(Frame());
+  // Mends a double tap on a mission closing its offer at once: the second touch fell beside it.
+  HoldOpeningTouch(*this);
+  OnTapOutside(Frame(), [this] {
+    if (!HoldsOpeningTouch(*this)) Close();
+  });
   UpdateInfo(missionId_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/NewTeam/UIBoxDropItem.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -18,7 +19,11 @@ void UIBoxDrop::Bind(Binder& b) {
 }
 
 void UIBoxDrop::Entered() {
-  CloseOnTapOutside(mContainer->parent());
+  // Mends a double tap on the button that opens it closing it unseen: its second touch fell beside.
+  HoldOpeningTouch(*this);
+  OnTapOutside(mContainer->parent(), [this] {
+    if (!HoldsOpeningTouch(*this)) Close();
+  });
 }
 
 void UIBoxDrop::ShowItems(const std::vector<Reward>& rewards) {
