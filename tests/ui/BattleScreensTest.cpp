@@ -8,6 +8,7 @@
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UITracing.h"
@@ -447,6 +449,24 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
           tap UIOfflineDot.OnDot
           expect UIOfflineStep0)");
   EXPECT_FALSE(leader.IsOnExpedition());
+}
+
+// The chance of a great success follows the levels that the team brings home: five at level 6
+// who each rise to 7 on the way give 40 in 101, and a roll of 35 is a great success.
+TEST_F(BattleScreens, AnExpeditionsGreatSuccessCountsTheLevelsItsTeamCameHomeWith) {
+  Hero& leader = ManFirstTeam(5);
+  data.worldLevel = std::max(data.worldLevel, 10);
+  for (Hero* hero : Dispatch::Members(0)) {
+    hero->level = 6;
+    hero->nextLevelExp = DataHelper::HeroTotalExpByLev(7);
+    hero->exp = hero->nextLevelExp - 1;
+  }
+  Dispatch::OnExpedition(0, -11, kStartTime + 60);
+  engine::Random::rules().setSource([] { return 0.35; });
+  Play("skip 60\nuntil UIOfflineStep2");
+  engine::Random::rules().setSource(nullptr);
+  EXPECT_EQ(leader.level, 7);
+  EXPECT_THAT(PicturesIn(*UIOfflineStep2::Self()), ::testing::Contains("ui_gj_yzdcg.png"));
 }
 
 TEST_F(BattleScreens, AnExpeditionIsSentForTheDurationChosen) {
