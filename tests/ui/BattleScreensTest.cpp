@@ -29,6 +29,7 @@
 #include "Classes/View/BattleView.h"
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -79,6 +80,10 @@ std::vector<std::string> PicturesIn(Node& root) {
 class BattleScreens : public UiTest {
  protected:
   void SetUp() override { Start(); }
+  void TearDown() override {
+    engine::Random::rules().setSource(nullptr);
+    UiTest::TearDown();
+  }
 
   template <class Condition>
   bool WaitFor(Condition met) {
@@ -464,7 +469,6 @@ TEST_F(BattleScreens, AnExpeditionsGreatSuccessCountsTheLevelsItsTeamCameHomeWit
   Dispatch::OnExpedition(0, -11, kStartTime + 60);
   engine::Random::rules().setSource([] { return 0.35; });
   Play("skip 60\nuntil UIOfflineStep2");
-  engine::Random::rules().setSource(nullptr);
   EXPECT_EQ(leader.level, 7);
   EXPECT_THAT(PicturesIn(*UIOfflineStep2::Self()), ::testing::Contains("ui_gj_yzdcg.png"));
 }
