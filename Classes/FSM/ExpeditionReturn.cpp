@@ -23,9 +23,10 @@ int TrainExpeditionTeam(Hero& hero, int exp) {
   std::vector<Hero*> team = hero.Members();
   team.push_back(leader);
   int levels = 0;
+  // The levels are counted once the way's experience is in, so a rise on the way counts.
   for (Hero* member : team) {
-    levels += member->level;
     if (exp > 0) member->AddExp(exp);
+    levels += member->level;
   }
   return levels;
 }

@@ -8,6 +8,7 @@
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
+#include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UITracing.h"
@@ -27,6 +29,7 @@
 #include "Classes/View/BattleView.h"
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -77,6 +80,10 @@ std::vector<std::string> PicturesIn(Node& root) {
 class BattleScreens : public UiTest {
  protected:
   void SetUp() override { Start(); }
+  void TearDown() override {
+    engine::Random::rules().setSource(nullptr);
+    UiTest::TearDown();
+  }
 
   template <class Condition>
   bool WaitFor(Condition met) {
@@ -447,6 +454,23 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
           tap UIOfflineDot.OnDot
           expect UIOfflineStep0)");
   EXPECT_FALSE(leader.IsOnExpedition());
+}
+
+// The chance of a great success follows the levels that the team brings home: five at level 6
+// who each rise to 7 on the way give 40 in 101, and a roll of 35 is a great success.
+TEST_F(BattleScreens, AnExpeditionsGreatSuccessCountsTheLevelsItsTeamCameHomeWith) {
+  Hero& leader = ManFirstTeam(5);
+  data.worldLevel = std::max(data.worldLevel, 10);
+  for (Hero* hero : Dispatch::Members(0)) {
+    hero->level = 6;
+    hero->nextLevelExp = DataHelper::HeroTotalExpByLev(7);
+    hero->exp = hero->nextLevelExp - 1;
+  }
+  Dispatch::OnExpedition(0, -11, kStartTime + 60);
+  engine::Random::rules().setSource([] { return 0.35; });
+  Play("skip 60\nuntil UIOfflineStep2");
+  EXPECT_EQ(leader.level, 7);
+  EXPECT_THAT(PicturesIn(*UIOfflineStep2::Self()), ::testing::Contains("ui_gj_yzdcg.png"));
 }
 
 TEST_F(BattleScreens, AnExpeditionIsSentForTheDurationChosen) {
