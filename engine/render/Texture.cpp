@@ -1033,7 +1033,8 @@ void Texture::release() {
 }
 
 bool Texture::untouched() const {
-  if (uploaded() || std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; }) ||
+  if (uploaded() ||
+      std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; }) ||
       std::ranges::any_of(madeEarly_, [](const SDL_Texture* made) { return made; })) {
     return false;
   }
@@ -1055,7 +1056,8 @@ void Texture::releaseIdle(std::uint32_t now) {
   // it 3 s after: what no frame came to have is let go as soon as the pointer is elsewhere.
   std::size_t lettingGo = 0;
   for (const TextureRef& texture : std::exchange(forever<LettingGo>().textures, {})) {
-    const bool beneath = texture->lastBeneath_ != 0 && now - texture->lastBeneath_ <= kIdleMilliseconds;
+    const bool beneath =
+        texture->lastBeneath_ != 0 && now - texture->lastBeneath_ <= kIdleMilliseconds;
     if (texture->framed_ || texture->keptUp_ || beneath) {
       continue;
     }
@@ -1063,7 +1065,8 @@ void Texture::releaseIdle(std::uint32_t now) {
                   [&](const UploadsBehind::Wanted& wanted) { return wanted.texture == texture; });
     lettingGo += decoder.forget(texture->path_);
     if (forever<UploadedTextures>().contains(texture.get()) ||
-        std::ranges::any_of(texture->staged_, [](const auto& staged) { return staged != nullptr; })) {
+        std::ranges::any_of(texture->staged_,
+                            [](const auto& staged) { return staged != nullptr; })) {
       lettingGo += texture->bytes();
     }
     texture->release();
@@ -1232,7 +1235,7 @@ void TextureCache::keepAhead(const std::string& owner, const std::vector<std::st
   for (const TextureRef& texture : kept) texture->keepUp();
   std::vector<TextureRef> before = std::exchange(keptAhead_[owner], kept);
   if (kept.empty()) keptAhead_.erase(owner);
-  dropKept(std::move(before));
+  dropKept(before);
 }
 
 void TextureCache::readForPointer(const std::function<void()>& reading) {
@@ -1246,7 +1249,7 @@ void TextureCache::letPointerGo() {
   if (kept == keptAhead_.end()) return;
   std::vector<TextureRef> before = std::move(kept->second);
   keptAhead_.erase(kept);
-  dropKept(std::move(before));
+  dropKept(before);
   Texture::letGoUnshown(std::exchange(pointerAlone_, {}));
 }
 
@@ -1257,7 +1260,7 @@ void TextureCache::claim(const std::vector<std::string>& names) {
   }
 }
 
-void TextureCache::dropKept(std::vector<TextureRef> before) {
+void TextureCache::dropKept(const std::vector<TextureRef>& before) {
   const auto keptStill = [&](const TextureRef& texture) {
     if (keptUp_.contains(texture)) return true;
     return std::ranges::any_of(keptAhead_, [&](const auto& entry) {

@@ -276,7 +276,7 @@ class TextureCache {
   // Asked for otherwise than by the pointer: no longer the pointer's alone to let go.
   void claim(const std::vector<std::string>& names);
   // Lets go of what the owner kept up, but for what another owner or the taps keep.
-  void dropKept(std::vector<TextureRef> before);
+  void dropKept(const std::vector<TextureRef>& before);
 
   std::unordered_map<std::string, TextureRef> byPath_;
   std::unordered_set<TextureRef> keptUp_;

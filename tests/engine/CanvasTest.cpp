@@ -957,8 +957,8 @@ TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
   }
 }
 
-// What the pointer reads ahead as it comes over a button that opens a screen is let go as soon as it
-// moves on to another button or to nothing: the textures, the pixels decoded and not taken, and
+// What the pointer reads ahead as it comes over a button that opens a screen is let go as soon as
+// it moves on to another button or to nothing: the textures, the pixels decoded and not taken, and
 // what the decoders still had to make of them, even when it moves on before they are made. What a
 // press on the button has asked for since stays up, and so does what a frame has shown since, as a
 // screen opened from the button shows it.
@@ -986,7 +986,8 @@ class PointerReadAhead : public StageTest {
   // Between frames that show none of them, until these are up.
   bool up(std::vector<int> which) {
     const auto allUp = [&] {
-      return std::ranges::all_of(which, [&](int picture) { return pictures[picture]->uploaded(0); });
+      return std::ranges::all_of(which,
+                                 [&](int picture) { return pictures[picture]->uploaded(0); });
     };
     for (int wait = 0; wait < 200 && !allUp(); ++wait) {
       SDL_Delay(5);
@@ -1008,7 +1009,8 @@ class PointerReadAhead : public StageTest {
 };
 
 TEST_F(PointerReadAhead, WhatThePointerReadAheadIsLetGoAsItMovesOnUnlessAPressOrAFrameHasIt) {
-  ASSERT_TRUE(std::ranges::all_of(pictures, [](const TextureRef& picture) { return picture != nullptr; }));
+  ASSERT_TRUE(
+      std::ranges::all_of(pictures, [](const TextureRef& picture) { return picture != nullptr; }));
   ASSERT_TRUE(pictures[0]->untouched());
   director.hover({50, 50});
   ASSERT_TRUE(up({0, 1})) << "read ahead as the pointer came over the first button";
