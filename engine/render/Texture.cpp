@@ -73,6 +73,8 @@ TexelBox opaqueInterior(const Pixels& pixels) {
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
+// What the pointer keeps up: a name no layout has.
+const std::string kPointer = "\n pointer";
 constexpr float kUnusedPixelsWorthKeeping = 12e6f;
 // Decoded pixels waiting for their first drawing, at most.
 constexpr std::size_t kBytesDecodedAhead = 128u << 20;
@@ -139,6 +141,11 @@ int decoderThreads() {
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
 using UploadedTextures = std::unordered_set<Texture*>;
+
+// Read ahead for a screen that is not to open after all, to be let go at the end of the next frame.
+struct LettingGo {
+  std::vector<TextureRef> textures;
+};
 
 // Pictures that a covered screen is to show, and how many frames had been painted when each was
 // asked for: it goes to the decoder once another has been. Those made ahead for a screen still to
@@ -395,6 +402,7 @@ class AheadDecoder {
   bool want(const std::string& path, int reduction, std::size_t bytes, bool drawnNow) {
     const std::string key = keyOf(path, reduction);
     std::lock_guard lock(mutex_);
+    forgotten_.erase(path);
     if (drawnNow) hurry(path);
     if (running_.contains(key) || done_.contains(key) ||
         std::ranges::any_of(queue_, [&](const Job& job) { return job.key == key; })) {
@@ -454,6 +462,32 @@ class AheadDecoder {
     }
     lock.unlock();
     return prepare(decode(path), reduction);
+  }
+
+  // For a screen that is not to open after all: what waits for a decoder for it, and what is made
+  // and not taken, go now, and what a decoder is making of it goes as it is done, unless a frame or
+  // another screen asks for it meanwhile. How many bytes of pixels that was.
+  std::size_t forget(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const std::size_t before = held_;
+    for (auto job = queue_.begin(); job != queue_.end();) {
+      if (job->path != path || job->drawnNow) {
+        ++job;
+        continue;
+      }
+      release(job->key);
+      job = queue_.erase(job);
+    }
+    if (reading_.contains(path)) {
+      forgotten_.insert(path);
+    } else {
+      std::erase_if(done_, [&](const auto& entry) {
+        if (entry.second.path != path) return false;
+        release(entry.first);
+        return true;
+      });
+    }
+    return before - held_;
   }
 
   // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back;
@@ -579,10 +613,22 @@ class AheadDecoder {
         lock.lock();
       }
       const std::uint32_t now = SDL_GetTicks();
+      const bool forgotten = forgotten_.erase(path) > 0;
       for (auto& [reduction, prepared] : made) {
         const std::string key = keyOf(path, reduction);
-        done_[key] = {std::move(prepared), now, path};
+        if (forgotten) {
+          release(key);
+        } else {
+          done_[key] = {std::move(prepared), now, path};
+        }
         running_.erase(key);
+      }
+      if (forgotten) {
+        std::erase_if(done_, [&](const auto& entry) {
+          if (entry.second.path != path) return false;
+          release(entry.first);
+          return true;
+        });
       }
       reading_.erase(path);
       changed_.notify_all();
@@ -618,6 +664,8 @@ class AheadDecoder {
   std::unordered_set<std::string> running_;
   // The files that a decoder is making sizes of.
   std::unordered_set<std::string> reading_;
+  // Being made for a screen that is not to open after all: let go once made.
+  std::unordered_set<std::string> forgotten_;
   struct Decoded {
     PreparedPixels prepared;
     std::uint32_t when = 0;
@@ -984,8 +1032,47 @@ void Texture::release() {
   if (destroyed) forever<AheadDecoder>().trimSoon();
 }
 
+bool Texture::untouched() const {
+  if (uploaded() ||
+      std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; }) ||
+      std::ranges::any_of(madeEarly_, [](const SDL_Texture* made) { return made; })) {
+    return false;
+  }
+  for (int reduction = 0; reduction <= kMaxReduction; ++reduction) {
+    if (forever<AheadDecoder>().asked(path_, reduction)) return false;
+  }
+  return true;
+}
+
+void Texture::letGoUnshown(std::vector<TextureRef> textures) {
+  auto& letting = forever<LettingGo>().textures;
+  letting.insert(letting.end(), std::make_move_iterator(textures.begin()),
+                 std::make_move_iterator(textures.end()));
+}
+
 void Texture::releaseIdle(std::uint32_t now) {
-  forever<AheadDecoder>().expire(now);
+  AheadDecoder& decoder = forever<AheadDecoder>();
+  // Swept over by the pointer, every screen it passed read at once held 369 MB resident, and kept
+  // it 3 s after: what no frame came to have is let go as soon as the pointer is elsewhere.
+  std::size_t lettingGo = 0;
+  for (const TextureRef& texture : std::exchange(forever<LettingGo>().textures, {})) {
+    const bool beneath =
+        texture->lastBeneath_ != 0 && now - texture->lastBeneath_ <= kIdleMilliseconds;
+    if (texture->framed_ || texture->keptUp_ || beneath) {
+      continue;
+    }
+    std::erase_if(forever<UploadsBehind>().wanted,
+                  [&](const UploadsBehind::Wanted& wanted) { return wanted.texture == texture; });
+    lettingGo += decoder.forget(texture->path_);
+    if (forever<UploadedTextures>().contains(texture.get()) ||
+        std::ranges::any_of(texture->staged_,
+                            [](const auto& staged) { return staged != nullptr; })) {
+      lettingGo += texture->bytes();
+    }
+    texture->release();
+  }
+  if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
+  decoder.expire(now);
   std::size_t bytes = 0, keptUp = 0;
   for (const Texture* texture : forever<UploadedTextures>()) {
     bytes += texture->bytes();
@@ -1056,6 +1143,7 @@ TextureRef TextureCache::load(const std::string& name) {
 }
 
 void TextureCache::decodeAhead(const std::vector<std::string>& names) {
+  claim(names);
   for (const std::string& name : names) {
     const TextureRef texture = load(name);
     if (texture) texture->decodeAhead();
@@ -1063,6 +1151,28 @@ void TextureCache::decodeAhead(const std::vector<std::string>& names) {
 }
 
 void TextureCache::uploadAhead(const std::vector<std::string>& names) {
+  if (!forPointer_) {
+    claim(names);
+    return readyAhead(names);
+  }
+  std::vector<TextureRef>& kept = keptAhead_[kPointer];
+  for (const std::string& name : names) {
+    TextureRef texture = load(name);
+    if (!texture || std::ranges::find(kept, texture) != kept.end()) continue;
+    // Let go as the pointer left another button that opens it too, and not gone yet: its again.
+    const bool lettingGo = std::erase(forever<LettingGo>().textures, texture) > 0;
+    if (lettingGo || (!texture->keptUp_ && texture->untouched())) {
+      // Up ahead of any frame: only a frame that has it from now on keeps it once the pointer goes.
+      texture->markAhead(SDL_GetTicks());
+      pointerAlone_.push_back(texture);
+    }
+    texture->keepUp();
+    kept.push_back(std::move(texture));
+  }
+  readyAhead(names);
+}
+
+void TextureCache::readyAhead(const std::vector<std::string>& names) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
   for (const std::string& name : names) {
@@ -1089,6 +1199,7 @@ void TextureCache::makeAhead(const std::vector<std::string>& names) {
 }
 
 void TextureCache::upBetweenFrames(const std::vector<std::string>& names, bool kept) {
+  claim(names);
   UploadsBehind& behind = forever<UploadsBehind>();
   for (const std::string& name : names) {
     TextureRef texture = load(name);
@@ -1107,6 +1218,7 @@ void TextureCache::upBetweenFrames(const std::vector<std::string>& names, bool k
 }
 
 void TextureCache::keepUp(const std::string& name) {
+  claim({name});
   if (TextureRef texture = load(name)) {
     texture->keepUp();
     keptUp_.insert(std::move(texture));
@@ -1118,10 +1230,37 @@ void TextureCache::keepAhead(const std::string& owner, const std::vector<std::st
   for (const std::string& name : names) {
     if (TextureRef texture = load(name)) kept.push_back(std::move(texture));
   }
-  uploadAhead(names);
+  claim(names);
+  readyAhead(names);
   for (const TextureRef& texture : kept) texture->keepUp();
   std::vector<TextureRef> before = std::exchange(keptAhead_[owner], kept);
   if (kept.empty()) keptAhead_.erase(owner);
+  dropKept(before);
+}
+
+void TextureCache::readForPointer(const std::function<void()>& reading) {
+  const bool before = std::exchange(forPointer_, true);
+  reading();
+  forPointer_ = before;
+}
+
+void TextureCache::letPointerGo() {
+  const auto kept = keptAhead_.find(kPointer);
+  if (kept == keptAhead_.end()) return;
+  std::vector<TextureRef> before = std::move(kept->second);
+  keptAhead_.erase(kept);
+  dropKept(before);
+  Texture::letGoUnshown(std::exchange(pointerAlone_, {}));
+}
+
+void TextureCache::claim(const std::vector<std::string>& names) {
+  if (pointerAlone_.empty()) return;
+  for (const std::string& name : names) {
+    if (const TextureRef texture = find(name)) std::erase(pointerAlone_, texture);
+  }
+}
+
+void TextureCache::dropKept(const std::vector<TextureRef>& before) {
   const auto keptStill = [&](const TextureRef& texture) {
     if (keptUp_.contains(texture)) return true;
     return std::ranges::any_of(keptAhead_, [&](const auto& entry) {

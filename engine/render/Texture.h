@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -150,6 +151,12 @@ class Texture {
   // Let go again: the screen that kept it up is gone.
   void keepUp(bool kept = true) { keptUp_ = kept; }
   bool keptUp() const { return keptUp_; }
+  // Whether nothing of it is on the renderer, on its way there, or with the decoders.
+  bool untouched() const;
+  // Read ahead for a screen that is not to open after all: at the end of the next frame, unless a
+  // frame has had it since it was read, or has it beneath, or it is kept up, its textures, its
+  // decoded pixels and what the decoders still have to make of it are let go at once.
+  static void letGoUnshown(std::vector<std::shared_ptr<Texture>> textures);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
   // For the window's frame log: how long the renderer has taken, in all, to make textures for
@@ -165,6 +172,8 @@ class Texture {
   bool madeEarly(int reduction) const { return madeEarly_[reduction] != nullptr; }
 
  private:
+  friend class TextureCache;
+
   // Pixels on their way to the renderer, and how many of their rows are there.
   struct Staged {
     SDL_Texture* texture = nullptr;
@@ -253,13 +262,29 @@ class TextureCache {
   // copies it makes, uploaded between frames as they come, and kept up, shown or not, until the
   // same owner keeps others (those it no longer names are let go, unless kept otherwise) or none.
   void keepAhead(const std::string& owner, const std::vector<std::string>& names);
+  // For the pointer, resting with no button held over a button that opens a screen: what
+  // uploadAhead is asked for while `reading` runs is kept up for the pointer as keepAhead keeps it.
+  // letPointerGo lets that go as the pointer moves on, and what the pointer alone had read (nothing
+  // of it up or with the decoders before) goes at once (Texture::letGoUnshown), unless a press, a
+  // screen or another owner has asked for it since.
+  void readForPointer(const std::function<void()>& reading);
+  void letPointerGo();
 
  private:
   void upBetweenFrames(const std::vector<std::string>& names, bool kept);
+  void readyAhead(const std::vector<std::string>& names);
+  // Asked for otherwise than by the pointer: no longer the pointer's alone to let go.
+  void claim(const std::vector<std::string>& names);
+  // Lets go of what the owner kept up, but for what another owner or the taps keep.
+  void dropKept(const std::vector<TextureRef>& before);
 
   std::unordered_map<std::string, TextureRef> byPath_;
   std::unordered_set<TextureRef> keptUp_;
   std::unordered_map<std::string, std::vector<TextureRef>> keptAhead_;
+  bool forPointer_ = false;
+  // Read for the pointer with nothing of them up or with the decoders before, and not asked for
+  // otherwise since.
+  std::vector<TextureRef> pointerAlone_;
 };
 
 }  // namespace engine

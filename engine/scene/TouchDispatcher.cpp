@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 namespace {
 
@@ -116,11 +118,19 @@ Node* TouchDispatcher::reached(Node& root, Vec2 point) {
 void TouchDispatcher::hover(Node& root, Vec2 point) {
   if (down_) return;
   Node* node = reached(root, point);
+  // Over nothing, or over a node gone since it was hovered, what was read for it is let go too.
+  if (node == hovered_.get() && node) return;
+  TextureCache::instance().letPointerGo();
   if (node == hovered_.get()) return;
   hovered_ = node;
   // Kept, as the callback may change the tree and the node's handler with it.
   const auto handler = node ? node->touchHandler() : nullptr;
-  if (handler && handler->hovered) handler->hovered();
+  if (handler && handler->hovered) TextureCache::instance().readForPointer(handler->hovered);
+}
+
+void TouchDispatcher::unhover() {
+  hovered_ = nullptr;
+  TextureCache::instance().letPointerGo();
 }
 
 bool TouchDispatcher::isHeldBy(const Node* node) const {

@@ -23,8 +23,10 @@ class TouchDispatcher {
   // reach first hears `hovered` as the pointer comes over it, and not again until the pointer has
   // been elsewhere. Nothing is heard while a touch is down.
   void hover(Node& root, Vec2 point);
-  // The pointer has left the window: coming back over the same node is coming anew.
-  void unhover() { hovered_ = nullptr; }
+  // The pointer has left the window: coming back over the same node is coming anew. What the
+  // pointer read ahead as it came over a node is let go as it moves on, unless a press or a screen
+  // has taken it (TextureCache::readForPointer).
+  void unhover();
 
   const Touch& touch() const { return touch_; }
   bool isDown() const { return down_; }

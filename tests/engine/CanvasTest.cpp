@@ -19,6 +19,8 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/widgets/Button.h"
+#include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -953,6 +955,99 @@ TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
   for (std::size_t index = 0; index < std::size(cases); ++index) {
     EXPECT_EQ(pictures[index]->uploaded(0), cases[index].upOnceNoneNamed) << cases[index].picture;
   }
+}
+
+// What the pointer reads ahead as it comes over a button that opens a screen is let go as soon as
+// it moves on to another button or to nothing: the textures, the pixels decoded and not taken, and
+// what the decoders still had to make of them, even when it moves on before they are made. What a
+// press on the button has asked for since stays up, and so does what a frame has shown since, as a
+// screen opened from the button shows it.
+class PointerReadAhead : public StageTest {
+ protected:
+  PointerReadAhead() {
+    written.inFolder([&] {
+      for (const std::string& name : written.names) pictures.push_back(cache.load(name));
+    });
+    opens(add<Button>({0, 0, 100, 100}), {0, 1});
+    opens(add<Button>({200, 0, 100, 100}), {2, 3});
+  }
+  ~PointerReadAhead() override { director.touches().unhover(); }
+
+  // A button that opens a screen of these pictures, read ahead as a press and the pointer do it.
+  void opens(Button* button, std::vector<int> shows) {
+    const auto readAhead = [this, shows] {
+      std::vector<std::string> names;
+      for (const int picture : shows) names.push_back(written.names[picture]);
+      written.inFolder([&] { cache.uploadAhead(names); });
+    };
+    button->setOnPress(readAhead);
+    button->setOnHover(readAhead);
+  }
+  // Between frames that show none of them, until these are up.
+  bool up(std::vector<int> which) {
+    const auto allUp = [&] {
+      return std::ranges::all_of(which,
+                                 [&](int picture) { return pictures[picture]->uploaded(0); });
+    };
+    for (int wait = 0; wait < 200 && !allUp(); ++wait) {
+      SDL_Delay(5);
+      written.between();
+    }
+    return allUp();
+  }
+  // Nothing of it up, on its way or with the decoders, once they have had time to finish.
+  bool gone(int picture) {
+    SDL_Delay(100);
+    written.between();
+    written.frame();
+    return pictures[picture]->untouched();
+  }
+
+  TextureCache& cache = TextureCache::instance();
+  FramesBesideWrittenPictures written{"pointer", 4};
+  std::vector<TextureRef> pictures;
+};
+
+TEST_F(PointerReadAhead, WhatThePointerReadAheadIsLetGoAsItMovesOnUnlessAPressOrAFrameHasIt) {
+  ASSERT_TRUE(
+      std::ranges::all_of(pictures, [](const TextureRef& picture) { return picture != nullptr; }));
+  ASSERT_TRUE(pictures[0]->untouched());
+  director.hover({50, 50});
+  ASSERT_TRUE(up({0, 1})) << "read ahead as the pointer came over the first button";
+  director.hover({250, 50});
+  written.frame();
+  EXPECT_TRUE(pictures[0]->untouched() && pictures[1]->untouched())
+      << "kept after the pointer moved on to another button";
+  ASSERT_TRUE(up({2, 3}));
+  director.hover({150, 400});
+  written.frame();
+  EXPECT_TRUE(pictures[2]->untouched() && pictures[3]->untouched())
+      << "kept after the pointer moved on to nothing";
+
+  // Moved on before anything is made.
+  director.hover({50, 50});
+  director.hover({150, 400});
+  EXPECT_TRUE(gone(0) && gone(1)) << "made after the pointer had moved on";
+
+  // A press after the pointer came.
+  director.hover({50, 50});
+  tap({50, 50});
+  director.hover({150, 400});
+  written.frame();
+  EXPECT_TRUE(up({0, 1})) << "a press found less than the pointer had read";
+
+  // A screen opened from the button, showing one of them, then the pointer moving over it.
+  director.hover({250, 50});
+  ASSERT_TRUE(up({2, 3}));
+  const auto screen = [&] {
+    written.target.paint([&](Canvas& canvas) { canvas.draw(*pictures[2], {}, {0, 0, 8, 8}); });
+  };
+  screen();
+  const std::uint64_t decoded = Texture::filesDecoded();
+  director.hover({150, 400});
+  screen();
+  EXPECT_EQ(Texture::filesDecoded(), decoded) << "what a screen shows was let go, and read again";
+  EXPECT_TRUE(pictures[3]->untouched()) << "what it did not show was kept";
 }
 
 // A frame that shows many pictures at once, all of them decoded, stops uploading once its time is
