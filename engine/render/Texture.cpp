@@ -476,10 +476,15 @@ class AheadDecoder {
   }
 
   // The pixels if they are ready, without waiting. Not while a decoder makes another size from
-  // them.
+  // them, nor while a smaller size still waits for a decoder to halve it from them: taken first,
+  // the file was read a second time for that size, and a press's picture went up without it.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
-    if (reading_.contains(path)) return std::nullopt;
+    if (reading_.contains(path) || std::ranges::any_of(queue_, [&](const Job& job) {
+          return job.path == path && job.reduction > reduction;
+        })) {
+      return std::nullopt;
+    }
     return takeDone(keyOf(path, reduction));
   }
 
