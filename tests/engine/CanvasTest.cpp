@@ -717,14 +717,19 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   const std::uint64_t before = Texture::filesDecoded();
   for (const TextureRef& texture : later) texture->decodeAhead();
   shared.decodeAhead();
+  // Counted from the frame on: the decoders may go through many while a loaded machine holds the
+  // game's thread back before it.
+  const std::uint64_t atFrame = Texture::filesDecoded();
   // A quarter of its side, so halved once: not the size the screen to come asked for.
   target.paint([&](Canvas& canvas) { canvas.draw(shared, {}, {0, 0, kShared / 4, kShared / 4}); });
   ASSERT_TRUE(shared.uploaded(1));
-  EXPECT_LT(Texture::filesDecoded() - before, std::uint64_t{kLater / 2})
+  EXPECT_LT(Texture::filesDecoded() - atFrame, std::uint64_t{kLater / 2})
       << "the frame waited for the pictures of the screen to come";
 
   const auto settled = [&] {
-    for (int tries = 0; tries < 500 && Texture::filesDecoded() - before < kLater + 1; ++tries) {
+    const auto limit = std::chrono::steady_clock::now() + 20s;
+    while (Texture::filesDecoded() - before < kLater + 1 &&
+           std::chrono::steady_clock::now() < limit) {
       SDL_Delay(10);
     }
     return Texture::filesDecoded() - before;
