@@ -510,10 +510,15 @@ class AheadDecoder {
   }
 
   // The pixels if they are ready, without waiting. Not while a decoder makes another size from
-  // them.
+  // them, nor while a smaller size still waits for a decoder to halve it from them: taken first,
+  // the file was read a second time for that size, and a press's picture went up without it.
   std::optional<PreparedPixels> takeIfReady(const std::string& path, int reduction) {
     std::lock_guard lock(mutex_);
-    if (reading_.contains(path)) return std::nullopt;
+    if (reading_.contains(path) || std::ranges::any_of(queue_, [&](const Job& job) {
+          return job.path == path && job.reduction > reduction;
+        })) {
+      return std::nullopt;
+    }
     return takeDone(keyOf(path, reduction));
   }
 
@@ -881,16 +886,18 @@ void Texture::decodeAhead(bool halvedToo) {
 
 bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
                               std::chrono::steady_clock::time_point deadline) {
-  if (uploaded_[0] || undecodable_ || path_.empty()) return true;
-  if (!staged_[0]) {
-    std::optional<PreparedPixels> prepared = forever<AheadDecoder>().takeIfReady(path_, 0);
-    if (!prepared) return false;
-    if (!stage(renderer, 0, std::move(*prepared))) return true;
+  if (undecodable_ || path_.empty()) return true;
+  if (!uploaded_[0]) {
+    if (!staged_[0]) {
+      std::optional<PreparedPixels> prepared = forever<AheadDecoder>().takeIfReady(path_, 0);
+      if (!prepared) return false;
+      if (!stage(renderer, 0, std::move(*prepared))) return true;
+    }
+    uploadRows(0, deadline);
+    // Not shown yet, and not to be let go as idle before it is.
+    markAhead(SDL_GetTicks());
+    if (!uploaded_[0]) return false;
   }
-  uploadRows(0, deadline);
-  // Not shown yet, and not to be let go as idle before it is.
-  markAhead(SDL_GetTicks());
-  if (!uploaded_[0]) return false;
   for (int reduction = 1; reduction <= kMaxReduction; ++reduction) {
     if (uploaded_[reduction]) continue;
     if (!staged_[reduction]) {
@@ -930,9 +937,13 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     }
     // Shown meanwhile at a smaller size, or at this one already: the frames have it in hand. Rows
     // of the whole size still to go up go on here, whoever began them.
-    const bool drawn = texture.uploaded() || texture.undecodable_ ||
-                       std::any_of(texture.staged_.begin() + 1, texture.staged_.end(),
-                                   [](const auto& staged) { return staged != nullptr; });
+    const bool smallerStaged = std::any_of(texture.staged_.begin() + 1, texture.staged_.end(),
+                                           [](const auto& staged) { return staged != nullptr; });
+    // Up whole with a smaller copy still to go, as when the time ran out between them: that copy
+    // goes on here (taken for drawn, it was never uploaded).
+    const bool smallerLeft = texture.uploaded_[0] && smallerStaged;
+    const bool drawn =
+        !smallerLeft && (texture.uploaded() || texture.undecodable_ || smallerStaged);
     const bool up = drawn || (std::chrono::steady_clock::now() < deadline &&
                               texture.uploadIfDecoded(renderer, deadline));
     // Still with the decoder: the textures its pixels go into are made meanwhile, once, in the

@@ -514,21 +514,49 @@ TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {
   }
 }
 
+// A picture of noise, so that it takes a while to inflate.
+bool writeNoise(const std::string& name, int side, std::uint32_t& noise) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* colors = static_cast<std::uint32_t*>(surface->pixels);
+  for (int i = 0; i < side * side; ++i) colors[i] = (noise = noise * 1103515245u + 12345u);
+  const bool saved = IMG_SavePNG(surface, name.c_str()) == 0;
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+// Calls the canvas between frames until `done`, or until a loaded machine has had far longer than
+// it needs.
+template <typename Done>
+bool uploadBetweenFramesUntil(Canvas& canvas, const Done& done) {
+  using std::chrono::steady_clock;
+  for (const auto limit = steady_clock::now() + 20s; !done() && steady_clock::now() < limit;) {
+    canvas.uploadBehind(steady_clock::now() + 4ms);
+    SDL_Delay(5);
+  }
+  return done();
+}
+
 // A press on a button that opens a screen has a picture of that screen that is drawn at several
 // sizes read once and uploaded at each between frames, with no frame painted first: a large one,
 // such as a figure, at its whole and halved sizes, and a small mark that a cell draws at under half
 // and under a quarter of its size. The screen's first frame then waits for nothing and draws the
-// pixels of each size.
+// pixels of each size. So too when the picture was read ahead whole already, as the pointer reads
+// what it rests on, and the decoders are busy when the press asks for its smaller sizes.
 TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
   using std::chrono::steady_clock;
   struct Case {
     const char* name;
     int side, small;  // the small one is once halved
     int tiny;         // twice halved, or none
+    bool readWholeFirst;
   };
   TempFolder folder;
   const std::vector<std::filesystem::path> roots = Files::instance().roots();
-  for (const Case& c : {Case{"figure.png", 512, 128, 0}, Case{"mark.png", 108, 30, 20}}) {
+  std::uint32_t noise = 12345;
+  std::vector<std::unique_ptr<Texture>> busy;
+  for (const Case& c :
+       {Case{"figure.png", 512, 128, 0, false}, Case{"mark.png", 108, 30, 20, false},
+        Case{"pointed.png", 108, 30, 20, true}}) {
     SCOPED_TRACE(c.name);
     const int kSide = c.side, kSmall = c.small;
     Pixels pixels = writeSeeThroughPattern({folder / c.name}, kSide);
@@ -550,7 +578,21 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
 
     SoftwareTarget target(kSide + kSmall);
     const std::uint64_t before = Texture::filesDecoded();
+    std::uint64_t others = 0;  // the pictures that keep the decoders busy
     Files::instance().setRoots({folder.path()});
+    if (c.readWholeFirst) {
+      TextureCache::instance().decodeAhead({c.name});
+      for (int wait = 0; wait < 400 && Texture::filesDecoded() == before; ++wait) SDL_Delay(5);
+      SDL_Delay(200);  // the reading of so few pixels is done long before
+      for (int picture = 0; picture < 16; ++picture) {
+        const std::string name = folder / ("busy" + std::to_string(picture) + ".png");
+        ASSERT_TRUE(writeNoise(name, 384, noise));
+        busy.push_back(std::make_unique<Texture>(name));
+        ASSERT_TRUE(busy.back()->refill(name));
+      }
+      for (const auto& picture : busy) picture->decodeAhead();
+      others = busy.size();
+    }
     TextureCache::instance().uploadAhead({c.name});
     const TextureRef texture = TextureCache::instance().find(c.name);
     Files::instance().setRoots(roots);
@@ -558,12 +600,10 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
     const auto up = [&] {
       return texture->uploaded(0) && texture->uploaded(1) && (!c.tiny || texture->uploaded(2));
     };
-    for (int frame = 0; frame < 400 && !up(); ++frame) {
-      target.canvas.uploadBehind(steady_clock::now() + 4ms);
-      SDL_Delay(5);
-    }
-    ASSERT_TRUE(up()) << "not uploaded at every size between frames";
-    EXPECT_EQ(Texture::filesDecoded() - before, 1u);
+    ASSERT_TRUE(uploadBetweenFramesUntil(target.canvas, up))
+        << "not uploaded at every size between frames";
+    // The busy ones were begun before the press's smaller sizes, which came after them.
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u + others);
 
     const Rect window{0, 0, static_cast<float>(kSide + kSmall), static_cast<float>(kSide + kSmall)};
     SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
@@ -573,8 +613,14 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
     EXPECT_TRUE(target.canvas.ready(steady_clock::now())) << "the first frame waits";
     target.canvas.paint();
     EXPECT_TRUE(target.pixels() == reference.pixels());
-    EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "decoded again";
+    EXPECT_EQ(Texture::filesDecoded() - before, 1u + others) << "decoded again";
   }
+  // Their drawing takes their pixels, leaving the decoder holding none of them.
+  SoftwareTarget busyTarget(384);
+  busyTarget.paint([&](Canvas& canvas) {
+    for (const auto& picture : busy) canvas.draw(*picture, {}, {0, 0, 384, 384});
+  });
+  busy.clear();
 
   // An opaque one, a room's ground, is drawn whole: no halved copy is made for it.
   SDL_Surface* ground = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 24, SDL_PIXELFORMAT_RGB24);
@@ -586,11 +632,7 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
   const TextureRef opaque = TextureCache::instance().find("ground.png");
   Files::instance().setRoots(roots);
   ASSERT_NE(opaque, nullptr);
-  for (int frame = 0; frame < 400 && !opaque->uploaded(0); ++frame) {
-    target.canvas.uploadBehind(steady_clock::now() + 4ms);
-    SDL_Delay(5);
-  }
-  ASSERT_TRUE(opaque->uploaded(0));
+  ASSERT_TRUE(uploadBetweenFramesUntil(target.canvas, [&] { return opaque->uploaded(0); }));
   EXPECT_FALSE(opaque->uploaded(1));
 }
 
@@ -659,13 +701,7 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   TempFolder folder;
   std::uint32_t noise = 12345;
   const auto writePicture = [&](const std::string& name, int side) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* colors = static_cast<std::uint32_t*>(surface->pixels);
-    // Noise, so that each takes a while to inflate.
-    for (int i = 0; i < side * side; ++i) colors[i] = (noise = noise * 1103515245u + 12345u);
-    ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
-    SDL_FreeSurface(surface);
+    ASSERT_TRUE(writeNoise(name, side, noise));
   };
   std::vector<TextureRef> later;
   for (int picture = 0; picture < kLater; ++picture) {
@@ -683,14 +719,19 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   const std::uint64_t before = Texture::filesDecoded();
   for (const TextureRef& texture : later) texture->decodeAhead();
   shared.decodeAhead();
+  // Counted from the frame on: the decoders may go through many while a loaded machine holds the
+  // game's thread back before it.
+  const std::uint64_t atFrame = Texture::filesDecoded();
   // A quarter of its side, so halved once: not the size the screen to come asked for.
   target.paint([&](Canvas& canvas) { canvas.draw(shared, {}, {0, 0, kShared / 4, kShared / 4}); });
   ASSERT_TRUE(shared.uploaded(1));
-  EXPECT_LT(Texture::filesDecoded() - before, std::uint64_t{kLater / 2})
+  EXPECT_LT(Texture::filesDecoded() - atFrame, std::uint64_t{kLater / 2})
       << "the frame waited for the pictures of the screen to come";
 
   const auto settled = [&] {
-    for (int tries = 0; tries < 500 && Texture::filesDecoded() - before < kLater + 1; ++tries) {
+    const auto limit = std::chrono::steady_clock::now() + 20s;
+    while (Texture::filesDecoded() - before < kLater + 1 &&
+           std::chrono::steady_clock::now() < limit) {
       SDL_Delay(10);
     }
     return Texture::filesDecoded() - before;
