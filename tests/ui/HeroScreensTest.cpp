@@ -62,6 +62,13 @@ class HeroScreens : public UiTest {
     UiTest::TearDown();
   }
 
+  // A town with a hall of honour of level 1, none of its skills learned, and this much gold.
+  void OpenHallOfHonour(int gold) {
+    data.learnedSkills.clear();
+    data.buildings[BuildingId::kHallOfHonour].level = 1;
+    data.gold = gold;
+  }
+
   // Adds a rookie who waits at the gate, and opens the list on it.
   Hero& OpenListOnRookie(int level = 1) {
     const peopleInfo rookie{.name = "Robin",
@@ -643,9 +650,7 @@ TEST_F(HeroScreens, ATappedTalentCardShowsItsDescriptionAloneForASecond) {
 }
 
 TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
-  data.learnedSkills.clear();
-  data.buildings[BuildingId::kHallOfHonour].level = 1;
-  data.gold = 3849;
+  OpenHallOfHonour(3849);
   Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");
   data.gold = 20'000;
   Play("tap UIOccupationSkillInfo.OnDevelop\nexpect-text 00:10:00\nexpect-text Finish now");
@@ -671,9 +676,7 @@ TEST_F(HeroScreens, AHallStudiesOneSkillAtATime) {
 }
 
 TEST_F(HeroScreens, ADoubleTapOnStudyDoesNotAlsoFinishTheStudyForDiamonds) {
-  data.learnedSkills.clear();
-  data.buildings[BuildingId::kHallOfHonour].level = 1;
-  data.gold = 20'000;
+  OpenHallOfHonour(20'000);
   data.diamonds = 100;
   Play("open UIOccupationSkill\nwait 0.5");
   const Vec2 button = UIOccupationSkillInfo::Self()->find("mDevelop")->stageBox().center();
@@ -689,17 +692,13 @@ TEST_F(HeroScreens, ADoubleTapOnStudyDoesNotAlsoFinishTheStudyForDiamonds) {
 }
 
 TEST_F(HeroScreens, ARequirementsTooltipTakesThePlaceOfTheStudysRefusal) {
-  data.learnedSkills.clear();
-  data.buildings[BuildingId::kHallOfHonour].level = 1;
-  data.gold = 0;
+  OpenHallOfHonour(0);
   Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");
   Play("tap UIOccupationSkillInfo.OnBtn0_\nwait 0.1\nexpect UIMaterialnfo\nexpect-no UITextTip");
 }
 
 TEST_F(HeroScreens, ALevelChosenWhileAFinishedStudyShowsStaysChosen) {
-  data.learnedSkills.clear();
-  data.buildings[BuildingId::kHallOfHonour].level = 1;
-  data.gold = 20'000;
+  OpenHallOfHonour(20'000);
   data.diamonds = 100;
   Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nwait 1.1");
   Play("tap UIOccupationSkillInfo.OnDevelop\nexpect-text Studied");
@@ -707,9 +706,7 @@ TEST_F(HeroScreens, ALevelChosenWhileAFinishedStudyShowsStaysChosen) {
 }
 
 TEST_F(HeroScreens, ThePriceOfFinishingAStudyIsRefreshedEveryHalfMinute) {
-  data.learnedSkills.clear();
-  data.buildings[BuildingId::kHallOfHonour].level = 1;
-  data.gold = 20'000;
+  OpenHallOfHonour(20'000);
   Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Finish now");
   const auto price = [] { return UIOccupationSkillInfo::Self()->find<Label>("mNeedCoin")->text(); };
   EXPECT_EQ(price(), "20");
