@@ -103,6 +103,8 @@ int QualityRate(int formulaId, const std::vector<int>& extras, float& rate, bool
 
 int QualityRate(int low, int high, const float* chances) {
   for (int index = high; index >= low; --index) {
+    // Every step draws, so the dice run alike whatever the chances. A chance of 0 or less is
+    // never taken, not even by a draw of exactly 0.
     const float draw = engine::Random::rules().real();
     if (chances[index] > 0.f && draw <= chances[index]) return index;
   }

@@ -691,6 +691,13 @@ TEST_F(HeroScreens, ADoubleTapOnStudyDoesNotAlsoFinishTheStudyForDiamonds) {
   EXPECT_EQ(SkillStudy::RecordOf(200).CurSkillLv(), 2);
 }
 
+TEST_F(HeroScreens, ASkillsDescriptionBeginsIndented) {
+  OpenHallOfHonour(0);
+  Play("open UIOccupationSkill\ntap UIOccupationSkillPageItem.OnSkill 3\nwait 0.3");
+  EXPECT_EQ(UIOccupationSkillInfo::Self()->find<Label>("mText1")->text(),
+            "        " + skillConfigMgr::Instance().Get(200, 3).desc);
+}
+
 TEST_F(HeroScreens, ARequirementsTooltipTakesThePlaceOfTheStudysRefusal) {
   OpenHallOfHonour(0);
   Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop\nexpect-text Need 3850");

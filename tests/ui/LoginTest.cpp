@@ -12,9 +12,11 @@
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Town/SlotArchive.h"
+#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/Util/IdentityNumber.h"
 #include "Classes/Util/Json.h"
@@ -90,6 +92,12 @@ class LoginTest : public UiTest {
 
   void ExpectTip(int code) {
     EXPECT_TRUE(drive::showsText(Helper::TextFromCode(code))) << Helper::TextFromCode(code);
+  }
+  // A message of the slot list's own, which goes with the list.
+  void ExpectListTip(int code) {
+    ExpectTip(code);
+    ASSERT_TRUE(UITextTip::Self());
+    EXPECT_EQ(UITextTip::Self()->parent(), UIArchive::Self());
   }
   static Label& LabelOf(const std::string& name) {
     return dynamic_cast<Label&>(drive::findTarget(name, 1));
@@ -483,9 +491,9 @@ TEST_F(LoginTest, TheTitleScreensRepairLeadsToTheSlotsAndSavesNothing) {
 TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   LaunchWithTown();
   Play("tap UIArchiveItem.OnDownload 1");
-  ExpectTip(TextCode::NoCloudArchive);
+  ExpectListTip(TextCode::NoCloudArchive);
   Play("tap UIArchiveItem.OnUpload");
-  ExpectTip(TextCode::UploadOncePerDay);
+  ExpectListTip(TextCode::UploadOncePerDay);
   Play(
       "until-no UITextTip\ntap UIArchiveItem.OnUpload\nwait 0.5\nexpect-no "
       "UIArchiveSaveDlg2\nexpect-no UITextTip");
@@ -507,7 +515,7 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   OpenSlots();
   Play("tap UIArchiveItem.OnDownload 1\ntap UIArchiveSaveDlg2.OnNo");
   Play("tap UIArchiveItem.OnUpload\ntap UIArchiveSaveDlg2.OnYes");
-  ExpectTip(TextCode::UploadOncePerDay);
+  ExpectListTip(TextCode::UploadOncePerDay);
 }
 
 TEST_F(LoginTest, AnUnregisteredPlayerIsToldSoAndKeepsTheCloudButtons) {

@@ -593,6 +593,27 @@ TEST_F(MissionScreens, ADoubleTapOnTheAskingButtonDoesNotAnswerForThePlayer) {
   }
 }
 
+// Yes wakes the adventurer, and the editor's button turns into Join under the finger: the second
+// touch of a quick double tap on Yes must not join it, while a press a moment later does.
+TEST_F(MissionScreens, ADoubleTapOnYesDoesNotAlsoJoinTheAdventurerItFreed) {
+  Hero& sleeper = NthHero(0);
+  sleeper.ChangeLocation(location_type::HotelResting);
+  sleeper.LoadFSMState();
+  sleeper.waitTime = 50;
+  data.diamonds = 10;
+  UITeam2::Open();
+  Play("wait 0.5\ntap UITeam2.OnBtnState\nwait 0.5");
+  ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), sleeper.ID());
+  const engine::Vec2 yes = UIHeroRestDlg::OpenControl("OnYes")->stageBox().center();
+  const std::string tapYes = fmt::format("tap {} {}\n", yes.x, yes.y);
+  Play(tapYes + tapYes + "wait 0.1");
+  EXPECT_EQ(sleeper.HeroState(), HeroStatus::Free);
+  EXPECT_THAT(data.TeamSlots(0), ::testing::Not(::testing::Contains(sleeper.ID())));
+
+  Play("wait 0.3\n" + tapYes);
+  EXPECT_THAT(data.TeamSlots(0), ::testing::Contains(sleeper.ID()));
+}
+
 TEST_F(MissionScreens, TheFiltersAddUpAndCanLeaveNobody) {
   Hero& liked = NthHero(7);
   liked.favourite = 1;

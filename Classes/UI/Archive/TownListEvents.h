@@ -13,6 +13,9 @@ inline constexpr const char* kDamageSeen = "townList.damageSeen";
 inline constexpr const char* kRowChosen = "townList.rowChosen";
 // With 1 when the chosen row holds a town, else 0.
 inline constexpr const char* kChosenRowShown = "townList.chosenRowShown";
+// With the code of a text that a row's cloud button answers; the list shows it as its own
+// message, which goes with the list.
+inline constexpr const char* kRowSays = "townList.rowSays";
 // With the empty slot whose row was released: a new town may be founded there.
 inline constexpr const char* kNewTownWanted = "townList.newTownWanted";
 

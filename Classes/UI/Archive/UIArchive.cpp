@@ -7,6 +7,7 @@
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/CloudLimits.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/Town/SlotLoading.h"
@@ -116,7 +117,7 @@ void UIArchive::AddEventListener() {
   listen(ServiceEvent::kCloudUploadAnswered, [this](const EventData& accepted) {
     if (accepted.number != 1) return;
     UpdateRows();
-    UITextTip::ShowTip(TextCode::UploadOncePerDay);
+    UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::UploadOncePerDay));
   });
   listen(ServiceEvent::kCloudRestoreOrdered, [](const EventData& slot) {
     CloudKitManager_Bridge::Instance().RestoreOrdered(slot.number);
@@ -125,6 +126,9 @@ void UIArchive::AddEventListener() {
     chosen_ = slot.number;
     // Another town chosen once the list has shown: its ground, which may be another class's.
     if (townDecodedAhead_) MakeGroundAhead(SelectedTown());
+  });
+  listen(TownListEvent::kRowSays, [this](const EventData& text) {
+    UITextTip::ShowTip(this, Helper::TextFromCode(text.number));
   });
   listen(TownListEvent::kRowsChanged, [this](const EventData&) { UpdateRows(); });
   listen(TownListEvent::kAllDeleted, [this](const EventData&) { Load(); });

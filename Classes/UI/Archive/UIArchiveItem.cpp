@@ -13,7 +13,6 @@
 #include "Classes/UI/Archive/UIArchiveWaiting.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIDomobDlg.h"
-#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 
@@ -121,13 +120,15 @@ void UIArchiveItem::Download(Asking asking) {
   DoSelect(true);
   if (!UpdateDownloadState()) return;
   if (CloudKitManager_Bridge::Instance().GetArchive(Slot()).empty()) {
-    return UITextTip::ShowTip(TextCode::NoCloudArchive);
+    return engine::Events::instance().post(TownListEvent::kRowSays, TextCode::NoCloudArchive);
   }
   if (asking == Asking::kFirst && !IsEmpty()) {
     return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot(),
                                   YesAction(this, [this] { Download(Asking::kAnswered); }));
   }
-  UITextTip::Show(StoreActions::DownloadTown(Slot()));
+  if (const Refusal why = StoreActions::DownloadTown(Slot()); why.HasText()) {
+    engine::Events::instance().post(TownListEvent::kRowSays, why.Code());
+  }
   UpdateInfo();
 }
 

@@ -5,6 +5,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/MyTableView.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr Size kCardSize{256, 376};
 constexpr Color kRefusedTint{150, 150, 150};
+constexpr std::string_view kJustReleased = "JustReleased";
 
 // The adventurers that the carousel offers, in its order.
 std::vector<int> OfferedHeroes(int classFilter, int qualityFilter, bool likedOnly) {
@@ -169,6 +171,13 @@ void UITeam2::ShowCardsFrom(int cell) {
   if (carousel_) carousel_->ShowFrom(cell);
 }
 
+void UITeam2::OnBtnState(Sender, Event) {
+  // Mends a double tap on the question's Yes joining the adventurer it freed: the button had
+  // turned into Join under its second touch.
+  if (isScheduled(kJustReleased)) return;
+  TakeChoice();
+}
+
 void UITeam2::TakeChoice() {
   using WorldActions::TeamMove;
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
@@ -178,7 +187,10 @@ void UITeam2::TakeChoice() {
   const TeamMove move = choice.move;
   if (move == TeamMove::Recall || move == TeamMove::Wake || move == TeamMove::Revive) {
     // The dialog is a child of the editor, and so cannot outlive it.
-    return OfferHeroAction(*hero, this, [this] { Commit(); });
+    return OfferHeroAction(*hero, this, [this] {
+      Commit();
+      scheduleOnce(kJustReleased, kDoubleTapInterval, [] {});
+    });
   }
   mGroup->Make(move, heroId_);
   Commit();

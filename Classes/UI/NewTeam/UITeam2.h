@@ -27,7 +27,7 @@ class UITeam2 final : public FullScreen<UITeam2> {
 
   // Does what the button offers for the adventurer in the middle.
   void TakeChoice();
-  void OnBtnState(Sender, Event) { TakeChoice(); }
+  void OnBtnState(Sender, Event);
   // Turns the carousel so that the cell of that index, blanks counted, is at its left edge.
   void ShowCardsFrom(int cell);
   void OnSave(Sender, Event);

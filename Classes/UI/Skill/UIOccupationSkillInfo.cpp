@@ -45,7 +45,8 @@ void UIOccupationSkillInfo::UpdateInfo(int skillId, int level) {
   mName->setText(row_->name);
   UpdateLable(mLv, "Lv.%d", row_->level);
   UpdateLable(mStudyLv, row_->learnHeroLv);
-  mText1->setText(row_->desc);
+  // Eight spaces indent the description's first line.
+  mText1->setText("        " + row_->desc);
   mDescription->setItems({mText1});
   mText2->setText(Helper::Format(Helper::TextFromCode(TextCode::SkillNeedsTime),
                                  DataManager::FormatTime(row_->researchTime)));
