@@ -319,6 +319,8 @@ bool Hero::ReadRecord(const Json& record) {
   LoadIntMap(record["hbag"], bag);
   LoadIntMap(record["equ"], equipment);
   LoadIntMap(record["tbag"], townBag);
+  // Loot of fewer than no pieces is damage; handed in, it took from the warehouse and the diamonds.
+  std::erase_if(townBag, [](const auto& entry) { return entry.second < 0; });
   ReadMove(record["move"], move);
   return true;
 }

@@ -104,6 +104,9 @@ TEST_F(HeroSave, WhatIsOutOfRangeIsRepaired) {
   EXPECT_EQ(ReloadWith(R"("",0,1,1,)", R"("",0,77,1,)").classId, 1);
   EXPECT_THAT(ReloadWith(R"("talent":[])", R"("talent":[9901,1])").talents, IsEmpty());
   EXPECT_EQ(ReloadWith("[1,", "[14,").savedBattleState, &BackOutBattle::Instance());
+  // Handed in, less than nothing would be taken from the warehouse and the diamonds.
+  EXPECT_THAT(ReloadWith(R"("tbag":[])", R"("tbag":[999,-500,101,-5,201,3])").townBag,
+              ElementsAre(testing::Pair(201, 3)));
   EXPECT_EQ(Get(2).coin, 750);
   EXPECT_THAT(errors, IsEmpty());
 }

@@ -216,6 +216,22 @@ TEST_F(TownLife, TheHonourHallMakesAWarriorAndSellsItSkills) {
               ElementsAre("16|c2&h30|c2", "41|c2&h30|2|s200|1320", "41|c2&h30|3|s200|1900"));
 }
 
+// A study is over when its time is, whether or not the player has looked at the skills since.
+TEST_F(TownLife, AHallTeachesWhatItsStudyHasFinished) {
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  for (const int secondsAgo : {599, 601}) {
+    SCOPED_TRACE(secondsAgo);
+    const bool done = secondsAgo > 600;
+    data.learnedSkills[200] = std::make_shared<skillInfo>(skillInfo{
+        .level = 3, .studyDuration = 600, .studyStart = static_cast<int>(now) - secondsAgo});
+    Hero& hero = Adventurer(15, 1320 + 1800, HeroClass::kWarrior);
+    Become<InBuild09>(&hero);
+    RunUntilIn<OutBuild09>(hero);
+    EXPECT_EQ(hero.battleSkills.contains(203), done);
+    EXPECT_EQ(hero.coin, done ? 0 : 1320 + 1800);
+  }
+}
+
 TEST_F(TownLife, FiveOfALevelSetOutAtOnceAndComeHome) {
   Hero& leader = OnThePlaza(10);
   EXPECT_TRUE(OnThePlaza(6).IsLeader()) << "four levels apart";

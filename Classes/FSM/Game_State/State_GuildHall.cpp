@@ -46,12 +46,15 @@ void Teach(const GuildHall& hall, Hero* hero) {
   }
   if (HeroClass::FamilyOf(hero->classId) != hall.baseClass) return;
 
-  const DataManager& town = DataManager::Instance();
+  DataManager& town = DataManager::Instance();
   for (int skillId : town.GetStudySkills(hall.Building(), hero->classId, hero->level)) {
     const auto learned = town.learnedSkills.find(skillId);
-    const skillInfo* skill = learned == town.learnedSkills.end() ? nullptr : learned->second.get();
+    skillInfo* skill = learned == town.learnedSkills.end() ? nullptr : learned->second.get();
+    if (!skill) continue;
+    // A study whose time ran out before the player looked is over, and kept the skill untaught.
+    skill->CheckStudyingTime(true);
     // A skill is not taught at all while the hall studies its next level.
-    if (!skill || skill->studyStart > 0) continue;
+    if (skill->studyStart > 0) continue;
     for (int level = 1; level <= skill->CurSkillLv(); ++level)
       TryToLearn(hall, hero, skillId, level);
   }
