@@ -87,6 +87,9 @@ class HttpHelper {
   // On a channel that has the server check receipts, the order that the server confirmed becomes
   // the current one, paid by receipt, whatever the current one was.
   void AdoptConfirmedOrder(const ServerReply& reply);
+  // The server has confirmed the current order: its pack is the one that the server names for it,
+  // where that is a pack sold for money.
+  void TakeConfirmedPack(const ServerReply& reply);
   // Makes a paid order the current one and posts ServiceEvent::kOrderPaid, on which the store
   // confirms it.
   void ConfirmPaidOrder(const std::string& orderId, int pack, int payType);

@@ -18,6 +18,8 @@ namespace {
 constexpr int kPaidButUndelivered = 2;
 constexpr int kNoSuchOpenOrder = 404;
 constexpr int kCentsPerUnit = 100;
+// The payKind of a pack sold for money.
+constexpr int kPaidInMoney = 1;
 
 // Holds the slot's orders that the server was asked to confirm and that are not granted yet, as a
 // JSON object of packs by order id.
@@ -124,6 +126,12 @@ void HttpHelper::AdoptConfirmedOrder(const ServerReply& reply) {
   curOrderId = reply.Data()["orderId"].AsString();
   curRewardIndex = reply.Int("rewardIndex").value_or(kNoPack);
   curPayType = kPayTypeReceipt;
+}
+
+void HttpHelper::TakeConfirmedPack(const ServerReply& reply) {
+  const tokenshopConfig* pack =
+      tokenshopConfigMgr::Instance().Find(reply.Int("rewardIndex").value_or(kNoPack));
+  if (pack && pack->payKind == kPaidInMoney) curRewardIndex = pack->id;
 }
 
 void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payType) {

@@ -268,6 +268,15 @@ TEST_F(RewardScreens, TheGiftCodeDialogLightsSendWhenTheEditingEndsWithEightByte
   }
 }
 
+TEST_F(RewardScreens, TheGiftCodeDialogNamesItsOwnLengthForACodeTooShort) {
+  Drop("award");
+  RunningScene()->addChild(UIRedeemCode::createNode());
+  Play("wait 0.2\ntype ABCDEFG\nreturn\ntap UIRedeemCode.OnReward");
+  // The ten digits are the code pad's.
+  Play("expect-text 8 characters\nexpect-no-text length of 10");
+  EXPECT_TRUE(dropped.empty());
+}
+
 TEST_F(RewardScreens, EachPlatformPaysOnceEvenWhenTheServerMissesTheUpdate) {
   const int before = data.diamonds;
   OpenFromMenu("OnMenu1");

@@ -161,6 +161,39 @@ TEST_F(Store, AReplyThatComesAfterTheTimeoutLeavesTheOrderClaimable) {
   ExpectSixtyCoinsAndNothingOwed();
 }
 
+TEST_F(Store, ALateAnswerToAGivenUpOrderGrantsThatOrdersPack) {
+  engine::Events& events = engine::Events::instance();
+  Reopen();
+  // The store does not hear that sixty coins have been ordered; the answer is kept.
+  events.removeAll("payStep1");
+  std::string late;
+  const engine::ListenerId keeper =
+      events.listen("payStep1", [&](const engine::EventData& answer) { late = answer.text; });
+  PayForSixtyCoins();
+  Play("until-no UIPayWaiting");
+  events.remove(keeper);
+  ASSERT_FALSE(late.empty());
+
+  // The player buys twelve instead, and sixty's answer comes just after twelve are ordered.
+  Reopen();
+  HttpClient::instance().setInterceptor([&](const HttpRequest& request) {
+    if (request.tag == "payStep1" && !late.empty()) {
+      events.post("payStep1", std::exchange(late, ""));
+    }
+    return std::optional<HttpResponse>();
+  });
+  Buy(StoreTab::kFishCoins, 1);
+  Play("tap UIPayStart.OnPay1\nuntil-no UIPayWaiting\nwait 1");
+  EXPECT_EQ(data.GetFishCoin(), 60);
+  // Twelve were paid for too.
+  Reopen();
+  Play(kClaim);
+  Play("wait 2");
+  Reopen();
+  EXPECT_EQ(data.GetFishCoin(), 72);
+  EXPECT_EQ(HttpHelper::Instance().ExecuteQueryMap(false), -1);
+}
+
 TEST_F(Store, ALostBalanceWriteNeitherLosesNorDoublesAnything) {
   for (const Lost part : {Lost::Request, Lost::Reply}) {
     Start();

@@ -145,6 +145,8 @@ void UIBigShop::OnOrderConfirmed(const EventData& event) {
   if (ChecksReceipts()) http.AdoptConfirmedOrder(reply);
   engine::Log::debug("2---- 订单号:{}, 订单号:{}", http.curOrderId, orderId);
   if (!orderId.empty() && orderId == http.curOrderId) {
+    // Mends the wrong pack granted when a late answer to an order given up was taken for a later's.
+    http.TakeConfirmedPack(reply);
     PaySuccess();
   } else {
     http.OnOrderRefused(reply);

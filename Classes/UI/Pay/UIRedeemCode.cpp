@@ -1,6 +1,7 @@
 #include "Classes/UI/Pay/UIRedeemCode.h"
 
 #include "Classes/Actions/StoreActions.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -47,6 +48,8 @@ void UIRedeemCode::Leaving() {
 void UIRedeemCode::OnReward(Sender, Event) {
   // Mends a button dimmed for good, waiting for the answer to a code that was never sent.
   if (const Refusal why = StoreActions::RedeemCode(code_, kCodeBytes, sending_)) {
+    // Mends a refusal that asked for ten characters, the code pad's length, where eight are due.
+    if (why.Code() == TextCode::RedeemLength) return UITextTip::ShowTip(caption("code.length"));
     return UITextTip::Show(why);
   }
   sending_ = true;
