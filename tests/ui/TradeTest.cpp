@@ -373,6 +373,17 @@ TEST_F(Trading, BuyAllAsksForWhatTheGoodsCostWhenItIsPressed) {
   EXPECT_EQ(data.gold, 50);
 }
 
+TEST_F(Trading, BuyAllConfirmedAfterTheGoldRanShortBuysNothingAndSaysNothing) {
+  Consign(700);
+  Open("UIShopSell");
+  data.gold = 1000;
+  Play("tap UIShopSell.OnBuyAll\nwait 0.3");
+  data.gold = 999;
+  Play("tap UIShopSellAllBuy.OnYes\nexpect-no UIShopSellAllBuy\nexpect-no UITextTip");
+  EXPECT_EQ(data.gold, 999);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
+}
+
 TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   const ShelfItem taken = Consign(700);
   Consign(5000);
