@@ -17,6 +17,7 @@
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -413,6 +414,14 @@ TEST_F(Trading, AMarketRowShowsItsDiscountAlsoBeforeTheFirstCut) {
     EXPECT_TRUE(ShownTexts().contains(discount)) << age;
     Play("tap UIShopSell.OnBack\nwait 0.3");
   }
+}
+
+TEST_F(Trading, AQuickDoubleTapOnAStallsHelpLeavesItsDetailsOpen) {
+  Consign(700);
+  Open("UIShopSell");
+  const Vec2 help = drive::findTarget("UIShopSellItem.OnInfo", 1).stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", help.x, help.y);
+  Play(tap + tap + "wait 0.5\nexpect UIShopSellItemInfo\n" + tap + "expect-no UIShopSellItemInfo");
 }
 
 TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {
