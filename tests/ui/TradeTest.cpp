@@ -319,6 +319,20 @@ TEST_F(Trading, RepricingFollowsTheRecordAndRefusesWhatWasSold) {
   EXPECT_FALSE(first->IsOnSale());
 }
 
+TEST_F(Trading, AQuickDoubleTapOnTheNewPricesOkKeepsThoseGoodsShown) {
+  const ShelfItem first = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
+  for (int i = 0; i < 14; ++i) Shelf::AddShelfItem(kTownSeller, kGoodKnife, 100);
+  Open("UIShopSJ");
+  Play("tap UIShopSJItem.OnSelect\ntap UIShopSJItemInfo.OnModify\nwait 0.3");
+  const Vec2 ok = drive::findTarget("UISetPrice.OnOk", 1).stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", ok.x, ok.y);
+  Play(tap + tap + "wait 0.5");
+  EXPECT_EQ(UIShopSJItemInfo::Self()->record, first);
+  // A row under the button is there to be tapped.
+  Play(tap + "wait 0.3");
+  EXPECT_NE(UIShopSJItemInfo::Self()->record, first);
+}
+
 TEST_F(Trading, WithdrawingWhatWasSoldReturnsNothing) {
   const ShelfItem item = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
   Open("UIShopSJ");
