@@ -8,6 +8,7 @@
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
+#include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 #include "Classes/UI/NewFilter/UISort.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
@@ -195,6 +196,50 @@ TEST_F(Trading, AFilterPanelEndsUnderItsLastOptions) {
   EXPECT_NEAR(warehouseTop, marketTop, 1);
   EXPECT_NEAR(warehouseBottom, marketBottom, 1);
   EXPECT_LT(marketBottom, 2 * marketTop);
+}
+
+// A quick double tap on an option of a drop-down: its second touch, where the drop-down was,
+// must not press what lay beneath, while a later tap there does.
+TEST_F(Trading, ADoubleTapOnADropDownsOptionPressesNothingBeneathIt) {
+  // A tap on a button with the handler, where it lies under one of the open options.
+  const auto tapThroughAnOption = [](Node* dropDown, std::string_view handler) {
+    std::vector<Rect> options;
+    dropDown->walk([&options](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (button && button->handlerName().starts_with("OnSort") && button->isVisible())
+        options.push_back(button->stageBox());
+      return node.isVisible();
+    });
+    std::optional<Vec2> beneath;
+    RunningScene()->walk([&](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (!button || button->handlerName() != handler) return node.isVisible();
+      for (const Rect& option : options) {
+        const Rect both = option.intersection(node.stageBox());
+        if (!beneath && both.size.width > 8 && both.size.height > 8) beneath = both.center();
+      }
+      return node.isVisible();
+    });
+    EXPECT_TRUE(beneath.has_value()) << handler;
+    return beneath ? fmt::format("tap {} {}\n", beneath->x, beneath->y) : std::string();
+  };
+
+  Consign(700);
+  Open("UIShopSell");
+  Play("tap UIAttrSort.OnSort");
+  const std::string buy = tapThroughAnOption(UIAttrSort::Self(), "OnBuy");
+  Play(buy + buy + "wait 0.5");
+  EXPECT_EQ(data.gold, 5000);
+  Play(buy);
+  EXPECT_EQ(data.gold, 4000);
+  Play("tap UIShopSell.OnBack\nwait 0.5");
+
+  data.worldBag = {{kKnife, 30}};
+  Open("UIHouseBag");
+  Play("tap UIQualityFilter.OnSort");
+  const std::string slot = tapThroughAnOption(UIQualityFilter::Self(), "OnClick");
+  Play(slot + slot + "wait 0.5");
+  EXPECT_THAT(Selected(), SizeIs(1));
 }
 
 TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
