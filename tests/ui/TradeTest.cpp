@@ -8,6 +8,7 @@
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/OptionFilters.h"
+#include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 #include "Classes/UI/NewFilter/UISort.h"
 #include "Classes/UI/NewHouseBag/HouseBagTableViewLayer.h"
@@ -17,6 +18,7 @@
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -196,6 +198,50 @@ TEST_F(Trading, AFilterPanelEndsUnderItsLastOptions) {
   EXPECT_LT(marketBottom, 2 * marketTop);
 }
 
+// A quick double tap on an option of a drop-down: its second touch, where the drop-down was,
+// must not press what lay beneath, while a later tap there does.
+TEST_F(Trading, ADoubleTapOnADropDownsOptionPressesNothingBeneathIt) {
+  // A tap on a button with the handler, where it lies under one of the open options.
+  const auto tapThroughAnOption = [](Node* dropDown, std::string_view handler) {
+    std::vector<Rect> options;
+    dropDown->walk([&options](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (button && button->handlerName().starts_with("OnSort") && button->isVisible())
+        options.push_back(button->stageBox());
+      return node.isVisible();
+    });
+    std::optional<Vec2> beneath;
+    RunningScene()->walk([&](Node& node) {
+      const auto* button = dynamic_cast<const Button*>(&node);
+      if (!button || button->handlerName() != handler) return node.isVisible();
+      for (const Rect& option : options) {
+        const Rect both = option.intersection(node.stageBox());
+        if (!beneath && both.size.width > 8 && both.size.height > 8) beneath = both.center();
+      }
+      return node.isVisible();
+    });
+    EXPECT_TRUE(beneath.has_value()) << handler;
+    return beneath ? fmt::format("tap {} {}\n", beneath->x, beneath->y) : std::string();
+  };
+
+  Consign(700);
+  Open("UIShopSell");
+  Play("tap UIAttrSort.OnSort");
+  const std::string buy = tapThroughAnOption(UIAttrSort::Self(), "OnBuy");
+  Play(buy + buy + "wait 0.5");
+  EXPECT_EQ(data.gold, 5000);
+  Play(buy);
+  EXPECT_EQ(data.gold, 4000);
+  Play("tap UIShopSell.OnBack\nwait 0.5");
+
+  data.worldBag = {{kKnife, 30}};
+  Open("UIHouseBag");
+  Play("tap UIQualityFilter.OnSort");
+  const std::string slot = tapThroughAnOption(UIQualityFilter::Self(), "OnClick");
+  Play(slot + slot + "wait 0.5");
+  EXPECT_THAT(Selected(), SizeIs(1));
+}
+
 TEST_F(Trading, ChoosingTheSameQualityAgainKeepsItsButtonLit) {
   data.worldBag = {{kKnife, 1}};
   Open("UIHouseBag");
@@ -318,6 +364,20 @@ TEST_F(Trading, RepricingFollowsTheRecordAndRefusesWhatWasSold) {
   EXPECT_FALSE(first->IsOnSale());
 }
 
+TEST_F(Trading, AQuickDoubleTapOnTheNewPricesOkKeepsThoseGoodsShown) {
+  const ShelfItem first = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
+  for (int i = 0; i < 14; ++i) Shelf::AddShelfItem(kTownSeller, kGoodKnife, 100);
+  Open("UIShopSJ");
+  Play("tap UIShopSJItem.OnSelect\ntap UIShopSJItemInfo.OnModify\nwait 0.3");
+  const Vec2 ok = drive::findTarget("UISetPrice.OnOk", 1).stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", ok.x, ok.y);
+  Play(tap + tap + "wait 0.5");
+  EXPECT_EQ(UIShopSJItemInfo::Self()->record, first);
+  // A row under the button is there to be tapped.
+  Play(tap + "wait 0.3");
+  EXPECT_NE(UIShopSJItemInfo::Self()->record, first);
+}
+
 TEST_F(Trading, WithdrawingWhatWasSoldReturnsNothing) {
   const ShelfItem item = Shelf::AddShelfItem(kTownSeller, kKnife, 435);
   Open("UIShopSJ");
@@ -373,6 +433,17 @@ TEST_F(Trading, BuyAllAsksForWhatTheGoodsCostWhenItIsPressed) {
   EXPECT_EQ(data.gold, 50);
 }
 
+TEST_F(Trading, BuyAllConfirmedAfterTheGoldRanShortBuysNothingAndSaysNothing) {
+  Consign(700);
+  Open("UIShopSell");
+  data.gold = 1000;
+  Play("tap UIShopSell.OnBuyAll\nwait 0.3");
+  data.gold = 999;
+  Play("tap UIShopSellAllBuy.OnYes\nexpect-no UIShopSellAllBuy\nexpect-no UITextTip");
+  EXPECT_EQ(data.gold, 999);
+  EXPECT_EQ(data.GetBagItemNum(kKnife), 0);
+}
+
 TEST_F(Trading, TheMarketFiltersByDiscountAndSellsAPieceOnlyOnce) {
   const ShelfItem taken = Consign(700);
   Consign(5000);
@@ -402,6 +473,14 @@ TEST_F(Trading, AMarketRowShowsItsDiscountAlsoBeforeTheFirstCut) {
     EXPECT_TRUE(ShownTexts().contains(discount)) << age;
     Play("tap UIShopSell.OnBack\nwait 0.3");
   }
+}
+
+TEST_F(Trading, AQuickDoubleTapOnAStallsHelpLeavesItsDetailsOpen) {
+  Consign(700);
+  Open("UIShopSell");
+  const Vec2 help = drive::findTarget("UIShopSellItem.OnInfo", 1).stageBox().center();
+  const std::string tap = fmt::format("tap {} {}\n", help.x, help.y);
+  Play(tap + tap + "wait 0.5\nexpect UIShopSellItemInfo\n" + tap + "expect-no UIShopSellItemInfo");
 }
 
 TEST_F(Trading, TheShopScreenWithdrawsOwnGoodsAndBuysConsignedOnes) {

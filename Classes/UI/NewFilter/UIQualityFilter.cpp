@@ -1,5 +1,7 @@
 #include "Classes/UI/NewFilter/UIQualityFilter.h"
 
+#include "Classes/UI/NewFilter/DropDown.h"
+
 void UIQualityFilter::Bind(Binder& b) {
   b.Member("mFilterBk", mFilterBk);
   b.Member("mChoice", mChoice);
@@ -26,6 +28,8 @@ void UIQualityFilter::Reset() {
 void UIQualityFilter::QualityState(Sender sender, int quality) {
   UpdateQualityBtn(sender.as<Button>());
   mFilterBk->setVisible(false);
+  // Mends a double tap on a quality selecting the warehouse's slot beneath it.
+  HoldRestOfDoubleTap(*this, *mFilterBk);
   mQuality = quality == mQuality ? kAny : quality;
   mChoice->setCaption(mQuality == kAny ? "goods.any-quality"
                                        : "goods.quality" + std::to_string(quality));

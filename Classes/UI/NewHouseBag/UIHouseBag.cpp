@@ -99,6 +99,7 @@ std::vector<int> UIHouseBag::ListedIds() {
   const UINewHouseBagFilter* filters = filters_.get();
   for (const auto& [id, count] : mTypeItems[mCategory]) {
     if (ShowsMaterials()) {
+      // Past the filters, which their tab hides: a level chosen for equipment emptied it unseen.
       ids.push_back(id);
     } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
                (!filters || filters->Passes(id))) {

@@ -3,10 +3,17 @@
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Trade.h"
+#include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/ShopSJ/UIShopSJItemInfo.h"
+
+namespace {
+
+constexpr std::string_view kJustRepriced = "JustRepriced";
+
+}  // namespace
 
 void UIShopSJ::Entered() {
   Trade::UpdateShopSJ();
@@ -45,6 +52,7 @@ void UIShopSJ::Reprice(ShelfItem item, int price) {
     return UITextTip::ShowTip(caption("goods.sold-meanwhile"));
   }
   Inspect(std::move(item));
+  scheduleOnce(kJustRepriced, kDoubleTapInterval, [] {});
 }
 
 void UIShopSJ::AskPrice(ShelfItem item) {
@@ -54,7 +62,10 @@ void UIShopSJ::AskPrice(ShelfItem item) {
 }
 
 UIShopSJItem::Taps UIShopSJ::RowTaps() {
-  return {.inspect = [this](ShelfItem item) { Inspect(std::move(item)); }};
+  return {.inspect = [this](ShelfItem item) {
+    // Mends a quick double tap on the price's OK: its second touch opened the row beneath instead.
+    if (!isScheduled(kJustRepriced)) Inspect(std::move(item));
+  }};
 }
 
 void UIShopSJ::CloseDetails() {

@@ -72,7 +72,8 @@ void UIShopSell::OnBuyAll(Sender, Event) {
 
 void UIShopSell::BuyEverything() {
   if (FiltersOpen() || mShownGoods.empty()) return;
-  if (const Refusal why = MakeActions::BuyAll(mShownGoods)) return UITextTip::Show(why);
+  // Once the question is answered, gold that fell short since buys nothing, without a word.
+  if (MakeActions::BuyAll(mShownGoods)) return;
   if (auto* filters = PartOf<UINewShopSellFilter>(*this)) filters->Reset();
   LoadItems();
 }
