@@ -15,6 +15,7 @@
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
+#include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
@@ -98,6 +99,12 @@ class LoginTest : public UiTest {
     ExpectTip(code);
     ASSERT_TRUE(UITextTip::Self());
     EXPECT_EQ(UITextTip::Self()->parent(), UIArchive::Self());
+  }
+  // The question before a cloud copy or a town is replaced, which goes with the list.
+  static void ExpectListAsks() {
+    const auto* dialog = LabelOf("UIArchiveSaveDlg2.mCoin0").ancestor<UIArchiveSaveDlg2>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->parent(), UIArchive::Self());
   }
   static Label& LabelOf(const std::string& name) {
     return dynamic_cast<Label&>(drive::findTarget(name, 1));
@@ -504,6 +511,7 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   Launch();
   OpenSlots();
   Play("tap UIArchiveItem.OnDownload 1");
+  ExpectListAsks();
   EXPECT_EQ(LabelOf("UIArchiveSaveDlg2.mCoin0").textColor(), kGoodColor);
   Play("tap UIArchiveSaveDlg2.OnYes");
   EXPECT_EQ(SlotSummary::OfSlot(0).gold, 50'000);
@@ -514,7 +522,9 @@ TEST_F(LoginTest, ATownGoesUpOnceADayAndComesDownOnceInThree) {
   Launch({.time = kStartTime + 4 * 24 * 3600});
   OpenSlots();
   Play("tap UIArchiveItem.OnDownload 1\ntap UIArchiveSaveDlg2.OnNo");
-  Play("tap UIArchiveItem.OnUpload\ntap UIArchiveSaveDlg2.OnYes");
+  Play("tap UIArchiveItem.OnUpload");
+  ExpectListAsks();
+  Play("tap UIArchiveSaveDlg2.OnYes");
   ExpectListTip(TextCode::UploadOncePerDay);
 }
 

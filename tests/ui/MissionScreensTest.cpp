@@ -5,8 +5,10 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Config/TextCode.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TeamRecall.h"
@@ -14,6 +16,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UISKillInfo.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/UIMainMissonInfo.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Misson/UIMissonAward.h"
@@ -542,6 +545,42 @@ TEST_F(MissionScreens, WakingAndRevivingArePaidForInDiamonds) {
   Play("tap UIMissonGarrison.OnHeroSt1\nwait 0.3\ntap UIHeroReviveDlg.OnYes");
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(fallen.HeroState(), HeroStatus::Free);
+}
+
+// The editor's shortfalls and its saved notice stand on the editor, and go when it does; a
+// garrison row's shortfall stands on the mission map.
+TEST_F(MissionScreens, EachMessageStandsOnTheScreenThatGaveIt) {
+  struct Case {
+    bool inEditor;
+    std::string press;
+    location_type place;
+    int text;
+  };
+  const Case cases[] = {
+      {true, "UITeam2.OnBtnState", location_type::HotelResting, TextCode::WakeLacksDiamonds},
+      {true, "UITeam2.OnSave", location_type::HotelResting, TextCode::Saved},
+      {false, "UIMissonGarrison.OnHeroSt0", location_type::Church, TextCode::ReviveLacksDiamonds},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    SetUp();
+    Hero& hero = c.inEditor ? NthHero(0) : Enlist(0, 0);
+    hero.ChangeLocation(c.place);
+    hero.LoadFSMState();
+    hero.waitTime = hero.churchTime = 50;
+    data.diamonds = 0;
+    if (c.inEditor) {
+      UITeam2::Open();
+      Play("wait 0.5");
+      ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
+    } else {
+      OpenDispatch(1);
+    }
+    Play("tap " + c.press + "\nexpect-text " + Helper::TextFromCode(c.text));
+    ASSERT_TRUE(UITextTip::Self());
+    EXPECT_EQ(UITextTip::Self()->parent(),
+              c.inEditor ? static_cast<Node*>(UITeam2::Self()) : UIMisson::Self());
+  }
 }
 
 // The question opens under the finger that asked: the second touch of a quick double tap on the

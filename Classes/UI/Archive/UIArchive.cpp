@@ -149,7 +149,9 @@ void UIArchive::Load() {
   rows_.clear();
   chosen_ = kNoRow;
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
-    rows_.emplace_back(UIArchiveItem::createNode())->setTag(slot);
+    UIArchiveItem* row = rows_.emplace_back(UIArchiveItem::createNode());
+    row->setTag(slot);
+    row->SetList(*this);
   }
   mContainer->setItems({rows_.begin(), rows_.end()});
   // Until a row is touched, Enter and Delete act on the row that came in last, whose town their

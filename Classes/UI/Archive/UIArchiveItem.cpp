@@ -106,7 +106,7 @@ void UIArchiveItem::Upload(Asking asking) {
   if (!UpdateUploadState()) return;
   CloudKitManager_Bridge& cloud = CloudKitManager_Bridge::Instance();
   if (asking == Asking::kFirst && !cloud.GetArchive(Slot()).empty()) {
-    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kUpload, Slot(),
+    return UIArchiveSaveDlg2::Ask(list_.get(), UIArchiveSaveDlg2::kUpload, Slot(),
                                   YesAction(this, [this] { Upload(Asking::kAnswered); }));
   }
   if (cloud.SaveArchive(Slot())) UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kUploading);
@@ -123,7 +123,7 @@ void UIArchiveItem::Download(Asking asking) {
     return engine::Events::instance().post(TownListEvent::kRowSays, TextCode::NoCloudArchive);
   }
   if (asking == Asking::kFirst && !IsEmpty()) {
-    return UIArchiveSaveDlg2::Ask(UIArchiveSaveDlg2::kDownload, Slot(),
+    return UIArchiveSaveDlg2::Ask(list_.get(), UIArchiveSaveDlg2::kDownload, Slot(),
                                   YesAction(this, [this] { Download(Asking::kAnswered); }));
   }
   if (const Refusal why = StoreActions::DownloadTown(Slot()); why.HasText()) {

@@ -26,6 +26,8 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
   void ShowOffline(bool offline) { mNoUsed->setVisible(bUsingArchive && offline); }
   // With switchSlot the slot also becomes the store's current one. Its town is not loaded.
   void DoSelect(bool switchSlot);
+  // The slot list that the row stands in; the questions the row asks open over it.
+  void SetList(Node& list) { list_ = &list; }
 
  private:
   // Whether a transfer that would replace something is still to be asked about.
@@ -50,4 +52,5 @@ class UIArchiveItem final : public Screen<UIArchiveItem> {
   Button* mUpload = nullptr;
   Button* mDownload = nullptr;
   Button* mNoUsed = nullptr;
+  engine::Weak<Node> list_;
 };

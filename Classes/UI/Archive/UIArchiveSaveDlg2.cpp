@@ -45,12 +45,12 @@ void UIArchiveSaveDlg2::Side::Compare(const SlotSummary& town, const SlotSummary
   UpdateColor(mLastPlayTime, town.saveTime, replaced.saveTime);
 }
 
-void UIArchiveSaveDlg2::Ask(Direction direction, int slot, YesAction yes) {
+void UIArchiveSaveDlg2::Ask(Node* parent, Direction direction, int slot, YesAction yes) {
   UIArchiveSaveDlg2* dialog = createNode();
   dialog->direction_ = direction;
   dialog->yes_ = std::move(yes);
   if (dialog->UpdateInfo(slot, CloudKitManager_Bridge::Instance().GetArchive(slot))) {
-    RunningScene()->addChild(dialog);
+    parent->addChild(dialog);
   }
 }
 

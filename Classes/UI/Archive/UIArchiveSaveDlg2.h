@@ -11,8 +11,9 @@ class UIArchiveSaveDlg2 final : public Dialog<UIArchiveSaveDlg2> {
  public:
   enum Direction { kUpload = 0, kDownload = 1 };
 
-  // Opens the dialog, whose Yes runs `yes`; or forgets a damaged cloud copy and opens nothing.
-  static void Ask(Direction direction, int slot, YesAction yes);
+  // Opens the dialog over `parent`, whose Yes runs `yes`; or forgets a damaged cloud copy and
+  // opens nothing.
+  static void Ask(Node* parent, Direction direction, int slot, YesAction yes);
   // False when the cloud copy is damaged, which is then forgotten.
   bool UpdateInfo(int slot, const std::string& cloudCopy);
 

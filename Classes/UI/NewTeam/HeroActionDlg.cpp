@@ -9,7 +9,7 @@
 void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered) {
   const HeroStatus status = hero.HeroState();
   if (status == HeroStatus::Free) return;
-  if (const Refusal why = WorldActions::CanRelease(hero)) return UITextTip::Show(why);
+  if (const Refusal why = WorldActions::CanRelease(hero)) return UITextTip::Show(parent, why);
 
   // Yes pays for what was asked, and nothing else.
   YesAction yes(parent, [heroId = hero.ID(), status, answered = std::move(answered)] {

@@ -6,7 +6,7 @@
 #include "Classes/UI/Common/YesAction.h"
 
 // Asks the player to pay for recalling, waking or reviving the adventurer, whichever it needs, or
-// says that the town cannot afford it. `answered` runs after a Yes.
+// says that the town cannot afford it; either over `parent`. `answered` runs after a Yes.
 void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered);
 
 // What the three dialogs share.

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -202,7 +203,7 @@ void UITeam2::Commit() {
 }
 
 void UITeam2::OnSave(Sender, Event) {
-  UITextTip::ShowTip(TextCode::Saved);
+  UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::Saved));
   mGroup->Save(mGroup->CurrentTeam());
 }
 
