@@ -4,6 +4,7 @@
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/NpcBufferHelper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/Town/TownLoop.h"
@@ -184,6 +185,27 @@ TEST_F(TownDay, TheLargestTownKeepsItsSizeThroughPlayAndAReload) {
   EXPECT_EQ(DataHelper::MaxPeople(), 205);
   ASSERT_EQ(DataHelper::GetOpenTeamCount(), 7);
   for (int team = 0; team < 7; ++team) EXPECT_NE(Dispatch::Errand(team), 0) << team;
+}
+
+// The town asks what the warehouse offers; an adventurer what it draws when it consigns.
+TEST_F(TownDay, TheLargestTownsGoodsAskThePricesThatListingThemGives) {
+  PrepareTown(TownPlan::Late());
+  int consigned = 0;
+  for (const auto& [seller, shelf] : data.shelves) {
+    for (const ShelfItem& record : shelf) {
+      if (!record->IsOnSale()) continue;
+      const float standard = static_cast<float>(DataHelper::StandardPrice(record->itemId));
+      if (seller == kTownSeller) {
+        ASSERT_EQ(record->price, static_cast<int>(standard)) << record->itemId;
+        continue;
+      }
+      ++consigned;
+      ASSERT_NE(EntityManager::Instance().GetEntityFromID(seller), nullptr) << seller;
+      ASSERT_GE(record->price, static_cast<int>(standard * 0.5f)) << record->itemId;
+      ASSERT_LE(record->price, static_cast<int>(standard * 1.5f)) << record->itemId;
+    }
+  }
+  EXPECT_GT(consigned, 100);
 }
 
 TEST_F(TownDay, ASeedGivesTheSameTownWhetherOrNotItIsWatched) {

@@ -14,6 +14,7 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/Game_State/Shop.h"
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Town/TownLoop.h"
@@ -186,21 +187,39 @@ int GoodsOnSale(const DataManager& town) {
   return count;
 }
 
+const Shop& ShopFor(int itemId) {
+  switch (DataHelper::FilterItems(itemId)) {
+    case kWeaponsShop.category: return kWeaponsShop;
+    case kArmorShop.category: return kArmorShop;
+    default: return kJewelryShop;
+  }
+}
+
 // The town lists in batches, and keeps a piece of each in the warehouse. Every fourth batch is
-// an adventurer's.
+// an adventurer's. The town asks the price that the warehouse offers, and an adventurer the
+// price that it draws when it consigns what lies in its bag.
 void Stock(DataManager& town, const TownPlan& plan) {
   Random& random = Random::rules();
   const std::vector<const itemConfig*> catalogue = Catalogue(town);
-  for (int missing = plan.goods - GoodsOnSale(town); missing > 0;) {
+  for (int missing = plan.goods - GoodsOnSale(town); missing > 0;
+       missing = plan.goods - GoodsOnSale(town)) {
     const itemConfig& item = *random.pick(catalogue);
     const int quality = random.range(1, 3);
     const int itemId = MakeItemId(item.id, quality);
     const bool consigned = random.range(0, 3) == 0;
-    const int seller = consigned
-                           ? EntityManager::Instance().GetMaxId() - random.range(0, plan.heroes - 1)
-                           : kTownSeller;
-    for (int left = random.range(1, kLargestBatch); left > 0 && missing > 0; --left, --missing) {
-      Shelf::AddShelfItem(seller, itemId, item.price * quality);
+    const int batch = std::min(random.range(1, kLargestBatch), missing);
+    Hero* seller = nullptr;
+    if (consigned) {
+      const EntityManager& people = EntityManager::Instance();
+      seller = people.GetEntityFromID(people.GetMaxId() - random.range(0, plan.heroes - 1));
+    }
+    if (seller) {
+      seller->bag[itemId] += batch;
+      ShopTrade::Consign(ShopFor(itemId), seller);
+    } else {
+      for (int left = batch; left > 0; --left) {
+        Shelf::AddShelfItem(kTownSeller, itemId, DataHelper::StandardPrice(itemId));
+      }
     }
     town.UpdateWorldBagItemNum(itemId, 1);
   }

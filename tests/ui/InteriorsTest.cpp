@@ -443,7 +443,8 @@ TEST_F(Interiors, ADoubleTapOnARowPaysForOneAdventurer) {
 
 TEST_F(Interiors, TheHotelShowsTheRestOfAGuestFollowedInFromTheirMeal) {
   Hero& hero = *KeepOnly(1).front();
-  hero.ChangeLocation(location_type::HotelEating);
+  // At its meal, whatever the town had it doing.
+  hero.GetFSM()->ChangeState(InHotel_AddFood::Instance());
   Enter(BuildingId::kHotel);
   Follow(hero);
   Play("wait 1.5");
