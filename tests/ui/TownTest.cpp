@@ -21,6 +21,7 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
+#include "Classes/UI/Town/UITownInfo.h"
 #include "Classes/UI/Town/UITownTip.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
@@ -32,6 +33,7 @@
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -219,6 +221,27 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   ASSERT_TRUE(days);
   EXPECT_TRUE(days->isVisible());
   EXPECT_EQ(days->text(), "0");
+}
+
+// It goes as the finger goes down outside its panel, not when it lifts; a press on the panel keeps
+// it, and neither press reaches the HUD under it.
+TEST_F(TownScreen, TheInfoPopUpGoesAtAPressOutsideItsPanel) {
+  engine::Director& director = engine::Director::instance();
+  Play("tap UITown.OnInfo");
+  const Vec2 onPanel = UITownInfo::Self()->find("mText0")->stageBox().center();
+  director.touchBegan(onPanel);
+  driver->frame();
+  director.touches().end(onPanel);
+  driver->frame();
+  ASSERT_TRUE(UITownInfo::Self());
+
+  const Vec2 onHeroes = drive::findTarget("UITown.OnHero", 1).stageBox().center();
+  director.touchBegan(onHeroes);
+  driver->frame();
+  EXPECT_FALSE(UITownInfo::Self());
+  director.touches().end(onHeroes);
+  driver->frame();
+  Play("expect-no UIHero");
 }
 
 TEST_F(TownScreen, TheStoreButtonsOpenOneStoreThatStaysOnItsPage) {

@@ -21,7 +21,13 @@ void UITownInfo::Bind(Binder& b) {
 }
 
 void UITownInfo::Entered() {
-  CloseOnTapOutside(mPanel);
+  // A press outside the panel closes it at once; every touch stops here, on the panel or not.
+  setTouchHandler({.began =
+                       [this](const Touch& touch) {
+                         if (!mPanel->containsStagePoint(touch.location)) Close();
+                         return true;
+                       },
+                   .modal = true});
   ShowTownFigures();
   ShowCards();
   listen(TownEvent::kTownInfoUpdated, [this](const EventData&) { ShowTownFigures(); });
