@@ -6,6 +6,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/UI/TownClass/UITownClass.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
@@ -168,6 +169,14 @@ TEST_F(TownGrowth, APromotionWaitsForConditionsThatWereLostWhileItsPageWasOpen) 
   data.dungeonLayers.erase(200);
   Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect-no UITownClassStep1");
   EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+}
+
+TEST_F(TownGrowth, AtTheTopClassThePageAsksForNothingAndItsButtonStaysUnarmed) {
+  data.townClassCounter = -6;
+  Play("tap UITown.OnBuilding\nwait 0.3\ntap UISceneBuild08.OnTownClass\nwait 0.3");
+  EXPECT_THAT(ShownTexts(UITownClass::Self()), ::testing::Contains(caption("class.top")));
+  Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect UISceneBuild08\nexpect-no UITownClassStep1");
+  EXPECT_EQ(data.GetCurTownClassLevel(), 6);
 }
 
 TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
