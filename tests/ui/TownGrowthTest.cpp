@@ -49,6 +49,10 @@ class TownGrowth : public UiTest {
   }
 
   int HallLevel() const { return data.GetBuildingLev(BuildingId::kTownHall); }
+
+  static UIBuildingItem* HallCard() {
+    return UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(BuildingId::kTownHall);
+  }
 };
 
 TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
@@ -77,8 +81,9 @@ TEST_F(TownGrowth, TheTownHallWaitsForTheWorldLevel) {
   data.worldLevel = 9;
   data.gold = 25'000;
   Play("tap UITown.OnBuilding\nwait 0.3\ntap UIBuilding.OnShowAll\nexpect-text World Lv 10");
-  const auto hallCard = [] { return UIBuildingItem::Self()->parent()->childByTag<Node>(1); };
-  EXPECT_FALSE(hallCard()->find("mBuilding")->isVisible());
+  const auto hallButton = [] { return HallCard()->mBuilding; };
+  EXPECT_TRUE(hallButton()->isVisible());
+  EXPECT_FALSE(hallButton()->isEnabled());
 
   data.worldLevel = 10;
   Play("tap UIBuilding.OnShowAll\nexpect-no-text World Lv 10\ntap UIBuildingItem.OnBuilding 1");
@@ -86,7 +91,15 @@ TEST_F(TownGrowth, TheTownHallWaitsForTheWorldLevel) {
   EXPECT_EQ(level2.gold, 10'000);
   EXPECT_EQ(data.gold, 15'000);
   EXPECT_NEAR(Construction::SecondsLeft(BuildingId::kTownHall), Construction::Duration(level2), 2);
-  EXPECT_TRUE(hallCard()->find("mBuilding")->isVisible());
+  EXPECT_TRUE(hallButton()->isEnabled());
+}
+
+TEST_F(TownGrowth, AtItsTopLevelACardShowsItsMarkOverADisabledButton) {
+  data.buildings[BuildingId::kTownHall] = {.level = 8};
+  Play("tap UITown.OnBuilding\nwait 0.3");
+  EXPECT_TRUE(HallCard()->find("mHighest")->isVisible());
+  EXPECT_TRUE(HallCard()->mBuilding->isVisible());
+  EXPECT_FALSE(HallCard()->mBuilding->isEnabled());
 }
 
 TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
@@ -110,10 +123,7 @@ TEST_F(TownGrowth, AConstructionThatLostItsFinishTimeEndsOnceInTheTown) {
 TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
   OpenListWithHallAt(5);
   const int exp = data.worldExp;
-  UIBuildingItem::Self()
-      ->parent()
-      ->childByTag<UIBuildingItem>(BuildingId::kTownHall)
-      ->BuildOrRush(UIBuildingItem::Rushing::kAskFirst);
+  HallCard()->BuildOrRush(UIBuildingItem::Rushing::kAskFirst);
   Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
   EXPECT_EQ(HallLevel(), 6);
   EXPECT_NEAR(data.worldExp, exp + 46400, kEverydayExp);
