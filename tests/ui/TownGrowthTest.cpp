@@ -129,6 +129,17 @@ TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience)
   EXPECT_NEAR(data.worldExp, exp + 46400, kEverydayExp);
 }
 
+TEST_F(TownGrowth, AConstructionLeftOffTheReadyCardsStillEndsWhileTheListIsOpen) {
+  OpenListWithHallAt(1);
+  Play("tap UIBuildingItem.OnBuilding");
+  data.diamonds = 0;
+  Play("tap UIBuilding.OnKjz");
+  ASSERT_EQ(UIBuilding::ItemOnScreen(BuildingId::kTownHall), nullptr);
+  Play("skip 30000\nwait 2\nexpect UIBuilding");
+  EXPECT_EQ(HallLevel(), 2);
+  EXPECT_THAT(data.logs[LogIndex::kTown], ::testing::Contains("36|2|b1|800").Times(1));
+}
+
 TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
   data.buildings.erase(BuildingId::kArmourShop);
   data.buildings.erase(BuildingId::kWorkshop);
