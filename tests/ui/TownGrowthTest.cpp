@@ -6,6 +6,7 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/TownClass/UITownClass.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "engine/audio/Audio.h"
@@ -198,6 +199,15 @@ TEST_F(TownGrowth, AtTheTopClassThePageAsksForNothingAndItsButtonStaysUnarmed) {
   EXPECT_THAT(ShownTexts(UITownClass::Self()), ::testing::Contains(caption("class.top")));
   Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect UISceneBuild08\nexpect-no UITownClassStep1");
   EXPECT_EQ(data.GetCurTownClassLevel(), 6);
+}
+
+TEST_F(TownGrowth, ATownHallTabCalledWithoutASenderOpensItsScreenAndLeavesTheHighlight) {
+  Play("tap UITown.OnBuilding\nwait 0.3");
+  UISceneBuild08& hall = *UISceneBuild08::Self();
+  hall.OnTownClass(nullptr, engine::Event::UpInside);
+  Play("wait 0.3\nexpect UITownClass\nexpect-no UIBuilding");
+  EXPECT_TRUE(hall.mBtn1->isHighlighted());
+  EXPECT_FALSE(hall.mFirstBtn->isHighlighted());
 }
 
 TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {
