@@ -33,7 +33,11 @@ void DataManager::Delete() {
 }
 
 void DataManager::Clear() {
+  const int skins = ownedSkins;
+  const int skin = currentSkin;
   StartAfresh();
+  ownedSkins = skins;
+  currentSkin = skin;
   worldLevel = 1;
 }
 

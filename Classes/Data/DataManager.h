@@ -227,8 +227,10 @@ class DataManager : public TownState {
   // Without them Save and Load log an error and do nothing.
   static void SetSaving(void (*save)(bool flush), void (*load)());
   // Goes back to a town that has not been loaded. The slot's keys and the achievements are
-  // ClearSlot's to clear.
+  // ClearSlot's to clear. The skins owned and in use stay: a slot saved without them keeps them.
   void Clear();
+  // The town of a game just launched, before any slot is entered, skins and all.
+  void StartAfresh();
 
   // --- Recruitment.
 
@@ -342,6 +344,4 @@ class DataManager : public TownState {
 
  private:
   DataManager();
-
-  void StartAfresh();
 };

@@ -39,6 +39,7 @@ class Particles : public Node {
 
   // Starts emitting afresh.
   void setStyle(ParticleStyle style);
+  const ParticleStyle& style() const { return style_; }
   // Lets the living particles run out.
   void stopEmitting() { emitting_ = false; }
   std::size_t liveCount() const { return particles_.size(); }

@@ -411,13 +411,13 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
   }
 }
 
-TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoins) {
+TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoinsAndSkins) {
   data.SaveFishCoin(120);
   data.fishCoins = 0;
   EnterSlot(1);
   EXPECT_EQ(std::tie(data.runes, data.runeGrantMarker, data.gashaponGuaranteeCounter,
                      data.currentSkin, data.ownedSkins, data.fishCoins),
-            std::tuple(0, -1, 0, 0, 1, 120));
+            std::tuple(0, -1, 0, 1, 3, 120));
 }
 
 TEST_F(SavedTown, DeletingTakesEveryArchivedKeyAndLeavesTheRest) {

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Skins.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/State_Church.h"
@@ -25,6 +26,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Particles.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -584,6 +586,28 @@ TEST_F(Interiors, TheRoadIsCurtainedForEveryoneAndCannotBeDragged) {
   const Vec2 laid = road->position();
   Play("drag 1000 300 200 300");
   EXPECT_EQ(road->position(), laid);
+}
+
+// In the winter skin the plaza and the road fill with snow, as thick as its layer asks; in the
+// town's usual look they have none.
+TEST_F(Interiors, SnowFillsThePlazaAndTheRoadInWinterAlone) {
+  data.SetSkinData(0b11);
+  for (const auto& [skin, snows] : {std::pair{Skins::kWinter, true}, {0, false}}) {
+    data.currentSkin = skin;
+    for (const Stage stage : {Stage::Plaza, Stage::Road}) {
+      TownView::Instance().OpenInterior(stage, -1);
+      Play("wait 8");
+      const auto* snow = Interior::At(stage)->find<engine::Particles>("mSys");
+      const std::string where = fmt::format("stage {} skin {}", static_cast<int>(stage), skin);
+      ASSERT_EQ(snow != nullptr, snows) << where;
+      // Kept at its count, the snow stays a little under it as the oldest flakes melt.
+      if (snow) {
+        EXPECT_GT(snow->liveCount(), 1800u) << where;
+      }
+      Interior::At(stage)->removeFromParent();
+      Play("wait 0.1");
+    }
+  }
 }
 
 // A figure that is only set down gets no name. One that walks is named in its quality's colour,

@@ -6,6 +6,8 @@
 #include "Classes/UI/Building/UIBuilding.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
+#include "Classes/UI/Scene/UISceneBuild08.h"
+#include "Classes/UI/TownClass/UITownClass.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/TempFolder.h"
@@ -48,6 +50,10 @@ class TownGrowth : public UiTest {
   }
 
   int HallLevel() const { return data.GetBuildingLev(BuildingId::kTownHall); }
+
+  static UIBuildingItem* HallCard() {
+    return UIBuildingItem::Self()->parent()->childByTag<UIBuildingItem>(BuildingId::kTownHall);
+  }
 };
 
 TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
@@ -76,8 +82,9 @@ TEST_F(TownGrowth, TheTownHallWaitsForTheWorldLevel) {
   data.worldLevel = 9;
   data.gold = 25'000;
   Play("tap UITown.OnBuilding\nwait 0.3\ntap UIBuilding.OnShowAll\nexpect-text World Lv 10");
-  const auto hallCard = [] { return UIBuildingItem::Self()->parent()->childByTag<Node>(1); };
-  EXPECT_FALSE(hallCard()->find("mBuilding")->isVisible());
+  const auto hallButton = [] { return HallCard()->mBuilding; };
+  EXPECT_TRUE(hallButton()->isVisible());
+  EXPECT_FALSE(hallButton()->isEnabled());
 
   data.worldLevel = 10;
   Play("tap UIBuilding.OnShowAll\nexpect-no-text World Lv 10\ntap UIBuildingItem.OnBuilding 1");
@@ -85,7 +92,15 @@ TEST_F(TownGrowth, TheTownHallWaitsForTheWorldLevel) {
   EXPECT_EQ(level2.gold, 10'000);
   EXPECT_EQ(data.gold, 15'000);
   EXPECT_NEAR(Construction::SecondsLeft(BuildingId::kTownHall), Construction::Duration(level2), 2);
-  EXPECT_TRUE(hallCard()->find("mBuilding")->isVisible());
+  EXPECT_TRUE(hallButton()->isEnabled());
+}
+
+TEST_F(TownGrowth, AtItsTopLevelACardShowsItsMarkOverADisabledButton) {
+  data.buildings[BuildingId::kTownHall] = {.level = 8};
+  Play("tap UITown.OnBuilding\nwait 0.3");
+  EXPECT_TRUE(HallCard()->find("mHighest")->isVisible());
+  EXPECT_TRUE(HallCard()->mBuilding->isVisible());
+  EXPECT_FALSE(HallCard()->mBuilding->isEnabled());
 }
 
 TEST_F(TownGrowth, RushingAConstructionThatHasJustEndedCostsNothing) {
@@ -109,13 +124,21 @@ TEST_F(TownGrowth, AConstructionThatLostItsFinishTimeEndsOnceInTheTown) {
 TEST_F(TownGrowth, ReloadingTheListAsAConstructionEndsStillPaysAllItsExperience) {
   OpenListWithHallAt(5);
   const int exp = data.worldExp;
-  UIBuildingItem::Self()
-      ->parent()
-      ->childByTag<UIBuildingItem>(BuildingId::kTownHall)
-      ->BuildOrRush(UIBuildingItem::Rushing::kAskFirst);
+  HallCard()->BuildOrRush(UIBuildingItem::Rushing::kAskFirst);
   Play("skip 300000\ntap UIBuilding.OnShowAll\nwait 3");
   EXPECT_EQ(HallLevel(), 6);
   EXPECT_NEAR(data.worldExp, exp + 46400, kEverydayExp);
+}
+
+TEST_F(TownGrowth, AConstructionLeftOffTheReadyCardsStillEndsWhileTheListIsOpen) {
+  OpenListWithHallAt(1);
+  Play("tap UIBuildingItem.OnBuilding");
+  data.diamonds = 0;
+  Play("tap UIBuilding.OnKjz");
+  ASSERT_EQ(UIBuilding::ItemOnScreen(BuildingId::kTownHall), nullptr);
+  Play("skip 30000\nwait 2\nexpect UIBuilding");
+  EXPECT_EQ(HallLevel(), 2);
+  EXPECT_THAT(data.logs[LogIndex::kTown], ::testing::Contains("36|2|b1|800").Times(1));
 }
 
 TEST_F(TownGrowth, CardsComeInOrderOfWhatCanBeDoneAndRefusalsSayWhy) {
@@ -168,6 +191,23 @@ TEST_F(TownGrowth, APromotionWaitsForConditionsThatWereLostWhileItsPageWasOpen) 
   data.dungeonLayers.erase(200);
   Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect-no UITownClassStep1");
   EXPECT_EQ(data.GetCurTownClassLevel(), 1);
+}
+
+TEST_F(TownGrowth, AtTheTopClassThePageAsksForNothingAndItsButtonStaysUnarmed) {
+  data.townClassCounter = -6;
+  Play("tap UITown.OnBuilding\nwait 0.3\ntap UISceneBuild08.OnTownClass\nwait 0.3");
+  EXPECT_THAT(ShownTexts(UITownClass::Self()), ::testing::Contains(caption("class.top")));
+  Play("tap UITownClass.OnStepUp\nwait 0.3\nexpect UISceneBuild08\nexpect-no UITownClassStep1");
+  EXPECT_EQ(data.GetCurTownClassLevel(), 6);
+}
+
+TEST_F(TownGrowth, ATownHallTabCalledWithoutASenderOpensItsScreenAndLeavesTheHighlight) {
+  Play("tap UITown.OnBuilding\nwait 0.3");
+  UISceneBuild08& hall = *UISceneBuild08::Self();
+  hall.OnTownClass(nullptr, engine::Event::UpInside);
+  Play("wait 0.3\nexpect UITownClass\nexpect-no UIBuilding");
+  EXPECT_TRUE(hall.mBtn1->isHighlighted());
+  EXPECT_FALSE(hall.mFirstBtn->isHighlighted());
 }
 
 TEST_F(TownGrowth, ASkinCanBeUsedAsSoonAsItIsOwned) {

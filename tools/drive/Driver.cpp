@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -87,6 +88,8 @@ Driver::Driver(Options options)
   engine::Clock::setSource([this] { return now_.load(); });
   engine::Random::rules().seed(options_.seed);
   engine::Random::display().seed(options_.seed);
+  // As in a process of its own: a slot entered in an earlier launch leaves its skins in memory.
+  DataManager::Instance().StartAfresh();
   engine::Log::setObserver([this](engine::Log::Level level, std::string_view line) {
     if (level == engine::Log::Level::BadAsset) assetFaults_.emplace_back(line);
   });

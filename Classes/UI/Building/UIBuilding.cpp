@@ -6,8 +6,10 @@
 #include "Classes/Actions/Construction.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/UI/Building/ConstructionNews.h"
 #include "Classes/UI/Building/UIBuildingItem.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "engine/base/Events.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -39,6 +41,18 @@ void UIBuilding::Entered() {
     if (!DataManager::Instance().IsBuildingExist(BuildingId::kTownHall, 2)) return;
     scheduleOnce("Reload", kReloadDelay, [this] { LoadItems(true); });
   });
+  // Mends a construction that never ended while the list stayed open on the ready buildings:
+  // they leave out one that the diamonds cannot finish, whose card would end it, and the HUD
+  // waits for the list to close.
+  schedule("Unlisted", 1.f, [this] { FinishUnlisted(); });
+}
+
+void UIBuilding::FinishUnlisted() {
+  int building = 0;
+  if (!DataManager::Instance().GetCurBuilding(building) || ItemOnScreen(building)) return;
+  if (Construction::SecondsLeft(building) > 0) return;
+  CompleteConstruction(building);
+  engine::Events::instance().post(TownEvent::kConstructionFinished, building);
 }
 
 int UIBuilding::CheckBuildState(int building) {

@@ -28,6 +28,8 @@ class UIBuilding final : public Screen<UIBuilding> {
   void Bind(Binder& b) override;
   void Entered() override;
   void ShowArrows();
+  // Ends a construction whose time is up and whose building has no card on the list.
+  void FinishUnlisted();
 
   ScrollView* mContainer = nullptr;
   Sprite* mBtnLeft = nullptr;

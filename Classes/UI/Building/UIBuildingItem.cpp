@@ -28,6 +28,12 @@ void PlayHammering() {
   engine::Audio::instance().playEffect("jianZhaoShengJi.mp3");
 }
 
+// Disabled, the button greys as every other one does.
+void ShowBuildButton(Button* button, const std::string& normal, const std::string& down) {
+  UpdateFrame(button, normal, down);
+  button->setPicture("kit_btn_grey.png", Button::State::Disabled);
+}
+
 // Empty when the level is open.
 std::string MissingRequirement(const buildingConfig& level) {
   switch (Construction::RequirementOf(level)) {
@@ -100,7 +106,6 @@ void UIBuildingItem::ShowRequirement() {
   mText->setText(missing);
   mText->parent()->setVisible(!missing.empty());
   mBuilding->setEnabled(open);
-  mBuilding->setVisible(open);
   mNeedCoin->parent()->setVisible(open);
 }
 
@@ -126,15 +131,16 @@ void UIBuildingItem::ShowOffer() {
   UpdateTime(mTime, static_cast<int>(Construction::Duration(*shown_)));
   UpdateFrame(mCurrency, "icon_gold.png");
   UpdateCoinLable(mNeedCoin, shown_->gold);
-  UpdateFrame(mBuilding, "jz_jz.png", "kit_btn_green_down.png");
-  mBuilding->title().setCaption(shown_->level > 1 ? "building.upgrade" : "building.build");
+  ShowBuildButton(mBuilding, "jz_jz.png", "kit_btn_green_down.png");
+  const char* act = shown_->level > 1 ? "building.upgrade" : "building.build";
+  mBuilding->title().setCaption(mHighest->isVisible() ? "building.top" : act);
 }
 
 void UIBuildingItem::UpdateBuildingBtn(int secondsLeft) {
   UpdateTime(mTime, secondsLeft);
   UpdateFrame(mCurrency, "icon_diamond.png");
   UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(secondsLeft));
-  UpdateFrame(mBuilding, "jz_jz2.png", "kit_btn_blue_down.png");
+  ShowBuildButton(mBuilding, "jz_jz2.png", "kit_btn_blue_down.png");
   mBuilding->title().setCaption("building.rush");
 
   const int whole = shown_ ? shown_->buildTime : 0;

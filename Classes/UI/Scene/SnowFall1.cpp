@@ -6,6 +6,15 @@ void SnowFall1::Bind(Binder& b) {
   b.Member("mSys", mSys);
 }
 
+namespace {
+
+constexpr int kFlakes = 2000;
+
+}  // namespace
+
 void SnowFall1::Entered() {
-  if (!Skins::IsInUse(Skins::kWinter)) mSys->removeFromParent();
+  if (!Skins::IsInUse(Skins::kWinter)) return mSys->removeFromParent();
+  engine::ParticleStyle style = mSys->style();
+  style.count = kFlakes;
+  mSys->setStyle(std::move(style));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "engine/scene/Particles.h"
 
 // The snow that falls on the plaza and the road while the town wears its winter skin.
 class SnowFall1 final : public Screen<SnowFall1> {
@@ -9,5 +10,5 @@ class SnowFall1 final : public Screen<SnowFall1> {
   void Bind(Binder& b) override;
   void Entered() override;
 
-  Node* mSys = nullptr;
+  engine::Particles* mSys = nullptr;
 };

@@ -27,18 +27,19 @@ void UISceneBuild08::Entered() {
 }
 
 void UISceneBuild08::SelectTab(const Button* tab) {
+  if (!tab) return;
   for (Button* each : {mFirstBtn, mBtn1}) each->setHighlighted(each == tab);
 }
 
-void UISceneBuild08::ShowConstruction() {
-  SelectTab(mBtn1);
+void UISceneBuild08::OpenConstruction(const Button* tab) {
+  SelectTab(tab);
   if (UIBuilding::Self()) return;
   ShowContent<UIBuilding>();
   UIYinDao::ShowYinDao(this, TipGroup::kBuildings, 0);
 }
 
-void UISceneBuild08::ShowTownClass() {
-  SelectTab(mFirstBtn);
+void UISceneBuild08::OpenTownClass(const Button* tab) {
+  SelectTab(tab);
   // The hall closes behind the promotion's story.
   if (UITownClass* page = ShowContent<UITownClass>()) {
     page->SetPromoted([] { UISceneBuild08::CloseIfOpen(); });

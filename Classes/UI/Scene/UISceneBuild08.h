@@ -14,10 +14,12 @@ class UISceneBuild08 final : public Screen<UISceneBuild08, Interior> {
   static UISceneBuild08* createNode(Tab tab, const std::string& layout = UsualLayout());
   using Screen::createNode;
 
-  void ShowConstruction();
-  void ShowTownClass();
-  void OnBuilding(Sender, Event) { ShowConstruction(); }
-  void OnTownClass(Sender, Event) { ShowTownClass(); }
+  // Each with its tab highlighted.
+  void ShowConstruction() { OpenConstruction(mBtn1); }
+  void ShowTownClass() { OpenTownClass(mFirstBtn); }
+  // Called with no sender, a tab opens its screen and leaves the highlight where it was.
+  void OnBuilding(Sender sender, Event) { OpenConstruction(sender.as<Button>()); }
+  void OnTownClass(Sender sender, Event) { OpenTownClass(sender.as<Button>()); }
 
   // The town-class tab; mBtn1 is the construction tab.
   Button* mFirstBtn = nullptr;
@@ -25,7 +27,10 @@ class UISceneBuild08 final : public Screen<UISceneBuild08, Interior> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  // Null leaves the highlight as it is.
   void SelectTab(const Button* tab);
+  void OpenConstruction(const Button* tab);
+  void OpenTownClass(const Button* tab);
 
   Tab tab_ = Tab::kTownClass;
 };

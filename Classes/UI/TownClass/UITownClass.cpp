@@ -35,6 +35,7 @@ void UITownClass::Bind(Binder& b) {
   b.Members("mReq", mReq);
   b.Member("mStepUp", mStepUp);
   b.Member("mComplete", mComplete);
+  b.Member("mNextClass", mNextClass);
   b.Button("OnStepUp", &UITownClass::OnStepUp);
 }
 
@@ -49,7 +50,8 @@ void UITownClass::UpdateInfo() {
   UpdateFrame(mName, Helper::Format("ui_jd_xz_name_0%d.png", current));
   UpdateFrame(mStepUp, armed_ ? "ui_jd_xzjj_02.png" : "ui_jd_xzjj_01.png");
   mComplete->setVisible(current == kTopTownClass);
-  mStepUp->parent()->setVisible(current != kTopTownClass);
+  // With no class after the top one there is nothing to ask for; the button stays, unarmed.
+  mNextClass->setVisible(current != kTopTownClass);
 }
 
 void UITownClass::OnStepUp(Sender, Event) {

@@ -41,6 +41,8 @@ class UITownClass final : public Screen<UITownClass> {
   std::array<UITownClassItem0*, std::tuple_size_v<TownClassHelper::Conditions>> mReq{};
   Button* mStepUp = nullptr;
   Node* mComplete = nullptr;
+  // The requirements' heading and rows.
+  Node* mNextClass = nullptr;
   bool armed_ = false;
   std::function<void()> promoted_;
 };
