@@ -162,9 +162,8 @@ TEST(TableTexts, TraditionalTextsAreConvertedOrRepeated) {
   for (size_t at = 0; at < simplifiedOnly.size(); at += 3) {
     simplifiedCharacters.push_back(simplifiedOnly.substr(at, 3));
   }
-  // Two coded texts were only half converted, and are kept as they were made.
-  const std::set<std::pair<std::string, int>> halfConverted = {{"warning", 2011},
-                                                               {"warning", 2051}};
+  // One coded text was only half converted, and is kept as it was made.
+  const std::set<std::pair<std::string, int>> halfConverted = {{"warning", 2051}};
 
   int checked = 0;
   ForEachTable([&](const char* table, auto& rows) {

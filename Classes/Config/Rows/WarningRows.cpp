@@ -19,7 +19,7 @@ constexpr Row<warningConfig> kRows[] = {
   {2008, "成功获得%d钻石！", "成功獲得%d鑽石！", "Successfully earned %d diamonds!"},
   {2009, "愿意观看一段广告来支持游戏开发吗？看完可获得%d钻石。", "願意觀看一段廣告來支持遊戲開發嗎？看完可獲得%d鑽石。", "Whether you are willing to watch an ad for the development of this game and you will receive a %d diamond bonus after the ad."},
   {2010, "愿意观看一段广告来支持游戏开发吗？看完可获得一个宝箱。", "願意觀看一段廣告來支持遊戲開發嗎？看完可獲得一個寶箱。", "Whether you are willing to watch an ad for the development of this game and you will receive a chest reward after the ad."},
-  {2011, "修复数据<清除守备队，清除任务，召集所有冒险者回城镇>?", "修復數據<清除守備隊，清除任務，召集所有冒险者回城鎮>?", "Repair data <clear garrison clear the task call all heroes back to town>?"},
+  {2011, "修复数据<清除守备队，清除任务，召集所有冒险者回城镇>?", "修復數據<清除守備隊，清除任務，召集所有冒險者回城鎮>?", "Repair data <clear garrison clear the task call all heroes back to town>?"},
   {2012, "金币不足（需要%d）！", "金幣不足（需要%d）！", "Insufficient gold coins (need %d)!"},
   {2013, "恭喜，学会了%s！", "恭喜，學會了%s！", "Congratulations on the success of learn %s!"},
   {2014, "恭喜，%s升级成功！", "恭喜，%s升級成功！", "Congratulations on the success of the upgrade %s!"},
