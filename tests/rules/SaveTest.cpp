@@ -305,6 +305,20 @@ TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
   }
 }
 
+TEST_F(SavedTown, ACandidateOfAClassOrLookThatTheGameLacksIsDamage) {
+  const std::string sound = R"("0":1,"1":-1,"2":2,"3":1,)";
+  const std::string candidates = Stored("rRecord");
+  for (const char* damaged : {R"("0":2,"1":-1,"2":2,"3":1,)", R"("0":1,"1":-99,"2":2,"3":1,)",
+                              R"("0":1,"1":6,"2":2,"3":1,)", R"("0":1,"1":-1,"2":0,"3":1,)",
+                              R"("0":1,"1":-1,"2":6,"3":1,)", R"("0":1,"1":-1,"2":2,"3":3,)",
+                              R"("0":1,"1":-1,"2":2,"3":-1,)"}) {
+    errors.clear();
+    ReloadWithoutCopy("rRecord", Replaced(candidates, sound, damaged));
+    EXPECT_THAT(errors, Contains(HasSubstr("damaged section rRecord"))) << damaged;
+    EXPECT_THAT(data.recruitCandidates, IsEmpty()) << damaged;
+  }
+}
+
 TEST_F(SavedTown, RunesForGashaponAdventurersAreGrantedOnce) {
   AddHero(2, 101).generatedName = Helper::FindNameStr(-101, 0);
   data.runeGrantMarker = -1;
