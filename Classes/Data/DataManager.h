@@ -300,6 +300,8 @@ class DataManager : public TownState {
 
   int GetCurTownClassLevel() const;
   int GetNexTownClassLevel() const { return GetCurTownClassLevel() + 1; }
+  // The counter of the nearest class that the table has, for one read from a store.
+  static int KnownTownClassCounter(int counter);
   // Promotes the town.
   void FinishownClassUpdate();
   void CalTownClassValue() { CalTownClassValue(townClassRewards, true); }

@@ -21,6 +21,16 @@ int DataManager::GetCurTownClassLevel() const {
   return townClassCounter > 0 ? townClassCounter - 1 : -townClassCounter;
 }
 
+int DataManager::KnownTownClassCounter(int counter) {
+  const townclassConfigMgr& classes = townclassConfigMgr::Instance();
+  if (classes.empty()) return counter;
+  const int first = classes.begin()->first;
+  const int last = classes.rbegin()->first;
+  if (counter > first && counter <= last) return counter;
+  const std::int64_t reached = counter > 0 ? counter - 1 : -std::int64_t{counter};
+  return -static_cast<int>(std::clamp<std::int64_t>(reached, first, last));
+}
+
 void DataManager::FinishownClassUpdate() {
   townClassCounter = -GetNexTownClassLevel();
   CalTownClassValue();

@@ -292,6 +292,33 @@ TEST_F(SavedTown, ARecordWithoutATownClassStillGivesTheRewardsOfClassOne) {
   EXPECT_THAT(data.townClassRewards, ElementsAre(Pair(4, 1)));
 }
 
+TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  const std::string base = Stored("base");
+  // The stored counter, and the one loaded.
+  const std::pair<int, int> cases[] = {{-6, -6}, {-3, -3},      {2, 2},  {6, 6}, {-7, -6},
+                                       {7, -6},  {kLowest, -6}, {0, -1}, {1, -1}};
+  for (const auto& [stored, loaded] : cases) {
+    ReloadWithoutCopy("base", Replaced(base, R"("22":-2)", fmt::format(R"("22":{})", stored)));
+    EXPECT_EQ(data.townClassCounter, loaded) << stored;
+    EXPECT_THAT(errors, IsEmpty()) << stored;
+  }
+}
+
+TEST_F(SavedTown, ACandidateOfAClassOrLookThatTheGameLacksIsDamage) {
+  const std::string sound = R"("0":1,"1":-1,"2":2,"3":1,)";
+  const std::string candidates = Stored("rRecord");
+  for (const char* damaged : {R"("0":2,"1":-1,"2":2,"3":1,)", R"("0":1,"1":-99,"2":2,"3":1,)",
+                              R"("0":1,"1":6,"2":2,"3":1,)", R"("0":1,"1":-1,"2":0,"3":1,)",
+                              R"("0":1,"1":-1,"2":6,"3":1,)", R"("0":1,"1":-1,"2":2,"3":3,)",
+                              R"("0":1,"1":-1,"2":2,"3":-1,)"}) {
+    errors.clear();
+    ReloadWithoutCopy("rRecord", Replaced(candidates, sound, damaged));
+    EXPECT_THAT(errors, Contains(HasSubstr("damaged section rRecord"))) << damaged;
+    EXPECT_THAT(data.recruitCandidates, IsEmpty()) << damaged;
+  }
+}
+
 TEST_F(SavedTown, RunesForGashaponAdventurersAreGrantedOnce) {
   AddHero(2, 101).generatedName = Helper::FindNameStr(-101, 0);
   data.runeGrantMarker = -1;

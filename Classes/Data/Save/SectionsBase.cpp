@@ -1,7 +1,5 @@
 #include <xxhash.h>
 
-#include <limits>
-
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataManager.h"
@@ -105,9 +103,9 @@ void ReadRecord(const Json& record, JsonCheck& check, TownState& town) {
   town.runes = check.Int(record[kRunes], town.runes);
   town.runeGrantMarker = check.Int(record[kRuneGrant], town.runeGrantMarker);
   town.gashaponGuaranteeCounter = check.Int(record[kGashaponDraws], town.gashaponGuaranteeCounter);
-  town.townClassCounter = check.Int(record[kTownClass], town.townClassCounter);
-  // The counter is negated and stepped.
-  check.Require(town.townClassCounter > -std::numeric_limits<int>::max());
+  // A class beyond the table, which only damage stores, drew the town without its ground.
+  town.townClassCounter =
+      DataManager::KnownTownClassCounter(check.Int(record[kTownClass], town.townClassCounter));
 
   ReadTimers(record, check, town);
   ReadTownName(record, check, town);

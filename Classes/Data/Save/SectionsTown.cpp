@@ -2,6 +2,7 @@
 #include <array>
 #include <limits>
 
+#include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
 
@@ -46,6 +47,17 @@ Json WriteCandidate(peopleInfo& candidate) {
   return record;
 }
 
+// Within what the recruitment draws, which the pictures and the class table cover.
+bool IsDrawable(const peopleInfo& candidate) {
+  constexpr int kGenders = 2;
+  constexpr int kTopQuality = 5;
+  constexpr int kPortraitVariants = 3;
+  return candidate.gender >= 0 && candidate.gender < kGenders &&
+         heroConfigMgr::Instance().contains(candidate.TargetId()) && candidate.quality >= 1 &&
+         candidate.quality <= kTopQuality && candidate.variant >= 0 &&
+         candidate.variant < kPortraitVariants;
+}
+
 peopleInfo ReadCandidate(const Json& record, JsonCheck& check) {
   using namespace CandidateKey;
   // The class and the name id get negated.
@@ -69,6 +81,8 @@ peopleInfo ReadCandidate(const Json& record, JsonCheck& check) {
     candidate.nameId = Helper::FindNameId(candidate.name, candidate.gender);
   }
   candidate.exp = check.Int(record[kExp], 0);
+  // A damaged candidate was shown without pictures and could be hired as an adventurer of no class.
+  check.Require(IsDrawable(candidate));
   return candidate;
 }
 
