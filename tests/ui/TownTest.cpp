@@ -194,7 +194,8 @@ TEST_F(TownScreen, AClaimThatTheServerDoesNotConfirmGrantsNothing) {
 
 TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   Play(
-      "tap UITown.OnInfo\nexpect-text 30/\nexpect-no-text Fountain bonus\ntap 900 300\nexpect-no "
+      "tap UITown.OnInfo\nexpect-text 30/\nexpect-no-text Fountain bonus\nwait 0.4\ntap 900 "
+      "300\nexpect-no "
       "UITownInfo");
   UserData::SetIntValue(SlotKey::kTimedCard, Now() + 30 * 86400);
   UserData::SetIntValue(SlotKey::kLastingCard, Now());
