@@ -228,7 +228,7 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
 // it, and neither press reaches the HUD under it.
 TEST_F(TownScreen, TheInfoPopUpGoesAtAPressOutsideItsPanel) {
   engine::Director& director = engine::Director::instance();
-  Play("tap UITown.OnInfo");
+  Play("tap UITown.OnInfo\nwait 0.4");
   const Vec2 onPanel = UITownInfo::Self()->find("mText0")->stageBox().center();
   director.touchBegan(onPanel);
   driver->frame();
