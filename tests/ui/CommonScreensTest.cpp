@@ -81,6 +81,7 @@ TEST_F(CommonScreens, TooltipsReplaceEachOtherAndSwallowTheTouchThatClosesThem) 
           expect-no UIMaterialnfo
           expect-text +12
           expect-text -4
+          wait 0.4
           tap 640 360
           expect UIEquInfo
           tap 52 680
@@ -125,7 +126,7 @@ TEST_F(CommonScreens, TheNewsIsReadNewestFirstAndThenTheBarGoes) {
   UITipBar::ShowTip(RunningScene(), data.tipNotices, true);
   for (const std::string& news :
        {formula.name, std::string("Found new material"), std::string("build done!")}) {
-    Play("wait 0.5\ntap UITipBar.OnInfo\nexpect-text " + news + "\ntap 20 20");
+    Play("wait 0.5\ntap UITipBar.OnInfo\nexpect-text " + news + "\nwait 0.4\ntap 20 20");
   }
   Play("expect-no UITipBar");
   EXPECT_TRUE(data.tipNotices.empty());
@@ -196,6 +197,7 @@ TEST_F(CommonScreens, VolumesAreHeardAtOnceAndStoredExactlyOnClosing) {
 
   Play(R"(tap UISetting.OnDeveloper
           expect-text CC BY 3.0
+          wait 0.4
           tap 640 360
           expect-no UIAboutTeam
           tap UISetting.OnClose)");

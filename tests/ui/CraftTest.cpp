@@ -260,7 +260,7 @@ TEST_F(CraftTest, TheBatchDialogShowsThatAnotherJobHasClearedItsExtraPieces) {
   const auto firstSlotShown = [] { return UIManufactureBatch::Self()->find("mSC0")->isVisible(); };
   EXPECT_TRUE(firstSlotShown());
   data.manufactureQueue[kOtherFormula] = {};
-  Play("until UIManufactureResult\n tap 20 20");
+  Play("until UIManufactureResult\n wait 0.4\n tap 20 20");
   EXPECT_FALSE(firstSlotShown());
   Play("tap UIManufactureBatch.OnOk");
   EXPECT_EQ(data.GetBagItemNum(kKnife), 2);

@@ -273,6 +273,7 @@ TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
           tap UIChurch.OnBtn0
           expect UIChurchList
           expect-no UILog
+          wait 0.4
           tap 100 300
           expect-no UIChurchList)");
 }

@@ -376,7 +376,7 @@ TEST_F(RewardScreens, ATenDrawCostsNineRunesAndShowsOnePrizeForEachTouch) {
       "tap UITown.OnGashapon\nwait 0.5\ntap UIGashapon.OnDraw10\ntap 640 400\nuntil "
       "UIGashaponItem");
   EXPECT_EQ(data.runes, 0);
-  for (int shown = 0; shown < 10; ++shown) Play("expect UIGashaponItem\ntap 640 400");
+  for (int shown = 0; shown < 10; ++shown) Play("expect UIGashaponItem\nwait 0.4\ntap 640 400");
   data.runes = 1;
   Play("expect-no UIGashaponItem\nwait 1.5\ntap UIGashapon.OnDraw1\nuntil UIGashaponItem");
   EXPECT_EQ(data.runes, 0);
@@ -450,7 +450,7 @@ TEST_F(RewardScreens, TheReportShowsOnlyThePagesThatHaveSomethingAndSurvivesATip
   // Gold spent while away reads as a fall, never as "+-50".
   Play("expect-text -50\nexpect-no-text +-50");
   UITextTip::ShowTip("A passing message");
-  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.cell 2\nexpect UIEquInfo");
+  Play("tap UIProfit1.OnClick\nwait 0.5\ntap UIProfit2.cell 2\nexpect UIEquInfo\nwait 0.4");
   // A gained piece is named in the plainest colour whatever its quality.
   EXPECT_EQ(dynamic_cast<Label&>(drive::findTarget("UIEquInfo.mText0", 1)).textColor(),
             Hero::QualityColor(1));

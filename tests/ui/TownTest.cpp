@@ -194,7 +194,8 @@ TEST_F(TownScreen, AClaimThatTheServerDoesNotConfirmGrantsNothing) {
 
 TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
   Play(
-      "tap UITown.OnInfo\nexpect-text 30/\nexpect-no-text Fountain bonus\ntap 900 300\nexpect-no "
+      "tap UITown.OnInfo\nexpect-text 30/\nexpect-no-text Fountain bonus\nwait 0.4\ntap 900 "
+      "300\nexpect-no "
       "UITownInfo");
   UserData::SetIntValue(SlotKey::kTimedCard, Now() + 30 * 86400);
   UserData::SetIntValue(SlotKey::kLastingCard, Now());
@@ -227,7 +228,7 @@ TEST_F(TownScreen, TheInfoPopUpShowsTheCardsAndALapsedCardIsDropped) {
 // it, and neither press reaches the HUD under it.
 TEST_F(TownScreen, TheInfoPopUpGoesAtAPressOutsideItsPanel) {
   engine::Director& director = engine::Director::instance();
-  Play("tap UITown.OnInfo");
+  Play("tap UITown.OnInfo\nwait 0.4");
   const Vec2 onPanel = UITownInfo::Self()->find("mText0")->stageBox().center();
   director.touchBegan(onPanel);
   driver->frame();

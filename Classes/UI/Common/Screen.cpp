@@ -1,5 +1,8 @@
 #include "Classes/UI/Common/Screen.h"
 
+#include <memory>
+
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/ScreenEvents.h"
 #include "engine/widgets/Button.h"
 
@@ -30,8 +33,26 @@ void ScreenBase::OnAnyTap(std::function<void(const Touch&)> action) {
   setTouchHandler({.ended = std::move(action), .modal = true});
 }
 
+void ScreenBase::OnAnyLaterTap(std::function<void(const Touch&)> action) {
+  HoldOpeningTouch(*this);
+  // Whether the touch now going on began in the opening moment, and so is kept from the action.
+  auto opening = std::make_shared<bool>(false);
+  setTouchHandler({
+      .began =
+          [this, opening](const Touch&) {
+            *opening = HoldsOpeningTouch(*this);
+            return true;
+          },
+      .ended =
+          [opening, action = std::move(action)](const Touch& touch) {
+            if (!*opening) action(touch);
+          },
+      .modal = true,
+  });
+}
+
 void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
-  OnAnyTap([panel, action = std::move(action)](const Touch& touch) {
+  OnAnyLaterTap([panel, action = std::move(action)](const Touch& touch) {
     if (!panel->containsStagePoint(touch.start)) action();
   });
 }

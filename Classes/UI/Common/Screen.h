@@ -51,8 +51,10 @@ class ScreenBase : public engine::LayoutRoot {
   virtual void Leaving() {}
 
   // These make the screen modal and act on a tap that none of its buttons takes. Call them from
-  // Entered().
+  // Entered(). All but the first let a tap that begins in the screen's opening moment go by
+  // (HoldsOpeningTouch): a pop-up that a tap closes or moves on uses those.
   void OnAnyTap(std::function<void(const Touch&)> action);
+  void OnAnyLaterTap(std::function<void(const Touch&)> action);
   void OnTapOutside(const Node* panel, std::function<void()> action);
   void CloseOnTapOutside(const Node* panel);
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/Screen.h"
 #include "engine/widgets/Button.h"
 
-// A plate in the middle of the stage that explains one thing, until a touch outside closes it.
+// A plate in the middle of the stage that explains one thing, until a touch outside closes it (one
+// that begins in its opening moment does not).
 template <class T>
 class Tooltip : public Dialog<T> {
  public:
@@ -22,8 +24,9 @@ class Tooltip : public Dialog<T> {
   }
 
   void Entered() override {
+    HoldOpeningTouch(*this);
     const auto closeIfOutside = [this](const Touch& touch) {
-      if (mBg->containsStagePoint(touch.location)) return true;
+      if (HoldsOpeningTouch(*this) || mBg->containsStagePoint(touch.location)) return true;
       this->Close();
       if (engine::Button* opener = OpenerAt(touch.location)) opener->send(engine::Event::UpInside);
       return true;

@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "Classes/UI/Common/OpeningTouch.h"
+
 void UITipBoard::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mText", mText);
 }
 
 void UITipBoard::Entered() {
+  HoldOpeningTouch(*this);
   const auto moveOn = [this](const Touch&) {
+    if (HoldsOpeningTouch(*this)) return true;
     Close();
     if (then_) then_();
     return true;

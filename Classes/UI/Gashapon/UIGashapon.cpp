@@ -9,6 +9,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 
@@ -35,7 +36,8 @@ void UIGashapon::Bind(Binder& b) {
 
 void UIGashapon::Entered() {
   const auto showNext = [this](const Touch&) {
-    ShowItem();
+    const UIGashaponItem* shown = UIGashaponItem::Self();
+    if (!shown || !HoldsOpeningTouch(*shown)) ShowItem();
     return true;
   };
   setTouchHandler({.began = showNext, .modal = true});

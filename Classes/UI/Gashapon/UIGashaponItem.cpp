@@ -10,12 +10,17 @@
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 
 void UIGashaponItem::Bind(Binder& b) {
   b.Member("mGlow", mGlow);
   b.Member("mFeet", mFeet);
   b.Member("mIcon", mIcon);
   b.Member("mText", mText);
+}
+
+void UIGashaponItem::Entered() {
+  HoldOpeningTouch(*this);
 }
 
 void UIGashaponItem::UpdateInfo(int id, int kind, int amount) {

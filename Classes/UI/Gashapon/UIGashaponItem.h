@@ -10,6 +10,7 @@ class UIGashaponItem final : public Screen<UIGashaponItem> {
 
  private:
   void Bind(Binder& b) override;
+  void Entered() override;
   void ShowSpecialHero(int id);
   void ShowDrawnHero(int classId, int recordIndex);
   void ShowGoods(int id, int amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Data/ManufactureJobs.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/Screen.h"
 
 // Groups of members that the screens of manufacture and research share.
@@ -45,7 +46,8 @@ struct JobSheet {
   std::array<Node*, ExtraPieces::kLimit> mSC{};
 };
 
-// A popup that presents a product, and goes at the first touch or when its timeline ends.
+// A popup that presents a product, and goes at the first touch after its opening moment or when
+// its timeline ends.
 template <class T>
 class ResultPopup : public Dialog<T> {
  protected:
@@ -57,7 +59,9 @@ class ResultPopup : public Dialog<T> {
   }
 
   void CloseOnFirstTouch() {
+    HoldOpeningTouch(*this);
     const auto close = [this](const Touch&) {
+      if (HoldsOpeningTouch(*this)) return true;
       this->Close();
       return true;
     };

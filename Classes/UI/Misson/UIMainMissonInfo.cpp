@@ -5,7 +5,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/Util/Format.h"
 #include "engine/widgets/ScrollView.h"
@@ -25,11 +24,7 @@ void UIMainMissonInfo::Bind(Binder& b) {
 }
 
 void UIMainMissonInfo::Entered() {
-  // Mends a double tap on a dungeon closing its panel at once: the second touch fell beside it.
-  HoldOpeningTouch(*this);
-  OnTapOutside(Frame(), [this] {
-    if (!HoldsOpeningTouch(*this)) Close();
-  });
+  CloseOnTapOutside(Frame());
   engine::Events::instance().post(MapEvent::kDungeonPanel, region_ - 1);
 }
 

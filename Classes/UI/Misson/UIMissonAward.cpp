@@ -5,7 +5,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIMaterialnfo.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/Util/Format.h"
 
@@ -42,11 +41,7 @@ void UIMissonAward::Bind(Binder& b) {
 }
 
 void UIMissonAward::Entered() {
-  // Mends a double tap on a mission closing its offer at once: the second touch fell beside it.
-  HoldOpeningTouch(*this);
-  OnTapOutside(Frame(), [this] {
-    if (!HoldsOpeningTouch(*this)) Close();
-  });
+  CloseOnTapOutside(Frame());
   UpdateInfo(missionId_);
 }
 

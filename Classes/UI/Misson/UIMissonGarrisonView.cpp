@@ -13,7 +13,6 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/Misson/UIMissonGarrison.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/Util/Format.h"
@@ -43,11 +42,7 @@ void UIMissonGarrisonView::Bind(Binder& b) {
 }
 
 void UIMissonGarrisonView::Entered() {
-  // Mends a double tap on the request closing the team list at once: its second touch fell beside.
-  HoldOpeningTouch(*this);
-  OnTapOutside(mGarrisonNode, [this] {
-    if (!HoldsOpeningTouch(*this)) Close();
-  });
+  CloseOnTapOutside(mGarrisonNode);
   listen(MapEvent::kTeamChosen, [this](const EventData& e) { Choose(e.number); });
 }
 

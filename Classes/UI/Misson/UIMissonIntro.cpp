@@ -2,7 +2,6 @@
 
 #include "Classes/Config/MissionTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 
 namespace {
@@ -42,10 +41,7 @@ void UIMissonIntro::Bind(Binder& b) {
 
 void UIMissonIntro::Entered() {
   UpdateInfo(missionId_);
-  // Mends a double tap on Accept passing the request by unread: the second touch turned its page.
-  HoldOpeningTouch(*this);
-  OnAnyTap([this](const Touch& touch) {
-    if (HoldsOpeningTouch(*this)) return;
+  OnAnyLaterTap([this](const Touch& touch) {
     if (mNextTip->parent()->containsStagePoint(touch.location)) TurnPage();
   });
 }

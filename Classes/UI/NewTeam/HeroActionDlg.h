@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/FSM/Hero.h"
-#include "Classes/UI/Common/DoubleTap.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -34,13 +34,9 @@ class HeroActionDlg : public Dialog<T> {
   }
 
  private:
-  static constexpr std::string_view kOpening = "opening";
-
-  void Entered() override {
-    this->scheduleOnce(kOpening, kDoubleTapInterval, [] {});
-  }
+  void Entered() override { HoldOpeningTouch(*this); }
   // Mends a double tap on the asking button answering the question unread: Yes lay under its end.
-  bool JustOpened() const { return this->isScheduled(kOpening); }
+  bool JustOpened() const { return HoldsOpeningTouch(*this); }
 
   void Bind(Binder& b) override {
     b.Member("mNeedDiamond", mNeedDiamond);

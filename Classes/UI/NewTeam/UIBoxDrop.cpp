@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/UI/Misson/OpeningTouch.h"
 #include "Classes/UI/NewTeam/UIBoxDropItem.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -19,11 +18,7 @@ void UIBoxDrop::Bind(Binder& b) {
 }
 
 void UIBoxDrop::Entered() {
-  // Mends a double tap on the button that opens it closing it unseen: its second touch fell beside.
-  HoldOpeningTouch(*this);
-  OnTapOutside(mContainer->parent(), [this] {
-    if (!HoldsOpeningTouch(*this)) Close();
-  });
+  CloseOnTapOutside(mContainer->parent());
 }
 
 void UIBoxDrop::ShowItems(const std::vector<Reward>& rewards) {

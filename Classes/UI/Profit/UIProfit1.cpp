@@ -20,7 +20,9 @@ void UIProfit1::Bind(Binder& b) {
 }
 
 void UIProfit1::Entered() {
-  HoldFirstTap(*this);
+  // Mends a double tap skipping a page: the second touch landed on the next page's button, which
+  // opens under the first one's. In the page's opening moment its button takes no tap.
+  HoldOpeningTouch(*this);
 }
 
 void UIProfit1::Show(const OfflineReport& report) {
@@ -39,7 +41,7 @@ void UIProfit1::Show(const OfflineReport& report) {
 }
 
 void UIProfit1::OnClick(Sender, Event) {
-  if (HoldsFirstTap(*this)) return;
+  if (HoldsOpeningTouch(*this)) return;
   if (report_.newMap.empty()) {
     UIProfit3::OpenIfThereIsNews(report_.newLog1);
   } else {

@@ -12,7 +12,9 @@ void UIProfit2::Bind(Binder& b) {
 }
 
 void UIProfit2::Entered() {
-  HoldFirstTap(*this);
+  // Mends a double tap skipping a page: the second touch landed on the next page's button, which
+  // opens under the first one's. In the page's opening moment its button takes no tap.
+  HoldOpeningTouch(*this);
 }
 
 void UIProfit2::LoadItems(const std::map<int, int>& goods, int newLogLines) {
@@ -35,7 +37,7 @@ void UIProfit2::LoadItems(const std::map<int, int>& goods, int newLogLines) {
 }
 
 void UIProfit2::OnClick(Sender, Event) {
-  if (HoldsFirstTap(*this)) return;
+  if (HoldsOpeningTouch(*this)) return;
   UIProfit3::OpenIfThereIsNews(newLogLines_);
   Close();
 }

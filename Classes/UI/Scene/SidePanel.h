@@ -4,7 +4,8 @@
 #include "engine/widgets/TableView.h"
 
 // A list that an interior shows beside its buttons. A touch outside closes it and goes on to what
-// lies below, so one tap switches from one list to another.
+// lies below, so one tap switches from one list to another; but one that begins in its opening
+// moment does neither.
 class SidePanel : public ScreenBase {
  public:
   void OnBack(Sender, Event) { Close(); }

@@ -5,5 +5,5 @@ void UIAboutTeam::Bind(Binder& b) {
 }
 
 void UIAboutTeam::Entered() {
-  OnAnyTap([this](const Touch&) { OnClose(); });
+  OnAnyLaterTap([this](const Touch&) { OnClose(); });
 }

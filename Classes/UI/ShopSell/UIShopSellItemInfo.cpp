@@ -1,18 +1,12 @@
 #include "Classes/UI/ShopSell/UIShopSellItemInfo.h"
 
-#include "Classes/UI/Misson/OpeningTouch.h"
-
 void UIShopSellItemInfo::Bind(Binder& b) {
   BindDetails(b);
   b.Member("mPanel", mPanel);
 }
 
 void UIShopSellItemInfo::Entered() {
-  // The second touch of a quick double tap on the stall's help button closed them unseen.
-  HoldOpeningTouch(*this);
-  OnTapOutside(mPanel, [this] {
-    if (!HoldsOpeningTouch(*this)) Close();
-  });
+  CloseOnTapOutside(mPanel);
   if (record) ShowDetails(record->itemId);
 }
 

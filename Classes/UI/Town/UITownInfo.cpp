@@ -4,6 +4,7 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
@@ -21,9 +22,12 @@ void UITownInfo::Bind(Binder& b) {
 }
 
 void UITownInfo::Entered() {
-  // A press outside the panel closes it at once; every touch stops here, on the panel or not.
+  // A press outside the panel closes it at once, save in its opening moment; every touch stops
+  // here, on the panel or not.
+  HoldOpeningTouch(*this);
   setTouchHandler({.began =
                        [this](const Touch& touch) {
+                         if (HoldsOpeningTouch(*this)) return true;
                          if (!mPanel->containsStagePoint(touch.location)) Close();
                          return true;
                        },

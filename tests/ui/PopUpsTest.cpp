@@ -1,0 +1,104 @@
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "Classes/Config/NpcTables.h"
+#include "Classes/Data/AdvisorReports.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/UI/Hero/UIHeroBagItem.h"
+#include "Classes/UI/Town/MainTown.h"
+#include "Classes/View/BattleView.h"
+#include "tests/ui/UiTest.h"
+#include "tools/drive/SceneQueries.h"
+
+namespace {
+
+constexpr int kKnife = 999101;
+constexpr int kOakMaterial = 101;
+constexpr int kAdvice = 23;
+
+class PopUps : public UiTest {
+ protected:
+  static std::string TapAt(Vec2 point) { return fmt::format("tap {} {}\n", point.x, point.y); }
+  static Vec2 Middle(const Node& node) { return node.stageBox().center(); }
+  // The open screen of the class, or null.
+  static engine::LayoutRoot* OpenScreen(std::string_view name) {
+    engine::LayoutRoot* found = nullptr;
+    RunningScene()->walk([&found, name](Node& node) {
+      auto* screen = dynamic_cast<engine::LayoutRoot*>(&node);
+      if (!found && screen && screen->className() == name) found = screen;
+      return !found;
+    });
+    return found;
+  }
+};
+
+// Every pop-up that a touch outside closes, opened by a quick double tap on what opens it: its
+// second touch must leave on show the pop-up that the first opened, neither closing it nor
+// closing and opening it again, and a touch outside a moment later must still close it.
+TEST_F(PopUps, AQuickDoubleTapOnTheOpenerLeavesThePopUpOpen) {
+  struct Case {
+    std::string popUp;
+    std::function<void()> setUp;
+    std::function<Vec2()> opener;
+    Vec2 outside;
+  };
+  const auto none = [] {};
+  const auto named = [](std::string target) {
+    return [target] { return Middle(drive::findTarget(target, 1)); };
+  };
+  const auto addBagCell = [](int id) {
+    return [id] {
+      Button* cell = RunningScene()->addChild(MakeBagCell(id, 3, RunningScene()));
+      cell->setName("opener");
+      cell->setPosition({80, 80});
+    };
+  };
+  const auto bagCell = [] { return Middle(*RunningScene()->find("opener")); };
+  DataManager& town = DataManager::Instance();
+  const std::vector<Case> cases = {
+      {"UITownInfo", none, named("UITown.OnInfo"), {900, 300}},
+      {"UIAssistant",
+       [] {
+         assistantConfig rule = assistantConfigMgr::Instance().Get(kAdvice);
+         rule.chanceHigh = rule.chanceLow + 101;
+         Helper::ResetCd(rule, {});
+       },
+       named("UITown.OnAssistant"),
+       {1200, 100}},
+      {"UIEquInfo", addBagCell(kKnife), bagCell, {80, 80}},
+      {"UIMaterialnfo", addBagCell(kOakMaterial), bagCell, {80, 80}},
+      {"UILog",
+       [&town] {
+         town.AddLog(MainTown::kChurch, "entry.");
+         MainTown::Self()->OpenBuilding(MainTown::kChurch, Event::UpInside);
+       },
+       named("UIChurch.OnBtn1"),
+       {100, 300}},
+      {"UITipBoard",
+       [&town] {
+         town.tipNotices.clear();
+         town.AddTipNotice(101);
+         BattleView::Instance().ShowNewMaterialTip();
+       },
+       named("UITipBar.OnInfo"),
+       {640, 360}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    c.setUp();
+    Play("wait 0.5");
+    const std::string tap = TapAt(c.opener());
+    Play(tap);
+    engine::LayoutRoot* first = OpenScreen(c.popUp);
+    ASSERT_TRUE(first);
+    first->scheduleOnce("first", 60, [] {});
+    Play(tap + "wait 0.1");
+    const engine::LayoutRoot* shown = OpenScreen(c.popUp);
+    EXPECT_TRUE(shown && shown->isScheduled("first"));
+    Play("wait 0.5\n" + TapAt(c.outside) + "wait 1\nexpect-no " + c.popUp);
+  }
+}
+
+}  // namespace
