@@ -71,9 +71,10 @@ int whole(float value) {
 // events (and the caller's work before the frame), step, record (the scene written down; none in
 // the tries at a held frame painted on), ready (pictures uploaded for it, make included, and in
 // those tries the painting on between uploads), make (textures made by the renderer), paint,
-// present, behind (pictures of a covered screen or a pressed button's uploaded while the
-// renderer paints, or after a frame not painted), and made=PATH:MB, the largest
-// picture whose texture was made in it.
+// hand (the painted frame handed to the renderer: llvmpipe's threads start on it only once the
+// game's thread has worked through its draw calls there), present, behind (pictures of a covered
+// screen or a pressed button's uploaded while the renderer paints, or after a frame not painted),
+// and made=PATH:MB, the largest picture whose texture was made in it.
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
@@ -81,7 +82,7 @@ class FrameLog {
   // The moments a frame passes, in order; a part it skipped takes none of its time.
   struct Split {
     Clock::time_point events, step, draw, present;
-    Clock::duration record{}, ready{}, behind{};
+    Clock::duration record{}, ready{}, hand{}, behind{};
     std::chrono::nanoseconds makingBefore{};
   };
 
@@ -113,11 +114,11 @@ class FrameLog {
       const auto [made, megabytes] = Texture::takeLargestMade();
       std::fprintf(file_,
                    " events=%.2f step=%.2f record=%.2f ready=%.2f make=%.2f paint=%.2f "
-                   "present=%.2f behind=%.2f",
+                   "hand=%.2f present=%.2f behind=%.2f",
                    ms(split.events - start), ms(split.step - split.events), ms(split.record),
                    ms(split.ready), ms(Texture::timeMaking() - split.makingBefore),
-                   ms(draw - split.record - split.ready),
-                   ms(split.present - split.draw - split.behind), ms(split.behind));
+                   ms(draw - split.record - split.ready), ms(split.hand),
+                   ms(split.present - split.draw - split.hand - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
     }
     std::fputc('\n', file_);
@@ -266,8 +267,9 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (painted) {
       // The renderer's threads start on the frame, and pictures go up meanwhile.
       startPainting();
+      split.hand = Clock::now() - split.draw;
       uploadBehind();
-      split.behind = Clock::now() - split.draw;
+      split.behind = Clock::now() - split.draw - split.hand;
       SDL_RenderPresent(renderer_);
       forgetHandedOn();
       canvas_.presented();
