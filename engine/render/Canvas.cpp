@@ -1054,8 +1054,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
     const int top = cell(std::floor(box.top) - 1.f, rows);
     const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
     for (int row = top; row < bottom; ++row) {
-      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left,
-                  right - left, std::uint8_t{1});
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
     }
   };
   std::size_t i = 0, j = 0;
