@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -298,7 +299,7 @@ void Canvas::paint() {
   Texture::framePainted();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
-      paintDamage(width, height)) {
+      (paintOverLayer(width, height) || paintDamage(width, height))) {
     std::swap(painted_, frame_);
     std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
@@ -497,7 +498,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   }
   if (!paintOnStarted_) {
     // A frame that differs from the last in a little of the target is painted there at once.
-    if (!findDamage(width, height).empty()) {
+    if (!findDamage(width, height).empty() || paintsOverLayer(width, height)) {
       if (!finish) return PaintOn::Held;
       paint();
       return PaintOn::Painted;
@@ -959,6 +960,223 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   clippedOut_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+}
+
+std::vector<Canvas::Quad> Canvas::quadsFrom(const Frame& frame, int from) {
+  std::vector<Quad> quads;
+  std::array<int, 4> clip{};
+  for (int index = 0; index < static_cast<int>(frame.commands.size()); ++index) {
+    const Command& command = frame.commands[index];
+    if (command.vertexCount == 0) {
+      clip = command.clip;
+      continue;
+    }
+    if (index < from) continue;
+    const int blend = static_cast<int>(command.batch.blend);
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      std::array<char, sizeof(std::uint64_t) + 2 * sizeof(int) + sizeof(clip) + 4 * sizeof(Vertex)>
+          bytes{};
+      char* at = bytes.data();
+      const auto put = [&at](const void* what, std::size_t size) {
+        std::memcpy(at, what, size);
+        at += size;
+      };
+      put(&command.batch.serial, sizeof(std::uint64_t));
+      put(&command.batch.reduction, sizeof(int));
+      put(&blend, sizeof(int));
+      put(clip.data(), sizeof(clip));
+      put(&frame.vertices[vertex], 4 * sizeof(Vertex));
+      quads.push_back(
+          {std::hash<std::string_view>{}({bytes.data(), bytes.size()}), index, vertex, clip});
+    }
+  }
+  return quads;
+}
+
+// The same picture, reduction, blend and clip, and the same corners, colours and texels to the bit.
+bool Canvas::sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like) {
+  return quad.hash == like.hash && quad.clip == like.clip &&
+         one.commands[quad.command].batch == other.commands[like.command].batch &&
+         sameBits(&one.vertices[quad.vertex], &other.vertices[like.vertex], 4);
+}
+
+// Where a frame over the still layer differs from the last one painted over it, when both have
+// that layer: the quads after it are matched in order, the two frames' quads alike to the bit, and
+// each quad left unmatched (added, removed, moved, changed, or drawn in another order as walkers
+// pass each other) damages its box in the frame it is in, a pixel more for what filtering reaches.
+// Every other pixel has the same quads in the same order in both frames. Kept in cells of the
+// target, and given as boxes of them; nothing when the frames do not both lie over the layer or
+// the damage takes in nearly all of the target.
+std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height) const {
+  constexpr int kCell = 16;
+  constexpr float kMostOfTheTarget = 0.9f;
+  if (!renderer_ || !layer_ || layerSize_ != std::array{width, height} || !layerHolds(frame_) ||
+      !layerHolds(painted_)) {
+    return std::nullopt;
+  }
+  const int from = static_cast<int>(layerFrame_.commands.size());
+  const int count = static_cast<int>(frame_.commands.size());
+  const std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
+  using Place = std::pair<std::size_t, int>;
+  const auto sorted = [](const std::vector<Quad>& quads) {
+    std::vector<Place> places;
+    places.reserve(quads.size());
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+      places.emplace_back(quads[index].hash, static_cast<int>(index));
+    }
+    std::ranges::sort(places);
+    return places;
+  };
+  const std::vector<Place> wasPlaces = sorted(was), nowPlaces = sorted(now);
+  // How many quads on from `at` the next one with that hash lies; -1 when none does.
+  const auto ahead = [](const std::vector<Place>& places, std::size_t hash, std::size_t at) {
+    const auto found = std::ranges::lower_bound(places, Place{hash, static_cast<int>(at)});
+    return found != places.end() && found->first == hash ? found->second - static_cast<int>(at)
+                                                         : -1;
+  };
+
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
+  // what filtering reaches.
+  const auto damage = [&](const Frame& frame, const Quad& quad) {
+    const auto& [x, y, w, h] = quad.clip;
+    const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                   static_cast<float>(y + h)};
+    const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+    if (box.empty()) return;
+    const auto cell = [](float at, int most) {
+      return std::clamp(static_cast<int>(at) / kCell, 0, most);
+    };
+    const int left = cell(std::floor(box.left) - 1.f, columns);
+    const int right = cell(std::ceil(box.right) + kCell, columns);
+    const int top = cell(std::floor(box.top) - 1.f, rows);
+    const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+    for (int row = top; row < bottom; ++row) {
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
+    }
+  };
+  std::size_t i = 0, j = 0;
+  while (i < was.size() && j < now.size()) {
+    if (sameQuad(painted_, was[i], frame_, now[j])) {
+      ++i;
+      ++j;
+      continue;
+    }
+    // Skip, as damage, the quad whose like lies farther on in the other frame, or nowhere.
+    const int wasAhead = ahead(wasPlaces, now[j].hash, i);
+    const int nowAhead = ahead(nowPlaces, was[i].hash, j);
+    if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
+      damage(frame_, now[j++]);
+    } else {
+      damage(painted_, was[i++]);
+    }
+  }
+  for (; i < was.size(); ++i) damage(painted_, was[i]);
+  for (; j < now.size(); ++j) damage(frame_, now[j]);
+
+  const auto damaged = std::ranges::count(cells, std::uint8_t{1});
+  if (static_cast<float>(damaged) > kMostOfTheTarget * static_cast<float>(cells.size())) {
+    return std::nullopt;
+  }
+  LayerDamage found;
+  found.hidden = findHidden(from, count);
+  // Runs of damaged cells along each row, a run the same as the one above it lengthening its box.
+  struct Run {
+    int first, last;
+    std::size_t box;
+  };
+  std::vector<Run> above, here;
+  const auto pixels = [](int cell, int most) {
+    return static_cast<float>(std::min(cell * kCell, most));
+  };
+  for (int row = 0; row < rows; ++row) {
+    here.clear();
+    for (int column = 0; column < columns;) {
+      if (cells[static_cast<std::size_t>(row) * columns + column] == 0) {
+        ++column;
+        continue;
+      }
+      const int first = column;
+      while (column < columns && cells[static_cast<std::size_t>(row) * columns + column] != 0) {
+        ++column;
+      }
+      const auto same = std::ranges::find_if(
+          above, [&](const Run& run) { return run.first == first && run.last == column; });
+      if (same != above.end()) {
+        found.boxes[same->box].bottom = pixels(row + 1, height);
+        here.push_back({first, column, same->box});
+      } else {
+        here.push_back({first, column, found.boxes.size()});
+        found.boxes.push_back({pixels(first, width), pixels(row, height), pixels(column, width),
+                               pixels(row + 1, height)});
+      }
+    }
+    std::swap(above, here);
+  }
+  return found;
+}
+
+bool Canvas::paintsOverLayer(int width, int height) const {
+  return targetHolds_ && targetSize_ == std::array{width, height} &&
+         findLayerDamage(width, height).has_value();
+}
+
+// A frame over the still layer that differs from the last one in some quads is painted where it
+// differs alone, in the target itself while it holds the last frame: the layer copied into the
+// damage, and the quads after the layer that lie in it painted over, in order.
+bool Canvas::paintOverLayer(int width, int height) {
+  const std::optional<LayerDamage> damage = findLayerDamage(width, height);
+  if (!damage) return false;
+  inPartWanted_ = true;
+  if (!targetHolds_ || targetSize_ != std::array{width, height}) return false;
+  if (whole_) SDL_DestroyTexture(std::exchange(whole_, nullptr));
+  wholeHolds_ = false;
+  paintedInPart_ = true;
+  const int from = static_cast<int>(layerFrame_.commands.size());
+  const int count = static_cast<int>(frame_.commands.size());
+  // A picture stays in use while the frame shows it, painted again or not.
+  shownSerials_ = layerSerials_;
+  const std::uint32_t now = SDL_GetTicks();
+  for (int index = from; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    if (!command.batch.texture) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (damage->hidden[vertex / 4]) continue;
+      command.batch.texture->markUsed(now);
+      shownSerials_.insert(command.batch.serial);
+      break;
+    }
+  }
+  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  std::vector<bool> skipped;
+  for (const Box& box : damage->boxes) {
+    limit_ = box;
+    const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.right - box.left),
+                        static_cast<int>(box.bottom - box.top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_RenderCopy(renderer_, layer_, &rect, &rect);
+    // Only the quads that meet the box are handed to the renderer for it.
+    skipped = damage->hidden;
+    forEachClip(from, count, [&](int index, const Box& clip) {
+      const Command& command = frame_.commands[index];
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        if (boxOf(&frame_.vertices[vertex]).intersection(clip).intersection(box).empty()) {
+          skipped[vertex / 4] = true;
+        }
+      }
+    });
+    paintCommands(from, count, skipped);
+  }
+  limit_.reset();
+  clippedOut_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return true;
 }
 
 // Where an upright quad of a picture that is opaque only in part hides what is behind it: the

@@ -172,6 +172,26 @@ class Canvas {
   static Box boxOf(const Vertex* corners);
   std::vector<Box> findDamage(int width, int height) const;
   bool paintDamage(int width, int height);
+  // What a frame over the still layer repaints when it differs from the last one in some quads:
+  // the boxes to copy from the layer, and which quads after it to paint again.
+  struct LayerDamage {
+    std::vector<Box> boxes;
+    // By quad: left out as hidden.
+    std::vector<bool> hidden;
+  };
+  // A quad of a frame from the still layer on: a hash of what it paints, its command, first
+  // vertex and the clip in force.
+  struct Quad {
+    std::size_t hash;
+    int command;
+    int vertex;
+    std::array<int, 4> clip;
+  };
+  static std::vector<Quad> quadsFrom(const Frame& frame, int from);
+  static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
+  std::optional<LayerDamage> findLayerDamage(int width, int height) const;
+  bool paintsOverLayer(int width, int height) const;
+  bool paintOverLayer(int width, int height);
   void paintBoxes(const std::vector<Box>& boxes);
   std::vector<std::uint32_t> readTarget() const;
   void setClip(const std::array<int, 4>& clip);

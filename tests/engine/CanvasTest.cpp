@@ -1451,7 +1451,9 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
 
 // A frame that differs from the last in a little of the window is painted there alone, and has
 // the very pixels of the same frame painted afresh: where something moved from and to, a fade far
-// from it, a quad sliding out of its clip. One that differs in much of it is painted whole.
+// from it, a quad sliding out of its clip; over the still layer also where the commands differ, as
+// a walker comes or leaves, or two swap their order where they overlap. One that differs in much
+// of it is painted whole.
 TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
   constexpr int kSide = 160;
   const auto picture = [](std::uint8_t alpha, int seed) {
@@ -1463,7 +1465,8 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
     }
     return pixels;
   };
-  Texture ground(picture(255, 0), 1.f), haze(picture(120, 30), 1.f), walker(picture(210, 60), 1.f);
+  Texture ground(picture(255, 0), 1.f), haze(picture(120, 30), 1.f), walker(picture(210, 60), 1.f),
+      stranger(picture(190, 90), 1.f);
   struct Case {
     const char* what;
     // The frame at a step, 0 to 5.
@@ -1473,6 +1476,17 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
   const auto scene = [&](Canvas& canvas, float ground_shift) {
     canvas.draw(ground, {}, {ground_shift, 0, kSide, kSide});
     canvas.draw(haze, {}, {10, 10, 140, 60});
+  };
+  // Two screens that stay still, so that they make the still layer, and what is drawn over it
+  // from the second frame on (which is then painted whole, and makes the layer), under a haze of
+  // its own that stays where it is.
+  const auto overLayer = [&](Canvas& canvas, float step, const std::function<void()>& over) {
+    canvas.draw(ground, {}, {0, 0, kSide, kSide});
+    canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    if (step > 0) over();
+    canvas.pushClip({0, 20, kSide, 30});
+    canvas.draw(haze, {}, {10, 10, 140, 60});
+    canvas.popClip();
   };
   const Case cases[] = {
       {"a walker moves",
@@ -1506,16 +1520,62 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
        true},
       {"the ground slides", [&](Canvas& canvas, float step) { scene(canvas, -step * 2.5f); },
        false},
+      // Over a still layer the frames may differ in their commands.
+      {"a walker comes over the layer",
+       [&](Canvas& canvas, float step) {
+         overLayer(canvas, step, [&] {
+           canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+           if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+         });
+       },
+       true},
+      {"a walker leaves the layer",
+       [&](Canvas& canvas, float step) {
+         overLayer(canvas, step, [&] {
+           if (step < 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+           canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+         });
+       },
+       true},
+      {"two walkers pass each other, the one in front drawn last",
+       [&](Canvas& canvas, float step) {
+         overLayer(canvas, step, [&] {
+           const Rect one{20 + step * 3.5f, 30, 24, 24}, other{50 - step * 4.f, 36, 24, 24};
+           if (one.left() <= other.left()) {
+             canvas.draw(walker, {}, one);
+             canvas.draw(stranger, {}, other);
+           } else {
+             canvas.draw(stranger, {}, other);
+             canvas.draw(walker, {}, one);
+           }
+         });
+       },
+       true},
+      {"two walkers standing still swap their order",
+       [&](Canvas& canvas, float step) {
+         overLayer(canvas, step, [&] {
+           const Rect one{40, 30, 24, 24}, other{52, 40, 24, 24};
+           if (static_cast<int>(step) % 2 == 0) {
+             canvas.draw(walker, {}, one);
+             canvas.draw(stranger, {}, other);
+           } else {
+             canvas.draw(stranger, {}, other);
+             canvas.draw(walker, {}, one);
+           }
+         });
+       },
+       true},
   };
   for (const Case& each : cases) {
     std::vector<std::vector<std::uint32_t>> inPart;
-    bool paintedInPart = false;
+    // Whether each frame from the third on was painted in part.
+    bool paintedInPart = true;
     {
       SoftwareTarget target(kSide);
       for (int step = 0; step < 6; ++step) {
         target.paint([&](Canvas& canvas) { each.draw(canvas, step); });
         inPart.push_back(target.pixels());
-        paintedInPart = target.canvas.paintedInPart();
+        if (step >= 2) paintedInPart = paintedInPart && target.canvas.paintedInPart();
       }
     }
     EXPECT_EQ(paintedInPart, each.inPart) << each.what;
