@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Services/HttpHelper.h"
@@ -40,6 +41,13 @@ int StoreLocalCopy(int serverBalance) {
 int StoredBalance() {
   constexpr std::string_view kStoredBalance = "fc";
   return Json::Parse(Settings::instance().getString(kStoredBalance))[kStoredBalance].At(0).AsInt(0);
+}
+
+// What a change starts from: the server's balance, which may hold more than the local copy can
+// show. Starting from the copy threw away every coin above it, paid for, at the next spend.
+int StartingBalance(int serverBalance, int localCopy, int amount) {
+  const bool fits = serverBalance >= 0 && serverBalance <= std::numeric_limits<int>::max() - amount;
+  return fits ? serverBalance : localCopy;
 }
 
 bool NamesPack(const std::string& resultEvent) {
@@ -93,7 +101,8 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
   if (restore && change.amount == 0)
     return UpdateState(PlayerState::kFishCoins, coins, ServiceEvent::kFishCoinsWritten);
-  UpdateFishCoin(coins, change.amount, change.add, change.resultEvent);
+  UpdateFishCoin(restore ? coins : StartingBalance(*balance, coins, change.amount), change.amount,
+                 change.add, change.resultEvent);
 }
 
 void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent) {

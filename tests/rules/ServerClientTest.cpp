@@ -393,6 +393,20 @@ TEST_F(ServerClientTest, OverlappingCoinChangesTakeTurnsAndNoneIsLost) {
   EXPECT_THAT(tips, ElementsAre(TextFromCode(2057)));
 }
 
+TEST_F(ServerClientTest, CoinsBeyondWhatTheGameShowsStayOnTheServer) {
+  Register();
+  SetServerState(PlayerState::kFishCoins, 12000);
+  Http().UpdateFishCoin(12, false, "10001");
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 11988);
+  EXPECT_EQ(data.GetFishCoin(), 9999);
+
+  SetServerState(PlayerState::kFishCoins, std::numeric_limits<int>::max());
+  Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 9999 + 12) << "no overflow";
+}
+
 // As when the server's store was damaged and set aside.
 TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
   // No town is entered yet, so the balance is on disk alone, as the last run saved it.
