@@ -306,4 +306,18 @@ TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
     engine::Log::setVerbose(false);
     EXPECT_EQ(std::ranges::count(lines, row.line), 1) << row.layout << ": " << row.play;
   }
+
+  // The slider's value as it moves, as a fraction; and the frame layer as it goes.
+  const UISetting* dialog = UISetting::Open();
+  Play("wait 0.3");
+  const std::string y =
+      std::to_string(static_cast<int>(dialog->find("mBar0")->stageBox().center().y));
+  lines.clear();
+  engine::Log::setVerbose(true);
+  Play("drag 700 " + y + " 300 " + y);
+  UIBorder::Open()->removeFromParent();
+  Play("wait 0.1");
+  engine::Log::setVerbose(false);
+  EXPECT_THAT(lines, ::testing::Contains("0.000000"));
+  EXPECT_EQ(std::ranges::count(lines, "UIBorder::~UIBorder()"), 1);
 }
