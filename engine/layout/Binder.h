@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Button.h"
 
@@ -47,6 +48,20 @@ class Binder {
     });
   }
 
+  // A handler that first writes its own name to the debug log, then runs.
+  void LoggedButton(const std::string& name, Handler handler) {
+    Button(name, [name, handler = std::move(handler)](Sender s, Event e) {
+      Log::debug("{}", name);
+      if (handler) handler(s, e);
+    });
+  }
+  template <class Screen>
+  void LoggedButton(const std::string& name, void (Screen::*method)(Sender, Event)) {
+    LoggedButton(name, [screen = &static_cast<Screen&>(screen_), method](Sender s, Event e) {
+      (screen->*method)(s, e);
+    });
+  }
+
   void Callback(std::string name, std::function<void()> callback) {
     callbacks_[std::move(name)] = std::move(callback);
   }
@@ -54,6 +69,15 @@ class Binder {
   void Callback(std::string name, void (Screen::*method)()) {
     Callback(std::move(name),
              [screen = &static_cast<Screen&>(screen_), method] { (screen->*method)(); });
+  }
+
+  // A timeline callback that first writes its own name to the debug log, then runs.
+  template <class Screen>
+  void LoggedCallback(const std::string& name, void (Screen::*method)()) {
+    Callback(name, [name, screen = &static_cast<Screen&>(screen_), method] {
+      Log::debug("{}", name);
+      (screen->*method)();
+    });
   }
 
   // An attribute of the layout's root, or of the element that embeds the class.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "Classes/Config/GoodsTables.h"
@@ -20,6 +21,7 @@
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "tests/ui/BareStageTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -272,4 +274,52 @@ TEST_F(CommonScreens, TheOpenControlIsTheOneOnShowInTheScreenOpenLast) {
   newer->Close();
   older->Close();
   EXPECT_EQ(UIConfirmDlg::OpenControl("OnNo"), nullptr);
+}
+
+TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
+  std::vector<std::string> lines;
+  engine::Log::setObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
+  const struct Quiet {
+    ~Quiet() {
+      engine::Log::setObserver(nullptr);
+      engine::Log::setVerbose(false);
+    }
+  } quiet;
+  const struct {
+    const char* layout;
+    const char* play;
+    const char* line;
+  } rows[] = {
+      {"UIDomobDlg", "tap UIDomobDlg.OnNo", "OnNo"},
+      {"UISetting", "tap UISetting.OnDeveloper", "OnDeveloper"},
+      {"UIAchievement", "tap UIAchievement.OnClick2", "OnClick2"},
+      {"UIPokekdex", "tap UIPokekdex.OnBtn1", "OnBtn1"},
+      {"UITask", "tap UITask.OnBtn3", "OnBtn3"},
+      {"UIDevelop", "tap UIDevelop.OnBtn0_", "OnBtn0_"},
+      {"UITextTip", "wait 2.5", "OnClose"},
+  };
+  for (const auto& row : rows) {
+    engine::Director::instance().replaceScene(make<engine::Scene>());
+    driver->frame();
+    Play(std::string("open ") + row.layout);
+    lines.clear();
+    engine::Log::setVerbose(true);
+    Play(row.play);
+    engine::Log::setVerbose(false);
+    EXPECT_EQ(std::ranges::count(lines, row.line), 1) << row.layout << ": " << row.play;
+  }
+
+  // The slider's value as it moves, as a fraction; and the frame layer as it goes.
+  const UISetting* dialog = UISetting::Open();
+  Play("wait 0.3");
+  const std::string y =
+      std::to_string(static_cast<int>(dialog->find("mBar0")->stageBox().center().y));
+  lines.clear();
+  engine::Log::setVerbose(true);
+  Play("drag 700 " + y + " 300 " + y);
+  UIBorder::Open()->removeFromParent();
+  Play("wait 0.1");
+  engine::Log::setVerbose(false);
+  EXPECT_THAT(lines, ::testing::Contains("0.000000"));
+  EXPECT_EQ(std::ranges::count(lines, "UIBorder::~UIBorder()"), 1);
 }

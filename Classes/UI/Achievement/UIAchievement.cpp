@@ -29,12 +29,12 @@ void UIAchievement::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mCheck", mCheck);
   b.Member("mRec", mRec);
-  b.Button("OnBack", &UIAchievement::OnBack);
-  b.Button("OnClick1", &UIAchievement::OnClick1);
-  b.Button("OnClick2", &UIAchievement::OnClick2);
-  b.Button("OnClick3", &UIAchievement::OnClick3);
-  b.Button("OnCheck", &UIAchievement::OnCheck);
-  b.Button("OnRec", &UIAchievement::OnRec);
+  b.LoggedButton("OnBack", &UIAchievement::OnBack);
+  b.LoggedButton("OnClick1", &UIAchievement::OnClick1);
+  b.LoggedButton("OnClick2", &UIAchievement::OnClick2);
+  b.LoggedButton("OnClick3", &UIAchievement::OnClick3);
+  b.LoggedButton("OnCheck", &UIAchievement::OnCheck);
+  b.LoggedButton("OnRec", &UIAchievement::OnRec);
 }
 
 void UIAchievement::Entered() {

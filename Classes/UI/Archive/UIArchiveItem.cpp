@@ -42,7 +42,7 @@ void UIArchiveItem::Bind(Binder& b) {
   b.Button("OnUpload", &UIArchiveItem::OnUpload);
   b.Button("OnDownload", &UIArchiveItem::OnDownload);
   b.Button("OnRepair", &UIArchiveItem::OnRepair);
-  b.Button("OnNoUsed", &UIArchiveItem::OnNoUsed);
+  b.LoggedButton("OnNoUsed", &UIArchiveItem::OnNoUsed);
 }
 
 bool UIArchiveItem::IsEmpty() const {

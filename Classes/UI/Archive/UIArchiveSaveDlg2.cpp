@@ -58,8 +58,8 @@ void UIArchiveSaveDlg2::Bind(Binder& b) {
   cloud_.Bind(b, "0");
   local_.Bind(b, "1");
   b.Member("mDirect", mDirect);
-  b.Button("OnYes", &UIArchiveSaveDlg2::OnYes);
-  b.Button("OnNo", &UIArchiveSaveDlg2::OnNo);
+  b.LoggedButton("OnYes", &UIArchiveSaveDlg2::OnYes);
+  b.LoggedButton("OnNo", &UIArchiveSaveDlg2::OnNo);
 }
 
 void UIArchiveSaveDlg2::Entered() {

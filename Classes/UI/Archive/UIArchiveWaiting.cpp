@@ -15,7 +15,7 @@ void UIArchiveWaiting::ShowWaiting(Purpose purpose, YesAction timedOut) {
 
 void UIArchiveWaiting::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Callback("OnTimeOut", &UIArchiveWaiting::OnTimeOut);
+  b.LoggedCallback("OnTimeOut", &UIArchiveWaiting::OnTimeOut);
 }
 
 void UIArchiveWaiting::Entered() {

@@ -19,7 +19,7 @@ UINewArchive* UINewArchive::createNode(int slot, EnterTown enterTown) {
 
 void UINewArchive::Bind(Binder& b) {
   b.Member("mName", mName);
-  b.Button("OnNewArchive", &UINewArchive::OnNewArchive);
+  b.LoggedButton("OnNewArchive", &UINewArchive::OnNewArchive);
   b.Button("OnRandomName", &UINewArchive::OnRandomName);
   b.Button("OnInput", &UINewArchive::OnInput);
   b.Button("OnClose", &UINewArchive::OnClose);

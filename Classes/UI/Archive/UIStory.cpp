@@ -12,7 +12,7 @@ void UIStory::Bind(Binder& b) {
   b.Member("mText", mText);
   b.Member("mPageNumber", mPageNumber);
   b.Member("mNext", mNext);
-  b.Button("OnNextPage", &UIStory::OnNextPage);
+  b.LoggedButton("OnNextPage", &UIStory::OnNextPage);
 }
 
 void UIStory::ShowPage() {

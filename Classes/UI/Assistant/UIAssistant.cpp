@@ -9,7 +9,7 @@
 
 void UIAssistant::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Callback("OnClose", &UIAssistant::OnClose);
+  b.LoggedCallback("OnClose", &UIAssistant::OnClose);
 }
 
 void UIAssistant::Entered() {

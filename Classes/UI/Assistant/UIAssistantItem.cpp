@@ -17,7 +17,7 @@ void UIAssistantItem::Bind(Binder& b) {
   b.Member("mHeroIcon", mHeroIcon);
   b.Member("mText", mText);
   b.Member("mTime", mTime);
-  b.Button("OnClick", &UIAssistantItem::OnClick);
+  b.LoggedButton("OnClick", &UIAssistantItem::OnClick);
 }
 
 void UIAssistantItem::LoadMsgInfo(int index) {

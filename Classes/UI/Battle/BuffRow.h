@@ -30,7 +30,7 @@ class BuffRow : public Screen<T> {
  private:
   void Bind(Binder& b) override {
     b.Members("mBarSkill", mBarSkill);
-    b.Callback("OnChangIcon", &BuffRow::OnChangIcon);
+    b.LoggedCallback("OnChangIcon", &BuffRow::OnChangIcon);
   }
   void Entered() override { ShowBuffer({}); }
 

@@ -4,7 +4,7 @@
 
 void UIBattleDamge::Bind(Binder& b) {
   b.Member("nDamge", nDamge);
-  b.Callback("OnFinish", &UIBattleDamge::OnFinish);
+  b.LoggedCallback("OnFinish", &UIBattleDamge::OnFinish);
 }
 
 void UIBattleDamge::ShowDamgeNum(Node* parent, Vec2 position, int scaleX, int amount, Font font) {

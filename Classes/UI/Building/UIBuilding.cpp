@@ -28,9 +28,9 @@ void UIBuilding::Bind(Binder& b) {
   b.Member("mBtnRight", mBtnRight);
   b.Member("mAllTab", mAllTab);
   b.Member("mReadyTab", mReadyTab);
-  b.Button("OnBack", &UIBuilding::OnBack);
-  b.Button("OnShowAll", &UIBuilding::OnShowAll);
-  b.Button("OnKjz", &UIBuilding::OnKjz);
+  b.LoggedButton("OnBack", &UIBuilding::OnBack);
+  b.LoggedButton("OnShowAll", &UIBuilding::OnShowAll);
+  b.LoggedButton("OnKjz", &UIBuilding::OnKjz);
 }
 
 void UIBuilding::Entered() {

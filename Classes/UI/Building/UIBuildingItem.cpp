@@ -70,10 +70,10 @@ void UIBuildingItem::Bind(Binder& b) {
   b.Member("mProgress", mProgress);
   b.Member("mBar", mBar);
   b.Member("mHighest", mHighest);
-  b.Button("OnBuilding", &UIBuildingItem::OnBuilding);
-  b.Button("OnBtn1", &UIBuildingItem::OnBtn1);
-  b.Button("OnBtn2", &UIBuildingItem::OnBtn2);
-  b.Button("OnBtn3", &UIBuildingItem::OnBtn3);
+  b.LoggedButton("OnBuilding", &UIBuildingItem::OnBuilding);
+  b.LoggedButton("OnBtn1", &UIBuildingItem::OnBtn1);
+  b.LoggedButton("OnBtn2", &UIBuildingItem::OnBtn2);
+  b.LoggedButton("OnBtn3", &UIBuildingItem::OnBtn3);
 }
 
 void UIBuildingItem::UpdateInfo(int building) {

@@ -9,5 +9,5 @@ class Flourish : public Screen<T> {
   void OnClose() { this->Close(); }
 
  protected:
-  void Bind(Binder& b) override { b.Callback("OnClose", &Flourish::OnClose); }
+  void Bind(Binder& b) override { b.LoggedCallback("OnClose", &Flourish::OnClose); }
 };

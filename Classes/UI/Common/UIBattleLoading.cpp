@@ -25,7 +25,7 @@ engine::Scene* UIBattleLoading::createScene(const std::string& title) {
 
 void UIBattleLoading::Bind(Binder& b) {
   b.Member("mTip", mTip);
-  b.Callback("OnClose", &UIBattleLoading::OnClose);
+  b.LoggedCallback("OnClose", &UIBattleLoading::OnClose);
 }
 
 void UIBattleLoading::Entered() {

@@ -1,6 +1,11 @@
 #include "Classes/UI/Common/UIBorder.h"
 
 #include "Classes/UI/Common/ScreenEvents.h"
+#include "engine/base/Log.h"
+
+UIBorder::~UIBorder() {
+  engine::Log::debug("UIBorder::~UIBorder()");
+}
 
 void UIBorder::Entered() {
   listen(ScreenEvent::kFullScreen, [this](const EventData& opened) {

@@ -9,6 +9,8 @@ class UIBorder final : public Screen<UIBorder> {
   // Its z-order and tag in the main scene.
   static constexpr int kLayer = 9999990;
 
+  ~UIBorder() override;
+
  private:
   void Loaded() override { setVisible(false); }
   void Entered() override;

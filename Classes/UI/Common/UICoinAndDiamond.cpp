@@ -12,11 +12,11 @@ void UICoinAndDiamond::Bind(Binder& b) {
   b.Member("mMoney", mMoney);
   b.Member("mRune", mRune);
   b.Member("mFish", mFish);
-  b.Button("OnBack", &UICoinAndDiamond::OnBack);
-  b.Button("OnAddCoin", &UICoinAndDiamond::OnAddCoin);
-  b.Button("OnAddMoney", &UICoinAndDiamond::OnAddMoney);
-  b.Button("OnAddRune", &UICoinAndDiamond::OnAddRune);
-  b.Button("OnAddFish", &UICoinAndDiamond::OnAddFish);
+  b.LoggedButton("OnBack", &UICoinAndDiamond::OnBack);
+  b.LoggedButton("OnAddCoin", &UICoinAndDiamond::OnAddCoin);
+  b.LoggedButton("OnAddMoney", &UICoinAndDiamond::OnAddMoney);
+  b.LoggedButton("OnAddRune", &UICoinAndDiamond::OnAddRune);
+  b.LoggedButton("OnAddFish", &UICoinAndDiamond::OnAddFish);
   b.Mode("mode", variant_,
          {{"hud", Variant::kHud},
           {"runes", Variant::kWithRunes},

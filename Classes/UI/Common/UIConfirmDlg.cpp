@@ -2,8 +2,8 @@
 
 void UIConfirmDlg::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Button("OnYes", &UIConfirmDlg::OnYes);
-  b.Button("OnNo", &UIConfirmDlg::OnNo);
+  b.LoggedButton("OnYes", &UIConfirmDlg::OnYes);
+  b.LoggedButton("OnNo", &UIConfirmDlg::OnNo);
 }
 
 UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker, std::function<void()> yes) {

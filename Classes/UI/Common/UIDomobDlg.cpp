@@ -17,8 +17,8 @@ void UIDomobDlg::AskInvite(std::string_view question, YesAction invite) {
 
 void UIDomobDlg::Bind(Binder& b) {
   b.Member("mDimaondNum", mDimaondNum);
-  b.Button("OnYes", &UIDomobDlg::OnYes);
-  b.Button("OnNo", &UIDomobDlg::OnNo);
+  b.LoggedButton("OnYes", &UIDomobDlg::OnYes);
+  b.LoggedButton("OnNo", &UIDomobDlg::OnNo);
   b.Mode("question", question_, {{"repair", Question::kRepair}, {"invite", Question::kInvite}});
 }
 

@@ -9,5 +9,5 @@ class UIMapItem final : public Screen<UIMapItem> {
   void OnClick(Sender, Event) {}
 
  private:
-  void Bind(Binder& b) override { b.Button("OnClick", &UIMapItem::OnClick); }
+  void Bind(Binder& b) override { b.LoggedButton("OnClick", &UIMapItem::OnClick); }
 };

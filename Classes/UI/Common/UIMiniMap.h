@@ -13,7 +13,7 @@ class UIMiniMap final : public Screen<UIMiniMap> {
  private:
   void Bind(Binder& b) override {
     b.Member("mItem", mItem);
-    b.Button("OnMap", &UIMiniMap::OnMap);
+    b.LoggedButton("OnMap", &UIMiniMap::OnMap);
   }
 
   Sprite* mItem = nullptr;

@@ -4,7 +4,7 @@
 
 void UINumEffect::Bind(Binder& b) {
   b.Member("nNum", nNum);
-  b.Callback("OnFinish", &UINumEffect::OnFinish);
+  b.LoggedCallback("OnFinish", &UINumEffect::OnFinish);
   b.Mode("currency", currency_, {{"gold", Currency::kGold}, {"diamonds", Currency::kDiamonds}});
 }
 

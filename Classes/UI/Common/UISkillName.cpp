@@ -2,7 +2,7 @@
 
 void UISkillName::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Callback("OnClose", &UISkillName::OnClose);
+  b.LoggedCallback("OnClose", &UISkillName::OnClose);
 }
 
 void UISkillName::ShowOver(Node* figure, std::string_view skillName) {

@@ -25,7 +25,7 @@ std::string NameOf(Refusal::Named thing, int number) {
 void UITextTip::Bind(Binder& b) {
   b.Member("mBg", mBg);
   b.Member("mText", mText);
-  b.Callback("OnClose", &UITextTip::OnClose);
+  b.LoggedCallback("OnClose", &UITextTip::OnClose);
 }
 
 void UITextTip::ShowTip(int textCode) {

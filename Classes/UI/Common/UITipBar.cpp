@@ -47,8 +47,8 @@ std::string NoticeSentence(int notice) {
 void UITipBar::Bind(Binder& b) {
   b.Member("mText", mText);
   b.Member("mKind", mKind);
-  b.Button("OnInfo", &UITipBar::OnInfo);
-  b.Callback("OnFinish", &UITipBar::OnFinish);
+  b.LoggedButton("OnInfo", &UITipBar::OnInfo);
+  b.LoggedCallback("OnFinish", &UITipBar::OnFinish);
 }
 
 void UITipBar::ShowTip(Node* parent, const std::vector<int>& notices, bool replay) {

@@ -45,9 +45,9 @@ void UIDevelop::Bind(Binder& b) {
   b.Member("mLevelBar", mLevelBar);
   b.Members("mPoint", mPoint);
   b.Members("mNum", mNum);
-  b.Button("OnBack", &UIDevelop::OnBack);
-  b.Button("OnBtn0_", &UIDevelop::OnBtn0_);
-  b.Button("OnBtn1_", &UIDevelop::OnBtn1_);
+  b.LoggedButton("OnBack", &UIDevelop::OnBack);
+  b.LoggedButton("OnBtn0_", &UIDevelop::OnBtn0_);
+  b.LoggedButton("OnBtn1_", &UIDevelop::OnBtn1_);
   b.Button("OnDevelop", &UIDevelop::OnDevelop);
   // "OnAdd0" to "OnAdd2" and "OnDel0" to "OnDel2".
   for (int grade = 0; grade < Research::kGrades; ++grade) {

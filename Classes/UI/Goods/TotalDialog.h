@@ -27,8 +27,8 @@ class TotalDialog : public Dialog<T> {
  private:
   void Bind(Binder& b) override {
     b.Member("mText", mText);
-    b.Button("OnYes", &TotalDialog::OnYes);
-    b.Button("OnNo", &TotalDialog::OnNo);
+    b.LoggedButton("OnYes", &TotalDialog::OnYes);
+    b.LoggedButton("OnNo", &TotalDialog::OnNo);
   }
 
   Label* mText = nullptr;

@@ -34,7 +34,7 @@ void HoleStep::Bind(Binder& b) {
   b.Member("mClick", mClick);
   b.Member("mSpeech", mSpeech);
   b.Member("mTapHint", mTapHint);
-  b.Button("OnClick", &HoleStep::OnClick);
+  b.LoggedButton("OnClick", &HoleStep::OnClick);
 }
 
 void HoleStep::Entered() {

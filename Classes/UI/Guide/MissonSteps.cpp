@@ -105,8 +105,8 @@ UIGuideMissonStep4::UIGuideMissonStep4()
     : Screen(static_cast<int>(kClosing), ThenLesson(TutorialLesson::Building)) {}
 
 void UIGuideMissonStep4::Bind(Binder& b) {
-  b.Button("OnYes", &UIGuideMissonStep4::OnYes);
-  b.Button("OnNo", &UIGuideMissonStep4::OnNo);
+  b.LoggedButton("OnYes", &UIGuideMissonStep4::OnYes);
+  b.LoggedButton("OnNo", &UIGuideMissonStep4::OnNo);
 }
 
 void UIGuideMissonStep4::Entered() {

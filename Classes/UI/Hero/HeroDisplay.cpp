@@ -51,4 +51,11 @@ void BindSeries(Binder& b, const std::string& prefix, int count,
   }
 }
 
+void BindLoggedSeries(Binder& b, const std::string& prefix, int count,
+                      const std::function<void(int)>& action) {
+  for (int i = 0; i < count; ++i) {
+    b.LoggedButton(prefix + std::to_string(i), [action, i](Sender, Event) { action(i); });
+  }
+}
+
 }  // namespace HeroDisplay

@@ -28,5 +28,8 @@ void FillGrid(ScrollView* view, std::vector<Node*> cells, const std::string& emp
 // Binds prefix + "0", prefix + "1" and so on to one action, which is given the number.
 void BindSeries(Binder& b, const std::string& prefix, int count,
                 const std::function<void(int)>& action);
+// The same, each button first writing its own name to the debug log.
+void BindLoggedSeries(Binder& b, const std::string& prefix, int count,
+                      const std::function<void(int)>& action);
 
 }  // namespace HeroDisplay

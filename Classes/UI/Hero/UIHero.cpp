@@ -100,18 +100,19 @@ void UIHero::Bind(Binder& b) {
   b.Member("mJobName", mJobName);
   b.Member("mJobNum", mJobNum);
   b.Members("mJobNum", mJobNums);
-  b.Button("OnBack", &UIHero::OnBack);
-  b.Button("OnAttr", &UIHero::OnAttr);
-  b.Button("OnBag", &UIHero::OnBag);
-  b.Button("OnSkill", &UIHero::OnSkill);
-  b.Button("OnUpdate", &UIHero::OnUpdate);
-  b.Button("OnRecruit", &UIHero::OnRecruit);
-  b.Button("OnShowAll", &UIHero::OnShowAll);
-  b.Button("OnSort", &UIHero::OnSort);
-  b.Button("OnJobClick", &UIHero::OnJobClick);
-  b.Button("OnDel", &UIHero::OnDel);
-  HeroDisplay::BindSeries(b, "OnSort", kHeroSorts.size(), [this](int kind) { ChooseSort(kind); });
-  HeroDisplay::BindSeries(b, "OnJobClick", kFamilies + 1, [this](int index) {
+  b.LoggedButton("OnBack", &UIHero::OnBack);
+  b.LoggedButton("OnAttr", &UIHero::OnAttr);
+  b.LoggedButton("OnBag", &UIHero::OnBag);
+  b.LoggedButton("OnSkill", &UIHero::OnSkill);
+  b.LoggedButton("OnUpdate", &UIHero::OnUpdate);
+  b.LoggedButton("OnRecruit", &UIHero::OnRecruit);
+  b.LoggedButton("OnShowAll", &UIHero::OnShowAll);
+  b.LoggedButton("OnSort", &UIHero::OnSort);
+  b.LoggedButton("OnJobClick", &UIHero::OnJobClick);
+  b.LoggedButton("OnDel", &UIHero::OnDel);
+  HeroDisplay::BindLoggedSeries(b, "OnSort", kHeroSorts.size(),
+                                [this](int kind) { ChooseSort(kind); });
+  HeroDisplay::BindLoggedSeries(b, "OnJobClick", kFamilies + 1, [this](int index) {
     ChooseClass(index < kFamilies ? index : kAllClasses);
   });
 }

@@ -64,9 +64,9 @@ void UIHeroAttr::Bind(Binder& b) {
   b.Member("mHire", mHire);
   b.Member("mGuanZhuYes", mGuanZhuYes);
   b.Member("mSignName", mSignName);
-  b.Button("OnDel", &UIHeroAttr::OnDel);
-  b.Button("OnHire", &UIHeroAttr::OnHire);
-  b.Button("OnTrace", &UIHeroAttr::OnTrace);
+  b.LoggedButton("OnDel", &UIHeroAttr::OnDel);
+  b.LoggedButton("OnHire", &UIHeroAttr::OnHire);
+  b.LoggedButton("OnTrace", &UIHeroAttr::OnTrace);
   b.Button("OnGuanZhuYes", &UIHeroAttr::OnGuanZhuYes);
   b.Button("OnSignName", &UIHeroAttr::OnSignName);
   HeroDisplay::BindSeries(b, "OnEquInfo", kSlots, [this](int slot) { ShowEquInfo(slot); });

@@ -19,8 +19,8 @@ UIHeroFire* UIHeroFire::Ask(Node* parent, const Hero* hero, YesAction yes) {
 void UIHeroFire::Bind(Binder& b) {
   b.Member("mText", mText);
   b.Member("mHead", mHead);
-  b.Button("OnYes", &UIHeroFire::OnYes);
-  b.Button("OnNo", &UIHeroFire::OnNo);
+  b.LoggedButton("OnYes", &UIHeroFire::OnYes);
+  b.LoggedButton("OnNo", &UIHeroFire::OnNo);
 }
 
 void UIHeroFire::Entered() {

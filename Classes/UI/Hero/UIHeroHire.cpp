@@ -11,8 +11,8 @@ UIHeroHire* UIHeroHire::Ask(Node* parent, int gold, YesAction yes) {
 
 void UIHeroHire::Bind(Binder& b) {
   b.Member("mPrice", mPrice);
-  b.Button("OnYes", &UIHeroHire::OnYes);
-  b.Button("OnNo", &UIHeroHire::OnNo);
+  b.LoggedButton("OnYes", &UIHeroHire::OnYes);
+  b.LoggedButton("OnNo", &UIHeroHire::OnNo);
 }
 
 void UIHeroHire::OnYes(Sender, Event) {

@@ -25,7 +25,7 @@ void UIHeroItem_::Bind(Binder& b) {
   b.Member("mSelect", mSelect);
   b.Member("mGuanZhu", mGuanZhu);
   b.Member("mCurAttr", mCurAttr);
-  b.Button("OnClick", &UIHeroItem_::OnClick);
+  b.LoggedButton("OnClick", &UIHeroItem_::OnClick);
 }
 
 std::vector<std::string> UIHeroItem_::PicturesOf(const Hero* hero) {

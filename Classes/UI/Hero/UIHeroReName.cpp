@@ -16,8 +16,8 @@ void UIHeroReName::Bind(Binder& b) {
   b.Member("mNameText", mNameText);
   b.Member("mNeedDimaond", mNeedDimaond);
   b.Button("OnInput", &UIHeroReName::OnInput);
-  b.Button("OnYes", &UIHeroReName::OnYes);
-  b.Button("OnBack", &UIHeroReName::OnBack);
+  b.LoggedButton("OnYes", &UIHeroReName::OnYes);
+  b.LoggedButton("OnBack", &UIHeroReName::OnBack);
 }
 
 void UIHeroReName::Loaded() {

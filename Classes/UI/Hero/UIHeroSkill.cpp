@@ -33,8 +33,8 @@ void UIHeroSkill::Bind(Binder& b) {
   b.Member("mNeedDimond", mNeedDimond);
   b.Member("mStudy", mStudy);
   b.Member("mReset", mReset);
-  b.Button("OnStudy", &UIHeroSkill::OnStudy);
-  b.Button("OnReset", &UIHeroSkill::OnReset);
+  b.LoggedButton("OnStudy", &UIHeroSkill::OnStudy);
+  b.LoggedButton("OnReset", &UIHeroSkill::OnReset);
 }
 
 void UIHeroSkill::Entered() {

@@ -21,7 +21,7 @@ UIHeroSkillItem* UIHeroSkillItem::Empty(const std::string& picture) {
 void UIHeroSkillItem::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mBtn", mBtn);
-  b.Button("OnClick", &UIHeroSkillItem::OnClick);
+  b.LoggedButton("OnClick", &UIHeroSkillItem::OnClick);
 }
 
 void UIHeroSkillItem::OnClick(Sender, Event) {

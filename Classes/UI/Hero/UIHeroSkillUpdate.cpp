@@ -35,10 +35,10 @@ void UIHeroSkillUpdate::Bind(Binder& b) {
   b.Member("mStudy", mStudy);
   b.Member("mNeedDiamond", mNeedDiamond);
   b.Member("mSkillPoint", mSkillPoint);
-  b.Button("OnRefresh", &UIHeroSkillUpdate::OnRefresh);
-  b.Button("OnStudy", &UIHeroSkillUpdate::OnStudy);
-  b.Button("OnBack", &UIHeroSkillUpdate::OnBack);
-  HeroDisplay::BindSeries(b, "OnClick", kCards, [this](int card) { Choose(card); });
+  b.LoggedButton("OnRefresh", &UIHeroSkillUpdate::OnRefresh);
+  b.LoggedButton("OnStudy", &UIHeroSkillUpdate::OnStudy);
+  b.LoggedButton("OnBack", &UIHeroSkillUpdate::OnBack);
+  HeroDisplay::BindLoggedSeries(b, "OnClick", kCards, [this](int card) { Choose(card); });
 }
 
 void UIHeroSkillUpdate::Leaving() {

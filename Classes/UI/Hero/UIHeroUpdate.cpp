@@ -37,7 +37,7 @@ void UIHeroUpdate::Bind(Binder& b) {
   b.Member("mMIcon0", mMIcon0);
   b.Member("mMIconNum0", mMIconNum0);
   b.Member("mStudy", mStudy);
-  b.Button("OnUpdate", &UIHeroUpdate::OnUpdate);
+  b.LoggedButton("OnUpdate", &UIHeroUpdate::OnUpdate);
   b.Button("OnBtn0", &UIHeroUpdate::OnBtn0);
 }
 

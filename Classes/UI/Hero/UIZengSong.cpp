@@ -65,9 +65,9 @@ void UIZengSong::Bind(Binder& b) {
   b.Members("mWorn", mWorn);
   b.Members("mChosen", mChosen);
   differences_.Bind(b, "1");
-  b.Button("OnBtn0", &UIZengSong::OnBtn0);
-  b.Button("OnBtn1", &UIZengSong::OnBtn1);
-  b.Button("OnBack", &UIZengSong::OnBtn1);
+  b.LoggedButton("OnBtn0", &UIZengSong::OnBtn0);
+  b.LoggedButton("OnBtn1", &UIZengSong::OnBtn1);
+  b.LoggedButton("OnBack", &UIZengSong::OnBtn1);
   HeroDisplay::BindSeries(b, "OnEqu", HeroDisplay::kSlots, [this](int slot) { LoadItems(slot); });
   HeroDisplay::BindSeries(b, "OnEquInfo", HeroDisplay::kSlots,
                           [this](int slot) { ShowEquInfo(slot); });

@@ -8,7 +8,7 @@ void UIZengSongItem::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mSelect", mSelect);
   b.Member("mNum", mNum);
-  b.Button("OnClick", &UIZengSongItem::OnClick);
+  b.LoggedButton("OnClick", &UIZengSongItem::OnClick);
 }
 
 void UIZengSongItem::UpdateInfo(int itemId, int count) {

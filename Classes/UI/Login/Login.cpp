@@ -57,12 +57,12 @@ void Login::Bind(Binder& b) {
   b.Member("mStartTip", mStartTip);
   b.Member("mArchive", mArchive);
   b.Member("mIcp", mIcp);
-  b.Button("OnStart", &Login::OnStart);
-  b.Button("OnSetting", &Login::OnSetting);
-  b.Button("OnAbout", &Login::OnAbout);
-  b.Button("OnRepair", &Login::OnRepair);
-  b.Button("OnArchive", &Login::OnArchive);
-  b.Button("OnIcpInfo", &Login::OnIcpInfo);
+  b.LoggedButton("OnStart", &Login::OnStart);
+  b.LoggedButton("OnSetting", &Login::OnSetting);
+  b.LoggedButton("OnAbout", &Login::OnAbout);
+  b.LoggedButton("OnRepair", &Login::OnRepair);
+  b.LoggedButton("OnArchive", &Login::OnArchive);
+  b.LoggedButton("OnIcpInfo", &Login::OnIcpInfo);
 }
 
 void Login::Entered() {

@@ -16,7 +16,7 @@ std::string SplashTimeline(const std::string& package) {
 }  // namespace
 
 void LoginPreview::Bind(Binder& b) {
-  b.Callback("OnClose", &LoginPreview::OnClose);
+  b.LoggedCallback("OnClose", &LoginPreview::OnClose);
 }
 
 void LoginPreview::Entered() {

@@ -3,7 +3,7 @@
 #include "Classes/UI/Login/UIRealNameDlg2.h"
 
 void UIRealNameDlg1::Bind(Binder& b) {
-  b.Button("OnRealName", &UIRealNameDlg1::OnRealName);
+  b.LoggedButton("OnRealName", &UIRealNameDlg1::OnRealName);
 }
 
 void UIRealNameDlg1::OnRealName(Sender, Event) {

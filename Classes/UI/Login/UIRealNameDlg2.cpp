@@ -17,7 +17,7 @@ struct FormRow {
 };
 // In the language in use: a fixed Chinese text told an English player nothing.
 constexpr FormRow kFormRows[] = {{"realname.name-hint", 12},
-                               {"realname.number-hint", Helper::kIdentityNumberLength}};
+                                 {"realname.number-hint", Helper::kIdentityNumberLength}};
 constexpr float kPlaceholderFade = 0.5f;
 
 }  // namespace
@@ -27,9 +27,9 @@ void UIRealNameDlg2::Bind(Binder& b) {
   b.Members("mText", mText);
   b.Button("OnInput0", &UIRealNameDlg2::OnInput0);
   b.Button("OnInput1", &UIRealNameDlg2::OnInput1);
-  b.Button("OnRealName", &UIRealNameDlg2::OnRealName);
-  b.Button("OnAbout", &UIRealNameDlg2::OnAbout);
-  b.Button("OnReturn", &UIRealNameDlg2::OnReturn);
+  b.LoggedButton("OnRealName", &UIRealNameDlg2::OnRealName);
+  b.LoggedButton("OnAbout", &UIRealNameDlg2::OnAbout);
+  b.LoggedButton("OnReturn", &UIRealNameDlg2::OnReturn);
 }
 
 void UIRealNameDlg2::Entered() {

@@ -23,7 +23,7 @@ class MissionResultDlg : public Dialog<T> {
  private:
   void Bind(Binder& b) override {
     summary_.Bind(b);
-    b.Button("OnClick", &T::OnClick);
+    b.LoggedButton("OnClick", &T::OnClick);
   }
   void Entered() override { engine::Audio::instance().playEffect(T::kSound); }
 

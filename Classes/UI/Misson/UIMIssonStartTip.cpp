@@ -1,5 +1,5 @@
 #include "Classes/UI/Misson/UIMIssonStartTip.h"
 
 void UIMIssonStartTip::Bind(Binder& b) {
-  b.Callback("OnClose", &UIMIssonStartTip::OnClose);
+  b.LoggedCallback("OnClose", &UIMIssonStartTip::OnClose);
 }

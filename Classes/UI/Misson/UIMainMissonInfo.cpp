@@ -20,7 +20,7 @@ void UIMainMissonInfo::Bind(Binder& b) {
   b.Member("mFuBenName", mFuBenName);
   b.Member("mTextTTF", mTextTTF);
   b.Member("mDropItemList", mDropItemList);
-  b.Button("OnSelect", &UIMainMissonInfo::OnSelect);
+  b.LoggedButton("OnSelect", &UIMainMissonInfo::OnSelect);
 }
 
 void UIMainMissonInfo::Entered() {

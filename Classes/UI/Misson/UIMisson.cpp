@@ -67,9 +67,9 @@ void UIMisson::Bind(Binder& b) {
   for (int i = 0; i < kDungeons; ++i) {
     b.Button("OnFuBen" + std::to_string(i), [this, i](Sender, Event) { OpenFuBen(i + 1); });
   }
-  b.Button("OnFlushClick", &UIMisson::OnFlushClick);
-  b.Button("OnToLeftClick", &UIMisson::OnToLeftClick);
-  b.Button("OnToRightClick", &UIMisson::OnToRightClick);
+  b.LoggedButton("OnFlushClick", &UIMisson::OnFlushClick);
+  b.LoggedButton("OnToLeftClick", &UIMisson::OnToLeftClick);
+  b.LoggedButton("OnToRightClick", &UIMisson::OnToRightClick);
 }
 
 void UIMisson::Loaded() {

@@ -29,10 +29,10 @@ void UIMissonAward::Bind(Binder& b) {
   b.Member("mMissonInto", mMissonInto);
   b.Member("mOpenMapIndex", mOpenMapIndex);
   b.Member("mAcceptMisson", mAcceptMisson);
-  b.Button("OnClick", &UIMissonAward::OnClick);
-  b.Button("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
-  b.Button("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
-  b.Button("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
+  b.LoggedButton("OnClick", &UIMissonAward::OnClick);
+  b.LoggedButton("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
+  b.LoggedButton("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
+  b.LoggedButton("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
   for (int i = 0; i < MissionSummary::kRewards; ++i) {
     b.Button(Helper::Format("OnItemNum%dTip", i), [this, i](Sender, Event) {
       summary_.ShowReward(missonConfigMgr::Instance().Get(missionId_), i, this);

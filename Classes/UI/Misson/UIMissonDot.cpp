@@ -25,7 +25,7 @@ void UIMissonDot::Bind(Binder& b) {
   b.Member("taskName", taskName);
   b.Member("taskNPC", taskNPC);
   b.Member("completeSprite", completeSprite);
-  b.Button("OnClick", &UIMissonDot::OnClick);
+  b.LoggedButton("OnClick", &UIMissonDot::OnClick);
 }
 
 void UIMissonDot::Entered() {

@@ -47,8 +47,8 @@ void UIMissonGarrison::Bind(Binder& b) {
   b.Members("mHero", mHero);
   b.Members("mHeroSt", mHeroSt);
   b.Members("mGuanZhu", mGuanZhu);
-  b.Button("OnClick", &UIMissonGarrison::OnClick);
-  b.Button("OnEdit", &UIMissonGarrison::OnEdit);
+  b.LoggedButton("OnClick", &UIMissonGarrison::OnClick);
+  b.LoggedButton("OnEdit", &UIMissonGarrison::OnEdit);
   for (int i = 0; i < kPortraits; ++i) {
     b.Button("OnHeroSt" + std::to_string(i), [this, i](Sender, Event) {
       OnHeroStClick(memberIds_[i]);

@@ -35,8 +35,8 @@ void UIMissonIntro::Bind(Binder& b) {
   b.Member("mNpc", mNpc);
   b.Member("yindaoText", yindaoText);
   b.Member("mNextTip", mNextTip);
-  b.Button("OnClick", &UIMissonIntro::OnClick);
-  b.Button("OnBack", &UIMissonIntro::OnBack);
+  b.LoggedButton("OnClick", &UIMissonIntro::OnClick);
+  b.LoggedButton("OnBack", &UIMissonIntro::OnBack);
 }
 
 void UIMissonIntro::Entered() {

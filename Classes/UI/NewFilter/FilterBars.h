@@ -37,7 +37,7 @@ class FilterBar : public Screen<T> {
   void Bind(Binder& b) override {
     b.Member("mToggle", mToggle);
     b.Member("mPanel", mPanel);
-    b.Button("OnFilter", &FilterBar::OnFilter);
+    b.LoggedButton("OnFilter", &FilterBar::OnFilter);
   }
 
   void Entered() override {

@@ -34,7 +34,7 @@ class OptionFilter : public Screen<T> {
  private:
   void Bind(Binder& b) override {
     b.Member("mBk", mBk);
-    b.Button("OnFilter", &OptionFilter::OnFilter);
+    b.LoggedButton("OnFilter", &OptionFilter::OnFilter);
   }
 
   void Set(Button& button, bool on) {

@@ -28,6 +28,12 @@ void SortMenu::BindOptions(Binder& b, const std::function<void(int key)>& choose
   }
 }
 
+void SortMenu::BindLoggedOptions(Binder& b, const std::function<void(int key)>& choose) {
+  for (int key = 0; key < SortKey::kCount; ++key) {
+    b.LoggedButton("OnSort" + std::to_string(key), [choose, key](Sender, Event) { choose(key); });
+  }
+}
+
 const char* SortMenu::Picture(int key) {
   return kSortOptions.at(key).picture;
 }

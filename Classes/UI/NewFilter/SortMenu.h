@@ -7,6 +7,8 @@ namespace SortMenu {
 
 // Binds "OnSort0" to "OnSort7".
 void BindOptions(Binder& b, const std::function<void(int key)>& choose);
+// The same, each option first writing its handler's name to the debug log.
+void BindLoggedOptions(Binder& b, const std::function<void(int key)>& choose);
 
 const char* Picture(int key);
 // The caption that names the key.

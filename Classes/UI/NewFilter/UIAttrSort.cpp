@@ -8,8 +8,8 @@ void UIAttrSort::Bind(Binder& b) {
   b.Member("mSortBk", mSortBk);
   b.Member("mSortBtn", mSortBtn);
   b.Member("mSortName", mSortName);
-  b.Button("OnSort", &UIAttrSort::OnSort);
-  SortMenu::BindOptions(b, [this](int key) { UpdateBtnState(key); });
+  b.LoggedButton("OnSort", &UIAttrSort::OnSort);
+  SortMenu::BindLoggedOptions(b, [this](int key) { UpdateBtnState(key); });
 }
 
 void UIAttrSort::UpdateBtnState(int key) {

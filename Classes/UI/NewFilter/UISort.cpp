@@ -3,6 +3,6 @@
 void UISort::Bind(Binder& b) {
   b.Member("mSortBk", mSortBk);
   b.Member("mSortBtn", mSortBtn);
-  b.Button("OnSort", &UISort::OnSort);
+  b.LoggedButton("OnSort", &UISort::OnSort);
   SortMenu::BindOptions(b, [this](int key) { key_ = key; });
 }

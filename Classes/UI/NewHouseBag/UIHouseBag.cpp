@@ -31,10 +31,10 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mBtnSale", mBtnSale);
   b.Member("mBtnDestory", mBtnDestory);
   b.Member("mBtnSelectAll", mBtnSelectAll);
-  b.Button("OnBack", &UIHouseBag::OnBack);
-  b.Button("OnSale", &UIHouseBag::OnSale);
-  b.Button("OnDestory", &UIHouseBag::OnDestory);
-  b.Button("OnSelectAll", &UIHouseBag::OnSelectAll);
+  b.LoggedButton("OnBack", &UIHouseBag::OnBack);
+  b.LoggedButton("OnSale", &UIHouseBag::OnSale);
+  b.LoggedButton("OnDestory", &UIHouseBag::OnDestory);
+  b.LoggedButton("OnSelectAll", &UIHouseBag::OnSelectAll);
   b.Button("OnDescription", &UIHouseBag::OnDescription);
 }
 

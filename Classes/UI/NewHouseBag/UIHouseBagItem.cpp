@@ -2,7 +2,7 @@
 
 void UIHouseBagItem::Bind(Binder& b) {
   BindCell(b);
-  b.Button("OnClick", &UIHouseBagItem::OnClick);
+  b.LoggedButton("OnClick", &UIHouseBagItem::OnClick);
 }
 
 void UIHouseBagItem::UpdateInfo(int id, int sortKey) {

@@ -41,8 +41,8 @@ class HeroActionDlg : public Dialog<T> {
   void Bind(Binder& b) override {
     b.Member("mNeedDiamond", mNeedDiamond);
     b.Member("mPortrait", mPortrait);
-    b.Button("OnYes", &HeroActionDlg::OnYes);
-    b.Button("OnNo", &HeroActionDlg::OnNo);
+    b.LoggedButton("OnYes", &HeroActionDlg::OnYes);
+    b.LoggedButton("OnNo", &HeroActionDlg::OnNo);
   }
 
   Label* mNeedDiamond = nullptr;

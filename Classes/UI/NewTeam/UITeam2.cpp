@@ -71,10 +71,10 @@ void UITeam2::Bind(Binder& b) {
   b.Member("mMaxHeroCount", mMaxHeroCount);
   b.Member("mZhanDouLi", mZhanDouLi);
   b.Member("mBtnLike", mBtnLike);
-  b.Button("OnInfo", &UITeam2::OnInfo);
-  b.Button("OnBtnState", &UITeam2::OnBtnState);
-  b.Button("OnSave", &UITeam2::OnSave);
-  b.Button("OnLike", &UITeam2::OnLike);
+  b.LoggedButton("OnInfo", &UITeam2::OnInfo);
+  b.LoggedButton("OnBtnState", &UITeam2::OnBtnState);
+  b.LoggedButton("OnSave", &UITeam2::OnSave);
+  b.LoggedButton("OnLike", &UITeam2::OnLike);
   b.Button("OnStep", [this](Sender sender, Event) {
     if (carousel_) carousel_->Step(sender.tag());
   });

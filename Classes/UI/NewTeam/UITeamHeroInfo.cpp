@@ -41,7 +41,7 @@ void UITeamHeroInfo::Bind(Binder& b) {
   b.Members("mEqu", mEqu);
   b.Members("mStar", mStar);
   b.Member("mContainer0", mContainer0);
-  b.Button("OnClose", &UITeamHeroInfo::OnClose);
+  b.LoggedButton("OnClose", &UITeamHeroInfo::OnClose);
 }
 
 void UITeamHeroInfo::Entered() {

@@ -9,7 +9,7 @@ UITeamSave* UITeamSave::Ask(Node* parent, Node* asker,
 }
 
 void UITeamSave::Bind(Binder& b) {
-  b.Button("OnYes", &UITeamSave::OnYes);
+  b.LoggedButton("OnYes", &UITeamSave::OnYes);
   b.Button("OnNo", &UITeamSave::OnNo);
 }
 

@@ -14,7 +14,7 @@ void UIOfflineDot::Bind(Binder& b) {
   b.Member("mDot", mDot);
   b.Member("mTime", mTime);
   b.Member("mName", mName);
-  b.Button("OnDot", &UIOfflineDot::OnDot);
+  b.LoggedButton("OnDot", &UIOfflineDot::OnDot);
 }
 
 void UIOfflineDot::Entered() {

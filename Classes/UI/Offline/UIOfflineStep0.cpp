@@ -12,9 +12,9 @@ void UIOfflineStep0::Bind(Binder& b) {
   b.Member("mName", mName);
   b.Member("mText", mText);
   b.Members("mBtnTime", mBtnTime);
-  b.Button("OnTime0", &UIOfflineStep0::OnTime0);
-  b.Button("OnTime1", &UIOfflineStep0::OnTime1);
-  b.Button("OnTime2", &UIOfflineStep0::OnTime2);
+  b.LoggedButton("OnTime0", &UIOfflineStep0::OnTime0);
+  b.LoggedButton("OnTime1", &UIOfflineStep0::OnTime1);
+  b.LoggedButton("OnTime2", &UIOfflineStep0::OnTime2);
 }
 
 UIOfflineStep0* UIOfflineStep0::Open(Node* map, int expeditionId) {

@@ -7,7 +7,7 @@ void UIOfflineStep2Item::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mNum", mNum);
   b.Member("mName", mName);
-  b.Button("OnInfo", [this](Sender, Event) {
+  b.LoggedButton("OnInfo", [this](Sender, Event) {
     if (tapped_) tapped_();
   });
 }

@@ -6,8 +6,8 @@
 #include "engine/base/Events.h"
 
 void UIOfflineStep3::Bind(Binder& b) {
-  b.Button("OnYes", &UIOfflineStep3::OnYes);
-  b.Button("OnNo", &UIOfflineStep3::OnNo);
+  b.LoggedButton("OnYes", &UIOfflineStep3::OnYes);
+  b.LoggedButton("OnNo", &UIOfflineStep3::OnNo);
 }
 
 void UIOfflineStep3::Ask(int heroId) {

@@ -37,7 +37,7 @@ void UIBigShop::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mReward", mReward);
   b.Member("mMenu", mMenu);
-  b.Button("OnBack", &UIBigShop::OnBack);
+  b.LoggedButton("OnBack", &UIBigShop::OnBack);
   b.Button("OnReward", &UIBigShop::OnReward);
 }
 

@@ -14,8 +14,8 @@ void UIBigShopDlg::Ask(int packId, YesAction buy) {
 
 void UIBigShopDlg::Bind(Binder& b) {
   b.Member("mBg", mBg);
-  b.Button("OnYes", &UIBigShopDlg::OnYes);
-  b.Button("OnNo", &UIBigShopDlg::OnNo);
+  b.LoggedButton("OnYes", &UIBigShopDlg::OnYes);
+  b.LoggedButton("OnNo", &UIBigShopDlg::OnNo);
 }
 
 void UIBigShopDlg::Entered() {

@@ -9,7 +9,7 @@
 void UIBigShopItem::Bind(Binder& b) {
   b.Member("mBg", mBg);
   b.Member("mExtraReward", mExtraReward);
-  b.Button("OnBuy", &UIBigShopItem::OnBuy);
+  b.LoggedButton("OnBuy", &UIBigShopItem::OnBuy);
 }
 
 void UIBigShopItem::Show(const tokenshopConfig& pack, std::function<void(int packId)> offer) {

@@ -5,7 +5,7 @@
 void UIBigShopMenu::Bind(Binder& b) {
   b.Members("mBtn", mBtn);
   for (std::size_t i = 0; i < mBtn.size(); ++i) {
-    b.Button("OnBtn" + std::to_string(i), [tab = StoreTab::kOfButton[i]](Sender, Event) {
+    b.LoggedButton("OnBtn" + std::to_string(i), [tab = StoreTab::kOfButton[i]](Sender, Event) {
       engine::Events::instance().post(StoreEvent::kTabChosen, tab);
     });
   }

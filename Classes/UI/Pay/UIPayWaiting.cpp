@@ -4,7 +4,7 @@
 
 void UIPayWaiting::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Callback("OnTimeout", &UIPayWaiting::OnTimeout);
+  b.LoggedCallback("OnTimeout", &UIPayWaiting::OnTimeout);
 }
 
 void UIPayWaiting::Entered() {

@@ -23,7 +23,7 @@ class BookCell : public Screen<T> {
   void Bind(Binder& b) override {
     b.Member("mBtn", mBtn);
     b.Member("mSelectSprite", mSelectSprite);
-    b.Button("OnInfo", &BookCell::OnInfo);
+    b.LoggedButton("OnInfo", &BookCell::OnInfo);
   }
 
   Button* mBtn = nullptr;

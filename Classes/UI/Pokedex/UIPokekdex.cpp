@@ -9,11 +9,11 @@
 void UIPokekdex::Bind(Binder& b) {
   b.Member("mPageContainer", mPageContainer);
   b.Members("mBtn", mBtn);
-  b.Button("OnBtn0", &UIPokekdex::OnBtn0);
-  b.Button("OnBtn1", &UIPokekdex::OnBtn1);
-  b.Button("OnBtn2", &UIPokekdex::OnBtn2);
-  b.Button("OnBtn3", &UIPokekdex::OnBtn3);
-  b.Button("OnBack", &UIPokekdex::OnBack);
+  b.LoggedButton("OnBtn0", &UIPokekdex::OnBtn0);
+  b.LoggedButton("OnBtn1", &UIPokekdex::OnBtn1);
+  b.LoggedButton("OnBtn2", &UIPokekdex::OnBtn2);
+  b.LoggedButton("OnBtn3", &UIPokekdex::OnBtn3);
+  b.LoggedButton("OnBack", &UIPokekdex::OnBack);
 }
 
 UIPokekdex* UIPokekdex::Open(Node* parent, Tab tab) {

@@ -35,9 +35,9 @@ void UIPokekdexPage0::Bind(Binder& b) {
   b.Member("mInfo", mInfo);
   b.Members("mTainFu", mTainFu);
   b.Member("mCardCost", mCardCost);
-  b.Button("OnTianFu0", &UIPokekdexPage0::OnTianFu0);
-  b.Button("OnTianFu1", &UIPokekdexPage0::OnTianFu1);
-  b.Button("OnTianFu2", &UIPokekdexPage0::OnTianFu2);
+  b.LoggedButton("OnTianFu0", &UIPokekdexPage0::OnTianFu0);
+  b.LoggedButton("OnTianFu1", &UIPokekdexPage0::OnTianFu1);
+  b.LoggedButton("OnTianFu2", &UIPokekdexPage0::OnTianFu2);
   b.Button("OnConvert", &UIPokekdexPage0::OnConvert);
 }
 

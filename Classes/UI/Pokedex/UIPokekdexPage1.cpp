@@ -9,8 +9,8 @@ void UIPokekdexPage1::Bind(Binder& b) {
   b.Member("mLeft", mLeft);
   b.Member("mRight", mRight);
   b.Members("mRow", mRow);
-  b.Button("OnLeft", &UIPokekdexPage1::OnLeft);
-  b.Button("OnRight", &UIPokekdexPage1::OnRight);
+  b.LoggedButton("OnLeft", &UIPokekdexPage1::OnLeft);
+  b.LoggedButton("OnRight", &UIPokekdexPage1::OnRight);
 }
 
 void UIPokekdexPage1::Entered() {

@@ -25,7 +25,7 @@ void UIPokekdexPage1Item::Bind(Binder& b) {
   b.Members("mNum", mNum);
   b.Members("mName", mName);
   for (int cell = 0; cell < kCells; ++cell) {
-    b.Button("OnBtn" + std::to_string(cell), [this, cell](Sender sender, Event) {
+    b.LoggedButton("OnBtn" + std::to_string(cell), [this, cell](Sender sender, Event) {
       if (mNum[cell]->tag() != kNoTag) ShowInfo(*sender.node(), mNum[cell]->tag());
     });
   }

@@ -19,9 +19,9 @@ void UIPokekdexPage3_2::Bind(Binder& b) {
   b.Member("mText2", mText2);
   b.Member("mText3", mText3);
   b.Member("mContainer", mContainer);
-  b.Button("OnBack", &UIPokekdexPage3_2::OnBack);
-  b.Button("OnLeft", &UIPokekdexPage3_2::OnLeft);
-  b.Button("OnRight", &UIPokekdexPage3_2::OnRight);
+  b.LoggedButton("OnBack", &UIPokekdexPage3_2::OnBack);
+  b.LoggedButton("OnLeft", &UIPokekdexPage3_2::OnLeft);
+  b.LoggedButton("OnRight", &UIPokekdexPage3_2::OnRight);
 }
 
 void UIPokekdexPage3_2::Entered() {

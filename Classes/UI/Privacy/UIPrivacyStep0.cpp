@@ -9,8 +9,8 @@
 
 void UIPrivacyStep0::Bind(Binder& b) {
   b.Member("mBtnCheck", mBtnCheck);
-  b.Button("OnCheck", &UIPrivacyStep0::OnCheck);
-  b.Button("OnPrivacy", &UIPrivacyStep0::OnPrivacy);
+  b.LoggedButton("OnCheck", &UIPrivacyStep0::OnCheck);
+  b.LoggedButton("OnPrivacy", &UIPrivacyStep0::OnPrivacy);
 }
 
 bool UIPrivacyStep0::Consented() {

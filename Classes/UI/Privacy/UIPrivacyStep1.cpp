@@ -10,8 +10,8 @@ void UIPrivacyStep1::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
   b.Member("mSections", mSections);
   b.Member("mTipBg", mTipBg);
-  b.Button("OnYes", &UIPrivacyStep1::OnYes);
-  b.Button("OnNo", &UIPrivacyStep1::OnNo);
+  b.LoggedButton("OnYes", &UIPrivacyStep1::OnYes);
+  b.LoggedButton("OnNo", &UIPrivacyStep1::OnNo);
 }
 
 void UIPrivacyStep1::Load() {

@@ -12,7 +12,7 @@ class UIProfit0 final : public Dialog<UIProfit0> {
   void OnClose();
 
  private:
-  void Bind(Binder& b) override { b.Callback("OnClose", &UIProfit0::OnClose); }
+  void Bind(Binder& b) override { b.LoggedCallback("OnClose", &UIProfit0::OnClose); }
   void Entered() override;
 
   OfflineReport report_;

@@ -16,7 +16,7 @@ void UIProfit1::Bind(Binder& b) {
   b.Member("mText32", mText32);
   b.Member("mBar0", mBar0);
   b.Member("mBar1", mBar1);
-  b.Button("OnClick", &UIProfit1::OnClick);
+  b.LoggedButton("OnClick", &UIProfit1::OnClick);
 }
 
 void UIProfit1::Entered() {

@@ -8,7 +8,7 @@
 
 void UIProfit2::Bind(Binder& b) {
   b.Member("mContainer", mContainer);
-  b.Button("OnClick", &UIProfit2::OnClick);
+  b.LoggedButton("OnClick", &UIProfit2::OnClick);
 }
 
 void UIProfit2::Entered() {

@@ -31,9 +31,9 @@ void UIHeroRecruit::Bind(Binder& b) {
   b.Member("mTimesLeft", mTimesLeft);
   b.Member("mFreeMark", mFreeMark);
   b.Member("mMoneyRefresh", mMoneyRefresh);
-  b.Button("OnBack", &UIHeroRecruit::OnBack);
-  b.Button("OnCoinRefresh", &UIHeroRecruit::OnCoinRefresh);
-  b.Button("OnMoneyRefresh", &UIHeroRecruit::OnMoneyRefresh);
+  b.LoggedButton("OnBack", &UIHeroRecruit::OnBack);
+  b.LoggedButton("OnCoinRefresh", &UIHeroRecruit::OnCoinRefresh);
+  b.LoggedButton("OnMoneyRefresh", &UIHeroRecruit::OnMoneyRefresh);
   b.Button("OnPokedex", &UIHeroRecruit::OnPokedex);
 }
 

@@ -22,9 +22,9 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
   b.Members("mStar", mStar);
   b.Members("mGiftSkill", mGiftSkill);
   b.Members("mGiftIcon", mGiftIcon);
-  b.Button("OnSelect", &UIHeroRecruitSelect::OnSelect);
-  b.Button("OnBack", &UIHeroRecruitSelect::OnBack);
-  HeroDisplay::BindSeries(b, "OnGiftSkill", kTraits, [this](int index) {
+  b.LoggedButton("OnSelect", &UIHeroRecruitSelect::OnSelect);
+  b.LoggedButton("OnBack", &UIHeroRecruitSelect::OnBack);
+  HeroDisplay::BindLoggedSeries(b, "OnGiftSkill", kTraits, [this](int index) {
     if (candidate_ && index < std::ssize(candidate_->talents)) {
       HeroDisplay::ShowTalentInfo(this, candidate_->talents[index]);
     }

@@ -13,7 +13,7 @@ UIHotel::UIHotel()
 void UIHotel::Bind(Binder& b) {
   Interior::Bind(b);
   b.Member("mTime", mTime);
-  b.Button("OnHeroList", &UIHotel::OnHeroList);
+  b.LoggedButton("OnHeroList", &UIHotel::OnHeroList);
 }
 
 void UIHotel::Entered() {

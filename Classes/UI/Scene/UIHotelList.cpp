@@ -9,7 +9,7 @@ void UIHotelListItem::Bind(Binder& b) {
   WaitingRow::Bind(b);
   b.Member("mBg", mBg);
   b.Member("mLodging", mLodging);
-  b.Button("OnRest", &UIHotelListItem::OnRest);
+  b.LoggedButton("OnRest", &UIHotelListItem::OnRest);
 }
 
 void UIHotelListItem::ShowDetails(const Hero& hero) {

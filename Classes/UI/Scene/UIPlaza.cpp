@@ -7,7 +7,7 @@ UIPlaza::UIPlaza() : Screen(Plan{.stage = Stage::Plaza, .log = BuildingId::kPlaz
 
 void UIPlaza::Bind(Binder& b) {
   Interior::Bind(b);
-  b.Button("OnTeamList", &UIPlaza::OnTeamList);
+  b.LoggedButton("OnTeamList", &UIPlaza::OnTeamList);
 }
 
 void UIPlaza::OnTeamList(Sender, Event) {

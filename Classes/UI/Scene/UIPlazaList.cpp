@@ -47,8 +47,8 @@ void UIPlazaList::Bind(Binder& b) {
   }
   HeroDisplay::BindSeries(b, "OnEquInfo", std::ssize(mIcon),
                           [this](int slot) { ShowEquInfo(slot); });
-  b.Button("OnTrace", &UIPlazaList::OnTrace);
-  b.Button("OnDelTeam", &UIPlazaList::OnDelTeam);
+  b.LoggedButton("OnTrace", &UIPlazaList::OnTrace);
+  b.LoggedButton("OnDelTeam", &UIPlazaList::OnDelTeam);
 }
 
 void UIPlazaList::Entered() {

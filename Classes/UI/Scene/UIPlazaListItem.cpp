@@ -28,7 +28,7 @@ void UIPlazaListItem::Bind(Binder& b) {
   b.Member("mPicked", mPicked);
   b.Member("mTime", mTime);
   b.Member("mPlace", mPlace);
-  b.Button("OnInfo", &UIPlazaListItem::OnInfo);
+  b.LoggedButton("OnInfo", &UIPlazaListItem::OnInfo);
 }
 
 void UIPlazaListItem::Entered() {

@@ -2,7 +2,7 @@
 
 void UITracing::Bind(Binder& b) {
   b.Member("mText", mText);
-  b.Button("OnEndTracing", &UITracing::OnEndTracing);
+  b.LoggedButton("OnEndTracing", &UITracing::OnEndTracing);
 }
 
 void UITracing::ShowPlace(std::string_view place) {

@@ -6,6 +6,7 @@
 #include "Classes/Util/IcpInfo.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/Slider.h"
 
@@ -40,9 +41,9 @@ void UISetting::Bind(Binder& b) {
   b.Member("mM2", sound_.muteMark);
   b.Member("mUserId", mUserId);
   b.Member("mIcp", mIcp);
-  b.Button("OnClose", &UISetting::OnClose);
-  b.Button("OnDeveloper", &UISetting::OnDeveloper);
-  b.Button("OnIcpInfo", &UISetting::OnIcpInfo);
+  b.LoggedButton("OnClose", &UISetting::OnClose);
+  b.LoggedButton("OnDeveloper", &UISetting::OnDeveloper);
+  b.LoggedButton("OnIcpInfo", &UISetting::OnIcpInfo);
   b.Button("valueChanged1", &UISetting::valueChanged1);
   b.Button("valueChanged2", &UISetting::valueChanged2);
 }
@@ -57,10 +58,12 @@ void UISetting::Entered() {
 }
 
 void UISetting::valueChanged1(Sender, Event) {
+  engine::Log::debug("{:f}", music_.slider->value() / kLoudest);
   engine::Audio::instance().setMusicVolume(music_.Refresh());
 }
 
 void UISetting::valueChanged2(Sender, Event) {
+  engine::Log::debug("{:f}", sound_.slider->value() / kLoudest);
   engine::Audio::instance().setEffectsVolume(sound_.Refresh());
 }
 

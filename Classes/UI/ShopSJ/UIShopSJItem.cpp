@@ -6,7 +6,7 @@ void UIShopSJItem::Bind(Binder& b) {
   BindCard(b);
   b.Member("mBk", mBk);
   b.Member("mTimeBar", mTimeBar);
-  b.Button("OnSelect", &UIShopSJItem::OnSelect);
+  b.LoggedButton("OnSelect", &UIShopSJItem::OnSelect);
 }
 
 void UIShopSJItem::Entered() {

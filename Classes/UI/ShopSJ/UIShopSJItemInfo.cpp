@@ -4,9 +4,9 @@
 
 void UIShopSJItemInfo::Bind(Binder& b) {
   BindDetails(b);
-  b.Button("OnDel", &UIShopSJItemInfo::OnDel);
-  b.Button("OnModify", &UIShopSJItemInfo::OnModify);
-  b.Button("OnDescription", &UIShopSJItemInfo::OnDescription);
+  b.LoggedButton("OnDel", &UIShopSJItemInfo::OnDel);
+  b.LoggedButton("OnModify", &UIShopSJItemInfo::OnModify);
+  b.LoggedButton("OnDescription", &UIShopSJItemInfo::OnDescription);
 }
 
 void UIShopSJItemInfo::Entered() {

@@ -49,14 +49,14 @@ void UIOccupationSkill::Bind(Binder& b) {
   b.Member("mInfo", mInfo);
   b.Member("mPrevious", mPrevious);
   b.Member("mFollowing", mFollowing);
-  b.Button("OnClose", &UIOccupationSkill::OnClose);
+  b.LoggedButton("OnClose", &UIOccupationSkill::OnClose);
   b.Button("OnPrevious", [this](Sender, Event) { mPageView->turnTo(mCurPage - 1); });
   b.Button("OnFollowing", [this](Sender, Event) { mPageView->turnTo(mCurPage + 1); });
-  HeroDisplay::BindSeries(b, "OnBtn", kHalls, [this](int tab) { doSelect(tab); });
+  HeroDisplay::BindLoggedSeries(b, "OnBtn", kHalls, [this](int tab) { doSelect(tab); });
   for (int i = 0; i < kClassesPerHall; ++i) {
     const std::string number = i == 0 ? "" : std::to_string(i);
     b.Member("mOccupation" + number, mOccupation[i]);
-    b.Button("OnOccupation" + number, [this, i](Sender, Event) { createPageView(i); });
+    b.LoggedButton("OnOccupation" + number, [this, i](Sender, Event) { createPageView(i); });
   }
 }
 

@@ -3,7 +3,7 @@
 void UIOccupationSkillPageItem::Bind(Binder& b) {
   b.Member("mBtn", mBtn);
   b.Member("mSelect", mSelect);
-  b.Button("OnSkill", &UIOccupationSkillPageItem::OnSkill);
+  b.LoggedButton("OnSkill", &UIOccupationSkillPageItem::OnSkill);
 }
 
 void UIOccupationSkillPageItem::OnSkill(Sender, Event) {

@@ -40,15 +40,15 @@ void UITask::Bind(Binder& b) {
   b.Member("mContainer2", mContainer2);
   b.Member("mNeedCoin", mNeedCoin);
   b.Member("mDir", mDir);
-  b.Button("OnBtn0", &UITask::OnBtn0);
-  b.Button("OnBtn1", &UITask::OnBtn1);
-  b.Button("OnBtn2", &UITask::OnBtn2);
-  b.Button("OnBtn3", &UITask::OnBtn3);
-  b.Button("OnBtn4", &UITask::OnBtn4);
-  b.Button("OnBtn5", &UITask::OnBtn5);
-  b.Button("OnPublish", &UITask::OnPublish);
-  b.Button("OnDel", &UITask::OnDel);
-  b.Button("OnBack", &UITask::OnBack);
+  b.LoggedButton("OnBtn0", &UITask::OnBtn0);
+  b.LoggedButton("OnBtn1", &UITask::OnBtn1);
+  b.LoggedButton("OnBtn2", &UITask::OnBtn2);
+  b.LoggedButton("OnBtn3", &UITask::OnBtn3);
+  b.LoggedButton("OnBtn4", &UITask::OnBtn4);
+  b.LoggedButton("OnBtn5", &UITask::OnBtn5);
+  b.LoggedButton("OnPublish", &UITask::OnPublish);
+  b.LoggedButton("OnDel", &UITask::OnDel);
+  b.LoggedButton("OnBack", &UITask::OnBack);
 }
 
 void UITask::Entered() {

@@ -19,9 +19,9 @@ void UITaskItem1::Bind(Binder& b) {
   BindRow(b);
   b.Member("mNumTotal", mNumTotal);
   b.Member("mInput", mInput);
-  b.Button("OnSelect", &UITaskItem1::OnSelect);
-  b.Button("OnReduce", &UITaskItem1::OnReduce);
-  b.Button("OnIncrease", &UITaskItem1::OnIncrease);
+  b.LoggedButton("OnSelect", &UITaskItem1::OnSelect);
+  b.LoggedButton("OnReduce", &UITaskItem1::OnReduce);
+  b.LoggedButton("OnIncrease", &UITaskItem1::OnIncrease);
   b.Button("OnInput", &UITaskItem1::OnInput);
 }
 

@@ -6,7 +6,7 @@
 void UITaskItem2::Bind(Binder& b) {
   BindRow(b);
   b.Member("mBar", mBar);
-  b.Button("OnSelect", &UITaskItem2::OnSelect);
+  b.LoggedButton("OnSelect", &UITaskItem2::OnSelect);
 }
 
 void UITaskItem2::Show(const materialConfig& material) {

@@ -48,7 +48,7 @@ void MainTown::Bind(Binder& b) {
     b.Member(fmt::format("mBuild{:02}", building), site.picture);
     b.Member(fmt::format("mBtn{:02}", building), site.button);
     if (building != kChurch) b.Member(fmt::format("mText{}", building), site.level);
-    b.Button(fmt::format("OnBtn{:02}", building), open);
+    b.LoggedButton(fmt::format("OnBtn{:02}", building), open);
   }
 }
 

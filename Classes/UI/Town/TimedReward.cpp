@@ -18,8 +18,8 @@ void TimedReward<T>::Bind(Binder& b) {
   b.Member("mTime", mTime);
   b.Member("mBtn", mBtn);
   b.Member("mReward", mReward);
-  b.Button("OntBtn", &TimedReward::OntBtn);
-  b.Callback("OnBack", &TimedReward::OnBack);
+  b.LoggedButton("OntBtn", &TimedReward::OntBtn);
+  b.LoggedCallback("OnBack", &TimedReward::OnBack);
 }
 
 template <class T>

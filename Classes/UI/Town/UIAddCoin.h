@@ -11,7 +11,7 @@ class UIAddCoin final : public Screen<UIAddCoin> {
  private:
   void Bind(Binder& b) override {
     b.Member("mCoin", mCoin);
-    b.Callback("OnClose", &UIAddCoin::OnClose);
+    b.LoggedCallback("OnClose", &UIAddCoin::OnClose);
   }
 
   Label* mCoin = nullptr;

@@ -11,7 +11,7 @@
 void UICoinShop::Bind(Binder& b) {
   b.Member("mDiamond", mDiamond);
   b.Member("mContainer", mContainer);
-  b.Button("OnBack", &UICoinShop::OnBack);
+  b.LoggedButton("OnBack", &UICoinShop::OnBack);
 }
 
 void UICoinShop::Entered() {

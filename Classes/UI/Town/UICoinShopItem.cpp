@@ -14,7 +14,7 @@ void UICoinShopItem::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Members("mText", mText);
   b.Member("mState", mState);
-  b.Button("OnBuy", &UICoinShopItem::OnBuy);
+  b.LoggedButton("OnBuy", &UICoinShopItem::OnBuy);
 }
 
 void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer, Tell tell) {

@@ -61,37 +61,31 @@ void UITown::Bind(Binder& b) {
 
   // Each button writes its handler's name to the debug log as it is pressed, but the store's, the
   // collection book's and the skins'.
-  const auto logged = [this, &b](const char* name, void (UITown::*handler)(Sender, Event)) {
-    b.Button(name, [this, name, handler](Sender sender, Event event) {
-      engine::Log::debug("{}", name);
-      (this->*handler)(sender, event);
-    });
-  };
   b.Button("OnBigShop", &UITown::OnBigShop);
-  logged("OnAddCoin", &UITown::OnAddCoin);
-  logged("OnAddMoney", &UITown::OnAddMoney);
-  logged("OnAddHero", &UITown::OnAddHero);
-  logged("OnBuildTime", &UITown::OnBuildTime);
-  logged("OnBuilding", &UITown::OnBuilding);
-  logged("OnHouseBag", &UITown::OnHouseBag);
-  logged("OnShop", &UITown::OnShop);
-  logged("OnTask", &UITown::OnTask);
-  logged("OnMaking", &UITown::OnMaking);
-  logged("OnFormula", &UITown::OnFormula);
-  logged("OnSkill", &UITown::OnSkill);
-  logged("OnHero", &UITown::OnHero);
-  logged("OnTeam", &UITown::OnTeam);
-  logged("OnLog", &UITown::OnLog);
-  logged("OnHome", &UITown::OnHome);
-  logged("OnSetting", &UITown::OnSetting);
-  logged("OnBattleMap", &UITown::OnBattleMap);
-  logged("OnInfo", &UITown::OnInfo);
-  logged("OnVip", &UITown::OnVip);
-  logged("OnZsk", &UITown::OnZsk);
+  b.LoggedButton("OnAddCoin", &UITown::OnAddCoin);
+  b.LoggedButton("OnAddMoney", &UITown::OnAddMoney);
+  b.LoggedButton("OnAddHero", &UITown::OnAddHero);
+  b.LoggedButton("OnBuildTime", &UITown::OnBuildTime);
+  b.LoggedButton("OnBuilding", &UITown::OnBuilding);
+  b.LoggedButton("OnHouseBag", &UITown::OnHouseBag);
+  b.LoggedButton("OnShop", &UITown::OnShop);
+  b.LoggedButton("OnTask", &UITown::OnTask);
+  b.LoggedButton("OnMaking", &UITown::OnMaking);
+  b.LoggedButton("OnFormula", &UITown::OnFormula);
+  b.LoggedButton("OnSkill", &UITown::OnSkill);
+  b.LoggedButton("OnHero", &UITown::OnHero);
+  b.LoggedButton("OnTeam", &UITown::OnTeam);
+  b.LoggedButton("OnLog", &UITown::OnLog);
+  b.LoggedButton("OnHome", &UITown::OnHome);
+  b.LoggedButton("OnSetting", &UITown::OnSetting);
+  b.LoggedButton("OnBattleMap", &UITown::OnBattleMap);
+  b.LoggedButton("OnInfo", &UITown::OnInfo);
+  b.LoggedButton("OnVip", &UITown::OnVip);
+  b.LoggedButton("OnZsk", &UITown::OnZsk);
   b.Button("OnPokedex", &UITown::OnPokedex);
-  logged("OnAssistant", &UITown::OnAssistant);
-  logged("OnState2", &UITown::OnState2);
-  logged("OnGashapon", &UITown::OnGashapon);
+  b.LoggedButton("OnAssistant", &UITown::OnAssistant);
+  b.LoggedButton("OnState2", &UITown::OnState2);
+  b.LoggedButton("OnGashapon", &UITown::OnGashapon);
   b.Button("OnSkin", &UITown::OnSkin);
 }
 

@@ -15,7 +15,7 @@ MyArmature* Helper::ShowHeroWalk(Hero& hero, Node* parent) {
 void UIZengSongHero0::Bind(Binder& b) {
   auto place = mPos.begin();
   for (const char* name : {"mPos0", "mPos1", "mPos3", "mPos4", "mPos5"}) b.Member(name, *place++);
-  b.Callback("OnClose", &UIZengSongHero0::OnClose);
+  b.LoggedCallback("OnClose", &UIZengSongHero0::OnClose);
 }
 
 void UIZengSongHero0::Entered() {

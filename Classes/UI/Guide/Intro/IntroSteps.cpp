@@ -2,7 +2,7 @@
 
 void IntroStep::Bind(Binder& b) {
   b.OptionalMember("mBtn", mBtn);
-  b.Button("OnClick", &IntroStep::OnClick);
+  b.LoggedButton("OnClick", &IntroStep::OnClick);
 }
 
 void IntroStep::Entered() {
