@@ -38,9 +38,10 @@ void UIManufactureSelect::LoadItems() {
   DataHelper::Bag materials;
   DataHelper::FilterItems(DataManager::Instance().GetWorldBag(), equipment, equipment, equipment,
                           materials, false);
-  // A damaged count near the int maximum held a place per piece, until the game ran out of memory.
+  // A damaged count near the int maximum held a place per piece until memory ran out.
   for (const auto& [id, count] : equipment) {
-    pieces_.insert(pieces_.end(), std::min(count, kMostPlaces - static_cast<int>(pieces_.size())), id);
+    const int room = kMostPlaces - static_cast<int>(pieces_.size());
+    pieces_.insert(pieces_.end(), std::min(count, room), id);
   }
 
   const int rows = std::max(

@@ -105,8 +105,9 @@ std::vector<int> UIHouseBag::ListedIds() {
       ids.push_back(id);
     } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
                (!filters || filters->Passes(id))) {
-      // A damaged count near the int maximum listed a slot per piece, until the game ran out of memory.
-      ids.insert(ids.end(), std::min(count, kMostSlots - static_cast<int>(ids.size())), id);
+      // A damaged count near the int maximum listed a slot per piece until memory ran out.
+      const int room = kMostSlots - static_cast<int>(ids.size());
+      ids.insert(ids.end(), std::min(count, room), id);
     }
   }
   Trade::Sort(ids, mSortKey);
