@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/NpcTables.h"
@@ -18,6 +20,7 @@
 #include "Classes/UI/Task/UITaskItem1.h"
 #include "engine/base/Random.h"
 #include "engine/widgets/TableView.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -185,6 +188,17 @@ TEST_F(CraftTest, ThePickerTakesTenPiecesAtMost) {
   EXPECT_FALSE(UIManufactureSelect::Self()->find("mLevel"));
   Play("expect-no-text Spare equipment\n tap UIManufactureSelect.OnOK");
   EXPECT_EQ(UIManufacture::Self()->Extras().items.size(), 10u);
+}
+
+TEST_F(CraftTest, ThePickerOffersADamagedCountNearTheIntMaximumInLittleMemory) {
+  data.worldBag[kKnife] = std::numeric_limits<int>::max();
+  OpenManufacture();
+  {
+    const MemoryLimit limit(std::size_t{512} << 20);
+    Play("tap UIManufacture.OnAddItem\n wait 0.3\n tap UIManufactureSelectItem.OnClick 1");
+  }
+  Play("tap UIManufactureSelect.OnOK");
+  EXPECT_THAT(UIManufacture::Self()->Extras().items, ElementsAre(kKnife));
 }
 
 // Releasing a unit gives up the first of that piece in the list, wherever the released one stood,

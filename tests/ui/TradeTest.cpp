@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <cstddef>
+#include <limits>
+
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -17,6 +20,7 @@
 #include "Classes/UI/ShopSJ/UIShopSJ.h"
 #include "Classes/UI/ShopSell/UIShopSell.h"
 #include "engine/base/Clock.h"
+#include "tests/support/MemoryLimit.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -174,6 +178,16 @@ TEST_F(Trading, FiltersSelectWhatMatchesAndLeaveMaterialsAlone) {
   Play("tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes");
   EXPECT_EQ(data.gold, 5002);
   EXPECT_EQ(data.GetBagItemNum(kMaterial), 2);
+}
+
+TEST_F(Trading, ADamagedCountNearTheIntMaximumIsListedInLittleMemory) {
+  data.worldBag = {{kKnife, std::numeric_limits<int>::max() - 1}, {kMaterial, 3}};
+  const MemoryLimit limit(std::size_t{512} << 20);
+  Open("UIHouseBag");
+  ASSERT_TRUE(HouseBagTableViewLayer::Self());
+  EXPECT_EQ(HouseBagTableViewLayer::Self()->IdAt(0), kKnife);
+  Play("tap UIEquipLabel.OnBtn6");
+  EXPECT_THAT(Selected(), ElementsAre(kMaterial));
 }
 
 // The warehouse's panel holds two rows of options and the market's three: each ends as close

@@ -38,7 +38,11 @@ void UIManufactureSelect::LoadItems() {
   DataHelper::Bag materials;
   DataHelper::FilterItems(DataManager::Instance().GetWorldBag(), equipment, equipment, equipment,
                           materials, false);
-  for (const auto& [id, count] : equipment) pieces_.insert(pieces_.end(), count, id);
+  // A damaged count near the int maximum held a place per piece until memory ran out.
+  for (const auto& [id, count] : equipment) {
+    const int room = kMostPlaces - static_cast<int>(pieces_.size());
+    pieces_.insert(pieces_.end(), std::min(count, room), id);
+  }
 
   const int rows = std::max(
       kPickerFewestRows, (static_cast<int>(pieces_.size()) + kPickerColumns - 1) / kPickerColumns);

@@ -20,6 +20,9 @@ class UIManufactureSelect final : public Dialog<UIManufactureSelect> {
   void OnReturn(Sender, Event) { Close(); }
 
  private:
+  // Far above any real warehouse: a place each for as many pieces as this, and no more.
+  static constexpr int kMostPlaces = 100000;
+
   void Bind(Binder& b) override;
   void Entered() override { LoadItems(); }
 

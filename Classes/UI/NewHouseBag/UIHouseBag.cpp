@@ -1,5 +1,7 @@
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 
+#include <algorithm>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
@@ -103,7 +105,9 @@ std::vector<int> UIHouseBag::ListedIds() {
       ids.push_back(id);
     } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
                (!filters || filters->Passes(id))) {
-      ids.insert(ids.end(), count, id);
+      // A damaged count near the int maximum listed a slot per piece until memory ran out.
+      const int room = kMostSlots - static_cast<int>(ids.size());
+      ids.insert(ids.end(), std::min(count, room), id);
     }
   }
   Trade::Sort(ids, mSortKey);

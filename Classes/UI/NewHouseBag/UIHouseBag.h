@@ -51,6 +51,8 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
 
  private:
   static constexpr int kNone = -1;
+  // Far above any real warehouse: a slot each for as many pieces as this, and no more.
+  static constexpr int kMostSlots = 100000;
 
   void Bind(Binder& b) override;
   void Entered() override;
