@@ -1488,6 +1488,16 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
     canvas.draw(haze, {}, {10, 10, 140, 60});
     canvas.popClip();
   };
+  // The walker and the stranger, one drawn over the other.
+  const auto drawTwo = [&](Canvas& canvas, const Rect& one, const Rect& other, bool walkerFirst) {
+    if (walkerFirst) {
+      canvas.draw(walker, {}, one);
+      canvas.draw(stranger, {}, other);
+    } else {
+      canvas.draw(stranger, {}, other);
+      canvas.draw(walker, {}, one);
+    }
+  };
   const Case cases[] = {
       {"a walker moves",
        [&](Canvas& canvas, float step) {
@@ -1541,27 +1551,14 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
        [&](Canvas& canvas, float step) {
          overLayer(canvas, step, [&] {
            const Rect one{20 + step * 3.5f, 30, 24, 24}, other{50 - step * 4.f, 36, 24, 24};
-           if (one.left() <= other.left()) {
-             canvas.draw(walker, {}, one);
-             canvas.draw(stranger, {}, other);
-           } else {
-             canvas.draw(stranger, {}, other);
-             canvas.draw(walker, {}, one);
-           }
+           drawTwo(canvas, one, other, one.left() <= other.left());
          });
        },
        true},
       {"two walkers standing still swap their order",
        [&](Canvas& canvas, float step) {
          overLayer(canvas, step, [&] {
-           const Rect one{40, 30, 24, 24}, other{52, 40, 24, 24};
-           if (static_cast<int>(step) % 2 == 0) {
-             canvas.draw(walker, {}, one);
-             canvas.draw(stranger, {}, other);
-           } else {
-             canvas.draw(stranger, {}, other);
-             canvas.draw(walker, {}, one);
-           }
+           drawTwo(canvas, {40, 30, 24, 24}, {52, 40, 24, 24}, static_cast<int>(step) % 2 == 0);
          });
        },
        true},

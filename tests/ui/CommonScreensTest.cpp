@@ -21,8 +21,8 @@
 #include "Classes/UI/Settings/UISetting.h"
 #include "Classes/Util/LanguageManager.h"
 #include "engine/audio/Audio.h"
-#include "engine/base/Log.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/DebugLines.h"
 #include "tests/ui/BareStageTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -277,14 +277,7 @@ TEST_F(CommonScreens, TheOpenControlIsTheOneOnShowInTheScreenOpenLast) {
 }
 
 TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
-  std::vector<std::string> lines;
-  engine::Log::setObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
-  const struct Quiet {
-    ~Quiet() {
-      engine::Log::setObserver(nullptr);
-      engine::Log::setVerbose(false);
-    }
-  } quiet;
+  DebugLines log;
   const struct {
     const char* layout;
     const char* play;
@@ -302,10 +295,7 @@ TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
     engine::Director::instance().replaceScene(make<engine::Scene>());
     driver->frame();
     Play(std::string("open ") + row.layout);
-    lines.clear();
-    engine::Log::setVerbose(true);
-    Play(row.play);
-    engine::Log::setVerbose(false);
+    const auto& lines = log.heard([&] { Play(row.play); });
     EXPECT_EQ(std::ranges::count(lines, row.line), 1) << row.layout << ": " << row.play;
   }
 
@@ -314,12 +304,11 @@ TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
   Play("wait 0.3");
   const std::string y =
       std::to_string(static_cast<int>(dialog->find("mBar0")->stageBox().center().y));
-  lines.clear();
-  engine::Log::setVerbose(true);
-  Play("drag 700 " + y + " 300 " + y);
-  UIBorder::Open()->removeFromParent();
-  Play("wait 0.1");
-  engine::Log::setVerbose(false);
+  const auto& lines = log.heard([&] {
+    Play("drag 700 " + y + " 300 " + y);
+    UIBorder::Open()->removeFromParent();
+    Play("wait 0.1");
+  });
   EXPECT_THAT(lines, ::testing::Contains("0.000000"));
   EXPECT_EQ(std::ranges::count(lines, "UIBorder::~UIBorder()"), 1);
 }

@@ -74,6 +74,24 @@ class MissionScreens : public UiTest {
     UIMissonGarrisonView::OpenOnMap(destination);
     Play("wait 0.5\ntap UIMissonGarrison.OnClick");
   }
+  // An adventurer at `place` behind the button that asks about it, shown: the first member of the
+  // team the editor opens on, or the first garrison's leader in the dispatch dialog.
+  Hero& ShowAsked(bool inEditor, location_type place, int diamonds) {
+    // The editor offers a member of the team it shows to leave it; the dispatch lists members only.
+    Hero& hero = inEditor ? NthHero(0) : Enlist(0, 0);
+    hero.ChangeLocation(place);
+    hero.LoadFSMState();
+    hero.waitTime = hero.churchTime = 50;
+    data.diamonds = diamonds;
+    if (inEditor) {
+      UITeam2::Open();
+      Play("wait 0.5");
+      EXPECT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
+    } else {
+      OpenDispatch(1);
+    }
+    return hero;
+  }
   // A raw touch on the middle of a control, which stays where it was once the control has gone.
   static std::string TapOn(Node* root, std::string_view control) {
     const Node* found = FindControl(root, control);
@@ -564,18 +582,7 @@ TEST_F(MissionScreens, EachMessageStandsOnTheScreenThatGaveIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
     SetUp();
-    Hero& hero = c.inEditor ? NthHero(0) : Enlist(0, 0);
-    hero.ChangeLocation(c.place);
-    hero.LoadFSMState();
-    hero.waitTime = hero.churchTime = 50;
-    data.diamonds = 0;
-    if (c.inEditor) {
-      UITeam2::Open();
-      Play("wait 0.5");
-      ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
-    } else {
-      OpenDispatch(1);
-    }
+    ShowAsked(c.inEditor, c.place, 0);
     Play("tap " + c.press + "\nexpect-text " + Helper::TextFromCode(c.text));
     ASSERT_TRUE(UITextTip::Self());
     EXPECT_EQ(UITextTip::Self()->parent(),
@@ -603,19 +610,7 @@ TEST_F(MissionScreens, ADoubleTapOnTheAskingButtonDoesNotAnswerForThePlayer) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.asker);
     SetUp();
-    // The editor offers a member of the team it shows to leave it; the dispatch lists members only.
-    Hero& hero = c.inEditor ? NthHero(0) : Enlist(0, 0);
-    hero.ChangeLocation(c.place);
-    hero.LoadFSMState();
-    hero.waitTime = hero.churchTime = 50;
-    data.diamonds = 10;
-    if (c.inEditor) {
-      UITeam2::Open();
-      Play("wait 0.5");
-      ASSERT_EQ(UITeam2::Self()->CurrentHeroId(), hero.ID());
-    } else {
-      OpenDispatch(1);
-    }
+    const Hero& hero = ShowAsked(c.inEditor, c.place, 10);
     // Where Yes shows, found by asking once and saying no.
     Play("tap " + c.asker + "\nwait 0.3");
     ASSERT_TRUE(c.yes());

@@ -29,8 +29,8 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
+#include "tests/support/DebugLines.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
@@ -328,24 +328,14 @@ TEST_F(TownScreen, TheBarsWorkButtonsOpenTheirScreensOrSayWhatToBuildFirst) {
 }
 
 TEST_F(TownScreen, TheHudsButtonsWriteTheirNamesToTheDebugLogButTheSkinsButton) {
-  std::vector<std::string> lines;
-  engine::Log::setObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
-  const struct Quiet {
-    ~Quiet() {
-      engine::Log::setObserver(nullptr);
-      engine::Log::setVerbose(false);
-    }
-  } quiet;
+  DebugLines log;
   const struct {
     const char* handler;
     bool logged;
   } presses[] = {{"OnTeam", true}, {"OnHero", true}, {"OnLog", true}, {"OnSkin", false}};
   for (const auto& press : presses) {
     Reenter();
-    lines.clear();
-    engine::Log::setVerbose(true);
-    Play(std::string("tap UITown.") + press.handler);
-    engine::Log::setVerbose(false);
+    const auto& lines = log.heard([&] { Play(std::string("tap UITown.") + press.handler); });
     EXPECT_EQ(std::ranges::count(lines, press.handler), press.logged ? 1 : 0) << press.handler;
   }
 }
