@@ -80,11 +80,3 @@ void OutAssociation::Enter(Hero* hero) {
     EntityManager::Instance().RemoveEntity(hero, true);
   }
 }
-
-void OutAssociation::Execute(Hero* hero) {
-  if (Walked(hero)) GoTo(hero, location_type::Street);
-}
-
-void OutAssociation::Exit(Hero* hero) {
-  CloseIfFollowed(hero, Stage::Association);
-}

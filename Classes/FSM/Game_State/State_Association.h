@@ -24,9 +24,7 @@ class InAssociationl_CommitTask final : public VisitState<InAssociationl_CommitT
 };
 
 // Walks out; a dismissed adventurer leaves the town here.
-class OutAssociation final : public VisitState<OutAssociation> {
+class OutAssociation final : public WayOut<OutAssociation, Stage::Association> {
  public:
   void Enter(Hero* hero) override;
-  void Execute(Hero* hero) override;
-  void Exit(Hero* hero) override;
 };

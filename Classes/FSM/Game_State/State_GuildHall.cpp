@@ -85,16 +85,6 @@ void OutGuildHall<hall>::Enter(Hero* hero) {
   Walk(hero, {kLeftDoorX, kWayOutY}, {kRightDoorX, kWayOutY}, {hall.Building(), kLeaving});
 }
 
-template <const GuildHall& hall>
-void OutGuildHall<hall>::Execute(Hero* hero) {
-  if (Walked(hero)) GoTo(hero, location_type::Street);
-}
-
-template <const GuildHall& hall>
-void OutGuildHall<hall>::Exit(Hero* hero) {
-  CloseIfFollowed(hero, hall.stage);
-}
-
 template class InGuildHall<kHonourHall>;
 template class OutGuildHall<kHonourHall>;
 template class InGuildHall<kMagicGuild>;

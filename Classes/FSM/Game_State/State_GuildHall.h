@@ -68,11 +68,9 @@ class InGuildHall final : public VisitState<InGuildHall<hall>> {
 
 // Walks back out.
 template <const GuildHall& hall>
-class OutGuildHall final : public VisitState<OutGuildHall<hall>> {
+class OutGuildHall final : public WayOut<OutGuildHall<hall>, hall.stage> {
  public:
   void Enter(Hero* hero) override;
-  void Execute(Hero* hero) override;
-  void Exit(Hero* hero) override;
 };
 
 using InBuild09 = InGuildHall<kHonourHall>;

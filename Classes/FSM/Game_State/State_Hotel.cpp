@@ -71,11 +71,3 @@ void OutHotel::Enter(Hero* hero) {
   const int lane = Steps(10, 0, kLanesOut);
   Walk(hero, {hero->GetPostion().x, lane}, {kDoorX, lane});
 }
-
-void OutHotel::Execute(Hero* hero) {
-  if (Walked(hero)) GoTo(hero, location_type::Street);
-}
-
-void OutHotel::Exit(Hero* hero) {
-  CloseIfFollowed(hero, Stage::Hotel);
-}

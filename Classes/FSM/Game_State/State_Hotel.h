@@ -24,9 +24,7 @@ class InHotel_AddFatigue final : public VisitState<InHotel_AddFatigue> {
 };
 
 // Walks out, fed and rested.
-class OutHotel final : public VisitState<OutHotel> {
+class OutHotel final : public WayOut<OutHotel, Stage::Hotel> {
  public:
   void Enter(Hero* hero) override;
-  void Execute(Hero* hero) override;
-  void Exit(Hero* hero) override;
 };

@@ -96,16 +96,6 @@ void OutShop<shop>::Enter(Hero* hero) {
   WalkAcross(hero, kRightDoorX, {shop.building, kLeaving});
 }
 
-template <const Shop& shop>
-void OutShop<shop>::Execute(Hero* hero) {
-  if (Walked(hero)) GoTo(hero, location_type::Street);
-}
-
-template <const Shop& shop>
-void OutShop<shop>::Exit(Hero* hero) {
-  CloseIfFollowed(hero, shop.stage);
-}
-
 template class InShop<kWeaponsShop>;
 template class InShop_SaleResult<kWeaponsShop>;
 template class InShop_Buy<kWeaponsShop>;

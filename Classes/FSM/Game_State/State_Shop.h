@@ -39,9 +39,7 @@ class InShop_Sale final : public VisitState<InShop_Sale<shop>> {
 
 // Walks out.
 template <const Shop& shop>
-class OutShop final : public VisitState<OutShop<shop>> {
+class OutShop final : public WayOut<OutShop<shop>, shop.stage> {
  public:
   void Enter(Hero* hero) override;
-  void Execute(Hero* hero) override;
-  void Exit(Hero* hero) override;
 };

@@ -62,3 +62,14 @@ void Become(Hero* hero) {
 void GoTo(Hero* hero, location_type place);
 
 }  // namespace Visit
+
+// The walk out of an interior, which Self's Enter starts. Once it is over the adventurer is back
+// on the street, and the interior closes behind the one whom the player follows.
+template <class Self, Stage interior>
+class WayOut : public VisitState<Self> {
+ public:
+  void Execute(Hero* hero) final {
+    if (Visit::Walked(hero)) Visit::GoTo(hero, location_type::Street);
+  }
+  void Exit(Hero* hero) final { Visit::CloseIfFollowed(hero, interior); }
+};

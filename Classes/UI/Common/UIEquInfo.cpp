@@ -14,6 +14,16 @@ UIEquInfo::Stats UIEquInfo::Stats::Of(int itemId) {
           scaled(row.defence), scaled(row.magicAttack), scaled(row.magicDefence)};
 }
 
+void UIEquInfo::Stats::Show(Label* hp, Label* recovery, Label* attack, Label* defence,
+                            Label* magicAttack, Label* magicDefence) const {
+  UpdateAttrLable(hp, this->hp);
+  UpdateAttrLable(recovery, this->recovery);
+  UpdateAttrLable(attack, this->attack);
+  UpdateAttrLable(defence, this->defence);
+  UpdateAttrLable(magicAttack, this->magicAttack);
+  UpdateAttrLable(magicDefence, this->magicDefence);
+}
+
 void UIEquInfo::Bind(Binder& b) {
   Tooltip::Bind(b);
   b.Member("mHp1", mHp1);
@@ -32,11 +42,6 @@ void UIEquInfo::ShowInfo(Node* parent, int itemId) {
 void UIEquInfo::ShowInfo(Node* parent, std::string_view name, const Stats& stats, int quality) {
   UIEquInfo* tip = createNode();
   UpdateLableWithColor(tip->mText0, name, Hero::QualityColor(quality));
-  UpdateAttrLable(tip->mHp1, stats.hp);
-  UpdateAttrLable(tip->mAtk1, stats.attack);
-  UpdateAttrLable(tip->mDef1, stats.defence);
-  UpdateAttrLable(tip->mMAtk1, stats.magicAttack);
-  UpdateAttrLable(tip->mMDef1, stats.magicDefence);
-  UpdateAttrLable(tip->mRecover1, stats.recovery);
+  stats.Show(tip->mHp1, tip->mRecover1, tip->mAtk1, tip->mDef1, tip->mMAtk1, tip->mMDef1);
   tip->ShowOn(parent);
 }

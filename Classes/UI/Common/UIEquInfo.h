@@ -10,6 +10,10 @@ class UIEquInfo final : public Tooltip<UIEquInfo> {
     // The stats of an item row at the quality that the id ends in.
     static Stats Of(int itemId);
 
+    // Writes each as a change, one label each, in the order of the members below.
+    void Show(Label* hp, Label* recovery, Label* attack, Label* defence, Label* magicAttack,
+              Label* magicDefence) const;
+
     int hp = 0;
     int recovery = 0;
     int attack = 0;

@@ -45,13 +45,7 @@ void UIManufacture::ShowProduct() {
   UpdateLable(mPostion, item.slotName);
   UpdateLable(mPeopleType, item.className);
 
-  const auto stats = UIEquInfo::Stats::Of(mFormulaId);
-  UpdateAttrLable(mHp, stats.hp);
-  UpdateAttrLable(mAtk, stats.attack);
-  UpdateAttrLable(mDef, stats.defence);
-  UpdateAttrLable(mMAtk, stats.magicAttack);
-  UpdateAttrLable(mMDef, stats.magicDefence);
-  UpdateAttrLable(mRecover, stats.recovery);
+  UIEquInfo::Stats::Of(mFormulaId).Show(mHp, mRecover, mAtk, mDef, mMAtk, mMDef);
 }
 
 void UIManufacture::ShowNeeds() {

@@ -32,13 +32,7 @@ void UIPokekdexPage1ItemInfo::ShowInfo(int formulaId) {
   mType->setText(item->className);
   mIntro->setText("        " + item->desc);
 
-  const auto stats = UIEquInfo::Stats::Of(formulaId);
-  UpdateAttrLable(mAtt, stats.attack);
-  UpdateAttrLable(mAttM, stats.magicAttack);
-  UpdateAttrLable(mDef, stats.defence);
-  UpdateAttrLable(mDefM, stats.magicDefence);
-  UpdateAttrLable(mHp, stats.hp);
-  UpdateAttrLable(mRestor, stats.recovery);
+  UIEquInfo::Stats::Of(formulaId).Show(mHp, mRestor, mAtt, mDef, mAttM, mDefM);
 }
 
 void UIPokekdexPage1ItemInfo::PlaceBeside(const Rect& box) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/UI/Common/Screen.h"
 
@@ -35,8 +38,44 @@ struct TransferField {
   void Edit();
 
   Kind kind;
+  // Its label's name in the layout.
+  const char* member;
   Label* label = nullptr;
   std::string text{};
+};
+
+// The form that follows a notice: two lines, each typed into from its own button, and a Yes that
+// T answers. No ends the whole transfer from its Notice down.
+template <class T, class Notice>
+class TransferForm : public Dialog<T> {
+ public:
+  void OnInput1(Sender, Event) { first_.Edit(); }
+  void OnInput2(Sender, Event) { second_.Edit(); }
+  void OnNo(Sender, Event) { Notice::CloseIfOpen(); }
+  void OnClose(Sender, Event) { this->Close(); }
+
+ protected:
+  TransferForm(TransferField first, TransferField second)
+      : first_(std::move(first)), second_(std::move(second)) {}
+
+  void Entered() override {
+    first_.ShowHint();
+    second_.ShowHint();
+  }
+
+  TransferField first_;
+  TransferField second_;
+
+ private:
+  void Bind(Binder& b) override {
+    b.Member(first_.member, first_.label);
+    b.Member(second_.member, second_.label);
+    b.Button("OnInput1", &TransferForm::OnInput1);
+    b.Button("OnInput2", &TransferForm::OnInput2);
+    b.Button("OnYes", &T::OnYes);
+    b.Button("OnNo", &TransferForm::OnNo);
+    b.Button("OnClose", &TransferForm::OnClose);
+  }
 };
 
 // The transfer code in a reply, or an empty text when it has none of the right form.

@@ -4,23 +4,22 @@
 
 // The export's three steps. Each is a child of the one before, so closing the first closes all.
 
+class UITransferArchiveExportStep1;
+
 // Takes the password twice, and asks the server for a code.
-class UITransferArchiveExportStep2 final : public Dialog<UITransferArchiveExportStep2> {
+class UITransferArchiveExportStep2 final
+    : public TransferForm<UITransferArchiveExportStep2, UITransferArchiveExportStep1> {
   SCREEN(UITransferArchiveExportStep2)
  public:
-  void OnInput1(Sender, Event) { mPassword1.Edit(); }
-  void OnInput2(Sender, Event) { mPassword2.Edit(); }
+  UITransferArchiveExportStep2()
+      : TransferForm({TransferField::Kind::Password, "mPassword1"},
+                     {TransferField::Kind::Password, "mPassword2"}) {}
+
   void OnYes(Sender, Event);
-  void OnNo(Sender, Event);
-  void OnClose(Sender, Event) { Close(); }
 
  private:
-  void Bind(Binder& b) override;
   void Entered() override;
   void OnCode(const std::string& code);
-
-  TransferField mPassword1{TransferField::Kind::Password};
-  TransferField mPassword2{TransferField::Kind::Password};
 };
 
 // Warns that only uploaded towns travel.

@@ -8,34 +8,21 @@
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 
-void UITransferArchiveImportStep2::Bind(Binder& b) {
-  b.Member("mCode", mCode.label);
-  b.Member("mPassword", mPassword.label);
-  b.Button("OnInput1", &UITransferArchiveImportStep2::OnInput1);
-  b.Button("OnInput2", &UITransferArchiveImportStep2::OnInput2);
-  b.Button("OnYes", &UITransferArchiveImportStep2::OnYes);
-  b.Button("OnNo", &UITransferArchiveImportStep2::OnNo);
-  b.Button("OnClose", &UITransferArchiveImportStep2::OnClose);
-}
-
 void UITransferArchiveImportStep2::Entered() {
+  TransferForm::Entered();
   listen(ServiceEvent::kTownsTransferred, OnTransferred);
-  mCode.ShowHint();
-  mPassword.ShowHint();
 }
 
 void UITransferArchiveImportStep2::OnYes(Sender, Event) {
   constexpr std::size_t kCodeLength = 10;
-  if (mCode.text.size() != kCodeLength || mPassword.text.size() != kTransferPasswordLength) {
+  const std::string& code = first_.text;
+  const std::string& password = second_.text;
+  if (code.size() != kCodeLength || password.size() != kTransferPasswordLength) {
     // On the step, so that it goes with it: over the scene it stayed on what showed next.
     return UITextTip::ShowTip(this, Helper::TextFromCode(TextCode::InputWrong));
   }
   HttpHelper& server = HttpHelper::Instance();
-  if (UIWaiting::Cover(this)) server.archiveTransfer(server.userID, mCode.text, mPassword.text);
-}
-
-void UITransferArchiveImportStep2::OnNo(Sender, Event) {
-  UITransferArchiveImportStep1::CloseIfOpen();
+  if (UIWaiting::Cover(this)) server.archiveTransfer(server.userID, code, password);
 }
 
 void UITransferArchiveImportStep2::OnTransferred(const EventData& reply) {

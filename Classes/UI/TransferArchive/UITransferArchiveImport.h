@@ -4,23 +4,22 @@
 
 // The import's two steps. The second is a child of the first.
 
+class UITransferArchiveImportStep1;
+
 // Takes the code and the password, and has the server hand the saves over.
-class UITransferArchiveImportStep2 final : public Dialog<UITransferArchiveImportStep2> {
+class UITransferArchiveImportStep2 final
+    : public TransferForm<UITransferArchiveImportStep2, UITransferArchiveImportStep1> {
   SCREEN(UITransferArchiveImportStep2)
  public:
-  void OnInput1(Sender, Event) { mCode.Edit(); }
-  void OnInput2(Sender, Event) { mPassword.Edit(); }
+  UITransferArchiveImportStep2()
+      : TransferForm({TransferField::Kind::Code, "mCode"},
+                     {TransferField::Kind::Password, "mPassword"}) {}
+
   void OnYes(Sender, Event);
-  void OnNo(Sender, Event);
-  void OnClose(Sender, Event) { Close(); }
 
  private:
-  void Bind(Binder& b) override;
   void Entered() override;
   static void OnTransferred(const EventData& reply);
-
-  TransferField mCode{TransferField::Kind::Code};
-  TransferField mPassword{TransferField::Kind::Password};
 };
 
 // Warns that this device's towns will be deleted.
