@@ -25,7 +25,7 @@ constexpr int kOfferGold[RewardActions::kGiftOffers] = {0, 5000, 10'000};
 namespace RewardActions {
 
 Refusal ClaimAchievements(const std::vector<int>& positions) {
-  std::optional<DropList> rewards = AchievementHelper::Instance().ClaimAchievement(positions);
+  std::optional<DropList> rewards = AchievementHelper::Instance().RewardAchievement(positions);
   if (!rewards) return Refusal::Quietly();
   for (Reward& reward : *rewards) reward = Helper::newDropFun(reward);
   DataManager::Instance().Save(true);

@@ -110,7 +110,7 @@ AchievementHelper::Listing AchievementHelper::CheckAchievement(int tab, bool ach
   return listing;
 }
 
-std::optional<DropList> AchievementHelper::ClaimAchievement(const std::vector<int>& positions) {
+std::optional<DropList> AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
   const int mark = kClaimEpoch - WallClockSeconds();
   if (mark >= 0) return std::nullopt;
 

@@ -78,7 +78,7 @@ class AchievementHelper {
   // Marks those rows that are complete as claimed, and returns what they pay, in the order in
   // which it is paid and shown; nothing when none of them was complete. Paying it is
   // RewardActions::ClaimAchievements's.
-  std::optional<DropList> ClaimAchievement(const std::vector<int>& positions);
+  std::optional<DropList> RewardAchievement(const std::vector<int>& positions);
 
   void Save(const std::string& key = kSaveKey) const;
   // Call it after the adventurers and the formulas are loaded: old saves are recounted from them.

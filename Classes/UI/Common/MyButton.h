@@ -13,7 +13,7 @@ class MyButton final : public engine::Button {
                           const std::string& disabled);
 
  private:
-  static inline const bool s_loader = engine::registerLayoutClass<MyButton>("MyButton");
+  static inline const bool MyButtonLoader = engine::registerLayoutClass<MyButton>("MyButton");
 
   // Hides the title that a layout may have given it.
   void onEnter() override;

@@ -9,7 +9,8 @@ class MyScrollView final : public engine::ScrollView {
   static MyScrollView* create() { return engine::make<MyScrollView>(); }
 
  private:
-  static inline const bool s_loader = engine::registerLayoutClass<MyScrollView>("MyScrollView");
+  static inline const bool MyScrollViewLoader =
+      engine::registerLayoutClass<MyScrollView>("MyScrollView");
 
   void onEnter() override {
     setPosition(boundingBox().origin);

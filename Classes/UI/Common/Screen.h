@@ -139,9 +139,11 @@ class FullScreen : public Screen<T> {
   FullScreen() : Screen<T>(ScreenBase::Kind::FullScreen) {}
 };
 
-// Opens a screen's class body. It names the class, and lets layouts embed it as an element.
-#define SCREEN(Class)                                                             \
-  static inline const bool s_loader = engine::registerLayoutClass<Class>(#Class); \
-  template <class, class>                                                         \
-  friend class ::Screen;                                                          \
+// Opens a screen's class body. It names the class, and lets layouts embed it as an element: the
+// class's layout loader (UIConfirmDlg::UIConfirmDlgLoader for UIConfirmDlg) is registered under
+// the class's name.
+#define SCREEN(Class)                                                                  \
+  static inline const bool Class##Loader = engine::registerLayoutClass<Class>(#Class); \
+  template <class, class>                                                              \
+  friend class ::Screen;                                                               \
   static constexpr std::string_view kName = #Class;

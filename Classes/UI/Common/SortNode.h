@@ -27,5 +27,5 @@ class SortNode final : public engine::Node {
                       int gap);
 
  private:
-  static inline const bool s_loader = engine::registerLayoutClass<SortNode>("SortNode");
+  static inline const bool SortNodeLoader = engine::registerLayoutClass<SortNode>("SortNode");
 };

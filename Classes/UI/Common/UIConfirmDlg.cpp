@@ -8,13 +8,17 @@ void UIConfirmDlg::Bind(Binder& b) {
 
 UIConfirmDlg* UIConfirmDlg::Ask(std::string_view question, Node* asker, std::function<void()> yes) {
   UIConfirmDlg* dialog = Open();
-  dialog->mText->setText(question);
-  dialog->yes_ = YesAction(asker, std::move(yes));
+  dialog->SetCallBk(question, asker, std::move(yes));
   return dialog;
 }
 
+void UIConfirmDlg::SetCallBk(std::string_view question, Node* asker, std::function<void()> yes) {
+  mText->setText(question);
+  yes_ = YesAction(asker, std::move(yes));
+}
+
 void UIConfirmDlg::OnYes(Sender, Event) {
-  yes_.Run();
+  DoCallBk();
   if (closesOnYes_) Close();
 }
 

@@ -18,6 +18,10 @@ class UIConfirmDlg final : public Dialog<UIConfirmDlg> {
 
  private:
   void Bind(Binder& b) override;
+  // The question, and the work that Yes runs if `asker` is still open, in place of any earlier.
+  void SetCallBk(std::string_view question, Node* asker, std::function<void()> yes);
+  // Runs the work, if there is any and its asker is still open.
+  void DoCallBk() const { yes_.Run(); }
 
   Label* mText = nullptr;
   YesAction yes_;

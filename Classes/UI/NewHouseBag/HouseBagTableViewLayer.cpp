@@ -4,11 +4,11 @@
 #include "engine/widgets/TableView.h"
 
 HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids, Size cellSize,
-                                                     Size viewSize, Vec2 position, int sortKey,
+                                                     Size viewSize, Vec2 position, int mode,
                                                      Chosen chosen) {
   auto* layer = make<HouseBagTableViewLayer>();
   s_self = layer;
-  layer->sortKey_ = sortKey;
+  layer->mMode = mode;
   layer->chosen_ = std::move(chosen);
   layer->mRows = std::max(kFewestRows, (static_cast<int>(ids.size()) + kColumns - 1) / kColumns);
   layer->mIds = ids;
@@ -31,7 +31,7 @@ void HouseBagTableViewLayer::FillRow(Node& cell, int row) {
   for (int column = 0; column < kColumns; ++column) {
     UIHouseBagItem* slot = SlotInColumn<UIHouseBagItem>(cell, column, kColumns);
     slot->SetChosen([this](const UIHouseBagItem& chosen) { Choose(chosen); });
-    slot->UpdateInfo(mIds[row * kColumns + column], sortKey_);
+    slot->UpdateInfo(mIds[row * kColumns + column], mMode);
   }
 }
 

@@ -17,9 +17,9 @@ class HouseBagTableViewLayer final : public Node {
   // Told the index of a slot that holds goods when it is chosen.
   using Chosen = std::function<void(int index)>;
 
-  // A grid of the ids, whose slots show the value of the sort key.
+  // A grid of the ids. Each slot is shown in the mode, the sort key whose value it shows.
   static HouseBagTableViewLayer* Load(const std::vector<int>& ids, Size cellSize, Size viewSize,
-                                      Vec2 position, int sortKey, Chosen chosen);
+                                      Vec2 position, int mode, Chosen chosen);
   static HouseBagTableViewLayer* Self() { return s_self.get(); }
 
   // Clicks the first slot for the player.
@@ -42,7 +42,7 @@ class HouseBagTableViewLayer final : public Node {
 
   static inline engine::Weak<HouseBagTableViewLayer> s_self;
   TableView* view_ = nullptr;
-  int sortKey_ = 0;
+  int mMode = 0;
   Chosen chosen_;
   int mRows = 0;
   // Row by row. An id is negated while its slot is selected.

@@ -4,7 +4,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
-#include "Classes/UI/ShopSell/UIShopSellAllBuy.h"
+#include "Classes/UI/NewShopSell/UIShopSellAllBuy.h"
 #include "Classes/UI/ShopSell/UIShopSellItemInfo.h"
 
 void UIShopSell::Bind(Binder& b) {
