@@ -60,3 +60,19 @@ void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
 void ScreenBase::CloseOnTapOutside(const Node* panel) {
   OnTapOutside(panel, [this] { Close(); });
 }
+
+void ScreenBase::OnPressOutside(const Node* panel, std::function<void()> action) {
+  HoldOpeningTouch(*this);
+  setTouchHandler({
+      .began =
+          [this, panel, action = std::move(action)](const Touch& touch) {
+            if (!HoldsOpeningTouch(*this) && !panel->containsStagePoint(touch.location)) action();
+            return true;
+          },
+      .modal = true,
+  });
+}
+
+void ScreenBase::CloseOnPressOutside(const Node* panel) {
+  OnPressOutside(panel, [this] { Close(); });
+}
