@@ -149,4 +149,47 @@ TEST_F(PopUps, APressOutsideClosesThePopUpAsItGoesDown) {
   }
 }
 
+// The pop-ups that go as a finger lifts outside their panel: where it lifts decides, wherever it
+// went down. The panel is the node named, or its parent.
+TEST_F(PopUps, WhereTheFingerLiftsDecidesWhetherATouchClosesThePopUp) {
+  struct Case {
+    std::string popUp;
+    std::string panel;
+    bool parent;
+  };
+  const std::vector<Case> cases = {
+      {"UIProfit3", "mPanel", false},
+      {"UIPayReward", "mPanel", false},
+      {"UIShopSellItemInfo", "mPanel", false},
+      {"UIManufactureBatchTime", "mBtnOk", true},
+  };
+  engine::Director& director = engine::Director::instance();
+  const auto slide = [&director, this](Vec2 from, Vec2 to) {
+    director.touchBegan(from);
+    Play("wait 0.2");
+    director.touches().move(to);
+    Play("wait 0.2");
+    director.touches().end(to);
+    Play("wait 0.5");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    Play("open " + c.popUp + "\nwait 0.5");
+    engine::LayoutRoot* popUp = OpenScreen(c.popUp);
+    ASSERT_TRUE(popUp);
+    Node* named = popUp->find(c.panel);
+    const Rect panel = (c.parent ? named->parent() : named)->stageBox();
+    const Vec2 onPanel{panel.origin.x + 6, panel.origin.y + 6};
+    const Vec2 outside{panel.origin.x - 6, panel.origin.y - 6};
+    ASSERT_TRUE(outside.x > 0 && outside.y > 0);
+
+    slide(outside, onPanel);
+    EXPECT_EQ(OpenScreen(c.popUp), popUp);
+    if (!OpenScreen(c.popUp)) continue;
+    slide(onPanel, outside);
+    EXPECT_FALSE(OpenScreen(c.popUp));
+  }
+}
+
 }  // namespace

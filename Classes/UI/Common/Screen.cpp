@@ -53,7 +53,9 @@ void ScreenBase::OnAnyLaterTap(std::function<void(const Touch&)> action) {
 
 void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
   OnAnyLaterTap([panel, action = std::move(action)](const Touch& touch) {
-    if (!panel->containsStagePoint(touch.start)) action();
+    // Where the finger lifts decides, not where it went down: a press beside the panel that slid
+    // onto it closed the pop-up, and one that slid off it kept it.
+    if (!panel->containsStagePoint(touch.location)) action();
   });
 }
 
