@@ -101,4 +101,95 @@ TEST_F(PopUps, AQuickDoubleTapOnTheOpenerLeavesThePopUpOpen) {
   }
 }
 
+// The pop-ups that go as a finger goes down outside their panel: it is gone before the finger
+// lifts, and neither the press nor its release reaches a button beneath. A press on the panel keeps
+// it. The panel is the parent of the node named.
+TEST_F(PopUps, APressOutsideClosesThePopUpAsItGoesDown) {
+  struct Case {
+    std::string popUp;
+    std::string inPanel;
+  };
+  const std::vector<Case> cases = {
+      {"UIOfflineStep0", "mName"},           {"UIMissonAward", "mMissonName"},
+      {"UIMissonGarrisonView", "mGoButton"}, {"UIMainMissonInfo", "mTextTTF"},
+      {"UIManufactureBatch", "mBtnOk"},      {"UITeamHeroInfo", "mContainer0"},
+      {"UIBoxDrop", "mContainer"},           {"UIAssistant", "mContainer"},
+  };
+  engine::Director& director = engine::Director::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    int pressedBeneath = 0;
+    auto* beneath = RunningScene()->addChild(
+        make<Button>("zd_cl.png", [&pressedBeneath](Sender, Event) { ++pressedBeneath; }));
+    Play("open " + c.popUp + "\nwait 0.5");
+    engine::LayoutRoot* popUp = OpenScreen(c.popUp);
+    ASSERT_TRUE(popUp);
+    const Rect panel = popUp->find(c.inPanel)->parent()->stageBox();
+    Vec2 outside{8, 8};
+    for (Vec2 corner : {Vec2{1272, 712}, Vec2{8, 712}, Vec2{1272, 8}}) {
+      if (panel.contains(outside)) outside = corner;
+    }
+    ASSERT_FALSE(panel.contains(outside));
+    beneath->setPosition(outside);
+
+    const Vec2 onPanel{panel.origin.x + 6, panel.origin.y + 6};
+    director.touchBegan(onPanel);
+    Play("wait 0.5");
+    director.touches().end(onPanel);
+    Play("wait 0.5");
+    ASSERT_EQ(OpenScreen(c.popUp), popUp);
+
+    director.touchBegan(outside);
+    Play("wait 1");
+    EXPECT_FALSE(OpenScreen(c.popUp));
+    director.touches().end(outside);
+    Play("wait 0.5");
+    EXPECT_EQ(pressedBeneath, 0);
+  }
+}
+
+// The pop-ups that go as a finger lifts outside their panel: where it lifts decides, wherever it
+// went down. The panel is the node named, or its parent.
+TEST_F(PopUps, WhereTheFingerLiftsDecidesWhetherATouchClosesThePopUp) {
+  struct Case {
+    std::string popUp;
+    std::string panel;
+    bool parent;
+  };
+  const std::vector<Case> cases = {
+      {"UIProfit3", "mPanel", false},
+      {"UIPayReward", "mPanel", false},
+      {"UIShopSellItemInfo", "mPanel", false},
+      {"UIManufactureBatchTime", "mBtnOk", true},
+  };
+  engine::Director& director = engine::Director::instance();
+  const auto slide = [&director, this](Vec2 from, Vec2 to) {
+    director.touchBegan(from);
+    Play("wait 0.2");
+    director.touches().move(to);
+    Play("wait 0.2");
+    director.touches().end(to);
+    Play("wait 0.5");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    Play("open " + c.popUp + "\nwait 0.5");
+    engine::LayoutRoot* popUp = OpenScreen(c.popUp);
+    ASSERT_TRUE(popUp);
+    Node* named = popUp->find(c.panel);
+    const Rect panel = (c.parent ? named->parent() : named)->stageBox();
+    const Vec2 onPanel{panel.origin.x + 6, panel.origin.y + 6};
+    const Vec2 outside{panel.origin.x - 6, panel.origin.y - 6};
+    ASSERT_TRUE(outside.x > 0 && outside.y > 0);
+
+    slide(outside, onPanel);
+    EXPECT_EQ(OpenScreen(c.popUp), popUp);
+    if (!OpenScreen(c.popUp)) continue;
+    slide(onPanel, outside);
+    EXPECT_FALSE(OpenScreen(c.popUp));
+  }
+}
+
 }  // namespace

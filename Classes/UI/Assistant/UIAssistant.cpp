@@ -13,7 +13,7 @@ void UIAssistant::Bind(Binder& b) {
 }
 
 void UIAssistant::Entered() {
-  OnTapOutside(mContainer->parent(), [this] { Hide(); });
+  OnPressOutside(mContainer->parent(), [this] { Hide(); });
   LoadItems();
   listen(TownEvent::kAdviceWaiting, [this](const EventData&) { LoadItems(); });
 }

@@ -53,10 +53,28 @@ void ScreenBase::OnAnyLaterTap(std::function<void(const Touch&)> action) {
 
 void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
   OnAnyLaterTap([panel, action = std::move(action)](const Touch& touch) {
-    if (!panel->containsStagePoint(touch.start)) action();
+    // Where the finger lifts decides, not where it went down: a press beside the panel that slid
+    // onto it closed the pop-up, and one that slid off it kept it.
+    if (!panel->containsStagePoint(touch.location)) action();
   });
 }
 
 void ScreenBase::CloseOnTapOutside(const Node* panel) {
   OnTapOutside(panel, [this] { Close(); });
+}
+
+void ScreenBase::OnPressOutside(const Node* panel, std::function<void()> action) {
+  HoldOpeningTouch(*this);
+  setTouchHandler({
+      .began =
+          [this, panel, action = std::move(action)](const Touch& touch) {
+            if (!HoldsOpeningTouch(*this) && !panel->containsStagePoint(touch.location)) action();
+            return true;
+          },
+      .modal = true,
+  });
+}
+
+void ScreenBase::CloseOnPressOutside(const Node* panel) {
+  OnPressOutside(panel, [this] { Close(); });
 }

@@ -52,11 +52,16 @@ class ScreenBase : public engine::LayoutRoot {
 
   // These make the screen modal and act on a tap that none of its buttons takes. Call them from
   // Entered(). All but the first let a tap that begins in the screen's opening moment go by
-  // (HoldsOpeningTouch): a pop-up that a tap closes or moves on uses those.
+  // (HoldsOpeningTouch): a pop-up that a tap closes or moves on uses those. The taps act as the
+  // finger lifts, the taps outside where it lifts.
   void OnAnyTap(std::function<void(const Touch&)> action);
   void OnAnyLaterTap(std::function<void(const Touch&)> action);
   void OnTapOutside(const Node* panel, std::function<void()> action);
   void CloseOnTapOutside(const Node* panel);
+  // The same for a pop-up that goes as soon as a finger goes down outside its panel. The touch
+  // stops here whether it closed the pop-up or not, so its release presses nothing beneath.
+  void OnPressOutside(const Node* panel, std::function<void()> action);
+  void CloseOnPressOutside(const Node* panel);
 
   void onEnter() override;
   void onExit() override;

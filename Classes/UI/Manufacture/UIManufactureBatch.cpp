@@ -14,7 +14,7 @@ void UIManufactureBatch::Bind(Binder& b) {
 }
 
 void UIManufactureBatch::Entered() {
-  CloseOnTapOutside(mBtnOk->parent());
+  CloseOnPressOutside(mBtnOk->parent());
   UpdateInfo();
 }
 

@@ -24,7 +24,7 @@ void UIMainMissonInfo::Bind(Binder& b) {
 }
 
 void UIMainMissonInfo::Entered() {
-  CloseOnTapOutside(Frame());
+  CloseOnPressOutside(Frame());
   engine::Events::instance().post(MapEvent::kDungeonPanel, region_ - 1);
 }
 

@@ -41,7 +41,7 @@ void UIMissonAward::Bind(Binder& b) {
 }
 
 void UIMissonAward::Entered() {
-  CloseOnTapOutside(Frame());
+  CloseOnPressOutside(Frame());
   UpdateInfo(missionId_);
 }
 

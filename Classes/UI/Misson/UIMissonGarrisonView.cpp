@@ -42,7 +42,7 @@ void UIMissonGarrisonView::Bind(Binder& b) {
 }
 
 void UIMissonGarrisonView::Entered() {
-  CloseOnTapOutside(mGarrisonNode);
+  CloseOnPressOutside(mGarrisonNode);
   listen(MapEvent::kTeamChosen, [this](const EventData& e) { Choose(e.number); });
 }
 

@@ -18,7 +18,7 @@ void UIBoxDrop::Bind(Binder& b) {
 }
 
 void UIBoxDrop::Entered() {
-  CloseOnTapOutside(mContainer->parent());
+  CloseOnPressOutside(mContainer->parent());
 }
 
 void UIBoxDrop::ShowItems(const std::vector<Reward>& rewards) {

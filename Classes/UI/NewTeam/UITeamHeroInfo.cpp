@@ -45,7 +45,7 @@ void UITeamHeroInfo::Bind(Binder& b) {
 }
 
 void UITeamHeroInfo::Entered() {
-  CloseOnTapOutside(mContainer0->parent());
+  CloseOnPressOutside(mContainer0->parent());
 }
 
 void UITeamHeroInfo::UpdateHeroInfo(int heroId) {

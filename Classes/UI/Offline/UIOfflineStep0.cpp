@@ -24,7 +24,7 @@ UIOfflineStep0* UIOfflineStep0::Open(Node* map, int expeditionId) {
 }
 
 void UIOfflineStep0::Entered() {
-  CloseOnTapOutside(mPanel);
+  CloseOnPressOutside(mPanel);
   const expeditionConfig* place = expeditionConfigMgr::Instance().Find(expeditionId_);
   if (!place) return;
 

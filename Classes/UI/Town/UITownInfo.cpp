@@ -4,7 +4,6 @@
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
-#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
@@ -22,16 +21,7 @@ void UITownInfo::Bind(Binder& b) {
 }
 
 void UITownInfo::Entered() {
-  // A press outside the panel closes it at once, save in its opening moment; every touch stops
-  // here, on the panel or not.
-  HoldOpeningTouch(*this);
-  setTouchHandler({.began =
-                       [this](const Touch& touch) {
-                         if (HoldsOpeningTouch(*this)) return true;
-                         if (!mPanel->containsStagePoint(touch.location)) Close();
-                         return true;
-                       },
-                   .modal = true});
+  CloseOnPressOutside(mPanel);
   ShowTownFigures();
   ShowCards();
   listen(TownEvent::kTownInfoUpdated, [this](const EventData&) { ShowTownFigures(); });
