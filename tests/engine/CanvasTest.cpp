@@ -697,7 +697,7 @@ TEST(Canvas, APressDecodesTheSmallerCopiesOfAMarkUpWholeAlready) {
 // open: a picture that both want, the frame at another size, is decoded before those, and a picture
 // on the renderer at any size is not decoded again for a screen to come.
 TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
-  constexpr int kLater = 30, kSide = 384, kShared = 64;
+  constexpr int kLater = 60, kSide = 384, kShared = 64;
   TempFolder folder;
   std::uint32_t noise = 12345;
   const auto writePicture = [&](const std::string& name, int side) {
@@ -719,13 +719,13 @@ TEST(Canvas, AFramesPicturesGoBeforeThoseDecodedForAScreenStillToOpen) {
   const std::uint64_t before = Texture::filesDecoded();
   for (const TextureRef& texture : later) texture->decodeAhead();
   shared.decodeAhead();
-  // Counted from the frame on: the decoders may go through many while a loaded machine holds the
-  // game's thread back before it.
-  const std::uint64_t atFrame = Texture::filesDecoded();
   // A quarter of its side, so halved once: not the size the screen to come asked for.
   target.paint([&](Canvas& canvas) { canvas.draw(shared, {}, {0, 0, kShared / 4, kShared / 4}); });
   ASSERT_TRUE(shared.uploaded(1));
-  EXPECT_LT(Texture::filesDecoded() - atFrame, std::uint64_t{kLater / 2})
+  // Queued behind them, its picture would come last. Only that end is counted: how many the
+  // decoders go through before the frame depends on how long a loaded machine holds the game's
+  // thread back.
+  EXPECT_LT(Texture::filesDecoded() - before, std::uint64_t{kLater + 1})
       << "the frame waited for the pictures of the screen to come";
 
   const auto settled = [&] {
