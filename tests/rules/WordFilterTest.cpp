@@ -113,10 +113,10 @@ TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
 // are caught in traditional characters too.
 TEST_F(WordFilterTest, TheChiefWordsMatchOnTheirOwn) {
   WordFilter::sharedInstace()->load("");
-  for (const char* word : {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平", "六四", "法轮功",
-                           "法轮大法", "李洪志", "台独", "藏独", "疆独", "管理员", "admin",
-                           "習近平", "毛澤東", "江澤民", "胡錦濤", "鄧小平", "法輪功", "法輪大法",
-                           "管理員"})
+  for (const char* word :
+       {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平",   "六四",   "法轮功", "法轮大法",
+        "李洪志", "台独",   "藏独",   "疆独",   "管理员",   "admin",  "習近平", "毛澤東",
+        "江澤民", "胡錦濤", "鄧小平", "法輪功", "法輪大法", "管理員", "fuck"})
     EXPECT_EQ(Censored(std::string("x") + word + "y"), "x**y") << word;
 }
 
