@@ -14,6 +14,7 @@
 #include "Classes/FSM/ItemScore.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
+#include "engine/text/Text.h"
 
 namespace HeroCare {
 namespace {
@@ -105,7 +106,8 @@ int RenameCost() {
 
 Refusal Rename(Hero& hero, const std::string& nickname) {
   DataManager& town = DataManager::Instance();
-  if (nickname.empty() || town.Balance(Currency::kDiamonds) < RenameCost()) {
+  // A nickname of blanks alone left the adventurer with no name to be seen, for its diamonds.
+  if (engine::text::isBlank(nickname) || town.Balance(Currency::kDiamonds) < RenameCost()) {
     return Refusal::Quietly();
   }
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, RenameCost())) return why;

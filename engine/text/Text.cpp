@@ -289,4 +289,16 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
   return text;
 }
 
+bool isBlank(std::string_view text) {
+  const std::string valid = makeValid(text);
+  for (const gchar* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar character = g_utf8_get_char(at);
+    const GUnicodeType type = g_unichar_type(character);
+    if (!g_unichar_isspace(character) && type != G_UNICODE_FORMAT && type != G_UNICODE_CONTROL) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace engine::text

@@ -51,6 +51,9 @@ int missingGlyphs(std::string_view text);
 
 std::size_t characterCount(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+// Nothing, or only white space and characters that are never seen, such as the ideographic space
+// and the zero-width space: a text that shows nothing.
+bool isBlank(std::string_view text);
 
 }  // namespace text
 }  // namespace engine

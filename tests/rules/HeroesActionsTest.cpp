@@ -95,6 +95,7 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
       {"dismiss one already leaving", [](Hero& hero) { hero.hireTimer = Hero::kDismissed; },
        dismiss, Refusal::Quietly()},
       {"rename to nothing", Nothing, rename(""), Refusal::Quietly()},
+      {"rename to blanks", Nothing, rename(" \u3000\u200B"), Refusal::Quietly()},
       {"rename short of diamonds", [this](Hero&) { data.diamonds = HeroCare::RenameCost() - 1; },
        rename("Gil"), Refusal::Quietly()},
       {"reset short of diamonds",

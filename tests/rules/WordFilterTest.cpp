@@ -109,11 +109,14 @@ TEST_F(WordFilterTest, TheListKeepsWhatTheScreensRelyOn) {
   EXPECT_EQ(Censored("xGmx"), "x**x");
 }
 
-// A longer entry that begins with one of these would switch it off, and the word would pass.
+// A longer entry that begins with one of these would switch it off, and the word would pass. They
+// are caught in traditional characters too.
 TEST_F(WordFilterTest, TheChiefWordsMatchOnTheirOwn) {
   WordFilter::sharedInstace()->load("");
-  for (const char* word : {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平", "六四", "法轮功",
-                           "法轮大法", "李洪志", "台独", "藏独", "疆独", "管理员", "admin"})
+  for (const char* word :
+       {"习近平", "毛泽东", "江泽民", "胡锦涛", "邓小平",   "六四",   "法轮功", "法轮大法",
+        "李洪志", "台独",   "藏独",   "疆独",   "管理员",   "admin",  "習近平", "毛澤東",
+        "江澤民", "胡錦濤", "鄧小平", "法輪功", "法輪大法", "管理員", "fuck"})
     EXPECT_EQ(Censored(std::string("x") + word + "y"), "x**y") << word;
 }
 

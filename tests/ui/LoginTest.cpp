@@ -323,12 +323,19 @@ TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {
   OpenSlots();
   Play("tap UIArchiveItem.OnArchive 1");
   ExpectTyping("UINewArchive.OnInput", Color{0, 255, 0});
-  const std::pair<const char*, const char*> cases[] = {
-      {"Fernleaside", "Fernleas"}, {"{}", "****"}, {"gmx", "**x"}, {"", "**x"}};
+  const std::pair<const char*, const char*> cases[] = {{"Fernleaside", "Fernleas"},
+                                                       {"{}", "****"},
+                                                       {"gmx", "**x"},
+                                                       {"", "**x"},
+                                                       {"   ", "**x"},
+                                                       {"\u3000\u3000", "**x"},
+                                                       {"\u200B \uFEFF", "**x"},
+                                                       {"\u3000a", "\u3000a"}};
   for (const auto& [typed, kept] : cases) {
     Type("UINewArchive.OnInput", typed);
     EXPECT_EQ(LabelOf("UINewArchive.mName").text(), kept);
   }
+  Type("UINewArchive.OnInput", "gmx");
   PassStory();
   EXPECT_EQ(data.townName, "**x");
 }

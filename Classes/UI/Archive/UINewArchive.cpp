@@ -9,6 +9,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/base/Random.h"
+#include "engine/text/Text.h"
 
 UINewArchive* UINewArchive::createNode(int slot, EnterTown enterTown) {
   UINewArchive* dialog = createNode();
@@ -44,8 +45,9 @@ void UINewArchive::OnInput(Sender, Event) {
 }
 
 void UINewArchive::OnTyped(std::string name) {
-  // A town must have a name: without one the server client takes it that no slot is entered.
-  if (name.find_first_not_of(' ') == std::string::npos) return;
+  // A town must have a name: without one the server client takes it that no slot is entered. One
+  // of ideographic or zero-width spaces alone showed as no name at all.
+  if (engine::text::isBlank(name)) return;
   WordFilter::sharedInstace()->censor(name);
   mName->setText(name);
 }
