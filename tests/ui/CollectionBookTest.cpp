@@ -13,6 +13,7 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage2.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage2Item.h"
 #include "Classes/Util/Format.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -101,6 +102,40 @@ TEST_F(CollectionBook, ThePagesDetailsStandEmptyUntilAPick) {
     EXPECT_FALSE(name->text().empty()) << page.tab;
     EXPECT_TRUE(drive::showsText(name->text())) << page.tab;
   }
+}
+
+// The sheet is drawn to fill its window, so the window is made shorter here to give it room to
+// scroll.
+TEST_F(CollectionBook, AnAdventurersSheetScrollsAndTheNextOneOpensAtItsTop) {
+  auto* window = UIPokekdexPage0::Self()->find<engine::ScrollView>("mInfoContainer");
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->container().children().empty());
+  window->setSize({window->size().width, 160.f});
+  const Vec2 middle = window->stageBox().center();
+  const auto sheet = [window] {
+    const std::vector<Node*> shown = window->container().children();
+    EXPECT_THAT(shown, ::testing::SizeIs(1));
+    return dynamic_cast<engine::Sprite*>(shown.front());
+  };
+
+  Play("tap UIPokekdexPage0Item.OnInfo 1");
+  ASSERT_TRUE(sheet());
+  EXPECT_EQ(sheet()->picture(), "sphero_info_1.png");
+  EXPECT_EQ(window->contentSize(), sheet()->size());
+  const float top = window->size().height - sheet()->size().height;
+  ASSERT_LT(top, 0.f);
+  EXPECT_EQ(window->offset().y, top);
+  Play(fmt::format("wheel {} {} -1", middle.x, middle.y));
+  const float wheeled = window->offset().y;
+  EXPECT_GT(wheeled, top);
+  Play(fmt::format("drag {0} {1} {0} {2}\nwait 1", middle.x, middle.y, middle.y + 40));
+  EXPECT_GT(window->offset().y, wheeled);
+  EXPECT_LE(window->offset().y, 0.f);
+
+  Play("tap UIPokekdexPage0Item.OnInfo 2");
+  ASSERT_TRUE(sheet());
+  EXPECT_EQ(sheet()->picture(), "sphero_info_2.png");
+  EXPECT_EQ(window->offset().y, top);
 }
 
 // The cells that a page shows as selected, by their tags.

@@ -32,7 +32,7 @@ void UIPokekdexPage0::Bind(Binder& b) {
   b.Member("mHelp", mHelp);
   b.Members("mStar", mStar);
   b.Member("mAniContainer", mAniContainer);
-  b.Member("mInfo", mInfo);
+  b.Member("mInfoContainer", mInfoContainer);
   b.Members("mTainFu", mTainFu);
   b.Member("mCardCost", mCardCost);
   b.LoggedButton("OnTianFu0", &UIPokekdexPage0::OnTianFu0);
@@ -84,11 +84,21 @@ void UIPokekdexPage0::DoSelect(int id) {
   mAniContainer->removeAllChildren();
   MyArmature::create(nullptr, mAniContainer, 0, 0, {}, Helper::Format("sphero%.2d", id),
                      kSpecialHeroScale, "stand", true);
-  UpdateFrame(mInfo, Helper::Format("sphero_info_%d.png", id));
+  ShowSheet(Helper::Format("sphero_info_%d.png", id));
   for (std::size_t i = 0; i < mTainFu.size(); ++i) {
     UpdateFrame(mTainFu[i], Helper::Format("%d.png", hero.Gifts()[i]));
   }
   UpdateCardNum(id);
+}
+
+void UIPokekdexPage0::ShowSheet(const std::string& picture) {
+  auto* sheet = make<Sprite>(picture);
+  sheet->setAnchor({0.f, 0.f});
+  mInfoContainer->removeAllChildren();
+  mInfoContainer->setContentSize(sheet->size());
+  // Each adventurer's sheet opens at its top, wherever the last one was left.
+  mInfoContainer->scrollToStart();
+  mInfoContainer->addChild(sheet);
 }
 
 void UIPokekdexPage0::UpdateCardNum(int id) {

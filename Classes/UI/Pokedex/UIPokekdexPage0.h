@@ -34,6 +34,7 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   void Bind(Binder& b) override;
   void Entered() override;
   void ShowOwned();
+  void ShowSheet(const std::string& picture);
   void ExplainTalent(std::size_t slot);
 
   Label* mCount = nullptr;
@@ -42,7 +43,8 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   UIGameHelp* mHelp = nullptr;
   std::array<Sprite*, 5> mStar{};
   Node* mAniContainer = nullptr;
-  Sprite* mInfo = nullptr;
+  // The adventurer's sheet, which may be taller than its window.
+  ScrollView* mInfoContainer = nullptr;
   std::array<Button*, 3> mTainFu{};
   Label* mCardCost = nullptr;
   std::vector<UIPokekdexPage0Item*> cells_;
