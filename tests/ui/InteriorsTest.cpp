@@ -14,6 +14,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/UIChurchList.h"
@@ -218,6 +219,40 @@ TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
   }
   EXPECT_GT(shown.size(), 1u);
   EXPECT_LT(shown.size(), figures.size());
+}
+
+// What a crowd says is not printed over itself: a bubble gives way to one on show, and a name to
+// a bubble over it.
+TEST_F(Interiors, NoTwoLinesInACrowdAreSaidOverEachOther) {
+  Start({.town = drive::Driver::Town::Late});
+  MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
+  // Figures walk on a little after the room has sorted them out in a frame.
+  const auto inner = [](Rect box) {
+    constexpr float kWalkedInAFrame = 2;
+    return Rect{box.origin + Vec2{kWalkedInAFrame, kWalkedInAFrame},
+                {box.size.width - 2 * kWalkedInAFrame, box.size.height - 2 * kWalkedInAFrame}};
+  };
+  std::size_t linesSeen = 0;
+  for (int look = 0; look < 6; ++look) {
+    driver->wait(2);
+    std::vector<Rect> lines;
+    std::vector<Rect> names;
+    for (Node* figure : Interior::At(Stage::Plaza)->Walkers()->children()) {
+      Node* name = figure->childByTag(MyArmature::kNameTag);
+      if (!figure->isVisible() || !name) continue;
+      if (name->opacity() == 255) names.push_back(inner(name->stageBox()));
+      const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+      if (!bubble || !bubble->isVisible() || bubble->fade() < 1) continue;
+      const Rect box = inner(bubble->StageBox());
+      for (const Rect& other : lines) EXPECT_FALSE(box.intersects(other)) << look;
+      lines.push_back(box);
+    }
+    for (const Rect& line : lines) {
+      for (const Rect& name : names) EXPECT_FALSE(line.intersects(name)) << look;
+    }
+    linesSeen += lines.size();
+  }
+  EXPECT_GT(linesSeen, 6u);
 }
 
 // Each trade button also says which screen it opens, so that a press decodes that one ahead.

@@ -20,6 +20,10 @@ void UILabel::ShowTip(Node* parent, Vec2 position, std::string_view text, float 
   parent->addChild(bubble, 0, kTag);
 }
 
+Rect UILabel::StageBox() const {
+  return mBg->stageBox();
+}
+
 void UILabel::Say(std::string_view text) {
   constexpr float kWidestLine = 240.f;
   constexpr Size kPadding{32, 22};

@@ -13,6 +13,9 @@ class UILabel final : public Screen<UILabel> {
   static void ShowTip(Node* parent, Vec2 position, std::string_view text, float delay,
                       float seconds);
 
+  // Where the bubble stands on the stage, its tail left out.
+  Rect StageBox() const;
+
  private:
   void Bind(Binder& b) override;
   void Say(std::string_view text);
