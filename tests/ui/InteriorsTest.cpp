@@ -255,6 +255,34 @@ TEST_F(Interiors, NoTwoLinesInACrowdAreSaidOverEachOther) {
   EXPECT_GT(linesSeen, 6u);
 }
 
+// A line said at the edge of the room is read whole, with its tail still over the speaker.
+TEST_F(Interiors, ALineSaidAtTheEdgeStaysOnTheScreen) {
+  const std::vector<Hero*> heroes = KeepOnly(2);
+  Enter(BuildingId::kWeaponShop);
+  const float edges[] = {1250, 30};
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    heroes[i]->ChangeLocation(location_type::WeaponShop);
+    heroes[i]->MovingTo({edges[i], 100}, {edges[i] + 1, 100}, {}, 80, 0);
+    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(),
+                                    "Anything scary enough to save me swinging it?",
+                                    {.delay = 0, .seconds = 5});
+  }
+  driver->wait(0.5);
+  for (const Hero* hero : heroes) {
+    Node* figure = Interior::At(Stage::WeaponShop)->Walkers()->childByTag(hero->ID());
+    ASSERT_TRUE(figure);
+    Node* name = figure->childByTag(MyArmature::kNameTag);
+    const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+    ASSERT_TRUE(bubble && bubble->isVisible()) << hero->ID();
+    const Rect box = bubble->StageBox();
+    constexpr float kRounding = 0.01f;
+    EXPECT_GE(box.left(), -kRounding) << hero->ID();
+    EXPECT_LE(box.right(), engine::kStageSize.width + kRounding) << hero->ID();
+    const float speaker = name->stageBox().center().x;
+    EXPECT_TRUE(box.left() < speaker && speaker < box.right()) << hero->ID();
+  }
+}
+
 // Each trade button also says which screen it opens, so that a press decodes that one ahead.
 TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
   constexpr int kArmourTab = 2;

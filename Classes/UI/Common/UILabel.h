@@ -15,6 +15,8 @@ class UILabel final : public Screen<UILabel> {
 
   // Where the bubble stands on the stage, its tail left out.
   Rect StageBox() const;
+  // Slides the bubble along its tail, as far as its corners allow, to within the stage's sides.
+  void KeepOnStage();
 
  private:
   void Bind(Binder& b) override;
@@ -22,4 +24,5 @@ class UILabel final : public Screen<UILabel> {
 
   Panel* mBg = nullptr;
   Label* mText = nullptr;
+  float bodyX_ = 0.f;
 };

@@ -136,7 +136,8 @@ void Interior::DressForDepth(Node& figure) const {
 
 // A name that lies on another fades out till it is clear again: in a crowd the names would
 // overprint each other and none could be read. Speech bubbles give way to each other in the same
-// way, a line already on show keeping its place, and a name gives way to a bubble over it.
+// way, a line already on show keeping its place, and a name gives way to a bubble over it. A
+// bubble at the side of the screen slides in to be read whole.
 void Interior::UntangleNames(float dt) const {
   Node* followed = FollowedFigure();
   std::vector<Node*> figures = mContainer->children();
@@ -165,6 +166,7 @@ void Interior::UntangleNames(float dt) const {
     return std::pair(said.first != followed, said.second->fade() < 1.f);
   });
   for (const auto& [figure, bubble] : bubbles) {
+    bubble->KeepOnStage();
     const float toward = clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
     bubble->setFade(std::clamp(bubble->fade() + toward, 0.f, 1.f));
   }
