@@ -14,6 +14,7 @@
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
+#include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/UIChurchList.h"
@@ -218,6 +219,68 @@ TEST_F(Interiors, NoTwoNamesInACrowdLieOnEachOther) {
   }
   EXPECT_GT(shown.size(), 1u);
   EXPECT_LT(shown.size(), figures.size());
+}
+
+// What a crowd says is not printed over itself: a bubble gives way to one on show, and a name to
+// a bubble over it.
+TEST_F(Interiors, NoTwoLinesInACrowdAreSaidOverEachOther) {
+  Start({.town = drive::Driver::Town::Late});
+  MainTown::Self()->OpenBuilding(BuildingId::kPlaza, Event::UpInside);
+  // Figures walk on a little after the room has sorted them out in a frame.
+  const auto inner = [](Rect box) {
+    constexpr float kWalkedInAFrame = 2;
+    return Rect{box.origin + Vec2{kWalkedInAFrame, kWalkedInAFrame},
+                {box.size.width - 2 * kWalkedInAFrame, box.size.height - 2 * kWalkedInAFrame}};
+  };
+  std::size_t linesSeen = 0;
+  for (int look = 0; look < 6; ++look) {
+    driver->wait(2);
+    std::vector<Rect> lines;
+    std::vector<Rect> names;
+    for (Node* figure : Interior::At(Stage::Plaza)->Walkers()->children()) {
+      Node* name = figure->childByTag(MyArmature::kNameTag);
+      if (!figure->isVisible() || !name) continue;
+      if (name->opacity() == 255) names.push_back(inner(name->stageBox()));
+      const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+      if (!bubble || !bubble->isVisible() || bubble->fade() < 1) continue;
+      const Rect box = inner(bubble->StageBox());
+      for (const Rect& other : lines) EXPECT_FALSE(box.intersects(other)) << look;
+      lines.push_back(box);
+    }
+    for (const Rect& line : lines) {
+      for (const Rect& name : names) EXPECT_FALSE(line.intersects(name)) << look;
+    }
+    linesSeen += lines.size();
+  }
+  EXPECT_GT(linesSeen, 6u);
+}
+
+// A line said at the edge of the room is read whole, with its tail still over the speaker.
+TEST_F(Interiors, ALineSaidAtTheEdgeStaysOnTheScreen) {
+  const std::vector<Hero*> heroes = KeepOnly(2);
+  Enter(BuildingId::kWeaponShop);
+  const float edges[] = {1250, 30};
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    heroes[i]->ChangeLocation(location_type::WeaponShop);
+    heroes[i]->MovingTo({edges[i], 100}, {edges[i] + 1, 100}, {}, 80, 0);
+    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(),
+                                    "Anything scary enough to save me swinging it?",
+                                    {.delay = 0, .seconds = 5});
+  }
+  driver->wait(0.5);
+  for (const Hero* hero : heroes) {
+    Node* figure = Interior::At(Stage::WeaponShop)->Walkers()->childByTag(hero->ID());
+    ASSERT_TRUE(figure);
+    Node* name = figure->childByTag(MyArmature::kNameTag);
+    const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+    ASSERT_TRUE(bubble && bubble->isVisible()) << hero->ID();
+    const Rect box = bubble->StageBox();
+    constexpr float kRounding = 0.01f;
+    EXPECT_GE(box.left(), -kRounding) << hero->ID();
+    EXPECT_LE(box.right(), engine::kStageSize.width + kRounding) << hero->ID();
+    const float speaker = name->stageBox().center().x;
+    EXPECT_TRUE(box.left() < speaker && speaker < box.right()) << hero->ID();
+  }
 }
 
 // Each trade button also says which screen it opens, so that a press decodes that one ahead.

@@ -1,5 +1,8 @@
 #include "Classes/UI/Common/UILabel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/actions/Actions.h"
 
 void UILabel::Bind(Binder& b) {
@@ -12,12 +15,30 @@ void UILabel::ShowTip(Node* parent, Vec2 position, std::string_view text, float 
   if (!parent) return;
   parent->removeChildByTag(kTag);
   UILabel* bubble = createNode();
+  bubble->bodyX_ = bubble->mBg->position().x;
   bubble->Say(text);
   bubble->setVisible(false);
   bubble->setPosition(position + Vec2{parent->size().width / 2, 0});
   bubble->run(
       act::sequence({act::delay(delay), act::show(), act::delay(seconds), act::removeSelf()}));
   parent->addChild(bubble, 0, kTag);
+}
+
+Rect UILabel::StageBox() const {
+  return mBg->stageBox();
+}
+
+void UILabel::KeepOnStage() {
+  // The tail stays this far inside the rounded ends.
+  constexpr float kCorner = 14;
+  mBg->setX(bodyX_);
+  const float unit = toStage(Vec2{1, 0}).x - toStage(Vec2{0, 0}).x;
+  if (unit == 0) return;
+  const Rect box = mBg->stageBox();
+  const float shift =
+      std::max(0.f, -box.left()) + std::min(0.f, engine::kStageSize.width - box.right());
+  const float most = std::max(0.f, box.size.width / 2 - kCorner * std::abs(unit));
+  mBg->setX(bodyX_ + std::clamp(shift, -most, most) / unit);
 }
 
 void UILabel::Say(std::string_view text) {

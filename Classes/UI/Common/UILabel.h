@@ -13,10 +13,16 @@ class UILabel final : public Screen<UILabel> {
   static void ShowTip(Node* parent, Vec2 position, std::string_view text, float delay,
                       float seconds);
 
+  // Where the bubble stands on the stage, its tail left out.
+  Rect StageBox() const;
+  // Slides the bubble along its tail, as far as its corners allow, to within the stage's sides.
+  void KeepOnStage();
+
  private:
   void Bind(Binder& b) override;
   void Say(std::string_view text);
 
   Panel* mBg = nullptr;
   Label* mText = nullptr;
+  float bodyX_ = 0.f;
 };

@@ -8,6 +8,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
+#include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UITracing.h"
@@ -134,23 +135,46 @@ void Interior::DressForDepth(Node& figure) const {
 }
 
 // A name that lies on another fades out till it is clear again: in a crowd the names would
-// overprint each other and none could be read.
+// overprint each other and none could be read. Speech bubbles give way to each other in the same
+// way, a line already on show keeping its place, and a name gives way to a bubble over it. A
+// bubble at the side of the screen slides in to be read whole.
 void Interior::UntangleNames(float dt) const {
+  Node* followed = FollowedFigure();
   std::vector<Node*> figures = mContainer->children();
-  std::ranges::stable_sort(figures, {}, [followed = FollowedFigure()](const Node* figure) {
+  std::ranges::stable_sort(figures, {}, [followed](const Node* figure) {
     return std::pair(figure != followed, figure->position().y);
   });
 
   // When the room opens, no time has passed and the names are put right at once.
   const int step = dt > 0 ? static_cast<int>(255 * dt / kNameFadeSeconds) + 1 : 255;
+  const float fadeStep = dt > 0 ? dt / kNameFadeSeconds : 1.f;
   std::vector<Rect> shown;
-  for (Node* figure : figures) {
-    Node* name = figure->childByTag(MyArmature::kNameTag);
-    if (!name || !figure->isVisible()) continue;
-    const Rect box = name->stageBox();
+  const auto clearOfShown = [&shown](Rect box) {
     const bool clear =
         std::ranges::none_of(shown, [&](Rect other) { return box.intersects(other); });
     if (clear) shown.push_back(box);
+    return clear;
+  };
+
+  std::vector<std::pair<Node*, UILabel*>> bubbles;
+  for (Node* figure : figures) {
+    Node* name = figure->isVisible() ? figure->childByTag(MyArmature::kNameTag) : nullptr;
+    auto* bubble = name ? name->childByTag<UILabel>(UILabel::kTag) : nullptr;
+    if (bubble && bubble->isVisible()) bubbles.emplace_back(figure, bubble);
+  }
+  std::ranges::stable_sort(bubbles, {}, [followed](const auto& said) {
+    return std::pair(said.first != followed, said.second->fade() < 1.f);
+  });
+  for (const auto& [figure, bubble] : bubbles) {
+    bubble->KeepOnStage();
+    const float toward = clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
+    bubble->setFade(std::clamp(bubble->fade() + toward, 0.f, 1.f));
+  }
+
+  for (Node* figure : figures) {
+    Node* name = figure->childByTag(MyArmature::kNameTag);
+    if (!name || !figure->isVisible()) continue;
+    const bool clear = clearOfShown(name->stageBox());
     name->setOpacity(std::clamp(name->opacity() + (clear ? step : -step), 0, 255));
   }
 }

@@ -98,7 +98,8 @@ class Interior : public ScreenBase {
   void AddKeepers();
   void AllowDragging();
   void DressForDepth(Node& figure) const;
-  // In a crowd, a name gives way to one in front of it, and to the followed adventurer's.
+  // In a crowd, a name gives way to one in front of it, and to the followed adventurer's; so
+  // does a speech bubble to one already on show, and a name to a bubble over it.
   void UntangleNames(float dt) const;
   void ShowButtons();
 

@@ -167,5 +167,8 @@ void ScreenTownView::ShowSpeech(Stage stage, int heroId, const std::string& text
   if (Node* label = figure ? figure->childByTag(MyArmature::kNameTag) : nullptr) {
     UILabel::ShowTip(label, {0, label->size().height + kSpeechGap}, text, timing.delay,
                      timing.seconds);
+    // The room fades the line in once it is clear of the others, so that it never flashes up
+    // over one already on show.
+    label->childByTag(UILabel::kTag)->setFade(0.f);
   }
 }
