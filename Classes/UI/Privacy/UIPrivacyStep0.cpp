@@ -9,7 +9,7 @@
 
 void UIPrivacyStep0::Bind(Binder& b) {
   b.Member("mBtnCheck", mBtnCheck);
-  b.LoggedButton("OnCheck", &UIPrivacyStep0::OnCheck);
+  b.Button("OnCheck", &UIPrivacyStep0::OnCheck);
   b.LoggedButton("OnPrivacy", &UIPrivacyStep0::OnPrivacy);
 }
 
@@ -17,14 +17,26 @@ bool UIPrivacyStep0::Consented() {
   return engine::Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 0;
 }
 
-void UIPrivacyStep0::OnCheck(Sender, Event) {
-  ChangeState(!Consented());
+void UIPrivacyStep0::OnCheck(Sender sender, Event) {
+  engine::LogHandler("OnCheck");
+  ChangeState(sender ? !Consented() : Consented());
 }
 
 void UIPrivacyStep0::ChangeState(bool on) {
   engine::Settings::instance().setInt(GlobalKey::kPrivacyConsent, on ? 1 : 0);
   UpdateFrame(mBtnCheck, on ? "p_btn_check_1.png" : "p_btn_check.png");
-  if (on) HttpHelper::Instance().registerUser(OpenUDIDHelper::getUniquePsuedoID());
+  if (!on) return;
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  // The device id is what signs this device in with the server, so the log shows only its end.
+  if (engine::Log::verbose()) engine::Log::debug("UUID={}", MaskedDeviceId(device));
+  HttpHelper::Instance().registerUser(device);
+}
+
+std::string UIPrivacyStep0::MaskedDeviceId(const std::string& device) {
+  constexpr std::size_t kShown = 4;
+  constexpr std::size_t kFewestHidden = 8;
+  const std::size_t shown = device.size() >= kShown + kFewestHidden ? kShown : 0;
+  return std::string(device.size() - shown, '*') + device.substr(device.size() - shown);
 }
 
 void UIPrivacyStep0::OnPrivacy(Sender, Event) {
