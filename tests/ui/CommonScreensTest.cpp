@@ -3,6 +3,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Common/ScreenEvents.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Settings/UISetting.h"
+#include "Classes/UI/Share/ShareHelper.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/UserData.h"
@@ -350,4 +352,19 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
     EXPECT_FALSE(std::ranges::any_of(
         lines, [&](const std::string& line) { return line.find(device) != std::string::npos; }));
   }
+}
+
+// What may sign somebody in reaches the log starred; a cloud copy is named by its key alone.
+TEST_F(CommonScreens, SecretsReachTheDebugLogMaskedAndCloudCopiesByTheirKeys) {
+  DebugLines log;
+  CloudKitManager_Bridge::s_archiveMap[1] = "{\"1\":\"the whole town\"}";
+  const auto& lines = log.heard([] {
+    ShareHelper::shareContentResultHandler(0, PlatformServices::ShareState::Fail, 1,
+                                           {{"token", "a1b2c3d4e5f6g7h8"}, {"error", "denied"}});
+    CloudKitManager_Bridge::Instance().GetArchive(1);
+    CloudKitManager_Bridge::Instance().GetArchive(2);
+  });
+  EXPECT_THAT(lines, ElementsAre("Fail", "key = error", "value = ******", "key = token",
+                                 "value = ************g7h8", "下载存档=id1"));
+  CloudKitManager_Bridge::s_archiveMap.erase(1);
 }

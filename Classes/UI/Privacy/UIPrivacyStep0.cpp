@@ -28,15 +28,8 @@ void UIPrivacyStep0::ChangeState(bool on) {
   if (!on) return;
   const std::string device = OpenUDIDHelper::getUniquePsuedoID();
   // The device id is what signs this device in with the server, so the log shows only its end.
-  if (engine::Log::verbose()) engine::Log::debug("UUID={}", MaskedDeviceId(device));
+  if (engine::Log::verbose()) engine::Log::debug("UUID={}", engine::Log::masked(device));
   HttpHelper::Instance().registerUser(device);
-}
-
-std::string UIPrivacyStep0::MaskedDeviceId(const std::string& device) {
-  constexpr std::size_t kShown = 4;
-  constexpr std::size_t kFewestHidden = 8;
-  const std::size_t shown = device.size() >= kShown + kFewestHidden ? kShown : 0;
-  return std::string(device.size() - shown, '*') + device.substr(device.size() - shown);
 }
 
 void UIPrivacyStep0::OnPrivacy(Sender, Event) {

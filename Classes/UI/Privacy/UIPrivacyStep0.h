@@ -17,8 +17,6 @@ class UIPrivacyStep0 final : public Screen<UIPrivacyStep0> {
   // Applies the stored consent again.
   void Entered() override { OnCheck(nullptr, Event::Down); }
   static bool Consented();
-  // All but the last few characters starred, and all of a short id.
-  static std::string MaskedDeviceId(const std::string& device);
 
   Button* mBtnCheck = nullptr;
 };
