@@ -31,7 +31,8 @@ class Log {
     constexpr std::size_t kShown = 4;
     constexpr std::size_t kFewestHidden = 8;
     const std::size_t shown = secret.size() >= kShown + kFewestHidden ? kShown : 0;
-    return std::string(secret.size() - shown, '*') + std::string(secret.substr(secret.size() - shown));
+    return std::string(secret.size() - shown, '*') +
+           std::string(secret.substr(secret.size() - shown));
   }
 
   // Lets a test see every line that is written. Pass null to stop.

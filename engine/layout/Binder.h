@@ -2,8 +2,8 @@
 
 #include <array>
 #include <functional>
-#include <string>
 #include <map>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
