@@ -64,7 +64,7 @@ void UITown::Bind(Binder& b) {
   b.Button("OnBigShop", &UITown::OnBigShop);
   b.LoggedButton("OnAddCoin", &UITown::OnAddCoin);
   b.LoggedButton("OnAddMoney", &UITown::OnAddMoney);
-  b.LoggedButton("OnAddHero", &UITown::OnAddHero);
+  b.Button("OnAddHero", &UITown::OnAddHero);
   b.Button("OnBuildTime", &UITown::OnBuildTime);
   b.Button("OnBuilding", &UITown::OnBuilding);
   b.LoggedButton("OnHouseBag", &UITown::OnHouseBag);

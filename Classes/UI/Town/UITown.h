@@ -34,7 +34,10 @@ class UITown final : public Screen<UITown> {
   void OnAddCoin(Sender, Event);
   void OnAddMoney(Sender, Event);
   void OpenRecruitment();
-  void OnAddHero(Sender, Event) { OpenRecruitment(); }
+  void OnAddHero(Sender, Event) {
+    engine::LogHandler("OnAddHero");
+    OpenRecruitment();
+  }
   // Opens the construction list of the town hall.
   void OpenConstructionList();
   // The handlers that other screens and the town call as well write their names themselves.
