@@ -140,7 +140,7 @@ TEST_F(TutorialTest, TheStepsCallTheScreensHandlersWhichWriteTheirNames) {
   const auto& lines = log.heard([&] { ObeyUntil(); });
   EXPECT_TRUE(DebugLines::Wrote(lines,
                                 {"OnBtn02", "OnHero", "OnAddHero", "OnCoinRefresh", "OnSelect",
-                                 "OnSelect", "OnBattleMap", "OnBtn01", "OnBtn02"},
+                                 "OnSelect", "OnBattleMap", "OnBtn01", "OnSale", "OnBtn02"},
                                 {"OnBtn0[0-9]", "OnBtn1[0-9]"}));
 }
 
