@@ -14,6 +14,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
 #include "Classes/View/ShellView.h"
+#include "engine/base/Log.h"
 #include "engine/text/Captions.h"
 
 using engine::EventData;
@@ -91,7 +92,9 @@ bool CloudKitManager_Bridge::InitArchive() {
 
 std::string CloudKitManager_Bridge::GetArchive(int slot) const {
   const auto copy = s_archiveMap.find(slot);
-  return copy == s_archiveMap.end() ? std::string() : copy->second;
+  if (copy == s_archiveMap.end()) return {};
+  engine::Log::debug("下载存档=id{}", slot);
+  return copy->second;
 }
 
 void CloudKitManager_Bridge::ForgetArchive(int slot) {

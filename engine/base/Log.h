@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -23,6 +24,16 @@ class Log {
   // where the arguments are costly to make.
   static bool verbose() { return verbose_; }
   static void setVerbose(bool on) { verbose_ = on; }
+
+  // A secret as the log may show it: starred but for its last four characters, and all starred
+  // when it is short.
+  static std::string masked(std::string_view secret) {
+    constexpr std::size_t kShown = 4;
+    constexpr std::size_t kFewestHidden = 8;
+    const std::size_t shown = secret.size() >= kShown + kFewestHidden ? kShown : 0;
+    return std::string(secret.size() - shown, '*') +
+           std::string(secret.substr(secret.size() - shown));
+  }
 
   // Lets a test see every line that is written. Pass null to stop.
   static void setObserver(Observer observer);

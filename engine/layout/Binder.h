@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -12,6 +14,22 @@
 #include "engine/widgets/Button.h"
 
 namespace engine {
+
+// Writes a handler's own name to the debug log. A handler that code calls too, or that a
+// question calls back on yes, writes it this way in its own body, so that such a call logs as a
+// tap does; it is then bound with Button, not LoggedButton, so that a tap writes it once.
+inline void LogHandler(std::string_view name) {
+  Log::debug("{}", name);
+}
+
+// Work that writes a handler's name before it runs: the call back of a handler that a question
+// runs again on yes.
+inline std::function<void()> Logged(std::string name, std::function<void()> work) {
+  return [name = std::move(name), work = std::move(work)] {
+    LogHandler(name);
+    if (work) work();
+  };
+}
 
 // A screen says here what its layout may name: members, button handlers, timeline callbacks and
 // properties. The reader reports a name that only one side knows.
@@ -51,7 +69,7 @@ class Binder {
   // A handler that first writes its own name to the debug log, then runs.
   void LoggedButton(const std::string& name, Handler handler) {
     Button(name, [name, handler = std::move(handler)](Sender s, Event e) {
-      Log::debug("{}", name);
+      LogHandler(name);
       if (handler) handler(s, e);
     });
   }
@@ -75,7 +93,7 @@ class Binder {
   template <class Screen>
   void LoggedCallback(const std::string& name, void (Screen::*method)()) {
     Callback(name, [name, screen = &static_cast<Screen&>(screen_), method] {
-      Log::debug("{}", name);
+      LogHandler(name);
       (screen->*method)();
     });
   }

@@ -41,6 +41,7 @@ class Button : public Node {
   void setOnHover(std::function<void()> onHover) { onHover_ = std::move(onHover); }
   // Calls the handler as a touch would, if it listens for the event.
   void send(Event event);
+  bool listensFor(Event event) const { return handler_ && includes(events_, event); }
 
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }

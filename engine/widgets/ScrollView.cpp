@@ -25,7 +25,11 @@ ScrollView::ScrollView() : container_(make<Node>()) {
   setTouchHandler({
       .began = [this](const Touch& touch) { return grab(touch); },
       .moved = [this](const Touch& touch) { drag(touch); },
-      .ended = [this](const Touch& touch) { letGo(touch); },
+      .ended =
+          [this](const Touch& touch) {
+            letGo(touch);
+            if (!touch.isDrag()) tapped(touch);
+          },
       .cancelled = [this](const Touch& touch) { letGo(touch); },
       .wheel =
           [this](Vec2 at, Vec2 notches) {

@@ -55,6 +55,8 @@ class ScrollView : public Node {
   virtual void scrolled() {}
   // The finger has lifted. By default the content glides on.
   virtual void released(const Touch& /*touch*/) {}
+  // The finger has lifted where it went down, without scrolling.
+  virtual void tapped(const Touch& /*touch*/) {}
   virtual void wheeled(Vec2 notches);
 
   Node& content() override { return *container_; }

@@ -49,6 +49,13 @@ void TableView::scrolled() {
   }
 }
 
+void TableView::tapped(const Touch& touch) {
+  if (!source_.touched) return;
+  for (const auto& [index, cell] : live_) {
+    if (cell->containsStagePoint(touch.location)) return source_.touched(index);
+  }
+}
+
 void TableView::retire(int index) {
   const auto entry = live_.extract(index);
   if (!entry) return;

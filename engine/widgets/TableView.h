@@ -16,6 +16,8 @@ class TableView : public ScrollView {
     // Fills a cell for an index, before it enters the scene. A new cell has no children; a reused
     // one has those it was last given. Its tag is the index.
     std::function<void(Node& cell, int index)> fill;
+    // A cell tapped, by its index; what lies in it hears the touch as well.
+    std::function<void(int index)> touched = {};
   };
 
   // Loads the list and scrolls to its start.
@@ -34,6 +36,7 @@ class TableView : public ScrollView {
 
  protected:
   void scrolled() override;
+  void tapped(const Touch& touch) override;
 
  private:
   bool sideways() const { return direction() == Direction::Horizontal; }

@@ -3,6 +3,7 @@
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/CloudKitManager_Bridge.h"
 #include "Classes/UI/Common/ScreenEvents.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIBorder.h"
@@ -19,7 +20,10 @@
 #include "Classes/UI/Common/UITipBar.h"
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Settings/UISetting.h"
+#include "Classes/UI/Share/ShareHelper.h"
 #include "Classes/Util/LanguageManager.h"
+#include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/DebugLines.h"
@@ -311,4 +315,56 @@ TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
   });
   EXPECT_THAT(lines, ::testing::Contains("0.000000"));
   EXPECT_EQ(std::ranges::count(lines, "UIBorder::~UIBorder()"), 1);
+}
+
+// Lines that a handler or a cell writes in itself, so that a call from code or a question's yes
+// writes them as a tap does.
+TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
+  DebugLines log;
+  engine::Settings::instance().setInt(GlobalKey::kPrivacyConsent, 1);
+  const struct {
+    const char* open;
+    const char* play;
+    std::vector<std::string> lines;
+  } rows[] = {
+      // The store's menu, then the store itself.
+      {"open UIBigShop", "tap UIBigShopMenu.OnBtn1", {"OnBtn1", "OnBtn1"}},
+      // The first row's building, and the town's level.
+      {"open UIBuilding",
+       "tap UIBuildingItem.OnBuilding",
+       {"index = 1", "DataMgr->m_level = " + std::to_string(data.worldLevel)}},
+      {"open UIHouseBag", "tap UIHouseBagItem.OnClick 2", {"cell touched at index: 0"}},
+      {"open UIHouseBag\ntap UIHouseBagItem.OnClick 2",
+       "tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes",
+       {"OnDestory", "OnDestory"}},
+      // Opening applies the stored consent again through the tick box's handler.
+      {"", "open UIPrivacyStep0", {"OnCheck", R"(UUID=\*+\w{4})"}},
+  };
+  for (const auto& row : rows) {
+    engine::Director::instance().replaceScene(make<engine::Scene>());
+    driver->frame();
+    Play(std::string(row.open) + "\nwait 0.5");
+    const auto& lines = log.heard([&] { Play(std::string(row.play) + "\nwait 0.3"); });
+    EXPECT_TRUE(DebugLines::Wrote(lines, row.lines)) << row.open << ": " << row.play;
+    // The device id signs the player in: the log never shows it whole.
+    const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+    ASSERT_FALSE(device.empty());
+    EXPECT_FALSE(std::ranges::any_of(
+        lines, [&](const std::string& line) { return line.find(device) != std::string::npos; }));
+  }
+}
+
+// What may sign somebody in reaches the log starred; a cloud copy is named by its key alone.
+TEST_F(CommonScreens, SecretsReachTheDebugLogMaskedAndCloudCopiesByTheirKeys) {
+  DebugLines log;
+  CloudKitManager_Bridge::s_archiveMap[1] = "{\"1\":\"the whole town\"}";
+  const auto& lines = log.heard([] {
+    ShareHelper::shareContentResultHandler(0, PlatformServices::ShareState::Fail, 1,
+                                           {{"token", "a1b2c3d4e5f6g7h8"}, {"error", "denied"}});
+    CloudKitManager_Bridge::Instance().GetArchive(1);
+    CloudKitManager_Bridge::Instance().GetArchive(2);
+  });
+  EXPECT_THAT(lines, ElementsAre("Fail", "key = error", "value = ******", "key = token",
+                                 "value = ************g7h8", "下载存档=id1"));
+  CloudKitManager_Bridge::s_archiveMap.erase(1);
 }

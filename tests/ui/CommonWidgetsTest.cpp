@@ -4,6 +4,7 @@
 #include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/ScrollBar.h"
 #include "Classes/UI/Common/SortNode.h"
+#include "tests/support/DebugLines.h"
 #include "tests/ui/BareStageTest.h"
 
 using ::testing::ElementsAre;
@@ -204,9 +205,12 @@ TEST_F(CommonWidgets, APlainButtonAnswersAWholeClickOnlyWhenBoundToDown) {
   MyButton* button = RunningScene()->addChild(MyButton::create("kit_plus.png", "", ""));
   button->setPosition(100, 100);
   std::vector<Event> heard;
+  DebugLines log;
   for (const Event binding : {Event::UpInside, Event::Down}) {
     button->setHandler([&](Sender, Event event) { heard.push_back(event); }, binding);
-    Play("drag 100 100 300 100\ntap 100 100");
+    const auto& lines = log.heard([&] { Play("drag 100 100 300 100\ntap 100 100"); });
+    // Its click writes a line of its own, whatever the handler writes.
+    EXPECT_EQ(std::ranges::count(lines, "MyButton"), binding == Event::Down ? 1 : 0);
   }
   EXPECT_THAT(heard, ElementsAre(Event::Down));
 }

@@ -43,6 +43,7 @@
 #include "engine/layout/LayoutRoot.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Captions.h"
+#include "tests/support/DebugLines.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -820,3 +821,61 @@ TEST_F(HeroScreens, EveryClassOfEveryHallHasPicturesAndDescriptions) {
 }
 
 }  // namespace
+
+// A question's yes runs the handler that asked it again, which writes its name again; the cells
+// and icons write their clicks.
+TEST_F(HeroScreens, TheHandlersThatAQuestionCallsBackAndTheCellsWriteTheirLines) {
+  DebugLines log;
+  constexpr int kFineKnife = kKnife + 2;
+  const struct {
+    std::function<void(Hero&)> ready;
+    std::function<void()> play;
+    std::vector<std::string> lines;
+    std::vector<std::string> unwanted = {};
+  } rows[] = {
+      {[&](Hero&) { Play("tap UIHero.OnAttr"); },
+       [&] { Play("tap UIHeroAttr.OnHire\nwait 0.3\ntap UIHeroHire.OnYes"); },
+       {"OnHire", "OnHire"}},
+      {[](Hero&) {},
+       [&] { Play("tap UIHero.OnDel\nwait 0.3\ntap UIHeroFire.OnYes"); },
+       {"OnDel", "OnDel"}},
+      {[&](Hero&) { Play("tap UIHero.OnSkill"); },
+       [&] {
+         UIHeroSkill::Self()->OnReset(UIHeroSkill::Self(), Event::UpInside);
+         Play("wait 0.3\ntap UIConfirmDlg.OnYes");
+       },
+       {"OnReset", "OnReset"}},
+      {[&](Hero& hero) {
+         hero.bag[kFineKnife] = 1;
+         Play("tap UIHero.OnBag");
+       },
+       [&] { Play("tap UIHeroBag.cell"); },
+       {"Click"}},
+      {[&](Hero& hero) {
+         hero.talents[9001] = 1;
+         Play("tap UIHero.OnSkill");
+       },
+       [&] { Play("tap UIHeroSkillItem.OnClick"); },
+       {"Click"},
+       {"OnClick"}},
+  };
+  for (const auto& row : rows) {
+    engine::Director::instance().replaceScene(make<engine::Scene>());
+    driver->frame();
+    data.gold = 5000;
+    row.ready(OpenListOnRookie(13));
+    Play("wait 0.3");
+    const auto& lines = log.heard([&] {
+      row.play();
+      Play("wait 0.3");
+    });
+    EXPECT_TRUE(DebugLines::Wrote(lines, row.lines, row.unwanted)) << row.lines.front();
+  }
+
+  // The hall's study writes the skill and the level that it studies, together: skill 200, its
+  // level chosen on the page.
+  OpenHallOfHonour(20'000);
+  const auto& lines =
+      log.heard([&] { Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop"); });
+  EXPECT_TRUE(DebugLines::Wrote(lines, {"20[1-6]"}));
+}

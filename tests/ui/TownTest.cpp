@@ -19,6 +19,7 @@
 #include "Classes/UI/Skill/UIOccupationSkill.h"
 #include "Classes/UI/Task/UITask.h"
 #include "Classes/UI/Town/MainTown.h"
+#include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/UI/Town/UITownInfo.h"
@@ -337,6 +338,40 @@ TEST_F(TownScreen, TheHudsButtonsWriteTheirNamesToTheDebugLogButTheSkinsButton) 
     Reenter();
     const auto& lines = log.heard([&] { Play(std::string("tap UITown.") + press.handler); });
     EXPECT_EQ(std::ranges::count(lines, press.handler), press.logged ? 1 : 0) << press.handler;
+  }
+}
+
+// Other screens, the advisor, the tutorial and the followed adventurer's battles reach the HUD
+// through its handlers, which write their names as a tap does.
+TEST_F(TownScreen, TheHudsHandlersWriteTheirNamesWhenOtherCodeCallsThem) {
+  DebugLines log;
+  using enum TownEvent::HudRequest;
+  const auto ask = [](TownEvent::HudRequest request) {
+    return [request] {
+      engine::Events::instance().post(TownEvent::kHudAsked, static_cast<int>(request));
+    };
+  };
+  const struct {
+    std::function<void()> call;
+    std::vector<std::string> lines;
+  } calls[] = {
+      {ask(kSettings), {"OnSetting"}},
+      {ask(kMissions), {"OnBattleMap"}},
+      {ask(kOrders), {"OnTask"}},
+      {ask(kHeroes), {"OnHero"}},
+      {[] { engine::Events::instance().post(TownEvent::kBattleViewAsked, 0); }, {"OnSetting"}},
+      {[] { UITown::Self()->OnBuildTime(nullptr, Event::UpInside); },
+       {"OnBuildTime", "OnBuilding"}},
+  };
+  const std::vector<std::string> handlers{"OnSetting", "OnBattleMap", "OnTask",
+                                          "OnHero",    "OnBuildTime", "OnBuilding"};
+  for (std::size_t i = 0; i < std::size(calls); ++i) {
+    Reenter();
+    const auto& lines = log.heard([&] {
+      calls[i].call();
+      Play("wait 0.1");
+    });
+    EXPECT_TRUE(DebugLines::Wrote(lines, calls[i].lines, handlers)) << "call " << i;
   }
 }
 

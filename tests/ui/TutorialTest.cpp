@@ -6,6 +6,7 @@
 #include "Classes/UI/Guide/UIYinDao.h"
 #include "Classes/UI/Pay/UIPayResult.h"
 #include "engine/base/Random.h"
+#include "tests/support/DebugLines.h"
 #include "tests/ui/NewTownTest.h"
 
 namespace {
@@ -130,6 +131,17 @@ TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
 
   QuitAndReturn();
   EXPECT_FALSE(InTutorial());
+}
+
+// The steps reach the screens through their handlers, which write their names as a tap does.
+TEST_F(TutorialTest, TheStepsCallTheScreensHandlersWhichWriteTheirNames) {
+  FoundTown();
+  DebugLines log;
+  const auto& lines = log.heard([&] { ObeyUntil(); });
+  EXPECT_TRUE(DebugLines::Wrote(lines,
+                                {"OnBtn02", "OnHero", "OnAddHero", "OnCoinRefresh", "OnSelect",
+                                 "OnSelect", "OnBattleMap", "OnBtn01", "OnSale", "OnBtn02"},
+                                {"OnBtn0[0-9]", "OnBtn1[0-9]"}));
 }
 
 TEST_F(TutorialTest, SurvivesAReaderSoSlowThatTheMissionEndsMeanwhile) {

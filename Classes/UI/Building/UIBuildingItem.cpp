@@ -70,7 +70,7 @@ void UIBuildingItem::Bind(Binder& b) {
   b.Member("mProgress", mProgress);
   b.Member("mBar", mBar);
   b.Member("mHighest", mHighest);
-  b.LoggedButton("OnBuilding", &UIBuildingItem::OnBuilding);
+  b.Button("OnBuilding", &UIBuildingItem::OnBuilding);
   b.LoggedButton("OnBtn1", &UIBuildingItem::OnBtn1);
   b.LoggedButton("OnBtn2", &UIBuildingItem::OnBtn2);
   b.LoggedButton("OnBtn3", &UIBuildingItem::OnBtn3);
@@ -163,10 +163,15 @@ void UIBuildingItem::OnBuilding(Sender, Event) {
 
 void UIBuildingItem::BuildOrRush(Rushing rushing) {
   const int building = tag();
-  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith) && busyWith == building) {
+  int busyWith = 0;
+  const bool busy = DataManager::Instance().GetCurBuilding(busyWith);
+  LogBuildingTap(!busy || busyWith == building);
+  if (busy && busyWith == building) {
     // Behind an open question the tap rushes at once, as it always has.
     if (rushing == Rushing::kAtOnce || UIConfirmDlg::Self()) return Rush();
     UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmRushBuilding), this, [this] {
+      // The yes runs the build button's handler again, and writes its lines again.
+      LogBuildingTap(true);
       Rush();
     })->StayOpenOnYes();
     return;
@@ -178,6 +183,12 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
   for (Node* sibling : parent()->children()) {
     if (auto* card = dynamic_cast<UIBuildingItem*>(sibling)) card->UpdateInfo(card->tag());
   }
+}
+
+void UIBuildingItem::LogBuildingTap(bool free) const {
+  engine::Log::debug("index = {}", tag());
+  // Not while another building is going up.
+  if (free) engine::Log::debug("DataMgr->m_level = {}", DataManager::Instance().worldLevel);
 }
 
 void UIBuildingItem::Rush() {

@@ -41,6 +41,9 @@ class UIBuildingItem final : public Screen<UIBuildingItem> {
   void ExplainMaterial(std::size_t slot);
 
   void Tick();
+  // The debug lines of the build button: the building, and the town's level unless another
+  // building is going up.
+  void LogBuildingTap(bool free) const;
   // Finishes the running construction for diamonds.
   void Rush();
 

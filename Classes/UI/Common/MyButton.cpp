@@ -13,7 +13,9 @@ MyButton::MyButton() {
       .ended =
           [this](const Touch& touch) {
             setHighlighted(false);
-            if (containsStagePoint(touch.location)) send(Event::Down);
+            if (!containsStagePoint(touch.location)) return;
+            if (listensFor(Event::Down)) engine::Log::debug("MyButton");
+            send(Event::Down);
           },
       .cancelled = [this](const Touch&) { setHighlighted(false); },
       .takes = [this](Vec2 at) { return isEnabled() && containsStagePoint(at); },

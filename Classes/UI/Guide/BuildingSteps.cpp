@@ -25,7 +25,7 @@ void BuildWeaponShop(Node* target) {
 UIGuideBuildingStep1::UIGuideBuildingStep1()
     : Screen(Script{
           .subSteps = {{ControlOf<MainTown>("mBtn01"),
-                        Call<MainTown>(&MainTown::Enter, BuildingId::kTownHall)}},
+                        Call<MainTown>(&MainTown::OnBtn01, Sender(), Event::UpInside)}},
           .next = ThenStep<UIGuideBuildingStep2>(),
       }) {}
 

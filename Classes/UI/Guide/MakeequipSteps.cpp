@@ -64,7 +64,7 @@ UIGuideMakeequipStep3::UIGuideMakeequipStep3()
                         Call<UIShopWeapon>(&UIShopWeapon::ShowWarehouse)},
                        kPage,
                        {ControlOf<UIHouseBag>("mBtnSale"),
-                        Call<UIHouseBag>(&UIHouseBag::AskPriceOfSelection)},
+                        Call<UIHouseBag>(&UIHouseBag::OnSale, Sender(), Event::UpInside)},
                        {ControlOf<UISetPrice>("OnOk"), Call<UISetPrice>(&UISetPrice::Accept)},
                        {ControlOf<UIHouseBag>("OnBack"), UIHouseBag::CloseIfOpen}},
           .finishes = TutorialLesson::Manufacture,

@@ -20,8 +20,9 @@ constexpr int kMiddleLine = 1;
 void OpenWorldMap(Node* target) {
   auto* hud = ScreenOf<UITown>(target);
   if (!hud) return;
-  UIMisson* map = hud->OpenMissions();
-  map->SlideList(false);
+  // Through the button's handler, which writes its name as the tap would.
+  hud->OnBattleMap(nullptr, Event::UpInside);
+  if (UIMisson* map = UIMisson::Self()) map->SlideList(false);
 }
 
 UIMissonDot* FirstMission() {
@@ -33,7 +34,7 @@ void AcceptMission(Node* target) {
   auto* offer = ScreenOf<UIMissonAward>(target);
   UIMisson* map = offer ? offer->ancestor<UIMisson>() : nullptr;
   if (!map) return;
-  offer->Accept();
+  offer->OnClick(nullptr, Event::UpInside);
   if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->GoOn();
 }
 

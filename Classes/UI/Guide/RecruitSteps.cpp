@@ -14,6 +14,9 @@
 
 namespace {
 
+// The steps call the screens' handlers, as a tap would, so that they write their names.
+const Sender kByCode = nullptr;
+
 // Only a paid search finds so many.
 constexpr int kFewestPaidCandidates = 3;
 
@@ -47,7 +50,7 @@ void LeaveRecruitment() {
 UIGuideRecruitStep0::UIGuideRecruitStep0()
     : Screen(Script{
           .subSteps = {{ControlOf<MainTown>("mBtn02"),
-                        Call<MainTown>(&MainTown::Enter, BuildingId::kAssociation)}},
+                        Call<MainTown>(&MainTown::OnBtn02, kByCode, Event::UpInside)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep0_1>(),
       }) {}
@@ -62,7 +65,8 @@ UIGuideRecruitStep0_1::UIGuideRecruitStep0_1()
 UIGuideRecruitStep1::UIGuideRecruitStep1()
     : Screen(Script{
           .tag = 1,
-          .subSteps = {{ControlOf<UIHero>("OnRecruit"), Call<UITown>(&UITown::OpenRecruitment)}},
+          .subSteps = {{ControlOf<UIHero>("OnRecruit"),
+                        Call<UITown>(&UITown::OnAddHero, kByCode, Event::UpInside)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep2>(),
       }) {}
@@ -71,7 +75,8 @@ UIGuideRecruitStep2::UIGuideRecruitStep2()
     : Screen(Script{
           .tag = 2,
           .subSteps = {{ControlOf<UIHeroRecruit>("OnCoinRefresh"),
-                        Call<UIHeroRecruit>(&UIHeroRecruit::SearchForFree)},
+                        Call<UIHeroRecruit>(&UIHeroRecruit::OnCoinRefresh, kByCode,
+                                            Event::UpInside)},
                        kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep3>(),
@@ -80,8 +85,8 @@ UIGuideRecruitStep2::UIGuideRecruitStep2()
 UIGuideRecruitStep3::UIGuideRecruitStep3()
     : Screen(Script{
           .tag = 3,
-          .subSteps = {{FirstCandidate,
-                        Call<UIHeroRecruitItem>(&UIHeroRecruitItem::ShowCandidate)}},
+          .subSteps = {{FirstCandidate, Call<UIHeroRecruitItem>(&UIHeroRecruitItem::OnClick,
+                                                                kByCode, Event::UpInside)}},
           .advancesFirst = true,
           .timeline = CandidateCount,
           .next = ThenStep<UIGuideRecruitStep4>(),
@@ -91,7 +96,8 @@ UIGuideRecruitStep4::UIGuideRecruitStep4()
     : Screen(Script{
           .tag = 4,
           .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
-                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::Hire)}},
+                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect, kByCode,
+                                                  Event::UpInside)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep5>(),
       }) {}
@@ -110,7 +116,8 @@ UIGuideRecruitStep5::UIGuideRecruitStep5()
 UIGuideRecruitStep6::UIGuideRecruitStep6()
     : Screen(Script{
           .tag = 6,
-          .subSteps = {{PaidCandidate, Call<UIHeroRecruitItem>(&UIHeroRecruitItem::ShowCandidate)}},
+          .subSteps = {{PaidCandidate, Call<UIHeroRecruitItem>(&UIHeroRecruitItem::OnClick, kByCode,
+                                                               Event::UpInside)}},
           .advancesFirst = true,
           .timeline = CandidateCount,
           .next = ThenStep<UIGuideRecruitStep7>(),
@@ -120,7 +127,8 @@ UIGuideRecruitStep7::UIGuideRecruitStep7()
     : Screen(Script{
           .tag = 7,
           .subSteps = {{ControlOf<UIHeroRecruitSelect>("OnSelect"),
-                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::Hire)}},
+                        Call<UIHeroRecruitSelect>(&UIHeroRecruitSelect::OnSelect, kByCode,
+                                                  Event::UpInside)}},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep8>(),
       }) {}

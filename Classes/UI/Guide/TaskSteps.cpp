@@ -22,7 +22,7 @@ void ChooseOre(Node* target) {
 UIGuideTaskStep1::UIGuideTaskStep1()
     : Screen(Script{
           .subSteps = {{ControlOf<MainTown>("mBtn02"),
-                        Call<MainTown>(&MainTown::Enter, BuildingId::kAssociation)}},
+                        Call<MainTown>(&MainTown::OnBtn02, Sender(), Event::UpInside)}},
           .next = ThenStep<UIGuideTaskStep2>(),
       }) {}
 

@@ -317,7 +317,10 @@ void UIHero::OnDel(Sender, Event) {
 }
 
 void UIHero::AskDismiss() {
-  UIHeroFire::Ask(this, Selected(), YesAction(this, [this, id = mSelectId] { Dismiss(id); }));
+  // The yes runs "OnDel" again, without a sender.
+  UIHeroFire::Ask(
+      this, Selected(),
+      YesAction(this, engine::Logged("OnDel", [this, id = mSelectId] { Dismiss(id); })));
 }
 
 // An empty view keeps the last selection, which may already be on its way out: the rule refuses

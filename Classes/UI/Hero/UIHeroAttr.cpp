@@ -161,7 +161,7 @@ void UIHeroAttr::OnHire(Sender, Event) {
   if (!hero) return;
   if (const Refusal why = HeroCare::CheckHire(*hero)) return UITextTip::Show(why);
   UIHeroHire::Ask(Over(), HeroCare::HireCost(*hero),
-                  YesAction(this, [this, id = hero->ID()] { Hire(id); }));
+                  YesAction(this, engine::Logged("OnHire", [this, id = hero->ID()] { Hire(id); })));
 }
 
 void UIHeroAttr::Hire(int heroId) {

@@ -29,6 +29,7 @@ void UIHeroBagItemM::UpdateInfo(int materialId, int count) {
 
 Button* MakeBagCell(int id, int count, Node* tooltipParent) {
   auto* button = make<Button>("empty_103.png", [id, tooltipParent](Sender, Event) {
+    engine::Log::debug("Click");
     if (DataHelper::IsMaterial(id)) return Helper::ShowGoodsInfo(tooltipParent, id);
     // A bag names its equipment plainly, whatever its quality.
     constexpr int kPlainName = 1;

@@ -34,7 +34,7 @@ void UIHeroSkill::Bind(Binder& b) {
   b.Member("mStudy", mStudy);
   b.Member("mReset", mReset);
   b.LoggedButton("OnStudy", &UIHeroSkill::OnStudy);
-  b.LoggedButton("OnReset", &UIHeroSkill::OnReset);
+  b.Button("OnReset", &UIHeroSkill::OnReset);
 }
 
 void UIHeroSkill::Entered() {
@@ -94,10 +94,11 @@ void UIHeroSkill::OnStudy(Sender, Event) {
 }
 
 void UIHeroSkill::OnReset(Sender, Event) {
+  engine::LogHandler("OnReset");
   const Hero* hero = Shown();
   if (!hero) return;
   UIConfirmDlg::Ask(Helper::TextFromCode(TextCode::ConfirmTalentReset), this,
-                    [this, id = hero->ID()] { ResetTalents(id); });
+                    engine::Logged("OnReset", [this, id = hero->ID()] { ResetTalents(id); }));
 }
 
 void UIHeroSkill::ResetTalents(int heroId) {

@@ -21,9 +21,11 @@ UIHeroSkillItem* UIHeroSkillItem::Empty(const std::string& picture) {
 void UIHeroSkillItem::Bind(Binder& b) {
   b.Member("mIcon", mIcon);
   b.Member("mBtn", mBtn);
-  b.LoggedButton("OnClick", &UIHeroSkillItem::OnClick);
+  b.Button("OnClick", &UIHeroSkillItem::OnClick);
 }
 
 void UIHeroSkillItem::OnClick(Sender, Event) {
+  // Every cell on show is an icon of the talents page, whose click writes this.
+  engine::Log::debug("Click");
   UISKillInfo::ShowInfo(explainOver_, name_, description_);
 }

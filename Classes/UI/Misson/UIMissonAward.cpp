@@ -29,7 +29,7 @@ void UIMissonAward::Bind(Binder& b) {
   b.Member("mMissonInto", mMissonInto);
   b.Member("mOpenMapIndex", mOpenMapIndex);
   b.Member("mAcceptMisson", mAcceptMisson);
-  b.LoggedButton("OnClick", &UIMissonAward::OnClick);
+  b.Button("OnClick", &UIMissonAward::OnClick);
   b.LoggedButton("OnWordExpTip", [this](Sender, Event) { Explain(kAboutWorldExp); });
   b.LoggedButton("OnAdventurersExpTip", [this](Sender, Event) { Explain(kAboutHeroExp); });
   b.LoggedButton("OnAdventurersRpTip", [this](Sender, Event) { Explain(kAboutReputation); });
@@ -71,6 +71,11 @@ void UIMissonAward::UpdateAward(int missionId) {
 void UIMissonAward::Explain(int wordId) {
   const wordtextConfig& word = wordtextConfigMgr::Instance().Get(wordId);
   UIMaterialnfo::ShowInfo(this, word.title, word.text);
+}
+
+void UIMissonAward::OnClick(Sender, Event) {
+  engine::LogHandler("OnClick");
+  Accept();
 }
 
 void UIMissonAward::Accept() {

@@ -15,7 +15,8 @@ class UIMissonAward final : public Dialog<UIMissonAward> {
   void SetMap(Node& map) { map_ = &map; }
   // Accepts, and lets the giver speak.
   void Accept();
-  void OnClick(Sender, Event) { Accept(); }
+  // Also called by the tutorial, without a sender.
+  void OnClick(Sender, Event);
 
  private:
   void Bind(Binder& b) override;

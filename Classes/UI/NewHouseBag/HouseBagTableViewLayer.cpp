@@ -18,7 +18,9 @@ HouseBagTableViewLayer* HouseBagTableViewLayer::Load(const std::vector<int>& ids
   view->setSize(viewSize);
   view->setPosition(position);
   view->setSource({cellSize, [layer] { return layer->mRows; },
-                   [layer](Node& cell, int row) { layer->FillRow(cell, row); }});
+                   [layer](Node& cell, int row) { layer->FillRow(cell, row); },
+                   // The slots take their own touches; the row only says it was touched.
+                   [](int row) { engine::Log::debug("cell touched at index: {}", row); }});
 
   return layer;
 }

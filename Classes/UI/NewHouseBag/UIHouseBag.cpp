@@ -34,7 +34,7 @@ void UIHouseBag::Bind(Binder& b) {
   b.Member("mBtnDestory", mBtnDestory);
   b.Member("mBtnSelectAll", mBtnSelectAll);
   b.LoggedButton("OnBack", &UIHouseBag::OnBack);
-  b.LoggedButton("OnSale", &UIHouseBag::OnSale);
+  b.Button("OnSale", &UIHouseBag::OnSale);
   b.LoggedButton("OnDestory", &UIHouseBag::OnDestory);
   b.LoggedButton("OnSelectAll", &UIHouseBag::OnSelectAll);
   b.Button("OnDescription", &UIHouseBag::OnDescription);

@@ -39,7 +39,11 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
 
   // Both ask first: the price, and whether to melt.
   void AskPriceOfSelection();
-  void OnSale(Sender, Event) { AskPriceOfSelection(); }
+  // Also called by the tutorial.
+  void OnSale(Sender, Event) {
+    engine::LogHandler("OnSale");
+    AskPriceOfSelection();
+  }
   void OnDestory(Sender, Event);
 
   // Selects, or unselects, every piece of the goods being described.

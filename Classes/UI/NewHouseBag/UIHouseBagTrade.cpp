@@ -41,7 +41,9 @@ void UIHouseBag::PutSelectionOnSale(int basePrice, int chosenPrice) {
 void UIHouseBag::OnDestory(Sender, Event) {
   const std::vector<int> selected = SelectedPieces();
   if (const Refusal why = MakeActions::CheckMelt(selected)) return UITextTip::Show(why);
-  UIHouseBagSale::Ask(this, MakeActions::MeltOffer(selected), {this, [this] { MeltSelection(); }});
+  // The yes runs "OnDestory" again, without a sender.
+  UIHouseBagSale::Ask(this, MakeActions::MeltOffer(selected),
+                      {this, engine::Logged("OnDestory", [this] { MeltSelection(); })});
 }
 
 void UIHouseBag::MeltSelection() {

@@ -3,7 +3,8 @@
 // What the store's parts tell the store, and the store its waiting cover.
 namespace StoreEvent {
 
-// With the StoreTab that the menu's button stands for.
+// With the number of the menu's button, from mBtn0 on; the store runs its own handler of that
+// button's name.
 inline constexpr const char* kTabChosen = "store.tabChosen";
 // With the pay type that the player chose for the current order.
 inline constexpr const char* kPayTypeChosen = "store.payTypeChosen";

@@ -77,6 +77,12 @@ void UIBigShop::UpdateRewardBtnState() {
   mReward->setVisible(HttpHelper::Instance().ExecuteQueryMap(false) != HttpHelper::kNoPack);
 }
 
+void UIBigShop::OnBtn(int button) {
+  if (button < 0 || button >= std::ssize(StoreTab::kOfButton)) return;
+  engine::Log::debug("OnBtn{}", button);
+  LoadItems(StoreTab::kOfButton[button]);
+}
+
 void UIBigShop::OnReward(Sender, Event) {
   UIPayReward::Open(this);
 }

@@ -42,6 +42,9 @@ class UIBigShop final : public Dialog<UIBigShop> {
 
   void OnBack(Sender, Event) { Close(); }
   void OnReward(Sender, Event);
+  // The handler "OnBtn0" to "OnBtn5" of the menu's button of that number, which the menu calls
+  // after its own of the same name.
+  void OnBtn(int button);
 
  private:
   void Bind(Binder& b) override;

@@ -5,8 +5,8 @@
 void UIBigShopMenu::Bind(Binder& b) {
   b.Members("mBtn", mBtn);
   for (std::size_t i = 0; i < mBtn.size(); ++i) {
-    b.LoggedButton("OnBtn" + std::to_string(i), [tab = StoreTab::kOfButton[i]](Sender, Event) {
-      engine::Events::instance().post(StoreEvent::kTabChosen, tab);
+    b.LoggedButton("OnBtn" + std::to_string(i), [i](Sender, Event) {
+      engine::Events::instance().post(StoreEvent::kTabChosen, static_cast<int>(i));
     });
   }
 }

@@ -85,7 +85,7 @@ void UIBigShop::BuyWithMoney(int packId) {
 }
 
 void UIBigShop::AddEventListener() {
-  listen(StoreEvent::kTabChosen, [this](const EventData& tab) { LoadItems(tab.number); });
+  listen(StoreEvent::kTabChosen, [this](const EventData& button) { OnBtn(button.number); });
   listen(ServiceEvent::kPacksGranted, [this](const EventData&) { LoadItems(tab_); });
   listen(StoreEvent::kPayTypeChosen, [this](const EventData& type) { PrePay(type.number); });
   listen(StoreEvent::kWaitTimedOut, [this](const EventData&) { PayFail(); });

@@ -9,7 +9,7 @@
 
 void UIPrivacyStep0::Bind(Binder& b) {
   b.Member("mBtnCheck", mBtnCheck);
-  b.LoggedButton("OnCheck", &UIPrivacyStep0::OnCheck);
+  b.Button("OnCheck", &UIPrivacyStep0::OnCheck);
   b.LoggedButton("OnPrivacy", &UIPrivacyStep0::OnPrivacy);
 }
 
@@ -17,14 +17,19 @@ bool UIPrivacyStep0::Consented() {
   return engine::Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 0;
 }
 
-void UIPrivacyStep0::OnCheck(Sender, Event) {
-  ChangeState(!Consented());
+void UIPrivacyStep0::OnCheck(Sender sender, Event) {
+  engine::LogHandler("OnCheck");
+  ChangeState(sender ? !Consented() : Consented());
 }
 
 void UIPrivacyStep0::ChangeState(bool on) {
   engine::Settings::instance().setInt(GlobalKey::kPrivacyConsent, on ? 1 : 0);
   UpdateFrame(mBtnCheck, on ? "p_btn_check_1.png" : "p_btn_check.png");
-  if (on) HttpHelper::Instance().registerUser(OpenUDIDHelper::getUniquePsuedoID());
+  if (!on) return;
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  // The device id is what signs this device in with the server, so the log shows only its end.
+  if (engine::Log::verbose()) engine::Log::debug("UUID={}", engine::Log::masked(device));
+  HttpHelper::Instance().registerUser(device);
 }
 
 void UIPrivacyStep0::OnPrivacy(Sender, Event) {

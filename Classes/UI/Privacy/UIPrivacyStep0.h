@@ -6,8 +6,8 @@
 class UIPrivacyStep0 final : public Screen<UIPrivacyStep0> {
   SCREEN(UIPrivacyStep0)
  public:
-  // A tap turns the consent over.
-  void OnCheck(Sender, Event);
+  // A tap turns the consent over; without a sender the stored consent is applied again.
+  void OnCheck(Sender sender, Event);
   void OnPrivacy(Sender, Event);
   // Stores the consent. Only with it is the device registered with the server.
   void ChangeState(bool on);
@@ -15,7 +15,7 @@ class UIPrivacyStep0 final : public Screen<UIPrivacyStep0> {
  private:
   void Bind(Binder& b) override;
   // Applies the stored consent again.
-  void Entered() override { ChangeState(Consented()); }
+  void Entered() override { OnCheck(nullptr, Event::Down); }
   static bool Consented();
 
   Button* mBtnCheck = nullptr;

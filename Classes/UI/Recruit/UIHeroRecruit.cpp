@@ -32,7 +32,7 @@ void UIHeroRecruit::Bind(Binder& b) {
   b.Member("mFreeMark", mFreeMark);
   b.Member("mMoneyRefresh", mMoneyRefresh);
   b.LoggedButton("OnBack", &UIHeroRecruit::OnBack);
-  b.LoggedButton("OnCoinRefresh", &UIHeroRecruit::OnCoinRefresh);
+  b.Button("OnCoinRefresh", &UIHeroRecruit::OnCoinRefresh);
   b.LoggedButton("OnMoneyRefresh", &UIHeroRecruit::OnMoneyRefresh);
   b.Button("OnPokedex", &UIHeroRecruit::OnPokedex);
 }

@@ -31,7 +31,11 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
   void SearchForDiamonds(PaidSearch search);
 
   void OnBack(Sender, Event) { Close(); }
-  void OnCoinRefresh(Sender, Event) { SearchForFree(); }
+  // Also called by the tutorial.
+  void OnCoinRefresh(Sender, Event) {
+    engine::LogHandler("OnCoinRefresh");
+    SearchForFree();
+  }
   void OnMoneyRefresh(Sender, Event) { SearchForDiamonds(PaidSearch::kPlayers); }
   void OnPokedex(Sender, Event);
 

@@ -12,7 +12,7 @@ void UIHeroRecruitItem::Bind(Binder& b) {
   b.Member("mBorder", mBorder);
   b.Member("mRecruitState", mRecruitState);
   b.Members("mTianFu", mTianFu);
-  b.LoggedButton("OnClick", &UIHeroRecruitItem::OnClick);
+  b.Button("OnClick", &UIHeroRecruitItem::OnClick);
 }
 
 void UIHeroRecruitItem::UpdateInfo(peopleInfo* candidate) {

@@ -20,7 +20,11 @@ class UIHeroRecruitItem final : public Screen<UIHeroRecruitItem> {
 
   // Opens the candidate's dialog over the recruitment screen.
   void ShowCandidate();
-  void OnClick(Sender, Event) { ShowCandidate(); }
+  // Also called by the tutorial.
+  void OnClick(Sender, Event) {
+    engine::LogHandler("OnClick");
+    ShowCandidate();
+  }
 
  private:
   void Bind(Binder& b) override;

@@ -22,7 +22,7 @@ void UIHeroRecruitSelect::Bind(Binder& b) {
   b.Members("mStar", mStar);
   b.Members("mGiftSkill", mGiftSkill);
   b.Members("mGiftIcon", mGiftIcon);
-  b.LoggedButton("OnSelect", &UIHeroRecruitSelect::OnSelect);
+  b.Button("OnSelect", &UIHeroRecruitSelect::OnSelect);
   b.LoggedButton("OnBack", &UIHeroRecruitSelect::OnBack);
   HeroDisplay::BindLoggedSeries(b, "OnGiftSkill", kTraits, [this](int index) {
     if (candidate_ && index < std::ssize(candidate_->talents)) {

@@ -15,7 +15,11 @@ class UIHeroRecruitSelect final : public Dialog<UIHeroRecruitSelect> {
 
   // Takes the candidate on, or says why not.
   void Hire();
-  void OnSelect(Sender, Event) { Hire(); }
+  // Also called by the tutorial.
+  void OnSelect(Sender, Event) {
+    engine::LogHandler("OnSelect");
+    Hire();
+  }
   void OnBack(Sender, Event) { Close(); }
 
  private:

@@ -102,8 +102,11 @@ void ShareHelper::shareContentResultHandler(int /*requestId*/, PlatformServices:
       break;
     case Fail:
       engine::Log::debug("Fail");
-      // The values may be tokens.
-      for (const auto& entry : result) engine::Log::debug("key = {}", entry.first);
+      // The values may be tokens, so they are shown masked.
+      for (const auto& [key, value] : result) {
+        engine::Log::debug("key = {}", key);
+        if (engine::Log::verbose()) engine::Log::debug("value = {}", engine::Log::masked(value));
+      }
       break;
     case Cancel: engine::Log::debug("Cancel"); break;
   }

@@ -138,7 +138,10 @@ void UIOccupationSkill::updateTime() {
 void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
-  if (const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel())) {
+  const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
+  // The skill and level studied, as the level's button names them.
+  engine::Log::debug("{}", page->SkillId() + page->SelectedLevel());
+  if (why) {
     // Shown as the screen's own pop-up, so that a requirement's tooltip opened next replaces it.
     return UITextTip::Show(this, why);
   }

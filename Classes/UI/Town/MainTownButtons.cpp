@@ -48,7 +48,7 @@ void MainTown::Bind(Binder& b) {
     b.Member(fmt::format("mBuild{:02}", building), site.picture);
     b.Member(fmt::format("mBtn{:02}", building), site.button);
     if (building != kChurch) b.Member(fmt::format("mText{}", building), site.level);
-    b.LoggedButton(fmt::format("OnBtn{:02}", building), open);
+    b.Button(fmt::format("OnBtn{:02}", building), open);
   }
 }
 
@@ -108,42 +108,52 @@ void MainTown::Enter(int building) {
   }
 }
 
+namespace {
+
+// A door writes its handler's name itself, since the tutorial opens doors through them too.
+void EnterByDoor(MainTown& town, std::string_view handler, int building) {
+  engine::LogHandler(handler);
+  town.Enter(building);
+}
+
+}  // namespace
+
 void MainTown::OnBtn00(Sender, Event) {
-  Enter(kChurch);
+  EnterByDoor(*this, "OnBtn00", kChurch);
 }
 void MainTown::OnBtn01(Sender, Event) {
-  Enter(BuildingId::kTownHall);
+  EnterByDoor(*this, "OnBtn01", BuildingId::kTownHall);
 }
 void MainTown::OnBtn02(Sender, Event) {
-  Enter(BuildingId::kAssociation);
+  EnterByDoor(*this, "OnBtn02", BuildingId::kAssociation);
 }
 void MainTown::OnBtn03(Sender, Event) {
-  Enter(BuildingId::kPlaza);
+  EnterByDoor(*this, "OnBtn03", BuildingId::kPlaza);
 }
 void MainTown::OnBtn04(Sender, Event) {
-  Enter(BuildingId::kHotel);
+  EnterByDoor(*this, "OnBtn04", BuildingId::kHotel);
 }
 void MainTown::OnBtn05(Sender, Event) {
-  Enter(BuildingId::kWeaponShop);
+  EnterByDoor(*this, "OnBtn05", BuildingId::kWeaponShop);
 }
 void MainTown::OnBtn06(Sender, Event) {
-  Enter(BuildingId::kArmourShop);
+  EnterByDoor(*this, "OnBtn06", BuildingId::kArmourShop);
 }
 void MainTown::OnBtn07(Sender, Event) {
-  Enter(BuildingId::kJewelleryShop);
+  EnterByDoor(*this, "OnBtn07", BuildingId::kJewelleryShop);
 }
 void MainTown::OnBtn08(Sender, Event) {
-  Enter(BuildingId::kWorkshop);
+  EnterByDoor(*this, "OnBtn08", BuildingId::kWorkshop);
 }
 void MainTown::OnBtn09(Sender, Event) {
-  Enter(BuildingId::kHallOfHonour);
+  EnterByDoor(*this, "OnBtn09", BuildingId::kHallOfHonour);
 }
 void MainTown::OnBtn11(Sender, Event) {
-  Enter(BuildingId::kMagicAssociation);
+  EnterByDoor(*this, "OnBtn11", BuildingId::kMagicAssociation);
 }
 void MainTown::OnBtn13(Sender, Event) {
-  Enter(BuildingId::kAbbey);
+  EnterByDoor(*this, "OnBtn13", BuildingId::kAbbey);
 }
 void MainTown::OnBtn15(Sender, Event) {
-  Enter(BuildingId::kSkillUnion);
+  EnterByDoor(*this, "OnBtn15", BuildingId::kSkillUnion);
 }

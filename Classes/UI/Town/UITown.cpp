@@ -59,26 +59,26 @@ void UITown::Bind(Binder& b) {
   b.Member("mState2", mState2);
   b.Member("mState2Txt", mState2Txt);
 
-  // Each button writes its handler's name to the debug log as it is pressed, but the store's, the
-  // collection book's and the skins'.
+  // Each handler writes its name to the debug log, but the store's, the collection book's and the
+  // skins': those that other screens call as well write it in their own bodies.
   b.Button("OnBigShop", &UITown::OnBigShop);
   b.LoggedButton("OnAddCoin", &UITown::OnAddCoin);
   b.LoggedButton("OnAddMoney", &UITown::OnAddMoney);
-  b.LoggedButton("OnAddHero", &UITown::OnAddHero);
-  b.LoggedButton("OnBuildTime", &UITown::OnBuildTime);
-  b.LoggedButton("OnBuilding", &UITown::OnBuilding);
+  b.Button("OnAddHero", &UITown::OnAddHero);
+  b.Button("OnBuildTime", &UITown::OnBuildTime);
+  b.Button("OnBuilding", &UITown::OnBuilding);
   b.LoggedButton("OnHouseBag", &UITown::OnHouseBag);
   b.LoggedButton("OnShop", &UITown::OnShop);
-  b.LoggedButton("OnTask", &UITown::OnTask);
+  b.Button("OnTask", &UITown::OnTask);
   b.LoggedButton("OnMaking", &UITown::OnMaking);
-  b.LoggedButton("OnFormula", &UITown::OnFormula);
+  b.Button("OnFormula", &UITown::OnFormula);
   b.LoggedButton("OnSkill", &UITown::OnSkill);
-  b.LoggedButton("OnHero", &UITown::OnHero);
+  b.Button("OnHero", &UITown::OnHero);
   b.LoggedButton("OnTeam", &UITown::OnTeam);
   b.LoggedButton("OnLog", &UITown::OnLog);
-  b.LoggedButton("OnHome", &UITown::OnHome);
-  b.LoggedButton("OnSetting", &UITown::OnSetting);
-  b.LoggedButton("OnBattleMap", &UITown::OnBattleMap);
+  b.Button("OnHome", &UITown::OnHome);
+  b.Button("OnSetting", &UITown::OnSetting);
+  b.Button("OnBattleMap", &UITown::OnBattleMap);
   b.LoggedButton("OnInfo", &UITown::OnInfo);
   b.LoggedButton("OnVip", &UITown::OnVip);
   b.LoggedButton("OnZsk", &UITown::OnZsk);
@@ -94,7 +94,7 @@ void UITown::Entered() {
   PlayMusic();
   listen(TownEvent::kMusicChanged, [this](const EventData&) { PlayMusic(); });
   listen(TownEvent::kBattleViewAsked,
-         [this](const EventData& floor) { OpenBattleView(floor.number); });
+         [this](const EventData& floor) { OnSetting(Sender(floor.number), Event::Code); });
   listen(TownEvent::kHeroCountChanged, [this](const EventData&) {
     UpdateHeroCount();
     // Its first page changes with them.

@@ -34,31 +34,57 @@ class UITown final : public Screen<UITown> {
   void OnAddCoin(Sender, Event);
   void OnAddMoney(Sender, Event);
   void OpenRecruitment();
-  void OnAddHero(Sender, Event) { OpenRecruitment(); }
+  void OnAddHero(Sender, Event) {
+    engine::LogHandler("OnAddHero");
+    OpenRecruitment();
+  }
   // Opens the construction list of the town hall.
   void OpenConstructionList();
-  void OnBuildTime(Sender, Event) { OpenConstructionList(); }
-  void OnBuilding(Sender, Event) { OpenConstructionList(); }
+  // The handlers that other screens and the town call as well write their names themselves.
+  void OnBuildTime(Sender, Event event) {
+    engine::LogHandler("OnBuildTime");
+    OnBuilding(nullptr, event);
+  }
+  void OnBuilding(Sender, Event) {
+    engine::LogHandler("OnBuilding");
+    OpenConstructionList();
+  }
   // The warehouse and the shelves are reached through the shops.
   void OnHouseBag(Sender, Event) {}
   void OnShop(Sender, Event) {}
   void OpenOrders();
-  void OnTask(Sender, Event) { OpenOrders(); }
+  void OnTask(Sender, Event) {
+    engine::LogHandler("OnTask");
+    OpenOrders();
+  }
   void OnMaking(Sender, Event);
   void OpenResearch();
-  void OnFormula(Sender, Event) { OpenResearch(); }
+  void OnFormula(Sender, Event) {
+    engine::LogHandler("OnFormula");
+    OpenResearch();
+  }
   void OnSkill(Sender, Event);
   void OpenHeroes();
-  void OnHero(Sender, Event) { OpenHeroes(); }
+  void OnHero(Sender, Event) {
+    engine::LogHandler("OnHero");
+    OpenHeroes();
+  }
   void OnTeam(Sender, Event);
   void OnLog(Sender, Event);
   // Saves and goes back to the login scene.
   void LeaveTown();
-  void OnHome(Sender, Event) { LeaveTown(); }
-  void OnSetting(Sender, Event) { OpenSettings(); }
+  void OnHome(Sender, Event) {
+    engine::LogHandler("OnHome");
+    LeaveTown();
+  }
+  // Called by code with Event::Code and a map code for the number, it opens the battle view.
+  void OnSetting(Sender sender, Event event);
   void OpenSettings();
   UIMisson* OpenMissions();
-  void OnBattleMap(Sender, Event) { OpenMissions(); }
+  void OnBattleMap(Sender, Event) {
+    engine::LogHandler("OnBattleMap");
+    OpenMissions();
+  }
   // The town's card: its level, its cards and what they give.
   void OpenInfo();
   void OnInfo(Sender, Event) { OpenInfo(); }

@@ -146,17 +146,25 @@ void UITown::OpenSettings() {
   UISetting::Open(this);
 }
 
+void UITown::OnSetting(Sender sender, Event event) {
+  engine::LogHandler("OnSetting");
+  if (event == Event::Code) return OpenBattleView(sender.number());
+  OpenSettings();
+}
+
+// Through the handlers, which write their names as a tap does.
 void UITown::Answer(TownEvent::HudRequest request) {
   using enum TownEvent::HudRequest;
+  constexpr Event kByCode = Event::UpInside;
   switch (request) {
-    case kSettings: return OpenSettings();
-    case kPokedex: return OpenPokedex();
-    case kStore: return OpenStore();
-    case kLeave: return LeaveTown();
-    case kMissions: OpenMissions(); return;
-    case kOrders: return OpenOrders();
-    case kResearch: return OpenResearch();
-    case kHeroes: return OpenHeroes();
+    case kSettings: return OnSetting(nullptr, kByCode);
+    case kPokedex: return OnPokedex(nullptr, kByCode);
+    case kStore: return OnBigShop(nullptr, kByCode);
+    case kLeave: return OnHome(nullptr, kByCode);
+    case kMissions: return OnBattleMap(nullptr, kByCode);
+    case kOrders: return OnTask(nullptr, kByCode);
+    case kResearch: return OnFormula(nullptr, kByCode);
+    case kHeroes: return OnHero(nullptr, kByCode);
     case kFinishedWork: return CheckManufacture();
   }
 }
