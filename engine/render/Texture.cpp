@@ -490,6 +490,16 @@ class AheadDecoder {
     return before - held_;
   }
 
+  // Everything waiting, made and not taken, and what a decoder is making as it is done.
+  void forgetAll() {
+    std::lock_guard lock(mutex_);
+    for (const Job& job : queue_) release(job.key);
+    queue_.clear();
+    forgotten_.insert(reading_.begin(), reading_.end());
+    for (const auto& entry : done_) release(entry.first);
+    done_.clear();
+  }
+
   // Pixels handed over have been freed: soon, and not too often, a decoder gives the holes back;
   // `now`, once a screen's large pictures have gone, at once.
   void trimSoon(bool now = false) {
@@ -1262,6 +1272,17 @@ void TextureCache::letPointerGo() {
   keptAhead_.erase(kept);
   dropKept(before);
   Texture::letGoUnshown(std::exchange(pointerAlone_, {}));
+}
+
+void TextureCache::forget() {
+  forever<AheadDecoder>().forgetAll();
+  forever<UploadsBehind>().wanted.clear();
+  forever<LettingGo>().textures.clear();
+  byPath_.clear();
+  keptUp_.clear();
+  keptAhead_.clear();
+  forPointer_ = false;
+  pointerAlone_.clear();
 }
 
 void TextureCache::claim(const std::vector<std::string>& names) {

@@ -269,6 +269,9 @@ class TextureCache {
   // screen or another owner has asked for it since.
   void readForPointer(const std::function<void()>& reading);
   void letPointerGo();
+  // Forgets every picture, with what the decoders hold or have still to make, as a process just
+  // started knows none: for the tests, which launch the game again and again in one process.
+  void forget();
 
  private:
   void upBetweenFrames(const std::vector<std::string>& names, bool kept);

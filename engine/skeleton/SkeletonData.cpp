@@ -287,6 +287,10 @@ std::shared_ptr<const SkeletonData> keep(const Asked& asked, const Outcome<Skele
 
 }  // namespace
 
+void SkeletonData::forget() {
+  library() = {};
+}
+
 bool SkeletonData::readAhead(const std::vector<std::pair<std::string, std::string>>& pairs,
                              std::size_t most) {
   Library& known = library();

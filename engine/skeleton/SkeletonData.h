@@ -49,6 +49,9 @@ struct SkeletonData {
   // left for another call. A screen that shows many figures at once asks so.
   static bool readAhead(const std::vector<std::pair<std::string, std::string>>& pairs,
                         std::size_t most = SIZE_MAX);
+  // Forgets every figure read, as a process just started knows none: for the tests, which launch
+  // the game again and again in one process.
+  static void forget();
 
   int alphaOf(std::size_t slot) const {
     return static_cast<int>(boneParents.size() * kValuesPerBone + slot);

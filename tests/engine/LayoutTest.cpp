@@ -84,7 +84,9 @@ TEST_F(Layouts, ALayoutsPicturesIncludeNestedScreensAndComeOnce) {
 // does when the finger goes down on it.
 TEST_F(Layouts, AButtonThatOpensALayoutReadsItAheadAsThePointerComesOverIt) {
   static int asked = 0;
-  registerLayoutPictures("SamplerPart.ccbi", [] {
+  // Once for the process, as a screen registers its own: a second run of the test would count
+  // each hover twice.
+  [[maybe_unused]] static const bool registered = registerLayoutPictures("SamplerPart.ccbi", [] {
     ++asked;
     return std::vector<std::string>{};
   });

@@ -45,6 +45,9 @@ RulesTest::RulesTest() {
   ResetServices();
   InstallRulesHooks();
   FillTableTexts(Language::English);
+  // A game just launched: what outlasts a change of slot (the skins, the fish coins, the goods
+  // taken back from the shelves) is not carried over from the test before.
+  data.StartAfresh();
   data.fishCoins = 0;
   data.ownShelfReturns = {};
   Reload();

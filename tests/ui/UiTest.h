@@ -6,6 +6,8 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
 
@@ -19,6 +21,10 @@ class UiTest : public ::testing::Test {
   void Start(drive::Driver::Options options = {.town = drive::Driver::Town::Mid}) {
     Stop();
     if (!options.time) options.time = kStartTime;
+    // As in a process of its own: the pictures and figures an earlier launch read are not there
+    // yet, for a test that sees what is read ahead.
+    engine::TextureCache::instance().forget();
+    engine::SkeletonData::forget();
     driver.emplace(std::move(options));
   }
 
