@@ -157,6 +157,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
       {scale, -scale});
   clips_ = {stage};
   drawCalls_ = 0;
+  callsPainted_ = 0;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -814,6 +815,7 @@ void Canvas::drawRuns(int runs) {
     SDL_RenderGeometry(renderer_, run.texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
                        static_cast<int>(shown_.size()), indices_.data(),
                        static_cast<int>(indexCount));
+    ++callsPainted_;
     std::swap(shown_, run.vertices);
   }
 }

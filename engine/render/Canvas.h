@@ -121,6 +121,8 @@ class Canvas {
   const Rect& clip() const { return clips_.back(); }
 
   int drawCalls() const { return drawCalls_; }
+  // How many calls the renderer was given for what was painted since the frame began.
+  int callsPainted() const { return callsPainted_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
 
@@ -300,6 +302,7 @@ class Canvas {
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;
   int drawCalls_ = 0;
+  int callsPainted_ = 0;
 };
 
 }  // namespace engine
