@@ -737,11 +737,11 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
   drawRuns(runs);
 }
 
-// Each texture the renderer switches to costs it a copy of its whole state, on this thread and again
-// on the threads that paint: the hero list's first frame switched 304 times. So a command's quads
-// join the last earlier run of the same texture and blending under the same clip, when nothing drawn
-// since that run reaches any of their pixels: they are then painted in the same place in the order of
-// what they overlap, and every pixel comes out as it would have.
+// Each texture the renderer switches to costs it a copy of its whole state, on this thread and
+// again on the threads that paint: the hero list's first frame switched 304 times. So a command's
+// quads join the last earlier run of the same texture and blending under the same clip, when
+// nothing drawn since that run reaches any of their pixels: they are then painted in the same place
+// in the order of what they overlap, and every pixel comes out as it would have.
 int Canvas::gatherRun(int runs, SDL_Texture* texture, int mode) {
   // How far back a run is looked for, so that a frame of many small quads stays quick to hand over.
   constexpr int kRunsLookedBack = 48;

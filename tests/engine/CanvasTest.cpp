@@ -1763,10 +1763,10 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
   }
 }
 
-// Quads of one texture and blending are painted in one call where nothing drawn between them reaches
-// their pixels, as a list's rows that repeat the same frames and marks; the pixels are those of every
-// quad painted by itself, in order. Each quad alone in a clip of its own stands for that: a change of
-// clip ends what a call gathers.
+// Quads of one texture and blending are painted in one call where nothing drawn between them
+// reaches their pixels, as a list's rows that repeat the same frames and marks; the pixels are
+// those of every quad painted by itself, in order. Each quad alone in a clip of its own stands for
+// that: a change of clip ends what a call gathers.
 TEST(Canvas, QuadsOfOneTextureGoInOneCallWhereTheOrderDoesNotShowWithTheSamePixels) {
   constexpr int kSide = 160;
   const auto picture = [](std::uint8_t red, std::uint8_t green, std::uint8_t alpha) {
