@@ -760,11 +760,17 @@ int Canvas::gatherRun(int runs, SDL_Texture* texture, int mode) {
     whole = {std::min(whole.left, box.left), std::min(whole.top, box.top),
              std::max(whole.right, box.right), std::max(whole.bottom, box.bottom)};
   }
+  // Past this many pairs of boxes compared, what is left is taken to overlap: many quads over many
+  // others are painted in order rather than sought through.
+  constexpr std::size_t kMostCompared = 4096;
+  std::size_t compared = 0;
   const auto overlaps = [&](const Run& run) {
     if (!meets(whole, run.reach)) return false;
     for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
       const Box box = reach(&shown_[quad]);
       if (!meets(box, run.reach)) continue;
+      compared += run.boxes.size();
+      if (compared > kMostCompared) return true;
       for (const Box& other : run.boxes) {
         if (meets(box, other)) return true;
       }
