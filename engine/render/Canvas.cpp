@@ -157,6 +157,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
       {scale, -scale});
   clips_ = {stage};
   drawCalls_ = 0;
+  callsPainted_ = 0;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -704,9 +705,12 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
       break;
     }
   }
+  int runs = 0;
   for (int index = from; index < to; ++index) {
     const Command& command = frame_.commands[index];
     if (command.vertexCount == 0) {
+      drawRuns(runs);
+      runs = 0;
       setClip(command.clip);
       continue;
     }
@@ -723,23 +727,102 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
     const Batch& batch = command.batch;
     SDL_Texture* texture =
         batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
-    if (texture && softwareRenderer_) splitLargeQuads(texture);
+    if (!texture && batch.texture) continue;
+    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                      : coversWhatIsBehind(command, shown_.data(), shown_.size())
+                          ? SDL_BLENDMODE_NONE
+                          : SDL_BLENDMODE_BLEND;
+    runs = gatherRun(runs, texture, static_cast<int>(mode));
+  }
+  drawRuns(runs);
+}
+
+// Each texture the renderer switches to costs it a copy of its whole state, on this thread and
+// again on the threads that paint: the hero list's first frame switched 304 times. So a command's
+// quads join the last earlier run of the same texture and blending under the same clip, when
+// nothing drawn since that run reaches any of their pixels: they are then painted in the same place
+// in the order of what they overlap, and every pixel comes out as it would have.
+int Canvas::gatherRun(int runs, SDL_Texture* texture, int mode) {
+  // How far back a run is looked for, so that a frame of many small quads stays quick to hand over.
+  constexpr int kRunsLookedBack = 48;
+  // A pixel of room around each quad's box, for rounding at its edges.
+  const auto reach = [](const Vertex* corners) {
+    Box box = boxOf(corners);
+    return Box{box.left - 1.f, box.top - 1.f, box.right + 1.f, box.bottom + 1.f};
+  };
+  const auto meets = [](const Box& one, const Box& other) {
+    return one.left < other.right && other.left < one.right && one.top < other.bottom &&
+           other.top < one.bottom;
+  };
+  Box whole = reach(shown_.data());
+  for (std::size_t quad = 4; quad < shown_.size(); quad += 4) {
+    const Box box = reach(&shown_[quad]);
+    whole = {std::min(whole.left, box.left), std::min(whole.top, box.top),
+             std::max(whole.right, box.right), std::max(whole.bottom, box.bottom)};
+  }
+  // Past this many pairs of boxes compared, what is left is taken to overlap: many quads over many
+  // others are painted in order rather than sought through.
+  constexpr std::size_t kMostCompared = 4096;
+  std::size_t compared = 0;
+  const auto overlaps = [&](const Run& run) {
+    if (!meets(whole, run.reach)) return false;
+    for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
+      const Box box = reach(&shown_[quad]);
+      if (!meets(box, run.reach)) continue;
+      compared += run.boxes.size();
+      if (compared > kMostCompared) return true;
+      for (const Box& other : run.boxes) {
+        if (meets(box, other)) return true;
+      }
+    }
+    return false;
+  };
+  int into = -1;
+  for (int run = runs - 1; run >= std::max(0, runs - kRunsLookedBack); --run) {
+    if (runs_[run].texture == texture && runs_[run].mode == mode) {
+      into = run;
+      break;
+    }
+    if (overlaps(runs_[run])) break;
+  }
+  if (into < 0) {
+    if (static_cast<int>(runs_.size()) <= runs) runs_.emplace_back();
+    into = runs++;
+    Run& fresh = runs_[into];
+    fresh.texture = texture;
+    fresh.mode = mode;
+    fresh.vertices.clear();
+    fresh.boxes.clear();
+    fresh.reach = whole;
+  }
+  Run& run = runs_[into];
+  run.vertices.insert(run.vertices.end(), shown_.begin(), shown_.end());
+  for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
+    run.boxes.push_back(reach(&shown_[quad]));
+  }
+  run.reach = {std::min(run.reach.left, whole.left), std::min(run.reach.top, whole.top),
+               std::max(run.reach.right, whole.right), std::max(run.reach.bottom, whole.bottom)};
+  return runs;
+}
+
+void Canvas::drawRuns(int runs) {
+  for (int index = 0; index < runs; ++index) {
+    Run& run = runs_[index];
+    std::swap(shown_, run.vertices);
+    if (run.texture && softwareRenderer_) splitLargeQuads(run.texture);
     const std::size_t indexCount = shown_.size() / 4 * 6;
     while (indices_.size() < indexCount) {
       const int first = static_cast<int>(indices_.size() / 6 * 4);
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
-    const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
-                      : coversWhatIsBehind(command, shown_.data(), shown_.size())
-                          ? SDL_BLENDMODE_NONE
-                          : SDL_BLENDMODE_BLEND;
-    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    const auto mode = static_cast<SDL_BlendMode>(run.mode);
+    if (run.texture) SDL_SetTextureBlendMode(run.texture, mode);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
-    if (texture || !batch.texture) {
-      SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
-                         static_cast<int>(shown_.size()), indices_.data(),
-                         static_cast<int>(indexCount));
-    }
+    SDL_RenderGeometry(renderer_, run.texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
+                       static_cast<int>(shown_.size()), indices_.data(),
+                       static_cast<int>(indexCount));
+    ++callsPainted_;
+    std::swap(shown_, run.vertices);
   }
 }
 

@@ -121,6 +121,8 @@ class Canvas {
   const Rect& clip() const { return clips_.back(); }
 
   int drawCalls() const { return drawCalls_; }
+  // How many calls the renderer was given for what was painted since the frame began.
+  int callsPainted() const { return callsPainted_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
 
@@ -218,6 +220,17 @@ class Canvas {
   void leaveOutBeneathBackdrop();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
+  // Quads drawn in one call: a texture, or none for a flat colour, and its blending, with the box
+  // of each quad and of them all, in pixels.
+  struct Run {
+    SDL_Texture* texture = nullptr;
+    int mode = 0;
+    std::vector<Vertex> vertices;
+    std::vector<Box> boxes;
+    Box reach;
+  };
+  int gatherRun(int runs, SDL_Texture* texture, int mode);
+  void drawRuns(int runs);
   int firstLevelEdgeOnCentres(int to) const;
 
   SDL_Renderer* renderer_;
@@ -236,6 +249,7 @@ class Canvas {
   // Whether pictures of the target are upside down to it, as the OpenGL renderers' are.
   bool picturesUpsideDown_ = false;
   std::vector<Vertex> pieces_;
+  std::vector<Run> runs_;
   // What stays still, drawn once, and the commands that drew it.
   SDL_Texture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};
@@ -288,6 +302,7 @@ class Canvas {
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;
   int drawCalls_ = 0;
+  int callsPainted_ = 0;
 };
 
 }  // namespace engine

@@ -1763,6 +1763,103 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
   }
 }
 
+// Quads of one texture and blending are painted in one call where nothing drawn between them
+// reaches their pixels, as a list's rows that repeat the same frames and marks; the pixels are
+// those of every quad painted by itself, in order. Each quad alone in a clip of its own stands for
+// that: a change of clip ends what a call gathers.
+TEST(Canvas, QuadsOfOneTextureGoInOneCallWhereTheOrderDoesNotShowWithTheSamePixels) {
+  constexpr int kSide = 160;
+  const auto picture = [](std::uint8_t red, std::uint8_t green, std::uint8_t alpha) {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(red + i * 3), green,
+                               static_cast<std::uint8_t>(i * 15), alpha});
+    }
+    return pixels;
+  };
+  struct Quad {
+    int texture;
+    Rect rect;
+    float degrees = 0.f;
+    Blend blend = Blend::Normal;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Quad> quads;
+    // Calls painted with every quad in a clip of its own, and gathered.
+    int apart, gathered;
+  };
+  // Rows of a frame, a mark over it and a name beside it: three textures, five rows.
+  std::vector<Quad> rows;
+  for (int row = 0; row < 5; ++row) {
+    const float y = 4.f + static_cast<float>(row) * 30.f;
+    rows.push_back({0, {4, y, 100, 26}});
+    rows.push_back({1, {8, y + 4, 18, 18}});
+    rows.push_back({2, {30, y + 6, 60, 14}});
+  }
+  const Case cases[] = {
+      {"rows apart", rows, 15, 3},
+      {"each quad over the one before",
+       {{0, {10, 10, 60, 60}}, {1, {30, 30, 60, 60}}, {0, {50, 50, 60, 60}}, {1, {70, 70, 60, 60}}},
+       4,
+       4},
+      {"over what came between, but not over the quad itself",
+       {{0, {10, 10, 40, 40}}, {1, {60, 10, 40, 40}}, {0, {80, 30, 40, 40}}},
+       3,
+       3},
+      {"one pixel apart, within the room kept for rounding",
+       {{0, {10, 10, 40, 40}}, {1, {50.5f, 10, 40, 40}}, {0, {91, 10, 40, 40}}},
+       3,
+       3},
+      {"turned, its box over what came between",
+       {{0, {10, 10, 40, 40}}, {1, {60, 60, 30, 30}}, {0, {40, 40, 40, 40}, 45.f}},
+       3,
+       3},
+      {"turned, clear of what came between",
+       {{0, {10, 10, 40, 40}}, {1, {110, 110, 30, 30}}, {0, {40, 90, 30, 30}, 30.f}},
+       3,
+       2},
+      {"the same texture added and blended",
+       {{0, {10, 10, 40, 40}}, {1, {60, 10, 40, 40}}, {0, {110, 10, 40, 40}, 0.f, Blend::Add}},
+       3,
+       3},
+      {"an opaque texture and a see-through one, each twice",
+       {{3, {10, 10, 30, 30}}, {0, {10, 50, 30, 30}}, {3, {50, 10, 30, 30}}, {0, {50, 50, 30, 30}}},
+       4,
+       2},
+  };
+  for (const Case& each : cases) {
+    const auto paint = [&](bool apart, int& calls) {
+      OpenGLTarget target(kSide);
+      EXPECT_TRUE(target.canvas) << SDL_GetError();
+      if (!target.canvas) return std::vector<std::uint32_t>{};
+      Texture frame(picture(200, 40, 160), 1.f), mark(picture(20, 220, 200), 1.f),
+          name(picture(90, 90, 120), 1.f), solid(picture(60, 140, 255), 1.f);
+      Texture* textures[] = {&frame, &mark, &name, &solid};
+      auto pixels = target.paint([&](Canvas& canvas) {
+        for (const Quad& quad : each.quads) {
+          if (apart) canvas.pushClip({0, 0, kSide, kSide});
+          Pen pen;
+          pen.blend = quad.blend;
+          pen.transform = Transform::place(quad.rect.center(), quad.degrees);
+          const Rect around{-quad.rect.size.width / 2, -quad.rect.size.height / 2,
+                            quad.rect.size.width, quad.rect.size.height};
+          canvas.draw(*textures[quad.texture], pen, around);
+          if (apart) canvas.popClip();
+        }
+      });
+      calls = target.canvas->callsPainted();
+      return pixels;
+    };
+    int apartCalls = 0, gatheredCalls = 0;
+    const auto apart = paint(true, apartCalls);
+    const auto gathered = paint(false, gatheredCalls);
+    EXPECT_EQ(apartCalls, each.apart) << each.what;
+    EXPECT_EQ(gatheredCalls, each.gathered) << each.what;
+    EXPECT_TRUE(!apart.empty() && apart == gathered) << each.what;
+  }
+}
+
 // Painted in part in the target itself once presents are found to keep it, or through a picture of
 // the whole where they swap it with another or leave it undefined, a frame has the pixels of one
 // drawn afresh; only presents that keep it are trusted.
