@@ -6,6 +6,7 @@
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
@@ -101,8 +102,11 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   JsonCheck check;
   level = DataHelper::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
   gold = check.Int(base[BaseKey::kGold]);
-  const int classCounter = base[BaseKey::kTownClass].AsInt(0);
-  townClass = classCounter > 0 ? classCounter - 1 : -classCounter;
+  // A damaged class beyond the table made ahead a ground other than the town's, or none.
+  if (base.Has(BaseKey::kTownClass)) {
+    const int counter = DataManager::KnownTownClassCounter(base[BaseKey::kTownClass].AsInt(-1));
+    townClass = counter > 0 ? counter - 1 : -counter;
+  }
   diamonds = check.Int(base[BaseKey::kDiamonds]);
   townName = check.String(base[BaseKey::kTownName], townName);
   saveTime = base[BaseKey::kSaveTime].AsInt();

@@ -301,6 +301,7 @@ TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
   for (const auto& [stored, loaded] : cases) {
     ReloadWithoutCopy("base", Replaced(base, R"("22":-2)", fmt::format(R"("22":{})", stored)));
     EXPECT_EQ(data.townClassCounter, loaded) << stored;
+    EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << stored;
     EXPECT_THAT(errors, IsEmpty()) << stored;
   }
 }
@@ -569,6 +570,8 @@ TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
     data.townClassCounter = counter;
     data.Save();
     engine::Settings::instance().flush();
+    // As entering the town loads it: a counter of 1 names no class, and loads as the first.
+    Reload();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
   }
 }
