@@ -95,7 +95,7 @@ int DataManager::AddCoin(int amount) {
 
 int DataManager::MaxCoin() const {
   const int hall = std::max(1, GetBuildingLev(BuildingId::kTownHall));
-  const int cap = static_cast<int>(Tuning::Series("World.LvGoldMaxE", hall)) +
+  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE", hall)) +
                   GetTownClassReward(TownClassReward::kGoldCap);
   // A counter below 0 can only be damage, and must not shrink the vault.
   const int expansions = std::clamp(UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0),

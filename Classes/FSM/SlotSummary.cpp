@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "Classes/Config/GameIds.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -58,8 +57,10 @@ int HeroLimit(int slot) {
   if (buildings.empty() || StoredText(slot, kHeroListKey).empty()) return 0;
   const int hallLevel = Json::Parse(buildings)[std::to_string(BuildingId::kTownHall)]["0"].AsInt(1);
   const int extra = Helper::GetIntData(SlotKey::kExtraAdventurers, slot, 0);
-  return static_cast<int>(Tuning::Series("World.HallLvAdventurersMaxNum", hallLevel) +
-                          static_cast<float>(extra));
+  // As the town counts it, so that a damaged hall's level lists the limit that the town keeps.
+  const float byHall =
+      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum", std::max(1, hallLevel));
+  return static_cast<int>(byHall + static_cast<float>(extra));
 }
 
 }  // namespace

@@ -306,6 +306,29 @@ TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
   }
 }
 
+// The hall's sequences have rows up to level 10; the hall itself stops at 8.
+TEST_F(SavedTown, AHallBeyondItsLevelsKeepsTheGoldCapLimitAndTeamsOfTheTopRow) {
+  data.buildings[BuildingId::kTownHall] = {.level = 10};
+  data.gold = 2'000'000;
+  data.Save();
+  engine::Settings::instance().flush();
+  const std::string build = Stored("build");
+  const auto top = [] {
+    return std::tuple(DataManager::Instance().MaxCoin(), DataHelper::MaxPeople(),
+                      DataHelper::GetOpenTeamCount(), SlotSummary::OfSlot(0).heroLimit);
+  };
+  const auto atTop = top();
+  for (const int level : {11, 12, 1000, std::numeric_limits<int>::max()}) {
+    ReloadWithoutCopy("build",
+                      Replaced(build, R"("1":{"0":10,)", fmt::format(R"("1":{{"0":{},)", level)));
+    ASSERT_EQ(data.GetBuildingLev(BuildingId::kTownHall), level);
+    data.FixedCoin();
+    EXPECT_EQ(data.gold, 2'000'000) << level;
+    EXPECT_EQ(top(), atTop) << level;
+    EXPECT_EQ(data.GetTeamIndex(2), 1) << level;
+  }
+}
+
 TEST_F(SavedTown, ACandidateOfAClassOrLookThatTheGameLacksIsDamage) {
   const std::string sound = R"("0":1,"1":-1,"2":2,"3":1,)";
   const std::string candidates = Stored("rRecord");
