@@ -146,7 +146,8 @@ void DataManager::SaveFishCoin() const {
 
 void DataManager::LoadFishCoin() {
   const Json stored = Json::Parse(engine::Settings::instance().getString(kFishCoinKey));
-  fishCoins = stored[kFishCoinKey].At(0).AsInt(fishCoins);
+  // A damaged copy below 0 showed the player a debt of coins, which no spending can leave.
+  fishCoins = std::max(0, stored[kFishCoinKey].At(0).AsInt(fishCoins));
 }
 
 int DataManager::WorldLevelByExp(float exp) {

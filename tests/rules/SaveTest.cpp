@@ -462,6 +462,15 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
   }
 }
 
+TEST_F(SavedTown, ADamagedFishCoinCopyBelowZeroReadsAsNone) {
+  for (const auto& [stored, loaded] :
+       {std::pair{-1, 0}, {std::numeric_limits<int>::min(), 0}, {0, 0}, {120, 120}, {9999, 9999}}) {
+    engine::Settings::instance().setString("fc", fmt::format(R"({{"fc":[{}]}})", stored));
+    data.LoadFishCoin();
+    EXPECT_EQ(data.GetFishCoin(), loaded) << stored;
+  }
+}
+
 TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoinsAndSkins) {
   data.SaveFishCoin(120);
   data.fishCoins = 0;
