@@ -50,12 +50,12 @@ int DataHelper::MaxPeople() {
                                      NpcBufferHelper::NpcBuffer(NpcBonus::kHeroCap));
   UserData::SetIntValue(SlotKey::kExtraAdventurers, extra);
   const float byHall =
-      Tuning::Series("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
+      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
   return static_cast<int>(byHall + static_cast<float>(extra));
 }
 
 int DataHelper::GetTeamCount(int hallLevel) {
-  return static_cast<int>(Tuning::Series("world.GarrisonTeamNumE", hallLevel)) +
+  return static_cast<int>(DataManager::ByHallLevel("world.GarrisonTeamNumE", hallLevel)) +
          static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kTeams));
 }
 

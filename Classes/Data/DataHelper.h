@@ -77,6 +77,10 @@ class DataHelper {
   static void FilterItems2(const Bag& in, Bag& weapons, Bag& heads, Bag& chests, Bag& feet,
                            Bag& necklaces, Bag& rings, Bag& materials, bool clear);
 
+  // A place for each piece of every kind in the bag, in its order, `most` at most in all: the
+  // largest counts are cut alike, down to what leaves the others all their pieces.
+  static std::vector<int> Pieces(const Bag& bag, int most);
+
   // --- The goods.
 
   // What a piece of equipment is worth, by its row and quality. 0 for a material.

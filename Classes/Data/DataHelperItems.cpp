@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
 
@@ -95,4 +99,27 @@ void DataHelper::FilterItems2(const Bag& in, Bag& weapons, Bag& heads, Bag& ches
               {ItemSlot::kNecklace, &necklaces},
               {ItemSlot::kRing, &rings},
               {ItemSlot::kMaterial, &materials}});
+}
+
+std::vector<int> DataHelper::Pieces(const Bag& bag, int most) {
+  std::vector<std::int64_t> counts;
+  for (const auto& [id, count] : bag) counts.push_back(std::max(0, count));
+  std::ranges::sort(counts);
+  // The most places a kind takes: the smaller counts keep all theirs, the larger share the rest.
+  std::int64_t share = std::numeric_limits<int>::max();
+  std::int64_t left = most;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    const auto kinds = static_cast<std::int64_t>(counts.size() - i);
+    if (counts[i] * kinds > left) {
+      share = std::max<std::int64_t>(1, left / kinds);
+      break;
+    }
+    left -= counts[i];
+  }
+  std::vector<int> pieces;
+  // A damaged count near the int maximum took every place, and left the kinds after it unlisted.
+  for (const auto& [id, count] : bag) {
+    pieces.insert(pieces.end(), std::clamp<std::int64_t>(count, 0, share), id);
+  }
+  return pieces;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Classes/Config/GameIds.h"
@@ -302,6 +303,9 @@ class DataManager : public TownState {
   int GetNexTownClassLevel() const { return GetCurTownClassLevel() + 1; }
   // The counter of the nearest class that the table has, for one read from a store.
   static int KnownTownClassCounter(int counter);
+  // The value of a sequence that goes by the town hall's level. A level beyond its last row, which
+  // only damage stores, reads that row.
+  static float ByHallLevel(std::string_view sequence, int hallLevel);
   // Promotes the town.
   void FinishownClassUpdate();
   void CalTownClassValue() { CalTownClassValue(townClassRewards, true); }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Classes/Config/TownTables.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 
 int DataManager::GetBuildingLev(int id) const {
@@ -29,6 +30,13 @@ int DataManager::KnownTownClassCounter(int counter) {
   if (counter > first && counter <= last) return counter;
   const std::int64_t reached = counter > 0 ? counter - 1 : -std::int64_t{counter};
   return -static_cast<int>(std::clamp<std::int64_t>(reached, first, last));
+}
+
+// A damaged hall beyond the rows had no gold cap but the class's, no adventurer limit, no teams.
+float DataManager::ByHallLevel(std::string_view sequence, int hallLevel) {
+  const seriesConfigMgr::Group& rows = Tuning::Sequence(sequence);
+  if (!rows.empty()) hallLevel = std::min(hallLevel, rows.rbegin()->first);
+  return Tuning::Series(sequence, hallLevel);
 }
 
 void DataManager::FinishownClassUpdate() {

@@ -95,7 +95,7 @@ int DataManager::AddCoin(int amount) {
 
 int DataManager::MaxCoin() const {
   const int hall = std::max(1, GetBuildingLev(BuildingId::kTownHall));
-  const int cap = static_cast<int>(Tuning::Series("World.LvGoldMaxE", hall)) +
+  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE", hall)) +
                   GetTownClassReward(TownClassReward::kGoldCap);
   // A counter below 0 can only be damage, and must not shrink the vault.
   const int expansions = std::clamp(UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0),
@@ -146,7 +146,8 @@ void DataManager::SaveFishCoin() const {
 
 void DataManager::LoadFishCoin() {
   const Json stored = Json::Parse(engine::Settings::instance().getString(kFishCoinKey));
-  fishCoins = stored[kFishCoinKey].At(0).AsInt(fishCoins);
+  // A damaged copy below 0 showed the player a debt of coins, which no spending can leave.
+  fishCoins = std::max(0, stored[kFishCoinKey].At(0).AsInt(fishCoins));
 }
 
 int DataManager::WorldLevelByExp(float exp) {

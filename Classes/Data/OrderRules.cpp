@@ -56,17 +56,20 @@ int Cap() {
 int RoomFor(int materialId) {
   const auto& orders = DataManager::Instance().materialOrders;
   const auto order = orders.find(materialId);
-  return std::max(0, Cap() - (order == orders.end() ? 0 : order->second.remaining));
+  // A damaged count below 0 left room beyond the cap, for orders whose price overflowed to nothing.
+  const int remaining = order == orders.end() ? 0 : std::max(0, order->second.remaining);
+  return std::max(0, Cap() - remaining);
 }
 
 Refusal Publish(int materialId, int count, int unitPrice) {
   if (count <= 0) return Refusal::Because(TextCode::OrderCountEmpty);
   DataManager& town = DataManager::Instance();
-  if (const Refusal why = town.TrySpend(Currency::kGold, count * unitPrice)) return why;
+  const int price = ClampToInt(static_cast<double>(count) * unitPrice);
+  if (const Refusal why = town.TrySpend(Currency::kGold, price)) return why;
   MaterialOrder& order = town.materialOrders[materialId];
   order.remaining += count;
   order.ordered += count;
-  WarmOrder(materialId, count * unitPrice);
+  WarmOrder(materialId, price);
   return {};
 }
 
@@ -75,10 +78,13 @@ Refusal Cancel(int materialId, int unitPrice) {
   const auto order = town.materialOrders.find(materialId);
   if (order == town.materialOrders.end()) return Refusal::Quietly();
   // Mends a coin lost to rounding: the refund is the units undelivered at the price on screen.
-  const int undelivered = order->second.remaining;
+  // A damaged count beyond what was ordered refunded gold never paid, or took gold when below 0.
+  const int undelivered =
+      std::clamp(order->second.remaining, 0, std::max(0, order->second.ordered));
+  const int refund = ClampToInt(static_cast<double>(undelivered) * unitPrice);
   order->second = {};
-  town.Earn(Currency::kGold, undelivered * unitPrice);
-  WarmOrder(materialId, -undelivered * unitPrice);
+  town.Earn(Currency::kGold, refund);
+  WarmOrder(materialId, -refund);
   return {};
 }
 

@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "Classes/Config/GameIds.h"
-#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
@@ -57,8 +57,10 @@ int HeroLimit(int slot) {
   if (buildings.empty() || StoredText(slot, kHeroListKey).empty()) return 0;
   const int hallLevel = Json::Parse(buildings)[std::to_string(BuildingId::kTownHall)]["0"].AsInt(1);
   const int extra = Helper::GetIntData(SlotKey::kExtraAdventurers, slot, 0);
-  return static_cast<int>(Tuning::Series("World.HallLvAdventurersMaxNum", hallLevel) +
-                          static_cast<float>(extra));
+  // As the town counts it, so that a damaged hall's level lists the limit that the town keeps.
+  const float byHall =
+      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum", std::max(1, hallLevel));
+  return static_cast<int>(byHall + static_cast<float>(extra));
 }
 
 }  // namespace
@@ -101,8 +103,11 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   JsonCheck check;
   level = DataHelper::WorldLevelByExp(check.Float(base[BaseKey::kWorldExp]));
   gold = check.Int(base[BaseKey::kGold]);
-  const int classCounter = base[BaseKey::kTownClass].AsInt(0);
-  townClass = classCounter > 0 ? classCounter - 1 : -classCounter;
+  // A damaged class beyond the table made ahead a ground other than the town's, or none.
+  if (base.Has(BaseKey::kTownClass)) {
+    const int counter = DataManager::KnownTownClassCounter(base[BaseKey::kTownClass].AsInt(-1));
+    townClass = counter > 0 ? counter - 1 : -counter;
+  }
   diamonds = check.Int(base[BaseKey::kDiamonds]);
   townName = check.String(base[BaseKey::kTownName], townName);
   saveTime = base[BaseKey::kSaveTime].AsInt();

@@ -38,6 +38,6 @@ void Helper::CalTeamNeedCoin(int team, int& total, std::map<int, int>& shares) {
       total += shares[heroId];
     }
   }
-  total += static_cast<int>(
-      Tuning::Series("Misson.AdventurersSystemCost", data.GetBuildingLev(BuildingId::kTownHall)));
+  total += static_cast<int>(DataManager::ByHallLevel("Misson.AdventurersSystemCost",
+                                                     data.GetBuildingLev(BuildingId::kTownHall)));
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/Actions/RewardActions.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TextCode.h"
@@ -49,6 +51,28 @@ TEST_F(RewardActionsTest, AnOrderIsPaidInAdvanceAndWhatIsUndeliveredComesBack) {
   EXPECT_EQ(Town(), before);
 }
 
+// An order never holds more undelivered than it ordered, nor fewer than none.
+TEST_F(RewardActionsTest, ADamagedOrderGivesBackNoMoreThanWasOrderedAndLeavesNoRoomBeyondTheCap) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  const int cap = Orders::RoomFor(kCopper);
+  const struct {
+    MaterialOrder stored;
+    int room;
+    int refund;
+  } cases[] = {
+      {{6, 10}, cap - 6, 6 * 45}, {{kMost, 10}, 0, 10 * 45}, {{-5, 10}, cap, 0},
+      {{kLeast, 10}, cap, 0},     {{5, -3}, cap - 5, 0},     {{kMost, kMost}, 0, kMost},
+  };
+  for (const auto& [stored, room, refund] : cases) {
+    data.gold = 0;
+    data.materialOrders[kCopper] = stored;
+    EXPECT_EQ(Orders::RoomFor(kCopper), room) << stored.remaining << " of " << stored.ordered;
+    EXPECT_FALSE(Orders::Cancel(kCopper, 45));
+    EXPECT_EQ(data.gold, refund) << stored.remaining << " of " << stored.ordered;
+  }
+}
+
 TEST_F(RewardActionsTest, ARefusedOrderSaysWhyAndTakesNothing) {
   const struct {
     int count;
@@ -58,6 +82,8 @@ TEST_F(RewardActionsTest, ARefusedOrderSaysWhyAndTakesNothing) {
       {0, 1000, Refusal::Because(TextCode::OrderCountEmpty)},
       {-3, 1000, Refusal::Because(TextCode::OrderCountEmpty)},
       {10, 449, Refusal::Because(TextCode::LackGold)},
+      // A count whose price overflows the int, to 14 gold.
+      {95'443'718, 1000, Refusal::Because(TextCode::LackGold)},
   };
   for (const auto& [count, gold, why] : cases) {
     data.gold = gold;

@@ -301,7 +301,31 @@ TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
   for (const auto& [stored, loaded] : cases) {
     ReloadWithoutCopy("base", Replaced(base, R"("22":-2)", fmt::format(R"("22":{})", stored)));
     EXPECT_EQ(data.townClassCounter, loaded) << stored;
+    EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << stored;
     EXPECT_THAT(errors, IsEmpty()) << stored;
+  }
+}
+
+// The hall's sequences have rows up to level 10; the hall itself stops at 8.
+TEST_F(SavedTown, AHallBeyondItsLevelsKeepsTheGoldCapLimitAndTeamsOfTheTopRow) {
+  data.buildings[BuildingId::kTownHall] = {.level = 10};
+  data.gold = 2'000'000;
+  data.Save();
+  engine::Settings::instance().flush();
+  const std::string build = Stored("build");
+  const auto top = [] {
+    return std::tuple(DataManager::Instance().MaxCoin(), DataHelper::MaxPeople(),
+                      DataHelper::GetOpenTeamCount(), SlotSummary::OfSlot(0).heroLimit);
+  };
+  const auto atTop = top();
+  for (const int level : {11, 12, 1000, std::numeric_limits<int>::max()}) {
+    ReloadWithoutCopy("build",
+                      Replaced(build, R"("1":{"0":10,)", fmt::format(R"("1":{{"0":{},)", level)));
+    ASSERT_EQ(data.GetBuildingLev(BuildingId::kTownHall), level);
+    data.FixedCoin();
+    EXPECT_EQ(data.gold, 2'000'000) << level;
+    EXPECT_EQ(top(), atTop) << level;
+    EXPECT_EQ(data.GetTeamIndex(2), 1) << level;
   }
 }
 
@@ -438,6 +462,15 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
   }
 }
 
+TEST_F(SavedTown, ADamagedFishCoinCopyBelowZeroReadsAsNone) {
+  for (const auto& [stored, loaded] :
+       {std::pair{-1, 0}, {std::numeric_limits<int>::min(), 0}, {0, 0}, {120, 120}, {9999, 9999}}) {
+    engine::Settings::instance().setString("fc", fmt::format(R"({{"fc":[{}]}})", stored));
+    data.LoadFishCoin();
+    EXPECT_EQ(data.GetFishCoin(), loaded) << stored;
+  }
+}
+
 TEST_F(SavedTown, ANewTownInheritsOnlyThePlayersFishCoinsAndSkins) {
   data.SaveFishCoin(120);
   data.fishCoins = 0;
@@ -569,6 +602,8 @@ TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
     data.townClassCounter = counter;
     data.Save();
     engine::Settings::instance().flush();
+    // As entering the town loads it: a counter of 1 names no class, and loads as the first.
+    Reload();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
   }
 }

@@ -216,6 +216,20 @@ TEST_F(TownLife, TheHonourHallMakesAWarriorAndSellsItSkills) {
               ElementsAre("16|c2&h30|c2", "41|c2&h30|2|s200|1320", "41|c2&h30|3|s200|1900"));
 }
 
+// A skill has six levels; one stored beyond them teaches what the sixth does.
+TEST_F(TownLife, AHallTeachesNoLevelBeyondASkillsRows) {
+  data.buildings[BuildingId::kHallOfHonour].level = 1;
+  const auto taught = [this](int level) {
+    data.learnedSkills[200] = std::make_shared<skillInfo>(skillInfo{.level = level});
+    Hero& hero = Adventurer(70, 1'000'000, HeroClass::kWarrior);
+    Become<InBuild09>(&hero);
+    RunUntilIn<OutBuild09>(hero);
+    return std::pair(hero.battleSkills, hero.coin);
+  };
+  const auto atTheTop = taught(6);
+  for (const int level : {7, 12, 1000}) EXPECT_EQ(taught(level), atTheTop) << level;
+}
+
 // A study is over when its time is, whether or not the player has looked at the skills since.
 TEST_F(TownLife, AHallTeachesWhatItsStudyHasFinished) {
   data.buildings[BuildingId::kHallOfHonour].level = 1;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <map>
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/TextCode.h"
@@ -26,6 +27,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Pair;
 using ::testing::SizeIs;
 
 namespace {
@@ -188,6 +190,16 @@ TEST_F(Trading, ADamagedCountNearTheIntMaximumIsListedInLittleMemory) {
   EXPECT_EQ(HouseBagTableViewLayer::Self()->IdAt(0), kKnife);
   Play("tap UIEquipLabel.OnBtn6");
   EXPECT_THAT(Selected(), ElementsAre(kMaterial));
+}
+
+TEST_F(Trading, EquipmentAfterADamagedCountThatFillsTheSlotsIsStillListed) {
+  data.worldBag = {{kKnife, std::numeric_limits<int>::max()}, {kGoodKnife, 2}, {kFineKnife, 1}};
+  const MemoryLimit limit(std::size_t{512} << 20);
+  Open("UIHouseBag");
+  std::map<int, int> listed;
+  for (int slot = 0; slot < 100'010; ++slot) ++listed[HouseBagTableViewLayer::Self()->IdAt(slot)];
+  EXPECT_THAT(listed, ElementsAre(Pair(0, 10), Pair(kKnife, 99'997), Pair(kGoodKnife, 2),
+                                  Pair(kFineKnife, 1)));
 }
 
 // The warehouse's panel holds two rows of options and the market's three: each ends as close

@@ -55,8 +55,11 @@ void Teach(const GuildHall& hall, Hero* hero) {
     skill->CheckStudyingTime(true);
     // A skill is not taught at all while the hall studies its next level.
     if (skill->studyStart > 0) continue;
-    for (int level = 1; level <= skill->CurSkillLv(); ++level)
+    // A damaged level beyond the skill's rows taught each level up to it, as other skills' keys.
+    for (const auto& [level, row] : skillConfigMgr::Instance().Get(skillId)) {
+      if (level > skill->CurSkillLv()) break;
       TryToLearn(hall, hero, skillId, level);
+    }
   }
 }
 

@@ -39,10 +39,7 @@ void UIManufactureSelect::LoadItems() {
   DataHelper::FilterItems(DataManager::Instance().GetWorldBag(), equipment, equipment, equipment,
                           materials, false);
   // A damaged count near the int maximum held a place per piece until memory ran out.
-  for (const auto& [id, count] : equipment) {
-    const int room = kMostPlaces - static_cast<int>(pieces_.size());
-    pieces_.insert(pieces_.end(), std::min(count, room), id);
-  }
+  pieces_ = DataHelper::Pieces(equipment, kMostPlaces);
 
   const int rows = std::max(
       kPickerFewestRows, (static_cast<int>(pieces_.size()) + kPickerColumns - 1) / kPickerColumns);

@@ -98,6 +98,7 @@ void UIHouseBag::OnQualityEvent(int quality) {
 
 std::vector<int> UIHouseBag::ListedIds() {
   std::vector<int> ids;
+  DataHelper::Bag shown;
   const UINewHouseBagFilter* filters = filters_.get();
   for (const auto& [id, count] : mTypeItems[mCategory]) {
     if (ShowsMaterials()) {
@@ -105,11 +106,11 @@ std::vector<int> UIHouseBag::ListedIds() {
       ids.push_back(id);
     } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
                (!filters || filters->Passes(id))) {
-      // A damaged count near the int maximum listed a slot per piece until memory ran out.
-      const int room = kMostSlots - static_cast<int>(ids.size());
-      ids.insert(ids.end(), std::min(count, room), id);
+      shown[id] = count;
     }
   }
+  // A damaged count near the int maximum listed a slot per piece until memory ran out.
+  if (!ShowsMaterials()) ids = DataHelper::Pieces(shown, kMostSlots);
   Trade::Sort(ids, mSortKey);
   return ids;
 }
