@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <utility>
 
+#include "Classes/Config/LanguageCodes.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
 #include "Classes/Town/KeptTowns.h"
@@ -23,6 +25,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/SetAside.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/SettingsFile.h"
 #include "engine/text/Captions.h"
 #include "server/DamagedDatabase.h"
 
@@ -82,6 +85,35 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   }
 }
 
+// The refusal of a folder that another copy of the game holds, in the language that the player
+// chose there, or in the computer's when none was chosen yet. The store is only read, and not
+// opened as the other copy's is.
+std::string folderTakenRefusal(const Application::Options& options) {
+  const engine::SettingsFile::Values stored =
+      engine::SettingsFile::rescue(options.dataFolder / "settings.db").values;
+  int language = -1;
+  if (const auto found = stored.find(GlobalKey::kLanguage); found != stored.end()) {
+    const std::string& text = found->second;
+    std::from_chars(text.data(), text.data() + text.size(), language);
+  }
+  if (!Language::IsKnown(language)) language = systemLanguage(options.systemLanguage);
+  using enum engine::Captions::Language;
+  const engine::Captions::Language shown = language == Language::Hans   ? Simplified
+                                           : language == Language::Hant ? Traditional
+                                                                        : English;
+  findAssets();
+  // Read apart from the captions in use, which belong to the copy that holds the folder when both
+  // run in one process, as in the tests.
+  const auto& captions = engine::Captions::instance().all();
+  const auto found = captions.find("game.folder-taken");
+  if (found == captions.end()) {
+    return fmt::format("another copy of the game is using the data folder {}",
+                       options.dataFolder.string());
+  }
+  return Helper::Format(found->second[static_cast<std::size_t>(shown)],
+                        options.dataFolder.string());
+}
+
 // SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
 [[noreturn]] void explainFailure(const fs::path& folder, const std::runtime_error& failure) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
@@ -106,7 +138,8 @@ fs::path Application::defaultDataFolder() {
   return fs::path(home ? home : ".") / ".local/share/brackenholt";
 }
 
-Application::Application(const Options& options) : lock_(options.dataFolder) {
+// A second copy's refusal speaks the player's language, not English alone.
+Application::Application(const Options& options) try : lock_(options.dataFolder) {
   findAssets();
   // The decoders start on the first screen's pictures while the store, the server and then the
   // window are made.
@@ -135,6 +168,8 @@ Application::Application(const Options& options) : lock_(options.dataFolder) {
   services_.emplace(DesktopServices::Options{options.systemLanguage,
                                              ownServer && !options.realNameForm,
                                              options.dataFolder / "device-id"});
+} catch (const engine::FolderLock::Taken&) {
+  throw std::runtime_error(folderTakenRefusal(options));
 }
 
 void Application::launch(engine::Size frameSize) {

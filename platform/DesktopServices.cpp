@@ -101,13 +101,17 @@ std::string DesktopServices::getUniquePsuedoID() {
   return id;
 }
 
-int DesktopServices::GetSysLanguage() {
-  if (options_.systemLanguage) return *options_.systemLanguage;
+int systemLanguage(const std::optional<int>& given) {
+  if (given) return *given;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* locale = std::getenv(variable);
     if (locale && *locale) return languageOfLocale(locale);
   }
   return Language::English;
+}
+
+int DesktopServices::GetSysLanguage() {
+  return systemLanguage(options_.systemLanguage);
 }
 
 void DesktopServices::DoLogin() {

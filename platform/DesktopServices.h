@@ -11,6 +11,8 @@ namespace platform {
 
 // The language code for a locale name such as "zh_TW.UTF-8".
 int languageOfLocale(std::string_view locale);
+// The language code of the computer: the one given, or else the locale's.
+int systemLanguage(const std::optional<int>& given);
 
 // Stands in for a phone's services. Nothing is charged, shown or sent anywhere, and everything
 // reports success on the next frame. It is installed for as long as it lives.

@@ -25,7 +25,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor_);
-    throw std::runtime_error(
+    throw Taken(
         fmt::format("another copy of the game is using the data folder {}", folder.string()));
   }
 }

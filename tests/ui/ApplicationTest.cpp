@@ -22,7 +22,9 @@
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
+#include "engine/storage/SettingsFile.h"
 #include "platform/Application.h"
 #include "tests/support/TempFolder.h"
 
@@ -79,6 +81,38 @@ TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
   EXPECT_EQ(settings.getInt("lg"), Language::Hant);
   registerDevice();
   EXPECT_EQ(HttpHelper::Instance().userID, user);
+}
+
+// The refusal speaks the language chosen in that folder, or the computer's before one is chosen.
+TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
+  struct Case {
+    std::optional<int> stored;
+    int system;
+    const char* words;
+  };
+  const Case cases[] = {
+      {std::nullopt, Language::Hant, "另一個正在執行的遊戲"},
+      {std::nullopt, Language::English, "another copy of the game"},
+      {Language::Hans, Language::Hant, "另一个正在运行的游戏"},
+      {Language::English, Language::Hans, "another copy of the game"},
+      {Language::Hant, Language::English, "另一個正在執行的遊戲"},
+      {7, Language::Hans, "另一个正在运行的游戏"},
+  };
+  for (const Case& each : cases) {
+    const TempFolder data;
+    if (each.stored) {
+      engine::SettingsFile(data / "settings.db")
+          .write({std::string(GlobalKey::kLanguage)},
+                 {{std::string(GlobalKey::kLanguage), std::to_string(*each.stored)}});
+    }
+    const engine::FolderLock held(data.path());
+    options.dataFolder = data.path();
+    options.systemLanguage = each.system;
+    EXPECT_THAT([&] { Application{options}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                    testing::HasSubstr(each.words), testing::HasSubstr(data.path().string()))))
+        << each.stored.value_or(-1) << " stored, " << each.system << " the system's";
+  }
 }
 
 TEST_F(ApplicationTest, ThePlayerIsNotVouchedForWhenTheFormIsWanted) {

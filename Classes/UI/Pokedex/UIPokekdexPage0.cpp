@@ -132,5 +132,7 @@ void UIPokekdexPage0::ExplainTalent(std::size_t slot) {
   const spheroConfig* hero = spheroConfigMgr::Instance().Find(s_lastIndex);
   if (!hero) return;
   const giftConfig& talent = giftConfigMgr::Instance().Get(hero->Gifts()[slot]);
+  // On the running scene: on the page, the book's tabs, back button and purse would be drawn over
+  // the tip's shade, and a tap on a tab would turn the page under it.
   UISKillInfo::ShowInfo(RunningScene(), talent.name, talent.desc);
 }
