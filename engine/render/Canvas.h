@@ -199,7 +199,10 @@ class Canvas {
   void flush();
   void applyClip();
   static int commandsAlike(const Frame& one, const Frame& other);
-  bool layerHolds(const Frame& frame) const;
+  bool paintsAlike(const Frame& other, int index, const std::vector<bool>& hidden,
+                   const std::vector<bool>* otherHidden) const;
+  int stillCommands() const;
+  bool layerHolds() const;
   bool makeLayer(int commands);
   template <class Function>
   void forEachClip(int from, int to, const Function& function) const;
@@ -218,7 +221,7 @@ class Canvas {
   void leaveOutBeneathBackdrop();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
   void splitLargeQuads(SDL_Texture* texture);
-  int firstLevelEdgeOnCentres(int to) const;
+  int firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden = nullptr) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -240,6 +243,10 @@ class Canvas {
   SDL_Texture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
+  // By quad of those commands: left out as hidden when the layer was drawn.
+  std::vector<bool> layerHidden_;
+  // Whether the last frame painted began with the still layer's commands, as it is now.
+  bool paintedOverLayer_ = false;
   std::vector<int> indices_;
   // The last frame painted, whole, when it was painted here and then copied: a frame that differs
   // from it in a little of the window is painted there alone.
