@@ -52,7 +52,7 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
 // towards the other row there. Turning the picture over does not help: the quads' points then
 // come out a rounding apart, and filtered colours a step apart. So the first command with such an
 // edge ends what a picture of the target may hold.
-int Canvas::firstLevelEdgeOnCentres(int to) const {
+int Canvas::firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden) const {
   if (!picturesUpsideDown_) return to;
   // Well within a step of the rasteriser's grid of a pixel's 256ths.
   constexpr float kNear = 1.f / 1024.f;
@@ -61,6 +61,8 @@ int Canvas::firstLevelEdgeOnCentres(int to) const {
     const Command& command = frame_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
+      // Left out, it is not painted at all.
+      if (hidden && (*hidden)[vertex / 4]) continue;
       const Vertex* corners = &frame_.vertices[vertex];
       for (int corner = 0; corner < 4; ++corner) {
         const float y = corners[corner].position.y, next = corners[(corner + 1) % 4].position.y;
@@ -301,6 +303,7 @@ void Canvas::paint() {
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       (paintOverLayer(width, height) || paintDamage(width, height))) {
+    paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
@@ -313,6 +316,7 @@ void Canvas::paint() {
     paintCommands(from, static_cast<int>(frame_.commands.size()));
     finishWhole(width, height);
   }
+  paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
   std::swap(paintedBeneath_, beneath_);
 }
@@ -321,8 +325,8 @@ void Canvas::paint() {
 // painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
 // painted when a layer would be made of pictures not all on the renderer yet.
 int Canvas::startWhole(bool onlyIfUp) {
-  const bool holds = layerHolds(frame_);
-  const int still = holds ? 0 : firstLevelEdgeOnCentres(commandsAlike(frame_, painted_));
+  const bool holds = layerHolds();
+  const int still = holds ? 0 : stillCommands();
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   SDL_RenderClear(renderer_);
   int from = 0;
@@ -535,6 +539,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   Texture::framePainted();
   finishWhole(width, height);
   paintingOn_ = false;
+  paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
   std::swap(paintedBeneath_, beneath_);
   return PaintOn::Painted;
@@ -606,9 +611,83 @@ int Canvas::commandsAlike(const Frame& one, const Frame& other) {
   return static_cast<int>(alike);
 }
 
-bool Canvas::layerHolds(const Frame& frame) const {
-  return !layerFrame_.commands.empty() && layerFrame_.commands.size() <= frame.commands.size() &&
-         commandsAlike(layerFrame_, frame) == static_cast<int>(layerFrame_.commands.size());
+// Whether the command paints the same pixels in this frame as in the other: the same picture,
+// blend and clip, and its quads the same to the bit but for those left out as hidden here (and,
+// with `otherHidden`, there). A command that lies wholly hidden in both may have other quads, as
+// a count beneath opaque art that goes from 9 to 10 does.
+bool Canvas::paintsAlike(const Frame& other, int index, const std::vector<bool>& hidden,
+                         const std::vector<bool>* otherHidden) const {
+  const Command& here = frame_.commands[index];
+  const Command& there = other.commands[index];
+  if (!(here.batch == there.batch) || here.clip != there.clip ||
+      (here.vertexCount == 0) != (there.vertexCount == 0)) {
+    return false;
+  }
+  if (here.vertexCount == there.vertexCount &&
+      sameBits(&frame_.vertices[here.firstVertex], &other.vertices[there.firstVertex],
+               here.vertexCount)) {
+    return true;
+  }
+  const auto allHidden = [](const Command& command, const std::vector<bool>& left) {
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (!left[vertex / 4]) return false;
+    }
+    return true;
+  };
+  if (here.vertexCount != there.vertexCount) {
+    return allHidden(here, hidden) && (!otherHidden || allHidden(there, *otherHidden));
+  }
+  for (int offset = 0; offset < here.vertexCount; offset += 4) {
+    const int mine = here.firstVertex + offset, theirs = there.firstVertex + offset;
+    if (sameBits(&frame_.vertices[mine], &other.vertices[theirs], 4)) continue;
+    if (!hidden[mine / 4] || (otherHidden && !(*otherHidden)[theirs / 4])) return false;
+  }
+  return true;
+}
+
+// How many commands from the first paint the same pixels as in the last frame painted, and can
+// make the still layer: commands that paint alike but for what opaque art among them, drawn
+// after, hides in this frame; and no quad painted with a level edge on pixel centres. What moves
+// beneath opaque art, as the world map's walkers and counts do beneath a battle's scenery, so
+// leaves the scenery still.
+int Canvas::stillCommands() const {
+  const int most = static_cast<int>(std::min(frame_.commands.size(), painted_.commands.size()));
+  const int alike = commandsAlike(frame_, painted_);
+  if (alike == most) return firstLevelEdgeOnCentres(alike);
+  // As far as what is hidden by anything drawn later allows...
+  std::vector<bool> hidden = findHidden(0, static_cast<int>(frame_.commands.size()));
+  int still = alike;
+  while (still < most && paintsAlike(painted_, still, hidden, nullptr)) ++still;
+  // ...and then back to where what is hidden is hidden by these commands alone.
+  for (;;) {
+    if (still <= alike) return firstLevelEdgeOnCentres(still);
+    hidden = findHidden(0, still);
+    int first = alike;
+    while (first < still && paintsAlike(painted_, first, hidden, nullptr)) ++first;
+    first = std::min(first, firstLevelEdgeOnCentres(still, &hidden));
+    if (first == still) return still;
+    still = first;
+  }
+}
+
+// Whether the frame begins with the still layer's commands, painting its pixels: commands that
+// paint alike but for what is hidden both in the layer and now.
+bool Canvas::layerHolds() const {
+  const int count = static_cast<int>(layerFrame_.commands.size());
+  if (count == 0 || count > static_cast<int>(frame_.commands.size())) return false;
+  std::optional<std::vector<bool>> hidden;
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command == layerFrame_.commands[index] &&
+        sameBits(&frame_.vertices[command.firstVertex], &layerFrame_.vertices[command.firstVertex],
+                 command.vertexCount)) {
+      continue;
+    }
+    if (!hidden) hidden = findHidden(0, count);
+    if (!paintsAlike(layerFrame_, index, *hidden, &layerHidden_)) return false;
+  }
+  return true;
 }
 
 // What stayed still since the last frame is drawn once into a picture of the whole target, and
@@ -659,6 +738,7 @@ bool Canvas::makeLayer(int commands) {
   }
   layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
+  layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
   return true;
 }
 
@@ -1094,8 +1174,8 @@ bool Canvas::sameQuad(const Frame& one, const Quad& quad, const Frame& other, co
 std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height) const {
   constexpr int kCell = 16;
   constexpr float kMostOfTheTarget = 0.9f;
-  if (!renderer_ || !layer_ || layerSize_ != std::array{width, height} || !layerHolds(frame_) ||
-      !layerHolds(painted_)) {
+  if (!renderer_ || !layer_ || layerSize_ != std::array{width, height} || !paintedOverLayer_ ||
+      !layerHolds()) {
     return std::nullopt;
   }
   const int from = static_cast<int>(layerFrame_.commands.size());

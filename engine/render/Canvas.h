@@ -201,7 +201,10 @@ class Canvas {
   void flush();
   void applyClip();
   static int commandsAlike(const Frame& one, const Frame& other);
-  bool layerHolds(const Frame& frame) const;
+  bool paintsAlike(const Frame& other, int index, const std::vector<bool>& hidden,
+                   const std::vector<bool>* otherHidden) const;
+  int stillCommands() const;
+  bool layerHolds() const;
   bool makeLayer(int commands);
   template <class Function>
   void forEachClip(int from, int to, const Function& function) const;
@@ -231,7 +234,7 @@ class Canvas {
   };
   int gatherRun(int runs, SDL_Texture* texture, int mode);
   void drawRuns(int runs);
-  int firstLevelEdgeOnCentres(int to) const;
+  int firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden = nullptr) const;
 
   SDL_Renderer* renderer_;
   Transform toPixels_;
@@ -254,6 +257,10 @@ class Canvas {
   SDL_Texture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
+  // By quad of those commands: left out as hidden when the layer was drawn.
+  std::vector<bool> layerHidden_;
+  // Whether the last frame painted began with the still layer's commands, as it is now.
+  bool paintedOverLayer_ = false;
   std::vector<int> indices_;
   // The last frame painted, whole, when it was painted here and then copied: a frame that differs
   // from it in a little of the window is painted there alone.

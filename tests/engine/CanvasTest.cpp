@@ -1467,6 +1467,12 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
   };
   Texture ground(picture(255, 0), 1.f), haze(picture(120, 30), 1.f), walker(picture(210, 60), 1.f),
       stranger(picture(190, 90), 1.f);
+  Pixels opaque{8, 8, {}};
+  for (int i = 0; i < 64; ++i) {
+    opaque.colors.push_back(
+        {static_cast<std::uint8_t>(200 - i * 2), 40, static_cast<std::uint8_t>(i * 3), 255});
+  }
+  Texture cover(opaque, 1.f);
   struct Case {
     const char* what;
     // The frame at a step, 0 to 5.
@@ -1553,6 +1559,29 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
            const Rect one{20 + step * 3.5f, 30, 24, 24}, other{50 - step * 4.f, 36, 24, 24};
            drawTwo(canvas, one, other, one.left() <= other.left());
          });
+       },
+       true},
+      // What moves or changes wholly beneath the layer's opaque art leaves the layer as it was.
+      {"a walker comes over the layer while another moves beneath its opaque art",
+       [&](Canvas& canvas, float step) {
+         canvas.draw(stranger, {}, {20 + step * 3.5f, 100, 24, 24});
+         canvas.draw(cover, {}, {0, 0, kSide / 2.f, kSide});
+         canvas.draw(cover, {}, {kSide / 2.f, 0, kSide / 2.f, kSide});
+         canvas.draw(haze, {}, {0, 0, kSide, kSide});
+         if (step > 0) canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+         if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+       },
+       true},
+      {"a walker comes over the layer while a count beneath its opaque art grows",
+       [&](Canvas& canvas, float step) {
+         for (int digit = 0; digit <= static_cast<int>(step); ++digit) {
+           canvas.draw(stranger, {}, {10.f + digit * 12.f, 100, 10, 14});
+         }
+         canvas.draw(cover, {}, {0, 0, kSide / 2.f, kSide});
+         canvas.draw(cover, {}, {kSide / 2.f, 0, kSide / 2.f, kSide});
+         canvas.draw(haze, {}, {0, 0, kSide, kSide});
+         if (step > 0) canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+         if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
        },
        true},
       {"two walkers standing still swap their order",
