@@ -1494,6 +1494,16 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
     canvas.draw(haze, {}, {10, 10, 140, 60});
     canvas.popClip();
   };
+  // What moves beneath opaque art that covers the whole frame, then a walker coming over it.
+  const auto overCoveredLayer = [&](Canvas& canvas, float step,
+                                    const std::function<void()>& beneath) {
+    beneath();
+    canvas.draw(cover, {}, {0, 0, kSide / 2.f, kSide});
+    canvas.draw(cover, {}, {kSide / 2.f, 0, kSide / 2.f, kSide});
+    canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    if (step > 0) canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
+    if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+  };
   // The walker and the stranger, one drawn over the other.
   const auto drawTwo = [&](Canvas& canvas, const Rect& one, const Rect& other, bool walkerFirst) {
     if (walkerFirst) {
@@ -1564,24 +1574,17 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       // What moves or changes wholly beneath the layer's opaque art leaves the layer as it was.
       {"a walker comes over the layer while another moves beneath its opaque art",
        [&](Canvas& canvas, float step) {
-         canvas.draw(stranger, {}, {20 + step * 3.5f, 100, 24, 24});
-         canvas.draw(cover, {}, {0, 0, kSide / 2.f, kSide});
-         canvas.draw(cover, {}, {kSide / 2.f, 0, kSide / 2.f, kSide});
-         canvas.draw(haze, {}, {0, 0, kSide, kSide});
-         if (step > 0) canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
-         if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+         overCoveredLayer(canvas, step,
+                          [&] { canvas.draw(stranger, {}, {20 + step * 3.5f, 100, 24, 24}); });
        },
        true},
       {"a walker comes over the layer while a count beneath its opaque art grows",
        [&](Canvas& canvas, float step) {
-         for (int digit = 0; digit <= static_cast<int>(step); ++digit) {
-           canvas.draw(stranger, {}, {10.f + digit * 12.f, 100, 10, 14});
-         }
-         canvas.draw(cover, {}, {0, 0, kSide / 2.f, kSide});
-         canvas.draw(cover, {}, {kSide / 2.f, 0, kSide / 2.f, kSide});
-         canvas.draw(haze, {}, {0, 0, kSide, kSide});
-         if (step > 0) canvas.draw(walker, {}, {20 + step * 3.5f, 30, 24, 24});
-         if (step >= 3) canvas.draw(stranger, {}, {30, 40, 24, 24});
+         overCoveredLayer(canvas, step, [&] {
+           for (int digit = 0; digit <= static_cast<int>(step); ++digit) {
+             canvas.draw(stranger, {}, {10.f + digit * 12.f, 100, 10, 14});
+           }
+         });
        },
        true},
       {"two walkers standing still swap their order",
