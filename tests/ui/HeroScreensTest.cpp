@@ -532,6 +532,22 @@ TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
 }
 
+// The gift screen closes under the finger: a quick second touch on its Close must not land on the
+// list's Dismiss beneath.
+TEST_F(HeroScreens, TheGiftScreensCloseStandsClearOfDismiss) {
+  OpenListOnRookie();
+  Play("tap UIHeroAttr.OnEqu0\nwait 0.3");
+  const Rect dismiss = UIHero::Self()->find("mDel")->stageBox();
+  const Button* close = nullptr;
+  UIZengSong::Self()->walk([&](Node& node) {
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->handlerName() == "OnBtn1")
+      close = button;
+    return !close;
+  });
+  ASSERT_TRUE(close);
+  EXPECT_FALSE(close->stageBox().intersects(dismiss));
+}
+
 TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {
   Hero& hero = OpenListOnRookie();
   data.buildings[BuildingId::kAssociation].level = 1;
