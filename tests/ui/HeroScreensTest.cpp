@@ -492,7 +492,9 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   EXPECT_EQ(hero.equipment[0], kKnife);
   EXPECT_EQ(hero.coin, 0);
 
-  Play("tap UIZengSong.OnBtn0\nexpect-text politely\ntap UIZengSong.OnBtn1\ntap UIHero.OnBag");
+  Play(
+      "wait 0.3\ntap UIZengSong.OnBtn0\nexpect-text politely\n"
+      "tap UIZengSong.OnBtn1\ntap UIHero.OnBag");
   EXPECT_EQ(hero.bag[kKnife], 1);
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
 
@@ -505,8 +507,9 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
   EXPECT_FALSE(hero.bag.contains(kKnife + 1));
 }
 
-// Giving the last piece selects the first piece left in its place: the second touch of a quick
-// double tap on Give must not give that one too, while a later tap does.
+// One tap gives one piece. Giving the last piece selects the first piece left in its place, and
+// giving one of two leaves the other under the same button: the second touch of a quick double tap
+// on Give must give neither, while a later tap does.
 TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
   Hero& hero = OpenListOnRookie();
   data.worldBag = {{kKnife, 1}, {kKnife + 1, 1}};
@@ -519,6 +522,30 @@ TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
   Play("wait 0.3\n" + tap);
   EXPECT_EQ(hero.equipment[0], kKnife + 1);
   EXPECT_EQ(hero.bag[kKnife], 1);
+
+  data.worldBag = {{kKnife, 2}};
+  Play("wait 3\ntap UIZengSong.OnEqu1\ntap UIZengSong.OnEqu0\n" + tap + tap);
+  EXPECT_EQ(hero.bag[kKnife], 2);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 1);
+  Play("wait 0.3\n" + tap);
+  EXPECT_EQ(hero.bag[kKnife], 3);
+  EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
+}
+
+// The gift screen closes under the finger: a quick second touch on its Close must not land on the
+// list's Dismiss beneath.
+TEST_F(HeroScreens, TheGiftScreensCloseStandsClearOfDismiss) {
+  OpenListOnRookie();
+  Play("tap UIHeroAttr.OnEqu0\nwait 0.3");
+  const Rect dismiss = UIHero::Self()->find("mDel")->stageBox();
+  const Button* close = nullptr;
+  UIZengSong::Self()->walk([&](Node& node) {
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->handlerName() == "OnBtn1")
+      close = button;
+    return !close;
+  });
+  ASSERT_TRUE(close);
+  EXPECT_FALSE(close->stageBox().intersects(dismiss));
 }
 
 TEST_F(HeroScreens, AdvancingTakesReputationAndAnEmblemThatIsStillInStock) {

@@ -28,6 +28,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
+#include "tests/support/FirstTeam.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -761,3 +762,37 @@ TEST_F(Interiors, AChangeOfClassChangesTheFigureOnTheMap) {
 }
 
 }  // namespace
+
+// Recall closes the square at the first touch of a quick double tap, and the bottom menu's Hotel
+// lies under the button: the second touch must open nothing, while a later one does. An
+// expedition closes it at the question's Yes.
+TEST_F(Interiors, ADoubleTapOnRecallOpensNothingBeneathTheSquare) {
+  Start({.town = drive::Driver::Town::Late});
+  Hero* onMission = nullptr;
+  for (const auto& [id, hero] : registry.Entities()) {
+    if (hero->IsLeader() && hero->mission > 0 && IsOutOfTown(hero->Location()))
+      onMission = hero.get();
+  }
+  ASSERT_TRUE(onMission);
+  for (const bool expedition : {false, true}) {
+    Hero* leader = onMission;
+    if (expedition) {
+      leader = &ManFirstTeam(2);
+      Dispatch::OnExpedition(0, -11, kStartTime + 600);
+    }
+    const std::size_t screens = RunningScene()->children().size();
+    Enter(BuildingId::kPlaza);
+    Play("tap UIPlaza.OnTeamList\nwait 0.3");
+    UIPlazaList::Self()->UpdateInfo(leader);
+    Vec2 at = UIPlazaList::Self()->find("mDelTeam")->stageBox().center();
+    if (expedition) {
+      Play(fmt::format("tap {} {}", at.x, at.y));
+      at = FindControl(RunningScene(), "OnYes")->stageBox().center();
+    }
+    const std::string tap = fmt::format("tap {} {}\n", at.x, at.y);
+    Play(tap + tap + "expect-no UIPlaza");
+    EXPECT_FALSE(IsOutOfTown(leader->Location())) << expedition;
+    EXPECT_EQ(RunningScene()->children().size(), screens) << expedition;
+    if (!expedition) Play("wait 0.4\n" + tap + "expect UIHotel\ntap UIHotel.OnBack\nwait 0.4");
+  }
+}

@@ -286,6 +286,32 @@ TEST_F(MissionScreens, TheTownsNameLiesOverTheNearestPinsAndLetsTheirTapsThrough
                    overlap.center().y));
 }
 
+// So with the pins of the missions beside the forest patrol's place and the place's name.
+TEST_F(MissionScreens, AnExpeditionsNameLiesOverThePinsBesideItAndLetsTheirTapsThrough) {
+  for (const int mission : {2012, 3016, 3048}) {
+    data.missionList[0] = {mission, MissionState::kOffered};
+    OpenMap();
+    const std::string scene = drive::describeScene();
+    ASSERT_NE(scene.find("[OnClick1 "), std::string::npos) << mission;
+    EXPECT_LT(scene.find("[OnClick1 "), scene.find("\"Forest patrol\"")) << mission;
+
+    const Node* name = nullptr;
+    UIMisson::Self()->walk([&name](Node& node) {
+      const auto* label = dynamic_cast<const Label*>(&node);
+      if (label && label->text() == "Forest patrol") name = label;
+      return true;
+    });
+    ASSERT_NE(name, nullptr);
+    const Rect overlap =
+        drive::findTarget("UIMisson.OnClick1", 1).stageBox().intersection(name->stageBox());
+    ASSERT_FALSE(overlap.size.empty()) << mission;
+    Play(
+        fmt::format("tap {} {}\nwait 1\nexpect UIMissonAward\ntap 640 360\n"
+                    "tap UICoinAndDiamond.OnBack\nexpect-no UIMisson",
+                    overlap.center().x, overlap.center().y));
+  }
+}
+
 // The panel tells the dungeon's story and nothing more, and keeps out of the way of a dispatch
 // already open.
 TEST_F(MissionScreens, ADungeonPanelTellsItsStoryAndWaitsForAnOpenDispatch) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::string_view kReselected = "Reselected";
+constexpr std::string_view kJustGiven = "JustGiven";
 
 // In the order of AttrLabels, and not yet truncated. All 0 for no item.
 std::array<float, AttrLabels::kCount> ExactStatsOf(int itemId) {
@@ -135,9 +135,9 @@ void UIZengSong::ShowEquInfo(int slotIndex) {
 void UIZengSong::OnBtn0(Sender, Event) {
   Hero* hero = Receiver();
   if (!hero || !selected_) return;
-  // Mends a quick double tap giving two pieces: its second touch gave the one selected in place
-  // of the last piece given.
-  if (isScheduled(kReselected)) return;
+  // Mends a quick double tap giving two pieces: its second touch gave another of the same, or
+  // the one selected in place of the last piece given.
+  if (isScheduled(kJustGiven)) return;
   const int id = selected_->ItemId();
   HeroCare::GiftAnswer answer;
   // A piece that left the warehouse since the list was built is not given out of nothing.
@@ -158,7 +158,7 @@ void UIZengSong::OnBtn0(Sender, Event) {
     selected_->UpdateInfo(id, left);
   } else {
     LoadItems(slot_);
-    scheduleOnce(kReselected, kDoubleTapInterval, [] {});
   }
+  scheduleOnce(kJustGiven, kDoubleTapInterval, [] {});
   ClearLabel();
 }

@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPreview.h"
+#include "Classes/UI/Common/ClosingTouch.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
@@ -57,7 +58,10 @@ void UIPlazaList::Entered() {
   listen(TownEvent::kPlazaHeroPicked, [this](const EventData& hero) {
     UpdateInfo(EntityManager::Instance().GetEntityFromID(hero.number));
   });
-  listen(TownEvent::kRecallAnswered, [this](const EventData&) { parent()->removeFromParent(); });
+  listen(TownEvent::kRecallAnswered, [this](const EventData&) {
+    parent()->removeFromParent();
+    HoldRestOfClosingTap();
+  });
 }
 
 void UIPlazaList::LoadItems() {
@@ -130,6 +134,9 @@ void UIPlazaList::ClosePlaza() {
   const std::function<void()> closePlaza = closePlaza_;
   Close();
   if (closePlaza) closePlaza();
+  // Mends the second touch of a quick double tap on Recall or Follow opening what lay beneath the
+  // square, such as the hotel from the bottom menu.
+  HoldRestOfClosingTap();
 }
 
 void UIPlazaList::OnTrace(Sender, Event) {
