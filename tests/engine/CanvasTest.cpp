@@ -1574,8 +1574,9 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       // What moves or changes wholly beneath the layer's opaque art leaves the layer as it was.
       {"a walker comes over the layer while another moves beneath its opaque art",
        [&](Canvas& canvas, float step) {
-         overCoveredLayer(canvas, step,
-                          [&] { canvas.draw(stranger, {}, {20 + step * 3.5f, 100, 24, 24}); });
+         overCoveredLayer(canvas, step, [&] {
+           canvas.draw(stranger, {}, {20 + step * 3.5f, 100, 24, 24});
+         });
        },
        true},
       {"a walker comes over the layer while a count beneath its opaque art grows",
