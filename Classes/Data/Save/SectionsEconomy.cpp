@@ -1,5 +1,4 @@
-#include <fmt/format.h>
-
+#include <charconv>
 #include <iterator>
 #include <utility>
 
@@ -46,18 +45,29 @@ void ReadBag(const Json& json, JsonCheck& check, TownState& town) {
 }
 
 // The late town has thousands of records, so the text is written at once, as the Json printer
-// writes it: {"seller":[item,listing time,price,...],...}.
+// writes it: {"seller":[item,listing time,price,...],...}. The numbers go straight in, without a
+// format string to parse for each: the autosave writes the shelves in its frame.
 std::string WriteShelves(TownState& town) {
   std::string text = "{";
-  auto out = std::back_inserter(text);
+  char digits[16];
+  const auto append = [&](int value) {
+    text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+  };
   for (const auto& [seller, shelf] : town.shelves) {
     if (shelf.empty()) continue;
-    fmt::format_to(out, "{}\"{}\":[", text.size() > 1 ? "," : "", seller);
-    const char* comma = "";
+    if (text.size() > 1) text += ',';
+    text += '"';
+    append(seller);
+    text += "\":[";
+    bool first = true;
     for (const ShelfItem& item : shelf) {
       if (!item || item->listTime < 0) continue;
-      fmt::format_to(out, "{}{},{},{}", std::exchange(comma, ","), item->itemId,
-                     static_cast<int>(item->listTime), item->price);
+      if (!std::exchange(first, false)) text += ',';
+      append(item->itemId);
+      text += ',';
+      append(static_cast<int>(item->listTime));
+      text += ',';
+      append(item->price);
     }
     text += ']';
   }
