@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "Classes/Battle/BattleManager.h"
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Town/RulesHooks.h"
@@ -56,5 +60,40 @@ BENCHMARK(CatchUp)
     ->ArgsProduct({{110, 220}, {500, 2000, 8000}})
     ->Iterations(Runs(3))
     ->Unit(benchmark::kMillisecond);
+
+// Wall time of one catch-up at 220 adventurers.
+double CatchUpMs(int goods) {
+  PrepareLateTown(220, goods);
+  const auto start = std::chrono::steady_clock::now();
+  TownLoop loop;
+  loop.BeginCatchUp(1800);
+  while (loop.ReplayStep()) {
+  }
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+// The catch-up at 220 adventurers with 500 goods and with 8,000, in turns, so that a machine
+// that slows down or speeds up in the meantime weighs on both alike; CatchUp runs one after the
+// other. Medians of each and how many times the first the second takes (goal: at most 1.2).
+void CatchUpWithMoreGoods(benchmark::State& state) {
+  std::vector<double> few;
+  std::vector<double> many;
+  for (auto _ : state) {
+    for (int pair = 0; pair < Runs(9); ++pair) {
+      few.push_back(CatchUpMs(500));
+      many.push_back(CatchUpMs(8000));
+    }
+  }
+  state.counters["ms_500"] = Median(few);
+  state.counters["ms_8000"] = Median(many);
+  state.counters["times"] = Median(many) / Median(few);
+}
+BENCHMARK(CatchUpWithMoreGoods)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -26,11 +26,12 @@ MarkdownRules MarkdownRules::Read() {
       .stepSeconds = Tuning::Int("Adventurers.SellTimeP"),
       .stepPercent = Tuning::Int("Adventurers.SellDownP"),
       .lowestPercent = Tuning::Int("Adventurers.SellDownMin"),
+      .now = engine::Clock::now(),
   };
 }
 
 int Shelf::SecondsUnprotected(const shopItemInfo& item, const MarkdownRules& rules) {
-  const double listed = engine::Clock::now() - static_cast<double>(item.listTime);
+  const double listed = rules.now - static_cast<double>(item.listTime);
   return ClampToInt(listed - rules.protectedSeconds);
 }
 

@@ -6,13 +6,14 @@
 
 struct itemConfig;
 
-// How far the price of an adventurer's consigned goods falls with time, read from the tuning once
-// for a whole look along the shelves.
+// How far the price of an adventurer's consigned goods falls with time, read from the tuning and
+// the clock once for a whole look along the shelves.
 struct MarkdownRules {
   int protectedSeconds = 0;  // before the first cut
   int stepSeconds = 0;       // between cuts; none when 0
   int stepPercent = 0;       // off the asking price at each cut
   int lowestPercent = 0;     // of the asking price, however long it has been on sale
+  double now = 0;            // the game clock's seconds
 
   static MarkdownRules Read();
 };
