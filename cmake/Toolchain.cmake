@@ -12,8 +12,7 @@ add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let checkouts share results, precompiled headers included. A shared result keeps
-  # the paths of the checkout that made it, so a failed assertion may name another checkout's file.
+  # These settings let checkouts share results, precompiled headers included.
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
     CCACHE_DEPEND=1
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
