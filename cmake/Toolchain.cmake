@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Werror -ffp-contract=off)
 # g++ 12 reports overlaps and overruns inside std::string that cannot happen.
 add_compile_options(-Wno-restrict -Wno-stringop-overread)
 add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds>)
+# A failed test names its file from the checkout's root, not by the path of whichever checkout first
+# filled the shared compiler cache.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
 find_program(CCACHE ccache)
 if(CCACHE)
