@@ -6,10 +6,11 @@ namespace {
 // censors innocent names. And an entry that begins with another entry switches that one off.
 // Entries are compared byte for byte: write out each case form, full-width form or spacing that
 // is meant, and keep an entry out of more than one file. Let a longer entry switch a word off only
-// where the word alone is also an everyday word or a name that many people share (李强, 王刚, 万里,
-// the year 1989), so that a player who types it keeps the name; the names of the heads of party
-// and state, and words that mean nothing else, must match on their own. The files hold only string literals,
-// each ending with a comma, under a comment line that says what a group is.
+// where the word alone is also an everyday word or a name that many people share (王力, 胡平, 陶冶,
+// the year 1989), so that a player who types it keeps the name. The names of those who stood at
+// the head of the party, the state or its government, and words that mean nothing else, must
+// match on their own. The files hold only string literals, each ending with a comma, under a
+// comment line that says what a group is.
 
 // clang-format off
 constexpr const char* kWords[] = {

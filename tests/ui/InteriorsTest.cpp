@@ -304,8 +304,8 @@ TEST_F(Interiors, ALineIsNeverSaidUnderTheRoomsButtons) {
   for (std::size_t i = 0; i < heroes.size(); ++i) {
     heroes[i]->ChangeLocation(location_type::WeaponShop);
     heroes[i]->MovingTo({spots[i], 100}, {spots[i] + 1, 100}, {}, 80, 0);
-    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(), "我就摸摸，不乱挥。不乱挥！",
-                                    {.delay = 0, .seconds = 5});
+    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(),
+                                    "我就摸摸，不乱挥。不乱挥！", {.delay = 0, .seconds = 5});
   }
   // Two frames: the bubbles have begun to fade in, and nobody has walked on yet.
   driver->frame();

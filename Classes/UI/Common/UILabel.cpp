@@ -39,9 +39,9 @@ bool UILabel::KeepOnStage(std::span<const Rect> keepOff) {
   if (unit == 0) return true;
   const Rect box = mBg->stageBox();
   const float most = std::max(0.f, box.size.width / 2 - kCorner * std::abs(unit));
-  const float onStage = std::clamp(
-      std::max(0.f, -box.left()) + std::min(0.f, engine::kStageSize.width - box.right()), -most,
-      most);
+  const float onStage =
+      std::clamp(std::max(0.f, -box.left()) + std::min(0.f, engine::kStageSize.width - box.right()),
+                 -most, most);
   const auto clearAt = [&](float shift) {
     const Rect moved{box.origin + Vec2{shift, 0}, box.size};
     return std::ranges::none_of(keepOff, [&](Rect other) { return moved.intersects(other); });
@@ -58,8 +58,8 @@ bool UILabel::KeepOnStage(std::span<const Rect> keepOff) {
   for (const float shift : tries) {
     const Rect moved{box.origin + Vec2{shift, 0}, box.size};
     constexpr float kRounding = 0.01f;
-    const bool onStageToo = moved.left() >= -kRounding &&
-                            moved.right() <= engine::kStageSize.width + kRounding;
+    const bool onStageToo =
+        moved.left() >= -kRounding && moved.right() <= engine::kStageSize.width + kRounding;
     const bool fits = shift == onStage || (std::abs(shift) <= most && onStageToo);
     if (!fits || !clearAt(shift)) continue;
     if (!clear || std::abs(shift - onStage) < std::abs(best - onStage)) best = shift;
