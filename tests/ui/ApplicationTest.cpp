@@ -26,6 +26,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/Failure.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -112,6 +113,63 @@ TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
                 testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                     testing::HasSubstr(each.words), testing::HasSubstr(data.path().string()))))
         << each.stored.value_or(-1) << " stored, " << each.system << " the system's";
+  }
+}
+
+// A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
+// so in the player's language, with the folder and the system's own reason.
+TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
+  enum class Fault { kUnwritable, kDiskFull, kSizeLimit };
+  struct Case {
+    Fault fault;
+    int language;
+    const char* words;
+  };
+  const Case cases[] = {
+      {Fault::kUnwritable, Language::English, "cannot write to the data folder"},
+      {Fault::kUnwritable, Language::Hans, "无法写入数据文件夹"},
+      {Fault::kUnwritable, Language::Hant, "無法寫入資料夾"},
+      {Fault::kDiskFull, Language::English, "the disk is full"},
+      {Fault::kDiskFull, Language::Hans, "磁盘已满"},
+      {Fault::kDiskFull, Language::Hant, "磁碟已滿"},
+      {Fault::kSizeLimit, Language::English, "files may grow to 0 KiB at most"},
+      {Fault::kSizeLimit, Language::Hans, "文件最大只能有 0 KiB"},
+      {Fault::kSizeLimit, Language::Hant, "檔案最大只能有 0 KiB"},
+  };
+  for (const Case& each : cases) {
+    const TempFolder data;
+    options.dataFolder = data.path();
+    options.systemLanguage = each.language;
+    const char* reason = "";
+    if (each.fault == Fault::kUnwritable) {
+      std::ofstream(data / "file") << "in the way";
+      options.dataFolder = data / "file" / "saves";
+      reason = "Not a directory";
+    } else if (each.fault == Fault::kDiskFull) {
+      // A store that takes nothing: every write to it finds the disk full.
+      std::filesystem::create_symlink("/dev/full", data / "settings.db");
+    }
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (each.fault == Fault::kSizeLimit) setrlimit(RLIMIT_FSIZE, &none);
+    std::string said;
+    std::string english;
+    try {
+      Application{options};
+    } catch (const Refusal& refusal) {
+      said = refusal.what();
+      english = refusal.english;
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+    const std::string where = options.dataFolder.string();
+    EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(each.words), testing::HasSubstr(where),
+                                     testing::HasSubstr(reason)))
+        << static_cast<int>(each.fault) << " in " << each.language;
+    EXPECT_THAT(english, testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
+                                        testing::HasSubstr(where)));
   }
 }
 
