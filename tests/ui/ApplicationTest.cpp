@@ -322,5 +322,53 @@ TEST(LocaleTest, PicksTheLanguage) {
     EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
 
+// The Chinese languages of Taiwan and Hong Kong, and a script named in the locale or the tag.
+TEST(LocaleTest, TheChineseLanguagesAndScriptsPickTheirCharacters) {
+  const std::pair<const char*, int> cases[] = {
+      {"cmn_TW.UTF-8", Language::Hant},  {"yue_HK.UTF-8", Language::Hant},
+      {"nan_TW", Language::Hant},        {"nan_TW@latin", Language::Hant},
+      {"hak_TW.UTF-8", Language::Hant},  {"lzh_TW", Language::Hant},
+      {"zh-Hant", Language::Hant},       {"zh_Hant_SG", Language::Hant},
+      {"zh-hant-cn", Language::Hant},    {"zh_TW.Big5", Language::Hant},
+      {"zh-Hans-HK", Language::Hans},    {"yue_CN", Language::Hans},
+      {"cmn", Language::Hans},           {"zh_CN.GB18030", Language::Hans},
+      {"en_GB.UTF-8", Language::English}, {"POSIX", Language::English},
+      {"C", Language::English},          {"bo_CN", Language::English},
+      {"ug_CN", Language::English},      {"", Language::English}};
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+// LANGUAGE gives the player's languages in order of preference, then LC_ALL, LC_MESSAGES and LANG
+// decide; under the C locale LANGUAGE is not heeded.
+TEST(LocaleTest, TheVariablesPickTheLanguageInTheirOrder) {
+  struct Case {
+    LocaleVariables variables;
+    int language;
+  };
+  const Case cases[] = {
+      {{"zh_TW:en", "", "", "en_US.UTF-8"}, Language::Hant},
+      {{"fr:de:zh_CN:en", "", "", "fr_FR.UTF-8"}, Language::Hans},
+      {{"en:zh_CN", "", "", "zh_CN.UTF-8"}, Language::English},
+      {{"fr:de", "", "", "zh_HK.UTF-8"}, Language::Hant},
+      {{":", "", "", "cmn_TW.UTF-8"}, Language::Hant},
+      {{"zh_CN", "", "", "C"}, Language::English},
+      {{"zh_CN", "", "", "C.UTF-8"}, Language::English},
+      {{"zh_CN", "", "", ""}, Language::English},
+      {{"zh_CN", "POSIX", "", "en_US.UTF-8"}, Language::English},
+      {{"", "zh_TW.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8"}, Language::Hant},
+      {{"", "", "yue_HK.UTF-8", "en_US.UTF-8"}, Language::Hant},
+      {{"", "", "", "hak_TW"}, Language::Hant},
+      {{"", "", "", "de_DE.UTF-8"}, Language::English},
+      {{"", "", "", ""}, Language::English},
+  };
+  for (const Case& each : cases) {
+    const LocaleVariables& set = each.variables;
+    EXPECT_EQ(languageOfVariables(set), each.language)
+        << "LANGUAGE=" << set.language << " LC_ALL=" << set.all << " LC_MESSAGES=" << set.messages
+        << " LANG=" << set.lang;
+  }
+}
+
 }  // namespace
 }  // namespace platform
