@@ -16,11 +16,7 @@ struct Refusal : std::runtime_error {
 
 // Tells the player why the game stopped, such as another copy holding the data folder: on the
 // terminal that started it, or, for a game started from the desktop, in a box of its own. The box
-// shows the English line when the computer's locale cannot show the other.
+// shows the English line where the computer cannot show the other.
 void reportFailure(const std::string& reason, const std::string& english);
-
-// Whether the desktop's box can show text beyond ASCII: it draws with the fonts of the locale,
-// and one that is not UTF-8, such as LANG=C, shows Chinese as nothing at all.
-bool boxShowsUnicode();
 
 }  // namespace platform
