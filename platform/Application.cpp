@@ -99,7 +99,9 @@ engine::Captions::Language refusalLanguage(const Application::Options& options) 
   }
   if (!Language::IsKnown(language)) language = systemLanguage(options.systemLanguage);
   using enum engine::Captions::Language;
-  return language == Language::Hans ? Simplified : language == Language::Hant ? Traditional : English;
+  return language == Language::Hans   ? Simplified
+         : language == Language::Hant ? Traditional
+                                      : English;
 }
 
 // A line that refuses a start, in the player's language and in English. The captions are read

@@ -69,9 +69,9 @@ void vouchForPlayer() {
 std::optional<int> spokenLanguage(std::string_view locale) {
   // Chinese, and the Chinese languages with locales of their own: Mandarin, Cantonese, Min Nan,
   // Hakka, Literary Chinese and their neighbours.
-  constexpr std::array<std::string_view, 15> kChinese = {
-      "zh", "cmn", "yue", "nan", "hak", "lzh", "wuu", "gan", "hsn", "cdo", "cjy", "cpx", "czh",
-      "czo", "mnp"};
+  constexpr std::array<std::string_view, 15> kChinese = {"zh",  "cmn", "yue", "nan", "hak",
+                                                         "lzh", "wuu", "gan", "hsn", "cdo",
+                                                         "cjy", "cpx", "czh", "czo", "mnp"};
   std::string name;
   std::ranges::transform(locale, std::back_inserter(name),
                          [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <clocale>
+#include <cstdlib>
 #include <string_view>
 
 namespace platform {

@@ -168,8 +168,9 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(each.words), testing::HasSubstr(where),
                                      testing::HasSubstr(reason)))
         << static_cast<int>(each.fault) << " in " << each.language;
-    EXPECT_THAT(english, testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
-                                        testing::HasSubstr(where)));
+    EXPECT_THAT(english,
+                testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
+                               testing::HasSubstr(where)));
   }
 }
 
@@ -324,17 +325,26 @@ TEST(LocaleTest, PicksTheLanguage) {
 
 // The Chinese languages of Taiwan and Hong Kong, and a script named in the locale or the tag.
 TEST(LocaleTest, TheChineseLanguagesAndScriptsPickTheirCharacters) {
-  const std::pair<const char*, int> cases[] = {
-      {"cmn_TW.UTF-8", Language::Hant},  {"yue_HK.UTF-8", Language::Hant},
-      {"nan_TW", Language::Hant},        {"nan_TW@latin", Language::Hant},
-      {"hak_TW.UTF-8", Language::Hant},  {"lzh_TW", Language::Hant},
-      {"zh-Hant", Language::Hant},       {"zh_Hant_SG", Language::Hant},
-      {"zh-hant-cn", Language::Hant},    {"zh_TW.Big5", Language::Hant},
-      {"zh-Hans-HK", Language::Hans},    {"yue_CN", Language::Hans},
-      {"cmn", Language::Hans},           {"zh_CN.GB18030", Language::Hans},
-      {"en_GB.UTF-8", Language::English}, {"POSIX", Language::English},
-      {"C", Language::English},          {"bo_CN", Language::English},
-      {"ug_CN", Language::English},      {"", Language::English}};
+  const std::pair<const char*, int> cases[] = {{"cmn_TW.UTF-8", Language::Hant},
+                                               {"yue_HK.UTF-8", Language::Hant},
+                                               {"nan_TW", Language::Hant},
+                                               {"nan_TW@latin", Language::Hant},
+                                               {"hak_TW.UTF-8", Language::Hant},
+                                               {"lzh_TW", Language::Hant},
+                                               {"zh-Hant", Language::Hant},
+                                               {"zh_Hant_SG", Language::Hant},
+                                               {"zh-hant-cn", Language::Hant},
+                                               {"zh_TW.Big5", Language::Hant},
+                                               {"zh-Hans-HK", Language::Hans},
+                                               {"yue_CN", Language::Hans},
+                                               {"cmn", Language::Hans},
+                                               {"zh_CN.GB18030", Language::Hans},
+                                               {"en_GB.UTF-8", Language::English},
+                                               {"POSIX", Language::English},
+                                               {"C", Language::English},
+                                               {"bo_CN", Language::English},
+                                               {"ug_CN", Language::English},
+                                               {"", Language::English}};
   for (const auto& [locale, language] : cases)
     EXPECT_EQ(languageOfLocale(locale), language) << locale;
 }
