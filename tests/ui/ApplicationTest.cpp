@@ -133,8 +133,8 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
       {Fault::kDiskFull, Language::Hans, "磁盘已满"},
       {Fault::kDiskFull, Language::Hant, "磁碟已滿"},
       {Fault::kSizeLimit, Language::English, "files may grow to 0 KiB at most"},
-      {Fault::kSizeLimit, Language::Hans, "文件最大只能有 0 KiB"},
-      {Fault::kSizeLimit, Language::Hant, "檔案最大只能有 0 KiB"},
+      {Fault::kSizeLimit, Language::Hans, "文件大小上限为 0 KiB"},
+      {Fault::kSizeLimit, Language::Hant, "檔案大小上限為 0 KiB"},
   };
   for (const Case& each : cases) {
     const TempFolder data;
