@@ -885,6 +885,11 @@ TEST_F(HeroScreens, TheHandlersThatAQuestionCallsBackAndTheCellsWriteTheirLines)
        [&] { Play("tap UIHeroSkillItem.OnClick"); },
        {"Click"},
        {"OnClick"}},
+      // The list's click, the cells that the selection leaves and comes to, and the tab shown.
+      {[&](Hero&) { Play("tap UIHero.OnBag"); },
+       [&] { Play("tap UIHeroItem_.OnClick 2"); },
+       {"Click", "OnClick", "OnClick", "OnBag"},
+       {"OnAttr", "OnSkill", "OnUpdate"}},
   };
   for (const auto& row : rows) {
     engine::Director::instance().replaceScene(make<engine::Scene>());
