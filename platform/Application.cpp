@@ -27,6 +27,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsFile.h"
 #include "engine/text/Captions.h"
+#include "platform/Failure.h"
 #include "server/DamagedDatabase.h"
 
 namespace platform {
@@ -86,10 +87,10 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   }
 }
 
-// The refusal of a folder that another copy of the game holds, in the language that the player
-// chose there, or in the computer's when none was chosen yet. The store is only read, and not
-// opened as the other copy's is.
-std::string folderTakenRefusal(const Application::Options& options) {
+// The language of the lines that refuse a start: the one that the player chose in that folder,
+// or the computer's when none was chosen yet. The store is only read, and not opened as another
+// copy's may be.
+engine::Captions::Language refusalLanguage(const Application::Options& options) {
   const engine::SettingsFile::Values stored =
       engine::SettingsFile::rescue(options.dataFolder / "settings.db").values;
   int language = -1;
@@ -99,35 +100,47 @@ std::string folderTakenRefusal(const Application::Options& options) {
   }
   if (!Language::IsKnown(language)) language = systemLanguage(options.systemLanguage);
   using enum engine::Captions::Language;
-  const engine::Captions::Language shown = language == Language::Hans   ? Simplified
-                                           : language == Language::Hant ? Traditional
-                                                                        : English;
+  return language == Language::Hans   ? Simplified
+         : language == Language::Hant ? Traditional
+                                      : English;
+}
+
+// A line that refuses a start, in the player's language and in English. The captions are read
+// apart from those in use, which belong to the copy that holds the folder when both run in one
+// process, as in the tests. Without captions the English line of the failure stands for both.
+template <typename... Args>
+Refusal refusal(const Application::Options& options, const std::runtime_error& failure,
+                std::string_view key, const Args&... args) {
   findAssets();
-  // Read apart from the captions in use, which belong to the copy that holds the folder when both
-  // run in one process, as in the tests.
   const auto& captions = engine::Captions::instance().all();
-  const auto found = captions.find("game.folder-taken");
-  if (found == captions.end()) {
-    return fmt::format("another copy of the game is using the data folder {}",
-                       options.dataFolder.string());
-  }
-  return Helper::Format(found->second[static_cast<std::size_t>(shown)],
-                        options.dataFolder.string());
+  const auto found = captions.find(key);
+  if (found == captions.end()) return {failure.what(), failure.what()};
+  const auto in = [&](engine::Captions::Language language) {
+    return Helper::Format(found->second[static_cast<std::size_t>(language)], args...);
+  };
+  return {in(refusalLanguage(options)), in(engine::Captions::Language::English)};
 }
 
 // SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
-[[noreturn]] void explainFailure(const fs::path& folder, const std::runtime_error& failure) {
+// What the player reads is in their language, and only the system's reasons are in its own.
+[[noreturn]] void explainFailure(const Application::Options& options,
+                                 const std::runtime_error& failure) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
+  using enum engine::SettingsFile::Failure::Cause;
+  const fs::path& folder = options.dataFolder;
+  const auto* known = dynamic_cast<const engine::SettingsFile::Failure*>(&failure);
   std::error_code unknown;
-  if (fs::space(folder, unknown).available < kLeastRoom && !unknown) {
-    throw std::runtime_error(
-        fmt::format("the disk is full: {} cannot be written", folder.string()));
+  if ((known && known->cause == kDiskFull) ||
+      (fs::space(folder, unknown).available < kLeastRoom && !unknown)) {
+    throw refusal(options, failure, "game.disk-full", folder.string());
   }
+  const std::string why =
+      known ? fmt::format("{}: {}", known->file.string(), known->reason) : failure.what();
   if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-    throw std::runtime_error(fmt::format("{} (files may grow to {} KiB at most: see ulimit -f)",
-                                         failure.what(), limit.rlim_cur / 1024));
+    throw refusal(options, failure, "game.size-limited", why,
+                  static_cast<long long>(limit.rlim_cur / 1024));
   }
-  throw failure;
+  throw Refusal(why, why);
 }
 
 }  // namespace
@@ -139,7 +152,7 @@ fs::path Application::defaultDataFolder() {
   return fs::path(home ? home : ".") / ".local/share/brackenholt";
 }
 
-// A second copy's refusal speaks the player's language, not English alone.
+// The refusals of a data folder that cannot be had speak the player's language, not English alone.
 Application::Application(const Options& options) try : lock_(options.dataFolder) {
   findAssets();
   // The decoders start on the first screen's pictures while the store, the server and then the
@@ -148,7 +161,7 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   try {
     Settings::instance().open(options.dataFolder / "settings.db");
   } catch (const std::runtime_error& failure) {
-    explainFailure(options.dataFolder, failure);
+    explainFailure(options, failure);
   }
   Settings::instance().setFlushFailedHandler(warnOfFailedSave);
   // A save is written while the frames go on; a failed one is told of in the next frame.
@@ -161,7 +174,7 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   try {
     if (ownServer && !options.noServer) server_ = startServer(options.dataFolder);
   } catch (const std::runtime_error& failure) {
-    explainFailure(options.dataFolder, failure);
+    explainFailure(options, failure);
   }
   HttpHelper::SetBaseUrl(server_ ? server_->baseUrl() : options.serverUrl);
 
@@ -169,8 +182,11 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   services_.emplace(DesktopServices::Options{options.systemLanguage,
                                              ownServer && !options.realNameForm,
                                              options.dataFolder / "device-id"});
-} catch (const engine::FolderLock::Taken&) {
-  throw std::runtime_error(folderTakenRefusal(options));
+} catch (const engine::FolderLock::Taken& taken) {
+  throw refusal(options, taken, "game.folder-taken", options.dataFolder.string());
+} catch (const engine::FolderLock::Unwritable& unwritable) {
+  throw refusal(options, unwritable, "game.folder-unwritable", options.dataFolder.string(),
+                unwritable.reason);
 }
 
 void Application::launch(engine::Size frameSize) {

@@ -30,7 +30,8 @@ class Application {
 
   static std::filesystem::path defaultDataFolder();
 
-  // Throws std::runtime_error, with a line fit to show the player, when the game cannot run.
+  // Throws std::runtime_error, with a line fit to show the player, when the game cannot run: a
+  // Refusal, in the player's language, when the data folder cannot be had.
   explicit Application(const Options& options);
   // Ends the scene, flushes the store and stops the server.
   ~Application();

@@ -3,8 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <utility>
 
 #include "Classes/Config/TableTexts.h"
@@ -62,10 +66,63 @@ void vouchForPlayer() {
 
 }  // namespace
 
+std::optional<int> spokenLanguage(std::string_view locale) {
+  // Chinese, and the Chinese languages with locales of their own: Mandarin, Cantonese, Min Nan,
+  // Hakka, Literary Chinese and their neighbours.
+  constexpr std::array<std::string_view, 15> kChinese = {"zh",  "cmn", "yue", "nan", "hak",
+                                                         "lzh", "wuu", "gan", "hsn", "cdo",
+                                                         "cjy", "cpx", "czh", "czo", "mnp"};
+  std::string name;
+  std::ranges::transform(locale, std::back_inserter(name),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  // language[_territory][.codeset][@modifier], or a tag: language[-Script][-REGION].
+  const std::size_t modifierAt = name.find('@');
+  std::string_view script =
+      modifierAt == std::string::npos ? "" : std::string_view(name).substr(modifierAt + 1);
+  std::string_view region;
+  std::string_view rest = std::string_view(name).substr(0, name.find_first_of(".@"));
+  const std::string_view language = rest.substr(0, rest.find_first_of("_-"));
+  rest.remove_prefix(language.size());
+  while (!rest.empty()) {
+    rest.remove_prefix(1);
+    const std::string_view part = rest.substr(0, rest.find_first_of("_-"));
+    rest.remove_prefix(part.size());
+    (part.size() == 4 ? script : region) = part;
+  }
+  if (language == "en") return Language::English;
+  if (std::ranges::find(kChinese, language) == kChinese.end()) return std::nullopt;
+  // The script decides where it is named, and otherwise the place: Taiwan, Hong Kong and Macau
+  // write the traditional characters.
+  if (script == "hant") return Language::Hant;
+  if (script == "hans") return Language::Hans;
+  return region == "tw" || region == "hk" || region == "mo" ? Language::Hant : Language::Hans;
+}
+
 int languageOfLocale(std::string_view locale) {
-  const std::string_view name = locale.substr(0, locale.find_first_of(".@"));
-  if (name == "zh_TW" || name == "zh_HK" || name == "zh_MO") return Language::Hant;
-  return name == "zh" || name.starts_with("zh_") ? Language::Hans : Language::English;
+  return spokenLanguage(locale).value_or(Language::English);
+}
+
+int languageOfVariables(const LocaleVariables& variables) {
+  // The locale of messages is the first of these that is set, as the C library reads them.
+  std::string_view locale = "C";
+  for (const std::string_view each : {variables.all, variables.messages, variables.lang}) {
+    if (!each.empty()) {
+      locale = each;
+      break;
+    }
+  }
+  // LANGUAGE lists the player's languages in their order. Like the C library's own messages, it
+  // is not heeded under the C locale, which is how a player asks a program for English.
+  const std::string_view base = locale.substr(0, locale.find_first_of(".@"));
+  if (base != "C" && base != "POSIX") {
+    std::string_view list = variables.language;
+    while (!list.empty()) {
+      const std::string_view entry = list.substr(0, list.find(':'));
+      list.remove_prefix(std::min(list.size(), entry.size() + 1));
+      if (const std::optional<int> spoken = spokenLanguage(entry)) return *spoken;
+    }
+  }
+  return languageOfLocale(locale);
 }
 
 DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
@@ -103,11 +160,14 @@ std::string DesktopServices::getUniquePsuedoID() {
 
 int systemLanguage(const std::optional<int>& given) {
   if (given) return *given;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* locale = std::getenv(variable);
-    if (locale && *locale) return languageOfLocale(locale);
-  }
-  return Language::English;
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string_view(value ? value : "");
+  };
+  return languageOfVariables({.language = variable("LANGUAGE"),
+                              .all = variable("LC_ALL"),
+                              .messages = variable("LC_MESSAGES"),
+                              .lang = variable("LANG")});
 }
 
 int DesktopServices::GetSysLanguage() {

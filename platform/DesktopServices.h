@@ -9,9 +9,22 @@
 
 namespace platform {
 
-// The language code for a locale name such as "zh_TW.UTF-8".
+// The language code for a locale name such as "zh_TW.UTF-8" or "yue_HK", or a language tag such
+// as "zh-Hant"; none for a language that the game does not speak.
+std::optional<int> spokenLanguage(std::string_view locale);
+// The same, with English for any other and for the C locale.
 int languageOfLocale(std::string_view locale);
-// The language code of the computer: the one given, or else the locale's.
+
+// The environment's locale variables; empty where unset.
+struct LocaleVariables {
+  std::string_view language;  // LANGUAGE
+  std::string_view all;       // LC_ALL
+  std::string_view messages;  // LC_MESSAGES
+  std::string_view lang;      // LANG
+};
+// The language code that these variables ask a program's messages in.
+int languageOfVariables(const LocaleVariables& variables);
+// The language code of the computer: the one given, or else the environment's.
 int systemLanguage(const std::optional<int>& given);
 
 // Stands in for a phone's services. Nothing is charged, shown or sent anywhere, and everything

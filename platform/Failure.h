@@ -1,11 +1,22 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
+// Why the game cannot run, in the player's language, with the same in English for where their
+// language cannot be shown.
+struct Refusal : std::runtime_error {
+  Refusal(const std::string& line, std::string inEnglish)
+      : std::runtime_error(line), english(std::move(inEnglish)) {}
+  std::string english;
+};
+
 // Tells the player why the game stopped, such as another copy holding the data folder: on the
-// terminal that started it, or, for a game started from the desktop, in a box of its own.
-void reportFailure(const std::string& reason);
+// terminal that started it, or, for a game started from the desktop, in a box of its own. The box
+// shows the English line where the computer cannot show the other.
+void reportFailure(const std::string& reason, const std::string& english);
 
 }  // namespace platform

@@ -90,8 +90,11 @@ int main(int argc, char** argv) {
 
   try {
     play(options, {size.first, size.second});
+  } catch (const platform::Refusal& refusal) {
+    platform::reportFailure(refusal.what(), refusal.english);
+    return 1;
   } catch (const std::runtime_error& failure) {
-    platform::reportFailure(failure.what());
+    platform::reportFailure(failure.what(), failure.what());
     return 1;
   }
 }

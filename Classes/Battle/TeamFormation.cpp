@@ -114,7 +114,7 @@ void Team::RevisePositon(bool heroSide) {
     for (int place = 0; place < kGroupSize; ++place) {
       CombatUnit* unit = members_[group * kGroupSize + place];
       if (unit && std::ranges::count(revised, unit) > 0) {
-        Log::error("Team::RevisePositon Error{}", place);
+        Log::debug("Team::RevisePositon Error{}", place);
         unit = nullptr;
       }
       revised.push_back(unit);

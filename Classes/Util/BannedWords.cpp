@@ -5,8 +5,12 @@ namespace {
 // Mind two things when adding an entry. It matches inside longer words, so a short English one
 // censors innocent names. And an entry that begins with another entry switches that one off.
 // Entries are compared byte for byte: write out each case form, full-width form or spacing that
-// is meant, and keep an entry out of more than one file. The files hold only string literals,
-// each ending with a comma, under a comment line that says what a group is.
+// is meant, and keep an entry out of more than one file. Let a longer entry switch a word off only
+// where the word alone is also an everyday word or a name that many people share (王力, 胡平, 陶冶,
+// the year 1989), so that a player who types it keeps the name. The names of those who stood at
+// the head of the party, the state or its government, and words that mean nothing else, must
+// match on their own. The files hold only string literals, each ending with a comma, under a
+// comment line that says what a group is.
 
 // clang-format off
 constexpr const char* kWords[] = {

@@ -20,8 +20,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (descriptor_ < 0) error.assign(errno, std::generic_category());
   }
   if (error) {
-    throw std::runtime_error(
-        fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()));
+    throw Unwritable(
+        fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()),
+        error.message());
   }
   if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor_);

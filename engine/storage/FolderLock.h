@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -13,9 +15,15 @@ class FolderLock {
   struct Taken : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
+  // The folder cannot be made or written; the system says why.
+  struct Unwritable : std::runtime_error {
+    Unwritable(const std::string& line, std::string why)
+        : std::runtime_error(line), reason(std::move(why)) {}
+    std::string reason;
+  };
 
-  // Creates the folder when it is missing. Throws std::runtime_error, with a line fit to show the
-  // player, when the folder cannot be written, and Taken when it is in use.
+  // Creates the folder when it is missing. Throws Unwritable when the folder cannot be written,
+  // and Taken when it is in use, each with an English line for the log.
   explicit FolderLock(const std::filesystem::path& folder);
   ~FolderLock();
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -58,14 +59,25 @@ void rescueEachRow(sqlite3* db, const char* table, SettingsFile::Values& values)
   sqlite3_finalize(row);
 }
 
+struct Described {
+  std::string line;
+  SettingsFile::Failure::Cause cause;
+  std::string reason;
+};
+
 // SQLite calls most failed writes a "disk I/O error"; the system's reason says more.
-std::string describe(int result, int systemError) {
-  if (result == SQLITE_FULL) return "the disk is full";
-  if (result == SQLITE_IOERR || result == SQLITE_CANTOPEN) {
-    if (systemError == ENOSPC || systemError == EDQUOT) return "the disk is full";
-    if (systemError == EFBIG) return "the file may grow no larger (a limit on file sizes is set)";
+Described describe(int result, int systemError) {
+  using enum SettingsFile::Failure::Cause;
+  const bool systemKnows = result == SQLITE_IOERR || result == SQLITE_CANTOPEN;
+  if (result == SQLITE_FULL || (systemKnows && (systemError == ENOSPC || systemError == EDQUOT))) {
+    return {"the disk is full", kDiskFull,
+            systemKnows ? std::generic_category().message(systemError) : sqlite3_errstr(result)};
   }
-  return sqlite3_errstr(result);
+  if (systemKnows && systemError == EFBIG) {
+    return {"the file may grow no larger (a limit on file sizes is set)", kFileTooLarge,
+            std::generic_category().message(EFBIG)};
+  }
+  return {sqlite3_errstr(result), kOther, sqlite3_errstr(result)};
 }
 
 }  // namespace
@@ -201,13 +213,13 @@ void SettingsFile::execute(const char* sql) {
 
 void SettingsFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  const std::string reason =
-      fmt::format("{}: {}", path_.string(), describe(result, sqlite3_system_errno(db_.get())));
+  Described described = describe(result, sqlite3_system_errno(db_.get()));
+  const std::string reason = fmt::format("{}: {}", path_.string(), described.line);
   // Our statements are fixed, so a plain error means that the table is not the one we made.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw Damaged(reason);
   }
-  throw std::runtime_error(reason);
+  throw Failure(reason, path_, described.cause, std::move(described.reason));
 }
 
 }  // namespace engine

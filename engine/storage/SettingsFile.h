@@ -6,13 +6,14 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
 
-// The SQLite file behind Settings. Every operation throws std::runtime_error when it fails.
+// The SQLite file behind Settings. Every operation throws Damaged or Failure when it fails.
 //
 // Beside the table "settings" the file holds "lastgood", a copy of every value written in the
 // same transaction. A value whose bytes were damaged on disk without SQLite noticing can then
@@ -25,6 +26,18 @@ class SettingsFile {
   // The file is there but holds no readable store.
   struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
+  };
+
+  // Any other failure, with what lies behind it for a line in the player's language; the message
+  // is the English one for the log.
+  struct Failure : std::runtime_error {
+    enum class Cause { kOther, kDiskFull, kFileTooLarge };
+    Failure(const std::string& line, std::filesystem::path in, Cause why, std::string words)
+        : std::runtime_error(line), file(std::move(in)), cause(why), reason(std::move(words)) {}
+    std::filesystem::path file;
+    Cause cause;
+    // The system's own words.
+    std::string reason;
   };
 
   explicit SettingsFile(std::filesystem::path path);

@@ -1,6 +1,7 @@
 #include "Classes/Battle/Skills.h"
 #include "Classes/Battle/UnitStates.h"
 #include "Classes/Config/BattleTables.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "tests/rules/BattleFixture.h"
 
@@ -343,6 +344,25 @@ TEST_F(CombatTest, AGroupEmptiedMidFightKeepsItsPlaceWhenTheFormationIsRevised) 
   battle.heroTeam->RevisePositon(true);
   EXPECT_EQ(battle.heroTeam->GroupOf(&back), 1);
   EXPECT_EQ(battle.heroTeam->groups[0].maxHp, frontPool);
+}
+
+// No road of the game puts one adventurer in two slots; the test does so by hand. The revision
+// keeps the first, and says so in a debug line, not an error.
+TEST_F(CombatTest, AnAdventurerInTwoSlotsIsKeptInTheFirstWithADebugLine) {
+  Hero& front = Join(0, HeroClass::kWarrior, 30);
+  Join(3, HeroClass::kWarrior, 30);
+  Team& heroes = *Start(kForestRoad).heroTeam;
+  const_cast<std::vector<CombatUnit*>&>(heroes.Members())[4] = &front;
+  std::vector<std::pair<engine::Log::Level, std::string>> heard;
+  engine::Log::setObserver(
+      [&](engine::Log::Level level, std::string_view line) { heard.emplace_back(level, line); });
+  engine::Log::setVerbose(true);
+  heroes.RevisePositon(true);
+  engine::Log::setVerbose(false);
+  engine::Log::setObserver(nullptr);
+  EXPECT_THAT(heard, ::testing::Contains(
+                         ::testing::Pair(engine::Log::Level::Debug, "Team::RevisePositon Error1")));
+  EXPECT_EQ(std::ranges::count(heroes.Members(), &front), 1);
 }
 
 TEST_F(CombatTest, LineAndTeamTalentsReachTheCompanionsButNotTheHolder) {

@@ -120,6 +120,40 @@ TEST_F(WordFilterTest, TheChiefWordsMatchOnTheirOwn) {
     EXPECT_EQ(Censored(std::string("x") + word + "y"), "x**y") << word;
 }
 
+// What a player sees after typing a name. A word matches wherever it stands, inside longer words
+// too, and only in the letter cases written out in the list.
+TEST_F(WordFilterTest, TypedNamesComeOutCensoredOrWhole) {
+  WordFilter::sharedInstace()->load("");
+  const std::pair<std::string, std::string> names[] = {
+      {"台獨", "**"},
+      {"港獨分子", "**分子"},
+      {"藏獨", "**"},
+      {"疆獨", "**"},
+      {"李鹏", "**"},
+      {"李鵬", "**"},
+      {"李鹏家族丑闻", "**家族丑闻"},
+      {"赵紫阳", "**"},
+      {"趙紫陽", "**"},
+      {"胡耀邦", "**"},
+      {"华国锋", "**"},
+      {"華國鋒", "**"},
+      {"李强", "**"},
+      {"nazi", "**"},
+      {"Nazi", "**"},
+      {"Nazis", "**s"},
+      {"neonazi", "**"},
+      {"Sigmund", "Si**und"},
+      {"GMan", "**an"},
+      {"York", "York"},
+      {"Sigurd", "Sigurd"},
+      {"NAZI", "NAZI"},
+      {"李明", "李明"},
+      {"台湾小吃", "台湾小吃"},
+      {"独行侠", "独行侠"},
+  };
+  for (const auto& [typed, shown] : names) EXPECT_EQ(Censored(typed), shown) << typed;
+}
+
 size_t CountNodes(const WordNode& node) {
   size_t count = 1;
   for (const auto& [byte, child] : node.children) count += CountNodes(child);

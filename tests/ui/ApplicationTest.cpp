@@ -26,6 +26,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsFile.h"
 #include "platform/Application.h"
+#include "platform/Failure.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -112,6 +113,64 @@ TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
                 testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
                     testing::HasSubstr(each.words), testing::HasSubstr(data.path().string()))))
         << each.stored.value_or(-1) << " stored, " << each.system << " the system's";
+  }
+}
+
+// A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
+// so in the player's language, with the folder and the system's own reason.
+TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
+  enum class Fault { kUnwritable, kDiskFull, kSizeLimit };
+  struct Case {
+    Fault fault;
+    int language;
+    const char* words;
+  };
+  const Case cases[] = {
+      {Fault::kUnwritable, Language::English, "cannot write to the data folder"},
+      {Fault::kUnwritable, Language::Hans, "无法写入数据文件夹"},
+      {Fault::kUnwritable, Language::Hant, "無法寫入資料夾"},
+      {Fault::kDiskFull, Language::English, "the disk is full"},
+      {Fault::kDiskFull, Language::Hans, "磁盘已满"},
+      {Fault::kDiskFull, Language::Hant, "磁碟已滿"},
+      {Fault::kSizeLimit, Language::English, "files may grow to 0 KiB at most"},
+      {Fault::kSizeLimit, Language::Hans, "文件大小上限为 0 KiB"},
+      {Fault::kSizeLimit, Language::Hant, "檔案大小上限為 0 KiB"},
+  };
+  for (const Case& each : cases) {
+    const TempFolder data;
+    options.dataFolder = data.path();
+    options.systemLanguage = each.language;
+    const char* reason = "";
+    if (each.fault == Fault::kUnwritable) {
+      std::ofstream(data / "file") << "in the way";
+      options.dataFolder = data / "file" / "saves";
+      reason = "Not a directory";
+    } else if (each.fault == Fault::kDiskFull) {
+      // A store that takes nothing: every write to it finds the disk full.
+      std::filesystem::create_symlink("/dev/full", data / "settings.db");
+    }
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    if (each.fault == Fault::kSizeLimit) setrlimit(RLIMIT_FSIZE, &none);
+    std::string said;
+    std::string english;
+    try {
+      Application{options};
+    } catch (const Refusal& refusal) {
+      said = refusal.what();
+      english = refusal.english;
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+    const std::string where = options.dataFolder.string();
+    EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(each.words), testing::HasSubstr(where),
+                                     testing::HasSubstr(reason)))
+        << static_cast<int>(each.fault) << " in " << each.language;
+    EXPECT_THAT(english,
+                testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
+                               testing::HasSubstr(where)));
   }
 }
 
@@ -262,6 +321,63 @@ TEST(LocaleTest, PicksTheLanguage) {
       {"C.UTF-8", Language::English},  {"de_DE", Language::English}};
   for (const auto& [locale, language] : cases)
     EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+// The Chinese languages of Taiwan and Hong Kong, and a script named in the locale or the tag.
+TEST(LocaleTest, TheChineseLanguagesAndScriptsPickTheirCharacters) {
+  const std::pair<const char*, int> cases[] = {{"cmn_TW.UTF-8", Language::Hant},
+                                               {"yue_HK.UTF-8", Language::Hant},
+                                               {"nan_TW", Language::Hant},
+                                               {"nan_TW@latin", Language::Hant},
+                                               {"hak_TW.UTF-8", Language::Hant},
+                                               {"lzh_TW", Language::Hant},
+                                               {"zh-Hant", Language::Hant},
+                                               {"zh_Hant_SG", Language::Hant},
+                                               {"zh-hant-cn", Language::Hant},
+                                               {"zh_TW.Big5", Language::Hant},
+                                               {"zh-Hans-HK", Language::Hans},
+                                               {"yue_CN", Language::Hans},
+                                               {"cmn", Language::Hans},
+                                               {"zh_CN.GB18030", Language::Hans},
+                                               {"en_GB.UTF-8", Language::English},
+                                               {"POSIX", Language::English},
+                                               {"C", Language::English},
+                                               {"bo_CN", Language::English},
+                                               {"ug_CN", Language::English},
+                                               {"", Language::English}};
+  for (const auto& [locale, language] : cases)
+    EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+// LANGUAGE gives the player's languages in order of preference, then LC_ALL, LC_MESSAGES and LANG
+// decide; under the C locale LANGUAGE is not heeded.
+TEST(LocaleTest, TheVariablesPickTheLanguageInTheirOrder) {
+  struct Case {
+    LocaleVariables variables;
+    int language;
+  };
+  const Case cases[] = {
+      {{"zh_TW:en", "", "", "en_US.UTF-8"}, Language::Hant},
+      {{"fr:de:zh_CN:en", "", "", "fr_FR.UTF-8"}, Language::Hans},
+      {{"en:zh_CN", "", "", "zh_CN.UTF-8"}, Language::English},
+      {{"fr:de", "", "", "zh_HK.UTF-8"}, Language::Hant},
+      {{":", "", "", "cmn_TW.UTF-8"}, Language::Hant},
+      {{"zh_CN", "", "", "C"}, Language::English},
+      {{"zh_CN", "", "", "C.UTF-8"}, Language::English},
+      {{"zh_CN", "", "", ""}, Language::English},
+      {{"zh_CN", "POSIX", "", "en_US.UTF-8"}, Language::English},
+      {{"", "zh_TW.UTF-8", "en_US.UTF-8", "zh_CN.UTF-8"}, Language::Hant},
+      {{"", "", "yue_HK.UTF-8", "en_US.UTF-8"}, Language::Hant},
+      {{"", "", "", "hak_TW"}, Language::Hant},
+      {{"", "", "", "de_DE.UTF-8"}, Language::English},
+      {{"", "", "", ""}, Language::English},
+  };
+  for (const Case& each : cases) {
+    const LocaleVariables& set = each.variables;
+    EXPECT_EQ(languageOfVariables(set), each.language)
+        << "LANGUAGE=" << set.language << " LC_ALL=" << set.all << " LC_MESSAGES=" << set.messages
+        << " LANG=" << set.lang;
+  }
 }
 
 }  // namespace

@@ -529,6 +529,9 @@ TEST_F(BattleScreens, AnExpeditionThatEndsWhileTheGameIsClosedReportsBackOnEnter
   Start({.dataFolder = folder.path(), .time = kStartTime + 1900});
   Play("wait 3");
   HelloWorld::EnterTown(0);
+  // The report on the time away is read first.
+  Play("until UIProfit1");
+  ReadTheReport();
   Play("until UIOfflineStep2\nexpect-text 00:30:00\nexpect-no-text Tap anywhere");
   EXPECT_TRUE(data.expeditions.empty());
   EXPECT_FALSE(EntityManager::Instance().GetEntityFromID(leaderId)->IsOnExpedition());

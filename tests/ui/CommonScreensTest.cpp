@@ -332,8 +332,13 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
       // The first row's building, and the town's level.
       {"open UIBuilding",
        "tap UIBuildingItem.OnBuilding",
-       {"index = 1", "DataMgr->m_level = " + std::to_string(data.worldLevel)}},
+       {"OnBuilding", "index = 1", "DataMgr->m_level = " + std::to_string(data.worldLevel)}},
       {"open UIHouseBag", "tap UIHouseBagItem.OnClick 2", {"cell touched at index: 0"}},
+      // The make button, the batch's Ok and the countdown's.
+      {"open UIManufacture",
+       "tap UIManufacture.OnMaking\nwait 0.5\ntap UIManufactureBatch.OnOk\nwait 0.5\n"
+       "tap UIManufactureBatchTime.OnOk",
+       {"OnMaking", "OnOk", "OnOk"}},
       {"open UIHouseBag\ntap UIHouseBagItem.OnClick 2",
        "tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes",
        {"OnDestory", "OnDestory"}},

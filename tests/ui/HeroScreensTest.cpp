@@ -2,6 +2,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
@@ -494,7 +495,7 @@ TEST_F(HeroScreens, ABetterGiftIsWornAndAnEqualOneBagged) {
 
   Play(
       "wait 0.3\ntap UIZengSong.OnBtn0\nexpect-text politely\n"
-      "tap UIZengSong.OnBtn1\ntap UIHero.OnBag");
+      "tap UIZengSong.OnBtn1\nwait 0.4\ntap UIHero.OnBag");
   EXPECT_EQ(hero.bag[kKnife], 1);
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
 
@@ -885,6 +886,11 @@ TEST_F(HeroScreens, TheHandlersThatAQuestionCallsBackAndTheCellsWriteTheirLines)
        [&] { Play("tap UIHeroSkillItem.OnClick"); },
        {"Click"},
        {"OnClick"}},
+      // The list's click, the cells that the selection leaves and comes to, and the tab shown.
+      {[&](Hero&) { Play("tap UIHero.OnBag"); },
+       [&] { Play("tap UIHeroItem_.OnClick 2"); },
+       {"Click", "OnClick", "OnClick", "OnBag"},
+       {"OnAttr", "OnSkill", "OnUpdate"}},
   };
   for (const auto& row : rows) {
     engine::Director::instance().replaceScene(make<engine::Scene>());
@@ -905,4 +911,59 @@ TEST_F(HeroScreens, TheHandlersThatAQuestionCallsBackAndTheCellsWriteTheirLines)
   const auto& lines =
       log.heard([&] { Play("open UIOccupationSkill\ntap UIOccupationSkillInfo.OnDevelop"); });
   EXPECT_TRUE(DebugLines::Wrote(lines, {"20[1-6]"}));
+}
+
+// Each pop-up over an adventurer's page closes under the finger, over the list with its own back
+// arrow, tabs, cells and slots: the second touch of a quick double tap on the button that closed
+// it must leave the list as one tap does, and a later tap reaches the list again.
+TEST_F(HeroScreens, ADoubleTapOnWhatClosesAnAdventurersPopUpDoesWhatOneTapDoes) {
+  struct Case {
+    const char* page;
+    const char* opening;
+    const char* closing;
+  };
+  const Case cases[] = {
+      {"UIHero.OnAttr", "UIHeroAttr.OnEqu0", "UIZengSong.OnBtn1"},
+      {"UIHero.OnAttr", "UIHeroAttr.OnSignName", "UIHeroReName.OnBack"},
+      {"UIHero.OnAttr", "UIHeroAttr.OnSignName\nwait 0.4\ntap UIHeroReName.OnInput\ntype Robyn",
+       "UIHeroReName.OnYes"},
+      {"UIHero.OnAttr", "UIHeroAttr.OnHire", "UIHeroHire.OnNo"},
+      {"UIHero.OnAttr", "UIHeroAttr.OnHire", "UIHeroHire.OnYes"},
+      {"UIHero.OnAttr", "UIHero.OnDel", "UIHeroFire.OnNo"},
+      {"UIHero.OnAttr", "UIHero.OnDel", "UIHeroFire.OnYes"},
+      {"UIHero.OnSkill", "UIHeroSkill.OnStudy", "UIHeroSkillUpdate.OnBack"},
+      // Last, for the later tap on the list's own back arrow beneath.
+      {"UIHero.OnAttr", "UIHeroAttr.OnEqu0", "UIZengSong.OnBack"},
+  };
+  // The list and what lies over it, less what the town's life changes meanwhile: the purse, and
+  // the levels on the cells.
+  const auto listShown = [] {
+    std::istringstream lines(drive::describeScene());
+    std::string shown;
+    for (std::string line; std::getline(lines, line);) {
+      if (shown.empty() && line.find_first_not_of(' ') != line.find("UIHero")) continue;
+      if (!line.ends_with(" mCoin") && !line.ends_with(" mMoney") && !line.ends_with(" mCurAttr"))
+        shown += line + '\n';
+    }
+    return shown;
+  };
+  for (const auto& [page, opening, closing] : cases) {
+    SCOPED_TRACE(closing);
+    std::array<std::string, 2> shown;
+    for (const int taps : {1, 2}) {
+      Start();
+      OpenListOnRookie(13);
+      data.gold = 5000;
+      data.diamonds = 100;
+      Play(fmt::format("tap {}\nwait 0.4\ntap {}\nwait 0.4", page, opening));
+      const auto at = drive::reachablePoint(drive::findTarget(closing, 1));
+      ASSERT_TRUE(at);
+      const std::string tap = fmt::format("tap {} {}\n", at->x, at->y);
+      Play((taps == 2 ? tap + tap : tap) + "wait 0.4");
+      shown[taps - 1] = listShown();
+    }
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_FALSE(shown[1].empty());
+  }
+  Play("tap UIHero.OnBack\nexpect-no UIHero");
 }

@@ -284,6 +284,47 @@ TEST_F(Interiors, ALineSaidAtTheEdgeStaysOnTheScreen) {
   }
 }
 
+// The room's buttons down its right side never hide a line: one said beside them moves off them,
+// and one said by somebody standing beneath them waits till the speaker is clear.
+TEST_F(Interiors, ALineIsNeverSaidUnderTheRoomsButtons) {
+  const std::vector<Hero*> heroes = KeepOnly(2);
+  Enter(BuildingId::kWeaponShop);
+  Interior* shop = Interior::At(Stage::WeaponShop);
+  std::vector<Rect> buttons;
+  for (Node* child : shop->mBtn0->parent()->children()) {
+    if (!dynamic_cast<Button*>(child)) continue;
+    buttons.push_back(child->stageBox());
+    for (Node* part : child->children()) buttons.push_back(part->stageBox());
+  }
+  // The column of the round buttons, not the way back in the top corner.
+  const Rect column = *std::ranges::max_element(buttons, {}, &Rect::right);
+  const float beside = column.left() - 40;
+  const float beneath = column.center().x;
+  const float spots[] = {beside, beneath};
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    heroes[i]->ChangeLocation(location_type::WeaponShop);
+    heroes[i]->MovingTo({spots[i], 100}, {spots[i] + 1, 100}, {}, 80, 0);
+    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(),
+                                    "我就摸摸，不乱挥。不乱挥！", {.delay = 0, .seconds = 5});
+  }
+  // Two frames: the bubbles have begun to fade in, and nobody has walked on yet.
+  driver->frame();
+  driver->frame();
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    Node* name = shop->Walkers()->childByTag(heroes[i]->ID())->childByTag(MyArmature::kNameTag);
+    const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+    ASSERT_TRUE(name->parent()->isVisible() && bubble && bubble->isVisible()) << i;
+    const Rect box = bubble->StageBox();
+    if (i == 0) {
+      EXPECT_GT(bubble->fade(), 0.f);
+      const float speaker = name->stageBox().center().x;
+      EXPECT_TRUE(box.left() < speaker && speaker < box.right());
+    }
+    if (bubble->fade() == 0) continue;
+    for (const Rect& button : buttons) EXPECT_FALSE(box.intersects(button)) << i;
+  }
+}
+
 // Each trade button also says which screen it opens, so that a press decodes that one ahead.
 TEST_F(Interiors, AShopOpensItsTradeScreensOnItsOwnCategory) {
   constexpr int kArmourTab = 2;

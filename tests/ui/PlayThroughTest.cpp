@@ -22,6 +22,8 @@ constexpr int kPeopleForPromotion = 20;
 constexpr int kGearTabs = 6;
 constexpr int kBatch = 7;
 constexpr float kReadingSeconds = 0.78f;
+// A new choice after the tap that closed a screen, longer than a double tap takes.
+constexpr float kNextChoiceSeconds = 0.4f;
 // It pays the silver that the shops need for their second level.
 constexpr int kBearMission = 1012;
 constexpr int kMineMission = 1021;
@@ -39,6 +41,8 @@ class PlayThrough : public NewTownTest {
     DismissNews();
     if (auto* list = control.ancestor<ScrollView>()) list->reveal(control);
     driver->wait(0.3f);
+    // The news that came while the list slid would take the touch.
+    DismissNews();
     const Vec2 point = control.stageBox().center();
     Play(fmt::format("tap {} {}", point.x, point.y));
   }
@@ -136,6 +140,7 @@ class PlayThrough : public NewTownTest {
         if (TapLast("UIZengSongItem.OnClick")) Tap("UIZengSong.OnBtn0");
       }
       Tap("UIZengSong.OnBtn1");
+      Wait(kNextChoiceSeconds);
     }
     Tap("UIHero.OnBack");
   }

@@ -15,6 +15,7 @@
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Gashapon/UIGashapon.h"
 #include "Classes/UI/Gashapon/UIGashaponItem.h"
+#include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Pay/UIRedeemCode.h"
 #include "Classes/UI/Profit/UIProfit0.h"
@@ -22,6 +23,7 @@
 #include "Classes/UI/Sign/UISign.h"
 #include "Classes/UI/Sign/UITreasure.h"
 #include "Classes/Util/Calendar.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/net/HttpClient.h"
 #include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
@@ -35,13 +37,11 @@ using engine::HttpClient, engine::HttpRequest, engine::HttpResponse;
 
 constexpr int kDay = 24 * 60 * 60;
 constexpr int kEnglish = 2;
+constexpr int kFirstMission = 1011;
 
 class RewardScreens : public UiTest {
  protected:
-  void SetUp() override {
-    Start({.dataFolder = folder_.path(), .language = kEnglish, .town = drive::Driver::Town::Mid});
-    Play("wait 1");
-  }
+  void SetUp() override { Launch(drive::Driver::Town::Mid); }
   void TearDown() override {
     Reconnect();
     UiTest::TearDown();
@@ -67,6 +67,12 @@ class RewardScreens : public UiTest {
     for (const HttpRequest& request : std::exchange(dropped, {}))
       HttpClient::instance().post(request, nullptr);
     HttpClient::instance().waitForReplies();
+  }
+
+  // A new run on the same data, in a prepared town.
+  void Launch(drive::Driver::Town town) {
+    Start({.dataFolder = folder_.path(), .language = kEnglish, .town = town});
+    Play("wait 1");
   }
 
   // A new run on the same data, which keeps only what was saved.
@@ -484,6 +490,51 @@ TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
   Restart(8 * 60 * 60);
   Play("until UIProfit1\nexpect-no UIProfit4\nexpect-text been away for");
   EXPECT_GT(HelloWorld::lastReport.newExp, 0);
+}
+
+// A team's mission, or an expedition, ends during the catch-up of a night away. What happened
+// while the player was away is read first, alone, page by page, and the result follows it, once.
+TEST_F(RewardScreens, AResultThatCameWhileAwayShowsAfterTheReport) {
+  const auto sendOnMission = [this] {
+    data.missionList[0] = {kFirstMission, MissionState::kOffered};
+    Play("wait 1\ntap UITownBottomMenuNew.OnBattleMap\nwait 0.5");
+    UIMisson::Self()->SlideList(false);
+    Play(R"(wait 0.5
+            tap UIMisson.OnClick1
+            wait 1
+            tap UIMissonAward.OnClick
+            wait 0.5
+            tap UIMissonIntro.OnClick
+            wait 0.5
+            tap UIMissonGarrison.OnClick
+            tap UIMissonGarrisonView.OnGoTaskClick
+            wait 3)");
+  };
+  // Its teams are out on expeditions.
+  const auto leaveTheLateTown = [this] { Launch(drive::Driver::Town::Late); };
+  const struct {
+    std::function<void()> leaving;
+    std::string result;
+  } cases[] = {{sendOnMission, "UIMissonWin"}, {leaveTheLateTown, "UIOfflineStep2"}};
+  for (const auto& [leaving, result] : cases) {
+    SCOPED_TRACE(result);
+    leaving();
+    Play("quit");
+    Restart(8 * 60 * 60);
+    const auto resultsShown = [&result] {
+      int shown = 0;
+      RunningScene()->walk([&](Node& node) {
+        const auto* screen = dynamic_cast<engine::LayoutRoot*>(&node);
+        if (screen && node.isVisible() && screen->className() == result) ++shown;
+        return true;
+      });
+      return shown;
+    };
+    Play("until UIProfit0");
+    EXPECT_GE(ReadTheReport([&] { EXPECT_EQ(resultsShown(), 0); }), 2);
+    Play("expect-no UIProfit1\nuntil " + result + " 2");
+    EXPECT_EQ(resultsShown(), 1);
+  }
 }
 
 }  // namespace

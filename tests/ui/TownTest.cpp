@@ -341,6 +341,13 @@ TEST_F(TownScreen, TheHudsButtonsWriteTheirNamesToTheDebugLogButTheSkinsButton) 
   }
 }
 
+// The strip of buildings opens a building through its door on the map, which writes its name.
+TEST_F(TownScreen, AStripPressOpensTheBuildingThroughItsDoorWhichWritesItsName) {
+  DebugLines log;
+  const auto& lines = log.heard([&] { Play("tap UITownBottomMenuNew.OnClick\nwait 0.3"); });
+  EXPECT_EQ(std::ranges::count(lines, "OnBtn01"), 1);
+}
+
 // Other screens, the advisor, the tutorial and the followed adventurer's battles reach the HUD
 // through its handlers, which write their names as a tap does.
 TEST_F(TownScreen, TheHudsHandlersWriteTheirNamesWhenOtherCodeCallsThem) {

@@ -133,15 +133,21 @@ TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
   EXPECT_FALSE(InTutorial());
 }
 
-// The steps reach the screens through their handlers, which write their names as a tap does.
+// The steps reach the screens through their handlers, or do a handler's work themselves; either
+// way the handler's line is written as a tap writes it. The price dialog's Ok writes none.
 TEST_F(TutorialTest, TheStepsCallTheScreensHandlersWhichWriteTheirNames) {
   FoundTown();
   DebugLines log;
   const auto& lines = log.heard([&] { ObeyUntil(); });
-  EXPECT_TRUE(DebugLines::Wrote(lines,
-                                {"OnBtn02", "OnHero", "OnAddHero", "OnCoinRefresh", "OnSelect",
-                                 "OnSelect", "OnBattleMap", "OnBtn01", "OnSale", "OnBtn02"},
-                                {"OnBtn0[0-9]", "OnBtn1[0-9]"}));
+  EXPECT_TRUE(DebugLines::Wrote(
+      lines,
+      {"OnClick",  "OnBtn02",        "OnHero",     "OnAddHero",  "OnCoinRefresh", "OnClick",
+       "OnSelect", "OnMoneyRefresh", "OnClick",    "OnSelect",   "OnBattleMap",   "OnToRightClick",
+       "OnClick",  "OnClick",        "OnClick",    "OnEdit",     "OnBtnState",    "OnBtnState",
+       "OnClick",  "OnBtn01",        "OnBuilding", "OnBuilding", "OnBtn05",       "OnMaking",
+       "OnOk",     "OnOk",           "OnSale",     "OnBtn02",    "OnBtn0",        "OnSelect",
+       "OnPublish"},
+      {"OnBtn0[0-9]", "OnBtn1[0-9]", "OnGroup[0-9]", "OnPublishTask", "OnManufacture"}));
 }
 
 TEST_F(TutorialTest, SurvivesAReaderSoSlowThatTheMissionEndsMeanwhile) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "Classes/Data/DataManager.h"
@@ -10,6 +11,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/SceneQueries.h"
 
 // The fixture for tests that set the game's state by code and then play it by taps. Any missing
 // asset or binding error fails the test.
@@ -54,6 +56,28 @@ class UiTest : public ::testing::Test {
       return true;
     });
     return texts;
+  }
+
+  // Reads the report on the time away to its end, page by page, and tells how many pages it read.
+  // `onEachPage` looks at each page before it is turned.
+  int ReadTheReport(const std::function<void()>& onEachPage = [] {}) {
+    const auto open = [](const char* page) { return drive::isOpen(page); };
+    constexpr int kMostPages = 6;
+    int pages = 0;
+    for (; pages < kMostPages &&
+           (open("UIProfit0") || open("UIProfit1") || open("UIProfit2") || open("UIProfit3"));
+         ++pages) {
+      onEachPage();
+      if (open("UIProfit1")) {
+        Play("tap UIProfit1.OnClick\nwait 0.5");
+      } else if (open("UIProfit2")) {
+        Play("tap UIProfit2.OnClick\nwait 0.5");
+      } else {
+        // The greeting closes at any tap, the log at one beside it.
+        Play("tap 40 360\nwait 0.5");
+      }
+    }
+    return pages;
   }
 
   std::optional<drive::Driver> driver;

@@ -186,6 +186,7 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
 }
 
 void UIBuildingItem::LogBuildingTap(bool free) const {
+  engine::LogHandler("OnBuilding");
   engine::Log::debug("index = {}", tag());
   // Not while another building is going up.
   if (free) engine::Log::debug("DataMgr->m_level = {}", DataManager::Instance().worldLevel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "Classes/UI/Common/Screen.h"
 
 // A speech bubble.
@@ -15,8 +17,9 @@ class UILabel final : public Screen<UILabel> {
 
   // Where the bubble stands on the stage, its tail left out.
   Rect StageBox() const;
-  // Slides the bubble along its tail, as far as its corners allow, to within the stage's sides.
-  void KeepOnStage();
+  // Slides the bubble along its tail, as far as its corners allow, to within the stage's sides
+  // and off the given boxes, as little as it can. Whether it stands clear of them.
+  bool KeepOnStage(std::span<const Rect> keepOff = {});
 
  private:
   void Bind(Binder& b) override;

@@ -107,3 +107,15 @@ HoleStep::Work Call(void (Owner::*work)(Params...), Args... args) {
     if (T* screen = ScreenOf<T>(target)) (screen->*work)(args...);
   };
 }
+
+// The same, for work that one of the screen's handlers does: the handler's line is written first,
+// as a tap on its button writes it.
+template <class T, class Owner, class... Params, class... Args>
+HoleStep::Work CallAs(const char* handler, void (Owner::*work)(Params...), Args... args) {
+  return [handler, work, args...](Node* target) {
+    if (T* screen = ScreenOf<T>(target)) {
+      engine::LogHandler(handler);
+      (screen->*work)(args...);
+    }
+  };
+}

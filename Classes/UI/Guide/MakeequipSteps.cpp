@@ -28,8 +28,13 @@ void MakeAtOnce(Node* target) {
   auto* batch = ScreenOf<UIManufactureBatch>(target);
   UIManufacture* workshop = batch ? batch->ancestor<UIManufacture>() : nullptr;
   if (!workshop) return;
+  // Both dialogs' confirmations, each writing its line as a tap on it does.
+  engine::LogHandler("OnOk");
   batch->Start();
-  if (auto* countdown = ChildScreen<UIManufactureBatchTime>(*workshop)) countdown->FinishNow();
+  if (auto* countdown = ChildScreen<UIManufactureBatchTime>(*workshop)) {
+    engine::LogHandler("OnOk");
+    countdown->FinishNow();
+  }
   UIManufactureResult::CloseIfOpen();
   // Mends a sale that finds the warehouse empty when a quick player gets there before the HUD's
   // next check has handed the finished weapon over.
@@ -52,7 +57,7 @@ UIGuideMakeequipStep2::UIGuideMakeequipStep2()
                         Call<UIShopWeapon>(&UIShopWeapon::ShowManufacture)},
                        kPage,
                        {ControlOf<UIManufacture>("mBtnMake"),
-                        Call<UIManufacture>(&UIManufacture::OfferBatch)},
+                        CallAs<UIManufacture>("OnMaking", &UIManufacture::OfferBatch)},
                        {ControlOf<UIManufactureBatch>("mBtnOk"), MakeAtOnce},
                        {ControlOf<UIManufacture>("OnBack"), UIManufacture::CloseIfOpen}},
           .next = ThenStep<UIGuideMakeequipStep3>(),

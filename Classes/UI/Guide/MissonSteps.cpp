@@ -22,7 +22,10 @@ void OpenWorldMap(Node* target) {
   if (!hud) return;
   // Through the button's handler, which writes its name as the tap would.
   hud->OnBattleMap(nullptr, Event::UpInside);
-  if (UIMisson* map = UIMisson::Self()) map->SlideList(false);
+  if (UIMisson* map = UIMisson::Self()) {
+    engine::LogHandler("OnToRightClick");
+    map->SlideList(false);
+  }
 }
 
 UIMissonDot* FirstMission() {
@@ -35,7 +38,10 @@ void AcceptMission(Node* target) {
   UIMisson* map = offer ? offer->ancestor<UIMisson>() : nullptr;
   if (!map) return;
   offer->OnClick(nullptr, Event::UpInside);
-  if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->GoOn();
+  if (auto* words = ChildScreen<UIMissonIntro>(*map)) {
+    engine::LogHandler("OnClick");
+    words->GoOn();
+  }
 }
 
 UIMissonGarrison* FirstTeam() {
@@ -46,12 +52,14 @@ void EditFirstTeam(Node* target) {
   auto* row = ScreenOf<UIMissonGarrison>(target);
   if (!row) return;
   RewardActions::LendVeteransToFirstTeam();
+  engine::LogHandler("OnEdit");
   row->EditTeam();
 }
 
 void JoinTeamAndShowNext(Node* target) {
   auto* editor = ScreenOf<UITeam2>(target);
   if (!editor) return;
+  engine::LogHandler("OnBtnState");
   editor->TakeChoice();
   editor->ShowCardsFrom(1);
 }
@@ -76,7 +84,7 @@ UIGuideMissonStep0::UIGuideMissonStep0()
 UIGuideMissonStep1::UIGuideMissonStep1()
     : Screen(Script{
           .tag = 1,
-          .subSteps = {{FirstMission, Call<UIMissonDot>(&UIMissonDot::Choose)},
+          .subSteps = {{FirstMission, CallAs<UIMissonDot>("OnClick", &UIMissonDot::Choose)},
                        {ControlOf<UIMissonAward>("OnClick"), AcceptMission},
                        {[] { return FindControl(FirstTeam(), "OnEdit"); }, EditFirstTeam}},
           .next = ThenStep<UIGuideMissonStep2>(),
@@ -88,7 +96,8 @@ UIGuideMissonStep2::UIGuideMissonStep2()
           .subSteps = {{ControlOf<UITeamHeroGroup>("OnGroup1"),
                         Call<UITeamHeroGroup>(&UITeamHeroGroup::DoSelectGroup, kMiddleLine)},
                        {ControlOf<UITeam2>("mBtnState"), JoinTeamAndShowNext},
-                       {ControlOf<UITeam2>("mBtnState"), Call<UITeam2>(&UITeam2::TakeChoice)},
+                       {ControlOf<UITeam2>("mBtnState"),
+                        CallAs<UITeam2>("OnBtnState", &UITeam2::TakeChoice)},
                        {ControlOf<UITeam2>("OnBack"), UITeam2::CloseIfOpen}},
           .next = ThenStep<UIGuideMissonStep3>(),
       }) {}
@@ -96,7 +105,7 @@ UIGuideMissonStep2::UIGuideMissonStep2()
 UIGuideMissonStep3::UIGuideMissonStep3()
     : Screen(Script{
           .tag = 3,
-          .subSteps = {{FirstTeam, Call<UIMissonGarrison>(&UIMissonGarrison::Select)},
+          .subSteps = {{FirstTeam, CallAs<UIMissonGarrison>("OnClick", &UIMissonGarrison::Select)},
                        {ControlOf<UIMissonGarrisonView>("mGoButton"), SendTeamOut},
                        {ControlOf<UIMisson>("OnBack"), UIMisson::CloseIfOpen}},
           .next = ThenStep<UIGuideMissonStep4>(),

@@ -106,8 +106,8 @@ UIGuideRecruitStep5::UIGuideRecruitStep5()
     : Screen(Script{
           .tag = 5,
           .subSteps = {{ControlOf<UIHeroRecruit>("mMoneyRefresh"),
-                        Call<UIHeroRecruit>(&UIHeroRecruit::SearchForDiamonds,
-                                            UIHeroRecruit::PaidSearch::kTutorials)},
+                        CallAs<UIHeroRecruit>("OnMoneyRefresh", &UIHeroRecruit::SearchForDiamonds,
+                                              UIHeroRecruit::PaidSearch::kTutorials)},
                        kPage},
           .advancesFirst = true,
           .next = ThenStep<UIGuideRecruitStep6>(),

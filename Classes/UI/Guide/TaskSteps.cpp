@@ -13,6 +13,7 @@ constexpr int kFirstOrderSize = 10;
 void ChooseOre(Node* target) {
   auto* row = ScreenOf<UITaskItem1>(target);
   if (!row) return;
+  engine::LogHandler("OnSelect");
   row->Select();
   row->UpdateItemNum(kFirstOrderSize);
 }
@@ -31,9 +32,10 @@ UIGuideTaskStep2::UIGuideTaskStep2()
           .subSteps = {{ControlOf<UIAssociationl>("OnPublishTask"),
                         Call<UIAssociationl>(&UIAssociationl::ShowOrders)},
                        {ControlOf<UITask>("mBtnFirst"),
-                        Call<UITask>(&UITask::ShowFamily, UITask::kOre)},
+                        CallAs<UITask>("OnBtn0", &UITask::ShowFamily, UITask::kOre)},
                        {UITask::LastMaterialOnScreen, ChooseOre},
-                       {ControlOf<UITask>("mPublishBtn"), Call<UITask>(&UITask::Publish)},
+                       {ControlOf<UITask>("mPublishBtn"),
+                        CallAs<UITask>("OnPublish", &UITask::Publish)},
                        {ControlOf<UITask>("OnBack"), UIAssociationl::CloseIfOpen}},
           .finishes = TutorialLesson::Order,
       }) {}

@@ -120,7 +120,7 @@ void UIHero::Bind(Binder& b) {
 void UIHero::Entered() {
   listen(RecruitEvents::kHired, [this](const EventData&) { UpdateHeroList(); });
   listen(HeroEvents::kRevealAsked, [this](const EventData& hero) { Reveal(hero.number); });
-  listen(HeroEvents::kCellChosen, [this](const EventData& hero) { Select(hero.number); });
+  listen(HeroEvents::kCellChosen, [this](const EventData& hero) { TakeTap(hero.number); });
   listen(HeroEvents::kChanged, [this](const EventData&) { RefreshCells(); });
   listen(HeroEvents::kDismissAsked, [this](const EventData&) { AskDismiss(); });
   listen(HeroEvents::kFollowed, [this](const EventData&) { Close(); });
@@ -193,9 +193,25 @@ void UIHero::RefreshCells() {
 }
 
 void UIHero::Select(int heroId) {
-  if (std::ranges::find(mItems, heroId) == mItems.end()) return;
+  if (!IsListed(heroId)) return;
   mSelectId = heroId;
   UpdateSelect();
+}
+
+void UIHero::TakeTap(int heroId) {
+  if (!IsListed(heroId)) return;
+  // The cell that the selection leaves and the one it comes to each write their click, and the
+  // current tab's handler runs again for the adventurer chosen.
+  if (IsListed(mSelectId)) engine::LogHandler("OnClick");
+  engine::LogHandler("OnClick");
+  mSelectId = heroId;
+  CloseMenus();
+  RefreshCells();
+  mBtn[static_cast<int>(page_)]->send(Event::UpInside);
+}
+
+bool UIHero::IsListed(int heroId) const {
+  return std::ranges::find(mItems, heroId) != mItems.end();
 }
 
 void UIHero::UpdateSelect() {

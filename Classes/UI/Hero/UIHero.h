@@ -60,6 +60,9 @@ class UIHero final : public Dialog<UIHero> {
   void Leaving() override;
 
   void FillRow(Node& row, int rowIndex);
+  // Selects the adventurer whose cell was tapped, and shows it on the current page.
+  void TakeTap(int heroId);
+  bool IsListed(int heroId) const;
   void UpdateSelect();
   void ChooseSort(int kind);
   void ChooseClass(int classIndex);

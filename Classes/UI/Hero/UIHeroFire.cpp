@@ -3,6 +3,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/ClosingTouch.h"
 #include "Classes/Util/Format.h"
 
 UIHeroFire* UIHeroFire::Ask(Node* parent, const Hero* hero, YesAction yes) {
@@ -27,6 +28,13 @@ void UIHeroFire::Entered() {
   if (face_.empty()) return;
   mText->setText(question_);
   mHead->setPicture(face_);
+}
+
+void UIHeroFire::OnNo(Sender, Event) {
+  // Mends the second touch of a quick double tap on No choosing the adventurer beneath it in the
+  // list.
+  HoldRestOfClosingTap();
+  Close();
 }
 
 void UIHeroFire::OnYes(Sender, Event) {

@@ -13,7 +13,7 @@ class UIHeroFire final : public Dialog<UIHeroFire> {
   static UIHeroFire* Ask(Node* parent, const Hero* hero, YesAction yes);
 
   void OnYes(Sender, Event);
-  void OnNo(Sender, Event) { Close(); }
+  void OnNo(Sender, Event);
 
  private:
   void Bind(Binder& b) override;

@@ -25,7 +25,7 @@ void UIHeroItem_::Bind(Binder& b) {
   b.Member("mSelect", mSelect);
   b.Member("mGuanZhu", mGuanZhu);
   b.Member("mCurAttr", mCurAttr);
-  b.LoggedButton("OnClick", &UIHeroItem_::OnClick);
+  b.Button("OnClick", &UIHeroItem_::OnClick);
 }
 
 std::vector<std::string> UIHeroItem_::PicturesOf(const Hero* hero) {
@@ -53,5 +53,6 @@ void UIHeroItem_::UpdateCurAttr(int sortKind, const Hero* hero) {
 }
 
 void UIHeroItem_::OnClick(Sender, Event) {
+  engine::LogHandler("Click");
   engine::Events::instance().post(HeroEvents::kCellChosen, heroId_);
 }

@@ -23,6 +23,7 @@ class UIHeroItem_ final : public Screen<UIHeroItem_> {
   void UpdateCurAttr(int sortKind, const Hero* hero);
   void SetSelected(bool selected) { mSelect->setVisible(selected); }
 
+  // A tap on the cell: it writes the list's click and asks the list to choose its adventurer.
   void OnClick(Sender, Event);
 
  private:

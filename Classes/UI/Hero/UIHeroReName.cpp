@@ -3,6 +3,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/ClosingTouch.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Hero/HeroEvents.h"
@@ -54,6 +55,13 @@ void UIHeroReName::AcceptTyping() {
   mEditBox->setVisible(false);
   mReNameText->setText(newName_);
   mReNameText->setVisible(true);
+}
+
+void UIHeroReName::OnBack(Sender, Event) {
+  // Mends the second touch of a quick double tap on the back arrow opening the gift screen from
+  // the equipment slot beneath it.
+  HoldRestOfClosingTap();
+  Close();
 }
 
 void UIHeroReName::OnYes(Sender, Event) {

@@ -12,7 +12,7 @@ class UIHeroReName final : public Dialog<UIHeroReName> {
 
   void OnInput(Sender, Event);
   void OnYes(Sender, Event);
-  void OnBack(Sender, Event) { Close(); }
+  void OnBack(Sender, Event);
 
  private:
   void Bind(Binder& b) override;

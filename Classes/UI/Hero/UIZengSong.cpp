@@ -8,6 +8,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/HeroCare.h"
+#include "Classes/UI/Common/ClosingTouch.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/DoubleTap.h"
 #include "Classes/UI/Common/UITextTip.h"
@@ -161,4 +162,11 @@ void UIZengSong::OnBtn0(Sender, Event) {
   }
   scheduleOnce(kJustGiven, kDoubleTapInterval, [] {});
   ClearLabel();
+}
+
+void UIZengSong::OnBtn1(Sender, Event) {
+  // Mends the second touch of a quick double tap on the back arrow closing the hero list beneath
+  // as well, or on Close opening the gift screen again from the slot beneath.
+  HoldRestOfClosingTap();
+  Close();
 }

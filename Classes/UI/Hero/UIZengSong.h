@@ -24,7 +24,7 @@ class UIZengSong final : public Dialog<UIZengSong> {
 
   // Give, and close.
   void OnBtn0(Sender, Event);
-  void OnBtn1(Sender, Event) { Close(); }
+  void OnBtn1(Sender, Event);
 
  private:
   void Bind(Binder& b) override;

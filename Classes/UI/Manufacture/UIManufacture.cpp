@@ -100,7 +100,7 @@ void UIManufacture::Bind(Binder& b) {
 
   b.Button("OnBack", &UIManufacture::OnBack);
   b.Button("OnHide", &UIManufacture::OnHide);
-  b.Button("OnMaking", &UIManufacture::OnMaking);
+  b.LoggedButton("OnMaking", &UIManufacture::OnMaking);
   b.Button("OnAddItem", &UIManufacture::OnAddItem);
   b.Button("OnSelectList", &UIManufacture::OnSelectList);
   b.Button("OnDescription", &UIManufacture::OnDescription);

@@ -10,7 +10,7 @@ void UIManufactureBatch::Bind(Binder& b) {
   b.Member("mBar", mBar);
   b.Member("mBtnOk", mBtnOk);
   b.Button("valueChanged1", &UIManufactureBatch::valueChanged1);
-  b.Button("OnOk", &UIManufactureBatch::OnOk);
+  b.LoggedButton("OnOk", &UIManufactureBatch::OnOk);
 }
 
 void UIManufactureBatch::Entered() {

@@ -40,7 +40,7 @@ void UIManufactureBatchTime::Bind(Binder& b) {
   b.Member("mBtnOk", mBtnOk);
   b.Member("mBtnNo", mBtnNo);
   b.Member("mNeedCoin", mNeedCoin);
-  b.Button("OnOk", &UIManufactureBatchTime::OnOk);
+  b.LoggedButton("OnOk", &UIManufactureBatchTime::OnOk);
   b.Button("OnNo", &UIManufactureBatchTime::OnNo);
 }
 

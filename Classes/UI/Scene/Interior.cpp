@@ -137,7 +137,8 @@ void Interior::DressForDepth(Node& figure) const {
 // A name that lies on another fades out till it is clear again: in a crowd the names would
 // overprint each other and none could be read. Speech bubbles give way to each other in the same
 // way, a line already on show keeping its place, and a name gives way to a bubble over it. A
-// bubble at the side of the screen slides in to be read whole.
+// bubble at the side of the screen slides in to be read whole, and off the room's buttons; one
+// that cannot leave them, its speaker standing beneath them, waits till it can.
 void Interior::UntangleNames(float dt) const {
   Node* followed = FollowedFigure();
   std::vector<Node*> figures = mContainer->children();
@@ -165,9 +166,10 @@ void Interior::UntangleNames(float dt) const {
   std::ranges::stable_sort(bubbles, {}, [followed](const auto& said) {
     return std::pair(said.first != followed, said.second->fade() < 1.f);
   });
+  const std::vector<Rect> buttons = ButtonBoxes();
   for (const auto& [figure, bubble] : bubbles) {
-    bubble->KeepOnStage();
-    const float toward = clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
+    const bool offButtons = bubble->KeepOnStage(buttons);
+    const float toward = offButtons && clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
     bubble->setFade(std::clamp(bubble->fade() + toward, 0.f, 1.f));
   }
 
@@ -177,6 +179,26 @@ void Interior::UntangleNames(float dt) const {
     const bool clear = clearOfShown(name->stageBox());
     name->setOpacity(std::clamp(name->opacity() + (clear ? step : -step), 0, 255));
   }
+}
+
+std::vector<Rect> Interior::ButtonBoxes() const {
+  std::vector<Rect> boxes;
+  Node* controls = mBtn0 ? mBtn0->parent() : nullptr;
+  if (!controls || !controls->isVisible()) return boxes;
+  for (Node* child : controls->children()) {
+    if (!child->isVisible() || !dynamic_cast<Button*>(child)) continue;
+    // A button's label hangs below its round, and wider.
+    Rect box = child->stageBox();
+    for (Node* part : child->children()) {
+      const Rect partBox = part->stageBox();
+      const float left = std::min(box.left(), partBox.left());
+      const float bottom = std::min(box.bottom(), partBox.bottom());
+      box = {left, bottom, std::max(box.right(), partBox.right()) - left,
+             std::max(box.top(), partBox.top()) - bottom};
+    }
+    boxes.push_back(box);
+  }
+  return boxes;
 }
 
 void Interior::ShowButtons() {

@@ -101,6 +101,8 @@ class Interior : public ScreenBase {
   // In a crowd, a name gives way to one in front of it, and to the followed adventurer's; so
   // does a speech bubble to one already on show, and a name to a bubble over it.
   void UntangleNames(float dt) const;
+  // Where the room's own buttons stand on the stage, while they show.
+  std::vector<Rect> ButtonBoxes() const;
   void ShowButtons();
 
   Plan plan_;

@@ -94,7 +94,8 @@ void MainTown::Entered() {
   listen(TownEvent::kCoinEarned, [this](const EventData& building) { ShowCoin(building.number); });
   listen(TownEvent::kLastingCardChecked,
          [this](const EventData& held) { mPlazaEffect->setVisible(held.number == 1); });
-  listen(TownEvent::kBuildingChosen, [this](const EventData& building) { Enter(building.number); });
+  listen(TownEvent::kBuildingChosen,
+         [this](const EventData& building) { OpenDoor(building.number); });
   listen(TownEvent::kNewsArrived, [](const EventData&) { ShowNews(true); });
   ShowNews(false);
   UpdateBg();

@@ -52,6 +52,12 @@ void MainTown::Bind(Binder& b) {
   }
 }
 
+void MainTown::OpenDoor(int building) {
+  for (const auto& [door, open] : kBuildingDoors) {
+    if (door == building) return (this->*open)(nullptr, Event::UpInside);
+  }
+}
+
 std::string MainTown::ScreenBehindDoor(int building) {
   const engine::Element* layout = engine::LayoutLibrary::instance().layout(UsualLayout());
   if (!layout) return {};

@@ -19,6 +19,7 @@
 #include "Classes/UI/Guide/MakeequipSteps.h"
 #include "Classes/UI/Manufacture/UIManufactureResult.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
+#include "Classes/UI/Profit/AfterReport.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UITown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
@@ -114,7 +115,9 @@ void UITown::CheckManufacture() {
 }
 
 void UITown::CheckExpedition() {
-  if (UIOfflineStep2::Self()) return;
+  // Mends an expedition's result opening over the report on the time away: like the next
+  // expedition while one's result is open, it waits until the report has been read.
+  if (UIOfflineStep2::Self() || ReportOnShow()) return;
   const std::optional<ExpeditionResult> result = SettleFinishedExpedition();
   if (!result) return;
 
