@@ -37,7 +37,8 @@ namespace fs = std::filesystem;
 using engine::HttpClient;
 using engine::Settings;
 
-// An open town saves 0.3 seconds after the request to exit.
+// An open town saves 0.3 seconds after the request to exit (UITownMenu's kExitDelay), so the game
+// waits a little longer than that.
 constexpr float kSecondsToSave = 0.4f;
 // A purchase under way gets this long to finish.
 constexpr float kSecondsForReplies = 2.f;

@@ -5,7 +5,7 @@
 
 // The random searches of the tests are short in ./check. BRACKENHOLT_LONG_FORM=N runs each N times
 // longer, from a seed of its own, for a night's search:
-//   BRACKENHOLT_LONG_FORM=500 ctest --test-dir build -R "Fuzz|Kill|Damage"
+//   BRACKENHOLT_LONG_FORM=500 ctest --test-dir build -R "Kill|Damage"
 inline int LongForm() {
   const char* factor = std::getenv("BRACKENHOLT_LONG_FORM");
   const int parsed = factor ? std::atoi(factor) : 1;

@@ -333,7 +333,7 @@ void UIHero::OnDel(Sender, Event) {
 }
 
 void UIHero::AskDismiss() {
-  // The yes runs "OnDel" again, without a sender.
+  // The yes logs "OnDel", as a tap does, and dismisses the adventurer by its id.
   UIHeroFire::Ask(
       this, Selected(),
       YesAction(this, engine::Logged("OnDel", [this, id = mSelectId] { Dismiss(id); })));

@@ -41,7 +41,7 @@ void UIHouseBag::PutSelectionOnSale(int basePrice, int chosenPrice) {
 void UIHouseBag::OnDestory(Sender, Event) {
   const std::vector<int> selected = SelectedPieces();
   if (const Refusal why = MakeActions::CheckMelt(selected)) return UITextTip::Show(why);
-  // The yes runs "OnDestory" again, without a sender.
+  // The yes logs "OnDestory", as a tap does, and melts what is selected then.
   UIHouseBagSale::Ask(this, MakeActions::MeltOffer(selected),
                       {this, engine::Logged("OnDestory", [this] { MeltSelection(); })});
 }
