@@ -144,9 +144,9 @@ TEST_F(TutorialTest, TheStepsCallTheScreensHandlersWhichWriteTheirNames) {
       {"OnClick",  "OnBtn02",        "OnHero",     "OnAddHero",  "OnCoinRefresh", "OnClick",
        "OnSelect", "OnMoneyRefresh", "OnClick",    "OnSelect",   "OnBattleMap",   "OnToRightClick",
        "OnClick",  "OnClick",        "OnClick",    "OnEdit",     "OnBtnState",    "OnBtnState",
-       "OnClick",  "OnBtn01",        "OnBuilding", "OnBuilding", "OnBtn05",       "OnMaking",
-       "OnOk",     "OnOk",           "OnSale",     "OnBtn02",    "OnBtn0",        "OnSelect",
-       "OnPublish"},
+       "OnClick",  "OnBtn01",        "OnBuilding", "OnBuilding", "OnBtn05",       "OnBtn0",
+       "OnMaking", "OnOk",           "OnOk",       "OnSale",     "OnBtn02",       "OnBtn0",
+       "OnSelect", "OnPublish"},
       {"OnBtn0[0-9]", "OnBtn1[0-9]", "OnGroup[0-9]", "OnPublishTask", "OnManufacture"}));
 }
 
