@@ -360,6 +360,8 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
       {"open UIHouseBag\ntap UIHouseBagItem.OnClick 2",
        "tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes",
        {"OnDestory", "OnDestory"}},
+      // The request's last page goes on through the go-on handler, as its button does.
+      {"open UIMissonIntro", "tap 640 160\ntap UIMissonIntro.OnClick", {"OnClick", "OnClick"}},
       // Opening applies the stored consent again through the tick box's handler.
       {"", "open UIPrivacyStep0", {"OnCheck", R"(UUID=\*+\w{4})"}},
   };
