@@ -334,14 +334,34 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
        "tap UIBuildingItem.OnBuilding",
        {"OnBuilding", "index = 1", "DataMgr->m_level = " + std::to_string(data.worldLevel)}},
       {"open UIHouseBag", "tap UIHouseBagItem.OnClick 2", {"cell touched at index: 0"}},
+      // The countdown's cancel.
+      {"open UIManufacture",
+       "tap UIManufacture.OnMaking\nwait 0.5\ntap UIManufactureBatch.OnOk\nwait 0.5\n"
+       "tap UIManufactureBatchTime.OnNo",
+       {"OnMaking", "OnOk", "OnNo"}},
       // The make button, the batch's Ok and the countdown's.
       {"open UIManufacture",
        "tap UIManufacture.OnMaking\nwait 0.5\ntap UIManufactureBatch.OnOk\nwait 0.5\n"
        "tap UIManufactureBatchTime.OnOk",
        {"OnMaking", "OnOk", "OnOk"}},
+      // The strip's first tab reaches the screen's tab handler, and the first cell of its list
+      // runs the handler of its quality as it takes the selection.
+      {"",
+       "open UIManufacture\nwait 0.5\ntap UIManufacture.OnBtn0_",
+       {"OnBtn0", "OnSelect[0-4]", "OnBtn0_"}},
+      // The list's switch builds the list again, and its first cell takes the selection again. The
+      // job that the make row left running keeps the pieces' picker shut; its button still writes.
+      {"open UIManufacture",
+       "tap UIManufacture.OnSort\ntap UIManufacture.OnSort3\ntap UIManufacture.OnDescription\n"
+       "tap UIManufacture.OnAddItem\ntap UIManufacture.OnSelectList\ntap UIManufacture.OnHide\n"
+       "tap UIManufacture.OnBack",
+       {"OnSort", "OnSort3", "OnDescription", "OnAddItem", "OnSelectList", "OnHide",
+        "OnSelect[0-4]", "OnBack"}},
       {"open UIHouseBag\ntap UIHouseBagItem.OnClick 2",
        "tap UIHouseBag.OnDestory\nwait 0.3\ntap UIHouseBagSale.OnYes",
        {"OnDestory", "OnDestory"}},
+      // The request's last page goes on through the go-on handler, as its button does.
+      {"open UIMissonIntro", "tap 640 160\ntap UIMissonIntro.OnClick", {"OnClick", "OnClick"}},
       // Opening applies the stored consent again through the tick box's handler.
       {"", "open UIPrivacyStep0", {"OnCheck", R"(UUID=\*+\w{4})"}},
   };

@@ -891,6 +891,22 @@ TEST_F(HeroScreens, TheHandlersThatAQuestionCallsBackAndTheCellsWriteTheirLines)
        [&] { Play("tap UIHeroItem_.OnClick 2"); },
        {"Click", "OnClick", "OnClick", "OnBag"},
        {"OnAttr", "OnSkill", "OnUpdate"}},
+      // A sort builds the list again and selects its first cell, while that cell's button is
+      // the only one in the grid: the cell left writes its click only when it is that one, here
+      // after a sort that chose the same first cell, not after a tap on the second. Then the
+      // attributes tab runs for it.
+      {[&](Hero&) { Play("tap UIHero.OnSort\nwait 0.3\ntap UIHero.OnSort0\ntap UIHero.OnBag"); },
+       [&] { Play("tap UIHero.OnSort\nwait 0.3\ntap UIHero.OnSort0"); },
+       {"OnSort", "OnSort0", "OnClick", "OnClick", "OnAttr"},
+       {"OnBag", "OnSkill", "OnUpdate"}},
+      {[&](Hero&) {
+         Play(
+             "tap UIHero.OnSort\nwait 0.3\ntap UIHero.OnSort0\ntap UIHero.OnBag\n"
+             "tap UIHeroItem_.OnClick 2");
+       },
+       [&] { Play("tap UIHero.OnSort\nwait 0.3\ntap UIHero.OnSort0"); },
+       {"OnSort", "OnSort0", "OnClick", "OnAttr"},
+       {"OnBag", "OnSkill", "OnUpdate"}},
   };
   for (const auto& row : rows) {
     engine::Director::instance().replaceScene(make<engine::Scene>());

@@ -134,20 +134,22 @@ TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
 }
 
 // The steps reach the screens through their handlers, or do a handler's work themselves; either
-// way the handler's line is written as a tap writes it. The price dialog's Ok writes none.
+// way the handler's line is written as a tap writes it. The price dialog's Ok writes none, nor
+// does the dispatch's go. A list of adventurers built again writes its cells' clicks.
 TEST_F(TutorialTest, TheStepsCallTheScreensHandlersWhichWriteTheirNames) {
   FoundTown();
   DebugLines log;
   const auto& lines = log.heard([&] { ObeyUntil(); });
   EXPECT_TRUE(DebugLines::Wrote(
       lines,
-      {"OnClick",  "OnBtn02",        "OnHero",     "OnAddHero",  "OnCoinRefresh", "OnClick",
-       "OnSelect", "OnMoneyRefresh", "OnClick",    "OnSelect",   "OnBattleMap",   "OnToRightClick",
-       "OnClick",  "OnClick",        "OnClick",    "OnEdit",     "OnBtnState",    "OnBtnState",
-       "OnClick",  "OnBtn01",        "OnBuilding", "OnBuilding", "OnBtn05",       "OnMaking",
-       "OnOk",     "OnOk",           "OnSale",     "OnBtn02",    "OnBtn0",        "OnSelect",
-       "OnPublish"},
-      {"OnBtn0[0-9]", "OnBtn1[0-9]", "OnGroup[0-9]", "OnPublishTask", "OnManufacture"}));
+      {"OnClick",    "OnBtn02",     "OnHero",         "OnAddHero", "OnCoinRefresh", "OnClick",
+       "OnSelect",   "OnClick",     "OnMoneyRefresh", "OnClick",   "OnSelect",      "OnClick",
+       "OnClick",    "OnBattleMap", "OnToRightClick", "OnClick",   "OnClick",       "OnClick",
+       "OnEdit",     "OnBtnState",  "OnBtnState",     "OnClick",   "OnBtn01",       "OnBuilding",
+       "OnBuilding", "OnBtn05",     "OnBtn0",         "OnMaking",  "OnOk",          "OnOk",
+       "OnSale",     "OnBtn02",     "OnBtn0",         "OnSelect",  "OnPublish"},
+      {"OnBtn0[0-9]", "OnBtn1[0-9]", "OnGroup[0-9]", "OnPublishTask", "OnManufacture",
+       "OnGoTaskClick"}));
 }
 
 TEST_F(TutorialTest, SurvivesAReaderSoSlowThatTheMissionEndsMeanwhile) {

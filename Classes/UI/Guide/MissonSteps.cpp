@@ -38,10 +38,7 @@ void AcceptMission(Node* target) {
   UIMisson* map = offer ? offer->ancestor<UIMisson>() : nullptr;
   if (!map) return;
   offer->OnClick(nullptr, Event::UpInside);
-  if (auto* words = ChildScreen<UIMissonIntro>(*map)) {
-    engine::LogHandler("OnClick");
-    words->GoOn();
-  }
+  if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->OnClick(nullptr, Event::UpInside);
 }
 
 UIMissonGarrison* FirstTeam() {

@@ -155,6 +155,7 @@ void UIHero::UpdateHeroList() {
   mItems.clear();
   for (const Hero* hero : listed) mItems.push_back(hero->ID());
   const int count = static_cast<int>(mItems.size());
+  const int previous = mSelectId;
   if (count > 0) mSelectId = mItems.front();
 
   CloseMenus();
@@ -167,7 +168,13 @@ void UIHero::UpdateHeroList() {
   mContainer->setSource({.cellSize = {mContainer->size().width, kListPitch},
                          .count = [rows] { return rows; },
                          .fill = [this](Node& row, int index) { FillRow(row, index); }});
-  if (count > 0) ShowPage(Page::kAttributes);
+  if (count == 0) return;
+  // The selection moves to the first cell while its button is the only one in the new grid, so
+  // the cell it leaves writes its click only when it is that same cell; then the attributes tab
+  // runs for the adventurer chosen.
+  if (previous == mSelectId) engine::LogHandler("OnClick");
+  engine::LogHandler("OnClick");
+  mBtn[static_cast<int>(Page::kAttributes)]->send(Event::UpInside);
 }
 
 void UIHero::FillRow(Node& row, int rowIndex) {

@@ -98,25 +98,25 @@ void UIManufacture::Bind(Binder& b) {
   b.Members("mMIconNum", mMIconNum);
   forecast_.Bind(b);
 
-  b.Button("OnBack", &UIManufacture::OnBack);
-  b.Button("OnHide", &UIManufacture::OnHide);
+  b.LoggedButton("OnBack", &UIManufacture::OnBack);
+  b.LoggedButton("OnHide", &UIManufacture::OnHide);
   b.LoggedButton("OnMaking", &UIManufacture::OnMaking);
   b.Button("OnAddItem", &UIManufacture::OnAddItem);
-  b.Button("OnSelectList", &UIManufacture::OnSelectList);
-  b.Button("OnDescription", &UIManufacture::OnDescription);
-  b.Button("OnSort", &UIManufacture::OnSort);
+  b.LoggedButton("OnSelectList", &UIManufacture::OnSelectList);
+  b.LoggedButton("OnDescription", &UIManufacture::OnDescription);
+  b.LoggedButton("OnSort", &UIManufacture::OnSort);
   BindNumberedHandlers(b);
 }
 
 // "OnBtn0_" to "OnBtn2_", "OnSelect0" to "OnSelect4" and "OnSort0" to "OnSort7".
 void UIManufacture::BindNumberedHandlers(Binder& b) {
   for (std::size_t i = 0; i < mMIcon.size(); ++i) {
-    b.Button(fmt::format("OnBtn{}_", i), [this, i](Sender, Event) { ShowMaterialInfo(i); });
+    b.LoggedButton(fmt::format("OnBtn{}_", i), [this, i](Sender, Event) { ShowMaterialInfo(i); });
   }
   for (int i = 0; i < kQualities; ++i) {
-    b.Button(fmt::format("OnSelect{}", i), [this, i](Sender, Event) { UpdateSelectItem(i + 1); });
+    b.Button(fmt::format("OnSelect{}", i), [this, i](Sender, Event) { OnSelect(i + 1); });
   }
-  SortMenu::BindOptions(b, [this](int key) { RelabelSort(key); });
+  SortMenu::BindLoggedOptions(b, [this](int key) { RelabelSort(key); });
 }
 
 UIManufacture* UIManufacture::Open(Node* parent, UIEquipLabel::Step step) {
@@ -133,7 +133,7 @@ void UIManufacture::Entered() {
   }
   listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
     const int tab = slot.number - ItemSlot::kWeapon;
-    if (tab >= 0 && tab < kTabs) ShowTab(tab);
+    if (tab >= 0 && tab < kTabs) OnTab(tab);
   });
   listen(CraftEvents::kResultClosed, [this](const EventData&) { ShowSelectItems({}); });
   listen(TownEvent::kManufactureFinished, [this](const EventData&) {
@@ -153,6 +153,21 @@ void UIManufacture::FilterItems() {
       mTabFormulas[tab].push_back(id);
     }
   }
+}
+
+void UIManufacture::OnTab(int tab) {
+  engine::LogHandler(fmt::format("OnBtn{}", tab));
+  ShowTab(tab);
+}
+
+void UIManufacture::OnSelect(int quality) {
+  engine::LogHandler(fmt::format("OnSelect{}", quality - 1));
+  UpdateSelectItem(quality);
+}
+
+void UIManufacture::OnAddItem(Sender, Event) {
+  engine::LogHandler("OnAddItem");
+  AddPieces();
 }
 
 void UIManufacture::ShowTab(int tab) {

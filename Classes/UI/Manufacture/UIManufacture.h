@@ -43,12 +43,17 @@ class UIManufacture final : public Dialog<UIManufacture> {
   int FormulaId() const { return mFormulaId; }
   const ExtraPieces& Extras() const { return mSuCaiList; }
 
-  void OnBtn0(Sender, Event) { ShowTab(0); }
-  void OnBtn1(Sender, Event) { ShowTab(1); }
-  void OnBtn2(Sender, Event) { ShowTab(2); }
-  void OnBtn3(Sender, Event) { ShowTab(3); }
-  void OnBtn4(Sender, Event) { ShowTab(4); }
-  void OnBtn5(Sender, Event) { ShowTab(5); }
+  void OnBtn0(Sender, Event) { OnTab(0); }
+  void OnBtn1(Sender, Event) { OnTab(1); }
+  void OnBtn2(Sender, Event) { OnTab(2); }
+  void OnBtn3(Sender, Event) { OnTab(3); }
+  void OnBtn4(Sender, Event) { OnTab(4); }
+  void OnBtn5(Sender, Event) { OnTab(5); }
+  // The handler of a tab from 0 to 5, which the strip of categories reaches through its event.
+  void OnTab(int tab);
+  // The handler of a quality button, from 1 to 5, which a cell also runs when it takes the
+  // selection.
+  void OnSelect(int quality);
 
   void OnBack(Sender, Event) { Close(); }
   // Switches between all formulas and those whose materials are in stock.
@@ -56,7 +61,8 @@ class UIManufacture final : public Dialog<UIManufacture> {
   // Offers the batch of the chosen formula, or says why it cannot be made.
   void OfferBatch();
   void OnMaking(Sender, Event) { OfferBatch(); }
-  void OnAddItem(Sender, Event) { AddPieces(); }
+  // Also reached from a chosen piece's slot, which writes the same line.
+  void OnAddItem(Sender, Event);
   // Opens or closes the list of qualities, while nothing is chosen or being made.
   void ToggleQualities();
   void OnSelectList(Sender, Event) { ToggleQualities(); }

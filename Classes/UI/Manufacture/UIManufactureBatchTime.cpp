@@ -41,7 +41,7 @@ void UIManufactureBatchTime::Bind(Binder& b) {
   b.Member("mBtnNo", mBtnNo);
   b.Member("mNeedCoin", mNeedCoin);
   b.LoggedButton("OnOk", &UIManufactureBatchTime::OnOk);
-  b.Button("OnNo", &UIManufactureBatchTime::OnNo);
+  b.LoggedButton("OnNo", &UIManufactureBatchTime::OnNo);
 }
 
 void UIManufactureBatchTime::Entered() {

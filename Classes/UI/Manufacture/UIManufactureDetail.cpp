@@ -101,7 +101,7 @@ UIManufactureItem* UIManufacture::SelectedCell() const {
 
 void UIManufacture::ShowSelected(UIManufactureItem& cell) {
   selectedCell_ = &cell;
-  UpdateSelectItem(ItemQualityOf(cell.FormulaId()));
+  OnSelect(ItemQualityOf(cell.FormulaId()));
   Update5Btn(cell.known);
 }
 
@@ -129,7 +129,7 @@ void UIManufacture::ShowExtras(ExtraPieces extras) {
     if (i >= std::ssize(mSuCaiList.items)) continue;
     UIManufactureSelectItem* cell = slot->addChild(UIManufactureSelectItem::createNode(), 0, i);
     cell->Show(mSuCaiList.items[i], true);
-    cell->SetOnClick([this] { AddPieces(); });
+    cell->SetOnClick([this] { OnAddItem(nullptr, Event::UpInside); });
     cell->setScale(slot->size().width / cell->size().width);
   }
   // Another job that finishes clears the pieces under an open batch dialog.

@@ -35,7 +35,7 @@ void UIMissonIntro::Bind(Binder& b) {
   b.Member("mNpc", mNpc);
   b.Member("yindaoText", yindaoText);
   b.Member("mNextTip", mNextTip);
-  b.LoggedButton("OnClick", &UIMissonIntro::OnClick);
+  b.Button("OnClick", &UIMissonIntro::OnClick);
   b.LoggedButton("OnBack", &UIMissonIntro::OnBack);
 }
 
@@ -58,11 +58,12 @@ void UIMissonIntro::TurnPage() {
   const missonConfig& mission = missonConfigMgr::Instance().Get(missionId_);
   ++page_;
   const std::string line = page_ == 2 ? mission.talk2 : page_ == 3 ? mission.talk3 : "";
-  if (line.empty()) return GoOn();
+  if (line.empty()) return OnClick(nullptr, Event::UpInside);
   UpdateLable(yindaoText, line);
 }
 
 void UIMissonIntro::OnClick(Sender, Event) {
+  engine::LogHandler("OnClick");
   GoOn();
 }
 
