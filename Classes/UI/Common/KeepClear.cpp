@@ -14,8 +14,8 @@ SideSlide SlideClear(Rect box, float least, float most, std::span<const Rect> ke
   constexpr float kClearance = 4;
   constexpr float kRounding = 0.01f;
   const float stageWidth = engine::kStageSize.width;
-  const float onStage = std::clamp(
-      std::max(0.f, -box.left()) + std::min(0.f, stageWidth - box.right()), least, most);
+  const float onStage =
+      std::clamp(std::max(0.f, -box.left()) + std::min(0.f, stageWidth - box.right()), least, most);
   const auto clearAt = [&](float shift) {
     const Rect moved{box.origin + Vec2{shift, 0}, box.size};
     return std::ranges::none_of(keepOff, [&](Rect other) { return moved.intersects(other); });
@@ -30,8 +30,7 @@ SideSlide SlideClear(Rect box, float least, float most, std::span<const Rect> ke
   SideSlide best{.shift = onStage, .clear = false};
   for (const float shift : tries) {
     const Rect moved{box.origin + Vec2{shift, 0}, box.size};
-    const bool onStageToo =
-        moved.left() >= -kRounding && moved.right() <= stageWidth + kRounding;
+    const bool onStageToo = moved.left() >= -kRounding && moved.right() <= stageWidth + kRounding;
     const bool fits = shift == onStage || (least <= shift && shift <= most && onStageToo);
     if (!fits || !clearAt(shift)) continue;
     if (!best.clear || std::abs(shift - onStage) < std::abs(best.shift - onStage)) {

@@ -5,10 +5,10 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/KeepClear.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
-#include "Classes/UI/Common/KeepClear.h"
 #include "Classes/UI/Common/UILabel.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
