@@ -15,6 +15,7 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
 #include "Classes/UI/Scene/UIChurchList.h"
@@ -322,6 +323,72 @@ TEST_F(Interiors, ALineIsNeverSaidUnderTheRoomsButtons) {
     }
     if (bubble->fade() == 0) continue;
     for (const Rect& button : buttons) EXPECT_FALSE(box.intersects(button)) << i;
+  }
+}
+
+// Nothing the room draws over its floor hides what is said or who says it: a line and a name
+// beside the keeper's panel or the buttons move off them, still over the speaker, and the ones of
+// somebody standing beneath them wait till the speaker is clear.
+TEST_F(Interiors, NoLineOrNameIsHiddenUnderTheKeepersPanelOrTheButtons) {
+  const std::vector<Hero*> heroes = KeepOnly(4);
+  Enter(BuildingId::kWeaponShop);
+  Interior* shop = Interior::At(Stage::WeaponShop);
+  std::vector<Rect> covers;
+  std::optional<Rect> panel;
+  for (Node* child : shop->mBtn0->parent()->children()) {
+    const bool isPanel = dynamic_cast<UINpcEffect*>(child) != nullptr;
+    if (!isPanel && !dynamic_cast<Button*>(child)) continue;
+    std::vector<Rect> parts = {child->stageBox()};
+    for (Node* part : child->children()) parts.push_back(part->stageBox());
+    // The keeper's bonuses hang below the panel.
+    if (isPanel) panel = *std::ranges::min_element(parts, {}, &Rect::bottom);
+    std::ranges::copy(parts, std::back_inserter(covers));
+  }
+  ASSERT_TRUE(panel);
+  const Rect column = *std::ranges::max_element(covers, {}, &Rect::right);
+  struct Spot {
+    float x;
+    bool readable;
+  };
+  // Deep enough into the room that a line said there reaches up to the panel's bonuses.
+  constexpr float kDepth = 200;
+  const Spot spots[] = {
+      {panel->center().x, false},
+      {panel->right() + 30, true},
+      {column.left() - 30, true},
+      {column.center().x, false},
+  };
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    heroes[i]->ChangeLocation(location_type::WeaponShop);
+    heroes[i]->MovingTo({spots[i].x, kDepth}, {spots[i].x + 1, kDepth}, {}, 80, 0);
+    TownView::Instance().ShowSpeech(Stage::WeaponShop, heroes[i]->ID(),
+                                    "我就摸摸，不乱挥。不乱挥！", {.delay = 0, .seconds = 5});
+  }
+  // A quarter of a second: the names and the lines have faded in or out. The adventurers' own
+  // business is kept from taking them out meanwhile.
+  for (int frame = 0; frame < 15; ++frame) {
+    for (Hero* hero : heroes) hero->ChangeLocation(location_type::WeaponShop);
+    driver->frame();
+  }
+  for (std::size_t i = 0; i < heroes.size(); ++i) {
+    SCOPED_TRACE(i);
+    Node* figure = shop->Walkers()->childByTag(heroes[i]->ID());
+    Node* name = figure->childByTag(MyArmature::kNameTag);
+    const auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+    ASSERT_TRUE(figure->isVisible() && bubble && bubble->isVisible());
+    const float speaker = figure->parent()->toStage(figure->position()).x;
+    const Rect nameBox = name->stageBox();
+    const Rect lineBox = bubble->StageBox();
+    if (spots[i].readable) {
+      EXPECT_GT(bubble->fade(), 0.f);
+      EXPECT_GT(name->opacity(), 0);
+      EXPECT_TRUE(lineBox.left() < speaker && speaker < lineBox.right());
+      EXPECT_TRUE(nameBox.left() < speaker && speaker < nameBox.right());
+    }
+    for (const Rect& cover : covers) {
+      EXPECT_FALSE(bubble->fade() > 0 && lineBox.intersects(cover));
+      EXPECT_FALSE(name->opacity() > 0 && nameBox.intersects(cover));
+    }
   }
 }
 

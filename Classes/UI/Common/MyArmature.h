@@ -31,6 +31,8 @@ class MyArmature : public engine::Skeleton {
   static constexpr int kMarkerTag = 3;
   static constexpr int kEmojiTag = 456;
   static constexpr int kNameTag = 789;
+  // How far left of a figure's feet its name starts out, in the figure's own units.
+  static constexpr float kNameX = -3;
 
   static constexpr int kWanderTag = 100001;
   // As the z-order, leaves a figure that already exists where it is.

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
+#include "Classes/UI/Common/KeepClear.h"
 #include "engine/actions/Actions.h"
 
 void UILabel::Bind(Binder& b) {
@@ -32,41 +32,14 @@ Rect UILabel::StageBox() const {
 bool UILabel::KeepOnStage(std::span<const Rect> keepOff) {
   // The tail stays this far inside the rounded ends.
   constexpr float kCorner = 14;
-  // And the bubble this far from what it keeps off.
-  constexpr float kClearance = 4;
   mBg->setX(bodyX_);
   const float unit = toStage(Vec2{1, 0}).x - toStage(Vec2{0, 0}).x;
   if (unit == 0) return true;
   const Rect box = mBg->stageBox();
   const float most = std::max(0.f, box.size.width / 2 - kCorner * std::abs(unit));
-  const float onStage =
-      std::clamp(std::max(0.f, -box.left()) + std::min(0.f, engine::kStageSize.width - box.right()),
-                 -most, most);
-  const auto clearAt = [&](float shift) {
-    const Rect moved{box.origin + Vec2{shift, 0}, box.size};
-    return std::ranges::none_of(keepOff, [&](Rect other) { return moved.intersects(other); });
-  };
-
-  // Each box may be passed on either side; of the places within reach, the nearest wins.
-  std::vector<float> tries = {onStage};
-  for (const Rect& other : keepOff) {
-    tries.push_back(other.left() - kClearance - box.right());
-    tries.push_back(other.right() + kClearance - box.left());
-  }
-  float best = onStage;
-  bool clear = false;
-  for (const float shift : tries) {
-    const Rect moved{box.origin + Vec2{shift, 0}, box.size};
-    constexpr float kRounding = 0.01f;
-    const bool onStageToo =
-        moved.left() >= -kRounding && moved.right() <= engine::kStageSize.width + kRounding;
-    const bool fits = shift == onStage || (std::abs(shift) <= most && onStageToo);
-    if (!fits || !clearAt(shift)) continue;
-    if (!clear || std::abs(shift - onStage) < std::abs(best - onStage)) best = shift;
-    clear = true;
-  }
-  mBg->setX(bodyX_ + best / unit);
-  return clear;
+  const SideSlide slide = SlideClear(box, -most, most, keepOff);
+  mBg->setX(bodyX_ + slide.shift / unit);
+  return slide.clear;
 }
 
 void UILabel::Say(std::string_view text) {

@@ -5,10 +5,12 @@
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/KeepClear.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UITracing.h"
@@ -136,9 +138,10 @@ void Interior::DressForDepth(Node& figure) const {
 
 // A name that lies on another fades out till it is clear again: in a crowd the names would
 // overprint each other and none could be read. Speech bubbles give way to each other in the same
-// way, a line already on show keeping its place, and a name gives way to a bubble over it. A
-// bubble at the side of the screen slides in to be read whole, and off the room's buttons; one
-// that cannot leave them, its speaker standing beneath them, waits till it can.
+// way, a line already on show keeping its place, and a name gives way to a bubble over it. A name
+// or a bubble at the side of the screen slides in to be read whole, and off what the room draws
+// over its floor (its buttons, the keeper's panel); one that cannot leave them, its speaker
+// standing beneath them, waits till it can.
 void Interior::UntangleNames(float dt) const {
   Node* followed = FollowedFigure();
   std::vector<Node*> figures = mContainer->children();
@@ -156,40 +159,67 @@ void Interior::UntangleNames(float dt) const {
     if (clear) shown.push_back(box);
     return clear;
   };
+  const std::vector<Rect> covers = CoverBoxes();
 
-  std::vector<std::pair<Node*, UILabel*>> bubbles;
+  // The names move first, and a line said over one keeps its tail on the speaker.
+  std::vector<std::pair<Node*, bool>> names;
   for (Node* figure : figures) {
     Node* name = figure->isVisible() ? figure->childByTag(MyArmature::kNameTag) : nullptr;
-    auto* bubble = name ? name->childByTag<UILabel>(UILabel::kTag) : nullptr;
-    if (bubble && bubble->isVisible()) bubbles.emplace_back(figure, bubble);
+    if (!name) continue;
+    names.emplace_back(name, SlideName(*figure, *name, covers));
+  }
+
+  std::vector<std::pair<Node*, UILabel*>> bubbles;
+  for (const auto& [name, clear] : names) {
+    auto* bubble = name->childByTag<UILabel>(UILabel::kTag);
+    if (bubble && bubble->isVisible()) bubbles.emplace_back(name->parent(), bubble);
   }
   std::ranges::stable_sort(bubbles, {}, [followed](const auto& said) {
     return std::pair(said.first != followed, said.second->fade() < 1.f);
   });
-  const std::vector<Rect> buttons = ButtonBoxes();
   for (const auto& [figure, bubble] : bubbles) {
-    const bool offButtons = bubble->KeepOnStage(buttons);
-    const float toward = offButtons && clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
+    const bool offCovers = bubble->KeepOnStage(covers);
+    const float toward = offCovers && clearOfShown(bubble->StageBox()) ? fadeStep : -fadeStep;
     bubble->setFade(std::clamp(bubble->fade() + toward, 0.f, 1.f));
   }
 
-  for (Node* figure : figures) {
-    Node* name = figure->childByTag(MyArmature::kNameTag);
-    if (!name || !figure->isVisible()) continue;
-    const bool clear = clearOfShown(name->stageBox());
+  for (const auto& [name, offCovers] : names) {
+    const bool clear = offCovers && clearOfShown(name->stageBox());
     name->setOpacity(std::clamp(name->opacity() + (clear ? step : -step), 0, 255));
   }
 }
 
-std::vector<Rect> Interior::ButtonBoxes() const {
+bool Interior::SlideName(const Node& figure, Node& name, std::span<const Rect> covers) {
+  // A name stays over its speaker by at least this much.
+  constexpr float kOverSpeaker = 16;
+  name.setX(MyArmature::kNameX);
+  const float unit = figure.toStage(Vec2{1, 0}).x - figure.toStage(Vec2{0, 0}).x;
+  const float nameUnit = name.toStage(Vec2{1, 0}).x - name.toStage(Vec2{0, 0}).x;
+  if (unit == 0 || nameUnit == 0) return true;
+  const Rect box = name.stageBox();
+  const float speaker = figure.parent()->toStage(figure.position()).x;
+  const float least = std::min(0.f, speaker + kOverSpeaker - box.right());
+  const float most = std::max(0.f, speaker - kOverSpeaker - box.left());
+  const SideSlide slide = SlideClear(box, least, most, covers);
+  name.setX(MyArmature::kNameX + slide.shift / unit);
+  if (auto* bubble = name.childByTag<UILabel>(UILabel::kTag)) {
+    bubble->setX(name.size().width / 2 - slide.shift / nameUnit);
+  }
+  return slide.clear;
+}
+
+std::vector<Rect> Interior::CoverBoxes() const {
   std::vector<Rect> boxes;
   Node* controls = mBtn0 ? mBtn0->parent() : nullptr;
   if (!controls || !controls->isVisible()) return boxes;
   for (Node* child : controls->children()) {
-    if (!child->isVisible() || !dynamic_cast<Button*>(child)) continue;
-    // A button's label hangs below its round, and wider.
+    if (!child->isVisible()) continue;
+    if (!dynamic_cast<Button*>(child) && !dynamic_cast<UINpcEffect*>(child)) continue;
+    // A button's label hangs below its round, and wider; the keeper's bonuses hang below the
+    // keeper's panel.
     Rect box = child->stageBox();
     for (Node* part : child->children()) {
+      if (!part->isVisible()) continue;
       const Rect partBox = part->stageBox();
       const float left = std::min(box.left(), partBox.left());
       const float bottom = std::min(box.bottom(), partBox.bottom());

@@ -101,8 +101,12 @@ class Interior : public ScreenBase {
   // In a crowd, a name gives way to one in front of it, and to the followed adventurer's; so
   // does a speech bubble to one already on show, and a name to a bubble over it.
   void UntangleNames(float dt) const;
-  // Where the room's own buttons stand on the stage, while they show.
-  std::vector<Rect> ButtonBoxes() const;
+  // Slides a figure's name sideways, still over the figure, off the given boxes. Whether it is
+  // clear of them.
+  static bool SlideName(const Node& figure, Node& name, std::span<const Rect> covers);
+  // Where what the room draws over its floor stands on the stage, while it shows: its own buttons
+  // and the keeper's panel with its bonuses.
+  std::vector<Rect> CoverBoxes() const;
   void ShowButtons();
 
   Plan plan_;

@@ -23,8 +23,8 @@ constexpr int kWalkActionTag = 912;
 // The pace of the street.
 constexpr float kStreetSpeed = 60.f;
 constexpr float kShopFigureScale = 0.3f;
-constexpr Vec2 kNameSpot{-3, 210};
-constexpr Vec2 kNameSpotInShops{-3, 225};
+constexpr Vec2 kNameSpot{MyArmature::kNameX, 210};
+constexpr Vec2 kNameSpotInShops{MyArmature::kNameX, 225};
 constexpr Vec2 kEmojiSpot{0, 85};
 constexpr float kEmojiPopSeconds = 0.15f;
 // Between a name and the tip of its speech bubble's tail.
