@@ -40,13 +40,15 @@ double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
       .count();
 }
 
-// Opens every screen in the middling town. Each has one frame, 16 ms, once its pictures are loaded,
-// so it is the best of its openings that counts. The label names the slowest and all over budget.
+// Opens every screen in the middling town, each frame painted whole by the software renderer on
+// one thread, so the times are this renderer's and not the window's (tools/window-cost measures
+// those). The best of the openings counts, once the pictures are loaded. The label names the
+// slowest, and every screen slower than a frame at 60 a second: where to look, not a budget.
 void OpenEveryScreen(benchmark::State& state) {
-  constexpr double kBudgetMs = 16;
+  constexpr double kFrameMs = 1000.0 / 60;
   drive::Driver driver({.town = drive::Driver::Town::Mid});
   std::map<std::string, double> best;
-  // The first opening of each also decodes its pictures: budget 100 ms.
+  // The first opening of each also decodes its pictures.
   double slowestFirst = 0;
   for (auto _ : state) {
     for (const std::string& layout : engine::layoutFiles()) {
@@ -60,7 +62,7 @@ void OpenEveryScreen(benchmark::State& state) {
   const auto slowest = std::ranges::max_element(best, {}, [](auto& entry) { return entry.second; });
   std::string label = "slowest: " + slowest->first;
   for (const auto& [layout, time] : best) {
-    if (time > kBudgetMs) label += ", over budget: " + layout;
+    if (time > kFrameMs) label += ", over a frame: " + layout;
   }
   state.counters["screens"] = static_cast<double>(best.size());
   state.counters["slowest_ms"] = slowest->second;
