@@ -497,8 +497,8 @@ TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
 }
 
 // A team's mission, an expedition or a job in the workshop ends during the catch-up of a night
-// away, or a gift code pays on the town's entry. What happened while the player was away is read first, alone, page by page, and the result
-// follows it, once.
+// away, or a gift code pays as the town is entered. What happened while the player was away is
+// read first, alone, page by page, and the result follows it, once.
 TEST_F(RewardScreens, AResultThatCameWhileAwayShowsAfterTheReport) {
   const auto sendOnMission = [this] {
     data.missionList[0] = {kFirstMission, MissionState::kOffered};
