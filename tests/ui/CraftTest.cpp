@@ -543,6 +543,28 @@ TEST_F(CraftTest, OrdersArePaidInAdvanceCappedAndRefunded) {
   EXPECT_EQ(data.materialOrders[kCopper], MaterialOrder{});
 }
 
+// Held down, a stepper steps at once and then 25 times a second, and stops when let go.
+TEST_F(CraftTest, AHeldStepperStepsTwentyFiveTimesASecond) {
+  Play("tap MainTown.OnBtn02\n wait 0.3\n tap UIAssociationl.OnPublishTask");
+  // Gold for one unit: each step of the plus adds one.
+  data.gold = 45;
+  const struct {
+    const char* button;
+    int from;
+    float held;
+    int quantity;
+  } cases[] = {{"OnIncrease", 0, 1.f, 26}, {"OnReduce", 40, 0.5f, 27}};
+  for (const auto& [button, from, held, quantity] : cases) {
+    UITaskItem1* row = UITaskItem1::Self();
+    row->UpdateItemNum(from);
+    Send(row, button, Event::Down);
+    Play(fmt::format("wait {}", held));
+    Send(row, button, Event::UpInside);
+    Play("wait 0.5");
+    EXPECT_EQ(row->Quantity(), quantity) << button;
+  }
+}
+
 TEST_F(CraftTest, ARefundIsExactToTheCoin) {
   data.materialOrders[kCopper] = {.remaining = 3, .ordered = 19};
   Orders::Cancel(kCopper, 20);

@@ -8,6 +8,7 @@
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/Services/HttpHelper.h"
@@ -22,6 +23,7 @@
 #include "Classes/UI/Share/UIShare.h"
 #include "Classes/UI/Sign/UISign.h"
 #include "Classes/UI/Sign/UITreasure.h"
+#include "Classes/UI/Town/UITown.h"
 #include "Classes/Util/Calendar.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/net/HttpClient.h"
@@ -38,6 +40,8 @@ using engine::HttpClient, engine::HttpRequest, engine::HttpResponse;
 constexpr int kDay = 24 * 60 * 60;
 constexpr int kEnglish = 2;
 constexpr int kFirstMission = 1011;
+constexpr int kCopper = 201;
+constexpr int kKnife = 999101;
 
 class RewardScreens : public UiTest {
  protected:
@@ -492,8 +496,9 @@ TEST_F(RewardScreens, AReturnAfterEightHoursEndsInTheReport) {
   EXPECT_GT(HelloWorld::lastReport.newExp, 0);
 }
 
-// A team's mission, or an expedition, ends during the catch-up of a night away. What happened
-// while the player was away is read first, alone, page by page, and the result follows it, once.
+// A team's mission, an expedition or a job in the workshop ends during the catch-up of a night
+// away, or a gift code pays as the town is entered. What happened while the player was away is
+// read first, alone, page by page, and the result follows it, once.
 TEST_F(RewardScreens, AResultThatCameWhileAwayShowsAfterTheReport) {
   const auto sendOnMission = [this] {
     data.missionList[0] = {kFirstMission, MissionState::kOffered};
@@ -512,10 +517,33 @@ TEST_F(RewardScreens, AResultThatCameWhileAwayShowsAfterTheReport) {
   };
   // Its teams are out on expeditions.
   const auto leaveTheLateTown = [this] { Launch(drive::Driver::Town::Late); };
+  // The workshop makes a knife in ten seconds.
+  const auto startAJob = [this] {
+    Launch(drive::Driver::Town::Mid);
+    data.manufactureQueue.clear();
+    data.manufactureMaterials.clear();
+    data.worldBag[kCopper] = 50;
+    data.gold = 20'000;
+    ASSERT_TRUE(StartManufacture(kKnife, 1, ExtraPieces::Forecast(kKnife)));
+  };
+  // A gift code's answer comes once the player has left the town: its goods wait for the next
+  // entry into it.
+  const auto leaveWithACodeAsked = [this] {
+    constexpr int kHundredDiamonds = 17091401;
+    Launch(drive::Driver::Town::Mid);
+    const std::string code = driver->application().embeddedServer()->issueCode(kHundredDiamonds);
+    HttpHelper& client = HttpHelper::Instance();
+    client.RedeemCode(client.userID, code.c_str());
+    UITown::Self()->LeaveTown();
+    Play("until Login\nwait 1");
+  };
   const struct {
     std::function<void()> leaving;
     std::string result;
-  } cases[] = {{sendOnMission, "UIMissonWin"}, {leaveTheLateTown, "UIOfflineStep2"}};
+  } cases[] = {{sendOnMission, "UIMissonWin"},
+               {leaveTheLateTown, "UIOfflineStep2"},
+               {startAJob, "UIManufactureResult"},
+               {leaveWithACodeAsked, "UIBoxDrop"}};
   for (const auto& [leaving, result] : cases) {
     SCOPED_TRACE(result);
     leaving();

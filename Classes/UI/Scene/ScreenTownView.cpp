@@ -8,6 +8,7 @@
 #include "Classes/UI/NewTeam/UIBoxDrop.h"
 #include "Classes/UI/Offline/UIOfflineStep3.h"
 #include "Classes/UI/Offline/UIOfflineStep4.h"
+#include "Classes/UI/Profit/AfterReport.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/GuildHalls.h"
 #include "Classes/UI/Scene/Shops.h"
@@ -135,7 +136,9 @@ void ScreenTownView::UpdateHeroCount() {
 }
 
 void ScreenTownView::ShowLoot(const std::vector<Reward>& rewards) {
-  UIBoxDrop::Show(rewards);
+  // Mends the goods of a gift code answered while the town was closed opening over the catch-up
+  // of the time away: they are shown once the report on it has been read.
+  ShowAfterReport([rewards] { UIBoxDrop::Show(rewards); });
 }
 
 void ScreenTownView::ShowAdvice(const std::string& portrait) {

@@ -11,7 +11,10 @@
 namespace {
 
 constexpr std::string_view kStepRepeat = "SpeedDelClick";
-constexpr float kStepSeconds = 0.04f;
+// A held stepper steps again every 0.04 s: 25 times in each second it is held.
+constexpr double kStepsPerSecond = 25;
+// Sixty frames of 1/60 s add up to a hair under a second.
+constexpr double kHeldSlack = 1e-4;
 
 }  // namespace
 
@@ -63,7 +66,15 @@ void UITaskItem1::SpeedDelClick(Event event, int step) {
   if (event != Event::Down) return unschedule(kStepRepeat);
   Select();
   AddToQuantity(step);
-  schedule(kStepRepeat, kStepSeconds, [this, step] { AddToQuantity(step); });
+  // Mends a held stepper that went slower than it should: a timer of 0.04 s runs on whole
+  // frames, every third at 60 a second, so the steps are counted from the time held instead.
+  heldSeconds_ = 0;
+  repeats_ = 0;
+  schedule(kStepRepeat, 0.f, [this, step](float dt) {
+    heldSeconds_ += dt;
+    const auto due = static_cast<int>((heldSeconds_ + kHeldSlack) * kStepsPerSecond);
+    for (; repeats_ < due; ++repeats_) AddToQuantity(step);
+  });
 }
 
 void UITaskItem1::OnInput(Sender, Event) {

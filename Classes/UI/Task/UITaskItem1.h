@@ -46,5 +46,8 @@ class UITaskItem1 final : public Screen<UITaskItem1>, public OrderRow {
   Label* mNumTotal = nullptr;
   EditBox* mInput = nullptr;
   int quantity_ = 0;
+  // How long the stepper has been held, and how often it has stepped again since it went down.
+  double heldSeconds_ = 0;
+  int repeats_ = 0;
   Board board_;
 };

@@ -103,9 +103,15 @@ void UITown::CheckManufacture() {
   engine::Audio::instance().playEffect("huoDeDaoJu.mp3");
   // None pops up during the lesson on making equipment, which it would interrupt.
   if (!UIGuideMakeequipStep2::Self()) {
-    UIManufactureResult* popup = UIManufactureResult::createNode();
-    popup->Show(job->itemId, job->researchPoints);
-    parent()->addChild(popup, UIManufactureResult::kLayer);
+    // Mends a job done while the player was away opening over the report on the time away: it
+    // waits until the report has been read.
+    ShowAfterReport([itemId = job->itemId, points = job->researchPoints] {
+      UITown* hud = UITown::Self();
+      if (!hud || !hud->parent()) return;
+      UIManufactureResult* popup = UIManufactureResult::createNode();
+      popup->Show(itemId, points);
+      hud->parent()->addChild(popup, UIManufactureResult::kLayer);
+    });
     const int keeper = Helper::NpcId(job->itemId);
     if (keeper != Npc::kNone) NpcBufferHelper::CalExp2(keeper, job->itemId, job->count);
   }
