@@ -18,11 +18,14 @@ constexpr float kFrameSeconds = 1.f / 60;
 // How much time passes with each turn of the loop while a minimised game is closing.
 constexpr float kClosingStep = 0.1f;
 
-void play(const platform::Application::Options& options, engine::Size windowSize) {
+void play(const platform::Application::Options& options, engine::Size windowSize, bool sizeGiven) {
   // The window opens only once the data folder is ours, and closes only after the scene has ended.
   std::optional<engine::Window> window;
   platform::Application app(options);
   window.emplace(engine::Window::Options{"Brackenholt", windowSize});
+  if (const auto shrunk = window->shrunkTo(); shrunk && sizeGiven)
+    fmt::print(stderr, "brackenholt: a {}x{} window does not fit the screen; it opens at {}x{}\n",
+               windowSize.width, windowSize.height, shrunk->width, shrunk->height);
   // Closing the terminal that started the game saves it, like closing its window.
   if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
     std::signal(SIGHUP, SIG_IGN);
@@ -78,10 +81,11 @@ int main(int argc, char** argv) {
   app.add_option("--server", options.serverUrl, "A server to use, such as https://host:8470/app")
       ->type_name("URL")
       ->check(checkUrl);
-  app.add_option("--size", size, "The window's size; a wide one shows more of the town")
-      ->type_name("WxH")
-      ->delimiter('x')
-      ->check(CLI::Range(360, 16384).description(""));
+  const CLI::Option* sizeOption =
+      app.add_option("--size", size, "The window's size; a wide one shows more of the town")
+          ->type_name("WxH")
+          ->delimiter('x')
+          ->check(CLI::Range(360, 16384).description(""));
   app.add_flag("--real-name-form", options.realNameForm,
                "Ask for a real name even with the built-in server");
   app.add_flag("--verbose", verbose, "Write the debug log");
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
   engine::Log::setVerbose(verbose);
 
   try {
-    play(options, {size.first, size.second});
+    play(options, {size.first, size.second}, sizeOption->count() > 0);
   } catch (const platform::Refusal& refusal) {
     platform::reportFailure(refusal.what(), refusal.english);
     return 1;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/WindowFit.h"
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/render/Texture.h"
@@ -20,7 +21,6 @@
 namespace engine {
 namespace {
 
-constexpr Size kSmallestWindow{640, 360};
 // After a stall the game goes on from where it was rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
@@ -157,9 +157,17 @@ Window::Window(const Options& options) {
     SDL_SetError("neither X11 nor Wayland answered");
     fail("there is no display");
   }
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             whole(options.size.width), whole(options.size.height),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A window larger than the screen opened with its sides off it, out of the player's reach. The
+  // offscreen display is a fixed size that nobody sees, and drawings there keep the size asked for.
+  WindowPlace place{options.size, std::nullopt};
+  if (SDL_Rect usable; !options.offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    place = fitWindow(options.size, {Vec2{usable.x, usable.y}, Size{usable.w, usable.h}});
+  if (place.size != options.size) shrunkTo_ = place.size;
+  const int x = place.corner ? whole(place.corner->x) : SDL_WINDOWPOS_CENTERED;
+  const int y = place.corner ? whole(place.corner->y) : SDL_WINDOWPOS_CENTERED;
+  window_ =
+      SDL_CreateWindow(options.title.c_str(), x, y, whole(place.size.width),
+                       whole(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) fail("the window cannot be opened");
   SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);

@@ -35,6 +35,8 @@ class Window {
 
   void setIcon(const std::string& picture);
   Size pixelSize() const;
+  // The size the window opened at when the one asked for did not fit the screen.
+  std::optional<Size> shrunkTo() const { return shrunkTo_; }
 
   // Runs frames, sleeping between them, until quit(). `beforeFrame` is called before each frame,
   // and now and then while the window is minimised and no frames run.
@@ -92,6 +94,7 @@ class Window {
   Fence* handedOn_ = nullptr;
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
+  std::optional<Size> shrunkTo_;
   bool running_ = false;
   bool minimised_ = false;
   bool mustPaint_ = true;
