@@ -173,6 +173,7 @@ Window::Window(const Options& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
+  canvas_.setHandOn([this] { startPainting(); });
   // llvmpipe paints what it was given only once flushed, which the present would do.
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
                              std::string_view(info.name).starts_with("opengl")) {

@@ -160,6 +160,8 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   clips_ = {stage};
   drawCalls_ = 0;
   callsPainted_ = 0;
+  handedEarly_ = 0;
+  pixelsPainted_ = 0.f;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -259,7 +261,8 @@ void Canvas::leaveOutBeneathBackdrop() {
 bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
   if (!renderer_) return true;
   const auto missing = [](const Command& command) {
-    return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction);
+    return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction) &&
+           !command.batch.texture->madeOnPaint();
   };
   if (std::ranges::none_of(frame_.commands, missing)) return true;
   const int count = static_cast<int>(frame_.commands.size());
@@ -356,7 +359,8 @@ void Canvas::finishWhole(int width, int height) {
 // Whether the command shows a quad of a picture not on the renderer at its size.
 bool Canvas::missingAt(int index, const std::vector<bool>& hidden) const {
   const Command& command = frame_.commands[index];
-  if (!command.batch.texture || command.batch.texture->uploaded(command.batch.reduction)) {
+  if (!command.batch.texture || command.batch.texture->uploaded(command.batch.reduction) ||
+      command.batch.texture->madeOnPaint()) {
     return false;
   }
   for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
@@ -805,6 +809,10 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
     }
     if (shown_.empty()) continue;
     const Batch& batch = command.batch;
+    if (batch.texture && !batch.texture->uploaded(batch.reduction)) handOnEarly(runs);
+    for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
+      pixelsPainted_ += boxOf(&shown_[quad]).area();
+    }
     SDL_Texture* texture =
         batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
     if (!texture && batch.texture) continue;
@@ -815,6 +823,28 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
     runs = gatherRun(runs, texture, static_cast<int>(mode));
   }
   drawRuns(runs);
+}
+
+// The renderer's threads start on a frame only once it is handed on, and a screen that opens with
+// many new texts draws them on this thread as it paints: the hero list's first frame spent 6-8 ms
+// drawing its 71 labels before its backdrop and panels, two and a half screens of its four, went
+// to the renderer. So what is painted goes on first, each time another screen of it is, so that
+// the renderer paints the rows above while this thread draws the texts below: the list's first
+// frame came to 34-36 ms from 44-48. A few times a frame at most, as each hand-over is a scene of
+// llvmpipe's own, about 1 MB that it keeps.
+void Canvas::handOnEarly(int& runs) {
+  constexpr int kMostHandedEarly = 3;
+  if (!handOn_ || handedEarly_ >= kMostHandedEarly) return;
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+      pixelsPainted_ <
+          (handedEarly_ + 1) * static_cast<float>(width) * static_cast<float>(height)) {
+    return;
+  }
+  drawRuns(runs);
+  runs = 0;
+  handOn_();
+  ++handedEarly_;
 }
 
 // Each texture the renderer switches to costs it a copy of its whole state, on this thread and

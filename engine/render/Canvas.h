@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -120,6 +121,11 @@ class Canvas {
   void popClip();
   const Rect& clip() const { return clips_.back(); }
 
+  // Hands what has been painted so far to the renderer, whose threads start on it: called when a
+  // frame comes to a picture still to be made, as a new text is, each time another screen has
+  // been painted, a few times a frame at most.
+  void setHandOn(std::function<void()> handOn) { handOn_ = std::move(handOn); }
+
   int drawCalls() const { return drawCalls_; }
   // How many calls the renderer was given for what was painted since the frame began.
   int callsPainted() const { return callsPainted_; }
@@ -210,6 +216,7 @@ class Canvas {
   void forEachClip(int from, int to, const Function& function) const;
   void paintCommands(int from, int to);
   void paintCommands(int from, int to, const std::vector<bool>& hidden);
+  void handOnEarly(int& runs);
   bool missingAt(int index, const std::vector<bool>& hidden) const;
   int firstMissing(int from, int to, const std::vector<bool>& hidden) const;
   Box reachOf(int index, const Box& clip, const std::vector<bool>& hidden) const;
@@ -310,6 +317,10 @@ class Canvas {
   bool onLost_ = false;
   int drawCalls_ = 0;
   int callsPainted_ = 0;
+  std::function<void()> handOn_;
+  // How many times this frame has handed its painting on early, and how many pixels it has painted.
+  int handedEarly_ = 0;
+  float pixelsPainted_ = 0.f;
 };
 
 }  // namespace engine

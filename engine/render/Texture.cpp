@@ -741,6 +741,14 @@ Texture::Texture(Pixels pixels, float density)
       density_(density),
       opaque_(std::ranges::all_of(pixels_.colors, [](Color color) { return color.a == 255; })) {}
 
+Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
+    : make_(std::move(make)), pixelSize_(pixelSize), density_(density) {}
+
+const Pixels& Texture::ownPixels() {
+  if (make_) pixels_ = std::exchange(make_, nullptr)();
+  return pixels_;
+}
+
 Texture::~Texture() {
   release();
   texturesGone.fetch_add(1, std::memory_order_relaxed);
@@ -751,6 +759,7 @@ bool Texture::refill(const std::string& path) {
   if (!header) return false;
   release();
   serial_ = nextSerial();
+  make_ = nullptr;
   path_ = path;
   pixelSize_ = header->pixelSize;
   density_ = header->density;
@@ -766,7 +775,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
-      prepared = prepare(pixels_, reduction);
+      prepared = prepare(ownPixels(), reduction);
     } else {
       prepared = forever<AheadDecoder>().take(path_, reduction);
     }
@@ -782,7 +791,7 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
-      prepared = prepare(pixels_, reduction);
+      prepared = prepare(ownPixels(), reduction);
     } else if (auto& decoder = forever<AheadDecoder>();
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
@@ -1010,7 +1019,7 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
       }
       std::optional<PreparedPixels> prepared;
       if (texture->path_.empty()) {
-        prepared = prepare(texture->pixels_, reduction);
+        prepared = prepare(texture->ownPixels(), reduction);
       } else if (!(prepared = decoder.takeIfReady(texture->path_, reduction))) {
         // Here, in the time left between frames, rather than on the decoders: handed to them, more
         // was decoded than the limits let up, and held there; 15 MB more resident under a battle.

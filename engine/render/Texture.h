@@ -66,6 +66,10 @@ class Texture {
 
   explicit Texture(std::string path) : path_(std::move(path)) {}
   Texture(Pixels pixels, float density);
+  // Pixels of this size that `make` draws only once a frame first paints them, as a text's are:
+  // a screen that opens with many new texts has the renderer start on its first pictures while
+  // the texts are still being drawn.
+  Texture(Size pixelSize, float density, std::function<Pixels()> make);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -98,6 +102,8 @@ class Texture {
   // upload() has nothing left to do, or the picture cannot be decoded.
   bool ready(SDL_Renderer* renderer, int reduction, std::chrono::steady_clock::time_point deadline);
   bool uploaded(int reduction) const { return uploaded_[reduction] != nullptr; }
+  // Whether its pixels are drawn when first painted, and not drawn yet: nothing to wait for.
+  bool madeOnPaint() const { return static_cast<bool>(make_); }
   // Whether a copy of any size is on the renderer.
   bool uploaded() const {
     return std::ranges::any_of(uploaded_, [](const SDL_Texture* copy) { return copy; });
@@ -182,6 +188,8 @@ class Texture {
   };
 
   void release();
+  // The pixels it was given, drawn first if they are made on paint.
+  const Pixels& ownPixels();
   // Up, or on its way up, ahead of any frame that shows it: not idle before one has.
   void markAhead(std::uint32_t now) {
     markUsed(now);
@@ -201,6 +209,7 @@ class Texture {
   std::string path_;
   std::uint64_t serial_ = nextSerial();
   Pixels pixels_;
+  std::function<Pixels()> make_;
   Size pixelSize_;
   float density_ = 1.f;
   Insets insets_;

@@ -28,8 +28,17 @@ class DrawnTexts {
     auto [entry, isNew] = drawn_.try_emplace(std::move(key));
     if (isNew) {
       if (drawn_.size() > kKept) forgetUnshown();
-      entry->second =
-          std::make_shared<Texture>(text::rasterise(text, style, width, block, density), density);
+      // Drawn when first painted, in the language's forms of the moment it was asked for.
+      entry->second = std::make_shared<Texture>(
+          text::pixelSize(style, block, density), density,
+          [text = std::string(text), style, width, block, density,
+           traditional = text::usesTraditionalForms()] {
+            const bool was = text::usesTraditionalForms();
+            text::useTraditionalForms(traditional);
+            Pixels pixels = text::rasterise(text, style, width, block, density);
+            text::useTraditionalForms(was);
+            return pixels;
+          });
     }
     return entry->second;
   }

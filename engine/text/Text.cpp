@@ -191,20 +191,25 @@ float margin(const TextStyle& style) {
   return std::ceil(style.outline + style.size / 10);
 }
 
+Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint) {
+  constexpr float kLargestSide = 8192.f;
+  const float edge = margin(style);
+  const auto side = [&](float points) {
+    return std::min(kLargestSide, std::ceil((points + 2 * edge) * pixelsPerPoint));
+  };
+  return {side(block.width), side(block.height)};
+}
+
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint) {
   // The middle of capitals and of Chinese characters lies this far above the baseline.
   constexpr float kMiddleAboveBaseline = 0.36f;
-  constexpr float kLargestSide = 8192.f;
   auto& typesetter = forever<Typesetter>();
   PangoLayout* layout = typesetter.set(text, style, width, true);
   const float edge = margin(style);
-  const auto side = [&](float points) {
-    return static_cast<int>(
-        std::min(kLargestSide, std::ceil((points + 2 * edge) * pixelsPerPoint)));
-  };
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side(block.width), side(block.height));
+  const Size drawn = pixelSize(style, block, pixelsPerPoint);
+  cairo_surface_t* surface = cairo_image_surface_create(
+      CAIRO_FORMAT_ARGB32, static_cast<int>(drawn.width), static_cast<int>(drawn.height));
   cairo_t* cairo = cairo_create(surface);
 
   const auto eachLine = [&](cairo_t* pen, auto&& draw) {

@@ -40,6 +40,8 @@ Size measure(std::string_view text, const TextStyle& style, float width, bool br
 
 // The points that rasterise() adds on every side, for the outline and overhanging letters.
 float margin(const TextStyle& style);
+// The size in pixels of what rasterise() draws for a block of this size.
+Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint);
 // Draws the text in a block of the size that measure() gave for the same width.
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint);

@@ -166,6 +166,71 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   Texture::releaseAll();
 }
 
+// A picture whose pixels are made when first painted, as a new text's are, is made then and only
+// then, once, with the pixels of one made at once; readying the frame leaves it alone. A frame
+// that has painted a screen or more when it comes to it hands that on to the renderer first.
+TEST(Canvas, APictureMadeOnPaintIsMadeOnceAsItIsPaintedAfterWhatCameBeforeIsHandedOn) {
+  constexpr int kSide = 32;
+  const auto picture = [] {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      pixels.colors.push_back(
+          {static_cast<std::uint8_t>(i * 16), 40, 200, static_cast<std::uint8_t>(60 + i * 10)});
+    }
+    return pixels;
+  };
+  struct Case {
+    const char* what;
+    bool ground;
+    int handedOn;
+  };
+  const Case cases[] = {
+      {"after a screen of ground", true, 1},
+      {"alone in the frame", false, 0},
+  };
+  for (const Case& each : cases) {
+    const Pixels grey{1, 1, {Color{90, 90, 90, 255}}};
+    const auto frame = [&](Texture& ground, Texture& text) {
+      return [&](Canvas& canvas) {
+        if (each.ground) canvas.draw(ground, {}, {0, 0, kSide, kSide});
+        canvas.draw(text, {}, {4, 6, 16, 12});
+      };
+    };
+    std::vector<std::uint32_t> madeOnPaint;
+    {
+      SoftwareTarget target(kSide);
+      int made = 0, handedOn = 0;
+      Texture ground(grey, 1.f);
+      Texture text({4, 4}, 1.f, [&] {
+        ++made;
+        return picture();
+      });
+      target.canvas.setHandOn([&] {
+        ++handedOn;
+        SDL_RenderFlush(target.renderer);
+      });
+      const Rect window{0, 0, kSide, kSide};
+      target.canvas.begin(window, window);
+      frame(ground, text)(target.canvas);
+      target.canvas.end();
+      EXPECT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() + 1s)) << each.what;
+      EXPECT_EQ(made, 0) << each.what;
+      target.canvas.paint();
+      EXPECT_EQ(made, 1) << each.what;
+      EXPECT_EQ(handedOn, each.handedOn) << each.what;
+      EXPECT_TRUE(text.uploaded(0) && !text.madeOnPaint()) << each.what;
+      target.paint(frame(ground, text));
+      EXPECT_EQ(made, 1) << each.what;
+      madeOnPaint = target.pixels();
+      Texture::releaseAll();
+    }
+    SoftwareTarget atOnce(kSide);
+    Texture ground(grey, 1.f), text(picture(), 1.f);
+    atOnce.paint(frame(ground, text));
+    EXPECT_TRUE(madeOnPaint == atOnce.pixels()) << each.what;
+  }
+}
+
 // A wide picture stretched over much of the target shows each of its columns where it belongs,
 // in both triangles of its quad, on SDL's software renderer too: there the texel of a pixel is
 // found in 32-bit fixed point, which overflows once a quad's area times its texel column is large.

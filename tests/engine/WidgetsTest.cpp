@@ -326,3 +326,20 @@ TEST_F(Widgets, ALabelWrapsThenShrinksAndKnowsItsSizeAtOnce) {
   EXPECT_EQ(label->text(), broken);
   EXPECT_GT(text::rasterise(broken, {}, 0, label->textSize(), 1).width, 0);
 }
+
+// A label's pixels are drawn only when it is first painted, so its texture's size is worked out
+// beforehand: it must be the size of what is drawn, at every density and with an outline.
+TEST_F(Widgets, WhatATextDrawsIsTheSizeWorkedOutForItBeforehand) {
+  TextStyle outlined;
+  outlined.outline = 2.5f;
+  for (const TextStyle& style : {TextStyle{}, outlined}) {
+    for (const float density : {1.f, 1.5f, 2.25f}) {
+      const std::string text = "Lv:62 镇长";
+      const Size block = text::measure(text, style, 0, false);
+      const Pixels drawn = text::rasterise(text, style, 0, block, density);
+      EXPECT_EQ(text::pixelSize(style, block, density),
+                Size(static_cast<float>(drawn.width), static_cast<float>(drawn.height)))
+          << density << " " << style.outline;
+    }
+  }
+}
