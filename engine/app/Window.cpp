@@ -173,7 +173,9 @@ Window::Window(const Options& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
-  canvas_.setHandOn([this] { startPainting(); });
+  // As a held frame does: handing more on while the renderer still paints what it had left it
+  // more scenes to keep, 15 MB more resident after the hero list.
+  canvas_.setHandOn([this] { handOn(); });
   // llvmpipe paints what it was given only once flushed, which the present would do.
   if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
                              std::string_view(info.name).starts_with("opengl")) {

@@ -829,9 +829,8 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
 // many new texts draws them on this thread as it paints: the hero list's first frame spent 6-8 ms
 // drawing its 71 labels before its backdrop and panels, two and a half screens of its four, went
 // to the renderer. So what is painted goes on first, each time another screen of it is, so that
-// the renderer paints the rows above while this thread draws the texts below: the list's first
-// frame came to 34-36 ms from 44-48. A few times a frame at most, as each hand-over is a scene of
-// llvmpipe's own, about 1 MB that it keeps.
+// the renderer paints the rows above while this thread draws the texts below, a few times a frame
+// at most: the list's first frame came to 36-45 ms from 44-48.
 void Canvas::handOnEarly(int& runs) {
   constexpr int kMostHandedEarly = 3;
   if (!handOn_ || handedEarly_ >= kMostHandedEarly) return;

@@ -121,9 +121,9 @@ class Canvas {
   void popClip();
   const Rect& clip() const { return clips_.back(); }
 
-  // Hands what has been painted so far to the renderer, whose threads start on it: called when a
-  // frame comes to a picture still to be made, as a new text is, each time another screen has
-  // been painted, a few times a frame at most.
+  // Hands what has been painted so far to the renderer, whose threads start on it, if it has
+  // painted what it had: called when a frame comes to a picture still to be made, as a new text
+  // is, each time another screen has been painted, a few times a frame at most.
   void setHandOn(std::function<void()> handOn) { handOn_ = std::move(handOn); }
 
   int drawCalls() const { return drawCalls_; }
