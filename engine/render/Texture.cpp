@@ -744,9 +744,10 @@ Texture::Texture(Pixels pixels, float density)
 Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
     : make_(std::move(make)), pixelSize_(pixelSize), density_(density) {}
 
-const Pixels& Texture::ownPixels() {
-  if (make_) pixels_ = std::exchange(make_, nullptr)();
-  return pixels_;
+Pixels Texture::ownPixels() const {
+  // Kept once drawn, every text a screen had shown stayed in memory after it closed: 11 MB after a
+  // visit of every screen.
+  return make_ ? make_() : pixels_;
 }
 
 Texture::~Texture() {

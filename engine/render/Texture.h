@@ -102,7 +102,8 @@ class Texture {
   // upload() has nothing left to do, or the picture cannot be decoded.
   bool ready(SDL_Renderer* renderer, int reduction, std::chrono::steady_clock::time_point deadline);
   bool uploaded(int reduction) const { return uploaded_[reduction] != nullptr; }
-  // Whether its pixels are drawn when first painted, and not drawn yet: nothing to wait for.
+  // Whether its pixels are drawn each time it goes up to the renderer, when it is painted: nothing
+  // to wait for.
   bool madeOnPaint() const { return static_cast<bool>(make_); }
   // Whether a copy of any size is on the renderer.
   bool uploaded() const {
@@ -188,8 +189,9 @@ class Texture {
   };
 
   void release();
-  // The pixels it was given, drawn first if they are made on paint.
-  const Pixels& ownPixels();
+  // A copy of the pixels it was given, or, if they are made on paint, the pixels drawn anew: none
+  // are kept beside what is on the renderer.
+  Pixels ownPixels() const;
   // Up, or on its way up, ahead of any frame that shows it: not idle before one has.
   void markAhead(std::uint32_t now) {
     markUsed(now);

@@ -168,7 +168,8 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
 
 // A picture whose pixels are made when first painted, as a new text's are, is made then and only
 // then, once, with the pixels of one made at once; readying the frame leaves it alone. A frame
-// that has painted a screen or more when it comes to it hands that on to the renderer first.
+// that has painted a screen or more when it comes to it hands that on to the renderer first. Let
+// go, it is made again when next painted.
 TEST(Canvas, APictureMadeOnPaintIsMadeOnceAsItIsPaintedAfterWhatCameBeforeIsHandedOn) {
   constexpr int kSide = 32;
   const auto picture = [] {
@@ -218,10 +219,15 @@ TEST(Canvas, APictureMadeOnPaintIsMadeOnceAsItIsPaintedAfterWhatCameBeforeIsHand
       target.canvas.paint();
       EXPECT_EQ(made, 1) << each.what;
       EXPECT_EQ(handedOn, each.handedOn) << each.what;
-      EXPECT_TRUE(text.uploaded(0) && !text.madeOnPaint()) << each.what;
+      EXPECT_TRUE(text.uploaded(0)) << each.what;
       target.paint(frame(ground, text));
       EXPECT_EQ(made, 1) << each.what;
       madeOnPaint = target.pixels();
+      // Let go, it keeps no pixels of its own: painted again, they are made again.
+      Texture::releaseAll();
+      target.paint(frame(ground, text));
+      EXPECT_EQ(made, 2) << each.what;
+      EXPECT_TRUE(target.pixels() == madeOnPaint) << each.what;
       Texture::releaseAll();
     }
     SoftwareTarget atOnce(kSide);
