@@ -447,7 +447,17 @@ bool Window::paintOn() {
   // and leaves showing it to the next try, as the renderer paints it meanwhile: in a battle's first
   // frames, painting the whole and presenting at once after 12 ms of uploads made a frame of
   // 37-47 ms; the square's last try, with under two screens left, stays at about 25.
-  if (!held_ && readying_ + kPaintingAScreen * canvas_.screensLeft() > kLongestTry) held_ = true;
+  if (!held_ && readying_ + kPaintingAScreen * canvas_.screensLeft() > kLongestTry) {
+    // Only while painting on gets on with it: a frame painted where it differs from the last is
+    // painted at its end alone, and held for that it was held for good, the screen standing still.
+    const float left = canvas_.screensLeft();
+    canvas_.paintOn(false);
+    if (canvas_.screensLeft() < left) {
+      held_ = true;
+      handOn();
+      return false;
+    }
+  }
   if (held_) {
     canvas_.paintOn(false);
     handOn();

@@ -8,6 +8,8 @@
 #include "engine/app/PresentPace.h"
 #include "engine/app/Window.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -198,4 +200,46 @@ TEST_F(WindowFrames, ASceneThatSlowInputPutsUpIsBuiltInTheNextFrame) {
     if (marks.find('s') != std::string::npos) switched.push_back(line);
   }
   EXPECT_THAT(switched, testing::ElementsAre(1, 4, 8));
+}
+
+// A frame held back for its pictures, to be painted only where it differs from the last, over
+// layers that would take long to paint whole, is shown once they are up. It was held for good: each
+// try left painting the whole to the next, and none painted anything, so the screen stood still
+// (met as the menu's dialogs opened and closed over the late town). Its pictures go here as
+// pictures no screen has shown for a while do.
+TEST_F(WindowFrames, AFrameHeldForItsPicturesAndPaintedWhereItChangedIsShownOnceTheyAreUp) {
+  const TempFolder folder;
+  const std::string log = folder / "frames.txt";
+  setenv("BRACKENHOLT_FRAME_LOG", log.c_str(), 1);
+  int frame = 0;
+  {
+    Window window({"Frames", {320, 180}, true});
+    for (int layer = 0; layer < 8; ++layer) {
+      auto* veil = make<Sprite>("kit_star.png");
+      veil->setFit(Sprite::Fit::Stretch);
+      veil->setSize(kStageSize);
+      veil->setPosition(kStageSize.center());
+      scene->addChild(veil);
+    }
+    // Over them, something moves in every frame, so that each is painted where it changed.
+    Node* moving = scene->addChild(make<Sprite>("kit_star_off.png"));
+    window.run(1.f / 60, [&] {
+      moving->setPosition(100.f + static_cast<float>(++frame), 100.f);
+      if (frame == 40) Texture::releaseAll();
+      if (frame == 120) window.quit();
+    });
+  }
+  unsetenv("BRACKENHOLT_FRAME_LOG");
+  std::ifstream lines(log);
+  int line = 0, shownAfter = 0, lastHeld = 0;
+  for (std::string text; std::getline(lines, text);) {
+    ++line;
+    std::istringstream words(text);
+    std::string when, took, marks;
+    words >> when >> took >> marks;
+    if (line > 40 && marks.find('p') != std::string::npos) ++shownAfter;
+    if (marks.find('h') != std::string::npos) lastHeld = line;
+  }
+  EXPECT_GT(shownAfter, 0);
+  EXPECT_LT(lastHeld, line - 20) << "of " << line << " frames";
 }
