@@ -14,7 +14,8 @@ namespace {
 using engine::Director;
 
 // From the saved slot to the first frame painted: the slot loaded, the town's scene made and its
-// frame rasterised, with the pictures decoded and uploaded where they are not yet. Budget: 500 ms.
+// frame rasterised, with the pictures decoded and uploaded where they are not yet. Its goal, 0.3 s
+// from the tap, is a window's: tools/window-cost measures that.
 void EnterLateTown(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   engine::Canvas& canvas = BenchCanvas();

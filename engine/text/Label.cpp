@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Forever.h"
 #include "engine/text/Captions.h"
@@ -17,34 +19,49 @@ constexpr float kSmallestFontSize = 13.f;
 // by every label that shows it, until no label has shown it for a while.
 class DrawnTexts {
  public:
-  std::shared_ptr<Texture> get(std::string_view text, const TextStyle& style, float width,
-                               Size block, float density) {
-    std::string key =
-        fmt::format("{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|", style.font, style.size,
-                    style.outline, Pack(style.color), style.lineHeight, Pack(style.outlineColor),
-                    static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(),
-                    width, block.width, block.height, density);
-    key.append(text);
-    auto [entry, isNew] = drawn_.try_emplace(std::move(key));
-    if (isNew) {
-      if (drawn_.size() > kKept) forgetUnshown();
-      // Drawn when first painted, in the language's forms of the moment it was asked for.
-      entry->second = std::make_shared<Texture>(
-          text::pixelSize(style, block, density), density,
-          [text = std::string(text), style, width, block, density,
-           traditional = text::usesTraditionalForms()] {
-            const bool was = text::usesTraditionalForms();
-            text::useTraditionalForms(traditional);
-            Pixels pixels = text::rasterise(text, style, width, block, density);
-            text::useTraditionalForms(was);
-            return pixels;
-          });
+  // A text's picture, in bands of rows from the top when it is taller than kBandRows pixels.
+  std::vector<std::shared_ptr<Texture>> get(std::string_view text, const TextStyle& style,
+                                            float width, Size block, float density) {
+    const Size whole = text::pixelSize(style, block, density);
+    const int height = static_cast<int>(whole.height);
+    std::vector<std::shared_ptr<Texture>> bands;
+    for (int fromRow = 0; fromRow < std::max(height, 1); fromRow += kBandRows) {
+      const int rows = std::min(kBandRows, height - fromRow);
+      const bool alone = rows == height;
+      std::string key = fmt::format(
+          "{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|{}|", style.font, style.size,
+          style.outline, Pack(style.color), style.lineHeight, Pack(style.outlineColor),
+          static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(), width,
+          block.width, block.height, density, alone ? -1 : fromRow);
+      key.append(text);
+      auto [entry, isNew] = drawn_.try_emplace(std::move(key));
+      if (isNew) {
+        if (drawn_.size() > kKept) forgetUnshown();
+        // Drawn when first painted, in the language's forms of the moment it was asked for.
+        entry->second = std::make_shared<Texture>(
+            alone ? whole : Size{whole.width, static_cast<float>(rows)}, density,
+            [text = std::string(text), style, width, block, density, fromRow, rows, alone,
+             traditional = text::usesTraditionalForms()] {
+              const bool was = text::usesTraditionalForms();
+              text::useTraditionalForms(traditional);
+              Pixels pixels = alone ? text::rasterise(text, style, width, block, density)
+                                    : text::rasterise(text, style, width, block, density,
+                                                      fromRow, rows);
+              text::useTraditionalForms(was);
+              return pixels;
+            });
+      }
+      bands.push_back(entry->second);
     }
-    return entry->second;
+    return bands;
   }
 
  private:
   static constexpr std::size_t kKept = 600;
+  // A long log in one label was drawn whole, some 3,000 rows of which its window showed 500, in
+  // the frame that opened it: 48-69 ms. Drawn in bands, each when first painted, what is out of
+  // sight is drawn only when it is scrolled to.
+  static constexpr int kBandRows = 512;
 
   static std::uint32_t Pack(Color color) {
     return static_cast<std::uint32_t>(color.r) << 24 | static_cast<std::uint32_t>(color.g) << 16 |
@@ -94,13 +111,13 @@ void Label::setFontSize(float size) {
 }
 
 void Label::setTextColor(Color color) {
-  if (color != std::exchange(style_.color, color)) texture_.reset();
+  if (color != std::exchange(style_.color, color)) textures_.clear();
 }
 
 void Label::setOutline(float thickness, Color color) {
   style_.outline = thickness;
   style_.outlineColor = color;
-  texture_.reset();
+  textures_.clear();
 }
 
 void Label::setBox(Size box) {
@@ -131,7 +148,7 @@ void Label::fit() {
   overflows_ = !text_.empty() && !fits(style.size);
   setSize({box_.width > 0.f ? box_.width : textSize_.width,
            box_.height > 0.f ? box_.height : textSize_.height});
-  texture_.reset();
+  textures_.clear();
 }
 
 void Label::draw(Canvas& canvas, const Pen& pen) {
@@ -143,15 +160,17 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
   }
   TextStyle style = style_;
   style.size = fittedSize_;
-  if (const float density = canvas.pixelsPerPoint(); !texture_ || texture_->density() != density) {
-    texture_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
+  if (const float density = canvas.pixelsPerPoint();
+      textures_.empty() || textures_.front()->density() != density) {
+    textures_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
   }
+  float height = 0.f;
+  for (const auto& band : textures_) height += band->size().height;
 
   const float margin = text::margin(style);
   const Vec2 slack{size().width - textSize_.width, size().height - textSize_.height};
   const float top = size().height - slack.y * static_cast<float>(verticalAlign_) / 2 + margin;
-  const Vec2 corner{slack.x * static_cast<float>(style.align) / 2 - margin,
-                    top - texture_->size().height};
+  const Vec2 corner{slack.x * static_cast<float>(style.align) / 2 - margin, top - height};
 
   // Text is sharp only when its pixels lie on the screen's.
   Pen snapped = pen;
@@ -159,7 +178,17 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
   const Vec2 nudge = canvas.snap(onStage) - onStage;
   snapped.transform.tx += nudge.x;
   snapped.transform.ty += nudge.y;
-  canvas.draw(*texture_, snapped, {corner, texture_->size()});
+  if (textures_.size() == 1) {
+    canvas.draw(*textures_.front(), snapped, {corner, textures_.front()->size()});
+    return;
+  }
+  // Each band where the canvas shows some of it, from the top down.
+  float above = top;
+  for (const auto& band : textures_) {
+    const Rect rect{{corner.x, above - band->size().height}, band->size()};
+    above = rect.origin.y;
+    if (snapped.transform.apply(rect).intersects(canvas.clip())) canvas.draw(*band, snapped, rect);
+  }
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/text/Text.h"
 
@@ -57,7 +60,8 @@ class Label : public Node {
   Size textSize_;
   float fittedSize_ = 0.f;
   bool overflows_ = false;
-  std::shared_ptr<Texture> texture_;
+  // Its picture, in bands from the top when it is tall.
+  std::vector<std::shared_ptr<Texture>> textures_;
 };
 
 }  // namespace engine

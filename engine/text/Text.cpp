@@ -201,28 +201,40 @@ Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint) {
 }
 
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
-                 float pixelsPerPoint) {
+                 float pixelsPerPoint, int fromRow, int rows) {
   // The middle of capitals and of Chinese characters lies this far above the baseline.
   constexpr float kMiddleAboveBaseline = 0.36f;
   auto& typesetter = forever<Typesetter>();
   PangoLayout* layout = typesetter.set(text, style, width, true);
   const float edge = margin(style);
   const Size drawn = pixelSize(style, block, pixelsPerPoint);
-  cairo_surface_t* surface = cairo_image_surface_create(
-      CAIRO_FORMAT_ARGB32, static_cast<int>(drawn.width), static_cast<int>(drawn.height));
+  const int height = static_cast<int>(drawn.height);
+  fromRow = std::clamp(fromRow, 0, height);
+  rows = rows > 0 ? std::min(rows, height - fromRow) : height - fromRow;
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(drawn.width), rows);
   cairo_t* cairo = cairo_create(surface);
+  // A line whose baseline lies this far from a row reaches none of it, overhanging letters included.
+  const float reach = 2.f * style.size * pixelsPerPoint;
 
-  const auto eachLine = [&](cairo_t* pen, auto&& draw) {
+  // Draws the lines that reach the rows from `top` on, `count` of them, into a surface that holds
+  // those rows.
+  const auto eachLine = [&](cairo_t* pen, int top, int count, auto&& draw) {
     for (int i = 0; i < pango_layout_get_line_count(layout); ++i) {
+      const float baseline =
+          ((static_cast<float>(i) + 0.5f) * style.lineHeight + kMiddleAboveBaseline) * style.size;
+      // In whole pixels of the whole picture, then moved up to the rows drawn, so that each row
+      // is as the whole picture has it.
+      const float row = std::round((edge + baseline) * pixelsPerPoint);
+      if (row + reach < static_cast<float>(top) || row - reach > static_cast<float>(top + count)) {
+        continue;
+      }
       PangoLayoutLine* line = pango_layout_get_line_readonly(layout, i);
       const float x =
           (block.width - typesetter.widthOf(line)) * static_cast<float>(style.align) / 2;
-      const float baseline =
-          ((static_cast<float>(i) + 0.5f) * style.lineHeight + kMiddleAboveBaseline) * style.size;
       const double scale = pixelsPerPoint * typesetter.scale * PANGO_SCALE;
       cairo_identity_matrix(pen);
-      cairo_move_to(pen, (edge + x) * pixelsPerPoint,
-                    std::round((edge + baseline) * pixelsPerPoint));
+      cairo_move_to(pen, (edge + x) * pixelsPerPoint, row - static_cast<float>(top));
       cairo_scale(pen, scale, scale);
       draw(pen, line);
     }
@@ -237,14 +249,18 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
   if (outlined) {
     // The letters are stamped in the outline's colour around circles as wide as the outline, and
     // then once in their own. That looks like stroking their paths, and is four times quicker.
-    cairo_surface_t* letters =
-        cairo_image_surface_create(CAIRO_FORMAT_A8, cairo_image_surface_get_width(surface),
-                                   cairo_image_surface_get_height(surface));
+    const double radius = style.outline * pixelsPerPoint;
+    // The letters of the rows an outline reaches from, as far as the whole picture has them.
+    const int reachOfOutline = static_cast<int>(std::ceil(radius)) + 1;
+    const int lettersTop = std::max(0, fromRow - reachOfOutline);
+    const int lettersRows = std::min(height, fromRow + rows + reachOfOutline) - lettersTop;
+    cairo_surface_t* letters = cairo_image_surface_create(
+        CAIRO_FORMAT_A8, cairo_image_surface_get_width(surface), lettersRows);
     cairo_t* pen = cairo_create(letters);
-    eachLine(pen, showLine);
+    eachLine(pen, lettersTop, lettersRows, showLine);
     cairo_destroy(pen);
     setSource(cairo, style.outlineColor);
-    const double radius = style.outline * pixelsPerPoint;
+    const double above = lettersTop - fromRow;
     const int rings = static_cast<int>(std::ceil(radius / 1.5));
     std::set<std::pair<int, int>> offsets;
     for (int ring = 1; ring <= rings; ++ring) {
@@ -256,13 +272,13 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
                         std::lround(around * std::sin(angle)));
       }
     }
-    for (const auto& [dx, dy] : offsets) cairo_mask_surface(cairo, letters, dx, dy);
+    for (const auto& [dx, dy] : offsets) cairo_mask_surface(cairo, letters, dx, dy + above);
     setSource(cairo, color);
-    cairo_mask_surface(cairo, letters, 0, 0);
+    cairo_mask_surface(cairo, letters, 0, above);
     cairo_surface_destroy(letters);
   } else {
     setSource(cairo, color);
-    eachLine(cairo, showLine);
+    eachLine(cairo, fromRow, rows, showLine);
   }
 
   Pixels pixels = straighten(surface, outlined ? style.outlineColor : color);

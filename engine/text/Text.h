@@ -42,9 +42,11 @@ Size measure(std::string_view text, const TextStyle& style, float width, bool br
 float margin(const TextStyle& style);
 // The size in pixels of what rasterise() draws for a block of this size.
 Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint);
-// Draws the text in a block of the size that measure() gave for the same width.
+// Draws the text in a block of the size that measure() gave for the same width: the rows of
+// pixels from `fromRow`, `rows` of them, or all to the bottom when that is 0. The rows are those of
+// the whole picture, to the last pixel.
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
-                 float pixelsPerPoint);
+                 float pixelsPerPoint, int fromRow = 0, int rows = 0);
 
 // The text with each byte that is not valid UTF-8 replaced.
 std::string makeValid(std::string_view text);

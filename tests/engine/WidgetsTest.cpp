@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/base/MessageBox.h"
 #include "engine/layout/MessageView.h"
 #include "engine/scene/Clip.h"
@@ -340,6 +344,38 @@ TEST_F(Widgets, WhatATextDrawsIsTheSizeWorkedOutForItBeforehand) {
       EXPECT_EQ(text::pixelSize(style, block, density),
                 Size(static_cast<float>(drawn.width), static_cast<float>(drawn.height)))
           << density << " " << style.outline;
+    }
+  }
+}
+
+// A tall text is drawn in bands of rows, each as it is first painted: every band must have the
+// rows of the whole picture, to the last pixel, with an outline that reaches across the band's
+// edge and at a density that puts lines between pixels.
+TEST_F(Widgets, ATallTextDrawnInBandsHasTheRowsOfTheWholePicture) {
+  std::string text;
+  for (int line = 0; line < 40; ++line) {
+    text += fmt::format("{} The team of Mage Shay·Baird reached the [breezy canyon] 区域。\n", line);
+  }
+  TextStyle outlined;
+  outlined.outline = 2.5f;
+  outlined.lineHeight = 1.4f;
+  TextStyle paper;
+  paper.lineHeight = 1.4f;
+  paper.onPaper = true;
+  for (const TextStyle& style : {TextStyle{}, outlined, paper}) {
+    for (const float density : {1.f, 1.5f}) {
+      const Size block = text::measure(text, style, 500, true);
+      const Pixels whole = text::rasterise(text, style, 500, block, density);
+      for (const int fromRow : {0, 97, 300, whole.height - 50}) {
+        constexpr int kRows = 128;
+        const Pixels band = text::rasterise(text, style, 500, block, density, fromRow, kRows);
+        const int rows = std::min(kRows, whole.height - fromRow);
+        ASSERT_EQ(band.width, whole.width);
+        ASSERT_EQ(band.height, rows) << fromRow;
+        const auto first = whole.colors.begin() + static_cast<std::ptrdiff_t>(fromRow) * whole.width;
+        EXPECT_TRUE(std::equal(band.colors.begin(), band.colors.end(), first))
+            << "rows from " << fromRow << ", density " << density << ", outline " << style.outline;
+      }
     }
   }
 }
