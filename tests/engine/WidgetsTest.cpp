@@ -354,7 +354,8 @@ TEST_F(Widgets, WhatATextDrawsIsTheSizeWorkedOutForItBeforehand) {
 TEST_F(Widgets, ATallTextDrawnInBandsHasTheRowsOfTheWholePicture) {
   std::string text;
   for (int line = 0; line < 40; ++line) {
-    text += fmt::format("{} The team of Mage Shay·Baird reached the [breezy canyon] 区域。\n", line);
+    text +=
+        fmt::format("{} The team of Mage Shay·Baird reached the [breezy canyon] 区域。\n", line);
   }
   TextStyle outlined;
   outlined.outline = 2.5f;
@@ -372,7 +373,8 @@ TEST_F(Widgets, ATallTextDrawnInBandsHasTheRowsOfTheWholePicture) {
         const int rows = std::min(kRows, whole.height - fromRow);
         ASSERT_EQ(band.width, whole.width);
         ASSERT_EQ(band.height, rows) << fromRow;
-        const auto first = whole.colors.begin() + static_cast<std::ptrdiff_t>(fromRow) * whole.width;
+        const auto first =
+            whole.colors.begin() + static_cast<std::ptrdiff_t>(fromRow) * whole.width;
         EXPECT_TRUE(std::equal(band.colors.begin(), band.colors.end(), first))
             << "rows from " << fromRow << ", density " << density << ", outline " << style.outline;
       }
