@@ -28,11 +28,11 @@ class DrawnTexts {
     for (int fromRow = 0; fromRow < std::max(height, 1); fromRow += kBandRows) {
       const int rows = std::min(kBandRows, height - fromRow);
       const bool alone = rows == height;
-      std::string key = fmt::format(
-          "{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|{}|", style.font, style.size,
-          style.outline, Pack(style.color), style.lineHeight, Pack(style.outlineColor),
-          static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(), width,
-          block.width, block.height, density, alone ? -1 : fromRow);
+      std::string key =
+          fmt::format("{}|{}|{}|{:08x}|{}|{:08x}|{}|{}|{}|{}|{}x{}|{}|{}|", style.font, style.size,
+                      style.outline, Pack(style.color), style.lineHeight, Pack(style.outlineColor),
+                      static_cast<int>(style.align), style.onPaper, text::usesTraditionalForms(),
+                      width, block.width, block.height, density, alone ? -1 : fromRow);
       key.append(text);
       auto [entry, isNew] = drawn_.try_emplace(std::move(key));
       if (isNew) {
@@ -44,9 +44,9 @@ class DrawnTexts {
              traditional = text::usesTraditionalForms()] {
               const bool was = text::usesTraditionalForms();
               text::useTraditionalForms(traditional);
-              Pixels pixels = alone ? text::rasterise(text, style, width, block, density)
-                                    : text::rasterise(text, style, width, block, density,
-                                                      fromRow, rows);
+              Pixels pixels =
+                  alone ? text::rasterise(text, style, width, block, density)
+                        : text::rasterise(text, style, width, block, density, fromRow, rows);
               text::useTraditionalForms(was);
               return pixels;
             });

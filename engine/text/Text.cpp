@@ -214,7 +214,8 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(drawn.width), rows);
   cairo_t* cairo = cairo_create(surface);
-  // A line whose baseline lies this far from a row reaches none of it, overhanging letters included.
+  // A line whose baseline lies this far from a row reaches none of it, overhanging letters
+  // included.
   const float reach = 2.f * style.size * pixelsPerPoint;
 
   // Draws the lines that reach the rows from `top` on, `count` of them, into a surface that holds
