@@ -328,7 +328,7 @@ void Canvas::paint() {
 // painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
 // painted when a layer would be made of pictures not all on the renderer yet.
 int Canvas::startWhole(bool onlyIfUp) {
-  const bool holds = layerHolds();
+  const bool holds = layerHolds() || setAsideHolds();
   const int still = holds ? 0 : stillCommands();
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   SDL_RenderClear(renderer_);
@@ -338,6 +338,9 @@ int Canvas::startWhole(bool onlyIfUp) {
     from = static_cast<int>(layerFrame_.commands.size());
     shownSerials_ = layerSerials_;
   } else {
+    // A layer that no backdrop covered goes aside, in place of the one there, and the screens
+    // that cover it make theirs in the other texture.
+    if (!layerFrame_.commands.empty() && !layerCovered_) swapLayers();
     layerFrame_ = {};
     if (still > 0 && makeLayer(still)) from = still;
   }
@@ -694,6 +697,30 @@ bool Canvas::layerHolds() const {
   return true;
 }
 
+void Canvas::swapLayers() {
+  std::swap(layer_, asideLayer_);
+  std::swap(layerSize_, asideSize_);
+  std::swap(layerFrame_, asideFrame_);
+  std::swap(layerHidden_, asideHidden_);
+  std::swap(layerSerials_, asideSerials_);
+  std::swap(layerCovered_, asideCovered_);
+}
+
+// Whether the layer set aside holds for the frame, in the target's size; if so, it is the layer
+// again, and the one that stopped holding goes aside in its place.
+bool Canvas::setAsideHolds() {
+  int width = 0, height = 0;
+  if (asideFrame_.commands.empty() || !asideLayer_ ||
+      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+      asideSize_ != std::array{width, height}) {
+    return false;
+  }
+  swapLayers();
+  if (layerHolds()) return true;
+  swapLayers();
+  return false;
+}
+
 // What stayed still since the last frame is drawn once into a picture of the whole target, and
 // copied from there while it stays still. Worth it only where it covers more than the copy does.
 bool Canvas::makeLayer(int commands) {
@@ -743,6 +770,7 @@ bool Canvas::makeLayer(int commands) {
   layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
+  layerCovered_ = !beneath_.empty();
   return true;
 }
 

@@ -212,6 +212,8 @@ class Canvas {
   int stillCommands() const;
   bool layerHolds() const;
   bool makeLayer(int commands);
+  void swapLayers();
+  bool setAsideHolds();
   template <class Function>
   void forEachClip(int from, int to, const Function& function) const;
   void paintCommands(int from, int to);
@@ -268,6 +270,17 @@ class Canvas {
   std::vector<bool> layerHidden_;
   // Whether the last frame painted began with the still layer's commands, as it is now.
   bool paintedOverLayer_ = false;
+  // Whether the layer was made of a frame that a backdrop covered, as a screen over the town is.
+  bool layerCovered_ = false;
+  // The last layer that stopped holding in a frame no backdrop covered, kept while screens that
+  // cover it come and go, so that the frame that shows it again copies it rather than painting it
+  // afresh; and its picture's texture.
+  SDL_Texture* asideLayer_ = nullptr;
+  std::array<int, 2> asideSize_{};
+  Frame asideFrame_;
+  std::vector<bool> asideHidden_;
+  std::unordered_set<std::uint64_t> asideSerials_;
+  bool asideCovered_ = false;
   std::vector<int> indices_;
   // The last frame painted, whole, when it was painted here and then copied: a frame that differs
   // from it in a little of the window is painted there alone.

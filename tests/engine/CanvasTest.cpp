@@ -166,6 +166,60 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   Texture::releaseAll();
 }
 
+// The still layer of a scene that screens covered with their backdrops, each making layers of its
+// own (a screen with two tabs), is copied again by the first frame that shows the scene anew, with
+// the pixels of that frame drawn afresh; painting that frame whole would paint the scene's ground.
+TEST(Canvas, AStillLayerCoveredByScreensIsCopiedAgainWhenTheyClose) {
+  constexpr int kSide = 128;
+  const auto picture = [](std::uint8_t alpha, int seed) {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      const auto step = static_cast<std::uint8_t>(i * 16 + seed);
+      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255, 0), 1.f), haze(picture(128, 3), 1.f), walker(picture(200, 5), 1.f),
+      backdrop(picture(255, 7), 1.f), page(picture(140, 9), 1.f), tab(picture(220, 11), 1.f);
+  const Rect whole{0, 0, kSide, kSide};
+  const auto town = [&](float walked) {
+    return [&, walked](Canvas& canvas) {
+      canvas.draw(ground, {}, whole);
+      canvas.draw(haze, {}, whole);
+      canvas.draw(walker, {}, {walked, 20, 90, 90});
+    };
+  };
+  // Drawn over the town, which its backdrop hides; each tab's page stays still for a few frames.
+  const auto screen = [&](float tabbed, float moved) {
+    return [&, tabbed, moved](Canvas& canvas) {
+      town(0.f)(canvas);
+      canvas.draw(backdrop, {}, whole);
+      canvas.draw(page, {}, {tabbed, 0, kSide, kSide});
+      canvas.draw(tab, {}, {moved, 20, 100, 100});
+    };
+  };
+  std::vector<std::uint32_t> shownAgain;
+  int calls = 0;
+  {
+    SoftwareTarget target(kSide);
+    // Moving over much of the target, so that no frame is painted in part.
+    for (const float walked : {0.f, 20.f, 40.f}) target.paint(town(walked));
+    for (const float tabbed : {0.f, 8.f}) {
+      for (const float moved : {0.f, 14.f, 28.f}) target.paint(screen(tabbed, moved));
+    }
+    target.paint(town(10.f));
+    calls = target.canvas.callsPainted();
+    shownAgain = target.pixels();
+    Texture::releaseAll();
+  }
+  // The walker alone: the ground and the haze come from the layer.
+  EXPECT_EQ(calls, 1);
+  SoftwareTarget afresh(kSide);
+  afresh.paint(town(10.f));
+  EXPECT_TRUE(shownAgain == afresh.pixels());
+  Texture::releaseAll();
+}
+
 // A picture whose pixels are made when first painted, as a new text's are, is made then and only
 // then, once, with the pixels of one made at once; readying the frame leaves it alone. A frame
 // that has painted a screen or more when it comes to it hands that on to the renderer first. Let
