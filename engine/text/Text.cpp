@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/Forever.h"
 
@@ -21,50 +22,45 @@ bool hasChinese(std::string_view text) {
                              [](char byte) { return static_cast<unsigned char>(byte) >= 0xe3; });
 }
 
-// One Pango layout, set up afresh for each text. Metrics are unhinted, so a text has the same
-// size in points at every window scale.
+// Pango layouts, set up for each text. Metrics are unhinted, so a text has the same size in points
+// at every window scale.
 class Typesetter {
  public:
   Typesetter() {
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    pango_cairo_context_set_font_options(context, options);
+    pango_cairo_context_set_font_options(context_, options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, FALSE);
-    layout_ = pango_layout_new(context);
-    g_object_unref(context);
-
-    // Vollkorn's default figures hang below the line.
-    PangoAttrList* attributes = pango_attr_list_new();
-    pango_attr_list_insert(attributes, pango_attr_font_features_new("lnum"));
-    pango_layout_set_attributes(layout_, attributes);
-    pango_attr_list_unref(attributes);
+    pango_context_set_round_glyph_positions(context_, FALSE);
+    layout_ = newLayout();
   }
 
-  // Every text is set at one size and scaled, which spares Pango a font lookup for each size.
+  // Every text is set at one size and scaled, which spares Pango a font lookup for each size. A
+  // long text keeps its layout: the town's chronicle of a hundred lines takes some 7 ms to lay out
+  // (bench/TownLogBench.cpp), and was laid out once to be measured and again for each band of its
+  // picture.
   PangoLayout* set(std::string_view text, const TextStyle& style, float width, bool breakWords) {
-    constexpr float kSetSize = 32.f;
     scale = style.size / kSetSize / PANGO_SCALE;
-    const std::string chinese = std::string("Noto Sans CJK ") + (traditional ? "TC" : "SC");
-    // Vollkorn's figures sit high beside Chinese characters: a Chinese title is set in one face.
-    const std::string families = style.font == "title"
-                                     ? (hasChinese(text) ? chinese : "Vollkorn," + chinese)
-                                     : "Cabin," + chinese;
-    PangoFontDescription* font = pango_font_description_new();
-    pango_font_description_set_family(font, families.c_str());
-    pango_font_description_set_weight(font, style.font == "plain"  ? PANGO_WEIGHT_NORMAL
-                                            : style.font == "body" ? PANGO_WEIGHT_SEMIBOLD
-                                                                   : PANGO_WEIGHT_BOLD);
-    pango_font_description_set_absolute_size(font, kSetSize * PANGO_SCALE);
-    pango_layout_set_font_description(layout_, font);
-    pango_font_description_free(font);
-    pango_layout_set_width(layout_, width > 0.f ? static_cast<int>(width / scale) : -1);
-    pango_layout_set_wrap(layout_, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
-    const std::string valid = makeValid(text);
-    pango_layout_set_text(layout_, valid.data(), static_cast<int>(valid.size()));
-    return layout_;
+    if (text.size() < kLongText) {
+      setUp(layout_, text, style, width, breakWords);
+      return layout_;
+    }
+    Setting setting{std::string(text), style.font, style.size, width, breakWords, traditional};
+    const auto found = std::ranges::find(kept_, setting, &Kept::setting);
+    if (found != kept_.end()) {
+      std::rotate(kept_.begin(), found, found + 1);
+      return kept_.front().layout;
+    }
+    if (kept_.size() == kKeptLayouts) {
+      g_object_unref(kept_.back().layout);
+      kept_.pop_back();
+    }
+    PangoLayout* layout = newLayout();
+    setUp(layout, text, style, width, breakWords);
+    kept_.insert(kept_.begin(), {std::move(setting), layout});
+    return layout;
   }
 
   float widthOf(PangoLayoutLine* line) const {
@@ -78,7 +74,60 @@ class Typesetter {
   float scale = 1.f;
 
  private:
+  static constexpr float kSetSize = 32.f;
+  // Texts of at least this many bytes keep their layouts, the most recently set of them.
+  static constexpr std::size_t kLongText = 1024;
+  static constexpr std::size_t kKeptLayouts = 4;
+
+  // All that a layout's lines depend on.
+  struct Setting {
+    std::string text;
+    std::string font;
+    float size;
+    float width;
+    bool breakWords;
+    bool traditional;
+    bool operator==(const Setting&) const = default;
+  };
+  struct Kept {
+    Setting setting;
+    PangoLayout* layout;
+  };
+
+  PangoLayout* newLayout() const {
+    PangoLayout* layout = pango_layout_new(context_);
+    // Vollkorn's default figures hang below the line.
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_features_new("lnum"));
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+  }
+
+  void setUp(PangoLayout* layout, std::string_view text, const TextStyle& style, float width,
+             bool breakWords) const {
+    const std::string chinese = std::string("Noto Sans CJK ") + (traditional ? "TC" : "SC");
+    // Vollkorn's figures sit high beside Chinese characters: a Chinese title is set in one face.
+    const std::string families = style.font == "title"
+                                     ? (hasChinese(text) ? chinese : "Vollkorn," + chinese)
+                                     : "Cabin," + chinese;
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, families.c_str());
+    pango_font_description_set_weight(font, style.font == "plain"  ? PANGO_WEIGHT_NORMAL
+                                            : style.font == "body" ? PANGO_WEIGHT_SEMIBOLD
+                                                                   : PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, kSetSize * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    pango_layout_set_width(layout, width > 0.f ? static_cast<int>(width / scale) : -1);
+    pango_layout_set_wrap(layout, breakWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+    const std::string valid = makeValid(text);
+    pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+  }
+
+  PangoContext* context_;
   PangoLayout* layout_;
+  std::vector<Kept> kept_;
 };
 
 // White becomes ink, and a bright colour a deeper shade of itself.

@@ -348,6 +348,66 @@ TEST_F(Widgets, WhatATextDrawsIsTheSizeWorkedOutForItBeforehand) {
   }
 }
 
+// A long text keeps its layout from its measuring to the bands of its picture. Another text,
+// width, size, face, way of breaking or form of the characters must be laid out anew, and not be
+// served the layout of the one set before it.
+TEST_F(Widgets, ALongTextsKeptLayoutIsNeverServedForAnotherSetting) {
+  std::string text;
+  for (int line = 0; line < 30; ++line) {
+    text +=
+        fmt::format("{} Mage Shay·Baird of Brackenholtshirefolk reached 骨山 the canyon.\n", line);
+  }
+  std::string other = text;
+  other.replace(other.find("Mage"), 4, "Sage");
+  // So small that the lines no longer wrap where they did.
+  TextStyle smaller;
+  smaller.size = 12;
+  TextStyle title;
+  title.size = 20;
+  TextStyle plain = title;
+  title.font = "title";
+  plain.font = "plain";
+  struct Setting {
+    std::string text;
+    TextStyle style;
+    float width;
+    bool breakWords;
+    bool traditional;
+  };
+  const std::vector<Setting> settings{
+      {text, {}, 500, true, false},     {other, {}, 500, true, false},
+      {other, {}, 420, true, false},    {other, smaller, 420, true, false},
+      {other, title, 420, true, false}, {other, plain, 420, true, false},
+      {other, plain, 420, true, true},  {other, plain, 160, false, true},
+  };
+  const auto draw = [](const Setting& setting) {
+    text::useTraditionalForms(setting.traditional);
+    const Size block =
+        text::measure(setting.text, setting.style, setting.width, setting.breakWords);
+    Pixels pixels = text::rasterise(setting.text, setting.style, setting.width, block, 1, 0, 200);
+    text::useTraditionalForms(false);
+    return pixels;
+  };
+  // One after another, each set while the one before it is kept.
+  std::vector<Pixels> inTurn;
+  for (const Setting& setting : settings) {
+    inTurn.push_back(draw(setting));
+    if (inTurn.size() > 1) {
+      EXPECT_FALSE(inTurn.back().colors == inTurn[inTurn.size() - 2].colors)
+          << "setting " << inTurn.size() - 1 << " drawn as the one before";
+    }
+  }
+  for (std::size_t i = 0; i < settings.size(); ++i) {
+    // More long texts than are kept, so that this one is laid out afresh.
+    for (int filler = 0; filler < 16; ++filler) {
+      text::rasterise(std::string(1100, static_cast<char>('a' + filler)), {}, 0, {10, 10}, 1, 0, 1);
+    }
+    const Pixels alone = draw(settings[i]);
+    EXPECT_EQ(inTurn[i].width, alone.width) << i;
+    EXPECT_TRUE(inTurn[i].colors == alone.colors) << "setting " << i;
+  }
+}
+
 // A tall text is drawn in bands of rows, each as it is first painted: every band must have the
 // rows of the whole picture, to the last pixel, with an outline that reaches across the band's
 // edge and at a density that puts lines between pixels.
