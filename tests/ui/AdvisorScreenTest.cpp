@@ -97,10 +97,10 @@ TEST_F(AdvisorScreen, GoodsAdviceOpensItsScreenOnTheRightTab) {
   };
   for (const auto& [rule, screen, tab] :
        {Jump{3, "UIManufacture", &UIEquipLabel::mBtn2}, Jump{7, "UIHouseBag", &UIEquipLabel::mBtn0},
-        Jump{10, "UIHouseBag", &UIEquipLabel::mBtn3},
-        Jump{28, "UIShopSell", &UIEquipLabel::mBtn4},
+        Jump{10, "UIHouseBag", &UIEquipLabel::mBtn3}, Jump{28, "UIShopSell", &UIEquipLabel::mBtn4},
         // A ring's tab is the second of the jewellery's: the screen opens on the necklaces'.
-        Jump{6, "UIManufacture", &UIEquipLabel::mBtn5}, Jump{12, "UIHouseBag", &UIEquipLabel::mBtn5},
+        Jump{6, "UIManufacture", &UIEquipLabel::mBtn5},
+        Jump{12, "UIHouseBag", &UIEquipLabel::mBtn5},
         Jump{29, "UIShopSell", &UIEquipLabel::mBtn5}}) {
     Start();
     Follow(rule);
