@@ -75,7 +75,7 @@ BENCHMARK(OpenEveryScreen)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The screens that list the whole town, in the largest one: 220 adventurers, ten teams.
+// The screens that list the whole town, in the largest one: 220 adventurers, 8 teams out.
 void OpenCrowdedScreens(benchmark::State& state, const char* layout) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   double best = std::numeric_limits<double>::max();

@@ -38,9 +38,9 @@ class Typesetter {
   }
 
   // Every text is set at one size and scaled, which spares Pango a font lookup for each size. A
-  // long text keeps its layout: the town's chronicle of a hundred lines takes some 7 ms to lay out
-  // (bench/TownLogBench.cpp), and was laid out once to be measured and again for each band of its
-  // picture.
+  // long text keeps its layout: the town's chronicle of a hundred lines takes some 4-7 ms to lay
+  // out (bench/TownLogBench.cpp, a first opening against one again), and was laid out once to be
+  // measured and again for each band of its picture.
   PangoLayout* set(std::string_view text, const TextStyle& style, float width, bool breakWords) {
     scale = style.size / kSetSize / PANGO_SCALE;
     if (text.size() < kLongText) {
