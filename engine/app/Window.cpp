@@ -16,6 +16,7 @@
 #include "engine/base/QuietStderr.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Settings.h"
 #include "engine/widgets/EditBox.h"
 
 namespace engine {
@@ -66,7 +67,8 @@ int whole(float value) {
 // With BRACKENHOLT_FRAME_LOG=FILE, each frame writes a line there: when it began (seconds of the
 // monotonic clock), how long it took in milliseconds, and what happened in it: t a tap began,
 // u a touch ended, s the scene changed, p a picture was presented, h it was held back for pictures
-// not yet uploaded. tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
+// not yet uploaded, w the game saved (and save=MS, at the line's end, how long its saves took of
+// the frame). tools/window-cost reads it. With BRACKENHOLT_FRAME_SPLIT=1 as well, an empty
 // set of marks is written "-", and the line goes on with where the frame's time went, in ms:
 // events (and the caller's work before the frame), step, record (the scene written down; none in
 // the tries at a held frame painted on), ready (pictures uploaded for it, make included, and in
@@ -83,7 +85,7 @@ class FrameLog {
   struct Split {
     Clock::time_point events, step, draw, present;
     Clock::duration record{}, ready{}, hand{}, behind{};
-    std::chrono::nanoseconds makingBefore{};
+    std::chrono::nanoseconds makingBefore{}, savingBefore{};
   };
 
   FrameLog() {
@@ -103,10 +105,12 @@ class FrameLog {
     using Seconds = std::chrono::duration<double>;
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto now = Clock::now();
-    const bool marked = tapped || released || switched || presented || held;
-    std::fprintf(file_, "%.4f %.3f %s%s%s%s%s%s", Seconds(start.time_since_epoch()).count(),
+    const auto saving = Settings::savingTime() - split.savingBefore;
+    const bool saved = saving.count() > 0;
+    const bool marked = tapped || released || switched || presented || held || saved;
+    std::fprintf(file_, "%.4f %.3f %s%s%s%s%s%s%s", Seconds(start.time_since_epoch()).count(),
                  Seconds(now - start).count() * 1e3, tapped ? "t" : "", released ? "u" : "",
-                 switched ? "s" : "", presented ? "p" : "", held ? "h" : "",
+                 switched ? "s" : "", presented ? "p" : "", held ? "h" : "", saved ? "w" : "",
                  split_ && !marked ? "-" : "");
     if (split_) {
       const auto ms = [](Clock::duration span) { return Milliseconds(span).count(); };
@@ -121,6 +125,7 @@ class FrameLog {
                    ms(split.present - split.draw - split.hand - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
     }
+    if (saved) std::fprintf(file_, " save=%.2f", Milliseconds(saving).count());
     std::fputc('\n', file_);
     if (now - flushed_ > std::chrono::seconds(1)) {
       std::fflush(file_);
@@ -244,6 +249,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   FrameLog log;
   for (running_ = true; running_;) {
     const auto start = Clock::now();
+    const auto savingBefore = Settings::savingTime();
     bool tapped = false, released = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
@@ -262,6 +268,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     FrameLog::Split split;
     split.events = now;
     split.makingBefore = Texture::timeMaking();
+    split.savingBefore = savingBefore;
     const Scene* scene = Director::instance().runningScene();
     // Slow input that put up a new scene leaves its building to the next frame (kLongInput),
     // whose step is then as long as both: the rules lose no time.

@@ -250,7 +250,31 @@ void Settings::takeWritten(const Values& written, const Keys& keys) {
   }
 }
 
+namespace {
+
+// Saves are made on the game's thread alone.
+struct SavingClock {
+  int depth = 0;
+  std::chrono::nanoseconds spent{};
+};
+
+}  // namespace
+
+Settings::Saving::Saving() {
+  if (forever<SavingClock>().depth++ == 0) began_ = std::chrono::steady_clock::now();
+}
+
+Settings::Saving::~Saving() {
+  SavingClock& clock = forever<SavingClock>();
+  if (--clock.depth == 0) clock.spent += std::chrono::steady_clock::now() - began_;
+}
+
+std::chrono::nanoseconds Settings::savingTime() {
+  return forever<SavingClock>().spent;
+}
+
 bool Settings::flush() {
+  const Saving saving;
   const std::uint64_t ticket = handOver();
   const bool written = !writer_ || writer_->wait(ticket);
   poll();
@@ -258,6 +282,7 @@ bool Settings::flush() {
 }
 
 void Settings::flushSoon() {
+  const Saving saving;
   handOver();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -75,6 +76,22 @@ class Settings {
 
   // Told the reason each time a flush fails, so that the player can be warned.
   void setFlushFailedHandler(std::function<void(const std::string&)> handler);
+
+  // Counts the time it lives into savingTime(): a save writing its values and handing them over,
+  // or waiting for them to be on disk. One within another counts once. The frame log reads how
+  // long each frame's saves held it.
+  class Saving {
+   public:
+    Saving();
+    ~Saving();
+    Saving(const Saving&) = delete;
+    Saving& operator=(const Saving&) = delete;
+
+   private:
+    std::chrono::steady_clock::time_point began_;
+  };
+  // The time spent in saves on the game's thread so far.
+  static std::chrono::nanoseconds savingTime();
 
  private:
   class Writer;

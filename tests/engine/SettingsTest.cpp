@@ -250,6 +250,28 @@ TEST_F(SettingsTest, DamagedStoresAreSetAsideAndNeverOverwritten) {
   EXPECT_EQ(readFile(folder / "settings.db.damaged-2"), "second rubbish");
 }
 
+// The frame log says how long a frame's saves took: a flush within a save is not counted twice,
+// and nothing outside a save counts.
+TEST_F(SettingsTest, TimeSpentSavingIsCountedOnceWhateverTheNesting) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  const auto before = Settings::savingTime();
+  const auto began = Clock::now();
+  {
+    const Settings::Saving save;
+    settings.setInt("number", 1);
+    std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(settings.flush());
+    const Settings::Saving within;
+    std::this_thread::sleep_for(10ms);
+  }
+  const auto wall = Clock::now() - began;
+  std::this_thread::sleep_for(10ms);
+  const auto spent = Settings::savingTime() - before;
+  EXPECT_GE(spent, 20ms);
+  EXPECT_LE(spent, wall);
+}
+
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
   const TempFolder folder;
   {

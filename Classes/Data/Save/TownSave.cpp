@@ -9,6 +9,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Log.h"
+#include "engine/storage/Settings.h"
 
 namespace {
 
@@ -62,20 +63,23 @@ void DeriveNpcLevels(DataManager& town) {
 namespace save {
 
 void Save(bool flush) {
-  DataManager& town = DataManager::Instance();
-  town.SaveFishCoin();
-  for (const Section& section : Sections()) {
-    const std::string text = section.Text(town);
-    engine::Log::debug("{}:{}", section.key, text);
-    UserData::SetStringValue(section.key, text);
+  {
+    const engine::Settings::Saving saving;
+    DataManager& town = DataManager::Instance();
+    town.SaveFishCoin();
+    for (const Section& section : Sections()) {
+      const std::string text = section.Text(town);
+      engine::Log::debug("{}:{}", section.key, text);
+      UserData::SetStringValue(section.key, text);
+    }
+    AchievementHelper::Instance().Save();
+    if (savedAlongside) {
+      savedAlongside();
+    } else {
+      engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
+    }
+    if (flush) UserData::Save();
   }
-  AchievementHelper::Instance().Save();
-  if (savedAlongside) {
-    savedAlongside();
-  } else {
-    engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
-  }
-  if (flush) UserData::Save();
   TownView::Instance().PurgeUnusedPictures();
 }
 
