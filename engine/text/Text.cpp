@@ -236,6 +236,10 @@ Size measure(std::string_view text, const TextStyle& style, float width, bool br
   return size;
 }
 
+void loadFonts(std::string_view text, const TextStyle& style) {
+  if (!text.empty()) typeset(text, style, 0.f, false);
+}
+
 float margin(const TextStyle& style) {
   return std::ceil(style.outline + style.size / 10);
 }

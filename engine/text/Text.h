@@ -38,6 +38,11 @@ bool usesTraditionalForms();
 // `breakWords` allows it, so the result may be wider than asked.
 Size measure(std::string_view text, const TextStyle& style, float width, bool breakWords);
 
+// Has the fonts that the text needs in the style's face loaded, as measuring it would, for a screen
+// about to open: the first text with a Chinese character in it brings in their font, some 3 ms.
+// The size does not matter: every text is set at one size and scaled.
+void loadFonts(std::string_view text, const TextStyle& style);
+
 // The points that rasterise() adds on every side, for the outline and overhanging letters.
 float margin(const TextStyle& style);
 // The size in pixels of what rasterise() draws for a block of this size.

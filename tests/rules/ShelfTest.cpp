@@ -72,6 +72,26 @@ TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
   EXPECT_EQ(Shelf::DelSalingItem(shown), -1);
 }
 
+// Goods taken back are saved at once, lest they be on the shelf again after a crash; with nothing
+// to take back, the screens that ask open without a save of the whole town.
+TEST_F(Shelves, WhatComesBackFromTheShelvesIsSavedAtOnce) {
+  Shelf::AddShelfItem(kTownSeller, kKnife, 100);
+  SaveAndReload();
+  data.gold = 5;
+  EXPECT_EQ(Trade::UpdateShopSJ(), 0);
+  Reload();
+  EXPECT_NE(data.gold, 5);
+  EXPECT_THAT(data.worldBag, IsEmpty());
+
+  now += 86401;
+  data.gold = 7;
+  EXPECT_EQ(Trade::UpdateShopSJ(), 1);
+  Reload();
+  EXPECT_EQ(data.gold, 7);
+  EXPECT_THAT(data.worldBag, ElementsAre(Pair(kKnife, 1)));
+  EXPECT_THAT(data.shelves[kTownSeller], IsEmpty());
+}
+
 TEST_F(Shelves, FiltersLeaveOutWhatIsSoldEmptyOrUnknown) {
   const ShelfItem helmet = Shelf::AddShelfItem(7, kHelmet, 1);
   const ShelfItem ring = Shelf::AddShelfItem(7, kRing, 1);

@@ -15,9 +15,11 @@
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/NewHouseBag/UIHouseBag.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/Interior.h"
+#include "Classes/UI/Scene/UIAssociationl.h"
 #include "Classes/UI/Scene/UIChurchList.h"
 #include "Classes/UI/Scene/UIHotelList.h"
 #include "Classes/UI/Scene/UILog.h"
@@ -153,6 +155,42 @@ TEST_F(Interiors, EachSlotOfTheBottomMenuDecodesAheadTheScreenItsBuildingOpens) 
 
 // A room's figures are made by code as it opens, so its entrance decodes them with its layout:
 // every figure that the room then shows is among the layout's pictures, taken just before.
+// The warehouse's grid and the description beside it are made by its code, which its layout cannot
+// name: a press on the association's button that opens it, and on one of its tabs, hands every
+// picture that they then show to the decoders before the release.
+TEST_F(Interiors, TheWarehouseAndItsTabsDecodeAheadWhatTheyShowFirst) {
+  data.worldBag = {{101, 3}, {201, 1}, {305, 2}, {211503, 2}, {221502, 1}, {999101, 1}};
+  Enter(BuildingId::kAssociation);
+  const auto undecoded = [] {
+    std::vector<std::string> pictures;
+    const auto note = [&](const std::string& name) {
+      const engine::TextureRef texture = engine::TextureCache::instance().find(name);
+      if (!name.empty() && (!texture || texture->untouched())) pictures.push_back(name);
+    };
+    UIHouseBag::Self()->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) note(sprite->picture());
+      if (const auto* button = dynamic_cast<const Button*>(&node)) note(button->picture());
+      return true;
+    });
+    return pictures;
+  };
+  auto& director = engine::Director::instance();
+  const auto press = [&](Node& button) {
+    const Vec2 centre = button.stageBox().center();
+    director.touchBegan(centre);
+    director.touches().end(centre);
+    Play("wait 0.5");
+  };
+  press(*UIAssociationl::Self()->mBtn1);
+  ASSERT_TRUE(UIHouseBag::Self());
+  ASSERT_TRUE(UIEquipLabel::Self()->mBtn6->isHighlighted());
+  EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "materials";
+  press(*UIEquipLabel::Self()->mBtn1);
+  ASSERT_TRUE(UIEquipLabel::Self()->mBtn1->isHighlighted());
+  EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "head";
+}
+
 TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
   struct Room {
     int building;

@@ -17,6 +17,17 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   // The tab that a host starts on.
   enum Step { kWeapons = 1, kArmour = 2, kJewellery = 3, kMaterials = 4 };
 
+  // The ItemSlot of the tab that a step's timeline ends on.
+  static constexpr int FirstSlotOf(Step step) {
+    switch (step) {
+      case kWeapons: return ItemSlot::kWeapon;
+      case kArmour: return ItemSlot::kHead;
+      case kJewellery: return ItemSlot::kNecklace;
+      case kMaterials: return ItemSlot::kMaterial;
+    }
+    return ItemSlot::kWeapon;
+  }
+
   // Presses the step's tab on the next frame, by when the host is listening.
   void ShowMenu(int step);
   // Lights the tab of an ItemSlot and no other, without a word to the host.
@@ -33,10 +44,10 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
   void OnBtn6(Sender, Event);
 
   // Each step's timeline ends on its first tab.
-  void OnStep1Finish() { TurnTo(ItemSlot::kWeapon); }
-  void OnStep2Finish() { TurnTo(ItemSlot::kHead); }
-  void OnStep3Finish() { TurnTo(ItemSlot::kNecklace); }
-  void OnStep4Finish() { TurnTo(ItemSlot::kMaterial); }
+  void OnStep1Finish() { TurnTo(FirstSlotOf(kWeapons)); }
+  void OnStep2Finish() { TurnTo(FirstSlotOf(kArmour)); }
+  void OnStep3Finish() { TurnTo(FirstSlotOf(kJewellery)); }
+  void OnStep4Finish() { TurnTo(FirstSlotOf(kMaterials)); }
 
   Button* mBtn0 = nullptr;
   Button* mBtn1 = nullptr;

@@ -35,18 +35,25 @@ void GoodsCell::ShowGoods(int id, int sortKey, bool selected) {
   mBtn->setVisible(true);
   mNum->setVisible(true);
 
+  if (DataHelper::IsMaterial(id)) {
+    UpdateLable(mNum, DataManager::Instance().GetBagItemNum(id));
+  } else if (sortKey >= 0 && sortKey < SortKey::kCount) {
+    UpdateLable(mNum, kSortValueFormats[sortKey], ShownSortValue(id, sortKey));
+  }
+  const auto [icon, frame] = PicturesOf(id);
+  UpdateFrame(mBtn, icon);
+  UpdateFrame(mQuality, frame);
+}
+
+std::array<std::string, 2> GoodsCell::PicturesOf(int id) {
   int picture = ItemRowOf(id);
   int grade = ItemQualityOf(id);
   if (DataHelper::IsMaterial(id)) {
     const materialConfig* material = DataHelper::FindMaterial(id);
     picture = id;
     grade = material ? material->grade : 1;
-    UpdateLable(mNum, DataManager::Instance().GetBagItemNum(id));
-  } else if (sortKey >= 0 && sortKey < SortKey::kCount) {
-    UpdateLable(mNum, kSortValueFormats[sortKey], ShownSortValue(id, sortKey));
   }
-  UpdateFrame(mBtn, Helper::Format("%d.png", picture));
-  UpdateFrame(mQuality, Helper::Format("p_%d.png", grade));
+  return {Helper::Format("%d.png", picture), Helper::Format("p_%d.png", grade)};
 }
 
 void GoodsCell::ShowEmptySlot(const std::string& picture) {

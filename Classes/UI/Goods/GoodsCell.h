@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "Classes/UI/Common/Screen.h"
 
 // A square of a grid of goods, for a part whose layout holds the GoodsCell template.
 class GoodsCell {
  public:
+  // The icon and the frame that a cell shows for the goods.
+  static std::array<std::string, 2> PicturesOf(int id);
+
   // Its parent is the selection mark.
   Sprite* mSelect = nullptr;
   Button* mBtn = nullptr;

@@ -1,6 +1,7 @@
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
 
 #include <algorithm>
+#include <set>
 
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/DataHelper.h"
@@ -13,12 +14,82 @@
 #include "Classes/UI/NewFilter/FilterBars.h"
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/NewHouseBag/UIHouseBagItem.h"
+#include "engine/layout/LayoutRoot.h"
 
 namespace {
 
 constexpr float kSlotRowHeight = 113.f;
 
+// The category's goods as the grid lists them: materials each in one slot, and equipment a slot
+// for each piece that passes the quality and the filters.
+std::vector<int> Listing(const std::map<int, int>& goods, int category, int quality,
+                         const UINewHouseBagFilter* filters, int sortKey) {
+  const bool materials = category == ItemSlot::kMaterial;
+  std::vector<int> ids;
+  DataHelper::Bag shown;
+  for (const auto& [id, count] : goods) {
+    if (materials) {
+      // Past the filters, which their tab hides: a level chosen for equipment emptied it unseen.
+      ids.push_back(id);
+    } else if ((quality == UIHouseBag::kNone || quality == ItemQualityOf(id)) &&
+               (!filters || filters->Passes(id))) {
+      shown[id] = count;
+    }
+  }
+  // A damaged count near the int maximum listed a slot per piece until memory ran out.
+  if (!materials) ids = DataHelper::Pieces(shown, UIHouseBag::kMostSlots);
+  Trade::Sort(ids, sortKey);
+  return ids;
+}
+
+// What the step's first tab lists as the screen opens.
+std::vector<int> ListedFirst(UIEquipLabel::Step step) {
+  const int category = UIEquipLabel::FirstSlotOf(step);
+  std::map<int, int> goods;
+  for (const auto& [id, count] : DataManager::Instance().GetWorldBag()) {
+    if (count > 0 && DataHelper::FilterItems2(id) == category) goods[id] = count;
+  }
+  return Listing(goods, category, UIHouseBag::kNone, nullptr, 0);
+}
+
+const std::string& DescriptionOf(int id) {
+  if (!DataHelper::IsMaterial(id)) return itemConfigMgr::Instance().Get(ItemRowOf(id)).desc;
+  static const std::string none;
+  const materialConfig* material = DataHelper::FindMaterial(id);
+  return material ? material->desc : none;
+}
+
+// For a press on a button that shows a list of the ids, or the pointer coming over one: has the
+// pictures of its first rows and of the first goods' description, which the screen's code makes and
+// its layout cannot name, decoded and uploaded ahead, with the others given, and the fonts of that
+// description loaded: the materials name their places with a Chinese comma, which brings in the
+// Chinese font (2-3 ms) the first time one is shown.
+void ReadyListAhead(std::vector<std::string> pictures, const std::vector<int>& ids) {
+  std::set<std::string, std::less<>> named(pictures.begin(), pictures.end());
+  const auto add = [&](const std::string& picture) {
+    if (named.insert(picture).second) pictures.push_back(picture);
+  };
+  constexpr std::size_t kSlotsShownFirst =
+      HouseBagTableViewLayer::kColumns * HouseBagTableViewLayer::kFewestRows;
+  for (std::size_t slot = 0; slot < std::min(ids.size(), kSlotsShownFirst); ++slot) {
+    for (const std::string& picture : GoodsCell::PicturesOf(ids[slot])) add(picture);
+  }
+  if (ids.size() < kSlotsShownFirst) add(UIHouseBagItem::kEmptySlot);
+  if (!ids.empty()) {
+    for (const std::string& picture : Helper::GoodsPictures(ids.front())) add(picture);
+  }
+  engine::TextureCache::instance().uploadAhead(pictures);
+  if (!ids.empty()) engine::text::loadFonts(DescriptionOf(ids.front()), {});
+}
+
 }  // namespace
+
+void UIHouseBag::ReadyAhead(UIEquipLabel::Step step) {
+  std::vector<std::string> pictures = engine::layoutPictures(UsualLayout());
+  const std::vector<std::string> cell = engine::layoutPictures(UIHouseBagItem::UsualLayout());
+  pictures.insert(pictures.end(), cell.begin(), cell.end());
+  ReadyListAhead(std::move(pictures), ListedFirst(step));
+}
 
 void UIHouseBag::Bind(Binder& b) {
   BindDetails(b);
@@ -50,7 +121,10 @@ void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
   Trade::UpdateShopSJ();
   TakeStock();
-  if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
+  if (auto* tabs = PartOf<UIEquipLabel>(*this)) {
+    tabs->ShowMenu(step_);
+    ReadyTabsAhead(*tabs);
+  }
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
@@ -65,6 +139,23 @@ void UIHouseBag::TakeStock() {
   for (const auto& [id, count] : DataManager::Instance().GetWorldBag()) {
     if (count > 0) mTypeItems[DataHelper::FilterItems2(id)][id] = count;
   }
+}
+
+void UIHouseBag::ReadyTabsAhead(UIEquipLabel& tabs) {
+  const auto readyList = [this](Button* tab, int category) {
+    const auto readyAhead = [this, category] {
+      const auto goods = mTypeItems.find(category);
+      if (goods == mTypeItems.end()) return ReadyListAhead({}, {});
+      ReadyListAhead({}, Listing(goods->second, category, mQualityState, filters_.get(), mSortKey));
+    };
+    tab->setOnPress(readyAhead);
+    tab->setOnHover(readyAhead);
+  };
+  int category = ItemSlot::kWeapon;
+  for (Button* tab : {tabs.mBtn0, tabs.mBtn1, tabs.mBtn2, tabs.mBtn3, tabs.mBtn4, tabs.mBtn5}) {
+    readyList(tab, category++);
+  }
+  readyList(tabs.mBtn6, ItemSlot::kMaterial);
 }
 
 void UIHouseBag::BtnState(int category) {
@@ -97,22 +188,7 @@ void UIHouseBag::OnQualityEvent(int quality) {
 }
 
 std::vector<int> UIHouseBag::ListedIds() {
-  std::vector<int> ids;
-  DataHelper::Bag shown;
-  const UINewHouseBagFilter* filters = filters_.get();
-  for (const auto& [id, count] : mTypeItems[mCategory]) {
-    if (ShowsMaterials()) {
-      // Past the filters, which their tab hides: a level chosen for equipment emptied it unseen.
-      ids.push_back(id);
-    } else if ((mQualityState == kNone || mQualityState == ItemQualityOf(id)) &&
-               (!filters || filters->Passes(id))) {
-      shown[id] = count;
-    }
-  }
-  // A damaged count near the int maximum listed a slot per piece until memory ran out.
-  if (!ShowsMaterials()) ids = DataHelper::Pieces(shown, kMostSlots);
-  Trade::Sort(ids, mSortKey);
-  return ids;
+  return Listing(mTypeItems[mCategory], mCategory, mQualityState, filters_.get(), mSortKey);
 }
 
 void UIHouseBag::ChooseSlot(int index) {

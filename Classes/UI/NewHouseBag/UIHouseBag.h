@@ -12,8 +12,16 @@
 class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   SCREEN(UIHouseBag)
  public:
+  // No quality chosen, and no goods described.
+  static constexpr int kNone = -1;
+  // Far above any real warehouse: a slot each for as many pieces as this, and no more.
+  static constexpr int kMostSlots = 100000;
+
   // Opens on the step's tab, at the step's depth and with its tag among the parent's children.
   static UIHouseBag* Open(Node* parent, UIEquipLabel::Step step);
+  // For a press on a button that opens it on the step, or the pointer coming over one: has the
+  // pictures that it shows first decoded and uploaded ahead (TextureCache::uploadAhead).
+  static void ReadyAhead(UIEquipLabel::Step step);
 
   bool ShowsMaterials() const { return mCategory == ItemSlot::kMaterial; }
 
@@ -54,15 +62,14 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   Button* mBtnSale = nullptr;
 
  private:
-  static constexpr int kNone = -1;
-  // Far above any real warehouse: a slot each for as many pieces as this, and no more.
-  static constexpr int kMostSlots = 100000;
-
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
 
   void TakeStock();
+  // A tab readies what its list shows first while the finger is down, or from when the pointer
+  // comes over it.
+  void ReadyTabsAhead(UIEquipLabel& tabs);
   std::vector<int> ListedIds();
   void OnQualityEvent(int quality);
   void SetShownId(int id);

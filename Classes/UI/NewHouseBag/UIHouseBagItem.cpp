@@ -7,7 +7,7 @@ void UIHouseBagItem::Bind(Binder& b) {
 
 void UIHouseBagItem::UpdateInfo(int id, int sortKey) {
   if (id == 0) {
-    ShowEmptySlot("lb_txk.png");
+    ShowEmptySlot(kEmptySlot);
   } else {
     ShowGoods(std::abs(id), sortKey, id < 0);
   }

@@ -8,6 +8,9 @@
 class UIHouseBagItem final : public Screen<UIHouseBagItem>, public GoodsCell {
   SCREEN(UIHouseBagItem)
  public:
+  // What an empty slot shows.
+  static constexpr const char* kEmptySlot = "lb_txk.png";
+
   // The id is negative while selected, and 0 for an empty slot.
   void UpdateInfo(int id, int sortKey);
   // Given by the grid that holds the slot: what choosing it asks.

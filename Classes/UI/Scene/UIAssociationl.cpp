@@ -19,6 +19,15 @@ void UIAssociationl::Bind(Binder& b) {
   b.Button("OnHero", &UIAssociationl::OnHero);
 }
 
+void UIAssociationl::Loaded() {
+  Interior::Loaded();
+  // The warehouse is readied while the finger is down, or from when the pointer comes over its
+  // button: its rack, and the first rows of materials that it opens on.
+  const auto readyAhead = [] { UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials); };
+  mBtn1->setOnPress(readyAhead);
+  mBtn1->setOnHover(readyAhead);
+}
+
 void UIAssociationl::ShowOrders() {
   ShowContent<UITask>();
 }

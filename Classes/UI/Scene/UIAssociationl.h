@@ -25,4 +25,5 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
   };
 
   void Bind(Binder& b) override;
+  void Loaded() override;
 };
