@@ -153,8 +153,6 @@ TEST_F(Interiors, EachSlotOfTheBottomMenuDecodesAheadTheScreenItsBuildingOpens) 
   }
 }
 
-// A room's figures are made by code as it opens, so its entrance decodes them with its layout:
-// every figure that the room then shows is among the layout's pictures, taken just before.
 // The warehouse's grid and the description beside it are made by its code, which its layout cannot
 // name: a press on the association's button that opens it, and on one of its tabs, hands every
 // picture that they then show to the decoders before the release.
@@ -191,6 +189,8 @@ TEST_F(Interiors, TheWarehouseAndItsTabsDecodeAheadWhatTheyShowFirst) {
   EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "head";
 }
 
+// A room's figures are made by code as it opens, so its entrance decodes them with its layout:
+// every figure that the room then shows is among the layout's pictures, taken just before.
 TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
   struct Room {
     int building;
