@@ -227,8 +227,9 @@ class DrawnSizes {
 bool isFontFile(std::string_view path) {
   const auto endsWith = [&](std::string_view end) {
     return path.size() >= end.size() &&
-           std::equal(end.begin(), end.end(), path.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+           std::equal(
+               end.begin(), end.end(), path.end() - static_cast<std::ptrdiff_t>(end.size()),
+               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
   };
   return endsWith(".ttf") || endsWith(".otf") || endsWith(".ttc");
 }
@@ -240,15 +241,17 @@ bool isFontFile(std::string_view path) {
 void giveBackFontPages() {
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
-    unsigned long from = 0, to = 0;
+    void* from = nullptr;
+    void* to = nullptr;
     char access[5] = {};
     int pathAt = 0;
-    if (std::sscanf(line.c_str(), "%lx-%lx %4s %*s %*s %*s %n", &from, &to, access, &pathAt) < 3 ||
+    if (std::sscanf(line.c_str(), "%p-%p %4s %*s %*s %*s %n", &from, &to, access, &pathAt) < 3 ||
         pathAt == 0 || std::string_view(access) != "r--p" ||
         !isFontFile(std::string_view(line).substr(static_cast<std::size_t>(pathAt)))) {
       continue;
     }
-    madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    madvise(from, static_cast<std::size_t>(static_cast<char*>(to) - static_cast<char*>(from)),
+            MADV_DONTNEED);
   }
 }
 
