@@ -17,6 +17,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
+#include "engine/text/Text.h"
 #include "engine/widgets/EditBox.h"
 
 namespace engine {
@@ -293,6 +294,8 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       canvas_.presented();
     } else if (!held_) {
       uploadBehind();
+      // In a frame that shows nothing new.
+      text::letGoOfUnusedSizes(SDL_GetTicks());
       split.behind = Clock::now() - split.draw;
     }
     split.present = Clock::now();

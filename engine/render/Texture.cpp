@@ -704,6 +704,10 @@ void Texture::shareHeap() {
   mallopt(M_TRIM_THRESHOLD, kTrimmedFrom);
 }
 
+void Texture::giveBackHeapSoon() {
+  forever<AheadDecoder>().trimSoon();
+}
+
 std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();
 }

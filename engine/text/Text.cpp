@@ -1,9 +1,13 @@
 #include "engine/text/Text.h"
 
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <unordered_map>
@@ -129,6 +133,127 @@ class Typesetter {
   PangoLayout* layout_;
   std::vector<Kept> kept_;
 };
+
+// Cairo keeps the glyphs it has drawn of each face at each size on the screen, and keeps the last
+// 256 sizes that nothing uses any longer, glyphs and all, up to 512 pages of 32 glyphs in every
+// size together: some 1.6 KB a Chinese character at 20 points, which the screens of a game in
+// Chinese, each drawing its own characters at its own sizes, soon fill. The sizes drawn lately are
+// held here; those not drawn for a while are let go and pushed out of cairo's keeping, which frees
+// their glyphs. A size drawn again has its glyphs drawn again, some 10 us a Chinese character.
+class DrawnSizes {
+ public:
+  // Holds the sizes that the line's runs are drawn at with the pen as it stands.
+  void hold(cairo_t* pen, PangoLayoutLine* line) {
+    for (GSList* run = line->runs; run; run = run->next) {
+      PangoFont* font = static_cast<PangoGlyphItem*>(run->data)->item->analysis.font;
+      if (!PANGO_IS_CAIRO_FONT(font)) continue;
+      cairo_scaled_font_t* set = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+      if (!set) continue;
+      // The size that cairo draws the run at, as Pango's renderer sets it.
+      cairo_save(pen);
+      cairo_set_scaled_font(pen, set);
+      cairo_scaled_font_t* drawn = cairo_get_scaled_font(pen);
+      if (cairo_scaled_font_status(drawn) == CAIRO_STATUS_SUCCESS) {
+        const auto [entry, isNew] = held_.try_emplace(drawn, now_);
+        if (isNew) {
+          cairo_scaled_font_reference(drawn);
+          if (held_.size() > kMostHeld) letGoOldest(drawn);
+        } else {
+          entry->second = now_;
+        }
+      }
+      cairo_restore(pen);
+    }
+  }
+
+  // Once a second at most, lets go of the sizes not drawn for kUnusedMilliseconds; true when any
+  // went.
+  bool letGoUnused(std::uint32_t now) {
+    now_ = now;
+    if (now - swept_ < kSweepEveryMilliseconds) return false;
+    swept_ = now;
+    const std::size_t before = held_.size();
+    std::erase_if(held_, [now](const auto& entry) {
+      if (now - entry.second < kUnusedMilliseconds) return false;
+      cairo_scaled_font_destroy(entry.first);
+      return true;
+    });
+    if (held_.size() == before) return false;
+    pushOutLetGo();
+    return true;
+  }
+
+ private:
+  static constexpr std::uint32_t kSweepEveryMilliseconds = 1000;
+  static constexpr std::uint32_t kUnusedMilliseconds = 10000;
+  // How many sizes that nothing uses cairo keeps, and it keeps the one last asked for besides.
+  static constexpr int kKeptByCairo = 256 + 1;
+  static constexpr std::size_t kMostHeld = 256;
+
+  // Where nothing lets go of the sizes unused (the driver), cairo's own keeping bounds them.
+  void letGoOldest(cairo_scaled_font_t* spared) {
+    auto oldest = held_.end();
+    for (auto entry = held_.begin(); entry != held_.end(); ++entry) {
+      if (entry->first != spared && (oldest == held_.end() || entry->second < oldest->second)) {
+        oldest = entry;
+      }
+    }
+    cairo_scaled_font_destroy(oldest->first);
+    held_.erase(oldest);
+  }
+
+  // Sizes of a face with no glyphs, each new, take the place of those kept.
+  void pushOutLetGo() {
+    if (!standIn_) standIn_ = cairo_user_font_face_create();
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    for (int i = 0; i < kKeptByCairo; ++i) {
+      cairo_matrix_t size;
+      const double points = static_cast<double>(++standIns_);
+      cairo_matrix_init_scale(&size, points, points);
+      cairo_scaled_font_destroy(cairo_scaled_font_create(standIn_, &size, &identity, options));
+    }
+    cairo_font_options_destroy(options);
+  }
+
+  std::unordered_map<cairo_scaled_font_t*, std::uint32_t> held_;
+  std::uint32_t now_ = 0;
+  std::uint32_t swept_ = 0;
+  cairo_font_face_t* standIn_ = nullptr;
+  std::uint64_t standIns_ = 0;
+};
+
+bool isFontFile(std::string_view path) {
+  const auto endsWith = [&](std::string_view end) {
+    return path.size() >= end.size() &&
+           std::equal(
+               end.begin(), end.end(), path.end() - static_cast<std::ptrdiff_t>(end.size()),
+               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  };
+  return endsWith(".ttf") || endsWith(".otf") || endsWith(".ttc");
+}
+
+// FreeType and HarfBuzz read a font file where it is mapped, and every page they read stays
+// resident: a visit of every screen in Chinese left 11 MB of the Chinese face's 20 MB file so,
+// most of it for characters that no open screen shows. The pages are the file's own, never
+// written, and are read again from the system's cache when next needed.
+void giveBackFontPages() {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    void* from = nullptr;
+    void* to = nullptr;
+    char access[5] = {};
+    int pathAt = 0;
+    if (std::sscanf(line.c_str(), "%p-%p %4s %*s %*s %*s %n", &from, &to, access, &pathAt) < 3 ||
+        pathAt == 0 || std::string_view(access) != "r--p" ||
+        !isFontFile(std::string_view(line).substr(static_cast<std::size_t>(pathAt)))) {
+      continue;
+    }
+    madvise(from, static_cast<std::size_t>(static_cast<char*>(to) - static_cast<char*>(from)),
+            MADV_DONTNEED);
+  }
+}
 
 // White becomes ink, and a bright colour a deeper shade of itself.
 Color readableOnPaper(Color color) {
@@ -290,6 +415,7 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
       cairo_identity_matrix(pen);
       cairo_move_to(pen, (edge + x) * pixelsPerPoint, row - static_cast<float>(top));
       cairo_scale(pen, scale, scale);
+      forever<DrawnSizes>().hold(pen, line);
       draw(pen, line);
     }
     cairo_identity_matrix(pen);
@@ -339,6 +465,13 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
   return pixels;
+}
+
+bool letGoOfUnusedSizes(std::uint32_t now) {
+  if (!forever<DrawnSizes>().letGoUnused(now)) return false;
+  giveBackFontPages();
+  Texture::giveBackHeapSoon();
+  return true;
 }
 
 std::string makeValid(std::string_view text) {

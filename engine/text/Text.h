@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,11 @@ Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint);
 // the whole picture, to the last pixel.
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint, int fromRow = 0, int rows = 0);
+
+// Lets go of the glyphs of the sizes of faces that no text was drawn at for a while, and of the
+// pages of the font files read for them: called often, with the time in milliseconds, it does
+// its work once a second at most. True when it let some go.
+bool letGoOfUnusedSizes(std::uint32_t now);
 
 // The text with each byte that is not valid UTF-8 replaced.
 std::string makeValid(std::string_view text);

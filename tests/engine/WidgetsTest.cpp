@@ -1,6 +1,8 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "engine/base/MessageBox.h"
 #include "engine/layout/MessageView.h"
@@ -440,4 +442,56 @@ TEST_F(Widgets, ATallTextDrawnInBandsHasTheRowsOfTheWholePicture) {
       }
     }
   }
+}
+
+// Cairo keeps the glyphs of every size of a face it has drawn at. A size that no text was drawn at
+// for a while is let go, glyphs and all, with the pages of the font files read for them; a size
+// drawn lately keeps its glyphs; and a text drawn again at a size let go has the same pixels.
+TEST_F(Widgets, TheGlyphsOfSizesNotDrawnForAWhileAreLetGoAndDrawnAlikeAgain) {
+  std::string characters;
+  for (char32_t character = 0x4e00; character < 0x4e00 + 900; ++character) {
+    characters += static_cast<char>(0xe0 | character >> 12);
+    characters += static_cast<char>(0x80 | (character >> 6 & 0x3f));
+    characters += static_cast<char>(0x80 | (character & 0x3f));
+    if (character % 30 == 29) characters += '\n';
+  }
+  const auto draw = [&](float size, float outline) {
+    TextStyle style;
+    style.size = size;
+    style.outline = outline;
+    return text::rasterise(characters, style, 0, text::measure(characters, style, 0, false), 1);
+  };
+  const auto heap = [] { return mallinfo2().uordblks; };
+  const auto fontPages = [] {
+    std::ifstream maps("/proc/self/smaps");
+    std::size_t kilobytes = 0;
+    bool font = false;
+    for (std::string line; std::getline(maps, line);) {
+      if (line.starts_with("Rss:")) {
+        if (font) kilobytes += std::stoul(line.substr(4));
+      } else if (line.find('-') < line.find(' ')) {
+        font = line.ends_with(".ttc") || line.ends_with(".otf") || line.ends_with(".ttf");
+      }
+    }
+    return kilobytes;
+  };
+  std::uint32_t now = 1'000'000;
+  text::letGoOfUnusedSizes(now);
+  const Pixels early = draw(19, 0), earlyOutlined = draw(17, 2.5f);
+  now += 9'000;
+  EXPECT_FALSE(text::letGoOfUnusedSizes(now)) << "nothing drawn 10 s ago";
+  const Pixels late = draw(23, 0);
+  const std::size_t drawn = heap();
+  EXPECT_GT(fontPages(), 0u);
+
+  now += 2'000;
+  EXPECT_TRUE(text::letGoOfUnusedSizes(now));
+  EXPECT_LT(heap() + 1'000'000, drawn) << "the glyphs of 900 characters at two sizes freed";
+  EXPECT_EQ(fontPages(), 0u);
+  const std::size_t after = heap();
+  EXPECT_TRUE(draw(23, 0).colors == late.colors);
+  EXPECT_LT(heap(), after + 100'000) << "the size drawn lately kept its glyphs";
+  EXPECT_TRUE(draw(19, 0).colors == early.colors);
+  EXPECT_TRUE(draw(17, 2.5f).colors == earlyOutlined.colors);
+  EXPECT_GT(heap(), after + 500'000) << "the sizes let go drew their glyphs again";
 }
