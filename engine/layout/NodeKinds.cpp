@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Clip.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Stack.h"
@@ -109,6 +110,11 @@ void configure(Button& button, Attributes& in, Size) {
       button.setOnPress(readyAhead);
       button.setOnHover(readyAhead);
     }
+  }
+  // A button that closes a screen covering another: from when the pointer comes over it, what the
+  // screen covers comes up again where it was let go beneath, so that the tap shows it at once.
+  if (in.flag("closes").value_or(false)) {
+    button.setOnHover([] { TextureCache::instance().readyRevealed(); });
   }
 
   const std::string style = in.text("text-style").value_or("");

@@ -165,6 +165,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
+  revealed_.clear();
   paintingOn_ = false;
   batch_ = {};
   batchStart_ = 0;
@@ -219,7 +220,9 @@ void Canvas::leaveOutBeneathBackdrop() {
   const auto whole = [](float value) { return static_cast<float>(std::lround(value)); };
   const Box stage{whole(pixels.left()), whole(pixels.bottom()), whole(pixels.right()),
                   whole(pixels.top())};
-  int backdrop = -1, from = 0;
+  // The backdrop on top may be of several commands in a row, a fill and a room's picture: the
+  // first of them, and the last backdrop before them, the one beneath's.
+  int backdrop = -1, from = 0, topFirst = -1, below = -1;
   forEachClip(0, static_cast<int>(frame_.commands.size()), [&](int index, const Box& clip) {
     const Command& command = frame_.commands[index];
     if (command.batch.blend != Blend::Normal ||
@@ -231,6 +234,17 @@ void Canvas::leaveOutBeneathBackdrop() {
       const Vertex* corners = &frame_.vertices[vertex];
       if (upright(corners) && stage.within(boxOf(corners).intersection(clip)) &&
           std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+        // Backdrops with nothing but clips between them are one screen's.
+        if (index != backdrop) {
+          const auto between = frame_.commands.begin() + std::max(backdrop, 0);
+          const bool adjoins =
+              backdrop >= 0 && std::all_of(between + 1, frame_.commands.begin() + index,
+                                           [](const Command& c) { return c.vertexCount == 0; });
+          if (!adjoins) {
+            below = backdrop;
+            topFirst = index;
+          }
+        }
         backdrop = index;
         from = vertex;
       }
@@ -238,6 +252,22 @@ void Canvas::leaveOutBeneathBackdrop() {
   });
   beneath_.clear();
   if (backdrop < 0 || from == 0) return;
+  // What the screen on top covers, down to the backdrop of the one beneath it, and not hidden
+  // there: what its closing shows. Only while it is wanted.
+  if (Texture::revealing()) {
+    const int first = std::max(below, 0);
+    const std::vector<bool> hidden = findHidden(first, topFirst);
+    for (int index = first; index < topFirst; ++index) {
+      const Command& command = frame_.commands[index];
+      if (!command.batch.texture || command.batch.texture->madeOnPaint()) continue;
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        if (hidden[vertex / 4]) continue;
+        revealed_.emplace_back(command.batch.texture, command.batch.reduction);
+        break;
+      }
+    }
+  }
   beneath_.assign(frame_.commands.begin(), frame_.commands.begin() + backdrop + 1);
   Frame kept;
   // The clip in force at the backdrop.
@@ -295,6 +325,10 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
 void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
   if (!renderer_) return;
   Texture::uploadBehind(renderer_, deadline);
+  // Written down with the last frame recorded, and good while no picture has gone since.
+  if (Texture::texturesDestroyed() == texturesGoneAtEnd_) {
+    Texture::uploadRevealed(renderer_, revealed_, deadline);
+  }
   Texture::uploadBeneath(renderer_, beneathMissing_, deadline);
   beneathMissing_.clear();
 }

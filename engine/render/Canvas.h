@@ -77,7 +77,9 @@ class Canvas {
   void dropPainting() { paintingOn_ = false; }
   // Between frames: uploads the pictures of a covered screen as they are decoded, until `deadline`
   // (TextureCache::uploadBehind), and then those that the frame ended last has beneath a screen
-  // that covers them and are not yet on the renderer (Texture::uploadBeneath).
+  // that covers them and are not yet on the renderer (Texture::uploadBeneath); before those, while
+  // the pointer rests on a button that closes the screen on top, what its closing would show
+  // (Texture::uploadRevealed).
   void uploadBehind(std::chrono::steady_clock::time_point deadline);
   // The frame painted last has been presented. Whether the renderer's own target still holds its
   // pixels afterwards is found out, never assumed: once painting in part is wanted, the target is
@@ -310,6 +312,9 @@ class Canvas {
   std::unordered_set<std::uint64_t> layerSerials_;
   // The pictures that the frame ended last has, not shown, and not on the renderer at its size.
   std::vector<std::pair<Texture*, int>> beneathMissing_;
+  // The pictures that the frame ended last has beneath the backdrop on top, down to the one under
+  // it: those that closing the screen on top would show (Texture::uploadRevealed).
+  std::vector<std::pair<Texture*, int>> revealed_;
   // How many Texture objects were gone when the frame was ended.
   std::uint64_t texturesGoneAtEnd_ = 0;
   // The frame being painted on: whether it is, where its painting began (after the still layer) and

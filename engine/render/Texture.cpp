@@ -168,6 +168,64 @@ struct UploadsBehind {
   std::vector<Wanted> wanted;
 };
 
+// Storage for the textures of large pictures about to come back, its pages touched on a thread of
+// its own and handed to the heap just before the renderer makes the texture, which then takes
+// them: made on fresh pages, the town's ground and its bgitem took 13-20 ms each of the game's
+// thread, most of it a fault a page. Held no longer than until the texture is made, or the
+// pointer moves on.
+class Warmer {
+ public:
+  void warm(const Texture* texture, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    if (!blocks_.try_emplace(texture, nullptr).second) return;
+    // Room for the renderer's alignment of rows and tiles besides the pixels.
+    const std::size_t size = bytes + bytes / 8 + (1u << 20);
+    std::thread([this, texture, size] {
+      auto* block = static_cast<volatile char*>(std::malloc(size));
+      constexpr std::size_t kPage = 4096;
+      for (std::size_t at = 0; block && at < size; at += kPage) block[at] = 0;
+      std::lock_guard lock(mutex_);
+      const auto found = blocks_.find(texture);
+      if (found == blocks_.end() || found->second) {
+        std::free(const_cast<char*>(block));
+      } else {
+        found->second = const_cast<char*>(block);
+      }
+    }).detach();
+  }
+  bool ready(const Texture* texture) {
+    std::lock_guard lock(mutex_);
+    const auto found = blocks_.find(texture);
+    return found != blocks_.end() && found->second;
+  }
+  // Frees the block warmed for the texture, if it is ready, for the texture about to be made; one
+  // still being warmed is freed once it is.
+  void take(const Texture* texture) {
+    std::lock_guard lock(mutex_);
+    const auto found = blocks_.find(texture);
+    if (found == blocks_.end()) return;
+    std::free(found->second);
+    blocks_.erase(found);
+  }
+  void dropAll() {
+    std::lock_guard lock(mutex_);
+    for (const auto& [texture, block] : blocks_) std::free(block);
+    blocks_.clear();
+  }
+
+ private:
+  std::mutex mutex_;
+  // Null while its pages are being touched.
+  std::unordered_map<const Texture*, void*> blocks_;
+};
+
+// While the pointer rests on a button that closes the screen on top: the files handed to the
+// decoders for what its closing would show, and not yet taken from them.
+struct Revealing {
+  bool wanted = false;
+  std::vector<std::string> asked;
+};
+
 struct PngHeader {
   Size pixelSize;
   // Grey or colour with no alpha channel and no transparent colour.
@@ -467,8 +525,9 @@ class AheadDecoder {
   // For a screen that is not to open after all: what waits for a decoder for it, and what is made
   // and not taken, go now, and what a decoder is making of it goes as it is done, unless a frame or
   // another screen asks for it meanwhile. How many bytes of pixels that was.
-  std::size_t forget(const std::string& path) {
+  std::size_t forget(const std::string& path, bool whileRead = true) {
     std::lock_guard lock(mutex_);
+    if (!whileRead && reading_.contains(path)) return 0;
     const std::size_t before = held_;
     for (auto job = queue_.begin(); job != queue_.end();) {
       if (job->path != path || job->drawnNow) {
@@ -827,7 +886,10 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   if (texture && !sizeIs(texture, pixels.width, pixels.height)) {
     SDL_DestroyTexture(std::exchange(texture, nullptr));
   }
-  if (!texture) texture = makeTexture(renderer, pixels.width, pixels.height, path_);
+  if (!texture) {
+    forever<Warmer>().take(this);
+    texture = makeTexture(renderer, pixels.width, pixels.height, path_);
+  }
   undecodable_ = !texture;
   if (!texture) return false;
   staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
@@ -843,6 +905,7 @@ void Texture::makeEarly(SDL_Renderer* renderer, int reduction,
     return;
   }
   const Size size = reducedSize(reduction);
+  forever<Warmer>().take(this);
   SDL_Texture* texture =
       makeTexture(renderer, static_cast<int>(size.width), static_cast<int>(size.height), path_);
   // The upload tries again.
@@ -1036,6 +1099,90 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
         made += texture->bytes();
         texture->madeBeneath_ = true;
       }
+    }
+    texture->uploadRows(reduction, deadline);
+  }
+}
+
+bool Texture::revealing() {
+  const Revealing& revealing = forever<Revealing>();
+  return revealing.wanted || !revealing.asked.empty();
+}
+
+void Texture::uploadRevealed(SDL_Renderer* renderer,
+                             const std::vector<std::pair<Texture*, int>>& pictures,
+                             std::chrono::steady_clock::time_point deadline) {
+  Revealing& revealing = forever<Revealing>();
+  AheadDecoder& decoder = forever<AheadDecoder>();
+  if (!revealing.wanted) {
+    if (revealing.asked.empty()) return;
+    // The pointer moved on, and the screen is still open: the pixels decoded for its close are let
+    // go at once rather than held 30 s. Had it closed, the frames would be taking them.
+    forever<Warmer>().dropAll();
+    std::size_t lettingGo = 0;
+    for (const auto& [texture, reduction] : pictures) {
+      if (std::erase(revealing.asked, texture->path_) && !texture->staged_[reduction]) {
+        lettingGo += decoder.forget(texture->path_);
+      }
+    }
+    revealing.asked.clear();
+    if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
+    return;
+  }
+  // Closed: what is on its way up goes on with the frames that show it, and what they did not
+  // take, as a figure that moved on meanwhile, is let go now rather than held 30 s; but not what
+  // a decoder is reading for them.
+  if (pictures.empty()) {
+    revealing.wanted = false;
+    forever<Warmer>().dropAll();
+    std::size_t lettingGo = 0;
+    for (const std::string& path : std::exchange(revealing.asked, {})) {
+      lettingGo += decoder.forget(path, false);
+    }
+    if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
+    return;
+  }
+  revealing.asked.clear();
+  const std::uint32_t now = SDL_GetTicks();
+  // All of them to the decoders first, side by side, then up as they come; the largest, the town's
+  // ground and its bgitem (17.5 MB each), take 13-17 ms each to make their textures, one a frame.
+  std::vector<std::pair<Texture*, int>> missing;
+  for (const auto& [texture, reduction] : pictures) {
+    if (texture->path_.empty() || texture->undecodable_) continue;
+    // Not let go as idle while the pointer stays: they are what the tap shows next.
+    if (forever<UploadedTextures>().contains(texture)) texture->lastUsed_ = now;
+    if (texture->uploaded_[reduction] ||
+        std::ranges::find(missing, std::pair{texture, reduction}) != missing.end()) {
+      continue;
+    }
+    missing.emplace_back(texture, reduction);
+    if (!texture->staged_[reduction]) {
+      const std::size_t bytes = texture->bytes() >> (2 * reduction);
+      decoder.want(texture->path_, reduction, bytes, false);
+      revealing.asked.push_back(texture->path_);
+      if (bytes >= kLetGoSoonFrom && !texture->madeEarly_[reduction]) {
+        forever<Warmer>().warm(texture, bytes);
+      }
+    }
+  }
+  for (const auto& [texture, reduction] : missing) {
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    if (!texture->staged_[reduction]) {
+      std::optional<PreparedPixels> prepared = decoder.takeIfReady(texture->path_, reduction);
+      if (!prepared) {
+        // A large one once its storage is warm: made on fresh pages, it would hold the screen's
+        // next frame back as long as painting one.
+        if ((texture->bytes() >> (2 * reduction)) >= kLetGoSoonFrom &&
+            !forever<Warmer>().ready(texture)) {
+          continue;
+        }
+        texture->makeEarly(renderer, reduction, deadline);
+        if (texture->madeEarly_[reduction]) texture->lastUsed_ = now;
+        continue;
+      }
+      std::erase(revealing.asked, texture->path_);
+      if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
+      texture->lastUsed_ = now;
     }
     texture->uploadRows(reduction, deadline);
   }
@@ -1279,7 +1426,13 @@ void TextureCache::readForPointer(const std::function<void()>& reading) {
   forPointer_ = before;
 }
 
+void TextureCache::readyRevealed() {
+  forever<Revealing>().wanted = true;
+}
+
 void TextureCache::letPointerGo() {
+  // What was decoded for a close is let go by the next frame that still has it beneath.
+  forever<Revealing>().wanted = false;
   const auto kept = keptAhead_.find(kPointer);
   if (kept == keptAhead_.end()) return;
   std::vector<TextureRef> before = std::move(kept->second);
@@ -1290,6 +1443,8 @@ void TextureCache::letPointerGo() {
 
 void TextureCache::forget() {
   forever<AheadDecoder>().forgetAll();
+  forever<Revealing>() = {};
+  forever<Warmer>().dropAll();
   forever<UploadsBehind>().wanted.clear();
   forever<LettingGo>().textures.clear();
   byPath_.clear();

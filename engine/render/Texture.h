@@ -131,6 +131,17 @@ class Texture {
   static void uploadBeneath(SDL_Renderer* renderer,
                             const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline);
+  // For the canvas, between frames, for the pictures that closing the screen on top would show,
+  // those the frame has beneath that screen's backdrop down to the next: while the pointer rests
+  // on a button that closes it (TextureCache::readyRevealed), they are kept, and those let go are
+  // handed to the decoders, their textures made while they decode (a large one's on storage whose
+  // pages a thread of its own has touched), and uploaded as they come, until `deadline`; a frame
+  // with nothing beneath ends that.
+  // Whether uploadRevealed has anything to do: the canvas finds those pictures only then.
+  static bool revealing();
+  static void uploadRevealed(SDL_Renderer* renderer,
+                             const std::vector<std::pair<Texture*, int>>& pictures,
+                             std::chrono::steady_clock::time_point deadline);
   // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
   // way to the renderer, and for a picture that is opaque throughout.
   const TexelBox& interior(int reduction) const { return interior_[reduction]; }
@@ -282,6 +293,11 @@ class TextureCache {
   // screen or another owner has asked for it since.
   void readForPointer(const std::function<void()>& reading);
   void letPointerGo();
+  // For the pointer, resting with no button held over a button that closes the screen on top: what
+  // that screen covers comes up again as the pointer stays (Texture::uploadRevealed), so that the
+  // close does not wait for the pictures that were let go beneath it. letPointerGo ends it: the
+  // next frame that still has them beneath lets go of the pixels decoded for them and not yet up.
+  void readyRevealed();
   // Forgets every picture, with what the decoders hold or have still to make, as a process just
   // started knows none: for the tests, which launch the game again and again in one process.
   void forget();

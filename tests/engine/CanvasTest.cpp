@@ -1411,6 +1411,76 @@ TEST(Canvas, APictureThatComesBeneathACoveringScreenGoesUpWhileThereIsRoom) {
   EXPECT_EQ(made(), 2);
 }
 
+// While the pointer rests on the button that closes a screen covering others, what closing it
+// shows, let go beneath it, comes back up between frames, a large picture too, and the close waits
+// for nothing; what lies beneath the screen under it stays let go, and once the pointer moves on
+// nothing more comes up. Here the town's ground lies under the hero list, and both under another.
+TEST(Canvas, WhatAClosingShowsComesUpWhileThePointerRestsOnItsCloseButton) {
+  constexpr int kSide = 64;
+  TempFolder folder;
+  // Of 18 MB and 1.4 MB: larger than what goes up beneath of itself.
+  std::vector<std::unique_ptr<Texture>> files;
+  for (const auto& [stem, side] : {std::pair("ground", 2100), {"icon", 600}}) {
+    const std::vector<std::string> names = writePatterns(folder, stem, side, 1);
+    ASSERT_EQ(names.size(), 1u);
+    files.push_back(std::make_unique<Texture>(folder / names[0]));
+    ASSERT_TRUE(files.back()->refill(folder / names[0]));
+  }
+  Texture &ground = *files[0], &icon = *files[1];
+  const auto opaque = [](Color color) {
+    return Pixels{kSide, kSide, std::vector<Color>(std::size_t{kSide} * kSide, color)};
+  };
+  Texture list(opaque({10, 200, 10, 255}), 1.f), top(opaque({10, 10, 200, 255}), 1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  const auto draw = [&](Canvas& canvas, bool withTop) {
+    canvas.draw(ground, {}, {0, 0, 2100, 2100});
+    canvas.draw(list, {}, whole);
+    canvas.draw(icon, {}, {kSide / 2, 0, 600, 600});
+    if (withTop) canvas.draw(top, {}, whole);
+  };
+  // Frames as the window runs them, until the picture is up or `count` have gone.
+  const auto frames = [&](bool withTop, int count, const Texture* until) {
+    for (int frame = 0; frame < count && !(until && until->uploaded(0)); ++frame) {
+      target.paint([&](Canvas& canvas) { draw(canvas, withTop); });
+      target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      SDL_Delay(5);
+    }
+  };
+  // Whether the first frame after a close has all its pictures up.
+  const auto waitsForNothing = [&](const std::function<void(Canvas&)>& drawing) {
+    target.canvas.begin(whole, whole);
+    drawing(target.canvas);
+    target.canvas.end();
+    const bool ready = target.canvas.ready(std::chrono::steady_clock::now() - 1s);
+    target.canvas.paint();
+    return ready;
+  };
+  const std::uint64_t before = Texture::filesDecoded();
+  frames(true, 20, nullptr);
+  ASSERT_EQ(Texture::filesDecoded(), before) << "decoded beneath with no pointer on a close";
+
+  TextureCache::instance().readyRevealed();
+  frames(true, 400, &icon);
+  // Time enough for the ground to come up too, were it to.
+  frames(true, 100, nullptr);
+  EXPECT_TRUE(icon.uploaded(0)) << "what the close shows not brought up";
+  EXPECT_FALSE(ground.uploaded()) << "what stays covered after the close brought up";
+  EXPECT_TRUE(waitsForNothing([&](Canvas& canvas) { draw(canvas, false); }));
+
+  // The pointer moved on over the hero list: the town stays let go.
+  TextureCache::instance().letPointerGo();
+  frames(false, 20, nullptr);
+  EXPECT_FALSE(ground.uploaded()) << "brought up with the pointer elsewhere";
+  TextureCache::instance().readyRevealed();
+  frames(false, 400, &ground);
+  EXPECT_TRUE(ground.uploaded(0)) << "a large picture the close shows not brought up";
+  TextureCache::instance().letPointerGo();
+  EXPECT_TRUE(waitsForNothing([&](Canvas& canvas) {
+    canvas.draw(ground, {}, {0, 0, 2100, 2100});
+  }));
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
