@@ -212,6 +212,7 @@ class Canvas {
   int stillCommands() const;
   bool layerHolds() const;
   bool makeLayer(int commands);
+  bool patchLayer();
   void swapLayers();
   bool setAsideHolds();
   template <class Function>
