@@ -162,6 +162,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   callsPainted_ = 0;
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
+  layerPatched_ = false;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -938,6 +939,7 @@ bool Canvas::patchLayer() {
   layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + count);
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
+  layerPatched_ = true;
   return true;
 }
 
