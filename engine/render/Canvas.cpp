@@ -162,6 +162,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   callsPainted_ = 0;
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
+  layerPatched_ = false;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -362,7 +363,7 @@ void Canvas::paint() {
 // painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
 // painted when a layer would be made of pictures not all on the renderer yet.
 int Canvas::startWhole(bool onlyIfUp) {
-  const bool holds = layerHolds() || setAsideHolds();
+  const bool holds = layerHolds() || setAsideHolds() || patchLayer();
   const int still = holds ? 0 : stillCommands();
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   SDL_RenderClear(renderer_);
@@ -805,6 +806,174 @@ bool Canvas::makeLayer(int commands) {
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
   layerCovered_ = !beneath_.empty();
+  return true;
+}
+
+// A still layer that stopped holding only because a few of its quads changed, as a countdown's
+// text does every second, is painted again where they were and are, in the layer itself, rather
+// than made afresh: the first frame of an item's details over the market, whose selection brings
+// its stalls' countdowns up to date and marks one stall, waited 16-23 ms for the renderer to paint
+// a new layer of 3.4 screens before it could copy it. Only where the layer's quads are found in
+// order among the frame's first commands but for a few, its last one among them ending a command,
+// their pictures are on the renderer, and what changed takes in little of the target. Each pixel
+// of a box is painted by the same commands, in order, as the frame painted whole paints it; every
+// other pixel has the same quads in the same order as before.
+bool Canvas::patchLayer() {
+  constexpr float kMostOfTheTarget = 0.25f;
+  // Boxes this near are painted as one.
+  constexpr float kNear = 16.f;
+  int width = 0, height = 0;
+  if (layerFrame_.commands.empty() || !layer_ || layerCovered_ == beneath_.empty() ||
+      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+      layerSize_ != std::array{width, height}) {
+    return false;
+  }
+  // The layer's quads are matched in order with the frame's, as findLayerDamage matches those
+  // after it; the layer's last quad, matched, ends the commands that the layer is to hold.
+  const std::vector<Quad> was = quadsFrom(layerFrame_, 0), now = quadsFrom(frame_, 0);
+  if (was.empty()) return false;
+  using Place = std::pair<std::size_t, int>;
+  const auto sorted = [](const std::vector<Quad>& quads) {
+    std::vector<Place> places;
+    places.reserve(quads.size());
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+      places.emplace_back(quads[index].hash, static_cast<int>(index));
+    }
+    std::ranges::sort(places);
+    return places;
+  };
+  const std::vector<Place> wasPlaces = sorted(was), nowPlaces = sorted(now);
+  const auto ahead = [](const std::vector<Place>& places, std::size_t hash, std::size_t at) {
+    const auto found = std::ranges::lower_bound(places, Place{hash, static_cast<int>(at)});
+    return found != places.end() && found->first == hash ? found->second - static_cast<int>(at)
+                                                         : -1;
+  };
+  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+  const float most = kMostOfTheTarget * target.area();
+  std::vector<Box> boxes;
+  float area = 0.f;
+  // The quad's box in whole pixels within its clip, and a pixel more for what filtering reaches.
+  const auto damage = [&](const Frame& frame, const Quad& quad) {
+    const auto& [x, y, w, h] = quad.clip;
+    const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                   static_cast<float>(y + h)};
+    Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+    if (box.empty()) return;
+    box = Box{std::floor(box.left) - 1.f, std::floor(box.top) - 1.f, std::ceil(box.right) + 1.f,
+              std::ceil(box.bottom) + 1.f}
+              .intersection(target);
+    area += box.area();
+    boxes.push_back(box);
+  };
+  std::size_t i = 0, j = 0;
+  std::optional<std::size_t> last;
+  while (i < was.size() && j < now.size() && area <= most) {
+    if (sameQuad(layerFrame_, was[i], frame_, now[j])) {
+      if (i + 1 == was.size()) last = j;
+      ++i;
+      ++j;
+      continue;
+    }
+    const int wasAhead = ahead(wasPlaces, now[j].hash, i);
+    const int nowAhead = ahead(nowPlaces, was[i].hash, j);
+    if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
+      damage(frame_, now[j++]);
+    } else {
+      damage(layerFrame_, was[i++]);
+    }
+  }
+  if (!last || area > most) return false;
+  // The matched quad ends its command, and the clips that the layer ends in follow it alike.
+  const Command& ending = frame_.commands[now[*last].command];
+  if (now[*last].vertex + 4 != ending.firstVertex + ending.vertexCount) return false;
+  int count = now[*last].command + 1;
+  for (int index = was.back().command + 1; index < static_cast<int>(layerFrame_.commands.size());
+       ++index, ++count) {
+    if (count >= static_cast<int>(frame_.commands.size()) ||
+        !(frame_.commands[count] == layerFrame_.commands[index])) {
+      return false;
+    }
+  }
+  if (boxes.empty() || firstLevelEdgeOnCentres(count) < count) return false;
+  const std::vector<bool> hidden = findHidden(0, count);
+  if (firstMissing(0, count, hidden) < count) return false;
+  const auto near = [&](const Box& one, const Box& other) {
+    return one.left <= other.right + kNear && other.left <= one.right + kNear &&
+           one.top <= other.bottom + kNear && other.top <= one.bottom + kNear;
+  };
+  for (std::size_t one = 0; one < boxes.size(); ++one) {
+    for (std::size_t other = one + 1; other < boxes.size();) {
+      if (!near(boxes[one], boxes[other])) {
+        ++other;
+        continue;
+      }
+      boxes[one] = {std::min(boxes[one].left, boxes[other].left),
+                    std::min(boxes[one].top, boxes[other].top),
+                    std::max(boxes[one].right, boxes[other].right),
+                    std::max(boxes[one].bottom, boxes[other].bottom)};
+      boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(other));
+      // What the box took in may now reach those passed over.
+      other = one + 1;
+    }
+  }
+
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  for (const Box& box : boxes) {
+    // Only the quads that reach into the box are given to the renderer: each call costs it a copy
+    // of its state, and painting every command in each of ten boxes, as the market's countdowns
+    // are, took 25 ms.
+    std::vector<bool> outside = hidden;
+    forEachClip(0, count, [&](int index, const Box& clip) {
+      const Command& command = frame_.commands[index];
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+        const Box reach{std::floor(seen.left) - 1.f, std::floor(seen.top) - 1.f,
+                        std::ceil(seen.right) + 1.f, std::ceil(seen.bottom) + 1.f};
+        if (seen.empty() || reach.intersection(box).empty()) outside[vertex / 4] = true;
+      }
+    });
+    limit_ = box;
+    const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
+                        static_cast<int>(box.right - box.left),
+                        static_cast<int>(box.bottom - box.top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    // Begun as the layer was: cleared to the colour the target is cleared to.
+    SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    paintCommands(0, count, outside);
+  }
+  limit_.reset();
+  clippedOut_ = false;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  // The pictures that the layer shows, painted again or not.
+  layerSerials_.clear();
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    if (!command.batch.texture) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (hidden[vertex / 4]) continue;
+      layerSerials_.insert(command.batch.serial);
+      break;
+    }
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+
+  // The commands may end in a change of clip, which has no vertices.
+  int vertices = 0;
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    vertices = std::max(vertices, command.firstVertex + command.vertexCount);
+  }
+  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + count);
+  layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
+  layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
+  layerPatched_ = true;
   return true;
 }
 

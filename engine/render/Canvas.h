@@ -133,6 +133,8 @@ class Canvas {
   int callsPainted() const { return callsPainted_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
+  // Whether the frame painted last painted the still layer again where a few of its quads changed.
+  bool layerPatched() const { return layerPatched_; }
 
  private:
   struct Vertex {
@@ -214,6 +216,7 @@ class Canvas {
   int stillCommands() const;
   bool layerHolds() const;
   bool makeLayer(int commands);
+  bool patchLayer();
   void swapLayers();
   bool setAsideHolds();
   template <class Function>
@@ -290,6 +293,7 @@ class Canvas {
   std::array<int, 2> wholeSize_{};
   bool wholeHolds_ = false;
   bool paintedInPart_ = false;
+  bool layerPatched_ = false;
   // Whether presents keep the target's pixels; whether it holds the last frame painted, and at
   // what size. While it is being found out: the pixels about to be presented, the hashes of the
   // two frames presented before, and how many presents in a row have kept a frame unlike those.

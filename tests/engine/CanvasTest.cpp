@@ -166,6 +166,71 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   Texture::releaseAll();
 }
 
+// A still layer that a few of its quads left, as a countdown ticks and a stall is marked among
+// them, is painted again where they changed, and the frames over it have the pixels of frames
+// drawn afresh; one that changed in much of the target is made afresh.
+TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 128;
+  const auto picture = [](std::uint8_t alpha, int seed) {
+    Pixels pixels{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+      const auto step = static_cast<std::uint8_t>(i * 16 + seed);
+      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
+    }
+    return pixels;
+  };
+  Texture ground(picture(255, 0), 1.f), otherGround(picture(255, 7), 1.f),
+      haze(picture(128, 3), 1.f), tick(picture(220, 11), 1.f), tock(picture(220, 23), 1.f),
+      mark(picture(160, 31), 1.f), stall(picture(200, 47), 1.f), walker(picture(200, 59), 1.f);
+  struct Case {
+    const char* what;
+    bool groundSwapped;
+    bool patched;
+  };
+  const Case cases[] = {
+      {"a countdown ticks and a stall is marked", false, true},
+      {"the ground is swapped as well", true, false},
+  };
+  // The walker that comes in the second frame has it painted whole, and the layer made of all
+  // else; from the third the countdown shows another picture and a mark comes in before the stall.
+  const auto frame = [&](const Case& each, int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(step >= 2 && each.groundSwapped ? otherGround : ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(step >= 2 ? tock : tick, {}, {20, 20, 16, 10});
+      if (step >= 2) canvas.draw(mark, {}, {16, 50, 40, 30});
+      canvas.draw(stall, {}, {30, 60, 30, 30});
+      if (step >= 1) canvas.draw(walker, {}, {10.f + static_cast<float>(step) * 5.f, 90, 20, 20});
+    };
+  };
+  for (const Case& each : cases) {
+    std::vector<std::vector<std::uint32_t>> painted;
+    bool patched = false;
+    {
+      SoftwareTarget target(kSide);
+      const Rect window{0, 0, kSide, kSide};
+      for (int step = 0; step < 5; ++step) {
+        // As a window does: the frame's pictures go up before it is painted.
+        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+        target.canvas.begin(window, window);
+        frame(each, step)(target.canvas);
+        target.canvas.end();
+        ASSERT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+        target.canvas.paint();
+        painted.push_back(target.pixels());
+        if (step == 2) patched = target.canvas.layerPatched();
+      }
+      Texture::releaseAll();
+    }
+    EXPECT_EQ(patched, each.patched) << each.what;
+    for (int step = 2; step < 5; ++step) {
+      SoftwareTarget afresh(kSide);
+      afresh.paint(frame(each, step));
+      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
+    }
+  }
+}
+
 // The still layer of a scene that screens covered with their backdrops, each making layers of its
 // own (a screen with two tabs), is copied again by the first frame that shows the scene anew, with
 // the pixels of that frame drawn afresh; painting that frame whole would paint the scene's ground.
