@@ -145,15 +145,10 @@ int Trade::UpdateShopSJ(int category) {
 int Trade::UpdateShopSJ() {
   std::array<int, 3>& returns = DataManager::Instance().ownShelfReturns;
   int total = 0;
-  int takenNow = 0;
   for (int category : {ShopCategory::kWeapon, ShopCategory::kArmour, ShopCategory::kJewellery}) {
-    const int taken = UpdateShopSJ(category);
-    returns[category] += taken;
-    takenNow += taken;
+    returns[category] += UpdateShopSJ(category);
     total += returns[category];
   }
-  // Nothing else changed here: with nothing taken back, the screen that asks opens without a save
-  // of the whole town (some 2 ms in the late town).
-  if (takenNow > 0) DataManager::Instance().Save();
+  DataManager::Instance().Save();
   return total;
 }

@@ -46,8 +46,7 @@ float ShelfLifeLeft(const shopItemInfo& item);
 // Takes the town's goods that have been on sale for over a day back to the warehouse, and
 // returns their number. The category -1 stands for all.
 int UpdateShopSJ(int category);
-// Does so in every shop, and saves when it took any back. Returns the total since the program
-// started.
+// Does so in every shop and saves. Returns the total since the program started.
 int UpdateShopSJ();
 // How long a consigned item's price has been falling; negative while it is still protected.
 int SecondsUnprotected(const shopItemInfo& item);

@@ -556,8 +556,6 @@ void Enter(DataManager& town) {
   for (const peopleInfo& candidate : town.recruitCandidates) candidate.GetTxBFileName();
   for (int tick = 0; tick < 3; ++tick) EntityManager::Instance().Update(3.f);
   Trade::UpdateShopSJ();
-  // And its first save, which its check on the adventurers' fatigue makes each minute.
-  town.Save();
 }
 
 TEST_F(SavedTown, SurvivesRandomDamageToTheStore) {

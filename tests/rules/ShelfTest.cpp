@@ -72,15 +72,15 @@ TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
   EXPECT_EQ(Shelf::DelSalingItem(shown), -1);
 }
 
-// Goods taken back are saved at once, lest they be on the shelf again after a crash; with nothing
-// to take back, the screens that ask open without a save of the whole town.
-TEST_F(Shelves, WhatComesBackFromTheShelvesIsSavedAtOnce) {
+// Settling the shelves saves the whole game, whether or not any goods came back: goods taken back
+// must not be on the shelf again after a crash, and the screens that settle them save as they open.
+TEST_F(Shelves, SettlingTheShelvesSavesTheGame) {
   Shelf::AddShelfItem(kTownSeller, kKnife, 100);
   SaveAndReload();
   data.gold = 5;
   EXPECT_EQ(Trade::UpdateShopSJ(), 0);
   Reload();
-  EXPECT_NE(data.gold, 5);
+  EXPECT_EQ(data.gold, 5);
   EXPECT_THAT(data.worldBag, IsEmpty());
 
   now += 86401;
