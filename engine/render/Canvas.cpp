@@ -198,6 +198,7 @@ bool Canvas::end() {
   const std::uint32_t now = SDL_GetTicks();
   for (const Command& command : frame_.commands) {
     if (!command.batch.texture) continue;
+    command.batch.texture->markDrawn(command.batch.reduction);
     if (shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);
     } else {

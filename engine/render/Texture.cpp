@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -755,12 +756,44 @@ class AheadDecoder {
   std::vector<std::thread> threads_;
 };
 
+// What the pictures hold up, in KB, for the heap's log: at their whole sizes, those kept up with
+// their smaller copies, and the copies of those let go so far.
+std::atomic<std::size_t> loggedUp{0}, loggedKeptUp{0}, loggedCopiesGone{0}, loggedKeptUndrawn{0},
+    loggedKeptWholeUndrawn{0};
+
+// With BRACKENHOLT_HEAP_LOG set to a file, for measuring: every second, the heap as glibc counts it
+// (in use, free, the free top), the pictures up and kept up, and what is resident, in KB.
+void logHeapEverySecond(const std::string& path) {
+  std::thread([path] {
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      const struct mallinfo2 heap = mallinfo2();
+      std::string resident;
+      std::ifstream status("/proc/self/status");
+      for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:") || line.starts_with("RssAnon:")) resident += " " + line;
+      }
+      if (FILE* file = std::fopen(path.c_str(), "a")) {
+        std::fprintf(file,
+                     "%u heap %zu in use %zu free %zu top %zu pictures up %zu kept %zu copies gone "
+                     "%zu kept never drawn %zu whole not drawn %zu%s\n",
+                     SDL_GetTicks(), heap.arena >> 10, heap.uordblks >> 10, heap.fordblks >> 10,
+                     heap.keepcost >> 10, loggedUp.load(), loggedKeptUp.load(),
+                     loggedCopiesGone.load(), loggedKeptUndrawn.load(),
+                     loggedKeptWholeUndrawn.load(), resident.c_str());
+        std::fclose(file);
+      }
+    }
+  }).detach();
+}
+
 }  // namespace
 
 void Texture::shareHeap() {
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kMappedFrom);
   mallopt(M_TRIM_THRESHOLD, kTrimmedFrom);
+  if (const char* log = std::getenv("BRACKENHOLT_HEAP_LOG")) logHeapEverySecond(log);
 }
 
 void Texture::giveBackHeapSoon() {
@@ -949,11 +982,16 @@ void Texture::decodeAhead(bool halvedToo) {
   auto& decoder = forever<AheadDecoder>();
   const float area = pixelSize_.width * pixelSize_.height;
   const bool reducedToo = halvedToo && !opaque_ && area <= kReducedAheadUpTo;
+  // Until a frame has drawn a smaller copy, every copy its screen may draw (one drawn whole by
+  // another screen may be drawn halved by this one); after, only those drawn.
+  const auto drawnOrUnknown = [&](int reduction) {
+    return !drawnSmaller() || (drawnSizes_ & (1u << reduction)) != 0;
+  };
   // A small picture up at its whole size already, shown by another screen, still has its smaller
   // copies made, to be uploaded by the frame that draws them without decoding.
   if (reducedToo && uploaded_[0]) {
     for (int reduction = 1; reduction <= 2; ++reduction) {
-      if (!uploaded_[reduction] && !staged_[reduction]) {
+      if (!uploaded_[reduction] && !staged_[reduction] && drawnOrUnknown(reduction)) {
         decoder.want(path_, reduction, bytes() >> (2 * reduction), false);
       }
     }
@@ -964,10 +1002,12 @@ void Texture::decodeAhead(bool halvedToo) {
     return;
   }
   if (!decoder.want(path_, 0, bytes(), false)) return;
-  if (halvedToo && !opaque_ && area >= kHalvedAheadFrom) decoder.want(path_, 1, bytes() / 4, false);
-  if (reducedToo) {
+  if (halvedToo && !opaque_ && area >= kHalvedAheadFrom && drawnOrUnknown(1)) {
     decoder.want(path_, 1, bytes() / 4, false);
-    decoder.want(path_, 2, bytes() / 16, false);
+  }
+  if (reducedToo) {
+    if (drawnOrUnknown(1)) decoder.want(path_, 1, bytes() / 4, false);
+    if (drawnOrUnknown(2)) decoder.want(path_, 2, bytes() / 16, false);
   }
 }
 
@@ -1255,11 +1295,45 @@ void Texture::releaseIdle(std::uint32_t now) {
   }
   if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
   decoder.expire(now);
-  std::size_t bytes = 0, keptUp = 0;
+  std::size_t bytes = 0, keptUp = 0, keptCopies = 0, undrawn = 0, wholeUndrawn = 0;
   for (const Texture* texture : forever<UploadedTextures>()) {
     bytes += texture->bytes();
-    if (texture->keptUp_) keptUp += texture->bytes();
+    if (!texture->keptUp_) continue;
+    keptUp += texture->bytes();
+    std::size_t copies = 0;
+    for (int reduction = 1; reduction <= kMaxReduction; ++reduction) {
+      if (texture->uploaded_[reduction]) copies += texture->bytes() >> (2 * reduction);
+    }
+    keptCopies += copies;
+    if (texture->drawnSizes_ == 0) undrawn += texture->bytes() + copies;
+    if (texture->drawnSmaller() && (texture->drawnSizes_ & 1u) == 0) {
+      wholeUndrawn += texture->bytes();
+    }
   }
+  loggedKeptUndrawn.store(undrawn >> 10);
+  loggedKeptWholeUndrawn.store(wholeUndrawn >> 10);
+  // The smaller copies of a picture kept up that no frame drew, made ahead for the first opening of
+  // its screen, once a frame has drawn one of them: the hero list draws its marks and icons at one
+  // or two sizes of the three made.
+  bool copiesGone = false;
+  for (Texture* texture : forever<UploadedTextures>()) {
+    if (!texture->keptUp_ || !texture->drawnSmaller() ||
+        now - texture->lastUsed_ <= kIdleMilliseconds) {
+      continue;
+    }
+    for (int reduction = 1; reduction <= kMaxReduction; ++reduction) {
+      if (!texture->uploaded_[reduction] || (texture->drawnSizes_ & (1u << reduction)) != 0) {
+        continue;
+      }
+      SDL_DestroyTexture(std::exchange(texture->uploaded_[reduction], nullptr));
+      texture->interior_[reduction] = {};
+      copiesGone = true;
+      loggedCopiesGone += texture->bytes() >> (2 * reduction + 10);
+    }
+  }
+  if (copiesGone) decoder.trimSoon();
+  loggedUp.store(bytes >> 10);
+  loggedKeptUp.store((keptUp + keptCopies) >> 10);
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
@@ -1280,13 +1354,16 @@ void Texture::releaseIdle(std::uint32_t now) {
       idle.push_back(texture);
     }
   }
-  std::size_t largeGone = 0;
+  // A closed screen's pictures go together once idle, and the holes they leave are given back at
+  // once as well when they add up to as much as a large one: the followed battle's, 32 MB in some
+  // hundred pictures 3 s after it closed, stayed resident up to 2 s more for the decoders' trim.
+  std::size_t gone = 0;
   for (Texture* texture : idle) {
     bytes -= texture->bytes();
-    if (texture->bytes() >= kLetGoSoonFrom) largeGone += texture->bytes();
+    gone += texture->bytes();
     texture->release();
   }
-  if (largeGone) forever<AheadDecoder>().trimSoon(true);
+  if (gone >= kLetGoSoonFrom) forever<AheadDecoder>().trimSoon(true);
   // What is kept up for a tap takes no room from what lies beneath: the hero list's pictures, kept
   // up under the world map, had the town beneath let go and its return held six frames.
   bytes -= keptUp;

@@ -162,6 +162,10 @@ class Texture {
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
   void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
+  // For the canvas, for every picture in a frame: the copy it draws. A picture kept up that has
+  // been drawn keeps and makes ahead only the smaller copies that were drawn.
+  void markDrawn(int reduction) { drawnSizes_ |= static_cast<std::uint8_t>(1u << reduction); }
+  bool drawnSmaller() const { return (drawnSizes_ & ~1u) != 0; }
   // Once the uploaded pictures hold more than is worth keeping, lets go of those that no frame has
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
   // only when the pictures hold more still, the one shown longest ago first.
@@ -243,6 +247,8 @@ class Texture {
   // it.
   bool framed_ = false;
   bool keptUp_ = false;
+  // The copies a frame has drawn, a bit for each reduction.
+  std::uint8_t drawnSizes_ = 0;
 };
 
 using TextureRef = std::shared_ptr<Texture>;

@@ -1188,6 +1188,76 @@ TEST(Canvas, PicturesKeptAheadStayUpUnshownWhileTheirOwnerNamesThem) {
   }
 }
 
+// Pictures with transparency kept ahead for a screen have their halved copies made with them, for
+// its first frame; once a frame has drawn one, only the copies drawn stay up, and a keeping again
+// makes no other, while one never drawn keeps them all. Drawn again at a size let go, it is made
+// again with the same pixels.
+TEST(Canvas, APictureKeptAheadKeepsOnlyTheCopiesDrawnOnceAFrameHasDrawnIt) {
+  FramesBesideWrittenPictures written("copies", 0);
+  constexpr int kSide = FramesBesideWrittenPictures::kSide;
+  std::vector<std::string> names;
+  for (int picture = 0; picture < 2; ++picture) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* colors = static_cast<Color*>(surface->pixels);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        Color color = patternAt(picture, x, y);
+        if (x < 4) color.a = 0;
+        colors[y * kSide + x] = color;
+      }
+    }
+    names.push_back("copies" + std::to_string(picture) + ".png");
+    ASSERT_EQ(IMG_SavePNG(surface, (written.folder / names.back()).c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+  TextureCache& cache = TextureCache::instance();
+  const auto keep = [&] { written.inFolder([&] { cache.keepAhead("list", names); }); };
+  keep();
+  TextureRef drawn, never;
+  written.inFolder([&] {
+    drawn = cache.find(names[0]);
+    never = cache.find(names[1]);
+  });
+  ASSERT_TRUE(drawn && never);
+  const auto allCopiesUp = [](const TextureRef& picture) {
+    return picture->uploaded(0) && picture->uploaded(1) && picture->uploaded(2);
+  };
+  for (int wait = 0; wait < 200 && !(allCopiesUp(drawn) && allCopiesUp(never)); ++wait) {
+    SDL_Delay(5);
+    written.between();
+  }
+  ASSERT_TRUE(allCopiesUp(drawn) && allCopiesUp(never)) << "the copies not made ahead";
+
+  // An eighth of its side on the window: the copy halved twice.
+  const auto drawQuartered = [&] {
+    written.target.paint([&](Canvas& canvas) { canvas.draw(*drawn, {}, {0, 0, 4, 4}); });
+    return written.target.pixels();
+  };
+  const std::vector<std::uint32_t> first = drawQuartered();
+  written.framesForAWhile();
+  EXPECT_TRUE(drawn->uploaded(0) && drawn->uploaded(2)) << "a copy drawn was let go";
+  EXPECT_FALSE(drawn->uploaded(1)) << "the copy no frame drew is still up";
+  EXPECT_TRUE(allCopiesUp(never)) << "a picture never drawn lost the copies its first frame needs";
+  keep();
+  written.framesForAWhile();
+  EXPECT_FALSE(drawn->uploaded(1)) << "kept again, the copy not drawn was made again";
+  EXPECT_TRUE(drawn->uploaded(0) && drawn->uploaded(2));
+
+  // Halved once now: made again, and the quartered copy drawn as before.
+  const auto drawHalved = [&] {
+    written.target.paint([&](Canvas& canvas) { canvas.draw(*drawn, {}, {0, 0, 8, 8}); });
+  };
+  drawHalved();
+  for (int wait = 0; wait < 200 && !drawn->uploaded(1); ++wait) {
+    SDL_Delay(5);
+    drawHalved();
+  }
+  EXPECT_TRUE(drawn->uploaded(1)) << "drawn at a size let go, it was not made again";
+  EXPECT_EQ(drawQuartered(), first);
+  written.inFolder([&] { cache.keepAhead("list", {}); });
+}
+
 // What the pointer reads ahead as it comes over a button that opens a screen is let go as soon as
 // it moves on to another button or to nothing: the textures, the pixels decoded and not taken, and
 // what the decoders still had to make of them, even when it moves on before they are made. What a
