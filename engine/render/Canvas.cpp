@@ -38,6 +38,29 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
   return reduction;
 }
 
+// A frame's quads by the hashes of what they paint, to match two frames' quads in order.
+class HashPlaces {
+ public:
+  template <typename Quads>
+  explicit HashPlaces(const Quads& quads) {
+    places_.reserve(quads.size());
+    for (std::size_t index = 0; index < quads.size(); ++index) {
+      places_.emplace_back(quads[index].hash, static_cast<int>(index));
+    }
+    std::ranges::sort(places_);
+  }
+  // How many quads on from `at` the next one with that hash lies; -1 when none does.
+  int ahead(std::size_t hash, std::size_t at) const {
+    const auto found = std::ranges::lower_bound(places_, Place{hash, static_cast<int>(at)});
+    return found != places_.end() && found->first == hash ? found->second - static_cast<int>(at)
+                                                          : -1;
+  }
+
+ private:
+  using Place = std::pair<std::size_t, int>;
+  std::vector<Place> places_;
+};
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -797,15 +820,7 @@ bool Canvas::makeLayer(int commands) {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
-  // The commands may end in a change of clip, which has no vertices.
-  int vertices = 0;
-  for (int index = 0; index < commands; ++index) {
-    const Command& command = frame_.commands[index];
-    vertices = std::max(vertices, command.firstVertex + command.vertexCount);
-  }
-  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
-  layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
-  layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
+  holdInLayer(commands, hidden);
   layerCovered_ = !beneath_.empty();
   return true;
 }
@@ -833,22 +848,7 @@ bool Canvas::patchLayer() {
   // after it; the layer's last quad, matched, ends the commands that the layer is to hold.
   const std::vector<Quad> was = quadsFrom(layerFrame_, 0), now = quadsFrom(frame_, 0);
   if (was.empty()) return false;
-  using Place = std::pair<std::size_t, int>;
-  const auto sorted = [](const std::vector<Quad>& quads) {
-    std::vector<Place> places;
-    places.reserve(quads.size());
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-      places.emplace_back(quads[index].hash, static_cast<int>(index));
-    }
-    std::ranges::sort(places);
-    return places;
-  };
-  const std::vector<Place> wasPlaces = sorted(was), nowPlaces = sorted(now);
-  const auto ahead = [](const std::vector<Place>& places, std::size_t hash, std::size_t at) {
-    const auto found = std::ranges::lower_bound(places, Place{hash, static_cast<int>(at)});
-    return found != places.end() && found->first == hash ? found->second - static_cast<int>(at)
-                                                         : -1;
-  };
+  const HashPlaces wasPlaces(was), nowPlaces(now);
   const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
   const float most = kMostOfTheTarget * target.area();
   std::vector<Box> boxes;
@@ -875,8 +875,8 @@ bool Canvas::patchLayer() {
       ++j;
       continue;
     }
-    const int wasAhead = ahead(wasPlaces, now[j].hash, i);
-    const int nowAhead = ahead(nowPlaces, was[i].hash, j);
+    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
+    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
     if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
       damage(frame_, now[j++]);
     } else {
@@ -965,17 +965,21 @@ bool Canvas::patchLayer() {
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
+  holdInLayer(count, hidden);
+  layerPatched_ = true;
+  return true;
+}
+
+void Canvas::holdInLayer(int commands, const std::vector<bool>& hidden) {
   // The commands may end in a change of clip, which has no vertices.
   int vertices = 0;
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < commands; ++index) {
     const Command& command = frame_.commands[index];
     vertices = std::max(vertices, command.firstVertex + command.vertexCount);
   }
-  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + count);
+  layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
-  layerPatched_ = true;
-  return true;
 }
 
 template <class Function>
@@ -1442,23 +1446,7 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   const int from = static_cast<int>(layerFrame_.commands.size());
   const int count = static_cast<int>(frame_.commands.size());
   const std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
-  using Place = std::pair<std::size_t, int>;
-  const auto sorted = [](const std::vector<Quad>& quads) {
-    std::vector<Place> places;
-    places.reserve(quads.size());
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-      places.emplace_back(quads[index].hash, static_cast<int>(index));
-    }
-    std::ranges::sort(places);
-    return places;
-  };
-  const std::vector<Place> wasPlaces = sorted(was), nowPlaces = sorted(now);
-  // How many quads on from `at` the next one with that hash lies; -1 when none does.
-  const auto ahead = [](const std::vector<Place>& places, std::size_t hash, std::size_t at) {
-    const auto found = std::ranges::lower_bound(places, Place{hash, static_cast<int>(at)});
-    return found != places.end() && found->first == hash ? found->second - static_cast<int>(at)
-                                                         : -1;
-  };
+  const HashPlaces wasPlaces(was), nowPlaces(now);
 
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
@@ -1490,8 +1478,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
       continue;
     }
     // Skip, as damage, the quad whose like lies farther on in the other frame, or nowhere.
-    const int wasAhead = ahead(wasPlaces, now[j].hash, i);
-    const int nowAhead = ahead(nowPlaces, was[i].hash, j);
+    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
+    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
     if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
       damage(frame_, now[j++]);
     } else {

@@ -217,6 +217,8 @@ class Canvas {
   bool layerHolds() const;
   bool makeLayer(int commands);
   bool patchLayer();
+  // The frame's first commands, and which of their quads are hidden, as the still layer's.
+  void holdInLayer(int commands, const std::vector<bool>& hidden);
   void swapLayers();
   bool setAsideHolds();
   template <class Function>
