@@ -848,7 +848,6 @@ bool Canvas::patchLayer() {
   // after it; the layer's last quad, matched, ends the commands that the layer is to hold.
   const std::vector<Quad> was = quadsFrom(layerFrame_, 0), now = quadsFrom(frame_, 0);
   if (was.empty()) return false;
-  const HashPlaces wasPlaces(was), nowPlaces(now);
   const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
   const float most = kMostOfTheTarget * target.area();
   std::vector<Box> boxes;
@@ -866,23 +865,13 @@ bool Canvas::patchLayer() {
     area += box.area();
     boxes.push_back(box);
   };
-  std::size_t i = 0, j = 0;
   std::optional<std::size_t> last;
-  while (i < was.size() && j < now.size() && area <= most) {
-    if (sameQuad(layerFrame_, was[i], frame_, now[j])) {
-      if (i + 1 == was.size()) last = j;
-      ++i;
-      ++j;
-      continue;
-    }
-    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
-    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
-    if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
-      damage(frame_, now[j++]);
-    } else {
-      damage(layerFrame_, was[i++]);
-    }
-  }
+  matchQuads(
+      layerFrame_, was, now,
+      [&](std::size_t i, std::size_t j) {
+        if (i + 1 == was.size()) last = j;
+      },
+      damage, [&] { return area <= most; });
   if (!last || area > most) return false;
   // The matched quad ends its command, and the clips that the layer ends in follow it alike.
   const Command& ending = frame_.commands[now[*last].command];
@@ -936,15 +925,8 @@ bool Canvas::patchLayer() {
         if (seen.empty() || reach.intersection(box).empty()) outside[vertex / 4] = true;
       }
     });
-    limit_ = box;
-    const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.right - box.left),
-                        static_cast<int>(box.bottom - box.top)};
-    SDL_RenderSetClipRect(renderer_, &rect);
     // Begun as the layer was: cleared to the colour the target is cleared to.
-    SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &rect);
+    clearFor(box, red, green, blue);
     paintCommands(0, count, outside);
   }
   limit_.reset();
@@ -980,6 +962,29 @@ void Canvas::holdInLayer(int commands, const std::vector<bool>& hidden) {
   layerFrame_.commands.assign(frame_.commands.begin(), frame_.commands.begin() + commands);
   layerFrame_.vertices.assign(frame_.vertices.begin(), frame_.vertices.begin() + vertices);
   layerHidden_.assign(hidden.begin(), hidden.begin() + vertices / 4);
+}
+
+template <class Matched, class Damaged, class Going>
+std::pair<std::size_t, std::size_t> Canvas::matchQuads(
+    const Frame& before, const std::vector<Quad>& was, const std::vector<Quad>& now,
+    const Matched& matched, const Damaged& damaged, const Going& going) const {
+  const HashPlaces wasPlaces(was), nowPlaces(now);
+  std::size_t i = 0, j = 0;
+  while (i < was.size() && j < now.size() && going()) {
+    if (sameQuad(before, was[i], frame_, now[j])) {
+      matched(i++, j++);
+      continue;
+    }
+    // Skip, as damage, the quad whose like lies farther on in the other frame, or nowhere.
+    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
+    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
+    if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
+      damaged(frame_, now[j++]);
+    } else {
+      damaged(before, was[i++]);
+    }
+  }
+  return {i, j};
 }
 
 template <class Function>
@@ -1366,6 +1371,17 @@ bool Canvas::paintDamage(int width, int height) {
   return true;
 }
 
+void Canvas::clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  limit_ = box;
+  const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
+                      static_cast<int>(box.right - box.left),
+                      static_cast<int>(box.bottom - box.top)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderFillRect(renderer_, &rect);
+}
+
 // Paints the frame's commands in each box alone, over what the target holds there.
 void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
@@ -1373,15 +1389,8 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   const int count = static_cast<int>(frame_.commands.size());
   shownSerials_.clear();
   for (const Box& box : boxes) {
-    limit_ = box;
-    const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
-                        static_cast<int>(box.right - box.left),
-                        static_cast<int>(box.bottom - box.top)};
-    SDL_RenderSetClipRect(renderer_, &rect);
     // Begun as the target is: cleared to the colour it is cleared to.
-    SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &rect);
+    clearFor(box, red, green, blue);
     paintCommands(0, count);
   }
   limit_.reset();
@@ -1446,7 +1455,6 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   const int from = static_cast<int>(layerFrame_.commands.size());
   const int count = static_cast<int>(frame_.commands.size());
   const std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
-  const HashPlaces wasPlaces(was), nowPlaces(now);
 
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
@@ -1470,22 +1478,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
                   std::uint8_t{1});
     }
   };
-  std::size_t i = 0, j = 0;
-  while (i < was.size() && j < now.size()) {
-    if (sameQuad(painted_, was[i], frame_, now[j])) {
-      ++i;
-      ++j;
-      continue;
-    }
-    // Skip, as damage, the quad whose like lies farther on in the other frame, or nowhere.
-    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
-    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
-    if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
-      damage(frame_, now[j++]);
-    } else {
-      damage(painted_, was[i++]);
-    }
-  }
+  auto [i, j] = matchQuads(
+      painted_, was, now, [](std::size_t, std::size_t) {}, damage, [] { return true; });
   for (; i < was.size(); ++i) damage(painted_, was[i]);
   for (; j < now.size(); ++j) damage(frame_, now[j]);
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -200,11 +202,21 @@ class Canvas {
     std::array<int, 4> clip;
   };
   static std::vector<Quad> quadsFrom(const Frame& frame, int from);
+  // Matches the quads `was` of the frame `before` in order with `now` of this frame, while
+  // going() says so: matched(i, j) for each pair alike, damaged(frame, quad) for each that the
+  // other frame lacks here. Returns how far each list was walked.
+  template <class Matched, class Damaged, class Going>
+  std::pair<std::size_t, std::size_t> matchQuads(const Frame& before, const std::vector<Quad>& was,
+                                                 const std::vector<Quad>& now,
+                                                 const Matched& matched, const Damaged& damaged,
+                                                 const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
   bool paintsOverLayer(int width, int height) const;
   bool paintOverLayer(int width, int height);
   void paintBoxes(const std::vector<Box>& boxes);
+  // Limits the painting to the box, and clears it there to that colour, opaque.
+  void clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   std::vector<std::uint32_t> readTarget() const;
   void setClip(const std::array<int, 4>& clip);
   static bool upright(const Vertex* corners);

@@ -96,6 +96,17 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
 
 namespace {
 
+// A 4x4 picture of one opacity whose colours the seed shifts, so that pictures told apart paint
+// apart.
+Pixels steppedPicture(std::uint8_t alpha, int seed) {
+  Pixels pixels{4, 4, {}};
+  for (int i = 0; i < 16; ++i) {
+    const auto step = static_cast<std::uint8_t>(i * 16 + seed);
+    pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
+  }
+  return pixels;
+}
+
 // Draws into a picture in memory, one frame at a time.
 struct SoftwareTarget {
   explicit SoftwareTarget(int side)
@@ -171,17 +182,10 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
 // drawn afresh; one that changed in much of the target is made afresh.
 TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnAfresh) {
   constexpr int kSide = 128;
-  const auto picture = [](std::uint8_t alpha, int seed) {
-    Pixels pixels{4, 4, {}};
-    for (int i = 0; i < 16; ++i) {
-      const auto step = static_cast<std::uint8_t>(i * 16 + seed);
-      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
-    }
-    return pixels;
-  };
-  Texture ground(picture(255, 0), 1.f), otherGround(picture(255, 7), 1.f),
-      haze(picture(128, 3), 1.f), tick(picture(220, 11), 1.f), tock(picture(220, 23), 1.f),
-      mark(picture(160, 31), 1.f), stall(picture(200, 47), 1.f), walker(picture(200, 59), 1.f);
+  Texture ground(steppedPicture(255, 0), 1.f), otherGround(steppedPicture(255, 7), 1.f),
+      haze(steppedPicture(128, 3), 1.f), tick(steppedPicture(220, 11), 1.f),
+      tock(steppedPicture(220, 23), 1.f), mark(steppedPicture(160, 31), 1.f),
+      stall(steppedPicture(200, 47), 1.f), walker(steppedPicture(200, 59), 1.f);
   struct Case {
     const char* what;
     bool groundSwapped;
@@ -236,16 +240,9 @@ TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnA
 // the pixels of that frame drawn afresh; painting that frame whole would paint the scene's ground.
 TEST(Canvas, AStillLayerCoveredByScreensIsCopiedAgainWhenTheyClose) {
   constexpr int kSide = 128;
-  const auto picture = [](std::uint8_t alpha, int seed) {
-    Pixels pixels{4, 4, {}};
-    for (int i = 0; i < 16; ++i) {
-      const auto step = static_cast<std::uint8_t>(i * 16 + seed);
-      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step), 90, alpha});
-    }
-    return pixels;
-  };
-  Texture ground(picture(255, 0), 1.f), haze(picture(128, 3), 1.f), walker(picture(200, 5), 1.f),
-      backdrop(picture(255, 7), 1.f), page(picture(140, 9), 1.f), tab(picture(220, 11), 1.f);
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 5), 1.f), backdrop(steppedPicture(255, 7), 1.f),
+      page(steppedPicture(140, 9), 1.f), tab(steppedPicture(220, 11), 1.f);
   const Rect whole{0, 0, kSide, kSide};
   const auto town = [&](float walked) {
     return [&, walked](Canvas& canvas) {
