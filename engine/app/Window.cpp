@@ -49,6 +49,8 @@ constexpr auto kUploadingBehind = std::chrono::milliseconds(14);
 // next frame: the tap on Enter loads the town (12-17 ms in logged frames), and building it, its
 // first step and writing its first frame down take another 15-20 ms.
 constexpr auto kLongInput = std::chrono::milliseconds(6);
+// The pictures let go after which the renderer's scenes are turned over (see turnScenes).
+constexpr std::size_t kScenesTurnedFrom = 6u << 20;
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -198,6 +200,7 @@ Window::Window(const Options& options) {
 Window::~Window() {
   Texture::releaseAll();
   forgetHandedOn();
+  if (sceneTurner_) SDL_DestroyTexture(sceneTurner_);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -286,6 +289,9 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (painted) {
       // The renderer's threads start on the frame, and pictures go up meanwhile.
       startPainting();
+      if (Texture::takeBytesLetGo() >= kScenesTurnedFrom || std::exchange(turnWanted_, false)) {
+        turnScenes();
+      }
       split.hand = Clock::now() - split.draw;
       uploadBehind();
       split.behind = Clock::now() - split.draw - split.hand;
@@ -501,6 +507,45 @@ void Window::handOn() {
   SDL_RenderFlush(renderer_);
   handedOn_ = fenceSync_(kCommandsComplete, 0);
   flush_();
+}
+
+// llvmpipe gives each batch flushed a scene of its own, taking again the first of its scenes that
+// has been painted, and a painted scene keeps every picture it drew until it is taken again: one
+// taken only when several batches are painting at once keeps its pictures' storage after the game
+// has let them go. After the followed battle closed, under load, the heap held 27-37 MB more in
+// use than in runs that read 240-248 MB, for as long as was measured (279 MB), with the game's
+// textures the same 74 MB in all. So once many pictures have gone, a few flushes into one pixel
+// while the frame is still painting have the renderer take its scenes in turn, and let go of what
+// they held: the first of them let 7-18 MB go as the battle closed.
+void Window::turnScenes() {
+  constexpr unsigned kCommandsComplete = 0x9117;
+  constexpr unsigned kAlreadySignaled = 0x911A;
+  constexpr unsigned kConditionSatisfied = 0x911C;
+  constexpr int kScenesTurned = 8;
+  if (!fenceSync_) return;
+  if (!sceneTurner_) {
+    sceneTurner_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    if (!sceneTurner_) return;
+  }
+  // What the frame handed on: while it paints, each flush takes the next scene.
+  Fence* frame = fenceSync_(kCommandsComplete, 0);
+  flush_();
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  int turned = 0;
+  for (; turned < kScenesTurned; ++turned) {
+    const unsigned state = clientWaitSync_(frame, 0, 0);
+    if (state == kAlreadySignaled || state == kConditionSatisfied) break;
+    SDL_SetRenderTarget(renderer_, sceneTurner_);
+    SDL_RenderDrawPoint(renderer_, 0, 0);
+    SDL_RenderFlush(renderer_);
+    flush_();
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  deleteSync_(frame);
+  // The frame was painted before any: tried again with the next.
+  if (turned == 0) turnWanted_ = true;
+  Texture::giveBackHeapSoon();
 }
 
 void Window::forgetHandedOn() {

@@ -76,6 +76,7 @@ class Window {
   // what it had.
   void handOn();
   void forgetHandedOn();
+  void turnScenes();
   // Where the visible area lies in a target of that size.
   static Rect viewport(Size target);
   Size windowSize() const;
@@ -92,6 +93,9 @@ class Window {
   unsigned (*clientWaitSync_)(Fence* fence, unsigned flags, std::uint64_t timeout) = nullptr;
   void (*deleteSync_)(Fence* fence) = nullptr;
   Fence* handedOn_ = nullptr;
+  // What turnScenes draws into, one pixel that is never shown.
+  SDL_Texture* sceneTurner_ = nullptr;
+  bool turnWanted_ = false;
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
   std::optional<Size> shrunkTo_;

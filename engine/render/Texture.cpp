@@ -1272,6 +1272,14 @@ void Texture::letGoUnshown(std::vector<TextureRef> textures) {
                  std::make_move_iterator(textures.end()));
 }
 
+namespace {
+std::size_t bytesLetGo = 0;
+}  // namespace
+
+std::size_t Texture::takeBytesLetGo() {
+  return std::exchange(bytesLetGo, 0);
+}
+
 void Texture::releaseIdle(std::uint32_t now) {
   AheadDecoder& decoder = forever<AheadDecoder>();
   // Swept over by the pointer, every screen it passed read at once held 369 MB resident, and kept
@@ -1364,6 +1372,7 @@ void Texture::releaseIdle(std::uint32_t now) {
     texture->release();
   }
   if (gone >= kLetGoSoonFrom) forever<AheadDecoder>().trimSoon(true);
+  bytesLetGo += gone;
   // What is kept up for a tap takes no room from what lies beneath: the hero list's pictures, kept
   // up under the world map, had the town beneath let go and its return held six frames.
   bytes -= keptUp;
@@ -1372,6 +1381,7 @@ void Texture::releaseIdle(std::uint32_t now) {
                     [now](const Texture* texture) { return now - texture->lastUsed_; });
   for (; bytes > kBytesKeptBeneath && !beneath.empty(); beneath.pop_back()) {
     bytes -= beneath.back()->bytes();
+    bytesLetGo += beneath.back()->bytes();
     beneath.back()->release();
     if (beneath.back()->bytes() >= kLetGoSoonFrom) forever<AheadDecoder>().trimSoon(true);
   }

@@ -170,6 +170,8 @@ class Texture {
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
   // only when the pictures hold more still, the one shown longest ago first.
   static void releaseIdle(std::uint32_t now);
+  // The bytes of pictures that releaseIdle let go since it was last asked.
+  static std::size_t takeBytesLetGo();
   // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose
   // decoding would otherwise hold the tap's first frames back after a quiet while.
   // Let go again: the screen that kept it up is gone.

@@ -1120,9 +1120,13 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   ASSERT_TRUE(gone.uploaded() && kept.uploaded() && spark.uploaded());
   show(false);
   EXPECT_TRUE(gone.uploaded()) << "let go before it was idle";
+  Texture::takeBytesLetGo();
   SDL_Delay(3100);
   show(false);
   EXPECT_FALSE(gone.uploaded());
+  // What the window turns the renderer's scenes over for, told once.
+  EXPECT_EQ(Texture::takeBytesLetGo(), std::size_t{kBig} * kBig * sizeof(Color));
+  EXPECT_EQ(Texture::takeBytesLetGo(), 0u);
   EXPECT_TRUE(kept.uploaded());
   EXPECT_TRUE(spark.uploaded()) << "a picture kept up for taps was let go";
   show(true);
