@@ -22,7 +22,9 @@ void FlingThroughGoods(benchmark::State& state, const char* layout) {
 
   engine::Director& director = engine::Director::instance();
   engine::Canvas& canvas = BenchCanvas();
-  Vec2 step{-80, 80};
+  // Along the list only: a step across it scrolled the list out of sight within a second, and the
+  // frames after measured a screen with nothing changing.
+  Vec2 step = table->direction() == ScrollView::Direction::Horizontal ? Vec2{-80, 0} : Vec2{0, 80};
   for (auto _ : state) {
     const Vec2 next = table->clampOffset(table->offset() + step);
     if (next == table->offset()) step = step * -1.f;
