@@ -230,10 +230,9 @@ void startMotion(Node& node, Attributes& in) {
     node.run(act::repeatForever(act::sequence({std::move(there), std::move(back)})));
   };
   switch (static_cast<Motion>(*motion)) {
-    case Pop:
-      node.setScale(scale * 0.92f);
-      node.run(act::scaleTo(0.18f, scale, Ease::Back));
-      [[fallthrough]];
+    // Whole from its first frame, so that what it covers need not be painted beneath it: faded in
+    // as well, the chronicle's first frames painted the town beneath it, four screens of pixels.
+    case Pop: node.setScale(scale * 0.92f); return node.run(act::scaleTo(0.18f, scale, Ease::Back));
     case Appear: node.setFade(0.f); return node.run(act::fadeTo(0.12f, 1.f));
     case Bob:
       return toAndFro(act::moveBy(beat, {0, 6}, Ease::InOut),

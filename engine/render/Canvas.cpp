@@ -1003,11 +1003,15 @@ void Canvas::forEachClip(int from, int to, const Function& function) const {
 }
 
 void Canvas::paintCommands(int from, int to) {
-  paintCommands(from, to, findHidden(from, to));
+  Covers covers;
+  const std::vector<bool> hidden = findHidden(from, to, &covers);
+  paintCommands(from, to, hidden, &covers);
 }
 
-// Paints the commands from `from` to `to`, leaving out the quads marked hidden.
-void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
+// Paints the commands from `from` to `to`, leaving out the quads marked hidden, and with `covers`
+// the parts of large quads that opaque art drawn after them paints over.
+void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
+                           const Covers* covers) {
   const std::uint32_t now = SDL_GetTicks();
   // A frame that shows pictures for the first time has them decoded side by side, while this
   // thread uploads them in order.
@@ -1061,9 +1065,98 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden) {
                       : coversWhatIsBehind(command, shown_.data(), shown_.size())
                           ? SDL_BLENDMODE_NONE
                           : SDL_BLENDMODE_BLEND;
+    if (covers) {
+      // A large quad that opaque art above covers much of is painted alone, only around that art,
+      // after what comes before it; the others of the command as ever.
+      shown_.clear();
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        if (hidden[vertex / 4]) continue;
+        const Vertex* corners = &frame_.vertices[vertex];
+        const std::optional<Box> cover = coverOver(corners, *covers, vertex / 4);
+        if (!cover) {
+          shown_.insert(shown_.end(), corners, corners + 4);
+          continue;
+        }
+        if (!shown_.empty()) runs = gatherRun(runs, texture, static_cast<int>(mode));
+        drawRuns(runs);
+        runs = 0;
+        paintAround(corners, *cover, texture, static_cast<int>(mode));
+        shown_.clear();
+      }
+      if (shown_.empty()) continue;
+    }
     runs = gatherRun(runs, texture, static_cast<int>(mode));
   }
   drawRuns(runs);
+}
+
+// The opaque part drawn above a quad that a large share of its box lies under, if there is one
+// worth painting around: a few more calls, each limited to a band around it, in place of
+// pixels that would be painted over. The dialogs' dim and the town beneath them, four screens of
+// pixels in the chronicle's first frame where two were seen, are mostly so.
+std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers& covers,
+                                             int quad) const {
+  constexpr float kLeastCut = 128.f * 128.f;
+  Box box = boxOf(corners);
+  if (box.area() < kLeastCut) return std::nullopt;
+  // What of it the clip in force lets be painted.
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    box = box.intersection({static_cast<float>(clip.x), static_cast<float>(clip.y),
+                            static_cast<float>(clip.x + clip.w),
+                            static_cast<float>(clip.y + clip.h)});
+  }
+  if (box.area() < kLeastCut) return std::nullopt;
+  std::optional<Box> best;
+  float most = 0.f;
+  for (int index = 0; index < covers.above[quad]; ++index) {
+    // Only the pixels wholly within the cover: their centres lie within the opaque art.
+    const Box& cover = covers.boxes[index];
+    const Box inner{std::ceil(cover.left), std::ceil(cover.top), std::floor(cover.right),
+                    std::floor(cover.bottom)};
+    const float area = inner.intersection(box).area();
+    if (!inner.empty() && area > most) {
+      most = area;
+      best = inner;
+    }
+  }
+  if (!best || most < box.area() / 3) return std::nullopt;
+  return best;
+}
+
+// Paints the quad alone, each band of its box around the cover in turn, within the clip in force.
+// Every pixel it paints is painted once, by the same triangles as the quad painted whole.
+void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode) {
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (!clipped) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+  const Box limit{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                  static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+  const Box whole = boxOf(corners);
+  const Box box = Box{std::floor(whole.left), std::floor(whole.top), std::ceil(whole.right),
+                      std::ceil(whole.bottom)}
+                      .intersection(limit);
+  const Box middle = cover.intersection(box);
+  const Box bands[] = {{box.left, box.top, box.right, middle.top},
+                       {box.left, middle.bottom, box.right, box.bottom},
+                       {box.left, middle.top, middle.left, middle.bottom},
+                       {middle.right, middle.top, box.right, middle.bottom}};
+  std::vector<Vertex> kept;
+  std::swap(kept, shown_);
+  for (const Box& band : bands) {
+    if (band.empty()) continue;
+    const SDL_Rect rect{static_cast<int>(band.left), static_cast<int>(band.top),
+                        static_cast<int>(band.right - band.left),
+                        static_cast<int>(band.bottom - band.top)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    shown_.assign(corners, corners + 4);
+    drawRuns(gatherRun(0, texture, mode));
+  }
+  std::swap(kept, shown_);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
 }
 
 // The renderer's threads start on a frame only once it is handed on, and a screen that opens with
@@ -1671,9 +1764,11 @@ bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
 // opaque quad, or the opaque interior of a picture with see-through edges), and marks each quad
 // whose visible part lies wholly within them: its pixels would all be painted over. Indexed by
 // quad, from the frame's first; quads outside the commands stay unmarked.
-std::vector<bool> Canvas::findHidden(int from, int to) const {
+std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   constexpr float kLeastCover = 64.f * 64.f;
   constexpr std::size_t kMostCovers = 64;
+  static_assert(kMostCovers <= 255, "counted in a byte by quad");
+  if (found) found->above.assign(frame_.vertices.size() / 4, 0);
   std::vector<std::pair<int, Box>> clipped;
   forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
   std::vector<bool> hidden(frame_.vertices.size() / 4, false);
@@ -1692,6 +1787,7 @@ std::vector<bool> Canvas::findHidden(int from, int to) const {
         hidden[vertex / 4] = true;
         continue;
       }
+      if (found) found->above[vertex / 4] = static_cast<std::uint8_t>(covers.size());
       if (covers.size() >= kMostCovers || seen.area() < kLeastCover || !upright(corners) ||
           !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
         continue;
@@ -1705,6 +1801,7 @@ std::vector<bool> Canvas::findHidden(int from, int to) const {
       }
     }
   }
+  if (found) found->boxes = std::move(covers);
   return hidden;
 }
 

@@ -235,8 +235,17 @@ class Canvas {
   bool setAsideHolds();
   template <class Function>
   void forEachClip(int from, int to, const Function& function) const;
+  // The opaque parts found above the quads, in the order found from the top down, and by quad how
+  // many of the first of them lie above it: those drawn after it.
+  struct Covers {
+    std::vector<Box> boxes;
+    std::vector<std::uint8_t> above;
+  };
   void paintCommands(int from, int to);
-  void paintCommands(int from, int to, const std::vector<bool>& hidden);
+  void paintCommands(int from, int to, const std::vector<bool>& hidden,
+                     const Covers* covers = nullptr);
+  std::optional<Box> coverOver(const Vertex* corners, const Covers& covers, int quad) const;
+  void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode);
   void handOnEarly(int& runs);
   bool missingAt(int index, const std::vector<bool>& hidden) const;
   int firstMissing(int from, int to, const std::vector<bool>& hidden) const;
@@ -245,7 +254,7 @@ class Canvas {
   void paintPast(int from);
   int startWhole(bool onlyIfUp);
   void finishWhole(int width, int height);
-  std::vector<bool> findHidden(int from, int to) const;
+  std::vector<bool> findHidden(int from, int to, Covers* covers = nullptr) const;
   static Box interiorCover(const Command& command, const Vertex* corners, const Box& seen);
   static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
   void leaveOutBeneathBackdrop();

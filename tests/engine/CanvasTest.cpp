@@ -2127,6 +2127,92 @@ TEST(Canvas, WhatLiesUnderTheOpaqueInteriorOfPicturesIsLeftOutWithTheSamePixels)
   }
 }
 
+// A large quad that much of an opaque picture drawn later lies over, as the town beneath a dialog
+// and the dialog's dim, is painted only around that picture, in bands of its box, whatever the
+// quad's shape and the clip in force: the pixels around the picture are those of the frame without
+// it, and within it the picture's own.
+TEST(Canvas, WhatLiesUnderMuchOfAnOpaquePictureIsPaintedAroundItWithTheSamePixels) {
+  constexpr int kSide = 256;
+  const auto pattern = [](std::uint8_t seed, std::uint8_t alpha) {
+    Pixels pixels{8, 8, {}};
+    for (int i = 0; i < 64; ++i) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(i * 4 + seed),
+                               static_cast<std::uint8_t>(250 - i * 3), seed, alpha});
+    }
+    return pixels;
+  };
+  struct Case {
+    const char* what;
+    // The picture on top, in stage points from the bottom left, on whole pixels.
+    Rect cover;
+    float degrees;
+    // A clip around the quads beneath, if any.
+    std::optional<Rect> clip;
+    std::uint8_t coverAlpha;
+    // The calls more than the frame with nothing over it takes: a band around the cover each, in
+    // place of each quad beneath.
+    int more;
+  };
+  const Case cases[] = {
+      {"in the middle", {48, 48, 160, 160}, 0.f, std::nullopt, 255, 6},
+      {"at a corner, two bands", {0, 96, 160, 160}, 0.f, std::nullopt, 255, 2},
+      {"over a turned picture", {48, 48, 160, 160}, 30.f, std::nullopt, 255, 6},
+      // Three bands of each quad beneath lie within the clip.
+      {"within a clip", {48, 48, 160, 160}, 0.f, Rect{0, 0, 256, 200}, 255, 4},
+      {"itself see-through: painted whole", {48, 48, 160, 160}, 0.f, std::nullopt, 200, 0},
+  };
+  for (const Case& each : cases) {
+    Texture ground(pattern(30, 255), 1.f), cover(pattern(140, each.coverAlpha), 1.f);
+    const auto beneath = [&](Canvas& canvas) {
+      if (each.clip) canvas.pushClip(*each.clip);
+      Pen turned;
+      turned.transform = Transform::place({128, 128}, each.degrees);
+      canvas.draw(ground, turned, {-150, -150, 300, 300});
+      // The dim: a flat colour, half see-through.
+      Pen dim;
+      dim.tint = {0, 0, 0, 128};
+      canvas.fill(dim, {0, 0, kSide, kSide});
+      if (each.clip) canvas.popClip();
+    };
+    const auto paintCover = [&](Canvas& canvas) { canvas.draw(cover, {}, each.cover); };
+    // Each painted whole, in a target of its own.
+    const auto paint = [&](const std::function<void(Canvas&)>& draw, int& calls) {
+      OpenGLTarget target(kSide);
+      EXPECT_TRUE(target.canvas) << SDL_GetError();
+      if (!target.canvas) return std::vector<std::uint32_t>{};
+      auto pixels = target.paint(draw);
+      calls = target.canvas->callsPainted();
+      return pixels;
+    };
+    int callsAlone = 0, callsWithout = 0, callsWith = 0;
+    const std::vector<std::uint32_t> alone = paint(paintCover, callsAlone);
+    const std::vector<std::uint32_t> without = paint(beneath, callsWithout);
+    const std::vector<std::uint32_t> with = paint(
+        [&](Canvas& canvas) {
+          beneath(canvas);
+          paintCover(canvas);
+        },
+        callsWith);
+    ASSERT_FALSE(with.empty());
+    EXPECT_EQ(callsWith - callsWithout - callsAlone, each.more) << each.what;
+    if (each.coverAlpha < 255) continue;
+    // Rows from the top.
+    const int left = static_cast<int>(each.cover.left()),
+              right = static_cast<int>(each.cover.right());
+    const int top = kSide - static_cast<int>(each.cover.top());
+    const int bottom = kSide - static_cast<int>(each.cover.bottom());
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const bool under = x >= left && x < right && y >= top && y < bottom;
+        const std::size_t at = static_cast<std::size_t>(y) * kSide + x;
+        wrong += with[at] != (under ? alone : without)[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << each.what;
+  }
+}
+
 // Quads of one texture and blending are painted in one call where nothing drawn between them
 // reaches their pixels, as a list's rows that repeat the same frames and marks; the pixels are
 // those of every quad painted by itself, in order. Each quad alone in a clip of its own stands for
