@@ -426,13 +426,15 @@ bool allOpaque(const Pixels& pixels) {
   return true;
 }
 
-// Halving keeps pixels opaque or not as they were.
-PreparedPixels prepare(Pixels pixels, int reduction) {
+// Halving keeps pixels opaque or not as they were. A text (a picture made when first painted) has
+// no opaque interior worth the search, which read every pixel of the chronicle's text, 440,000 of
+// them, in the frame that opened it.
+PreparedPixels prepare(Pixels pixels, int reduction, bool text = false) {
   PreparedPixels prepared;
   prepared.opaque = allOpaque(pixels);
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
-  if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
+  if (!prepared.opaque && !text) prepared.interior = opaqueInterior(prepared.pixels);
   return prepared;
 }
 
@@ -872,7 +874,7 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
-      prepared = prepare(ownPixels(), reduction);
+      prepared = prepare(ownPixels(), reduction, make_ != nullptr);
     } else {
       prepared = forever<AheadDecoder>().take(path_, reduction);
     }
@@ -888,7 +890,7 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
     if (path_.empty()) {
-      prepared = prepare(ownPixels(), reduction);
+      prepared = prepare(ownPixels(), reduction, make_ != nullptr);
     } else if (auto& decoder = forever<AheadDecoder>();
                !(prepared = decoder.takeIfReady(path_, reduction))) {
       // Too much is waiting to be taken: decoded here rather than never.
@@ -1127,7 +1129,7 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
       }
       std::optional<PreparedPixels> prepared;
       if (texture->path_.empty()) {
-        prepared = prepare(texture->ownPixels(), reduction);
+        prepared = prepare(texture->ownPixels(), reduction, texture->make_ != nullptr);
       } else if (!(prepared = decoder.takeIfReady(texture->path_, reduction))) {
         // Here, in the time left between frames, rather than on the decoders: handed to them, more
         // was decoded than the limits let up, and held there; 15 MB more resident under a battle.
