@@ -1116,8 +1116,11 @@ std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers
     const Box& cover = covers.boxes[index];
     const Box inner{std::ceil(cover.left), std::ceil(cover.top), std::floor(cover.right),
                     std::floor(cover.bottom)};
-    const float area = inner.intersection(box).area();
-    if (!inner.empty() && area > most) {
+    // An inverted intersection has an area too: a cover beyond the quad on both sides met nothing.
+    const Box over = inner.intersection(box);
+    if (over.empty()) continue;
+    const float area = over.area();
+    if (area > most) {
       most = area;
       best = inner;
     }

@@ -2213,6 +2213,45 @@ TEST(Canvas, WhatLiesUnderMuchOfAnOpaquePictureIsPaintedAroundItWithTheSamePixel
   }
 }
 
+// A picture beyond the clip of a large quad, past both of its corners, covers none of it: the quad
+// is painted whole within its clip, and nothing of it outside.
+TEST(Canvas, APictureBeyondAQuadsClipOnBothSidesCoversNothingOfIt) {
+  constexpr int kSide = 512;
+  Pixels opaque{8, 8, {}};
+  for (int i = 0; i < 64; ++i) {
+    opaque.colors.push_back({static_cast<std::uint8_t>(i * 4), 90, 200, 255});
+  }
+  Texture ground(opaque, 1.f), cover(opaque, 1.f);
+  // Stage points from the bottom left: the clip is the window's top left 128 pixels, the picture
+  // lies from 300 to 400 pixels across and down.
+  const auto beneath = [&](Canvas& canvas) {
+    canvas.pushClip({0, kSide - 128, 128, 128});
+    canvas.draw(ground, {}, {0, 0, kSide, kSide});
+    canvas.popClip();
+  };
+  const Rect over{300, kSide - 400, 100, 100};
+  const auto paint = [&](bool withCover) {
+    OpenGLTarget target(kSide);
+    EXPECT_TRUE(target.canvas) << SDL_GetError();
+    if (!target.canvas) return std::vector<std::uint32_t>{};
+    return target.paint([&](Canvas& canvas) {
+      beneath(canvas);
+      if (withCover) canvas.draw(cover, {}, over);
+    });
+  };
+  const std::vector<std::uint32_t> without = paint(false), with = paint(true);
+  ASSERT_FALSE(with.empty());
+  int wrong = 0;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const bool under = x >= 300 && x < 400 && y >= 300 && y < 400;
+      const std::size_t at = static_cast<std::size_t>(y) * kSide + x;
+      wrong += !under && with[at] != without[at];
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Quads of one texture and blending are painted in one call where nothing drawn between them
 // reaches their pixels, as a list's rows that repeat the same frames and marks; the pixels are
 // those of every quad painted by itself, in order. Each quad alone in a clip of its own stands for
