@@ -59,6 +59,13 @@ void HttpHelper::Listen(const char* eventName, void (HttpHelper::*handler)(const
   mListeners.push_back(Events::instance().listen(eventName, std::bind_front(handler, this)));
 }
 
+void HttpHelper::AfterSave(std::function<void(HttpHelper&, bool written)> work) {
+  engine::Settings::instance().flushThen(
+      [self = std::weak_ptr(mSelf), work = std::move(work)](bool written) {
+        if (const std::shared_ptr<HttpHelper*> client = self.lock()) work(**client, written);
+      });
+}
+
 void HttpHelper::doPost(const std::string& path, const std::string& params,
                         const std::string& eventName, bool immediate) {
   const std::string url = s_baseUrl.empty() ? "" : s_baseUrl + path;

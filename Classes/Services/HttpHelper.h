@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -195,6 +197,10 @@ class HttpHelper {
   enum class Goods { Pack = 0, Award = 1, PaidPack = 2 };
 
   void Listen(const char* eventName, void (HttpHelper::*handler)(const Event&));
+  // Puts the store's changes on their way to disk, and once the writer has tried them, does the
+  // work with whether they are there. Work for a client that is gone by then, as after a quit or
+  // in a new run, is dropped.
+  void AfterSave(std::function<void(HttpHelper&, bool written)> work);
   void OnRegistered(const Event& event);
   void OnOrders(const Event& event);
   void DropOrdersOfOtherSlots();
@@ -225,7 +231,11 @@ class HttpHelper {
   static void Grant(Goods goods, int id);
 
   std::vector<engine::ListenerId> mListeners;
+  // Lives as long as this client; the saves' callbacks hold it weakly.
+  std::shared_ptr<HttpHelper*> mSelf = std::make_shared<HttpHelper*>(this);
   bool mLoginStateAsked = false;
+  // Counts the login counters noted down, so that only the latest is sent once it is on disk.
+  int mLoginNotes = 0;
   // At most one of these is set: the visit that began or ended last.
   std::optional<Visit> mEntered;
   std::optional<Visit> mLeft;

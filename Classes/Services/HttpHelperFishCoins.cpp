@@ -118,8 +118,11 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
     write.Set("pack", std::atoi(resultEvent.c_str())).Set("slot", mCoinChanges.front().visit.slot);
   }
   Settings::instance().setString(kUnansweredWrite, write.Text());
-  Settings::instance().flush();
-  UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
+  // The balance is sent once the write is noted on disk, however that went, so that a reply that
+  // never comes can be settled in the next run.
+  AfterSave([newBalance](HttpHelper& http, bool) {
+    http.UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
+  });
 }
 
 bool HttpHelper::SettleUnansweredWrite(int balance, const CoinChange& change) {

@@ -83,12 +83,18 @@ int HttpHelper::RedeemCode(int userId, const char* code) {
   Settings& settings = Settings::instance();
   const int state = settings.getInt(CodeKey(code), kUnsent);
   if (state == kUnanswered) body.Add("again", 1);
-  if (state == kUnsent) {
-    settings.setInt(CodeKey(code), kUnanswered);
-    settings.flush();
+  const auto send = [visit = CurrentVisit(), body = std::string(body)](HttpHelper& http, bool) {
+    http.mRedemptions.push_back(visit);
+    http.doPost("/api/award", body, ServiceEvent::kRedeemed);
+  };
+  if (state != kUnsent) {
+    send(*this, true);
+    return 1;
   }
-  mRedemptions.push_back(CurrentVisit());
-  doPost("/api/award", body, ServiceEvent::kRedeemed);
+  // A code is sent once it is noted on disk as sent, however the write went, so that a second
+  // sending asks again for the same gift.
+  settings.setInt(CodeKey(code), kUnanswered);
+  AfterSave(send);
   return 1;
 }
 
@@ -148,7 +154,8 @@ void HttpHelper::Keep(Goods goods, int id, int slot) {
   Json kept = Json::Parse(settings.getString(key));
   kept.Append(Json::ArrayOf(std::array{static_cast<int>(goods), id}));
   settings.setString(key, kept.Text());
-  settings.flush();
+  // Nothing waits on it: what is owed is granted from memory, and a grant's save goes after this.
+  settings.flushSoon();
 }
 
 void HttpHelper::Grant(Goods goods, int id) {

@@ -54,10 +54,19 @@ void HttpHelper::OnLoginState(const Event& event) {
     StartBlockingNotice(this, "notice.incompatible");
     return;
   }
+  const int next = NextCounter(*onServer);
   settings.setInt(GlobalKey::kLoginCounter, *onServer);
-  settings.setInt(kPendingCounter, NextCounter(*onServer));
-  // A counter that this device could not note down would lock it out of the next run.
-  if (settings.flush()) SetLoginState(NextCounter(*onServer));
+  settings.setInt(kPendingCounter, next);
+  // A counter that this device could not note down would lock it out of the next run. Sent only
+  // if nothing has noted another since: a later counter, the server's answer or forgetting all.
+  const int note = ++mLoginNotes;
+  AfterSave([note, confirmed = *onServer, next](HttpHelper& http, bool written) {
+    const Settings& now = Settings::instance();
+    const bool latest = note == http.mLoginNotes &&
+                        now.getInt(GlobalKey::kLoginCounter) == confirmed &&
+                        now.getInt(kPendingCounter) == next;
+    if (written && latest) http.SetLoginState(next);
+  });
 }
 
 void HttpHelper::OnLoginStateSet(const Event& event) {
@@ -66,7 +75,8 @@ void HttpHelper::OnLoginStateSet(const Event& event) {
   if (stored != NextCounter(settings.getInt(GlobalKey::kLoginCounter))) return;
   settings.setInt(GlobalKey::kLoginCounter, *stored);
   settings.remove(kPendingCounter);
-  settings.flush();
+  // Nothing waits on it: lost, the next run finds the server holding the counter still pending.
+  settings.flushSoon();
 }
 
 std::string HttpHelper::ShortDeviceId() const {

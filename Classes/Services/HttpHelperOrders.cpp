@@ -144,12 +144,13 @@ void HttpHelper::ConfirmPaidOrder(const std::string& orderId, int pack, int payT
 void HttpHelper::ConfirmCurOrder() {
   Json unsettled = UnsettledOrders();
   mRepeatedOrder = unsettled.Has(curOrderId) ? curOrderId : "";
-  if (IsValidOrder()) {
-    StoreUnsettledOrders(unsettled.Set(curOrderId, curRewardIndex));
-    engine::Settings::instance().flush();
-  }
-  doPost("/api/reward", FormBody().Add("orderId", curOrderId).Add("userID", userID),
-         ServiceEvent::kOrderConfirmed);
+  const std::string body = FormBody().Add("orderId", curOrderId).Add("userID", userID);
+  if (!IsValidOrder()) return doPost("/api/reward", body, ServiceEvent::kOrderConfirmed);
+  StoreUnsettledOrders(unsettled.Set(curOrderId, curRewardIndex));
+  // The confirmation is asked for once the order is noted on disk, however the write went.
+  AfterSave([body](HttpHelper& http, bool) {
+    http.doPost("/api/reward", body, ServiceEvent::kOrderConfirmed);
+  });
 }
 
 bool HttpHelper::WasConfirmedBefore(const ServerReply& reply) const {
@@ -159,7 +160,8 @@ bool HttpHelper::WasConfirmedBefore(const ServerReply& reply) const {
 void HttpHelper::OnOrderRefused(const ServerReply& reply) {
   if (reply.Code() != kNoSuchOpenOrder) return;
   SettleOrder(curOrderId);
-  engine::Settings::instance().flush();
+  // Nothing waits on it: an order still noted is only asked for again, and turned down again.
+  engine::Settings::instance().flushSoon();
   orderMap.erase(curOrderId);
 }
 

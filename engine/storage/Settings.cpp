@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <type_traits>
@@ -75,6 +76,15 @@ class Settings::Writer {
     return ticket;
   }
 
+  struct Progress {
+    std::uint64_t tried;
+    std::uint64_t written;
+  };
+  Progress progress() {
+    const std::lock_guard lock(mutex_);
+    return {tried_, written_};
+  }
+
   // True when the batch of that ticket is on disk.
   bool wait(std::uint64_t ticket) {
     std::unique_lock lock(mutex_);
@@ -87,6 +97,11 @@ class Settings::Writer {
     std::unique_lock lock(mutex_);
     if (waits) done_.wait(lock, [&] { return tried_ == handed_; });
     return std::exchange(wroteSince_, {});
+  }
+  // Until all that was handed over was tried.
+  void waitForAll() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return tried_ == handed_; });
   }
   // The reasons of the failures since the last call.
   std::vector<std::string> failures() {
@@ -170,6 +185,11 @@ void Settings::open(const std::filesystem::path& file) {
 }
 
 void Settings::reset() {
+  // Whoever waits to hear of a flush hears of it before the file is let go, and may flush again.
+  while (!waiting_.empty()) {
+    waitForWrites();
+    tellWaiting();
+  }
   writer_.reset();
   values_.clear();
   lastGood_.clear();
@@ -286,13 +306,46 @@ void Settings::flushSoon() {
   handOver();
 }
 
+void Settings::flushThen(std::function<void(bool written)> done) {
+  const Saving saving;
+  waiting_.push_back({handOver(), std::move(done)});
+}
+
 void Settings::poll() {
-  if (!writer_) return;
-  const Batch written = writer_->written(false);
-  takeWritten(written.values, written.keys);
-  for (const std::string& failure : writer_->failures()) {
-    Log::error("{}", failure);
-    if (flushFailed_) flushFailed_(failure);
+  if (writer_) {
+    const Batch written = writer_->written(false);
+    takeWritten(written.values, written.keys);
+    for (const std::string& failure : writer_->failures()) {
+      Log::error("{}", failure);
+      if (flushFailed_) flushFailed_(failure);
+    }
+  }
+  tellWaiting();
+}
+
+void Settings::waitForWrites() {
+  if (writer_) writer_->waitForAll();
+}
+
+void Settings::settle() {
+  do {
+    waitForWrites();
+    poll();
+  } while (!waiting_.empty());
+}
+
+void Settings::tellWaiting() {
+  // Asked again each time, since a caller told may flush, wait, or even let go of the file.
+  while (!waiting_.empty()) {
+    // Without a file a flush cannot fail.
+    Writer::Progress progress{std::numeric_limits<std::uint64_t>::max(),
+                              std::numeric_limits<std::uint64_t>::max()};
+    if (writer_) progress = writer_->progress();
+    if (waiting_.front().ticket > progress.tried) return;
+    // A batch that failed went again with a later one, so a later write puts it on disk too.
+    Waiting told = std::move(waiting_.front());
+    waiting_.pop_front();
+    told.done(progress.written >= told.ticket);
   }
 }
 

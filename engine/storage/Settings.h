@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -42,8 +43,8 @@ class Settings {
     std::size_t values = 0;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
-  // Lets go of the file, after the flushes already asked for are on disk, and starts again with
-  // an empty store in memory.
+  // Lets go of the file, after the flushes already asked for are on disk and those waited on
+  // have been told how they went, and starts again with an empty store in memory.
   void reset();
 
   // A value that is not a whole number reads as the fallback.
@@ -68,9 +69,21 @@ class Settings {
   // Hands the changes to the writer and returns at once. The writer takes together whatever it
   // was handed while it was busy, so the file still moves from one whole flush to the next.
   void flushSoon();
-  // Brings in what the writer has done since: the copies of what it wrote, and a call of the
-  // failure handler for each flush that failed. Call it between frames.
+  // Hands the changes over as flushSoon() does, and tells `done` from a later poll() whether they
+  // reached the disk: for what may be sent or granted only once the disk has it. False when they
+  // could not be written; they are then kept for the next flush. Never called from within this
+  // call, even without a file.
+  void flushThen(std::function<void(bool written)> done);
+  // Brings in what the writer has done since: the copies of what it wrote, a call of the failure
+  // handler for each flush that failed, then the word to each flushThen() whose changes were
+  // tried. Call it between frames.
   void poll();
+  // Waits until the writer has tried all it was handed, and brings nothing in: for a driver whose
+  // frames come faster than the disk, so that the next poll() finds the writer done, as a game's
+  // frame mostly does. A game's frame never waits.
+  void waitForWrites();
+  // Waits for the writer and polls until every flushThen() has been told. For tests.
+  void settle();
   // Changes that no flush has taken yet.
   bool hasUnflushedChanges() const { return !changed_.empty(); }
 
@@ -99,12 +112,20 @@ class Settings {
   // Hands the changes to the writer, and returns the number to wait for.
   std::uint64_t handOver();
   void takeWritten(const Values& written, const std::set<std::string, std::less<>>& keys);
+  // Tells each flushThen() whose changes the writer has tried, in the order they were handed over.
+  void tellWaiting();
+
+  struct Waiting {
+    std::uint64_t ticket;
+    std::function<void(bool written)> done;
+  };
 
   Values values_;
   Values lastGood_;
   std::optional<Rescue> rescue_;
   std::set<std::string, std::less<>> changed_;
   std::unique_ptr<Writer> writer_;
+  std::deque<Waiting> waiting_;
   std::function<void(const std::string&)> flushFailed_;
 };
 

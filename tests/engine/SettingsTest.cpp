@@ -150,6 +150,67 @@ TEST_F(SettingsTest, ASaveInTheBackgroundNeitherWaitsNorFailsSilently) {
   EXPECT_EQ(warnings.size(), 1);
 }
 
+// What may be sent only once the disk has it hears of its flush between frames, never within the
+// flush: when it was tried, with whether the disk has it. A failed one goes with the next flush,
+// and letting go of the file tells whoever still waits.
+TEST_F(SettingsTest, AFlushTellsBetweenFramesWhetherTheDiskHasIt) {
+  struct Told {
+    bool written;
+    std::string onDisk;
+  };
+  std::vector<Told> told;
+  const auto tell = [&](bool written) {
+    Settings onDisk;
+    onDisk.open(file);
+    told.push_back({written, onDisk.getString("gold")});
+  };
+  const auto pollUntilTold = [&](std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (told.size() < count && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      settings.poll();
+    }
+    ASSERT_EQ(told.size(), count);
+  };
+
+  settings.setInt("gold", 1);
+  settings.flushThen(tell);
+  EXPECT_TRUE(told.empty());
+  pollUntilTold(1);
+  EXPECT_TRUE(told[0].written);
+  EXPECT_EQ(told[0].onDisk, "1");
+
+  // Another program holds the file locked past the store's patience.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  settings.setInt("gold", 2);
+  std::optional<bool> failedWrite;
+  settings.flushThen([&](bool written) { failedWrite = written; });
+  settings.settle();
+  EXPECT_EQ(failedWrite, false);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Settings onDisk;
+  onDisk.open(file);
+  EXPECT_EQ(onDisk.getString("gold"), "1");
+  onDisk.reset();
+
+  settings.flushThen(tell);
+  settings.reset();
+  ASSERT_EQ(told.size(), 2);
+  EXPECT_TRUE(told[1].written);
+  EXPECT_EQ(told[1].onDisk, "2");
+
+  // Without a file, too, the word comes from poll().
+  Settings memory;
+  bool written = false;
+  memory.flushThen([&](bool w) { written = w; });
+  EXPECT_FALSE(written);
+  memory.poll();
+  EXPECT_TRUE(written);
+}
+
 TEST_F(SettingsTest, EveryFlushedValueHasACopyApart) {
   settings.setString("ids", R"({"2":{"0":2}})");
   settings.setString("gone", "1");

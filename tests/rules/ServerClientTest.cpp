@@ -1,4 +1,7 @@
 #include <httplib.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -16,6 +19,7 @@
 #include "tests/support/LongForm.h"
 #include "tests/support/Mutator.h"
 #include "tests/support/OnlineTest.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -26,6 +30,7 @@ using testing::_;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Pair;
 
 constexpr int kHundredDiamonds = 17091401;
 
@@ -230,6 +235,70 @@ TEST_F(ServerClientTest, ALostCounterReplyDoesNotLockThePlayerOutButAnotherDevic
   StartNewRun();
   Register();
   EXPECT_FALSE(IsLockedOut());
+}
+
+// The counter noted down goes to the server once the disk has it, and never when it could not be
+// written. Nor does one go that is stale by then: a later counter was noted, the server's answer
+// came, or the client is gone with its run.
+TEST_F(ServerClientTest, TheLoginCounterIsSentOnlyOnceItIsOnDisk) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  settings.open(file);
+  // Each counter sent, with the pending counter that the disk held as it went.
+  std::vector<std::pair<std::string, std::string>> sent;
+  engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
+    if (request.tag == ServiceEvent::kLoginCounterWritten) {
+      engine::Settings onDisk;
+      onDisk.open(file);
+      sent.emplace_back(request.body.substr(request.body.rfind('=') + 1),
+                        onDisk.getString("lgidPending"));
+    }
+    return std::optional<engine::HttpResponse>();
+  });
+
+  // A disk too full for the batch that holds the counter.
+  settings.setString("town", std::string(1 << 20, 'x'));
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{64 << 10, usual.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  Register();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_THAT(sent, IsEmpty());
+
+  StartNewRun();
+  Register();
+  EXPECT_THAT(sent, ElementsAre(Pair("1", "1")));
+
+  const auto counterRead = [](int counter) {
+    Events::instance().post(ServiceEvent::kLoginCounterRead,
+                            fmt::format(R"({{"reCode":200,"data":{{"s10":{}}}}})", counter));
+  };
+  counterRead(1);
+  counterRead(2);
+  Settle();
+  const auto counterWritten = [](int counter) {
+    Events::instance().post(ServiceEvent::kLoginCounterWritten,
+                            fmt::format(R"({{"reCode":200,"data":{{"stateData":{}}}}})", counter));
+  };
+  counterRead(3);
+  counterWritten(4);
+  Settle();
+  // The same counter noted again after all was forgotten: the first noting is stale.
+  counterRead(4);
+  counterWritten(5);
+  HttpHelper::ForgetLoginState();
+  counterRead(4);
+  Settle();
+  counterRead(5);
+  StartNewRun();
+  Settle();
+  EXPECT_THAT(sent, ElementsAre(Pair("1", "1"), Pair("3", "3"), Pair("5", "5")));
+  EXPECT_EQ(settings.getInt("lgidPending"), 6);
+  engine::HttpClient::instance().setInterceptor(nullptr);
+  settings.reset();
 }
 
 TEST_F(ServerClientTest, APersonTheCheckTurnsDownLeavesNoRecordToOpenTheTowns) {

@@ -6,6 +6,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
+#include "engine/storage/Settings.h"
 
 using engine::Events;
 using engine::HttpClient;
@@ -47,13 +48,19 @@ OnlineTest::~OnlineTest() {
   ShellView::Install(nullptr);
 }
 
+// As between the game's frames, the store is polled after the replies: a request that waits for
+// its save to reach the disk is sent from there.
 void OnlineTest::Settle() {
-  HttpClient::instance().settle();
+  do {
+    HttpClient::instance().settle();
+    engine::Settings::instance().settle();
+  } while (!HttpClient::instance().idle());
 }
 
 void OnlineTest::Step() {
   HttpClient::instance().waitForReplies();
   HttpClient::instance().poll();
+  engine::Settings::instance().poll();
 }
 
 void OnlineTest::Wait(int seconds) {

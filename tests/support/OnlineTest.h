@@ -13,7 +13,7 @@
 #include "tests/support/RulesTest.h"
 
 // RulesTest with the real game server, in memory and on the same clock. Replies arrive only inside
-// Settle(), Step() and Wait().
+// Settle(), Step() and Wait(), and so do the requests sent once a save has reached the disk.
 class OnlineTest : public RulesTest {
  protected:
   OnlineTest();

@@ -49,6 +49,7 @@ class ApplicationTest : public testing::Test {
   static void runFrames(int count) {
     for (int i = 0; i < count; ++i) {
       engine::HttpClient::instance().settle();
+      engine::Settings::instance().waitForWrites();
       engine::Scheduler::instance().advance(1.f / 60);
     }
   }

@@ -239,6 +239,8 @@ TEST_F(RedeemPad, ACodeWhoseAnswerIsLostPaysOnceWhenSentAgain) {
   Drop("award");
   Send();
   Send();
+  // A code goes out once it is noted on disk as sent, which the next frame hears of.
+  Play("wait 0.02");
   EXPECT_EQ(dropped.size(), 1u);
   DeliverDropped();
   Play("wait 0.2\nexpect-no UITextTip");

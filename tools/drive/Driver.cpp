@@ -124,6 +124,8 @@ void Driver::frame() {
   auto& http = engine::HttpClient::instance();
   http.waitForReplies();
   http.poll();
+  // As the replies, the saves take no virtual time: what waits on one hears of it in this frame.
+  engine::Settings::instance().waitForWrites();
   Director::instance().step(1.f / kFramesPerSecond);
   // Once a screenshot has painted a frame, as the window does after each.
   if (window_) window_->uploadBehind();
