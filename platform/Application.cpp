@@ -221,7 +221,10 @@ void Application::requestExit() {
   engine::Scheduler::instance().schedule(
       this, "exit", 0.f, [=, this, waited = 0.f](float dt) mutable {
         // Tested before this frame's time is added, so that one long frame cannot skip the save.
-        finished_ = waited >= (HttpClient::instance().idle() ? leastWait : kSecondsForReplies);
+        // A request that waits for its save to reach the disk is one still to be answered.
+        const bool idle =
+            HttpClient::instance().idle() && !Settings::instance().hasWaitingFlushes();
+        finished_ = waited >= (idle ? leastWait : kSecondsForReplies);
         waited += dt;
       });
 }

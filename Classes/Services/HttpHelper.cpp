@@ -66,6 +66,15 @@ void HttpHelper::AfterSave(std::function<void(HttpHelper&, bool written)> work) 
       });
 }
 
+void HttpHelper::SendOnceSaved(std::string eventName, std::function<void(HttpHelper&)> send) {
+  AfterSave(
+      [eventName = std::move(eventName), send = std::move(send)](HttpHelper& http, bool written) {
+        // Mends sending after a failed save: a coin credit sent so was paid twice in the next run.
+        if (!written) return Events::instance().post(eventName, Event());
+        send(http);
+      });
+}
+
 void HttpHelper::doPost(const std::string& path, const std::string& params,
                         const std::string& eventName, bool immediate) {
   const std::string url = s_baseUrl.empty() ? "" : s_baseUrl + path;

@@ -201,6 +201,10 @@ class HttpHelper {
   // work with whether they are there. Work for a client that is gone by then, as after a quit or
   // in a new run, is dropped.
   void AfterSave(std::function<void(HttpHelper&, bool written)> work);
+  // Sends a request once the notes it depends on are on disk. Where they could not be written it
+  // is not sent, and `eventName` gets the reply of a request lost on its way: granted, it would
+  // have left the next run no note to settle it by. The notes go again with the next flush.
+  void SendOnceSaved(std::string eventName, std::function<void(HttpHelper&)> send);
   void OnRegistered(const Event& event);
   void OnOrders(const Event& event);
   void DropOrdersOfOtherSlots();

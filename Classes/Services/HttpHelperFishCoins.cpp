@@ -118,9 +118,9 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
     write.Set("pack", std::atoi(resultEvent.c_str())).Set("slot", mCoinChanges.front().visit.slot);
   }
   Settings::instance().setString(kUnansweredWrite, write.Text());
-  // The balance is sent once the write is noted on disk, however that went, so that a reply that
-  // never comes can be settled in the next run.
-  AfterSave([newBalance](HttpHelper& http, bool) {
+  // The balance is sent once the write is noted on disk, so that a reply that never comes can be
+  // settled in the next run. Unsent, the write noted is settled by the next change, as not made.
+  SendOnceSaved(ServiceEvent::kFishCoinsWritten, [newBalance](HttpHelper& http) {
     http.UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
   });
 }

@@ -20,6 +20,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/storage/Settings.h"
 
+using engine::Events;
 using engine::Settings;
 
 namespace {
@@ -83,7 +84,14 @@ int HttpHelper::RedeemCode(int userId, const char* code) {
   Settings& settings = Settings::instance();
   const int state = settings.getInt(CodeKey(code), kUnsent);
   if (state == kUnanswered) body.Add("again", 1);
-  const auto send = [visit = CurrentVisit(), body = std::string(body)](HttpHelper& http, bool) {
+  const auto send = [visit = CurrentVisit(), body = std::string(body)](HttpHelper& http,
+                                                                       bool written) {
+    if (!written) {
+      // As SendOnceSaved: unsent, with the reply of a request lost on its way, which takes this
+      // code's own visit off the front and leaves those of the codes still waiting for theirs.
+      http.mRedemptions.push_front(visit);
+      return Events::instance().post(ServiceEvent::kRedeemed, Event());
+    }
     http.mRedemptions.push_back(visit);
     http.doPost("/api/award", body, ServiceEvent::kRedeemed);
   };
@@ -91,8 +99,8 @@ int HttpHelper::RedeemCode(int userId, const char* code) {
     send(*this, true);
     return 1;
   }
-  // A code is sent once it is noted on disk as sent, however the write went, so that a second
-  // sending asks again for the same gift.
+  // A code is sent once it is noted on disk as sent, so that a second sending asks again for the
+  // same gift.
   settings.setInt(CodeKey(code), kUnanswered);
   AfterSave(send);
   return 1;

@@ -147,8 +147,8 @@ void HttpHelper::ConfirmCurOrder() {
   const std::string body = FormBody().Add("orderId", curOrderId).Add("userID", userID);
   if (!IsValidOrder()) return doPost("/api/reward", body, ServiceEvent::kOrderConfirmed);
   StoreUnsettledOrders(unsettled.Set(curOrderId, curRewardIndex));
-  // The confirmation is asked for once the order is noted on disk, however the write went.
-  AfterSave([body](HttpHelper& http, bool) {
+  // The confirmation is asked for once the order is noted on disk.
+  SendOnceSaved(ServiceEvent::kOrderConfirmed, [body](HttpHelper& http) {
     http.doPost("/api/reward", body, ServiceEvent::kOrderConfirmed);
   });
 }

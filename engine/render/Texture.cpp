@@ -426,15 +426,15 @@ bool allOpaque(const Pixels& pixels) {
   return true;
 }
 
-// Halving keeps pixels opaque or not as they were. A text (a picture made when first painted) has
-// no opaque interior worth the search, which read every pixel of the chronicle's text, 440,000 of
-// them, in the frame that opened it.
-PreparedPixels prepare(Pixels pixels, int reduction, bool text = false) {
+// Halving keeps pixels opaque or not as they were. A picture made when first painted (as yet only
+// a label's text) has no opaque interior worth the search, which read every pixel of the
+// chronicle's text, 440,000 of them, in the frame that opened it.
+PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = false) {
   PreparedPixels prepared;
   prepared.opaque = allOpaque(pixels);
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
-  if (!prepared.opaque && !text) prepared.interior = opaqueInterior(prepared.pixels);
+  if (!prepared.opaque && !madeWhenPainted) prepared.interior = opaqueInterior(prepared.pixels);
   return prepared;
 }
 

@@ -188,7 +188,7 @@ void Settings::reset() {
   // Whoever waits to hear of a flush hears of it before the file is let go, and may flush again.
   while (!waiting_.empty()) {
     waitForWrites();
-    tellWaiting();
+    poll();
   }
   writer_.reset();
   values_.clear();

@@ -86,6 +86,8 @@ class Settings {
   void settle();
   // Changes that no flush has taken yet.
   bool hasUnflushedChanges() const { return !changed_.empty(); }
+  // A flushThen() not yet told how it went.
+  bool hasWaitingFlushes() const { return !waiting_.empty(); }
 
   // Told the reason each time a flush fails, so that the player can be warned.
   void setFlushFailedHandler(std::function<void(const std::string&)> handler);

@@ -38,6 +38,26 @@ auto Carries(int number) {
   return Field(&EventData::number, number);
 }
 
+// A disk too full for more than 64 KB of any file, while it lives.
+class FullDisk {
+ public:
+  FullDisk() : previous_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit full{64 << 10, usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &usual_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit usual_{};
+  void (*previous_)(int);
+};
+
 class ServerClientTest : public OnlineTest {
  protected:
   std::string PlaceOrder(int pack) {
@@ -258,14 +278,10 @@ TEST_F(ServerClientTest, TheLoginCounterIsSentOnlyOnceItIsOnDisk) {
 
   // A disk too full for the batch that holds the counter.
   settings.setString("town", std::string(1 << 20, 'x'));
-  rlimit usual;
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{64 << 10, usual.rlim_max};
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  Register();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, previous);
+  {
+    const FullDisk full;
+    Register();
+  }
   EXPECT_THAT(sent, IsEmpty());
 
   StartNewRun();
@@ -298,6 +314,65 @@ TEST_F(ServerClientTest, TheLoginCounterIsSentOnlyOnceItIsOnDisk) {
   EXPECT_THAT(sent, ElementsAre(Pair("1", "1"), Pair("3", "3"), Pair("5", "5")));
   EXPECT_EQ(settings.getInt("lgidPending"), 6);
   engine::HttpClient::instance().setInterceptor(nullptr);
+  settings.reset();
+}
+
+// What pays or grants goes out only once its note is on disk. A note that could not be written
+// sends nothing: the player hears of a failed request, and whether the game is killed then or
+// goes on, the coins are credited and the gift given once.
+TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  settings.open(file);
+  Register();
+  const auto& confirmed = Record(ServiceEvent::kOrderConfirmed);
+  const auto& redeemed = Record(ServiceEvent::kRedeemed);
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed with the disk full" : "going on");
+    const std::int64_t coins = ServerState(PlayerState::kFishCoins).value_or(0);
+    const int diamonds = data.diamonds;
+    const std::string code = gameServer.issueCode(kHundredDiamonds);
+    const std::string order = PlaceOrder(91003);
+    Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
+    // The save that follows a grant puts the debt on disk.
+    settings.flush();
+    requests.clear();
+    settings.setString("town", std::string(1 << 20, 'x'));
+    {
+      const FullDisk full;
+      Settle();
+      Http().StartOrder(91003);
+      Http().OrderPlaced(order);
+      Http().curPayType = 1;
+      Http().ConfirmCurOrder();
+      Redeem(code);
+      Settle();
+    }
+    for (const engine::HttpRequest& request : requests) {
+      EXPECT_THAT(request.tag, testing::Not(testing::AnyOf(ServiceEvent::kFishCoinsWritten,
+                                                           ServiceEvent::kOrderConfirmed,
+                                                           ServiceEvent::kRedeemed)));
+    }
+    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins);
+    ASSERT_FALSE(confirmed.empty());
+    EXPECT_FALSE(ServerReply(confirmed.back()).IsGood());
+    ASSERT_FALSE(redeemed.empty());
+    EXPECT_FALSE(ServerReply(redeemed.back()).IsGood());
+
+    settings.remove("town");
+    if (killed) {
+      settings.reset();
+      settings.open(file);
+    }
+    StartNewRun();
+    Register();
+    if (!killed) Http().UpdateFishCoin(0, true, HttpHelper::kNoEvent);
+    Redeem(code);
+    Settle();
+    Reload();
+    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 60);
+    EXPECT_EQ(data.diamonds, diamonds + 100);
+  }
   settings.reset();
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -259,6 +260,33 @@ TEST_F(ApplicationTest, TheExitWaitsForAnOpenTownToSave) {
   Events::instance().remove(town);
   EXPECT_TRUE(app->finished());
   EXPECT_TRUE(saved);
+}
+
+// A code goes out only once its note is on disk, a frame after it was typed: an exit asked for
+// in between waits for the request and its answer.
+TEST_F(ApplicationTest, TheExitWaitsForARequestThatWaitsForItsSave) {
+  launch();
+  registerDevice();
+  bool answered = false;
+  const auto pad = Events::instance().listen(
+      ServiceEvent::kRedeemed, [&](const engine::EventData&) { answered = !app->finished(); });
+  // Another program holds the file for a while, so the note takes frames to reach the disk.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  HttpHelper::Instance().RedeemCode(HttpHelper::Instance().userID, "0123456789");
+  app->requestExit();
+  for (int frame = 0; frame < 5; ++frame) {
+    engine::HttpClient::instance().settle();
+    engine::Scheduler::instance().advance(1.f / 60);
+  }
+  EXPECT_FALSE(app->finished());
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  for (int frame = 0; frame < 60 && !app->finished(); ++frame) runFrames(1);
+  Events::instance().remove(pad);
+  EXPECT_TRUE(app->finished());
+  EXPECT_TRUE(answered);
 }
 
 TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
