@@ -50,8 +50,8 @@
 
 namespace {
 
-using ::testing::AllOf, ::testing::Ge, ::testing::IsEmpty, ::testing::Le, ::testing::SizeIs,
-    ::testing::StartsWith;
+using ::testing::AllOf, ::testing::Ge, ::testing::IsEmpty, ::testing::Le, ::testing::Not,
+    ::testing::SizeIs, ::testing::StartsWith;
 
 constexpr int kKnife = 999101;
 constexpr int kBronzeEmblem = 991;
@@ -115,7 +115,8 @@ TEST_F(HeroScreens, EachClassTabListsTheFamilyOfItsClass) {
 
 // The list's cells and its first page are made by its code, so its layout names what they show
 // for the press on the town's button to decode: every picture on the screen as the list opens,
-// the first rows' portraits and marks and the first adventurer's gear among them.
+// the first rows' portraits and marks and the first adventurer's gear among them; and the view's
+// chooser names what the other view, of those employed by the town, shows as it comes.
 TEST_F(HeroScreens, TheListsPicturesIncludeAllThatItShowsAsItOpens) {
   constexpr int kClasses[] = {1, 2, 21, 22, 3, 32, 4, 41, 5, 51, 52};
   for (int i = 0; i < 30; ++i) {
@@ -130,29 +131,49 @@ TEST_F(HeroScreens, TheListsPicturesIncludeAllThatItShowsAsItOpens) {
     hero.quality = 1 + i % 3;
     hero.favourite = i % 2;
     if (level == 17) hero.equipment[0] = kKnife;
+    // A third of them work for the town, of other classes than the first free ones.
+    if (i % 3 == 2) hero.hireTimer = Hero::kHired;
   }
-  std::set<std::string> named;
-  for (const std::string& picture : engine::layoutPictures("UIHero.ccbi")) {
-    named.insert(engine::Files::instance().resolve(picture));
-  }
+  const auto resolved = [](const std::vector<std::string>& pictures) {
+    std::set<std::string> paths;
+    for (const std::string& picture : pictures) {
+      paths.insert(engine::Files::instance().resolve(picture));
+    }
+    return paths;
+  };
+  const auto shown = [] {
+    const engine::Rect screen = engine::Director::instance().visibleRect();
+    std::set<std::string> paths;
+    UIHero::Self()->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+      if (sprite && sprite->texture() && !sprite->texture()->path().empty() &&
+          sprite->stageBox().intersects(screen)) {
+        paths.insert(sprite->texture()->path());
+      }
+      return true;
+    });
+    return paths;
+  };
+  const auto unnamed = [](const std::set<std::string>& seen, const std::set<std::string>& named) {
+    std::vector<std::string> missing;
+    std::ranges::set_difference(seen, named, std::back_inserter(missing));
+    return missing;
+  };
+  const std::set<std::string> named = resolved(engine::layoutPictures("UIHero.ccbi"));
   UIHero::Open();
   driver->frame();
-  const engine::Rect screen = engine::Director::instance().visibleRect();
-  std::set<std::string> shown;
-  UIHero::Self()->walk([&](Node& node) {
-    if (!node.isVisible()) return false;
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (sprite && sprite->texture() && !sprite->texture()->path().empty() &&
-        sprite->stageBox().intersects(screen)) {
-      shown.insert(sprite->texture()->path());
-    }
-    return true;
-  });
-  std::vector<std::string> missing;
-  std::ranges::set_difference(shown, named, std::back_inserter(missing));
-  EXPECT_THAT(missing, IsEmpty());
-  EXPECT_THAT(shown, ::testing::Contains(::testing::HasSubstr("hero")));
-  EXPECT_GT(shown.size(), 30u);
+  const std::set<std::string> free = shown();
+  EXPECT_THAT(unnamed(free, named), IsEmpty());
+  EXPECT_THAT(free, ::testing::Contains(::testing::HasSubstr("hero")));
+  EXPECT_GT(free.size(), 30u);
+
+  const std::set<std::string> namedForEmployed = resolved(UIHero::Self()->OtherViewPictures());
+  Play("tap UIHero.OnShowAll");
+  driver->frame();
+  const std::vector<std::string> newcomers = unnamed(shown(), free);
+  EXPECT_THAT(newcomers, Not(IsEmpty())) << "the view shows others";
+  EXPECT_THAT(unnamed({newcomers.begin(), newcomers.end()}, namedForEmployed), IsEmpty());
 }
 
 TEST_F(HeroScreens, TheFreeSearchFindsACandidateWhoCanBeHiredOnce) {

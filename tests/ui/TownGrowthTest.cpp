@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "Classes/Actions/Construction.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Config/TownTables.h"
@@ -9,14 +13,18 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/TownClass/UITownClass.h"
 #include "Classes/UI/TownSkin/UITownSkin.h"
+#include "Classes/UI/TownSkin/UITownSkinItem2.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
 namespace {
 
-using ::testing::ElementsAre;
+using ::testing::ElementsAre, ::testing::IsEmpty;
 
 // The town earns a little from its adventurers while a test plays.
 constexpr int kEverydayExp = 50;
@@ -229,6 +237,53 @@ TEST_F(TownGrowth, TheSkinScreenSaysItsTitleAndWhatIsOnItsCards) {
                     [card](const std::string& text) { return ShownTexts(card).contains(text); });
   }
   EXPECT_THAT(besideCards, ::testing::ElementsAre(caption("skin.title")));
+}
+
+// The skins' pictures are set by the screens' code, so what is read ahead of the choice (by the
+// town's button) and of a skin's closer look (by its card) names them: every picture on the screen
+// as it opens, for a skin still to buy and for one owned.
+TEST_F(TownGrowth, TheSkinScreensReadAheadAllThatTheyShowAsTheyOpen) {
+  const auto resolved = [](const std::vector<std::string>& pictures) {
+    std::set<std::string> paths;
+    for (const std::string& picture : pictures) {
+      paths.insert(engine::Files::instance().resolve(picture));
+    }
+    return paths;
+  };
+  const auto missing = [](Node* screen, const std::set<std::string>& named) {
+    std::set<std::string> shown;
+    screen->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+      if (sprite && sprite->texture() && !sprite->texture()->path().empty()) {
+        shown.insert(sprite->texture()->path());
+      }
+      if (const auto* button = dynamic_cast<const Button*>(&node)) {
+        // A disabled button with no picture of its own for it shows the normal one, greyed.
+        std::string face = button->isEnabled() ? "" : button->picture(Button::State::Disabled);
+        if (face.empty()) face = button->picture();
+        if (!face.empty()) shown.insert(engine::Files::instance().resolve(face));
+      }
+      return true;
+    });
+    EXPECT_THAT(shown, ::testing::Contains(::testing::HasSubstr("ui_zhuangban_")));
+    std::vector<std::string> unnamed;
+    std::ranges::set_difference(shown, named, std::back_inserter(unnamed));
+    return unnamed;
+  };
+  for (const int owned : {0b01, 0b11}) {
+    data.SetSkinData(owned);
+    Play("tap UITown.OnSkin\nwait 0.3");
+    EXPECT_THAT(missing(UITownSkin::Self(), resolved(engine::layoutPictures("UITownSkin.ccbi"))),
+                IsEmpty())
+        << owned;
+    Play("tap UITownSkinItem1.OnSkin 2\nwait 0.3");
+    EXPECT_THAT(missing(UITownSkinItem2::Self(), resolved(UITownSkinItem2::PicturesOf(1))),
+                IsEmpty())
+        << owned;
+    Play("tap UITownSkinItem2.OnCancel\ntap UITownSkin.OnClose\nwait 0.3\nexpect-no UITownSkin");
+  }
+  EXPECT_THAT(driver->takeAssetFaults(), IsEmpty());
 }
 
 TEST_F(TownGrowth, TheSkinAndTheBuildersWorkOutlastARestart) {

@@ -25,6 +25,7 @@
 #include "Classes/UI/Recruit/RecruitEvents.h"
 #include "Classes/UI/Recruit/UIHeroRecruit.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/TableView.h"
 
 namespace {
@@ -47,6 +48,11 @@ std::vector<Hero*> Listed(bool employed, int classIndex) {
   return listed;
 }
 
+// The chooser's icon for a view.
+std::string ViewIcon(bool employed) {
+  return employed ? "UI100114.png" : "UI100113.png";
+}
+
 void SortForList(std::vector<Hero*>& listed, int sortKind) {
   std::ranges::stable_sort(listed, std::greater{}, [sortKind](const Hero* hero) {
     return kHeroSorts[sortKind].value(*hero);
@@ -56,10 +62,10 @@ void SortForList(std::vector<Hero*>& listed, int sortKind) {
 // The list's cells and the page beside it are made by its code, which its layout cannot name: a
 // press on the town's button decodes what they show as the list opens, the pictures of the first
 // rows (the list opens on the free adventurers of every class, by level) and of the first one's
-// attributes.
-std::vector<std::string> PicturesShownFirst() {
-  std::vector<Hero*> listed = Listed(false, UIHero::kAllClasses);
-  SortForList(listed, 0);
+// attributes; a press on the view's chooser, what the other view shows first.
+std::vector<std::string> PicturesShownFirst(bool employed, int classIndex, int sortKind) {
+  std::vector<Hero*> listed = Listed(employed, classIndex);
+  SortForList(listed, sortKind);
   std::vector<std::string> pictures = engine::layoutPictures(UIHeroItem_::UsualLayout());
   if (listed.empty()) return pictures;
   const auto add = [&](std::vector<std::string> more) {
@@ -76,8 +82,8 @@ std::vector<std::string> PicturesShownFirst() {
   return pictures;
 }
 
-const bool kRowsDecodedWithLayout =
-    engine::registerLayoutPictures(UIHero::UsualLayout(), PicturesShownFirst);
+const bool kRowsDecodedWithLayout = engine::registerLayoutPictures(
+    UIHero::UsualLayout(), [] { return PicturesShownFirst(false, UIHero::kAllClasses, 0); });
 
 }  // namespace
 
@@ -115,6 +121,25 @@ void UIHero::Bind(Binder& b) {
   HeroDisplay::BindLoggedSeries(b, "OnJobClick", kFamilies + 1, [this](int index) {
     ChooseClass(index < kFamilies ? index : kAllClasses);
   });
+}
+
+std::vector<std::string> UIHero::OtherViewPictures() const {
+  const bool employed = mShowMode != View::kEmployed;
+  std::vector<std::string> pictures = PicturesShownFirst(employed, mJobIndex, mSortType);
+  pictures.push_back(ViewIcon(employed));
+  return pictures;
+}
+
+void UIHero::Loaded() {
+  // The other view is readied while the finger is down on its chooser, or from when the pointer
+  // comes over it: its first rows' portraits would otherwise hold the tap's frame back.
+  auto* chooser = dynamic_cast<Button*>(FindControl(this, "OnShowAll"));
+  if (!chooser) return;
+  const auto readyAhead = [this] {
+    engine::TextureCache::instance().uploadAhead(OtherViewPictures());
+  };
+  chooser->setOnPress(readyAhead);
+  chooser->setOnHover(readyAhead);
 }
 
 void UIHero::Entered() {
@@ -297,7 +322,7 @@ void UIHero::OnShowAll(Sender, Event) {
 void UIHero::ToggleView() {
   mShowMode = mShowMode == View::kEmployed ? View::kFree : View::kEmployed;
   const bool employed = mShowMode == View::kEmployed;
-  UpdateFrame(mShowType, employed ? "UI100114.png" : "UI100113.png");
+  UpdateFrame(mShowType, ViewIcon(employed));
   mShowName->setCaption(employed ? "hero.view.employed" : "hero.view.free");
   UpdateHeroList();
 }

@@ -19,6 +19,9 @@ class UIHero final : public Dialog<UIHero> {
   void Init();
   // Lists the adventurers afresh, selects the first and shows its attributes.
   void UpdateHeroList();
+  // What the view that the chooser goes to next shows first (its chooser's icon, its first rows
+  // and the first one's attributes), for a press on the chooser, or the pointer on it, to ready.
+  std::vector<std::string> OtherViewPictures() const;
   // Redraws the cells, keeping their order.
   void RefreshCells();
   // Selects a listed adventurer, and shows it on the current page.
@@ -56,6 +59,7 @@ class UIHero final : public Dialog<UIHero> {
   enum class Page { kAttributes, kBag, kSkills, kAdvance };
 
   void Bind(Binder& b) override;
+  void Loaded() override;
   void Entered() override;
   void Leaving() override;
 

@@ -1,9 +1,28 @@
 #include "Classes/UI/TownSkin/UITownSkin.h"
 
+#include <string>
+#include <vector>
+
 #include "Classes/Data/Skins.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/TownSkin/UITownSkinItem2.h"
+
+namespace {
+
+// Each card shows its skin's picture, which its layout cannot name: the choice's button reads them
+// ahead with the layout's own.
+std::vector<std::string> CardPictures() {
+  std::vector<std::string> pictures;
+  pictures.reserve(Skins::kCount);
+  for (int skin = 0; skin < Skins::kCount; ++skin) pictures.push_back(Skins::Picture(skin, "1"));
+  return pictures;
+}
+
+const bool kCardPicturesReadWithLayout =
+    engine::registerLayoutPictures(UITownSkinItem1::UsualLayout(), CardPictures);
+
+}  // namespace
 
 void UITownSkinItem1::Bind(Binder& b) {
   b.Member("mBtn", mBtn);
@@ -11,6 +30,14 @@ void UITownSkinItem1::Bind(Binder& b) {
   b.Member("mUsing", mUsing);
   b.Member("mLock", mLock);
   b.Button("OnSkin", &UITownSkinItem1::OnSkin);
+}
+
+void UITownSkinItem1::Loaded() {
+  // The closer look is readied while the finger is down on the card, or from when the pointer
+  // comes over it: its large picture would otherwise be decoded as it opens.
+  const auto readyAhead = [this] { UITownSkinItem2::ReadyAhead(skin_); };
+  mBtn->setOnPress(readyAhead);
+  mBtn->setOnHover(readyAhead);
 }
 
 void UITownSkinItem1::Show(int skin) {

@@ -12,6 +12,7 @@ class UITownSkinItem1 final : public Screen<UITownSkinItem1> {
 
  private:
   void Bind(Binder& b) override;
+  void Loaded() override;
 
   int skin_ = 0;
   Button* mBtn = nullptr;

@@ -6,11 +6,33 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "engine/render/Texture.h"
 
 UITownSkinItem2* UITownSkinItem2::createNode(int skin) {
   UITownSkinItem2* look = createNode();
   look->skin_ = skin;
   return look;
+}
+
+namespace {
+
+// The button's pictures, as UpdateDate shows them for the skin.
+std::vector<std::string> ButtonPictures(int skin) {
+  if (!Skins::IsOwned(skin)) return {"ui_zhuangban_scgm_1.png", "ui_zhuangban_scgm_2.png"};
+  return {"ui_zhuangban_sy_1.png", "ui_zhuangban_sy_2.png", "kit_btn_grey.png"};
+}
+
+}  // namespace
+
+std::vector<std::string> UITownSkinItem2::PicturesOf(int skin) {
+  std::vector<std::string> pictures = engine::layoutPictures(UsualLayout());
+  if (Skins::Exists(skin)) pictures.push_back(Skins::Picture(skin, "2"));
+  for (std::string& picture : ButtonPictures(skin)) pictures.push_back(std::move(picture));
+  return pictures;
+}
+
+void UITownSkinItem2::ReadyAhead(int skin) {
+  engine::TextureCache::instance().uploadAhead(PicturesOf(skin));
 }
 
 void UITownSkinItem2::Bind(Binder& b) {
@@ -33,14 +55,14 @@ void UITownSkinItem2::Entered() {
 }
 
 void UITownSkinItem2::UpdateDate() {
+  const std::vector<std::string> pictures = ButtonPictures(skin_);
+  UpdateFrame(mBt0, pictures[0], pictures[1]);
   if (!Skins::IsOwned(skin_)) {
-    UpdateFrame(mBt0, "ui_zhuangban_scgm_1.png", "ui_zhuangban_scgm_2.png");
     mBt0->title().setCaption("skin.buy");
     return;
   }
   const bool inUse = Skins::IsInUse(skin_);
-  UpdateFrame(mBt0, "ui_zhuangban_sy_1.png", "ui_zhuangban_sy_2.png");
-  mBt0->setPicture("kit_btn_grey.png", Button::State::Disabled);
+  mBt0->setPicture(pictures[2], Button::State::Disabled);
   mBt0->title().setCaption(inUse ? "skin.using" : "skin.use");
   mBt0->setEnabled(!inUse);
 }
