@@ -1,5 +1,8 @@
 #include "engine/storage/Settings.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <charconv>
 #include <condition_variable>
 #include <limits>
@@ -22,6 +25,16 @@ static_assert(std::is_same_v<Settings::Values, SettingsFile::Values>);
 namespace {
 
 using Keys = std::set<std::string, std::less<>>;
+
+// The writer is woken by a save, on the game's thread, and may then be put on that thread's core.
+// As an ordinary thread it would take the core at once: the save lost the writer's work before its
+// first wait on the disk, 2-3 ms, and held its frame 5.0-5.4 ms. A batch thread waits its turn
+// when woken and keeps its share of the processors all the same.
+// Any thread may lower its own standing so, and one that cannot goes on as it was.
+void yieldOnWaking() {
+  const sched_param param{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
+}
 
 // Changed keys and their values; a key without a value is deleted.
 struct Batch {
@@ -111,6 +124,7 @@ class Settings::Writer {
 
  private:
   void run() {
+    yieldOnWaking();
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stopping_ || handed_ > tried_; });
