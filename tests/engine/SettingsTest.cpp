@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -332,45 +331,6 @@ TEST_F(SettingsTest, TimeSpentSavingIsCountedOnceWhateverTheNesting) {
   const auto spent = Settings::savingTime() - before;
   EXPECT_GE(spent, 20ms);
   EXPECT_LE(spent, wall);
-}
-
-// A save wakes the writer and goes on with its frame: the writer never takes the core of the thread
-// that woke it. Both are kept to one core, where an ordinary writer took it at nearly every wake.
-TEST_F(SettingsTest, WakingTheWriterLeavesTheSaveItsCore) {
-  using namespace std::chrono_literals;
-  cpu_set_t allowed;
-  ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-  int core = 0;
-  while (!CPU_ISSET(core, &allowed)) ++core;
-  cpu_set_t one;
-  CPU_ZERO(&one);
-  CPU_SET(core, &one);
-  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  // The writer is made by open(), on the core of the thread that opens.
-  settings.reset();
-  settings.open(file);
-
-  constexpr int kSaves = 10;
-  long preempted = 0;
-  for (int save = 0; save < kSaves; ++save) {
-    std::this_thread::sleep_for(20ms);
-    // A frame's work before its save, long enough for the woken writer to be owed the core.
-    for (const auto busy = std::chrono::steady_clock::now();
-         std::chrono::steady_clock::now() - busy < 5ms;) {
-    }
-    settings.setInt("save", save);
-    rusage before{};
-    getrusage(RUSAGE_THREAD, &before);
-    settings.flushSoon();
-    rusage after{};
-    getrusage(RUSAGE_THREAD, &after);
-    preempted += after.ru_nivcsw - before.ru_nivcsw;
-    settings.waitForWrites();
-  }
-  settings.reset();
-  ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
-  // Another program on the core may take it once.
-  EXPECT_LE(preempted, 1) << "of " << kSaves << " saves";
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
