@@ -223,6 +223,8 @@ class HttpHelper {
   void UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent);
   void OnCoinsWritten(const Event& event);
   void EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result);
+  // Ends every queued change as failed, for a write whose note could not be saved.
+  void GiveUpCoinChanges();
   void ResendUnsentCoins();
   // True when that write has already paid for the pack that the change asks for.
   bool SettleUnansweredWrite(int balance, const CoinChange& change);

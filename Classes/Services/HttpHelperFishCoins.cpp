@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Services/HttpHelper.h"
@@ -119,8 +120,9 @@ void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::st
   }
   Settings::instance().setString(kUnansweredWrite, write.Text());
   // The balance is sent once the write is noted on disk, so that a reply that never comes can be
-  // settled in the next run. Unsent, the write noted is settled by the next change, as not made.
-  SendOnceSaved(ServiceEvent::kFishCoinsWritten, [newBalance](HttpHelper& http) {
+  // settled in the next run.
+  AfterSave([newBalance](HttpHelper& http, bool written) {
+    if (!written) return http.GiveUpCoinChanges();
     http.UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
   });
 }
@@ -157,6 +159,20 @@ void HttpHelper::OnCoinsWritten(const Event& event) {
     Deliver(Goods::Pack, std::atoi(change.resultEvent.c_str()), change.visit);
   }
   EndCoinChange(change.resultEvent, Event());
+}
+
+// Mends a write sent after its note failed to save (a credit paid twice in the next run). Unsent,
+// the write noted is settled by the next change as not made. The changes queued behind it fail
+// too: the next would settle this one's note and queue its credit again, and while the disk fails
+// the two would take turns for ever. What is owed stays owed, in the unsent coins and the note,
+// for the next change or run.
+void HttpHelper::GiveUpCoinChanges() {
+  const std::deque<CoinChange> given = std::exchange(mCoinChanges, {});
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    // The first change's credit left the queued credits as it started.
+    if (i > 0 && given[i].add) mQueuedCredits -= given[i].amount;
+    engine::Events::instance().post(given[i].resultEvent, kFailed);
+  }
 }
 
 void HttpHelper::EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result) {

@@ -95,13 +95,9 @@ int HttpHelper::RedeemCode(int userId, const char* code) {
     http.mRedemptions.push_back(visit);
     http.doPost("/api/award", body, ServiceEvent::kRedeemed);
   };
-  if (state != kUnsent) {
-    send(*this, true);
-    return 1;
-  }
   // A code is sent once it is noted on disk as sent, so that a second sending asks again for the
-  // same gift.
-  settings.setInt(CodeKey(code), kUnanswered);
+  // same gift. A code sent again waits too: its note may be one that a failed save left in memory.
+  if (state == kUnsent) settings.setInt(CodeKey(code), kUnanswered);
   AfterSave(send);
   return 1;
 }

@@ -31,7 +31,7 @@ using Keys = std::set<std::string, std::less<>>;
 // first wait on the disk, 2-3 ms, and held its frame 5.0-5.4 ms. A batch thread waits its turn
 // when woken and keeps its share of the processors all the same.
 // Any thread may lower its own standing so, and one that cannot goes on as it was.
-void yieldOnWaking() {
+void runInBatchClass() {
   const sched_param param{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 }
@@ -124,7 +124,7 @@ class Settings::Writer {
 
  private:
   void run() {
-    yieldOnWaking();
+    runInBatchClass();
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stopping_ || handed_ > tried_; });

@@ -347,7 +347,11 @@ TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
       Http().ConfirmCurOrder();
       Redeem(code);
       Settle();
+      // Sent again, as the player may once the pad answers: its note is still in memory alone.
+      Redeem(code);
+      Settle();
     }
+    EXPECT_NE(settings.getString("unansweredCoinWrite"), "") << "the credit reached its write";
     for (const engine::HttpRequest& request : requests) {
       EXPECT_THAT(request.tag, testing::Not(testing::AnyOf(ServiceEvent::kFishCoinsWritten,
                                                            ServiceEvent::kOrderConfirmed,
@@ -373,6 +377,39 @@ TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
     EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 60);
     EXPECT_EQ(data.diamonds, diamonds + 100);
   }
+  settings.reset();
+}
+
+// Two credits, the disk full: the first one's write cannot be noted, so neither is sent, and the
+// second does not set the first going again (which would set the second going, for ever). Both are
+// paid in the next run.
+TEST_F(ServerClientTest, CreditsThatCannotBeNotedWaitForTheNextRun) {
+  TempFolder folder;
+  settings.open(folder / "settings.db");
+  Register();
+  const std::int64_t coins = ServerState(PlayerState::kFishCoins).value_or(0);
+  Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
+  Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
+  settings.flush();
+  requests.clear();
+  settings.setString("town", std::string(1 << 20, 'x'));
+  {
+    const FullDisk full;
+    for (int frame = 0; frame < 40; ++frame) {
+      Step();
+      settings.waitForWrites();
+    }
+  }
+  // The first credit's read went before the disk filled; none follows it.
+  EXPECT_EQ(std::ranges::count(requests, std::string(ServiceEvent::kFishCoinsRead),
+                               &engine::HttpRequest::tag),
+            0);
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins);
+
+  settings.remove("town");
+  StartNewRun();
+  Register();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 72);
   settings.reset();
 }
 

@@ -269,7 +269,9 @@ TEST_F(ApplicationTest, TheExitWaitsForARequestThatWaitsForItsSave) {
   registerDevice();
   bool answered = false;
   const auto pad = Events::instance().listen(
-      ServiceEvent::kRedeemed, [&](const engine::EventData&) { answered = !app->finished(); });
+      ServiceEvent::kRedeemed,
+      // The server's answer, not the empty one of a request never sent.
+      [&](const engine::EventData& reply) { answered = !app->finished() && !reply.text.empty(); });
   // Another program holds the file for a while, so the note takes frames to reach the disk.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &other), SQLITE_OK);
