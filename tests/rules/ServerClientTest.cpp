@@ -288,17 +288,17 @@ TEST_F(ServerClientTest, TheLoginCounterIsSentOnlyOnceItIsOnDisk) {
   Register();
   EXPECT_THAT(sent, ElementsAre(Pair("1", "1")));
 
-  const auto counterRead = [](int counter) {
-    Events::instance().post(ServiceEvent::kLoginCounterRead,
-                            fmt::format(R"({{"reCode":200,"data":{{"s10":{}}}}})", counter));
+  // The server's answers, as if they had come: the counter it holds, and the one it took.
+  const auto reply = [](const char* event, const char* field, int counter) {
+    Events::instance().post(event,
+                            fmt::format(R"({{"reCode":200,"data":{{"{}":{}}}}})", field, counter));
   };
+  const auto counterRead = std::bind_front(reply, ServiceEvent::kLoginCounterRead, "s10");
+  const auto counterWritten =
+      std::bind_front(reply, ServiceEvent::kLoginCounterWritten, "stateData");
   counterRead(1);
   counterRead(2);
   Settle();
-  const auto counterWritten = [](int counter) {
-    Events::instance().post(ServiceEvent::kLoginCounterWritten,
-                            fmt::format(R"({{"reCode":200,"data":{{"stateData":{}}}}})", counter));
-  };
   counterRead(3);
   counterWritten(4);
   Settle();
