@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "Classes/Battle/Monster.h"
@@ -18,6 +20,7 @@
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Battle/UIBattleSence.h"
 #include "Classes/UI/Common/MyArmature.h"
+#include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Misson/UIMisson.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
@@ -30,6 +33,7 @@
 #include "Classes/View/TownView.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -38,6 +42,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 
 std::vector<std::string> PicturesShownBy(Node& node) {
   std::vector<std::string> pictures;
@@ -157,6 +162,54 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
   EXPECT_TRUE(leader.team->GetBattle()->followed);
   ASSERT_TRUE(UIBattleSence::Self());
   EXPECT_TRUE(UIBattleSence::Self()->FigureOf(leader));
+}
+
+// The curtain that drops as a battle comes into view hides its landscape and the team's figures as
+// they are made: by the time it lifts they are all up, so that the frame that lifts it only paints.
+// So on the road, and at the dungeon that ends it.
+TEST_F(BattleScreens, WhatTheCurtainHidesIsUpBeforeItLifts) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  const auto notUp = [&] {
+    std::vector<std::string> pictures;
+    const auto note = [&](const std::string& name) {
+      const engine::TextureRef texture = engine::TextureCache::instance().find(name);
+      if (!texture || !texture->uploaded()) pictures.push_back(name);
+    };
+    for (const std::string& picture : PicturesIn(*UIBattleSence::Self())) note(picture);
+    for (CombatUnit* unit : leader.team->Group(Team::kAllGroups)) {
+      const auto* hero = dynamic_cast<const Hero*>(unit);
+      const MyArmature* figure = UIBattleSence::Self()->FigureOf(*unit);
+      if (!hero || !figure || !figure->isVisible()) continue;
+      note(MyArmature::PictureOf(hero->GetAniFileName(), figure->skeletonScale()).value_or("?"));
+    }
+    return pictures;
+  };
+  // The first frame under the curtain is painted, as the window paints each; then the frames go on,
+  // uploading between them as the window does, until the curtain begins to fade and the scene shows
+  // through. A frame waits up to 50 ms for the decoders, so that a busy machine does not fail it.
+  const TempFolder shots;
+  const auto leftAsItLifts = [&] {
+    Play(fmt::format("shot {}", (shots / "curtain.png").string()));
+    std::vector<std::string> left;
+    while (UIBattleLoading::Self() && UIBattleLoading::Self()->fade() == 1.f) {
+      for (int wait = 0; wait < 10 && !(left = notUp()).empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      driver->frame();
+    }
+    return left;
+  };
+  Follow(leader);
+  Play("until UIBattleSence");
+  ASSERT_TRUE(UIBattleLoading::Self());
+  EXPECT_THAT(leftAsItLifts(), IsEmpty()) << "on the road";
+  ASSERT_TRUE(WaitFor([] {
+    const UIBattleSence* scene = UIBattleSence::Self();
+    return scene && UIBattleLoading::Self() &&
+           scene->find<Sprite>("mBack")->picture() == "s1_sky.png";
+  }));
+  EXPECT_THAT(leftAsItLifts(), IsEmpty()) << "at the dungeon";
 }
 
 TEST_F(BattleScreens, EveryLandscapeCoversAWideWindowAsItGoesRound) {

@@ -20,6 +20,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -27,6 +28,18 @@ constexpr float kHeroScale = 0.26f;
 constexpr int kBattleTunes = 5;
 constexpr Vec2 kMonsterEntry{640, 320};
 constexpr float kMonsterEntrySeconds = 0.5f;
+
+// What the curtain hides as it drops goes up behind it, so that the frame that lifts it only
+// paints: otherwise the landscape and the team's figure sheets, 2-4 MB each, were made as it
+// lifted, a frame of 39-52 ms.
+void UploadBehindCurtain(Node& node, std::vector<std::string> pictures = {}) {
+  node.walk([&](Node& shown) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&shown);
+    if (sprite && !sprite->picture().empty()) pictures.push_back(sprite->picture());
+    return true;
+  });
+  engine::TextureCache::instance().uploadBehind(pictures);
+}
 
 void RefreshPlaceText() {
   const Hero* hero = FollowedHero();
@@ -53,7 +66,10 @@ void UIBattleSence::Bind(Binder& b) {
 void UIBattleSence::Entered() {
   ViewSeat<UIBattleSence>::Take(*this);
   StartStrips();
-  if (!StripsOf(sceneId_).empty()) ShowLoading(sceneId_);
+  if (!StripsOf(sceneId_).empty()) {
+    ShowLoading(sceneId_);
+    UploadBehindCurtain(*this);
+  }
   BgScrolling(false);
   schedule("PositionText", 1.f, [] { RefreshPlaceText(); });
 }
@@ -94,6 +110,11 @@ MyArmature* UIBattleSence::PlaceFigure(EntityBase& entity, Hero* hero, const std
   MyArmature* figure = MyArmature::create(hero, mHeroNode, depth, entity.ID(), position, skeleton,
                                           scale, "walkweapon", true);
   if (!figure) return nullptr;
+  if (UIBattleLoading::Self()) {
+    std::vector<std::string> sheet;
+    if (auto picture = MyArmature::PictureOf(skeleton, scale)) sheet.push_back(std::move(*picture));
+    UploadBehindCurtain(*figure, std::move(sheet));
+  }
   figure->stopAllActions();
   figure->setVisible(!hidden);
   return figures_[&entity] = figure;
