@@ -8,8 +8,9 @@
 
 // A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Decoding a
 // picture when it is first drawn happens on the decoder's threads, which the frame waits for;
-// uploading it and rasterising every quad happen on the benchmark's own thread. The benchmarks that
-// draw measure the CPU time of the whole process, so that all of it counts. A window with a
+// uploading it and rasterising what the canvas paints happen on the benchmark's own thread. The
+// benchmarks that draw measure the CPU time of the whole process, so that all of it counts, but for
+// LateTownFrameWithSave, which times its frames by the clock. A window with a
 // graphics driver moves the rasterising off the processor, and Mesa's llvmpipe spreads it over
 // threads, so these figures are not what a window costs: tools/window-cost measures that.
 inline engine::Canvas& BenchCanvas() {
