@@ -6,8 +6,8 @@
 
 namespace {
 
-// A save of a large town. The CPU column is this thread's alone: setting the keys and handing them
-// to the settings' writer, whose SQLite work and sync count only in the real time. Its budget is 5 ms.
+// A save of a large town; its budget is 5 ms. The CPU column is this thread's alone: setting the
+// keys and handing them to the settings' writer, whose SQLite work and sync count in the real time.
 void FlushChangedKeys(benchmark::State& state) {
   const TempFolder folder;
   engine::Settings settings;
