@@ -15,6 +15,9 @@
 
 namespace {
 
+const Tuning::Constant kFoodToRevive{"Adventurers.DeadCostWeightP"};
+const Tuning::Constant kHealPerFood{"Adventurers.DamageCostWeightP"};
+
 constexpr int kLogDungeonFailed = 34;
 constexpr int kLogDungeonCleared = 35;
 
@@ -70,8 +73,8 @@ bool Team::RestoreGroup(int group, float costFactor) {
   const std::vector<Hero*> heroes = HeroGroup(group);
   const auto mouths = static_cast<float>(heroes.size());
   const auto maxHp = static_cast<float>(total.maxHp);
-  const float foodToRevive = Tuning::Float("Adventurers.DeadCostWeightP");
-  const float healPerFood = Tuning::Float("Adventurers.DamageCostWeightP");
+  const float foodToRevive = kFoodToRevive.Float();
+  const float healPerFood = kHealPerFood.Float();
   const float ration = fallen ? foodToRevive : (1.f - HpRatio(group)) / healPerFood;
   const float cost = ration * mouths * costFactor;
   if (food < cost) {

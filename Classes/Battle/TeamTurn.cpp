@@ -14,6 +14,11 @@ using engine::Log;
 
 namespace {
 
+// How hard a blow falls by the number of targets that it strikes at once.
+const Tuning::Constant kOneTarget{"Battle.Number1E"};
+const Tuning::Constant kTwoTargets{"Battle.Number2E"};
+const Tuning::Constant kThreeTargets{"Battle.Number3E"};
+
 // What gets through of a blow that does not exceed the defence.
 constexpr float kGrazeShare = 0.1f;
 
@@ -143,9 +148,9 @@ Team::Guard Team::GetDef(int group) {
 
 float Team::GetBattleE(int targetCount) {
   switch (targetCount) {
-    case 1: return Tuning::Float("Battle.Number1E");
-    case 2: return Tuning::Float("Battle.Number2E");
-    case 3: return Tuning::Float("Battle.Number3E");
+    case 1: return kOneTarget.Float();
+    case 2: return kTwoTargets.Float();
+    case 3: return kThreeTargets.Float();
     default: return 1.f;
   }
 }

@@ -16,6 +16,9 @@ using namespace HeroBattling;
 
 namespace {
 
+const Tuning::Constant kPatientTurns{"Battle.AttAdTurn"};
+const Tuning::Constant kImpatience{"Battle.AttAdE"};
+
 // The codes of a skill's effects.
 enum EffectKind { kPhysicalAttack = 1, kMagicAttack, kHealing };
 enum TargetSide { kOpponents = 1, kOwnSide };
@@ -76,11 +79,10 @@ bool UnitAction::BearBuffs() {
 
 // Monsters hit harder with every turn of a long fight, so that no fight lasts for ever.
 void UnitAction::GrowImpatient() {
-  const int lateTurns = static_cast<int>(static_cast<float>(unit_.team->turnCount) -
-                                         Tuning::Float("Battle.AttAdTurn"));
+  const int lateTurns =
+      static_cast<int>(static_cast<float>(unit_.team->turnCount) - kPatientTurns.Float());
   if (lateTurns < 1) return;
-  const float factor =
-      (Tuning::Float("Battle.AttAdE") * static_cast<float>(lateTurns) + 100.f) / 100.f;
+  const float factor = (kImpatience.Float() * static_cast<float>(lateTurns) + 100.f) / 100.f;
   attr_.attack = static_cast<int>(static_cast<float>(attr_.attack) * factor);
   attr_.magicAttack = static_cast<int>(static_cast<float>(attr_.magicAttack) * factor);
 }

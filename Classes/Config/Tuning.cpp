@@ -15,8 +15,12 @@ const constvalueConfig* Find(std::string_view name) {
 }
 
 int LevelReached(std::string_view name, float amount) {
+  return LevelReached(Sequence(name), amount);
+}
+
+int LevelReached(const seriesConfigMgr::Group& steps, float amount) {
   int reached = 1;
-  for (const auto& [level, step] : Sequence(name)) {
+  for (const auto& [level, step] : steps) {
     if (!(amount >= step.value)) break;
     amount -= step.value;
     reached = level;

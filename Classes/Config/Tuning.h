@@ -33,5 +33,27 @@ inline const seriesConfigMgr::Group& Sequence(std::string_view name) {
 // The level that an amount reaches along a sequence of what each level takes: at least 1, and
 // each later level whose whole share the amount still covers.
 int LevelReached(std::string_view name, float amount);
+int LevelReached(const seriesConfigMgr::Group& steps, float amount);
+
+// A constant that the town's rules read many times a tick, named once where they read it. Its row
+// is found at the first read and kept, as rows stay where they are; each read takes the value
+// from the row, so a value that a test changes is seen at once. Missing, it reads as 0 and is
+// looked for again at the next read.
+class Constant {
+ public:
+  constexpr explicit Constant(std::string_view name) : name_(name) {}
+
+  float Float() const {
+    if (!row_) row_ = Find(name_);
+    return row_ ? row_->value : 0.f;
+  }
+  int Int() const { return static_cast<int>(Float()); }
+  float Series(int index) const { return seriesConfigMgr::Instance().Get(Int(), index).value; }
+  const seriesConfigMgr::Group& Sequence() const { return seriesConfigMgr::Instance().Get(Int()); }
+
+ private:
+  std::string_view name_;
+  mutable const constvalueConfig* row_ = nullptr;
+};
 
 }  // namespace Tuning

@@ -13,6 +13,9 @@
 
 namespace {
 
+const Tuning::Constant kHeroExp{"Adventurers.Exp"};
+const Tuning::Constant kFatigueMax{"Adventurers.FatigueMax"};
+
 int TownHallLevel() {
   return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall);
 }
@@ -20,12 +23,12 @@ int TownHallLevel() {
 }  // namespace
 
 int DataHelper::HeroLevelByExp(float exp) {
-  return Tuning::LevelReached("Adventurers.Exp", exp);
+  return Tuning::LevelReached(kHeroExp.Sequence(), exp);
 }
 
 int DataHelper::HeroTotalExpByLev(int level) {
   int total = 0;
-  for (const auto& [index, step] : Tuning::Sequence("Adventurers.Exp")) {
+  for (const auto& [index, step] : kHeroExp.Sequence()) {
     if (index > level) break;
     total = static_cast<int>(static_cast<float>(total) + step.value);
   }
@@ -64,7 +67,7 @@ int DataHelper::GetOpenTeamCount() {
 }
 
 int DataHelper::FatigueMax() {
-  return static_cast<int>(static_cast<float>(Tuning::Int("Adventurers.FatigueMax")) +
+  return static_cast<int>(static_cast<float>(kFatigueMax.Int()) +
                           NpcBufferHelper::NpcBuffer(NpcBonus::kFatigueCap));
 }
 

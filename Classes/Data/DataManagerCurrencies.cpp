@@ -22,6 +22,9 @@ constexpr int kMaxWorldExpGain = 60000;
 
 constexpr int kMaxWorldLevel = 100;
 
+const Tuning::Constant kWorldExp{"World.Exp"};
+const Tuning::Constant kMostWorldExp{"World.ExpMax"};
+
 constexpr int kMaxVaultExpansions = 10;
 
 // One key for all slots.
@@ -151,12 +154,12 @@ void DataManager::LoadFishCoin() {
 }
 
 int DataManager::WorldLevelByExp(float exp) {
-  return std::min(Tuning::LevelReached("World.Exp", exp), kMaxWorldLevel);
+  return std::min(Tuning::LevelReached(kWorldExp.Sequence(), exp), kMaxWorldLevel);
 }
 
 int DataManager::AddWorldExp(int amount, bool limitGain) {
   AddTo(worldExp, limitGain ? Change(amount, false, kMaxWorldExpGain) : amount);
-  worldExp = std::min(worldExp, Tuning::Int("World.ExpMax"));
+  worldExp = std::min(worldExp, kMostWorldExp.Int());
 
   const int level = WorldLevelByExp(static_cast<float>(worldExp));
   if (level > worldLevel) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kWinsOfRepeatableMission = 9999;
 
+const Tuning::Constant kRegions{"World.AreaMax"};
+
 // A mission in these places leaves the list when it ends; elsewhere it stays, with its state.
 bool IsPassingSlot(std::ptrdiff_t index) {
   return index >= 1 && index <= 3;
@@ -94,7 +96,7 @@ int DataManager::GetFirstHero(int team) {
 }
 
 bool DataManager::IsFuBenMap(int region) {
-  return region >= 1 && region <= Tuning::Int("World.AreaMax");
+  return region >= 1 && region <= kRegions.Int();
 }
 
 int DataManager::MapOpendCount() const {

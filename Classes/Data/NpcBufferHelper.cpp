@@ -17,6 +17,16 @@ namespace {
 enum ShopBonus { kBatchSize = 6, kQualityChance, kMakingTime, kResearchPoints, kMakingCost };
 constexpr int kBonusesPerShop = 5;
 
+// What a resident learns from each kind of work: by the gold it brings, or by a lesson whose
+// worth falls with the resident's lead over the work's level.
+const Tuning::Constant kOrderExp{"World.GoldE"};
+const Tuning::Constant kMakingExp{"World.ExpE"}, kMakingFalloff{"World.Exp1E"};
+const Tuning::Constant kGuestExp{"World.ExpN"}, kGuestFalloff{"World.Exp2E"};
+const Tuning::Constant kResearchExp{"World.ExpF"}, kResearchFalloff{"World.Exp3E"};
+const Tuning::Constant kTownGoodsExp{"World.Exp4E"};
+const Tuning::Constant kConsignedGoodsExp{"World.Exp5E"};
+const Tuning::Constant kLodgingExp{"World.Exp6E"};
+
 int NpcLevel(int npc) {
   const auto& levels = DataManager::Instance().npcLevels;
   const auto found = levels.find(npc);
@@ -24,9 +34,10 @@ int NpcLevel(int npc) {
 }
 
 // Work above a resident's level teaches more, and work far below it nothing.
-float Lesson(const char* baseName, const char* falloffName, int npc, int workLevel) {
+float Lesson(const Tuning::Constant& base, const Tuning::Constant& falloff, int npc,
+             int workLevel) {
   const auto lead = static_cast<float>(NpcLevel(npc) - workLevel);
-  return Tuning::Float(baseName) * (1.f - lead * Tuning::Float(falloffName));
+  return base.Float() * (1.f - lead * falloff.Float());
 }
 
 int Gain(int npc, float amount, int times = 1) {
@@ -36,8 +47,8 @@ int Gain(int npc, float amount, int times = 1) {
   return gain;
 }
 
-int GainFromGold(int npc, const char* rateName, int gold) {
-  return Gain(npc, Tuning::Float(rateName) * static_cast<float>(gold));
+int GainFromGold(int npc, const Tuning::Constant& rate, int gold) {
+  return Gain(npc, rate.Float() * static_cast<float>(gold));
 }
 
 float MakerBonus(int equipId, ShopBonus bonus) {
@@ -73,35 +84,35 @@ void UpdateNpcExp(int npc, int exp) {
 }
 
 int NpcBufferHelper::CalExp1(int npc, int goldPaidForOrder) {
-  return GainFromGold(npc, "World.GoldE", goldPaidForOrder);
+  return GainFromGold(npc, kOrderExp, goldPaidForOrder);
 }
 
 int NpcBufferHelper::CalExp2(int npc, int equipId, int count) {
   const itemConfig* item = itemConfigMgr::Instance().Find(ItemRowOf(equipId));
-  const float lesson = item ? Lesson("World.ExpE", "World.Exp1E", npc, item->level) : 0.f;
+  const float lesson = item ? Lesson(kMakingExp, kMakingFalloff, npc, item->level) : 0.f;
   return Gain(npc, lesson * static_cast<float>(ItemQualityOf(equipId)), count);
 }
 
 int NpcBufferHelper::CalExp3(int npc, int heroLevel) {
-  return Gain(npc, Lesson("World.ExpN", "World.Exp2E", npc, heroLevel));
+  return Gain(npc, Lesson(kGuestExp, kGuestFalloff, npc, heroLevel));
 }
 
 int NpcBufferHelper::CalExp4(int npc, int formulaId) {
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(formulaId);
-  return Gain(npc, Lesson("World.ExpF", "World.Exp3E", npc, formula.lv) *
+  return Gain(npc, Lesson(kResearchExp, kResearchFalloff, npc, formula.lv) *
                        static_cast<float>(formula.quality));
 }
 
 int NpcBufferHelper::CalExp5(int npc, int priceOfTownGoods) {
-  return GainFromGold(npc, "World.Exp4E", priceOfTownGoods);
+  return GainFromGold(npc, kTownGoodsExp, priceOfTownGoods);
 }
 
 int NpcBufferHelper::CalExp6(int npc, int priceOfConsignedGoods) {
-  return GainFromGold(npc, "World.Exp5E", priceOfConsignedGoods);
+  return GainFromGold(npc, kConsignedGoodsExp, priceOfConsignedGoods);
 }
 
 int NpcBufferHelper::CalExp7(int npc, int lodgingPrice) {
-  return GainFromGold(npc, "World.Exp6E", lodgingPrice);
+  return GainFromGold(npc, kLodgingExp, lodgingPrice);
 }
 
 float NpcBufferHelper::NpcBuffer(int type) {

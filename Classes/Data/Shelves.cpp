@@ -10,6 +10,11 @@
 
 namespace {
 
+const Tuning::Constant kProtectedSeconds{"Adventurers.SellProtectTime"};
+const Tuning::Constant kStepSeconds{"Adventurers.SellTimeP"};
+const Tuning::Constant kStepPercent{"Adventurers.SellDownP"};
+const Tuning::Constant kLowestPercent{"Adventurers.SellDownMin"};
+
 ShelfList* ShelfHolding(const ShelfItem& item) {
   if (!item) return nullptr;
   for (auto& [seller, shelf] : DataManager::Instance().shelves) {
@@ -22,10 +27,10 @@ ShelfList* ShelfHolding(const ShelfItem& item) {
 
 MarkdownRules MarkdownRules::Read() {
   return {
-      .protectedSeconds = Tuning::Int("Adventurers.SellProtectTime"),
-      .stepSeconds = Tuning::Int("Adventurers.SellTimeP"),
-      .stepPercent = Tuning::Int("Adventurers.SellDownP"),
-      .lowestPercent = Tuning::Int("Adventurers.SellDownMin"),
+      .protectedSeconds = kProtectedSeconds.Int(),
+      .stepSeconds = kStepSeconds.Int(),
+      .stepPercent = kStepPercent.Int(),
+      .lowestPercent = kLowestPercent.Int(),
       .now = engine::Clock::now(),
   };
 }

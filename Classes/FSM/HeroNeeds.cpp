@@ -18,6 +18,19 @@ constexpr int kLargestReputationGain = 1000;
 // What each level above the town's takes off an adventurer's experience.
 constexpr float kExpDamping = 0.2f;
 
+const Tuning::Constant kMostExp{"Adventurers.Lv"};
+const Tuning::Constant kSquareSeconds{"World.SquareTime"};
+const Tuning::Constant kRoomPrices{"Hotel.GoldCostLvE"};
+const Tuning::Constant kRooms{"Hotel.RestNumLvE"};
+const Tuning::Constant kFood{"Hotel.FoodLvE"};
+const Tuning::Constant kFatigueLimit{"Adventurers.FatigueLimit"};
+const Tuning::Constant kRestInRoom{"Hote.RestTime"};
+const Tuning::Constant kRestOutside{"Hotel.OutRestTime"};
+const Tuning::Constant kDeathPenalty{"Adventurers.DeathGoldE"};
+const Tuning::Constant kChurchSeconds{"Adventurers.ResurrectionTimeE"};
+const Tuning::Constant kLeastChurchFee{"Adventurers.ResurrectionGoldMin"};
+const Tuning::Constant kGreatestChurchFee{"Adventurers.ResurrectionGoldMax"};
+
 // Talents raise gains, never losses.
 std::int64_t Raised(int amount, int percent) {
   if (amount <= 0) return amount;
@@ -29,13 +42,13 @@ float Factor(float percent) {
 }
 
 // A town without a hotel lodges its guests as the humblest one would.
-int ByHotelLevel(std::string_view series) {
+int ByHotelLevel(const Tuning::Constant& series) {
   const int level = std::max(DataManager::Instance().GetBuildingLev(BuildingId::kHotel), 1);
-  return static_cast<int>(Tuning::Series(series, level));
+  return static_cast<int>(series.Series(level));
 }
 
 int RoomPrice() {
-  return static_cast<int>(ByHotelLevel("Hotel.GoldCostLvE") *
+  return static_cast<int>(ByHotelLevel(kRoomPrices) *
                           Factor(NpcBufferHelper::NpcBuffer(NpcBonus::kLodgingPrice)));
 }
 
@@ -64,8 +77,7 @@ bool BuyOff(float& timer, int questType) {
 }  // namespace
 
 int HotelRooms() {
-  return static_cast<int>(ByHotelLevel("Hotel.RestNumLvE") +
-                          NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
+  return static_cast<int>(ByHotelLevel(kRooms) + NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
 }
 
 // ---- Purse, experience and reputation
@@ -79,7 +91,7 @@ std::int64_t Hero::AddExp(int amount) {
   const int levelsAhead = level - DataManager::Instance().worldLevel;
   const float share = std::clamp(1 - kExpDamping * levelsAhead, 0.f, 1.f);
   const auto gain = static_cast<std::int64_t>(Raised(amount, Bonus(HeroBonus::kExp)) * share);
-  exp = std::clamp<std::int64_t>(exp + gain, 0, Tuning::Int("Adventurers.Lv"));
+  exp = std::clamp<std::int64_t>(exp + gain, 0, kMostExp.Int());
 
   if (exp > nextLevelExp) {
     UpdateLevel();
@@ -127,11 +139,11 @@ bool Hero::UpdateEventTime(float dt) {
 }
 
 void Hero::ResetSquareTime() {
-  squareTime = Tuning::Float("World.SquareTime");
+  squareTime = kSquareSeconds.Float();
 }
 
 void Hero::ResetEventTime() {
-  eventTime = Random::rules().real(0, Tuning::Float("World.SquareTime"));
+  eventTime = Random::rules().real(0, kSquareSeconds.Float());
 }
 
 // ---- The hotel
@@ -143,8 +155,7 @@ bool Hero::DelFood(int amount) {
 }
 
 int Hero::GetMaxFood() const {
-  const int own =
-      static_cast<int>(ByHotelLevel("Hotel.FoodLvE") * Factor(Bonus(HeroBonus::kFoodCapacity)));
+  const int own = static_cast<int>(ByHotelLevel(kFood) * Factor(Bonus(HeroBonus::kFoodCapacity)));
   return static_cast<int>(own + NpcBufferHelper::NpcBuffer(NpcBonus::kFoodCapacity));
 }
 
@@ -153,7 +164,7 @@ bool Hero::IsNeedFood() const {
 }
 
 bool Hero::IsNeedFatigue() const {
-  return fatigue <= DataHelper::FatigueMax() * (Tuning::Float("Adventurers.FatigueLimit") / 100);
+  return fatigue <= DataHelper::FatigueMax() * (kFatigueLimit.Float() / 100);
 }
 
 bool Hero::IsNeedEnterHotel() const {
@@ -181,8 +192,7 @@ float Hero::AddFatigueEvent(int resting, bool quiet) {
     const int line = roomFree ? LogLine::kTooPoorForRoom : LogLine::kNoRoomFree;
     WriteTownLog(BuildingId::kHotel, line, LogToken());
   }
-  return Tuning::Float(getsRoom ? "Hote.RestTime" : "Hotel.OutRestTime") *
-         Factor(Bonus(HeroBonus::kRestTime)) *
+  return (getsRoom ? kRestInRoom : kRestOutside).Float() * Factor(Bonus(HeroBonus::kRestTime)) *
          Factor(NpcBufferHelper::NpcBuffer(NpcBonus::kRestTime));
 }
 
@@ -200,20 +210,18 @@ bool Hero::Rest(bool) {
 // ---- The church
 
 int Hero::DeathPenalty() {
-  const int penalty = static_cast<int>(coin * Tuning::Float("Adventurers.DeathGoldE"));
+  const int penalty = static_cast<int>(coin * kDeathPenalty.Float());
   coin = std::max<std::int64_t>(coin - penalty, 0);
   return penalty;
 }
 
 float Hero::FullChurchTime() const {
-  return Tuning::Series("Adventurers.ResurrectionTimeE", level) *
-         Factor(Bonus(HeroBonus::kChurchTime));
+  return kChurchSeconds.Series(level) * Factor(Bonus(HeroBonus::kChurchTime));
 }
 
 void Hero::EnterChurch() {
   const int penalty = DeathPenalty();
-  const int percent = Random::rules().range(Tuning::Int("Adventurers.ResurrectionGoldMin"),
-                                            Tuning::Int("Adventurers.ResurrectionGoldMax"));
+  const int percent = Random::rules().range(kLeastChurchFee.Int(), kGreatestChurchFee.Int());
   const auto purse = static_cast<float>(coin);
   const float fee = std::min(static_cast<float>(coin * percent) / 100, purse);
   churchFee = static_cast<int>(fee);

@@ -9,10 +9,13 @@
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/Records.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/FSM/ItemScore.h"
 
 // Every step truncates to whole numbers, so the order of the steps is part of the rules.
 
 namespace {
+
+const Tuning::Constant kClassQuality{"Adventurers.QualityE"};
 
 constexpr std::array kBonusKinds{HeroBonus::kAttack,  HeroBonus::kMagicAttack,
                                  HeroBonus::kDefence, HeroBonus::kMagicDefence,
@@ -28,7 +31,7 @@ int ValueOr0(const Hero::IntMap& map, int key) {
 void AddItem(HeroAttr& attr, int itemId) {
   const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
   attr.AddStats({row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore},
-                Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId)));
+                Helper::QualityWorth(itemId));
 }
 
 void ApplyPercents(HeroAttr& attr, const Hero::IntMap& percents) {
@@ -77,7 +80,7 @@ HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool re
   const float townFactor = NpcBufferHelper::NpcBuffer(NpcBonus::kStrength) / 100 + 1;
   if (townFactor > 1) result.Scale(townFactor);
   quality = std::max(quality, 1);
-  result.Scale(Tuning::Series("Adventurers.QualityE", quality));
+  result.Scale(kClassQuality.Series(quality));
 
   if (withEquipment) {
     for (const auto& [key, itemId] : equipment) AddItem(result, itemId);

@@ -5,13 +5,19 @@
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/Tuning.h"
 
+namespace {
+
+const Tuning::Constant kQualityPoints{"Material.QualityPointE"};
+
+}  // namespace
+
 float Helper::BetterItem(int classId, int equipId) {
   return ItemWorth(itemConfigMgr::Instance().Get(ItemRowOf(equipId)),
                    heroConfigMgr::Instance().Get(classId), QualityWorth(equipId));
 }
 
 float Helper::QualityWorth(int equipId) {
-  return Tuning::Series("Material.QualityPointE", ItemQualityOf(equipId));
+  return kQualityPoints.Series(ItemQualityOf(equipId));
 }
 
 float Helper::ItemWorth(const itemConfig& item, const heroConfig& taste, float quality) {

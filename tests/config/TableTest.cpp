@@ -15,6 +15,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Config/Tables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Config/UIYinDaoHelper.h"
 #include "tests/config/RowText.h"
 
@@ -54,6 +55,19 @@ TEST(Table, ConstantNamesAreMatchedExactly) {
   const constvalueConfigMgr constants;
   EXPECT_EQ(constants.Get("world.RecallCost").value, 0.5f);
   EXPECT_EQ(constants.Find("World.RecallCost"), nullptr);
+}
+
+// The rules keep a named constant's row from its first read, so a value changed in the row
+// afterwards, as tests change them, must still be what they read.
+TEST(Tuning, ANamedConstantReadsItsRowAsItIsNowAndAMissingOneZero) {
+  const Tuning::Constant fee{"World.AdventurersSellPoundageP"};
+  EXPECT_EQ(fee.Float(), 0.1f);
+  float& value = constvalueConfigMgr::Instance().at("World.AdventurersSellPoundageP").value;
+  const float shipped = std::exchange(value, 2.5f);
+  EXPECT_EQ(fee.Float(), 2.5f);
+  EXPECT_EQ(fee.Int(), 2);
+  value = shipped;
+  EXPECT_EQ(Tuning::Constant{"World.AdventurersSellPoundage"}.Float(), 0.f);
 }
 
 TEST(TableTexts, FollowTheLanguageAndIgnoreAnUnknownOne) {

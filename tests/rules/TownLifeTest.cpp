@@ -118,6 +118,44 @@ TEST_F(TownLife, WhatHasLeftTheShelvesIsNotBought) {
   EXPECT_EQ(buyer.equipment[0], 999103);
 }
 
+// A sold record stays on its shelf until the player collects it, but no shopper buys it again;
+// of equal offers the one that the shelves list first still wins after sales, new listings and
+// the shelves' index made anew.
+TEST_F(TownLife, SoldGoodsAreNotBoughtAgainAndTheFirstListedStillWins) {
+  Hero &early = Adventurer(), &late = Adventurer();
+  const auto list = [](const Hero& seller) {
+    return Shelf::AddShelfItem(seller.ID(), 999102, 100).get();
+  };
+  // Returns what a new shopper in want of a better weapon pays.
+  const auto buy = [this] {
+    Hero& buyer = Adventurer(1, 1000);
+    buyer.UpdateEquipment(0, kKnife);
+    ShopTrade::Buy(kWeaponsShop, &buyer);
+    return 1000 - buyer.coin;
+  };
+  shopItemInfo* const late1 = list(late);
+  shopItemInfo* const early1 = list(early);
+  shopItemInfo* const early2 = list(early);
+  EXPECT_EQ(buy(), 100);
+  EXPECT_FALSE(early1->IsOnSale());
+
+  shopItemInfo* const late2 = list(late);
+  shopItemInfo* const early3 = list(early);
+  for (shopItemInfo* next : {early2, early3, late1}) {
+    EXPECT_EQ(buy(), 100);
+    EXPECT_FALSE(next->IsOnSale());
+  }
+  EXPECT_TRUE(late2->IsOnSale());
+
+  // Withdrawn goods make the index anew, from shelves that still hold what was sold.
+  Shelf::DelSalingItem(Shelf::AddShelfItem(late.ID(), 999101, 1));
+  EXPECT_EQ(buy(), 100);
+  EXPECT_FALSE(late2->IsOnSale());
+  EXPECT_EQ(buy(), 0);
+  EXPECT_EQ(data.shelves[early.ID()].size(), 3u);
+  EXPECT_EQ(data.shelves[late.ID()].size(), 2u);
+}
+
 TEST_F(TownLife, ConsignedGoodsGetCheaperAndEarnTheTownAFee) {
   Hero &seller = Adventurer(), &buyer = Adventurer(1, 1000);
   Shelf::AddShelfItem(seller.ID(), 999201, 1000);

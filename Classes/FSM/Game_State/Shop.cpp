@@ -20,6 +20,10 @@
 
 namespace {
 
+const Tuning::Constant kSellPoundage{"World.AdventurersSellPoundageP"};
+const Tuning::Constant kLeastWhim{"World.SellMinP"};
+const Tuning::Constant kGreatestWhim{"World.SellMaxP"};
+
 // What an adventurer weighs when looking along the shelves, worked out once for the whole look.
 class Shopper {
  public:
@@ -113,8 +117,7 @@ void PayTown(const Shop& shop, const Hero& buyer, const ShopOffer& offer) {
 // The town's fee comes on top; the seller keeps the whole price.
 void PaySeller(const Shop& shop, Hero& seller, const Hero& buyer, const ShopOffer& offer) {
   const std::string item = ItemToken(offer.record->itemId);
-  DataManager::Instance().AddCoin(
-      static_cast<int>(offer.price * Tuning::Float("World.AdventurersSellPoundageP")));
+  DataManager::Instance().AddCoin(static_cast<int>(offer.price * kSellPoundage.Float()));
   seller.AddCoin(offer.price);
   WriteTownLog(shop.building, LogLine::kConsignedGoodsSold, seller.LogToken(), item,
                buyer.LogToken(), offer.price);
@@ -123,12 +126,9 @@ void PaySeller(const Shop& shop, Hero& seller, const Hero& buyer, const ShopOffe
 }
 
 int AskingPrice(int itemId) {
-  const int base = itemConfigMgr::Instance().Get(ItemRowOf(itemId)).price;
-  const float forQuality =
-      Tuning::Float(fmt::format("Material.Quality{}CostE", ItemQualityOf(itemId)));
-  const float whim = engine::Random::rules().real(Tuning::Float("World.SellMinP"),
-                                                  Tuning::Float("World.SellMaxP"));
-  return static_cast<int>(static_cast<int>(base * forQuality) * whim);
+  const int standard = DataHelper::StandardPrice(itemId);
+  const float whim = engine::Random::rules().real(kLeastWhim.Float(), kGreatestWhim.Float());
+  return static_cast<int>(standard * whim);
 }
 
 }  // namespace

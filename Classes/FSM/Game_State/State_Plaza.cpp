@@ -12,6 +12,8 @@ using namespace Visit;
 
 namespace {
 
+const Tuning::Constant kFountainStep{"World.FountainAddTime"};
+
 constexpr TalkKeys kSeekingTeam{BuildingId::kPlaza, 1};
 constexpr TalkKeys kWishing{BuildingId::kPlaza, 2};
 constexpr TalkKeys kEntering{BuildingId::kPlaza, 3};
@@ -150,7 +152,7 @@ void InPlaza::Enter(Hero* hero) {
   Walk(hero, door, spot, engine::Random::display().range(0, 1) == 0 ? kEntering : kSeekingTeam);
 
   // Every visitor brings the fountain's next reward a little closer.
-  DataManager::Instance().plazaRewardTime -= Tuning::Int("World.FountainAddTime");
+  DataManager::Instance().plazaRewardTime -= kFountainStep.Int();
   if (hero->eventTime <= 0.f) hero->ResetEventTime();
   if (hero->squareTime <= 0.f) hero->ResetSquareTime();
 
