@@ -16,6 +16,8 @@
 #include "Classes/Town/SlotLoading.h"
 #include "bench/BatchFrame.h"
 #include "engine/base/Random.h"
+#include "engine/layout/LayoutRoot.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
 #include "tools/drive/Driver.h"
 
@@ -87,8 +89,10 @@ void SaveLargestTownRepeatedly(benchmark::State& state, bool timeFlush) {
   std::filesystem::remove_all(folder);
 }
 
-// The frame waits for the main thread's part of a save only: every section and every adventurer
-// serialised, the changes handed to the store's writer. Wall time of that part. Budget: 4 ms.
+// The main thread's part of a save in the store: every section and every adventurer serialised,
+// the changes handed to the store's writer. Wall time of that part. Budget: 4 ms. The frame that
+// saves waits for this and then for the pictures that nothing shows to be looked over, which a
+// town with no screen, as this one is, skips: SaveLateTown times the two together.
 void SaveLargestTown(benchmark::State& state) {
   SaveLargestTownRepeatedly(state, false);
 }
@@ -100,22 +104,29 @@ void SaveLargestTownToDisk(benchmark::State& state) {
 }
 BENCHMARK(SaveLargestTownToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The late town of the driver, in its own data folder, played for a minute with the frames drawn
-// and rasterised after its first second: the HUD's autosave falls in one of them. Wall time of the
-// slowest frame in which a flush took the store's changes (save_ms), of the slowest frame of all
-// and of the usual one. The budget, 4 ms, is for what the save adds to its frame: save_ms less
-// median_ms.
+// The late town of the driver, in its own data folder, played for a minute with every frame drawn
+// and rasterised: the HUD's autosave falls in one of them. Its first second is drawn untimed, so
+// that the town's pictures are up and the minute holds no first frame. The driver waits for the
+// store's writer at the start of each frame, which a game's frame never does: the writer is
+// waited for before the frame's clock starts, so that the frame after a save counts no disk. Wall
+// time of the slowest frame in which a flush took the store's changes (save_ms), of the slowest
+// frame of all and of the usual one. The budget, 4 ms, is for what the save adds to its frame:
+// save_ms less median_ms.
 void LateTownFrameWithSave(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
-  driver.wait(1);
   engine::Canvas& canvas = BenchCanvas();
-  const engine::Settings& store = engine::Settings::instance();
+  for (int frame = 0; frame < Runs(60); ++frame) {
+    driver.frame();
+    BatchFrame(canvas);
+  }
+  engine::Settings& store = engine::Settings::instance();
   double withSave = 0;
   int saves = 0;
   std::vector<double> frames;
   for (auto _ : state) {
     for (int frame = 0; frame < Runs(60 * 60); ++frame) {
       const bool unflushed = store.hasUnflushedChanges();
+      store.waitForWrites();
       const auto start = std::chrono::steady_clock::now();
       driver.frame();
       BatchFrame(canvas);
@@ -136,6 +147,55 @@ void LateTownFrameWithSave(benchmark::State& state) {
   state.counters["median_ms"] = frames[frames.size() / 2];
 }
 BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The late town of the driver saved again and again, every adventurer changed since the last save,
+// as the HUD's autosave saves it: the sections and the adventurers written and handed to the
+// store's writer, and then, on the same thread and in the same frame, the pictures that nothing
+// shows let go once they hold much memory (TownView::PurgeUnusedPictures), which the largest town,
+// having no screen, never does. The town's first second is drawn and the screens that list it are
+// opened and closed over it, so that the texture cache holds what a player's does. The writer is
+// let finish outside the timing. Wall time of the whole save: the part the frame waits for.
+// What a save takes beyond its part in the store (Settings::savingTime()), the pictures looked
+// over: first_purge_ms for the first save, which lets go of what the screens closed left, and
+// purge_ms for the usual one, the median, which finds too little to let go.
+void SaveLateTown(benchmark::State& state) {
+  drive::Driver driver({.town = drive::Driver::Town::Late});
+  engine::Canvas& canvas = BenchCanvas();
+  const auto play = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      driver.frame();
+      BatchFrame(canvas);
+    }
+  };
+  play(Runs(60));
+  for (const char* layout : {"UITeam2.ccbi", "UIMisson2.ccbi", "UIMissonGarrisonView.ccbi",
+                             "UIPokekdex.ccbi", "UIAchievement.ccbi"}) {
+    engine::Node* screen = engine::loadLayout(layout);
+    engine::Director::instance().runningScene()->addChild(screen);
+    play(Runs(30));
+    screen->removeFromParent();
+    play(1);
+  }
+  engine::Settings& store = engine::Settings::instance();
+  std::vector<double> purges;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.waitForWrites();
+    for (const auto& [id, hero] : EntityManager::Instance().Entities()) ++hero->coin;
+    const auto inStore = engine::Settings::savingTime();
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    DataManager::Instance().Save();
+    const auto spent = std::chrono::steady_clock::now() - start;
+    purges.push_back(std::chrono::duration<double, std::milli>(
+                         spent - (engine::Settings::savingTime() - inStore))
+                         .count());
+  }
+  state.counters["first_purge_ms"] = purges.front();
+  std::ranges::sort(purges);
+  state.counters["purge_ms"] = purges[purges.size() / 2];
+}
+BENCHMARK(SaveLateTown)->Iterations(Runs(200))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LoadLargestTown(benchmark::State& state) {
   BuildLargestTown();

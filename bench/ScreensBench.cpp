@@ -22,17 +22,24 @@ double ResidentMegabytes() {
   return 0;
 }
 
-// Reads a layout, lets it enter and fill itself, and paints its first frame: its texts laid out,
-// its pictures decoded and uploaded where they are not yet, every quad rasterised. Wall time.
-double MillisecondsToOpen(drive::Driver& driver, const std::string& layout) {
+// An empty scene, entered, for a layout to open in.
+engine::Scene& EmptyScene(drive::Driver& driver) {
   auto* scene = engine::make<engine::Scene>();
-  engine::Director& director = engine::Director::instance();
-  director.replaceScene(scene);
+  engine::Director::instance().replaceScene(scene);
   driver.frame();
-  engine::Canvas& canvas = BenchCanvas();
+  return *scene;
+}
 
+// Reads a layout, lets it enter the scene and fill itself, and paints its first frame with a canvas
+// that has painted nothing before: its texts laid out, its pictures decoded and uploaded where
+// they are not yet, every quad rasterised. Nothing is copied from a picture kept of an earlier
+// opening, as a window's canvas, which could, does not for a screen that the frame before did not
+// show. Wall time.
+double MillisecondsToOpen(engine::Scene& scene, const std::string& layout) {
+  engine::Director& director = engine::Director::instance();
+  engine::Canvas canvas = FreshCanvas();
   const auto start = std::chrono::steady_clock::now();
-  scene->addChild(engine::loadLayout(layout));
+  scene.addChild(engine::loadLayout(layout));
   // A dialog starts transparent, and would draw nothing on its very first frame.
   director.step(1.f / 60);
   PaintFrame(canvas, director.visibleRect());
@@ -53,7 +60,7 @@ void OpenEveryScreen(benchmark::State& state) {
   for (auto _ : state) {
     for (const std::string& layout : engine::layoutFiles()) {
       const auto [entry, first] = best.try_emplace(layout, std::numeric_limits<double>::max());
-      const double time = MillisecondsToOpen(driver, layout);
+      const double time = MillisecondsToOpen(EmptyScene(driver), layout);
       if (first) slowestFirst = std::max(slowestFirst, time);
       entry->second = std::min(entry->second, time);
     }
@@ -75,12 +82,31 @@ BENCHMARK(OpenEveryScreen)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The screens that list the whole town, in the largest one: 220 adventurers, 8 teams out.
+// The screens that list the whole town, in the largest one: 220 adventurers, 8 teams out. Each is
+// opened alone over an empty scene, once the town's own frame has been painted, so that the
+// pictures it shares with the town are up, as they are for a player. first_ms is the first
+// opening, which also decodes and uploads the screen's own pictures; best_ms the best of the
+// openings again, which find them up, as a player's do until the pictures are let go. Both are
+// wall time of the opening; the time is the CPU time of the process for the openings alone, the
+// first among them.
 void OpenCrowdedScreens(benchmark::State& state, const char* layout) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
+  BatchFrame(BenchCanvas());
+  double first = 0;
   double best = std::numeric_limits<double>::max();
-  for (auto _ : state) best = std::min(best, MillisecondsToOpen(driver, layout));
-  state.counters["best_ms"] = best;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Scene& scene = EmptyScene(driver);
+    state.ResumeTiming();
+    const double time = MillisecondsToOpen(scene, layout);
+    if (first == 0) {
+      first = time;
+    } else {
+      best = std::min(best, time);
+    }
+  }
+  state.counters["first_ms"] = first;
+  state.counters["best_ms"] = best == std::numeric_limits<double>::max() ? first : best;
 }
 BENCHMARK_CAPTURE(OpenCrowdedScreens, Editor, "UITeam2.ccbi")
     ->Iterations(Runs(20))

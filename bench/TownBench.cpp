@@ -26,7 +26,11 @@ void PrepareLateTown(int heroes, int goods = TownPlan::Late().goods) {
   PrepareTown(plan);
 }
 
-// One tick of battles and adventurers, averaged over half an hour. Budget at 220: 0.5 ms.
+// One tick of battles and adventurers, averaged over half an hour. Budget at 220: 0.5 ms. The town
+// at each size is the late one scaled: its adventurers, their levels spread alike, and a team of
+// five out for each 27.5 of them, so the sizes are those with a whole number of teams (2, 4, 6
+// and 8). Which dungeons the teams are in still differs: the hardest first, and the last two of
+// the eight on expeditions.
 void TownTick(benchmark::State& state) {
   PrepareLateTown(static_cast<int>(state.range(0)));
   const TownLoop loop;
@@ -38,7 +42,7 @@ void TownTick(benchmark::State& state) {
   state.counters["battles"] = {battles, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(TownTick)
-    ->DenseRange(20, 220, 40)
+    ->DenseRange(55, 220, 55)
     ->Iterations(Runs(18'000))
     ->Unit(benchmark::kMicrosecond);
 
