@@ -155,9 +155,8 @@ BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->
 // having no screen, never does. The town's first second is drawn and the screens that list it are
 // opened and closed over it, so that the texture cache holds what a player's does. The writer is
 // let finish outside the timing. Wall time of the whole save: the part the frame waits for.
-// What a save takes beyond its part in the store (Settings::savingTime()), the pictures looked
-// over: first_purge_ms for the first save, which lets go of what the screens closed left, and
-// purge_ms for the usual one, the median, which finds too little to let go.
+// unclocked_ms: the most of a save that the frame log's clock of saves (Settings::savingTime())
+// left out, so that tools/window-cost's longest save is the whole of what a frame waited for.
 void SaveLateTown(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   engine::Canvas& canvas = BenchCanvas();
@@ -177,7 +176,7 @@ void SaveLateTown(benchmark::State& state) {
     play(1);
   }
   engine::Settings& store = engine::Settings::instance();
-  std::vector<double> purges;
+  double unclocked = 0;
   for (auto _ : state) {
     state.PauseTiming();
     store.waitForWrites();
@@ -187,13 +186,11 @@ void SaveLateTown(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     DataManager::Instance().Save();
     const auto spent = std::chrono::steady_clock::now() - start;
-    purges.push_back(std::chrono::duration<double, std::milli>(
-                         spent - (engine::Settings::savingTime() - inStore))
-                         .count());
+    unclocked = std::max(unclocked, std::chrono::duration<double, std::milli>(
+                                        spent - (engine::Settings::savingTime() - inStore))
+                                        .count());
   }
-  state.counters["first_purge_ms"] = purges.front();
-  std::ranges::sort(purges);
-  state.counters["purge_ms"] = purges[purges.size() / 2];
+  state.counters["unclocked_ms"] = unclocked;
 }
 BENCHMARK(SaveLateTown)->Iterations(Runs(200))->Unit(benchmark::kMillisecond)->UseRealTime();
 

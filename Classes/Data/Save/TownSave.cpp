@@ -79,8 +79,9 @@ void Save(bool flush) {
       engine::Log::error("!!!ERROR DataManager::Save has nothing to save the adventurers with");
     }
     if (flush) UserData::Save();
+    // Within the save's clock: the frame that saves waits for it too.
+    TownView::Instance().PurgeUnusedPictures();
   }
-  TownView::Instance().PurgeUnusedPictures();
 }
 
 void SetSavedAlongside(void (*saveAlongside)()) {
