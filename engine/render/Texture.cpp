@@ -89,6 +89,12 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 // then, 228-231 once it was gone.
 constexpr std::size_t kLetGoSoonFrom = 6u << 20;
 constexpr std::uint32_t kLargeIdleMilliseconds = 1000;
+// A picture that nothing but the cache holds any longer, no node showing it or about to, is a
+// closed screen's as surely, and from this size it goes after the same second: the square's figure
+// sheets (sixteen of 1.75-4 MB, 55 MB with their halved copies) were up 3 s after it closed,
+// and 1.5 s after it the game held 304 MB resident, 245 once they were gone. The dialogs' window
+// frame (1.5 MB), which the next dialog shows again, keeps its 3 s.
+constexpr std::size_t kLetGoSoonUnheldFrom = 3u << 19;
 // Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
 // battle alone holds 88-110 MB, and what lies beneath it goes.
@@ -1349,18 +1355,23 @@ void Texture::releaseIdle(std::uint32_t now) {
   for (Texture* texture : forever<UploadedTextures>()) {
     if (texture->keptUp_) continue;
     // Not one still on its way up, nor one up ahead of the screen that is to show it.
-    const bool large =
-        texture->bytes() >= kLetGoSoonFrom && texture->framed_ &&
+    const bool settled =
+        texture->framed_ &&
         std::ranges::none_of(texture->staged_,
                              [](const auto& staged) { return staged != nullptr; }) &&
         std::ranges::none_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; });
     const std::uint32_t unused = now - texture->lastUsed_;
-    if (now - texture->lastBeneath_ <= kIdleMilliseconds) {
+    const bool idleASecond = unused > kLargeIdleMilliseconds && settled;
+    // Its screen is gone: no frame has it any longer, beneath another screen or not.
+    const bool unheld = idleASecond && texture->bytes() >= kLetGoSoonUnheldFrom &&
+                        TextureCache::instance().holdsAlone(*texture);
+    if (!unheld && now - texture->lastBeneath_ <= kIdleMilliseconds) {
       // Beneath an open screen, whatever its size. Those let go after a second as well, three runs
       // read 239-244 MB after the followed battle (main 232-247, median 235), and opening the
       // screens took up to 370 MB rather than 336.
       if (unused > kIdleMilliseconds) beneath.push_back(texture);
-    } else if (unused > (large ? kLargeIdleMilliseconds : kIdleMilliseconds)) {
+    } else if (unheld || unused > kIdleMilliseconds ||
+               (idleASecond && texture->bytes() >= kLetGoSoonFrom)) {
       idle.push_back(texture);
     }
   }
@@ -1395,6 +1406,13 @@ void Texture::releaseAll() {
 
 TextureCache& TextureCache::instance() {
   return forever<TextureCache>();
+}
+
+bool TextureCache::holdsAlone(const Texture& texture) const {
+  if (texture.path_.empty()) return false;
+  const auto found = byPath_.find(texture.path_);
+  return found != byPath_.end() && found->second.get() == &texture &&
+         found->second.use_count() == 1;
 }
 
 TextureRef TextureCache::find(const std::string& name) const {

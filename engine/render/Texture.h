@@ -264,6 +264,9 @@ class TextureCache {
   TextureRef load(const std::string& name);
   // Only what is already loaded.
   TextureRef find(const std::string& name) const;
+  // Whether the cache alone holds the picture: no node shows it or is to show it, and nothing keeps
+  // it for one.
+  bool holdsAlone(const Texture& texture) const;
 
   // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.

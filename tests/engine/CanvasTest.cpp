@@ -1134,6 +1134,71 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// A picture that no node holds any longer, only the cache, belongs to a screen that has closed, as
+// the square's figure sheets do once it closes: from a megabyte and a half it is let go once no
+// frame has had it for a second, as a closed screen's backdrop is. One that a node still holds, and
+// a small one, keep their 3 s.
+TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoAfterASecond) {
+  FramesBesideWrittenPictures written("unheld", 0);
+  std::vector<std::string> names = writePatterns(written.folder, "sheet", 700, 2);
+  const std::vector<std::string> small = writePatterns(written.folder, "mark", 64, 1);
+  ASSERT_EQ(names.size() + small.size(), std::size_t{3});
+  names.push_back(small.front());
+  const struct {
+    const char* picture;
+    bool heldOn, upAfterASecond;
+  } cases[] = {
+      {"a sheet that a node still holds", true, true},
+      {"a sheet that nothing but the cache holds", false, false},
+      {"a small picture that nothing but the cache holds", false, true},
+  };
+  TextureCache& cache = TextureCache::instance();
+  std::vector<TextureRef> holders;
+  written.inFolder([&] {
+    for (const std::string& name : names) holders.push_back(cache.load(name));
+  });
+  ASSERT_TRUE(
+      std::ranges::all_of(holders, [](const TextureRef& picture) { return picture != nullptr; }));
+  std::vector<Texture*> pictures;
+  for (const TextureRef& holder : holders) pictures.push_back(holder.get());
+  const auto allUp = [&] {
+    return std::ranges::all_of(pictures,
+                               [](const Texture* picture) { return picture->uploaded(0); });
+  };
+  const auto showAll = [&] {
+    written.target.paint([&](Canvas& canvas) {
+      canvas.draw(written.shown, {}, {0, 0, 8, 8});
+      // Each in sight, none covered by the next.
+      float left = 0.f;
+      for (Texture* picture : pictures) {
+        const Size size = picture->pixelSize();
+        canvas.draw(*picture, {}, {left += 16.f, 0, size.width, size.height});
+      }
+    });
+  };
+  for (int frames = 0; frames < 200 && !allUp(); ++frames) {
+    showAll();
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(allUp());
+  // Shown up, as the open screen shows them.
+  showAll();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    if (!cases[index].heldOn) holders[index].reset();
+  }
+  for (const auto until = std::chrono::steady_clock::now() + 1500ms;
+       std::chrono::steady_clock::now() < until; SDL_Delay(15)) {
+    written.frame();
+  }
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(pictures[index]->uploaded(0), cases[index].upAfterASecond) << cases[index].picture;
+  }
+  written.framesForAWhile();
+  EXPECT_FALSE(std::ranges::any_of(pictures, [](const Texture* picture) {
+    return picture->uploaded();
+  })) << "a picture kept past its 3 s";
+}
+
 // Pictures kept ahead for a screen that one tap opens, as the hero list's are while the town shows,
 // go up between frames without being shown and stay up however long no frame shows them, while
 // their owner names them; one it no longer names is let go as idle unless another owner or the
