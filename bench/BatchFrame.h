@@ -40,10 +40,10 @@ inline engine::Canvas& BenchCanvas() {
 }
 
 // A canvas on the same renderer that has painted nothing: its first frame is painted whole, every
-// quad rasterised, with nothing copied from a picture kept of an earlier frame and nothing left as
-// an earlier frame painted it. The pictures already on the renderer stay there. For one frame it
-// makes no texture of its own (the still layer and the picture of the whole come from a second
-// frame on), so one may be made for each frame timed.
+// quad not under opaque art rasterised, with nothing copied from a picture kept of an earlier frame
+// and nothing left as an earlier frame painted it. The pictures already on the renderer stay there.
+// For one frame it makes no texture of its own (the still layer and the picture of the whole come
+// from a second frame on), so one may be made for each frame timed.
 inline engine::Canvas FreshCanvas() {
   return engine::Canvas(TheBenchTarget().renderer);
 }

@@ -10,8 +10,9 @@
 namespace {
 
 // A frame of nine adventurers trading blows over the largest town, for half a minute: the rules,
-// the battle's scene and the whole frame rasterised on one thread by SDL's software renderer.
-// What a window pays for it is tools/window-cost's.
+// the battle's scene and the frame painted where it changed, as a window's canvas paints it, on one
+// thread by SDL's software renderer. The slowest frame is the first, which decodes and uploads the
+// battle's pictures. What a window pays for it is tools/window-cost's.
 void FullBattleFrame(benchmark::State& state) {
   constexpr int kRegion = 7;
   drive::Driver driver({.town = drive::Driver::Town::Late});

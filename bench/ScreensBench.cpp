@@ -32,9 +32,9 @@ engine::Scene& EmptyScene(drive::Driver& driver) {
 
 // Reads a layout, lets it enter the scene and fill itself, and paints its first frame with a canvas
 // that has painted nothing before: its texts laid out, its pictures decoded and uploaded where
-// they are not yet, every quad rasterised. Nothing is copied from a picture kept of an earlier
-// opening, as a window's canvas, which could, does not for a screen that the frame before did not
-// show. Wall time.
+// they are not yet, every quad not under opaque art rasterised. Nothing is copied from a picture
+// kept of an earlier opening, as a window's canvas, which could, does not for a screen that the
+// frame before did not show. Wall time.
 double MillisecondsToOpen(engine::Scene& scene, const std::string& layout) {
   engine::Director& director = engine::Director::instance();
   engine::Canvas canvas = FreshCanvas();
@@ -49,8 +49,13 @@ double MillisecondsToOpen(engine::Scene& scene, const std::string& layout) {
 
 // Opens every screen in the middling town, each frame painted whole by the software renderer on
 // one thread, so the times are this renderer's and not the window's (tools/window-cost measures
-// those). The best of the openings counts, once the pictures are loaded. The label names the
-// slowest, and every screen slower than a frame at 60 a second: where to look, not a budget.
+// those). The best of five openings counts: a screen's own pictures, unshown for the rest of a
+// round, which is longer than a picture nothing shows is kept, are mostly decoded again, as when a
+// player comes back to a screen later. The label names the slowest, and every screen slower than a
+// frame at 60 a second: where to look, not a budget. Each opening is one frame, which leaves its
+// pictures as a screen's first frame does, beneath what showed before, so the cache keeps them by
+// its room for pictures beneath rather than by the seconds a shown one waits: resident_MB is not
+// what a player's game holds (tools/window-cost's tour reads that).
 void OpenEveryScreen(benchmark::State& state) {
   constexpr double kFrameMs = 1000.0 / 60;
   drive::Driver driver({.town = drive::Driver::Town::Mid});

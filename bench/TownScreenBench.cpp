@@ -56,8 +56,9 @@ BENCHMARK(EnterLateTown)
     ->Unit(benchmark::kMillisecond);
 
 // A frame of the late town, averaged over a minute with its ticks and its autosave: the rules, the
-// scene and the whole frame rasterised on one thread by SDL's software renderer. What a window pays
-// for it is tools/window-cost's.
+// scene and the frame painted where it changed, as a window's canvas paints it, on one thread by
+// SDL's software renderer. The slowest frame is the first, which decodes and uploads the town's
+// pictures. What a window pays for it is tools/window-cost's.
 void LateTownFrame(benchmark::State& state) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.wait(30);

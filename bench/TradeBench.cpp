@@ -8,7 +8,8 @@
 namespace {
 
 // A frame of a fast fling through the largest town's goods, with the town running on behind: the
-// list's new cells made and the whole frame rasterised on one thread by SDL's software renderer.
+// list's new cells made and the frame painted where it changed, as a window's canvas paints it, on
+// one thread by SDL's software renderer.
 void FlingThroughGoods(benchmark::State& state, const char* layout) {
   drive::Driver driver({.town = drive::Driver::Town::Late});
   driver.run("wait 1");
