@@ -18,18 +18,9 @@ constexpr int kLargestReputationGain = 1000;
 // What each level above the town's takes off an adventurer's experience.
 constexpr float kExpDamping = 0.2f;
 
-const Tuning::Constant kMostExp{"Adventurers.Lv"};
+// Read in more than one place; the others are named where they are read.
 const Tuning::Constant kSquareSeconds{"World.SquareTime"};
-const Tuning::Constant kRoomPrices{"Hotel.GoldCostLvE"};
-const Tuning::Constant kRooms{"Hotel.RestNumLvE"};
 const Tuning::Constant kFood{"Hotel.FoodLvE"};
-const Tuning::Constant kFatigueLimit{"Adventurers.FatigueLimit"};
-const Tuning::Constant kRestInRoom{"Hote.RestTime"};
-const Tuning::Constant kRestOutside{"Hotel.OutRestTime"};
-const Tuning::Constant kDeathPenalty{"Adventurers.DeathGoldE"};
-const Tuning::Constant kChurchSeconds{"Adventurers.ResurrectionTimeE"};
-const Tuning::Constant kLeastChurchFee{"Adventurers.ResurrectionGoldMin"};
-const Tuning::Constant kGreatestChurchFee{"Adventurers.ResurrectionGoldMax"};
 
 // Talents raise gains, never losses.
 std::int64_t Raised(int amount, int percent) {
@@ -48,6 +39,7 @@ int ByHotelLevel(const Tuning::Constant& series) {
 }
 
 int RoomPrice() {
+  static const Tuning::Constant kRoomPrices{"Hotel.GoldCostLvE"};
   return static_cast<int>(ByHotelLevel(kRoomPrices) *
                           Factor(NpcBufferHelper::NpcBuffer(NpcBonus::kLodgingPrice)));
 }
@@ -77,6 +69,7 @@ bool BuyOff(float& timer, int questType) {
 }  // namespace
 
 int HotelRooms() {
+  static const Tuning::Constant kRooms{"Hotel.RestNumLvE"};
   return static_cast<int>(ByHotelLevel(kRooms) + NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
 }
 
@@ -88,6 +81,7 @@ std::int64_t Hero::AddCoin(int amount) {
 }
 
 std::int64_t Hero::AddExp(int amount) {
+  static const Tuning::Constant kMostExp{"Adventurers.Lv"};
   const int levelsAhead = level - DataManager::Instance().worldLevel;
   const float share = std::clamp(1 - kExpDamping * levelsAhead, 0.f, 1.f);
   const auto gain = static_cast<std::int64_t>(Raised(amount, Bonus(HeroBonus::kExp)) * share);
@@ -164,6 +158,7 @@ bool Hero::IsNeedFood() const {
 }
 
 bool Hero::IsNeedFatigue() const {
+  static const Tuning::Constant kFatigueLimit{"Adventurers.FatigueLimit"};
   return fatigue <= DataHelper::FatigueMax() * (kFatigueLimit.Float() / 100);
 }
 
@@ -183,6 +178,8 @@ float Hero::AddFoodEvent() {
 }
 
 float Hero::AddFatigueEvent(int resting, bool quiet) {
+  static const Tuning::Constant kRestInRoom{"Hote.RestTime"};
+  static const Tuning::Constant kRestOutside{"Hotel.OutRestTime"};
   const bool roomFree = resting < HotelRooms();
   const int price = RoomPrice();
   const bool getsRoom = roomFree && coin >= price;
@@ -210,16 +207,20 @@ bool Hero::Rest(bool) {
 // ---- The church
 
 int Hero::DeathPenalty() {
+  static const Tuning::Constant kDeathPenalty{"Adventurers.DeathGoldE"};
   const int penalty = static_cast<int>(coin * kDeathPenalty.Float());
   coin = std::max<std::int64_t>(coin - penalty, 0);
   return penalty;
 }
 
 float Hero::FullChurchTime() const {
+  static const Tuning::Constant kChurchSeconds{"Adventurers.ResurrectionTimeE"};
   return kChurchSeconds.Series(level) * Factor(Bonus(HeroBonus::kChurchTime));
 }
 
 void Hero::EnterChurch() {
+  static const Tuning::Constant kLeastChurchFee{"Adventurers.ResurrectionGoldMin"};
+  static const Tuning::Constant kGreatestChurchFee{"Adventurers.ResurrectionGoldMax"};
   const int penalty = DeathPenalty();
   const int percent = Random::rules().range(kLeastChurchFee.Int(), kGreatestChurchFee.Int());
   const auto purse = static_cast<float>(coin);
