@@ -15,7 +15,7 @@ void InstallRulesHooks() {
   static HttpServerRequests serverRequests;
   ServerRequests::Install(&serverRequests);
   DataManager::SetSaving(&save::Save, &save::Load);
-  save::SetSavedAlongside(&SaveAlongsideTown);
+  save::SetSavedAlongside(&SaveAdventurers, &SaveBattles);
   LanguageManager::Instance().SetWinterQuery([] { return Skins::IsInUse(Skins::kWinter); });
   PlaceStates::Install(VisitPlaceStates());
 }

@@ -44,8 +44,11 @@ std::vector<AchievementHelper::Adventurer> AdventurersInTown() {
 
 }  // namespace
 
-void SaveAlongsideTown() {
+void SaveAdventurers() {
   EntityManager::Instance().Save();
+}
+
+void SaveBattles() {
   BattleManager::Instance().Save();
 }
 

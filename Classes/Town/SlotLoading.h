@@ -14,8 +14,9 @@ void LoadTown();
 // field any more let their members go, and the achievements are read; those of an old save are
 // recounted from the adventurers.
 void FinishTownLoad();
-// Stores the adventurers, then the battles, without a flush: what DataManager::Save stores beside
-// the town once InstallRulesHooks has installed it.
-void SaveAlongsideTown();
+// Store the adventurers, and the battles, without a flush: what DataManager::Save stores beside
+// the town once InstallRulesHooks has installed them, in that order.
+void SaveAdventurers();
+void SaveBattles();
 // Ends every battle, then forgets every adventurer (wipe: and deletes their records too).
 void ClearAdventurers(bool wipe);

@@ -77,6 +77,8 @@ constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
 // What the pointer keeps up: a name no layout has.
 const std::string kPointer = "\n pointer";
 constexpr float kUnusedPixelsWorthKeeping = 12e6f;
+// How many of them go in one frame, once they are that many.
+constexpr int kPurgedAFrame = 8;
 // Decoded pixels waiting for their first drawing, at most.
 constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
@@ -1289,6 +1291,7 @@ std::size_t Texture::takeBytesLetGo() {
 }
 
 void Texture::releaseIdle(std::uint32_t now) {
+  TextureCache::instance().purgeSome();
   AheadDecoder& decoder = forever<AheadDecoder>();
   // Swept over by the pointer, every screen it passed read at once held 369 MB resident, and kept
   // it 3 s after: what no frame came to have is let go as soon as the pointer is elsewhere.
@@ -1555,6 +1558,8 @@ void TextureCache::forget() {
   forever<UploadsBehind>().wanted.clear();
   forever<LettingGo>().textures.clear();
   byPath_.clear();
+  purgeAsked_ = false;
+  purging_.clear();
   keptUp_.clear();
   keptAhead_.clear();
   forPointer_ = false;
@@ -1581,13 +1586,31 @@ void TextureCache::dropKept(const std::vector<TextureRef>& before) {
 }
 
 void TextureCache::purgeUnused() {
-  const auto isUnused = [](const auto& entry) { return entry.second.use_count() == 1; };
-  float unusedPixels = 0.f;
-  for (const auto& entry : byPath_) {
-    const Size size = entry.second->pixelSize();
-    if (isUnused(entry)) unusedPixels += size.width * size.height;
+  purgeAsked_ = true;
+}
+
+void TextureCache::purgeSome() {
+  const auto isUnused = [](const TextureRef& texture) { return texture.use_count() == 1; };
+  if (std::exchange(purgeAsked_, false)) {
+    float unusedPixels = 0.f;
+    for (const auto& [path, texture] : byPath_) {
+      const Size size = texture->pixelSize();
+      if (isUnused(texture)) unusedPixels += size.width * size.height;
+    }
+    if (unusedPixels > kUnusedPixelsWorthKeeping) {
+      purging_.clear();
+      for (const auto& [path, texture] : byPath_) {
+        if (isUnused(texture)) purging_.push_back(path);
+      }
+    }
   }
-  if (unusedPixels > kUnusedPixelsWorthKeeping) std::erase_if(byPath_, isUnused);
+  // Dropped all at once, the 62 pictures of a closed screen held the saving frame 0.45 ms.
+  for (int dropped = 0; dropped < kPurgedAFrame && !purging_.empty(); purging_.pop_back()) {
+    const auto found = byPath_.find(purging_.back());
+    if (found == byPath_.end() || !isUnused(found->second)) continue;
+    byPath_.erase(found);
+    ++dropped;
+  }
 }
 
 }  // namespace engine

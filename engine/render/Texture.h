@@ -287,8 +287,12 @@ class TextureCache {
   // decoded, so that the release finds most of them on the renderer.
   void uploadAhead(const std::vector<std::string>& names);
 
-  // Drops the textures that nothing shows, once they hold more memory than is worth keeping.
+  // Drops the textures that nothing shows, once they hold more memory than is worth keeping: looks
+  // them over in the next frame painted, and drops a few in each frame from then on, so that the
+  // save that asks for it holds its frame no longer for it.
   void purgeUnused();
+  // A frame's share of what purgeUnused asked for; Texture::releaseIdle calls it.
+  void purgeSome();
   // Keeps a small picture that any tap may show up on the renderer for good, once drawn, shown or
   // not (Texture::keepUp).
   void keepUp(const std::string& name);
@@ -322,6 +326,9 @@ class TextureCache {
   void dropKept(const std::vector<TextureRef>& before);
 
   std::unordered_map<std::string, TextureRef> byPath_;
+  bool purgeAsked_ = false;
+  // Unused when purgeUnused looked them over: each is dropped in its turn if still unused then.
+  std::vector<std::string> purging_;
   std::unordered_set<TextureRef> keptUp_;
   std::unordered_map<std::string, std::vector<TextureRef>> keptAhead_;
   bool forPointer_ = false;

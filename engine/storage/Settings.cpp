@@ -44,6 +44,11 @@ struct Batch {
   bool empty() const { return keys.empty(); }
   // Lays a later batch over this one.
   void cover(Batch later) {
+    // As when the writer is idle: the save's frame then spends nothing on it.
+    if (empty()) {
+      *this = std::move(later);
+      return;
+    }
     for (const std::string& key : later.keys) values.erase(key);
     values.merge(later.values);
     keys.merge(later.keys);
@@ -263,8 +268,11 @@ void Settings::remove(std::string_view key) {
 
 std::uint64_t Settings::handOver() {
   Batch batch;
+  // The keys come in order, so each goes at the end of the batch without a search.
   for (const std::string& key : changed_) {
-    if (const auto value = values_.find(key); value != values_.end()) batch.values.insert(*value);
+    if (const auto value = values_.find(key); value != values_.end()) {
+      batch.values.emplace_hint(batch.values.end(), *value);
+    }
   }
   batch.keys = std::exchange(changed_, {});
   if (writer_) return writer_->hand(std::move(batch));

@@ -1199,6 +1199,61 @@ TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoAfterASecond) {
   })) << "a picture kept past its 3 s";
 }
 
+// The pictures that nothing shows, once they are many, are let go over the frames after the save
+// that asks for it, not in the save's own frame, and never one that something has taken again
+// before its turn came: the cache would then hold a second copy of it.
+TEST(Canvas, UnusedPicturesGoOverTheFramesAfterAPurgeButNotThoseTakenAgain) {
+  FramesBesideWrittenPictures written("purged", 0);
+  // Twelve of them hold 17 M pixels, more than is worth keeping unused.
+  constexpr int kSheets = 12;
+  constexpr int kSheetSide = 1200;
+  std::vector<std::string> names;
+  for (int sheet = 0; sheet < kSheets; ++sheet) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, kSheetSide, kSheetSide, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 80, 120, 255));
+    names.push_back("sheet" + std::to_string(sheet) + ".png");
+    const bool saved = IMG_SavePNG(surface, (written.folder / names.back()).c_str()) == 0;
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(saved);
+  }
+  TextureCache& cache = TextureCache::instance();
+  std::vector<TextureRef> held;
+  written.inFolder([&] {
+    for (const std::string& name : names) held.push_back(cache.load(name));
+  });
+  ASSERT_TRUE(std::ranges::none_of(held, [](const TextureRef& sheet) { return !sheet; }));
+  const TextureRef shown = held.front();
+  const Texture* const beforeTheSave = held.back().get();
+  held.clear();
+
+  cache.purgeUnused();
+  TextureRef takenAtOnce;
+  written.inFolder([&] { takenAtOnce = cache.load(names.back()); });
+  EXPECT_EQ(takenAtOnce.get(), beforeTheSave) << "let go in the save's own frame";
+  written.frame();
+  // Taken again after the purge looked the pictures over, before its turn.
+  TextureRef takenLater;
+  std::string laterName;
+  written.inFolder([&] {
+    for (std::size_t sheet = 1; sheet + 1 < names.size() && !takenLater; ++sheet) {
+      takenLater = cache.find(laterName = names[sheet]);
+    }
+  });
+  ASSERT_TRUE(takenLater) << "all let go in one frame";
+  for (int frame = 0; frame < kSheets; ++frame) written.frame();
+  written.inFolder([&] {
+    EXPECT_EQ(cache.find(names.front()), shown);
+    EXPECT_EQ(cache.find(names.back()), takenAtOnce);
+    EXPECT_EQ(cache.find(laterName), takenLater);
+    for (const std::string& name : names) {
+      if (const TextureRef sheet = cache.find(name)) {
+        EXPECT_TRUE(sheet == shown || sheet == takenAtOnce || sheet == takenLater) << name;
+      }
+    }
+  });
+}
+
 // Pictures kept ahead for a screen that one tap opens, as the hero list's are while the town shows,
 // go up between frames without being shown and stay up however long no frame shows them, while
 // their owner names them; one it no longer names is let go as idle unless another owner or the

@@ -24,11 +24,22 @@ struct Section {
   void (*finish)(DataManager& town) = nullptr;
   // In place of write, for a section whose values cost more to build than their text.
   std::string (*writeText)(TownState& town) = nullptr;
+  // Its text may be made on another thread while the game's thread saves the adventurers: it only
+  // reads members of the town that nothing else in a save changes, and calls nothing but the
+  // standard library and Json. A section that changes the town, looks up a table or reads a clock
+  // as it is written stays false.
+  bool readsOnly = false;
 
   std::string Text(TownState& town) const {
     return writeText ? writeText(town) : write(town).Text();
   }
 };
+
+// Marks a section as readsOnly, for those whose writer only reads the town's members.
+constexpr Section ReadsOnly(Section section) {
+  section.readsOnly = true;
+  return section;
+}
 
 // In the order in which they are saved and loaded.
 std::span<const Section> Sections();

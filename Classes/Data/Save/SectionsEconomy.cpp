@@ -168,14 +168,14 @@ void ReadFormulas(const Json& json, JsonCheck& check, TownState& town) {
 
 }  // namespace
 
-const Section kBuildings{"build", WriteBuildings, ReadBuildings};
-const Section kBag{"bag", WriteBag, ReadBag};
-const Section kShelves{"shop", nullptr, ReadShelves, nullptr, WriteShelves};
-const Section kOrders{"task", WriteOrders, ReadOrders};
-const Section kJobs{"manufacture", WriteJobs, ReadJobs};
-const Section kJobMaterials{"manufactureItems", WriteJobMaterials, ReadJobMaterials};
-const Section kOrderHeat{"taskHot", WriteCountsOf<&TownState::orderHeat>,
-                         ReadCountsOf<&TownState::orderHeat>};
-const Section kFormulas{"formula", WriteFormulas, ReadFormulas};
+const Section kBuildings = ReadsOnly({"build", WriteBuildings, ReadBuildings});
+const Section kBag = ReadsOnly({"bag", WriteBag, ReadBag});
+const Section kShelves = ReadsOnly({"shop", nullptr, ReadShelves, nullptr, WriteShelves});
+const Section kOrders = ReadsOnly({"task", WriteOrders, ReadOrders});
+const Section kJobs = ReadsOnly({"manufacture", WriteJobs, ReadJobs});
+const Section kJobMaterials = ReadsOnly({"manufactureItems", WriteJobMaterials, ReadJobMaterials});
+const Section kOrderHeat = ReadsOnly(
+    {"taskHot", WriteCountsOf<&TownState::orderHeat>, ReadCountsOf<&TownState::orderHeat>});
+const Section kFormulas = ReadsOnly({"formula", WriteFormulas, ReadFormulas});
 
 }  // namespace save

@@ -79,13 +79,13 @@ void ReadExpeditions(const Json& json, JsonCheck& check, TownState& town) {
 
 }  // namespace
 
-const Section kDungeonLayers{"duplicate", WriteDungeonLayers, ReadDungeonLayers,
-                             OpenEarlierRegions};
-const Section kTeams{kTeamsKey, WriteTeams, ReadTeams};
-const Section kMissions{kMissionsKey, WriteMissions, ReadMissions};
-const Section kMissionRecord{"missonRecord", WriteCountsOf<&TownState::missionRecord>,
-                             ReadCountsOf<&TownState::missionRecord>};
-const Section kMonsters{kMonstersKey, WriteMonsters, ReadMonsters};
-const Section kExpeditions{kExpeditionsKey, WriteExpeditions, ReadExpeditions};
+const Section kDungeonLayers =
+    ReadsOnly({"duplicate", WriteDungeonLayers, ReadDungeonLayers, OpenEarlierRegions});
+const Section kTeams = ReadsOnly({kTeamsKey, WriteTeams, ReadTeams});
+const Section kMissions = ReadsOnly({kMissionsKey, WriteMissions, ReadMissions});
+const Section kMissionRecord = ReadsOnly({"missonRecord", WriteCountsOf<&TownState::missionRecord>,
+                                          ReadCountsOf<&TownState::missionRecord>});
+const Section kMonsters = ReadsOnly({kMonstersKey, WriteMonsters, ReadMonsters});
+const Section kExpeditions = ReadsOnly({kExpeditionsKey, WriteExpeditions, ReadExpeditions});
 
 }  // namespace save

@@ -215,15 +215,15 @@ void ReadSkillPrices(const Json& json, JsonCheck& check, TownState& town) {
 }  // namespace
 
 const Section kCandidates{"rRecord", WriteCandidates, ReadCandidates};
-const Section kHotelGuests{"hotelIds", WriteIdSet<&TownState::hotelGuests>,
-                           ReadIdSet<&TownState::hotelGuests>};
-const Section kTipNotices{"eventIds", WriteIdSet<&TownState::tipNotices>,
-                          ReadIdSet<&TownState::tipNotices>};
-const Section kSkills{"skill", WriteSkills, ReadSkills};
+const Section kHotelGuests = ReadsOnly(
+    {"hotelIds", WriteIdSet<&TownState::hotelGuests>, ReadIdSet<&TownState::hotelGuests>});
+const Section kTipNotices =
+    ReadsOnly({"eventIds", WriteIdSet<&TownState::tipNotices>, ReadIdSet<&TownState::tipNotices>});
+const Section kSkills = ReadsOnly({"skill", WriteSkills, ReadSkills});
 const Section kLogs{"log", WriteLogs, ReadLogs};
-const Section kAdValues{kAdKey, WriteAdValues, ReadAdValues};
-const Section kNpcExp{kNpcExpKey, WriteNpcExp, ReadNpcExp};
-const Section kStoryFlags{kStoryFlagsKey, WriteStoryFlags, ReadStoryFlags};
-const Section kSkillPrices{kSkillPricesKey, WriteSkillPrices, ReadSkillPrices};
+const Section kAdValues = ReadsOnly({kAdKey, WriteAdValues, ReadAdValues});
+const Section kNpcExp = ReadsOnly({kNpcExpKey, WriteNpcExp, ReadNpcExp});
+const Section kStoryFlags = ReadsOnly({kStoryFlagsKey, WriteStoryFlags, ReadStoryFlags});
+const Section kSkillPrices = ReadsOnly({kSkillPricesKey, WriteSkillPrices, ReadSkillPrices});
 
 }  // namespace save
