@@ -238,6 +238,8 @@ void SetSavedAlongside(void (*saveAdventurers)(), void (*saveBattles)()) {
 }
 
 void Load() {
+  // Its thread starts here rather than in the first save, the catch-up's, which it held 0.5 ms.
+  SectionHelper::Instance();
   DataManager& town = DataManager::Instance();
   town.LoadFishCoin();
   for (const Section& section : Sections()) LoadSection(section, town);
