@@ -90,9 +90,10 @@ void SaveLargestTownRepeatedly(benchmark::State& state, bool timeFlush) {
 }
 
 // The main thread's part of a save in the store: every section and every adventurer serialised,
-// the changes handed to the store's writer. Wall time of that part. Budget: 4 ms. The frame that
-// saves waits for this and then for the pictures that nothing shows to be looked over, which a
-// town with no screen, as this one is, skips: SaveLateTown times the two together.
+// the sections on the save's helper thread while the game's thread writes the adventurers, the
+// changes handed to the store's writer. Wall time of that part. Budget: 4 ms. The frame that saves
+// waits for this and for asking the pictures that nothing shows to be let go, which a town with no
+// screen, as this one is, skips: SaveLateTown times the two together.
 void SaveLargestTown(benchmark::State& state) {
   SaveLargestTownRepeatedly(state, false);
 }
@@ -149,10 +150,11 @@ void LateTownFrameWithSave(benchmark::State& state) {
 BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The late town of the driver saved again and again, every adventurer changed since the last save,
-// as the HUD's autosave saves it: the sections and the adventurers written and handed to the
-// store's writer, and then, on the same thread and in the same frame, the pictures that nothing
-// shows let go once they hold much memory (TownView::PurgeUnusedPictures), which the largest town,
-// having no screen, never does. The town's first second is drawn and the screens that list it are
+// as the HUD's autosave saves it: the sections (on the save's helper thread, beside the
+// adventurers) and the adventurers written and handed to the store's writer, and the pictures
+// that nothing shows asked to be let go (TownView::PurgeUnusedPictures), which the frames after
+// the save do, a few each, and the largest town, having no screen, never asks. The town's first
+// second is drawn and the screens that list it are
 // opened and closed over it, so that the texture cache holds what a player's does. The writer is
 // let finish outside the timing. Wall time of the whole save: the part the frame waits for.
 // unclocked_ms: the most of a save that the frame log's clock of saves (Settings::savingTime())

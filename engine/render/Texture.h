@@ -288,7 +288,7 @@ class TextureCache {
   void uploadAhead(const std::vector<std::string>& names);
 
   // Drops the textures that nothing shows, once they hold more memory than is worth keeping: looks
-  // them over in the next frame painted, and drops a few in each frame from then on, so that the
+  // them over in the canvas's next frame, and drops a few in each frame from then on, so that the
   // save that asks for it holds its frame no longer for it.
   void purgeUnused();
   // A frame's share of what purgeUnused asked for; Texture::releaseIdle calls it.
