@@ -1224,13 +1224,15 @@ TEST(Canvas, UnusedPicturesGoOverTheFramesAfterAPurgeButNotThoseTakenAgain) {
   });
   ASSERT_TRUE(std::ranges::none_of(held, [](const TextureRef& sheet) { return !sheet; }));
   const TextureRef shown = held.front();
-  const Texture* const beforeTheSave = held.back().get();
+  // A texture made again could lie where the one let go lay: its serial tells them apart.
+  const std::uint64_t beforeTheSave = held.back()->serial();
   held.clear();
 
   cache.purgeUnused();
   TextureRef takenAtOnce;
   written.inFolder([&] { takenAtOnce = cache.load(names.back()); });
-  EXPECT_EQ(takenAtOnce.get(), beforeTheSave) << "let go in the save's own frame";
+  ASSERT_TRUE(takenAtOnce);
+  EXPECT_EQ(takenAtOnce->serial(), beforeTheSave) << "let go in the save's own frame";
   written.frame();
   // Taken again after the purge looked the pictures over, before its turn.
   TextureRef takenLater;
