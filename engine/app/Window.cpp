@@ -79,9 +79,11 @@ int whole(float value) {
 // hand (the painted frame handed to the renderer: llvmpipe's threads start on it only once the
 // game's thread has worked through its draw calls there), present, behind (pictures of a covered
 // screen or a pressed button's uploaded while the renderer paints, or after a frame not painted),
-// and made=PATH:MB, the largest picture whose texture was made in it; then texts=N:MS, the texts
-// drawn in the frame and how long they took of it (within ready and paint), and measured=MS, how
-// long texts took to be laid out for their sizes (within events and step).
+// and made=PATH:MB, the largest picture whose texture was made in it; then calls=N, the renderer's
+// calls for what was painted, screens=S, the screens of pixels their quads' boxes cover, "in-part"
+// where only what changed was painted and "layer" where the still layer was made; texts=N:MS, the
+// texts drawn in the frame and how long they took of it (within ready and paint), and measured=MS,
+// how long texts took to be laid out for their sizes (within events and step).
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
