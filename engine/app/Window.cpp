@@ -570,7 +570,10 @@ void Window::turnScenes() {
   deleteSync_(frame);
   // The frame was painted before any: tried again with the next.
   if (turned == 0) turnWanted_ = true;
-  Texture::giveBackHeapSoon();
+  // What the scenes let go is given back at once, rather than at the decoders' pace of a trim every
+  // 2 s: a trim that letting the pictures go asked for may have run before the scenes were turned,
+  // and found their storage still held.
+  Texture::giveBackHeapSoon(turned > 0);
 }
 
 void Window::forgetHandedOn() {

@@ -806,8 +806,8 @@ void Texture::shareHeap() {
   if (const char* log = std::getenv("BRACKENHOLT_HEAP_LOG")) logHeapEverySecond(log);
 }
 
-void Texture::giveBackHeapSoon() {
-  forever<AheadDecoder>().trimSoon();
+void Texture::giveBackHeapSoon(bool now) {
+  forever<AheadDecoder>().trimSoon(now);
 }
 
 std::uint64_t Texture::filesDecoded() {
@@ -835,6 +835,8 @@ std::uint64_t Texture::nextSerial() {
 
 namespace {
 std::atomic<std::uint64_t> texturesGone{0};
+// The bytes of pictures on the renderer let go since the window last asked (takeBytesLetGo).
+std::size_t bytesLetGo = 0;
 }  // namespace
 
 std::uint64_t Texture::texturesDestroyed() {
@@ -857,6 +859,12 @@ Pixels Texture::ownPixels() const {
 }
 
 Texture::~Texture() {
+  // A picture from a file dropped while up, as a town save's purge drops the square's figure
+  // sheets, nothing but the cache holding them, before their second is out: let go as releaseIdle
+  // lets it go, so that the window turns the renderer's scenes and has the heap given back at once.
+  // Left to the trim's pace, the 55 MB of sheets stayed resident up to 2 s: the game held 305-344
+  // MB 1.5 s after the square closed, 243-258 when they had gone.
+  if (!path_.empty() && forever<UploadedTextures>().contains(this)) bytesLetGo += bytes();
   release();
   texturesGone.fetch_add(1, std::memory_order_relaxed);
 }
@@ -1281,10 +1289,6 @@ void Texture::letGoUnshown(std::vector<TextureRef> textures) {
   letting.insert(letting.end(), std::make_move_iterator(textures.begin()),
                  std::make_move_iterator(textures.end()));
 }
-
-namespace {
-std::size_t bytesLetGo = 0;
-}  // namespace
 
 std::size_t Texture::takeBytesLetGo() {
   return std::exchange(bytesLetGo, 0);

@@ -151,8 +151,8 @@ class Texture {
   static void releaseAll();
   // Sets the heap up for pictures: called first thing, before any thread starts.
   static void shareHeap();
-  // Much was freed besides pictures: a decoder gives the heap's holes back soon.
-  static void giveBackHeapSoon();
+  // Much was freed besides pictures: a decoder gives the heap's holes back soon; `now`, at once.
+  static void giveBackHeapSoon(bool now = false);
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
   void markUsed(std::uint32_t now) {
     lastUsed_ = now;

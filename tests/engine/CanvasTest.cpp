@@ -1314,6 +1314,29 @@ TEST(Canvas, UnusedPicturesGoOverTheFramesAfterAPurgeButNotThoseTakenAgain) {
   });
 }
 
+// A picture that the cache drops while it is up, as a town save's purge drops a closed screen's
+// figure sheets before their second is out, is let go as one let go for idleness is: the window
+// then turns the renderer's scenes and has the heap given back at once.
+TEST(Canvas, APictureTheCacheDropsWhileUpCountsAsLetGo) {
+  FramesBesideWrittenPictures written("dropped", 0);
+  const std::vector<std::string> names = writePatterns(written.folder, "sheet", 700, 1);
+  ASSERT_EQ(names.size(), std::size_t{1});
+  TextureCache& cache = TextureCache::instance();
+  TextureRef sheet;
+  written.inFolder([&] { sheet = cache.load(names.front()); });
+  ASSERT_TRUE(sheet);
+  for (int frames = 0; frames < 200 && !sheet->uploaded(0); ++frames) {
+    written.target.paint([&](Canvas& canvas) { canvas.draw(*sheet, {}, {0, 0, 700, 700}); });
+    SDL_Delay(5);
+  }
+  ASSERT_TRUE(sheet->uploaded(0));
+  Texture::takeBytesLetGo();
+  sheet.reset();
+  EXPECT_EQ(Texture::takeBytesLetGo(), std::size_t{0}) << "let go while the cache holds it";
+  cache.forget();
+  EXPECT_EQ(Texture::takeBytesLetGo(), std::size_t{700} * 700 * sizeof(Color));
+}
+
 // Pictures kept ahead for a screen that one tap opens, as the hero list's are while the town shows,
 // go up between frames without being shown and stay up however long no frame shows them, while
 // their owner names them; one it no longer names is let go as idle unless another owner or the
