@@ -154,9 +154,9 @@ BENCHMARK(LateTownFrameWithSave)->Iterations(1)->Unit(benchmark::kMillisecond)->
 // adventurers) and the adventurers written and handed to the store's writer, and the pictures
 // that nothing shows asked to be let go (TownView::PurgeUnusedPictures), which the frames after
 // the save do, a few each, and the largest town, having no screen, never asks. The town's first
-// second is drawn and the screens that list it are
-// opened and closed over it, so that the texture cache holds what a player's does. The writer is
-// let finish outside the timing. Wall time of the whole save: the part the frame waits for.
+// second is drawn and the screens that list it are opened and closed over it, so that the texture
+// cache holds what a player's does. The writer is let finish outside the timing. Wall time of the
+// whole save: the part the frame waits for.
 // unclocked_ms: the most of a save that the frame log's clock of saves (Settings::savingTime())
 // left out, so that tools/window-cost's longest save is the whole of what a frame waited for.
 void SaveLateTown(benchmark::State& state) {
