@@ -79,11 +79,7 @@ int whole(float value) {
 // hand (the painted frame handed to the renderer: llvmpipe's threads start on it only once the
 // game's thread has worked through its draw calls there), present, behind (pictures of a covered
 // screen or a pressed button's uploaded while the renderer paints, or after a frame not painted),
-// and made=PATH:MB, the largest picture whose texture was made in it; then calls=N, the renderer's
-// calls for what was painted, screens=S, the screens of pixels their quads' boxes cover, "in-part"
-// where only what changed was painted and "layer" where the still layer was made; texts=N:MS, the
-// texts drawn in the frame and how long they took of it (within ready and paint), and measured=MS,
-// how long texts took to be laid out for their sizes (within events and step).
+// and made=PATH:MB, the largest picture whose texture was made in it.
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
@@ -92,8 +88,7 @@ class FrameLog {
   struct Split {
     Clock::time_point events, step, draw, present;
     Clock::duration record{}, ready{}, hand{}, behind{};
-    std::chrono::nanoseconds makingBefore{}, savingBefore{}, drawingBefore{}, measuringBefore{};
-    std::uint64_t textsBefore = 0;
+    std::chrono::nanoseconds makingBefore{}, savingBefore{};
   };
 
   FrameLog() {
@@ -109,7 +104,7 @@ class FrameLog {
 
   explicit operator bool() const { return file_ != nullptr; }
   void write(Clock::time_point start, bool tapped, bool released, bool switched, bool presented,
-             bool held, const Split& split, const Canvas& canvas, Size target) {
+             bool held, const Split& split) {
     using Seconds = std::chrono::duration<double>;
     using Milliseconds = std::chrono::duration<double, std::milli>;
     const auto now = Clock::now();
@@ -132,13 +127,6 @@ class FrameLog {
                    ms(draw - split.record - split.ready), ms(split.hand),
                    ms(split.present - split.draw - split.hand - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
-      std::fprintf(file_, " calls=%d screens=%.2f%s%s", canvas.callsPainted(),
-                   canvas.pixelsPainted() / std::max(1.f, target.width * target.height),
-                   canvas.paintedInPart() ? " in-part" : "", canvas.layerMade() ? " layer" : "");
-      std::fprintf(file_, " texts=%llu:%.2f measured=%.2f",
-                   static_cast<unsigned long long>(text::textsDrawn() - split.textsBefore),
-                   ms(text::timeDrawing() - split.drawingBefore),
-                   ms(text::timeMeasuring() - split.measuringBefore));
     }
     if (saved) std::fprintf(file_, " save=%.2f", Milliseconds(saving).count());
     std::fputc('\n', file_);
@@ -266,7 +254,6 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   for (running_ = true; running_;) {
     const auto start = Clock::now();
     const auto savingBefore = Settings::savingTime();
-    const auto measuringBefore = text::timeMeasuring();
     bool tapped = false, released = false;
     for (SDL_Event event; SDL_PollEvent(&event);) {
       tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
@@ -286,9 +273,6 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     split.events = now;
     split.makingBefore = Texture::timeMaking();
     split.savingBefore = savingBefore;
-    split.measuringBefore = measuringBefore;
-    split.drawingBefore = text::timeDrawing();
-    split.textsBefore = text::textsDrawn();
     const Scene* scene = Director::instance().runningScene();
     // Slow input that put up a new scene leaves its building to the next frame (kLongInput),
     // whose step is then as long as both: the rules lose no time.
@@ -300,11 +284,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     split.step = Clock::now();
     // A frame like the last one shown is not drawn again, and slow motion not in every frame.
     const bool switched = scene != Director::instance().runningScene();
-    // From a tap to its first picture, the still layer waits for a frame that paints nothing.
-    answering_ = answering_ || tapped || released;
-    canvas_.leaveLayerBehind(answering_);
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
-    if (painted) answering_ = false;
     split.draw = Clock::now();
     if (painted) {
       // The renderer's threads start on the frame, and pictures go up meanwhile.
@@ -319,12 +299,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       forgetHandedOn();
       canvas_.presented();
     } else if (!held_) {
-      // The renderer paints the layer while the frames after it record.
-      if (canvas_.makeLayerBehind()) {
-        startPainting();
-      } else {
-        uploadBehind();
-      }
+      uploadBehind();
       // In a frame that shows nothing new.
       text::letGoOfUnusedSizes(SDL_GetTicks());
       split.behind = Clock::now() - split.draw;
@@ -333,7 +308,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (log) {
       split.record = recording_;
       split.ready = readying_;
-      log.write(start, tapped, released, switched, painted, held_, split, canvas_, pixelSize());
+      log.write(start, tapped, released, switched, painted, held_, split);
     }
     std::this_thread::sleep_until(PresentPace::nextFrame(now, pace, held_));
   }

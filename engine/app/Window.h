@@ -104,8 +104,6 @@ class Window {
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
   bool held_ = false;
-  // A tap came, and no frame has been presented since.
-  bool answering_ = false;
   // The running scene has not been presented yet.
   bool newScene_ = false;
   PresentPace pace_;

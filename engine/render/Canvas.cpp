@@ -186,7 +186,6 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
-  layerMade_ = false;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -798,11 +797,6 @@ bool Canvas::makeLayer(int commands) {
     }
   });
   if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
-  if (leaveLayer_) {
-    layerLeft_ = commands;
-    return false;
-  }
-  layerMade_ = true;
 
   if (layer_ && (layerSize_[0] != width || layerSize_[1] != height)) {
     SDL_DestroyTexture(std::exchange(layer_, nullptr));
@@ -829,22 +823,6 @@ bool Canvas::makeLayer(int commands) {
   holdInLayer(commands, hidden);
   layerCovered_ = !beneath_.empty();
   return true;
-}
-
-bool Canvas::makeLayerBehind() {
-  const int left = std::exchange(layerLeft_, 0);
-  if (!renderer_ || left == 0 || !layerFrame_.commands.empty()) return false;
-  const int still = std::min(left, stillCommands());
-  if (still == 0 || firstMissing(0, still, findHidden(0, still)) < still) return false;
-  // What the target shows stays as it was; only the layer is painted.
-  const bool leaving = std::exchange(leaveLayer_, false);
-  std::unordered_set<std::uint64_t> shown;
-  std::swap(shown, shownSerials_);
-  const bool made = makeLayer(still);
-  std::swap(shown, shownSerials_);
-  leaveLayer_ = leaving;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  return made;
 }
 
 // A still layer that stopped holding only because a few of its quads changed, as a countdown's

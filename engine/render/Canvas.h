@@ -133,25 +133,10 @@ class Canvas {
   int drawCalls() const { return drawCalls_; }
   // How many calls the renderer was given for what was painted since the frame began.
   int callsPainted() const { return callsPainted_; }
-  // The pixels of the quads painted since the frame began, each counted by its box.
-  float pixelsPainted() const { return pixelsPainted_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
   bool layerPatched() const { return layerPatched_; }
-  // Whether the frame painted last made the still layer afresh.
-  bool layerMade() const { return layerMade_; }
-  // Frames that answer a tap leave making the still layer to a frame after them that paints
-  // nothing (makeLayerBehind): painted whole, a frame that makes it has the renderer paint what
-  // stayed still into the layer before it can copy it, which held the hero list's frame for the
-  // other view 11-12 ms longer on this thread.
-  void leaveLayerBehind(bool leave) { leaveLayer_ = leave; }
-  // Whether a frame left making the still layer to a later one.
-  bool layerLeft() const { return layerLeft_ > 0; }
-  // In a frame that paints nothing, after a frame that left the still layer: makes the layer that
-  // frame would have made, of its first commands that had stayed still, where the frame just
-  // written down still begins with them and their pictures are all up. True when it was made.
-  bool makeLayerBehind();
 
  private:
   struct Vertex {
@@ -377,10 +362,6 @@ class Canvas {
   bool onLost_ = false;
   int drawCalls_ = 0;
   int callsPainted_ = 0;
-  bool layerMade_ = false;
-  bool leaveLayer_ = false;
-  // How many commands the layer left to a later frame was to hold.
-  int layerLeft_ = 0;
   std::function<void()> handOn_;
   // How many times this frame has handed its painting on early, and how many pixels it has painted.
   int handedEarly_ = 0;

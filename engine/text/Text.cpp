@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -325,24 +324,6 @@ struct HashMeasuring {
   }
 };
 
-struct TextTimes {
-  std::chrono::nanoseconds measuring{}, drawing{};
-  std::uint64_t drawn = 0;
-};
-
-// Adds the time from its making to its end to what it is given.
-class Timed {
- public:
-  explicit Timed(std::chrono::nanoseconds& into) : into_(into) {}
-  Timed(const Timed&) = delete;
-  Timed& operator=(const Timed&) = delete;
-  ~Timed() { into_ += std::chrono::steady_clock::now() - began_; }
-
- private:
-  std::chrono::nanoseconds& into_;
-  std::chrono::steady_clock::time_point began_ = std::chrono::steady_clock::now();
-};
-
 // Forgotten all at once when full: texts that change by the second, such as clocks, would
 // otherwise keep every value they ever showed.
 constexpr std::size_t kMeasuredTexts = 8192;
@@ -375,7 +356,6 @@ Size measure(std::string_view text, const TextStyle& style, float width, bool br
                 usesTraditionalForms()};
   if (const auto found = measured.find(key); found != measured.end()) return found->second;
   if (measured.size() == kMeasuredTexts) measured.clear();
-  const Timed timed(forever<TextTimes>().measuring);
   const Size size = typeset(text, style, width, breakWords);
   measured.emplace(std::move(key), size);
   return size;
@@ -402,8 +382,6 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
                  float pixelsPerPoint, int fromRow, int rows) {
   // The middle of capitals and of Chinese characters lies this far above the baseline.
   constexpr float kMiddleAboveBaseline = 0.36f;
-  const Timed timed(forever<TextTimes>().drawing);
-  ++forever<TextTimes>().drawn;
   auto& typesetter = forever<Typesetter>();
   PangoLayout* layout = typesetter.set(text, style, width, true);
   const float edge = margin(style);
@@ -487,18 +465,6 @@ Pixels rasterise(std::string_view text, const TextStyle& style, float width, Siz
   cairo_destroy(cairo);
   cairo_surface_destroy(surface);
   return pixels;
-}
-
-std::chrono::nanoseconds timeMeasuring() {
-  return forever<TextTimes>().measuring;
-}
-
-std::chrono::nanoseconds timeDrawing() {
-  return forever<TextTimes>().drawing;
-}
-
-std::uint64_t textsDrawn() {
-  return forever<TextTimes>().drawn;
 }
 
 bool letGoOfUnusedSizes(std::uint32_t now) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,12 +53,6 @@ Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint);
 // the whole picture, to the last pixel.
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint, int fromRow = 0, int rows = 0);
-
-// For the window's frame log: how long texts have taken, in all, to be laid out for measuring and
-// to be drawn, and how many have been drawn.
-std::chrono::nanoseconds timeMeasuring();
-std::chrono::nanoseconds timeDrawing();
-std::uint64_t textsDrawn();
 
 // Lets go of the glyphs of the sizes of faces that no text was drawn at for a while, and of the
 // pages of the font files read for them: called often, with the time in milliseconds, it does

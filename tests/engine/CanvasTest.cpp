@@ -177,64 +177,6 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
   Texture::releaseAll();
 }
 
-// A frame that answers a tap is painted whole without making the still layer; a frame after it
-// that paints nothing makes the layer, leaving the target as it was, and the next frame painted
-// copies the layer: every frame has the pixels of one drawn afresh.
-TEST(Canvas, AStillLayerLeftByATapsFrameIsMadeByAFrameThatPaintsNothing) {
-  constexpr int kSide = 128;
-  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
-      walker(steppedPicture(200, 5), 1.f);
-  // Moving over much of the target, so that no frame is painted in part.
-  const auto frame = [&](float walked) {
-    return [&, walked](Canvas& canvas) {
-      canvas.draw(ground, {}, {0, 0, kSide, kSide});
-      canvas.draw(haze, {}, {0, 0, kSide, kSide});
-      canvas.pushClip({10, 10, 100, 100});
-      canvas.draw(haze, {}, {20, 20, 80, 40});
-      canvas.popClip();
-      canvas.draw(walker, {}, {walked, 20, 90, 90});
-    };
-  };
-  std::vector<std::uint32_t> answered, behind, after;
-  bool madeWithTheTap = true, left = false, madeBehind = false;
-  int callsAnswering = 0, callsAfter = 0;
-  {
-    SoftwareTarget target(kSide);
-    target.paint(frame(0.f));
-    target.canvas.leaveLayerBehind(true);
-    target.paint(frame(20.f));
-    madeWithTheTap = target.canvas.layerMade();
-    left = target.canvas.layerLeft();
-    callsAnswering = target.canvas.callsPainted();
-    answered = target.pixels();
-    target.canvas.leaveLayerBehind(false);
-    // Written down and not painted, as a frame like the last one shown is.
-    const Rect window{0, 0, kSide, kSide};
-    target.canvas.begin(window, window);
-    frame(20.f)(target.canvas);
-    target.canvas.end();
-    madeBehind = target.canvas.makeLayerBehind();
-    behind = target.pixels();
-    target.paint(frame(40.f));
-    callsAfter = target.canvas.callsPainted();
-    after = target.pixels();
-    Texture::releaseAll();
-  }
-  EXPECT_FALSE(madeWithTheTap);
-  EXPECT_TRUE(left);
-  EXPECT_TRUE(madeBehind);
-  EXPECT_GT(callsAnswering, 1);
-  // The walker alone: the ground and the hazes come from the layer.
-  EXPECT_EQ(callsAfter, 1);
-  EXPECT_TRUE(behind == answered);
-  for (const auto& [walked, painted] : {std::pair{20.f, &answered}, std::pair{40.f, &after}}) {
-    SoftwareTarget afresh(kSide);
-    afresh.paint(frame(walked));
-    EXPECT_TRUE(*painted == afresh.pixels()) << "walked " << walked;
-  }
-  Texture::releaseAll();
-}
-
 // A still layer that a few of its quads left, as a countdown ticks and a stall is marked among
 // them, is painted again where they changed, and the frames over it have the pixels of frames
 // drawn afresh; one that changed in much of the target is made afresh.
