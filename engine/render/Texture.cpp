@@ -1397,8 +1397,12 @@ void Texture::releaseIdle(std::uint32_t now) {
   // up under the world map, had the town beneath let go and its return held six frames.
   bytes -= keptUp;
   if (bytes <= kBytesKeptBeneath) return;
-  std::ranges::sort(beneath, {},
-                    [now](const Texture* texture) { return now - texture->lastUsed_; });
+  // The longest unused go first, backdrops last: the town's ground is made again in one piece
+  // (17.5 MB, 19 ms), so that closing a followed battle that had it let go to make room for 10 MB
+  // held its frame 50 ms, where the smaller pictures making the same room come up beside it.
+  std::ranges::sort(beneath, {}, [now](const Texture* texture) {
+    return std::pair{texture->bytes() < kLetGoSoonFrom, now - texture->lastUsed_};
+  });
   for (; bytes > kBytesKeptBeneath && !beneath.empty(); beneath.pop_back()) {
     bytes -= beneath.back()->bytes();
     bytesLetGo += beneath.back()->bytes();

@@ -1582,6 +1582,52 @@ TEST(Canvas, PicturesBeneathAnOpenScreenAreKeptWhileThereIsRoom) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// Where what lies beneath must make room, the smaller pictures go before a backdrop, however long
+// ago each was shown: the town's ground comes back in one piece, the longest make of a close.
+TEST(Canvas, ABackdropBeneathGoesAfterTheSmallerPictures) {
+  StackedScreens screens;
+  SoftwareTarget& target = screens.target;
+  const Rect& whole = screens.whole;
+  Texture ground(StackedScreens::opaque({200, 10, 10, 255}), 1.f),
+      battle(StackedScreens::opaque({10, 10, 200, 255}), 1.f);
+  // Eight figures of 5.8 MB: with the ground and the battle, 113 MB, a third over the room.
+  constexpr int kFigure = 1200;
+  std::vector<std::unique_ptr<Texture>> figures;
+  for (int index = 0; index < 8; ++index) {
+    figures.push_back(std::make_unique<Texture>(
+        Pixels{kFigure, kFigure,
+               std::vector<Color>(static_cast<std::size_t>(kFigure) * kFigure, {10, 200, 10, 255})},
+        1.f));
+  }
+  const auto show = [&](bool battleOver) {
+    target.paint([&](Canvas& canvas) {
+      canvas.draw(ground, {}, whole);
+      for (int index = 0; index < 8; ++index) {
+        canvas.draw(*figures[index], {}, Rect{static_cast<float>(index * 8), 0, 4, 4});
+      }
+      if (battleOver) canvas.draw(battle, {}, whole);
+    });
+  };
+  show(false);
+  ASSERT_TRUE(ground.uploaded());
+  // The figures moved on after the ground was last shown whole: the ground is the longest unused.
+  SDL_Delay(20);
+  target.paint([&](Canvas& canvas) {
+    for (int index = 0; index < 8; ++index) {
+      canvas.draw(*figures[index], {}, Rect{static_cast<float>(index * 8), 0, 4, 4});
+    }
+  });
+  SDL_Delay(20);
+  show(true);
+  SDL_Delay(3100);
+  show(true);
+  EXPECT_TRUE(ground.uploaded()) << "the backdrop let go while smaller pictures made the room";
+  EXPECT_TRUE(battle.uploaded());
+  EXPECT_LT(std::ranges::count_if(figures, [](const auto& figure) { return figure->uploaded(); }),
+            8)
+      << "nothing let go beneath";
+}
+
 // Pictures kept up for a tap, as the hero list's are while the town shows, take no room from what
 // lies beneath an open screen: the town under the world map stays up beside them.
 TEST(Canvas, PicturesKeptUpForATapTakeNoRoomFromThoseBeneath) {
