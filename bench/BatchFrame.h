@@ -6,13 +6,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
-// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. Decoding a
-// picture when it is first drawn happens on the decoder's threads, which the frame waits for;
-// uploading it and rasterising what the canvas paints happen on the benchmark's own thread. The
-// benchmarks that draw measure the CPU time of the whole process, so that all of it counts, but for
-// the saves' (LateTownFrameWithSave, SaveLateTown), which time by the clock. A window with a
-// graphics driver moves the rasterising off the processor, and Mesa's llvmpipe spreads it over
-// threads, so these figures are not what a window costs: tools/window-cost measures that.
+// A canvas on SDL's software renderer, drawing into a 1280x720 picture in memory. A picture first
+// drawn is decoded on the decoder's threads where it was asked for ahead, which the frame waits
+// for, and otherwise on the benchmark's own thread as it is painted; uploading it and rasterising
+// what the canvas paints happen on the benchmark's own thread. The benchmarks that draw measure the
+// CPU time of the whole process, so that all of it counts, but for the saves'
+// (LateTownFrameWithSave, SaveLateTown), which time by the clock. A window with a graphics driver
+// moves the rasterising off the processor, and Mesa's llvmpipe spreads it over threads, so these
+// figures are not what a window costs: tools/window-cost measures that.
 struct BenchTarget {
   BenchTarget()
       : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),

@@ -1,7 +1,7 @@
 // window-floor: the least a window of ours can cost. It presents one full-screen picture a frame,
-// 60 times a second, through the same renderer the game picks and set up as the game sets it up
-// (engine/app/Window.cpp), so that tools/window-cost can set the game's figures beside what merely
-// showing a picture costs on this machine.
+// 60 times a second, through the same renderer the game picks, with the game's two renderer threads
+// and vsync (engine/app/Window.cpp), so that tools/window-cost can set the game's figures beside
+// what merely showing a picture costs on this machine.
 
 #include <SDL.h>
 #include <SDL_image.h>
