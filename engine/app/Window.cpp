@@ -367,18 +367,30 @@ void Window::handleWindowChange(int change) {
 }
 
 void Window::handleTyping(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN) {
+    return pressKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
+  }
   EditBox* box = Director::instance().focus();
   if (!box) return;
   if (event.type == SDL_TEXTINPUT) return box->insert(event.text.text);
   if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
-  if (event.type != SDL_KEYDOWN) return;
-  switch (event.key.keysym.sym) {
+}
+
+void Window::pressKey(std::int32_t key, bool alt) {
+  const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+  if (key == SDLK_F11 || (enter && alt)) return toggleFullscreen();
+  EditBox* box = Director::instance().focus();
+  if (!box) {
+    if (key == SDLK_ESCAPE) Director::instance().escape();
+    return;
+  }
+  switch (key) {
     case SDLK_BACKSPACE: return box->backspace();
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return box->pressReturn();
     case SDLK_ESCAPE: return box->endEditing();
     case SDLK_v:
-      if (event.key.keysym.mod & KMOD_CTRL) {
+      if (SDL_GetModState() & KMOD_CTRL) {
         char* pasted = SDL_GetClipboardText();
         box->insert(pasted);
         SDL_free(pasted);
@@ -386,6 +398,18 @@ void Window::handleTyping(const SDL_Event& event) {
       return;
     default: return;
   }
+}
+
+bool Window::isFullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// The desktop's own size, not a mode of the screen's: nothing flickers, and the scene is shown
+// whole at that size as at any other.
+void Window::toggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  mustPaint_ = true;
+  canvas_.targetLost();
 }
 
 // Text input is on only while a box is edited, with the input method's list placed at that box.

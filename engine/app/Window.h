@@ -52,6 +52,13 @@ class Window {
   // was not held back for its own pictures, while the renderer paints it when it is shown.
   void uploadBehind();
 
+  // A key going down, as SDL names it (SDL_Keycode), with Alt held or not: what the keyboard's
+  // events come to. Escape taps the open screen's close or back button, or ends the typing in a
+  // box; F11 and Alt+Enter put the window on the whole screen and back.
+  void pressKey(std::int32_t key, bool alt = false);
+  void toggleFullscreen();
+  bool isFullscreen() const;
+
   std::function<void()> onMinimised;
   std::function<void()> onRestored;
   // The window's close button, SIGINT or SIGTERM. Without a handler the loop ends.

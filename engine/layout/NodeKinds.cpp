@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Clip.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Stack.h"
 #include "engine/skeleton/Skeleton.h"
@@ -116,6 +117,8 @@ void configure(Button& button, Attributes& in, Size) {
   if (in.flag("closes").value_or(false)) {
     button.setOnHover([] { TextureCache::instance().readyRevealed(); });
   }
+  // The screen's close or back button, which the Escape key taps.
+  if (in.flag("escape").value_or(false)) Director::instance().touches().answerEscape(button);
 
   const std::string style = in.text("text-style").value_or("");
   const Vec2 shift = in.pair("text-offset").value_or(Vec2{});

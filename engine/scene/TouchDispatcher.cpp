@@ -133,6 +133,25 @@ void TouchDispatcher::unhover() {
   TextureCache::instance().letPointerGo();
 }
 
+void TouchDispatcher::answerEscape(Node& node) {
+  std::erase_if(escapes_, [](const Weak<Node>& kept) { return !kept.get(); });
+  escapes_.emplace_back(&node);
+}
+
+bool TouchDispatcher::escape(Node& root) {
+  if (down_) return false;
+  for (auto kept = escapes_.rbegin(); kept != escapes_.rend(); ++kept) {
+    Node* node = kept->running();
+    if (!node) continue;
+    const Vec2 middle = node->stageBox().center();
+    if (reached(root, middle) != node) continue;
+    begin(root, middle);
+    end(middle);
+    return true;
+  }
+  return false;
+}
+
 bool TouchDispatcher::isHeldBy(const Node* node) const {
   return std::ranges::any_of(claims_, [node](auto& claim) { return claim.node.get() == node; });
 }

@@ -28,6 +28,14 @@ class TouchDispatcher {
   // has taken it (TextureCache::readForPointer).
   void unhover();
 
+  // A button that does what the Escape key does while its screen is on top: its close or back
+  // button. Kept weakly, so it leaves with its screen.
+  void answerEscape(Node& node);
+  // Taps the screen's close or back button, as a finger would: one that a touch at its middle
+  // would reach, so that one hidden, greyed or covered by another screen is passed over. The
+  // newest of those wins. False when there is none, as on a screen with no way back.
+  bool escape(Node& root);
+
   const Touch& touch() const { return touch_; }
   bool isDown() const { return down_; }
   bool isHeldBy(const Node* node) const;
@@ -56,6 +64,7 @@ class TouchDispatcher {
   bool down_ = false;
   std::vector<Claim> claims_;
   Weak<Node> hovered_;
+  std::vector<Weak<Node>> escapes_;
 };
 
 }  // namespace engine

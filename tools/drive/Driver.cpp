@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include <SDL.h>
+
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Util/UserData.h"
@@ -194,6 +196,12 @@ void Driver::execute(Command& command) {
     require(Director::instance().focus(), "no edit box has the keyboard");
     Director::instance().focus()->pressReturn();
     wait(kPauseAfterTouch);
+  } else if (verb == "key") {
+    pressKey(command.rest());
+  } else if (verb == "expect-fullscreen") {
+    require(window_ && window_->isFullscreen(), "the window is not on the whole screen");
+  } else if (verb == "expect-windowed") {
+    require(!window_ || !window_->isFullscreen(), "the window is on the whole screen");
   } else if (verb == "wait") {
     wait(command.number());
   } else if (verb == "skip") {
@@ -248,6 +256,17 @@ void Driver::tapNode(Node& node, const std::string& name) {
   require(point.has_value(), name + " is covered or out of view");
   touchDown(*point);
   touchUp(*point);
+}
+
+// A key by SDL's name for it ("Escape", "F11", "Return"), "Alt+" before it for Alt held, pressed
+// as the window's keyboard events press it.
+void Driver::pressKey(const std::string& name) {
+  const bool alt = name.starts_with("Alt+");
+  const SDL_Keycode key = SDL_GetKeyFromName(name.substr(alt ? 4 : 0).c_str());
+  require(key != SDLK_UNKNOWN, "no key is called " + name);
+  if (!window_) window_.emplace(engine::Window::Options{"Brackenholt", options_.size, true});
+  window_->pressKey(key, alt);
+  wait(kPauseAfterTouch);
 }
 
 void Driver::touchDown(Vec2 point) {

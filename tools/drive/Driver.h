@@ -68,6 +68,7 @@ class Driver {
   void execute(Command& command);
   void tap(Command& command);
   void tapNode(engine::Node& node, const std::string& name);
+  void pressKey(const std::string& name);
   void touchDown(engine::Vec2 point);
   void touchUp(engine::Vec2 point);
   void drag(engine::Vec2 from, engine::Vec2 to);
