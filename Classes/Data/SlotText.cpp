@@ -34,7 +34,12 @@ std::optional<std::string> Read(std::string_view key, const IsSound& isSound,
   std::optional<std::string> text = SoundText(storedKey, isSound);
   const std::string stored = Settings::instance().getString(storedKey);
   if (text && *text == stored) return text;
-  if (!text && isReadable && isReadable(stored)) return stored;
+  if (!text && isReadable) {
+    if (isReadable(stored)) return stored;
+    // Better a copy that reads than a text that does not.
+    std::optional<std::string> copy = Settings::instance().lastGood(storedKey);
+    if (copy && !copy->empty() && isReadable(*copy)) text = std::move(copy);
+  }
 
   if (text) {
     engine::Log::error("!!!ERROR {} was damaged and is restored from its last good copy", key);

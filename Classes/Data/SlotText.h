@@ -15,8 +15,8 @@ using IsSound = std::function<bool(std::string_view text)>;
 
 // The current slot's text under the key: the stored one when it is sound, or else its last good
 // copy, which then replaces it in the slot. Empty when the key holds nothing. When neither is
-// sound, a stored text that `isReadable` still accepts comes back as it is; otherwise nothing
-// does, and the stored text is kept under AsideKey(key).
+// sound, a stored text that `isReadable` still accepts comes back as it is, or else a copy that it
+// accepts; otherwise nothing does, and the stored text is kept under AsideKey(key).
 std::optional<std::string> Read(std::string_view key, const IsSound& isSound,
                                 const IsSound& isReadable = {});
 

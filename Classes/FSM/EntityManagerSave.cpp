@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::string_view kIdsKey = "ids";
-// Records that no list names are looked for under the ids below this.
+// Clear(true) looks for records under the ids below this, beside those the list names.
 constexpr int kSweptIds = 500;
 // Far above any real town, and leaves room for the monsters' ids.
 constexpr int kLargestId = 100'000'000;
@@ -69,16 +69,18 @@ void EntityManager::Save() {
 
 void EntityManager::Load() {
   Delete();
-  const std::optional<std::string> text = SlotText::Read(kIdsKey, Helper::IsSoundHeroList);
-  if (text && text->empty()) return;
+  const int slot = UserData::ArchiveIndex();
+  const std::optional<std::string> text = SlotText::Read(kIdsKey, Helper::IsSoundHeroListOf(slot));
   std::vector<int> ids;
-  if (text) {
+  if (text && !text->empty()) {
     ids = IdsOf(Json::Parse(*text));
   } else {
-    // Without a list every record would be taken for an orphan and swept away, so the list is
-    // made again of the records there are.
+    // A list that cannot be trusted, or that is missing beside the records (its key damaged),
+    // would leave records behind for newcomers to write over, so it is made again of the records
+    // there are.
+    ids = Helper::SavedHeroIds(slot);
+    if (text && ids.empty()) return;
     engine::Log::error("!!!ERROR EntityManager::Load: the list of adventurers is damaged");
-    ids = Helper::SavedHeroIds(UserData::ArchiveIndex());
   }
 
   for (int id : ids) {
@@ -86,12 +88,8 @@ void EntityManager::Load() {
     RegisterEntity(std::make_unique<Hero>(id, HeroClass::kAdventurer, Hero::kOrdinary), false);
   }
   RepairTeams();
-  // Only a list that was read whole tells which records are orphans.
-  if (text) {
-    for (int id = 0; id < kSweptIds; ++id) {
-      if (!heroes_.contains(id)) DeleteRecord(id);
-    }
-  }
+  // Reading deletes no record: one goes when its adventurer leaves the town (RemoveEntity), and a
+  // record that no list names has been loaded above with the list made again.
   RepairSpecialHeroes();
 }
 

@@ -11,6 +11,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Game_State/VisitStates.h"
 #include "Classes/FSM/Rewards.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 
@@ -61,10 +62,13 @@ void Welcome(std::unique_ptr<Hero> hero, float delay, bool scatter) {
 void NewTown::InitGame() {
   DataManager& town = DataManager::Instance();
   UpdateBuildMap(town);
-  if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
+  if (SlotSummary::IsEmpty(UserData::ArchiveIndex())) {
     GrantStartingGoods(town);
     UserData::SetIntValue(SlotKey::kInitialised, 1);
     town.Save();
+  } else if (UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent) == SlotKey::kAbsent) {
+    // The town had its goods; only the mark of them was damaged.
+    UserData::SetIntValue(SlotKey::kInitialised, 1);
   }
   TownView::Instance().UpdateHeroCount();
 }

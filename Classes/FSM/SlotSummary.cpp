@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <set>
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
@@ -30,9 +31,11 @@ std::string StoredText(int slot, std::string_view key) {
 // What loading the slot will find: a damaged text is read from its last good copy, and a list of
 // adventurers that cannot be read is made again of their records.
 std::string LoadedText(int slot, std::string_view key) {
-  const auto isSound = key == kHeroListKey ? Helper::IsSoundHeroList : SlotText::IsObject;
-  if (std::optional<std::string> text = SlotText::Peek(slot, key, isSound)) return *text;
-  if (key != kHeroListKey) return StoredText(slot, key);
+  const SlotText::IsSound isSound =
+      key == kHeroListKey ? Helper::IsSoundHeroListOf(slot) : SlotText::IsObject;
+  std::optional<std::string> text = SlotText::Peek(slot, key, isSound);
+  if (key != kHeroListKey) return text ? *text : StoredText(slot, key);
+  if (text && !text->empty()) return *text;
   Json list = Json::Object();
   for (int id : Helper::SavedHeroIds(slot)) list.Set(id, Json::Object().Set("0", id));
   return list.Text();
@@ -71,6 +74,16 @@ bool Helper::IsSoundHeroList(std::string_view text) {
            const Json& id = member.value["0"];
            return !id.IsInt() || member.key == std::to_string(id.AsInt());
          });
+}
+
+std::function<bool(std::string_view text)> Helper::IsSoundHeroListOf(int slot) {
+  return [records = SavedHeroIds(slot)](std::string_view text) {
+    if (!IsSoundHeroList(text)) return false;
+    const Json list = Json::Parse(text);
+    std::set<int> named;
+    for (const Json::Member& member : list.Members()) named.insert(member.value["0"].AsInt(-1));
+    return std::ranges::all_of(records, [&named](int id) { return named.contains(id); });
+  };
 }
 
 std::vector<int> Helper::SavedHeroIds(int slot) {
@@ -132,7 +145,10 @@ void SlotSummary::GetHeroInfo(Read read) {
 }
 
 bool SlotSummary::IsEmpty(int slot) {
-  return Helper::GetIntData(SlotKey::kInitialised, slot, SlotKey::kAbsent) == SlotKey::kAbsent;
+  // A town is saved for the first time once it has had its starting goods, so a slot with a base
+  // record holds a town even where the mark of those goods was damaged.
+  return Helper::GetIntData(SlotKey::kInitialised, slot, SlotKey::kAbsent) == SlotKey::kAbsent &&
+         StoredText(slot, kBaseKey).empty();
 }
 
 SlotSummary SlotSummary::OfSlot(int slot) {

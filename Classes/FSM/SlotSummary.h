@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ int FindHeroSpId(const std::string& heroRecord);
 // Whether a list of adventurers reads whole. Each member names its id twice ({"2": {"0": 2}}), so
 // that one changed digit shows, rather than sweep away the record of the adventurer it named.
 bool IsSoundHeroList(std::string_view text);
+// The same for the list of a slot, which must also name every record that the slot holds: the
+// game deletes a record in the flush that drops it from the list, so a list that leaves one out
+// (emptied, or another town's) is damaged.
+std::function<bool(std::string_view text)> IsSoundHeroListOf(int slot);
 
 // The ids of the adventurers' records that a slot holds, whatever its list says.
 std::vector<int> SavedHeroIds(int slot);

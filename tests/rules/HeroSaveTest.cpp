@@ -140,13 +140,14 @@ TEST_F(HeroSave, DamagedTextsAreReportedAndHarmNobodyElse) {
               1);
   }
 
+  // A list that leaves out a record the slot holds is damaged, and its copy names both.
   UserData::SetStringValue("ids", R"({"2":"x","3":{"0":3},"4":{}})");
   Reload();
-  EXPECT_EQ(registry.GetCount(), 1);
+  EXPECT_EQ(registry.GetCount(), 2);
   UserData::SetStringValue("ids", "{broken");
   engine::Settings::instance().flush();
   Reload();
-  EXPECT_EQ(registry.GetCount(), 1) << "the list is made again of the records";
+  EXPECT_EQ(registry.GetCount(), 2) << "the list is made again of the records";
   EXPECT_NE(UserData::GetStringValue("hero3"), "") << "a damaged list must not sweep the records";
 }
 

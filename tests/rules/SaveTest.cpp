@@ -14,8 +14,10 @@
 #include "Classes/Data/Save/Sections.h"
 #include "Classes/Data/SaveCheck.h"
 #include "Classes/Data/Shelves.h"
+#include "Classes/Data/SlotKeys.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/EntityManager.h"
+#include "Classes/FSM/NewTown.h"
 #include "Classes/FSM/SlotSummary.h"
 #include "Classes/Town/SlotArchive.h"
 #include "Classes/Town/SlotLoading.h"
@@ -460,6 +462,78 @@ TEST_F(SavedTown, ADamagedListOfAdventurersIsMadeAgainOfTheirRecords) {
     EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers) << damaged;
     EXPECT_EQ(Stored("ids"), list);
   }
+}
+
+// Loading deletes no adventurer's record: a list that leaves one out is damaged, whether its copy
+// is sound (the list alone was emptied, or given another town's) or damaged alike.
+TEST_F(SavedTown, AListThatLeavesOutRecordsLosesNobody) {
+  const int adventurers = EntityManager::Instance().GetCount();
+  ASSERT_GT(adventurers, 2);
+  engine::Settings::instance().flush();
+  const std::string list = Stored("ids");
+  for (const bool inBoth : {false, true}) {
+    for (const char* damaged : {"", "{}", R"({"2":{"0":2}})", R"({"3":{"0":3},"40":{"0":40}})"}) {
+      UserData::SetStringValue("ids", damaged);
+      if (inBoth) engine::Settings::instance().flush();
+      EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers) << damaged << " in both " << inBoth;
+      Reload();
+      EXPECT_EQ(EntityManager::Instance().GetCount(), adventurers)
+          << damaged << " in both " << inBoth;
+      EXPECT_THAT(Helper::SavedHeroIds(0), SizeIs(adventurers)) << damaged;
+      data.Save();
+      engine::Settings::instance().flush();
+      EXPECT_EQ(Stored("ids"), list) << damaged;
+    }
+  }
+}
+
+// A section emptied where it lies comes back from its copy, and the player hears of it; one
+// that was saved empty stays so.
+TEST_F(SavedTown, AnEmptiedSectionComesBackFromItsCopy) {
+  engine::Files::instance().setRoots({"assets"});
+  engine::Settings::instance().flush();
+  const TownState saved = data;
+  const std::pair<const char*, const char*> emptied[] = {
+      {"build", "{}"}, {"bag", "{}"},     {"bag", R"({"v2":[]})"},
+      {"shop", "{}"},  {"formula", "{}"}, {"formula", R"({"v2":[]})"},
+      {"task", "{}"},  {"offline", "{}"},
+  };
+  for (const auto& [key, text] : emptied) {
+    const std::string good = Stored(key);
+    UserData::SetStringValue(key, text);
+    engine::takeMessage();
+    Reload();
+    const auto notice = engine::takeMessage();
+    ASSERT_TRUE(notice) << key << " " << text;
+    EXPECT_EQ(notice->text, engine::caption("save.restored")) << key;
+    EXPECT_EQ(Stored(key), good) << key;
+    errors.clear();
+    ExpectSameTown(saved);
+  }
+  data.worldBag.clear();
+  SaveAndReload();
+  EXPECT_THAT(data.worldBag, IsEmpty());
+  EXPECT_FALSE(engine::takeMessage());
+  engine::Files::instance().setRoots({});
+  engine::Captions::instance().forget();
+}
+
+// "Init" marks that the town had its starting goods. Damaged, it must neither list the slot as a
+// new town nor give the goods again.
+TEST_F(SavedTown, ADamagedMarkOfTheStartingGoodsGivesThemNoSecondTime) {
+  EXPECT_TRUE(SlotSummary::IsEmpty(1));
+  for (const char* mark : {"!", "1!", "", "-1"}) {
+    UserData::SetStringValue(SlotKey::kInitialised, mark);
+    EXPECT_FALSE(SlotSummary::IsEmpty(0)) << mark;
+    const int gold = data.gold;
+    const int diamonds = data.diamonds;
+    NewTown::InitGame();
+    EXPECT_EQ(data.gold, gold) << mark;
+    EXPECT_EQ(data.diamonds, diamonds) << mark;
+    EXPECT_EQ(UserData::GetIntValue(SlotKey::kInitialised, SlotKey::kAbsent), 1) << mark;
+  }
+  UserData::deleteValueForKey(SlotKey::kInitialised);
+  EXPECT_FALSE(SlotSummary::IsEmpty(0));
 }
 
 TEST_F(SavedTown, ADamagedFishCoinCopyBelowZeroReadsAsNone) {
