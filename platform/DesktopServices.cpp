@@ -39,7 +39,7 @@ std::string readDeviceId(const std::filesystem::path& file) {
   return isDeviceId(text) ? text : std::string();
 }
 
-// Written once, and never over a file that is there: it is what the player's cloud copies are
+// Written once, and never over a file that holds the id: it is what the player's cloud copies are
 // found by once the store is lost.
 void keepDeviceId(const std::filesystem::path& file, const std::string& id) {
   const std::string draft = file.string() + ".new";
@@ -50,8 +50,9 @@ void keepDeviceId(const std::filesystem::path& file, const std::string& id) {
       write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size()) &&
       fsync(descriptor) == 0;
   close(descriptor);
-  // A file that holds no id is of no use to anyone, and may be replaced.
-  if (written && link(draft.c_str(), file.c_str()) != 0 && readDeviceId(file).empty()) {
+  // A file that holds another id than the two other places agree on was damaged, and one that
+  // holds none is of no use to anyone: either is replaced.
+  if (written && link(draft.c_str(), file.c_str()) != 0 && readDeviceId(file) != id) {
     rename(draft.c_str(), file.c_str());
   }
   unlink(draft.c_str());
@@ -140,19 +141,36 @@ DesktopServices::~DesktopServices() {
   Install(nullptr);
 }
 
+std::string agreedDeviceId(std::string_view value, std::string_view copy, std::string_view file) {
+  const std::string_view places[] = {value, file, copy};
+  for (std::size_t i = 0; i < std::size(places); ++i) {
+    for (std::size_t j = i + 1; j < std::size(places); ++j) {
+      if (isDeviceId(places[i]) && places[i] == places[j]) return std::string(places[i]);
+    }
+  }
+  for (std::string_view place : places) {
+    if (isDeviceId(place)) return std::string(place);
+  }
+  return {};
+}
+
 std::string DesktopServices::getUniquePsuedoID() {
   Settings& settings = Settings::instance();
-  const std::string kept =
-      options_.deviceIdFile.empty() ? std::string() : readDeviceId(options_.deviceIdFile);
+  const bool hasFile = !options_.deviceIdFile.empty();
+  const std::string kept = hasFile ? readDeviceId(options_.deviceIdFile) : std::string();
+  const std::string value = settings.getString(kDeviceIdKey);
+  const std::string copy = settings.lastGood(kDeviceIdKey).value_or("");
+  std::string id = agreedDeviceId(value, copy, kept);
   // A store that was set aside as damaged must not make the player a stranger to the server.
-  if (settings.getString(kDeviceIdKey).empty()) {
-    settings.setString(kDeviceIdKey, kept.empty()
-                                         ? server::randomText(kDeviceIdLength, server::kHexDigits)
-                                         : kept);
+  if (id.empty()) id = server::randomText(kDeviceIdLength, server::kHexDigits);
+  if (value != id || copy != id) {
+    // Set afresh, so that the flush writes the copy too where only the copy was damaged.
+    settings.remove(kDeviceIdKey);
+    settings.setString(kDeviceIdKey, id);
     settings.flush();
   }
-  std::string id = settings.getString(kDeviceIdKey);
-  if (kept.empty() && !options_.deviceIdFile.empty() && isDeviceId(id)) {
+  // The file is mended only where the store's two places agree against it.
+  if (hasFile && (kept.empty() || (kept != id && value == copy))) {
     keepDeviceId(options_.deviceIdFile, id);
   }
   return id;

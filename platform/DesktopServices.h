@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Classes/Util/PlatformServices.h"
@@ -26,6 +27,12 @@ struct LocaleVariables {
 int languageOfVariables(const LocaleVariables& variables);
 // The language code of the computer: the one given, or else the environment's.
 int systemLanguage(const std::optional<int>& given);
+
+// The device id kept in three places (the store's value, its last good copy, the file beside the
+// store): the one that two of them hold, so that one damaged place cannot make the player a
+// stranger to the server. Where no two agree: the value, the file, the copy, in that order, of
+// those that are ids at all; empty when none is.
+std::string agreedDeviceId(std::string_view value, std::string_view copy, std::string_view file);
 
 // Stands in for a phone's services. Nothing is charged, shown or sent anywhere, and everything
 // reports success on the next frame. It is installed for as long as it lives.

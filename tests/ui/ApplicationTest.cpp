@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -226,6 +227,72 @@ TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
     app.reset();
   }
   EXPECT_TRUE(exists(folder / "settings.db.damaged-2"));
+}
+
+TEST(DeviceId, IsWhatTwoOfItsThreePlacesAgreeOn) {
+  const std::string a(32, 'A');
+  const std::string b = "B" + a.substr(1);
+  const std::string notAnId = "!" + a.substr(1);
+  struct Case {
+    std::string value, copy, file, agreed;
+  };
+  const Case cases[] = {
+      {a, a, a, a},
+      {b, a, a, a},
+      {a, b, a, a},
+      {a, a, b, a},
+      {notAnId, a, a, a},
+      {a, notAnId, notAnId, a},
+      {"", a, a, a},
+      {"", "", a, a},
+      {"", "", "", ""},
+      {notAnId, notAnId, notAnId, ""},
+      // No two agree: the value, then the file, then the copy.
+      {a, b, "", a},
+      {"", b, a, a},
+      {notAnId, b, "", b},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(agreedDeviceId(each.value, each.copy, each.file), each.agreed)
+        << each.value << " " << each.copy << " " << each.file;
+  }
+}
+
+// One changed letter of the device id in the store, in its copy or in the file beside it would
+// register a new account, and leave the old one's cloud copies and orders out of reach.
+TEST_F(ApplicationTest, OneChangedLetterOfTheDeviceIdInAnyOfItsPlacesKeepsThePlayer) {
+  launch();
+  registerDevice();
+  const int user = HttpHelper::Instance().userID;
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  std::string changed = device;
+  changed[7] = changed[7] == '0' ? '1' : '0';
+  const auto readFile = [&] { return *engine::readFile(folder / "device-id"); };
+  app.reset();
+
+  const auto changeInStore = [&](const char* table) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        fmt::format("UPDATE {} SET value = '{}' WHERE key = 'deviceId'", table, changed);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_changes(db), 1) << table;
+    sqlite3_close(db);
+  };
+  for (const char* place : {"settings", "lastgood", "device-id"}) {
+    if (place == std::string("device-id")) {
+      std::ofstream(folder / "device-id", std::ios::trunc) << changed << "\n";
+    } else {
+      changeInStore(place);
+    }
+    launch();
+    EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device) << place;
+    EXPECT_EQ(settings.getString("deviceId"), device) << place;
+    EXPECT_EQ(readFile(), device + "\n") << place;
+    registerDevice();
+    EXPECT_EQ(HttpHelper::Instance().userID, user) << place;
+    app.reset();
+  }
 }
 
 TEST_F(ApplicationTest, OnlyAWindowWiderThanSixteenToNineWidensTheView) {
