@@ -64,13 +64,11 @@ Requirement RequirementOf(const buildingConfig& level) {
 
 State StateOf(int building) {
   const DataManager& town = DataManager::Instance();
-  if (IsRunning(building)) {
-    const int price = DataHelper::FastBuilding(SecondsLeft(building));
-    return town.IsEnoughDiamond(price) ? kRush : kRushButShort;
-  }
+  if (IsRunning(building)) return QuoteRush(building).Covered() ? kRush : kRushButShort;
   const buildingConfig* next = NextLevel(building);
   if (!next || RequirementOf(*next) <= kNoRequirement) return kClosed;
-  const bool affordable = HasMaterialsFor(*next) && town.IsEnoughCoin(next->gold);
+  const bool affordable =
+      HasMaterialsFor(*next) && !town.CheckSpend(Currency::kGold, next->gold);
   if (!town.buildings.contains(building)) return affordable ? kNew : kNewButShort;
   return affordable ? kUpgrade : kUpgradeButShort;
 }
@@ -80,21 +78,36 @@ Refusal Obstacle(const buildingConfig& level) {
   if (RequirementOf(level) == kBuildingMissing) return Refusal::Because(TextCode::LackBuilding);
   if (town.worldLevel < level.needWorldLevel) return Refusal::Because(TextCode::LackWorldLevel);
   if (!HasMaterialsFor(level)) return Refusal::Because(TextCode::LackMaterial);
-  if (!town.IsEnoughCoin(level.gold)) return Refusal::Because(TextCode::LackGold);
-  return {};
+  return town.CheckSpend(Currency::kGold, level.gold);
 }
 
-void Start(const buildingConfig& level) {
+Quote QuoteLevel(const buildingConfig& level) {
+  return DataManager::Instance().Checked(
+      Quote::Of(Currency::kGold, level.gold).Refuse(Obstacle(level)));
+}
+
+Quote QuoteRush(int building) {
+  if (!IsRunning(building)) return Quote::Refused(Refusal::Quietly());
+  const int secondsLeft = SecondsLeft(building);
+  Quote quote;
+  if (secondsLeft > 0) quote.And(Currency::kDiamonds, DataHelper::FastBuilding(secondsLeft));
+  return DataManager::Instance().Checked(quote);
+}
+
+Refusal Start(const buildingConfig& level, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteLevel(level), shown)) return why;
   DataManager& town = DataManager::Instance();
-  town.AddCoin(-level.gold);
   for (const ItemCount& need : level.Materials()) {
     if (need.id > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
   }
-  if (level.buildTime <= 0) return Finish(level.id);
-
+  if (level.buildTime <= 0) {
+    Finish(level.id);
+    return {};
+  }
   buildingInfo& site = town.buildings[level.id];
   site.state = buildingInfo::kUnderConstruction;
   site.finishTime = static_cast<int>(engine::Clock::now() + Duration(level));
+  return {};
 }
 
 void Finish(int building) {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 struct buildingConfig;
@@ -46,8 +47,16 @@ State StateOf(int building);
 // town has all that the level asks.
 Refusal Obstacle(const buildingConfig& level);
 
-// Pays and sets the builders to work. A level that takes no time stands at once.
-void Start(const buildingConfig& level);
+// The level's gold, refused for its Obstacle. Its materials are not a price: Obstacle names them.
+Quote QuoteLevel(const buildingConfig& level);
+// Finishing the running construction of the building now: the diamonds for its time left, none
+// once its time is up. Refused quietly when nothing runs there, and for short diamonds.
+Quote QuoteRush(int building);
+
+// Pays the quoted gold and the materials, and sets the builders to work. Refused for the quote's
+// reason, and quietly when the town's quote has moved from `shown`. A level that takes no time
+// stands at once.
+Refusal Start(const buildingConfig& level, const Quote& shown);
 // Ends the construction now, one level higher. The rewards are RewardConstruction's
 // (Data/ConstructionRewards.h).
 void Finish(int building);

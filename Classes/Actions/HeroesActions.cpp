@@ -31,7 +31,7 @@ int CostOf(int specialId) {
 
 Refusal Check(int specialId) {
   if (!IsOpenTo(specialId)) return Refusal::Quietly();
-  if (DataManager::Instance().Balance(Currency::kHeroCards) < CostOf(specialId))
+  if (DataManager::Instance().CheckSpend(Currency::kHeroCards, CostOf(specialId)))
     return Refusal::Quietly();
   if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople())
     return Refusal::Because(TextCode::HeroLimit);

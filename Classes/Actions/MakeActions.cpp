@@ -49,7 +49,7 @@ Refusal CheckShopOpen(int category) {
 
 CraftStock CraftStock::Now(int formulaId) {
   return {.materials = HasMaterialsFor(formulaConfigMgr::Instance().Get(formulaId)),
-          .gold = Town().IsEnoughCoin(PiecePrice(formulaId))};
+          .gold = !Town().CheckSpend(Currency::kGold, PiecePrice(formulaId))};
 }
 
 Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int shopLevel) {
@@ -62,7 +62,7 @@ Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int sho
 
 Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras) {
   if (StartManufacture(formulaId, count, extras)) return {};
-  const bool hasGold = Town().IsEnoughCoin(PiecePrice(formulaId) * count);
+  const bool hasGold = !Town().CheckSpend(Currency::kGold, PiecePrice(formulaId) * count);
   return Refusal::Because(hasGold ? TextCode::LackMaterial : TextCode::LackGold);
 }
 
@@ -86,8 +86,7 @@ int MeltOffer(const std::vector<int>& pieces) {
 }
 
 Refusal CheckMelt(const std::vector<int>& pieces) {
-  if (MeltOffer(pieces) <= Town().MaxCoin() - Town().gold) return {};
-  return Refusal::Because(TextCode::VaultFull);
+  return Town().CheckVaultRoom(MeltOffer(pieces));
 }
 
 Refusal Melt(const std::vector<int>& selected) {

@@ -24,10 +24,9 @@ namespace StoreActions {
 Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
   DataManager& town = DataManager::Instance();
   const int gold = pack.reward1Amount * (pack.firstBuyBonus + 1);
-  if (town.gold > town.MaxCoin() - gold) return Refusal::Because(TextCode::VaultFull);
+  if (const Refusal full = town.CheckVaultRoom(gold)) return full;
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
   town.Earn(Currency::kGold, gold);
-  town.FixedCoin();
   town.Save(true);
   return {};
 }
@@ -36,7 +35,7 @@ Refusal BuyWithFishCoins(const tokenshopConfig& pack) {
   HttpHelper& server = HttpHelper::Instance();
   // The server's answer names the pack to grant.
   const std::string result = std::to_string(pack.id);
-  if (DataManager::Instance().Balance(Currency::kFishCoins) < pack.price) {
+  if (DataManager::Instance().CheckSpend(Currency::kFishCoins, pack.price)) {
     return Refusal::Because(TextCode::LackFishCoins);
   }
   // The purchase under way is not counted yet, and may be the last one allowed.

@@ -8,6 +8,7 @@
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Config/TownTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/ManufactureJobs.h"
@@ -22,35 +23,48 @@
 
 namespace TownActions {
 
-Refusal Build(int building) {
-  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith)) {
-    return Refusal::Because(TextCode::BuilderBusy);
-  }
+Quote QuoteBuild(int building) {
   const buildingConfig* next = Construction::NextLevel(building);
-  if (!next) return Refusal::Quietly();
-  if (const Refusal why = Construction::Obstacle(*next)) return why;
-  Construction::Start(*next);
-  return {};
-}
-
-int SpeedUpPrice(int building) {
-  const int secondsLeft = Construction::SecondsLeft(building);
-  return secondsLeft > 0 ? DataHelper::FastBuilding(secondsLeft) : 0;
-}
-
-Refusal SpeedUp(int building) {
-  if (!Construction::IsRunning(building)) return Refusal::Quietly();
-  if (const Refusal short_ =
-          DataManager::Instance().TrySpend(Currency::kDiamonds, SpeedUpPrice(building))) {
-    return short_;
+  Quote quote = next ? Quote::Of(Currency::kGold, next->gold) : Quote();
+  if (int busyWith = 0; DataManager::Instance().GetCurBuilding(busyWith)) {
+    quote.Refuse(Refusal::Because(TextCode::BuilderBusy));
   }
+  if (!next) return quote.Refuse(Refusal::Quietly());
+  return DataManager::Instance().Checked(quote.Refuse(Construction::QuoteLevel(*next).Why()));
+}
+
+Refusal Build(int building, const Quote& shown) {
+  if (const Refusal why = Confirm(QuoteBuild(building), shown)) return why;
+  return Construction::Start(*Construction::NextLevel(building), shown);
+}
+
+Quote QuoteSpeedUp(int building) {
+  return Construction::QuoteRush(building);
+}
+
+Refusal SpeedUp(int building, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteSpeedUp(building), shown)) return why;
   Construction::Finish(building);
   return {};
 }
 
-Refusal BuyGold(const goldbuyConfig& offer) {
+Refusal FinishDue(int building) {
+  return SpeedUp(building, Quote());
+}
+
+int GoldBonusPercent(const goldbuyConfig& offer) {
+  const goldbuyConfig& smallest = goldbuyConfigMgr::Instance().Get(1);
+  const int plainGold = smallest.gold * offer.price / smallest.price;
+  return (offer.gold - plainGold) * 100 / plainGold;
+}
+
+Quote QuoteGold(const goldbuyConfig& offer) {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, offer.price));
+}
+
+Refusal BuyGold(const goldbuyConfig& offer, const Quote& shown) {
   DataManager& town = DataManager::Instance();
-  if (const Refusal short_ = town.TrySpend(Currency::kDiamonds, offer.price)) return short_;
+  if (const Refusal why = DataManager::Instance().Pay(QuoteGold(offer), shown)) return why;
   town.Earn(Currency::kGold, offer.gold);
   town.Save();
   return {};
@@ -65,7 +79,7 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
   }
   if (!level || quality < 1 || !held) return Refusal::Because(TextCode::AddResearchPoints);
   // The workshop has a text of its own for the gold.
-  if (town.Balance(Currency::kGold) < Research::Price(*level)) {
+  if (town.CheckSpend(Currency::kGold, Research::Price(*level))) {
     return Refusal::Because(TextCode::ResearchLacksGold);
   }
   result.outcome = Research::Run(*level, points, quality);

@@ -18,19 +18,32 @@ struct skillConfig;
 // refuses and leaves the town as it was.
 namespace TownActions {
 
-// Sets the builders to the next level of the building, paying its gold and materials. Refused
-// while a construction runs (this one's is finished by SpeedUp), at the top level, and for what
-// Construction::Obstacle names. A level that takes no time stands at once.
-Refusal Build(int building);
+// The next level of the building: its gold, refused while a construction runs (this one's is
+// finished by SpeedUp), quietly at the top level, and for what Construction::Obstacle names.
+Quote QuoteBuild(int building);
+// Sets the builders to the next level of the building, paying the quoted gold and the materials.
+// Refused for the quote's reason, and quietly when the quote has moved from `shown`. A level that
+// takes no time stands at once.
+Refusal Build(int building, const Quote& shown);
 
-// What finishing the building's construction now costs in diamonds; 0 once its time is up.
-int SpeedUpPrice(int building);
-// Finishes the running construction of the building now, for SpeedUpPrice diamonds. Refused
-// quietly when nothing runs there. The rewards of the new level are still the caller's.
-Refusal SpeedUp(int building);
+// Finishing the building's construction now: Construction::QuoteRush.
+Quote QuoteSpeedUp(int building);
+// Finishes the running construction of the building now, for the quoted diamonds. Refused for the
+// quote's reason, and quietly when the quote has moved from `shown`. The rewards of the new level
+// are still the caller's.
+Refusal SpeedUp(int building, const Quote& shown);
+// Finishes the building's construction once its time is up, for nothing. Refused quietly while it
+// still runs, and when nothing runs there.
+Refusal FinishDue(int building);
 
-// Sells the offer's gold for its diamonds, and saves.
-Refusal BuyGold(const goldbuyConfig& offer);
+// How much more gold the offer gives for its diamonds than the smallest offer's rate, in percent
+// (truncated); 0 or less for none.
+int GoldBonusPercent(const goldbuyConfig& offer);
+// The offer's diamonds.
+Quote QuoteGold(const goldbuyConfig& offer);
+// Sells the offer's gold for the quoted diamonds, and saves. Refused for the quote's reason, and
+// quietly when the quote has moved from `shown`.
+Refusal BuyGold(const goldbuyConfig& offer, const Quote& shown);
 
 struct Researched {
   Research::Outcome outcome;

@@ -22,7 +22,7 @@ namespace {
 // Also stands in for the fee, which it takes only once the team may go.
 Refusal CheckFee(int team, int fee) {
   if (Dispatch::Members(team).empty()) return Refusal::Because(TextCode::TeamEmpty);
-  if (DataManager::Instance().Balance(Currency::kGold) < fee) {
+  if (DataManager::Instance().CheckSpend(Currency::kGold, fee)) {
     return Refusal::Because(TextCode::DispatchLacksGold);
   }
   return {};
@@ -135,7 +135,7 @@ ReleaseTerms TermsOf(const Hero& hero) {
 
 Refusal CanRelease(const Hero& hero) {
   const ReleaseTerms terms = TermsOf(hero);
-  if (DataManager::Instance().Balance(terms.currency) < terms.price) {
+  if (DataManager::Instance().CheckSpend(terms.currency, terms.price)) {
     return Refusal::Because(terms.lackText);
   }
   return {};

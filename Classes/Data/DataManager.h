@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/Quote.h"
 #include "Classes/Data/Records.h"
 #include "Classes/Util/Refusal.h"
 
@@ -130,9 +131,6 @@ struct TownState {
   std::array<int, 4> adValues{};
 };
 
-// What the town pays with.
-enum class Currency { kGold, kDiamonds, kHeroCards, kRunes, kFishCoins };
-
 // The state of the town being played, and the rules that are plain bookkeeping on it.
 class DataManager : public TownState {
  public:
@@ -158,23 +156,40 @@ class DataManager : public TownState {
   // --- Currencies. The adders return the new balance, which never falls below 0. An implausibly
   // large gain of anything but gold counts as 0.
 
-  // Spends the amount, or refuses and spends nothing when the balance is short. The refusal is
-  // the currency's "lack of" text where it has one. Spending 0 or less always succeeds.
+  // These two are the one way to ask about a balance. CheckSpend refuses when the balance is
+  // below the amount, and changes nothing; TrySpend spends the amount, or refuses as CheckSpend
+  // does and spends nothing. The refusal is the currency's "lack of" text where it has one.
+  // Spending 0 or less always succeeds.
+  Refusal CheckSpend(Currency currency, int amount) const;
   Refusal TrySpend(Currency currency, int amount);
+  // Every cost of the quote, refused for the first the balances cannot cover; the quote's own
+  // refusal is not looked at. TrySpend takes all of the costs or none.
+  Refusal CheckSpend(const Quote& quote) const;
+  Refusal TrySpend(const Quote& quote);
+  // The quote, marked short of what the balances cannot cover. Each rule's quote ends here.
+  Quote Checked(Quote quote) const;
+  // What an action does with the quote the player agreed to, `shown`, and the rule's quote now:
+  // refuses as Confirm does, or takes exactly the costs.
+  Refusal Pay(const Quote& now, const Quote& shown);
   // Adds the amount and returns the new balance; a gain above the currency's limit adds nothing.
   int Earn(Currency currency, int amount);
   int Balance(Currency currency) const;
 
   // The adders below are what TrySpend and Earn use; each keeps its own way of saying "spend".
-  // A negative amount spends. The cap is left to FixedCoin.
+  // A negative amount spends. A gain may take the gold above the vault's cap for a moment: the
+  // town's tick cuts it (CapGold).
   int AddCoin(int amount);
+  // The vault's cap on gold.
   int MaxCoin() const;
-  // Cuts the gold down to the cap, and returns how full the vault is, from 0 to 1.
-  float FixedCoin();
-  bool IsEnoughCoin(int amount) const { return gold >= amount; }
+  // Refused with VaultFull when the gold would rise above the vault's cap; reaching it is allowed.
+  // What the player buys with gold in mind asks this first, so that no gold bought is cut.
+  Refusal CheckVaultRoom(int gold) const;
+  // Cuts the gold down to the vault's cap. The town's tick does it once a second.
+  void CapGold();
+  // How full the vault is, from 0 to 1 (1 above the cap, until the next cut).
+  float GoldFill() const;
 
   int AddDiamond(int amount, bool spend);
-  bool IsEnoughDiamond(int amount) const { return diamonds >= amount; }
 
   // Mind the flag: it is the opposite of the others'.
   int AddHeroCard(int amount, bool gain);

@@ -58,17 +58,44 @@ int DataManager::Balance(Currency currency) const {
   return 0;
 }
 
+Refusal DataManager::CheckSpend(Currency currency, int amount) const {
+  if (Balance(currency) >= amount) return {};
+  switch (currency) {
+    case Currency::kGold: return Refusal::Because(TextCode::LackGold);
+    case Currency::kDiamonds: return Refusal::Because(TextCode::LackDiamonds);
+    case Currency::kFishCoins: return Refusal::Because(TextCode::LackFishCoins);
+    case Currency::kHeroCards:
+    case Currency::kRunes: return Refusal::Quietly();
+  }
+  return Refusal::Quietly();
+}
+
+Refusal DataManager::CheckSpend(const Quote& quote) const {
+  for (const Cost& cost : quote.Costs()) {
+    if (const Refusal short_ = CheckSpend(cost.currency, cost.amount)) return short_;
+  }
+  return {};
+}
+
+Refusal DataManager::TrySpend(const Quote& quote) {
+  if (const Refusal short_ = CheckSpend(quote)) return short_;
+  for (const Cost& cost : quote.Costs()) TrySpend(cost.currency, cost.amount);
+  return {};
+}
+
+Quote DataManager::Checked(Quote quote) const {
+  if (const Refusal short_ = CheckSpend(quote)) quote.ShortOf(short_);
+  return quote;
+}
+
+Refusal DataManager::Pay(const Quote& now, const Quote& shown) {
+  if (const Refusal why = Confirm(now, shown)) return why;
+  return TrySpend(now);
+}
+
 Refusal DataManager::TrySpend(Currency currency, int amount) {
   if (amount <= 0) return {};
-  if (Balance(currency) < amount) {
-    switch (currency) {
-      case Currency::kGold: return Refusal::Because(TextCode::LackGold);
-      case Currency::kDiamonds: return Refusal::Because(TextCode::LackDiamonds);
-      case Currency::kFishCoins: return Refusal::Because(TextCode::LackFishCoins);
-      case Currency::kHeroCards:
-      case Currency::kRunes: return Refusal::Quietly();
-    }
-  }
+  if (const Refusal short_ = CheckSpend(currency, amount)) return short_;
   switch (currency) {
     case Currency::kGold: AddCoin(-amount); break;
     case Currency::kDiamonds: AddDiamond(amount, true); break;
@@ -107,10 +134,18 @@ int DataManager::MaxCoin() const {
   return static_cast<int>(static_cast<float>(cap) + perExpansion * static_cast<float>(expansions));
 }
 
-float DataManager::FixedCoin() {
+Refusal DataManager::CheckVaultRoom(int amount) const {
+  if (gold > MaxCoin() - amount) return Refusal::Because(TextCode::VaultFull);
+  return {};
+}
+
+void DataManager::CapGold() {
+  gold = std::min(gold, MaxCoin());
+}
+
+float DataManager::GoldFill() const {
   const int cap = MaxCoin();
   if (gold < cap) return static_cast<float>(gold) / static_cast<float>(cap);
-  gold = cap;
   return 1.f;
 }
 

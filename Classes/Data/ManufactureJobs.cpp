@@ -171,7 +171,7 @@ int SynthesisRefusal(const formulaConfig& formula) {
     return TextCode::LackWorkshopLevel;
   }
   if (!HasMaterialsFor(formula)) return TextCode::LackMaterial;
-  return town.IsEnoughCoin(formula.coin) ? 0 : TextCode::LackGold;
+  return town.CheckSpend(Currency::kGold, formula.coin) ? TextCode::LackGold : 0;
 }
 
 void Synthesise(const formulaConfig& formula) {

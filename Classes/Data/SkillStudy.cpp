@@ -60,7 +60,7 @@ Refusal checkCondition(const skillConfig& row) {
     if (!DataHelper::FindMaterial(id)) return Refusal::Quietly();
     return Refusal::Because(TextCode::SkillNeedsMaterial, count, {Refusal::Named::kMaterial, id});
   }
-  if (town.IsEnoughCoin(row.researchCoin)) return {};
+  if (!town.CheckSpend(Currency::kGold, row.researchCoin)) return {};
   return Refusal::Because(TextCode::SkillNeedsGold, row.researchCoin);
 }
 

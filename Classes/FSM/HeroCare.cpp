@@ -75,7 +75,7 @@ Refusal CheckHire(const Hero& hero) {
     return Refusal::Because(hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam);
   }
   const int cost = HireCost(hero);
-  if (DataManager::Instance().Balance(Currency::kGold) < cost) {
+  if (DataManager::Instance().CheckSpend(Currency::kGold, cost)) {
     return Refusal::Because(TextCode::HireLacksGold, cost);
   }
   return {};
@@ -107,7 +107,7 @@ int RenameCost() {
 Refusal Rename(Hero& hero, const std::string& nickname) {
   DataManager& town = DataManager::Instance();
   // A nickname of blanks alone left the adventurer with no name to be seen, for its diamonds.
-  if (engine::text::isBlank(nickname) || town.Balance(Currency::kDiamonds) < RenameCost()) {
+  if (engine::text::isBlank(nickname) || town.CheckSpend(Currency::kDiamonds, RenameCost())) {
     return Refusal::Quietly();
   }
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, RenameCost())) return why;
@@ -172,7 +172,7 @@ int ResetCost(const Hero& hero) {
 Refusal ResetTalents(Hero& hero) {
   DataManager& town = DataManager::Instance();
   const int cost = ResetCost(hero);
-  if (town.Balance(Currency::kDiamonds) < cost) {
+  if (town.CheckSpend(Currency::kDiamonds, cost)) {
     return Refusal::Because(TextCode::ResetLacksDiamonds);
   }
   if (const Refusal why = town.TrySpend(Currency::kDiamonds, cost)) return why;

@@ -58,8 +58,7 @@ void TakeRoom(Hero& hero, int price) {
 bool BuyOff(float& timer, int questType) {
   DataManager& town = DataManager::Instance();
   const int price = DataHelper::FastBuilding(static_cast<int>(timer));
-  if (!town.IsEnoughDiamond(price)) return false;
-  town.AddDiamond(-price, true);
+  if (town.TrySpend(Currency::kDiamonds, price)) return false;
   timer = 0.f;
   AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1,
                                                   true);

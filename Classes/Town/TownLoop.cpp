@@ -50,6 +50,8 @@ void TownLoop::Tick(float dt) const {
   if (IsCatchingUp()) return;
   BattleManager::Instance().Update(dt);
   EntityManager::Instance().Update(dt);
+  // The vault holds no more than its cap, whether or not a screen shows it.
+  DataManager::Instance().CapGold();
 }
 
 bool TownLoop::StartCatchUp(bool tutorialOpened) {
@@ -89,9 +91,12 @@ bool TownLoop::ReplayStep() {
     remaining_ -= kUnitsPerCycle;
   }
   if (!IsCatchingUp()) {
+    // The report counts what was earned, before the vault's cap cuts it.
     FinishReport();
+    DataManager::Instance().CapGold();
     return false;
   }
+  DataManager::Instance().CapGold();
   if (++stepsSinceTip_ == kStepsPerTip) {
     stepsSinceTip_ = 0;
     DrawTip();

@@ -22,7 +22,7 @@ class TownLoop {
   // Before the first ReplayStep.
   static constexpr float kReplayDelay = 0.5f;
 
-  // Every battle, then every adventurer. Does nothing during a catch-up.
+  // Every battle, then every adventurer, then the vault's cap. Does nothing during a catch-up.
   void Tick(float dt) const;
 
   // Takes the slot's time away, if it earns a catch-up, and grants at once what is too long to

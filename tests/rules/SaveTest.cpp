@@ -324,7 +324,7 @@ TEST_F(SavedTown, AHallBeyondItsLevelsKeepsTheGoldCapLimitAndTeamsOfTheTopRow) {
     ReloadWithoutCopy("build",
                       Replaced(build, R"("1":{"0":10,)", fmt::format(R"("1":{{"0":{},)", level)));
     ASSERT_EQ(data.GetBuildingLev(BuildingId::kTownHall), level);
-    data.FixedCoin();
+    data.CapGold();
     EXPECT_EQ(data.gold, 2'000'000) << level;
     EXPECT_EQ(top(), atTop) << level;
     EXPECT_EQ(data.GetTeamIndex(2), 1) << level;
@@ -619,7 +619,8 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 void Enter(DataManager& town) {
   UpdateBuildMap(town);
   UpdateMissonRefreshTime(60);
-  town.FixedCoin();
+  town.CapGold();
+  town.GoldFill();
   town.CalRecruitTime();
   for (const auto& [seller, shelf] : town.shelves) {
     for (const ShelfItem& item : shelf) Shelf::CurrentPrice(*item);

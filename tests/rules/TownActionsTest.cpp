@@ -58,6 +58,14 @@ class TownActionsTest : public TownFixture {
     data.worldLevel = Construction::NextLevel(BuildingId::kTownHall)->needWorldLevel;
   }
   const buildingConfig& NextHall() const { return *Construction::NextLevel(BuildingId::kTownHall); }
+  // The hall's construction and its rush, at the price the rules quote for them now.
+  static Refusal BuildHall() {
+    return TownActions::Build(BuildingId::kTownHall, TownActions::QuoteBuild(BuildingId::kTownHall));
+  }
+  static Refusal RushHall() {
+    return TownActions::SpeedUp(BuildingId::kTownHall,
+                                TownActions::QuoteSpeedUp(BuildingId::kTownHall));
+  }
   void Pass(double seconds) { now += seconds; }
 };
 
@@ -96,7 +104,7 @@ TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
     c.arrange();
     const Snapshot before = Snapshot::Of(data);
 
-    const Refusal why = TownActions::Build(BuildingId::kTownHall);
+    const Refusal why = BuildHall();
 
     ASSERT_TRUE(why);
     EXPECT_EQ(why.Code(), c.text);
@@ -111,7 +119,7 @@ TEST_F(TownActionsTest, ABuildingRisesForItsGoldAndMaterialsAfterItsTime) {
   data.worldBag[stone] = stones + 3;
   data.gold = next.gold + 10;
 
-  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+  ASSERT_FALSE(BuildHall());
 
   EXPECT_EQ(data.gold, 10);
   EXPECT_EQ(data.worldBag[stone], 3);
@@ -122,21 +130,21 @@ TEST_F(TownActionsTest, ABuildingRisesForItsGoldAndMaterialsAfterItsTime) {
 }
 
 TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) {
-  EXPECT_EQ(TownActions::SpeedUp(BuildingId::kTownHall), Refusal::Quietly());
+  EXPECT_EQ(RushHall(), Refusal::Quietly());
 
   HallAt(1);
-  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+  ASSERT_FALSE(BuildHall());
   const int price = DataHelper::FastBuilding(Construction::SecondsLeft(BuildingId::kTownHall));
   ASSERT_GT(price, 0);
-  EXPECT_EQ(TownActions::SpeedUpPrice(BuildingId::kTownHall), price);
+  EXPECT_EQ(TownActions::QuoteSpeedUp(BuildingId::kTownHall).Amount(Currency::kDiamonds), price);
 
   data.diamonds = price - 1;
   const Snapshot before = Snapshot::Of(data);
-  EXPECT_EQ(TownActions::SpeedUp(BuildingId::kTownHall), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(RushHall(), Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(Snapshot::Of(data), before);
 
   data.diamonds = price + 4;
-  ASSERT_FALSE(TownActions::SpeedUp(BuildingId::kTownHall));
+  ASSERT_FALSE(RushHall());
   EXPECT_EQ(data.diamonds, 4);
   EXPECT_FALSE(Construction::IsRunning(BuildingId::kTownHall));
   EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 2);
@@ -144,11 +152,11 @@ TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) 
   data.worldLevel = NextHall().needWorldLevel;
   data.worldBag[kStone] = 100;
   data.gold = NextHall().gold;
-  ASSERT_FALSE(TownActions::Build(BuildingId::kTownHall));
+  ASSERT_FALSE(BuildHall());
   Pass(Construction::Duration(NextHall()) + 1);
-  EXPECT_EQ(TownActions::SpeedUpPrice(BuildingId::kTownHall), 0);
+  EXPECT_EQ(TownActions::QuoteSpeedUp(BuildingId::kTownHall).Amount(Currency::kDiamonds), 0);
   data.diamonds = 0;
-  ASSERT_FALSE(TownActions::SpeedUp(BuildingId::kTownHall));
+  ASSERT_FALSE(RushHall());
   EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 3);
 }
 
@@ -157,11 +165,11 @@ TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
   data.diamonds = offer.price - 1;
   data.gold = 7;
   const Snapshot before = Snapshot::Of(data);
-  EXPECT_EQ(TownActions::BuyGold(offer), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(TownActions::BuyGold(offer, TownActions::QuoteGold(offer)), Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(Snapshot::Of(data), before);
 
   data.diamonds = offer.price + 1;
-  ASSERT_FALSE(TownActions::BuyGold(offer));
+  ASSERT_FALSE(TownActions::BuyGold(offer, TownActions::QuoteGold(offer)));
   Reload();
   EXPECT_EQ(data.diamonds, 1);
   EXPECT_EQ(data.gold, 7 + offer.gold);

@@ -51,6 +51,21 @@ TEST_F(TimeAway, TwoHoursAreReplayedOnceAndReported) {
   EXPECT_FALSE(loop.StartCatchUp(false));
 }
 
+TEST_F(TimeAway, TheVaultKeepsItsCapWithNoScreenAndAfterTheReportHasCountedTheGain) {
+  data.gold = data.MaxCoin() + 500;
+  loop.Tick(TownLoop::kInterval);
+  EXPECT_EQ(data.gold, data.MaxCoin()) << "a tick";
+
+  ReachServer();
+  NewTown::InitHero(10, 10, 5, false);
+  ASSERT_TRUE(ComeBackAfter(7200));
+  ASSERT_GT(data.gold, data.MaxCoin()) << "the minutes granted at once";
+  while (loop.ReplayStep()) {
+  }
+  EXPECT_EQ(data.gold, data.MaxCoin());
+  EXPECT_GT(loop.Report().newCoin, 0);
+}
+
 TEST_F(TimeAway, IsKeptForLaterWhenItEarnsNoCatchUp) {
   EXPECT_FALSE(ComeBackAfter(7200)) << "no server";
   ReachServer();

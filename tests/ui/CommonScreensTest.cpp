@@ -34,7 +34,7 @@ using ::testing::ElementsAre;
 
 class CommonScreens : public BareStageTest {};
 
-TEST_F(CommonScreens, TheCurrencyBarFloatsGainsKeepsTheCapAndClosesItsScreen) {
+TEST_F(CommonScreens, TheCurrencyBarFloatsGainsOnlyReadsTheVaultAndClosesItsScreen) {
   data.gold = 1000;
   Node* screen = RunningScene()->addChild(make<Node>());
   UICoinAndDiamond::Open(screen);
@@ -53,9 +53,10 @@ TEST_F(CommonScreens, TheCurrencyBarFloatsGainsKeepsTheCapAndClosesItsScreen) {
   }
   Play("wait 0.3\nexpect-text 6,000\nexpect-no-text +5000");
 
+  // The bar only reads: cutting gold to the vault's cap is the town's tick's.
   data.gold = data.MaxCoin() + 1;
   Play("wait 1.1");
-  EXPECT_EQ(data.gold, data.MaxCoin());
+  EXPECT_EQ(data.gold, data.MaxCoin() + 1);
 
   Play("tap UICoinAndDiamond.OnBack\nexpect-no UICoinAndDiamond");
 }

@@ -1,6 +1,6 @@
 #include "Classes/UI/Building/ConstructionNews.h"
 
-#include "Classes/Actions/Construction.h"
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Town/TownEvents.h"
@@ -8,7 +8,7 @@
 
 void CompleteConstruction(int building) {
   // Ends a construction that a damaged save left without a finish time: it was paid every second.
-  if (Construction::IsRunning(building)) Construction::Finish(building);
+  TownActions::FinishDue(building);
   RewardConstruction(DataManager::Instance(), building);
   engine::Events& events = engine::Events::instance();
   events.post(TownEvent::kBuildingRaised, building);

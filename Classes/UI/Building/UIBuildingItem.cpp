@@ -130,7 +130,8 @@ void UIBuildingItem::ShowMaterials(bool shown) {
 void UIBuildingItem::ShowOffer() {
   UpdateTime(mTime, static_cast<int>(Construction::Duration(*shown_)));
   UpdateFrame(mCurrency, "icon_gold.png");
-  UpdateCoinLable(mNeedCoin, shown_->gold);
+  price_ = TownActions::QuoteBuild(tag());
+  UpdateCoinLable(mNeedCoin, price_);
   ShowBuildButton(mBuilding, "jz_jz.png", "kit_btn_green_down.png");
   const char* act = shown_->level > 1 ? "building.upgrade" : "building.build";
   mBuilding->title().setCaption(mHighest->isVisible() ? "building.top" : act);
@@ -139,7 +140,8 @@ void UIBuildingItem::ShowOffer() {
 void UIBuildingItem::UpdateBuildingBtn(int secondsLeft) {
   UpdateTime(mTime, secondsLeft);
   UpdateFrame(mCurrency, "icon_diamond.png");
-  UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(secondsLeft));
+  price_ = TownActions::QuoteSpeedUp(tag());
+  UpdateDiamondLable(mNeedCoin, price_);
   ShowBuildButton(mBuilding, "jz_jz2.png", "kit_btn_blue_down.png");
   mBuilding->title().setCaption("building.rush");
 
@@ -153,7 +155,7 @@ void UIBuildingItem::Tick() {
   if (!Construction::IsRunning(tag())) return UpdateInfo(tag());
   const int secondsLeft = Construction::SecondsLeft(tag());
   if (secondsLeft > 0) return UpdateBuildingBtn(secondsLeft);
-  Construction::Finish(tag());
+  // CompleteConstruction has the rules finish it.
   BuildComplete(tag());
 }
 
@@ -176,7 +178,7 @@ void UIBuildingItem::BuildOrRush(Rushing rushing) {
     })->StayOpenOnYes();
     return;
   }
-  if (const Refusal why = TownActions::Build(building)) return UITextTip::Show(why);
+  if (const Refusal why = TownActions::Build(building, price_)) return UITextTip::Show(why);
   PlayHammering();
   if (!Construction::IsRunning(building)) return BuildComplete(building);
   // What was paid is now missing for the other buildings too.
@@ -194,8 +196,8 @@ void UIBuildingItem::LogBuildingTap(bool free) const {
 
 void UIBuildingItem::Rush() {
   // A construction whose time has just run out is finished for nothing, and without a sound.
-  const bool paying = TownActions::SpeedUpPrice(tag()) > 0;
-  if (const Refusal why = TownActions::SpeedUp(tag())) return UITextTip::Show(why);
+  const bool paying = !price_.IsFree();
+  if (const Refusal why = TownActions::SpeedUp(tag(), price_)) return UITextTip::Show(why);
   if (paying) PlayHammering();
   BuildComplete(tag());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 struct buildingConfig;
@@ -65,6 +66,8 @@ class UIBuildingItem final : public Screen<UIBuildingItem> {
 
   // The next level, or the top one once that stands. Null until the card is filled.
   const buildingConfig* shown_ = nullptr;
+  // The rules' price of what the button does, as the card shows it.
+  Quote price_;
   Node* explainOver_ = nullptr;
 };
 

@@ -71,11 +71,21 @@ void UpdateFishCoin(Label* label) {
 }
 
 bool UpdateCoinLable(Label* label, int price) {
-  return ShowNeed(label, GroupDigits(price), DataManager::Instance().gold >= price);
+  return ShowNeed(label, GroupDigits(price),
+                  !DataManager::Instance().CheckSpend(Currency::kGold, price));
 }
 
 bool UpdateDiamondLable(Label* label, int price) {
-  return ShowNeed(label, GroupDigits(price), DataManager::Instance().IsEnoughDiamond(price));
+  return ShowNeed(label, GroupDigits(price),
+                  !DataManager::Instance().CheckSpend(Currency::kDiamonds, price));
+}
+
+bool UpdateCoinLable(Label* label, const Quote& price) {
+  return ShowNeed(label, GroupDigits(price.Amount(Currency::kGold)), price.Covered());
+}
+
+bool UpdateDiamondLable(Label* label, const Quote& price) {
+  return ShowNeed(label, GroupDigits(price.Amount(Currency::kDiamonds)), price.Covered());
 }
 
 bool UpdateItemLable(Label* label, int itemId, int needed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 // Write values into nodes in the house formats, so that a number looks the same on every screen.
@@ -33,6 +34,9 @@ void UpdateFishCoin(Label* label);
 // A price or a need, green when the town can meet it and red when not, which is also the answer.
 bool UpdateCoinLable(Label* label, int price);
 bool UpdateDiamondLable(Label* label, int price);
+// A rule's quote: its gold or its diamonds, green when the balances covered it when it was made.
+bool UpdateCoinLable(Label* label, const Quote& price);
+bool UpdateDiamondLable(Label* label, const Quote& price);
 bool UpdateItemLable(Label* label, int itemId, int needed);
 
 void UpdateHeroCount(Label* label);

@@ -55,7 +55,7 @@ void UICoinAndDiamond::Entered() {
 
 void UICoinAndDiamond::UpdateInfo() {
   UpdateCoin(mCoin);
-  UpdateBar(mCoinBar, DataManager::Instance().FixedCoin());
+  UpdateBar(mCoinBar, DataManager::Instance().GoldFill());
   UpdateMoney(mMoney);
   UpdateRune(mRune);
   UpdateFishCoin(mFish);

@@ -33,16 +33,17 @@ void UITextTip::ShowTip(int textCode) {
 }
 
 void UITextTip::Show(Node* parent, const Refusal& refusal) {
-  if (!refusal.HasText()) return;
+  if (refusal.HasText()) ShowTip(parent, TextOf(refusal));
+}
+
+std::string UITextTip::TextOf(const Refusal& refusal) {
+  if (!refusal.HasText()) return {};
   const std::string text = Helper::TextFromCode(refusal.Code());
   const auto number = refusal.Number();
   if (const auto thing = refusal.Thing(); number && thing) {
-    ShowTip(parent, Helper::Format(text, *number, NameOf(*thing, *number)));
-  } else if (number) {
-    ShowTip(parent, Helper::Format(text, *number));
-  } else {
-    ShowTip(parent, text);
+    return Helper::Format(text, *number, NameOf(*thing, *number));
   }
+  return number ? Helper::Format(text, *number) : text;
 }
 
 void UITextTip::ShowTip(Node* parent, std::string_view text) {

@@ -18,6 +18,8 @@ class UITextTip final : public Screen<UITextTip> {
   static void Show(Node* parent, const Refusal& refusal);
   // The message goes when `parent` does.
   static void ShowTip(Node* parent, std::string_view text);
+  // What Show says for the refusal; empty for a quiet one.
+  static std::string TextOf(const Refusal& refusal);
 
   void OnClose() { Close(); }
 

@@ -34,7 +34,7 @@ void UIProfit1::Show(const OfflineReport& report) {
                                     minutesAway % 60, minutesCredited / 60, minutesCredited % 60));
   UpdateLable(mLv, town.worldLevel);
   UpdateBar(mBar0, Helper::CalWordExpPercent(static_cast<float>(town.GetWorldExp())));
-  UpdateBar(mBar1, town.FixedCoin());
+  UpdateBar(mBar1, town.GoldFill());
   // Mends "+-50": the town also buys while the player is away, so its gold can fall.
   mText31->setText(fmt::format("{:+}", report.newExp));
   mText32->setText(fmt::format("{:+}", report.newCoin));

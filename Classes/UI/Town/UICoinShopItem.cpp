@@ -7,6 +7,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
 
@@ -23,18 +24,20 @@ void UICoinShopItem::UpdateInfo(const goldbuyConfig& offer, Tell tell) {
   UpdateFrame(mIcon, fmt::format("town_gold{}.png", offer.id));
   mText[kTitle]->setCaption(fmt::format("coinshop.offer{}", offer.id));
   UpdateCoin(mText[kGold], offer.gold);
-  UpdateLable(mText[kPrice], offer.price);
+  price_ = TownActions::QuoteGold(offer);
+  UpdateLable(mText[kPrice], price_.Amount(Currency::kDiamonds));
 
-  const goldbuyConfig& smallest = goldbuyConfigMgr::Instance().Get(1);
-  const int plainGold = smallest.gold * offer.price / smallest.price;
-  UpdateLable(mText[kBonus], "+%d%%", (offer.gold - plainGold) * 100 / plainGold);
-  mState->setVisible(offer.gold > plainGold);
+  const int bonus = TownActions::GoldBonusPercent(offer);
+  UpdateLable(mText[kBonus], "+%d%%", bonus);
+  mState->setVisible(bonus > 0);
 }
 
 void UICoinShopItem::OnBuy(Sender, Event) {
   if (!tell_ || !offer_) return;
-  if (const Refusal why = TownActions::BuyGold(*offer_)) {
-    return tell_(Helper::TextFromCode(why.Code()));
+  if (const Refusal why = TownActions::BuyGold(*offer_, price_)) {
+    // The cell's price is the table's, which does not move while it is open.
+    if (why.HasText()) tell_(UITextTip::TextOf(why));
+    return;
   }
   engine::Events::instance().post(TownEvent::kGoldBought, offer_->gold);
   tell_(Helper::Format(Helper::TextFromCode(TextCode::GoldBought), offer_->gold));

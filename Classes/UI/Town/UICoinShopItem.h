@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 struct goldbuyConfig;
@@ -28,5 +29,6 @@ class UICoinShopItem final : public Screen<UICoinShopItem> {
   // The tag on an offer that beats the smallest one's rate.
   Sprite* mState = nullptr;
   const goldbuyConfig* offer_ = nullptr;
+  Quote price_;
   Tell tell_;
 };
