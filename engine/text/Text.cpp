@@ -497,6 +497,89 @@ std::string_view firstCharacters(std::string_view text, std::size_t count) {
   return text;
 }
 
+namespace {
+
+// The byte offsets at which the valid UTF-8 text's grapheme clusters begin, and its end.
+std::vector<std::size_t> graphemeStarts(std::string_view text) {
+  const auto characters = static_cast<int>(g_utf8_strlen(text.data(), std::ssize(text)));
+  std::vector<PangoLogAttr> attributes(static_cast<std::size_t>(characters) + 1);
+  pango_get_log_attrs(text.data(), static_cast<int>(text.size()), -1, pango_language_get_default(),
+                      attributes.data(), characters + 1);
+  std::vector<std::size_t> starts;
+  const gchar* at = text.data();
+  for (int i = 0; i < characters; ++i, at = g_utf8_next_char(at)) {
+    if (attributes[static_cast<std::size_t>(i)].is_cursor_position) {
+      starts.push_back(static_cast<std::size_t>(at - text.data()));
+    }
+  }
+  starts.push_back(text.size());
+  return starts;
+}
+
+// The direction controls that open a run (embeddings, overrides, isolates), and what closes each.
+enum class Opens { Nothing, Embedding, Isolate };
+Opens opens(gunichar c) {
+  if (c >= 0x202A && c <= 0x202E && c != 0x202C) return Opens::Embedding;
+  if (c >= 0x2066 && c <= 0x2068) return Opens::Isolate;
+  return Opens::Nothing;
+}
+constexpr gunichar kPopDirectionalFormatting = 0x202C;
+constexpr gunichar kPopDirectionalIsolate = 0x2069;
+
+bool isControl(gunichar c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
+std::size_t graphemeCount(std::string_view text) {
+  if (!g_utf8_validate(text.data(), std::ssize(text), nullptr)) return characterCount(text);
+  return graphemeStarts(text).size() - 1;
+}
+
+std::string_view firstGraphemes(std::string_view text, std::size_t count) {
+  if (!g_utf8_validate(text.data(), std::ssize(text), nullptr)) {
+    return firstCharacters(text, count);
+  }
+  const std::vector<std::size_t> starts = graphemeStarts(text);
+  return count + 1 >= starts.size() ? text : text.substr(0, starts[count]);
+}
+
+std::string cleanTyped(std::string_view text) {
+  const std::string valid = makeValid(text);
+  std::vector<gunichar> kept;
+  // Where each open run began in `kept`, innermost last, to drop those never closed.
+  std::vector<std::pair<std::size_t, Opens>> open;
+  for (const gchar* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+    const gunichar c = g_utf8_get_char(at);
+    if (isControl(c)) continue;
+    if (const Opens kind = opens(c); kind != Opens::Nothing) {
+      open.emplace_back(kept.size(), kind);
+    } else if (c == kPopDirectionalFormatting) {
+      // It closes the innermost embedding, never past an isolate.
+      if (open.empty() || open.back().second != Opens::Embedding) continue;
+      open.pop_back();
+    } else if (c == kPopDirectionalIsolate) {
+      // It closes the innermost isolate and whatever was opened within it.
+      const auto innermost = std::find_if(
+          open.rbegin(), open.rend(), [](const auto& run) { return run.second == Opens::Isolate; });
+      if (innermost == open.rend()) continue;
+      open.erase(std::prev(innermost.base()), open.end());
+    }
+    kept.push_back(c);
+  }
+  // Innermost first, so that the positions of those before stay right.
+  for (auto run = open.rbegin(); run != open.rend(); ++run) {
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(run->first));
+  }
+  std::string cleaned;
+  for (const gunichar c : kept) {
+    char bytes[6];
+    cleaned.append(bytes, static_cast<std::size_t>(g_unichar_to_utf8(c, bytes)));
+  }
+  return cleaned;
+}
+
 bool isBlank(std::string_view text) {
   const std::string valid = makeValid(text);
   for (const gchar* at = valid.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {

@@ -64,8 +64,17 @@ std::string makeValid(std::string_view text);
 // The number of characters that no installed font can draw.
 int missingGlyphs(std::string_view text);
 
+// In code points.
 std::size_t characterCount(std::string_view text);
 std::string_view firstCharacters(std::string_view text, std::size_t count);
+// In characters as a reader sees them (grapheme clusters): a flag, an emoji family, a letter with
+// its accents is one, so that a cut never leaves half of one behind.
+std::size_t graphemeCount(std::string_view text);
+std::string_view firstGraphemes(std::string_view text, std::size_t count);
+// What a player typed, made fit to keep as a name: valid UTF-8, without control characters (DEL
+// and the C1 ones included) or line separators, and without direction controls that nothing
+// closes, which would turn around the rest of any line the name is shown in.
+std::string cleanTyped(std::string_view text);
 // Nothing, or only white space and characters that are never seen, such as the ideographic space
 // and the zero-width space: a text that shows nothing.
 bool isBlank(std::string_view text);

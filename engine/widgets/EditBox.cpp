@@ -32,9 +32,12 @@ void EditBox::setStyle(TextStyle style) {
   refresh();
 }
 
+// The length is counted in characters as a reader sees them, so that the cut never splits a flag
+// or an emoji family, and what cannot be shown in a name (controls, a direction that nothing
+// closes) never gets in.
 void EditBox::setText(std::string_view text) {
-  text_ = text::makeValid(text);
-  if (maxLength_ > 0) text_.resize(text::firstCharacters(text_, maxLength_).size());
+  text_ = text::cleanTyped(text);
+  if (maxLength_ > 0) text_.resize(text::firstGraphemes(text_, maxLength_).size());
   refresh();
 }
 
@@ -81,7 +84,7 @@ void EditBox::insert(std::string_view text) {
 
 void EditBox::backspace() {
   if (text_.empty() || !composition_.empty()) return;
-  setText(text::firstCharacters(text_, text::characterCount(text_) - 1));
+  setText(text::firstGraphemes(text_, text::graphemeCount(text_) - 1));
   notify(onChanged);
 }
 
@@ -102,7 +105,7 @@ void EditBox::notify(const Callback& callback) {
 
 void EditBox::refresh() {
   std::string shown = masked_ ? "" : text_;
-  for (std::size_t i = 0; masked_ && i < text::characterCount(text_); ++i) shown += "•";
+  for (std::size_t i = 0; masked_ && i < text::graphemeCount(text_); ++i) shown += "•";
   shown += composition_;
   label_->setText(shown.empty() ? placeholder_ : shown);
   label_->setOpacity(shown.empty() ? kPlaceholderOpacity : 255);

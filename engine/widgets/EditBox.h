@@ -21,7 +21,7 @@ class EditBox : public KeyboardFocus {
   const std::string& text() const { return text_; }
   // Shown faintly while there is no text.
   void setPlaceholder(std::string text);
-  // In characters; 0 is no limit.
+  // In characters as a reader sees them; 0 is no limit.
   void setMaxLength(std::size_t length) { maxLength_ = length; }
   // Shows a dot for each character.
   void setMasked(bool masked);

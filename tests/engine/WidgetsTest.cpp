@@ -284,6 +284,51 @@ TEST_F(Widgets, AnEditBoxCountsCharactersAndEndsBeforeAClickElsewhereIsHandled) 
   EXPECT_EQ(director.focus(), nullptr);
 }
 
+// A name is cut at whole characters as a reader sees them, and keeps nothing that would break the
+// lines it is shown in.
+TEST_F(Widgets, ANameIsCutAtWholeCharactersAndKeepsNoControlsOrOpenDirections) {
+  const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+  const std::string flag = "\U0001F1E8\U0001F1F3";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::size_t most;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"an emoji family is one", "Ann" + family + family, 4, "Ann" + family},
+      {"a flag is not halved", "Flags" + flag + flag, 6, "Flags" + flag},
+      {"a flag at the cut goes whole", "蕨林镇" + flag, 3, "蕨林镇"},
+      {"combining accents stay with their letter", "Ame\u0301lie", 3, "Ame\u0301"},
+      {"Chinese, simplified", "蕨林镇长老", 3, "蕨林镇"},
+      {"Chinese, traditional", "蕨林鎮長老", 4, "蕨林鎮長"},
+      {"DEL and the C1 controls go", "Oak\x7f\u0085ham", 0, "Oakham"},
+      {"a lone override goes", "Oak\u202Eham", 0, "Oakham"},
+      {"a lone isolate and a stray close go", "\u2067蕨林\u2069\u202C镇", 0, "\u2067蕨林\u2069镇"},
+      {"a closed embedding stays", "a\u202Bb\u202Cc", 0, "a\u202Bb\u202Cc"},
+      {"an isolate's end closes what was opened within it", "\u2066x\u202Ey\u2069z", 0,
+       "\u2066x\u202Ey\u2069z"},
+      {"a line separator goes", "Oak\u2028ham", 0, "Oakham"},
+  };
+  for (const Case& c : cases) {
+    auto* box = add<EditBox>({0, 0, 200, 40});
+    box->setMaxLength(c.most);
+    tap(box);
+    director.focus()->insert(c.typed);
+    EXPECT_EQ(box->text(), c.kept) << c.what;
+    box->endEditing();
+    box->removeFromParent();
+  }
+
+  auto* box = add<EditBox>({0, 0, 200, 40});
+  tap(box);
+  director.focus()->insert("Ann" + family + "e\u0301");
+  director.focus()->backspace();
+  EXPECT_EQ(box->text(), "Ann" + family) << "backspace takes a whole character";
+  director.focus()->backspace();
+  EXPECT_EQ(box->text(), "Ann");
+}
+
 TEST_F(Widgets, MessagesDoNotStackAndBlockTheSceneUntilDismissed) {
   Button* below = addButton("below", {0, 0, 50, 50});
   for (const char* text : {"first", "请更新"}) {

@@ -1,10 +1,10 @@
 #include "tools/drive/Driver.h"
 
+#include <SDL.h>
+
 #include <iostream>
 #include <sstream>
 #include <utility>
-
-#include <SDL.h>
 
 #include "Classes/Config/TableTexts.h"
 #include "Classes/Data/DataManager.h"

@@ -3,7 +3,7 @@
 #include "Classes/UI/Common/Screen.h"
 
 struct EntryRules {
-  // In characters.
+  // In characters as a reader sees them.
   std::size_t maxLength;
   bool masked = false;
   // Of the typed text; each form gives its own.
