@@ -26,6 +26,7 @@
 #include "Classes/UI/Hero/UIHeroAttr.h"
 #include "Classes/UI/Hero/UIHeroBag.h"
 #include "Classes/UI/Hero/UIHeroHire.h"
+#include "Classes/UI/Hero/UIHeroItem_.h"
 #include "Classes/UI/Hero/UIHeroReName.h"
 #include "Classes/UI/Hero/UIHeroShow.h"
 #include "Classes/UI/Hero/UIHeroSkill.h"
@@ -447,6 +448,19 @@ TEST_F(HeroScreens, SortingAndFilteringSelectTheFirstListed) {
   EXPECT_EQ(UIHero::Selected(), &rookie);
   Play("tap UIHero.OnJobClick\ntap UIHero.OnJobClick2");
   EXPECT_NE(UIHero::Selected(), &rookie);
+}
+
+TEST_F(HeroScreens, ACellWritesTheValueOfEachSortAndNothingForAKindNoSortHas) {
+  Hero& rookie = OpenListOnRookie();
+  rookie.attr.restore = 1'000'000;
+  UIHeroItem_* cell = RunningScene()->addChild(UIHeroItem_::createNode());
+  const auto shown = [cell] { return cell->find<Label>("mCurAttr")->text(); };
+  cell->UpdateCurAttr(6, &rookie);
+  EXPECT_EQ(shown(), "Re:1000000");
+  for (const int unknown : {-1, 8, 1'000}) {
+    cell->UpdateCurAttr(unknown, &rookie);
+    EXPECT_EQ(shown(), "Re:1000000") << unknown;
+  }
 }
 
 TEST_F(HeroScreens, LookingChangesNothingAndShowsTheWholePurse) {

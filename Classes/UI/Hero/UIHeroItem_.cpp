@@ -47,9 +47,11 @@ void UIHeroItem_::UpdateItemInfo(const Hero* hero) {
   mGuanZhu->setVisible(hero->favourite > 0);
 }
 
+// A kind that no sort has writes nothing.
 void UIHeroItem_::UpdateCurAttr(int sortKind, const Hero* hero) {
-  const HeroSort& sort = kHeroSorts.at(sortKind);
-  if (hero) UpdateLable(mCurAttr, sort.cellFormat, sort.value(*hero));
+  if (!hero || sortKind < 0 || sortKind >= std::ssize(kHeroSorts)) return;
+  const HeroSort& sort = kHeroSorts[static_cast<std::size_t>(sortKind)];
+  UpdateLable(mCurAttr, sort.cellFormat, sort.value(*hero));
 }
 
 void UIHeroItem_::OnClick(Sender, Event) {
