@@ -49,11 +49,20 @@ TEST_F(CollectionBook, AFreshPageInvitesNobodyAndGainsNoCell) {
   Play("tap UIPokekdex.OnBtn0\nexpect-text 0/33");
 }
 
-TEST_F(CollectionBook, OpensOnTheTabItIsGiven) {
+// The book opens on the tab that its tag names as it finishes entering, whoever set the tag.
+TEST_F(CollectionBook, OpensOnTheTabItsTagNames) {
   Play("expect UIPokekdexPage0\nexpect-no UIPokekdexPage2");
   UIPokekdex::CloseIfOpen();
   UIPokekdex::Open(RunningScene(), UIPokekdex::Tab::kMonsters);
   Play("wait 0.1\nexpect UIPokekdexPage2\nexpect-no UIPokekdexPage0");
+  for (const auto& [tag, page] : {std::pair{1, "UIPokekdexPage1"}, {2, "UIPokekdexPage2"},
+                                  {3, "UIPokekdexPage3_2"}, {0, "UIPokekdexPage0"},
+                                  {7, "UIPokekdexPage0"}, {-1, "UIPokekdexPage0"}}) {
+    UIPokekdex::CloseIfOpen();
+    Play("wait 0.1");
+    RunningScene()->addChild(UIPokekdex::createNode(), 0, tag);
+    Play(std::string("wait 0.1\nexpect ") + page);
+  }
 }
 
 TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {

@@ -18,12 +18,16 @@ void UIPokekdex::Bind(Binder& b) {
 
 UIPokekdex* UIPokekdex::Open(Node* parent, Tab tab) {
   UIPokekdex* book = createNode();
-  book->firstTab_ = tab;
+  book->setTag(static_cast<int>(tab));
   return parent->addChild(book);
 }
 
+// The book's own tag picks the tab it opens on, so a layout whose root carries one opens there
+// too; any tag that is no tab's opens the first.
 void UIPokekdex::Entered() {
-  ShowTab(firstTab_);
+  const int tag = this->tag();
+  const bool isTab = tag >= 0 && tag <= static_cast<int>(Tab::kResidents);
+  ShowTab(isTab ? static_cast<Tab>(tag) : Tab::kHeroes);
 }
 
 void UIPokekdex::SetSelected(Sender tab) {

@@ -4,13 +4,14 @@
 
 #include "Classes/UI/Common/Screen.h"
 
-// The collection book: four tabs and the one page on show. It opens on the tab it is given.
+// The collection book: four tabs and the one page on show. It opens on the tab that its tag names.
 class UIPokekdex final : public FullScreen<UIPokekdex> {
   SCREEN(UIPokekdex)
  public:
   // The tabs in their order.
   enum class Tab { kHeroes, kFormulas, kMonsters, kResidents };
 
+  // Tags the book with the tab to open on.
   static UIPokekdex* Open(Node* parent = RunningScene(), Tab tab = Tab::kHeroes);
 
   void SetSelected(Sender tab);
@@ -29,5 +30,4 @@ class UIPokekdex final : public FullScreen<UIPokekdex> {
 
   Node* mPageContainer = nullptr;
   std::array<Button*, 4> mBtn{};
-  Tab firstTab_ = Tab::kHeroes;
 };
