@@ -1,0 +1,173 @@
+#include "Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace screenpoll {
+
+namespace {
+
+int rowBytes(const Grab& grab) { return grab.width * 4; }
+
+void toGrey(const Grab& grab, std::vector<std::uint8_t>& grey) {
+  grey.resize(static_cast<std::size_t>(grab.width) * grab.height);
+  for (int y = 0; y < grab.height; ++y) {
+    const std::uint8_t* row = grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride;
+    std::uint8_t* out = grey.data() + static_cast<std::ptrdiff_t>(y) * grab.width;
+    for (int x = 0; x < grab.width; ++x) {
+      const std::uint8_t* pixel = row + x * 4;
+      out[x] = static_cast<std::uint8_t>((pixel[2] * 77 + pixel[1] * 150 + pixel[0] * 29) >> 8);
+    }
+  }
+}
+
+// The sum of the differences between the square of `now` at (left, top) and that of `before` at
+// (left - dx, top - dy): small where what is in the square now was there before. Once past
+// `enough` the rest is not added up: that place is no better than one already found.
+int difference(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now, int width,
+               int left, int top, int dx, int dy,
+               int enough = std::numeric_limits<int>::max()) {
+  int sum = 0;
+  for (int y = 0; y < kBlock && sum <= enough; ++y) {
+    const std::uint8_t* a = now.data() + static_cast<std::ptrdiff_t>(top + y) * width + left;
+    const std::uint8_t* b =
+        before.data() + static_cast<std::ptrdiff_t>(top + y - dy) * width + left - dx;
+    for (int x = 0; x < kBlock; ++x) sum += std::abs(a[x] - b[x]);
+  }
+  return sum;
+}
+
+// How much the square varies within itself: a plain square matches anywhere.
+int texture(std::span<const std::uint8_t> now, int width, int left, int top) {
+  int sum = 0;
+  for (int y = 0; y < kBlock; ++y) {
+    const std::uint8_t* a = now.data() + static_cast<std::ptrdiff_t>(top + y) * width + left;
+    for (int x = 0; x + 1 < kBlock; ++x) sum += std::abs(a[x + 1] - a[x]);
+    if (y + 1 < kBlock) {
+      for (int x = 0; x < kBlock; ++x) sum += std::abs(a[x + width] - a[x]);
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
+                 int width, int left, int top) {
+  const int still = difference(before, now, width, left, top, 0, 0);
+  if (still == 0) return 0;
+  // Two grey levels a pixel between neighbours, on average: flatter than that is sky or a panel.
+  if (texture(now, width, left, top) < kBlock * kBlock * 2) return -1;
+  int best = std::numeric_limits<int>::max();
+  int bestDx = 0, bestDy = 0;
+  for (int dy = -kSearch; dy <= kSearch; ++dy) {
+    for (int dx = -kSearch; dx <= kSearch; ++dx) {
+      const int sum = difference(before, now, width, left, top, dx, dy, best);
+      // Of two places that match as well, the nearer: a patterned ground repeats itself.
+      if (sum < best ||
+          (sum == best && dx * dx + dy * dy < bestDx * bestDx + bestDy * bestDy)) {
+        best = sum;
+        bestDx = dx;
+        bestDy = dy;
+      }
+    }
+  }
+  // A square that moved matches its old place far better than where it stands, and nearly
+  // exactly: six grey levels a pixel leave room for a scaled edge's rounding.
+  if (best * 4 > still || best > kBlock * kBlock * 6) return -1;
+  return static_cast<int>(std::lround(std::hypot(bestDx, bestDy)));
+}
+
+bool Pictures::add(const Grab& grab, double seconds) {
+  const std::size_t bytes = static_cast<std::size_t>(rowBytes(grab)) * grab.height;
+  if (!any_ || grab.width != width_ || grab.height != height_) {
+    any_ = true;
+    width_ = grab.width;
+    height_ = grab.height;
+    last_.resize(bytes);
+    for (int y = 0; y < grab.height; ++y) {
+      std::memcpy(last_.data() + static_cast<std::ptrdiff_t>(y) * rowBytes(grab),
+                  grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride, rowBytes(grab));
+    }
+    toGrey(grab, grey_);
+    return false;
+  }
+  bool same = true;
+  for (int y = 0; y < grab.height && same; ++y) {
+    same = std::memcmp(last_.data() + static_cast<std::ptrdiff_t>(y) * rowBytes(grab),
+                       grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride,
+                       rowBytes(grab)) == 0;
+  }
+  if (same) return false;
+  ++pictures_;
+  if (lastPicture_ >= 0.) longestGap_ = std::max(longestGap_, seconds - lastPicture_);
+  lastPicture_ = seconds;
+  follow(grab);
+  for (int y = 0; y < grab.height; ++y) {
+    std::memcpy(last_.data() + static_cast<std::ptrdiff_t>(y) * rowBytes(grab),
+                grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride, rowBytes(grab));
+  }
+  return true;
+}
+
+void Pictures::follow(const Grab& grab) {
+  std::swap(grey_, greyBefore_);
+  toGrey(grab, grey_);
+  struct Square {
+    int left, top;
+  };
+  std::vector<Square> changed;
+  for (int top = kSearch; top + kBlock + kSearch <= grab.height; top += kBlock) {
+    for (int left = kSearch; left + kBlock + kSearch <= grab.width; left += kBlock) {
+      for (int y = top; y < top + kBlock; ++y) {
+        if (std::memcmp(last_.data() + static_cast<std::ptrdiff_t>(y) * rowBytes(grab) + left * 4,
+                        grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride + left * 4,
+                        kBlock * 4) != 0) {
+          changed.push_back({left, top});
+          break;
+        }
+      }
+    }
+  }
+  const std::size_t every = std::max<std::size_t>(1, (changed.size() + kFollowed - 1) / kFollowed);
+  for (std::size_t index = 0; index < changed.size(); index += every) {
+    const int step = stepOfSquare(greyBefore_, grey_, grab.width, changed[index].left,
+                                  changed[index].top);
+    if (step >= 0) ++steps_[std::min(step, kSearch + 1)];
+  }
+}
+
+std::uint64_t Pictures::moved() const {
+  std::uint64_t sum = 0;
+  for (std::size_t step = 1; step < steps_.size(); ++step) sum += steps_[step];
+  return sum;
+}
+
+int Pictures::stepAtShare(double share) const {
+  const std::uint64_t all = moved();
+  if (all == 0) return 0;
+  std::uint64_t sum = 0;
+  for (std::size_t step = 1; step < steps_.size(); ++step) {
+    sum += steps_[step];
+    if (static_cast<double>(sum) >= share * static_cast<double>(all)) return static_cast<int>(step);
+  }
+  return static_cast<int>(steps_.size()) - 1;
+}
+
+double shareAlike(const Grab& then, const Grab& now) {
+  std::uint64_t alike = 0;
+  for (int y = 0; y < now.height; ++y) {
+    const std::uint8_t* a = then.pixels + static_cast<std::ptrdiff_t>(y) * then.stride;
+    const std::uint8_t* b = now.pixels + static_cast<std::ptrdiff_t>(y) * now.stride;
+    for (int x = 0; x < now.width; ++x) {
+      alike += a[x * 4] == b[x * 4] && a[x * 4 + 1] == b[x * 4 + 1] && a[x * 4 + 2] == b[x * 4 + 2];
+    }
+  }
+  const double all = static_cast<double>(now.width) * now.height;
+  return all > 0 ? static_cast<double>(alike) / all : 0.;
+}
+
+}  // namespace screenpoll
