@@ -264,7 +264,8 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
     beforeFrame();
     if (minimised_) {
-      std::this_thread::sleep_for(kMinimisedNap);
+      // Woken at once by the window's return, whose picture is wanted then, not a nap later.
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedNap.count()));
       lastFrame = Clock::now();
       continue;
     }
