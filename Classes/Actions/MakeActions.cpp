@@ -66,10 +66,17 @@ Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras) {
   return Refusal::Because(hasGold ? TextCode::LackMaterial : TextCode::LackGold);
 }
 
-Refusal FinishCraftNow(int formulaId, int diamonds) {
-  // The time may have run out since the price was shown.
+Quote QuoteFinishCraft(int formulaId) {
   if (IsDue(formulaId)) return {};
-  if (const Refusal why = Town().TrySpend(Currency::kDiamonds, diamonds)) return why;
+  const int secondsLeft = Town().manufactureQueue.at(formulaId).SecondsLeft();
+  return Town().Checked(Quote::Of(Currency::kDiamonds, DataHelper::FastBuilding(secondsLeft)));
+}
+
+Refusal FinishCraftNow(int formulaId, const Quote& shown) {
+  const Quote now = QuoteFinishCraft(formulaId);
+  // The time may have run out since the price was shown: the job is done without it.
+  if (now.IsFree()) return {};
+  if (const Refusal why = Town().Pay(now, shown)) return why;
   Town().FinishManufacture(formulaId);
   return {};
 }

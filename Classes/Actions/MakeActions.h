@@ -4,6 +4,7 @@
 
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/Records.h"
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 // What the mayor does in the workshops, the warehouse, on the shelves and in the market. Each of
@@ -34,9 +35,12 @@ Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int sho
 // and otherwise for want of goods, which is also what a second job of a running formula is told.
 Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras);
 
-// Pays the diamonds on show and makes the job due at once. Once the job is due there is nothing
-// left to pay for, and nothing happens.
-Refusal FinishCraftNow(int formulaId, int diamonds);
+// Finishing the formula's job now: the diamonds for its time left. Once the job is due, or gone,
+// there is nothing left to pay for.
+Quote QuoteFinishCraft(int formulaId);
+// Pays the quoted diamonds and makes the job due at once; a due job is left as it is. Refused for
+// short diamonds, and quietly when the quote has moved from `shown`.
+Refusal FinishCraftNow(int formulaId, const Quote& shown);
 
 // Removes the job and gives back everything that it took; quietly refused for a job that has gone.
 Refusal CancelCraft(int formulaId);

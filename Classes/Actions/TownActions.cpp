@@ -151,9 +151,17 @@ Refusal RecallTeam(int heroId, Expedition expedition) {
   return {};
 }
 
-Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool)) {
+Quote QuoteBuyOff(int heroId, bool (Hero::*buyOff)(bool)) {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return Quote::Refused(Refusal::Quietly());
+  const float left = buyOff == &Hero::Revive ? hero->churchTime : hero->waitTime;
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, Hero::BuyOffPrice(left)));
+}
+
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool), const Quote& shown) {
+  if (const Refusal why = Confirm(QuoteBuyOff(heroId, buyOff), shown)) return why;
+  // The adventurer pays the same price itself.
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero) return Refusal::Quietly();
   if (!(hero->*buyOff)(false)) return Refusal::Because(TextCode::LackDiamonds);
   return {};
 }

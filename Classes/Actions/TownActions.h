@@ -93,10 +93,13 @@ enum class Expedition { kAskFirst, kBreakOff };
 // Refused quietly when the team is home, the gold is short, or the question was only asked.
 Refusal RecallTeam(int heroId, Expedition expedition);
 
-// Ends an adventurer's wait now for diamonds by its time left: `buyOff` is Hero::Revive for a
+// Ending an adventurer's wait now: the diamonds for its time left. `buyOff` is Hero::Revive for a
 // revival at the church, Hero::Rest for a night at the hotel. Refused with LackDiamonds when they
 // are short, quietly for an adventurer who is gone.
-Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool));
+Quote QuoteBuyOff(int heroId, bool (Hero::*buyOff)(bool));
+// Ends the wait for the quoted diamonds. Refused for the quote's reason, and quietly when the quote
+// has moved from `shown`.
+Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool), const Quote& shown);
 
 // The church's place among the buildings. It has a record, but no row of the building table.
 inline constexpr int kChurch = 0;

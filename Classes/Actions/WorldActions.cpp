@@ -125,10 +125,10 @@ ReleaseTerms TermsOf(const Hero& hero) {
     case HeroStatus::Fighting:
       return {Currency::kGold, Helper::CalTeamNeedCoin(hero.leaderId), TextCode::RecallLacksGold};
     case HeroStatus::Resting:
-      return {Currency::kDiamonds, DataHelper::FastBuilding(static_cast<int>(hero.waitTime)),
+      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.waitTime),
               TextCode::WakeLacksDiamonds};
     default:
-      return {Currency::kDiamonds, DataHelper::FastBuilding(static_cast<int>(hero.churchTime)),
+      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.churchTime),
               TextCode::ReviveLacksDiamonds};
   }
 }

@@ -10,32 +10,6 @@
 #include "engine/base/Clock.h"
 
 namespace SkillStudy {
-namespace {
-
-Refusal Begin(skillInfo& record, const skillConfig& row) {
-  if (const Refusal lack = checkCondition(row)) return lack;
-  DataManager& town = DataManager::Instance();
-  town.TrySpend(Currency::kGold, row.researchCoin);
-  for (const auto& [id, count] : row.ResearchMaterials()) {
-    if (count > 0) town.UpdateWorldBagItemNum(id, -count);
-  }
-  record.level = row.level;
-  record.studyDuration = row.researchTime;
-  record.studyStart = static_cast<int>(engine::Clock::seconds());
-  return {};
-}
-
-Refusal Hurry(skillInfo& record) {
-  const int cost = DataHelper::FastBuilding(record.CheckStudyingTime(false));
-  if (const Refusal short_ = DataManager::Instance().TrySpend(Currency::kDiamonds, cost)) {
-    return short_;
-  }
-  record.studyDuration = 0;
-  record.studyStart = 0;
-  return {};
-}
-
-}  // namespace
 
 skillInfo& RecordOf(int skillId) {
   std::shared_ptr<skillInfo>& record = DataManager::Instance().learnedSkills[skillId];
@@ -64,22 +38,63 @@ Refusal checkCondition(const skillConfig& row) {
   return Refusal::Because(TextCode::SkillNeedsGold, row.researchCoin);
 }
 
-Refusal Study(int skillId, int level) {
-  const skillConfig& row = skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
-  skillInfo* running = DataManager::Instance().CurStudyingSkill(row.buildingId);
-  // A study whose time ran out before anybody looked is over: it keeps no hall busy, and finishing
-  // it asks no diamonds.
-  if (running && running->CheckStudyingTime(true) == 0) {
-    if (running->skillId == skillId && running->level == row.level) return {};
-    running = nullptr;
-  }
-  if (running && running->skillId != skillId) return Refusal::Because(TextCode::SkillStudyBusy);
+namespace {
 
+const skillConfig& RowOf(int skillId, int level) {
+  return skillConfigMgr::Instance().Get(skillId, std::clamp(level, 1, kLevels));
+}
+
+}  // namespace
+
+Quote QuoteStudy(int skillId, int level) {
+  DataManager& town = DataManager::Instance();
+  const skillConfig& row = RowOf(skillId, level);
+  skillInfo* studied = town.CurStudyingSkill(row.buildingId);
+  // A study whose time ran out before anybody looked is over: it keeps no hall busy, its level is
+  // learned, and finishing it asks no diamonds.
+  const bool over = studied && studied->CheckStudyingTime(false) == 0;
+  if (over && studied->skillId == skillId && studied->level == row.level) return {};
+  skillInfo* running = over ? nullptr : studied;
+
+  // Another level of the skill keeps its own price while one runs.
+  Quote quote;
+  if (running && running->skillId == skillId && running->level == row.level) {
+    quote.And(Currency::kDiamonds, DataHelper::FastBuilding(running->CheckStudyingTime(false)));
+  } else {
+    quote.And(Currency::kGold, row.researchCoin);
+    if (running && running->skillId != skillId) {
+      quote.Refuse(Refusal::Because(TextCode::SkillStudyBusy));
+    }
+  }
+  const skillInfo& record = RecordOf(skillId);
+  const int learned = over && studied == &record ? record.level : record.CurSkillLv();
+  if (row.level < learned + 1) quote.Refuse(Refusal::Because(TextCode::SkillAlreadyRaised));
+  if (row.level > learned + 1) quote.Refuse(Refusal::Because(TextCode::SkillNeedsPreviousLevel));
+  if (!running) quote.Refuse(checkCondition(row));
+  return town.Checked(quote);
+}
+
+Refusal Study(int skillId, int level, const Quote& shown) {
+  DataManager& town = DataManager::Instance();
+  const skillConfig& row = RowOf(skillId, level);
+  skillInfo* studied = town.CurStudyingSkill(row.buildingId);
+  const bool finishing = studied && studied->skillId == skillId && studied->level == row.level;
+  if (const Refusal why = town.Pay(QuoteStudy(skillId, level), shown)) return why;
+  // A study whose time is up ends here.
+  if (studied) studied->CheckStudyingTime(true);
   skillInfo& record = RecordOf(skillId);
-  const int next = record.CurSkillLv() + 1;
-  if (row.level < next) return Refusal::Because(TextCode::SkillAlreadyRaised);
-  if (row.level > next) return Refusal::Because(TextCode::SkillNeedsPreviousLevel);
-  return running ? Hurry(record) : Begin(record, row);
+  if (finishing) {
+    record.studyDuration = 0;
+    record.studyStart = 0;
+    return {};
+  }
+  for (const auto& [id, count] : row.ResearchMaterials()) {
+    if (count > 0) town.UpdateWorldBagItemNum(id, -count);
+  }
+  record.level = row.level;
+  record.studyDuration = row.researchTime;
+  record.studyStart = static_cast<int>(engine::Clock::seconds());
+  return {};
 }
 
 }  // namespace SkillStudy

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 struct skillConfig;
@@ -20,10 +21,13 @@ int Fee(const skillConfig& row);
 // (SkillNeedsGold, with the price), in that order; nothing when it has everything. A material
 // that the material table does not know refuses the study quietly.
 Refusal checkCondition(const skillConfig& row);
-// Starts the study of a level, paying its gold and materials, or, if that is running, finishes it
-// for diamonds. Refused while the hall studies another skill, for a level learned already or one
+// Starting the study of a level: its gold; or finishing it, if that is running: the diamonds for
+// its time left. Refused while the hall studies another skill, for a level learned already or one
 // whose level below is not, for what checkCondition names, and for short diamonds. A study whose
-// time is up is ended first: finishing it then costs nothing.
-Refusal Study(int skillId, int level);
+// time is up counts as ended: finishing it then costs nothing.
+Quote QuoteStudy(int skillId, int level);
+// Starts the study, paying the quoted gold and the materials, or finishes it for the quoted
+// diamonds. Refused for the quote's reason, and quietly when the quote has moved from `shown`.
+Refusal Study(int skillId, int level, const Quote& shown);
 
 }  // namespace SkillStudy

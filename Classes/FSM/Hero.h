@@ -211,6 +211,8 @@ class Hero final : public CombatUnit {
   // End the time in the church, or the rest, for diamonds. False when the town has too few.
   bool Revive(bool /*unused*/ = false);
   bool Rest(bool /*unused*/ = false);
+  // The diamonds that end a wait of that many seconds now.
+  static int BuyOffPrice(float timer);
   HeroStatus HeroState() const;
 
   // ---- Material orders (HeroTasks.cpp)

@@ -57,8 +57,7 @@ void TakeRoom(Hero& hero, int price) {
 // Ends a timer for the town's diamonds.
 bool BuyOff(float& timer, int questType) {
   DataManager& town = DataManager::Instance();
-  const int price = DataHelper::FastBuilding(static_cast<int>(timer));
-  if (town.TrySpend(Currency::kDiamonds, price)) return false;
+  if (town.TrySpend(Currency::kDiamonds, Hero::BuyOffPrice(timer))) return false;
   timer = 0.f;
   AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1,
                                                   true);
@@ -232,6 +231,10 @@ void Hero::EnterChurch() {
   attr.hp = attr.maxHp;
   WriteTownLog(LogIndex::kChurch, LogLine::kDied, LogToken(), penalty,
                static_cast<int>(churchTime));
+}
+
+int Hero::BuyOffPrice(float timer) {
+  return DataHelper::FastBuilding(static_cast<int>(timer));
 }
 
 bool Hero::Revive(bool) {

@@ -120,16 +120,25 @@ TEST_F(MakeActionsTest, AJobIsRefusedWithNothingTakenWhenTheTownCannotAffordIt) 
 
 TEST_F(MakeActionsTest, FinishingPaysTheDiamondsOnShowOnlyWhileTheJobRuns) {
   ASSERT_FALSE(MakeActions::StartCraft(kKnife, 1, {}));
-  ExpectRefused([] { return MakeActions::FinishCraftNow(kKnife, 51); },
+  const Quote price = MakeActions::QuoteFinishCraft(kKnife);
+  const int diamonds = price.Amount(Currency::kDiamonds);
+  ASSERT_GT(diamonds, 0);
+  data.diamonds = diamonds - 1;
+  EXPECT_EQ(MakeActions::QuoteFinishCraft(kKnife).Why(), Refusal::Because(TextCode::LackDiamonds));
+  ExpectRefused([&] { return MakeActions::FinishCraftNow(kKnife, price); },
                 Refusal::Because(TextCode::LackDiamonds));
+  data.diamonds = diamonds + 50;
+  ExpectRefused(
+      [&] { return MakeActions::FinishCraftNow(kKnife, Quote::Of(Currency::kDiamonds, 1)); },
+      Refusal::Quietly());
 
-  EXPECT_EQ(MakeActions::FinishCraftNow(kKnife, 50), Refusal());
-  EXPECT_EQ(data.diamonds, 0);
+  EXPECT_EQ(MakeActions::FinishCraftNow(kKnife, price), Refusal());
+  EXPECT_EQ(data.diamonds, 50);
   EXPECT_LT(data.manufactureQueue.at(kKnife).SecondsLeft(), 1);
 
   // Due now: there is nothing left to pay for.
-  data.diamonds = 50;
-  EXPECT_EQ(MakeActions::FinishCraftNow(kKnife, 50), Refusal());
+  EXPECT_TRUE(MakeActions::QuoteFinishCraft(kKnife).IsFree());
+  EXPECT_EQ(MakeActions::FinishCraftNow(kKnife, price), Refusal());
   EXPECT_EQ(data.diamonds, 50);
 }
 

@@ -2,10 +2,13 @@
 #include <functional>
 
 #include "Classes/Actions/Construction.h"
+#include "Classes/Actions/MakeActions.h"
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Config/BattleTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
+#include "Classes/Data/SkillStudy.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {
@@ -21,8 +24,15 @@ class QuoteTest : public TownFixture {
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) held[i] = data.Balance(kCurrencies[i]);
     return held;
   }
-  // Plenty of everything, so that only what a case takes away stands in the way.
-  void Rich() {
+  using TownFixture::Adventurer;
+  int hero = 0;
+
+  // No buildings, no studies, no jobs, and plenty of everything, so that only what a case takes
+  // away stands in the way.
+  void Afresh() {
+    data.buildings.clear();
+    data.learnedSkills.clear();
+    data.manufactureQueue.clear();
     data.gold = 400'000;
     data.diamonds = 5'000;
     data.heroCards = 50;
@@ -48,27 +58,68 @@ class QuoteTest : public TownFixture {
 struct PricedAction {
   const char* name;
   std::function<void(QuoteTest&)> arrange;
-  std::function<Quote()> quote;
-  std::function<Refusal(const Quote&)> act;
+  std::function<Quote(QuoteTest&)> quote;
+  std::function<Refusal(QuoteTest&, const Quote&)> act;
   std::function<void(QuoteTest&)> change;
 };
+
+constexpr int kSkill = 2100;
+constexpr int kKnife = 999101;
+constexpr int kCopper = 201;
 
 const goldbuyConfig& Offer() {
   return goldbuyConfigMgr::Instance().Get(2);
 }
 
+void ReadyToStudy(QuoteTest& t) {
+  const skillConfig& row = skillConfigMgr::Instance().Get(kSkill, 2);
+  SkillStudy::RecordOf(kSkill);
+  t.data.buildings[row.researchBuildingId].level = row.researchBuildingLv;
+  for (const auto& [id, count] : row.ResearchMaterials()) t.data.worldBag[id] = count;
+}
+
+void Studying(QuoteTest& t) {
+  ReadyToStudy(t);
+  EXPECT_FALSE(SkillStudy::Study(kSkill, 2, SkillStudy::QuoteStudy(kSkill, 2)));
+}
+
 const PricedAction kActions[] = {
     {"a building's next level", [](QuoteTest& t) { t.HallAt(2); },
-     [] { return TownActions::QuoteBuild(BuildingId::kTownHall); },
-     [](const Quote& q) { return TownActions::Build(BuildingId::kTownHall, q); },
+     [](QuoteTest&) { return TownActions::QuoteBuild(BuildingId::kTownHall); },
+     [](QuoteTest&, const Quote& q) { return TownActions::Build(BuildingId::kTownHall, q); },
      [](QuoteTest& t) { t.HallAt(3); }},
     {"a construction's rush", [](QuoteTest& t) { t.HallGoingUp(); },
-     [] { return TownActions::QuoteSpeedUp(BuildingId::kTownHall); },
-     [](const Quote& q) { return TownActions::SpeedUp(BuildingId::kTownHall, q); },
+     [](QuoteTest&) { return TownActions::QuoteSpeedUp(BuildingId::kTownHall); },
+     [](QuoteTest&, const Quote& q) { return TownActions::SpeedUp(BuildingId::kTownHall, q); },
      [](QuoteTest& t) { t.Pass(300); }},
-    {"the coin shop's gold", [](QuoteTest&) {}, [] { return TownActions::QuoteGold(Offer()); },
-     [](const Quote& q) { return TownActions::BuyGold(Offer(), q); },
+    {"the coin shop's gold", [](QuoteTest&) {},
+     [](QuoteTest&) { return TownActions::QuoteGold(Offer()); },
+     [](QuoteTest&, const Quote& q) { return TownActions::BuyGold(Offer(), q); },
      [](QuoteTest& t) { t.data.diamonds = Offer().price - 1; }},
+    {"a skill's study", ReadyToStudy, [](QuoteTest&) { return SkillStudy::QuoteStudy(kSkill, 2); },
+     [](QuoteTest&, const Quote& q) { return SkillStudy::Study(kSkill, 2, q); },
+     [](QuoteTest&) { SkillStudy::RecordOf(kSkill).level = 2; }},
+    {"a study's finish", Studying, [](QuoteTest&) { return SkillStudy::QuoteStudy(kSkill, 2); },
+     [](QuoteTest&, const Quote& q) { return SkillStudy::Study(kSkill, 2, q); },
+     [](QuoteTest& t) { t.Pass(300); }},
+    {"a revival at the church",
+     [](QuoteTest& t) {
+       Hero& hero = QuoteTest::Adventurer();
+       hero.churchTime = 600;
+       t.hero = hero.ID();
+     },
+     [](QuoteTest& t) { return TownActions::QuoteBuyOff(t.hero, &Hero::Revive); },
+     [](QuoteTest& t, const Quote& q) { return TownActions::BuyOffWait(t.hero, &Hero::Revive, q); },
+     [](QuoteTest& t) { EntityManager::Instance().GetEntityFromID(t.hero)->churchTime = 100; }},
+    {"a craft's finish",
+     [](QuoteTest& t) {
+       t.data.buildings[BuildingId::kWeaponShop].level = 1;
+       t.data.worldBag = {{kCopper, 10}, {kKnife, 2}};
+       EXPECT_FALSE(MakeActions::StartCraft(kKnife, 1, {}));
+     },
+     [](QuoteTest&) { return MakeActions::QuoteFinishCraft(kKnife); },
+     [](QuoteTest&, const Quote& q) { return MakeActions::FinishCraftNow(kKnife, q); },
+     [](QuoteTest& t) { t.data.diamonds = 0; }},
 };
 
 }  // namespace
@@ -76,15 +127,14 @@ const PricedAction kActions[] = {
 TEST_F(QuoteTest, EachPricedActionTakesExactlyItsQuoteAndRefusesOneTheTownHasOutgrown) {
   for (const PricedAction& action : kActions) {
     SCOPED_TRACE(action.name);
-    data.buildings.clear();
-    Rich();
+    Afresh();
     action.arrange(*this);
-    const Quote quote = action.quote();
+    const Quote quote = action.quote(*this);
     ASSERT_FALSE(quote.Why());
     ASSERT_FALSE(quote.IsFree());
     const auto before = Balances();
 
-    ASSERT_EQ(action.act(quote), Refusal());
+    ASSERT_EQ(action.act(*this, quote), Refusal());
 
     const auto after = Balances();
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
@@ -96,13 +146,12 @@ TEST_F(QuoteTest, EachPricedActionTakesExactlyItsQuoteAndRefusesOneTheTownHasOut
       }
     }
 
-    data.buildings.clear();
-    Rich();
+    Afresh();
     action.arrange(*this);
-    const Quote shown = action.quote();
+    const Quote shown = action.quote(*this);
     action.change(*this);
     const auto unchanged = Balances();
-    EXPECT_TRUE(action.act(shown)) << "the town changed since the quote";
+    EXPECT_TRUE(action.act(*this, shown)) << "the town changed since the quote";
     EXPECT_EQ(Balances(), unchanged);
   }
 }

@@ -315,6 +315,11 @@ class SkillStudyTest : public TownActionsTest {
 
   SkillStudyTest() { Arrange(); }
 
+  // At the price the rules quote for it now.
+  static Refusal Study(int skillId, int level) {
+    return SkillStudy::Study(skillId, level, SkillStudy::QuoteStudy(skillId, level));
+  }
+
   void Arrange() {
     data.learnedSkills.clear();
     // Its first level is known from the first look.
@@ -386,7 +391,8 @@ TEST_F(SkillStudyTest, AStudyThatCannotBeginOrFinishChangesNothingAndSaysWhy) {
     each.arrange();
     const Snapshot before = Snapshot::Of(data);
     const std::map<int, skillInfo> records = Records();
-    EXPECT_EQ(SkillStudy::Study(kSkill, each.level), each.refusal);
+    EXPECT_EQ(SkillStudy::QuoteStudy(kSkill, each.level).Why(), each.refusal) << "the quote";
+    EXPECT_EQ(Study(kSkill, each.level), each.refusal);
     EXPECT_EQ(Snapshot::Of(data), before);
     EXPECT_EQ(Records(), records);
   }
@@ -400,7 +406,7 @@ TEST_F(SkillStudyTest, AMaterialThatNoTableKnowsRefusesQuietly) {
 }
 
 TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
-  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  ASSERT_FALSE(Study(kSkill, 2));
   EXPECT_EQ(data.gold, 0);
   for (const auto& [id, count] : row.ResearchMaterials()) {
     EXPECT_EQ(data.GetBagItemNum(id), 0) << id;
@@ -412,17 +418,17 @@ TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
   const int haste = DataHelper::FastBuilding(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false));
   ASSERT_GT(haste, 0);
   data.diamonds = haste;
-  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  ASSERT_FALSE(Study(kSkill, 2));
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
 }
 
 TEST_F(SkillStudyTest, AStudyWhoseTimeRanOutIsOverBeforeAnybodyLooks) {
-  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  ASSERT_FALSE(Study(kSkill, 2));
   Pass(row.researchTime + 1.0);
   data.diamonds = 100;
   // Finishing it as its time runs out asks nothing.
-  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  ASSERT_FALSE(Study(kSkill, 2));
   EXPECT_EQ(data.diamonds, 100);
   EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
 
@@ -431,7 +437,7 @@ TEST_F(SkillStudyTest, AStudyWhoseTimeRanOutIsOverBeforeAnybodyLooks) {
   const int now = static_cast<int>(engine::Clock::seconds());
   SkillStudy::RecordOf(OtherSkillOfTheHall()) = {
       .level = 2, .studyDuration = 600, .studyStart = now - 601};
-  ASSERT_FALSE(SkillStudy::Study(kSkill, 2));
+  ASSERT_FALSE(Study(kSkill, 2));
   EXPECT_EQ(SkillStudy::RecordOf(OtherSkillOfTheHall()).CurSkillLv(), 2);
   EXPECT_EQ(SkillStudy::RecordOf(kSkill).level, 2);
 }
@@ -584,20 +590,20 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
       {"a revival", &Hero::churchTime, &Hero::Revive},
       {"a night's rest", &Hero::waitTime, &Hero::Rest},
   };
-  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive), Refusal::Quietly()) << "nobody";
+  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive, TownActions::QuoteBuyOff(12345, &Hero::Revive)), Refusal::Quietly()) << "nobody";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Hero& hero = Adventurer();
     hero.*c.timer = 600;
     const int price = DataHelper::FastBuilding(600);
     data.diamonds = price - 1;
-    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff),
+    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)),
               Refusal::Because(TextCode::LackDiamonds));
     EXPECT_EQ(hero.*c.timer, 600);
     EXPECT_EQ(data.diamonds, price - 1);
 
     data.diamonds = price + 3;
-    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff));
+    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)));
     EXPECT_EQ(hero.*c.timer, 0);
     EXPECT_EQ(data.diamonds, 3);
   }

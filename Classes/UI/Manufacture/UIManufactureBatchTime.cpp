@@ -73,9 +73,9 @@ void UIManufactureBatchTime::Tick() {
   const ManufactureJob* job = RunningJob(formulaId_);
   if (!job) return Close();
   const int secondsLeft = job->SecondsLeft();
-  price_ = DataHelper::FastBuilding(secondsLeft);
+  price_ = MakeActions::QuoteFinishCraft(formulaId_);
   UpdateTime(sheet_.mText2, secondsLeft);
-  UpdateLable(mNeedCoin, price_);
+  UpdateLable(mNeedCoin, price_.Amount(Currency::kDiamonds));
   UpdateBar(mTimeBar, 1.f - static_cast<float>(secondsLeft) / static_cast<float>(job->duration));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/YesAction.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 #include "engine/audio/Audio.h"
@@ -37,7 +38,7 @@ class UIManufactureBatchTime final : public Dialog<UIManufactureBatchTime> {
   int formulaId_ = 0;
   // Brings the screen behind up to date once the countdown has gone.
   YesAction closed_;
-  // The diamonds on show, which are what finishing costs.
-  int price_ = 0;
+  // The rules' price of finishing now, as the countdown shows it.
+  Quote price_;
   engine::Audio::EffectId hammering_ = 0;
 };

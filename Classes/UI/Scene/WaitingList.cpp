@@ -69,7 +69,8 @@ void WaitingRow::Show(int heroId) {
 void WaitingRow::ShowTimeLeft() {
   const int seconds = static_cast<int>(wait_.Left(heroId_));
   UpdateTime(mTime, seconds);
-  UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(seconds));
+  price_ = TownActions::QuoteBuyOff(heroId_, wait_.buyOff);
+  UpdateDiamondLable(mNeedCoin, price_);
   if (const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_)) ShowDetails(*hero);
 }
 
@@ -79,7 +80,7 @@ void WaitingRow::BuyOff() {
   if (list && list->JustSlidUp(heroId_)) return;
   // A row outlasts its wait by up to a second, and then there is nothing left to pay for.
   if (wait_.Left(heroId_) > 0) {
-    if (const Refusal why = TownActions::BuyOffWait(heroId_, wait_.buyOff)) {
+    if (const Refusal why = TownActions::BuyOffWait(heroId_, wait_.buyOff, price_)) {
       return UITextTip::Show(why);
     }
     if (list) list->Paid();

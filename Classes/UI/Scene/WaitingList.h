@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Scene/HeroTile.h"
 #include "Classes/UI/Scene/SidePanel.h"
@@ -36,6 +37,8 @@ class WaitingRow : public ScreenBase {
   void ShowTimeLeft();
 
   Wait wait_;
+  // The rules' price of ending the wait, as the row shows it.
+  Quote price_;
   int heroId_ = -1;
   HeroTile tile_;
   Label* mName = nullptr;

@@ -138,10 +138,12 @@ void UIOccupationSkill::updateTime() {
 void UIOccupationSkill::doStudy() {
   UIOccupationSkillPage* page = CurrentPage();
   if (!page || page->SelectedLevel() == 0) return;
-  const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel());
+  const Refusal why = SkillStudy::Study(page->SkillId(), page->SelectedLevel(), mInfo->Price());
   // The skill and level studied, as the level's button names them.
   engine::Log::debug("{}", page->SkillId() + page->SelectedLevel());
   if (why) {
+    // A price that moved since it was shown is shown again.
+    if (!why.HasText()) mInfo->UpdateInfo(page->SkillId(), page->SelectedLevel());
     // Shown as the screen's own pop-up, so that a requirement's tooltip opened next replaces it.
     return UITextTip::Show(this, why);
   }

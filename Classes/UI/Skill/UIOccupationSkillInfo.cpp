@@ -96,12 +96,13 @@ void UIOccupationSkillInfo::updateStduyBtn() {
   const bool running = !learned && row_->level == record.level;
   mDevelop->title().setCaption(running ? "study.finish" : "study.start");
   UpdateFrame(mCurrency, running ? "icon_diamond.png" : "icon_gold.png");
+  price_ = SkillStudy::QuoteStudy(row_->id, row_->level);
   if (running) {
     UpdateFrame(mDevelop, "kit_btn_orange.png", "kit_btn_orange_down.png");
-    UpdateDiamondLable(mNeedCoin, DataHelper::FastBuilding(record.CheckStudyingTime(false)));
+    UpdateDiamondLable(mNeedCoin, price_);
   } else {
     UpdateFrame(mDevelop, "kit_btn_green.png", "kit_btn_green_down.png");
-    UpdateCoinLable(mNeedCoin, row_->researchCoin);
+    UpdateCoinLable(mNeedCoin, price_);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 struct skillConfig;
@@ -16,6 +17,8 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
   void SetHost(Node* screen) { host_ = screen; }
   // Leaves the study button unpressable for that long.
   void HoldDevelop(float seconds);
+  // The rules' price of the study button, as the panel shows it.
+  const Quote& Price() const { return price_; }
 
   void OnDevelop(Sender, Event);
   void OnSetPirce(Sender, Event);
@@ -46,5 +49,6 @@ class UIOccupationSkillInfo final : public Screen<UIOccupationSkillInfo> {
   Button* mDevelop = nullptr;
   Node* mComplete = nullptr;
   const skillConfig* row_ = nullptr;
+  Quote price_;
   Node* host_ = nullptr;
 };
