@@ -12,6 +12,10 @@ constexpr int kLongestDoubling = 30;
 bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits) {
   call.db.run("DELETE FROM guesses WHERE expires_at <= ?", call.now);
   for (const GuessLimit& limit : limits) {
+    if (!limit.guesser.empty() &&
+        !call.db.exists("SELECT 1 FROM guesses WHERE subject = ?", limit.guesser)) {
+      continue;
+    }
     Rows rows = call.db.query("SELECT count(*), max(expires_at) FROM guesses WHERE subject = ?",
                               limit.subject);
     rows.next();

@@ -16,6 +16,10 @@ struct GuessLimit {
   // How long a wrong guess is remembered.
   int windowSeconds;
   int longestWait;
+  // When set, the limit slows only those who have already been wrong under this subject, such as
+  // the guessers at one address: a limit that counts everyone's guesses must not shut out whoever
+  // comes with the right answer from elsewhere.
+  std::string guesser = {};
 };
 
 // Counts a guess against each limit before it is checked, so that parallel requests gain nothing.

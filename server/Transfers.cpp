@@ -24,7 +24,8 @@ constexpr int kFreeGuessesPerUser = 5;
 constexpr int kFreeGuessesPerAddress = 20;
 constexpr int kLongestAddressWait = 60;
 constexpr int kFreeGuessesAtCodeFromAddress = 10;
-// Everyone's guesses together, from many addresses, slow the code's every taker.
+// Everyone's guesses together, from many addresses, slow each address that has guessed wrong at
+// the code.
 constexpr int kFreeGuessesAtCode = 100;
 constexpr int kLongestCodeWait = 10 * 60;
 
@@ -113,13 +114,15 @@ Object importArchives(Call& call) {
   const std::string& password = call.form.text("password", kPasswordLength, kPasswordLength);
 
   const std::string codeHash = lookupHash(code);
+  const std::string fromAddress = fmt::format("transfer code {} from {}", codeHash, call.address);
   const std::initializer_list<GuessLimit> limits = {
       {fmt::format("transfer user {}", call.user), kFreeGuessesPerUser, kHour, kHour},
       {fmt::format("transfer address {}", call.address), kFreeGuessesPerAddress, kHour,
        kLongestAddressWait},
-      {fmt::format("transfer code {} from {}", codeHash, call.address),
-       kFreeGuessesAtCodeFromAddress, kDay, kHour},
-      {fmt::format("transfer code {}", codeHash), kFreeGuessesAtCode, kDay, kLongestCodeWait}};
+      {fromAddress, kFreeGuessesAtCodeFromAddress, kDay, kHour},
+      // Mends the holder shut out: everyone's guesses together once slowed every taker of the code.
+      {fmt::format("transfer code {}", codeHash), kFreeGuessesAtCode, kDay, kLongestCodeWait,
+       fromAddress}};
   if (!takeGuess(call, limits)) throw Refusal{Code::TooManyGuesses};
 
   const Export offer = findExport(call.db, code);
