@@ -61,6 +61,13 @@ constexpr const char* kSchema = R"(
     subject TEXT NOT NULL,
     expires_at INTEGER NOT NULL);
   CREATE INDEX IF NOT EXISTS guesses_by_subject ON guesses(subject);
+  CREATE TABLE IF NOT EXISTS coin_changes(
+    user INTEGER NOT NULL,
+    id TEXT NOT NULL,
+    change INTEGER NOT NULL,
+    applied INTEGER NOT NULL,
+    made_at INTEGER NOT NULL,
+    PRIMARY KEY(user, id)) WITHOUT ROWID;
 )";
 
 void check(int result) {

@@ -21,6 +21,9 @@ Object readState(Call& call);
 Object writeState(Call& call);
 bool isLoggedIn(Call& call, std::int64_t user);
 
+// Coins.cpp
+Object changeCoins(Call& call);
+
 // Orders.cpp
 Object placeOrder(Call& call);
 Object confirmOrder(Call& call);

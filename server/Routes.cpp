@@ -26,6 +26,7 @@ constexpr Route kRoutes[] = {
     {"/app/api/regist", registerDevice, Access::Anyone},
     {"/app/api/state", readState, Access::User},
     {"/app/api/stateUpdate", writeState, Access::User},
+    {"/app/api/coins", changeCoins, Access::User},
     {"/app/api/award", redeemCode, Access::User, false, Code::AwardUnknownUser},
     {"/app/api/placeorder", placeOrder, Access::User},
     {"/app/api/reward", confirmOrder, Access::User},

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <future>
+#include <limits>
 #include <random>
 
 #include "server/DamagedDatabase.h"
@@ -472,6 +473,33 @@ TEST_F(GameServerTest, GuessersAtATransferCodeAreSlowedAndItsTakerIsNot) {
   EXPECT_EQ(import(join("bob"), code, "123456"), 200);
 }
 
+// Guessers at many addresses together: each of them is slowed, and whoever holds the code and its
+// password gets through from an address of their own, also while the guessing goes on.
+TEST_F(GameServerTest, GuessersAtManyAddressesDoNotShutTheHolderOut) {
+  const Player ann = join("ann");
+  upload(ann, 1, "AA");
+  const std::string code = exportCode(ann, "123456");
+  int guess = 0;
+  const auto guessFromEach = [&] {
+    int checked = 0;
+    for (int address = 2; address < 14; ++address) {
+      from = fmt::format("127.0.1.{}", address);
+      ++guess;
+      checked += import(join(fmt::format("eve{}", guess)), code, fmt::format("{:06}", guess)) == 403;
+    }
+    return checked;
+  };
+  int checked = 0;
+  for (int round = 0; round < 10; ++round) checked += guessFromEach();
+  EXPECT_EQ(checked, 100) << "the code's free guesses";
+  EXPECT_EQ(guessFromEach(), 0) << "every guesser waits now";
+  now += 2;
+  guessFromEach();
+
+  from = "127.0.2.1";
+  EXPECT_EQ(import(join("bob"), code, "123456"), 200);
+}
+
 TEST_F(GameServerTest, AnUnknownTransferCodeTakesAsLongAsAWrongPassword) {
   const Player ann = join("ann");
   upload(ann, 1, "AA");
@@ -505,6 +533,77 @@ TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {
   EXPECT_EQ(refused.text("/data/result/pi"), "(missing)");
   EXPECT_EQ(post("nppaLoginout", "no=1&si=d&bt=1&ot=4000000000&ct=1&di=d&pi=").number("/errcode"),
             0);
+}
+
+// Each change of fish coins counts once, whoever sends it and however often: two copies of one
+// device's folder, each with a login of its own, buying at the same moment, lose nothing.
+TEST_F(GameServerTest, CoinChangesFromTwoCopiesOfOneDeviceAddUpAndCountOnce) {
+  const Player first = join("device");
+  const Player second = join("device");
+  ASSERT_EQ(first.id, second.id);
+  ASSERT_NE(first.cookie, second.cookie);
+  post(first, "stateUpdate", "stateId=5&stateData=72");
+  const auto buyAll = [&](const Player& copy, const std::string& name) {
+    for (int i = 0; i < 6; ++i) {
+      const std::string fields = fmt::format("changeId={}-{:08}&change=12", name, i);
+      EXPECT_EQ(post(copy, "coins", fields).number("/data/applied"), 1);
+      // Sent again, as after an answer that was lost.
+      EXPECT_EQ(post(copy, "coins", fields).number("/data/applied"), 1);
+    }
+  };
+  std::future<void> other = std::async(std::launch::async, buyAll, second, "second");
+  buyAll(first, "first");
+  other.get();
+  EXPECT_EQ(state(first, 5), 72 + 12 * 12);
+  const Answer again = post(second, "coins", "changeId=first-00000000&change=12");
+  EXPECT_EQ(again.number("/data/balance"), 72 + 12 * 12) << "answered with the balance of now";
+  EXPECT_EQ(again.text("/data/changeId"), "first-00000000");
+}
+
+TEST_F(GameServerTest, ACoinChangeIsTurnedDownOrSettledForGood) {
+  const Player ann = join("ann");
+  const int most = std::numeric_limits<int>::max();
+  post(ann, "stateUpdate", "stateId=5&stateData=20");
+  // Each change in turn, with the answer's applied and balance, or the refusal alone.
+  const std::tuple<std::string, int, std::int64_t> cases[] = {
+      {"changeId=spend-25x&change=-25", 0, 20},
+      {"changeId=credit-10&change=10", 1, 30},
+      {"changeId=spend-25x&change=-25", 0, 30},
+      {"changeId=spend-25y&change=-25", 1, 5},
+      {"changeId=spend-25y&change=-24", 400, -1},
+      {"changeId=lost-one&change=-5&cancel=1", 0, 5},
+      {"changeId=lost-one&change=-5", 0, 5},
+      {"changeId=credit-10&change=10&cancel=1", 1, 5},
+      {"changeId=short&change=1", 400, -1},
+      {"changeId=" + std::string(65, 'a') + "&change=1", 400, -1},
+      {"changeId=semi%3Bcolon&change=1", 400, -1},
+      {"changeId=too-much&change=2147483648", 400, -1},
+      {"changeId=at-the-top&change=2147483647", 1, most},
+      {"changeId=beyond-it&change=1", 1, most},
+      {"changeId=the-lowest&change=-2147483648", 0, most},
+      {"changeId=everything&change=-2147483647", 1, 0},
+  };
+  for (const auto& [fields, applied, balance] : cases) {
+    SCOPED_TRACE(fields);
+    const Answer answer = post(ann, "coins", fields);
+    if (applied == 400) {
+      EXPECT_EQ(answer.code(), 400);
+      continue;
+    }
+    EXPECT_EQ(answer.number("/data/applied"), applied);
+    EXPECT_EQ(answer.number("/data/balance"), balance);
+    EXPECT_EQ(state(ann, 5), balance);
+  }
+}
+
+// As in a new store after a damaged one was set aside: the game's own copy is taken, once.
+TEST_F(GameServerTest, AServerWithNoBalanceTakesTheGamesOwnCopy) {
+  const Player ann = join("ann");
+  EXPECT_EQ(post(ann, "coins", "changeId=restore-1&change=0&held=120").number("/data/balance"),
+            120);
+  EXPECT_EQ(post(ann, "coins", "changeId=restore-2&change=12&held=500").number("/data/balance"),
+            132);
+  EXPECT_EQ(post(ann, "coins", "changeId=restore-3&change=0&held=-1").code(), 400);
 }
 
 TEST_F(GameServerTest, AnAcknowledgedWriteSurvivesAKill) {
