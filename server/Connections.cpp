@@ -61,10 +61,17 @@ int millisecondsUntil(Clock::time_point deadline) {
   return static_cast<int>(std::clamp(left, milliseconds(0), kPollSlice).count());
 }
 
+// The bytes of the bodies held at once, shared by the reading thread and the workers.
+using BodyBudget = std::atomic<std::size_t>;
+
+constexpr int kRetryAfterSeconds = 5;
+constexpr int kBusy = 503;
+
 struct Connection {
   enum class Step { Reading, Whole, Drop };
 
   ~Connection() {
+    if (budget) budget->fetch_sub(heldBody);
     if (ssl) SSL_free(ssl);
     ::close(fd);
   }
@@ -90,6 +97,9 @@ struct Connection {
   bool continueAsked = false;
   // Where the worker's reading has got to.
   std::size_t served = 0;
+  // The body's share of the budget, given back when the connection ends.
+  BodyBudget* budget = nullptr;
+  std::size_t heldBody = 0;
 };
 
 int Connection::readHead(const Connections::Limits& limits, std::string& path) {
@@ -126,12 +136,30 @@ int Connection::readHead(const Connections::Limits& limits, std::string& path) {
     }
     at = end + 2;
   }
+  // Mends a request without a length being read as one without a body: it is refused at once.
+  if (!length && requestLine.starts_with("POST ")) return 411;
   if (length && *length > limits.maxBodyBytes) {
     toDrain = *length;
     return 413;
   }
   wanted = headEnd + length.value_or(0);
   return 0;
+}
+
+// Takes the body's share of the budget, or refuses it: the share is its declared length, which it
+// cannot outgrow, and the buffers of its answer are bounded by it too.
+bool holdBody(Connection& connection, BodyBudget& budget, const Connections::Limits& limits) {
+  const std::size_t body = connection.wanted - connection.headEnd;
+  const std::size_t allowed = body <= limits.smallBodyBytes
+                                  ? limits.heldBodyBytes
+                                  : limits.heldBodyBytes - limits.keptForSmallBodies;
+  std::size_t held = budget.load();
+  do {
+    if (held + body > allowed) return false;
+  } while (!budget.compare_exchange_weak(held, held + body));
+  connection.budget = &budget;
+  connection.heldBody = body;
+  return true;
 }
 
 // A request read whole, for the library to answer.
@@ -267,12 +295,14 @@ struct Connections::State {
   Refuse refuse;
   int wake;
   Clock::time_point acceptAgainAt;
+  BodyBudget heldBodies = 0;
   std::atomic<bool> stopping = false;
   std::atomic<Clock::rep> stopDeadline = Clock::time_point::max().time_since_epoch().count();
 
   // The reading thread's own, oldest first.
   std::vector<std::unique_ptr<Connection>> reading;
 
+  std::mutex servingLarge;
   std::mutex mutex;
   std::condition_variable ready;
   std::deque<std::unique_ptr<Connection>> whole;
@@ -334,22 +364,34 @@ void Connections::State::acceptAll() {
 Connection::Step Connections::State::refuseNow(Connection& connection, std::string_view path,
                                                int status) {
   const std::string body = refuse(path, status);
+  // Only a server too busy for the request says so in HTTP itself, as a client's HTTP layer
+  // expects, so that it tries again later.
+  const bool busy = status == kBusy;
   const std::string reply = fmt::format(
-      "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+      "HTTP/1.1 {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\n{}"
       "Connection: close\r\n\r\n{}",
-      body.size(), body);
+      busy ? "503 Service Unavailable" : "200 OK", body.size(),
+      busy ? fmt::format("Retry-After: {}\r\n", kRetryAfterSeconds) : "", body);
   // The reply is small enough for the socket's buffer.
   const bool sent =
       connection.ssl ? SSL_write(connection.ssl, reply.data(), static_cast<int>(reply.size())) > 0
                      : ::send(connection.fd, reply.data(), reply.size(), MSG_NOSIGNAL) > 0;
   if (!sent) return Connection::Step::Drop;
+  // The client hears at once that nothing more will come; what it still sends is read and
+  // dropped, so that its refusal is not lost to a reset.
+  if (connection.ssl) {
+    SSL_shutdown(connection.ssl);
+  } else {
+    ::shutdown(connection.fd, SHUT_WR);
+  }
   const std::size_t arrived = connection.bytes.size() - connection.headEnd;
   connection.toDrain = connection.toDrain > arrived ? connection.toDrain - arrived : 0;
   std::string().swap(connection.bytes);
   connection.draining = true;
   // Nothing more to hear, or a client that never said how much: it gets the head's time to read.
-  return connection.toDrain == 0 && status != 431 ? Connection::Step::Drop
-                                                  : Connection::Step::Reading;
+  const bool lengthUnknown = status == 431 || status == 411;
+  return connection.toDrain == 0 && !lengthUnknown ? Connection::Step::Drop
+                                                   : Connection::Step::Reading;
 }
 
 Connection::Step Connections::State::take(Connection& connection, const char* data,
@@ -373,6 +415,10 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
     std::string path;
     if (const int status = connection.readHead(limits, path)) {
       return refuseNow(connection, path, status);
+    }
+    if (!holdBody(connection, heldBodies, limits)) {
+      connection.toDrain = connection.wanted - connection.headEnd;
+      return refuseNow(connection, path, kBusy);
     }
     const std::size_t bodyBytes = connection.wanted - connection.headEnd;
     connection.deadline += milliseconds(bodyBytes * 1000 / limits.bodyBytesPerSecond);
@@ -501,7 +547,13 @@ void Connections::State::work() {
       whole.pop_front();
     }
     WholeRequest request(*connection, stopDeadline, limits.writeTime);
-    serve(request);
+    {
+      // Answering a body copies it a few times over (the form, the database), so large ones are
+      // answered one at a time: what they hold together stays near the budget of the bodies.
+      std::unique_lock<std::mutex> oneLarge(servingLarge, std::defer_lock);
+      if (connection->heldBody > limits.smallBodyBytes) oneLarge.lock();
+      serve(request);
+    }
     if (connection->ssl) SSL_shutdown(connection->ssl);
     const bool large = connection->bytes.capacity() >= kTrimAfterBytes;
     connection.reset();

@@ -23,6 +23,12 @@ class Connections {
   struct Limits {
     // A larger declared body is refused before it is read.
     std::size_t maxBodyBytes = 8 << 20;
+    // All the bodies that are held at once, from their heads until their requests are answered.
+    // Beyond them a request is refused by its head, with 503 and Retry-After. The last part of
+    // them is kept for small bodies, so that a few large ones cannot turn every player away.
+    std::size_t heldBodyBytes = 64 << 20;
+    std::size_t smallBodyBytes = 64 << 10;
+    std::size_t keptForSmallBodies = 8 << 20;
     // From the connection to the end of the request's headers.
     std::chrono::milliseconds headTime{5000};
     // The slowest body that is waited for, on top of the head's time.

@@ -17,6 +17,8 @@ enum class Code {
   TooLarge = 413,
   TooManyGuesses = 429,
   ServerError = 500,
+  // Too many bodies are held at once: try again later.
+  Busy = 503,
   // The game has a text for each of these.
   AwardUnknownUser = 501,
   AwardUnknownCode = 502,

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "server/GameServer.h"
 #include "tests/support/SelfSigned.h"
@@ -155,6 +156,7 @@ TEST_F(ConnectionsTest, ARequestIsRefusedByItsHeadBeforeItsBodyIsRead) {
       {post + "Content-Length: 5\r\nContent-Length: 6\r\n\r\n", 400},
       {post + "Content-Length: -1\r\n\r\n", 400},
       {post + "Transfer-Encoding: chunked\r\n\r\n", 411},
+      {post + "\r\nuserID=1&stateId=2&stateData=3", 411},
       {post + "X-Long: " + std::string(17 << 10, 'a'), 431},
   };
   for (const auto& [head, code] : cases) {
@@ -164,7 +166,37 @@ TEST_F(ConnectionsTest, ARequestIsRefusedByItsHeadBeforeItsBodyIsRead) {
     const std::string reply = socket.reply(milliseconds(1000));
     EXPECT_THAT(reply, HasSubstr(fmt::format(R"({{"reCode":{}}})", code)));
     EXPECT_THAT(reply, HasSubstr("HTTP/1.1 200"));
+    EXPECT_TRUE(socket.closedByServer()) << "at once, so that the client need not wait";
   }
+}
+
+// Bodies on their way are held in memory, so together they have a limit; beyond it a request is
+// turned away by its head, and a part is kept for the small requests that every player sends.
+TEST_F(ConnectionsTest, LargeBodiesBeyondTheLimitAreToldToComeBackAndSmallOnesGetThrough) {
+  const std::string large = fmt::format(
+      "POST /app/api/archiveUploadTest HTTP/1.1\r\nContent-Length: {}\r\n\r\nuserID=1",
+      8 << 20);
+  std::vector<std::unique_ptr<Socket>> held;
+  for (int i = 0; i < 7; ++i) {
+    held.push_back(std::make_unique<Socket>(port));
+    ASSERT_TRUE(held.back()->send(large));
+  }
+  EXPECT_EQ(held.back()->reply(milliseconds(200)), "") << "still being read";
+  {
+    const Socket refused(port);
+    ASSERT_TRUE(refused.send(large));
+    const std::string reply = refused.reply(milliseconds(1000));
+    EXPECT_THAT(reply, HasSubstr("HTTP/1.1 503"));
+    EXPECT_THAT(reply, HasSubstr("Retry-After: "));
+    EXPECT_THAT(reply, HasSubstr(R"({"reCode":503})"));
+  }
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(timeRequest()) << "a small request";
+
+  held.clear();
+  std::this_thread::sleep_for(milliseconds(300));
+  const Socket again(port);
+  ASSERT_TRUE(again.send(large));
+  EXPECT_EQ(again.reply(milliseconds(300)), "") << "room again once the others have gone";
 }
 
 TEST_F(ConnectionsTest, ABodyThatIsAwaitedGetsItsContinue) {
