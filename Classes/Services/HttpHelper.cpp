@@ -105,7 +105,7 @@ void HttpHelper::OnRegistered(const Event& event) {
   if (!DataManager::Instance().townName.empty()) queryUserPay();
   if (!std::exchange(mLoginStateAsked, true)) GetLoginState();
   UpdateFishCoin(0, true, kNoEvent);
-  ResendUnsentCoins();
+  SendNextCoinChange();
 }
 
 void HttpHelper::QueryState(int stateId, const std::string& eventName) {

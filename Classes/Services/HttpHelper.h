@@ -154,8 +154,10 @@ class HttpHelper {
 
   // Fish coins.
 
-  // Changes the server's balance by the size of the amount; 0 only refreshes the local copy.
-  // Changes wait their turn, and a credit that cannot be sent is kept for the next registration.
+  // Changes the server's balance by the size of the amount; 0 only refreshes the local copy. Each
+  // change is kept in the store under an id of its own until the server has answered it, and is
+  // sent again, with that id, in a later try or run; the server applies it once. A purchase tried
+  // again while the last try's answer is unknown is that same purchase.
   // The result event carries nothing on success and -1 on failure. Its name is also the pack to
   // grant, unless it is kNoEvent or one of the summoning hall's.
   void UpdateFishCoin(int amount, bool add, const std::string& resultEvent);
@@ -187,11 +189,17 @@ class HttpHelper {
     int selection;
     bool operator==(const Visit&) const = default;
   };
+  // A change of fish coins that someone waits for in this run.
   struct CoinChange {
-    int amount;
-    bool add;
+    std::string id;
     std::string resultEvent;
     Visit visit;
+  };
+  // The change whose answer is awaited. One being settled is an earlier purchase that nobody asks
+  // for again: the server is told to turn it down if it never arrived.
+  struct SentCoinChange {
+    std::string id;
+    bool settling;
   };
   // The numbers are stored.
   enum class Goods { Pack = 0, Award = 1, PaidPack = 2 };
@@ -216,18 +224,17 @@ class HttpHelper {
   void OnRealNameChecked(const Event& event);
   std::string ShortDeviceId() const;
 
-  void QueueCoinChange(CoinChange change);
-  void StartCoinChange();
+  void RefreshCoins();
   void OnCoinsRead(const Event& event);
-  // The second step, once the server has told the balance.
-  void UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent);
+  // Sends the oldest change in the store, once it is on disk, unless one is under way.
+  void SendNextCoinChange();
   void OnCoinsWritten(const Event& event);
-  void EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result);
-  // Ends every queued change as failed, for a write whose note could not be saved.
-  void GiveUpCoinChanges();
-  void ResendUnsentCoins();
-  // True when that write has already paid for the pack that the change asks for.
-  bool SettleUnansweredWrite(int balance, const CoinChange& change);
+  // The answer did not come: the changes stay in the store for a later try, and whoever waits
+  // hears of a failure.
+  void CoinChangesFailed();
+  // Takes over what an earlier version of the game left, which sent balances whole.
+  void TakeOverUnsentCoins();
+  void SettleOldCoinWrite(int balance);
 
   Visit CurrentVisit() const;
   void Deliver(Goods goods, int id, const Visit& visit);
@@ -250,8 +257,8 @@ class HttpHelper {
   // The order whose confirmation is being asked for again.
   std::string mRepeatedOrder;
   std::deque<Visit> mRedemptions;
-  // The credits among mCoinChanges that the server has not been sent yet.
-  int mQueuedCredits = 0;
-  // The front one is under way.
+  // In the order they were asked for.
   std::deque<CoinChange> mCoinChanges;
+  std::optional<SentCoinChange> mCoinChangeSent;
+  bool mCoinsRefreshing = false;
 };

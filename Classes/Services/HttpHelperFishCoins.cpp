@@ -1,12 +1,18 @@
-// The server keeps the balance. A change reads it and then writes it, so changes take turns.
+// The server keeps the balance; the game sends it what it earned or spent. Each change goes under an
+// id of its own and stays in the store until the server has answered it, so that a change whose
+// answer is lost is sent again, in this run or the next, and still counts once. Balances written
+// whole lost coins: two copies of one folder, or one lying reply, overwrote what the other had paid.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <utility>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Util/FormBody.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "engine/storage/Settings.h"
@@ -18,37 +24,70 @@ namespace {
 constexpr int kMaxBalance = 9999;
 constexpr int kFailed = -1;
 
-// Coins that the player has earned and the server has not been sent. They outlast the run, so a
-// request that failed no longer loses them.
-constexpr std::string_view kUnsentCoins = "unsentFishCoins";
+// The changes that the server has not answered, oldest first, as a JSON list of objects: "id",
+// "change" (earned above 0, spent below), for a purchase "pack" and "slot", and "sent" once it may
+// have gone out.
+constexpr std::string_view kCoinChanges = "coinChanges";
 
-// The write whose answer has not arrived, as JSON: the balance that it sets, and the coins that it
-// credits or the pack that it pays for. The next balance read tells whether it was applied.
+// Left by earlier versions of the game, which read the balance and wrote it whole: the coins earned
+// and not yet sent, and the write whose answer never came (the balance that it set, and the coins
+// that it credited or the pack that it paid for).
+constexpr std::string_view kUnsentCoins = "unsentFishCoins";
 constexpr std::string_view kUnansweredWrite = "unansweredCoinWrite";
 
-void AddUnsentCoins(int amount) {
-  Settings& settings = Settings::instance();
-  settings.setInt(kUnsentCoins, settings.getInt(kUnsentCoins) + amount);
+// Random, not counted: two copies of one data folder must never give two changes the same id.
+std::string NewChangeId() {
+  static std::random_device source;
+  constexpr std::string_view kDigits = "0123456789abcdef";
+  std::string id;
+  for (int word = 0; word < 4; ++word) {
+    std::uint32_t bits = source();
+    for (int digit = 0; digit < 8; ++digit, bits >>= 4) id += kDigits[bits & 0xF];
+  }
+  return id;
 }
 
-int StoreLocalCopy(int serverBalance) {
-  const int balance = std::clamp(serverBalance, 0, kMaxBalance);
-  DataManager::Instance().SaveFishCoin(balance);
-  return balance;
+Json StoredChanges() {
+  const Json changes = Json::Parse(Settings::instance().getString(kCoinChanges));
+  return changes.IsArray() ? changes : Json::Array();
+}
+
+void StoreChanges(const Json& changes) {
+  if (changes.Size() == 0) return Settings::instance().remove(kCoinChanges);
+  Settings::instance().setString(kCoinChanges, changes.Text());
+}
+
+const Json* FindChange(const Json& changes, const std::string& id) {
+  const auto found = std::ranges::find(changes.Items(), id, [](const Json& c) {
+    return c["id"].AsString();
+  });
+  return found == changes.Items().end() ? nullptr : &*found;
+}
+
+void AddChange(Json change) {
+  StoreChanges(StoredChanges().Append(std::move(change)));
+}
+
+void ForgetChange(const std::string& id) {
+  Json kept = Json::Array();
+  const Json changes = StoredChanges();
+  for (const Json& change : changes.Items()) {
+    if (change["id"].AsString() != id) kept.Append(change);
+  }
+  StoreChanges(kept);
 }
 
 // The local copy as it was last stored, which is all the game holds before a town is entered.
 // DataManager::SaveFishCoin keeps it under this key, with every change.
-int StoredBalance() {
+int HeldBalance() {
   constexpr std::string_view kStoredBalance = "fc";
-  return Json::Parse(Settings::instance().getString(kStoredBalance))[kStoredBalance].At(0).AsInt(0);
+  const Json stored = Json::Parse(Settings::instance().getString(kStoredBalance));
+  return std::clamp(stored[kStoredBalance].At(0).AsInt(0), 0, kMaxBalance);
 }
 
-// What a change starts from: the server's balance, which may hold more than the local copy can
-// show. Starting from the copy threw away every coin above it, paid for, at the next spend.
-int StartingBalance(int serverBalance, int localCopy, int amount) {
-  const bool fits = serverBalance >= 0 && serverBalance <= std::numeric_limits<int>::max() - amount;
-  return fits ? serverBalance : localCopy;
+void Hold(std::int64_t balance) {
+  DataManager::Instance().SaveFishCoin(
+      static_cast<int>(std::clamp<std::int64_t>(balance, 0, kMaxBalance)));
 }
 
 bool NamesPack(const std::string& resultEvent) {
@@ -56,127 +95,200 @@ bool NamesPack(const std::string& resultEvent) {
          resultEvent != ServiceEvent::kPaidForTenDraws;
 }
 
+// Without the sign, and within an int: the lowest int has no positive twin.
+int SizeOf(int amount) {
+  return amount == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max()
+                                                   : std::abs(amount);
+}
+
 }  // namespace
 
 void HttpHelper::UpdateFishCoin(int amount, bool add, const std::string& resultEvent) {
-  // The save that follows a grant puts the debt on disk, together with the rest of the grant.
-  if (add) AddUnsentCoins(std::abs(amount));
-  QueueCoinChange({std::abs(amount), add, resultEvent, CurrentVisit()});
+  const int size = SizeOf(amount);
+  if (size == 0) return RefreshCoins();
+  TakeOverUnsentCoins();
+
+  const Visit visit = CurrentVisit();
+  const bool buysPack = !add && NamesPack(resultEvent);
+  const int pack = buysPack ? std::atoi(resultEvent.c_str()) : 0;
+  std::string id;
+  if (buysPack) {
+    // A purchase whose answer was lost, tried again: the same change, so it is paid for once.
+    const Json changes = StoredChanges();
+    for (const Json& change : changes.Items()) {
+      const bool same = change["change"].AsInt64() == -size && change["pack"].AsInt() == pack &&
+                        change["slot"].AsInt() == visit.slot;
+      const std::string& known = change["id"].AsString();
+      if (same && !IsCoinChangeWaiting(resultEvent) &&
+          std::ranges::count(mCoinChanges, known, &CoinChange::id) == 0) {
+        id = known;
+        break;
+      }
+    }
+  }
+  if (id.empty()) {
+    id = NewChangeId();
+    Json change = Json::Object().Set("id", id).Set("change", add ? size : -size);
+    if (buysPack) change.Set("pack", pack).Set("slot", visit.slot);
+    AddChange(std::move(change));
+  }
+  mCoinChanges.push_back({id, resultEvent, visit});
+  SendNextCoinChange();
 }
 
 bool HttpHelper::IsCoinChangeWaiting(const std::string& resultEvent) const {
   return std::ranges::count(mCoinChanges, resultEvent, &CoinChange::resultEvent) > 0;
 }
 
-void HttpHelper::ResendUnsentCoins() {
-  const int unsent = Settings::instance().getInt(kUnsentCoins) - mQueuedCredits;
-  if (unsent > 0) QueueCoinChange({unsent, true, kNoEvent, CurrentVisit()});
-}
-
-// Dropped while another change was under way, a credit of coins that were paid for was lost.
-void HttpHelper::QueueCoinChange(CoinChange change) {
-  if (change.add) mQueuedCredits += change.amount;
-  mCoinChanges.push_back(std::move(change));
-  if (mCoinChanges.size() == 1) StartCoinChange();
-}
-
-void HttpHelper::StartCoinChange() {
+void HttpHelper::RefreshCoins() {
+  if (std::exchange(mCoinsRefreshing, true)) return;
   QueryState(PlayerState::kFishCoins, ServiceEvent::kFishCoinsRead);
 }
 
 void HttpHelper::OnCoinsRead(const Event& event) {
-  if (mCoinChanges.empty()) return;
-  const CoinChange change = mCoinChanges.front();
-  if (change.add) mQueuedCredits -= change.amount;
-
+  if (!std::exchange(mCoinsRefreshing, false)) return;
   const ServerReply reply(event);
   const std::optional<int> balance = reply.IntState(PlayerState::kFishCoins);
-  if (!balance) return EndCoinChange(change.resultEvent, kFailed);
+  if (!balance) return;
 
+  SettleOldCoinWrite(*balance);
   // Our own server says when it has no record of the balance at all, as when its store was set
-  // aside as damaged. Coins that were paid for are not given up to it: it is told the game's own.
-  const int held = StoredBalance();
-  const bool restore = reply.Data()["unset"].AsInt() == 1 && *balance == 0 && held > 0;
-  const int coins = StoreLocalCopy(restore ? held : *balance);
-  // A player who was told that a purchase failed, and tries again, wants the pack only once.
-  if (SettleUnansweredWrite(*balance, change)) return EndCoinChange(change.resultEvent, Event());
-  if (restore && change.amount == 0)
-    return UpdateState(PlayerState::kFishCoins, coins, ServiceEvent::kFishCoinsWritten);
-  UpdateFishCoin(restore ? coins : StartingBalance(*balance, coins, change.amount), change.amount,
-                 change.add, change.resultEvent);
+  // aside as damaged. Coins that were paid for are not given up to it: every change tells it the
+  // game's own copy, and an empty change does that alone.
+  if (reply.Data()["unset"].AsInt() == 1 && *balance == 0 && HeldBalance() > 0) {
+    AddChange(Json::Object().Set("id", NewChangeId()).Set("change", 0));
+  }
+  // The server's balance is lower than ours only through what nothing of ours explains: a lie, or
+  // another copy's spending, which the server itself holds to.
+  Hold(std::max<std::int64_t>(*balance, HeldBalance()));
+  SendNextCoinChange();
 }
 
-void HttpHelper::UpdateFishCoin(int balance, int amount, bool add, const std::string& resultEvent) {
-  if (amount == 0) return EndCoinChange(resultEvent, std::nullopt);
-  if (!add && balance < amount) return EndCoinChange(resultEvent, kFailed);
-  const int newBalance = balance + (add ? amount : -amount);
-  Json write = Json::Object();
-  write.Set("user", userID).Set("balance", newBalance);
-  if (add) {
-    AddUnsentCoins(-amount);
-    write.Set("credit", amount);
-  } else if (NamesPack(resultEvent)) {
-    write.Set("pack", std::atoi(resultEvent.c_str())).Set("slot", mCoinChanges.front().visit.slot);
-  }
-  Settings::instance().setString(kUnansweredWrite, write.Text());
-  // The balance is sent once the write is noted on disk, so that a reply that never comes can be
-  // settled in the next run.
-  AfterSave([newBalance](HttpHelper& http, bool written) {
-    if (!written) return http.GiveUpCoinChanges();
-    http.UpdateState(PlayerState::kFishCoins, newBalance, ServiceEvent::kFishCoinsWritten);
+void HttpHelper::SendNextCoinChange() {
+  if (mCoinChangeSent) return;
+  TakeOverUnsentCoins();
+  // An old write is settled by the balance first: a change applied before would hide the answer.
+  if (Settings::instance().has(kUnansweredWrite)) return RefreshCoins();
+
+  Json changes = StoredChanges();
+  if (changes.Size() == 0) return;
+
+  Json change = changes.Items().front();
+  const std::string id = change["id"].AsString();
+  const std::int64_t amount = change["change"].AsInt64();
+  const bool settling =
+      amount < 0 && std::ranges::count(mCoinChanges, id, &CoinChange::id) == 0;
+  mCoinChangeSent = SentCoinChange{id, settling};
+  // From here on it may reach the server, and must never pass for one that did not.
+  change.Set("sent", 1);
+  Json marked = Json::Array().Append(change);
+  for (std::size_t i = 1; i < changes.Size(); ++i) marked.Append(changes.At(i));
+  StoreChanges(marked);
+
+  AfterSave([id, amount, settling](HttpHelper& http, bool written) {
+    if (!http.mCoinChangeSent || http.mCoinChangeSent->id != id) return;
+    // Mends sending after a failed save: a change sent so could be sent twice under two ids.
+    if (!written) return http.CoinChangesFailed();
+    FormBody body;
+    body.Add("userID", http.userID).Add("changeId", id).Add("change", amount);
+    body.Add("held", HeldBalance());
+    if (settling) body.Add("cancel", 1);
+    http.doPost("/api/coins", body, ServiceEvent::kFishCoinsWritten);
   });
 }
 
-bool HttpHelper::SettleUnansweredWrite(int balance, const CoinChange& change) {
-  const Json write = Json::Parse(Settings::instance().getString(kUnansweredWrite));
-  Settings::instance().remove(kUnansweredWrite);
-  if (write.IsNull() || write["user"].AsInt() != userID) return false;
-
-  const bool applied = write["balance"].AsInt() == balance;
-  if (applied && write.Has("pack")) {
-    const int pack = write["pack"].AsInt();
-    const int slot = write["slot"].AsInt();
-    Keep(Goods::Pack, pack, slot);
-    if (IsTownOpen(slot)) GrantKeptGoods();
-    return change.resultEvent == std::to_string(pack) && change.visit.slot == slot;
-  }
-  if (!applied && write.Has("credit")) {
-    AddUnsentCoins(write["credit"].AsInt());
-    QueueCoinChange({write["credit"].AsInt(), true, kNoEvent, CurrentVisit()});
-  }
-  return false;
-}
-
 void HttpHelper::OnCoinsWritten(const Event& event) {
-  if (mCoinChanges.empty()) return;
-  const CoinChange change = mCoinChanges.front();
-  const std::optional<int> balance = ServerReply(event).Int("stateData");
-  if (!balance) return EndCoinChange(change.resultEvent, kFailed);
+  if (!mCoinChangeSent) return;
+  const SentCoinChange sent = *std::exchange(mCoinChangeSent, std::nullopt);
+  const ServerReply reply(event);
+  const std::optional<int> applied = reply.Int("applied");
+  const std::optional<int> balance = reply.Int("balance");
+  const bool good = reply.Data()["changeId"].AsString() == sent.id && applied &&
+                    (*applied == 0 || *applied == 1) && balance && *balance >= 0;
+  const Json* stored = nullptr;
+  const Json changes = StoredChanges();
+  if (good) stored = FindChange(changes, sent.id);
+  if (!stored) return CoinChangesFailed();
 
-  Settings::instance().remove(kUnansweredWrite);
-  StoreLocalCopy(*balance);
-  if (NamesPack(change.resultEvent)) {
-    Deliver(Goods::Pack, std::atoi(change.resultEvent.c_str()), change.visit);
+  const Json change = *stored;
+  const std::int64_t amount = change["change"].AsInt64();
+  ForgetChange(sent.id);
+  std::optional<CoinChange> waiting;
+  const auto found = std::ranges::find(mCoinChanges, sent.id, &CoinChange::id);
+  if (found != mCoinChanges.end()) {
+    waiting = *found;
+    mCoinChanges.erase(found);
   }
-  EndCoinChange(change.resultEvent, Event());
+
+  const std::int64_t held = HeldBalance();
+  if (*applied == 1) {
+    // The one balance lower than ours that we take: the one that our own spending explains. What
+    // we earned is in the server's balance already, and perhaps in ours from an earlier answer.
+    Hold(std::max<std::int64_t>(*balance, held + std::min<std::int64_t>(amount, 0)));
+  } else if (!sent.settling) {
+    // Turned down for want of coins, which the server's balance explains.
+    Hold(*balance);
+  }
+  if (*applied == 1 && change.Has("pack")) {
+    const int pack = change["pack"].AsInt();
+    if (waiting) {
+      Deliver(Goods::Pack, pack, waiting->visit);
+    } else {
+      const int slot = change["slot"].AsInt();
+      Keep(Goods::Pack, pack, slot);
+      if (IsTownOpen(slot)) GrantKeptGoods();
+    }
+  }
+  SendNextCoinChange();
+  if (waiting) {
+    engine::Events::instance().post(waiting->resultEvent, *applied == 1 ? Event() : kFailed);
+  }
 }
 
-// Mends a write sent after its note failed to save (a credit paid twice in the next run). Unsent,
-// the write noted is settled by the next change as not made. The changes queued behind it fail
-// too: the next would settle this one's note and queue its credit again, and while the disk fails
-// the two would take turns for ever. What is owed stays owed, in the unsent coins and the note,
-// for the next change or run.
-void HttpHelper::GiveUpCoinChanges() {
-  const std::deque<CoinChange> given = std::exchange(mCoinChanges, {});
-  for (std::size_t i = 0; i < given.size(); ++i) {
-    // The first change's credit left the queued credits as it started.
-    if (i > 0 && given[i].add) mQueuedCredits -= given[i].amount;
-    engine::Events::instance().post(given[i].resultEvent, kFailed);
+void HttpHelper::CoinChangesFailed() {
+  mCoinChangeSent.reset();
+  // A purchase that never went out is given up with its failure, so that it is not made later
+  // unasked. One that may have gone out stays, to be settled.
+  const std::deque<CoinChange> failed = std::exchange(mCoinChanges, {});
+  const Json changes = StoredChanges();
+  for (const CoinChange& change : failed) {
+    const Json* stored = FindChange(changes, change.id);
+    if (stored && (*stored)["change"].AsInt64() < 0 && !stored->Has("sent")) {
+      ForgetChange(change.id);
+    }
+  }
+  for (const CoinChange& change : failed) {
+    engine::Events::instance().post(change.resultEvent, kFailed);
   }
 }
 
-void HttpHelper::EndCoinChange(const std::string& resultEvent, const std::optional<Event>& result) {
-  mCoinChanges.pop_front();
-  if (!mCoinChanges.empty()) StartCoinChange();
-  if (result) engine::Events::instance().post(resultEvent, *result);
+void HttpHelper::TakeOverUnsentCoins() {
+  Settings& settings = Settings::instance();
+  if (!settings.has(kUnsentCoins)) return;
+  const int unsent = settings.getInt(kUnsentCoins);
+  settings.remove(kUnsentCoins);
+  if (unsent > 0) {
+    AddChange(Json::Object().Set("id", NewChangeId()).Set("change", unsent));
+  }
+}
+
+// The old write set the balance whole, so it was applied exactly when the server holds that
+// balance still.
+void HttpHelper::SettleOldCoinWrite(int balance) {
+  Settings& settings = Settings::instance();
+  if (!settings.has(kUnansweredWrite)) return;
+  const Json write = Json::Parse(settings.getString(kUnansweredWrite));
+  settings.remove(kUnansweredWrite);
+  if (write["user"].AsInt(kNoUser) != userID) return;
+
+  const bool applied = write["balance"].AsInt64(-1) == balance;
+  if (applied && write.Has("pack")) {
+    const int slot = write["slot"].AsInt();
+    Keep(Goods::Pack, write["pack"].AsInt(), slot);
+    if (IsTownOpen(slot)) GrantKeptGoods();
+  }
+  const int credit = write["credit"].AsInt();
+  if (!applied && credit > 0) {
+    AddChange(Json::Object().Set("id", NewChangeId()).Set("change", credit));
+  }
 }

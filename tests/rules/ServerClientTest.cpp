@@ -334,8 +334,9 @@ TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
     const std::string code = gameServer.issueCode(kHundredDiamonds);
     const std::string order = PlaceOrder(91003);
     Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
-    // The save that follows a grant puts the debt on disk.
+    // The save that follows a grant puts the change on disk, and then it goes.
     settings.flush();
+    Settle();
     requests.clear();
     settings.setString("town", std::string(1 << 20, 'x'));
     {
@@ -345,19 +346,20 @@ TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
       Http().OrderPlaced(order);
       Http().curPayType = 1;
       Http().ConfirmCurOrder();
+      Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
       Redeem(code);
       Settle();
       // Sent again, as the player may once the pad answers: its note is still in memory alone.
       Redeem(code);
       Settle();
     }
-    EXPECT_NE(settings.getString("unansweredCoinWrite"), "") << "the credit reached its write";
+    EXPECT_THAT(settings.getString("coinChanges"), testing::HasSubstr(R"("change":12)"));
     for (const engine::HttpRequest& request : requests) {
       EXPECT_THAT(request.tag, testing::Not(testing::AnyOf(ServiceEvent::kFishCoinsWritten,
                                                            ServiceEvent::kOrderConfirmed,
                                                            ServiceEvent::kRedeemed)));
     }
-    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins);
+    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 60);
     ASSERT_FALSE(confirmed.empty());
     EXPECT_FALSE(ServerReply(confirmed.back()).IsGood());
     ASSERT_FALSE(redeemed.empty());
@@ -374,7 +376,8 @@ TEST_F(ServerClientTest, NothingThatPaysOrGrantsIsSentBeforeItsNoteIsOnDisk) {
     Redeem(code);
     Settle();
     Reload();
-    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 60);
+    // Killed, the second credit goes with the grant that earned it, which never reached the disk.
+    EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins + 60 + (killed ? 0 : 12));
     EXPECT_EQ(data.diamonds, diamonds + 100);
   }
   settings.reset();
@@ -388,20 +391,19 @@ TEST_F(ServerClientTest, CreditsThatCannotBeNotedWaitForTheNextRun) {
   settings.open(folder / "settings.db");
   Register();
   const std::int64_t coins = ServerState(PlayerState::kFishCoins).value_or(0);
-  Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
-  Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
   settings.flush();
   requests.clear();
   settings.setString("town", std::string(1 << 20, 'x'));
   {
     const FullDisk full;
+    Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
+    Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
     for (int frame = 0; frame < 40; ++frame) {
       Step();
       settings.waitForWrites();
     }
   }
-  // The first credit's read went before the disk filled; none follows it.
-  EXPECT_EQ(std::ranges::count(requests, std::string(ServiceEvent::kFishCoinsRead),
+  EXPECT_EQ(std::ranges::count(requests, std::string(ServiceEvent::kFishCoinsWritten),
                                &engine::HttpRequest::tag),
             0);
   EXPECT_EQ(ServerState(PlayerState::kFishCoins).value_or(0), coins);
@@ -585,7 +587,8 @@ TEST_F(ServerClientTest, CoinsBeyondWhatTheGameShowsStayOnTheServer) {
   SetServerState(PlayerState::kFishCoins, std::numeric_limits<int>::max());
   Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
   Settle();
-  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 9999 + 12) << "no overflow";
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), std::numeric_limits<int>::max())
+      << "the most that the server counts, with no overflow";
 }
 
 // As when the server's store was damaged and set aside.
@@ -604,10 +607,16 @@ TEST_F(ServerClientTest, AServerWithNoRecordOfTheBalanceIsGivenTheGamesOwn) {
   Settle();
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), 38);
 
-  // A balance that the server does hold is the player's, even when it is nothing.
+  // A lower balance that nothing of the game's own explains does not lower its copy; a spend that
+  // the server turns down for want of coins does.
   SetServerState(PlayerState::kFishCoins, 0);
   Http().registerUser("another device");
   Settle();
+  EXPECT_EQ(data.GetFishCoin(), 38);
+  const auto& results = Record("10001");
+  Http().UpdateFishCoin(12, false, "10001");
+  Settle();
+  EXPECT_THAT(results, ElementsAre(Carries(-1)));
   EXPECT_EQ(data.GetFishCoin(), 0);
 }
 
@@ -628,6 +637,112 @@ TEST_F(ServerClientTest, ACreditIsNotLostToAFailedRequestButNeverSentTwice) {
   StartNewRun();
   Register();
   EXPECT_EQ(data.GetFishCoin(), 72);
+}
+
+// Two copies of one device's data folder buy at the same moment: the other copy's purchases land
+// on the server while each request of this one is on its way, and none of them is lost.
+TEST_F(ServerClientTest, TwoCopiesOfOneDeviceBuyingAtOnceLoseNoCoin) {
+  Register();
+  SetServerState(PlayerState::kFishCoins, 72);
+  httplib::Client otherCopy(gameServer.baseUrl().substr(0, gameServer.baseUrl().rfind('/')));
+  const auto joined = otherCopy.Post("/app/api/regist", "uuid=device&channelId=AND1",
+                                     "application/x-www-form-urlencoded");
+  ASSERT_TRUE(joined);
+  const std::string setCookie = joined->get_header_value("Set-Cookie");
+  const std::string cookie = setCookie.substr(0, setCookie.find(';'));
+  int others = 0;
+  engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
+    requests.push_back(request);
+    if (request.tag == ServiceEvent::kFishCoinsRead || request.tag == ServiceEvent::kFishCoinsWritten) {
+      const std::string body = fmt::format("userID={}&changeId=other-copy-{}&change=12",
+                                           Http().userID, ++others);
+      const auto bought =
+          otherCopy.Post("/app/api/coins", {{"Cookie", cookie}}, body,
+                         "application/x-www-form-urlencoded");
+      EXPECT_TRUE(bought && bought->body.find(R"("applied":1)") != std::string::npos);
+    }
+    return std::optional<engine::HttpResponse>();
+  });
+  Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
+  Settle();
+  engine::HttpClient::instance().setInterceptor(nullptr);
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 72 + 12 + 12 * others);
+}
+
+// A reply that lies about the balance neither lowers the game's copy nor reaches the server's.
+TEST_F(ServerClientTest, ALyingBalanceLosesNoCoin) {
+  for (const int lie : {0, -1, 5}) {
+    SCOPED_TRACE(lie);
+    Register();
+    SetServerState(PlayerState::kFishCoins, 72);
+    data.SaveFishCoin(72);
+    bool lied = false;
+    engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
+      requests.push_back(request);
+      if (lied || request.tag != ServiceEvent::kFishCoinsRead) return std::optional<engine::HttpResponse>();
+      lied = true;
+      return std::optional(engine::HttpResponse{
+          request.tag, true, fmt::format(R"({{"reCode":200,"data":{{"s5":{}}}}})", lie)});
+    });
+    Http().UpdateFishCoin(12, true, HttpHelper::kNoEvent);
+    Http().UpdateFishCoin(0, true, HttpHelper::kNoEvent);
+    Settle();
+    engine::HttpClient::instance().setInterceptor(nullptr);
+    EXPECT_TRUE(lied);
+    EXPECT_EQ(data.GetFishCoin(), 84);
+    EXPECT_EQ(ServerState(PlayerState::kFishCoins), 84);
+  }
+}
+
+// A change whose answer never came is kept in the store and sent again in the next run, under its
+// own id, so that it counts once. A purchase is settled so: paid for, its pack is granted; lost on
+// its way, it is never made.
+TEST_F(ServerClientTest, AChangeWithoutItsAnswerIsSentAgainUnderItsIdAndCountsOnce) {
+  Register();
+  Http().UpdateFishCoin(60, true, HttpHelper::kNoEvent);
+  Step();
+  StartNewRun();
+  EXPECT_THAT(settings.getString("coinChanges"), testing::HasSubstr(R"("change":60)"));
+  Register();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 60);
+  EXPECT_EQ(settings.getString("coinChanges"), "");
+  std::vector<std::string> ids;
+  for (const engine::HttpRequest& request : requests) {
+    const std::size_t at = request.body.find("changeId=");
+    if (at != std::string::npos) ids.push_back(request.body.substr(at, 41));
+  }
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[0], ids[1]);
+
+  EnterSlot(0);
+  const int diamonds = data.diamonds;
+  for (const bool arrived : {true, false}) {
+    SCOPED_TRACE(arrived ? "paid for" : "lost on its way");
+    if (!arrived) unreachable = {ServiceEvent::kFishCoinsWritten};
+    Http().UpdateFishCoin(12, false, "10001");
+    Step();
+    StartNewRun();
+    unreachable.clear();
+    Register();
+    EnterSlot(0);
+  }
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 48);
+  EXPECT_EQ(data.diamonds, diamonds + 480);
+  EXPECT_EQ(settings.getString("coinChanges"), "");
+}
+
+// Coins at the limits of an int, as an earlier version left them or a caller gives them, are
+// neither sent nor counted as anything below nothing.
+TEST_F(ServerClientTest, CoinsAtTheLimitsOfAnIntNeverTurnNegative) {
+  Register();
+  settings.setInt("unsentFishCoins", std::numeric_limits<int>::max());
+  Http().UpdateFishCoin(std::numeric_limits<int>::min(), true, HttpHelper::kNoEvent);
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), std::numeric_limits<int>::max());
+  EXPECT_EQ(data.GetFishCoin(), 9999);
+  for (const engine::HttpRequest& request : requests) {
+    EXPECT_THAT(request.body, testing::Not(testing::HasSubstr("=-"))) << request.body;
+  }
 }
 
 TEST_F(ServerClientTest, ATownReachesASecondDeviceUnlessItCannotBeDecodedBack) {
