@@ -17,6 +17,11 @@ using namespace engine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count of the bytes in use (g++ ships no header for it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
 namespace {
 
 constexpr Event kAllEvents = Event::Down | Event::UpInside | Event::UpOutside | Event::Cancelled;
@@ -506,7 +511,14 @@ TEST_F(Widgets, TheGlyphsOfSizesNotDrawnForAWhileAreLetGoAndDrawnAlikeAgain) {
     style.outline = outline;
     return text::rasterise(characters, style, 0, text::measure(characters, style, 0, false), 1);
   };
-  const auto heap = [] { return mallinfo2().uordblks; };
+  // The address sanitizer's allocator takes glibc's place, and glibc's count stays at 0 there.
+  const auto heap = []() -> std::size_t {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+  };
   const auto fontPages = [] {
     std::ifstream maps("/proc/self/smaps");
     std::size_t kilobytes = 0;
