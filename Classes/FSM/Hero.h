@@ -20,6 +20,7 @@ class Random;
 
 class Json;
 struct peopleInfo;
+struct giftConfig;
 
 // One straight leg of a walk, in the coordinates of the picture that shows the place.
 struct move_ {
@@ -141,6 +142,8 @@ class Hero final : public CombatUnit {
   void CalTalent(IntMap& own, IntMap& line, IntMap& wholeTeam) const;
   void CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const;
   static void CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& wholeTeam);
+  // The gift table's row of a gift at its rank: an empty row for a rank that has none.
+  static const giftConfig& GiftAtRank(int id, int rank);
 
   // ---- Names and pictures (HeroNames.cpp)
 

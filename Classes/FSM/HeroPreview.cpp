@@ -51,7 +51,7 @@ int HeroPreview::BattleScore(Hero& hero) {
   const giftConfigMgr& gifts = giftConfigMgr::Instance();
   float giftFactor = 1.f;
   for (const auto& [id, rank] : hero.talents) giftFactor += gifts.Get(id).scoreFactor;
-  for (const auto& [id, rank] : hero.skills) giftFactor += gifts.Get(id + rank - 1).scoreFactor;
+  for (const auto& [id, rank] : hero.skills) giftFactor += Hero::GiftAtRank(id, rank).scoreFactor;
   const skillConfigMgr& skillRows = skillConfigMgr::Instance();
   float skillFactor = 1.f;
   for (const auto& [key, cooldown] : hero.battleSkills) {

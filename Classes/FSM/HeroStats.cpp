@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
@@ -113,11 +115,18 @@ void Hero::CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
   CalValue(skills, own, line, wholeTeam);
 }
 
+const giftConfig& Hero::GiftAtRank(int id, int rank) {
+  static const giftConfig kNone{};
+  // A damaged save may hold any rank, so the sum is made in 64 bits; a row that no int can name
+  // does not exist.
+  const std::int64_t row = std::int64_t{id} + rank - 1;
+  return std::in_range<int>(row) ? giftConfigMgr::Instance().Get(static_cast<int>(row)) : kNone;
+}
+
 void Hero::CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& wholeTeam) {
   IntMap* const targets[] = {&own, &line, &wholeTeam};
   for (const auto& [id, rank] : gifts) {
-    for (const giftConfig::Effect& effect :
-         giftConfigMgr::Instance().Get(id + rank - 1).Effects()) {
+    for (const giftConfig::Effect& effect : GiftAtRank(id, rank).Effects()) {
       if (effect.scope < kOwn || effect.scope > kWholeTeam) continue;
       int& percent = (*targets[effect.scope - kOwn])[effect.kind];
       percent = static_cast<int>(percent + effect.value);

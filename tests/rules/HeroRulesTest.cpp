@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/HeroPlaza.h"
@@ -96,6 +98,23 @@ TEST_F(HeroRules, MasteredSkillsAreNotOfferedAgain) {
   hero.StudySkill(20);
   EXPECT_THAT(hero.skillOffer, ElementsAre(all[1], all[4]));
   EXPECT_EQ(data.diamonds, 480);
+}
+
+// A damaged save may hold any rank. A rank whose row no int can name gives nothing, where the
+// sum of the id and the rank overflowed.
+TEST_F(HeroRules, ASkillOfARankBeyondAnyRowGivesNothing) {
+  std::vector<int> all;
+  DataHelper::GiftSkillList(all);
+  Hero& hero = Adventurer(20);
+  hero.RefreshAttr();
+  const HeroAttr plain = hero.attr;
+  const int score = HeroPreview::BattleScore(hero);
+  for (const int rank : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+    hero.skills = {{all[0], rank}, {all[1], rank}};
+    hero.RefreshAttr();
+    EXPECT_EQ(hero.attr, plain) << rank;
+    EXPECT_EQ(HeroPreview::BattleScore(hero), score) << rank;
+  }
 }
 
 TEST_F(HeroRules, ExperienceIsDampedAboveTheTownsLevel) {
