@@ -4,6 +4,7 @@
 
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Util/BlockingNotice.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/FormBody.h"
 #include "Classes/Util/NativeCallbacks.h"
 #include "Classes/Util/ServerReply.h"
@@ -130,6 +131,7 @@ void HttpHelper::NppaLoginout(int no, const std::string& si, int bt, std::int64_
 void HttpHelper::ReportPlay(bool started) {
   const std::string person = Settings::instance().getString(GlobalKey::kRealNameRecord);
   const int isGuest = person.empty() ? 1 : 0;
-  NppaLoginout(1, ShortDeviceId(), started ? 1 : 0, engine::Clock::seconds() - kReportLeadSeconds,
-               isGuest, ShortDeviceId(), person);
+  NppaLoginout(1, ShortDeviceId(), started ? 1 : 0,
+               Helper::AddSeconds(engine::Clock::seconds(), -kReportLeadSeconds), isGuest,
+               ShortDeviceId(), person);
 }

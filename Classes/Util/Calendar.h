@@ -1,11 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/base/Clock.h"
 
 namespace Helper {
 
 // The times of claimed rewards are stored as seconds from this moment.
 inline constexpr int kRewardEpoch = 1514739661;
+
+// A time moved by some seconds, held at the ends of 64 bits: a clock set far out, or a damaged
+// saved time, must not wrap around.
+inline std::int64_t AddSeconds(std::int64_t time, std::int64_t seconds) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(time, seconds, &sum)) return sum;
+  return seconds > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+}
+
+// The seconds from one time to another, held at the ends of 64 bits.
+inline std::int64_t SecondsBetween(std::int64_t from, std::int64_t to) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(to, from, &difference)) return difference;
+  return to > from ? std::numeric_limits<std::int64_t>::max()
+                   : std::numeric_limits<std::int64_t>::min();
+}
 
 // The number of a time's local day. It is stored, and counts 365 days to every year.
 inline int GetDays(std::int64_t seconds) {

@@ -1,6 +1,8 @@
 #include "engine/base/Clock.h"
 
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include "engine/base/Forever.h"
 
@@ -16,6 +18,17 @@ struct ClockSource {
 double Clock::now() {
   if (const auto& read = forever<ClockSource>().read) return read();
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t Clock::seconds() {
+  using Limits = std::numeric_limits<std::int64_t>;
+  // 2^63, the first double past the largest 64-bit value; converting it or more is undefined.
+  constexpr double kBeyond = 0x1p63;
+  const double time = now();
+  if (std::isnan(time)) return 0;
+  if (time >= kBeyond) return Limits::max();
+  if (time <= -kBeyond) return Limits::min();
+  return static_cast<std::int64_t>(time);
 }
 
 std::tm Clock::localTime(std::int64_t unixSeconds) {

@@ -11,7 +11,8 @@ class Clock {
  public:
   // Seconds since 1970, with a fraction.
   static double now();
-  static std::int64_t seconds() { return static_cast<std::int64_t>(now()); }
+  // The whole seconds of now(), held at the ends of 64 bits for a clock set beyond them.
+  static std::int64_t seconds();
 
   // The calendar date and time of day in the player's time zone.
   static std::tm localTime(std::int64_t unixSeconds);

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Events.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
@@ -91,4 +95,30 @@ TEST(Files, TheFirstFolderWinsAndANewListIsSearchedAfresh) {
   files.setSearchPaths({"ch"});
   EXPECT_EQ(files.read("logo.png"), "ch");
   EXPECT_THAT(files.resolve("en/logo.png"), EndsWith("en/logo.png"));
+}
+
+// A clock set out past what 64 bits hold, or broken, reads as the nearest end: a conversion of
+// such a double is undefined, and wrapped around to the far past.
+TEST(Clock, WholeSecondsStopAtTheEndsOf64Bits) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  const struct {
+    double now;
+    std::int64_t seconds;
+  } cases[] = {
+      {0, 0},
+      {2'147'483'648.75, 2'147'483'648},
+      {-1.5, -1},
+      {0x1p62, std::int64_t{1} << 62},
+      {0x1p63, Limits::max()},
+      {1e300, Limits::max()},
+      {HUGE_VAL, Limits::max()},
+      {-0x1p63, Limits::min()},
+      {-1e300, Limits::min()},
+      {std::nan(""), 0},
+  };
+  for (const auto& [now, seconds] : cases) {
+    Clock::setSource([now] { return now; });
+    EXPECT_EQ(Clock::seconds(), seconds) << now;
+  }
+  Clock::setSource(nullptr);
 }

@@ -18,6 +18,7 @@
 #include "Classes/FSM/NewTown.h"
 #include "Classes/Town/SlotLoading.h"
 #include "Classes/Town/TownLoop.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
@@ -174,15 +175,18 @@ void SendTeams(const TownPlan& plan) {
       Dispatch::OnMission(team, region, region);
     } else {
       const expeditionConfig& row = (expedition++)->second;
-      Dispatch::OnExpedition(team, -(row.id * 10 + 1), WallClockSeconds() + row.tier1Seconds);
+      Dispatch::OnExpedition(team, -(row.id * 10 + 1),
+                             Helper::AddSeconds(WallClockTime(), row.tier1Seconds));
     }
   }
 }
 
-int GoodsOnSale(const DataManager& town) {
+// The goods that the shelves hold and show, those not sold yet. A clock at 0 lists them at 0, which
+// the shops show but do not offer: counting only the offered ones, the town waited for ever.
+int GoodsOnShelves(const DataManager& town) {
   int count = 0;
   for (const auto& [seller, shelf] : town.shelves) {
-    count += std::ranges::count_if(shelf, &shopItemInfo::IsOnSale);
+    count += std::ranges::count_if(shelf, [](const ShelfItem& item) { return item->listTime >= 0; });
   }
   return count;
 }
@@ -201,8 +205,8 @@ const Shop& ShopFor(int itemId) {
 void Stock(DataManager& town, const TownPlan& plan) {
   Random& random = Random::rules();
   const std::vector<const itemConfig*> catalogue = Catalogue(town);
-  for (int missing = plan.goods - GoodsOnSale(town); missing > 0;
-       missing = plan.goods - GoodsOnSale(town)) {
+  for (int missing = plan.goods - GoodsOnShelves(town); missing > 0;
+       missing = plan.goods - GoodsOnShelves(town)) {
     const itemConfig& item = *random.pick(catalogue);
     const int quality = random.range(1, 3);
     const int itemId = MakeItemId(item.id, quality);
