@@ -13,6 +13,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/FSM/TeamWages.h"
+#include "Classes/Util/Calendar.h"
 #include "engine/base/Clock.h"
 
 namespace WorldActions {
@@ -88,9 +89,9 @@ bool IsExpedition(int destination) {
   return ExpeditionCost(destination) != 1;
 }
 
-int ExpeditionEnd(int destination) {
+std::int64_t ExpeditionEnd(int destination) {
   const auto tier = TierOf(destination);
-  return tier ? static_cast<int>(engine::Clock::now() + tier->seconds) : 0;
+  return tier ? Helper::AddSeconds(engine::Clock::seconds(), tier->seconds) : 0;
 }
 
 int DispatchFee(int team, int destination) {

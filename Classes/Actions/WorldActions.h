@@ -30,7 +30,7 @@ bool IsExpedition(int destination);
 // What the expedition's choice costs; 1 for a destination that is not one.
 int ExpeditionCost(int destination);
 // When an expedition sent now would end on the wall clock; 0 for a destination that is not one.
-int ExpeditionEnd(int destination);
+std::int64_t ExpeditionEnd(int destination);
 // The gold it takes to send the team there.
 int DispatchFee(int team, int destination);
 // Nobody in the team is out, resting or in the church. True for an empty team.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "engine/base/Clock.h"
@@ -15,6 +16,11 @@ inline int ClampToInt(double value) {
 // The wall clock as the game state keeps it.
 inline int WallClockSeconds() {
   return ClampToInt(engine::Clock::now());
+}
+
+// The same in 64 bits, for the times that are kept past January 2038.
+inline std::int64_t WallClockTime() {
+  return engine::Clock::seconds();
 }
 
 // The whole seconds until a time of the wall clock; negative once it has passed.

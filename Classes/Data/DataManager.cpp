@@ -23,7 +23,7 @@ DataManager::DataManager() {
 
 void DataManager::StartAfresh() {
   static_cast<TownState&>(*this) = {};
-  saveTime = WallClockSeconds();
+  saveTime = WallClockTime();
   ResetRecruitTime(true);
 }
 

@@ -60,14 +60,15 @@ struct TownState {
   std::array<int, 3> researchPoints{};
 
   // Timers and counters.
-  int nextRecruitTime = 0;
+  // Times are kept in 64 bits, and saved as ints while they fit one, until January 2038.
+  std::int64_t nextRecruitTime = 0;
   // When the current periods of the fountain and of the rent began.
   std::int64_t plazaRewardTime = 0;
   std::int64_t townRewardTime = 0;
   // Seconds until the missions on offer are drawn again.
   int missionCountdown = 0;
-  int saveTime = 0;
-  int firstSaveTime = 0;
+  std::int64_t saveTime = 0;
+  std::int64_t firstSaveTime = 0;
   // Minus the town's class, or, while positive, the class of a promotion under way.
   int townClassCounter = -1;
   // -1 until the one-time grant of runes, then the number granted.

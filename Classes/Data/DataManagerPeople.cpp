@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "Classes/Config/BattleTables.h"
@@ -9,6 +10,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/TownAdventurers.h"
+#include "Classes/Util/Calendar.h"
 #include "engine/base/Random.h"
 
 namespace {
@@ -47,12 +49,12 @@ int DataManager::RecruitTime() {
 }
 
 void DataManager::ResetRecruitTime(bool addPeriod) {
-  nextRecruitTime = ClampToInt(engine::Clock::now() + (addPeriod ? RecruitTime() : 0));
+  nextRecruitTime = Helper::AddSeconds(WallClockTime(), addPeriod ? RecruitTime() : 0);
 }
 
 int DataManager::CalRecruitTime() const {
-  const int now = WallClockSeconds();
-  return nextRecruitTime > now ? nextRecruitTime - now : 0;
+  const std::int64_t left = Helper::SecondsBetween(WallClockTime(), nextRecruitTime);
+  return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max()));
 }
 
 void DataManager::CreateHeroName(peopleInfo& candidate) {

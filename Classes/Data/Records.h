@@ -119,7 +119,8 @@ struct Expedition {
 
   // The marker and tier chosen on the mission map.
   int code = 0;
-  int endTime = 0;
+  // On the wall clock, in 64 bits: expeditions may come home after January 2038.
+  std::int64_t endTime = 0;
 };
 
 // One place in the list of missions. An id from 1 to the number of regions is that region's

@@ -74,7 +74,7 @@ void Dispatch::OnMission(int team, int missionId, int region) {
   DataManager::Instance().SetMissonState(missionId, team);
 }
 
-void Dispatch::OnExpedition(int team, int code, int endTime) {
+void Dispatch::OnExpedition(int team, int code, std::int64_t endTime) {
   for (Hero* hero : Muster(team, code, code)) {
     hero->mission = code;
     DataManager::Instance().expeditions[hero->leaderId] = {code, endTime};

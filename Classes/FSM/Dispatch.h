@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 class Hero;
@@ -20,7 +21,7 @@ bool IsOut(int team);
 void OnMission(int team, int missionId, int region);
 
 // The team is away at once, until endTime on the wall clock. The code is negative.
-void OnExpedition(int team, int code, int endTime);
+void OnExpedition(int team, int code, std::int64_t endTime);
 
 // Sends everybody back into town life and drops the saved battles.
 void RecallAll();

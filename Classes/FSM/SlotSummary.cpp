@@ -123,8 +123,8 @@ void SlotSummary::GetBaseInfo(const std::string& baseText) {
   }
   diamonds = check.Int(base[BaseKey::kDiamonds]);
   townName = check.String(base[BaseKey::kTownName], townName);
-  saveTime = base[BaseKey::kSaveTime].AsInt();
-  createTime = base[BaseKey::kFirstSaveTime].AsInt();
+  saveTime = base[BaseKey::kSaveTime].AsInt64();
+  createTime = base[BaseKey::kFirstSaveTime].AsInt64();
   int nameId = base[BaseKey::kTownNameId].AsInt(-1);
   // A drawn name stored without its id was listed as stored, in the language it was drawn in.
   if (nameId == -1) nameId = Helper::FindNameIdInAnyLanguage(townName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,8 +24,8 @@ class SlotSummary {
   std::string townName = "TownName";
   int gold = 0;
   int diamonds = 0;
-  int saveTime = 0;
-  int createTime = 0;
+  std::int64_t saveTime = 0;
+  std::int64_t createTime = 0;
   int heroCount = 0;
   int specialHeroCount = 0;
   // Archives leave this 0.

@@ -95,7 +95,7 @@ int Helper::CheckingAdShow(int& wait) {
   }
   if (DaysSinceVisit() < 0) return AdVisitor::kUnavailable;
 
-  const int now = TimeHelper::Instance().GetTime();
+  const std::int64_t now = TimeHelper::Instance().GetTime();
   if (AdVisitor::IsDoneForToday()) {
     wait = kDay - GetDaySeconds(now);
     return AdVisitor::kUnavailable;

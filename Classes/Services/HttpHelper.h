@@ -130,7 +130,8 @@ class HttpHelper {
   // Replies as ServiceEvent::kCloudCopiesRead. Decode each archive with ZLibHelper::zlibUncompress.
   void archiveDownload(int userId, const std::string& userCode);
   // Replies as ServiceEvent::CloudCopyStored(serverSlot).
-  void archiveUpload(int userId, int serverSlot, int createTime, const std::string& archive);
+  void archiveUpload(int userId, int serverSlot, std::int64_t createTime,
+                     const std::string& archive);
   // The text last sent for each server slot.
   static inline std::map<int, std::string> s_archiveMapCache;
 

@@ -24,7 +24,7 @@ void HttpHelper::archiveDownload(int userId, const std::string& userCode) {
          ServiceEvent::kCloudCopiesRead);
 }
 
-void HttpHelper::archiveUpload(int userId, int serverSlot, int createTime,
+void HttpHelper::archiveUpload(int userId, int serverSlot, std::int64_t createTime,
                                const std::string& archive) {
   Log::debug("\n原始大小：{}", archive.size());
   std::string encoded = archive;

@@ -131,8 +131,9 @@ void CloudKitManager_Bridge::OnDownloaded(const EventData& event) {
 void CloudKitManager_Bridge::TakeCopy(int slot, const Json& data) {
   const Json& created = data[fmt::format("ArchiveCreateTime{}", ServerSlot(slot))];
   const Json& encoded = data[fmt::format("ArchiveData{}", ServerSlot(slot))];
-  if (!created.IsInt() || !encoded.IsString()) return;
-  if (created.AsInt() != 0) ZLibHelper::zlibUncompress(s_archiveMap[slot] = encoded.AsString());
+  // A town first saved after January 2038 has a time that needs more than an int.
+  if (!created.IsInt64() || !encoded.IsString()) return;
+  if (created.AsInt64() != 0) ZLibHelper::zlibUncompress(s_archiveMap[slot] = encoded.AsString());
 
   // The server may order a restore, which the town chooser carries out if it is open.
   if (data["ArchiveFlag1"].AsInt() == 1) {

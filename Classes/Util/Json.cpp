@@ -291,6 +291,15 @@ int JsonCheck::Int(const Json& value, int absent) {
   return value.IsNull() ? absent : Int(value);
 }
 
+std::int64_t JsonCheck::Time(const Json& value) {
+  Require(value.IsInt64());
+  return value.AsInt64();
+}
+
+std::int64_t JsonCheck::Time(const Json& value, std::int64_t absent) {
+  return value.IsNull() ? absent : Time(value);
+}
+
 float JsonCheck::Float(const Json& value, float absent) {
   return value.IsNull() ? absent : Float(value);
 }

@@ -121,6 +121,9 @@ class JsonCheck {
   const std::string& String(const Json& value);
   // These may be absent, but must have the right type when they are there.
   int Int(const Json& value, int absent);
+  // A time: an int until January 2038, a larger whole number after it.
+  std::int64_t Time(const Json& value);
+  std::int64_t Time(const Json& value, std::int64_t absent);
   float Float(const Json& value, float absent);
   std::string String(const Json& value, std::string_view absent);
 

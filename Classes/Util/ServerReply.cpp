@@ -32,6 +32,11 @@ std::optional<int> ServerReply::Int(std::string_view key) const {
   return value.IsInt() ? std::optional(value.AsInt()) : std::nullopt;
 }
 
+std::optional<std::int64_t> ServerReply::Int64(std::string_view key) const {
+  const Json& value = Data()[key];
+  return value.IsInt64() ? std::optional(value.AsInt64()) : std::nullopt;
+}
+
 std::optional<std::int64_t> ServerReply::State(int stateId) const {
   const Json& value = Data()[StateKey(stateId)];
   return value.IsInt64() ? std::optional(value.AsInt64()) : std::nullopt;

@@ -22,6 +22,8 @@ class ServerReply {
   const Json& Data() const;
   // A member of Data().
   std::optional<int> Int(std::string_view key) const;
+  // A member of Data() that may need 64 bits, such as a time.
+  std::optional<std::int64_t> Int64(std::string_view key) const;
   // The answer to HttpHelper::QueryState.
   std::optional<std::int64_t> State(int stateId) const;
   // The same, for a state that must fit an int.

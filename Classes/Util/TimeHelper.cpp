@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/ServerRequests.h"
 #include "Classes/Util/UserData.h"
@@ -35,19 +36,22 @@ int Saturated(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
-// Credits the time since the slot was last settled, less the seconds that the game has run.
-void SettleTimeAway(int slot, int now) {
-  const int last = GetIntData(kLastServerTime, slot, kUnset);
+// Credits the time since the slot was last settled, less the seconds that the game has run. The
+// time of the last settling is kept in 64 bits, so an absence across January 2038 still counts.
+void SettleTimeAway(int slot, std::int64_t now) {
+  const std::int64_t last = GetTimeData(kLastServerTime, slot, kUnset);
   // A town backed up before it was first settled comes back with 0: taken as a time, it would be
   // credited with decades away.
   if (last != kUnset && last != 0) {
-    const std::int64_t away = std::int64_t{now} - last - GetIntData(kSecondsRun, slot, 0);
+    const std::int64_t away =
+        AddSeconds(SecondsBetween(last, now), -std::int64_t{GetIntData(kSecondsRun, slot, 0)});
     if (away > 0) {
-      SetIntData(kSecondsAway, slot, Saturated(GetIntData(kSecondsAway, slot, kUnset) + away));
+      SetIntData(kSecondsAway, slot,
+                 Saturated(AddSeconds(GetIntData(kSecondsAway, slot, kUnset), away)));
     }
     SetIntData(kSecondsRun, slot, 0);
   }
-  SetIntData(kLastServerTime, slot, now);
+  SetTimeData(kLastServerTime, slot, now);
 }
 
 }  // namespace
@@ -75,24 +79,24 @@ TimeHelper::~TimeHelper() {
 }
 
 void TimeHelper::Init() {
-  startTime = static_cast<int>(engine::Clock::seconds());
+  startTime = engine::Clock::seconds();
   onlineTime = 0.f;
   ServerTime(true);
 }
 
-int TimeHelper::GetTime() const {
-  return Saturated(std::int64_t{startTime} + static_cast<int>(onlineTime) + offset);
+std::int64_t TimeHelper::GetTime() const {
+  return AddSeconds(AddSeconds(startTime, static_cast<int>(onlineTime)), offset);
 }
 
 void TimeHelper::GetServerTime(const std::string& eventName) {
   ServerRequests::Instance().Post("/api/gettime", "", eventName);
 }
 
-void TimeHelper::ServerTime(bool ask, int timestamp) {
+void TimeHelper::ServerTime(bool ask, std::int64_t timestamp) {
   if (ask) {
     GetServerTime(kServerTimeEvent);
   } else {
-    offset = Saturated(std::int64_t{timestamp} - startTime - static_cast<int>(onlineTime));
+    offset = SecondsBetween(AddSeconds(startTime, static_cast<int>(onlineTime)), timestamp);
   }
 }
 
@@ -106,7 +110,8 @@ void TimeHelper::OnTick(float dt) {
 }
 
 void TimeHelper::OnServerTime(const engine::EventData& event) {
-  const std::optional<int> now = ServerReply(event).Int("timestamp");
+  // Read in 64 bits: read as an int, a time past January 2038 was taken for no answer.
+  const std::optional<std::int64_t> now = ServerReply(event).Int64("timestamp");
   if (event.hasText && !now) return;
   if (now) {
     hasNetwork = true;
@@ -121,7 +126,7 @@ void TimeHelper::OnServerTime(const engine::EventData& event) {
   UserData::Save();
 }
 
-std::string ToTimeString(int time) {
+std::string ToTimeString(std::int64_t time) {
   const std::tm local = engine::Clock::localTime(time);
   char text[64];
   return {text, std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local)};

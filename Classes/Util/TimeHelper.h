@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Classes/Util/Restartable.h"
@@ -19,15 +20,15 @@ class TimeHelper {
   explicit TimeHelper(Restartable<TimeHelper>::Key);
   ~TimeHelper();
 
-  // Seconds since 1970.
-  int GetTime() const;
+  // Seconds since 1970. Kept in 64 bits: an int would stop in January 2038.
+  std::int64_t GetTime() const;
   // The server has told the time at least once in this run.
   bool IsHasNetwork() const { return hasNetwork; }
 
   // Asks for the server's time; the reply, with "timestamp", arrives as the named event.
   static void GetServerTime(const std::string& eventName);
   // Asks the server again, or else sets the clock to the timestamp.
-  void ServerTime(bool ask, int timestamp = 0);
+  void ServerTime(bool ask, std::int64_t timestamp = 0);
   void UpdateOnlineTime(float dt) { onlineTime += dt; }
   void Init();
 
@@ -35,8 +36,8 @@ class TimeHelper {
   void OnTick(float dt);
   void OnServerTime(const engine::EventData& event);
 
-  int offset = 0;
-  int startTime = 0;
+  std::int64_t offset = 0;
+  std::int64_t startTime = 0;
   float onlineTime = 0.f;
   bool hasNetwork = false;
   // Only the first reply of a run settles the time away.
@@ -44,6 +45,6 @@ class TimeHelper {
 };
 
 // The local date and time, as "2026/01/31 08:05:00".
-std::string ToTimeString(int time);
+std::string ToTimeString(std::int64_t time);
 
 }  // namespace Helper

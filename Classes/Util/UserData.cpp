@@ -79,3 +79,11 @@ int Helper::GetIntData(std::string_view key, int slot, int fallback) {
 void Helper::SetIntData(std::string_view key, int slot, int value) {
   Settings::instance().setInt(MakeingNewKey(key, slot), value);
 }
+
+std::int64_t Helper::GetTimeData(std::string_view key, int slot, std::int64_t fallback) {
+  return Settings::instance().getInt64(MakeingNewKey(key, slot), fallback);
+}
+
+void Helper::SetTimeData(std::string_view key, int slot, std::int64_t value) {
+  Settings::instance().setInt64(MakeingNewKey(key, slot), value);
+}

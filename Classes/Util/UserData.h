@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,10 @@ std::string MakeingNewKey(std::string_view key, int slot);
 // An int of the given slot, whichever slot is current.
 int GetIntData(std::string_view key, int slot, int fallback);
 void SetIntData(std::string_view key, int slot, int value);
+// The same for a time, which needs more than an int after January 2038. A time that fits an int
+// is stored as SetIntData stores it, so towns saved before then read the same.
+std::int64_t GetTimeData(std::string_view key, int slot, std::int64_t fallback);
+void SetTimeData(std::string_view key, int slot, std::int64_t value);
 
 }  // namespace Helper
 

@@ -242,6 +242,20 @@ void Settings::setInt(std::string_view key, int value) {
   setString(key, std::to_string(value));
 }
 
+std::int64_t Settings::getInt64(std::string_view key, std::int64_t fallback) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const std::string& text = found->second;
+  const char* const end = text.data() + text.size();
+  std::int64_t value = 0;
+  const auto parsed = std::from_chars(text.data(), end, value);
+  return parsed.ec == std::errc() && parsed.ptr == end ? value : fallback;
+}
+
+void Settings::setInt64(std::string_view key, std::int64_t value) {
+  setString(key, std::to_string(value));
+}
+
 std::string Settings::getString(std::string_view key, std::string_view fallback) const {
   const auto found = values_.find(key);
   return found == values_.end() ? std::string(fallback) : found->second;

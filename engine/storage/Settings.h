@@ -50,6 +50,10 @@ class Settings {
   // A value that is not a whole number reads as the fallback.
   int getInt(std::string_view key, int fallback = 0) const;
   void setInt(std::string_view key, int value);
+  // The same for values that may need 64 bits, such as times past 2038. One that fits an int is
+  // stored as setInt stores it.
+  std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
+  void setInt64(std::string_view key, std::int64_t value);
 
   // Any bytes come back unchanged.
   std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -73,6 +73,22 @@ TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
   EXPECT_FALSE(engine::Settings::instance().hasUnflushedChanges());
 }
 
+// Ints stop at 2147483647, on 19 January 2038: ten years away across it are counted, from a
+// time saved before it as an int.
+TEST_F(GameClockTest, TimeAwayAcrossJanuary2038IsCounted) {
+  now = 2'000'000'000;
+  SetIntData("YD4", 1, 3);
+  SetIntData("offlineTime", 1, 100);
+  SetIntData("delOfflineTime", 1, 0);
+  RunFor(600);
+  EXPECT_EQ(engine::Settings::instance().getString("b_lastServerTime"), "2000000000");
+  now += 315'576'000;
+  RunFor(10);
+  EXPECT_EQ(GetIntData("offlineTime", 1, -1), 100 + 315'576'000);
+  EXPECT_EQ(TimeHelper::Instance().GetTime(), 2'315'576'610);
+  EXPECT_EQ(engine::Settings::instance().getString("b_lastServerTime"), "2315576600");
+}
+
 TEST_F(GameClockTest, ATownBackedUpInItsFirstRunHasNotBeenAwaySince1970) {
   UserData::SetIntValue("YD4", 3);
   data.Save();

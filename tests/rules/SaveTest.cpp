@@ -173,6 +173,25 @@ TEST_F(SavedTown, ComesBackWhole) {
   EXPECT_EQ(data.npcLevels[2].level, 2);
 }
 
+// An int holds the seconds since 1970 until 19 January 2038. A town saved after that keeps its
+// times whole, and one saved before it keeps the form it had.
+TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
+  for (const std::int64_t time : {std::int64_t{2'147'480'000}, std::int64_t{4'102'444'800}}) {
+    now = static_cast<double>(time);
+    data.plazaRewardTime = time + 3000;
+    data.townRewardTime = time + 3700;
+    data.nextRecruitTime = time + 4000;
+    data.expeditions[3] = {102, time + 5000};
+    data.Save();
+    const TownState saved = data;
+    EXPECT_EQ(saved.saveTime, time);
+    now += 60;
+    Reload();
+    ExpectSameTown(saved);
+  }
+  EXPECT_THAT(UserData::GetStringValue("base"), HasSubstr("4102444800"));
+}
+
 TEST_F(SavedTown, ANoticeGivenTwiceIsHeldOnceAtItsNewestPlaceAsTheSaveBringsItBack) {
   data.tipNotices.clear();
   for (const int id : {5, 201, 5}) data.AddTipNotice(id);

@@ -181,6 +181,18 @@ TEST_F(TownScreen, TheRentIsPaidOnceAnHour) {
   EXPECT_NEAR(data.townRewardTime, Now(), 2);
 }
 
+// The server's clock passes 2147483647, the last second an int holds, on 19 January 2038.
+TEST_F(TownScreen, TheRentAndTheFountainPayPastJanuary2038) {
+  Start({.time = 2'147'480'000, .town = drive::Driver::Town::Mid});
+  Play("skip 3700\nwait 1.5");
+  const int diamonds = data.diamonds;
+  Play("tap UITownReward.OntBtn\nwait 2\ntap UIPlazaReward.OntBtn\nwait 2");
+  EXPECT_GT(data.diamonds, diamonds);
+  EXPECT_NEAR(data.townRewardTime, engine::Clock::seconds(), 5);
+  EXPECT_NEAR(data.plazaRewardTime, engine::Clock::seconds(), 3);
+  EXPECT_GT(data.townRewardTime, 2'147'483'647);
+}
+
 TEST_F(TownScreen, AClaimThatTheServerDoesNotConfirmGrantsNothing) {
   data.plazaRewardTime = Now() - 100;
   Play("tap UIPlazaReward.OntBtn");

@@ -31,7 +31,7 @@ Json WriteBase(TownState& town) {
   using namespace BaseKey;
   ClampBalances(town);
   LookUpTownName(town);
-  town.saveTime = WallClockSeconds();
+  town.saveTime = WallClockTime();
   if (town.firstSaveTime == 0) town.firstSaveTime = town.saveTime;
 
   Json record;
@@ -42,8 +42,8 @@ Json WriteBase(TownState& town) {
       .Set(kBluePoints, town.researchPoints[1])
       .Set(kPurplePoints, town.researchPoints[2])
       .Set(kNextRecruitTime, town.nextRecruitTime)
-      .Set(kPlazaRewardTime, static_cast<int>(town.plazaRewardTime))
-      .Set(kTownRewardTime, static_cast<int>(town.townRewardTime))
+      .Set(kPlazaRewardTime, town.plazaRewardTime)
+      .Set(kTownRewardTime, town.townRewardTime)
       .Set(kMissionCountdown, town.missionCountdown)
       .Set(kTownName, town.townName)
       .Set(kSaveTime, town.saveTime)
@@ -65,13 +65,13 @@ Json WriteBase(TownState& town) {
 void ReadTimers(const Json& record, JsonCheck& check, TownState& town) {
   using namespace BaseKey;
   const int missionPeriod = Tuning::Int("Misson.Time");
-  town.nextRecruitTime = check.Int(record[kNextRecruitTime]);
-  town.plazaRewardTime = check.Int(record[kPlazaRewardTime], 0);
-  town.townRewardTime = check.Int(record[kTownRewardTime], 0);
+  town.nextRecruitTime = check.Time(record[kNextRecruitTime]);
+  town.plazaRewardTime = check.Time(record[kPlazaRewardTime], 0);
+  town.townRewardTime = check.Time(record[kTownRewardTime], 0);
   town.missionCountdown =
       std::min(check.Int(record[kMissionCountdown], missionPeriod), missionPeriod);
-  town.saveTime = check.Int(record[kSaveTime], WallClockSeconds());
-  town.firstSaveTime = check.Int(record[kFirstSaveTime], town.firstSaveTime);
+  town.saveTime = check.Time(record[kSaveTime], WallClockTime());
+  town.firstSaveTime = check.Time(record[kFirstSaveTime], town.firstSaveTime);
 }
 
 // A name from the table follows the language; a typed one stays as it is.

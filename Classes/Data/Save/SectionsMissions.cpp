@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/MissionTables.h"
@@ -70,10 +73,14 @@ Json WriteExpeditions(TownState& town) {
 }
 
 void ReadExpeditions(const Json& json, JsonCheck& check, TownState& town) {
-  const std::vector<int> values = check.Ints(json[kExpeditionsKey], 3);
+  // Three numbers each: the leader, the code and the end, which is a time and may need 64 bits.
+  const std::span<const Json> items = check.Items(json[kExpeditionsKey]);
   town.expeditions.clear();
-  for (std::size_t i = 0; i < values.size(); i += 3) {
-    town.expeditions[values[i]] = {values[i + 1], values[i + 2]};
+  if (!check.Require(items.size() % 3 == 0 && std::ranges::all_of(items, &Json::IsInt64))) return;
+  for (std::size_t i = 0; i < items.size(); i += 3) {
+    const int leader = check.Int(items[i]), code = check.Int(items[i + 1]);
+    if (!check.Ok()) return town.expeditions.clear();
+    town.expeditions[leader] = {code, items[i + 2].AsInt64()};
   }
 }
 

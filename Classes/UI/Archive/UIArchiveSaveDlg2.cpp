@@ -8,7 +8,7 @@
 
 namespace {
 
-void UpdateColor(Label* label, int value, int replaced) {
+void UpdateColor(Label* label, std::int64_t value, std::int64_t replaced) {
   if (value != replaced) label->setTextColor(value > replaced ? kGoodColor : kBadColor);
 }
 

@@ -69,7 +69,7 @@ UIMissonGarrison* UIMissonGarrisonView::RowOnScreen(int team) {
   return Self() ? Self()->RowOf(team) : nullptr;
 }
 
-int UIMissonGarrisonView::TimeValue() const {
+std::int64_t UIMissonGarrisonView::TimeValue() const {
   return WorldActions::ExpeditionEnd(destination_);
 }
 

@@ -30,7 +30,7 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
 
   int DotValue() const { return destination_; }
   // When the expedition would end, and what it costs. For a mission they are 0 and 1.
-  int TimeValue() const;
+  std::int64_t TimeValue() const;
   int CoinMultipleValue() const;
 
   // Sends the chosen team, or says why it cannot go.

@@ -58,7 +58,8 @@ void TimedReward<T>::OntBtn(Sender, Event) {
 template <class T>
 void TimedReward<T>::OnServerTime(const EventData& event) {
   if (!event.hasText) return UITextTip::ShowTip(TextCode::NoNetwork);
-  const std::optional<int> now = ServerReply(event).Int("timestamp");
+  // Read in 64 bits: read as an int, a time past January 2038 was taken for no answer.
+  const std::optional<std::int64_t> now = ServerReply(event).Int64("timestamp");
   if (!now) return;
 
   const TownActions::TimedReward reward{T::kTerms.start, T::kTerms.grant,
