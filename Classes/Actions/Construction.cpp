@@ -106,7 +106,7 @@ Refusal Start(const buildingConfig& level, const Quote& shown) {
   }
   buildingInfo& site = town.buildings[level.id];
   site.state = buildingInfo::kUnderConstruction;
-  site.finishTime = static_cast<int>(engine::Clock::now() + Duration(level));
+  site.finishTime = engine::Clock::wholeSeconds(engine::Clock::now() + Duration(level));
   return {};
 }
 

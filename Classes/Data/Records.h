@@ -21,7 +21,8 @@ struct buildingInfo {
 
   int level = 0;
   int state = kIdle;
-  int finishTime = 0;
+  // On the wall clock, in 64 bits, as are the study's start below: they may fall after 2038.
+  std::int64_t finishTime = 0;
 };
 
 // One item on a shop shelf.
@@ -55,7 +56,7 @@ struct skillInfo {
 
   int level = 0;
   int studyDuration = 0;
-  int studyStart = 0;
+  std::int64_t studyStart = 0;
   // Filled in by DataManager::CurStudyingSkill only.
   int skillId = 0;
 };

@@ -93,7 +93,7 @@ Refusal Study(int skillId, int level, const Quote& shown) {
   }
   record.level = row.level;
   record.studyDuration = row.researchTime;
-  record.studyStart = static_cast<int>(engine::Clock::seconds());
+  record.studyStart = engine::Clock::seconds();
   return {};
 }
 

@@ -21,10 +21,13 @@ double Clock::now() {
 }
 
 std::int64_t Clock::seconds() {
+  return wholeSeconds(now());
+}
+
+std::int64_t Clock::wholeSeconds(double time) {
   using Limits = std::numeric_limits<std::int64_t>;
   // 2^63, the first double past the largest 64-bit value; converting it or more is undefined.
   constexpr double kBeyond = 0x1p63;
-  const double time = now();
   if (std::isnan(time)) return 0;
   if (time >= kBeyond) return Limits::max();
   if (time <= -kBeyond) return Limits::min();

@@ -13,6 +13,8 @@ class Clock {
   static double now();
   // The whole seconds of now(), held at the ends of 64 bits for a clock set beyond them.
   static std::int64_t seconds();
+  // The whole seconds of a time, toward zero, held at the ends of 64 bits; 0 for no number.
+  static std::int64_t wholeSeconds(double time);
 
   // The calendar date and time of day in the player's time zone.
   static std::tm localTime(std::int64_t unixSeconds);

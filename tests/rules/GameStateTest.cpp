@@ -8,6 +8,7 @@
 #include "Classes/FSM/HeroPreview.h"
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/UserData.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Events.h"
 #include "tests/support/RulesTest.h"
 
@@ -184,21 +185,27 @@ TEST_F(GameState, TheFountainPaysByLevelAndCards) {
   EXPECT_EQ(data.gold, 3120);
 }
 
+// Also for a study begun after 19 January 2038, where the seconds since 1970 outgrow an int.
 TEST_F(GameState, ASkillCountsOnlyOnceItsStudyIsEnded) {
   EXPECT_THAT(data.GetStudySkills(9, 2, 10), AllOf(Contains(200), Not(Contains(210))));
   EXPECT_EQ(data.CurStudyingSkill(9), nullptr);
 
-  data.learnedSkills[200] = nullptr;
-  data.learnedSkills[210] = std::make_shared<skillInfo>(skillInfo{1, 60, kStartTime});
-  skillInfo* study = data.CurStudyingSkill(9);
-  ASSERT_NE(study, nullptr);
-  EXPECT_EQ(study->skillId, 210);
-  EXPECT_EQ(study->CheckStudyingTime(true), 60);
-  now += 60;
-  EXPECT_EQ(study->CheckStudyingTime(false), 0);
-  EXPECT_EQ(study->CurSkillLv(), 0);
-  study->CheckStudyingTime(true);
-  EXPECT_EQ(study->CurSkillLv(), 1);
+  for (const double start : {double{kStartTime}, 4'102'444'800.0}) {
+    now = start;
+    data.learnedSkills[200] = nullptr;
+    data.learnedSkills[210] = std::make_shared<skillInfo>(skillInfo{1, 60});
+    data.learnedSkills[210]->studyStart = engine::Clock::seconds();
+    skillInfo* study = data.CurStudyingSkill(9);
+    ASSERT_NE(study, nullptr) << start;
+    EXPECT_EQ(study->skillId, 210);
+    EXPECT_EQ(study->CurSkillLv(), 0) << start;
+    EXPECT_EQ(study->CheckStudyingTime(true), 60) << start;
+    now += 60;
+    EXPECT_EQ(study->CheckStudyingTime(false), 0);
+    EXPECT_EQ(study->CurSkillLv(), 0);
+    study->CheckStudyingTime(true);
+    EXPECT_EQ(study->CurSkillLv(), 1);
+  }
 }
 
 using Recruitment = RulesTest;

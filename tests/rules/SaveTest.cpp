@@ -182,6 +182,8 @@ TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
     data.townRewardTime = time + 3700;
     data.nextRecruitTime = time + 4000;
     data.expeditions[3] = {102, time + 5000};
+    data.buildings[BuildingId::kTownHall].finishTime = time + 6000;
+    data.learnedSkills[200]->studyStart = time + 10;
     data.Save();
     const TownState saved = data;
     EXPECT_EQ(saved.saveTime, time);

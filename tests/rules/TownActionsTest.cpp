@@ -112,21 +112,26 @@ TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
   }
 }
 
+// Also when it is to stand after 19 January 2038, where the seconds since 1970 outgrow an int.
 TEST_F(TownActionsTest, ABuildingRisesForItsGoldAndMaterialsAfterItsTime) {
-  HallAt(2);
-  const buildingConfig& next = NextHall();
-  const auto [stone, stones] = next.Materials()[0];
-  data.worldBag[stone] = stones + 3;
-  data.gold = next.gold + 10;
+  for (const double start : {double{kStartTime}, 2'147'483'000.0, 4'102'444'800.0}) {
+    now = start;
+    HallAt(2);
+    const buildingConfig& next = NextHall();
+    const auto [stone, stones] = next.Materials()[0];
+    data.worldBag[stone] = stones + 3;
+    data.gold = next.gold + 10;
 
-  ASSERT_FALSE(BuildHall());
+    ASSERT_FALSE(BuildHall());
 
-  EXPECT_EQ(data.gold, 10);
-  EXPECT_EQ(data.worldBag[stone], 3);
-  EXPECT_TRUE(Construction::IsRunning(BuildingId::kTownHall));
-  EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 2);
-  EXPECT_EQ(Construction::SecondsLeft(BuildingId::kTownHall),
-            static_cast<int>(Construction::Duration(next)));
+    EXPECT_EQ(data.gold, 10);
+    EXPECT_EQ(data.worldBag[stone], 3);
+    EXPECT_TRUE(Construction::IsRunning(BuildingId::kTownHall)) << start;
+    EXPECT_EQ(data.buildings[BuildingId::kTownHall].level, 2);
+    EXPECT_EQ(Construction::SecondsLeft(BuildingId::kTownHall),
+              static_cast<int>(Construction::Duration(next)))
+        << start;
+  }
 }
 
 TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) {

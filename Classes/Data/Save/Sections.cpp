@@ -21,10 +21,10 @@ bool Read(const Section& section, std::string_view text, TownState& draft) {
   return check.Ok();
 }
 
-Json Record(std::initializer_list<int> fields) {
+Json Record(std::initializer_list<std::int64_t> fields) {
   Json record;
   int key = 0;
-  for (int field : fields) record.Set(key++, field);
+  for (const std::int64_t field : fields) record.Set(key++, field);
   return record;
 }
 

@@ -48,7 +48,7 @@ std::span<const Section> Sections();
 bool Read(const Section& section, std::string_view text, TownState& draft);
 
 // A record is an object with its fields under "0", "1" and so on.
-Json Record(std::initializer_list<int> fields);
+Json Record(std::initializer_list<std::int64_t> fields);
 // An object of one member.
 Json Wrap(std::string_view key, Json value);
 

@@ -25,7 +25,7 @@ void ReadBuildings(const Json& json, JsonCheck& check, TownState& town) {
   for (const auto& member : json.Members()) {
     const Json& record = member.value;
     town.buildings[member.Id()] = {check.Int(record["0"]), check.Int(record["1"]),
-                                   check.Int(record["2"])};
+                                   check.Time(record["2"])};
   }
 }
 

@@ -127,7 +127,7 @@ void ReadSkills(const Json& json, JsonCheck& check, TownState& town) {
   for (const auto& member : json.Members()) {
     const Json& record = member.value;
     town.learnedSkills[member.Id()] = std::make_shared<skillInfo>(
-        skillInfo{check.Int(record["0"]), check.Int(record["1"]), check.Int(record["2"])});
+        skillInfo{check.Int(record["0"]), check.Int(record["1"]), check.Time(record["2"])});
   }
 }
 
