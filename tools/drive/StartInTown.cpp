@@ -18,7 +18,7 @@ void startInTown(Driver& driver, Driver::Town town) {
   engine::HttpClient::instance().settle();
   PrepareTown(town == Driver::Town::Mid ? TownPlan::Mid() : TownPlan::Late());
   // A town this old was there when the run began, so its time away counts from now on.
-  UserData::SetIntValue("lastServerTime", static_cast<int>(engine::Clock::seconds()));
+  Helper::SetTimeData("lastServerTime", UserData::s_archiveIndex, engine::Clock::seconds());
   UserData::SetIntValue("delOfflineTime", 0);
   UserData::Save();
   engine::Director::instance().replaceScene(HelloWorld::createScene());
