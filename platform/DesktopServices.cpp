@@ -163,7 +163,7 @@ std::string DesktopServices::getUniquePsuedoID() {
   std::string id = agreedDeviceId(value, copy, kept);
   // A store that was set aside as damaged must not make the player a stranger to the server.
   if (id.empty()) id = server::randomText(kDeviceIdLength, server::kHexDigits);
-  if (value != id || copy != id) {
+  if (value != id || (!copy.empty() && copy != id)) {
     // Set afresh, so that the flush writes the copy too where only the copy was damaged.
     settings.remove(kDeviceIdKey);
     settings.setString(kDeviceIdKey, id);
