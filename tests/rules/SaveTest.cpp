@@ -4,6 +4,7 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
 #include "Classes/Data/ConstructionRewards.h"
 #include "Classes/Data/DataHelper.h"
@@ -555,6 +556,14 @@ TEST_F(SavedTown, ADamagedMarkOfTheStartingGoodsGivesThemNoSecondTime) {
   }
   UserData::deleteValueForKey(SlotKey::kInitialised);
   EXPECT_FALSE(SlotSummary::IsEmpty(0));
+
+  // A new town still has them, once.
+  EnterSlot(1);
+  NewTown::InitGame();
+  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"));
+  EXPECT_FALSE(SlotSummary::IsEmpty(1));
+  NewTown::InitGame();
+  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"));
 }
 
 TEST_F(SavedTown, ADamagedFishCoinCopyBelowZeroReadsAsNone) {
