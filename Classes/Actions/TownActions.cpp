@@ -59,7 +59,11 @@ int GoldBonusPercent(const goldbuyConfig& offer) {
 }
 
 Quote QuoteGold(const goldbuyConfig& offer) {
-  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, offer.price));
+  DataManager& town = DataManager::Instance();
+  // Mends gold paid for and then cut by the vault's cap: like the store's gold packs, an offer the
+  // vault cannot hold is refused.
+  return town.Checked(
+      Quote::Of(Currency::kDiamonds, offer.price).Refuse(town.CheckVaultRoom(offer.gold)));
 }
 
 Refusal BuyGold(const goldbuyConfig& offer, const Quote& shown) {

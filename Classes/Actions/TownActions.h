@@ -39,7 +39,7 @@ Refusal FinishDue(int building);
 // How much more gold the offer gives for its diamonds than the smallest offer's rate, in percent
 // (truncated); 0 or less for none.
 int GoldBonusPercent(const goldbuyConfig& offer);
-// The offer's diamonds.
+// The offer's diamonds, refused with VaultFull when the vault could not hold its gold.
 Quote QuoteGold(const goldbuyConfig& offer);
 // Sells the offer's gold for the quoted diamonds, and saves. Refused for the quote's reason, and
 // quietly when the quote has moved from `shown`.

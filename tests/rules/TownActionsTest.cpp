@@ -180,6 +180,21 @@ TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
   EXPECT_EQ(data.gold, 7 + offer.gold);
 }
 
+TEST_F(TownActionsTest, TheCoinShopSellsNoGoldThatTheVaultCannotHold) {
+  const goldbuyConfig& offer = goldbuyConfigMgr::Instance().Get(2);
+  data.diamonds = offer.price;
+  data.gold = data.MaxCoin() - offer.gold + 1;
+  const Snapshot before = Snapshot::Of(data);
+  EXPECT_EQ(TownActions::BuyGold(offer, TownActions::QuoteGold(offer)),
+            Refusal::Because(TextCode::VaultFull));
+  EXPECT_EQ(Snapshot::Of(data), before);
+
+  data.gold -= 1;
+  ASSERT_FALSE(TownActions::BuyGold(offer, TownActions::QuoteGold(offer))) << "filled to the cap";
+  EXPECT_EQ(data.gold, data.MaxCoin());
+  EXPECT_EQ(data.diamonds, 0);
+}
+
 TEST_F(TownActionsTest, AResearchThatCannotRunChangesNothing) {
   const workshopConfig& first = workshopConfigMgr::Instance().Get(1);
   const Research::Points enough{first.scoreMin, 0, 0};
