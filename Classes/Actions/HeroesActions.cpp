@@ -39,6 +39,11 @@ Refusal Check(int specialId) {
   return {};
 }
 
+Quote QuoteInvitation(int specialId) {
+  return DataManager::Instance().Checked(
+      Quote::Of(Currency::kHeroCards, CostOf(specialId)).Refuse(Check(specialId)));
+}
+
 Refusal Invite(int specialId) {
   if (const Refusal why = Check(specialId)) return why;
   if (const Refusal why = DataManager::Instance().TrySpend(Currency::kHeroCards, CostOf(specialId)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 // What the mayor does from the collection book. Whatever is refused changes nothing.
@@ -10,6 +11,8 @@ namespace Invitation {
 bool IsOpenTo(int specialId);
 // The number of invitation cards that bring the special adventurer to town.
 int CostOf(int specialId);
+// Its cards, refused as Check is.
+Quote QuoteInvitation(int specialId);
 // Whether it could be invited now. Quietly refused for one that answers no invitations, is in
 // town already, or costs more cards than the town has: the book shows the balance.
 Refusal Check(int specialId);

@@ -60,7 +60,13 @@ Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int sho
   return Refusal::Because(TextCode::NeedWeaponShopLevel + category, needed);
 }
 
-Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras) {
+Quote QuoteCraft(int formulaId, int count) {
+  return Town().Checked(Quote::Of(Currency::kGold, PiecePrice(formulaId) * count));
+}
+
+Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras, const Quote& shown) {
+  // The job takes the quoted gold itself; a price that moved since it was shown is refused.
+  if (QuoteCraft(formulaId, count).Costs() != shown.Costs()) return Refusal::Quietly();
   if (StartManufacture(formulaId, count, extras)) return {};
   const bool hasGold = !Town().CheckSpend(Currency::kGold, PiecePrice(formulaId) * count);
   return Refusal::Because(hasGold ? TextCode::LackMaterial : TextCode::LackGold);

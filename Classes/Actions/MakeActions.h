@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "Classes/Data/ManufactureJobs.h"
-#include "Classes/Data/Records.h"
 #include "Classes/Data/Quote.h"
+#include "Classes/Data/Records.h"
 #include "Classes/Util/Refusal.h"
 
 // What the mayor does in the workshops, the warehouse, on the shelves and in the market. Each of
@@ -31,9 +31,12 @@ struct CraftStock {
 // materials, then the gold, then the shop's level, which the text takes as its number.
 Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int shopLevel);
 
+// The gold for `count` pieces.
+Quote QuoteCraft(int formulaId, int count);
 // Takes the gold and the goods for `count` pieces and queues the job. Refused for want of gold,
-// and otherwise for want of goods, which is also what a second job of a running formula is told.
-Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras);
+// and otherwise for want of goods, which is also what a second job of a running formula is told;
+// quietly when the quote has moved from `shown`.
+Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras, const Quote& shown);
 
 // Finishing the formula's job now: the diamonds for its time left. Once the job is due, or gone,
 // there is nothing left to pay for.

@@ -74,19 +74,27 @@ Refusal BuyGold(const goldbuyConfig& offer, const Quote& shown) {
   return {};
 }
 
-Refusal Research(const Research::Points& points, int quality, Researched& result) {
+Quote QuoteResearch(const Research::Points& points) {
   DataManager& town = DataManager::Instance();
   const workshopConfig* level = Research::LevelOf(points);
   bool held = true;
   for (int grade = 0; grade < Research::kGrades; ++grade) {
     held = held && points[grade] >= 0 && points[grade] <= town.researchPoints[grade];
   }
-  if (!level || quality < 1 || !held) return Refusal::Because(TextCode::AddResearchPoints);
+  Quote quote = level ? Quote::Of(Currency::kGold, Research::Price(*level)) : Quote();
+  if (!level || !held) quote.Refuse(Refusal::Because(TextCode::AddResearchPoints));
   // The workshop has a text of its own for the gold.
-  if (town.CheckSpend(Currency::kGold, Research::Price(*level))) {
-    return Refusal::Because(TextCode::ResearchLacksGold);
-  }
-  result.outcome = Research::Run(*level, points, quality);
+  if (town.CheckSpend(quote)) quote.Refuse(Refusal::Because(TextCode::ResearchLacksGold));
+  return town.Checked(quote);
+}
+
+Refusal Research(const Research::Points& points, int quality, Researched& result,
+                 const Quote& shown) {
+  DataManager& town = DataManager::Instance();
+  if (quality < 1) return Refusal::Because(TextCode::AddResearchPoints);
+  // Run takes the quoted gold itself.
+  if (const Refusal why = Confirm(QuoteResearch(points), shown)) return why;
+  result.outcome = Research::Run(*Research::LevelOf(points), points, quality);
   result.noticed = false;
   const int id = result.outcome.formulaId;
   if (result.outcome.isNew && std::ranges::count(town.tipNotices, id) == 0) {
@@ -97,8 +105,15 @@ Refusal Research(const Research::Points& points, int quality, Researched& result
   return {};
 }
 
-Refusal SynthesiseEmblem(const formulaConfig& formula) {
-  if (const int refusal = SynthesisRefusal(formula)) return Refusal::Because(refusal);
+Quote QuoteEmblem(const formulaConfig& formula) {
+  Quote quote = Quote::Of(Currency::kGold, formula.coin);
+  if (const int refusal = SynthesisRefusal(formula)) quote.Refuse(Refusal::Because(refusal));
+  return DataManager::Instance().Checked(quote);
+}
+
+Refusal SynthesiseEmblem(const formulaConfig& formula, const Quote& shown) {
+  // Synthesise takes the quoted gold itself.
+  if (const Refusal why = Confirm(QuoteEmblem(formula), shown)) return why;
   Synthesise(formula);
   DataManager::Instance().Save();
   return {};

@@ -53,12 +53,18 @@ struct Researched {
 // Stakes the points and the price of the level they reach on a formula of `quality`, and tells
 // in `result` what came of it. A new formula waits among the tip notices. Refused when the
 // points reach no level or no quality, or are more than the town holds, and when the gold is
-// short. Saves.
-Refusal Research(const Research::Points& points, int quality, Researched& result);
+// short; quietly when the quote has moved from `shown`. Saves.
+// The gold of the level the points reach, refused as Research is for the points and the gold.
+Quote QuoteResearch(const Research::Points& points);
+Refusal Research(const Research::Points& points, int quality, Researched& result,
+                 const Quote& shown);
 
+// Its gold, refused as SynthesiseEmblem is.
+Quote QuoteEmblem(const formulaConfig& formula);
 // Makes one emblem of the formula at once from its materials and gold, and saves. Refused for
-// the workshop's level, the materials or the gold, in that order.
-Refusal SynthesiseEmblem(const formulaConfig& formula);
+// the workshop's level, the materials or the gold, in that order, and quietly when the quote has
+// moved from `shown`.
+Refusal SynthesiseEmblem(const formulaConfig& formula, const Quote& shown);
 
 // The player has read the news on top of the tip bar, `notice`: it leaves the list, and the town
 // is saved. Refused quietly when the news on top is another one, or there is none: it was read

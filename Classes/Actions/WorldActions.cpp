@@ -102,6 +102,12 @@ int DispatchFee(int team, int destination) {
   return fee;
 }
 
+Quote QuoteDispatch(int team, int destination) {
+  const int fee = DispatchFee(team, destination);
+  return DataManager::Instance().Checked(
+      Quote::Of(Currency::kGold, fee).Refuse(CheckFee(team, fee)));
+}
+
 bool IsEveryoneFree(int team) {
   return std::ranges::all_of(Dispatch::Members(team), [](const Hero* hero) {
     return hero->HeroState() == HeroStatus::Free;
@@ -126,8 +132,7 @@ ReleaseTerms TermsOf(const Hero& hero) {
     case HeroStatus::Fighting:
       return {Currency::kGold, Helper::CalTeamNeedCoin(hero.leaderId), TextCode::RecallLacksGold};
     case HeroStatus::Resting:
-      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.waitTime),
-              TextCode::WakeLacksDiamonds};
+      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.waitTime), TextCode::WakeLacksDiamonds};
     default:
       return {Currency::kDiamonds, Hero::BuyOffPrice(hero.churchTime),
               TextCode::ReviveLacksDiamonds};

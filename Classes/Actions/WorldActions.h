@@ -33,6 +33,8 @@ int ExpeditionCost(int destination);
 std::int64_t ExpeditionEnd(int destination);
 // The gold it takes to send the team there.
 int DispatchFee(int team, int destination);
+// The same as a quote, refused as SendTeam is for the team and the gold.
+Quote QuoteDispatch(int team, int destination);
 // Nobody in the team is out, resting or in the church. True for an empty team.
 bool IsEveryoneFree(int team);
 // Pays the fee and sends the team. A mission whose region has no map is refused with

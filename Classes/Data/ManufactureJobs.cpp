@@ -179,6 +179,6 @@ void Synthesise(const formulaConfig& formula) {
   for (const ItemCount& need : formula.Materials()) {
     if (need.count > 0) town.UpdateWorldBagItemNum(need.id, -need.count);
   }
-  town.AddCoin(-formula.coin);
+  town.TrySpend(Currency::kGold, formula.coin);
   town.UpdateWorldBagItemNum(ItemRowOf(formula.id), 1);
 }

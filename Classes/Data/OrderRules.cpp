@@ -61,11 +61,32 @@ int RoomFor(int materialId) {
   return std::max(0, Cap() - remaining);
 }
 
-Refusal Publish(int materialId, int count, int unitPrice) {
-  if (count <= 0) return Refusal::Because(TextCode::OrderCountEmpty);
+namespace {
+
+int UnitPriceOf(int materialId) {
+  const materialConfig* material = DataHelper::FindMaterial(materialId);
+  return material ? UnitPrice(*material) : 0;
+}
+
+}  // namespace
+
+int Affordable(int materialId) {
+  const int unitPrice = UnitPriceOf(materialId);
+  return unitPrice > 0 ? DataManager::Instance().gold / unitPrice : 0;
+}
+
+Quote QuoteOrder(int materialId, int count) {
+  const int price = ClampToInt(static_cast<double>(count) * UnitPriceOf(materialId));
+  Quote quote = Quote::Of(Currency::kGold, price);
+  if (count <= 0) quote.Refuse(Refusal::Because(TextCode::OrderCountEmpty));
+  return DataManager::Instance().Checked(quote);
+}
+
+Refusal Publish(int materialId, int count, const Quote& shown) {
   DataManager& town = DataManager::Instance();
-  const int price = ClampToInt(static_cast<double>(count) * unitPrice);
-  if (const Refusal why = town.TrySpend(Currency::kGold, price)) return why;
+  const Quote now = QuoteOrder(materialId, count);
+  if (const Refusal why = town.Pay(now, shown)) return why;
+  const int price = now.Amount(Currency::kGold);
   MaterialOrder& order = town.materialOrders[materialId];
   order.remaining += count;
   order.ordered += count;

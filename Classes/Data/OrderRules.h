@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 struct materialConfig;
@@ -19,9 +20,15 @@ int UnitPrice(const materialConfig& material);
 int Cap();
 int RoomFor(int materialId);
 
-// Pays, and adds the units to the material's order. Refuses an empty order and one the gold does
-// not cover. The count is not held to RoomFor: the board keeps its quantities within it.
-Refusal Publish(int materialId, int count, int unitPrice);
+// How many units of the material the town's gold pays for.
+int Affordable(int materialId);
+// An order of `count` units: their gold at the unit price. Refused for an empty order, and for
+// gold that does not cover it.
+Quote QuoteOrder(int materialId, int count);
+// Pays the quoted gold, and adds the units to the material's order. Refused for the quote's
+// reason, and quietly when the quote has moved from `shown`. The count is not held to RoomFor:
+// the board keeps its quantities within it.
+Refusal Publish(int materialId, int count, const Quote& shown);
 // Closes the order and refunds what has not been delivered; refuses quietly when there is none.
 Refusal Cancel(int materialId, int unitPrice);
 

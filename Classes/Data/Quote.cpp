@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 Quote& Quote::And(Currency currency, int amount) {
   if (amount <= 0) return *this;
   const auto same = std::ranges::find(costs_, currency, &Cost::currency);
@@ -33,4 +32,3 @@ Refusal Confirm(const Quote& now, const Quote& shown) {
   if (now.Costs() != shown.Costs()) return Refusal::Quietly();
   return now.Why();
 }
-

@@ -102,7 +102,7 @@ Outcome Run(const workshopConfig& level, const Points& points, int quality) {
   Outcome outcome{.formulaId = GetRandomFormulaByLev(level.formulaLevel, quality)};
   engine::Log::debug("获得配方{}", outcome.formulaId);
   NpcBufferHelper::CalExp4(Npc::kWorkshop, outcome.formulaId);
-  town.AddCoin(-price);
+  town.TrySpend(Currency::kGold, price);
   for (int grade = 0; grade < kGrades; ++grade) town.researchPoints[grade] -= points[grade];
 
   outcome.isNew = std::ranges::count(town.formulas, outcome.formulaId) == 0;

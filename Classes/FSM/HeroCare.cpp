@@ -104,6 +104,10 @@ int RenameCost() {
   return Tuning::Int("Adventurers.ReName");
 }
 
+Quote QuoteRename() {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, RenameCost()));
+}
+
 Refusal Rename(Hero& hero, const std::string& nickname) {
   DataManager& town = DataManager::Instance();
   // A nickname of blanks alone left the adventurer with no name to be seen, for its diamonds.
@@ -189,6 +193,10 @@ int TalentLevel(const Hero& hero, int talentId) {
 
 int NewOffersCost() {
   return Tuning::Int("Gift.RefreshCostD");
+}
+
+Quote QuoteNewOffer() {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, NewOffersCost()));
 }
 
 void KeepOffer(Hero& hero) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 class Hero;
@@ -24,6 +25,8 @@ Refusal Dismiss(Hero& hero);
 // ---- Names and marks
 
 int RenameCost();
+// Its diamonds; the name is not looked at.
+Quote QuoteRename();
 // Gives it a nickname for diamonds. Quietly refused for an empty name or short of diamonds: the
 // dialog shows the price in red.
 Refusal Rename(Hero& hero, const std::string& nickname);
@@ -56,6 +59,7 @@ int TalentLevel(const Hero& hero, int talentId);
 
 // Up to three talents are on offer at a time, and a talent point buys one of them.
 int NewOffersCost();
+Quote QuoteNewOffer();
 // Draws a first offer for nothing, when there is none or one of it has been studied.
 void KeepOffer(Hero& hero);
 // Draws a new offer for diamonds.

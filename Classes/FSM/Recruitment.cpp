@@ -70,6 +70,11 @@ Refusal SearchForFree() {
   return {};
 }
 
+Quote QuotePaidSearch() {
+  return DataManager::Instance().Checked(
+      Quote::Of(Currency::kDiamonds, DataHelper::GiftNeedMoney()));
+}
+
 Refusal SearchForDiamonds(bool& foundSpecial) {
   DataManager& town = DataManager::Instance();
   foundSpecial = false;

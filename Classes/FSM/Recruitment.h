@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/FSM/HeroAttr.h"
 #include "Classes/Util/Refusal.h"
 
@@ -12,6 +13,8 @@ namespace Recruitment {
 // Both replace the list. The first is refused until its timer has run out, the second without the
 // diamonds. `foundSpecial` tells whether a special adventurer heads the new list.
 Refusal SearchForFree();
+// The diamonds of a search before the timer has run out.
+Quote QuotePaidSearch();
 Refusal SearchForDiamonds(bool& foundSpecial);
 // Rolls the invitation cards that come with a paid search.
 int DoCardAlgo();

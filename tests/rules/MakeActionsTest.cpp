@@ -50,6 +50,12 @@ class MakeActionsTest : public RulesTest {
     data.buildings[BuildingId::kWeaponShop].level = 1;
   }
 
+  // At the price the rules quote for it now.
+  static Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras) {
+    return MakeActions::StartCraft(formulaId, count, extras,
+                                   MakeActions::QuoteCraft(formulaId, count));
+  }
+
   // Runs the action, which must refuse for that reason and change nothing.
   template <class Action>
   void ExpectRefused(Action action, const Refusal& reason) {
@@ -101,25 +107,25 @@ TEST_F(MakeActionsTest, AJobIsRefusedWithNothingTakenWhenTheTownCannotAffordIt) 
        }) {
     data.gold = gold;
     data.worldBag = {{kCopper, copper}, {kKnife, 1}};
-    ExpectRefused([&, count = count,
-                   &extras = extras] { return MakeActions::StartCraft(kKnife, count, extras); },
-                  Refusal::Because(reason));
+    ExpectRefused(
+        [&, count = count, &extras = extras] { return StartCraft(kKnife, count, extras); },
+        Refusal::Because(reason));
   }
 
   data.gold = 5000;
   data.worldBag = {{kCopper, 10}, {kKnife, 4}};
-  ASSERT_EQ(MakeActions::StartCraft(kKnife, 2, twoKnives), Refusal());
+  ASSERT_EQ(StartCraft(kKnife, 2, twoKnives), Refusal());
   EXPECT_EQ(data.gold, 5000 - 2 * kKnifeGold);
   EXPECT_THAT(data.worldBag, ElementsAre(Pair(kCopper, 6), Pair(kKnife, 0)));
   EXPECT_EQ(data.manufactureQueue.at(kKnife).SecondsLeft(), 2 * PieceSeconds(kKnife));
 
   // A second job of a running formula would overwrite the first and lose what it took.
-  ExpectRefused([&] { return MakeActions::StartCraft(kKnife, 1, {}); },
+  ExpectRefused([&] { return StartCraft(kKnife, 1, {}); },
                 Refusal::Because(TextCode::LackMaterial));
 }
 
 TEST_F(MakeActionsTest, FinishingPaysTheDiamondsOnShowOnlyWhileTheJobRuns) {
-  ASSERT_FALSE(MakeActions::StartCraft(kKnife, 1, {}));
+  ASSERT_FALSE(StartCraft(kKnife, 1, {}));
   const Quote price = MakeActions::QuoteFinishCraft(kKnife);
   const int diamonds = price.Amount(Currency::kDiamonds);
   ASSERT_GT(diamonds, 0);
@@ -146,7 +152,7 @@ TEST_F(MakeActionsTest, CancellingGivesBackWhatTheJobTookAndNothingForAJobThatHa
   ExpectRefused([] { return MakeActions::CancelCraft(kKnife); }, Refusal::Quietly());
 
   const Snapshot before(data);
-  ASSERT_FALSE(MakeActions::StartCraft(kKnife, 2, ExtraPieces::Forecast(kKnife, {kKnife})));
+  ASSERT_FALSE(StartCraft(kKnife, 2, ExtraPieces::Forecast(kKnife, {kKnife})));
   ASSERT_FALSE(Snapshot(data) == before);
   EXPECT_EQ(MakeActions::CancelCraft(kKnife), Refusal());
   EXPECT_TRUE(Snapshot(data) == before);

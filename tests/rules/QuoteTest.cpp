@@ -5,9 +5,11 @@
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
+#include "Classes/Data/OrderRules.h"
 #include "Classes/Data/SkillStudy.h"
 #include "tests/rules/TownFixture.h"
 
@@ -25,6 +27,7 @@ class QuoteTest : public TownFixture {
     return held;
   }
   using TownFixture::Adventurer;
+  using TownFixture::FixRandom;
   int hero = 0;
 
   // No buildings, no studies, no jobs, and plenty of everything, so that only what a case takes
@@ -47,8 +50,8 @@ class QuoteTest : public TownFixture {
   }
   void HallGoingUp() {
     HallAt(2);
-    EXPECT_FALSE(TownActions::Build(BuildingId::kTownHall,
-                                    TownActions::QuoteBuild(BuildingId::kTownHall)));
+    EXPECT_FALSE(
+        TownActions::Build(BuildingId::kTownHall, TownActions::QuoteBuild(BuildingId::kTownHall)));
   }
   void Pass(double seconds) { now += seconds; }
 };
@@ -69,6 +72,14 @@ constexpr int kCopper = 201;
 
 const goldbuyConfig& Offer() {
   return goldbuyConfigMgr::Instance().Get(2);
+}
+
+const workshopConfig& FirstWorkshopLevel() {
+  return workshopConfigMgr::Instance().Get(1);
+}
+
+Research::Points ResearchPoints() {
+  return {FirstWorkshopLevel().scoreMin, 0, 0};
 }
 
 void ReadyToStudy(QuoteTest& t) {
@@ -115,11 +126,34 @@ const PricedAction kActions[] = {
      [](QuoteTest& t) {
        t.data.buildings[BuildingId::kWeaponShop].level = 1;
        t.data.worldBag = {{kCopper, 10}, {kKnife, 2}};
-       EXPECT_FALSE(MakeActions::StartCraft(kKnife, 1, {}));
+       EXPECT_FALSE(MakeActions::StartCraft(kKnife, 1, {}, MakeActions::QuoteCraft(kKnife, 1)));
      },
      [](QuoteTest&) { return MakeActions::QuoteFinishCraft(kKnife); },
      [](QuoteTest&, const Quote& q) { return MakeActions::FinishCraftNow(kKnife, q); },
      [](QuoteTest& t) { t.data.diamonds = 0; }},
+    {"a research",
+     [](QuoteTest& t) {
+       t.FixRandom(0);
+       t.data.researchPoints = {3 * FirstWorkshopLevel().scoreMin, 0, 0};
+     },
+     [](QuoteTest&) { return TownActions::QuoteResearch(ResearchPoints()); },
+     [](QuoteTest&, const Quote& q) {
+       TownActions::Researched result;
+       return TownActions::Research(ResearchPoints(), 1, result, q);
+     },
+     [](QuoteTest& t) { t.data.researchPoints = {}; }},
+    {"a craft's start",
+     [](QuoteTest& t) {
+       t.data.buildings[BuildingId::kWeaponShop].level = 1;
+       t.data.worldBag = {{kCopper, 10}, {kKnife, 2}};
+     },
+     [](QuoteTest&) { return MakeActions::QuoteCraft(kKnife, 1); },
+     [](QuoteTest&, const Quote& q) { return MakeActions::StartCraft(kKnife, 1, {}, q); },
+     [](QuoteTest& t) { t.data.gold = 0; }},
+    {"a material order", [](QuoteTest&) {},
+     [](QuoteTest&) { return Orders::QuoteOrder(kCopper, 10); },
+     [](QuoteTest&, const Quote& q) { return Orders::Publish(kCopper, 10, q); },
+     [](QuoteTest& t) { t.data.gold = 0; }},
 };
 
 }  // namespace

@@ -33,7 +33,7 @@ class RewardActionsTest : public TownFixture {
 
 TEST_F(RewardActionsTest, AnOrderIsPaidInAdvanceAndWhatIsUndeliveredComesBack) {
   data.gold = 1000;
-  EXPECT_FALSE(Orders::Publish(kCopper, 10, 45));
+  EXPECT_FALSE(Orders::Publish(kCopper, 10, Orders::QuoteOrder(kCopper, 10)));
   EXPECT_EQ(data.gold, 550);
   EXPECT_EQ(data.materialOrders[kCopper], (MaterialOrder{10, 10}));
   const int heat = data.orderHeat[kCopper];
@@ -88,7 +88,8 @@ TEST_F(RewardActionsTest, ARefusedOrderSaysWhyAndTakesNothing) {
   for (const auto& [count, gold, why] : cases) {
     data.gold = gold;
     const auto before = Town();
-    EXPECT_EQ(Orders::Publish(kCopper, count, 45), why) << count << " for " << gold;
+    EXPECT_EQ(Orders::Publish(kCopper, count, Orders::QuoteOrder(kCopper, count)), why)
+        << count << " for " << gold;
     EXPECT_EQ(Town(), before) << count << " for " << gold;
   }
 }

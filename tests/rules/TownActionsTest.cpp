@@ -60,7 +60,8 @@ class TownActionsTest : public TownFixture {
   const buildingConfig& NextHall() const { return *Construction::NextLevel(BuildingId::kTownHall); }
   // The hall's construction and its rush, at the price the rules quote for them now.
   static Refusal BuildHall() {
-    return TownActions::Build(BuildingId::kTownHall, TownActions::QuoteBuild(BuildingId::kTownHall));
+    return TownActions::Build(BuildingId::kTownHall,
+                              TownActions::QuoteBuild(BuildingId::kTownHall));
   }
   static Refusal RushHall() {
     return TownActions::SpeedUp(BuildingId::kTownHall,
@@ -170,7 +171,8 @@ TEST_F(TownActionsTest, GoldIsSoldForDiamondsAndTheSaleIsSaved) {
   data.diamonds = offer.price - 1;
   data.gold = 7;
   const Snapshot before = Snapshot::Of(data);
-  EXPECT_EQ(TownActions::BuyGold(offer, TownActions::QuoteGold(offer)), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(TownActions::BuyGold(offer, TownActions::QuoteGold(offer)),
+            Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(Snapshot::Of(data), before);
 
   data.diamonds = offer.price + 1;
@@ -229,7 +231,9 @@ TEST_F(TownActionsTest, AResearchThatCannotRunChangesNothing) {
     data.gold = c.gold;
     const Snapshot before = Snapshot::Of(data);
     TownActions::Researched result;
-    EXPECT_EQ(TownActions::Research(c.points, c.quality, result), Refusal::Because(c.text));
+    EXPECT_EQ(
+        TownActions::Research(c.points, c.quality, result, TownActions::QuoteResearch(c.points)),
+        Refusal::Because(c.text));
     EXPECT_EQ(Snapshot::Of(data), before);
   }
 }
@@ -244,7 +248,7 @@ TEST_F(TownActionsTest, AResearchPaysLearnsTheFormulaOnceAndRefundsARepeat) {
   const std::size_t known = data.formulas.size();
 
   TownActions::Researched fresh;
-  ASSERT_FALSE(TownActions::Research(points, 1, fresh));
+  ASSERT_FALSE(TownActions::Research(points, 1, fresh, TownActions::QuoteResearch(points)));
   EXPECT_TRUE(fresh.outcome.isNew);
   EXPECT_TRUE(fresh.noticed);
   EXPECT_EQ(data.gold, 2 * price);
@@ -254,7 +258,7 @@ TEST_F(TownActionsTest, AResearchPaysLearnsTheFormulaOnceAndRefundsARepeat) {
   EXPECT_EQ(std::ranges::count(data.tipNotices, fresh.outcome.formulaId), 1);
 
   TownActions::Researched repeat;
-  ASSERT_FALSE(TownActions::Research(points, 1, repeat));
+  ASSERT_FALSE(TownActions::Research(points, 1, repeat, TownActions::QuoteResearch(points)));
   EXPECT_EQ(repeat.outcome.formulaId, fresh.outcome.formulaId);
   EXPECT_FALSE(repeat.outcome.isNew);
   EXPECT_FALSE(repeat.noticed);
@@ -559,13 +563,14 @@ TEST_F(TownActionsTest, AnEmblemIsMadeAtOnceFromItsMaterialsAndGold) {
     stock(0);
     c.spoil();
     const Snapshot before = Snapshot::Of(data);
-    EXPECT_EQ(TownActions::SynthesiseEmblem(*emblem), Refusal::Because(c.text));
+    EXPECT_EQ(TownActions::SynthesiseEmblem(*emblem, TownActions::QuoteEmblem(*emblem)),
+              Refusal::Because(c.text));
     EXPECT_EQ(Snapshot::Of(data), before);
   }
 
   stock(2);
   const int held = data.GetWorldBagItemNum(product);
-  ASSERT_FALSE(TownActions::SynthesiseEmblem(*emblem));
+  ASSERT_FALSE(TownActions::SynthesiseEmblem(*emblem, TownActions::QuoteEmblem(*emblem)));
   Reload();
   EXPECT_EQ(data.gold, 2);
   EXPECT_EQ(data.GetWorldBagItemNum(product), held + 1);
@@ -610,20 +615,25 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
       {"a revival", &Hero::churchTime, &Hero::Revive},
       {"a night's rest", &Hero::waitTime, &Hero::Rest},
   };
-  EXPECT_EQ(TownActions::BuyOffWait(12345, &Hero::Revive, TownActions::QuoteBuyOff(12345, &Hero::Revive)), Refusal::Quietly()) << "nobody";
+  EXPECT_EQ(
+      TownActions::BuyOffWait(12345, &Hero::Revive, TownActions::QuoteBuyOff(12345, &Hero::Revive)),
+      Refusal::Quietly())
+      << "nobody";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Hero& hero = Adventurer();
     hero.*c.timer = 600;
     const int price = DataHelper::FastBuilding(600);
     data.diamonds = price - 1;
-    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)),
-              Refusal::Because(TextCode::LackDiamonds));
+    EXPECT_EQ(
+        TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)),
+        Refusal::Because(TextCode::LackDiamonds));
     EXPECT_EQ(hero.*c.timer, 600);
     EXPECT_EQ(data.diamonds, price - 1);
 
     data.diamonds = price + 3;
-    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)));
+    ASSERT_FALSE(TownActions::BuyOffWait(hero.ID(), c.buyOff,
+                                         TownActions::QuoteBuyOff(hero.ID(), c.buyOff)));
     EXPECT_EQ(hero.*c.timer, 0);
     EXPECT_EQ(data.diamonds, 3);
   }

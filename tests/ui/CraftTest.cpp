@@ -126,7 +126,7 @@ TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
 }
 
 TEST_F(CraftTest, AJobAndAnOrderOutlastARestart) {
-  Orders::Publish(kCopper, 10, 45);
+  Orders::Publish(kCopper, 10, Orders::QuoteOrder(kCopper, 10));
   OpenManufacture();
   ChoosePieces(20);
   Play(R"(tap UIManufactureBatch.OnOk

@@ -70,16 +70,6 @@ void UpdateFishCoin(Label* label) {
   UpdateCoin(label, DataManager::Instance().GetFishCoin());
 }
 
-bool UpdateCoinLable(Label* label, int price) {
-  return ShowNeed(label, GroupDigits(price),
-                  !DataManager::Instance().CheckSpend(Currency::kGold, price));
-}
-
-bool UpdateDiamondLable(Label* label, int price) {
-  return ShowNeed(label, GroupDigits(price),
-                  !DataManager::Instance().CheckSpend(Currency::kDiamonds, price));
-}
-
 bool UpdateCoinLable(Label* label, const Quote& price) {
   return ShowNeed(label, GroupDigits(price.Amount(Currency::kGold)), price.Covered());
 }

@@ -31,10 +31,8 @@ void UpdateMoney(Label* label);
 void UpdateRune(Label* label);
 void UpdateFishCoin(Label* label);
 
-// A price or a need, green when the town can meet it and red when not, which is also the answer.
-bool UpdateCoinLable(Label* label, int price);
-bool UpdateDiamondLable(Label* label, int price);
-// A rule's quote: its gold or its diamonds, green when the balances covered it when it was made.
+// A rule's quote: its gold or its diamonds, green when the town's balances covered it when it
+// was made and red when not, which is also the answer.
 bool UpdateCoinLable(Label* label, const Quote& price);
 bool UpdateDiamondLable(Label* label, const Quote& price);
 bool UpdateItemLable(Label* label, int itemId, int needed);

@@ -131,7 +131,8 @@ void UIDevelop::UpdateAlgo() {
   UpdateLable(mBarNum, "%d%%", shown.percent);
   UpdateLable(mLevel, level ? level->formulaLevel : 0);
   UpdateBar(mLevelBar->mBar, RoomLeftIn(level, total));
-  UpdateCoinLable(mNeedCoin, level ? Research::Price(*level) : 0);
+  price_ = TownActions::QuoteResearch(mInvest);
+  UpdateCoinLable(mNeedCoin, price_);
 }
 
 void UIDevelop::UpdateDotColor(int quality) {
@@ -141,7 +142,7 @@ void UIDevelop::UpdateDotColor(int quality) {
 
 void UIDevelop::OnDevelop(Sender, Event) {
   TownActions::Researched result;
-  if (const Refusal why = TownActions::Research(mInvest, mRollQuality, result)) {
+  if (const Refusal why = TownActions::Research(mInvest, mRollQuality, result, price_)) {
     return UITextTip::Show(why);
   }
   Announce(result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 class UIDevelopBar;
@@ -17,6 +18,8 @@ class UIDevelop final : public FullScreen<UIDevelop> {
   void OnDevelop(Sender, Event);
 
  private:
+  // The rules' price of the research on show.
+  Quote price_;
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;

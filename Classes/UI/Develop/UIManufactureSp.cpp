@@ -75,7 +75,8 @@ void UIManufactureSp::UpdateItemInfo(int formulaId) {
   const int level = WorkshopLevelFor(formula);
   UpdateLableWithColor(mLevel, std::to_string(level),
                        town.IsBuildingExist(BuildingId::kWorkshop, level) ? kGoodColor : kBadColor);
-  UpdateCoinLable(mNeedCoin, formula.coin);
+  price_ = TownActions::QuoteEmblem(formula);
+  UpdateCoinLable(mNeedCoin, price_);
 
   const auto materials = formula.Materials();
   for (std::size_t i = 0; i < materials.size(); ++i) {
@@ -106,7 +107,7 @@ void UIManufactureSp::OnBtn0_(Sender, Event) {
 void UIManufactureSp::OnMake(Sender, Event) {
   if (shownFormula_ == 0) return;
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(shownFormula_);
-  const Refusal why = TownActions::SynthesiseEmblem(formula);
+  const Refusal why = TownActions::SynthesiseEmblem(formula, price_);
   UpdateItemInfo(formula.id);
   if (why) return UITextTip::Show(why);
   UITextTip::ShowTip(TextCode::SynthesisDone);

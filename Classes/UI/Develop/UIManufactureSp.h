@@ -3,6 +3,7 @@
 #include <functional>
 #include <utility>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
 // The workshop's second tab: rare materials and gold make an emblem, at once and for certain.
@@ -26,6 +27,8 @@ class UIManufactureSp final : public Dialog<UIManufactureSp> {
   void OnMake(Sender, Event);
 
  private:
+  // The rules' price of the emblem on show.
+  Quote price_;
   void Bind(Binder& b) override;
   void Entered() override;
 

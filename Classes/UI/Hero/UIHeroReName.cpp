@@ -30,9 +30,9 @@ void UIHeroReName::UpdateInfo(const Hero* hero) {
   heroId_ = hero->ID();
   if (!hero->customName.empty()) mReNameText->setText(hero->customName);
   mNameText->setText(hero->GetName(true));
-  const int cost = HeroCare::RenameCost();
-  const bool affordable = DataManager::Instance().Balance(Currency::kDiamonds) >= cost;
-  UpdateLableWithColor(mNeedDimaond, std::to_string(cost), affordable ? kPlainColor : kBadColor);
+  const Quote price = HeroCare::QuoteRename();
+  UpdateLableWithColor(mNeedDimaond, std::to_string(price.Amount(Currency::kDiamonds)),
+                       price.Covered() ? kPlainColor : kBadColor);
 }
 
 void UIHeroReName::OnInput(Sender, Event) {

@@ -54,7 +54,7 @@ void UIHeroSkillUpdate::UpdateInfo(Hero* hero, WhenSpent whenSpent) {
   const int points = HeroCare::PointsOf(*hero).free;
   mRefresh->setEnabled(points > 0);
   mStudy->setEnabled(points > 0);
-  UpdateDiamondLable(mNeedDiamond, HeroCare::NewOffersCost());
+  UpdateDiamondLable(mNeedDiamond, HeroCare::QuoteNewOffer());
   UpdateLable(mSkillPoint, points);
   if (whenSpent == WhenSpent::kClose && points == 0) return Leave();
 

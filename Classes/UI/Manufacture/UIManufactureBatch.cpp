@@ -38,15 +38,15 @@ int UIManufactureBatch::Count() const {
 }
 
 void UIManufactureBatch::UpdateInfo() {
-  const int gold = PiecePrice(formulaId_) * Count();
-  sheet_.Show(formulaId_, Count(), gold, extras_.items);
+  price_ = MakeActions::QuoteCraft(formulaId_, Count());
+  sheet_.Show(formulaId_, Count(), price_.Amount(Currency::kGold), extras_.items);
   UpdateLable(sheet_.mText0, Count(), static_cast<int>(mBar->maximum()));
-  UpdateCoinLable(sheet_.mText1, gold);
+  UpdateCoinLable(sheet_.mText1, price_);
   UpdateTime(sheet_.mText2, PieceSeconds(formulaId_) * Count());
 }
 
 void UIManufactureBatch::Start() {
-  if (const Refusal why = MakeActions::StartCraft(formulaId_, Count(), extras_)) {
+  if (const Refusal why = MakeActions::StartCraft(formulaId_, Count(), extras_, price_)) {
     UpdateInfo();
     return UITextTip::Show(why);
   }

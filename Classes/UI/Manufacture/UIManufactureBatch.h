@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/YesAction.h"
 #include "Classes/UI/Manufacture/CraftParts.h"
 
@@ -22,6 +23,8 @@ class UIManufactureBatch final : public Dialog<UIManufactureBatch> {
   Button* mBtnOk = nullptr;
 
  private:
+  // The rules' price of the batch on show.
+  Quote price_;
   void Bind(Binder& b) override;
   void Entered() override;
 

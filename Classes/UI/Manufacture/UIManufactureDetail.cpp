@@ -54,7 +54,7 @@ void UIManufacture::ShowNeeds() {
     const auto [id, count] = materials[i];
     ShowMaterialNeed(mMIcon[i], mMIconName[i], mMIconNum[i], id, count);
   }
-  UpdateCoinLable(mNeedCoin, PiecePrice(mFormulaId));
+  UpdateCoinLable(mNeedCoin, MakeActions::QuoteCraft(mFormulaId, 1));
   shown_ = MakeActions::CraftStock::Now(mFormulaId);
 }
 

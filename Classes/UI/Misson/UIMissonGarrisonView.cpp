@@ -79,7 +79,7 @@ int UIMissonGarrisonView::CoinMultipleValue() const {
 
 void UIMissonGarrisonView::ShowChoice(int team, bool everybodyFree) {
   mFee->setVisible(true);
-  UpdateCoinLable(mNeedCoin, WorldActions::DispatchFee(team, destination_));
+  UpdateCoinLable(mNeedCoin, WorldActions::QuoteDispatch(team, destination_));
   mGoButton->setEnabled(everybodyFree);
 }
 

@@ -29,7 +29,5 @@ void UIPokekdexPage0Item::UpdateDuiHuanTip(int id) {
     tip->playTimeline("step3");
     return;
   }
-  const bool affordable =
-      DataManager::Instance().Balance(Currency::kHeroCards) >= Invitation::CostOf(id);
-  tip->playTimeline(affordable ? "step1" : "step2");
+  tip->playTimeline(Invitation::QuoteInvitation(id).Covered() ? "step1" : "step2");
 }

@@ -59,7 +59,7 @@ void UIHeroRecruit::UpdateInfo() {
   UpdateHeroCount(mHeroCount);
   UpdateRecruitTime(mRecruitTime);
   mFreeMark->setVisible(town.CalRecruitTime() == 0);
-  UpdateDiamondLable(mNeedMoney, DataHelper::GiftNeedMoney());
+  UpdateDiamondLable(mNeedMoney, Recruitment::QuotePaidSearch());
   UpdateLable(mCardNum, town.GetHeroCard());
 }
 

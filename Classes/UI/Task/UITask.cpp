@@ -133,7 +133,8 @@ void UITask::Select(UITaskItem1* material, UITaskItem2* order) {
 }
 
 void UITask::UpdateCost() {
-  UpdateCoinLable(mNeedCoin, material_ ? material_->Quantity() * material_->UnitPrice() : 0);
+  price_ = material_ ? Orders::QuoteOrder(material_->MaterialId(), material_->Quantity()) : Quote();
+  UpdateCoinLable(mNeedCoin, price_);
 }
 
 void UITask::Publish() {
@@ -143,7 +144,7 @@ void UITask::Publish() {
   // The room left may have shrunk since the quantity was chosen.
   material_->UpdateItemNum(material_->Quantity());
   const int count = material_->Quantity();
-  if (const Refusal why = Orders::Publish(material_->MaterialId(), count, material_->UnitPrice())) {
+  if (const Refusal why = Orders::Publish(material_->MaterialId(), count, price_)) {
     return UITextTip::Show(why);
   }
   material_->UpdateItemNum(0);

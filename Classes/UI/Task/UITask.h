@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 class UITaskItem1;
@@ -48,6 +49,8 @@ class UITask final : public Dialog<UITask> {
   ScrollView* mContainer2 = nullptr;
 
  private:
+  // The rules' price of the order on show.
+  Quote price_;
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;

@@ -47,7 +47,7 @@ void UITaskItem1::UpdateItemNum(int quantity) {
 }
 
 int UITaskItem1::Affordable() const {
-  return UnitPrice() > 0 ? DataManager::Instance().gold / UnitPrice() : 0;
+  return Orders::Affordable(MaterialId());
 }
 
 void UITaskItem1::Select() {
