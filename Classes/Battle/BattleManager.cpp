@@ -134,7 +134,11 @@ void BattleManager::Save() {
 }
 
 void BattleManager::Load() {
-  const std::string text = SlotText::Read(kBattleKey, SlotText::IsObject).value_or("");
+  const auto holdsBattles = [](std::string_view saved) {
+    return SlotText::IsObject(saved) && !SlotText::HoldsNothing(saved);
+  };
+  const std::string text =
+      SlotText::Read(kBattleKey, holdsBattles, SlotText::IsObject).value_or("");
   if (text.empty()) return;
   pending_.clear();
   const Json record = Json::Parse(text);

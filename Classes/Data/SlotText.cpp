@@ -1,5 +1,6 @@
 #include "Classes/Data/SlotText.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/Util/Json.h"
@@ -71,6 +72,16 @@ Findings TakeFindings() {
 
 bool IsObject(std::string_view text) {
   return Json::Parse(text).IsObject();
+}
+
+bool HoldsNothing(std::string_view text) {
+  // Such a text is short; the test spares the large sections a second parse.
+  constexpr std::size_t kLongestEmpty = 32;
+  if (text.size() > kLongestEmpty) return false;
+  const Json json = Json::Parse(text);
+  return json.IsObject() && std::ranges::all_of(json.Members(), [](const Json::Member& member) {
+           return (member.value.IsArray() || member.value.IsObject()) && member.value.Size() == 0;
+         });
 }
 
 }  // namespace SlotText

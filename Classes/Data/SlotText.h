@@ -37,5 +37,9 @@ Findings TakeFindings();
 
 // Whether a text is a JSON object, the form of every section of a save.
 bool IsObject(std::string_view text);
+// Whether it is an object of no members, or only of empty lists. The two copies of a value are
+// written in one transaction, so they differ only where one was damaged, and such a text gives way
+// to a copy that holds something.
+bool HoldsNothing(std::string_view text);
 
 }  // namespace SlotText

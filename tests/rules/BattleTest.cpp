@@ -9,6 +9,7 @@
 #include "Classes/FSM/MissionOutcome.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
+#include "engine/storage/Settings.h"
 #include "tests/rules/BattleFixture.h"
 
 namespace {
@@ -261,6 +262,18 @@ TEST_F(BattleTest, ASavedBattleGoesOnFromItsFloor) {
   battles.Save();
   EXPECT_EQ(UserData::GetStringValue("battle"), "{}");
   EXPECT_EQ(battles.GetCount(), 0);
+}
+
+TEST_F(BattleTest, AnEmptiedRecordOfBattlesComesBackFromItsCopy) {
+  Join(0, HeroClass::kWarrior, 30);
+  Battle& before = Start(101);
+  FightUntil(before, [&] { return before.layerCode == 103 && before.wavesLeft == 1; });
+  battles.Save();
+  engine::Settings::instance().flush();
+  UserData::SetStringValue("battle", "{}");
+  battles.Clear(false);
+  battles.Load();
+  EXPECT_EQ(Start(101).layerCode, 103);
 }
 
 TEST_F(BattleTest, ADispatchedTeamWinsItsMissionThroughAReloadOnTheThirdFloor) {

@@ -159,19 +159,6 @@ class SectionHelper {
 constexpr int kResidents[] = {Npc::kAssociation, Npc::kHotel,       Npc::kWeaponShop,
                               Npc::kArmorShop,   Npc::kJewelryShop, Npc::kWorkshop};
 
-// Whether a section holds nothing: no members, or only empty lists. The two copies of a value are
-// written in one transaction, so they differ only where one was damaged, and such a section gives
-// way to a copy that holds something. Where the copy is no better, it is read as it is: an empty
-// bag can be true.
-bool HoldsNothing(std::string_view text) {
-  // Such a text is short; the test spares the large sections a second parse.
-  constexpr std::size_t kLongestEmpty = 32;
-  if (text.size() > kLongestEmpty) return false;
-  return std::ranges::all_of(Json::Parse(text).Members(), [](const Json::Member& member) {
-    return (member.value.IsArray() || member.value.IsObject()) && member.value.Size() == 0;
-  });
-}
-
 void LoadSection(const save::Section& section, DataManager& town) {
   TownState draft;
   const auto reads = [&](std::string_view text) {
@@ -179,10 +166,11 @@ void LoadSection(const save::Section& section, DataManager& town) {
     return save::Read(section, text, draft);
   };
   // A base record that reads but fails its check value is taken from its copy when that passes,
-  // and otherwise loaded as it is; the save list marks it.
+  // and otherwise loaded as it is; the save list marks it. So is a section that holds nothing, for
+  // a copy that holds something: an empty bag can be true.
   const bool isBase = section.key == save::kBase.key;
   const auto isSound = [&](std::string_view text) {
-    return reads(text) && !(isBase && IsBaseRecordAltered(text)) && !HoldsNothing(text);
+    return reads(text) && !(isBase && IsBaseRecordAltered(text)) && !SlotText::HoldsNothing(text);
   };
   const std::optional<std::string> text = SlotText::Read(section.key, isSound, reads);
   if (!text) {
