@@ -731,6 +731,33 @@ TEST_F(ServerClientTest, AChangeWithoutItsAnswerIsSentAgainUnderItsIdAndCountsOn
   EXPECT_EQ(settings.getString("coinChanges"), "");
 }
 
+// An earlier version wrote balances whole and noted the write whose answer had not come. It was
+// applied exactly when the server still holds its balance: a purchase so paid is granted, and a
+// credit that never arrived is sent again as a change.
+TEST_F(ServerClientTest, AWholeBalanceWriteOfAnEarlierVersionIsSettledOnce) {
+  Register();
+  EnterSlot(0);
+  const int diamonds = data.diamonds;
+  const auto note = [&](const std::string& rest) {
+    settings.setString("unansweredCoinWrite",
+                       fmt::format(R"({{"user":{},{}}})", Http().userID, rest));
+  };
+  SetServerState(PlayerState::kFishCoins, 60);
+  note(R"("balance":72,"credit":12)");
+  Http().registerUser("");
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 72) << "the credit had not arrived";
+  note(R"("balance":72,"credit":12)");
+  Http().registerUser("");
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 72) << "the credit had arrived";
+  note(R"("balance":72,"pack":10001,"slot":0)");
+  Http().registerUser("");
+  Settle();
+  EXPECT_EQ(data.diamonds, diamonds + 480);
+  EXPECT_FALSE(settings.has("unansweredCoinWrite"));
+}
+
 // Coins at the limits of an int, as an earlier version left them or a caller gives them, are
 // neither sent nor counted as anything below nothing.
 TEST_F(ServerClientTest, CoinsAtTheLimitsOfAnIntNeverTurnNegative) {
