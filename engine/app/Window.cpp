@@ -79,7 +79,9 @@ int whole(float value) {
 // hand (the painted frame handed to the renderer: llvmpipe's threads start on it only once the
 // game's thread has worked through its draw calls there), present, behind (pictures of a covered
 // screen or a pressed button's uploaded while the renderer paints, or after a frame not painted),
-// and made=PATH:MB, the largest picture whose texture was made in it.
+// made=PATH:MB, the largest picture whose texture was made in it, and in a presented frame whose
+// quads are those of the picture before, shift=PX, the farthest any of them moved since: how far
+// motion steps from one picture to the next.
 class FrameLog {
  public:
   using Clock = std::chrono::steady_clock;
@@ -89,6 +91,8 @@ class FrameLog {
     Clock::time_point events, step, draw, present;
     Clock::duration record{}, ready{}, hand{}, behind{};
     std::chrono::nanoseconds makingBefore{}, savingBefore{};
+    // How far the quads moved since the last picture, or -1 when they differ from its quads.
+    float shift = -1.f;
   };
 
   FrameLog() {
@@ -127,6 +131,7 @@ class FrameLog {
                    ms(draw - split.record - split.ready), ms(split.hand),
                    ms(split.present - split.draw - split.hand - split.behind), ms(split.behind));
       if (!made.empty()) std::fprintf(file_, " made=%s:%.1f", made.c_str(), megabytes);
+      if (presented && split.shift >= 0.f) std::fprintf(file_, " shift=%.2f", split.shift);
     }
     if (saved) std::fprintf(file_, " save=%.2f", Milliseconds(saving).count());
     std::fputc('\n', file_);
@@ -181,6 +186,7 @@ Window::Window(const Options& options) {
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
+  canvas_.setHoldStill(!options.offscreen);
   // As a held frame does: handing more on while the renderer still paints what it had left it
   // more scenes to keep, 15 MB more resident after the hero list.
   canvas_.setHandOn([this] { handOn(); });
@@ -258,7 +264,6 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
       tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
       released = released || event.type == SDL_MOUSEBUTTONUP;
-      if (event.type != SDL_WINDOWEVENT && event.type != SDL_QUIT) pace_.input(start);
       handle(event);
     }
     if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
@@ -283,7 +288,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     }
     followFocus();
     split.step = Clock::now();
-    // A frame like the last one shown is not drawn again, and slow motion not in every frame.
+    // A frame like the last one shown is not drawn again.
     const bool switched = scene != Director::instance().runningScene();
     const bool painted = draw(std::exchange(mustPaint_, false), switched);
     split.draw = Clock::now();
@@ -309,6 +314,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (log) {
       split.record = recording_;
       split.ready = readying_;
+      split.shift = shift_;
       log.write(start, tapped, released, switched, painted, held_, split);
     }
     std::this_thread::sleep_until(PresentPace::nextFrame(now, pace, held_));
@@ -433,6 +439,7 @@ void Window::followFocus() {
 bool Window::draw(bool always, bool urgent, bool wait) {
   const auto began = PresentPace::Clock::now();
   newScene_ = newScene_ || urgent;
+  shift_ = -1.f;
   // The colour the canvas clears to.
   SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
   // A frame held back for its pictures is painted on as they go up, not written down again,
@@ -444,13 +451,11 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   canvas_.begin(Director::instance().visibleRect(), viewport(pixelSize()));
   Director::instance().draw(canvas_);
   const bool changed = canvas_.end();
-  const Canvas::Motion motion = canvas_.motion();
   const auto now = PresentPace::Clock::now();
   recording_ = now - began;
   readying_ = {};
-  if (!pace_.present(now, {changed, always || urgent || held_, motion.shift, motion.colourStep})) {
-    return false;
-  }
+  if (!PresentPace::present({changed, always || urgent || held_})) return false;
+  if (const Canvas::Motion motion = canvas_.motion(); motion.alike) shift_ = motion.shift;
   held_ = !wait && !canvas_.ready(now + (held_ ? kUploadingHeld : kUploadingAFrame));
   readying_ = PresentPace::Clock::now() - now;
   // The first picture of a new scene is painted whole and makes the still layer, 25-31 ms for the
@@ -505,7 +510,6 @@ bool Window::paintOn() {
     return false;
   }
   newScene_ = false;
-  pace_.present(PresentPace::Clock::now(), {true, true});
   canvas_.paintOn(true);
   return true;
 }

@@ -113,13 +113,14 @@ class Window {
   bool held_ = false;
   // The running scene has not been presented yet.
   bool newScene_ = false;
-  PresentPace pace_;
   // Where the pointer last moved with no button held, in this frame's events: the touches are asked
   // what lies there once a frame, however many motions came.
   std::optional<Vec2> hoverAt_;
   // For the frame log: how long the last draw() took to write the frame down, and to ready its
   // pictures.
   std::chrono::steady_clock::duration recording_{}, readying_{};
+  // For the frame log: how far the last frame drawn moved from the picture before, or -1.
+  float shift_ = -1.f;
 };
 
 }  // namespace engine

@@ -128,42 +128,68 @@ bool Canvas::upright(const Vertex* corners) {
          (bl.x == br.x && tr.x == tl.x && bl.y == tl.y && br.y == tr.y);
 }
 
-// Close enough that painting one in place of the other changes no pixel by more than a rounding:
-// the same quads of the same pictures in the same clips, none moved by half a pixel or more, no
-// colour by more than one step, no picture slid by half a texel. Slow motion is then painted as
-// often as it moves by a visible amount, not every frame.
-bool Canvas::Frame::closeTo(const Frame& other) const {
-  static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 5 * sizeof(float));
+// Whether painting the quad `at` in place of `was`, of the same command, changes no pixel by more
+// than a rounding: neither moved by half a pixel or more, no colour by more than one step, no
+// picture slid by half a texel.
+bool Canvas::nearlyAlike(const Command& command, const Vertex* at, const Vertex* was) {
   constexpr float kUnseenShift = 0.5f;
-  if (commands != other.commands) return false;
   const auto near = [](float a, float b, float within) { return std::abs(a - b) < within; };
-  for (const Command& command : commands) {
-    if (command.vertexCount == 0) continue;
-    const int first = command.firstVertex, last = first + command.vertexCount;
-    if (sameBits(&vertices[first], &other.vertices[first], command.vertexCount)) {
-      continue;
+  Size texels{1, 1};
+  if (command.batch.texture) texels = command.batch.texture->pixelSize();
+  const float scale = 1.f / static_cast<float>(1 << command.batch.reduction);
+  const float acrossU = kUnseenShift / std::max(texels.width * scale, 1.f);
+  const float acrossV = kUnseenShift / std::max(texels.height * scale, 1.f);
+  for (int i = 0; i < 4; ++i) {
+    const Vertex& a = at[i];
+    const Vertex& b = was[i];
+    if (!near(a.position.x, b.position.x, kUnseenShift) ||
+        !near(a.position.y, b.position.y, kUnseenShift) || !near(a.uv.x, b.uv.x, acrossU) ||
+        !near(a.uv.y, b.uv.y, acrossV)) {
+      return false;
     }
-    Size texels{1, 1};
-    if (command.batch.texture) texels = command.batch.texture->pixelSize();
-    const float scale = 1.f / static_cast<float>(1 << command.batch.reduction);
-    const float acrossU = kUnseenShift / std::max(texels.width * scale, 1.f);
-    const float acrossV = kUnseenShift / std::max(texels.height * scale, 1.f);
-    for (int i = first; i < last; ++i) {
-      const Vertex& a = vertices[i];
-      const Vertex& b = other.vertices[i];
-      if (!near(a.position.x, b.position.x, kUnseenShift) ||
-          !near(a.position.y, b.position.y, kUnseenShift) || !near(a.uv.x, b.uv.x, acrossU) ||
-          !near(a.uv.y, b.uv.y, acrossV)) {
-        return false;
-      }
-      const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
-      if (std::max({step(a.color.r, b.color.r), step(a.color.g, b.color.g),
-                    step(a.color.b, b.color.b), step(a.color.a, b.color.a)}) > 1) {
-        return false;
-      }
+    const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
+    if (std::max({step(a.color.r, b.color.r), step(a.color.g, b.color.g),
+                  step(a.color.b, b.color.b), step(a.color.a, b.color.a)}) > 1) {
+      return false;
     }
   }
   return true;
+}
+
+// Close enough that painting one in place of the other changes no pixel by more than a rounding:
+// the same quads of the same pictures in the same clips, each nearly alike. Slow motion is then
+// painted as often as it moves by a visible amount, not every frame.
+bool Canvas::Frame::closeTo(const Frame& other) const {
+  static_assert(std::is_trivially_copyable_v<Vertex> && sizeof(Vertex) == 5 * sizeof(float));
+  if (commands != other.commands) return false;
+  for (const Command& command : commands) {
+    if (command.vertexCount == 0) continue;
+    const int first = command.firstVertex, last = first + command.vertexCount;
+    if (sameBits(&vertices[first], &other.vertices[first], command.vertexCount)) continue;
+    for (int quad = first; quad < last; quad += 4) {
+      if (!nearlyAlike(command, &vertices[quad], &other.vertices[quad])) return false;
+    }
+  }
+  return true;
+}
+
+// Each quad of a command that the frame painted last has alike (its picture, place in the
+// vertices and clip) and that lies nearly where it was there takes its place there to the bit: a
+// cloud drifting a tenth of a pixel a frame is then painted again only once it has moved by half a
+// pixel, not in every frame that a walker somewhere else is painted in, with all that lies under
+// it. So a quad lags its place by less than half a pixel, as a frame not painted does.
+void Canvas::holdStillQuads() {
+  const std::size_t common = std::min(frame_.commands.size(), painted_.commands.size());
+  for (std::size_t index = 0; index < common; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0 || !(command == painted_.commands[index])) continue;
+    for (int quad = command.firstVertex; quad < command.firstVertex + command.vertexCount;
+         quad += 4) {
+      Vertex* at = &frame_.vertices[quad];
+      const Vertex* was = &painted_.vertices[quad];
+      if (!sameBits(at, was, 4) && nearlyAlike(command, at, was)) std::copy_n(was, 4, at);
+    }
+  }
 }
 
 // Opaque pictures and colours at full strength hide what is behind them, and are copied rather
@@ -200,6 +226,7 @@ Canvas::Motion Canvas::motion() const {
   Motion motion;
   // Measured only between frames whose quads are alike, those left out beneath a backdrop too.
   if (frame_.commands != painted_.commands || beneath_ != paintedBeneath_) return motion;
+  motion.alike = true;
   const auto step = [](std::uint8_t x, std::uint8_t y) { return std::abs(int{x} - int{y}); };
   const std::size_t count = std::min(frame_.vertices.size(), painted_.vertices.size());
   for (std::size_t i = 0; i < count; ++i) {
@@ -234,6 +261,7 @@ bool Canvas::end() {
   Texture::releaseIdle(now);
   texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();
+  if (holdStill_) holdStillQuads();
   return !frame_.closeTo(painted_);
 }
 
@@ -1484,10 +1512,26 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
   const int count = static_cast<int>(frame_.commands.size());
   shownSerials_.clear();
+  // What is hidden is the same in every box; only the quads that meet a box are handed to the
+  // renderer for it, as the town's hundreds of quads each clipped to every box cost it more than
+  // the pixels that it paints.
+  Covers covers;
+  const std::vector<bool> hidden = findHidden(0, count, &covers);
+  std::vector<bool> skipped;
   for (const Box& box : boxes) {
     // Begun as the target is: cleared to the colour it is cleared to.
     clearFor(box, red, green, blue);
-    paintCommands(0, count);
+    skipped = hidden;
+    forEachClip(0, count, [&](int index, const Box& clip) {
+      const Command& command = frame_.commands[index];
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        if (boxOf(&frame_.vertices[vertex]).intersection(clip).intersection(box).empty()) {
+          skipped[vertex / 4] = true;
+        }
+      }
+    });
+    paintCommands(0, count, skipped, &covers);
   }
   limit_.reset();
   clippedOut_ = false;

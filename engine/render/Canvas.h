@@ -104,8 +104,15 @@ class Canvas {
   struct Motion {
     float shift = 0.f;
     int colourStep = 0;
+    // The frames hold the same quads, so that the figures above mean something.
+    bool alike = false;
   };
   Motion motion() const;
+
+  // Quads that moved by less than half a pixel since the frame painted last are painted where they
+  // were there, so that the next frame is painted again only where something moved visibly
+  // (holdStillQuads). A window on the screen wants it; a screenshot wants every quad where it is.
+  void setHoldStill(bool hold) { holdStill_ = hold; }
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.
@@ -183,6 +190,8 @@ class Canvas {
   };
 
   static bool sameBits(const Vertex* one, const Vertex* other, int count);
+  static bool nearlyAlike(const Command& command, const Vertex* at, const Vertex* was);
+  void holdStillQuads();
   static Box boxOf(const Vertex* corners);
   std::vector<Box> findDamage(int width, int height) const;
   bool paintDamage(int width, int height);
@@ -274,6 +283,7 @@ class Canvas {
   int firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden = nullptr) const;
 
   SDL_Renderer* renderer_;
+  bool holdStill_ = false;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

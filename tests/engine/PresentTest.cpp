@@ -1,6 +1,8 @@
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -26,69 +28,45 @@ struct Moving {
   float fade = 0.f;
   // The quads themselves change (a figure's own frames) rather than move.
   bool reshaped = false;
-  // The player touches something every frame, or only in the first.
-  bool inputEachFrame = false;
-  bool inputFirst = false;
   float seconds = 1.f;
 };
 
-// Frames at 60 a second; the motion since the last picture shown is what the pace is given, as the
-// window measures it against the frame last shown.
+// Frames at 60 a second, each told whether it differs from the last one shown.
 int shownIn(const Moving& run) {
-  PresentPace pace;
-  Clock::time_point now{std::chrono::hours(1000)};
-  Clock::time_point lastShown = now - std::chrono::seconds(1);
   int shown = 0;
   const int frames = static_cast<int>(run.seconds * 60.f + 0.5f);
-  for (int frame = 0; frame < frames; ++frame, now += kFrame) {
-    if (run.inputEachFrame || (run.inputFirst && frame == 0)) pace.input(now);
-    const float since = std::chrono::duration<float>(now - lastShown).count();
+  for (int frame = 0; frame < frames; ++frame) {
     const bool still = run.speed == 0.f && run.fade == 0.f && !run.reshaped;
-    PresentPace::Frame drawn{!still, false, run.reshaped ? 0.f : run.speed * since,
-                             run.reshaped ? 0 : static_cast<int>(run.fade * since)};
-    if (pace.present(now, drawn)) {
-      ++shown;
-      lastShown = now;
-    }
+    if (PresentPace::present({.changed = !still})) ++shown;
   }
   return shown;
 }
 
 }  // namespace
 
-TEST(PresentPace, ShowsSlowMotionAFewTimesASecondAndFastMotionAndInputInEveryFrame) {
+// At fifteen pictures a second an adventurer walking 60 pixels a second stepped 4 pixels a picture
+// and the battle road's ground 6 or 7: every frame that differs is shown, slow or fast.
+TEST(PresentPace, ShowsEveryFrameThatChangesHoweverSlowlyItMoves) {
   struct Case {
     const char* what;
     Moving run;
-    int least, most;
+    int shown;
   };
   const Case cases[] = {
-      {"nothing changes", {}, 0, 0},
-      {"an adventurer walking", {.speed = 60.f}, 14, 16},
-      {"a figure's own frames", {.reshaped = true}, 14, 16},
-      {"a slow glow", {.fade = 100.f}, 14, 16},
-      {"a tween across the screen", {.speed = 600.f}, 60, 60},
-      {"a fade in a third of a second", {.fade = 765.f}, 60, 60},
-      {"a drag at walking speed", {.speed = 60.f, .inputEachFrame = true}, 60, 60},
-      // 1.5 s of every frame after the tap, then the slow pace.
-      {"after a tap", {.speed = 60.f, .inputFirst = true, .seconds = 3.f}, 90 + 20, 90 + 24},
+      {"nothing changes", {}, 0},
+      {"an adventurer walking", {.speed = 60.f}, 60},
+      {"a figure's own frames", {.reshaped = true}, 60},
+      {"a slow glow", {.fade = 100.f}, 60},
+      {"a tween across the screen", {.speed = 600.f}, 60},
+      {"three seconds of a slow walk", {.speed = 60.f, .seconds = 3.f}, 180},
   };
-  for (const Case& each : cases) {
-    const int shown = shownIn(each.run);
-    EXPECT_GE(shown, each.least) << each.what;
-    EXPECT_LE(shown, each.most) << each.what;
-  }
+  for (const Case& each : cases) EXPECT_EQ(shownIn(each.run), each.shown) << each.what;
 }
 
 TEST(PresentPace, AnUrgentFrameIsShownEvenUnchangedAndAStillOneNever) {
-  PresentPace pace;
-  Clock::time_point now{std::chrono::hours(1000)};
-  EXPECT_TRUE(pace.present(now, {.changed = true}));
-  now += kFrame;
-  EXPECT_FALSE(pace.present(now, {.changed = true, .shift = 1.f}));
-  EXPECT_TRUE(pace.present(now, {.urgent = true}));
-  now += std::chrono::seconds(5);
-  EXPECT_FALSE(pace.present(now, {}));
+  EXPECT_TRUE(PresentPace::present({.changed = true}));
+  EXPECT_TRUE(PresentPace::present({.urgent = true}));
+  EXPECT_FALSE(PresentPace::present({}));
 }
 
 // The motion is measured against the frame last painted, in the target's pixels, and only where the
@@ -133,6 +111,43 @@ TEST(Canvas, MeasuresTheMotionFromTheFramePainted) {
   EXPECT_EQ(canvas.motion().colourStep, 20);
   frame({10, 14}, 120, true);
   EXPECT_FLOAT_EQ(canvas.motion().shift, 0.f);
+}
+
+// A cloud drifting a fifth of a pixel a frame over a town where something changes in every frame
+// is painted where it was until it has moved by half a pixel: it would otherwise have every frame
+// paint it again, and all that lies under it. It never lags by half a pixel or more; and without
+// the hold, as for a screenshot, every quad is painted where it is.
+TEST(Canvas, AQuadThatMovedByLessThanHalfAPixelIsPaintedWhereItWasUntilItMovesVisibly) {
+  const Rect stage{0, 0, 100, 100};
+  const Rect same{{0, 0}, {100, 100}};
+  const float clouds[] = {10.2f, 10.4f, 10.6f, 10.8f, 11.2f};
+  // How far the cloud is from where it was painted last, which motion() measures.
+  const struct {
+    bool hold;
+    std::vector<float> shifts;
+  } cases[] = {
+      {true, {0.f, 0.f, 0.6f, 0.f, 0.6f}},
+      {false, {0.2f, 0.2f, 0.2f, 0.2f, 0.4f}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.hold ? "held" : "not held");
+    Canvas canvas;
+    canvas.setHoldStill(each.hold);
+    const auto frame = [&](float cloud, std::uint8_t lamp) {
+      canvas.begin(stage, same);
+      canvas.fill({Transform{}, Color{200, 200, 200, 128}}, {{cloud, 10}, {30, 20}});
+      canvas.fill({Transform{}, Color{lamp, 0, 0, 255}}, {{50, 50}, {5, 5}});
+      return canvas.end();
+    };
+    frame(10.f, 0);
+    canvas.paint();
+    for (std::size_t index = 0; index < std::size(clouds); ++index) {
+      // A lamp that blinks, so that every frame differs and is painted.
+      EXPECT_TRUE(frame(clouds[index], index % 2 == 0 ? 100 : 0));
+      EXPECT_NEAR(canvas.motion().shift, each.shifts[index], 1e-4f) << "at " << clouds[index];
+      canvas.paint();
+    }
+  }
 }
 
 namespace {
@@ -242,4 +257,62 @@ TEST_F(WindowFrames, AFrameHeldForItsPicturesAndPaintedWhereItChangedIsShownOnce
   }
   EXPECT_GT(shownAfter, 0);
   EXPECT_LT(lastHeld, line - 20) << "of " << line << " frames";
+}
+
+namespace {
+
+// The marks of each frame that a window's frame log holds, in order.
+std::vector<std::string> frameMarks(const std::string& log) {
+  std::ifstream lines(log);
+  std::vector<std::string> marks;
+  for (std::string text; std::getline(lines, text);) {
+    std::istringstream words(text);
+    std::string when, took, mark;
+    words >> when >> took >> mark;
+    marks.push_back(mark);
+  }
+  return marks;
+}
+
+}  // namespace
+
+// A walker's pace, a pixel a frame, is shown in every frame, with the pointer still or moving over
+// it: before, slow motion was shown fifteen times a second while the pointer rested, in 4-pixel
+// steps, and in every frame while it moved, so that a hand on the mouse paid four times the
+// pictures for the same town.
+TEST_F(WindowFrames, SlowMotionIsShownInEveryFrameWhetherThePointerMovesOrNot) {
+  const TempFolder folder;
+  const Size window{320, 180};
+  const float pointsAPixel = kStageSize.width / window.width;
+  for (const bool pointer : {false, true}) {
+    SCOPED_TRACE(pointer ? "the pointer moving" : "the pointer still");
+    const std::string log = folder / (pointer ? "moving.txt" : "still.txt");
+    setenv("BRACKENHOLT_FRAME_LOG", log.c_str(), 1);
+    Node* walker = scene->addChild(make<Sprite>("kit_star_off.png"));
+    int frame = 0;
+    {
+      Window shown({"Frames", window, true});
+      shown.run(1.f / 60, [&] {
+        ++frame;
+        walker->setPosition(100.f + pointsAPixel * static_cast<float>(frame), 100.f);
+        if (pointer) {
+          SDL_Event motion{};
+          motion.type = SDL_MOUSEMOTION;
+          motion.motion.x = 10 + frame % 2;
+          motion.motion.y = 10;
+          SDL_PushEvent(&motion);
+        }
+        if (frame == 40) shown.quit();
+      });
+    }
+    unsetenv("BRACKENHOLT_FRAME_LOG");
+    walker->removeFromParent();
+    const std::vector<std::string> marks = frameMarks(log);
+    ASSERT_EQ(marks.size(), 40u);
+    // From the third frame on, once the first picture's textures are up.
+    const auto shown = std::count_if(marks.begin() + 2, marks.end(), [](const std::string& mark) {
+      return mark.find('p') != std::string::npos;
+    });
+    EXPECT_EQ(shown, 38);
+  }
 }
