@@ -92,10 +92,12 @@ constexpr std::uint32_t kIdleMilliseconds = 3000;
 constexpr std::size_t kLetGoSoonFrom = 6u << 20;
 constexpr std::uint32_t kLargeIdleMilliseconds = 1000;
 // A picture that nothing but the cache holds any longer, no node showing it or about to, is a
-// closed screen's as surely, and from this size it goes after the same second: the square's figure
-// sheets (sixteen of 1.75-4 MB, 55 MB with their halved copies) were up 3 s after it closed,
-// and 1.5 s after it the game held 304 MB resident, 245 once they were gone. The dialogs' window
-// frame (1.5 MB), which the next dialog shows again, keeps its 3 s.
+// closed screen's as surely, and from this size it goes in the first frame that does not have it:
+// the square's figure sheets (sixteen of 1.75-4 MB, 55 MB with their halved copies) were up 3 s
+// after it closed, and 1.5 s after it the game held 304 MB resident, 245 once they were gone; let
+// go a second after the close, they were still up as the town's pictures let go beneath it were
+// decoded again, and the close took the game to 335-349 MB. The dialogs' window frame (1.5 MB), which the next dialog
+// shows again, keeps its 3 s.
 constexpr std::size_t kLetGoSoonUnheldFrom = 3u << 19;
 // Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed
@@ -284,6 +286,7 @@ std::optional<PngHeader> readHeader(const std::string& path) {
 }
 
 std::atomic<std::uint64_t> filesDecoded{0};
+std::atomic<std::uint64_t> heapTrims{0};
 
 // Only the game's own thread makes textures.
 struct TexturesMade {
@@ -670,6 +673,7 @@ class AheadDecoder {
         trimmed_ = SDL_GetTicks();
         lock.unlock();
         malloc_trim(0);
+        ++heapTrims;
         lock.lock();
         continue;
       }
@@ -808,6 +812,10 @@ void Texture::shareHeap() {
 
 void Texture::giveBackHeapSoon(bool now) {
   forever<AheadDecoder>().trimSoon(now);
+}
+
+std::uint64_t Texture::heapTrims() {
+  return engine::heapTrims.load();
 }
 
 std::uint64_t Texture::filesDecoded() {
@@ -982,7 +990,16 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   }
   uploaded_[reduction] = staged.texture;
   staged_[reduction].reset();
-  if (!path_.empty()) forever<AheadDecoder>().trimSoon();
+  // The pixels of a screen's opening, freed as they go up, are given back as soon as the decoders
+  // are done once they add up to a backdrop's: left to the trim's pace of one in 2 s, the hotel
+  // held some 30 MB of them resident for the 2 s it was open.
+  static std::size_t freedSinceTrim = 0;
+  if (!path_.empty()) {
+    freedSinceTrim += static_cast<std::size_t>(width) * height * sizeof(Color);
+    const bool now = freedSinceTrim >= kLetGoSoonFrom;
+    if (now) freedSinceTrim = 0;
+    forever<AheadDecoder>().trimSoon(now);
+  }
   forever<UploadedTextures>().insert(this);
 }
 
@@ -1370,7 +1387,7 @@ void Texture::releaseIdle(std::uint32_t now) {
     const std::uint32_t unused = now - texture->lastUsed_;
     const bool idleASecond = unused > kLargeIdleMilliseconds && settled;
     // Its screen is gone: no frame has it any longer, beneath another screen or not.
-    const bool unheld = idleASecond && texture->bytes() >= kLetGoSoonUnheldFrom &&
+    const bool unheld = settled && unused > 0 && texture->bytes() >= kLetGoSoonUnheldFrom &&
                         TextureCache::instance().holdsAlone(*texture);
     if (!unheld && now - texture->lastBeneath_ <= kIdleMilliseconds) {
       // Beneath an open screen, whatever its size. Those let go after a second as well, three runs

@@ -185,6 +185,8 @@ class Texture {
   static void letGoUnshown(std::vector<std::shared_ptr<Texture>> textures);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
+  // How many times the decoders have given the heap's holes back, for the tests.
+  static std::uint64_t heapTrims();
   // For the window's frame log: how long the renderer has taken, in all, to make textures for
   // pictures; and the largest picture made since the last call, with its size in megabytes.
   static std::chrono::nanoseconds timeMaking();

@@ -1134,11 +1134,50 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   EXPECT_EQ(target.at(10, 10).r, 200);
 }
 
+// The pixels of a large picture, freed as it goes up, are given back to the system as soon as the
+// decoders are done, not at the trim's pace of once in 2 s: the hotel's opening held some 30 MB of
+// them resident for the 2 s it was open.
+TEST(Canvas, PixelsOfALargePictureUpAreGivenBackAtOnce) {
+  FramesBesideWrittenPictures written("trimmed", 0);
+  // Each 1600 pixels a side, 10 MB.
+  const std::vector<std::string> names = writePatterns(written.folder, "backdrop", 1600, 2);
+  std::vector<TextureRef> pictures;
+  written.inFolder([&] {
+    for (const std::string& name : names) pictures.push_back(TextureCache::instance().load(name));
+  });
+  ASSERT_EQ(pictures.size(), 2u);
+  const auto showUntilUp = [&](Texture& picture) {
+    for (int frames = 0; frames < 300 && !picture.uploaded(0); ++frames) {
+      // At its whole size, not a halved copy.
+      const Size size = picture.pixelSize();
+      written.target.paint(
+          [&](Canvas& canvas) { canvas.draw(picture, {}, {0, 0, size.width, size.height}); });
+      written.between();
+      SDL_Delay(5);
+    }
+    return picture.uploaded(0);
+  };
+  const auto trimmedWithin = [](std::chrono::milliseconds wait, std::uint64_t before) {
+    for (const auto until = std::chrono::steady_clock::now() + wait;
+         std::chrono::steady_clock::now() < until; SDL_Delay(5)) {
+      if (Texture::heapTrims() > before) return true;
+    }
+    return false;
+  };
+  // The first, after a trim, so that the next is not due by the trim's pace for 2 s.
+  std::uint64_t trims = Texture::heapTrims();
+  ASSERT_TRUE(showUntilUp(*pictures[0]));
+  ASSERT_TRUE(trimmedWithin(3000ms, trims));
+  trims = Texture::heapTrims();
+  ASSERT_TRUE(showUntilUp(*pictures[1]));
+  EXPECT_TRUE(trimmedWithin(500ms, trims));
+}
+
 // A picture that no node holds any longer, only the cache, belongs to a screen that has closed, as
-// the square's figure sheets do once it closes: from a megabyte and a half it is let go once no
-// frame has had it for a second, as a closed screen's backdrop is. One that a node still holds, and
-// a small one, keep their 3 s.
-TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoAfterASecond) {
+// the square's figure sheets do once it closes: from a megabyte and a half it is let go in the first
+// frame that does not have it, before what the close shows comes up beside it. One that a node
+// still holds, and a small one, keep their 3 s.
+TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoInTheFirstFrameWithoutIt) {
   FramesBesideWrittenPictures written("unheld", 0);
   std::vector<std::string> names = writePatterns(written.folder, "sheet", 700, 2);
   const std::vector<std::string> small = writePatterns(written.folder, "mark", 64, 1);
@@ -1185,6 +1224,12 @@ TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoAfterASecond) {
   showAll();
   for (std::size_t index = 0; index < std::size(cases); ++index) {
     if (!cases[index].heldOn) holders[index].reset();
+  }
+  SDL_Delay(15);
+  written.frame();
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(pictures[index]->uploaded(0), cases[index].upAfterASecond)
+        << cases[index].picture << ", the first frame after";
   }
   for (const auto until = std::chrono::steady_clock::now() + 1500ms;
        std::chrono::steady_clock::now() < until; SDL_Delay(15)) {
