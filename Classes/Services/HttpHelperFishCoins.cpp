@@ -47,9 +47,23 @@ std::string NewChangeId() {
   return id;
 }
 
+// An id as the server takes it, and as NewChangeId makes it.
+bool IsChangeId(const std::string& id) {
+  constexpr std::size_t kLength = 32;
+  return id.size() == kLength && std::ranges::all_of(id, [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
+}
+
+// Only the changes of the stored form: a damaged one, which the server would refuse for ever,
+// must not hold up the others.
 Json StoredChanges() {
-  const Json changes = Json::Parse(Settings::instance().getString(kCoinChanges));
-  return changes.IsArray() ? changes : Json::Array();
+  const Json stored = Json::Parse(Settings::instance().getString(kCoinChanges));
+  Json changes = Json::Array();
+  for (const Json& change : stored.Items()) {
+    if (IsChangeId(change["id"].AsString()) && change["change"].IsInt()) changes.Append(change);
+  }
+  return changes;
 }
 
 void StoreChanges(const Json& changes) {

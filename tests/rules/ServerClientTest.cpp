@@ -758,6 +758,17 @@ TEST_F(ServerClientTest, AWholeBalanceWriteOfAnEarlierVersionIsSettledOnce) {
   EXPECT_FALSE(settings.has("unansweredCoinWrite"));
 }
 
+TEST_F(ServerClientTest, ADamagedChangeInTheStoreHoldsUpNoOther) {
+  Register();
+  settings.setString("coinChanges", R"([{"id":"0123456789abcdef0123456789abcdeX","change":5},)"
+                                    R"({"id":"0123456789abcdef0123456789abcdef","change":1e99},)"
+                                    R"({"id":"00000000000000000000000000000012","change":12}])");
+  Http().registerUser("");
+  Settle();
+  EXPECT_EQ(ServerState(PlayerState::kFishCoins), 12);
+  EXPECT_FALSE(settings.has("coinChanges"));
+}
+
 // Coins at the limits of an int, as an earlier version left them or a caller gives them, are
 // neither sent nor counted as anything below nothing.
 TEST_F(ServerClientTest, CoinsAtTheLimitsOfAnIntNeverTurnNegative) {
