@@ -178,15 +178,16 @@ class DataManager : public TownState {
 
   // The adders below are what TrySpend and Earn use; each keeps its own way of saying "spend".
   // A negative amount spends. A gain may take the gold above the vault's cap for a moment: the
-  // town's tick cuts it (CapGold).
+  // town's tick cuts it (FixedCoin).
   int AddCoin(int amount);
   // The vault's cap on gold.
   int MaxCoin() const;
   // Refused with VaultFull when the gold would rise above the vault's cap; reaching it is allowed.
   // What the player buys with gold in mind asks this first, so that no gold bought is cut.
   Refusal CheckVaultRoom(int gold) const;
-  // Cuts the gold down to the vault's cap. The town's tick does it once a second.
-  void CapGold();
+  // Cuts the gold down to the vault's cap, and returns how full the vault is, from 0 to 1. The
+  // town's tick does it; a screen reads GoldFill.
+  float FixedCoin();
   // How full the vault is, from 0 to 1 (1 above the cap, until the next cut).
   float GoldFill() const;
 

@@ -139,8 +139,9 @@ Refusal DataManager::CheckVaultRoom(int amount) const {
   return {};
 }
 
-void DataManager::CapGold() {
+float DataManager::FixedCoin() {
   gold = std::min(gold, MaxCoin());
+  return GoldFill();
 }
 
 float DataManager::GoldFill() const {

@@ -51,7 +51,7 @@ void TownLoop::Tick(float dt) const {
   BattleManager::Instance().Update(dt);
   EntityManager::Instance().Update(dt);
   // The vault holds no more than its cap, whether or not a screen shows it.
-  DataManager::Instance().CapGold();
+  DataManager::Instance().FixedCoin();
 }
 
 bool TownLoop::StartCatchUp(bool tutorialOpened) {
@@ -93,10 +93,10 @@ bool TownLoop::ReplayStep() {
   if (!IsCatchingUp()) {
     // The report counts what was earned, before the vault's cap cuts it.
     FinishReport();
-    DataManager::Instance().CapGold();
+    DataManager::Instance().FixedCoin();
     return false;
   }
-  DataManager::Instance().CapGold();
+  DataManager::Instance().FixedCoin();
   if (++stepsSinceTip_ == kStepsPerTip) {
     stepsSinceTip_ = 0;
     DrawTip();

@@ -55,7 +55,7 @@ TEST_F(GameState, TheGoldCapGrowsWithHallClassAndVaults) {
   data.gold = 600000;
   EXPECT_EQ(data.GoldFill(), 1.f);
   EXPECT_EQ(data.gold, 600000) << "reading the fill changes nothing";
-  data.CapGold();
+  EXPECT_EQ(data.FixedCoin(), 1.f);
   EXPECT_EQ(data.gold, 500000);
 
   data.FinishownClassUpdate();
@@ -63,7 +63,7 @@ TEST_F(GameState, TheGoldCapGrowsWithHallClassAndVaults) {
   data.buildings[BuildingId::kTownHall].level = 3;
   EXPECT_EQ(data.MaxCoin(), 1000000);
   EXPECT_EQ(data.GoldFill(), 0.5f);
-  data.CapGold();
+  EXPECT_EQ(data.FixedCoin(), 0.5f);
   EXPECT_EQ(data.gold, 500000);
 
   UserData::SetIntValue("SJ33001", 12);

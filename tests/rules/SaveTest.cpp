@@ -346,7 +346,7 @@ TEST_F(SavedTown, AHallBeyondItsLevelsKeepsTheGoldCapLimitAndTeamsOfTheTopRow) {
     ReloadWithoutCopy("build",
                       Replaced(build, R"("1":{"0":10,)", fmt::format(R"("1":{{"0":{},)", level)));
     ASSERT_EQ(data.GetBuildingLev(BuildingId::kTownHall), level);
-    data.CapGold();
+    data.FixedCoin();
     EXPECT_EQ(data.gold, 2'000'000) << level;
     EXPECT_EQ(top(), atTop) << level;
     EXPECT_EQ(data.GetTeamIndex(2), 1) << level;
@@ -649,8 +649,7 @@ TEST_F(SavedTown, ADamagedArchiveChangesNothing) {
 void Enter(DataManager& town) {
   UpdateBuildMap(town);
   UpdateMissonRefreshTime(60);
-  town.CapGold();
-  town.GoldFill();
+  town.FixedCoin();
   town.CalRecruitTime();
   for (const auto& [seller, shelf] : town.shelves) {
     for (const ShelfItem& item : shelf) Shelf::CurrentPrice(*item);
