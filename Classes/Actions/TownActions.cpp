@@ -18,6 +18,7 @@
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/TeamRecall.h"
 #include "Classes/Services/TownClassHelper.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 
@@ -154,7 +155,9 @@ Refusal AdvanceTownClass() {
 Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid) {
   DataManager& town = DataManager::Instance();
   std::int64_t& start = town.*reward.start;
-  if (now - start < reward.period) return Refusal::Because(TextCode::ClockWrong);
+  if (Helper::SecondsBetween(start, now) < reward.period) {
+    return Refusal::Because(TextCode::ClockWrong);
+  }
   paid = reward.grant(town);
   start = now;
   town.Save();

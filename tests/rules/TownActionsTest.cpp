@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/Actions/Construction.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/BattleTables.h"
@@ -492,6 +494,13 @@ TEST_F(TownActionsTest, ATimedRewardPaysOnlyOnceItsPeriodIsOverByTheServersClock
     Reload();
     EXPECT_EQ(data.*c.reward.start, kStartTime + 600);
     EXPECT_EQ(data.Balance(c.paidIn), balance + paid);
+
+    // The fountain's visitors move its start back before 1970; a server's clock at the end of
+    // 64 bits is then further from it than 64 bits hold.
+    data.*c.reward.start = -1200;
+    EXPECT_FALSE(
+        TownActions::ClaimTimedReward(c.reward, std::numeric_limits<std::int64_t>::max(), paid));
+    EXPECT_EQ(data.*c.reward.start, std::numeric_limits<std::int64_t>::max());
   }
 }
 

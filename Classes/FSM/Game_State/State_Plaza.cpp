@@ -5,6 +5,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/HeroPlaza.h"
 #include "Classes/FSM/TeamRecall.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/View/TownView.h"
 #include "engine/base/Random.h"
 
@@ -152,7 +153,8 @@ void InPlaza::Enter(Hero* hero) {
   Walk(hero, door, spot, engine::Random::display().range(0, 1) == 0 ? kEntering : kSeekingTeam);
 
   // Every visitor brings the fountain's next reward a little closer.
-  DataManager::Instance().plazaRewardTime -= kFountainStep.Int();
+  std::int64_t& start = DataManager::Instance().plazaRewardTime;
+  start = Helper::AddSeconds(start, -kFountainStep.Int());
   if (hero->eventTime <= 0.f) hero->ResetEventTime();
   if (hero->squareTime <= 0.f) hero->ResetSquareTime();
 

@@ -7,6 +7,7 @@
 #include "Classes/Config/Tuning.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/ServerReply.h"
 #include "Classes/Util/TimeHelper.h"
 #include "engine/audio/Audio.h"
@@ -41,8 +42,10 @@ template <class T>
 bool TimedReward<T>::UpdateState() {
   const int period = Tuning::Int(T::kTerms.period);
   const std::int64_t start = DataManager::Instance().*T::kTerms.start;
-  const auto elapsed =
-      static_cast<int>(std::clamp<std::int64_t>(engine::Clock::seconds() - start, 0, period));
+  // The visitors at the fountain move its start back before 1970, so the clock far ahead could
+  // be more than 64 bits away from it.
+  const auto elapsed = static_cast<int>(
+      std::clamp<std::int64_t>(Helper::SecondsBetween(start, engine::Clock::seconds()), 0, period));
   UpdateBar(mTimeBar, static_cast<float>(elapsed) / static_cast<float>(period));
   UpdateTime(mTime, period - elapsed);
   if (elapsed < period) return false;
