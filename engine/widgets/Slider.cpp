@@ -59,8 +59,14 @@ bool Slider::grab(const Touch& touch) {
   return true;
 }
 
+// A touch on the thumb where it stands at either end is that end: the thumb is drawn half past the
+// track there, and a click on what shows the most must give the most.
 void Slider::slideTo(const Touch& touch) {
-  const float share = std::clamp(fromStage(touch.location).x / size().width, 0.f, 1.f);
+  const float x = fromStage(touch.location).x;
+  const float end = thumb_->size().width / 2;
+  const float share = x >= size().width - end ? 1.f
+                      : x <= end               ? 0.f
+                                               : std::clamp(x / size().width, 0.f, 1.f);
   setValue(std::lerp(minimum_, maximum_, share));
 }
 

@@ -273,6 +273,20 @@ TEST_F(Widgets, ASlidersFarEndIsExactlyItsMaximum) {
   }
 }
 
+// A click on the thumb where it is drawn at either end, half past the track, is that end: for a
+// count of 1 to 19 that is 19, not the 18 that a float just short of the top truncates to.
+TEST_F(Widgets, AClickOnTheThumbAtAnEndIsThatEnd) {
+  auto* slider = add<Slider>({100, 0, 672, 24});
+  slider->setPictures("zz1_bar.png", "zz1_bar.png", "zz1_yuan.png");
+  slider->setSize({672, 24});
+  slider->setRange(1, 19);
+  for (const auto& [x, count] : {std::pair{100 + 672 - 4.f, 19}, {100 + 672 + 8.f, 19},
+                                 {100 + 4.f, 1}, {100 + 336.f, 10}}) {
+    tap({x, 12});
+    EXPECT_EQ(static_cast<int>(slider->value()), count) << x;
+  }
+}
+
 TEST_F(Widgets, AnEditBoxCountsCharactersAndEndsBeforeAClickElsewhereIsHandled) {
   auto* box = add<EditBox>({0, 0, 200, 40});
   box->setMaxLength(4);
