@@ -65,8 +65,8 @@ void Slider::slideTo(const Touch& touch) {
   const float x = fromStage(touch.location).x;
   const float end = thumb_->size().width / 2;
   const float share = x >= size().width - end ? 1.f
-                      : x <= end               ? 0.f
-                                               : std::clamp(x / size().width, 0.f, 1.f);
+                      : x <= end              ? 0.f
+                                              : std::clamp(x / size().width, 0.f, 1.f);
   setValue(std::lerp(minimum_, maximum_, share));
 }
 

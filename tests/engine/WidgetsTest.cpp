@@ -280,8 +280,8 @@ TEST_F(Widgets, AClickOnTheThumbAtAnEndIsThatEnd) {
   slider->setPictures("zz1_bar.png", "zz1_bar.png", "zz1_yuan.png");
   slider->setSize({672, 24});
   slider->setRange(1, 19);
-  for (const auto& [x, count] : {std::pair{100 + 672 - 4.f, 19}, {100 + 672 + 8.f, 19},
-                                 {100 + 4.f, 1}, {100 + 336.f, 10}}) {
+  for (const auto& [x, count] :
+       {std::pair{100 + 672 - 4.f, 19}, {100 + 672 + 8.f, 19}, {100 + 4.f, 1}, {100 + 336.f, 10}}) {
     tap({x, 12});
     EXPECT_EQ(static_cast<int>(slider->value()), count) << x;
   }

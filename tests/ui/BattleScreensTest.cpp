@@ -501,6 +501,8 @@ TEST_F(BattleScreens, AnExpeditionIsPaidForCountsDownAndReportsBack) {
           expect-no UIOfflineStep0
           skip 1800
           until UIOfflineStep2
+          tap 640 100
+          expect UIOfflineStep2
           wait 1
           tap 640 100
           expect-no UIOfflineStep2

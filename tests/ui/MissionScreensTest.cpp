@@ -416,6 +416,15 @@ TEST_F(MissionScreens, TheWinScreenHandsOnlyTheBoxContentsToTheLootPopUp) {
           expect-no UIBoxDrop)");
 }
 
+// The result arrives on its own as the mission ends: a press on its button in its first moment was
+// meant for the screen below, and leaves it on show.
+TEST_F(MissionScreens, TheResultKeepsATapFromBeforeItWasSeen) {
+  BattleView::Instance().ShowMissionWon(kFirstMission, {});
+  Play("wait 0.05");
+  const std::string tap = TapOn(UIMissonWin::Self(), "OnClick");
+  Play(tap + "expect UIMissonWin\nwait 0.5\n" + tap + "expect-no UIMissonWin");
+}
+
 // The win screen's OK lies outside the loot's panel: the second touch of a quick double tap on it
 // must leave the loot on show, while a later touch there closes it.
 TEST_F(MissionScreens, ADoubleTapOnTheWinScreenLeavesTheLootOnShow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Config/MissionTables.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Misson/MissionSummary.h"
 #include "engine/audio/Audio.h"
 
@@ -23,9 +24,22 @@ class MissionResultDlg : public Dialog<T> {
  private:
   void Bind(Binder& b) override {
     summary_.Bind(b);
-    b.LoggedButton("OnClick", &T::OnClick);
+    b.Member("mBtnOk", ok_);
+    b.Button("OnClick", [this](Sender sender, Event event) {
+      if (pressedOnArrival_) return;
+      engine::LogHandler("OnClick");
+      static_cast<T*>(this)->OnClick(sender, event);
+    });
   }
-  void Entered() override { engine::Audio::instance().playEffect(T::kSound); }
+  // Mends a tap meant for the screen below dismissing the result unseen: the screen arrives on its
+  // own, when the mission ends, so a press on its button in its first moment does nothing.
+  void Entered() override {
+    HoldOpeningTouch(*this);
+    ok_->setOnPress([this] { pressedOnArrival_ = HoldsOpeningTouch(*this); });
+    engine::Audio::instance().playEffect(T::kSound);
+  }
 
   MissionSummary summary_;
+  Button* ok_ = nullptr;
+  bool pressedOnArrival_ = false;
 };

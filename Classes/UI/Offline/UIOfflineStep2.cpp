@@ -4,6 +4,7 @@
 
 #include "Classes/FSM/ExpeditionReturn.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Offline/UIOfflineStep2Item.h"
 #include "Classes/Util/Format.h"
 
@@ -30,9 +31,13 @@ void UIOfflineStep2::Bind(Binder& b) {
 }
 
 void UIOfflineStep2::Entered() {
-  OnAnyTap([this](const Touch&) { Close(); });
-  // A tap anywhere dismisses the result, and the icons are no exception.
-  const auto dismiss = [] { UIOfflineStep2::CloseIfOpen(); };
+  // The result arrives on its own as the expedition ends, so a tap in its first moment was meant
+  // for the screen below and leaves it on show. A later tap anywhere dismisses it, and the icons
+  // are no exception.
+  OnAnyLaterTap([this](const Touch&) { Close(); });
+  const auto dismiss = [this] {
+    if (!HoldsOpeningTouch(*this)) Close();
+  };
   for (UIOfflineStep2Item* cell : mReward) cell->SetTapped(dismiss);
   for (UIOfflineStep2Item* cell : mExtra) cell->SetTapped(dismiss);
 }
