@@ -1379,10 +1379,17 @@ void Canvas::setClip(const std::array<int, 4>& clip) {
 // the frames differ in their commands, or in much of the target.
 std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   constexpr float kMostOfTheTarget = 0.35f;
+  // Where the target itself holds the last frame, nothing is copied whole after, and painting even
+  // most of it in part costs less than painting it all: the followed battle, whose road moves under
+  // a still sky, took 1.9 % of a core a picture so against 2.5 painted whole past 35 %, and the
+  // late town 1.5 against 1.7 (one run each, 10 s a phase, the machine busy).
+  constexpr float kMostOfAHeldTarget = 0.8f;
   constexpr std::size_t kMostBoxes = 8;
   // Boxes this near are painted as one.
   constexpr float kNear = 16.f;
-  const float most = kMostOfTheTarget * static_cast<float>(width) * static_cast<float>(height);
+  const bool held = targetHolds_ && targetSize_ == std::array{width, height};
+  const float most = (held ? kMostOfAHeldTarget : kMostOfTheTarget) * static_cast<float>(width) *
+                     static_cast<float>(height);
   if (frame_.commands.size() != painted_.commands.size()) return {};
   std::vector<Box> boxes;
   float area = 0.f;

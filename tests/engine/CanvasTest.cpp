@@ -248,7 +248,7 @@ TEST(Canvas, AStillLayerCoveredByScreensIsCopiedAgainWhenTheyClose) {
     return [&, walked](Canvas& canvas) {
       canvas.draw(ground, {}, whole);
       canvas.draw(haze, {}, whole);
-      canvas.draw(walker, {}, {walked, 20, 90, 90});
+      canvas.draw(walker, {}, {walked, 4, 120, 120});
     };
   };
   // Drawn over the town, which its backdrop hides; each tab's page stays still for a few frames.
@@ -264,7 +264,7 @@ TEST(Canvas, AStillLayerCoveredByScreensIsCopiedAgainWhenTheyClose) {
   int calls = 0;
   {
     SoftwareTarget target(kSide);
-    // Moving over much of the target, so that no frame is painted in part.
+    // Moving over nearly all of the target, so that no frame is painted in part.
     for (const float walked : {0.f, 20.f, 40.f}) target.paint(town(walked));
     for (const float tabbed : {0.f, 8.f}) {
       for (const float moved : {0.f, 14.f, 28.f}) target.paint(screen(tabbed, moved));
@@ -2650,6 +2650,42 @@ TEST(Canvas, AFramePaintedInPartWhatEverAPresentDoesHasThePixelsOfOneDrawnAfresh
 // its rasteriser breaks the tie of an edge lying exactly on pixel centres the other way. Drawn
 // over the still layer, or painted in part through the picture of the whole, a frame with such
 // edges, along both axes, has the pixels of one drawn afresh.
+// A battle's road scrolls under a still sky: half of the window changes in every frame. Once the
+// target is known to keep the last frame (found while a bird flew alone), that half is painted
+// alone, with the pixels of a frame drawn afresh.
+TEST(Canvas, AFrameThatDiffersInHalfOfAKeptTargetIsPaintedThereAloneWithTheSamePixels) {
+  constexpr int kSide = 160, kSteps = 16, kRoadFrom = 8;
+  Texture sky(steppedPicture(255, 2), 1.f), road(steppedPicture(230, 6), 1.f),
+      bird(steppedPicture(200, 9), 1.f);
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      const float scrolled = static_cast<float>(std::max(step - kRoadFrom, 0)) * 3.5f;
+      canvas.draw(sky, {}, {0, 0, kSide, kSide});
+      // Wider than the target, so that it covers the lower half as it scrolls.
+      canvas.draw(road, {}, {-40.f + scrolled, 0, kSide + 40, kSide / 2});
+      canvas.draw(bird, {}, {10.f + static_cast<float>(step) * 2.f, 120, 8, 8});
+    };
+  };
+  std::vector<std::uint32_t> painted;
+  bool kept = false, inPart = false;
+  {
+    SoftwareTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      inPart = target.canvas.paintedInPart();
+      painted = target.pixels();
+      target.canvas.presented();
+    }
+    kept = target.canvas.targetKept();
+  }
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(inPart);
+  SoftwareTarget afresh(kSide);
+  afresh.paint(frame(kSteps - 1));
+  EXPECT_TRUE(painted == afresh.pixels());
+  Texture::releaseAll();
+}
+
 TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
   constexpr int kSide = 128;
   Pixels ground{8, 8, {}}, gauge{4, 4, {}}, walker{4, 4, {}};
