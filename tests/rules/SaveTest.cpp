@@ -185,6 +185,7 @@ TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
     data.expeditions[3] = {102, time + 5000};
     data.buildings[BuildingId::kTownHall].finishTime = time + 6000;
     data.learnedSkills[200]->studyStart = time + 10;
+    data.shelves[kTownSeller].front()->listTime = time - 100;
     data.Save();
     const TownState saved = data;
     EXPECT_EQ(saved.saveTime, time);

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -49,8 +50,8 @@ void ReadBag(const Json& json, JsonCheck& check, TownState& town) {
 // format string to parse for each: the autosave writes the shelves in its frame.
 std::string WriteShelves(TownState& town) {
   std::string text = "{";
-  char digits[16];
-  const auto append = [&](int value) {
+  char digits[24];
+  const auto append = [&](std::int64_t value) {
     text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
   };
   for (const auto& [seller, shelf] : town.shelves) {
@@ -65,7 +66,8 @@ std::string WriteShelves(TownState& town) {
       if (!std::exchange(first, false)) text += ',';
       append(item->itemId);
       text += ',';
-      append(static_cast<int>(item->listTime));
+      // Whole: as its low 32 bits, a good listed after January 2038 came back as sold.
+      append(item->listTime);
       text += ',';
       append(item->price);
     }
@@ -75,12 +77,24 @@ std::string WriteShelves(TownState& town) {
   return text;
 }
 
-// Item, listing time and price for each record. Early saves had an object of records instead.
-std::vector<int> ReadShelfFields(const Json& shelf, JsonCheck& check) {
-  if (shelf.IsArray()) return check.Ints(shelf, 3);
-  std::vector<int> fields;
+// Item, listing time and price for each record; the time may need 64 bits. Early saves had an
+// object of records instead.
+std::vector<std::int64_t> ReadShelfFields(const Json& shelf, JsonCheck& check) {
+  std::vector<std::int64_t> fields;
+  if (shelf.IsArray()) {
+    const std::span<const Json> items = check.Items(shelf);
+    bool whole = items.size() % 3 == 0;
+    for (std::size_t i = 0; whole && i < items.size(); ++i) {
+      whole = i % 3 == 1 ? items[i].IsInt64() : items[i].IsInt();
+    }
+    if (!check.Require(whole)) return fields;
+    for (const Json& item : items) fields.push_back(item.AsInt64());
+    return fields;
+  }
   for (const auto& record : check.Members(shelf)) {
-    for (const char* key : {"0", "1", "2"}) fields.push_back(check.Int(record.value[key]));
+    fields.push_back(check.Int(record.value["0"]));
+    fields.push_back(check.Time(record.value["1"]));
+    fields.push_back(check.Int(record.value["2"]));
   }
   return fields;
 }
@@ -90,11 +104,11 @@ void ReadShelves(const Json& json, JsonCheck& check, TownState& town) {
   town.shelves.clear();
   for (const auto& member : json.Members()) {
     const int seller = member.Id();
-    const std::vector<int> fields = ReadShelfFields(member.value, check);
+    const std::vector<std::int64_t> fields = ReadShelfFields(member.value, check);
     ShelfList shelf;
     for (std::size_t i = 0; i < fields.size(); i += 3) {
-      shelf.push_back(std::make_shared<shopItemInfo>(
-          shopItemInfo{seller, fields[i], fields[i + 1], fields[i + 2]}));
+      shelf.push_back(std::make_shared<shopItemInfo>(shopItemInfo{
+          seller, static_cast<int>(fields[i]), fields[i + 1], static_cast<int>(fields[i + 2])}));
     }
     if (!shelf.empty()) town.shelves[seller] = std::move(shelf);
   }
