@@ -148,7 +148,7 @@ bool StartManufacture(int formulaId, int count, const ExtraPieces& extras) {
   // bag.
   if (count < 1 || count > LargestBatch(formulaId, extras.items)) return false;
 
-  town.manufactureQueue[formulaId] = {WallClockSeconds(), PieceSeconds(formulaId) * count};
+  town.manufactureQueue[formulaId] = {WallClockTime(), PieceSeconds(formulaId) * count};
   town.manufactureMaterials[formulaId] = JobLedger(formulaId, count, extras);
   SettleLedger(town.manufactureMaterials[formulaId], -1);
   return true;

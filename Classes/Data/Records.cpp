@@ -50,5 +50,6 @@ std::string peopleInfo::GetTxBFileName() const {
 }
 
 int ManufactureJob::SecondsLeft() const {
-  return ClampToInt(static_cast<double>(startTime) + duration - WallClockSeconds());
+  return ClampToInt(static_cast<double>(startTime) + duration -
+                    static_cast<double>(WallClockTime()));
 }

@@ -102,7 +102,8 @@ struct ManufactureJob {
   int SecondsLeft() const;
   bool operator==(const ManufactureJob&) const = default;
 
-  int startTime = 0;
+  // On the wall clock, in 64 bits: a job may be begun after January 2038.
+  std::int64_t startTime = 0;
   int duration = 0;
 };
 

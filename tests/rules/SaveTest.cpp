@@ -186,12 +186,14 @@ TEST_F(SavedTown, TimesPastJanuary2038ComeBackWhole) {
     data.buildings[BuildingId::kTownHall].finishTime = time + 6000;
     data.learnedSkills[200]->studyStart = time + 10;
     data.shelves[kTownSeller].front()->listTime = time - 100;
+    data.manufactureQueue[kKnife] = {time, 600};
     data.Save();
     const TownState saved = data;
     EXPECT_EQ(saved.saveTime, time);
     now += 60;
     Reload();
     ExpectSameTown(saved);
+    EXPECT_EQ(data.manufactureQueue[kKnife].SecondsLeft(), 540) << time;
   }
   EXPECT_THAT(UserData::GetStringValue("base"), HasSubstr("4102444800"));
 }

@@ -147,7 +147,12 @@ Json WriteJobs(TownState& town) {
 }
 
 void ReadJobs(const Json& json, JsonCheck& check, TownState& town) {
-  ReadMap(json, check, town.manufactureQueue);
+  // The start is a time, which may need 64 bits.
+  town.manufactureQueue.clear();
+  for (const auto& member : json.Members()) {
+    town.manufactureQueue[member.Id()] = {check.Time(member.value["0"]),
+                                          check.Int(member.value["1"])};
+  }
 }
 
 Json WriteJobMaterials(TownState& town) {
