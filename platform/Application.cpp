@@ -52,19 +52,56 @@ void findAssets() {
   engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, folder / "assets"});
 }
 
-void warnOfFailedSave(const std::string& /*reason*/) {
-  engine::showMessageBox(engine::caption("store.not-saved.title"),
-                         engine::caption("store.not-saved"));
+// The player reads the true cause of a failed save. A store that could not be written and was
+// made again lost nothing, and says so.
+void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
+  using enum Settings::FlushFailure::Cause;
+  if (!failure.keptAs.empty()) {
+    return engine::showMessageBox(
+        engine::caption("store.remade.title"),
+        Helper::Format(engine::caption("store.remade"), failure.keptAs.string()));
+  }
+  std::string text;
+  switch (failure.cause) {
+    case kDiskFull: text = engine::caption("store.not-saved"); break;
+    case kFileTooLarge: {
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      const long long kib =
+          limit.rlim_cur == RLIM_INFINITY ? -1 : static_cast<long long>(limit.rlim_cur / 1024);
+      text = Helper::Format(engine::caption("store.not-saved.size-limit"), kib);
+      break;
+    }
+    case kReadOnly:
+      text = Helper::Format(engine::caption("store.not-saved.read-only"), folder.string());
+      break;
+    case kBusy: text = engine::caption("store.not-saved.busy"); break;
+    case kDamaged:
+      text = Helper::Format(engine::caption("store.not-saved.damaged"), failure.line);
+      break;
+    case kOther:
+      text = Helper::Format(engine::caption("store.not-saved.other"), failure.line);
+      break;
+  }
+  engine::showMessageBox(engine::caption("store.not-saved.title"), text);
 }
 
 // The player hears what became of a damaged store, and where it is, rather than find their towns
-// gone without a word.
+// gone without a word; and which save they are back at, when a copy stood in.
 void tellOfRescue(const Settings::Rescue& rescue) {
   const std::string file = rescue.keptAs.string();
   const int values = static_cast<int>(rescue.values);
-  engine::showMessageBox(engine::caption("store.rescued.title"),
-                         values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
-                                    : Helper::Format(engine::caption("store.rescued-none"), file));
+  const std::string when = Helper::ToTimeString(static_cast<int>(rescue.backAt));
+  std::string text;
+  if (rescue.keptAs.empty()) {
+    text = Helper::Format(engine::caption("store.mended"), values, when);
+  } else if (rescue.backAt != 0) {
+    text = Helper::Format(engine::caption("store.restored"), file, when);
+  } else {
+    text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
+                      : Helper::Format(engine::caption("store.rescued-none"), file);
+  }
+  engine::showMessageBox(engine::caption("store.rescued.title"), text);
 }
 
 // Each server counts the logins by itself, so one's counter would lock the player out of another.
@@ -140,7 +177,9 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
     throw refusal(options, failure, "game.size-limited", why,
                   static_cast<long long>(limit.rlim_cur / 1024));
   }
-  throw Refusal(why, why);
+  // SQLite's own words ("unable to open database file") follow a line in the player's language.
+  throw refusal(options, failure, "game.store-unopenable", (folder / "settings.db").string(),
+                known ? known->reason : std::string(failure.what()));
 }
 
 }  // namespace
@@ -163,7 +202,10 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   } catch (const std::runtime_error& failure) {
     explainFailure(options, failure);
   }
-  Settings::instance().setFlushFailedHandler(warnOfFailedSave);
+  Settings::instance().setFlushFailedHandler(
+      [folder = options.dataFolder](const Settings::FlushFailure& failure) {
+        warnOfFailedSave(failure, folder);
+      });
   // A save is written while the frames go on; a failed one is told of in the next frame.
   engine::Scheduler::instance().schedule(this, "saves", 0.f,
                                          [](float) { Settings::instance().poll(); });

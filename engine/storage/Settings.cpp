@@ -1,8 +1,13 @@
 #include "engine/storage/Settings.h"
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <condition_variable>
 #include <limits>
@@ -12,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SetAside.h"
@@ -36,10 +42,14 @@ void runInBatchClass() {
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 }
 
+namespace fs = std::filesystem;
+
 // Changed keys and their values; a key without a value is deleted.
 struct Batch {
   Keys keys;
   Settings::Values values;
+  // When the game asked for it, on its clock.
+  std::int64_t time = 0;
 
   bool empty() const { return keys.empty(); }
   // Lays a later batch over this one.
@@ -49,6 +59,7 @@ struct Batch {
       *this = std::move(later);
       return;
     }
+    time = later.time;
     for (const std::string& key : later.keys) values.erase(key);
     values.merge(later.values);
     keys.merge(later.keys);
@@ -60,7 +71,123 @@ struct Batch {
       if (const auto value = values.find(key); value != values.end()) later.values.insert(*value);
     }
   }
+  // Lays this batch over what the file held.
+  void applyTo(Settings::Values& whole) const {
+    for (const std::string& key : keys) {
+      if (const auto value = values.find(key); value != values.end()) {
+        whole.insert_or_assign(key, value->second);
+      } else {
+        whole.erase(key);
+      }
+    }
+  }
 };
+
+// The value of the key that a file's own manifest vouches for, from either of its tables.
+const std::string* wholeValue(const SettingsFile::Contents& contents, std::string_view key) {
+  for (const Settings::Values* table : {&contents.values, &contents.lastGood}) {
+    const auto found = table->find(key);
+    if (found != table->end() && contents.manifest.vouchesFor(key, found->second)) {
+      return &found->second;
+    }
+  }
+  return nullptr;
+}
+
+// All the values of a file, when its manifest is sealed and vouches for each of them.
+std::optional<Settings::Values> wholeValues(const SettingsFile::Contents& contents) {
+  if (!contents.sealed) return std::nullopt;
+  Settings::Values values;
+  for (const auto& [key, entry] : contents.manifest.entries) {
+    const std::string* value = wholeValue(contents, key);
+    if (!value) return std::nullopt;
+    values.emplace_hint(values.end(), key, *value);
+  }
+  return values;
+}
+
+struct Copy {
+  fs::path path;
+  SettingsFile::Contents contents;
+};
+
+// The copies apart whose manifests are sealed, newest first.
+std::vector<Copy> readCopies(const fs::path& file) {
+  std::vector<Copy> copies;
+  for (const std::string_view which : Settings::kCopies) {
+    const fs::path path = Settings::copyPath(file, which);
+    std::error_code unknown;
+    if (!fs::exists(path, unknown)) continue;
+    try {
+      SettingsFile::Contents contents = SettingsFile::readCopy(path);
+      if (contents.sealed) {
+        copies.push_back({path, std::move(contents)});
+      } else {
+        Log::error("{}: the copy's manifest does not hold", path.string());
+      }
+    } catch (const std::runtime_error& failure) {
+      Log::error("{}", failure.what());
+    }
+  }
+  std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+    return a.contents.manifest.time > b.contents.manifest.time;
+  });
+  return copies;
+}
+
+// So that a rename is on disk before what counts on it.
+void syncFolder(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
+  ::close(descriptor);
+}
+
+// Whether the folder lacks the room to write the file again.
+bool roomIsShort(const fs::path& file) {
+  constexpr std::uintmax_t kLeastRoom = 1 << 20;
+  struct statvfs folder {};
+  if (::statvfs(file.parent_path().c_str(), &folder) != 0) return false;
+  std::error_code unknown;
+  const std::uintmax_t size = fs::file_size(file, unknown);
+  const std::uintmax_t room = static_cast<std::uintmax_t>(folder.f_bavail) * folder.f_frsize;
+  return room < (unknown ? 0 : size) + kLeastRoom;
+}
+
+// Copies the store after a flush, checks the copy, and rotates it in: the last flush always,
+// and the one it replaces as the hour's copy when that is an hour older, whose own as the day's
+// when that is a day older. Only renames touch the kept copies, so a kill at any moment leaves
+// each of them whole.
+void keepCopy(SettingsFile& file, const fs::path& path) {
+  constexpr std::int64_t kHour = 3600;
+  constexpr std::int64_t kDay = 24 * kHour;
+  const fs::path fresh = Settings::copyPath(path, "new");
+  try {
+    file.copyTo(fresh);
+    const SettingsFile::Contents contents = SettingsFile::readCopy(fresh);
+    if (!wholeValues(contents) || contents.manifest.number != file.manifest().number) {
+      throw SettingsFile::Damaged(fresh.string() + ": the copy does not hold its flush whole");
+    }
+    const fs::path last = Settings::copyPath(path, "last");
+    const fs::path hour = Settings::copyPath(path, "hour");
+    const fs::path day = Settings::copyPath(path, "day");
+    const std::optional<std::int64_t> lastTime = SettingsFile::timeOfCopy(last);
+    const std::optional<std::int64_t> hourTime = SettingsFile::timeOfCopy(hour);
+    if (lastTime && (!hourTime || *lastTime - *hourTime >= kHour)) {
+      if (hourTime) {
+        const std::optional<std::int64_t> dayTime = SettingsFile::timeOfCopy(day);
+        if (!dayTime || *hourTime - *dayTime >= kDay) fs::rename(hour, day);
+      }
+      fs::rename(last, hour);
+    }
+    fs::rename(fresh, last);
+    syncFolder(path.parent_path());
+  } catch (const std::exception& failure) {
+    Log::error("the store was not copied: {}", failure.what());
+    std::error_code ignored;
+    fs::remove(fresh, ignored);
+  }
+}
 
 }  // namespace
 
@@ -70,8 +197,13 @@ struct Batch {
 // would be tried again.
 class Settings::Writer {
  public:
-  explicit Writer(std::unique_ptr<SettingsFile> file)
-      : file_(std::move(file)), thread_([this] { run(); }) {}
+  // `held` is what the file holds, from which a store that can no longer be written is made
+  // again.
+  Writer(std::unique_ptr<SettingsFile> file, fs::path path, Values held)
+      : file_(std::move(file)),
+        path_(std::move(path)),
+        held_(std::move(held)),
+        thread_([this] { run(); }) {}
 
   // Whatever was handed over is tried before the file is let go.
   ~Writer() {
@@ -116,13 +248,13 @@ class Settings::Writer {
     if (waits) done_.wait(lock, [&] { return tried_ == handed_; });
     return std::exchange(wroteSince_, {});
   }
-  // Until all that was handed over was tried.
+  // Until all that was handed over was tried, and its copy kept.
   void waitForAll() {
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [&] { return tried_ == handed_; });
+    done_.wait(lock, [&] { return tried_ == handed_ && !copying_; });
   }
-  // The reasons of the failures since the last call.
-  std::vector<std::string> failures() {
+  // The failures since the last call.
+  std::vector<FlushFailure> failures() {
     const std::lock_guard lock(mutex_);
     return std::exchange(failures_, {});
   }
@@ -137,38 +269,102 @@ class Settings::Writer {
       Batch batch = std::exchange(pending_, {});
       const std::uint64_t ticket = handed_;
       lock.unlock();
-      std::string failure;
-      try {
-        if (!batch.empty()) file_->write(batch.keys, batch.values);
-      } catch (const std::runtime_error& error) {
-        failure = error.what();
-      }
+      std::optional<FlushFailure> failure;
+      const bool wroteSomething = !batch.empty();
+      if (wroteSomething) failure = write(batch);
+      const bool written = !failure || !failure->keptAs.empty();
+      if (written) batch.applyTo(held_);
       lock.lock();
-      if (failure.empty()) {
+      if (written) {
         written_ = ticket;
         wroteSince_.cover(std::move(batch));
       } else {
         batch.putUnder(pending_);
-        failures_.push_back(std::move(failure));
       }
+      if (failure) failures_.push_back(std::move(*failure));
       tried_ = ticket;
+      const bool idle = handed_ == tried_;
       done_.notify_all();
+      // Copied only when nothing waits, so that a copy never holds back a flush; one that waited
+      // is copied after its own write.
+      if (written && idle && wroteSomething && file_) {
+        copying_ = true;
+        lock.unlock();
+        keepCopy(*file_, path_);
+        lock.lock();
+        copying_ = false;
+        done_.notify_all();
+      }
+    }
+  }
+
+  // Writes the batch; what went wrong when it failed, or when the file had to be made again.
+  std::optional<FlushFailure> write(const Batch& batch) {
+    using enum FlushFailure::Cause;
+    FlushFailure failure;
+    try {
+      if (!file_) file_ = std::make_unique<SettingsFile>(path_);
+      file_->write(batch.keys, batch.values, batch.time);
+      return std::nullopt;
+    } catch (const SettingsFile::Damaged& damage) {
+      failure = {kDamaged, damage.what(), {}};
+    } catch (const SettingsFile::Failure& other) {
+      failure = {other.cause, other.what(), {}};
+    } catch (const std::runtime_error& other) {
+      failure = {kOther, other.what(), {}};
+    }
+    // A write that SQLite refuses for the file itself fails again at every later flush, so the
+    // town, whole in memory, goes into a fresh file. A full disk, a limit on file sizes, a folder
+    // that may not be written and a file held by another program are the cause instead, and the
+    // flush is tried again as it is.
+    if ((failure.cause != kDamaged && failure.cause != kOther) || !file_) return failure;
+    if (roomIsShort(path_)) {
+      failure.cause = kDiskFull;
+      return failure;
+    }
+    makeAgain(batch, failure);
+    return failure;
+  }
+
+  void makeAgain(const Batch& batch, FlushFailure& failure) {
+    file_.reset();
+    fs::path aside;
+    try {
+      aside = setAside(path_, failure.line.c_str());
+      file_ = std::make_unique<SettingsFile>(path_);
+      Values whole = held_;
+      batch.applyTo(whole);
+      Keys keys = batch.keys;
+      for (const auto& [key, value] : whole) keys.insert(key);
+      file_->write(keys, whole, batch.time);
+      failure.keptAs = aside;
+      Log::error("the store was written again whole; the one that failed is kept as {}",
+                 aside.string());
+    } catch (const std::exception& again) {
+      // The file may be left as it was, or a fresh one half made; either is opened again at the
+      // next flush, which writes the batch once more.
+      failure.line += fmt::format("; it could not be made again: {}", again.what());
+      file_.reset();
     }
   }
 
   std::unique_ptr<SettingsFile> file_;
+  const fs::path path_;
+  // What the file holds, kept up by the writer alone.
+  Values held_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
   // Handed over and not yet on disk, failed batches included.
   Batch pending_;
   Batch wroteSince_;
-  std::vector<std::string> failures_;
+  std::vector<FlushFailure> failures_;
   // Tickets: the last handed over, the last tried, the last on disk.
   std::uint64_t handed_ = 0;
   std::uint64_t tried_ = 0;
   std::uint64_t written_ = 0;
   bool stopping_ = false;
+  bool copying_ = false;
   // Last, so that it starts when everything else is ready.
   std::thread thread_;
 };
@@ -180,26 +376,136 @@ Settings& Settings::instance() {
 Settings::Settings() = default;
 Settings::~Settings() = default;
 
+fs::path Settings::copyPath(const fs::path& file, std::string_view which) {
+  return file.parent_path() /
+         fmt::format("{}.{}{}", file.stem().string(), which, file.extension().string());
+}
+
 void Settings::open(const std::filesystem::path& file) {
   reset();
+  // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
+  // makes the tables. Shorter than SQLite's smallest page, a file was cut short.
+  constexpr std::uintmax_t kLeastStore = 512;
+  std::unique_ptr<SettingsFile> opened;
   try {
-    auto opened = std::make_unique<SettingsFile>(file);
-    values_ = opened->readAll();
-    lastGood_ = opened->readLastGood();
-    writer_ = std::make_unique<Writer>(std::move(opened));
+    std::error_code missing;
+    if (const std::uintmax_t size = fs::file_size(file, missing); !missing && size < kLeastStore) {
+      throw SettingsFile::Damaged(
+          fmt::format("{}: the file is cut short to {} bytes", file.string(), size));
+    }
+    opened = std::make_unique<SettingsFile>(file);
+    mend(file, opened->read());
   } catch (const SettingsFile::Damaged& damage) {
+    opened.reset();
+    values_.clear();
+    lastGood_.clear();
+    changed_.clear();
+    rescue_.reset();
     const std::filesystem::path aside = setAside(file, damage.what());
-    SettingsFile::Rescued rescued = SettingsFile::rescue(aside);
-    writer_ = std::make_unique<Writer>(std::make_unique<SettingsFile>(file));
-    // A value that lost its row may still have its copy.
-    values_ = std::move(rescued.values);
-    values_.merge(rescued.lastGood);
-    rescue_ = Rescue{aside, values_.size()};
+    opened = std::make_unique<SettingsFile>(file);
+    rescue_ = Rescue{aside, 0, {}, 0};
+    for (Copy& copy : readCopies(file)) {
+      if (std::optional<Values> whole = wholeValues(copy.contents)) {
+        values_ = std::move(*whole);
+        rescue_->backAt = copy.contents.manifest.time;
+        Log::error("the store is back as it was at the flush of {}, from {}",
+                   copy.contents.manifest.time, copy.path.string());
+        break;
+      }
+    }
+    if (rescue_->backAt == 0) {
+      SettingsFile::Rescued rescued = SettingsFile::rescue(aside);
+      // A value that lost its row may still have its copy.
+      values_ = std::move(rescued.values);
+      values_.merge(rescued.lastGood);
+    }
+    rescue_->values = values_.size();
     for (const auto& [key, value] : values_) changed_.emplace(key);
     if (!changed_.empty()) {
       Log::error("{} values of {} were taken over", values_.size(), aside.string());
     }
-    flush();
+  }
+  writer_ = std::make_unique<Writer>(std::move(opened), file, values_);
+  if (!changed_.empty()) flush();
+}
+
+void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
+  const Manifest& manifest = contents.manifest;
+  lastGood_ = contents.lastGood;
+  // A store written before there were manifests is trusted as it is, and sealed at its next
+  // flush.
+  if (manifest.empty() && manifest.entries.empty()) {
+    values_ = std::move(contents.values);
+    return;
+  }
+  Keys keys;
+  for (const auto& [key, entry] : manifest.entries) keys.insert(key);
+  for (const auto& [key, value] : contents.values) keys.insert(key);
+  for (const auto& [key, value] : contents.lastGood) keys.insert(key);
+
+  std::optional<std::vector<Copy>> copies;
+  Rescue mended;
+  const auto fromCopies = [&](const std::string& key) -> const std::string* {
+    if (!copies) copies = readCopies(file);
+    for (const Copy& copy : *copies) {
+      if (const std::string* value = wholeValue(copy.contents, key)) {
+        const std::int64_t time = copy.contents.manifest.time;
+        mended.backAt = mended.backAt == 0 ? time : std::min(mended.backAt, time);
+        return value;
+      }
+    }
+    return nullptr;
+  };
+  const auto take = [&](const std::string& key, const std::string& value) {
+    values_.emplace_hint(values_.end(), key, value);
+  };
+  for (const std::string& key : keys) {
+    const auto stored = contents.values.find(key);
+    const auto copy = contents.lastGood.find(key);
+    const bool storedThere = stored != contents.values.end();
+    const bool copyThere = copy != contents.lastGood.end();
+    const bool named = manifest.entries.contains(key);
+    if (storedThere && manifest.vouchesFor(key, stored->second)) {
+      take(key, stored->second);
+      // The copy in the same file is written again when it differs.
+      if (!copyThere || copy->second != stored->second) changed_.insert(key);
+      continue;
+    }
+    if (named && copyThere && manifest.vouchesFor(key, copy->second)) {
+      take(key, copy->second);
+      mended.mended.push_back(key);
+      mended.backAt = mended.backAt == 0 ? manifest.time : std::min(mended.backAt, manifest.time);
+      changed_.insert(key);
+      continue;
+    }
+    // A sealed manifest that does not name a key says that no flush left it: a key renamed by
+    // a failing disk, most often.
+    if (!named && contents.sealed) {
+      Log::error("{} is in the store, but no flush wrote it; it goes", key);
+      changed_.insert(key);
+      continue;
+    }
+    if (const std::string* value = fromCopies(key)) {
+      take(key, *value);
+      mended.mended.push_back(key);
+      changed_.insert(key);
+      continue;
+    }
+    // Nothing vouches for it: it stays as it is, for the game to judge, as before there were
+    // manifests.
+    if (storedThere) {
+      take(key, stored->second);
+    } else if (copyThere) {
+      take(key, copy->second);
+      changed_.insert(key);
+    }
+    Log::error("{}: no copy of its value holds", key);
+  }
+  if (!mended.mended.empty()) {
+    Log::error("{} values were damaged and came from a copy: {}", mended.mended.size(),
+               fmt::join(mended.mended, ", "));
+    mended.values = mended.mended.size();
+    rescue_ = std::move(mended);
   }
 }
 
@@ -289,6 +595,7 @@ std::uint64_t Settings::handOver() {
     }
   }
   batch.keys = std::exchange(changed_, {});
+  batch.time = Clock::seconds();
   if (writer_) return writer_->hand(std::move(batch));
   // Without a file a flush cannot fail.
   takeWritten(batch.values, batch.keys);
@@ -351,8 +658,8 @@ void Settings::poll() {
   if (writer_) {
     const Batch written = writer_->written(false);
     takeWritten(written.values, written.keys);
-    for (const std::string& failure : writer_->failures()) {
-      Log::error("{}", failure);
+    for (const FlushFailure& failure : writer_->failures()) {
+      Log::error("{}", failure.line);
       if (flushFailed_) flushFailed_(failure);
     }
   }
@@ -385,7 +692,7 @@ void Settings::tellWaiting() {
   }
 }
 
-void Settings::setFlushFailedHandler(std::function<void(const std::string&)> handler) {
+void Settings::setFlushFailedHandler(std::function<void(const FlushFailure&)> handler) {
   flushFailed_ = std::move(handler);
 }
 

@@ -11,10 +11,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/storage/SettingsFile.h"
 
 namespace engine {
-
-class SettingsFile;
 
 // The key-value store that holds the player's settings and saves. Reads and writes touch memory
 // only; a flush puts all changes on disk in one transaction, so the file always holds a whole
@@ -31,16 +32,30 @@ class Settings {
   Settings();
   ~Settings();
 
-  // Replaces the contents by those of the file, which is created when missing. A damaged file is
-  // set aside under another name, and what can still be read of it is taken over and flushed to
-  // the new file. Throws std::runtime_error when the file cannot be used.
+  // Replaces the contents by those of the file, which is created when missing. Each value is
+  // checked against the manifest of the flush that wrote it, and one that fails comes from the
+  // newest copy that holds it whole: the one in the same file, then the copies kept apart. A file
+  // that SQLite cannot read is set aside under another name, and the newest copy apart that is
+  // whole takes its place; without one, what can still be read of it is taken over. Either way
+  // the result is flushed to the new file. Throws std::runtime_error when the file cannot be used.
   void open(const std::filesystem::path& file);
 
-  // What the last open() did with a damaged file.
+  // The copies of the whole store kept beside it after a flush: of the last flush, of one from
+  // a minute to an hour before it, and of one from an hour to a day before that.
+  static std::filesystem::path copyPath(const std::filesystem::path& file, std::string_view which);
+  static constexpr std::string_view kCopies[] = {"last", "hour", "day"};
+
+  // What the last open() mended.
   struct Rescue {
+    // Where a file that SQLite could not read was set aside; empty when it read.
     std::filesystem::path keptAs;
-    // The values taken over from it.
+    // The values taken over from it, or from the copy that stood in for it.
     std::size_t values = 0;
+    // The keys whose values were damaged and came from a copy.
+    std::vector<std::string> mended;
+    // The time of the oldest flush that the values came back from, on the game's clock; 0 when
+    // they were only picked out of a damaged file.
+    std::int64_t backAt = 0;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
   // Lets go of the file, after the flushes already asked for are on disk and those waited on
@@ -93,8 +108,19 @@ class Settings {
   // A flushThen() not yet told how it went.
   bool hasWaitingFlushes() const { return !waiting_.empty(); }
 
-  // Told the reason each time a flush fails, so that the player can be warned.
-  void setFlushFailedHandler(std::function<void(const std::string&)> handler);
+  // Why a flush failed, for a line in the player's language.
+  struct FlushFailure {
+    using Cause = SettingsFile::Failure::Cause;
+    Cause cause = Cause::kOther;
+    // The English line for the log.
+    std::string line;
+    // A store that could not be written was set aside here, and the values were written whole
+    // into a fresh one: nothing was lost.
+    std::filesystem::path keptAs;
+  };
+  // Told each time a flush fails, so that the player can be warned, and when a store that could
+  // not be written was set aside and made again.
+  void setFlushFailedHandler(std::function<void(const FlushFailure&)> handler);
 
   // Counts the time it lives into savingTime(): a save writing its values and handing them over,
   // or waiting for them to be on disk. One within another counts once. The frame log reads how
@@ -118,6 +144,8 @@ class Settings {
   // Hands the changes to the writer, and returns the number to wait for.
   std::uint64_t handOver();
   void takeWritten(const Values& written, const std::set<std::string, std::less<>>& keys);
+  // Checks what the file holds against its manifest and takes each value from where it is whole.
+  void mend(const std::filesystem::path& file, SettingsFile::Contents contents);
   // Tells each flushThen() whose changes the writer has tried, in the order they were handed over.
   void tellWaiting();
 
@@ -132,7 +160,7 @@ class Settings {
   std::set<std::string, std::less<>> changed_;
   std::unique_ptr<Writer> writer_;
   std::deque<Waiting> waiting_;
-  std::function<void(const std::string&)> flushFailed_;
+  std::function<void(const FlushFailure&)> flushFailed_;
 };
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include "engine/storage/SettingsFile.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <csignal>
 #include <system_error>
@@ -77,6 +80,20 @@ Described describe(int result, int systemError) {
     return {"the file may grow no larger (a limit on file sizes is set)", kFileTooLarge,
             std::generic_category().message(EFBIG)};
   }
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
+    return {sqlite3_errstr(result), kBusy, sqlite3_errstr(result)};
+  }
+  if (result == SQLITE_READONLY ||
+      (systemKnows && (systemError == EROFS || systemError == EACCES || systemError == EPERM))) {
+    return {"the file or its folder may not be written", kReadOnly,
+            systemKnows && systemError != 0 ? std::generic_category().message(systemError)
+                                            : sqlite3_errstr(result)};
+  }
+  if (result == SQLITE_IOERR) {
+    return {
+        sqlite3_errstr(result), kDamaged,
+        systemError != 0 ? std::generic_category().message(systemError) : sqlite3_errstr(result)};
+  }
   return {sqlite3_errstr(result), kOther, sqlite3_errstr(result)};
 }
 
@@ -96,6 +113,13 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   execute("PRAGMA synchronous = FULL");
   execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
   addCopies();
+  execute(
+      "CREATE TABLE IF NOT EXISTS manifest(key TEXT PRIMARY KEY, flush INTEGER NOT NULL, "
+      "hash INTEGER NOT NULL);"
+      "CREATE TABLE IF NOT EXISTS seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
+      "time INTEGER NOT NULL, hash INTEGER NOT NULL)");
+  bool sealed = false;
+  manifest_ = readManifest(sealed);
 }
 
 // A store written before there were copies gets them all at once.
@@ -127,6 +151,72 @@ void SettingsFile::addCopies() {
   }
 }
 
+SettingsFile::Contents SettingsFile::read() {
+  Contents contents;
+  contents.values = readAll();
+  contents.lastGood = readLastGood();
+  contents.manifest = readManifest(contents.sealed);
+  return contents;
+}
+
+SettingsFile::Contents SettingsFile::readCopy(const std::filesystem::path& path) {
+  if (!std::filesystem::exists(path)) throw Damaged(path.string() + ": no such copy");
+  sqlite3* db = nullptr;
+  const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  SettingsFile file(path, db);
+  file.check(result);
+  Contents contents;
+  contents.values = file.readAll();
+  contents.lastGood = file.readTable("SELECT key, value FROM lastgood");
+  contents.manifest = file.readManifest(contents.sealed);
+  return contents;
+}
+
+std::optional<std::int64_t> SettingsFile::timeOfCopy(const std::filesystem::path& path) {
+  std::optional<std::int64_t> time;
+  sqlite3* db = nullptr;
+  if (std::filesystem::exists(path) &&
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT time FROM seal WHERE id = 1", -1, &row, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_step(row) == SQLITE_ROW) {
+      time = sqlite3_column_int64(row, 0);
+    }
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return time;
+}
+
+SettingsFile::SettingsFile(std::filesystem::path path, sqlite3* db)
+    : path_(std::move(path)), db_(db, sqlite3_close) {}
+
+Manifest SettingsFile::readManifest(bool& sealed) {
+  Manifest manifest;
+  sealed = false;
+  const Statement head = prepare("SELECT flush, time, hash FROM seal WHERE id = 1");
+  const int found = sqlite3_step(head.get());
+  check(found);
+  std::uint64_t seal = 0;
+  if (found == SQLITE_ROW) {
+    manifest.number = sqlite3_column_int64(head.get(), 0);
+    manifest.time = sqlite3_column_int64(head.get(), 1);
+    seal = std::bit_cast<std::uint64_t>(sqlite3_column_int64(head.get(), 2));
+  }
+  const Statement rows = prepare("SELECT key, flush, hash FROM manifest");
+  int result = SQLITE_OK;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    manifest.entries.emplace(
+        columnBytes(rows.get(), 0),
+        Manifest::Entry{sqlite3_column_int64(rows.get(), 1),
+                        std::bit_cast<std::uint64_t>(sqlite3_column_int64(rows.get(), 2))});
+  }
+  check(result);
+  sealed = found == SQLITE_ROW && manifest.seal() == seal;
+  return manifest;
+}
+
 SettingsFile::Values SettingsFile::readAll() {
   // Reading the rows alone would miss a broken index, which fails every later write.
   const Statement verdict = prepare("PRAGMA quick_check(1)");
@@ -151,7 +241,8 @@ SettingsFile::Values SettingsFile::readTable(const char* sql) {
 }
 
 void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
-                         const SettingsFile::Values& values) {
+                         const SettingsFile::Values& values, std::int64_t time) {
+  Manifest before = manifest_;
   execute("BEGIN IMMEDIATE");
   try {
     std::vector<std::pair<Statement, Statement>> tables;
@@ -173,10 +264,74 @@ void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
         sqlite3_reset(statement);
       }
     }
+    writeManifest(keys, values, time);
     execute("COMMIT");
   } catch (...) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    manifest_ = std::move(before);
     throw;
+  }
+}
+
+void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
+                                 const Values& values, std::int64_t time) {
+  const Statement store = prepare(
+      "INSERT INTO manifest(key, flush, hash) VALUES(?1, ?2, ?3) "
+      "ON CONFLICT DO UPDATE SET flush = ?2, hash = ?3");
+  const Statement erase = prepare("DELETE FROM manifest WHERE key = ?1");
+  const auto put = [&](const std::string& key, const Manifest::Entry& entry) {
+    check(bindBytes(store.get(), 1, key));
+    check(sqlite3_bind_int64(store.get(), 2, entry.flush));
+    check(sqlite3_bind_int64(store.get(), 3, std::bit_cast<sqlite3_int64>(entry.hash)));
+    check(sqlite3_step(store.get()));
+    sqlite3_reset(store.get());
+  };
+  const std::int64_t number = manifest_.number + 1;
+  // A store written before there were manifests gets one for all it holds at once.
+  if (manifest_.empty()) {
+    manifest_.entries.clear();
+    execute("DELETE FROM manifest");
+    for (const auto& [key, value] : readTable("SELECT key, value FROM settings")) {
+      manifest_.put(key, value, number);
+      put(key, manifest_.entries.find(key)->second);
+    }
+  } else {
+    for (const std::string& key : keys) {
+      if (const auto value = values.find(key); value != values.end()) {
+        manifest_.put(key, value->second, number);
+        put(key, manifest_.entries.find(key)->second);
+      } else {
+        manifest_.entries.erase(key);
+        check(bindBytes(erase.get(), 1, key));
+        check(sqlite3_step(erase.get()));
+        sqlite3_reset(erase.get());
+      }
+    }
+  }
+  manifest_.number = number;
+  manifest_.time = time;
+  const Statement seal =
+      prepare("INSERT OR REPLACE INTO seal(id, flush, time, hash) VALUES(1, ?1, ?2, ?3)");
+  check(sqlite3_bind_int64(seal.get(), 1, number));
+  check(sqlite3_bind_int64(seal.get(), 2, time));
+  check(sqlite3_bind_int64(seal.get(), 3, std::bit_cast<sqlite3_int64>(manifest_.seal())));
+  check(sqlite3_step(seal.get()));
+}
+
+void SettingsFile::copyTo(const std::filesystem::path& copy) {
+  std::error_code none;
+  std::filesystem::remove(copy, none);
+  const std::string name = copy.string();
+  const Statement vacuum = prepare("VACUUM INTO ?1");
+  check(bindBytes(vacuum.get(), 1, name));
+  check(sqlite3_step(vacuum.get()));
+  // The copy is written without waiting for the disk; it must be there before it is trusted.
+  const int descriptor = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  if (!synced) {
+    throw Failure(fmt::format("{}: the copy could not be written", copy.string()), copy,
+                  Failure::Cause::kOther, std::generic_category().message(errno));
   }
 }
 
@@ -213,7 +368,7 @@ void SettingsFile::execute(const char* sql) {
 
 void SettingsFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  Described described = describe(result, sqlite3_system_errno(db_.get()));
+  Described described = describe(result, db_ ? sqlite3_system_errno(db_.get()) : 0);
   const std::string reason = fmt::format("{}: {}", path_.string(), described.line);
   // Our statements are fixed, so a plain error means that the table is not the one we made.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {

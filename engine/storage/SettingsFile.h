@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "engine/storage/Manifest.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -17,7 +22,8 @@ namespace engine {
 //
 // Beside the table "settings" the file holds "lastgood", a copy of every value written in the
 // same transaction. A value whose bytes were damaged on disk without SQLite noticing can then
-// still be had from the other table.
+// still be had from the other table. The same transaction writes the manifest ("manifest" and
+// "seal"), which tells which of the two, if either, is the value that the flush wrote.
 class SettingsFile {
  public:
   // Keys and their values; the same type as Values.
@@ -31,7 +37,9 @@ class SettingsFile {
   // Any other failure, with what lies behind it for a line in the player's language; the message
   // is the English one for the log.
   struct Failure : std::runtime_error {
-    enum class Cause { kOther, kDiskFull, kFileTooLarge };
+    // kBusy: another program holds the file for now. kReadOnly: the file or its folder may not be
+    // written. kDamaged: the file cannot be written as it is, and a fresh one may be.
+    enum class Cause { kOther, kDiskFull, kFileTooLarge, kBusy, kReadOnly, kDamaged };
     Failure(const std::string& line, std::filesystem::path in, Cause why, std::string words)
         : std::runtime_error(line), file(std::move(in)), cause(why), reason(std::move(words)) {}
     std::filesystem::path file;
@@ -42,11 +50,33 @@ class SettingsFile {
 
   explicit SettingsFile(std::filesystem::path path);
 
+  // All that the file holds, as it lies.
+  struct Contents {
+    Values values;
+    Values lastGood;
+    // Empty for a store written before there were manifests.
+    Manifest manifest;
+    // Whether the manifest is the one its flush sealed.
+    bool sealed = false;
+  };
+  // Throws Damaged when SQLite's own check fails.
+  Contents read();
+  // A copy kept apart, opened only to be read.
+  static Contents readCopy(const std::filesystem::path& path);
+  // The time of the flush that a copy holds, when it can be read.
+  static std::optional<std::int64_t> timeOfCopy(const std::filesystem::path& path);
+
   Values readAll();
   // The copies; empty when the file has none.
   Values readLastGood();
-  // Stores the keys' values, all or none. A key without a value is deleted.
-  void write(const std::set<std::string, std::less<>>& keys, const Values& values);
+  // Stores the keys' values, all or none, as the flush of that time. A key without a value is
+  // deleted.
+  void write(const std::set<std::string, std::less<>>& keys, const Values& values,
+             std::int64_t time = 0);
+  // The manifest of the last write, or of the file as opened.
+  const Manifest& manifest() const { return manifest_; }
+  // Writes the whole store, as it is now, to a file of its own, on disk when this returns.
+  void copyTo(const std::filesystem::path& copy);
 
   struct Rescued {
     Values values;
@@ -58,15 +88,22 @@ class SettingsFile {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+  // A file opened elsewhere, to be read only.
+  SettingsFile(std::filesystem::path path, sqlite3* db);
+
   Statement prepare(const char* sql);
   void execute(const char* sql);
   void check(int result) const;
   void addCopies();
   Values readTable(const char* sql);
+  Manifest readManifest(bool& sealed);
+  void writeManifest(const std::set<std::string, std::less<>>& keys, const Values& values,
+                     std::int64_t time);
 
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
   bool hasCopies_ = false;
+  Manifest manifest_;
 };
 
 }  // namespace engine

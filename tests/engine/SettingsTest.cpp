@@ -7,10 +7,12 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
+#include "tests/support/BrokenIndex.h"
 #include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
 
@@ -51,7 +53,7 @@ TEST_F(SettingsTest, AFullDiskIsReportedAndTheFlushIsTriedAgain) {
   settings.setInt("gold", 1);
   settings.flush();
   int warnings = 0;
-  settings.setFlushFailedHandler([&](const std::string&) { ++warnings; });
+  settings.setFlushFailedHandler([&](const Settings::FlushFailure&) { ++warnings; });
   settings.setInt("gold", 2);
   settings.setString("town", std::string(1 << 20, 'x'));
 
@@ -117,8 +119,11 @@ TEST_F(SettingsTest, ASaveInTheBackgroundNeitherWaitsNorFailsSilently) {
   settings.setInt("gold", 1);
   ASSERT_TRUE(settings.flush());
   std::vector<std::string> warnings;
-  settings.setFlushFailedHandler([&](const std::string& why) { warnings.push_back(why); });
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& why) { warnings.push_back(why.line); });
 
+  // Once the writer has made its copy of the last flush, which reads the file.
+  settings.waitForWrites();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -181,6 +186,8 @@ TEST_F(SettingsTest, AFlushTellsBetweenFramesWhetherTheDiskHasIt) {
   EXPECT_EQ(told[0].onDisk, "1");
 
   // Another program holds the file locked past the store's patience.
+  // Once the writer has made its copy of the last flush, which reads the file.
+  settings.waitForWrites();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -222,17 +229,21 @@ TEST_F(SettingsTest, EveryFlushedValueHasACopyApart) {
   ASSERT_TRUE(settings.flush());
   settings.setString("ids", "unflushed");
 
+  // A value that is not the one its flush wrote comes from its copy, even when it still reads.
   tamper(file, R"(UPDATE settings SET value = '{"3":{"0":3}' WHERE key = 'ids')");
   settings.open(file);
-  EXPECT_EQ(settings.getString("ids"), R"({"3":{"0":3})");
+  EXPECT_EQ(settings.getString("ids"), R"({"3":{"0":3}})");
   EXPECT_EQ(settings.lastGood("ids"), R"({"3":{"0":3}})");
   EXPECT_EQ(settings.lastGood("gone"), std::nullopt);
   EXPECT_EQ(settings.lastGood("unflushed"), "1");
 
-  // A store written before there were copies gets them at its next opening.
+  // A store written before there were copies or manifests is taken as it is, and gets them at
+  // its next opening.
   settings.reset();
-  tamper(file, "DROP TABLE lastgood");
+  tamper(file, R"(DROP TABLE lastgood; DROP TABLE manifest; DROP TABLE seal;
+                  UPDATE settings SET value = '{"3":{"0":3}' WHERE key = 'ids')");
   settings.open(file);
+  EXPECT_EQ(settings.getString("ids"), R"({"3":{"0":3})");
   EXPECT_EQ(settings.lastGood("ids"), R"({"3":{"0":3})");
   EXPECT_EQ(settings.lastGood("unflushed"), "1");
 }
@@ -244,7 +255,7 @@ TEST_F(SettingsTest, AFileSizeLimitFailsTheFlushInsteadOfEndingTheGame) {
     signal(SIGXFSZ, SIG_DFL);
     settings.open(file);
     std::string reason;
-    settings.setFlushFailedHandler([&](const std::string& why) { reason = why; });
+    settings.setFlushFailedHandler([&](const Settings::FlushFailure& why) { reason = why.line; });
     settings.setString("town", std::string(1 << 20, 'x'));
     const rlimit limit{64 << 10, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -273,6 +284,10 @@ TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
   }
   ASSERT_TRUE(settings.flush());
   settings.reset();
+  // Without the copies apart, what can be read of the file itself is all there is.
+  for (const std::string_view which : Settings::kCopies) {
+    std::filesystem::remove(Settings::copyPath(file, which));
+  }
   const std::string sound = *readFile(file);
   const std::size_t middle = sound.size() / 4096 / 2 * 4096;
   // Rubbish over one page in the middle, and a file cut short there.
@@ -331,6 +346,226 @@ TEST_F(SettingsTest, TimeSpentSavingIsCountedOnceWhateverTheNesting) {
   const auto spent = Settings::savingTime() - before;
   EXPECT_GE(spent, 20ms);
   EXPECT_LE(spent, wall);
+}
+
+// Two flushes a minute apart on the game's clock: the copy of the last is kept apart, and the
+// first as the hour's copy, as it is the first.
+class WholeCopyTest : public testing::Test {
+ protected:
+  static constexpr std::int64_t kFirst = 1'800'000'000;
+  static constexpr std::int64_t kSecond = kFirst + 60;
+
+  WholeCopyTest() {
+    Clock::setSource([this] { return static_cast<double>(now); });
+    settings.open(file);
+    settings.setString("ids", "[1,2]");
+    settings.setString("hero1", R"({"name":"Ada"})");
+    settings.setString("hero2", R"({"name":"Bram"})");
+    settings.setString("gold", "5");
+    for (int row = 0; row < 300; ++row) {
+      settings.setString(fmt::format("row{:03}", row), std::string(200, 'a' + row % 26));
+    }
+    EXPECT_TRUE(settings.flush());
+    first = settings.values();
+    now = kSecond;
+    settings.setString("hero1", R"({"name":"Ada","level":2})");
+    settings.setString("gold", "6");
+    EXPECT_TRUE(settings.flush());
+    second = settings.values();
+    settings.reset();
+  }
+  ~WholeCopyTest() override { Clock::setSource(nullptr); }
+
+  std::filesystem::path copy(std::string_view which) const {
+    return Settings::copyPath(file, which);
+  }
+
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  std::int64_t now = kFirst;
+  Settings settings;
+  Settings::Values first;
+  Settings::Values second;
+};
+
+// A value that is not the one its flush wrote, wherever it lies, comes from the newest copy that
+// holds it whole, is written back, and the store says what it mended and from when.
+TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
+  struct Case {
+    const char* damage;
+    const char* sql;
+    // Damage to the copy of the last flush too.
+    const char* lastCopySql;
+    std::vector<std::string> mended;
+    std::int64_t backAt;
+  };
+  const Case cases[] = {
+      {"an emptied list",
+       "UPDATE settings SET value = '{}' WHERE key = 'ids'",
+       nullptr,
+       {"ids"},
+       kSecond},
+      {"an emptied list and its copy",
+       "UPDATE settings SET value = '{}' WHERE key = 'ids';"
+       "UPDATE lastgood SET value = '{}' WHERE key = 'ids'",
+       nullptr,
+       {"ids"},
+       kSecond},
+      {"a list and its copies, the last one apart too",
+       "UPDATE settings SET value = '{}' WHERE key = 'ids';"
+       "DELETE FROM lastgood WHERE key = 'ids'",
+       "UPDATE settings SET value = '[1]' WHERE key = 'ids';"
+       "UPDATE lastgood SET value = '[1]' WHERE key = 'ids'",
+       {"ids"},
+       kFirst},
+      {"a renamed key",
+       "UPDATE settings SET key = 'hgro1' WHERE key = 'hero1';"
+       "UPDATE lastgood SET key = 'hgro1' WHERE key = 'hero1'",
+       nullptr,
+       {"hero1"},
+       kSecond},
+      {"a record under another key",
+       "UPDATE settings SET value = (SELECT value FROM settings WHERE key = 'hero2') "
+       "WHERE key = 'hero1'",
+       nullptr,
+       {"hero1"},
+       kSecond},
+      {"a record of an earlier flush",
+       R"(UPDATE settings SET value = '{"name":"Ada"}' WHERE key = 'hero1';
+          UPDATE lastgood SET value = '{"name":"Ada"}' WHERE key = 'hero1')",
+       nullptr,
+       {"hero1"},
+       kSecond},
+      {"a changed line of the manifest",
+       "UPDATE manifest SET hash = hash + 1 WHERE key = 'gold'",
+       nullptr,
+       {"gold"},
+       kSecond},
+      {"a broken seal", "UPDATE seal SET hash = hash + 1", nullptr, {}, 0},
+      {"a row that no flush wrote", "INSERT INTO settings VALUES('hero9', '{}')", nullptr, {}, 0},
+  };
+  const std::string sound = *readFile(file);
+  const std::string soundCopy = *readFile(copy("last"));
+  for (const Case& each : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
+    std::ofstream(copy("last"), std::ios::binary | std::ios::trunc) << soundCopy;
+    tamper(file, each.sql);
+    if (each.lastCopySql) tamper(copy("last"), each.lastCopySql);
+    settings.open(file);
+    EXPECT_EQ(settings.values(), second) << each.damage;
+    if (each.mended.empty()) {
+      EXPECT_FALSE(settings.rescue()) << each.damage;
+    } else {
+      ASSERT_TRUE(settings.rescue()) << each.damage;
+      EXPECT_EQ(settings.rescue()->mended, each.mended) << each.damage;
+      EXPECT_EQ(settings.rescue()->backAt, each.backAt) << each.damage;
+      EXPECT_TRUE(settings.rescue()->keptAs.empty()) << each.damage;
+    }
+    // What was mended is on disk again, and the store has nothing more to say.
+    settings.open(file);
+    EXPECT_EQ(settings.values(), second) << each.damage;
+    EXPECT_FALSE(settings.rescue()) << each.damage;
+    settings.reset();
+  }
+}
+
+// A file that SQLite cannot read is set aside, and the newest whole copy takes its place; the
+// player can be told the time of the save they are back at.
+TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
+  const std::string sound = *readFile(file);
+  const std::size_t pages = sound.size() / 4096;
+  ASSERT_GE(pages, 8U);
+  std::string zeroed = sound;
+  std::fill_n(zeroed.begin(), 4096, '\0');
+  std::string scrambled = sound;
+  for (std::size_t i = pages / 2 * 4096; i < (pages / 2 + 1) * 4096; ++i) {
+    scrambled[i] = static_cast<char>(i * 31);
+  }
+  struct Case {
+    const char* damage;
+    std::string bytes;
+    // The copy of the last flush cut short too.
+    bool lastCopyToo;
+  };
+  const Case cases[] = {
+      {"page 1 zeroed", zeroed, false},
+      {"an empty file", "", false},
+      {"one byte", sound.substr(0, 1), false},
+      {"half a file", sound.substr(0, pages / 2 * 4096), false},
+      {"a page of rubbish", scrambled, false},
+      {"page 1 zeroed, and the last copy cut short", zeroed, true},
+  };
+  const std::string soundCopy = *readFile(copy("last"));
+  int number = 0;
+  for (const Case& each : cases) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << each.bytes;
+    std::ofstream(copy("last"), std::ios::binary | std::ios::trunc)
+        << (each.lastCopyToo ? soundCopy.substr(0, 4096) : soundCopy);
+    settings.open(file);
+    EXPECT_EQ(settings.values(), each.lastCopyToo ? first : second) << each.damage;
+    ASSERT_TRUE(settings.rescue()) << each.damage;
+    EXPECT_EQ(settings.rescue()->keptAs, folder / fmt::format("settings.db.damaged-{}", ++number));
+    EXPECT_EQ(settings.rescue()->backAt, each.lastCopyToo ? kFirst : kSecond) << each.damage;
+    settings.reset();
+    // Put back as it was for the next case.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
+  }
+}
+
+// The copies apart are the last flush, one from a minute to an hour before it, and one from an
+// hour to a day before that; a copy that does not hold its flush whole is never rotated in.
+TEST_F(WholeCopyTest, TheCopiesApartAreTheLastAnHourAndADayBack) {
+  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
+  EXPECT_EQ(timeOf("last"), kSecond);
+  EXPECT_EQ(timeOf("hour"), kFirst);
+  EXPECT_EQ(timeOf("day"), std::nullopt);
+  settings.open(file);
+  for (const std::int64_t at : {kFirst + 3000, kFirst + 3700, kFirst + 90'000}) {
+    now = at;
+    settings.setInt("gold", static_cast<int>(at % 1000));
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+  }
+  settings.reset();
+  EXPECT_EQ(timeOf("last"), kFirst + 90'000);
+  EXPECT_EQ(timeOf("hour"), kFirst + 3700);
+  EXPECT_EQ(timeOf("day"), kFirst);
+  EXPECT_FALSE(std::filesystem::exists(copy("new")));
+}
+
+// One flipped bit in the index of the keys, which SQLite's check does not see, fails every
+// write of the file as it is: the file is set aside and the store, whole in memory, goes into a
+// fresh one, losing nothing.
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsSetAsideAndWrittenAgainWhole) {
+  for (int key = 0; key < 100; ++key) settings.setString(fmt::format("key{:03}", key), "old");
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  ASSERT_TRUE(breakTheIndexOfKeys(file,
+                                  "UPDATE settings SET value = 'new';"
+                                  "DELETE FROM settings WHERE key = 'key010';"
+                                  "INSERT INTO settings VALUES('key100', 'new')"));
+  settings.open(file);
+  std::vector<Settings::FlushFailure> told;
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  for (int key = 0; key < 100; ++key) settings.setString(fmt::format("key{:03}", key), "new");
+  settings.remove("key010");
+  settings.setString("key100", "new");
+  const Settings::Values expected = settings.values();
+  EXPECT_TRUE(settings.flush());
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].cause, Settings::FlushFailure::Cause::kDamaged);
+  EXPECT_EQ(told[0].keptAs, folder / "settings.db.damaged-1");
+  settings.setString("key000", "newer");
+  EXPECT_TRUE(settings.flush());
+  EXPECT_EQ(told.size(), 1U);
+
+  Settings onDisk;
+  onDisk.open(file);
+  Settings::Values newer = expected;
+  newer["key000"] = "newer";
+  EXPECT_EQ(onDisk.values(), newer);
+  EXPECT_FALSE(onDisk.rescue());
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
