@@ -29,6 +29,7 @@
 #include "engine/storage/SettingsFile.h"
 #include "platform/Application.h"
 #include "platform/Failure.h"
+#include "tests/support/BrokenIndex.h"
 #include "tests/support/TempFolder.h"
 
 namespace platform {
@@ -122,7 +123,7 @@ TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
 // A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
 // so in the player's language, with the folder and the system's own reason.
 TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
-  enum class Fault { kUnwritable, kDiskFull, kSizeLimit };
+  enum class Fault { kUnwritable, kDiskFull, kSizeLimit, kUnopenable };
   struct Case {
     Fault fault;
     int language;
@@ -138,6 +139,9 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
       {Fault::kSizeLimit, Language::English, "files may grow to 0 KiB at most"},
       {Fault::kSizeLimit, Language::Hans, "文件大小上限为 0 KiB"},
       {Fault::kSizeLimit, Language::Hant, "檔案大小上限為 0 KiB"},
+      {Fault::kUnopenable, Language::English, "cannot be opened: unable to open database file"},
+      {Fault::kUnopenable, Language::Hans, "无法打开存档文件"},
+      {Fault::kUnopenable, Language::Hant, "無法開啟存檔檔案"},
   };
   for (const Case& each : cases) {
     const TempFolder data;
@@ -151,6 +155,8 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     } else if (each.fault == Fault::kDiskFull) {
       // A store that takes nothing: every write to it finds the disk full.
       std::filesystem::create_symlink("/dev/full", data / "settings.db");
+    } else if (each.fault == Fault::kUnopenable) {
+      std::filesystem::create_directory(data / "settings.db");
     }
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -376,8 +382,39 @@ TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
   const std::optional<engine::Message> warning = engine::takeMessage();
   ASSERT_TRUE(warning);
   EXPECT_EQ(warning->title, "儲存失敗");
+  // The limit is named, and the disk is not said to be full.
+  EXPECT_THAT(warning->text, testing::HasSubstr("ulimit -f，64 KiB"));
+  EXPECT_THAT(warning->text, testing::Not(testing::HasSubstr("磁碟已滿")));
   EXPECT_TRUE(settings.flush());
   EXPECT_FALSE(engine::takeMessage());
+}
+
+// A store that SQLite refuses to write is set aside and made again at once, and the player is
+// told that nothing was lost, and where the damaged file is.
+TEST_F(ApplicationTest, AStoreThatCannotBeWrittenIsMadeAgainAndThePlayerTold) {
+  launch();
+  engine::takeMessage();
+  app.reset();
+  ASSERT_TRUE(breakTheIndexOfKeys(folder / "settings.db",
+                                  "DELETE FROM settings WHERE key = 'lastServer';"
+                                  "INSERT INTO settings VALUES('mayor', 'Ilse')"));
+  launch();
+  engine::takeMessage();
+  settings.remove("lastServer");
+  settings.setString("mayor", "Ilse");
+  const engine::Settings::Values expected = settings.values();
+  EXPECT_TRUE(settings.flush());
+  const std::optional<engine::Message> notice = engine::takeMessage();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->title, "存檔已修復");
+  EXPECT_THAT(notice->text,
+              testing::AllOf(testing::HasSubstr("沒有任何損失"),
+                             testing::HasSubstr((folder / "settings.db.damaged-1").string())));
+  app.reset();
+  engine::Settings onDisk;
+  onDisk.open(folder / "settings.db");
+  EXPECT_EQ(onDisk.getString("mayor"), "Ilse");
+  EXPECT_EQ(onDisk.values().size(), expected.size());
 }
 
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
