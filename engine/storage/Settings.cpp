@@ -154,14 +154,15 @@ bool roomIsShort(const fs::path& file) {
   return room < (unknown ? 0 : size) + kLeastRoom;
 }
 
-// Copies the store after a flush, checks the copy, and rotates it in: the last flush always,
-// and the one it replaces as the hour's copy when that is an hour older, whose own as the day's
-// when that is a day older. Only renames touch the kept copies, so a kill at any moment leaves
-// each of them whole.
+// Copies the store after a flush, checks the copy, and rotates it in: the last flush always, the
+// one it replaces as the flush before, and that one as the hour's copy when it is an hour newer
+// than the hour's, whose own goes to the day's when it is a day newer than that. Only renames
+// touch the kept copies, so a kill at any moment leaves each of them whole.
 void keepCopy(SettingsFile& file, const fs::path& path) {
   constexpr std::int64_t kHour = 3600;
   constexpr std::int64_t kDay = 24 * kHour;
   const fs::path fresh = Settings::copyPath(path, "new");
+  const auto began = std::chrono::steady_clock::now();
   try {
     file.copyTo(fresh);
     const SettingsFile::Contents contents = SettingsFile::readCopy(fresh);
@@ -169,19 +170,28 @@ void keepCopy(SettingsFile& file, const fs::path& path) {
       throw SettingsFile::Damaged(fresh.string() + ": the copy does not hold its flush whole");
     }
     const fs::path last = Settings::copyPath(path, "last");
+    const fs::path previous = Settings::copyPath(path, "previous");
     const fs::path hour = Settings::copyPath(path, "hour");
     const fs::path day = Settings::copyPath(path, "day");
-    const std::optional<std::int64_t> lastTime = SettingsFile::timeOfCopy(last);
-    const std::optional<std::int64_t> hourTime = SettingsFile::timeOfCopy(hour);
-    if (lastTime && (!hourTime || *lastTime - *hourTime >= kHour)) {
-      if (hourTime) {
-        const std::optional<std::int64_t> dayTime = SettingsFile::timeOfCopy(day);
-        if (!dayTime || *hourTime - *dayTime >= kDay) fs::rename(hour, day);
+    const auto timeOf = SettingsFile::timeOfCopy;
+    if (timeOf(last)) {
+      const std::optional<std::int64_t> previousTime = timeOf(previous);
+      const std::optional<std::int64_t> hourTime = timeOf(hour);
+      if (previousTime && (!hourTime || *previousTime - *hourTime >= kHour)) {
+        if (hourTime) {
+          const std::optional<std::int64_t> dayTime = timeOf(day);
+          if (!dayTime || *hourTime - *dayTime >= kDay) fs::rename(hour, day);
+        }
+        fs::rename(previous, hour);
       }
-      fs::rename(last, hour);
+      fs::rename(last, previous);
     }
     fs::rename(fresh, last);
     syncFolder(path.parent_path());
+    Log::debug("the store was copied and checked in {} µs",
+               std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - began)
+                   .count());
   } catch (const std::exception& failure) {
     Log::error("the store was not copied: {}", failure.what());
     std::error_code ignored;
@@ -403,7 +413,7 @@ void Settings::open(const std::filesystem::path& file) {
     rescue_.reset();
     const std::filesystem::path aside = setAside(file, damage.what());
     opened = std::make_unique<SettingsFile>(file);
-    rescue_ = Rescue{aside, 0, {}, 0};
+    rescue_ = Rescue{aside, 0, {}, {}, 0};
     for (Copy& copy : readCopies(file)) {
       if (std::optional<Values> whole = wholeValues(copy.contents)) {
         values_ = std::move(*whole);
@@ -451,6 +461,7 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
       if (const std::string* value = wholeValue(copy.contents, key)) {
         const std::int64_t time = copy.contents.manifest.time;
         mended.backAt = mended.backAt == 0 ? time : std::min(mended.backAt, time);
+        mended.from.push_back(copy.path);
         return value;
       }
     }
@@ -474,6 +485,7 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
     if (named && copyThere && manifest.vouchesFor(key, copy->second)) {
       take(key, copy->second);
       mended.mended.push_back(key);
+      mended.from.push_back(file);
       mended.backAt = mended.backAt == 0 ? manifest.time : std::min(mended.backAt, manifest.time);
       changed_.insert(key);
       continue;

@@ -40,10 +40,11 @@ class Settings {
   // the result is flushed to the new file. Throws std::runtime_error when the file cannot be used.
   void open(const std::filesystem::path& file);
 
-  // The copies of the whole store kept beside it after a flush: of the last flush, of one from
-  // a minute to an hour before it, and of one from an hour to a day before that.
+  // The copies of the whole store kept beside it after a flush: of the last flush, of the one
+  // before it, of one from a minute to an hour before that, and of one from an hour to a day
+  // before that again.
   static std::filesystem::path copyPath(const std::filesystem::path& file, std::string_view which);
-  static constexpr std::string_view kCopies[] = {"last", "hour", "day"};
+  static constexpr std::string_view kCopies[] = {"last", "previous", "hour", "day"};
 
   // What the last open() mended.
   struct Rescue {
@@ -51,8 +52,10 @@ class Settings {
     std::filesystem::path keptAs;
     // The values taken over from it, or from the copy that stood in for it.
     std::size_t values = 0;
-    // The keys whose values were damaged and came from a copy.
+    // The keys whose values were damaged and came from a copy, and the file of each one's copy:
+    // the store's own for the copy beside the value, or one of the copies apart.
     std::vector<std::string> mended;
+    std::vector<std::filesystem::path> from;
     // The time of the oldest flush that the values came back from, on the game's clock; 0 when
     // they were only picked out of a damaged file.
     std::int64_t backAt = 0;

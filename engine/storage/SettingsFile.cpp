@@ -218,8 +218,10 @@ Manifest SettingsFile::readManifest(bool& sealed) {
 }
 
 SettingsFile::Values SettingsFile::readAll() {
-  // Reading the rows alone would miss a broken index, which fails every later write.
-  const Statement verdict = prepare("PRAGMA quick_check(1)");
+  // Reading the rows alone would miss a broken index, which fails every later write; the quick
+  // check misses an index entry that a flipped bit changed, which makes a later write add a second
+  // row for its key. The whole check costs well under a millisecond for a grown town.
+  const Statement verdict = prepare("PRAGMA integrity_check(1)");
   check(sqlite3_step(verdict.get()));
   if (columnBytes(verdict.get(), 0) != "ok") check(SQLITE_CORRUPT);
   return readTable("SELECT key, value FROM settings");

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -109,6 +110,8 @@ TEST_F(SettingsTest, AKillLeavesAWholeFlush) {
 void tamper(const std::filesystem::path& file, const char* sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  // As another program would, it waits for the store's writer, which may be copying the file.
+  sqlite3_busy_timeout(db, 5000);
   ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
   sqlite3_close(db);
 }
@@ -349,7 +352,7 @@ TEST_F(SettingsTest, TimeSpentSavingIsCountedOnceWhateverTheNesting) {
 }
 
 // Two flushes a minute apart on the game's clock: the copy of the last is kept apart, and the
-// first as the hour's copy, as it is the first.
+// first as the flush before it.
 class WholeCopyTest : public testing::Test {
  protected:
   static constexpr std::int64_t kFirst = 1'800'000'000;
@@ -373,8 +376,22 @@ class WholeCopyTest : public testing::Test {
     EXPECT_TRUE(settings.flush());
     second = settings.values();
     settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      sound.emplace(entry.path(), *readFile(entry.path()));
+    }
   }
   ~WholeCopyTest() override { Clock::setSource(nullptr); }
+
+  // The store and its copies as the two flushes left them, and nothing else.
+  void putBack() {
+    settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (!sound.contains(entry.path())) std::filesystem::remove(entry.path());
+    }
+    for (const auto& [path, bytes] : sound) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  }
 
   std::filesystem::path copy(std::string_view which) const {
     return Settings::copyPath(file, which);
@@ -386,6 +403,7 @@ class WholeCopyTest : public testing::Test {
   Settings settings;
   Settings::Values first;
   Settings::Values second;
+  std::map<std::filesystem::path, std::string> sound;
 };
 
 // A value that is not the one its flush wrote, wherever it lies, comes from the newest copy that
@@ -398,57 +416,68 @@ TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
     const char* lastCopySql;
     std::vector<std::string> mended;
     std::int64_t backAt;
+    // Where the mended value came from: the store itself, or a copy apart.
+    std::filesystem::path from;
   };
   const Case cases[] = {
       {"an emptied list",
        "UPDATE settings SET value = '{}' WHERE key = 'ids'",
        nullptr,
        {"ids"},
-       kSecond},
+       kSecond,
+       file},
       {"an emptied list and its copy",
        "UPDATE settings SET value = '{}' WHERE key = 'ids';"
        "UPDATE lastgood SET value = '{}' WHERE key = 'ids'",
        nullptr,
        {"ids"},
-       kSecond},
+       kSecond,
+       copy("last")},
       {"a list and its copies, the last one apart too",
        "UPDATE settings SET value = '{}' WHERE key = 'ids';"
        "DELETE FROM lastgood WHERE key = 'ids'",
        "UPDATE settings SET value = '[1]' WHERE key = 'ids';"
        "UPDATE lastgood SET value = '[1]' WHERE key = 'ids'",
        {"ids"},
-       kFirst},
+       kFirst,
+       copy("previous")},
       {"a renamed key",
        "UPDATE settings SET key = 'hgro1' WHERE key = 'hero1';"
        "UPDATE lastgood SET key = 'hgro1' WHERE key = 'hero1'",
        nullptr,
        {"hero1"},
-       kSecond},
+       kSecond,
+       copy("last")},
       {"a record under another key",
        "UPDATE settings SET value = (SELECT value FROM settings WHERE key = 'hero2') "
        "WHERE key = 'hero1'",
        nullptr,
        {"hero1"},
-       kSecond},
+       kSecond,
+       file},
       {"a record of an earlier flush",
        R"(UPDATE settings SET value = '{"name":"Ada"}' WHERE key = 'hero1';
           UPDATE lastgood SET value = '{"name":"Ada"}' WHERE key = 'hero1')",
        nullptr,
        {"hero1"},
-       kSecond},
+       kSecond,
+       copy("last")},
       {"a changed line of the manifest",
        "UPDATE manifest SET hash = hash + 1 WHERE key = 'gold'",
        nullptr,
        {"gold"},
-       kSecond},
-      {"a broken seal", "UPDATE seal SET hash = hash + 1", nullptr, {}, 0},
-      {"a row that no flush wrote", "INSERT INTO settings VALUES('hero9', '{}')", nullptr, {}, 0},
+       kSecond,
+       copy("last")},
+      {"a broken seal", "UPDATE seal SET hash = hash + 1", nullptr, {}, 0, {}},
+      {"a row that no flush wrote",
+       "INSERT INTO settings VALUES('hero9', '{}')",
+       nullptr,
+       {},
+       0,
+       {}},
   };
-  const std::string sound = *readFile(file);
-  const std::string soundCopy = *readFile(copy("last"));
   for (const Case& each : cases) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
-    std::ofstream(copy("last"), std::ios::binary | std::ios::trunc) << soundCopy;
+    putBack();
     tamper(file, each.sql);
     if (each.lastCopySql) tamper(copy("last"), each.lastCopySql);
     settings.open(file);
@@ -458,6 +487,7 @@ TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
     } else {
       ASSERT_TRUE(settings.rescue()) << each.damage;
       EXPECT_EQ(settings.rescue()->mended, each.mended) << each.damage;
+      EXPECT_EQ(settings.rescue()->from, std::vector{each.from}) << each.damage;
       EXPECT_EQ(settings.rescue()->backAt, each.backAt) << each.damage;
       EXPECT_TRUE(settings.rescue()->keptAs.empty()) << each.damage;
     }
@@ -465,22 +495,28 @@ TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
     settings.open(file);
     EXPECT_EQ(settings.values(), second) << each.damage;
     EXPECT_FALSE(settings.rescue()) << each.damage;
-    settings.reset();
   }
 }
 
 // A file that SQLite cannot read is set aside, and the newest whole copy takes its place; the
 // player can be told the time of the save they are back at.
 TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
-  const std::string sound = *readFile(file);
-  const std::size_t pages = sound.size() / 4096;
+  const std::string whole = sound.at(file);
+  const std::size_t pages = whole.size() / 4096;
   ASSERT_GE(pages, 8U);
-  std::string zeroed = sound;
+  std::string zeroed = whole;
   std::fill_n(zeroed.begin(), 4096, '\0');
-  std::string scrambled = sound;
+  std::string scrambled = whole;
   for (std::size_t i = pages / 2 * 4096; i < (pages / 2 + 1) * 4096; ++i) {
     scrambled[i] = static_cast<char>(i * 31);
   }
+  // An entry of the index of the keys changed where SQLite's quick check does not look.
+  const std::filesystem::path probe = folder / "probe.db";
+  std::ofstream(probe, std::ios::binary) << whole;
+  ASSERT_TRUE(breakTheIndexOfKeys(probe,
+                                  "DELETE FROM settings WHERE key = 'row010';"
+                                  "INSERT INTO settings VALUES('row300', 'x')"));
+  const std::string reindexed = *readFile(probe);
   struct Case {
     const char* damage;
     std::string bytes;
@@ -490,61 +526,61 @@ TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
   const Case cases[] = {
       {"page 1 zeroed", zeroed, false},
       {"an empty file", "", false},
-      {"one byte", sound.substr(0, 1), false},
-      {"half a file", sound.substr(0, pages / 2 * 4096), false},
+      {"one byte", whole.substr(0, 1), false},
+      {"half a file", whole.substr(0, pages / 2 * 4096), false},
       {"a page of rubbish", scrambled, false},
+      {"an entry of an index changed", reindexed, false},
       {"page 1 zeroed, and the last copy cut short", zeroed, true},
   };
-  const std::string soundCopy = *readFile(copy("last"));
-  int number = 0;
   for (const Case& each : cases) {
+    putBack();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << each.bytes;
-    std::ofstream(copy("last"), std::ios::binary | std::ios::trunc)
-        << (each.lastCopyToo ? soundCopy.substr(0, 4096) : soundCopy);
+    if (each.lastCopyToo) {
+      std::ofstream(copy("last"), std::ios::binary | std::ios::trunc)
+          << sound.at(copy("last")).substr(0, 4096);
+    }
     settings.open(file);
     EXPECT_EQ(settings.values(), each.lastCopyToo ? first : second) << each.damage;
     ASSERT_TRUE(settings.rescue()) << each.damage;
-    EXPECT_EQ(settings.rescue()->keptAs, folder / fmt::format("settings.db.damaged-{}", ++number));
+    EXPECT_EQ(settings.rescue()->keptAs, folder / "settings.db.damaged-1") << each.damage;
     EXPECT_EQ(settings.rescue()->backAt, each.lastCopyToo ? kFirst : kSecond) << each.damage;
-    settings.reset();
-    // Put back as it was for the next case.
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << sound;
-  }
-}
-
-// The copies apart are the last flush, one from a minute to an hour before it, and one from an
-// hour to a day before that; a copy that does not hold its flush whole is never rotated in.
-TEST_F(WholeCopyTest, TheCopiesApartAreTheLastAnHourAndADayBack) {
-  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
-  EXPECT_EQ(timeOf("last"), kSecond);
-  EXPECT_EQ(timeOf("hour"), kFirst);
-  EXPECT_EQ(timeOf("day"), std::nullopt);
-  settings.open(file);
-  for (const std::int64_t at : {kFirst + 3000, kFirst + 3700, kFirst + 90'000}) {
-    now = at;
-    settings.setInt("gold", static_cast<int>(at % 1000));
-    ASSERT_TRUE(settings.flush());
-    settings.waitForWrites();
   }
   settings.reset();
-  EXPECT_EQ(timeOf("last"), kFirst + 90'000);
+}
+
+// The copies apart are the last flush, the one before it, one from a minute to an hour before
+// that, and one from an hour to a day before that again.
+TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
+  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
+  EXPECT_EQ(timeOf("last"), kSecond);
+  EXPECT_EQ(timeOf("previous"), kFirst);
+  EXPECT_EQ(timeOf("hour"), std::nullopt);
+  settings.open(file);
+  const auto flushAt = [&](std::int64_t at) {
+    now = at;
+    settings.setInt("gold", static_cast<int>(at % 100'000));
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+  };
+  for (const std::int64_t at : {3000, 3700, 3800, 90'000, 90'100}) flushAt(kFirst + at);
+  EXPECT_EQ(timeOf("last"), kFirst + 90'100);
+  EXPECT_EQ(timeOf("previous"), kFirst + 90'000);
   EXPECT_EQ(timeOf("hour"), kFirst + 3700);
   EXPECT_EQ(timeOf("day"), kFirst);
   EXPECT_FALSE(std::filesystem::exists(copy("new")));
 }
 
-// One flipped bit in the index of the keys, which SQLite's check does not see, fails every
-// write of the file as it is: the file is set aside and the store, whole in memory, goes into a
-// fresh one, losing nothing.
+// One flipped bit in the index of the keys while the game runs, which SQLite's check does not see,
+// fails every write of the file as it is: the file is set aside and the store, whole in memory,
+// goes into a fresh one, losing nothing.
 TEST_F(SettingsTest, AFileThatCannotBeWrittenIsSetAsideAndWrittenAgainWhole) {
   for (int key = 0; key < 100; ++key) settings.setString(fmt::format("key{:03}", key), "old");
   ASSERT_TRUE(settings.flush());
-  settings.reset();
+  settings.waitForWrites();
   ASSERT_TRUE(breakTheIndexOfKeys(file,
                                   "UPDATE settings SET value = 'new';"
                                   "DELETE FROM settings WHERE key = 'key010';"
                                   "INSERT INTO settings VALUES('key100', 'new')"));
-  settings.open(file);
   std::vector<Settings::FlushFailure> told;
   settings.setFlushFailedHandler(
       [&](const Settings::FlushFailure& failure) { told.push_back(failure); });

@@ -9,7 +9,8 @@
 
 // Flips the first bit of the index of the store's keys that SQLite's quick check does not see
 // but that makes writing the keys fail as "database disk image is malformed", as a failing disk
-// does now and then. False when no such bit was found.
+// does now and then under a game that has the store open: the file's change counter moves on, so
+// that a connection open on it reads its pages again. False when no such bit was found.
 inline bool breakTheIndexOfKeys(const std::filesystem::path& file, const char* write) {
   constexpr int kPage = 4096;
   std::string sound;
@@ -52,7 +53,11 @@ inline bool breakTheIndexOfKeys(const std::filesystem::path& file, const char* w
           !seen && sqlite3_exec(db, write, nullptr, nullptr, nullptr) == SQLITE_CORRUPT;
       sqlite3_close(db);
       if (fails) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        // The counter is the big-endian number at byte 24 of the header.
+        for (int at = 27; at >= 24 && ++bytes[at] == 0; --at) {
+        }
+        std::fstream(file, std::ios::binary | std::ios::in | std::ios::out)
+            .write(bytes.data(), bytes.size());
         std::filesystem::remove(trial);
         return true;
       }

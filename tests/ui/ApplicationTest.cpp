@@ -394,12 +394,10 @@ TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
 TEST_F(ApplicationTest, AStoreThatCannotBeWrittenIsMadeAgainAndThePlayerTold) {
   launch();
   engine::takeMessage();
-  app.reset();
+  settings.waitForWrites();
   ASSERT_TRUE(breakTheIndexOfKeys(folder / "settings.db",
                                   "DELETE FROM settings WHERE key = 'lastServer';"
                                   "INSERT INTO settings VALUES('mayor', 'Ilse')"));
-  launch();
-  engine::takeMessage();
   settings.remove("lastServer");
   settings.setString("mayor", "Ilse");
   const engine::Settings::Values expected = settings.values();
