@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 
 // Why one of the mayor's actions did not happen. An action that returns a refusal has changed
@@ -54,3 +55,7 @@ class Refusal {
   std::optional<int> number_;
   std::optional<Named> named_;
 };
+
+// How a test prints one: its code, its words in the current language, and its number and thing.
+// The tests' support library defines it, as only a failing expectation needs it.
+void PrintTo(const Refusal& refusal, std::ostream* out);

@@ -19,18 +19,6 @@
 #include "engine/base/Clock.h"
 #include "tests/rules/TownFixture.h"
 
-// So that a failed comparison says which refusal it got.
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-  if (!refusal) {
-    *out << "allowed";
-  } else if (!refusal.HasText()) {
-    *out << "refused quietly";
-  } else {
-    *out << "refused with text " << refusal.Code();
-    if (refusal.Number()) *out << " and " << *refusal.Number();
-  }
-}
-
 namespace {
 
 constexpr int kStone = 981;
