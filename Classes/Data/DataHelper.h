@@ -54,8 +54,6 @@ class DataHelper {
   // and up to three of those for one adventurer.
   static std::vector<int> DrawPersonalityPool();
   static std::vector<int> DrawPersonality(const std::vector<int>& pool);
-  // The talents of the special adventurers.
-  static void GiftTianFuSpList(std::vector<int>& out);
 
   // --- Kinds of item. The list filters leave out what is sold or used up.
 

@@ -12,9 +12,8 @@
 
 namespace {
 
-// The talent table's groups. Those below the first can be learned.
+// The talent table's group of personalities. The groups below it can be learned.
 constexpr int kPersonalityTalent = 999;
-constexpr int kSpecialTalent = 1001;
 
 constexpr int kTopQuality = 5;
 constexpr int kPortraitVariants = 3;
@@ -91,10 +90,6 @@ void DataHelper::GiftTianFuList(std::map<int, std::vector<int>>& out) {
   for (const auto& [id, talent] : giftConfigMgr::Instance()) {
     if (talent.group == kPersonalityTalent) out[talent.traitSet].push_back(id);
   }
-}
-
-void DataHelper::GiftTianFuSpList(std::vector<int>& out) {
-  AppendTalentsOf(kSpecialTalent, out);
 }
 
 std::vector<int> DataHelper::DrawPersonalityPool() {

@@ -14,11 +14,6 @@
 #include "Classes/Data/Records.h"
 #include "Classes/Util/Refusal.h"
 
-namespace engine {
-class Label;
-class Node;
-}  // namespace engine
-
 // The events by which the game state announces a change, and the number each carries.
 namespace StateEvent {
 inline constexpr const char* kGoldGained = "mEffect0";      // the gain
@@ -196,18 +191,12 @@ class DataManager : public TownState {
   // Mind the flag: it is the opposite of the others'.
   int AddHeroCard(int amount, bool gain);
   int GetHeroCard() const { return heroCards; }
-  bool IsEnoughHeroCard(int amount) const { return heroCards >= amount; }
 
   int AddRune(int amount, bool spend);
   int GetRune() const { return runes; }
-  bool IsEnoughRune(int amount) const { return runes >= amount; }
-  // Runes need no storing of their own: they travel in the base record.
-  void LoadRune() {}
-  void SaveRune() {}
 
   int AddFish(int amount, bool spend);
   int GetFishCoin() const { return fishCoins; }
-  bool IsEnoughFishCoin(int amount) const { return fishCoins >= amount; }
   // Takes over the balance that the server reported.
   void SaveFishCoin(int value);
   void SaveFishCoin() const;
@@ -340,8 +329,6 @@ class DataManager : public TownState {
 
   // What the fountain cards from the store multiply the diamonds by.
   static float CardFactor();
-  void ResetPlazaRewardData();
-  void ResetTownRewardData();
 
   // The skills that a hall teaches: all, or those open to a class at a level.
   std::vector<int> GetStudySkills(int building) const;
@@ -355,10 +342,6 @@ class DataManager : public TownState {
   static std::string FormatTime(const char* format, int seconds);
   // As 01:02:05.
   static std::string FormatTime(int seconds) { return FormatTime("%.2d:%.2d:%.2d", seconds); }
-  // Accepts null.
-  static void setVisible(engine::Node* node, bool visible);
-  // Makes a label wrap within its parent.
-  static void SetTTFDimensions(engine::Label* label);
 
   // These two outlast a change of slot. The server keeps the fish coins, for the player.
   int fishCoins = 0;

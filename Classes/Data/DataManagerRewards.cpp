@@ -17,11 +17,3 @@ float DataManager::CardFactor() {
   }
   return factor;
 }
-
-void DataManager::ResetPlazaRewardData() {
-  plazaRewardTime = engine::Clock::seconds();
-}
-
-void DataManager::ResetTownRewardData() {
-  townRewardTime = engine::Clock::seconds();
-}

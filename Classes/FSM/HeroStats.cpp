@@ -111,10 +111,6 @@ void Hero::CalTalent(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
   CalValue(talents, own, line, wholeTeam);
 }
 
-void Hero::CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
-  CalValue(skills, own, line, wholeTeam);
-}
-
 const giftConfig& Hero::GiftAtRank(int id, int rank) {
   static const giftConfig kNone{};
   // A damaged save may hold any rank, so the sum is made in 64 bits; a row that no int can name

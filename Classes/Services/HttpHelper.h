@@ -146,7 +146,6 @@ class HttpHelper {
   // ServiceEvent::kRealNameResult carries 1 or 0.
 
   void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
-  void NppaQuery(const std::string& ai);
   void NppaLoginout(int no, const std::string& si, int bt, std::int64_t ot, int ct,
                     const std::string& di, const std::string& pi);
   void NppaCheckResult(int result);

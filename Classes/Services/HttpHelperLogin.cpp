@@ -116,10 +116,6 @@ void HttpHelper::NppaCheckResult(int result) {
   engine::Events::instance().post(ServiceEvent::kRealNameResult, result);
 }
 
-void HttpHelper::NppaQuery(const std::string& ai) {
-  doPost("/api/nppaQuery", FormBody().Add("ai", ai), ServiceEvent::kRealNameQueried);
-}
-
 void HttpHelper::NppaLoginout(int no, const std::string& si, int bt, std::int64_t ot, int ct,
                               const std::string& di, const std::string& pi) {
   FormBody body;

@@ -14,12 +14,9 @@ class StateMachine {
 
   // Neither the old state's Exit nor the new one's Enter runs.
   void SetCurrentState(State<T>& state) { current_ = &state; }
-  // A global state runs before the current one, and gets the messages that one leaves.
-  void SetGlobalState(State<T>* state) { global_ = state; }
 
   // Takes effect at once, even when `state` is current already.
   void ChangeState(State<T>& state) {
-    previous_ = current_;
     if (current_) current_->Exit(owner_);
     current_ = &state;
     state.Enter(owner_);
@@ -27,24 +24,19 @@ class StateMachine {
 
   // The states read the time step from their owner.
   void Update(float /*dt*/) const {
-    if (global_) global_->Execute(owner_);
     if (current_) current_->Execute(owner_);
   }
 
   bool HandleMessage(const Telegram& message) const {
-    return (current_ && current_->OnMessage(owner_, message)) ||
-           (global_ && global_->OnMessage(owner_, message));
+    return current_ && current_->OnMessage(owner_, message);
   }
 
   bool isInState(const State<T>& state) const {
     return current_ && typeid(*current_) == typeid(state);
   }
   State<T>* CurrentState() const { return current_; }
-  State<T>* PreviousState() const { return previous_; }
 
  private:
   T* const owner_;
   State<T>* current_ = nullptr;
-  State<T>* previous_ = nullptr;
-  State<T>* global_ = nullptr;
 };

@@ -32,7 +32,6 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
 
   int CurTeamMemberCount() const;
   static int TeamMemberCount(int team);
-  bool IsMaxHero() const { return CurTeamMemberCount() >= kMaxMembers; }
   // -1 for an adventurer who is not in the team.
   int CurGroupIndex(int heroId) const;
   bool IsInSelectedGroup(int heroId) const;
@@ -48,7 +47,6 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
 
  private:
   static constexpr int kEmpty = WorldActions::kEmptyPlace;
-  static constexpr int kMaxMembers = WorldActions::kMostMembers;
   static constexpr int kGroups = WorldActions::kLines;
   static constexpr int kGroupSize = WorldActions::kLineSize;
   static constexpr int kSlots = DataManager::kTeamSize;

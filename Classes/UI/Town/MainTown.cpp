@@ -155,7 +155,7 @@ void MainTown::DrawSite(int building, const Site& site) {
   }
   if (stands) UpdateLable(site.level, found->second.level);
 
-  DataManager::setVisible(site.picture->childByTag(kSignOfLifeTag), stands);
+  if (Node* sign = site.picture->childByTag(kSignOfLifeTag)) sign->setVisible(stands);
   site.button->setVisible(stands);
   site.level->setVisible(stands);
 }
