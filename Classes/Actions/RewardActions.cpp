@@ -55,7 +55,7 @@ void LendVeteransToFirstTeam() {
   int filled = 0;
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (hero->level < kVeteranLevel) continue;
-    hero->hireTimer = Hero::kInPlayerTeam;
+    hero->SetEmployment(Hero::Employment::kInPlayerTeam);
     slots[filled] = id;
     if (++filled == kVeteransInTeam) return;
   }

@@ -201,7 +201,7 @@ TeamMove WishFor(const Draft& draft, int line, const Hero* hero) {
 // Unlinks it from the team it went out with, and sets it as employed by a team or not.
 void Enlist(Hero& hero, bool inTeam) {
   if (hero.HasTeam()) hero.LeaveTeam();
-  hero.hireTimer = inTeam ? Hero::kInPlayerTeam : 0.f;
+  hero.SetEmployment(inTeam ? Hero::Employment::kInPlayerTeam : Hero::Employment::kFree);
 }
 
 }  // namespace

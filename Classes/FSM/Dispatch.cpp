@@ -88,7 +88,7 @@ void Dispatch::OnExpedition(int team, int code, std::int64_t endTime) {
 void Dispatch::RecallAll() {
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (hero->IsDismissed()) continue;
-    hero->hireTimer = 0.f;
+    hero->SetEmployment(Hero::Employment::kFree);
     hero->SetDefault();
     ScatterInTown(hero.get());
   }
@@ -99,7 +99,7 @@ void Dispatch::ClearMisson(bool clearList) {
   DataManager& town = DataManager::Instance();
   for (int heroId : town.teamSlots) {
     if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-      hero->hireTimer = 0.f;
+      hero->SetEmployment(Hero::Employment::kFree);
       hero->LeaveTeam();
     }
   }

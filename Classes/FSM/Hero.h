@@ -69,10 +69,32 @@ class Hero final : public CombatUnit {
  public:
   using IntMap = std::map<int, int>;
 
-  // Values of hireTimer.
-  static constexpr float kHired = 7200.f;  // Lasts until the next load.
+  // Where the adventurer stands with the town. The save keeps it as the number in hireTimer, and
+  // every number reads as one of these.
+  enum class Employment : std::uint8_t {
+    kFree,          // 0, or any number above the dismissal mark up to 0
+    kHired,         // hired on its page: 7200, or any number above 0 up to it; a load ends it
+    kInPlayerTeam,  // put into a team by the player: 999999, or any number above 7200
+    kDismissed,     // leaving town for good: -999 or below
+  };
+  // The numbers that the save keeps for them.
+  static constexpr float kHired = 7200.f;
   static constexpr float kInPlayerTeam = 999999.f;
   static constexpr float kDismissed = -999.f;
+  static constexpr float HireTimerOf(Employment employment) {
+    switch (employment) {
+      case Employment::kHired: return kHired;
+      case Employment::kInPlayerTeam: return kInPlayerTeam;
+      case Employment::kDismissed: return kDismissed;
+      case Employment::kFree: break;
+    }
+    return 0.f;
+  }
+  static constexpr Employment EmploymentOf(float hireTimer) {
+    if (hireTimer > kHired) return Employment::kInPlayerTeam;
+    if (hireTimer > 0.f) return Employment::kHired;
+    return hireTimer <= kDismissed ? Employment::kDismissed : Employment::kFree;
+  }
   // The spId of an ordinary adventurer, and the leaderId of one without a team.
   static constexpr int kOrdinary = kOrdinarySpId;
   static constexpr int kNoLeader = -1;
@@ -104,8 +126,14 @@ class Hero final : public CombatUnit {
   void RestoreLocation() { location_ = previousLocation_; }
 
   bool IsSpecial() const { return spId != kOrdinary; }
-  bool IsEmployed() const { return hireTimer > 0.f; }
-  bool IsDismissed() const { return hireTimer <= kDismissed; }
+  Employment GetEmployment() const { return EmploymentOf(hireTimer); }
+  void SetEmployment(Employment employment) { hireTimer = HireTimerOf(employment); }
+  // Hired on its page or put into a team: the town takes its loot and counts its talents.
+  bool IsEmployed() const {
+    const Employment employment = GetEmployment();
+    return employment == Employment::kHired || employment == Employment::kInPlayerTeam;
+  }
+  bool IsDismissed() const { return GetEmployment() == Employment::kDismissed; }
   bool IsOnExpedition() const { return mission < 0; }
 
   // ---- The save record (HeroSave.cpp, and its stored form in HeroRecord.cpp)
@@ -319,7 +347,7 @@ class Hero final : public CombatUnit {
 
   // ---- What it is doing
 
-  float hireTimer = 0.f;       // Above 0 while the town employs it.
+  float hireTimer = 0.f;       // Its Employment, in the number that the save keeps.
   int mission = 0;             // On a leader, its mission; below 0, the code of its expedition.
   int mapIndex = 199;          // Region * 100 + floor where the player sent its team.
   int leaderId = kNoLeader;    // Its own id when it leads.

@@ -86,14 +86,14 @@ Refusal Hire(Hero& hero) {
   if (const Refusal why = DataManager::Instance().TrySpend(Currency::kGold, HireCost(hero))) {
     return why;
   }
-  hero.hireTimer = Hero::kHired;
+  hero.SetEmployment(Hero::Employment::kHired);
   return {};
 }
 
 Refusal Dismiss(Hero& hero) {
   if (hero.IsDismissed()) return Refusal::Quietly();
   if (hero.HasTeam()) return Refusal::Because(TextCode::DismissInTeam);
-  hero.hireTimer = Hero::kDismissed;
+  hero.SetEmployment(Hero::Employment::kDismissed);
   std::ranges::replace(DataManager::Instance().teamSlots, hero.ID(), kEmptySlot);
   TownView::Instance().UpdateHeroCount();
   WriteTownLog(LogIndex::kTown, LogLine::kLeftTown, hero.LogToken());

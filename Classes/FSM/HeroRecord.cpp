@@ -239,7 +239,7 @@ void RepairInfo(Hero& hero) {
   hero.picture = std::clamp(hero.picture, 0, Hero::kPictures - 1);
   hero.coin = std::max<std::int64_t>(hero.coin, 0);
   hero.reputation = std::max<std::int64_t>(hero.reputation, 0);
-  if (hero.IsEmployed() && hero.hireTimer <= Hero::kHired) hero.hireTimer = 0.f;
+  if (hero.GetEmployment() == Hero::Employment::kHired) hero.SetEmployment(Hero::Employment::kFree);
   hero.exp = std::max<std::int64_t>({hero.exp, 0, DataHelper::HeroTotalExpByLev(1)});
   hero.exp = std::min<std::int64_t>(hero.exp, Tuning::Int("Adventurers.Lv"));
 }

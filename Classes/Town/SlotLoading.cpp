@@ -23,7 +23,7 @@ void ReleaseClosedTeams(DataManager& town) {
   for (int team = DataHelper::GetOpenTeamCount(); team < DataManager::teamCount; ++team) {
     for (int& heroId : town.TeamSlots(team)) {
       if (Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
-        hero->hireTimer = 0.f;
+        hero->SetEmployment(Hero::Employment::kFree);
         hero->LeaveTeam();
         hero->SetDefault();
         hero->mission = 0;

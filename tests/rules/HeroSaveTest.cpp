@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "Classes/Data/Helper.h"
 #include "Classes/Util/Json.h"
@@ -80,6 +81,38 @@ TEST_F(HeroSave, ARecruitWalksToTheAssociationAndIsTheSameAfterARestart) {
   EXPECT_EQ(std::tuple(Get(2).GetName(), Get(2).coin, Get(2).equipment, Get(2).attr), before);
   EXPECT_TRUE(Is<InAssociationl>(Get(2)));
   EXPECT_FALSE(Get(2).IsEmployed()) << "a hire ends with every load";
+}
+
+// The save keeps an adventurer's employment as a number that older saves hold too, and reads any
+// number as one of the four: a hire on the page ends with the load, a place in a team outlasts it.
+TEST_F(HeroSave, EachEmploymentKeepsItsNumberAndAHireEndsWithTheLoad) {
+  using enum Hero::Employment;
+  const struct {
+    Hero::Employment set;
+    float saved;
+    Hero::Employment loaded;
+  } kept[] = {
+      {kFree, 0.f, kFree},
+      {kHired, 7200.f, kFree},
+      {kInPlayerTeam, 999999.f, kInPlayerTeam},
+      {kDismissed, -999.f, kDismissed},
+  };
+  for (const auto& c : kept) {
+    SCOPED_TRACE(c.saved);
+    Hero& hero = Adventurer();
+    hero.SetEmployment(c.set);
+    EXPECT_EQ(hero.hireTimer, c.saved);
+    EXPECT_EQ(hero.IsEmployed(), c.set == kHired || c.set == kInPlayerTeam);
+    const int id = hero.ID();
+    SaveAndReload();
+    EXPECT_EQ(Get(id).GetEmployment(), c.loaded);
+  }
+  const struct {
+    float saved;
+    Hero::Employment read;
+  } read[] = {{0.5f, kHired},  {7200.5f, kInPlayerTeam}, {-0.5f, kFree},
+              {-998.f, kFree}, {-1000.f, kDismissed},     {std::nanf(""), kFree}};
+  for (const auto& c : read) EXPECT_EQ(Hero::EmploymentOf(c.saved), c.read) << c.saved;
 }
 
 TEST_F(HeroSave, HugeTotalsStopAtTheLargestInt) {
