@@ -85,16 +85,19 @@ bool Button::press(const Touch& touch) {
   if (!takes(touch.location)) return false;
   pressed_ = true;
   if (onPress_) onPress_();
-  send(Event::Down);
+  deliver(Event::Down);
   return true;
 }
 
 void Button::release(Event event) {
   pressed_ = false;
+  // Greyed or hidden while the finger was down, it no longer offers what the finger lifts from:
+  // the building card greys its button every second, and a tap must not buy through it.
+  if (!enabled_ || !isShown()) event = Event::Cancelled;
   if (includes(events_, event) && event != Event::Cancelled) highlighted_ = false;
   const std::string& sound = forever<ClickSound>().name;
   if (event == Event::UpInside && !silent_ && !sound.empty()) Audio::instance().playEffect(sound);
-  send(event);
+  deliver(event);
 }
 
 void Button::drawBranch(Canvas& canvas, const Pen& outer) {

@@ -55,6 +55,9 @@ class Button : public Node {
  protected:
   void drawBranch(Canvas& canvas, const Pen& pen) override;
   void onExit() override { pressed_ = false; }
+  // Hands what a touch did to the handler. A button that reports its press only once the click
+  // is whole overrides it.
+  virtual void deliver(Event event) { send(event); }
 
  private:
   struct Face {

@@ -12,11 +12,12 @@ enum class Event {
   Down = 1,
   UpInside = 32,
   UpOutside = 64,
-  // The handler was called by code. A cancelled touch reads the same, but reaches only a button
-  // that asked for it.
+  // The handler was called by code.
   Code = 128,
-  Cancelled = Code,
   ValueChanged = 256,
+  // The touch ended without a click: taken by a drag, or let go over a button that was greyed or
+  // hidden while it was held. It reaches only a button that asked for it.
+  Cancelled = 512,
 };
 
 // A set of events: Event::Down | Event::UpInside.

@@ -51,7 +51,36 @@ TEST_F(Widgets, AButtonReportsOnlyTheEventsItAskedFor) {
     director.touchBegan({x, 50});
     director.touches().cancel();
   }
-  EXPECT_THAT(happened, ElementsAre("all1", "all32", "all1", "all64", "all1", "all128", "up32"));
+  EXPECT_THAT(happened, ElementsAre("all1", "all32", "all1", "all64", "all1", "all512", "up32"));
+}
+
+// A screen greys its buttons as the town changes (the building card every second): a finger held
+// on one as it greys, or as it or its panel hides, lets go of nothing, and the next tap works.
+TEST_F(Widgets, AButtonGreyedOrHiddenWhileHeldCancelsOnRelease) {
+  struct Case {
+    const char* what;
+    std::function<void(Button&, bool)> make;
+  };
+  const Case cases[] = {
+      {"greyed", [](Button& b, bool off) { b.setEnabled(!off); }},
+      {"hidden", [](Button& b, bool off) { b.setVisible(!off); }},
+      {"its panel hidden", [](Button& b, bool off) { b.parent()->setVisible(!off); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    happened.clear();
+    Node* panel = add<Node>({0, 0, 300, 300});
+    Button* button = addButton("b", {0, 0, 100, 100}, panel, kAllEvents);
+    director.touchBegan({50, 50});
+    c.make(*button, true);
+    step();
+    director.touches().end({50, 50});
+    c.make(*button, false);
+    tap({50, 50});
+    EXPECT_THAT(happened, ElementsAre("b1", "b512", "b1", "b32"));
+    panel->removeFromParent();
+    step();
+  }
 }
 
 // The work a press starts (decoding the next screen's pictures) must come while the finger is

@@ -214,3 +214,26 @@ TEST_F(CommonWidgets, APlainButtonAnswersAWholeClickOnlyWhenBoundToDown) {
   }
   EXPECT_THAT(heard, ElementsAre(Event::Down));
 }
+
+// Greyed or hidden under the finger, it sends nothing as the finger lifts; shown again, it works.
+TEST_F(CommonWidgets, APlainButtonGreyedOrHiddenWhileHeldSendsNothing) {
+  MyButton* button = RunningScene()->addChild(MyButton::create("kit_plus.png", "", ""));
+  button->setPosition(100, 100);
+  std::vector<Event> heard;
+  button->setHandler([&](Sender, Event event) { heard.push_back(event); }, Event::Down);
+  const std::function<void(bool)> offs[] = {
+      [&](bool off) { button->setEnabled(!off); },
+      [&](bool off) { button->setVisible(!off); },
+  };
+  for (const auto& off : offs) {
+    engine::Director::instance().touchBegan({100, 100});
+    off(true);
+    Play("wait 0.1");
+    engine::Director::instance().touches().end({100, 100});
+    EXPECT_THAT(heard, ElementsAre());
+    off(false);
+    Play("tap 100 100");
+    EXPECT_THAT(heard, ElementsAre(Event::Down));
+    heard.clear();
+  }
+}

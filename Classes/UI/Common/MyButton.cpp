@@ -3,24 +3,9 @@
 #include "Classes/UI/Common/Screen.h"
 
 MyButton::MyButton() {
-  const auto follow = [this](const Touch& touch) {
-    setHighlighted(isEnabled() && containsStagePoint(touch.location));
-    return isHighlighted();
-  };
-  setTouchHandler({
-      .began = follow,
-      .moved = follow,
-      .ended =
-          [this](const Touch& touch) {
-            setHighlighted(false);
-            if (!containsStagePoint(touch.location)) return;
-            if (listensFor(Event::Down)) engine::Log::debug("MyButton");
-            send(Event::Down);
-          },
-      .cancelled = [this](const Touch&) { setHighlighted(false); },
-      .takes = [this](Vec2 at) { return isEnabled() && containsStagePoint(at); },
-      .yieldsToDrag = true,
-  });
+  // It neither dips nor clicks: its pictures are its whole answer to a touch.
+  setDips(false);
+  setSilent(true);
 }
 
 MyButton* MyButton::create(const std::string& normal, const std::string& pressed,
@@ -32,6 +17,15 @@ MyButton* MyButton::create(const std::string& normal, const std::string& pressed
   return button;
 }
 
+void MyButton::deliver(Event event) {
+  // The press reaches the handler once the click is whole, and not at all when the touch was
+  // cancelled or let go outside.
+  if (event != Event::UpInside) return;
+  if (listensFor(Event::Down)) engine::Log::debug("MyButton");
+  send(Event::Down);
+}
+
 void MyButton::onEnter() {
+  Button::onEnter();
   title().setVisible(false);
 }

@@ -15,6 +15,7 @@ class MyButton final : public engine::Button {
  private:
   static inline const bool MyButtonLoader = engine::registerLayoutClass<MyButton>("MyButton");
 
+  void deliver(engine::Event event) override;
   // Hides the title that a layout may have given it.
   void onEnter() override;
 };
