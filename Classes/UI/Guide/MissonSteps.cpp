@@ -20,8 +20,9 @@ constexpr int kMiddleLine = 1;
 void OpenWorldMap(Node* target) {
   auto* hud = ScreenOf<UITown>(target);
   if (!hud) return;
-  // Through the button's handler, which writes its name as the tap would.
-  hud->OnBattleMap(nullptr, Event::UpInside);
+  // Each handler's line is written as its tap would write it.
+  engine::LogHandler("OnBattleMap");
+  hud->OpenMissions();
   if (UIMisson* map = UIMisson::Self()) {
     engine::LogHandler("OnToRightClick");
     map->SlideList(false);
@@ -37,8 +38,12 @@ void AcceptMission(Node* target) {
   auto* offer = ScreenOf<UIMissonAward>(target);
   UIMisson* map = offer ? offer->ancestor<UIMisson>() : nullptr;
   if (!map) return;
-  offer->OnClick(nullptr, Event::UpInside);
-  if (auto* words = ChildScreen<UIMissonIntro>(*map)) words->OnClick(nullptr, Event::UpInside);
+  engine::LogHandler("OnClick");
+  offer->Accept();
+  if (auto* words = ChildScreen<UIMissonIntro>(*map)) {
+    engine::LogHandler("OnClick");
+    words->GoOn();
+  }
 }
 
 UIMissonGarrison* FirstTeam() {

@@ -199,7 +199,7 @@ void UIHero::UpdateHeroList() {
   // runs for the adventurer chosen.
   if (previous == mSelectId) engine::LogHandler("OnClick");
   engine::LogHandler("OnClick");
-  mBtn[static_cast<int>(Page::kAttributes)]->send(Event::UpInside);
+  ShowPageAsItsTab(Page::kAttributes);
 }
 
 void UIHero::FillRow(Node& row, int rowIndex) {
@@ -239,7 +239,7 @@ void UIHero::TakeTap(int heroId) {
   mSelectId = heroId;
   CloseMenus();
   RefreshCells();
-  mBtn[static_cast<int>(page_)]->send(Event::UpInside);
+  ShowPageAsItsTab(page_);
 }
 
 bool UIHero::IsListed(int heroId) const {
@@ -282,6 +282,12 @@ void UIHero::ShowPage(Page page) {
     case Page::kSkills: return ShowPage<UIHeroSkill>(tab);
     case Page::kAdvance: return ShowPage<UIHeroUpdate>(tab);
   }
+}
+
+void UIHero::ShowPageAsItsTab(Page page) {
+  constexpr const char* kTabHandlers[] = {"OnAttr", "OnBag", "OnSkill", "OnUpdate"};
+  engine::LogHandler(kTabHandlers[static_cast<int>(page)]);
+  ShowPage(page);
 }
 
 template <class P>

@@ -73,6 +73,8 @@ class UIHero final : public Dialog<UIHero> {
   void CloseMenus();
   void HighlightTab(Button* tab);
   void ShowPage(Page page);
+  // The same, with the line that a tap on the page's tab writes.
+  void ShowPageAsItsTab(Page page);
   template <class P>
   void ShowPage(Button* tab);
   // Turns from the employed to the others, or back.

@@ -129,7 +129,10 @@ void UIManufacture::ShowExtras(ExtraPieces extras) {
     if (i >= std::ssize(mSuCaiList.items)) continue;
     UIManufactureSelectItem* cell = slot->addChild(UIManufactureSelectItem::createNode(), 0, i);
     cell->Show(mSuCaiList.items[i], true);
-    cell->SetOnClick([this] { OnAddItem(nullptr, Event::UpInside); });
+    cell->SetOnClick([this] {
+      engine::LogHandler("OnAddItem");
+      AddPieces();
+    });
     cell->setScale(slot->size().width / cell->size().width);
   }
   // Another job that finishes clears the pieces under an open batch dialog.

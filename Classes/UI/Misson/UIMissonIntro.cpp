@@ -58,7 +58,11 @@ void UIMissonIntro::TurnPage() {
   const missonConfig& mission = missonConfigMgr::Instance().Get(missionId_);
   ++page_;
   const std::string line = page_ == 2 ? mission.talk2 : page_ == 3 ? mission.talk3 : "";
-  if (line.empty()) return OnClick(nullptr, Event::UpInside);
+  if (line.empty()) {
+    // The last page goes on as the button does, and says so in the same line.
+    engine::LogHandler("OnClick");
+    return GoOn();
+  }
   UpdateLable(yindaoText, line);
 }
 

@@ -17,9 +17,15 @@ bool UIPrivacyStep0::Consented() {
   return engine::Settings::instance().getInt(GlobalKey::kPrivacyConsent) != 0;
 }
 
-void UIPrivacyStep0::OnCheck(Sender sender, Event) {
+void UIPrivacyStep0::OnCheck(Sender, Event) {
   engine::LogHandler("OnCheck");
-  ChangeState(sender ? !Consented() : Consented());
+  ChangeState(!Consented());
+}
+
+void UIPrivacyStep0::Entered() {
+  // Written as the check's own line, as the entry has always written it.
+  engine::LogHandler("OnCheck");
+  ChangeState(Consented());
 }
 
 void UIPrivacyStep0::ChangeState(bool on) {

@@ -41,8 +41,8 @@ class MainTown final : public Screen<MainTown> {
   // Opens the screen of the building with this id, or says why it cannot. Nothing for an id
   // that has no door on the map.
   void Enter(int building);
-  // The same through the building's door handler, which writes its name: for the strip of
-  // buildings and the tutorial. A building without a door opens nothing.
+  // What the building's door does, its handler's line written first as a tap writes it: for the
+  // door itself, the strip of buildings and the tutorial. A building without a door opens nothing.
   void OpenDoor(int building);
   // The layout that the door of the building with this id opens, as the map's layout names it for
   // decoding while the finger is down; empty for an id with no door on the map.

@@ -52,9 +52,12 @@ void MainTown::Bind(Binder& b) {
   }
 }
 
+// A door writes its handler's name itself, since the tutorial opens doors as well as the taps.
 void MainTown::OpenDoor(int building) {
   for (const auto& [door, open] : kBuildingDoors) {
-    if (door == building) return (this->*open)(nullptr, Event::UpInside);
+    if (door != building) continue;
+    engine::LogHandler(fmt::format("OnBtn{:02}", building));
+    return Enter(building);
   }
 }
 
@@ -114,52 +117,42 @@ void MainTown::Enter(int building) {
   }
 }
 
-namespace {
-
-// A door writes its handler's name itself, since the tutorial opens doors through them too.
-void EnterByDoor(MainTown& town, std::string_view handler, int building) {
-  engine::LogHandler(handler);
-  town.Enter(building);
-}
-
-}  // namespace
-
 void MainTown::OnBtn00(Sender, Event) {
-  EnterByDoor(*this, "OnBtn00", kChurch);
+  OpenDoor(kChurch);
 }
 void MainTown::OnBtn01(Sender, Event) {
-  EnterByDoor(*this, "OnBtn01", BuildingId::kTownHall);
+  OpenDoor(BuildingId::kTownHall);
 }
 void MainTown::OnBtn02(Sender, Event) {
-  EnterByDoor(*this, "OnBtn02", BuildingId::kAssociation);
+  OpenDoor(BuildingId::kAssociation);
 }
 void MainTown::OnBtn03(Sender, Event) {
-  EnterByDoor(*this, "OnBtn03", BuildingId::kPlaza);
+  OpenDoor(BuildingId::kPlaza);
 }
 void MainTown::OnBtn04(Sender, Event) {
-  EnterByDoor(*this, "OnBtn04", BuildingId::kHotel);
+  OpenDoor(BuildingId::kHotel);
 }
 void MainTown::OnBtn05(Sender, Event) {
-  EnterByDoor(*this, "OnBtn05", BuildingId::kWeaponShop);
+  OpenDoor(BuildingId::kWeaponShop);
 }
 void MainTown::OnBtn06(Sender, Event) {
-  EnterByDoor(*this, "OnBtn06", BuildingId::kArmourShop);
+  OpenDoor(BuildingId::kArmourShop);
 }
 void MainTown::OnBtn07(Sender, Event) {
-  EnterByDoor(*this, "OnBtn07", BuildingId::kJewelleryShop);
+  OpenDoor(BuildingId::kJewelleryShop);
 }
 void MainTown::OnBtn08(Sender, Event) {
-  EnterByDoor(*this, "OnBtn08", BuildingId::kWorkshop);
+  OpenDoor(BuildingId::kWorkshop);
 }
 void MainTown::OnBtn09(Sender, Event) {
-  EnterByDoor(*this, "OnBtn09", BuildingId::kHallOfHonour);
+  OpenDoor(BuildingId::kHallOfHonour);
 }
 void MainTown::OnBtn11(Sender, Event) {
-  EnterByDoor(*this, "OnBtn11", BuildingId::kMagicAssociation);
+  OpenDoor(BuildingId::kMagicAssociation);
 }
 void MainTown::OnBtn13(Sender, Event) {
-  EnterByDoor(*this, "OnBtn13", BuildingId::kAbbey);
+  OpenDoor(BuildingId::kAbbey);
 }
 void MainTown::OnBtn15(Sender, Event) {
-  EnterByDoor(*this, "OnBtn15", BuildingId::kSkillUnion);
+  OpenDoor(BuildingId::kSkillUnion);
 }

@@ -41,9 +41,10 @@ class UITown final : public Screen<UITown> {
   // Opens the construction list of the town hall.
   void OpenConstructionList();
   // The handlers that other screens and the town call as well write their names themselves.
-  void OnBuildTime(Sender, Event event) {
+  void OnBuildTime(Sender, Event) {
     engine::LogHandler("OnBuildTime");
-    OnBuilding(nullptr, event);
+    engine::LogHandler("OnBuilding");
+    OpenConstructionList();
   }
   void OnBuilding(Sender, Event) {
     engine::LogHandler("OnBuilding");

@@ -152,19 +152,31 @@ void UITown::OnSetting(Sender sender, Event event) {
   OpenSettings();
 }
 
-// Through the handlers, which write their names as a tap does.
+// Each does the work of a button, and writes the line of its handler as a tap on it would.
 void UITown::Answer(TownEvent::HudRequest request) {
   using enum TownEvent::HudRequest;
-  constexpr Event kByCode = Event::UpInside;
   switch (request) {
-    case kSettings: return OnSetting(nullptr, kByCode);
-    case kPokedex: return OnPokedex(nullptr, kByCode);
-    case kStore: return OnBigShop(nullptr, kByCode);
-    case kLeave: return OnHome(nullptr, kByCode);
-    case kMissions: return OnBattleMap(nullptr, kByCode);
-    case kOrders: return OnTask(nullptr, kByCode);
-    case kResearch: return OnFormula(nullptr, kByCode);
-    case kHeroes: return OnHero(nullptr, kByCode);
+    case kSettings:
+      engine::LogHandler("OnSetting");
+      return OpenSettings();
+    case kPokedex: return OpenPokedex();
+    case kStore: return OpenStore();
+    case kLeave:
+      engine::LogHandler("OnHome");
+      return LeaveTown();
+    case kMissions:
+      engine::LogHandler("OnBattleMap");
+      OpenMissions();
+      return;
+    case kOrders:
+      engine::LogHandler("OnTask");
+      return OpenOrders();
+    case kResearch:
+      engine::LogHandler("OnFormula");
+      return OpenResearch();
+    case kHeroes:
+      engine::LogHandler("OnHero");
+      return OpenHeroes();
     case kFinishedWork: return CheckManufacture();
   }
 }
