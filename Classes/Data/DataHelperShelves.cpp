@@ -9,20 +9,19 @@
 
 namespace {
 
-// Each consigned piece is priced by its quality digit, so the names are not formatted for each.
-const std::array<Tuning::Constant, 10> kQualityCost{
-    Tuning::Constant{"Material.Quality0CostE"}, Tuning::Constant{"Material.Quality1CostE"},
-    Tuning::Constant{"Material.Quality2CostE"}, Tuning::Constant{"Material.Quality3CostE"},
-    Tuning::Constant{"Material.Quality4CostE"}, Tuning::Constant{"Material.Quality5CostE"},
-    Tuning::Constant{"Material.Quality6CostE"}, Tuning::Constant{"Material.Quality7CostE"},
-    Tuning::Constant{"Material.Quality8CostE"}, Tuning::Constant{"Material.Quality9CostE"},
+// Each consigned piece is priced by its quality digit, so the names of the five qualities are
+// not formatted for each. Any other digit has no row, and its pieces are priced at 0.
+const std::array<Tuning::Constant, 5> kQualityCost{
+    Tuning::Constant{"Material.Quality1CostE"}, Tuning::Constant{"Material.Quality2CostE"},
+    Tuning::Constant{"Material.Quality3CostE"}, Tuning::Constant{"Material.Quality4CostE"},
+    Tuning::Constant{"Material.Quality5CostE"},
 };
 
 float QualityCost(int quality) {
-  if (quality < 0 || quality >= std::ssize(kQualityCost)) {
+  if (quality < 1 || quality > std::ssize(kQualityCost)) {
     return Tuning::Float(fmt::format("Material.Quality{}CostE", quality));
   }
-  return kQualityCost[quality].Float();
+  return kQualityCost[quality - 1].Float();
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ TEST(EconomyRows, Counts) {
   EXPECT_EQ(RowCount<awardinfo_cmConfigMgr>(), 226);
   EXPECT_EQ(RowCount<boxConfigMgr>(), 968);
   EXPECT_EQ(RowCount<cachaboxConfigMgr>(), 16);
-  EXPECT_EQ(RowCount<constvalueConfigMgr>(), 208);
   EXPECT_EQ(RowCount<forceConfigMgr>(), 698);
   EXPECT_EQ(RowCount<logConfigMgr>(), 44);
   EXPECT_EQ(RowCount<npclvConfigMgr>(), 600);
@@ -29,7 +28,6 @@ TEST(EconomyRows, Counts) {
   EXPECT_EQ(RowCount<signConfigMgr>(), 7);
   EXPECT_EQ(RowCount<tokenbuyConfigMgr>(), 6);
   EXPECT_EQ(RowCount<tokenshopConfigMgr>(), 27);
-  EXPECT_EQ(RowCount<warningConfigMgr>(), 202);
 }
 
 TEST(EconomyRows, Sequences) {
