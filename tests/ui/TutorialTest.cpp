@@ -114,6 +114,50 @@ TEST_P(TutorialInWindow, EachHoleShowsItsControlAndOnlyATapInItCounts) {
 
 INSTANTIATE_TEST_SUITE_P(OfEitherWidth, TutorialInWindow, ::testing::Values(1280, 1560));
 
+// The label that reads the text, as a ribbon's title has no name of its own.
+engine::Node& LabelReading(const std::string& text) {
+  engine::Node* found = nullptr;
+  RunningScene()->walk([&](engine::Node& node) {
+    const auto* label = dynamic_cast<engine::Label*>(&node);
+    if (label && label->text() == text) found = &node;
+    return !found;
+  });
+  if (!found) throw drive::Failure("nothing reads \"" + text + "\"");
+  return *found;
+}
+
+// While the advisor speaks of a thing on the screen, her speech leaves it in view.
+TEST_P(TutorialInWindow, TheSpeechLeavesInViewWhatItSpeaksOf) {
+  struct Case {
+    const char* step;
+    int subStep;
+    const char* what;
+    // A member, or else the caption of a label.
+    std::string member;
+    std::string caption;
+  };
+  const Case cases[] = {
+      {"UIGuideRecruitStep4", 1, "the candidate's name", "UIHeroRecruitSelect.mHeroName", ""},
+      {"UIGuideBuildingStep2", 1, "the town's class", "UITownClass.mName", ""},
+      {"UIGuideMakeequipStep3", 4, "the price dialog's title", "", "price.title"},
+  };
+  FoundTown({.size = {GetParam(), 720}});
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    ObeyUntil(each.step);
+    for (int taps = 0; OpenStep()->SubStep() != each.subStep; ++taps) {
+      ASSERT_LT(taps, 10);
+      Obey();
+    }
+    Play("wait 0.5");
+    const engine::Rect speech = OpenStep()->find("mSpeech")->stageBox();
+    const engine::Node& shown =
+        each.member.empty() ? LabelReading(engine::caption(each.caption))
+                            : drive::findTarget(each.member, 1);
+    EXPECT_FALSE(speech.intersects(shown.stageBox()));
+  }
+}
+
 TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
   FoundTown();
   const auto diamonds = data.diamonds;
