@@ -568,6 +568,15 @@ TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
   EXPECT_EQ(timeOf("hour"), kFirst + 3700);
   EXPECT_EQ(timeOf("day"), kFirst);
   EXPECT_FALSE(std::filesystem::exists(copy("new")));
+
+  // A copy that cannot be made leaves the kept ones as they were, and the flush stands.
+  std::filesystem::create_directories(copy("new") / "in the way");
+  flushAt(kFirst + 90'200);
+  EXPECT_EQ(timeOf("last"), kFirst + 90'100);
+  EXPECT_EQ(timeOf("previous"), kFirst + 90'000);
+  settings.open(file);
+  EXPECT_EQ(settings.getInt("gold"), 90'200);
+  EXPECT_FALSE(settings.rescue());
 }
 
 // One flipped bit in the index of the keys while the game runs, which SQLite's check does not see,
