@@ -133,6 +133,7 @@ TEST(NamesInCode, EveryConstantTheGameNamesHasItsRow) {
 TEST(NamesInCode, EveryTextCodeHasItsRow) {
   const std::vector<Source> sources = GameSources();
   EXPECT_THAT(TextCodesWithoutARow(sources), IsEmpty());
-  EXPECT_THAT(TextCodesWithoutARow({{"Classes/Config/TextCode.h", "  LackGold = 2063,\n  Lost = 1,\n"}}),
-              ElementsAre("Lost = 1"));
+  EXPECT_THAT(
+      TextCodesWithoutARow({{"Classes/Config/TextCode.h", "  LackGold = 2063,\n  Lost = 1,\n"}}),
+      ElementsAre("Lost = 1"));
 }

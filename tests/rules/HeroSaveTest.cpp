@@ -111,7 +111,7 @@ TEST_F(HeroSave, EachEmploymentKeepsItsNumberAndAHireEndsWithTheLoad) {
     float saved;
     Hero::Employment read;
   } read[] = {{0.5f, kHired},  {7200.5f, kInPlayerTeam}, {-0.5f, kFree},
-              {-998.f, kFree}, {-1000.f, kDismissed},     {std::nanf(""), kFree}};
+              {-998.f, kFree}, {-1000.f, kDismissed},    {std::nanf(""), kFree}};
   for (const auto& c : read) EXPECT_EQ(Hero::EmploymentOf(c.saved), c.read) << c.saved;
 }
 

@@ -156,27 +156,17 @@ void UITown::OnSetting(Sender sender, Event event) {
 void UITown::Answer(TownEvent::HudRequest request) {
   using enum TownEvent::HudRequest;
   switch (request) {
-    case kSettings:
-      engine::LogHandler("OnSetting");
-      return OpenSettings();
+    case kSettings: engine::LogHandler("OnSetting"); return OpenSettings();
     case kPokedex: return OpenPokedex();
     case kStore: return OpenStore();
-    case kLeave:
-      engine::LogHandler("OnHome");
-      return LeaveTown();
+    case kLeave: engine::LogHandler("OnHome"); return LeaveTown();
     case kMissions:
       engine::LogHandler("OnBattleMap");
       OpenMissions();
       return;
-    case kOrders:
-      engine::LogHandler("OnTask");
-      return OpenOrders();
-    case kResearch:
-      engine::LogHandler("OnFormula");
-      return OpenResearch();
-    case kHeroes:
-      engine::LogHandler("OnHero");
-      return OpenHeroes();
+    case kOrders: engine::LogHandler("OnTask"); return OpenOrders();
+    case kResearch: engine::LogHandler("OnFormula"); return OpenResearch();
+    case kHeroes: engine::LogHandler("OnHero"); return OpenHeroes();
     case kFinishedWork: return CheckManufacture();
   }
 }
