@@ -111,7 +111,9 @@ struct Copy {
   SettingsFile::Contents contents;
 };
 
-// The copies apart whose manifests are sealed, newest first.
+// The copies apart whose manifests are sealed, newest first. Their rotation keeps them in that
+// order, whatever the clock said when each was made: a clock set back after it ran ahead must not
+// rank an old copy over the last flush.
 std::vector<Copy> readCopies(const fs::path& file) {
   std::vector<Copy> copies;
   for (const std::string_view which : Settings::kCopies) {
@@ -129,9 +131,6 @@ std::vector<Copy> readCopies(const fs::path& file) {
       Log::error("{}", failure.what());
     }
   }
-  std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-    return a.contents.manifest.time > b.contents.manifest.time;
-  });
   return copies;
 }
 
@@ -177,10 +176,16 @@ void keepCopy(SettingsFile& file, const fs::path& path) {
     if (timeOf(last)) {
       const std::optional<std::int64_t> previousTime = timeOf(previous);
       const std::optional<std::int64_t> hourTime = timeOf(hour);
-      if (previousTime && (!hourTime || *previousTime - *hourTime >= kHour)) {
+      // A copy whose time lies ahead of a newer one's was made while the clock ran ahead: it is
+      // older all the same, and moves on, or it would hold its place for as long as the clock
+      // stays behind.
+      const auto olderBy = [](std::int64_t newer, std::int64_t older, std::int64_t span) {
+        return newer - older >= span || newer < older;
+      };
+      if (previousTime && (!hourTime || olderBy(*previousTime, *hourTime, kHour))) {
         if (hourTime) {
           const std::optional<std::int64_t> dayTime = timeOf(day);
-          if (!dayTime || *hourTime - *dayTime >= kDay) fs::rename(hour, day);
+          if (!dayTime || olderBy(*hourTime, *dayTime, kDay)) fs::rename(hour, day);
         }
         fs::rename(previous, hour);
       }
@@ -443,8 +448,35 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
   const Manifest& manifest = contents.manifest;
   lastGood_ = contents.lastGood;
   // A store written before there were manifests is trusted as it is, and sealed at its next
-  // flush.
+  // flush. One that holds values with its manifest gone while sealed copies lie beside it was
+  // written since: nothing vouches for its values, and it is back at the newest copy that holds
+  // whole. A new file beside old copies is a player starting afresh, and stays empty.
   if (manifest.empty() && manifest.entries.empty()) {
+    const bool holdsValues = !contents.values.empty() || !contents.lastGood.empty();
+    for (Copy& copy : holdsValues ? readCopies(file) : std::vector<Copy>{}) {
+      std::optional<Values> whole = wholeValues(copy.contents);
+      if (!whole) continue;
+      Log::error("the store's manifest is gone; it is back at the flush of {}, from {}",
+                 copy.contents.manifest.time, copy.path.string());
+      values_ = std::move(*whole);
+      Rescue mended;
+      for (const auto& [key, value] : values_) {
+        changed_.insert(key);
+        const auto stored = contents.values.find(key);
+        if (stored == contents.values.end() || stored->second != value) {
+          mended.mended.push_back(key);
+          mended.from.push_back(copy.path);
+        }
+      }
+      // Rows the store holds beyond the copy are not taken in, and go at the next flush.
+      for (const auto& [key, value] : contents.values) {
+        if (!values_.contains(key)) changed_.insert(key);
+      }
+      mended.values = mended.mended.size();
+      mended.backAt = copy.contents.manifest.time;
+      if (!mended.mended.empty()) rescue_ = std::move(mended);
+      return;
+    }
     values_ = std::move(contents.values);
     return;
   }

@@ -245,6 +245,9 @@ TEST_F(SettingsTest, EveryFlushedValueHasACopyApart) {
   settings.reset();
   tamper(file, R"(DROP TABLE lastgood; DROP TABLE manifest; DROP TABLE seal;
                   UPDATE settings SET value = '{"3":{"0":3}' WHERE key = 'ids')");
+  for (const std::string_view which : Settings::kCopies) {
+    std::filesystem::remove(Settings::copyPath(file, which));
+  }
   settings.open(file);
   EXPECT_EQ(settings.getString("ids"), R"({"3":{"0":3})");
   EXPECT_EQ(settings.lastGood("ids"), R"({"3":{"0":3})");
@@ -469,6 +472,14 @@ TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
        kSecond,
        copy("last")},
       {"a broken seal", "UPDATE seal SET hash = hash + 1", nullptr, {}, 0, {}},
+      {"the manifest and its seal gone, with a list and its copy emptied",
+       "UPDATE settings SET value = '{}' WHERE key = 'ids';"
+       "UPDATE lastgood SET value = '{}' WHERE key = 'ids';"
+       "DELETE FROM manifest; DELETE FROM seal",
+       nullptr,
+       {"ids"},
+       kSecond,
+       copy("last")},
       {"a row that no flush wrote",
        "INSERT INTO settings VALUES('hero9', '{}')",
        nullptr,
@@ -577,6 +588,34 @@ TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
   settings.open(file);
   EXPECT_EQ(settings.getInt("gold"), 90'200);
   EXPECT_FALSE(settings.rescue());
+}
+
+// A clock that ran ahead and was set back leaves copies whose times say they are newer than the
+// last flush: the last flush is still the one a damaged value comes back from, and the copies go on
+// moving down their line.
+TEST_F(WholeCopyTest, ACopyMadeWhileTheClockRanAheadIsStillOlder) {
+  settings.open(file);
+  const std::int64_t behind = kFirst - 30 * 24 * 3600;
+  for (const int gold : {7, 8, 9}) {
+    now = behind + 60 * (gold - 7);
+    settings.setInt("gold", gold);
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+  }
+  settings.reset();
+  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
+  EXPECT_EQ(timeOf("last"), behind + 120);
+  EXPECT_EQ(timeOf("previous"), behind + 60);
+  EXPECT_EQ(timeOf("hour"), behind) << "the hour's copy moves on though the clock is behind it";
+  EXPECT_EQ(timeOf("day"), kFirst);
+
+  tamper(file,
+         "UPDATE settings SET value = '1' WHERE key = 'gold';"
+         "UPDATE lastgood SET value = '1' WHERE key = 'gold'");
+  settings.open(file);
+  EXPECT_EQ(settings.getInt("gold"), 9);
+  ASSERT_TRUE(settings.rescue());
+  EXPECT_EQ(settings.rescue()->from, std::vector{copy("last")});
 }
 
 // One flipped bit in the index of the keys while the game runs, which SQLite's check does not see,
