@@ -94,7 +94,12 @@ void tellOfRescue(const Settings::Rescue& rescue) {
   const std::string when = Helper::ToTimeString(static_cast<int>(rescue.backAt));
   std::string text;
   if (rescue.keptAs.empty()) {
-    text = Helper::Format(engine::caption("store.mended"), values, when);
+    if (!rescue.mended.empty()) text = Helper::Format(engine::caption("store.mended"), values, when);
+    if (!rescue.beyondCopies.empty()) {
+      if (!text.empty()) text += "\n";
+      text += Helper::Format(engine::caption("store.beyond-copies"),
+                             static_cast<int>(rescue.beyondCopies.size()));
+    }
   } else if (rescue.backAt != 0) {
     text = Helper::Format(engine::caption("store.restored"), file, when);
   } else {

@@ -418,7 +418,7 @@ void Settings::open(const std::filesystem::path& file) {
     rescue_.reset();
     const std::filesystem::path aside = setAside(file, damage.what());
     opened = std::make_unique<SettingsFile>(file);
-    rescue_ = Rescue{aside, 0, {}, {}, 0};
+    rescue_ = Rescue{aside, 0, {}, {}, 0, {}};
     for (Copy& copy : readCopies(file)) {
       if (std::optional<Values> whole = wholeValues(copy.contents)) {
         values_ = std::move(*whole);
@@ -486,6 +486,14 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
   for (const auto& [key, value] : contents.lastGood) keys.insert(key);
 
   std::optional<std::vector<Copy>> copies;
+  // A manifest that does not verify cannot say which keys its flush left, so the newest copy
+  // that verifies says it: a record gone with its line of the manifest comes back from there.
+  if (!contents.sealed) {
+    copies = readCopies(file);
+    if (!copies->empty()) {
+      for (const auto& [key, entry] : copies->front().contents.manifest.entries) keys.insert(key);
+    }
+  }
   Rescue mended;
   const auto fromCopies = [&](const std::string& key) -> const std::string* {
     if (!copies) copies = readCopies(file);
@@ -536,18 +544,29 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
       continue;
     }
     // Nothing vouches for it: it stays as it is, for the game to judge, as before there were
-    // manifests.
+    // manifests. The next flush writes what the store then holds, or that the key is gone, so
+    // that the manifest vouches for it again: otherwise every later copy would fail its check
+    // and the copies apart would stop where they are.
     if (storedThere) {
       take(key, stored->second);
     } else if (copyThere) {
       take(key, copy->second);
-      changed_.insert(key);
     }
+    changed_.insert(key);
+    // The player hears of a value the manifest names and no copy holds, rather than find it
+    // changed or gone without a word.
+    if (named) mended.beyondCopies.push_back(key);
     Log::error("{}: no copy of its value holds", key);
+  }
+  if (!mended.beyondCopies.empty()) {
+    Log::error("{} values were damaged beyond their copies: {}", mended.beyondCopies.size(),
+               fmt::join(mended.beyondCopies, ", "));
   }
   if (!mended.mended.empty()) {
     Log::error("{} values were damaged and came from a copy: {}", mended.mended.size(),
                fmt::join(mended.mended, ", "));
+  }
+  if (!mended.mended.empty() || !mended.beyondCopies.empty()) {
     mended.values = mended.mended.size();
     rescue_ = std::move(mended);
   }

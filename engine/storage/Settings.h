@@ -59,6 +59,9 @@ class Settings {
     // The time of the oldest flush that the values came back from, on the game's clock; 0 when
     // they were only picked out of a damaged file.
     std::int64_t backAt = 0;
+    // The keys whose values were damaged and that no copy holds whole: kept as they lie for the
+    // game to judge, or gone.
+    std::vector<std::string> beyondCopies;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
   // Lets go of the file, after the flushes already asked for are on disk and those waited on

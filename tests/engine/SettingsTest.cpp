@@ -509,6 +509,64 @@ TEST_F(WholeCopyTest, AValueItsFlushDidNotWriteComesFromTheNewestWholeCopy) {
   }
 }
 
+// A value that the manifest names and no copy holds whole stays as it lies, or gone, for the game
+// to judge; the store says so, and the next flush vouches for what it holds, so that the copies
+// apart go on. A record gone with its line of the manifest, whose seal then fails, comes from the
+// newest copy that verifies.
+TEST_F(WholeCopyTest, AValueNoCopyHoldsIsToldOfAndTheCopiesGoOn) {
+  struct Case {
+    const char* damage;
+    // Done to the store and to every copy apart.
+    const char* everywhere;
+    // Done to the store alone.
+    const char* storeAlone;
+    Settings::Values expected;
+    std::vector<std::string> beyondCopies;
+    std::vector<std::string> mended;
+  };
+  Settings::Values emptied = second;
+  emptied["ids"] = "{}";
+  Settings::Values without = second;
+  without.erase("hero1");
+  const Case cases[] = {
+      {"a list emptied in every copy",
+       "UPDATE settings SET value = '{}' WHERE key = 'ids';"
+       "UPDATE lastgood SET value = '{}' WHERE key = 'ids'",
+       nullptr, emptied, {"ids"}, {}},
+      {"a record gone from every copy",
+       "DELETE FROM settings WHERE key = 'hero1'; DELETE FROM lastgood WHERE key = 'hero1'",
+       nullptr, without, {"hero1"}, {}},
+      {"a record gone with its line of the manifest",
+       nullptr,
+       "DELETE FROM settings WHERE key = 'hero1'; DELETE FROM lastgood WHERE key = 'hero1';"
+       "DELETE FROM manifest WHERE key = 'hero1'",
+       second, {}, {"hero1"}},
+  };
+  for (const Case& each : cases) {
+    putBack();
+    if (each.everywhere) {
+      tamper(file, each.everywhere);
+      for (const std::string_view which : Settings::kCopies) {
+        if (std::filesystem::exists(copy(which))) tamper(copy(which), each.everywhere);
+      }
+    }
+    if (each.storeAlone) tamper(file, each.storeAlone);
+    settings.open(file);
+    EXPECT_EQ(settings.values(), each.expected) << each.damage;
+    ASSERT_TRUE(settings.rescue()) << each.damage;
+    EXPECT_EQ(settings.rescue()->beyondCopies, each.beyondCopies) << each.damage;
+    EXPECT_EQ(settings.rescue()->mended, each.mended) << each.damage;
+    settings.setString("gold", "7");
+    EXPECT_TRUE(settings.flush()) << each.damage;
+    settings.reset();
+    const SettingsFile::Contents last = SettingsFile::readCopy(copy("last"));
+    EXPECT_EQ(last.values.at("gold"), "7") << each.damage;
+    settings.open(file);
+    EXPECT_FALSE(settings.rescue()) << each.damage;
+  }
+  settings.reset();
+}
+
 // A file that SQLite cannot read is set aside, and the newest whole copy takes its place; the
 // player can be told the time of the save they are back at.
 TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {

@@ -235,6 +235,31 @@ TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
   EXPECT_TRUE(exists(folder / "settings.db.damaged-2"));
 }
 
+// A value damaged alike in the store and in every copy apart cannot be mended, and the player
+// hears of it rather than find it changed without a word.
+TEST_F(ApplicationTest, AValueDamagedInEveryCopyIsToldOf) {
+  launch();
+  settings.setString("probe", "1");
+  app.reset();
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with("settings") || !name.ends_with(".db")) continue;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(entry.path().c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE settings SET value = '2' WHERE key = 'probe';"
+                           "UPDATE lastgood SET value = '2' WHERE key = 'probe'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  launch();
+  const std::optional<engine::Message> notice = engine::takeMessage();
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->title, "存檔檔案已損壞");
+  EXPECT_THAT(notice->text, testing::HasSubstr("有 1 項存檔資料已損壞，且沒有更早的存檔"));
+}
+
 TEST(DeviceId, IsWhatTwoOfItsThreePlacesAgreeOn) {
   const std::string a(32, 'A');
   const std::string b = "B" + a.substr(1);
