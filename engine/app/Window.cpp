@@ -375,7 +375,8 @@ void Window::handleWindowChange(int change) {
 
 void Window::handleTyping(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN) {
-    return pressKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0);
+    return pressKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0,
+                    event.key.repeat != 0);
   }
   EditBox* box = Director::instance().focus();
   if (!box) return;
@@ -383,7 +384,10 @@ void Window::handleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
 }
 
-void Window::pressKey(std::int32_t key, bool alt) {
+void Window::pressKey(std::int32_t key, bool alt, bool repeated) {
+  // A key held down repeats. Only the typing takes the repeats: a held Escape closed every screen
+  // of a stack in turn, and a held F11 put the window on the whole screen and back again and again.
+  if (repeated && key != SDLK_BACKSPACE) return;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
   if (key == SDLK_F11 || (enter && alt)) return toggleFullscreen();
   EditBox* box = Director::instance().focus();

@@ -54,8 +54,9 @@ class Window {
 
   // A key going down, as SDL names it (SDL_Keycode), with Alt held or not: what the keyboard's
   // events come to. Escape taps the open screen's close or back button, or ends the typing in a
-  // box; F11 and Alt+Enter put the window on the whole screen and back.
-  void pressKey(std::int32_t key, bool alt = false);
+  // box; F11 and Alt+Enter put the window on the whole screen and back. Of a key held down, only
+  // Backspace in a box answers the repeats.
+  void pressKey(std::int32_t key, bool alt = false, bool repeated = false);
   void toggleFullscreen();
   bool isFullscreen() const;
 
