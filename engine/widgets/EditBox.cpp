@@ -37,7 +37,8 @@ void EditBox::setStyle(TextStyle style) {
 // closes) never gets in.
 void EditBox::setText(std::string_view text) {
   text_ = text::cleanTyped(text);
-  if (maxLength_ > 0) text_.resize(text::firstGraphemes(text_, maxLength_).size());
+  // Cleaned again after the cut, which may leave a direction open whose close lay beyond it.
+  if (maxLength_ > 0) text_ = text::cleanTyped(text::firstGraphemes(text_, maxLength_));
   refresh();
 }
 

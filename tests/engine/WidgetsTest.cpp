@@ -357,6 +357,8 @@ TEST_F(Widgets, ANameIsCutAtWholeCharactersAndKeepsNoControlsOrOpenDirections) {
       {"an isolate's end closes what was opened within it", "\u2066x\u202Ey\u2069z", 0,
        "\u2066x\u202Ey\u2069z"},
       {"a line separator goes", "Oak\u2028ham", 0, "Oakham"},
+      {"an override whose close the cut leaves out goes", "Oa\u202Ekham\u202C", 4, "Oak"},
+      {"and an isolate's", "蕨\u2067林鎮長\u2069", 3, "蕨林"},
   };
   for (const Case& c : cases) {
     auto* box = add<EditBox>({0, 0, 200, 40});
