@@ -375,8 +375,11 @@ void Window::handleWindowChange(int change) {
 
 void Window::handleTyping(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN) {
-    return pressKey(event.key.keysym.sym, (event.key.keysym.mod & KMOD_ALT) != 0,
-                    event.key.repeat != 0);
+    const Uint16 held = event.key.keysym.mod;
+    return pressKey({.key = event.key.keysym.sym,
+                     .alt = (held & KMOD_ALT) != 0,
+                     .ctrl = (held & KMOD_CTRL) != 0,
+                     .repeated = event.key.repeat != 0});
   }
   EditBox* box = Director::instance().focus();
   if (!box) return;
@@ -384,12 +387,13 @@ void Window::handleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
 }
 
-void Window::pressKey(std::int32_t key, bool alt, bool repeated) {
+void Window::pressKey(const KeyPress& press) {
+  const std::int32_t key = press.key;
   // A key held down repeats. Only the typing takes the repeats: a held Escape closed every screen
   // of a stack in turn, and a held F11 put the window on the whole screen and back again and again.
-  if (repeated && key != SDLK_BACKSPACE) return;
+  if (press.repeated && key != SDLK_BACKSPACE) return;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-  if (key == SDLK_F11 || (enter && alt)) return toggleFullscreen();
+  if (key == SDLK_F11 || (enter && press.alt)) return toggleFullscreen();
   EditBox* box = Director::instance().focus();
   if (!box) {
     if (key == SDLK_ESCAPE) Director::instance().escape();
@@ -401,7 +405,9 @@ void Window::pressKey(std::int32_t key, bool alt, bool repeated) {
     case SDLK_KP_ENTER: return box->pressReturn();
     case SDLK_ESCAPE: return box->endEditing();
     case SDLK_v:
-      if (SDL_GetModState() & KMOD_CTRL) {
+      // The Ctrl that came with the key: by the time a frame takes its events, that of a quick
+      // Ctrl+V has been let go.
+      if (press.ctrl) {
         char* pasted = SDL_GetClipboardText();
         box->insert(pasted);
         SDL_free(pasted);

@@ -52,11 +52,18 @@ class Window {
   // was not held back for its own pictures, while the renderer paints it when it is shown.
   void uploadBehind();
 
-  // A key going down, as SDL names it (SDL_Keycode), with Alt held or not: what the keyboard's
-  // events come to. Escape taps the open screen's close or back button, or ends the typing in a
-  // box; F11 and Alt+Enter put the window on the whole screen and back. Of a key held down, only
-  // Backspace in a box answers the repeats.
-  void pressKey(std::int32_t key, bool alt = false, bool repeated = false);
+  // A key going down, as SDL names it (SDL_Keycode), with the keys held with it as it went down,
+  // or one of the repeats of a key held.
+  struct KeyPress {
+    std::int32_t key;
+    bool alt = false;
+    bool ctrl = false;
+    bool repeated = false;
+  };
+  // What the keyboard's events come to. Escape taps the open screen's close or back button, or
+  // ends the typing in a box; F11 and Alt+Enter put the window on the whole screen and back;
+  // Ctrl+V pastes into a box. Of a key held down, only Backspace in a box answers the repeats.
+  void pressKey(const KeyPress& press);
   void toggleFullscreen();
   bool isFullscreen() const;
 

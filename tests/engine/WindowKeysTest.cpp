@@ -80,3 +80,17 @@ TEST_F(WindowKeys, AHeldKeyActsOnceAndOnlyTheTypingTakesItsRepeats) {
   runFrames(window);
   EXPECT_EQ(box->text(), "Oak");
 }
+
+// Ctrl+V pastes into the box the keyboard is in. The Ctrl is the one the key came with: read from
+// the keyboard's state as it is by the time the events are taken, a quick Ctrl+V had let the Ctrl
+// go already and pasted nothing.
+TEST_F(WindowKeys, CtrlVPastesWithTheCtrlThatCameWithTheKey) {
+  Window window({"Keys", {320, 180}, true});
+  SDL_SetClipboardText("Oakham");
+  auto* box = add<EditBox>({0, 100, 200, 40});
+  tap(box);
+  sendKey(SDLK_v, false, KMOD_LCTRL);
+  sendKey(SDLK_v, false);
+  runFrames(window);
+  EXPECT_EQ(box->text(), "Oakham");
+}

@@ -265,7 +265,7 @@ void Driver::pressKey(const std::string& name) {
   const SDL_Keycode key = SDL_GetKeyFromName(name.substr(alt ? 4 : 0).c_str());
   require(key != SDLK_UNKNOWN, "no key is called " + name);
   if (!window_) window_.emplace(engine::Window::Options{"Brackenholt", options_.size, true});
-  window_->pressKey(key, alt);
+  window_->pressKey({.key = key, .alt = alt});
   wait(kPauseAfterTouch);
 }
 
