@@ -41,9 +41,13 @@ int PriceOf(Summoning summoning) {
   return Tuning::Int(summoning == Summoning::kOne ? "World.Cacha1Cost" : "World.Cacha10Cost");
 }
 
-Refusal Summon(Summoning summoning) {
+Quote QuoteSummon(Summoning summoning) {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kRunes, PriceOf(summoning)));
+}
+
+Refusal Summon(Summoning summoning, const Quote& shown) {
   DataManager& town = DataManager::Instance();
-  if (const Refusal why = town.TrySpend(Currency::kRunes, PriceOf(summoning))) return why;
+  if (const Refusal why = town.Pay(QuoteSummon(summoning), shown)) return why;
   GashaponHelper::Instance().DoGashaponing(PrizesOf(summoning));
   town.Save();
   return {};

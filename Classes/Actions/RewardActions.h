@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Util/Refusal.h"
 
 // What the mayor collects and wins: achievements, the summoning gate, and the tutorial's gifts.
@@ -18,9 +19,12 @@ enum class Summoning { kOne, kTen };
 int PrizesOf(Summoning summoning);
 // In runes, from the tuning table.
 int PriceOf(Summoning summoning);
-// Pays the runes, rolls and grants the prizes (GashaponHelper holds them for the screen) and
-// saves. Refuses quietly when the runes are short: the screen then offers the store's runes.
-Refusal Summon(Summoning summoning);
+// Its runes, refused quietly when they are short.
+Quote QuoteSummon(Summoning summoning);
+// Pays the quoted runes, rolls and grants the prizes (GashaponHelper holds them for the screen) and
+// saves. Refuses quietly when the runes are short, and when the quote has moved from `shown`: the
+// screen then offers the store's runes.
+Refusal Summon(Summoning summoning, const Quote& shown);
 
 // The tutorial's first mission: three veterans join the first team, in its first slots.
 void LendVeteransToFirstTeam();

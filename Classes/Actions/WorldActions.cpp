@@ -64,9 +64,13 @@ Refusal SendOnExpedition(int team, int code) {
 
 // ---- The mission board
 
-Refusal RefreshMissions() {
+Quote QuoteRefreshMissions() {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, MissonRefreshPrice()));
+}
+
+Refusal RefreshMissions(const Quote& shown) {
   DataManager& town = DataManager::Instance();
-  if (const Refusal why = town.TrySpend(Currency::kDiamonds, MissonRefreshPrice())) return why;
+  if (const Refusal why = town.Pay(QuoteRefreshMissions(), shown)) return why;
   RefreshMisson(town.missionList);
   return {};
 }
@@ -139,21 +143,20 @@ ReleaseTerms TermsOf(const Hero& hero) {
   }
 }
 
-Refusal CanRelease(const Hero& hero) {
+Quote QuoteRelease(const Hero& hero) {
   const ReleaseTerms terms = TermsOf(hero);
-  if (DataManager::Instance().CheckSpend(terms.currency, terms.price)) {
-    return Refusal::Because(terms.lackText);
-  }
-  return {};
+  return DataManager::Instance().Checked(Quote::Of(terms.currency, terms.price),
+                                         Refusal::Because(terms.lackText));
 }
 
-Refusal Release(int heroId, HeroStatus asked) {
+Refusal Release(int heroId, HeroStatus asked, const Quote& shown) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   // Without this a team that has fallen meanwhile would be paid for as a recall, or a rest that
   // has ended as a wake.
   if (asked == HeroStatus::Free || !hero || hero->HeroState() != asked) return Refusal::Quietly();
-  if (CanRelease(*hero)) return Refusal::Quietly();
-  // Each pays for itself; a recall may still find the team home, or ask first about an expedition.
+  if (Confirm(QuoteRelease(*hero), shown)) return Refusal::Quietly();
+  // Each pays the same price for itself; a recall may still find the team home, or ask first about
+  // an expedition.
   bool done = false;
   if (asked == HeroStatus::Fighting) {
     done = Recall(*hero, false, false);

@@ -14,8 +14,12 @@ namespace WorldActions {
 
 // ---- The mission board
 
-// Draws the missions on offer again before the countdown ends, for MissonRefreshPrice() diamonds.
-Refusal RefreshMissions();
+// Drawing the missions on offer again now: MissonRefreshPrice() diamonds, which fall with the
+// countdown. Refused with LackDiamonds when they are short.
+Quote QuoteRefreshMissions();
+// Draws the missions on offer again before the countdown ends, for the quoted diamonds. Refused for
+// the quote's reason, and quietly when the quote has moved from `shown`.
+Refusal RefreshMissions(const Quote& shown);
 // One second passes for the missions on offer. When the countdown runs out they are drawn again
 // for nothing, the countdown starts anew and the town is saved; returns whether they were.
 bool TickMissionClock();
@@ -56,11 +60,12 @@ struct ReleaseTerms {
 };
 // For one who is not free.
 ReleaseTerms TermsOf(const Hero& hero);
-// Whether the town can pay for it now; refused with the terms' text when it cannot.
-Refusal CanRelease(const Hero& hero);
-// Recalls, wakes or revives the adventurer, as `asked` says. The town runs on behind the question,
-// so it is refused quietly if the adventurer is no longer so, or the balance has fallen short.
-Refusal Release(int heroId, HeroStatus asked);
+// The terms' price, refused with the terms' text when the town cannot pay it now.
+Quote QuoteRelease(const Hero& hero);
+// Recalls, wakes or revives the adventurer, as `asked` says, for the quoted price. The town runs on
+// behind the question, so it is refused quietly if the adventurer is no longer so, the balance has
+// fallen short, or the quote has moved from `shown`.
+Refusal Release(int heroId, HeroStatus asked, const Quote& shown);
 
 // ---- Making up a team
 //

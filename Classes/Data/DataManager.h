@@ -164,6 +164,8 @@ class DataManager : public TownState {
   Refusal TrySpend(const Quote& quote);
   // The quote, marked short of what the balances cannot cover. Each rule's quote ends here.
   Quote Checked(Quote quote) const;
+  // The same, refused with the action's own text when the balances fall short.
+  Quote Checked(Quote quote, Refusal lack) const;
   // What an action does with the quote the player agreed to, `shown`, and the rule's quote now:
   // refuses as Confirm does, or takes exactly the costs.
   Refusal Pay(const Quote& now, const Quote& shown);

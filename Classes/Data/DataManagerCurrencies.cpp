@@ -88,6 +88,11 @@ Quote DataManager::Checked(Quote quote) const {
   return quote;
 }
 
+Quote DataManager::Checked(Quote quote, Refusal lack) const {
+  if (CheckSpend(quote)) quote.ShortOf(lack);
+  return quote;
+}
+
 Refusal DataManager::Pay(const Quote& now, const Quote& shown) {
   if (const Refusal why = Confirm(now, shown)) return why;
   return TrySpend(now);

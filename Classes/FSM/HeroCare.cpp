@@ -69,23 +69,20 @@ int HireCost(const Hero& hero) {
   return static_cast<int>(byLevel * (rank * Tuning::Float("World.AdventurersCost4") + 1.f));
 }
 
-Refusal CheckHire(const Hero& hero) {
-  if (hero.IsEmployed()) return Refusal::Because(TextCode::AlreadyHired);
-  if (hero.HasTeam()) {
-    return Refusal::Because(hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam);
-  }
+Quote QuoteHire(const Hero& hero) {
   const int cost = HireCost(hero);
-  if (DataManager::Instance().CheckSpend(Currency::kGold, cost)) {
-    return Refusal::Because(TextCode::HireLacksGold, cost);
+  Quote quote = Quote::Of(Currency::kGold, cost);
+  if (hero.IsEmployed()) {
+    quote.Refuse(Refusal::Because(TextCode::AlreadyHired));
+  } else if (hero.HasTeam()) {
+    quote.Refuse(
+        Refusal::Because(hero.churchTime > 0.f ? TextCode::HireInChurch : TextCode::HireInTeam));
   }
-  return {};
+  return DataManager::Instance().Checked(quote, Refusal::Because(TextCode::HireLacksGold, cost));
 }
 
-Refusal Hire(Hero& hero) {
-  if (const Refusal why = CheckHire(hero)) return why;
-  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kGold, HireCost(hero))) {
-    return why;
-  }
+Refusal Hire(Hero& hero, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteHire(hero), shown)) return why;
   hero.SetEmployment(Hero::Employment::kHired);
   return {};
 }
@@ -108,13 +105,10 @@ Quote QuoteRename() {
   return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, RenameCost()));
 }
 
-Refusal Rename(Hero& hero, const std::string& nickname) {
-  DataManager& town = DataManager::Instance();
+Refusal Rename(Hero& hero, const std::string& nickname, const Quote& shown) {
   // A nickname of blanks alone left the adventurer with no name to be seen, for its diamonds.
-  if (engine::text::isBlank(nickname) || town.CheckSpend(Currency::kDiamonds, RenameCost())) {
-    return Refusal::Quietly();
-  }
-  if (const Refusal why = town.TrySpend(Currency::kDiamonds, RenameCost())) return why;
+  if (engine::text::isBlank(nickname)) return Refusal::Quietly();
+  if (DataManager::Instance().Pay(QuoteRename(), shown)) return Refusal::Quietly();
   hero.customName = nickname;
   return {};
 }
@@ -173,13 +167,13 @@ int ResetCost(const Hero& hero) {
   return spent > 0 ? static_cast<int>(Tuning::Series("Gift.RefreshGiftCostD", spent)) : 0;
 }
 
-Refusal ResetTalents(Hero& hero) {
-  DataManager& town = DataManager::Instance();
-  const int cost = ResetCost(hero);
-  if (town.CheckSpend(Currency::kDiamonds, cost)) {
-    return Refusal::Because(TextCode::ResetLacksDiamonds);
-  }
-  if (const Refusal why = town.TrySpend(Currency::kDiamonds, cost)) return why;
+Quote QuoteReset(const Hero& hero) {
+  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, ResetCost(hero)),
+                                         Refusal::Because(TextCode::ResetLacksDiamonds));
+}
+
+Refusal ResetTalents(Hero& hero, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteReset(hero), shown)) return why;
   hero.skills.clear();
   hero.skillBonuses.clear();
   hero.skillOffer.clear();
@@ -205,10 +199,8 @@ void KeepOffer(Hero& hero) {
     hero.StudySkill(0);
 }
 
-Refusal DrawNewOffer(Hero& hero) {
-  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kDiamonds, NewOffersCost())) {
-    return why;
-  }
+Refusal DrawNewOffer(Hero& hero, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteNewOffer(), shown)) return why;
   hero.StudySkill(0);
   return {};
 }

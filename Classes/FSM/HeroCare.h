@@ -15,10 +15,12 @@ inline constexpr int kTopQuality = 5;
 // ---- Employing and dismissing
 
 int HireCost(const Hero& hero);
-// Whether it could be employed now. Short of gold, the text takes the cost.
-Refusal CheckHire(const Hero& hero);
-// Employs it for its cost.
-Refusal Hire(Hero& hero);
+// Its gold, refused for one already employed, one in a team or waiting in the church, and short
+// of gold with the cost in the text.
+Quote QuoteHire(const Hero& hero);
+// Employs it for the quoted gold. Refused for the quote's reason, and quietly when the quote has
+// moved from `shown`: the town ran on behind the question.
+Refusal Hire(Hero& hero, const Quote& shown);
 // Quietly refused for one that is already on its way out.
 Refusal Dismiss(Hero& hero);
 
@@ -27,9 +29,9 @@ Refusal Dismiss(Hero& hero);
 int RenameCost();
 // Its diamonds; the name is not looked at.
 Quote QuoteRename();
-// Gives it a nickname for diamonds. Quietly refused for an empty name or short of diamonds: the
-// dialog shows the price in red.
-Refusal Rename(Hero& hero, const std::string& nickname);
+// Gives it a nickname for the quoted diamonds. Quietly refused for an empty name, short of
+// diamonds (the dialog shows the price in red) and when the quote has moved from `shown`.
+Refusal Rename(Hero& hero, const std::string& nickname, const Quote& shown);
 // Marks it as one of the mayor's favourites, or takes the mark away.
 void ToggleFavourite(Hero& hero);
 
@@ -53,7 +55,11 @@ struct TalentPoints {
 };
 TalentPoints PointsOf(const Hero& hero);
 int ResetCost(const Hero& hero);
-Refusal ResetTalents(Hero& hero);
+// Its diamonds, refused with ResetLacksDiamonds when they are short.
+Quote QuoteReset(const Hero& hero);
+// Forgets every talent learned, and the offer, for the quoted diamonds. Refused for the quote's
+// reason, and quietly when the quote has moved from `shown`.
+Refusal ResetTalents(Hero& hero, const Quote& shown);
 // 0 for a talent that it has not learned.
 int TalentLevel(const Hero& hero, int talentId);
 
@@ -62,8 +68,9 @@ int NewOffersCost();
 Quote QuoteNewOffer();
 // Draws a first offer for nothing, when there is none or one of it has been studied.
 void KeepOffer(Hero& hero);
-// Draws a new offer for diamonds.
-Refusal DrawNewOffer(Hero& hero);
+// Draws a new offer for the quoted diamonds. Refused for the quote's reason, and quietly when the
+// quote has moved from `shown`.
+Refusal DrawNewOffer(Hero& hero, const Quote& shown);
 // Learns the offered talent, or raises it one level. Quietly refused for a card that is not on
 // offer or is studied already.
 Refusal Study(Hero& hero, int card);

@@ -11,7 +11,7 @@
 // the player's language. A quiet one carries no text, for the cases where the screen already
 // shows the reason, say by a price in red.
 //
-//   if (const Refusal why = HeroCare::Hire(hero)) return UITextTip::Show(why);
+//   if (const Refusal why = HeroCare::Hire(hero, price_)) return UITextTip::Show(why);
 class Refusal {
  public:
   // Nothing stood in the way.

@@ -62,16 +62,20 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
   // Every case acts on an adventurer of this level, whose wage the text of short gold takes.
   constexpr int kLevel = 5;
   const int wage = HeroCare::HireCost(Adventurer(kLevel));
-  const Act hire = HeroCare::Hire;
+  const Act hire = [](Hero& hero) { return HeroCare::Hire(hero, HeroCare::QuoteHire(hero)); };
   const Act dismiss = HeroCare::Dismiss;
-  const Act reset = HeroCare::ResetTalents;
+  const Act reset = [](Hero& hero) {
+    return HeroCare::ResetTalents(hero, HeroCare::QuoteReset(hero));
+  };
   const Act advance = HeroCare::Advance;
-  const Act newOffer = HeroCare::DrawNewOffer;
+  const Act newOffer = [](Hero& hero) {
+    return HeroCare::DrawNewOffer(hero, HeroCare::QuoteNewOffer());
+  };
   const auto study = [](int card) {
     return [card](Hero& hero) { return HeroCare::Study(hero, card); };
   };
   const auto rename = [](std::string name) {
-    return [name](Hero& hero) { return HeroCare::Rename(hero, name); };
+    return [name](Hero& hero) { return HeroCare::Rename(hero, name, HeroCare::QuoteRename()); };
   };
   const auto inTeam = [](Hero& hero) { hero.leaderId = hero.ID(); };
   const auto readyToAdvance = [this](Hero& hero) {
@@ -100,6 +104,8 @@ TEST_F(HeroesActions, EachRefusalSaysWhyAndChangesNothing) {
        rename("Gil"), Refusal::Quietly()},
       {"reset short of diamonds",
        [this](Hero& hero) {
+         // Experience enough for the two points spent.
+         hero.exp = 1'000'000;
          hero.skills[FirstTalent()] = 2;
          data.diamonds = HeroCare::ResetCost(hero) - 1;
        },
@@ -166,7 +172,7 @@ TEST_F(HeroesActions, HiringPaysTheWageAndDismissingFreesTheTeamSlot) {
   const int wage = HeroCare::HireCost(hero);
   ASSERT_GT(wage, 0);
   data.gold = wage + 7;
-  EXPECT_FALSE(HeroCare::Hire(hero));
+  EXPECT_FALSE(HeroCare::Hire(hero, HeroCare::QuoteHire(hero)));
   EXPECT_TRUE(hero.IsEmployed());
   EXPECT_EQ(data.gold, 7);
 
@@ -180,7 +186,7 @@ TEST_F(HeroesActions, HiringPaysTheWageAndDismissingFreesTheTeamSlot) {
 TEST_F(HeroesActions, ARenameTakesItsDiamondsAndAFavouriteMarkComesAndGoes) {
   Hero& hero = Adventurer();
   data.diamonds = HeroCare::RenameCost() + 3;
-  EXPECT_FALSE(HeroCare::Rename(hero, "Gil"));
+  EXPECT_FALSE(HeroCare::Rename(hero, "Gil", HeroCare::QuoteRename()));
   EXPECT_EQ(hero.customName, "Gil");
   EXPECT_EQ(data.diamonds, 3);
 
@@ -210,7 +216,7 @@ TEST_F(HeroesActions, TalentsAreOfferedStudiedToTheirTopAndResetForDiamonds) {
   EXPECT_EQ(hero.skills[talent], Hero::kTopSkillLevel);
 
   data.diamonds = HeroCare::NewOffersCost() + 1;
-  EXPECT_FALSE(HeroCare::DrawNewOffer(hero));
+  EXPECT_FALSE(HeroCare::DrawNewOffer(hero, HeroCare::QuoteNewOffer()));
   EXPECT_EQ(data.diamonds, 1);
   EXPECT_FALSE(hero.skillOffer.empty());
   EXPECT_TRUE(std::ranges::all_of(hero.skillOffer, [](int offer) { return offer > 0; }));
@@ -218,7 +224,7 @@ TEST_F(HeroesActions, TalentsAreOfferedStudiedToTheirTopAndResetForDiamonds) {
   const int cost = HeroCare::ResetCost(hero);
   ASSERT_GT(cost, 0);
   data.diamonds = cost;
-  EXPECT_FALSE(HeroCare::ResetTalents(hero));
+  EXPECT_FALSE(HeroCare::ResetTalents(hero, HeroCare::QuoteReset(hero)));
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_TRUE(hero.skills.empty());
   EXPECT_TRUE(hero.skillOffer.empty());

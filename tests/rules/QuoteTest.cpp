@@ -3,7 +3,9 @@
 
 #include "Classes/Actions/Construction.h"
 #include "Classes/Actions/MakeActions.h"
+#include "Classes/Actions/RewardActions.h"
 #include "Classes/Actions/TownActions.h"
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/ShopTables.h"
@@ -11,6 +13,8 @@
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/Data/SkillStudy.h"
+#include "Classes/FSM/HeroCare.h"
+#include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {
@@ -33,6 +37,8 @@ class QuoteTest : public TownFixture {
   // No buildings, no studies, no jobs, and plenty of everything, so that only what a case takes
   // away stands in the way.
   void Afresh() {
+    // A case that fixed the random source leaves the draws of the next one as they come.
+    engine::Random::rules().setSource(nullptr);
     data.buildings.clear();
     data.learnedSkills.clear();
     data.manufactureQueue.clear();
@@ -54,6 +60,20 @@ class QuoteTest : public TownFixture {
         TownActions::Build(BuildingId::kTownHall, TownActions::QuoteBuild(BuildingId::kTownHall)));
   }
   void Pass(double seconds) { now += seconds; }
+  Hero& Shown() const { return *EntityManager::Instance().GetEntityFromID(hero); }
+  // An adventurer of the level, who is the one the case acts on.
+  Hero& Take(int level) {
+    Hero& taken = Adventurer(level);
+    hero = taken.ID();
+    return taken;
+  }
+  // One staying in the place until the timer runs out.
+  void Waiting(location_type place, float Hero::*timer) {
+    Hero& waiting = Take(1);
+    waiting.ChangeLocation(place);
+    waiting.LoadFSMState();
+    waiting.*timer = 600;
+  }
 };
 
 // One priced action: a town where it can be done, its quote, the action on a quote, and a change
@@ -80,6 +100,12 @@ const workshopConfig& FirstWorkshopLevel() {
 
 Research::Points ResearchPoints() {
   return {FirstWorkshopLevel().scoreMin, 0, 0};
+}
+
+int FirstTalent() {
+  std::vector<int> talents;
+  DataHelper::GiftSkillList(talents);
+  return talents.at(0);
 }
 
 void ReadyToStudy(QuoteTest& t) {
@@ -154,6 +180,47 @@ const PricedAction kActions[] = {
      [](QuoteTest&) { return Orders::QuoteOrder(kCopper, 10); },
      [](QuoteTest&, const Quote& q) { return Orders::Publish(kCopper, 10, q); },
      [](QuoteTest& t) { t.data.gold = 0; }},
+    {"an adventurer's hire", [](QuoteTest& t) { t.Take(5); },
+     [](QuoteTest& t) { return HeroCare::QuoteHire(t.Shown()); },
+     [](QuoteTest& t, const Quote& q) { return HeroCare::Hire(t.Shown(), q); },
+     [](QuoteTest& t) { t.Shown().level = 20; }},
+    {"a talent reset",
+     [](QuoteTest& t) { t.Take(30).skills[FirstTalent()] = 2; },
+     [](QuoteTest& t) { return HeroCare::QuoteReset(t.Shown()); },
+     [](QuoteTest& t, const Quote& q) { return HeroCare::ResetTalents(t.Shown(), q); },
+     [](QuoteTest& t) { t.Shown().skills.begin()->second = 1; }},
+    {"a new talent offer", [](QuoteTest& t) { HeroCare::KeepOffer(t.Take(30)); },
+     [](QuoteTest&) { return HeroCare::QuoteNewOffer(); },
+     [](QuoteTest& t, const Quote& q) { return HeroCare::DrawNewOffer(t.Shown(), q); },
+     [](QuoteTest& t) { t.data.diamonds = 0; }},
+    {"a nickname", [](QuoteTest& t) { t.Take(1); },
+     [](QuoteTest&) { return HeroCare::QuoteRename(); },
+     [](QuoteTest& t, const Quote& q) { return HeroCare::Rename(t.Shown(), "Gil", q); },
+     [](QuoteTest& t) { t.data.diamonds = 0; }},
+    {"the missions drawn again", [](QuoteTest& t) { t.data.missionCountdown = 1800; },
+     [](QuoteTest&) { return WorldActions::QuoteRefreshMissions(); },
+     [](QuoteTest&, const Quote& q) { return WorldActions::RefreshMissions(q); },
+     [](QuoteTest& t) { t.data.missionCountdown = 90; }},
+    {"a wake at the hotel",
+     [](QuoteTest& t) { t.Waiting(location_type::HotelResting, &Hero::waitTime); },
+     [](QuoteTest& t) { return WorldActions::QuoteRelease(t.Shown()); },
+     [](QuoteTest& t, const Quote& q) {
+       return WorldActions::Release(t.hero, HeroStatus::Resting, q);
+     },
+     [](QuoteTest& t) { t.Shown().waitTime = 100; }},
+    {"a revival from the team editor",
+     [](QuoteTest& t) { t.Waiting(location_type::Church, &Hero::churchTime); },
+     [](QuoteTest& t) { return WorldActions::QuoteRelease(t.Shown()); },
+     [](QuoteTest& t, const Quote& q) {
+       return WorldActions::Release(t.hero, HeroStatus::InChurch, q);
+     },
+     [](QuoteTest& t) { t.Shown().churchTime = 100; }},
+    {"a summoning", [](QuoteTest&) {},
+     [](QuoteTest&) { return RewardActions::QuoteSummon(RewardActions::Summoning::kTen); },
+     [](QuoteTest&, const Quote& q) {
+       return RewardActions::Summon(RewardActions::Summoning::kTen, q);
+     },
+     [](QuoteTest& t) { t.data.runes = 0; }},
 };
 
 }  // namespace

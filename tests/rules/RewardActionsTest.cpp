@@ -97,7 +97,7 @@ TEST_F(RewardActionsTest, ARefusedOrderSaysWhyAndTakesNothing) {
 TEST_F(RewardActionsTest, ASummoningTakesItsRunesGrantsItsPrizesAndIsSaved) {
   GashaponHelper& gate = GashaponHelper::Instance();
   data.runes = RewardActions::PriceOf(Summoning::kTen) + 1;
-  EXPECT_FALSE(RewardActions::Summon(Summoning::kTen));
+  EXPECT_FALSE(RewardActions::Summon(Summoning::kTen, RewardActions::QuoteSummon(Summoning::kTen)));
   EXPECT_EQ(data.runes, 1);
   std::vector<Reward> prizes;
   for (int i = 0; i < RewardActions::PrizesOf(Summoning::kTen); ++i)
@@ -108,7 +108,8 @@ TEST_F(RewardActionsTest, ASummoningTakesItsRunesGrantsItsPrizesAndIsSaved) {
 
   data.runes = RewardActions::PriceOf(Summoning::kOne) - 1;
   const auto before = Town();
-  EXPECT_EQ(RewardActions::Summon(Summoning::kOne), Refusal::Quietly());
+  EXPECT_EQ(RewardActions::Summon(Summoning::kOne, RewardActions::QuoteSummon(Summoning::kOne)),
+            Refusal::Quietly());
   EXPECT_EQ(Town(), before);
   // The prizes on show are still those of the last summoning.
   EXPECT_EQ(gate.GetItem(9), prizes.back());

@@ -66,13 +66,14 @@ TEST_F(WorldActionsTest, ARefreshIsPaidInDiamondsOrRefusedWithNothingDrawn) {
   const MissionList before = data.missionList;
 
   data.diamonds = price - 1;
-  EXPECT_EQ(WorldActions::RefreshMissions(), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(WorldActions::RefreshMissions(WorldActions::QuoteRefreshMissions()),
+            Refusal::Because(TextCode::LackDiamonds));
   EXPECT_EQ(data.diamonds, price - 1);
   EXPECT_EQ(data.missionList, before);
   EXPECT_EQ(data.missionCountdown, 600);
 
   data.diamonds = price;
-  EXPECT_FALSE(WorldActions::RefreshMissions());
+  EXPECT_FALSE(WorldActions::RefreshMissions(WorldActions::QuoteRefreshMissions()));
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_NE(data.missionList, before);
   EXPECT_GT(data.missionCountdown, 600);
@@ -194,20 +195,22 @@ TEST_F(WorldActionsTest, WakingAndRevivingArePaidOnlyForWhatWasAsked) {
     ASSERT_GT(terms.price, 0);
 
     data.diamonds = terms.price - 1;
-    EXPECT_EQ(WorldActions::CanRelease(hero), Refusal::Because(c.lackText));
-    EXPECT_EQ(WorldActions::Release(hero.ID(), c.status), Refusal::Quietly());
+    const Quote shortOf = WorldActions::QuoteRelease(hero);
+    EXPECT_EQ(shortOf.Why(), Refusal::Because(c.lackText));
+    EXPECT_EQ(WorldActions::Release(hero.ID(), c.status, shortOf), Refusal::Quietly());
     const HeroStatus other =
         c.status == HeroStatus::Resting ? HeroStatus::InChurch : HeroStatus::Resting;
     data.diamonds = terms.price;
-    EXPECT_EQ(WorldActions::Release(hero.ID(), other), Refusal::Quietly());
-    EXPECT_EQ(WorldActions::Release(hero.ID(), HeroStatus::Free), Refusal::Quietly());
+    const Quote price = WorldActions::QuoteRelease(hero);
+    EXPECT_EQ(WorldActions::Release(hero.ID(), other, price), Refusal::Quietly());
+    EXPECT_EQ(WorldActions::Release(hero.ID(), HeroStatus::Free, price), Refusal::Quietly());
     EXPECT_EQ(hero.HeroState(), c.status);
     EXPECT_EQ(data.diamonds, terms.price);
 
-    EXPECT_FALSE(WorldActions::Release(hero.ID(), c.status));
+    EXPECT_FALSE(WorldActions::Release(hero.ID(), c.status, price));
     EXPECT_EQ(data.diamonds, 0);
     EXPECT_EQ(hero.HeroState(), HeroStatus::Free);
-    EXPECT_EQ(WorldActions::Release(hero.ID(), c.status), Refusal::Quietly());
+    EXPECT_EQ(WorldActions::Release(hero.ID(), c.status, price), Refusal::Quietly());
   }
 }
 
@@ -223,13 +226,19 @@ TEST_F(WorldActionsTest, ARecallIsPaidInGoldForTheWholeTeam) {
   ASSERT_GT(terms.price, 0);
 
   data.gold = terms.price - 1;
-  EXPECT_EQ(WorldActions::CanRelease(leader), Refusal::Because(TextCode::RecallLacksGold));
-  EXPECT_EQ(WorldActions::Release(leader.ID(), HeroStatus::Fighting), Refusal::Quietly());
+  const Quote shortOf = WorldActions::QuoteRelease(leader);
+  EXPECT_EQ(shortOf.Why(), Refusal::Because(TextCode::RecallLacksGold));
+  EXPECT_EQ(WorldActions::Release(leader.ID(), HeroStatus::Fighting, shortOf), Refusal::Quietly());
   EXPECT_EQ(data.gold, terms.price - 1);
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
 
   data.gold = terms.price;
-  EXPECT_FALSE(WorldActions::Release(leader.ID(), HeroStatus::Fighting));
+  const Quote other = Quote::Of(Currency::kGold, terms.price - 1);
+  EXPECT_EQ(WorldActions::Release(leader.ID(), HeroStatus::Fighting, other), Refusal::Quietly())
+      << "a price other than the one the town asks now";
+  EXPECT_EQ(data.gold, terms.price);
+  EXPECT_FALSE(WorldActions::Release(leader.ID(), HeroStatus::Fighting,
+                                     WorldActions::QuoteRelease(leader)));
   EXPECT_EQ(data.gold, 0);
   EXPECT_EQ(Dispatch::Errand(0), 0);
 }

@@ -42,8 +42,10 @@ void UIGashapon::Entered() {
   };
   setTouchHandler({.began = showNext, .modal = true});
 
-  UpdateLable(mPrice1, "x%d", RewardActions::PriceOf(RewardActions::Summoning::kOne));
-  UpdateLable(mPrice10, "x%d", RewardActions::PriceOf(RewardActions::Summoning::kTen));
+  price1_ = RewardActions::QuoteSummon(RewardActions::Summoning::kOne);
+  price10_ = RewardActions::QuoteSummon(RewardActions::Summoning::kTen);
+  UpdateLable(mPrice1, "x%d", price1_.Amount());
+  UpdateLable(mPrice10, "x%d", price10_.Amount());
   mText1->setText(Helper::TextFromCode(TextCode::DrawOnce));
   mText10->setText(Helper::TextFromCode(TextCode::DrawTen));
 
@@ -72,7 +74,8 @@ void UIGashapon::OfferRunes() {
 
 void UIGashapon::Summon(RewardActions::Summoning summoning) {
   if (phase_ != kIdle) return;
-  if (RewardActions::Summon(summoning)) return OfferRunes();
+  const Quote& price = summoning == RewardActions::Summoning::kOne ? price1_ : price10_;
+  if (RewardActions::Summon(summoning, price)) return OfferRunes();
   playTimeline("Hide");
   mPurse->UpdateInfo();
   pending_ = RewardActions::PrizesOf(summoning);

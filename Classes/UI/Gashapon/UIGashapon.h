@@ -48,6 +48,9 @@ class UIGashapon final : public FullScreen<UIGashapon> {
   Node* mPrizes = nullptr;
   UICoinAndDiamond* mPurse = nullptr;
 
+  // The prices that mPrice1 and mPrice10 show, which the draws pay.
+  Quote price1_;
+  Quote price10_;
   engine::Skeleton* gate_ = nullptr;
   Phase phase_ = kIdle;
   // The prizes not yet shown.

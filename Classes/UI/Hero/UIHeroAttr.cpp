@@ -159,15 +159,17 @@ void UIHeroAttr::OnDel(Sender, Event) {
 void UIHeroAttr::OnHire(Sender, Event) {
   const Hero* hero = Shown();
   if (!hero) return;
-  if (const Refusal why = HeroCare::CheckHire(*hero)) return UITextTip::Show(why);
-  UIHeroHire::Ask(Over(), HeroCare::HireCost(*hero),
-                  YesAction(this, engine::Logged("OnHire", [this, id = hero->ID()] { Hire(id); })));
+  const Quote price = HeroCare::QuoteHire(*hero);
+  if (const Refusal why = price.Why()) return UITextTip::Show(why);
+  UIHeroHire::Ask(
+      Over(), price,
+      YesAction(this, engine::Logged("OnHire", [this, id = hero->ID(), price] { Hire(id, price); })));
 }
 
-void UIHeroAttr::Hire(int heroId) {
+void UIHeroAttr::Hire(int heroId, const Quote& agreed) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
-  if (const Refusal why = HeroCare::Hire(*hero)) UITextTip::Show(why);
+  if (const Refusal why = HeroCare::Hire(*hero, agreed)) UITextTip::Show(why);
 }
 
 void UIHeroAttr::OnTrace(Sender, Event) {

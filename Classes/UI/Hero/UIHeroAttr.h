@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Hero/AttrLabels.h"
 #include "Classes/UI/Hero/HeroDisplay.h"
 #include "Classes/UI/Hero/HeroPage.h"
@@ -32,8 +33,8 @@ class UIHeroAttr final : public HeroPage<UIHeroAttr> {
   void OnSignName(Sender, Event);
 
  private:
-  // Employs the adventurer once the price is agreed, or says why not.
-  void Hire(int heroId);
+  // Employs the adventurer for the price agreed, or says why not.
+  void Hire(int heroId, const Quote& agreed);
   void Bind(Binder& b) override;
   void Entered() override;
 

@@ -2,9 +2,9 @@
 
 #include "Classes/UI/Common/DisplayHelpers.h"
 
-UIHeroHire* UIHeroHire::Ask(Node* parent, int gold, YesAction yes) {
+UIHeroHire* UIHeroHire::Ask(Node* parent, const Quote& price, YesAction yes) {
   UIHeroHire* dialog = Open(parent);
-  UpdateLable(dialog->mPrice, gold);
+  UpdateLable(dialog->mPrice, price.Amount(Currency::kGold));
   dialog->yes_ = std::move(yes);
   return dialog;
 }

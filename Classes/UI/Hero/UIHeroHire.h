@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -7,7 +8,7 @@
 class UIHeroHire final : public Dialog<UIHeroHire> {
   SCREEN(UIHeroHire)
  public:
-  static UIHeroHire* Ask(Node* parent, int gold, YesAction yes);
+  static UIHeroHire* Ask(Node* parent, const Quote& price, YesAction yes);
 
   void OnYes(Sender, Event);
   void OnNo(Sender, Event) { Close(); }

@@ -30,9 +30,9 @@ void UIHeroReName::UpdateInfo(const Hero* hero) {
   heroId_ = hero->ID();
   if (!hero->customName.empty()) mReNameText->setText(hero->customName);
   mNameText->setText(hero->GetName(true));
-  const Quote price = HeroCare::QuoteRename();
-  UpdateLableWithColor(mNeedDimaond, std::to_string(price.Amount(Currency::kDiamonds)),
-                       price.Covered() ? kPlainColor : kBadColor);
+  price_ = HeroCare::QuoteRename();
+  UpdateLableWithColor(mNeedDimaond, std::to_string(price_.Amount(Currency::kDiamonds)),
+                       price_.Covered() ? kPlainColor : kBadColor);
 }
 
 void UIHeroReName::OnInput(Sender, Event) {
@@ -69,6 +69,6 @@ void UIHeroReName::OnYes(Sender, Event) {
   Close();
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId_);
   if (!hero) return;
-  if (const Refusal why = HeroCare::Rename(*hero, newName_)) return UITextTip::Show(why);
+  if (const Refusal why = HeroCare::Rename(*hero, newName_, price_)) return UITextTip::Show(why);
   engine::Events::instance().post(HeroEvents::kRenamed, heroId_);
 }

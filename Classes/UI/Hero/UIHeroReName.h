@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 class Hero;
@@ -26,4 +27,6 @@ class UIHeroReName final : public Dialog<UIHeroReName> {
   Label* mNeedDimaond = nullptr;
   int heroId_ = -1;
   std::string newName_;
+  // The price shown, which Yes pays.
+  Quote price_;
 };

@@ -83,7 +83,8 @@ void UIHeroSkill::FillRow(int row, std::vector<Node*> entries, std::size_t fewes
 void UIHeroSkill::UpdateStudyBtn(const Hero& hero) {
   const HeroCare::TalentPoints points = HeroCare::PointsOf(hero);
   UpdateLable(mSkillPoint, points.free);
-  UpdateLable(mNeedDimond, HeroCare::ResetCost(hero));
+  mResetCost = HeroCare::QuoteReset(hero);
+  UpdateLable(mNeedDimond, mResetCost.Amount());
   mStudy->setEnabled(points.free > 0);
   mReset->setEnabled(points.spent > 0);
 }
@@ -104,7 +105,7 @@ void UIHeroSkill::OnReset(Sender, Event) {
 void UIHeroSkill::ResetTalents(int heroId) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return;
-  if (const Refusal why = HeroCare::ResetTalents(*hero)) {
+  if (const Refusal why = HeroCare::ResetTalents(*hero, mResetCost)) {
     UITextTip::Show(why);
   } else {
     UpdateInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Hero/HeroPage.h"
 
@@ -24,7 +25,7 @@ class UIHeroSkill final : public HeroPage<UIHeroSkill> {
   void UpdateView2(const Hero& hero);
   void UpdateStudyBtn(const Hero& hero);
   void FillRow(int row, std::vector<Node*> entries, std::size_t fewest);
-  // Forgets the adventurer's talents for diamonds, or says why not.
+  // Forgets the adventurer's talents for the diamonds shown, or says why not.
   void ResetTalents(int heroId);
 
   std::array<ScrollView*, 3> mContainer{};
@@ -32,4 +33,6 @@ class UIHeroSkill final : public HeroPage<UIHeroSkill> {
   Label* mNeedDimond = nullptr;
   Button* mStudy = nullptr;
   Button* mReset = nullptr;
+  // The price of a reset at the last refresh, shown in mNeedDimond; the reset pays it.
+  Quote mResetCost;
 };

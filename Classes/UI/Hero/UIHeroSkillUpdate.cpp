@@ -54,7 +54,8 @@ void UIHeroSkillUpdate::UpdateInfo(Hero* hero, WhenSpent whenSpent) {
   const int points = HeroCare::PointsOf(*hero).free;
   mRefresh->setEnabled(points > 0);
   mStudy->setEnabled(points > 0);
-  UpdateDiamondLable(mNeedDiamond, HeroCare::QuoteNewOffer());
+  price_ = HeroCare::QuoteNewOffer();
+  UpdateDiamondLable(mNeedDiamond, price_);
   UpdateLable(mSkillPoint, points);
   if (whenSpent == WhenSpent::kClose && points == 0) return Leave();
 
@@ -95,7 +96,7 @@ void UIHeroSkillUpdate::OnRefresh(Sender, Event) {
   if (!hero) return;
   // Mends a quick double tap paying for two draws: its second touch threw the first, unseen, away.
   if (isScheduled(kJustDrawn)) return;
-  if (const Refusal why = HeroCare::DrawNewOffer(*hero)) return UITextTip::Show(why);
+  if (const Refusal why = HeroCare::DrawNewOffer(*hero, price_)) return UITextTip::Show(why);
   scheduleOnce(kJustDrawn, kDoubleTapInterval, [] {});
   UpdateInfo(hero, WhenSpent::kStayOpen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 class Hero;
@@ -43,5 +44,7 @@ class UIHeroSkillUpdate final : public Dialog<UIHeroSkillUpdate> {
   Label* mNeedDiamond = nullptr;
   Label* mSkillPoint = nullptr;
   int heroId_ = -1;
+  // The price of a new offer as shown, which Refresh pays.
+  Quote price_;
   int chosen_ = kNoCard;
 };

@@ -182,10 +182,10 @@ void UIMisson::ClickItem(Sender pin, Event) {
 }
 
 int UIMisson::UpdateMissonTime() {
-  const int price = MissonRefreshPrice();
-  UpdateLable(mNeedDiamond, price);
+  price_ = WorldActions::QuoteRefreshMissions();
+  UpdateLable(mNeedDiamond, price_.Amount());
   UpdateTime(mFlushTime, DataManager::Instance().missionCountdown);
-  return price;
+  return price_.Amount();
 }
 
 void UIMisson::OnFlushClick(Sender, Event) {
@@ -196,7 +196,7 @@ void UIMisson::OnFlushClick(Sender, Event) {
 void UIMisson::RefreshMissions() {
   // The countdown has run on while the player was asked; the label shows what is paid now.
   UpdateMissonTime();
-  if (const Refusal why = WorldActions::RefreshMissions()) return UITextTip::Show(why);
+  if (const Refusal why = WorldActions::RefreshMissions(price_)) return UITextTip::Show(why);
   LoadTask(DataManager::Instance().missionList, true);
   UpdateMissonTime();
 }

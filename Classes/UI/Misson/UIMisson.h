@@ -90,4 +90,6 @@ class UIMisson final : public Dialog<UIMisson> {
   Button* toRightButton = nullptr;
   Label* mNeedDiamond = nullptr;
   Label* mFlushTime = nullptr;
+  // The price of a refresh that mNeedDiamond shows, which the refresh pays.
+  Quote price_;
 };

@@ -9,15 +9,16 @@
 void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered) {
   const HeroStatus status = hero.HeroState();
   if (status == HeroStatus::Free) return;
-  if (const Refusal why = WorldActions::CanRelease(hero)) return UITextTip::Show(parent, why);
+  const Quote price = WorldActions::QuoteRelease(hero);
+  if (const Refusal why = price.Why()) return UITextTip::Show(parent, why);
 
-  // Yes pays for what was asked, and nothing else.
-  YesAction yes(parent, [heroId = hero.ID(), status, answered = std::move(answered)] {
-    WorldActions::Release(heroId, status);
+  // Yes pays for what was asked, at the price asked, and nothing else.
+  YesAction yes(parent, [heroId = hero.ID(), status, price, answered = std::move(answered)] {
+    WorldActions::Release(heroId, status, price);
     if (answered) answered();
   });
-  const auto question = [&hero](int textCode) {
-    return Helper::Format(Helper::TextFromCode(textCode), WorldActions::TermsOf(hero).price);
+  const auto question = [&price](int textCode) {
+    return Helper::Format(Helper::TextFromCode(textCode), price.Amount());
   };
   switch (status) {
     case HeroStatus::Fighting:
