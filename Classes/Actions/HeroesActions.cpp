@@ -40,14 +40,16 @@ Refusal Check(int specialId) {
 }
 
 Quote QuoteInvitation(int specialId) {
+  // One that answers no invitations has no price to read.
+  if (!IsOpenTo(specialId)) return Quote::Refused(Refusal::Quietly());
   return DataManager::Instance().Checked(
       Quote::Of(Currency::kHeroCards, CostOf(specialId)).Refuse(Check(specialId)));
 }
 
-Refusal Invite(int specialId) {
-  if (const Refusal why = Check(specialId)) return why;
-  if (const Refusal why = DataManager::Instance().TrySpend(Currency::kHeroCards, CostOf(specialId)))
+Refusal Invite(int specialId, const Quote& shown) {
+  if (const Refusal why = DataManager::Instance().Pay(QuoteInvitation(specialId), shown)) {
     return why;
+  }
   UserData::Save();
   Helper::newDropFun({RewardKind::SpecialHero, specialId, 1});
   return {};

@@ -16,8 +16,9 @@ Quote QuoteInvitation(int specialId);
 // Whether it could be invited now. Quietly refused for one that answers no invitations, is in
 // town already, or costs more cards than the town has: the book shows the balance.
 Refusal Check(int specialId);
-// Spends the cards and brings it to town.
-Refusal Invite(int specialId);
+// Spends the quoted cards and brings it to town. Refused for the quote's reason, and quietly when
+// the quote has moved from `shown`.
+Refusal Invite(int specialId, const Quote& shown);
 
 }  // namespace Invitation
 

@@ -29,17 +29,16 @@ Refusal CheckFee(int team, int fee) {
   return {};
 }
 
-Refusal SendOnMission(int team, int id) {
+Refusal SendOnMission(int team, int id, const Quote& shown) {
   const int region =
       DataManager::IsFuBenMap(id) ? id : missonConfigMgr::Instance().Get(id).targetRegion;
   if (!forceConfigMgr::Instance().contains(region)) {
     return Refusal::Because(TextCode::MapMissing, region);
   }
+  if (const Refusal why = Confirm(QuoteDispatch(team, id), shown)) return why;
   int fee = 0;
   std::map<int, int> shares;
   Helper::CalTeamNeedCoin(team, fee, shares);
-  if (const Refusal why = CheckFee(team, fee)) return why;
-
   DataManager::Instance().TrySpend(Currency::kGold, fee);
   // Each member is paid its wage out of the fee.
   for (Hero* hero : Dispatch::Members(team)) hero->AddCoin(shares[hero->ID()]);
@@ -47,15 +46,13 @@ Refusal SendOnMission(int team, int id) {
   return {};
 }
 
-Refusal SendOnExpedition(int team, int code) {
+Refusal SendOnExpedition(int team, int code, const Quote& shown) {
   int bestLevel = 1;
   for (const Hero* hero : Dispatch::Members(team)) bestLevel = std::max(bestLevel, hero->level);
   const int needed = ExpeditionOf(code).minLevel;
   if (bestLevel < needed) return Refusal::Because(TextCode::ExpeditionLevelTooLow, needed);
-  const int fee = ExpeditionCost(code);
-  if (const Refusal why = CheckFee(team, fee)) return why;
-
-  DataManager::Instance().TrySpend(Currency::kGold, fee);
+  if (const Refusal why = Confirm(QuoteDispatch(team, code), shown)) return why;
+  DataManager::Instance().TrySpend(Currency::kGold, ExpeditionCost(code));
   Dispatch::OnExpedition(team, code, ExpeditionEnd(code));
   return {};
 }
@@ -118,9 +115,9 @@ bool IsEveryoneFree(int team) {
   });
 }
 
-Refusal SendTeam(int team, int destination) {
-  return IsExpedition(destination) ? SendOnExpedition(team, destination)
-                                   : SendOnMission(team, destination);
+Refusal SendTeam(int team, int destination, const Quote& shown) {
+  return IsExpedition(destination) ? SendOnExpedition(team, destination, shown)
+                                   : SendOnMission(team, destination, shown);
 }
 
 void BringHomeFromExpedition(int leaderId) {

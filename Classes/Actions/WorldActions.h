@@ -41,10 +41,11 @@ int DispatchFee(int team, int destination);
 Quote QuoteDispatch(int team, int destination);
 // Nobody in the team is out, resting or in the church. True for an empty team.
 bool IsEveryoneFree(int team);
-// Pays the fee and sends the team. A mission whose region has no map is refused with
+// Pays the quoted fee and sends the team. A mission whose region has no map is refused with
 // TextCode::MapMissing and the region; an expedition that the best of the team has not the level
-// for with TextCode::ExpeditionLevelTooLow and that level.
-Refusal SendTeam(int team, int destination);
+// for with TextCode::ExpeditionLevelTooLow and that level; then for the quote's reason, and
+// quietly when the quote has moved from `shown`.
+Refusal SendTeam(int team, int destination, const Quote& shown);
 // Brings home, for nothing, the team of an expedition whose rewards have been settled, and saves.
 void BringHomeFromExpedition(int leaderId);
 

@@ -75,12 +75,10 @@ Quote QuotePaidSearch() {
       Quote::Of(Currency::kDiamonds, DataHelper::GiftNeedMoney()));
 }
 
-Refusal SearchForDiamonds(bool& foundSpecial) {
+Refusal SearchForDiamonds(bool& foundSpecial, const Quote& shown) {
   DataManager& town = DataManager::Instance();
   foundSpecial = false;
-  if (const Refusal why = town.TrySpend(Currency::kDiamonds, DataHelper::GiftNeedMoney())) {
-    return why;
-  }
+  if (const Refusal why = town.Pay(QuotePaidSearch(), shown)) return why;
   DrawCandidates(kPaidDraw, QuestType::kInstantRecruitment);
 
   const spheroConfig* special = RollSpecial();

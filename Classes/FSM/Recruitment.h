@@ -11,11 +11,12 @@ struct peopleInfo;
 namespace Recruitment {
 
 // Both replace the list. The first is refused until its timer has run out, the second without the
-// diamonds. `foundSpecial` tells whether a special adventurer heads the new list.
+// diamonds it quoted, and quietly when its quote has moved from `shown`. `foundSpecial` tells
+// whether a special adventurer heads the new list.
 Refusal SearchForFree();
 // The diamonds of a search before the timer has run out.
 Quote QuotePaidSearch();
-Refusal SearchForDiamonds(bool& foundSpecial);
+Refusal SearchForDiamonds(bool& foundSpecial, const Quote& shown);
 // Rolls the invitation cards that come with a paid search.
 int DoCardAlgo();
 // Rolls them and gives them to the town. Returns how many.

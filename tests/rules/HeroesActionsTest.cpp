@@ -272,7 +272,7 @@ TEST_F(HeroesActions, ARefusedSearchKeepsTheCandidatesAndTheDiamonds) {
   data.diamonds = DataHelper::GiftNeedMoney() - 1;
   bool special = true;
   EXPECT_EQ(Recruitment::SearchForFree(), Refusal::Because(TextCode::RefreshNotDue));
-  EXPECT_EQ(Recruitment::SearchForDiamonds(special), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(Recruitment::SearchForDiamonds(special, Recruitment::QuotePaidSearch()), Refusal::Because(TextCode::LackDiamonds));
   EXPECT_FALSE(special);
   ASSERT_EQ(data.recruitCandidates.size(), 1u);
   EXPECT_EQ(data.recruitCandidates[0].name, "Robin");
@@ -290,7 +290,7 @@ TEST_F(HeroesActions, ASearchReplacesTheCandidatesAndAPaidOneBringsCards) {
   data.recruitCandidates.clear();
   data.diamonds = DataHelper::GiftNeedMoney() + 2;
   bool special = true;
-  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special, Recruitment::QuotePaidSearch()));
   EXPECT_EQ(data.diamonds, 2);
   EXPECT_FALSE(data.recruitCandidates.empty());
   EXPECT_EQ(special, data.recruitCandidates[0].nameId < 0);
@@ -347,7 +347,7 @@ TEST_F(HeroesActions, AnInvitationIsRefusedWithoutItsCardsOrARoomAndForAComingCa
     c.arrange();
     const int count = registry.GetCount();
     const int cards = data.heroCards;
-    EXPECT_EQ(Invitation::Invite(kInvitable), c.expected);
+    EXPECT_EQ(Invitation::Invite(kInvitable, Invitation::QuoteInvitation(kInvitable)), c.expected);
     EXPECT_EQ(data.heroCards, cards);
     EXPECT_EQ(registry.GetCount(), count);
     EXPECT_FALSE(registry.IsSpHeroExist(kInvitable));
@@ -363,11 +363,11 @@ TEST_F(HeroesActions, AnInvitationSpendsItsCardsAndBringsTheAdventurerOnce) {
   data.recruitCandidates.clear();
   data.buildings[BuildingId::kAssociation].level += 5;
   data.heroCards = 2 * cost;
-  EXPECT_FALSE(Invitation::Invite(kInvitable));
+  EXPECT_FALSE(Invitation::Invite(kInvitable, Invitation::QuoteInvitation(kInvitable)));
   EXPECT_TRUE(registry.IsSpHeroExist(kInvitable));
   EXPECT_EQ(data.heroCards, cost);
 
-  EXPECT_EQ(Invitation::Invite(kInvitable), Refusal::Quietly()) << "it is in town already";
+  EXPECT_EQ(Invitation::Invite(kInvitable, Invitation::QuoteInvitation(kInvitable)), Refusal::Quietly()) << "it is in town already";
   EXPECT_EQ(data.heroCards, cost);
 }
 

@@ -2,18 +2,21 @@
 #include <functional>
 
 #include "Classes/Actions/Construction.h"
+#include "Classes/Actions/HeroesActions.h"
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Actions/RewardActions.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
+#include "Classes/Config/MissionTables.h"
 #include "Classes/Config/ShopTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/FSM/HeroCare.h"
+#include "Classes/FSM/Recruitment.h"
 #include "engine/base/Random.h"
 #include "tests/rules/TownFixture.h"
 
@@ -89,6 +92,9 @@ struct PricedAction {
 constexpr int kSkill = 2100;
 constexpr int kKnife = 999101;
 constexpr int kCopper = 201;
+// A special adventurer who answers invitations.
+constexpr int kInvitable = 2;
+constexpr int kMission = 1011;
 
 const goldbuyConfig& Offer() {
   return goldbuyConfigMgr::Instance().Get(2);
@@ -215,6 +221,32 @@ const PricedAction kActions[] = {
        return WorldActions::Release(t.hero, HeroStatus::InChurch, q);
      },
      [](QuoteTest& t) { t.Shown().churchTime = 100; }},
+    {"an invitation",
+     [](QuoteTest& t) {
+       t.data.recruitCandidates.clear();
+       t.data.buildings[BuildingId::kAssociation].level = 6;
+       t.data.heroCards = Invitation::CostOf(kInvitable);
+     },
+     [](QuoteTest&) { return Invitation::QuoteInvitation(kInvitable); },
+     [](QuoteTest&, const Quote& q) { return Invitation::Invite(kInvitable, q); },
+     [](QuoteTest& t) { t.data.heroCards = 0; }},
+    {"a search for diamonds", [](QuoteTest&) {},
+     [](QuoteTest&) { return Recruitment::QuotePaidSearch(); },
+     [](QuoteTest&, const Quote& q) {
+       bool special = false;
+       return Recruitment::SearchForDiamonds(special, q);
+     },
+     [](QuoteTest& t) { t.data.diamonds = 0; }},
+    {"a team sent on a mission",
+     [](QuoteTest& t) {
+       t.data.missionList[0] = {kMission, MissionState::kOffered};
+       Hero& member = t.Take(3);
+       t.data.TeamSlots(0)[0] = member.ID();
+       member.hireTimer = Hero::kInPlayerTeam;
+     },
+     [](QuoteTest&) { return WorldActions::QuoteDispatch(0, kMission); },
+     [](QuoteTest&, const Quote& q) { return WorldActions::SendTeam(0, kMission, q); },
+     [](QuoteTest& t) { t.Shown().level = 20; }},
     {"a summoning", [](QuoteTest&) {},
      [](QuoteTest&) { return RewardActions::QuoteSummon(RewardActions::Summoning::kTen); },
      [](QuoteTest&, const Quote& q) {

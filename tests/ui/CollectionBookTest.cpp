@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/NpcTables.h"
@@ -44,7 +45,7 @@ TEST_F(CollectionBook, AFreshPageInvitesNobodyAndGainsNoCell) {
   data.buildings[1].level += 5;
   data.heroCards = 360;
   Play("tap UIPokekdexPage0Item.OnInfo 2\ntap UIPokekdex.OnBtn0");
-  UIPokekdexPage0::Self()->InviteShown();
+  UIPokekdexPage0::Self()->InviteShown(Invitation::QuoteInvitation(2));
   EXPECT_EQ(data.heroCards, 360);
   Play("tap UIPokekdex.OnBtn0\nexpect-text 0/33");
 }

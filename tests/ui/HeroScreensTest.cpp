@@ -246,7 +246,7 @@ TEST_F(HeroScreens, EverySpecialAdventurerThatCanBeFoundIsShownAndHiredAsItself)
   }
   data.diamonds = 100;
   bool special = true;
-  EXPECT_FALSE(Recruitment::SearchForDiamonds(special));
+  EXPECT_FALSE(Recruitment::SearchForDiamonds(special, Recruitment::QuotePaidSearch()));
   EXPECT_FALSE(special);
 }
 

@@ -59,6 +59,7 @@ void UIMissonGarrisonView::LoadTeam() {
   mContainer2->setItems(rows, 1, {0, 0});
   // The row that enters last is selected until the player taps another.
   chosen_ = teams - 1;
+  price_ = WorldActions::QuoteDispatch(chosen_, destination_);
 }
 
 UIMissonGarrison* UIMissonGarrisonView::RowOf(int team) const {
@@ -79,12 +80,14 @@ int UIMissonGarrisonView::CoinMultipleValue() const {
 
 void UIMissonGarrisonView::ShowChoice(int team, bool everybodyFree) {
   mFee->setVisible(true);
-  UpdateCoinLable(mNeedCoin, WorldActions::QuoteDispatch(team, destination_));
+  price_ = WorldActions::QuoteDispatch(team, destination_);
+  UpdateCoinLable(mNeedCoin, price_);
   mGoButton->setEnabled(everybodyFree);
 }
 
 void UIMissonGarrisonView::Choose(int team) {
   chosen_ = team;
+  price_ = WorldActions::QuoteDispatch(team, destination_);
   // An empty team leaves the fee and the button as they were.
   if (!Dispatch::Members(team).empty()) ShowChoice(team, WorldActions::IsEveryoneFree(team));
 }
@@ -94,7 +97,7 @@ void UIMissonGarrisonView::SendOut() {
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
-  if (const Refusal why = WorldActions::SendTeam(chosen_, destination_)) return ShowRefusal(why);
+  if (const Refusal why = WorldActions::SendTeam(chosen_, destination_, price_)) return ShowRefusal(why);
   if (WorldActions::IsExpedition(destination_))
     engine::Events::instance().post(MapEvent::kExpeditionSent, destination_);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/Util/Refusal.h"
 
@@ -52,6 +53,8 @@ class UIMissonGarrisonView final : public Dialog<UIMissonGarrisonView> {
   Label* mNeedCoin = nullptr;
   Node* mFee = nullptr;
   int chosen_ = -1;
+  // The fee of the chosen team, which Go pays.
+  Quote price_;
   int destination_ = kNoTag;
   engine::Weak<Node> map_;
 };

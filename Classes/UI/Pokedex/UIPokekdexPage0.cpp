@@ -105,25 +105,27 @@ void UIPokekdexPage0::UpdateCardNum(int id) {
   Node* offer = mCardCost->parent();
   offer->setVisible(IsInvitable(id));
   if (offer->isVisible()) {
-    UpdateLable(mCardCost, DataManager::Instance().GetHeroCard(), Invitation::CostOf(id));
+    UpdateLable(mCardCost, DataManager::Instance().GetHeroCard(),
+                Invitation::QuoteInvitation(id).Amount());
   }
 }
 
 void UIPokekdexPage0::OnConvert(Sender, Event) {
   const int id = s_lastIndex;
   UpdateCardNum(id);
-  if (const Refusal why = Invitation::Check(id)) return UITextTip::Show(why);
+  const Quote price = Invitation::QuoteInvitation(id);
+  if (const Refusal why = price.Why()) return UITextTip::Show(why);
 
   const spheroConfig& hero = spheroConfigMgr::Instance().Get(id);
   const std::string question = Helper::TextFromCode(TextCode::ConfirmInvite);
-  UIDomobDlg::AskInvite(Helper::Format(question, hero.exchangeCost, hero.name),
-                        YesAction(this, [this] { InviteShown(); }));
+  UIDomobDlg::AskInvite(Helper::Format(question, price.Amount(), hero.name),
+                        YesAction(this, [this, price] { InviteShown(price); }));
 }
 
-void UIPokekdexPage0::InviteShown() {
+void UIPokekdexPage0::InviteShown(const Quote& agreed) {
   const int id = s_lastIndex;
   UpdateCardNum(id);
-  if (const Refusal why = Invitation::Invite(id)) return UITextTip::Show(why);
+  if (const Refusal why = Invitation::Invite(id, agreed)) return UITextTip::Show(why);
   mCardCost->parent()->setVisible(false);
   ShowOwned();
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/UIGameHelp.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage0Item.h"
@@ -21,8 +22,8 @@ class UIPokekdexPage0 final : public Screen<UIPokekdexPage0> {
   void DoSelect(int id);
   // Shows the price of inviting the adventurer, if it answers invitations.
   void UpdateCardNum(int id);
-  // Invites the adventurer on show, once the mayor has agreed.
-  void InviteShown();
+  // Invites the adventurer on show, once the mayor has agreed to the price.
+  void InviteShown(const Quote& agreed);
 
   void OnTianFu0(Sender, Event) { ExplainTalent(0); }
   void OnTianFu1(Sender, Event) { ExplainTalent(1); }

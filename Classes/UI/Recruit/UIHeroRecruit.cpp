@@ -59,7 +59,8 @@ void UIHeroRecruit::UpdateInfo() {
   UpdateHeroCount(mHeroCount);
   UpdateRecruitTime(mRecruitTime);
   mFreeMark->setVisible(town.CalRecruitTime() == 0);
-  UpdateDiamondLable(mNeedMoney, Recruitment::QuotePaidSearch());
+  price_ = Recruitment::QuotePaidSearch();
+  UpdateDiamondLable(mNeedMoney, price_);
   UpdateLable(mCardNum, town.GetHeroCard());
 }
 
@@ -101,7 +102,7 @@ void UIHeroRecruit::SearchForDiamonds(PaidSearch search) {
   const bool players = search == PaidSearch::kPlayers;
   DataManager& town = DataManager::Instance();
   bool special = false;
-  if (const Refusal why = Recruitment::SearchForDiamonds(special)) {
+  if (const Refusal why = Recruitment::SearchForDiamonds(special, price_)) {
     UITextTip::Show(why);
   } else {
     if (special) UITextTip::ShowTip(TextCode::SpecialHeroFound);

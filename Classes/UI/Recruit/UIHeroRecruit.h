@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 
 class UIHeroRecruitItem;
@@ -52,6 +53,8 @@ class UIHeroRecruit final : public FullScreen<UIHeroRecruit> {
   std::array<UIHeroRecruitItem*, kCells> mHero{};
   Label* mHeroCount = nullptr;
   Label* mNeedMoney = nullptr;
+  // The price of a search that mNeedMoney shows, which the search pays.
+  Quote price_;
   Label* mRecruitTime = nullptr;
   Label* mCardNum = nullptr;
   Label* mTimesLeft = nullptr;
