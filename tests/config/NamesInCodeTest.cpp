@@ -45,7 +45,8 @@ std::vector<Source> GameSources() {
 
 // The names the sources give the constants table: each string literal that begins with a group
 // of the table's names and a dot ("World.HallLvAdventurersMaxNum"), save file names that happen
-// to begin so ("Hotel.ccbi"). A name formatted at run time keeps its "{}" ("Ad.AdNpc{}Awardbox").
+// to begin so ("Hotel.ccbi"), and each dotted name handed straight to a lookup, whatever its group.
+// A name formatted at run time keeps its "{}" ("Ad.AdNpc{}Awardbox").
 struct ConstantNames {
   std::set<std::string> found;
   // "file:line: name" for each that no row has, or that no row's name fits when formatted.
@@ -61,6 +62,10 @@ ConstantNames ScanForConstants(const std::vector<Source>& sources) {
   const std::set<std::string> fileEndings{"ccbi", "png", "jpg", "json", "atlas", "plist",
                                           "mp3",  "ogg", "wav", "xml",  "ttf",   "txt"};
   const std::regex literal(R"re("([A-Za-z]+)\.([A-Za-z0-9{}:\-]+)")re");
+  // A name handed straight to a lookup is a constant's whatever its group: a misspelt group
+  // ("Adventurer.") begins no row, and would otherwise pass for some other dotted string.
+  const std::regex lookup(
+      R"re((?:Tuning::(?:Int|Float|Series|Sequence|LevelReached|Find)|Tuning::Constant\s+\w+|ByHallLevel)\s*[({]\s*"([A-Za-z]+)\.([A-Za-z0-9{}:\-]+)")re");
   const std::regex placeholder(R"(\{[^}]*\})");
   const auto known = [&](const std::string& name) {
     if (name.find('{') == std::string::npos) return names.contains(name);
@@ -76,9 +81,15 @@ ConstantNames ScanForConstants(const std::vector<Source>& sources) {
     std::istringstream lines(source.text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+      std::set<std::string> onLine;
       for (std::sregex_iterator it(line.begin(), line.end(), literal), end; it != end; ++it) {
         if (!groups.contains((*it)[1]) || fileEndings.contains((*it)[2])) continue;
-        const std::string name = (*it)[1].str() + "." + (*it)[2].str();
+        onLine.insert((*it)[1].str() + "." + (*it)[2].str());
+      }
+      for (std::sregex_iterator it(line.begin(), line.end(), lookup), end; it != end; ++it) {
+        onLine.insert((*it)[1].str() + "." + (*it)[2].str());
+      }
+      for (const std::string& name : onLine) {
         result.found.insert(name);
         if (!known(name)) {
           result.unknown.push_back(source.name + ":" + std::to_string(number) + ": " + name);
@@ -115,9 +126,14 @@ TEST(NamesInCode, AMisspeltConstantOrOneThatFitsNoRowIsFound) {
     const int box = Tuning::Int(fmt::format("Ad.AdNpc{}Awardbox", visitor));
     const int gift = Tuning::Int(fmt::format("Ad.AdNpc{}Award", visitor));
     Open("Hotel.ccbi", "World.SquareTime");
+    const float tired = Tuning::Float("Adventurer.FatiguePM");
+    const Tuning::Constant kTop{"Wrld.TownLvMax"};
+    const float cap = DataManager::ByHallLevel("Wolrd.LvGoldMaxE", hall);
   )"}});
-  EXPECT_THAT(names.unknown, ElementsAre("Hire.cpp:2: World.HallLvAdventurerMaxNum",
-                                         "Hire.cpp:4: Ad.AdNpc{}Award"));
+  EXPECT_THAT(names.unknown,
+              ElementsAre("Hire.cpp:2: World.HallLvAdventurerMaxNum", "Hire.cpp:4: Ad.AdNpc{}Award",
+                          "Hire.cpp:6: Adventurer.FatiguePM", "Hire.cpp:7: Wrld.TownLvMax",
+                          "Hire.cpp:8: Wolrd.LvGoldMaxE"));
   EXPECT_THAT(names.found, Contains("World.SquareTime"));
   EXPECT_THAT(names.found, testing::Not(Contains("Hotel.ccbi")));
 }
