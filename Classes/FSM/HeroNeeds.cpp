@@ -2,6 +2,7 @@
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/AchievementHelper.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/Data/TownLog.h"
@@ -234,7 +235,9 @@ void Hero::EnterChurch() {
 }
 
 int Hero::BuyOffPrice(float timer) {
-  return DataHelper::FastBuilding(static_cast<int>(timer));
+  // Mends the longest wait a save holds, which reads back just past the int's range and was then
+  // priced as no time at all.
+  return DataHelper::FastBuilding(ClampToInt(timer));
 }
 
 bool Hero::Revive(bool) {

@@ -633,6 +633,14 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
                                          TownActions::QuoteBuyOff(hero.ID(), c.buyOff)));
     EXPECT_EQ(hero.*c.timer, 0);
     EXPECT_EQ(data.diamonds, 3);
+
+    // The longest wait that a save holds comes back as a float just past the int's range.
+    hero.*c.timer = static_cast<float>(std::numeric_limits<int>::max());
+    const Quote longest = TownActions::QuoteBuyOff(hero.ID(), c.buyOff);
+    EXPECT_EQ(longest.Amount(), DataHelper::FastBuilding(std::numeric_limits<int>::max()));
+    EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff, longest),
+              Refusal::Because(TextCode::LackDiamonds));
+    EXPECT_EQ(data.diamonds, 3);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/UI/Scene/ScreenTownView.h"
 
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Battle/ScreenBattleView.h"
 #include "Classes/UI/Battle/UIBattle.h"
@@ -76,7 +77,7 @@ void ScreenTownView::OpenInterior(Stage stage, int heroId) {
       TownLayer()->addChild(MakeInterior(stage), kFollowedPlaceTag, kFollowedPlaceTag);
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (auto* church = dynamic_cast<UIChurch*>(interior); church && hero) {
-    church->ShowTime(static_cast<int>(hero->churchTime));
+    church->ShowTime(ClampToInt(hero->churchTime));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/UI/Scene/UIHotel.h"
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Scene/Following.h"
@@ -28,7 +29,7 @@ void UIHotel::ShowRestTime() {
   const bool resting =
       hero && hero->Location() == location_type::HotelResting && hero->waitTime > 0;
   mTime->parent()->setVisible(resting);
-  if (resting) UpdateTime(mTime, static_cast<int>(hero->waitTime));
+  if (resting) UpdateTime(mTime, ClampToInt(hero->waitTime));
 }
 
 void UIHotel::OnHeroList(Sender, Event) {

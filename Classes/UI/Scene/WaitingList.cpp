@@ -4,6 +4,7 @@
 
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/FSM/EntityManager.h"
@@ -67,7 +68,7 @@ void WaitingRow::Show(int heroId) {
 }
 
 void WaitingRow::ShowTimeLeft() {
-  const int seconds = static_cast<int>(wait_.Left(heroId_));
+  const int seconds = ClampToInt(wait_.Left(heroId_));
   UpdateTime(mTime, seconds);
   price_ = TownActions::QuoteBuyOff(heroId_, wait_.buyOff);
   UpdateDiamondLable(mNeedCoin, price_);
