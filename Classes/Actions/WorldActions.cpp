@@ -16,6 +16,17 @@
 #include "Classes/Util/Calendar.h"
 #include "engine/base/Clock.h"
 
+namespace {
+
+// Each of its costs is one that `shown` asks at least as much of.
+bool NoDearerThan(const Quote& now, const Quote& shown) {
+  return std::ranges::all_of(now.Costs(), [&shown](const Cost& cost) {
+    return cost.amount <= shown.Amount(cost.currency);
+  });
+}
+
+}  // namespace
+
 namespace WorldActions {
 
 namespace {
@@ -151,7 +162,11 @@ Refusal Release(int heroId, HeroStatus asked, const Quote& shown) {
   // Without this a team that has fallen meanwhile would be paid for as a recall, or a rest that
   // has ended as a wake.
   if (asked == HeroStatus::Free || !hero || hero->HeroState() != asked) return Refusal::Quietly();
-  if (Confirm(QuoteRelease(*hero), shown)) return Refusal::Quietly();
+  // Mends a Yes lost while its question stayed open: a wait's price falls by the half minute, and
+  // the question closes on Yes, so refusing the fallen price said nothing and woke nobody. A price
+  // no dearer than the one asked is paid; a dearer one is refused.
+  const Quote now = QuoteRelease(*hero);
+  if (now.Why() || !NoDearerThan(now, shown)) return Refusal::Quietly();
   // Each pays the same price for itself; a recall may still find the team home, or ask first about
   // an expedition.
   bool done = false;

@@ -213,14 +213,14 @@ const PricedAction kActions[] = {
      [](QuoteTest& t, const Quote& q) {
        return WorldActions::Release(t.hero, HeroStatus::Resting, q);
      },
-     [](QuoteTest& t) { t.Shown().waitTime = 100; }},
+     [](QuoteTest& t) { t.Shown().waitTime = 1200; }},
     {"a revival from the team editor",
      [](QuoteTest& t) { t.Waiting(location_type::Church, &Hero::churchTime); },
      [](QuoteTest& t) { return WorldActions::QuoteRelease(t.Shown()); },
      [](QuoteTest& t, const Quote& q) {
        return WorldActions::Release(t.hero, HeroStatus::InChurch, q);
      },
-     [](QuoteTest& t) { t.Shown().churchTime = 100; }},
+     [](QuoteTest& t) { t.Shown().churchTime = 1200; }},
     {"an invitation",
      [](QuoteTest& t) {
        t.data.recruitCandidates.clear();

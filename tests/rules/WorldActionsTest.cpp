@@ -211,6 +211,21 @@ TEST_F(WorldActionsTest, WakingAndRevivingArePaidOnlyForWhatWasAsked) {
     EXPECT_EQ(data.diamonds, 0);
     EXPECT_EQ(hero.HeroState(), HeroStatus::Free);
     EXPECT_EQ(WorldActions::Release(hero.ID(), c.status, price), Refusal::Quietly());
+
+    // The question stays open while the wait goes on and its price falls: the Yes pays what the
+    // price has fallen to, never more than was asked.
+    Hero& later = Adventurer();
+    later.ChangeLocation(c.place);
+    later.LoadFSMState();
+    later.*c.timer = 600;
+    const Quote asked = WorldActions::QuoteRelease(later);
+    later.*c.timer = 500;
+    const int fallen = Hero::BuyOffPrice(500);
+    ASSERT_LT(fallen, asked.Amount());
+    data.diamonds = asked.Amount();
+    EXPECT_FALSE(WorldActions::Release(later.ID(), c.status, asked));
+    EXPECT_EQ(data.diamonds, asked.Amount() - fallen);
+    EXPECT_EQ(later.HeroState(), HeroStatus::Free);
   }
 }
 
