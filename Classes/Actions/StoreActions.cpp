@@ -21,28 +21,49 @@
 
 namespace StoreActions {
 
-Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack) {
+namespace {
+
+int GoldOf(const tokenshopConfig& pack) {
+  return pack.reward1Amount * (pack.firstBuyBonus + 1);
+}
+
+// The server's answer names the pack to grant.
+std::string ResultOf(const tokenshopConfig& pack) {
+  return std::to_string(pack.id);
+}
+
+}  // namespace
+
+Quote QuoteGoldPack(const tokenshopConfig& pack) {
   DataManager& town = DataManager::Instance();
-  const int gold = pack.reward1Amount * (pack.firstBuyBonus + 1);
-  if (const Refusal full = town.CheckVaultRoom(gold)) return full;
-  if (const Refusal why = town.TrySpend(Currency::kDiamonds, pack.price)) return why;
-  town.Earn(Currency::kGold, gold);
+  return town.Checked(
+      Quote::Of(Currency::kDiamonds, pack.price).Refuse(town.CheckVaultRoom(GoldOf(pack))));
+}
+
+Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack, const Quote& shown) {
+  DataManager& town = DataManager::Instance();
+  if (const Refusal why = town.Pay(QuoteGoldPack(pack), shown)) return why;
+  town.Earn(Currency::kGold, GoldOf(pack));
   town.Save(true);
   return {};
 }
 
-Refusal BuyWithFishCoins(const tokenshopConfig& pack) {
-  HttpHelper& server = HttpHelper::Instance();
-  // The server's answer names the pack to grant.
-  const std::string result = std::to_string(pack.id);
-  if (DataManager::Instance().CheckSpend(Currency::kFishCoins, pack.price)) {
-    return Refusal::Because(TextCode::LackFishCoins);
-  }
+Quote QuoteFishCoinPack(const tokenshopConfig& pack) {
+  Quote quote = DataManager::Instance().Checked(Quote::Of(Currency::kFishCoins, pack.price),
+                                                Refusal::Because(TextCode::LackFishCoins));
   // The purchase under way is not counted yet, and may be the last one allowed.
-  if (pack.buyLimit != tokenshopConfig::kNoLimit && server.IsCoinChangeWaiting(result)) {
-    return Refusal::Quietly();
+  if (pack.buyLimit != tokenshopConfig::kNoLimit &&
+      HttpHelper::Instance().IsCoinChangeWaiting(ResultOf(pack))) {
+    quote.Refuse(Refusal::Quietly());
   }
-  server.UpdateFishCoin(pack.price, false, result);
+  return quote;
+}
+
+Refusal BuyWithFishCoins(const tokenshopConfig& pack, const Quote& shown) {
+  const Quote now = QuoteFishCoinPack(pack);
+  if (const Refusal why = Confirm(now, shown)) return why;
+  // The server keeps the fish coins and takes them itself.
+  HttpHelper::Instance().UpdateFishCoin(now.Amount(Currency::kFishCoins), false, ResultOf(pack));
   return {};
 }
 

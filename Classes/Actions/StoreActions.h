@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/Town/KeptTowns.h"
 #include "Classes/Util/Refusal.h"
 
@@ -16,15 +17,21 @@ namespace StoreActions {
 
 // --- The store.
 
-// Buys a pack of gold for diamonds: the gold of the pack, doubled on the first purchase where the
-// pack says so. Refused when the vault could not hold it, or the diamonds do not cover the price.
+// A pack of gold for diamonds: its diamonds, refused when the vault could not hold the gold, or the
+// diamonds do not cover the price.
+Quote QuoteGoldPack(const tokenshopConfig& pack);
+// Buys it for the quoted diamonds: the gold of the pack, doubled on the first purchase where the
+// pack says so. Refused for the quote's reason, and quietly when the quote has moved from `shown`.
 // Saves.
-Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack);
+Refusal BuyGoldWithDiamonds(const tokenshopConfig& pack, const Quote& shown);
 
-// Has the server take the pack's price in fish coins; the pack is granted once it confirms.
-// Refused when the coins do not cover the price, and quietly when a purchase of the same limited
-// pack is still waiting for its answer (the store says so in its own words).
-Refusal BuyWithFishCoins(const tokenshopConfig& pack);
+// A pack for fish coins: its coins, refused when they do not cover the price, and quietly when a
+// purchase of the same limited pack is still waiting for its answer (the store says so in its own
+// words).
+Quote QuoteFishCoinPack(const tokenshopConfig& pack);
+// Has the server take the quoted fish coins; the pack is granted once it confirms. Refused for the
+// quote's reason, and quietly when the quote has moved from `shown`.
+Refusal BuyWithFishCoins(const tokenshopConfig& pack, const Quote& shown);
 
 // Adds the pack's diamonds and its extra ones, and saves. Returns how many it added.
 int BuyDiamonds(const tokenbuyConfig& pack);

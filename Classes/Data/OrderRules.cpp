@@ -70,6 +70,13 @@ int UnitPriceOf(int materialId) {
 
 }  // namespace
 
+int OrderedGold(int materialId) {
+  const auto& orders = DataManager::Instance().materialOrders;
+  const auto order = orders.find(materialId);
+  if (order == orders.end()) return 0;
+  return ClampToInt(static_cast<double>(order->second.ordered) * UnitPriceOf(materialId));
+}
+
 int Affordable(int materialId) {
   const int unitPrice = UnitPriceOf(materialId);
   return unitPrice > 0 ? DataManager::Instance().gold / unitPrice : 0;

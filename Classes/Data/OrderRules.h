@@ -20,6 +20,8 @@ int UnitPrice(const materialConfig& material);
 int Cap();
 int RoomFor(int materialId);
 
+// The gold of all the units ordered of the material, at today's unit price; 0 without an order.
+int OrderedGold(int materialId);
 // How many units of the material the town's gold pays for.
 int Affordable(int materialId);
 // An order of `count` units: their gold at the unit price. Refused for an empty order, and for

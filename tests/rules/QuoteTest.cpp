@@ -5,6 +5,7 @@
 #include "Classes/Actions/HeroesActions.h"
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Actions/RewardActions.h"
+#include "Classes/Actions/StoreActions.h"
 #include "Classes/Actions/TownActions.h"
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/BattleTables.h"
@@ -98,6 +99,19 @@ constexpr int kMission = 1011;
 
 const goldbuyConfig& Offer() {
   return goldbuyConfigMgr::Instance().Get(2);
+}
+
+// A pack of the store that sells gold for diamonds.
+const tokenshopConfig& GoldPack() {
+  static const tokenshopConfig pack = [] {
+    tokenshopConfig made;
+    made.id = 1;
+    made.payKind = 2;
+    made.price = 300;
+    made.reward1Amount = 600;
+    return made;
+  }();
+  return pack;
 }
 
 const workshopConfig& FirstWorkshopLevel() {
@@ -247,6 +261,10 @@ const PricedAction kActions[] = {
      [](QuoteTest&) { return WorldActions::QuoteDispatch(0, kMission); },
      [](QuoteTest&, const Quote& q) { return WorldActions::SendTeam(0, kMission, q); },
      [](QuoteTest& t) { t.Shown().level = 20; }},
+    {"the store's gold", [](QuoteTest&) {},
+     [](QuoteTest&) { return StoreActions::QuoteGoldPack(GoldPack()); },
+     [](QuoteTest&, const Quote& q) { return StoreActions::BuyGoldWithDiamonds(GoldPack(), q); },
+     [](QuoteTest& t) { t.data.gold = t.data.MaxCoin(); }},
     {"a summoning", [](QuoteTest&) {},
      [](QuoteTest&) { return RewardActions::QuoteSummon(RewardActions::Summoning::kTen); },
      [](QuoteTest&, const Quote& q) {

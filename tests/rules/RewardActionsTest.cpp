@@ -36,6 +36,8 @@ TEST_F(RewardActionsTest, AnOrderIsPaidInAdvanceAndWhatIsUndeliveredComesBack) {
   EXPECT_FALSE(Orders::Publish(kCopper, 10, Orders::QuoteOrder(kCopper, 10)));
   EXPECT_EQ(data.gold, 550);
   EXPECT_EQ(data.materialOrders[kCopper], (MaterialOrder{10, 10}));
+  EXPECT_EQ(Orders::OrderedGold(kCopper), 450) << "the open order's row shows what was paid";
+  EXPECT_EQ(Orders::OrderedGold(kCopper + 1), 0);
   const int heat = data.orderHeat[kCopper];
   EXPECT_GT(heat, 0);
 

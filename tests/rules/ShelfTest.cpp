@@ -1,6 +1,7 @@
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
+#include "Classes/Data/PriceMarkup.h"
 #include "Classes/Data/Shelves.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/FSM/Hero.h"
@@ -108,6 +109,37 @@ TEST_F(Shelves, FiltersLeaveOutWhatIsSoldEmptyOrUnknown) {
   EXPECT_THAT(other, IsEmpty());
   EXPECT_THAT(heads, ElementsAre(Pair(kHelmet, 4)));
   EXPECT_THAT(materials, ElementsAre(Pair(101, 2), Pair(201, 3)));
+}
+
+// The price slider's figures: the reference is two thirds of the standard price, and a price is
+// the reference times the slider's markup, both truncated in floats.
+TEST(PriceSlider, APriceIsAMarkupOfTwoThirdsOfTheStandardPrice) {
+  struct Case {
+    int standard;
+    int current;
+    int reference;
+    int opensAt;  // the price at the slider's place for the current price, within its range
+    bool reached;
+  };
+  const Case cases[] = {
+      {300, 300, 200, 300, true},   // 150%
+      {100, 100, 66, 100, true},    // 151%
+      {116, 116, 77, 115, true},    // a gold piece less, truncated
+      {100, 500, 66, 198, false},   // above the top: the slider stops at 300%
+      {1, 5, 0, 0, false},          // no reference: every price reads 0
+      {0, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    const int reference = PriceMarkup::ReferencePrice(c.standard);
+    EXPECT_EQ(reference, c.reference);
+    const float markup =
+        std::clamp(PriceMarkup::MarkupOf(reference, c.current), 0.f, PriceMarkup::kHighest);
+    EXPECT_EQ(PriceMarkup::PriceAt(reference, markup), c.opensAt);
+    EXPECT_EQ(PriceMarkup::Reaches(reference, c.current), c.reached);
+  }
+  EXPECT_EQ(PriceMarkup::MarkupOf(0, 5), PriceMarkup::kHighest) << "a price above 0 opens at the top";
+  EXPECT_EQ(PriceMarkup::MarkupOf(0, 0), 0.f);
 }
 
 }  // namespace

@@ -88,7 +88,8 @@ TEST_F(StoreActionsTest, GoldForDiamondsIsRefusedWholeOrPaidWhole) {
     data.Save();
     const int gold = data.gold;
 
-    const Refusal why = StoreActions::BuyGoldWithDiamonds(GoldPack(300, 600, c.firstBuyBonus));
+    const tokenshopConfig pack = GoldPack(300, 600, c.firstBuyBonus);
+    const Refusal why = StoreActions::BuyGoldWithDiamonds(pack, StoreActions::QuoteGoldPack(pack));
     EXPECT_EQ(why.Code(), c.refusal);
     EXPECT_EQ(static_cast<bool>(why), c.refusal != 0);
     // What the purchase did is on disk, and a refusal did nothing at all.
@@ -111,7 +112,7 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
   Settle();
   const std::size_t sent = requests.size();
 
-  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack), Refusal::Because(TextCode::LackFishCoins));
+  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)), Refusal::Because(TextCode::LackFishCoins));
   Settle();
   EXPECT_EQ(requests.size(), sent);
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), pack.price - 1);
@@ -119,9 +120,9 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
   SetServerState(PlayerState::kFishCoins, pack.price + 1);
   Http().UpdateFishCoin(0, true, HttpHelper::kNoEvent);
   Settle();
-  EXPECT_FALSE(StoreActions::BuyWithFishCoins(pack));
+  EXPECT_FALSE(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)));
   // The first purchase is not counted yet, and may have been the last one allowed.
-  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack), Refusal::Quietly());
+  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)), Refusal::Quietly());
   Settle();
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), 1);
 }

@@ -2,16 +2,9 @@
 
 #include <utility>
 
-#include "Classes/Data/Arithmetic.h"
+#include "Classes/Data/PriceMarkup.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "engine/widgets/Slider.h"
-
-namespace {
-
-constexpr float kReferenceShare = 0.6666667f;
-constexpr float kHighestMarkup = 3.f;
-
-}  // namespace
 
 UISetPrice* UISetPrice::Ask(Node* parent, int base, int current, PriceHandler onOk,
                             const char* layout) {
@@ -34,22 +27,17 @@ void UISetPrice::Bind(Binder& b) {
 }
 
 void UISetPrice::Loaded() {
-  mPriceSlider->setRange(0.f, kHighestMarkup);
+  mPriceSlider->setRange(0.f, PriceMarkup::kHighest);
   mPriceSlider->setValue(1.f);
 }
 
 void UISetPrice::SetPrice(int base, int current) {
-  mRefPrice = static_cast<int>(static_cast<float>(base) * kReferenceShare);
+  mRefPrice = PriceMarkup::ReferencePrice(base);
   UpdateLable(mOldPrice, base);
-  if (mRefPrice > 0) {
-    mPriceSlider->setValue(static_cast<float>(current) / static_cast<float>(mRefPrice));
-  } else {
-    mPriceSlider->setValue(current > 0 ? kHighestMarkup : 0.f);
-  }
+  mPriceSlider->setValue(PriceMarkup::MarkupOf(mRefPrice, current));
   // The slider's float only comes near the price it was set to, and truncated, that would be a gold
   // piece less: until the player moves it, OK keeps the price as it was, if the slider reaches it.
-  if (mRefPrice > 0 &&
-      static_cast<float>(current) <= static_cast<float>(mRefPrice) * kHighestMarkup) {
+  if (PriceMarkup::Reaches(mRefPrice, current)) {
     chosenPrice_ = current;
     UpdateLable(mPrice, chosenPrice_);
   }
@@ -57,7 +45,7 @@ void UISetPrice::SetPrice(int base, int current) {
 
 void UISetPrice::valueChanged(Sender, Event) {
   const float markup = mPriceSlider->value();
-  chosenPrice_ = ClampToInt(static_cast<float>(mRefPrice) * markup);
+  chosenPrice_ = PriceMarkup::PriceAt(mRefPrice, markup);
   UpdateFrame(mState, markup >= 1.f ? "jg_jt1.png" : "jg_jt2.png");
   UpdateLable(mPrice, chosenPrice_);
   UpdateLable(mPercent, "%d%%", static_cast<int>(markup * 100.f));

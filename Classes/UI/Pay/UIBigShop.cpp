@@ -70,7 +70,8 @@ void UIBigShop::LoadItems(int tab) {
 
 void UIBigShop::OfferPack(int packId) {
   if (UIBigShopDlg::Self()) return;
-  UIBigShopDlg::Ask(packId, YesAction(this, [this, packId] { BuyPack(packId); }));
+  const Quote price = QuoteOf(tokenshopConfigMgr::Instance().Get(packId));
+  UIBigShopDlg::Ask(packId, YesAction(this, [this, packId, price] { BuyPack(packId, price); }));
 }
 
 void UIBigShop::UpdateRewardBtnState() {

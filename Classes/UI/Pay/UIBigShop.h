@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include "Classes/Data/Quote.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Pay/StoreTab.h"
+
+struct tokenshopConfig;
 
 // The premium store, on one StoreTab at a time. It also runs the orders that are paid in money:
 // place, pay, confirm and grant (ServiceEvent::kOrderPlaced, kOrderPaid, kOrderConfirmed,
@@ -28,7 +31,9 @@ class UIBigShop final : public Dialog<UIBigShop> {
   void OfferPack(int packId);
   // Buys the pack as it is paid for: in money through the channel or the server, in diamonds at
   // once, in fish coins once the server has taken them.
-  void BuyPack(int packId);
+  void BuyPack(int packId, const Quote& agreed);
+  // The rule's price of a pack paid in diamonds or fish coins; nothing for one paid in money.
+  static Quote QuoteOf(const tokenshopConfig& pack);
   void UpdateRewardBtnState();
 
   // Asks how the pack is to be paid.

@@ -46,15 +46,23 @@ bool HandToPlatform(int packId, const Json& order) {
 
 }  // namespace
 
-void UIBigShop::BuyPack(int packId) {
+Quote UIBigShop::QuoteOf(const tokenshopConfig& pack) {
+  switch (pack.payKind) {
+    case PaidWith::kDiamonds: return StoreActions::QuoteGoldPack(pack);
+    case PaidWith::kFishCoins: return StoreActions::QuoteFishCoinPack(pack);
+    default: return {};
+  }
+}
+
+void UIBigShop::BuyPack(int packId, const Quote& agreed) {
   const tokenshopConfig& pack = tokenshopConfigMgr::Instance().Get(packId);
   switch (pack.payKind) {
     case PaidWith::kMoney: return BuyWithMoney(pack.id);
     case PaidWith::kDiamonds:
-      if (const Refusal why = StoreActions::BuyGoldWithDiamonds(pack)) return UITextTip::Show(why);
+      if (const Refusal why = StoreActions::BuyGoldWithDiamonds(pack, agreed)) return UITextTip::Show(why);
       return UITextTip::ShowTip(TextCode::PurchaseDone);
     case PaidWith::kFishCoins:
-      if (const Refusal why = StoreActions::BuyWithFishCoins(pack)) {
+      if (const Refusal why = StoreActions::BuyWithFishCoins(pack, agreed)) {
         // Quiet: the same pack is still on its way.
         why.HasText() ? UITextTip::Show(why) : UITextTip::ShowTip(caption("store.under-way"));
       }

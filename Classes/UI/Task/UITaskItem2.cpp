@@ -1,6 +1,7 @@
 #include "Classes/UI/Task/UITaskItem2.h"
 
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/OrderRules.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 
 void UITaskItem2::Bind(Binder& b) {
@@ -14,7 +15,7 @@ void UITaskItem2::Show(const materialConfig& material) {
   setTag(MaterialId());
   const auto [remaining, ordered] = DataManager::Instance().materialOrders.at(MaterialId());
   const int delivered = ordered - remaining;
-  UpdateLable(mPrice, ordered * UnitPrice());
+  UpdateLable(mPrice, Orders::OrderedGold(MaterialId()));
   UpdateLable(mNum, delivered, ordered);
   UpdateBar(mBar, static_cast<float>(delivered) / static_cast<float>(ordered));
 }
