@@ -263,6 +263,22 @@ TEST_F(HeroScreens, FollowingAnAdventurerClosesTheList) {
   Play("tap UIHero.OnAttr\ntap UIHeroAttr.OnTrace\nexpect-no UIHero");
 }
 
+// The question names a price, and Yes pays that one or nothing: an adventurer that rose a level
+// behind it costs more now.
+TEST_F(HeroScreens, AHireIsPaidAtThePriceAskedOrNotAtAll) {
+  Hero& hero = OpenListOnRookie();
+  data.gold = 5000;
+  Play("tap UIHero.OnAttr\ntap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 550");
+  hero.level = 10;
+  Play("tap UIHeroHire.OnYes\nexpect-no UIHeroHire");
+  EXPECT_FALSE(hero.IsEmployed());
+  EXPECT_EQ(data.gold, 5000);
+
+  Play("tap UIHeroAttr.OnHire\nwait 0.3\nexpect-text 1000\ntap UIHeroHire.OnYes");
+  EXPECT_TRUE(hero.IsEmployed());
+  EXPECT_EQ(data.gold, 4000);
+}
+
 TEST_F(HeroScreens, AnAdventurerIsEmployedRenamedAndDismissed) {
   Hero& hero = OpenListOnRookie();
   // The button keeps its word while a team holds the adventurer; it only greys.
