@@ -165,8 +165,9 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
 
 // SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
 // What the player reads is in their language, and only the system's reasons are in its own.
+// `file` is the one that could not be had: the store, or the server's own beside it.
 [[noreturn]] void explainFailure(const Application::Options& options,
-                                 const std::runtime_error& failure) {
+                                 const std::runtime_error& failure, const fs::path& file) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
   using enum engine::SettingsFile::Failure::Cause;
   const fs::path& folder = options.dataFolder;
@@ -183,7 +184,7 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
                   static_cast<long long>(limit.rlim_cur / 1024));
   }
   // SQLite's own words ("unable to open database file") follow a line in the player's language.
-  throw refusal(options, failure, "game.store-unopenable", (folder / "settings.db").string(),
+  throw refusal(options, failure, "game.store-unopenable", file.string(),
                 known ? known->reason : std::string(failure.what()));
 }
 
@@ -205,7 +206,7 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   try {
     Settings::instance().open(options.dataFolder / "settings.db");
   } catch (const std::runtime_error& failure) {
-    explainFailure(options, failure);
+    explainFailure(options, failure, options.dataFolder / "settings.db");
   }
   Settings::instance().setFlushFailedHandler(
       [folder = options.dataFolder](const Settings::FlushFailure& failure) {
@@ -221,7 +222,8 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   try {
     if (ownServer && !options.noServer) server_ = startServer(options.dataFolder);
   } catch (const std::runtime_error& failure) {
-    explainFailure(options, failure);
+    // A server's file that cannot be opened is named as itself, not as the store.
+    explainFailure(options, failure, options.dataFolder / "server.db");
   }
   HttpHelper::SetBaseUrl(server_ ? server_->baseUrl() : options.serverUrl);
 

@@ -123,7 +123,7 @@ TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
 // A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
 // so in the player's language, with the folder and the system's own reason.
 TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
-  enum class Fault { kUnwritable, kDiskFull, kSizeLimit, kUnopenable };
+  enum class Fault { kUnwritable, kDiskFull, kSizeLimit, kUnopenable, kServerUnopenable };
   struct Case {
     Fault fault;
     int language;
@@ -142,6 +142,9 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
       {Fault::kUnopenable, Language::English, "cannot be opened: unable to open database file"},
       {Fault::kUnopenable, Language::Hans, "无法打开存档文件"},
       {Fault::kUnopenable, Language::Hant, "無法開啟存檔檔案"},
+      {Fault::kServerUnopenable, Language::English, "server.db, cannot be opened"},
+      {Fault::kServerUnopenable, Language::Hans, "server.db（"},
+      {Fault::kServerUnopenable, Language::Hant, "server.db（"},
   };
   for (const Case& each : cases) {
     const TempFolder data;
@@ -157,6 +160,9 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
       std::filesystem::create_symlink("/dev/full", data / "settings.db");
     } else if (each.fault == Fault::kUnopenable) {
       std::filesystem::create_directory(data / "settings.db");
+    } else if (each.fault == Fault::kServerUnopenable) {
+      // The store opens; the file that is refused is the one named.
+      std::filesystem::create_directory(data / "server.db");
     }
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -177,6 +183,9 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     EXPECT_THAT(said, testing::AllOf(testing::HasSubstr(each.words), testing::HasSubstr(where),
                                      testing::HasSubstr(reason)))
         << static_cast<int>(each.fault) << " in " << each.language;
+    if (each.fault == Fault::kServerUnopenable) {
+      EXPECT_THAT(said, testing::Not(testing::HasSubstr("settings.db"))) << each.language;
+    }
     EXPECT_THAT(english,
                 testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
                                testing::HasSubstr(where)));
