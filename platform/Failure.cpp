@@ -36,13 +36,25 @@ void reportFailure(const std::string& reason, const std::string& english) {
   // one: under zh_TW.UTF-8 it shows other letters, under LANG=C nothing, and under cmn_TW.UTF-8,
   // yue_HK.UTF-8 and their neighbours, which the X libraries do not know, it never opens.
   setenv("LC_ALL", "C.UTF-8", 1);
-  // Where that locale is missing, the player reads the English line rather than an empty box.
-  const bool ascii = std::ranges::all_of(reason, [](char c) { return (c & 0x80) == 0; });
-  std::string text = ascii || english.empty() || boxShowsUnicode() ? reason : english;
-  // A refusal in Chinese ends in its own full stop.
-  if (!text.ends_with("。")) text += ".";
-  text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+  const std::string text = boxText(reason, english, boxShowsUnicode());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brackenholt", text.c_str(), nullptr);
+}
+
+std::string boxText(const std::string& reason, const std::string& english, bool showsUnicode) {
+  const auto sentence = [](std::string line) {
+    // A refusal in Chinese ends in its own full stop.
+    if (!line.ends_with("。")) line += ".";
+    line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
+    return line;
+  };
+  const bool ascii = std::ranges::all_of(reason, [](char c) { return (c & 0x80) == 0; });
+  if (ascii || english.empty()) return sentence(reason);
+  // Where that locale is missing, the player reads the English line rather than an empty box.
+  if (!showsUnicode) return sentence(english);
+  // The box draws with the X server's own fonts, which often have no Chinese even where the
+  // locale is Unicode: the line then comes out as other letters, and the English one under it is
+  // what the player can still read.
+  return sentence(reason) + "\n" + sentence(english);
 }
 
 }  // namespace platform

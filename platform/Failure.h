@@ -19,4 +19,8 @@ struct Refusal : std::runtime_error {
 // shows the English line where the computer cannot show the other.
 void reportFailure(const std::string& reason, const std::string& english);
 
+// What that box says: the line in the player's language, and the English one under it when the
+// first is not plain ASCII, or the English alone where the locale cannot show the other.
+std::string boxText(const std::string& reason, const std::string& english, bool showsUnicode);
+
 }  // namespace platform

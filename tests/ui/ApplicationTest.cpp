@@ -481,6 +481,26 @@ TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
   town.currentSkin = 0;
 }
 
+// The system's box draws with the X server's fonts, which may lack Chinese: a Chinese refusal
+// keeps its English line under it, so that the player can read one of the two.
+TEST(FailureBox, AChineseRefusalKeepsItsEnglishLine) {
+  struct Case {
+    const char* reason;
+    const char* english;
+    bool showsUnicode;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"无法打开存档文件 a（b）。", "cannot be opened", true, "无法打开存档文件 a（b）。\nCannot be opened."},
+      {"无法打开存档文件 a（b）。", "cannot be opened", false, "Cannot be opened."},
+      {"the disk is full", "the disk is full", true, "The disk is full."},
+      {"无法写入", "", true, "无法写入."},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(boxText(each.reason, each.english, each.showsUnicode), each.shown) << each.reason;
+  }
+}
+
 TEST(LocaleTest, PicksTheLanguage) {
   const std::pair<const char*, int> cases[] = {
       {"zh_CN.UTF-8", Language::Hans}, {"zh_SG", Language::Hans},   {"zh", Language::Hans},
