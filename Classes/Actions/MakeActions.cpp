@@ -176,8 +176,7 @@ int TotalPrice(const ShelfList& goods) {
 }
 
 Refusal CheckBuyAll(const ShelfList& goods) {
-  if (Town().gold < TotalPrice(goods)) return Refusal::Because(TextCode::LackGold);
-  return {};
+  return Town().CheckSpend(Currency::kGold, TotalPrice(goods));
 }
 
 Refusal BuyAll(const ShelfList& goods) {
