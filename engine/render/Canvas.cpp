@@ -209,6 +209,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   clips_ = {stage};
   drawCalls_ = 0;
   callsPainted_ = 0;
+  pixelsGiven_ = 0.f;
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
@@ -435,6 +436,7 @@ int Canvas::startWhole(bool onlyIfUp) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
   }
   return from;
 }
@@ -809,19 +811,23 @@ bool Canvas::setAsideHolds() {
 }
 
 // What stayed still since the last frame is drawn once into a picture of the whole target, and
-// copied from there while it stays still. Worth it only where it covers more than the copy does.
+// copied from there while it stays still. Worth it only where it covers more than the copy does:
+// counted without what the rest of the frame hides, which the frame would not paint without the
+// layer either. A battle's backdrop and sky, under a landscape that moves, would otherwise be
+// copied whole each frame, a screen of pixels for the half of one that shows.
 bool Canvas::makeLayer(int commands) {
   constexpr float kLeastScreens = 1.5f;
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
   const std::vector<bool> hidden = findHidden(0, commands);
+  const std::vector<bool> hiddenLater = findHidden(0, static_cast<int>(frame_.commands.size()));
   float pixels = 0.f;
   forEachClip(0, commands, [&](int index, const Box& clip) {
     const Command& command = frame_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
       const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
-      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+      if (!hiddenLater[vertex / 4] && !seen.empty()) pixels += seen.area();
     }
   });
   if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
@@ -1095,21 +1101,44 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
                           : SDL_BLENDMODE_BLEND;
     if (covers) {
       // A large quad that opaque art above covers much of is painted alone, only around that art,
-      // after what comes before it; the others of the command as ever.
+      // after what comes before it; the others of the command as ever. So is one of which much
+      // would paint nothing, being see-through there or painted over whole.
       shown_.clear();
       for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
            vertex += 4) {
         if (hidden[vertex / 4]) continue;
         const Vertex* corners = &frame_.vertices[vertex];
-        const std::optional<Box> cover = coverOver(corners, *covers, vertex / 4);
-        if (!cover) {
-          shown_.insert(shown_.end(), corners, corners + 4);
-          continue;
+        const std::optional<Box> trim = trimOf(command, corners, *covers, vertex / 4);
+        if (trim && trim->empty()) continue;
+        std::optional<Box> cover;
+        if (!trim) {
+          cover = coverOver(corners, *covers, vertex / 4);
+          if (!cover) {
+            shown_.insert(shown_.end(), corners, corners + 4);
+            continue;
+          }
         }
+        // What comes before it goes first, under the clip it was meant for.
         if (!shown_.empty()) runs = gatherRun(runs, texture, static_cast<int>(mode));
         drawRuns(runs);
         runs = 0;
-        paintAround(corners, *cover, texture, static_cast<int>(mode));
+        SDL_Rect clip{};
+        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        if (trim) {
+          SDL_RenderGetClipRect(renderer_, &clip);
+          const SDL_Rect rect{static_cast<int>(trim->left), static_cast<int>(trim->top),
+                              static_cast<int>(trim->right - trim->left),
+                              static_cast<int>(trim->bottom - trim->top)};
+          SDL_RenderSetClipRect(renderer_, &rect);
+          cover = coverOver(corners, *covers, vertex / 4);
+        }
+        if (cover) {
+          paintAround(corners, *cover, texture, static_cast<int>(mode));
+        } else {
+          shown_.assign(corners, corners + 4);
+          drawRuns(gatherRun(0, texture, static_cast<int>(mode)));
+        }
+        if (trim) SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
         shown_.clear();
       }
       if (shown_.empty()) continue;
@@ -1155,6 +1184,94 @@ std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers
   }
   if (!best || most < box.area() / 3) return std::nullopt;
   return best;
+}
+
+// Where an upright quad that lies over much of the target can change any pixel, within the clip in
+// force: where its picture is not wholly see-through, a texel and a pixel more for what filtering
+// and rounding reach, less the rows at its top and bottom that opaque art drawn after it paints
+// over whole (the covers above it, together). A landscape's layers so paint their own band, not the
+// sky above them nor the road in front. Nothing when that saves too little to be worth a call of
+// its own; an empty rectangle when the quad changes no pixel at all.
+std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* corners,
+                                          const Covers& covers, int quad) const {
+  constexpr float kLeastCut = 128.f * 128.f;
+  constexpr float kTexelMargin = 1.5f;
+  constexpr float kPixelMargin = 1.f;
+  if (!command.batch.texture || !upright(corners)) return std::nullopt;
+  const Box whole = boxOf(corners);
+  SDL_Rect clip{};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &clip);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+  }
+  const Box limit{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                  static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+  // The pixels that the quad meets within the clip.
+  const Box reach = Box{std::floor(whole.left), std::floor(whole.top), std::ceil(whole.right),
+                        std::ceil(whole.bottom)}
+                        .intersection(limit);
+  if (reach.empty() || reach.area() < kLeastCut) return std::nullopt;
+  Box box = reach;
+  const Texture& texture = *command.batch.texture;
+  const int reduction = command.batch.reduction;
+  const TexelBox& visible = texture.visible(reduction);
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  if (!visible.empty() && bl.position.y == br.position.y && bl.uv.x != br.uv.x &&
+      tl.uv.y != bl.uv.y) {
+    const Size texels = texture.reducedSize(reduction);
+    // Where a texel edge lies in pixels along one axis; an edge of the picture itself lies beyond
+    // the quad, whatever part of the picture it shows.
+    const auto at = [](int texel, int last, float outwards, float count, float from, float to,
+                       float fromUv, float toUv) {
+      constexpr float kBeyond = 1e5f;
+      const float edge = texel == 0 || texel == last ? kBeyond : kTexelMargin;
+      const float uv = (static_cast<float>(texel) + outwards * edge) / count;
+      return from + (uv - fromUv) / (toUv - fromUv) * (to - from);
+    };
+    const int columns = static_cast<int>(texels.width), rows = static_cast<int>(texels.height);
+    const float one = at(visible.left, columns, -1.f, texels.width, bl.position.x, br.position.x,
+                         bl.uv.x, br.uv.x);
+    const float other = at(visible.right, columns, 1.f, texels.width, bl.position.x, br.position.x,
+                           bl.uv.x, br.uv.x);
+    const float high =
+        at(visible.top, rows, -1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y);
+    const float low = at(visible.bottom, rows, 1.f, texels.height, tl.position.y, bl.position.y,
+                         tl.uv.y, bl.uv.y);
+    box = box.intersection({std::floor(std::min(one, other) - kPixelMargin),
+                            std::floor(std::min(high, low) - kPixelMargin),
+                            std::ceil(std::max(one, other) + kPixelMargin),
+                            std::ceil(std::max(high, low) + kPixelMargin)});
+    if (box.empty()) return Box{};
+  }
+  // The bands that the covers above paint over whole: from the largest down.
+  std::vector<Box> above(covers.boxes.begin(), covers.boxes.begin() + covers.above[quad]);
+  std::vector<float> tops, bottoms;
+  for (const Box& cover : above) {
+    const Box part = cover.intersection(box);
+    if (part.empty()) continue;
+    tops.push_back(std::ceil(part.top));
+    bottoms.push_back(std::floor(part.bottom));
+  }
+  std::ranges::sort(tops);
+  for (const float top : tops) {
+    if (top >= box.bottom) break;
+    if (coveredBy({box.left, top, box.right, box.bottom}, above)) {
+      box.bottom = top;
+      break;
+    }
+  }
+  std::ranges::sort(bottoms, std::greater{});
+  for (const float bottom : bottoms) {
+    if (bottom <= box.top) break;
+    if (coveredBy({box.left, box.top, box.right, bottom}, above)) {
+      box.top = bottom;
+      break;
+    }
+  }
+  if (box.empty()) return Box{};
+  if (reach.area() - box.area() < std::max(kLeastCut, reach.area() / 8)) return std::nullopt;
+  return box;
 }
 
 // Paints the quad alone, each band of its box around the cover in turn, within the clip in force.
@@ -1296,6 +1413,19 @@ void Canvas::drawRuns(int runs) {
                        static_cast<int>(shown_.size()), indices_.data(),
                        static_cast<int>(indexCount));
     ++callsPainted_;
+    SDL_Rect clip{};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+      SDL_RenderGetClipRect(renderer_, &clip);
+    } else {
+      SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    }
+    const Box within{static_cast<float>(clip.x), static_cast<float>(clip.y),
+                     static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
+    for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
+      if (const Box box = boxOf(&shown_[quad]).intersection(within); !box.empty()) {
+        pixelsGiven_ += box.area();
+      }
+    }
     std::swap(shown_, run.vertices);
   }
 }
@@ -1496,6 +1626,7 @@ bool Canvas::paintDamage(int width, int height) {
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
   SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
+  pixelsGiven_ += static_cast<float>(width) * static_cast<float>(height);
   wholeHolds_ = true;
   targetHolds_ = true;
   targetSize_ = {width, height};
@@ -1713,6 +1844,7 @@ bool Canvas::paintOverLayer(int width, int height) {
                         static_cast<int>(box.bottom - box.top)};
     SDL_RenderSetClipRect(renderer_, &rect);
     SDL_RenderCopy(renderer_, layer_, &rect, &rect);
+    pixelsGiven_ += box.area();
     // Only the quads that meet the box are handed to the renderer for it.
     skipped = damage->hidden;
     forEachClip(from, count, [&](int index, const Box& clip) {

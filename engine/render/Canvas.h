@@ -140,6 +140,9 @@ class Canvas {
   int drawCalls() const { return drawCalls_; }
   // How many calls the renderer was given for what was painted since the frame began.
   int callsPainted() const { return callsPainted_; }
+  // How many pixels the renderer was given to paint since the frame began: each quad's box within
+  // the clip it was painted under, and each copy of a picture of the target.
+  float pixelsGiven() const { return pixelsGiven_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
@@ -254,6 +257,8 @@ class Canvas {
   void paintCommands(int from, int to, const std::vector<bool>& hidden,
                      const Covers* covers = nullptr);
   std::optional<Box> coverOver(const Vertex* corners, const Covers& covers, int quad) const;
+  std::optional<Box> trimOf(const Command& command, const Vertex* corners, const Covers& covers,
+                            int quad) const;
   void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode);
   void handOnEarly(int& runs);
   bool missingAt(int index, const std::vector<bool>& hidden) const;
@@ -372,6 +377,7 @@ class Canvas {
   bool onLost_ = false;
   int drawCalls_ = 0;
   int callsPainted_ = 0;
+  float pixelsGiven_ = 0.f;
   std::function<void()> handOn_;
   // How many times this frame has handed its painting on early, and how many pixels it has painted.
   int handedEarly_ = 0;

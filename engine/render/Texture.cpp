@@ -71,6 +71,20 @@ TexelBox opaqueInterior(const Pixels& pixels) {
   return best;
 }
 
+TexelBox visibleBounds(const Pixels& pixels) {
+  TexelBox box{pixels.width, pixels.height, 0, 0};
+  for (int y = 0; y < pixels.height; ++y) {
+    const Color* row = pixels.colors.data() + static_cast<std::size_t>(y) * pixels.width;
+    int first = 0;
+    while (first < pixels.width && row[first].a == 0) ++first;
+    if (first == pixels.width) continue;
+    int last = pixels.width;
+    while (row[last - 1].a == 0) --last;
+    box = {std::min(box.left, first), std::min(box.top, y), std::max(box.right, last), y + 1};
+  }
+  return box.empty() ? TexelBox{} : box;
+}
+
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
@@ -445,7 +459,10 @@ PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = fals
   prepared.opaque = allOpaque(pixels);
   for (int i = 0; i < reduction && !pixels.colors.empty(); ++i) pixels = halve(pixels);
   prepared.pixels = std::move(pixels);
-  if (!prepared.opaque && !madeWhenPainted) prepared.interior = opaqueInterior(prepared.pixels);
+  if (!prepared.opaque && !madeWhenPainted) {
+    prepared.interior = opaqueInterior(prepared.pixels);
+    prepared.visible = visibleBounds(prepared.pixels);
+  }
   return prepared;
 }
 
@@ -453,9 +470,12 @@ PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = fals
 // sum. The pixels given stay as they are.
 PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
   if (more == 0 || from.pixels.colors.empty()) return from;
-  PreparedPixels prepared{halve(from.pixels), from.opaque, {}};
+  PreparedPixels prepared{halve(from.pixels), from.opaque, {}, {}};
   for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
-  if (!prepared.opaque) prepared.interior = opaqueInterior(prepared.pixels);
+  if (!prepared.opaque) {
+    prepared.interior = opaqueInterior(prepared.pixels);
+    prepared.visible = visibleBounds(prepared.pixels);
+  }
   return prepared;
 }
 
@@ -940,6 +960,7 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   }
   opaque_ = prepared.opaque;
   interior_[reduction] = prepared.interior;
+  visible_[reduction] = prepared.visible;
   SDL_Texture* texture = std::exchange(madeEarly_[reduction], nullptr);
   // Made from a header that does not match the pixels: made again at their size.
   if (texture && !sizeIs(texture, pixels.width, pixels.height)) {
@@ -1271,6 +1292,7 @@ Size Texture::reducedSize(int reduction) const {
 
 void Texture::release() {
   interior_ = {};
+  visible_ = {};
   bool destroyed = false;
   const auto destroy = [&destroyed](SDL_Texture* texture) {
     if (!texture) return;
@@ -1367,6 +1389,7 @@ void Texture::releaseIdle(std::uint32_t now) {
       }
       SDL_DestroyTexture(std::exchange(texture->uploaded_[reduction], nullptr));
       texture->interior_[reduction] = {};
+      texture->visible_[reduction] = {};
       copiesGone = true;
       loggedCopiesGone += texture->bytes() >> (2 * reduction + 10);
     }

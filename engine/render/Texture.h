@@ -35,6 +35,8 @@ struct TexelBox {
 
 // The largest rectangle of a picture's texels that are all fully opaque.
 TexelBox opaqueInterior(const Pixels& pixels);
+// The smallest rectangle that holds every texel not fully transparent; empty when there is none.
+TexelBox visibleBounds(const Pixels& pixels);
 
 // A copy half as wide and as high, rounded up: each pixel the mean of a square of four, colour
 // weighted by opacity so that edges do not darken, and rounded down; an odd last row or column
@@ -47,6 +49,8 @@ struct PreparedPixels {
   Pixels pixels;
   bool opaque = false;
   TexelBox interior;
+  // Where anything shows, when not all of it is opaque.
+  TexelBox visible;
 };
 
 // The edges of a nine-slice picture that do not stretch, in points.
@@ -145,6 +149,9 @@ class Texture {
   // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
   // way to the renderer, and for a picture that is opaque throughout.
   const TexelBox& interior(int reduction) const { return interior_[reduction]; }
+  // Where the copy at this reduction has texels that are not fully transparent, known as the
+  // interior is; empty when that is not known.
+  const TexelBox& visible(int reduction) const { return visible_[reduction]; }
   // The size of the copy at this reduction, in texels.
   Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
@@ -239,6 +246,7 @@ class Texture {
   bool undecodable_ = false;
   bool opaque_ = false;
   std::array<TexelBox, kMaxReduction + 1> interior_{};
+  std::array<TexelBox, kMaxReduction + 1> visible_{};
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   // Made by makeEarly, with nothing in them yet.

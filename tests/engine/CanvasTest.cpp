@@ -2449,6 +2449,125 @@ TEST(Canvas, WhatLiesUnderMuchOfAnOpaquePictureIsPaintedAroundItWithTheSamePixel
   }
 }
 
+// A large quad is given to the renderer only where its picture shows and where nothing opaque
+// drawn after it paints over it whole, as a landscape's layer between the sky and the road: its
+// see-through rows show what lies beneath as they did, and the rows under the road the road's.
+TEST(Canvas, ALargeQuadIsPaintedOnlyWhereItShowsAndIsNotPaintedOverWithTheSamePixels) {
+  constexpr int kSide = 256;
+  constexpr float kScreen = kSide * kSide;
+  // Rows of texels from the top that are see-through; the rest patterned, with this opacity.
+  const auto picture = [](int clearRows, std::uint8_t alpha, std::uint8_t seed) {
+    Pixels pixels{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        pixels.colors.push_back({static_cast<std::uint8_t>(x * 15 + seed),
+                                 static_cast<std::uint8_t>(y * 15),
+                                 static_cast<std::uint8_t>((x * 7 + y * 11 + seed) % 256),
+                                 y < clearRows ? std::uint8_t{0} : alpha});
+      }
+    }
+    return pixels;
+  };
+  struct Case {
+    const char* what;
+    float degrees;
+    // The road: none, one over the left half, or two side by side over the bottom half.
+    int roads;
+    // At most this many screens of pixels given; a frame of them all untrimmed gives 2, and 2.5
+    // with both roads.
+    float mostScreens;
+    // Rows from the top that must show the ground alone, and from which the ground under the road.
+    int groundAlone;
+    int roadFrom;
+  };
+  const Case cases[] = {
+      {"a layer see-through above", 0.f, 0, 1.65f, 120, kSide},
+      {"and a road of two pictures in front", 0.f, 2, 1.85f, 120, 150},
+      // The road over half of its width leaves the layer's rows beneath it to paint.
+      {"and a road over half of it", 0.f, 1, 1.85f, 120, kSide},
+      {"a turned layer: painted whole", 1.f, 0, 2.f, 0, kSide},
+  };
+  for (const Case& each : cases) {
+    Texture ground(picture(0, 255, 30), 1.f), layer(picture(8, 180, 90), 1.f),
+        road(picture(2, 255, 160), 1.f);
+    const auto paintGround = [&](Canvas& canvas) { canvas.draw(ground, {}, {0, 0, kSide, kSide}); };
+    const auto paintRoads = [&](Canvas& canvas) {
+      for (int i = 0; i < each.roads; ++i) {
+        canvas.draw(road, {}, {i * kSide / 2.f, 0, kSide / 2.f, kSide / 2.f});
+      }
+    };
+    const auto frame = [&](Canvas& canvas) {
+      paintGround(canvas);
+      Pen turned;
+      turned.transform = Transform::place({kSide / 2.f, kSide / 2.f}, each.degrees);
+      canvas.draw(layer, turned, {-kSide / 2.f, -kSide / 2.f, kSide, kSide});
+      paintRoads(canvas);
+    };
+    const auto paintAlone = [&](const std::function<void(Canvas&)>& draw) {
+      OpenGLTarget target(kSide);
+      EXPECT_TRUE(target.canvas) << SDL_GetError();
+      return target.canvas ? target.paint(draw) : std::vector<std::uint32_t>{};
+    };
+    const std::vector<std::uint32_t> groundAlone = paintAlone(paintGround);
+    const std::vector<std::uint32_t> underRoad = paintAlone([&](Canvas& canvas) {
+      paintGround(canvas);
+      paintRoads(canvas);
+    });
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    // Drawn first, small, in a frame of their own, the pictures are then known.
+    target.paint([&](Canvas& canvas) {
+      for (Texture* each : {&ground, &layer, &road}) canvas.draw(*each, {}, {0, 0, 32, 32});
+    });
+    const std::vector<std::uint32_t> pixels = target.paint(frame);
+    EXPECT_LE(target.canvas->pixelsGiven(), each.mostScreens * kScreen) << each.what;
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kSide + x;
+        if (y < each.groundAlone) wrong += pixels[at] != groundAlone[at];
+        if (y >= each.roadFrom) wrong += pixels[at] != underRoad[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << each.what;
+  }
+}
+
+// A still layer is made only where it saves more than its copy: a backdrop that the moving art in
+// front hides, as a battle's under its sky and landscape, is not copied whole each frame for the
+// little of it that shows, and the frames have the pixels of one painted afresh.
+TEST(Canvas, AStillBackdropThatWhatMovesInFrontHidesIsNotCopiedWholeEachFrame) {
+  constexpr int kSide = 256;
+  constexpr float kScreen = kSide * kSide;
+  Pixels opaque{8, 8, {}};
+  for (int i = 0; i < 64; ++i) {
+    opaque.colors.push_back({static_cast<std::uint8_t>(i * 4), 120, 200, 255});
+  }
+  // Painted in a target of its own, with pictures of its own, from the first step to the last.
+  const auto paint = [&](int first, int last) {
+    Texture sky(opaque, 1.f), road(opaque, 1.f);
+    OpenGLTarget target(kSide);
+    EXPECT_TRUE(target.canvas) << SDL_GetError();
+    std::pair<std::vector<std::uint32_t>, float> painted;
+    for (int step = first; target.canvas && step <= last; ++step) {
+      painted.first = target.paint([&](Canvas& canvas) {
+        Pen dark;
+        dark.tint = {30, 20, 10, 255};
+        canvas.fill(dark, {0, 0, kSide, kSide});
+        canvas.draw(sky, {}, {0, 100, kSide, 156});
+        canvas.draw(road, {}, {-20.f + step, 0, 300, 236});
+      });
+      painted.second = target.canvas->pixelsGiven();
+    }
+    return painted;
+  };
+  const auto [moving, given] = paint(0, 3);
+  // The sky above the road and the road, nearly all of the frame: a screen and a little, not a
+  // copy of the whole and then the road.
+  EXPECT_LE(given, 1.1f * kScreen);
+  EXPECT_TRUE(paint(3, 3).first == moving);
+}
+
 // A picture beyond the clip of a large quad, past both of its corners, covers none of it: the quad
 // is painted whole within its clip, and nothing of it outside.
 TEST(Canvas, APictureBeyondAQuadsClipOnBothSidesCoversNothingOfIt) {
