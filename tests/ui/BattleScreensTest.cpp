@@ -233,6 +233,31 @@ TEST_F(BattleScreens, EveryLandscapeCoversAWideWindowAsItGoesRound) {
   }
 }
 
+// Every landscape hides all of what it is followed from, as the world map and its walkers, from its
+// first node on: what moves there leaves the battle's frames as they were, and is not painted
+// under them.
+TEST_F(BattleScreens, WhatMovesBeneathALandscapeLeavesItsFramesAsTheyWere) {
+  const Rect stage{{0, 0}, engine::kStageSize};
+  for (const int id : {1, 2, 3, 4, 5, 6, 7, 199}) {
+    Node* root = RunningScene()->addChild(make<Node>());
+    Sprite* beneath = root->addChild(make<Sprite>("world_map.png"));
+    root->addChild(UIBattleSence::createNode(id));
+    engine::Canvas canvas;
+    std::vector<bool> differs;
+    for (int step = 0; step < 3; ++step) {
+      beneath->setPosition(400.f + 40.f * step, 300.f);
+      canvas.begin(stage, stage);
+      root->render(canvas, {});
+      differs.push_back(canvas.end());
+      canvas.paint();
+    }
+    EXPECT_FALSE(differs[1]) << id;
+    EXPECT_FALSE(differs[2]) << id;
+    root->removeFromParent();
+    driver->wait(0.1f);
+  }
+}
+
 TEST_F(BattleScreens, EveryRoadOutAndHomeShowsTheOneRoadLandscape) {
   std::vector<std::string> first;
   for (const int id : {199, -199, 299, -299, 499, -799}) {
