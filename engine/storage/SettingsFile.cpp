@@ -8,6 +8,8 @@
 #include <bit>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -337,24 +339,100 @@ void SettingsFile::copyTo(const std::filesystem::path& copy) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kPageBytes = 4096;
+
+// The rows of both tables that an open file still holds.
+void rescueFrom(sqlite3* db, SettingsFile::Rescued& rescued) {
+  // Without it SQLite reads nothing of a file that is shorter than its header says.
+  sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+  // From both ends, so that one damaged page in the middle costs only the rows on it.
+  for (const char* table : {"settings", "lastgood"}) {
+    SettingsFile::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
+    for (const char* order : {"", " DESC"}) {
+      const std::string sql = fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
+      rescueRows(db, sql.c_str(), values);
+    }
+    rescueEachRow(db, table, values);
+  }
+}
+
+// Page 1 as the store writes it: the header, and the list of the tables, whose first pages follow
+// in the order in which the store makes them, each table before its index.
+std::string freshFirstPage() {
+  std::string page;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+      sqlite3_exec(db,
+                   "PRAGMA page_size = 4096;"
+                   "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                   "CREATE TABLE lastgood(key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                   "CREATE TABLE manifest(key TEXT PRIMARY KEY, flush INTEGER NOT NULL, "
+                   "hash INTEGER NOT NULL);"
+                   "CREATE TABLE seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
+                   "time INTEGER NOT NULL, hash INTEGER NOT NULL)",
+                   nullptr, nullptr, nullptr) == SQLITE_OK) {
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);
+    if (bytes && static_cast<std::size_t>(size) >= kPageBytes) {
+      page.assign(reinterpret_cast<const char*>(bytes), kPageBytes);
+    }
+    sqlite3_free(bytes);
+  }
+  sqlite3_close(db);
+  return page;
+}
+
+// A file whose page 1 was lost, its header and its list of tables with it, while the pages of the
+// rows are whole: read with page 1 as the store makes it. The rows are read as any rescue's are.
+void rescueWithoutPageOne(const std::filesystem::path& path, SettingsFile::Rescued& rescued) {
+  std::error_code unknown;
+  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+  if (unknown || size < 2 * kPageBytes || size % kPageBytes != 0) return;
+  const std::string first = freshFirstPage();
+  if (first.empty()) return;
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return;
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size));
+  const bool read = bytes && std::fread(bytes, 1, size, in) == size;
+  std::fclose(in);
+  // Only a page 1 that holds no store at all is put back: one that says it is a store is left
+  // to what SQLite makes of it.
+  if (!read || std::memcmp(bytes, "SQLite format 3", 16) == 0) {
+    sqlite3_free(bytes);
+    return;
+  }
+  std::memcpy(bytes, first.data(), kPageBytes);
+  // The header counts the pages; the change counter and the number it is valid for agree.
+  const auto pages = static_cast<std::uint32_t>(size / kPageBytes);
+  for (int i = 0; i < 4; ++i) bytes[28 + i] = static_cast<unsigned char>(pages >> (24 - 8 * i));
+  std::memcpy(bytes + 92, bytes + 24, 4);
+  sqlite3* db = nullptr;
+  if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
+      sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(size),
+                          static_cast<sqlite3_int64>(size),
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) ==
+          SQLITE_OK) {
+    rescueFrom(db, rescued);
+  } else {
+    sqlite3_free(bytes);
+  }
+  sqlite3_close(db);
+}
+
+}  // namespace
+
 SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
   Rescued rescued;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    // Without it SQLite reads nothing of a file that is shorter than its header says.
-    sqlite3_exec(db, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    // From both ends, so that one damaged page in the middle costs only the rows on it.
-    for (const char* table : {"settings", "lastgood"}) {
-      SettingsFile::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
-      for (const char* order : {"", " DESC"}) {
-        const std::string sql =
-            fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
-        rescueRows(db, sql.c_str(), values);
-      }
-      rescueEachRow(db, table, values);
-    }
+    rescueFrom(db, rescued);
   }
   sqlite3_close(db);
+  // A zeroed page 1 leaves nothing that SQLite can find its way through, though every row is
+  // still on its page.
+  if (rescued.values.empty() && rescued.lastGood.empty()) rescueWithoutPageOne(path, rescued);
   return rescued;
 }
 

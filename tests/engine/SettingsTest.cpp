@@ -291,21 +291,30 @@ TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
   ASSERT_TRUE(settings.flush());
   settings.reset();
   // Without the copies apart, what can be read of the file itself is all there is.
-  for (const std::string_view which : Settings::kCopies) {
-    std::filesystem::remove(Settings::copyPath(file, which));
-  }
+  const auto removeCopies = [&] {
+    for (const std::string_view which : Settings::kCopies) {
+      std::filesystem::remove(Settings::copyPath(file, which));
+    }
+  };
   const std::string sound = *readFile(file);
   const std::size_t middle = sound.size() / 4096 / 2 * 4096;
-  // Rubbish over one page in the middle, and a file cut short there.
+  // Rubbish over one page in the middle, a file cut short there, and page 1 zeroed, which takes
+  // the header and the list of tables with it and leaves every row.
   std::string scrambled = sound;
   for (std::size_t i = middle; i < middle + 4096; ++i) scrambled[i] = static_cast<char>(i * 31);
+  std::string zeroed = sound;
+  std::fill_n(zeroed.begin(), 4096, '\0');
   const std::pair<std::string, int> damages[] = {{scrambled, kKeys * 9 / 10},
-                                                 {sound.substr(0, middle), kKeys / 3}};
+                                                 {sound.substr(0, middle), kKeys / 3},
+                                                 {zeroed, kKeys - 1}};
   int number = 0;
   for (const auto& [bytes, least] : damages) {
+    // The rescue before flushed, and so made copies again.
+    removeCopies();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     settings.open(file);
     ASSERT_TRUE(settings.rescue());
+    EXPECT_EQ(settings.rescue()->backAt, 0);
     EXPECT_EQ(settings.rescue()->keptAs, folder / fmt::format("settings.db.damaged-{}", ++number));
     EXPECT_GT(settings.rescue()->values, least);
     EXPECT_EQ(settings.rescue()->values, settings.values().size());
