@@ -91,7 +91,7 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
 void tellOfRescue(const Settings::Rescue& rescue) {
   const std::string file = rescue.keptAs.string();
   const int values = static_cast<int>(rescue.values);
-  const std::string when = Helper::ToTimeString(static_cast<int>(rescue.backAt));
+  const std::string when = Helper::ToTimeString(rescue.backAt);
   std::string text;
   if (rescue.keptAs.empty()) {
     if (!rescue.mended.empty()) text = Helper::Format(engine::caption("store.mended"), values, when);

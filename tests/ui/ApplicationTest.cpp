@@ -19,6 +19,7 @@
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
@@ -267,6 +268,26 @@ TEST_F(ApplicationTest, AValueDamagedInEveryCopyIsToldOf) {
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->title, "存檔檔案已損壞");
   EXPECT_THAT(notice->text, testing::HasSubstr("有 1 項存檔資料已損壞，且沒有更早的存檔"));
+}
+
+// The save a damaged value came back from is named by its own date, after 2038 too.
+TEST_F(ApplicationTest, TheSaveAValueCameBackFromIsDatedPast2038) {
+  constexpr std::int64_t kIn2040 = 2215000000;  // 2040-03-10, past the 32-bit clock's end
+  engine::Clock::setSource([] { return static_cast<double>(kIn2040); });
+  launch();
+  settings.setString("probe", "1");
+  app.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((folder / "settings.db").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "UPDATE settings SET value = '2' WHERE key = 'probe'", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  launch();
+  const std::optional<engine::Message> notice = engine::takeMessage();
+  engine::Clock::setSource(nullptr);
+  ASSERT_TRUE(notice);
+  EXPECT_THAT(notice->text, testing::HasSubstr("2040/03/"));
 }
 
 TEST(DeviceId, IsWhatTwoOfItsThreePlacesAgreeOn) {

@@ -125,8 +125,8 @@ void TakeOverOldKeys(TownState& town) {
 
   if (const std::string text = UserData::GetStringValue(kRewardTimesKey); !text.empty()) {
     const Json times = Json::Parse(text)[kRewardTimesKey];
-    town.plazaRewardTime = times.At(0).AsInt(static_cast<int>(town.plazaRewardTime));
-    town.townRewardTime = times.At(1).AsInt(static_cast<int>(town.townRewardTime));
+    town.plazaRewardTime = times.At(0).AsInt64(town.plazaRewardTime);
+    town.townRewardTime = times.At(1).AsInt64(town.townRewardTime);
     UserData::deleteValueForKey(kRewardTimesKey);
   }
   if (const int countdown = UserData::GetIntValue(kCountdownKey, -1); countdown != -1) {
