@@ -172,6 +172,25 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
 }
 
+// Go pays the fee on show or nothing; a fee that has moved is shown again, and the next Go pays it.
+TEST_F(MissionScreens, ATeamGoesForTheFeeShownOrNotAtAll) {
+  Hero& hero = Enlist(0, 4);
+  OpenDispatch(kFirstMission);
+  data.gold = 50'000;
+  hero.level += 10;
+  int fee = 0;
+  std::map<int, int> shares;
+  Helper::CalTeamNeedCoin(0, fee, shares);
+
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect UIMissonGarrisonView\nexpect-no UITextTip");
+  EXPECT_EQ(data.gold, 50'000);
+  EXPECT_EQ(data.GetMissonState(kFirstMission), MissionState::kOffered);
+
+  Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-no UIMissonGarrisonView");
+  EXPECT_EQ(data.gold, 50'000 - fee);
+  EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
 // Until the player taps a row the last one is selected, and the button sends its team, if the
 // town hall has opened it; a team that is out, or not yet opened, stays home without a word.
 TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {

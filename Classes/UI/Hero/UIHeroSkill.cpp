@@ -107,6 +107,8 @@ void UIHeroSkill::ResetTalents(int heroId) {
   if (!hero) return;
   if (const Refusal why = HeroCare::ResetTalents(*hero, mResetCost)) {
     UITextTip::Show(why);
+    // A price that has moved is refused quietly; the page shows it as it now stands.
+    UpdateStudyBtn(*hero);
   } else {
     UpdateInfo();
   }

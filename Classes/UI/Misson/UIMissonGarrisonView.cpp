@@ -97,7 +97,11 @@ void UIMissonGarrisonView::SendOut() {
   const UIMissonGarrison* row = RowOf(chosen_);
   // Out, or not yet opened by the town hall.
   if (!row || row->ShowsTeamPicture()) return;
-  if (const Refusal why = WorldActions::SendTeam(chosen_, destination_, price_)) return ShowRefusal(why);
+  if (const Refusal why = WorldActions::SendTeam(chosen_, destination_, price_)) {
+    // A fee that has moved since it was shown is refused quietly: the fee shown now is the new one.
+    Choose(chosen_);
+    return ShowRefusal(why);
+  }
   if (WorldActions::IsExpedition(destination_))
     engine::Events::instance().post(MapEvent::kExpeditionSent, destination_);
 

@@ -19,7 +19,7 @@ void UIDiamondShop::Bind(Binder& b) {
 
 void UIDiamondShop::Entered() {
   listen(StoreEvent::kDiamondsBought, [this](const EventData& amount) {
-    ShowBalance();
+    ShowDiamonds();
     UITextTip::ShowTip(
         this, Helper::Format(Helper::TextFromCode(TextCode::DiamondsBought), amount.number));
   });
@@ -31,7 +31,7 @@ void UIDiamondShop::Leaving() {
 }
 
 void UIDiamondShop::LoadItems() {
-  ShowBalance();
+  ShowDiamonds();
   std::vector<Node*> cells;
   for (const auto& [id, pack] : tokenbuyConfigMgr::Instance()) {
     UIDiamondShopItem* cell = UIDiamondShopItem::createNode();
@@ -42,6 +42,6 @@ void UIDiamondShop::LoadItems() {
   mContainer->setItems(cells);
 }
 
-void UIDiamondShop::ShowBalance() {
+void UIDiamondShop::ShowDiamonds() {
   UpdateMoney(mDiamond);
 }

@@ -7,7 +7,7 @@ class UIDiamondShop final : public Dialog<UIDiamondShop> {
   SCREEN(UIDiamondShop)
  public:
   void LoadItems();
-  void ShowBalance();
+  void ShowDiamonds();
 
   void OnBack(Sender, Event) { Close(); }
 
