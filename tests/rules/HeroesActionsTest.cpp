@@ -272,7 +272,8 @@ TEST_F(HeroesActions, ARefusedSearchKeepsTheCandidatesAndTheDiamonds) {
   data.diamonds = DataHelper::GiftNeedMoney() - 1;
   bool special = true;
   EXPECT_EQ(Recruitment::SearchForFree(), Refusal::Because(TextCode::RefreshNotDue));
-  EXPECT_EQ(Recruitment::SearchForDiamonds(special, Recruitment::QuotePaidSearch()), Refusal::Because(TextCode::LackDiamonds));
+  EXPECT_EQ(Recruitment::SearchForDiamonds(special, Recruitment::QuotePaidSearch()),
+            Refusal::Because(TextCode::LackDiamonds));
   EXPECT_FALSE(special);
   ASSERT_EQ(data.recruitCandidates.size(), 1u);
   EXPECT_EQ(data.recruitCandidates[0].name, "Robin");
@@ -367,7 +368,9 @@ TEST_F(HeroesActions, AnInvitationSpendsItsCardsAndBringsTheAdventurerOnce) {
   EXPECT_TRUE(registry.IsSpHeroExist(kInvitable));
   EXPECT_EQ(data.heroCards, cost);
 
-  EXPECT_EQ(Invitation::Invite(kInvitable, Invitation::QuoteInvitation(kInvitable)), Refusal::Quietly()) << "it is in town already";
+  EXPECT_EQ(Invitation::Invite(kInvitable, Invitation::QuoteInvitation(kInvitable)),
+            Refusal::Quietly())
+      << "it is in town already";
   EXPECT_EQ(data.heroCards, cost);
 }
 

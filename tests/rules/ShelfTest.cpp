@@ -122,11 +122,11 @@ TEST(PriceSlider, APriceIsAMarkupOfTwoThirdsOfTheStandardPrice) {
     bool reached;
   };
   const Case cases[] = {
-      {300, 300, 200, 300, true},   // 150%
-      {100, 100, 66, 100, true},    // 151%
-      {116, 116, 77, 115, true},    // a gold piece less, truncated
-      {100, 500, 66, 198, false},   // above the top: the slider stops at 300%
-      {1, 5, 0, 0, false},          // no reference: every price reads 0
+      {300, 300, 200, 300, true},  // 150%
+      {100, 100, 66, 100, true},   // 151%
+      {116, 116, 77, 115, true},   // a gold piece less, truncated
+      {100, 500, 66, 198, false},  // above the top: the slider stops at 300%
+      {1, 5, 0, 0, false},         // no reference: every price reads 0
       {0, 0, 0, 0, false},
   };
   for (const Case& c : cases) {
@@ -138,7 +138,8 @@ TEST(PriceSlider, APriceIsAMarkupOfTwoThirdsOfTheStandardPrice) {
     EXPECT_EQ(PriceMarkup::PriceAt(reference, markup), c.opensAt);
     EXPECT_EQ(PriceMarkup::Reaches(reference, c.current), c.reached);
   }
-  EXPECT_EQ(PriceMarkup::MarkupOf(0, 5), PriceMarkup::kHighest) << "a price above 0 opens at the top";
+  EXPECT_EQ(PriceMarkup::MarkupOf(0, 5), PriceMarkup::kHighest)
+      << "a price above 0 opens at the top";
   EXPECT_EQ(PriceMarkup::MarkupOf(0, 0), 0.f);
 }
 

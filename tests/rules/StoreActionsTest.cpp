@@ -112,7 +112,8 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
   Settle();
   const std::size_t sent = requests.size();
 
-  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)), Refusal::Because(TextCode::LackFishCoins));
+  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)),
+            Refusal::Because(TextCode::LackFishCoins));
   Settle();
   EXPECT_EQ(requests.size(), sent);
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), pack.price - 1);
@@ -122,7 +123,8 @@ TEST_F(StoreActionsTest, AFishCoinPackIsAskedOfTheServerOnceItsCoinsAreHere) {
   Settle();
   EXPECT_FALSE(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)));
   // The first purchase is not counted yet, and may have been the last one allowed.
-  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)), Refusal::Quietly());
+  EXPECT_EQ(StoreActions::BuyWithFishCoins(pack, StoreActions::QuoteFishCoinPack(pack)),
+            Refusal::Quietly());
   Settle();
   EXPECT_EQ(ServerState(PlayerState::kFishCoins), 1);
 }

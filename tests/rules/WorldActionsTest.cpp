@@ -120,7 +120,9 @@ TEST_F(WorldActionsTest, ATeamThatCannotGoIsRefusedAndStaysAsItWas) {
     SCOPED_TRACE(c.why);
     data.gold = c.gold;
     const Snapshot before = Take({&novice, &veteran});
-    EXPECT_EQ(WorldActions::SendTeam(c.team, c.destination, WorldActions::QuoteDispatch(c.team, c.destination)), c.expected);
+    EXPECT_EQ(WorldActions::SendTeam(c.team, c.destination,
+                                     WorldActions::QuoteDispatch(c.team, c.destination)),
+              c.expected);
     EXPECT_EQ(Take({&novice, &veteran}), before);
     EXPECT_EQ(Dispatch::Errand(c.team), 0);
   }
@@ -137,7 +139,8 @@ TEST_F(WorldActionsTest, AMissionIsPaidForAndItsWagesGoToTheMembers) {
   EXPECT_EQ(WorldActions::DispatchFee(0, kFirstMission), fee);
 
   data.gold = fee;
-  EXPECT_FALSE(WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
+  EXPECT_FALSE(
+      WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
   EXPECT_EQ(data.gold, 0);
   EXPECT_EQ(leader.coin, shares[leader.ID()]);
   EXPECT_EQ(second.coin, shares[second.ID()]);
@@ -154,7 +157,8 @@ TEST_F(WorldActionsTest, AnExpeditionCostsItsChoiceAndEndsWhenItSays) {
   EXPECT_EQ(WorldActions::DispatchFee(0, kForestPatrol), tier.cost);
 
   const int gold = data.gold;
-  EXPECT_FALSE(WorldActions::SendTeam(0, kForestPatrol, WorldActions::QuoteDispatch(0, kForestPatrol)));
+  EXPECT_FALSE(
+      WorldActions::SendTeam(0, kForestPatrol, WorldActions::QuoteDispatch(0, kForestPatrol)));
   EXPECT_EQ(gold - data.gold, tier.cost);
   EXPECT_EQ(leader.coin, 0);
   EXPECT_EQ(data.expeditions.at(leader.ID()).code, kForestPatrol);
@@ -233,7 +237,8 @@ TEST_F(WorldActionsTest, ARecallIsPaidInGoldForTheWholeTeam) {
   OfferFirstMission();
   Hero& leader = Member(0, 0, 3);
   Member(0, 1, 2);
-  ASSERT_FALSE(WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
+  ASSERT_FALSE(
+      WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
   RunUntil([&] { return leader.HeroState() == HeroStatus::Fighting; });
   const WorldActions::ReleaseTerms terms = WorldActions::TermsOf(leader);
   EXPECT_EQ(terms.currency, Currency::kGold);
@@ -252,8 +257,8 @@ TEST_F(WorldActionsTest, ARecallIsPaidInGoldForTheWholeTeam) {
   EXPECT_EQ(WorldActions::Release(leader.ID(), HeroStatus::Fighting, other), Refusal::Quietly())
       << "a price other than the one the town asks now";
   EXPECT_EQ(data.gold, terms.price);
-  EXPECT_FALSE(WorldActions::Release(leader.ID(), HeroStatus::Fighting,
-                                     WorldActions::QuoteRelease(leader)));
+  EXPECT_FALSE(
+      WorldActions::Release(leader.ID(), HeroStatus::Fighting, WorldActions::QuoteRelease(leader)));
   EXPECT_EQ(data.gold, 0);
   EXPECT_EQ(Dispatch::Errand(0), 0);
 }
@@ -341,7 +346,8 @@ TEST_F(WorldActionsTest, TheButtonsChoiceFollowsTheDraftAndTheStoredTeams) {
 TEST_F(WorldActionsTest, AMemberOfATeamOnTheRoadCannotLeaveIt) {
   OfferFirstMission();
   Hero& leader = Member(0, 0);
-  ASSERT_FALSE(WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
+  ASSERT_FALSE(
+      WorldActions::SendTeam(0, kFirstMission, WorldActions::QuoteDispatch(0, kFirstMission)));
   Draft draft;
   std::ranges::copy(data.TeamSlots(0), draft.begin());
   EXPECT_TRUE(WorldActions::ChoiceFor(0, draft, 0, &leader).refused);

@@ -161,9 +161,10 @@ void UIHeroAttr::OnHire(Sender, Event) {
   if (!hero) return;
   const Quote price = HeroCare::QuoteHire(*hero);
   if (const Refusal why = price.Why()) return UITextTip::Show(why);
-  UIHeroHire::Ask(
-      Over(), price,
-      YesAction(this, engine::Logged("OnHire", [this, id = hero->ID(), price] { Hire(id, price); })));
+  UIHeroHire::Ask(Over(), price,
+                  YesAction(this, engine::Logged("OnHire", [this, id = hero->ID(), price] {
+                              Hire(id, price);
+                            })));
 }
 
 void UIHeroAttr::Hire(int heroId, const Quote& agreed) {

@@ -59,7 +59,8 @@ void UIBigShop::BuyPack(int packId, const Quote& agreed) {
   switch (pack.payKind) {
     case PaidWith::kMoney: return BuyWithMoney(pack.id);
     case PaidWith::kDiamonds:
-      if (const Refusal why = StoreActions::BuyGoldWithDiamonds(pack, agreed)) return UITextTip::Show(why);
+      if (const Refusal why = StoreActions::BuyGoldWithDiamonds(pack, agreed))
+        return UITextTip::Show(why);
       return UITextTip::ShowTip(TextCode::PurchaseDone);
     case PaidWith::kFishCoins:
       if (const Refusal why = StoreActions::BuyWithFishCoins(pack, agreed)) {
