@@ -162,6 +162,14 @@ int decoderThreads() {
                         : static_cast<int>(std::thread::hardware_concurrency());
   return cores >= 8 ? 4 : 3;
 }
+// What the decoders have in hand for screens still to open, at most, before they start on another:
+// the pixels being made, and those made in the last 100 ms and not taken (what goes up between
+// frames is taken within a frame or two; what waits for a screen's first drawing holds nothing
+// up). Decoded all at once as the pointer came to the square's button, its sixteen figure sheets
+// held 22-41 MB of pixels beside the textures made for them and the town's 70 MB: 324-335 MB
+// resident.
+constexpr std::size_t kPixelsInHandAtMost = 16u << 20;
+constexpr std::uint32_t kPixelsInHandMilliseconds = 100;
 // Pixels decoded ahead that no drawing took in this long are let go.
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
@@ -603,6 +611,14 @@ class AheadDecoder {
     changed_.notify_one();
   }
 
+  // For the heap's log: the pixels made and not yet taken.
+  std::size_t bytesDone() {
+    std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const auto& [key, decoded] : done_) bytes += decoded.prepared.pixels.colors.size() * 4;
+    return bytes;
+  }
+
   // Whether the pixels at this reduction are waiting for a decoder, being made, or made and not
   // yet taken.
   bool asked(const std::string& path, int reduction) {
@@ -652,9 +668,30 @@ class AheadDecoder {
   }
 
   // A job whose file no other decoder is working on: one that is makes this size too.
+  // One for a screen still to open waits while the pixels being made and those made in the last
+  // moments and not yet taken add up to kPixelsInHandAtMost: they go up one by one between frames,
+  // and the textures they go into are made as they come.
   std::deque<Job>::iterator runnable() {
-    return std::ranges::find_if(queue_,
-                                [&](const Job& job) { return !reading_.contains(job.path); });
+    const bool room = pixelsInHand() < kPixelsInHandAtMost;
+    return std::ranges::find_if(queue_, [&](const Job& job) {
+      return !reading_.contains(job.path) && (room || job.drawnNow);
+    });
+  }
+
+  // Under the lock.
+  std::size_t pixelsInHand() const {
+    std::size_t bytes = 0;
+    const std::uint32_t now = SDL_GetTicks();
+    for (const std::string& key : running_) {
+      if (const auto size = sizes_.find(key); size != sizes_.end()) bytes += size->second;
+    }
+    for (const auto& [key, decoded] : done_) {
+      if (static_cast<std::int32_t>(now - decoded.when) > std::int32_t{kPixelsInHandMilliseconds}) {
+        continue;
+      }
+      if (const auto size = sizes_.find(key); size != sizes_.end()) bytes += size->second;
+    }
+    return bytes;
   }
 
   // Under the lock. The pixels of a finer size of the file than this, decoded and not yet taken,
@@ -674,13 +711,23 @@ class AheadDecoder {
     PreparedPixels prepared = std::move(found->second.prepared);
     done_.erase(found);
     release(key);
+    // A decoder waiting for room may go on.
+    changed_.notify_all();
     return prepared;
   }
 
   void work() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [&] { return runnable() != queue_.end() || trimWanted_; });
+      const auto workToDo = [&] { return runnable() != queue_.end() || trimWanted_; };
+      // Jobs waiting for room are looked at again as the pixels in hand age.
+      while (!workToDo()) {
+        if (queue_.empty()) {
+          changed_.wait(lock);
+        } else {
+          changed_.wait_for(lock, std::chrono::milliseconds(kPixelsInHandMilliseconds));
+        }
+      }
       if (runnable() == queue_.end()) {
         const std::uint32_t since = SDL_GetTicks() - trimmed_;
         if (!trimNow_ && since < kTrimEveryMilliseconds &&
@@ -795,12 +842,16 @@ class AheadDecoder {
 std::atomic<std::size_t> loggedUp{0}, loggedKeptUp{0}, loggedCopiesGone{0}, loggedKeptUndrawn{0},
     loggedKeptWholeUndrawn{0};
 
-// With BRACKENHOLT_HEAP_LOG set to a file, for measuring: every second, the heap as glibc counts it
-// (in use, free, the free top), the pictures up and kept up, and what is resident, in KB.
+// With BRACKENHOLT_HEAP_LOG set to a file, for measuring: every second (every
+// BRACKENHOLT_HEAP_LOG_MS milliseconds, if set), the heap as glibc counts it (in use, free, the
+// free top), the pictures up and kept up, the pixels decoded and not yet taken, and what is
+// resident, in KB. A peak that lasts 20 ms needs the shorter period to be seen.
 void logHeapEverySecond(const std::string& path) {
-  std::thread([path] {
+  const char* every = std::getenv("BRACKENHOLT_HEAP_LOG_MS");
+  const int period = every ? std::clamp(std::atoi(every), 1, 60000) : 1000;
+  std::thread([path, period] {
     for (;;) {
-      std::this_thread::sleep_for(std::chrono::seconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(period));
       const struct mallinfo2 heap = mallinfo2();
       std::string resident;
       std::ifstream status("/proc/self/status");
@@ -810,11 +861,12 @@ void logHeapEverySecond(const std::string& path) {
       if (FILE* file = std::fopen(path.c_str(), "a")) {
         std::fprintf(file,
                      "%u heap %zu in use %zu free %zu top %zu pictures up %zu kept %zu copies gone "
-                     "%zu kept never drawn %zu whole not drawn %zu%s\n",
+                     "%zu kept never drawn %zu whole not drawn %zu decoded %zu%s\n",
                      SDL_GetTicks(), heap.arena >> 10, heap.uordblks >> 10, heap.fordblks >> 10,
                      heap.keepcost >> 10, loggedUp.load(), loggedKeptUp.load(),
                      loggedCopiesGone.load(), loggedKeptUndrawn.load(),
-                     loggedKeptWholeUndrawn.load(), resident.c_str());
+                     loggedKeptWholeUndrawn.load(), forever<AheadDecoder>().bytesDone() >> 10,
+                     resident.c_str());
         std::fclose(file);
       }
     }
@@ -1254,11 +1306,17 @@ void Texture::uploadRevealed(SDL_Renderer* renderer,
     missing.emplace_back(texture, reduction);
     if (!texture->staged_[reduction]) {
       const std::size_t bytes = texture->bytes() >> (2 * reduction);
+      // A large one's texture is made first, on its warmed storage, and only then are its pixels
+      // decoded: handed over together, its pixels, the warmed block and then its texture were all
+      // up at once while the screen on top still held its own, 57 MB for the town's bgitem beneath
+      // the square, whose close took the game to 336 MB.
+      if (bytes >= kLetGoSoonFrom && !texture->madeEarly_[reduction] &&
+          !decoder.asked(texture->path_, reduction)) {
+        forever<Warmer>().warm(texture, bytes);
+        continue;
+      }
       decoder.want(texture->path_, reduction, bytes, false);
       revealing.asked.push_back(texture->path_);
-      if (bytes >= kLetGoSoonFrom && !texture->madeEarly_[reduction]) {
-        forever<Warmer>().warm(texture, bytes);
-      }
     }
   }
   for (const auto& [texture, reduction] : missing) {
@@ -1273,7 +1331,13 @@ void Texture::uploadRevealed(SDL_Renderer* renderer,
           continue;
         }
         texture->makeEarly(renderer, reduction, deadline);
-        if (texture->madeEarly_[reduction]) texture->lastUsed_ = now;
+        if (texture->madeEarly_[reduction]) {
+          texture->lastUsed_ = now;
+          if (!decoder.asked(texture->path_, reduction)) {
+            decoder.want(texture->path_, reduction, texture->bytes() >> (2 * reduction), false);
+            revealing.asked.push_back(texture->path_);
+          }
+        }
         continue;
       }
       std::erase(revealing.asked, texture->path_);

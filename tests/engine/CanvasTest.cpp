@@ -1072,6 +1072,35 @@ TEST(Canvas, AClosedScreensBackdropIsLetGoSoonAndItsMemoryGivenBackAtOnce) {
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
 }
 
+// The decoders making pictures for a screen still to open stop once the pixels in their hands, made
+// and not yet taken, add up to 16 MB, and go on as those age past 100 ms: read ahead all at once,
+// the square's sixteen figure sheets held 22-41 MB of pixels beside the textures made for them.
+TEST(Canvas, DecodersForAScreenStillToOpenHoldFewPixelsAtOnce) {
+  constexpr int kSide = 1254;  // 6 MB each
+  constexpr int kPictures = 8;
+  TempFolder folder;
+  std::vector<std::unique_ptr<Texture>> pictures;
+  for (const std::string& name : writePatterns(folder, "sheet", kSide, kPictures)) {
+    pictures.push_back(std::make_unique<Texture>(folder / name));
+    ASSERT_TRUE(pictures.back()->refill(folder / name));
+  }
+  ASSERT_EQ(pictures.size(), std::size_t{kPictures});
+  const std::uint64_t before = Texture::filesDecoded();
+  const std::uint32_t asked = SDL_GetTicks();
+  for (const auto& picture : pictures) picture->decodeAhead();
+  SDL_Delay(80);
+  const std::uint64_t early = Texture::filesDecoded() - before;
+  // Three are in hand at 18 MB; the fourth waits for the others to age.
+  if (SDL_GetTicks() - asked < 95) {
+    EXPECT_LE(early, 3u) << "decoded all at once";
+  }
+  for (int wait = 0; wait < 600 && Texture::filesDecoded() - before < kPictures; ++wait) {
+    SDL_Delay(10);
+  }
+  EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures}) << "never went on";
+  TextureCache::instance().forget();
+}
+
 // Pixels decoded ahead are kept for their drawing when the clock the caller read to let old ones go
 // is older than their decoding: a frame's end reads it while the decoders work on.
 TEST(Canvas, PixelsDecodedAfterTheClockWasReadAreNotLetGoAsOld) {
@@ -1811,11 +1840,14 @@ TEST(Canvas, WhatAClosingShowsComesUpWhileThePointerRestsOnItsCloseButton) {
     canvas.draw(icon, {}, {kSide / 2, 0, 600, 600});
     if (withTop) canvas.draw(top, {}, whole);
   };
-  // Frames as the window runs them, until the picture is up or `count` have gone.
-  const auto frames = [&](bool withTop, int count, const Texture* until) {
+  // Frames as the window runs them, until the picture is up or `count` have gone; `each` looks on
+  // after each.
+  const auto frames = [&](bool withTop, int count, const Texture* until,
+                          const std::function<void()>& each = {}) {
     for (int frame = 0; frame < count && !(until && until->uploaded(0)); ++frame) {
       target.paint([&](Canvas& canvas) { draw(canvas, withTop); });
       target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      if (each) each();
       SDL_Delay(5);
     }
   };
@@ -1845,7 +1877,14 @@ TEST(Canvas, WhatAClosingShowsComesUpWhileThePointerRestsOnItsCloseButton) {
   frames(false, 20, nullptr);
   EXPECT_FALSE(ground.uploaded()) << "brought up with the pointer elsewhere";
   TextureCache::instance().readyRevealed();
-  frames(false, 400, &ground);
+  // Its texture is made on its warmed storage before its pixels are decoded, so that the pixels,
+  // the warmed block and the texture are never all held at once.
+  bool made = false, decodedFirst = false;
+  frames(false, 400, &ground, [&] {
+    made = made || ground.madeEarly(0);
+    decodedFirst = decodedFirst || (!made && !ground.untouched());
+  });
+  EXPECT_FALSE(decodedFirst) << "handed to the decoders before its texture was made";
   EXPECT_TRUE(ground.uploaded(0)) << "a large picture the close shows not brought up";
   TextureCache::instance().letPointerGo();
   EXPECT_TRUE(waitsForNothing([&](Canvas& canvas) {
