@@ -17,6 +17,7 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
 #include "Classes/FSM/TeamRecall.h"
+#include "Classes/FSM/TeamWages.h"
 #include "Classes/Services/TownClassHelper.h"
 #include "Classes/Util/Calendar.h"
 #include "Classes/Util/UserData.h"
@@ -164,11 +165,26 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
   return {};
 }
 
-Refusal RecallTeam(int heroId, Expedition expedition) {
+Quote QuoteRecall(int heroId) {
+  const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
+  if (!hero) return Quote::Refused(Refusal::Quietly());
+  return DataManager::Instance().Checked(
+      Quote::Of(Currency::kGold, Helper::CalTeamNeedCoin(hero->leaderId)),
+      Refusal::Because(TextCode::RecallLacksGold));
+}
+
+Refusal RecallTeam(int heroId, Expedition expedition, const Quote& shown) {
   Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
-  if (!hero || !Recall(*hero, expedition == Expedition::kBreakOff, false)) {
+  if (!hero) return Refusal::Quietly();
+  const bool breakOff = expedition == Expedition::kBreakOff;
+  // Asking about an expedition costs nothing, and a team at home has nothing to pay for.
+  if ((!breakOff && hero->IsOnExpedition()) || !IsTeamOut(*hero)) {
+    Recall(*hero, breakOff, false);
     return Refusal::Quietly();
   }
+  if (const Refusal why = Confirm(QuoteRecall(heroId), shown)) return why;
+  // The team pays the same fee itself.
+  if (!Recall(*hero, breakOff, false)) return Refusal::Quietly();
   DataManager::Instance().Save();
   return {};
 }

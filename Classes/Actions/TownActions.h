@@ -95,9 +95,13 @@ Refusal ClaimTimedReward(const TimedReward& reward, std::int64_t now, int& paid)
 // Whether a team away on an expedition is called back too. Breaking one off wants the player's
 // yes, which the town asks for itself.
 enum class Expedition { kAskFirst, kBreakOff };
-// Calls the adventurer's team home from a battle or an expedition, paying the fee, and saves.
-// Refused quietly when the team is home, the gold is short, or the question was only asked.
-Refusal RecallTeam(int heroId, Expedition expedition);
+// The recall fee of the adventurer's team, in gold; refused with RecallLacksGold when the gold is
+// short, and quietly for an adventurer who is gone.
+Quote QuoteRecall(int heroId);
+// Calls the adventurer's team home from a battle or an expedition, paying the quoted fee, and
+// saves. Refused quietly when the team is home, the question was only asked, or the quote has
+// moved from `shown`, and for the quote's reason.
+Refusal RecallTeam(int heroId, Expedition expedition, const Quote& shown);
 
 // Ending an adventurer's wait now: the diamonds for its time left. `buyOff` is Hero::Revive for a
 // revival at the church, Hero::Rest for a night at the hotel. Refused with LackDiamonds when they

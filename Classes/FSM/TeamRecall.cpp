@@ -35,14 +35,19 @@ void SendHome(Hero* hero) {
 
 }  // namespace
 
+bool IsTeamOut(Hero& hero) {
+  const Hero* leader = hero.findLeader();
+  return leader && (leader->savedBattleState || IsOutOfTown(leader->Location()));
+}
+
 bool Recall(Hero& hero, bool force, bool free) {
   if (!force && hero.IsOnExpedition()) {
     TownView::Instance().ConfirmExpeditionRecall(hero.ID());
     return false;
   }
   // The team may have come home while the player was being asked; that must cost nothing.
+  if (!IsTeamOut(hero)) return false;
   Hero* leader = hero.findLeader();
-  if (!leader || (!leader->savedBattleState && !IsOutOfTown(leader->Location()))) return false;
 
   DataManager& town = DataManager::Instance();
   const int fee = free ? 0 : Helper::CalTeamNeedCoin(hero.leaderId);

@@ -584,19 +584,35 @@ TEST_F(TownActionsTest, ATeamIsCalledOffItsExpeditionOnlyOnceThePlayerSaysYes) {
     data.TeamSlots(0)[hero == &leader ? 0 : 1] = hero->ID();
     hero->hireTimer = Hero::kInPlayerTeam;
   }
-  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst,
+                                    TownActions::QuoteRecall(member.ID())),
             Refusal::Quietly())
       << "home already";
 
   Dispatch::OnExpedition(0, -11, kStartTime + 600);
   for (int i = 0; i < 10; ++i) loop.Tick(1);
   ASSERT_THAT(data.expeditions, testing::SizeIs(1));
-  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst),
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kAskFirst,
+                                    TownActions::QuoteRecall(member.ID())),
             Refusal::Quietly());
   EXPECT_EQ(view.askedAbout, member.ID());
   EXPECT_THAT(data.expeditions, testing::SizeIs(1));
 
-  ASSERT_FALSE(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff));
+  // The Yes pays the fee as it was quoted, or nothing.
+  const Quote fee = TownActions::QuoteRecall(member.ID());
+  ASSERT_FALSE(fee.IsFree());
+  const Quote dearer = Quote::Of(Currency::kGold, fee.Amount() + 1);
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff, dearer),
+            Refusal::Quietly());
+  const int gold = data.gold;
+  data.gold = fee.Amount() - 1;
+  EXPECT_EQ(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff, fee),
+            Refusal::Because(TextCode::RecallLacksGold));
+  EXPECT_THAT(data.expeditions, testing::SizeIs(1));
+  data.gold = gold;
+
+  ASSERT_FALSE(TownActions::RecallTeam(member.ID(), TownActions::Expedition::kBreakOff, fee));
+  EXPECT_EQ(data.gold, gold - fee.Amount());
   EXPECT_THAT(data.expeditions, testing::IsEmpty());
   Reload();
   EXPECT_THAT(data.expeditions, testing::IsEmpty());

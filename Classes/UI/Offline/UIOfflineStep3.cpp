@@ -16,7 +16,8 @@ void UIOfflineStep3::Ask(int heroId) {
 }
 
 void UIOfflineStep3::OnYes(Sender, Event) {
-  TownActions::RecallTeam(heroId_, TownActions::Expedition::kBreakOff);
+  TownActions::RecallTeam(heroId_, TownActions::Expedition::kBreakOff,
+                          TownActions::QuoteRecall(heroId_));
   engine::Events::instance().post(TownEvent::kRecallAnswered, heroId_);
   Close();
 }

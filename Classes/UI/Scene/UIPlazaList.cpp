@@ -150,11 +150,13 @@ void UIPlazaList::OnDelTeam(Sender, Event) {
   if (!hero) return ClosePlaza();
   // An expedition is not broken off without a question, whose Yes closes the plaza.
   const bool asks = hero->IsOnExpedition();
-  if (!TownActions::RecallTeam(hero->ID(), TownActions::Expedition::kAskFirst)) {
+  const Refusal why = TownActions::RecallTeam(hero->ID(), TownActions::Expedition::kAskFirst,
+                                              TownActions::QuoteRecall(hero->ID()));
+  if (!why) {
     ClosePlaza();
   } else if (!asks) {
     // Closing the plaza as if the team were called back would hide that the town cannot pay.
     ShowWhereabouts();
-    if (mDelTeam->isVisible()) UITextTip::ShowTip(TextCode::RecallLacksGold);
+    UITextTip::Show(why);
   }
 }
