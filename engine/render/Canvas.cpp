@@ -210,6 +210,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   drawCalls_ = 0;
   callsPainted_ = 0;
   pixelsGiven_ = 0.f;
+  pixelsBlended_ = 0.f;
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
@@ -1110,10 +1111,11 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
         const Vertex* corners = &frame_.vertices[vertex];
         const std::optional<Box> trim = trimOf(command, corners, *covers, vertex / 4);
         if (trim && trim->empty()) continue;
-        std::optional<Box> cover;
+        std::optional<Box> cover, inside;
         if (!trim) {
           cover = coverOver(corners, *covers, vertex / 4);
-          if (!cover) {
+          if (!cover) inside = opaqueInside(command, corners, static_cast<int>(mode));
+          if (!cover && !inside) {
             shown_.insert(shown_.end(), corners, corners + 4);
             continue;
           }
@@ -1131,9 +1133,24 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
                               static_cast<int>(trim->bottom - trim->top)};
           SDL_RenderSetClipRect(renderer_, &rect);
           cover = coverOver(corners, *covers, vertex / 4);
+          if (!cover) inside = opaqueInside(command, corners, static_cast<int>(mode));
         }
         if (cover) {
           paintAround(corners, *cover, texture, static_cast<int>(mode));
+        } else if (inside) {
+          // Where every texel it reads is opaque, blending changes nothing: painted there without,
+          // which the renderer does for less, and blended around it.
+          SDL_Rect within{};
+          const bool limited = SDL_RenderIsClipEnabled(renderer_);
+          SDL_RenderGetClipRect(renderer_, &within);
+          const SDL_Rect rect{static_cast<int>(inside->left), static_cast<int>(inside->top),
+                              static_cast<int>(inside->right - inside->left),
+                              static_cast<int>(inside->bottom - inside->top)};
+          SDL_RenderSetClipRect(renderer_, &rect);
+          shown_.assign(corners, corners + 4);
+          drawRuns(gatherRun(0, texture, SDL_BLENDMODE_NONE));
+          SDL_RenderSetClipRect(renderer_, limited ? &within : nullptr);
+          paintAround(corners, *inside, texture, static_cast<int>(mode));
         } else {
           shown_.assign(corners, corners + 4);
           drawRuns(gatherRun(0, texture, static_cast<int>(mode)));
@@ -1272,6 +1289,33 @@ std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* 
   if (box.empty()) return Box{};
   if (reach.area() - box.area() < std::max(kLeastCut, reach.area() / 8)) return std::nullopt;
   return box;
+}
+
+// The part of a large quad, blended as it is, within the clip in force, where every texel that it
+// reads is opaque, on whole pixels: worth painting there without blending where it is much of the
+// quad, as the opaque body of a road or a hillside is.
+std::optional<Canvas::Box> Canvas::opaqueInside(const Command& command, const Vertex* corners,
+                                                int mode) const {
+  constexpr float kLeastCut = 128.f * 128.f;
+  if (mode != SDL_BLENDMODE_BLEND || !command.batch.texture || !upright(corners) ||
+      !std::all_of(corners, corners + 4, [](const Vertex& v) { return v.color.a == 255; })) {
+    return std::nullopt;
+  }
+  SDL_Rect clip{};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_RenderGetClipRect(renderer_, &clip);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+  }
+  const Box seen = boxOf(corners).intersection(
+      {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
+       static_cast<float>(clip.y + clip.h)});
+  if (seen.empty() || seen.area() < kLeastCut) return std::nullopt;
+  const Box cover = interiorCover(command, corners, seen);
+  const Box inner{std::ceil(cover.left), std::ceil(cover.top), std::floor(cover.right),
+                  std::floor(cover.bottom)};
+  if (inner.empty() || inner.area() < std::max(kLeastCut, seen.area() / 3)) return std::nullopt;
+  return inner;
 }
 
 // Paints the quad alone, each band of its box around the cover in turn, within the clip in force.
@@ -1424,6 +1468,7 @@ void Canvas::drawRuns(int runs) {
     for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
       if (const Box box = boxOf(&shown_[quad]).intersection(within); !box.empty()) {
         pixelsGiven_ += box.area();
+        if (mode != SDL_BLENDMODE_NONE) pixelsBlended_ += box.area();
       }
     }
     std::swap(shown_, run.vertices);

@@ -143,6 +143,8 @@ class Canvas {
   // How many pixels the renderer was given to paint since the frame began: each quad's box within
   // the clip it was painted under, and each copy of a picture of the target.
   float pixelsGiven() const { return pixelsGiven_; }
+  // Of those, how many it was given to blend.
+  float pixelsBlended() const { return pixelsBlended_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
@@ -257,6 +259,7 @@ class Canvas {
   void paintCommands(int from, int to, const std::vector<bool>& hidden,
                      const Covers* covers = nullptr);
   std::optional<Box> coverOver(const Vertex* corners, const Covers& covers, int quad) const;
+  std::optional<Box> opaqueInside(const Command& command, const Vertex* corners, int mode) const;
   std::optional<Box> trimOf(const Command& command, const Vertex* corners, const Covers& covers,
                             int quad) const;
   void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode);
@@ -378,6 +381,7 @@ class Canvas {
   int drawCalls_ = 0;
   int callsPainted_ = 0;
   float pixelsGiven_ = 0.f;
+  float pixelsBlended_ = 0.f;
   std::function<void()> handOn_;
   // How many times this frame has handed its painting on early, and how many pixels it has painted.
   int handedEarly_ = 0;

@@ -1179,8 +1179,9 @@ TEST(Canvas, PixelsOfALargePictureUpAreGivenBackAtOnce) {
     for (int frames = 0; frames < 300 && !picture.uploaded(0); ++frames) {
       // At its whole size, not a halved copy.
       const Size size = picture.pixelSize();
-      written.target.paint(
-          [&](Canvas& canvas) { canvas.draw(picture, {}, {0, 0, size.width, size.height}); });
+      written.target.paint([&](Canvas& canvas) {
+        canvas.draw(picture, {}, {0, 0, size.width, size.height});
+      });
       written.between();
       SDL_Delay(5);
     }
@@ -1203,9 +1204,9 @@ TEST(Canvas, PixelsOfALargePictureUpAreGivenBackAtOnce) {
 }
 
 // A picture that no node holds any longer, only the cache, belongs to a screen that has closed, as
-// the square's figure sheets do once it closes: from a megabyte and a half it is let go in the first
-// frame that does not have it, before what the close shows comes up beside it. One that a node
-// still holds, and a small one, keep their 3 s.
+// the square's figure sheets do once it closes: from a megabyte and a half it is let go in the
+// first frame that does not have it, before what the close shows comes up beside it. One that a
+// node still holds, and a small one, keep their 3 s.
 TEST(Canvas, APictureNothingButTheCacheHoldsIsLetGoInTheFirstFrameWithoutIt) {
   FramesBesideWrittenPictures written("unheld", 0);
   std::vector<std::string> names = writePatterns(written.folder, "sheet", 700, 2);
@@ -2566,6 +2567,59 @@ TEST(Canvas, ALargeQuadIsPaintedOnlyWhereItShowsAndIsNotPaintedOverWithTheSamePi
         const std::size_t at = static_cast<std::size_t>(y) * kSide + x;
         if (y < each.groundAlone) wrong += pixels[at] != groundAlone[at];
         if (y >= each.roadFrom) wrong += pixels[at] != underRoad[at];
+      }
+    }
+    EXPECT_EQ(wrong, 0) << each.what;
+  }
+}
+
+// Where every texel that a large quad reads is opaque, it is painted without blending, which
+// changes nothing there: the road's body, blended only at its see-through top and its edges, with
+// the pixels of the frame painted before its picture was known. Translucent art is blended whole.
+TEST(Canvas, TheOpaqueBodyOfAPictureWithSeeThroughEdgesIsPaintedWithoutBlendingWithTheSamePixels) {
+  constexpr int kSide = 256;
+  constexpr float kScreen = kSide * kSide;
+  const auto road = [](std::uint8_t alpha) {
+    Pixels pixels{16, 16, {}};
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        pixels.colors.push_back(
+            {static_cast<std::uint8_t>(x * 15), static_cast<std::uint8_t>(y * 15),
+             static_cast<std::uint8_t>((x * 7 + y * 11) % 256), y < 2 ? std::uint8_t{0} : alpha});
+      }
+    }
+    return pixels;
+  };
+  Pixels opaque{8, 8, {}};
+  for (int i = 0; i < 64; ++i)
+    opaque.colors.push_back({static_cast<std::uint8_t>(i * 4), 90, 30, 255});
+  struct Case {
+    const char* what;
+    std::uint8_t alpha;
+    float mostBlended;
+  };
+  // The see-through rows are an eighth of the window; a texel and a pixel more of each edge blend.
+  const Case cases[] = {{"an opaque body", 255, 0.25f}, {"a translucent body", 200, 1.f}};
+  for (const Case& each : cases) {
+    Texture ground(opaque, 1.f), body(road(each.alpha), 1.f);
+    const auto frame = [&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(body, {}, {0, 0, kSide, kSide});
+    };
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> unknown = target.paint(frame);
+    const std::vector<std::uint32_t> known = target.paint([&](Canvas& canvas) {
+      canvas.draw(body, {}, {0, 0, 32, 32});
+      frame(canvas);
+    });
+    EXPECT_LE(target.canvas->pixelsBlended(), each.mostBlended * kScreen) << each.what;
+    EXPECT_GE(target.canvas->pixelsBlended(), 0.1f * kScreen) << each.what;
+    int wrong = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 32; x < kSide; ++x) {
+        wrong += unknown[static_cast<std::size_t>(y) * kSide + x] !=
+                 known[static_cast<std::size_t>(y) * kSide + x];
       }
     }
     EXPECT_EQ(wrong, 0) << each.what;
