@@ -29,6 +29,7 @@ int Quote::Amount(Currency currency) const {
 }
 
 Refusal Confirm(const Quote& now, const Quote& shown) {
+  // Mends a Yes that paid another price than its question showed: the action was priced afresh.
   if (now.Costs() != shown.Costs()) return Refusal::Quietly();
   return now.Why();
 }
