@@ -70,6 +70,15 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
 }
 
+void Canvas::letGoOfPictures() {
+  for (SDL_Texture** picture : {&layer_, &asideLayer_, &whole_}) {
+    if (*picture) SDL_DestroyTexture(std::exchange(*picture, nullptr));
+  }
+  layerFrame_ = {};
+  asideFrame_ = {};
+  wholeHolds_ = false;
+}
+
 // The OpenGL renderers draw into a texture upside down to the window, and the rasteriser breaks
 // the tie of a level edge lying exactly on pixel centres (a gauge's, at rows 41.5 and 46.5)
 // towards the other row there. Turning the picture over does not help: the quads' points then
@@ -251,7 +260,7 @@ bool Canvas::end() {
   for (const Command& command : frame_.commands) {
     if (!command.batch.texture) continue;
     command.batch.texture->markDrawn(command.batch.reduction);
-    if (shownSerials_.contains(command.batch.serial)) {
+    if (keptPicture_ || shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);
     } else {
       command.batch.texture->markBeneath(now);
@@ -391,7 +400,8 @@ void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   paintingOn_ = false;
-  Texture::framePainted();
+  // A kept picture is painted within the window's frame, which counts itself.
+  if (!keptPicture_) Texture::framePainted();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       (paintOverLayer(width, height) || paintDamage(width, height))) {
@@ -429,7 +439,7 @@ int Canvas::startWhole(bool onlyIfUp) {
   } else {
     // A layer that no backdrop covered goes aside, in place of the one there, and the screens
     // that cover it make theirs in the other texture.
-    if (!layerFrame_.commands.empty() && !layerCovered_) swapLayers();
+    if (!layerFrame_.commands.empty() && !layerCovered_ && !keptPicture_) swapLayers();
     layerFrame_ = {};
     if (still > 0 && makeLayer(still)) from = still;
   }
@@ -846,13 +856,15 @@ bool Canvas::makeLayer(int commands) {
   // Begun as the target was: cleared to the colour it was cleared to.
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  // Back to the target after, which is not the window's own where a KeptPicture paints.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
   SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderClear(renderer_);
   paintCommands(0, commands);
   layerSerials_ = shownSerials_;
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
   holdInLayer(commands, hidden);
@@ -944,6 +956,8 @@ bool Canvas::patchLayer() {
 
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  // Back to the target after, which is not the window's own where a KeptPicture paints.
+  SDL_Texture* painting = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
   for (const Box& box : boxes) {
     // Only the quads that reach into the box are given to the renderer: each call costs it a copy
@@ -979,7 +993,7 @@ bool Canvas::patchLayer() {
       break;
     }
   }
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, painting);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
 
   holdInLayer(count, hidden);
@@ -1648,7 +1662,8 @@ bool Canvas::paintDamage(int width, int height) {
     return true;
   }
   const int count = static_cast<int>(frame_.commands.size());
-  if (firstLevelEdgeOnCentres(count) < count) return false;
+  // A kept picture that does not hold its last frame yet is painted whole, in itself.
+  if (keptPicture_ || firstLevelEdgeOnCentres(count) < count) return false;
   if (whole_ && (wholeSize_[0] != width || wholeSize_[1] != height)) {
     SDL_DestroyTexture(std::exchange(whole_, nullptr));
     wholeHolds_ = false;
@@ -1662,12 +1677,14 @@ bool Canvas::paintDamage(int width, int height) {
   }
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
   SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  // Back to the target after, which is not the window's own where a KeptPicture paints.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, whole_) != 0) return false;
   paintedInPart_ = wholeHolds_;
   paintBoxes(wholeHolds_ ? damage
                          : std::vector{Box{0.f, 0.f, static_cast<float>(width),
                                            static_cast<float>(height)}});
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, target);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
   SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);

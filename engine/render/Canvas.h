@@ -113,6 +113,21 @@ class Canvas {
   // were there, so that the next frame is painted again only where something moved visibly
   // (holdStillQuads). A window on the screen wants it; a screenshot wants every quad where it is.
   void setHoldStill(bool hold) { holdStill_ = hold; }
+  bool holdsStill() const { return holdStill_; }
+
+  // For a canvas that paints into a picture of its own, which keeps its pixels from one paint to
+  // the next (a KeptPicture's): its target always holds the last frame painted, so nothing is
+  // read back or painted into a picture of the whole, and its still layer is painted again in
+  // place rather than set aside. Every picture of its frames stays in use while they are shown
+  // through that picture, painted again or not.
+  void paintIntoKeptPicture() {
+    keptPicture_ = true;
+    kept_ = Kept::Yes;
+  }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Destroys the pictures of its own that it keeps on the renderer (its still layers and its
+  // picture of the whole), for a canvas that goes while the renderer stays.
+  void letGoOfPictures();
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.
@@ -292,6 +307,7 @@ class Canvas {
 
   SDL_Renderer* renderer_;
   bool holdStill_ = false;
+  bool keptPicture_ = false;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

@@ -932,6 +932,12 @@ Texture::Texture(Pixels pixels, float density)
 Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
     : make_(std::move(make)), pixelSize_(pixelSize), density_(density) {}
 
+Texture::Texture(SDL_Texture* painted, Size pixelSize)
+    : pixelSize_(pixelSize), opaque_(true), keptUp_(true) {
+  uploaded_[0] = painted;
+  forever<UploadedTextures>().insert(this);
+}
+
 Pixels Texture::ownPixels() const {
   // Kept once drawn, every text a screen had shown stayed in memory after it closed: 11 MB after a
   // visit of every screen.

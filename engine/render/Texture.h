@@ -74,6 +74,9 @@ class Texture {
   // a screen that opens with many new texts has the renderer start on its first pictures while
   // the texts are still being drawn.
   Texture(Size pixelSize, float density, std::function<Pixels()> make);
+  // A picture that the renderer paints into itself, as a KeptPicture's: up from the start, opaque,
+  // never let go for idleness, and destroyed with this object or with the renderer's pictures.
+  Texture(SDL_Texture* painted, Size pixelSize);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -81,6 +84,9 @@ class Texture {
   // Takes size, density and insets from another file, so that everything showing this texture
   // shows that file from now on. False, with nothing changed, when it is not a PNG.
   bool refill(const std::string& path);
+
+  // Its pixels were painted anew, in place: a frame that shows it now differs from one before.
+  void repainted() { serial_ = nextSerial(); }
 
   const std::string& path() const { return path_; }
   // Different for every texture made and every refill, so that a frame can tell pictures apart.

@@ -1,0 +1,128 @@
+#include "engine/render/KeptPicture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// Within a 256th of a pixel, well under what the rasteriser tells apart.
+constexpr float kOnACorner = 1.f / 256.f;
+
+bool within(const Rect& inner, const Rect& outer) {
+  return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+         inner.bottom() >= outer.bottom() && inner.top() <= outer.top();
+}
+
+Rect hull(const Rect& one, const Rect& other) {
+  const float left = std::min(one.left(), other.left());
+  const float bottom = std::min(one.bottom(), other.bottom());
+  return {left, bottom, std::max(one.right(), other.right()) - left,
+          std::max(one.top(), other.top()) - bottom};
+}
+
+}  // namespace
+
+void KeptPicture::letGo() {
+  if (canvas_) canvas_->letGoOfPictures();
+  canvas_.reset();
+  picture_.reset();
+}
+
+bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& bounds, Vec2 move) {
+  // A quarter of the view each way: a hand's drag across much of the window stays within it.
+  const Size margin = view.size * 0.25f;
+  const Rect around{view.origin - Vec2{margin.width, margin.height},
+                    {view.size.width + 2 * margin.width, view.size.height + 2 * margin.height}};
+  // Nothing past the branch's bounds but what the view itself shows.
+  const Rect wanted = around.intersection(hull(bounds, view));
+  const float perPoint = canvas.pixelsPerPoint();
+  if (wanted.size.width <= 0.f || wanted.size.height <= 0.f || perPoint <= 0.f) return false;
+  // Its bottom left corner on a pixel's corner where it is drawn, at or past the one wanted, so
+  // that the picture is copied pixel for pixel.
+  Vec2 corner = canvas.snap(wanted.origin + move) - move;
+  if (corner.x > wanted.left()) corner.x -= 1.f / perPoint;
+  if (corner.y > wanted.bottom()) corner.y -= 1.f / perPoint;
+  const int width =
+      static_cast<int>(std::ceil((wanted.right() - corner.x) * perPoint - kOnACorner));
+  const int height = static_cast<int>(std::ceil((wanted.top() - corner.y) * perPoint - kOnACorner));
+  SDL_Renderer* renderer = canvas.renderer();
+  if (!picture_ ||
+      picture_->pixelSize() != Size(static_cast<float>(width), static_cast<float>(height))) {
+    letGo();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    picture_ = std::make_unique<Texture>(
+        texture, Size(static_cast<float>(width), static_cast<float>(height)));
+    canvas_ = std::make_unique<Canvas>(renderer);
+    canvas_->paintIntoKeptPicture();
+  }
+  // Whatever the picture held, it is painted whole for its new place.
+  canvas_->targetLost();
+  canvas_->setHoldStill(canvas.holdsStill());
+  area_ = {corner, {static_cast<float>(width) / perPoint, static_cast<float>(height) / perPoint}};
+  pixelsPerPoint_ = perPoint;
+  fresh_ = true;
+  return true;
+}
+
+bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
+                       const std::function<void(Canvas&, const Pen&)>& branch) {
+  const Transform& placed = pen.transform;
+  // Drawn over what the window is cleared to, as the picture is painted, and copied as it is.
+  const bool copied = pen.tint.a == 255 && pen.blend == Blend::Normal;
+  if (!canvas.renderer() || placed.b != 0.f || placed.c != 0.f || !copied) {
+    letGo();
+    return false;
+  }
+  const Vec2 move{placed.tx, placed.ty};
+  Pen unmoved = pen;
+  unmoved.transform.tx = unmoved.transform.ty = 0.f;
+  const Rect clip = canvas.clip();
+  const Rect view{clip.origin - move, clip.size};
+  const auto onACorner = [&] {
+    const Vec2 corner = area_.origin + move;
+    const Vec2 off = canvas.snap(corner) - corner;
+    return std::abs(off.x) * pixelsPerPoint_ < kOnACorner &&
+           std::abs(off.y) * pixelsPerPoint_ < kOnACorner;
+  };
+  const bool holds = picture_ && picture_->uploaded(0) &&
+                     canvas.pixelsPerPoint() == pixelsPerPoint_ && within(view, area_) &&
+                     onACorner();
+  if (!holds && !placeAround(canvas, view, unmoved.transform.apply(bounds), move)) {
+    letGo();
+    return false;
+  }
+
+  const Size pixels = picture_->pixelSize();
+  canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
+  branch(*canvas_, unmoved);
+  if (canvas_->end() || fresh_) {
+    SDL_Renderer* renderer = canvas.renderer();
+    // Painted now, between the window's frame written down and painted, into the picture alone.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_GetRenderDrawColor(renderer, &red, &green, &blue, &alpha);
+    if (SDL_SetRenderTarget(renderer, picture_->upload(renderer, 0)) != 0) {
+      letGo();
+      return false;
+    }
+    canvas_->paint();
+    if (!canvas_->paintedInPart()) ++paintedWhole_;
+    SDL_SetRenderTarget(renderer, target);
+    SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
+    SDL_SetRenderDrawBlendMode(renderer, mode);
+    picture_->repainted();
+    fresh_ = false;
+  }
+  canvas.draw(*picture_, {Transform{}, pen.tint, Blend::Normal}, {area_.origin + move, area_.size});
+  return true;
+}
+
+}  // namespace engine

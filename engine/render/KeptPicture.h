@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/base/Geometry.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A branch that a hand moves about whole, as the town's map is dragged, painted into a picture of
+// its own somewhat larger than the window and drawn from there at its place. A frame that only
+// moves it copies the picture, one screen of pixels, where drawing the branch itself paints every
+// layer of it again; what moves within the branch is painted into the picture where it moved, as
+// a window paints what changed. The picture is painted whole again when the window's view leaves
+// it, or the branch moves by other than whole pixels.
+class KeptPicture {
+ public:
+  // Draws the branch with `pen` through the picture. `branch` draws it with the pen it is handed,
+  // which is `pen` without its move; `bounds` is where it draws anything, in its own points. False,
+  // with nothing drawn, where there is no picture to be had (a canvas without a renderer, a
+  // turned branch): the branch is then to be drawn as ever.
+  bool draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
+            const std::function<void(Canvas&, const Pen&)>& branch);
+  // Lets go of the picture and of what painted it.
+  void letGo();
+  ~KeptPicture() { letGo(); }
+  bool holds() const { return picture_ != nullptr; }
+  // How often the picture has been painted whole, for the tests.
+  int paintedWhole() const { return paintedWhole_; }
+
+ private:
+  // Chooses what the picture holds around the view, in the branch's unmoved points, a margin
+  // each way, and makes a picture of its size. False when none can be made.
+  bool placeAround(Canvas& canvas, const Rect& view, const Rect& bounds, Vec2 move);
+
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<Texture> picture_;
+  // What the picture holds, in the branch's unmoved points, and how many pixels make a point there.
+  Rect area_;
+  float pixelsPerPoint_ = 0.f;
+  // Placed anew, and not painted there yet.
+  bool fresh_ = false;
+  int paintedWhole_ = 0;
+};
+
+}  // namespace engine

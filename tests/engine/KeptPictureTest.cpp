@@ -1,0 +1,173 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/KeptPicture.h"
+
+using namespace engine;
+
+namespace {
+
+// A picture of one opacity whose colours change from texel to texel, so that a copy off by a pixel
+// shows.
+Pixels patterned(int width, int height, std::uint8_t alpha, int seed) {
+  Pixels pixels{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto step = static_cast<std::uint8_t>(x * 37 + y * 11 + seed);
+      pixels.colors.push_back({step, static_cast<std::uint8_t>(255 - step),
+                               static_cast<std::uint8_t>(y * 5 + seed), alpha});
+    }
+  }
+  return pixels;
+}
+
+// A window of SDL's offscreen driver, drawn through its OpenGL renderer as the game's window is,
+// painted a frame at a time as a window paints them; or afresh, by a canvas that has painted
+// nothing before.
+struct Window {
+  Window(int width, int height) : width(width), height(height) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer) canvas.emplace(renderer);
+  }
+  ~Window() {
+    canvas.reset();
+    Texture::releaseAll();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw, bool afresh = false) {
+    Canvas fresh(renderer);
+    Canvas& painting = afresh ? fresh : *canvas;
+    SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
+    const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    painting.begin(whole, whole);
+    draw(painting);
+    painting.end();
+    painting.paint();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    SDL_RenderPresent(renderer);
+    painting.presented();
+    return pixels;
+  }
+  int width, height;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::optional<Canvas> canvas;
+};
+
+// The pictures of a town, one set for each renderer.
+struct Town {
+  Texture ground{patterned(400, 300, 255, 3), 1.f};
+  Texture fields{patterned(400, 300, 160, 70), 1.f};
+  Texture house{patterned(40, 30, 200, 9), 1.f};
+  Texture walker{patterned(6, 10, 255, 21), 1.f};
+  Texture cloud{patterned(90, 40, 120, 40), 1.f};
+};
+
+}  // namespace
+
+// A branch moved about by a hand, drawn through its kept picture, shows the pixels it shows drawn
+// as ever: moved within the picture's margin, moved past it, by part of a pixel, and with walkers
+// moving within it and a cloud over it. The picture is painted whole only where the move left it
+// or did not fall on whole pixels, or much of it changed.
+TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
+  constexpr int kWidth = 160, kHeight = 120;
+  const Rect land{0, 0, 400, 300};
+  struct Step {
+    Vec2 move;
+    int walked;
+    int paintedWhole;
+  };
+  const Step steps[] = {
+      {{0, 0}, 0, 1},        {{-3, -2}, 1, 1},      {{-19, -11}, 2, 1},   {{-19, -11}, 2, 1},
+      {{-38, -27}, 3, 2},    {{-90, -60}, 4, 3},    {{-94, -61}, 5, 3},   {{-94.5f, -61}, 5, 4},
+      {{-96.5f, -62}, 5, 4}, {{-70.5f, -40}, 6, 5}, {{-200, -150}, 7, 6},
+  };
+  // The ground and the fields over it, which the picture's own still layer holds, walkers and the
+  // houses in front of them, and a cloud over all of it.
+  const auto branch = [&](Town& town, int walked) {
+    return [&town, &land, walked](Canvas& into, const Pen& pen) {
+      into.draw(town.ground, pen, land);
+      into.draw(town.fields, pen, land);
+      // Spread over the land, so that a frame paints most of the picture again.
+      for (int walker = 0; walker < 12; ++walker) {
+        const float x = static_cast<float>(walker % 4 * 100 + walked * 4);
+        const float y = static_cast<float>(walker / 4 * 100 + 20);
+        into.draw(town.walker, pen, {x, y, 6, 10});
+      }
+      for (const float x : {50.f, 120.f, 170.f, 260.f}) into.draw(town.house, pen, {x, 60, 40, 30});
+      // Now and then a shade over all of it, which has the picture painted whole over its layer.
+      if (walked % 3 == 0 && walked > 0) {
+        Pen shaded = pen;
+        shaded.tint.a = 90;
+        into.draw(town.house, shaded, land);
+      }
+    };
+  };
+  const auto cloud = [](Town& town, Canvas& canvas, const Pen& pen) {
+    canvas.draw(town.cloud, pen, {80, 40, 90, 40});
+  };
+  Window kept(kWidth, kHeight), afresh(kWidth, kHeight);
+  if (!kept.renderer || !afresh.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  Town keptTown, afreshTown;
+  KeptPicture picture;
+  for (const Step& step : steps) {
+    const Pen pen{Transform::place(step.move), {255, 255, 255, 255}};
+    const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+      EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step.walked)));
+      cloud(keptTown, canvas, pen);
+    });
+    const std::vector<std::uint32_t> drawn = afresh.paint(
+        [&](Canvas& canvas) {
+          branch(afreshTown, step.walked)(canvas, pen);
+          cloud(afreshTown, canvas, pen);
+        },
+        true);
+    EXPECT_TRUE(shown == drawn) << "moved by " << step.move.x << ", " << step.move.y;
+    EXPECT_EQ(picture.paintedWhole(), step.paintedWhole)
+        << "moved by " << step.move.x << ", " << step.move.y;
+  }
+  picture.letGo();
+  EXPECT_FALSE(picture.holds());
+}
+
+// Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
+TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
+  Window window(64, 64);
+  if (!window.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  const Rect land{0, 0, 100, 100};
+  int drawn = 0;
+  const auto branch = [&](Canvas&, const Pen&) { ++drawn; };
+  struct Case {
+    const char* what;
+    Pen pen;
+    bool renderer;
+  };
+  const Case cases[] = {
+      {"faded", {Transform::place({-5, -5}), {255, 255, 255, 128}}, true},
+      {"turned", {Transform::place({-5, -5}, 30.f), {255, 255, 255, 255}}, true},
+      {"added", {Transform::place({-5, -5}), {255, 255, 255, 255}, Blend::Add}, true},
+      {"on a canvas that only writes frames down", {Transform::place({-5, -5}), {}}, false},
+  };
+  for (const Case& each : cases) {
+    KeptPicture picture;
+    Canvas bare;
+    Canvas& canvas = each.renderer ? *window.canvas : bare;
+    canvas.begin({0, 0, 64, 64}, {0, 0, 64, 64});
+    EXPECT_FALSE(picture.draw(canvas, each.pen, land, branch)) << each.what;
+    canvas.end();
+    EXPECT_FALSE(picture.holds()) << each.what;
+  }
+  EXPECT_EQ(drawn, 0);
+}
