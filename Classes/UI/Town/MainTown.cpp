@@ -73,10 +73,10 @@ void MainTown::Entered() {
   ViewSeat<MainTown>::Take(*this);
   setTouchHandler({
       .began = [](const Touch&) { return true; },
-      .moved = [this](const Touch& touch) { MoveWithinBounds(position() + touch.delta()); },
+      .moved = [this](const Touch& touch) { MoveByHand(position() + touch.delta()); },
       .wheel =
           [this](Vec2, Vec2 notches) {
-            MoveWithinBounds(position() - notches * kPointsPerNotch);
+            MoveByHand(position() - notches * kPointsPerNotch);
             return true;
           },
       .drags = true,
@@ -109,10 +109,38 @@ void MainTown::Entered() {
 
 void MainTown::Leaving() {
   ViewSeat<MainTown>::GiveUp(*this);
+  mapPicture_.letGo();
 }
 
-void MainTown::update(float) {
+void MainTown::update(float dt) {
   mHeroContainer->sortDepth();
+  stillFor_ += dt;
+  if (stillFor_ >= kPictureKeptFor && mapPicture_.holds()) mapPicture_.letGo();
+}
+
+// Dragged, the whole map moves and a window would paint every layer of it in each frame: the
+// ground, the buildings and the walkers under the panels, three to four screens of pixels. So what
+// lies under the walkers is drawn through a picture kept of it, which a frame copies, one screen,
+// painting into it only what moves there (the smoke, the glints, the sails); the walkers, what
+// stands in front of them and the clouds are drawn over it as ever, in the same order.
+void MainTown::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
+  auto& children = ownChildren();
+  const auto walkers = std::ranges::find_if(
+      children, [this](const auto& child) { return child.get() == mHeroContainer; });
+  const bool through = canvas.holdsStill() && stillFor_ < kDrawnThroughPictureFor &&
+                       walkers != children.end() && children.front()->zOrder() >= 0;
+  if (through) {
+    const auto under = [&](engine::Canvas& into, const engine::Pen& unmoved) {
+      for (auto child = children.begin(); child != walkers; ++child)
+        (*child)->render(into, unmoved);
+    };
+    const Rect land{0.f, 0.f, static_cast<float>(s_mapWidth), static_cast<float>(s_mapHeight)};
+    if (mapPicture_.draw(canvas, pen, land, under)) {
+      for (auto child = walkers; child != children.end(); ++child) (*child)->render(canvas, pen);
+      return;
+    }
+  }
+  Node::drawBranch(canvas, pen);
 }
 
 void MainTown::AddClouds() {
@@ -189,4 +217,10 @@ void MainTown::MoveWithinBounds(Vec2 position) {
   const float left = view.origin.x;
   setPosition(std::clamp(position.x, left + static_cast<float>(s_mapMinX), left),
               std::clamp(position.y, static_cast<float>(s_mapMinY), 0.f));
+}
+
+void MainTown::MoveByHand(Vec2 position) {
+  const Vec2 was = this->position();
+  MoveWithinBounds(position);
+  if (this->position() != was) stillFor_ = 0.f;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Classes/UI/Common/Screen.h"
+#include "engine/render/KeptPicture.h"
 
 class SortNode;
 class UIBuild11Effect;
@@ -17,6 +18,10 @@ class MainTown final : public Screen<MainTown> {
   static constexpr int kChurch = 0;
   // Its z-order in the main scene: under the news bar, which is under everything else.
   static constexpr int kLayer = -2;
+  // A map dragged is drawn through its kept picture until it has been still this long, and the
+  // picture is let go a while later, so that a hand that drags it to and fro finds it there.
+  static constexpr float kDrawnThroughPictureFor = 0.25f;
+  static constexpr float kPictureKeptFor = 3.f;
 
   // Draws each building by its state, after placing those that the town's class comes with.
   void UpdateBuilding();
@@ -77,6 +82,8 @@ class MainTown final : public Screen<MainTown> {
   void Entered() override;
   void Leaving() override;
   void update(float dt) override;
+  // While the map is dragged, what lies under the walkers is drawn through a picture kept of it.
+  void drawBranch(engine::Canvas& canvas, const engine::Pen& pen) override;
 
   void languageChanged() override {
     scheduleOnce("Plates", 0.f, [this] { FitNamePlates(); });
@@ -87,6 +94,8 @@ class MainTown final : public Screen<MainTown> {
   void DrawSite(int building, const Site& site);
   void ApplySkin();
   void MoveWithinBounds(Vec2 position);
+  // As the player's drag or wheel moves the map.
+  void MoveByHand(Vec2 position);
   // Tells the player when the building is missing.
   bool RequireBuilding(int building, int textCode);
 
@@ -96,6 +105,9 @@ class MainTown final : public Screen<MainTown> {
   UIBuild11Effect* mBuild11Effect = nullptr;
   UIPlazaEffect* mPlazaEffect = nullptr;
   std::map<int, Site> sites_;
+  engine::KeptPicture mapPicture_;
+  // Seconds since the player last moved the map.
+  float stillFor_ = kPictureKeptFor;
 };
 
 // Refills a loaded picture from another file, so that everything showing it changes at once.
