@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <limits>
@@ -151,6 +152,17 @@ bool roomIsShort(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file, unknown);
   const std::uintmax_t room = static_cast<std::uintmax_t>(folder.f_bavail) * folder.f_frsize;
   return room < (unknown ? 0 : size) + kLeastRoom;
+}
+
+// Whether the file, or the folder in which its journal and a fresh file are made, may not be
+// written by this process, as its writes are judged.
+bool mayNotBeWritten(const fs::path& file) {
+  for (const fs::path& place : {file.parent_path(), file}) {
+    if (::faccessat(AT_FDCWD, place.c_str(), W_OK, AT_EACCESS) == 0) continue;
+    const int error = errno;
+    if (error == EACCES || error == EROFS || error == EPERM) return true;
+  }
+  return false;
 }
 
 // Copies the store after a flush, checks the copy, and rotates it in: the last flush always, the
@@ -335,6 +347,14 @@ class Settings::Writer {
     if ((failure.cause != kDamaged && failure.cause != kOther) || !file_) return failure;
     if (roomIsShort(path_)) {
       failure.cause = kDiskFull;
+      return failure;
+    }
+    // A folder made read-only while a save was written fails its commit with no reason that
+    // SQLite passes on; the folder itself says why, and the file is not called damaged.
+    if (mayNotBeWritten(path_)) {
+      failure.cause = kReadOnly;
+      // The connection whose commit failed is let go, and the next flush opens the file afresh.
+      file_.reset();
       return failure;
     }
     makeAgain(batch, failure);

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -717,6 +721,91 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenIsSetAsideAndWrittenAgainWhole) {
   newer["key000"] = "newer";
   EXPECT_EQ(onDisk.values(), newer);
   EXPECT_FALSE(onDisk.rescue());
+}
+
+// SQLite's own files, but the folder of the store turns read-only just before a transaction's
+// journal is deleted, as when the player changes it while a save is being written. The thread
+// that deletes it loses root's leave to write where the folder forbids it, so that it meets the
+// folder as any other player would.
+class FolderShutAtCommit {
+ public:
+  explicit FolderShutAtCommit(std::filesystem::path folder) {
+    folder_ = std::move(folder);
+    real_ = sqlite3_vfs_find(nullptr);
+    shim_ = *real_;
+    shim_.zName = "folder-shut-at-commit";
+    shim_.xDelete = &remove;
+    sqlite3_vfs_register(&shim_, 1);
+  }
+  ~FolderShutAtCommit() {
+    sqlite3_vfs_register(real_, 1);
+    sqlite3_vfs_unregister(&shim_);
+    open();
+  }
+  FolderShutAtCommit(const FolderShutAtCommit&) = delete;
+  FolderShutAtCommit& operator=(const FolderShutAtCommit&) = delete;
+
+  // The next journal deleted, and that one alone, finds the folder read-only.
+  static void arm() { armed_ = true; }
+  static void open() { ::chmod(folder_.c_str(), 0755); }
+  static bool shut() { return shut_; }
+
+ private:
+  static int remove(sqlite3_vfs*, const char* name, int syncFolder) {
+    if (armed_ && std::string_view(name).ends_with("-journal")) {
+      armed_ = false;
+      ::chmod(folder_.c_str(), 0555);
+      shut_ = true;
+      __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+      __user_cap_data_struct caps[2]{};
+      if (::syscall(SYS_capget, &header, caps) == 0) {
+        caps[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        ::syscall(SYS_capset, &header, caps);
+      }
+    }
+    return real_->xDelete(real_, name, syncFolder);
+  }
+
+  static inline std::filesystem::path folder_;
+  static inline sqlite3_vfs* real_ = nullptr;
+  static inline sqlite3_vfs shim_{};
+  static inline bool armed_ = false;
+  static inline bool shut_ = false;
+};
+
+// A folder made read-only in the middle of a save is the cause the player hears of, at once:
+// the store is not taken for damaged, nothing is set aside, and the flush goes through whole, and
+// is copied apart, once the folder may be written again.
+TEST_F(SettingsTest, AFolderMadeReadOnlyDuringASaveIsToldAsSuch) {
+  settings.setString("gold", "1");
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  std::vector<Settings::FlushFailure> told;
+  {
+    const FolderShutAtCommit shutter(folder.path());
+    // Opened again so that the writer's thread and its connection are the shim's.
+    settings.open(file);
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+    settings.setString("gold", "2");
+    FolderShutAtCommit::arm();
+    EXPECT_FALSE(settings.flush());
+    ASSERT_TRUE(FolderShutAtCommit::shut());
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].cause, Settings::FlushFailure::Cause::kReadOnly) << told[0].line;
+    EXPECT_TRUE(told[0].keptAs.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "settings.db.damaged-1"));
+  }
+  settings.setString("silver", "3");
+  EXPECT_TRUE(settings.flush());
+  settings.reset();
+  // The copies apart go on from there.
+  EXPECT_THAT(SettingsFile::readCopy(Settings::copyPath(file, "last")).values,
+              testing::Contains(testing::Pair("silver", "3")));
+  Settings onDisk;
+  onDisk.open(file);
+  EXPECT_EQ(onDisk.getString("gold"), "2");
+  EXPECT_EQ(onDisk.getString("silver"), "3");
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
