@@ -406,6 +406,24 @@ TEST_F(MissionScreens, YesToARecallDoesNotPayForARevival) {
   Play("expect-no UITextTip");
 }
 
+// A member's level risen in battle raises the recall fee while the question stands: Yes asks again
+// at the fee of now, where it closed and did nothing, and the next Yes pays that fee.
+TEST_F(MissionScreens, YesToARecallWhoseFeeRoseAsksAgainAtTheNewFee) {
+  Hero& hero = SendToFight();
+  data.gold = 50'000;
+  Play("tap UIMissonGarrison.OnHeroSt0\nwait 0.3\nexpect UIHeroRecallDlg");
+  const int asked = Helper::CalTeamNeedCoin(hero.leaderId);
+  hero.level += 5;
+  const int fee = Helper::CalTeamNeedCoin(hero.leaderId);
+  ASSERT_GT(fee, asked);
+  UIHeroRecallDlg::Self()->Agree();
+  EXPECT_EQ(data.gold, 50'000);
+  EXPECT_EQ(hero.HeroState(), HeroStatus::Fighting);
+  Play("expect UIHeroRecallDlg\nexpect-text " + std::to_string(fee) + "\nwait 0.5");
+  UIHeroRecallDlg::Self()->Agree();
+  EXPECT_EQ(data.gold, 50'000 - fee);
+}
+
 // A Yes that finds the diamonds spent meanwhile wakes nobody, and says nothing.
 TEST_F(MissionScreens, YesToAWakeThatCanNoLongerBePaidDoesNothing) {
   Hero& sleeper = Enlist(0, 0);

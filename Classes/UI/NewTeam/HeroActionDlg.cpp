@@ -3,6 +3,7 @@
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/Util/Format.h"
 
@@ -13,10 +14,21 @@ void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answe
   if (const Refusal why = price.Why()) return UITextTip::Show(parent, why);
 
   // Yes pays for what was asked, at the price asked, and nothing else.
-  YesAction yes(parent, [heroId = hero.ID(), status, price, answered = std::move(answered)] {
-    WorldActions::Release(heroId, status, price);
-    if (answered) answered();
-  });
+  YesAction yes(parent,
+                [heroId = hero.ID(), status, price, parent, answered = std::move(answered)] {
+                  if (WorldActions::Release(heroId, status, price)) {
+                    // Mends a Yes that closed and did nothing when the price rose while the
+                    // question stood open (a member's level risen in battle raises the recall fee):
+                    // it is asked again at the price of now. One the town can no longer pay stays
+                    // quiet, as before.
+                    const Hero* still = EntityManager::Instance().GetEntityFromID(heroId);
+                    const Quote now = still ? WorldActions::QuoteRelease(*still) : Quote();
+                    if (still && still->HeroState() == status && !now.Why() && now != price) {
+                      return OfferHeroAction(*still, parent, answered);
+                    }
+                  }
+                  if (answered) answered();
+                });
   const auto question = [&price](int textCode) {
     return Helper::Format(Helper::TextFromCode(textCode), price.Amount());
   };
