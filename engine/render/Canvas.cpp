@@ -1,6 +1,7 @@
 #include "engine/render/Canvas.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +72,14 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 void Canvas::letGoOfPictures() {
-  for (SDL_Texture** picture : {&layer_, &asideLayer_, &whole_}) {
+  for (SDL_Texture** picture : {&layer_, &asideLayer_, &whole_, &under_}) {
     if (*picture) SDL_DestroyTexture(std::exchange(*picture, nullptr));
   }
   layerFrame_ = {};
   asideFrame_ = {};
   wholeHolds_ = false;
+  underTo_ = -1;
+  forgetGlBeneath();
 }
 
 // The OpenGL renderers draw into a texture upside down to the window, and the rasteriser breaks
@@ -402,9 +405,11 @@ void Canvas::paint() {
   paintingOn_ = false;
   // A kept picture is painted within the window's frame, which counts itself.
   if (!keptPicture_) Texture::framePainted();
+  // The picture beneath the top holds only while every frame is painted over it.
+  const int underWas = std::exchange(underTo_, -1);
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
-      (paintOverLayer(width, height) || paintDamage(width, height))) {
+      (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedBeneath_, beneath_);
@@ -427,6 +432,7 @@ void Canvas::paint() {
 // painted whole begins. Returns the first command left to paint; with `onlyIfUp`, -1 with nothing
 // painted when a layer would be made of pictures not all on the renderer yet.
 int Canvas::startWhole(bool onlyIfUp) {
+  underTo_ = -1;
   const bool holds = layerHolds() || setAsideHolds() || patchLayer();
   const int still = holds ? 0 : stillCommands();
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
@@ -1798,6 +1804,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
 
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  int largest = -1;
+  float largestArea = 0.f;
   // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
   // what filtering reaches.
   const auto damage = [&](const Frame& frame, const Quad& quad) {
@@ -1806,6 +1814,10 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
                    static_cast<float>(y + h)};
     const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
     if (box.empty()) return;
+    if (&frame == &frame_ && box.area() > largestArea) {
+      largestArea = box.area();
+      largest = quad.command;
+    }
     const auto cell = [](float at, int most) {
       return std::clamp(static_cast<int>(at) / kCell, 0, most);
     };
@@ -1829,6 +1841,16 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   }
   LayerDamage found;
   found.hidden = findHidden(from, count);
+  found.boxes = boxesOfCells(cells, columns, rows, width, height);
+  found.largest = largest;
+  found.largestArea = largestArea;
+  return found;
+}
+
+std::vector<Canvas::Box> Canvas::boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,
+                                              int rows, int width, int height) {
+  constexpr int kCell = 16;
+  std::vector<Box> boxes;
   // Runs of damaged cells along each row, a run the same as the one above it lengthening its box.
   struct Run {
     int first, last;
@@ -1852,17 +1874,17 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
       const auto same = std::ranges::find_if(
           above, [&](const Run& run) { return run.first == first && run.last == column; });
       if (same != above.end()) {
-        found.boxes[same->box].bottom = pixels(row + 1, height);
+        boxes[same->box].bottom = pixels(row + 1, height);
         here.push_back({first, column, same->box});
       } else {
-        here.push_back({first, column, found.boxes.size()});
-        found.boxes.push_back({pixels(first, width), pixels(row, height), pixels(column, width),
-                               pixels(row + 1, height)});
+        here.push_back({first, column, boxes.size()});
+        boxes.push_back({pixels(first, width), pixels(row, height), pixels(column, width),
+                         pixels(row + 1, height)});
       }
     }
     std::swap(above, here);
   }
-  return found;
+  return boxes;
 }
 
 bool Canvas::paintsOverLayer(int width, int height) const {
@@ -1873,7 +1895,7 @@ bool Canvas::paintsOverLayer(int width, int height) const {
 // A frame over the still layer that differs from the last one in some quads is painted where it
 // differs alone, in the target itself while it holds the last frame: the layer copied into the
 // damage, and the quads after the layer that lie in it painted over, in order.
-bool Canvas::paintOverLayer(int width, int height) {
+bool Canvas::paintOverLayer(int width, int height, int underWas) {
   const std::optional<LayerDamage> damage = findLayerDamage(width, height);
   if (!damage) return false;
   inPartWanted_ = true;
@@ -1898,18 +1920,33 @@ bool Canvas::paintOverLayer(int width, int height) {
     }
   }
   SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  underRest_ = std::max(underRest_ - 1, 0);
+  if (const int top = topCommand(from);
+      top > from && paintBeneathTop(width, height, from, top, underWas, *damage)) {
+    return true;
+  }
+  paintBoxesOver(layer_, damage->boxes, from, count, damage->hidden);
+  if (topCommand(from) < 0) chooseTop(width, height, from, *damage);
+  return true;
+}
+
+void Canvas::paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, int from, int to,
+                            const std::vector<bool>& hidden) {
+  if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   std::vector<bool> skipped;
-  for (const Box& box : damage->boxes) {
+  for (const Box& box : boxes) {
     limit_ = box;
     const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
                         static_cast<int>(box.right - box.left),
                         static_cast<int>(box.bottom - box.top)};
     SDL_RenderSetClipRect(renderer_, &rect);
-    SDL_RenderCopy(renderer_, layer_, &rect, &rect);
-    pixelsGiven_ += box.area();
+    if (source) {
+      SDL_RenderCopy(renderer_, source, &rect, &rect);
+      pixelsGiven_ += box.area();
+    }
     // Only the quads that meet the box are handed to the renderer for it.
-    skipped = damage->hidden;
-    forEachClip(from, count, [&](int index, const Box& clip) {
+    skipped = hidden;
+    forEachClip(from, to, [&](int index, const Box& clip) {
       const Command& command = frame_.commands[index];
       for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
            vertex += 4) {
@@ -1918,12 +1955,252 @@ bool Canvas::paintOverLayer(int width, int height) {
         }
       }
     });
-    paintCommands(from, count, skipped);
+    paintCommands(from, to, skipped);
   }
   limit_.reset();
   clippedOut_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+int Canvas::topCommand(int from) const {
+  if (topSerial_ == 0) return -1;
+  for (int index = from; index < static_cast<int>(frame_.commands.size()); ++index) {
+    const Batch& batch = frame_.commands[index].batch;
+    if (batch.texture && batch.serial == topSerial_) return index;
+  }
+  return -1;
+}
+
+// The picture of the frame's largest quad that damages it becomes its top where that quad takes in
+// an eighth of the target and what is painted between the still layer and the top's first command
+// half of it: in the late town, four clouds of 600 by 410 pixels drift over the buildings, one or
+// another of them moving by a visible step in most frames.
+void Canvas::chooseTop(int width, int height, int from, const LayerDamage& damage) {
+  constexpr float kLeastTop = 1.f / 8.f;
+  constexpr float kLeastBeneath = 0.5f;
+  const float target = static_cast<float>(width) * static_cast<float>(height);
+  if (damage.largest <= from || damage.largestArea < kLeastTop * target) return;
+  const Batch& batch = frame_.commands[damage.largest].batch;
+  if (!batch.texture) return;
+  int top = from;
+  while (!(frame_.commands[top].batch == batch)) ++top;
+  if (top == from) return;
+  const std::vector<bool> hidden = findHidden(from, top);
+  float pixels = 0.f;
+  forEachClip(from, top, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      if (!hidden[vertex / 4] && !seen.empty()) pixels += seen.area();
+    }
+  });
+  if (pixels >= kLeastBeneath * target) topSerial_ = batch.serial;
+}
+
+struct Canvas::GlBeneath {
+  PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+  void(APIENTRY* getIntegerv)(GLenum, GLint*) = nullptr;
+  GLuint framebuffer = 0;
+  // The window keeps eight bits a colour, as the picture does: the same pixels either way.
+  bool usable = false;
+};
+
+// A frame over the still layer whose top is known is painted in two steps: the picture beneath
+// the top is painted again where the commands before the top differ from those of the frame
+// painted last (the layer copied there, and those commands over it), or whole when it does not
+// hold that frame; then the target, where either part differs, takes that picture and has the top
+// and what follows it painted over. Each pixel is painted by the same quads in the same order as
+// in the frame painted whole. That frame leaves out what opaque art drawn later covers; here it is
+// left out only among the commands painted over the picture beneath, which holds all that the
+// commands before the top paint, so that it stays whole when such art moves. A picture beneath
+// painted whole waits a while before it may be painted whole again.
+bool Canvas::paintBeneathTop(int width, int height, int from, int top, int underWas,
+                             const LayerDamage& damage) {
+  constexpr int kCell = 16;
+  constexpr int kRestAfterPaintingWhole = 30;
+  const int count = static_cast<int>(frame_.commands.size());
+  const std::vector<bool> hidden = findHidden(from, top);
+  if (firstMissing(from, top, hidden) < top) return false;
+  const bool inGl = picturesUpsideDown_;
+  // Its framebuffer stands in for the window's alone.
+  if (inGl && SDL_GetRenderTarget(renderer_)) return false;
+  // A picture of the target upside down to the window takes no level edge on pixel centres.
+  if (!inGl && firstLevelEdgeOnCentres(top, &hidden) < top) return false;
+  const bool holds = underWas >= 0 && underSize_ == std::array{width, height};
+  if (!holds && underRest_ > 0) return false;
+  if (inGl) {
+    if (!glBeneath(width, height)) return false;
+  } else {
+    if (under_ && underSize_ != std::array{width, height}) {
+      SDL_DestroyTexture(std::exchange(under_, nullptr));
+    }
+    if (!under_) {
+      under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                 width, height);
+      if (!under_) return false;
+      SDL_SetTextureScaleMode(under_, SDL_ScaleModeNearest);
+    }
+  }
+  underSize_ = {width, height};
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  const auto mark = [&](const Box& box) {
+    const auto cell = [](float at, int most) {
+      return std::clamp(static_cast<int>(at) / kCell, 0, most);
+    };
+    const int left = cell(std::floor(box.left), columns);
+    const int right = cell(std::ceil(box.right) + kCell - 1, columns);
+    const int top = cell(std::floor(box.top), rows);
+    const int bottom = cell(std::ceil(box.bottom) + kCell - 1, rows);
+    for (int row = top; row < bottom; ++row) {
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
+    }
+  };
+  std::vector<Box> beneath;
+  if (holds) {
+    std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
+    std::erase_if(was, [&](const Quad& quad) { return quad.command >= underWas; });
+    std::erase_if(now, [&](const Quad& quad) { return quad.command >= top; });
+    // As the frame's damage: a quad's box within its clip, and a pixel more for what filtering
+    // reaches.
+    const auto damaged = [&](const Frame& frame, const Quad& quad) {
+      const auto& [x, y, w, h] = quad.clip;
+      const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                     static_cast<float>(y + h)};
+      const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+      if (box.empty()) return;
+      mark({box.left - 1.f, box.top - 1.f, box.right + 1.f, box.bottom + 1.f});
+    };
+    auto [i, j] = matchQuads(
+        painted_, was, now, [](std::size_t, std::size_t) {}, damaged, [] { return true; });
+    for (; i < was.size(); ++i) damaged(painted_, was[i]);
+    for (; j < now.size(); ++j) damaged(frame_, now[j]);
+    beneath = boxesOfCells(cells, columns, rows, width, height);
+  } else {
+    beneath = {Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
+    underRest_ = kRestAfterPaintingWhole;
+  }
+  for (const Box& box : damage.boxes) mark(box);
+  const std::vector<Box> boxes =
+      holds ? boxesOfCells(cells, columns, rows, width, height) : damage.boxes;
+  if (inGl) {
+    // SDL draws into whatever framebuffer is bound as it flushes, as it would into the window.
+    SDL_RenderFlush(renderer_);
+    GLint window = 0;
+    gl_->getIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+    if (!beneath.empty()) {
+      gl_->bindFramebuffer(GL_FRAMEBUFFER, gl_->framebuffer);
+      paintBoxesOver(layer_, beneath, from, top, hidden);
+      SDL_RenderFlush(renderer_);
+      gl_->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+    }
+    copyBeneath(boxes, height);
+    paintBoxesOver(nullptr, boxes, top, count, damage.hidden);
+  } else {
+    if (!beneath.empty()) {
+      SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+      if (SDL_SetRenderTarget(renderer_, under_) != 0) return false;
+      paintBoxesOver(layer_, beneath, from, top, hidden);
+      SDL_SetRenderTarget(renderer_, target);
+    }
+    paintBoxesOver(under_, boxes, top, count, damage.hidden);
+  }
+  underTo_ = top;
   return true;
+}
+
+// The picture beneath, of that size, and the framebuffer that paints into it, made on first use;
+// false where the renderer cannot have them.
+bool Canvas::glBeneath(int width, int height) {
+  if (!gl_) {
+    gl_ = std::make_shared<GlBeneath>();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string_view(info.name) != "opengl") {
+      return false;
+    }
+    GlBeneath& gl = *gl_;
+    const auto get = [](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+          SDL_GL_GetProcAddress(name));
+      return function != nullptr;
+    };
+    if (!get(gl.genFramebuffers, "glGenFramebuffers") ||
+        !get(gl.deleteFramebuffers, "glDeleteFramebuffers") ||
+        !get(gl.bindFramebuffer, "glBindFramebuffer") ||
+        !get(gl.framebufferTexture2D, "glFramebufferTexture2D") ||
+        !get(gl.checkFramebufferStatus, "glCheckFramebufferStatus") ||
+        !get(gl.getIntegerv, "glGetIntegerv")) {
+      return false;
+    }
+    SDL_RenderFlush(renderer_);
+    GLint bits[3] = {};
+    gl.getIntegerv(GL_RED_BITS, &bits[0]);
+    gl.getIntegerv(GL_GREEN_BITS, &bits[1]);
+    gl.getIntegerv(GL_BLUE_BITS, &bits[2]);
+    gl.usable = bits[0] == 8 && bits[1] == 8 && bits[2] == 8;
+    if (gl.usable) gl.genFramebuffers(1, &gl.framebuffer);
+  }
+  GlBeneath& gl = *gl_;
+  if (!gl.usable) return false;
+  if (under_ && underSize_ == std::array{width, height}) return true;
+  if (under_) SDL_DestroyTexture(std::exchange(under_, nullptr));
+  under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
+                             height);
+  if (!under_) return false;
+  SDL_SetTextureScaleMode(under_, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+  // Its name, as SDL binds it; a picture not in GL_TEXTURE_2D is left alone.
+  float across = 0.f, down = 0.f;
+  GLint name = 0;
+  if (SDL_GL_BindTexture(under_, &across, &down) == 0) {
+    gl.getIntegerv(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(under_);
+  }
+  GLint window = 0;
+  gl.getIntegerv(GL_FRAMEBUFFER_BINDING, &window);
+  bool complete = false;
+  if (name != 0 && across == 1.f && down == 1.f) {
+    gl.bindFramebuffer(GL_FRAMEBUFFER, gl.framebuffer);
+    gl.framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                            static_cast<GLuint>(name), 0);
+    complete = gl.checkFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
+  }
+  if (!complete) {
+    SDL_DestroyTexture(std::exchange(under_, nullptr));
+    gl.usable = false;
+    return false;
+  }
+  return true;
+}
+
+void Canvas::forgetGlBeneath() {
+  if (gl_ && gl_->framebuffer) {
+    SDL_RenderFlush(renderer_);
+    gl_->deleteFramebuffers(1, &gl_->framebuffer);
+  }
+  gl_.reset();
+}
+
+// Copies the boxes of the picture beneath into the window. Painted as the window is, its rows
+// run from the window's bottom up, the other way to a picture SDL draws.
+void Canvas::copyBeneath(const std::vector<Box>& boxes, int height) {
+  for (const Box& box : boxes) {
+    const SDL_Rect to{static_cast<int>(box.left), static_cast<int>(box.top),
+                      static_cast<int>(box.right - box.left),
+                      static_cast<int>(box.bottom - box.top)};
+    const SDL_Rect from{to.x, height - to.y - to.h, to.w, to.h};
+    SDL_RenderSetClipRect(renderer_, &to);
+    SDL_RenderCopyEx(renderer_, under_, &from, &to, 0., nullptr, SDL_FLIP_VERTICAL);
+    pixelsGiven_ += box.area();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Where an upright quad of a picture that is opaque only in part hides what is behind it: the

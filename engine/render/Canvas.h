@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -125,8 +126,8 @@ class Canvas {
     kept_ = Kept::Yes;
   }
   SDL_Renderer* renderer() const { return renderer_; }
-  // Destroys the pictures of its own that it keeps on the renderer (its still layers and its
-  // picture of the whole), for a canvas that goes while the renderer stays.
+  // Destroys the pictures of its own that it keeps on the renderer (its still layers, its picture
+  // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.
   void letGoOfPictures();
 
   float pixelsPerPoint() const { return toPixels_.a; }
@@ -221,6 +222,9 @@ class Canvas {
     std::vector<Box> boxes;
     // By quad: left out as hidden.
     std::vector<bool> hidden;
+    // The command of this frame's largest quad among those that damage, and its area; -1 for none.
+    int largest = -1;
+    float largestArea = 0.f;
   };
   // A quad of a frame from the still layer on: a hash of what it paints, its command, first
   // vertex and the clip in force.
@@ -242,7 +246,20 @@ class Canvas {
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
   bool paintsOverLayer(int width, int height) const;
-  bool paintOverLayer(int width, int height);
+  bool paintOverLayer(int width, int height, int underWas);
+  // The first command from `from` on that draws the picture chosen as the frame's top, or -1.
+  int topCommand(int from) const;
+  void chooseTop(int width, int height, int from, const LayerDamage& damage);
+  // Copies the source into each box of the target, and paints the commands from `from` to `to`
+  // that meet it over that, but for those hidden.
+  void paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, int from, int to,
+                      const std::vector<bool>& hidden);
+  void copyBeneath(const std::vector<Box>& boxes, int height);
+  bool paintBeneathTop(int width, int height, int from, int top, int underWas,
+                       const LayerDamage& damage);
+  // The boxes of the damaged cells of a grid of kCell pixels over the target.
+  static std::vector<Box> boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,
+                                       int rows, int width, int height);
   void paintBoxes(const std::vector<Box>& boxes);
   // Limits the painting to the box, and clears it there to that colour, opaque.
   void clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
@@ -332,6 +349,25 @@ class Canvas {
   std::vector<bool> layerHidden_;
   // Whether the last frame painted began with the still layer's commands, as it is now.
   bool paintedOverLayer_ = false;
+  // A large picture that moves over much that stays still, as the town's clouds drift over its
+  // buildings, is the frame's top: what the frame paints before the top's first command is kept
+  // in a picture of its own, so that a frame where only the top and what comes after it changed
+  // copies that picture where they did and paints them alone over it. That picture; the serial of
+  // the top's own picture; the command the top began at in the frame painted last, -1 while the
+  // picture beneath does not hold that frame's commands before it; and how many frames painted in
+  // part are to pass before it may be painted whole again.
+  SDL_Texture* under_ = nullptr;
+  std::array<int, 2> underSize_{};
+  // On the desktop OpenGL renderer that picture is a framebuffer of its own, painted as the window
+  // is rather than upside down to it, so that it takes every quad as the window does, and copied
+  // to the window by a blit.
+  struct GlBeneath;
+  std::shared_ptr<GlBeneath> gl_;
+  bool glBeneath(int width, int height);
+  void forgetGlBeneath();
+  std::uint64_t topSerial_ = 0;
+  int underTo_ = -1;
+  int underRest_ = 0;
   // Whether the layer was made of a frame that a backdrop covered, as a screen over the town is.
   bool layerCovered_ = false;
   // The last layer that stopped holding in a frame no backdrop covered, kept while screens that

@@ -2858,6 +2858,60 @@ TEST(Canvas, AFramePaintedInPartWhatEverAPresentDoesHasThePixelsOfOneDrawnAfresh
   }
 }
 
+// Thin clouds drift over the town's buildings and walkers, one of them moving by a visible step in
+// most frames: each such step painted again all that lies beneath the cloud, walkers and buildings,
+// over its whole box. Once the cloud is the frame's top, what lies beneath it is kept in a picture
+// of its own: a frame where only the cloud moved copies that picture and paints the cloud and what
+// is drawn after it, and one where a walker moved beneath paints that picture again where it did.
+// Every frame has the pixels of one drawn afresh, an opaque panel over part of the cloud's way
+// included.
+TEST(Canvas, WhatLiesBeneathADriftingCloudIsNotPaintedAgainWhereOnlyTheCloudMoved) {
+  constexpr int kSide = 160, kSteps = 14;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), house(steppedPicture(230, 17), 1.f),
+      cloud(steppedPicture(90, 41), 1.f), panel(steppedPicture(255, 77), 1.f);
+  // The walker moves in the first frames, and then in every other one.
+  const auto walked = [](int step) { return step < 4 || step % 2 == 0; };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      int moves = 0;
+      for (int each = 0; each <= step; ++each) moves += walked(each);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(walker, {}, {10.f + static_cast<float>(moves) * 3.f, 8, 16, 16});
+      for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      canvas.draw(cloud, {}, {5.f + static_cast<float>(step) * 2.5f, 40, 100, 70});
+      canvas.draw(panel, {}, {96, 80, 64, 64});
+      // The screen's first frame, as a curtain rises.
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  std::vector<int> calls;
+  {
+    SoftwareTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      painted.push_back(target.pixels());
+      calls.push_back(target.canvas.callsPainted());
+    }
+  }
+  for (int step = 6; step < kSteps; ++step) {
+    // The cloud and the panel, where the cloud alone moved; the walker's box and what lies over
+    // it, else.
+    if (!walked(step)) {
+      EXPECT_LE(calls[step], 2) << "step " << step;
+    }
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    SoftwareTarget afresh(kSide);
+    afresh.paint(frame(step));
+    EXPECT_TRUE(painted[step] == afresh.pixels()) << "step " << step;
+  }
+}
+
 // A picture of the target that the OpenGL renderer draws into is upside down to the window, and
 // its rasteriser breaks the tie of an edge lying exactly on pixel centres the other way. Drawn
 // over the still layer, or painted in part through the picture of the whole, a frame with such
@@ -2951,6 +3005,44 @@ TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
     int differing = 0;
     for (std::size_t i = 0; i < whole.size(); ++i) differing += through[i] != whole[i];
     EXPECT_EQ(differing, 0) << each.what;
+  }
+}
+
+// The same drift in the OpenGL renderer, whose pictures of the target are upside down to the
+// window: the picture beneath the cloud is painted as the window is, so that a walker whose edges
+// lie on pixel centres, and a clip with such edges, take the rows they take in the window.
+TEST(Canvas, WhatLiesBeneathADriftingCloudTakesTheWindowsPixelsInOpenGL) {
+  constexpr int kSide = 160, kSteps = 10;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), house(steppedPicture(230, 17), 1.f),
+      cloud(steppedPicture(90, 41), 1.f);
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.pushClip({4.5f, 4.5f, 150, 40});
+      canvas.draw(walker, {}, {10.f + static_cast<float>(step) * 3.f, 8.5f, 16, 16});
+      canvas.popClip();
+      for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      canvas.draw(cloud, {}, {5.f + static_cast<float>(step) * 2.5f, 40, 100, 70});
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    OpenGLTarget afresh(kSide);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += painted[step][i] != whole[i];
+    EXPECT_EQ(differing, 0) << "step " << step;
   }
 }
 
