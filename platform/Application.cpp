@@ -43,15 +43,6 @@ constexpr float kSecondsToSave = 0.4f;
 // A purchase under way gets this long to finish.
 constexpr float kSecondsForReplies = 2.f;
 
-// An installed game has all its assets in its prefix. In a checkout the hand-written ones are read
-// where they are written, and the build puts the rest by the program.
-void findAssets() {
-  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path installed = folder.parent_path() / "share/brackenholt/assets";
-  if (fs::is_directory(installed)) return engine::Files::instance().setRoots({installed});
-  engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, folder / "assets"});
-}
-
 // The player reads the true cause of a failed save. A store that could not be written and was
 // made again lost nothing, and says so.
 void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
@@ -160,7 +151,8 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
   const auto in = [&](engine::Captions::Language language) {
     return Helper::Format(found->second[static_cast<std::size_t>(language)], args...);
   };
-  return {in(refusalLanguage(options)), in(engine::Captions::Language::English)};
+  const engine::Captions::Language language = refusalLanguage(options);
+  return {in(language), in(engine::Captions::Language::English), language};
 }
 
 // SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
@@ -189,6 +181,15 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
 }
 
 }  // namespace
+
+// An installed game has all its assets in its prefix. In a checkout the hand-written ones are read
+// where they are written, and the build puts the rest by the program.
+void findAssets() {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path installed = folder.parent_path() / "share/brackenholt/assets";
+  if (fs::is_directory(installed)) return engine::Files::instance().setRoots({installed});
+  engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, folder / "assets"});
+}
 
 fs::path Application::defaultDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");

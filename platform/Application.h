@@ -12,6 +12,9 @@
 
 namespace platform {
 
+// Points the files at the game's assets, where it is installed or in the checkout it was built in.
+void findAssets();
+
 // One run of the game, apart from the window: the data folder, the assets, the server and the
 // device's services. The game's main() and the driver each hold one and supply the frames.
 class Application {

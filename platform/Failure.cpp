@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/RefusalScreen.h"
+
 namespace platform {
 
 namespace {
@@ -28,10 +30,15 @@ bool boxShowsUnicode() {
 
 }  // namespace
 
-void reportFailure(const std::string& reason, const std::string& english) {
+void reportFailure(const Refusal& refusal, engine::Size windowSize) {
+  const std::string reason = refusal.what();
+  const std::string& english = refusal.english;
   fmt::print(stderr, "brackenholt: {}\n", reason);
   // A desktop entry has no terminal, so a refusal written there alone looks like nothing at all.
   if (reason.empty() || isatty(STDERR_FILENO) != 0) return;
+  // The system's box draws with the X server's fonts, in which Chinese is often missing and all
+  // is small: the game's own window shows the refusal as the game shows its notices.
+  if (showRefusalInWindow(refusal, windowSize)) return;
   // The box draws in the environment's locale, and draws Chinese right only in a plain Unicode
   // one: under zh_TW.UTF-8 it shows other letters, under LANG=C nothing, and under cmn_TW.UTF-8,
   // yue_HK.UTF-8 and their neighbours, which the X libraries do not know, it never opens.
@@ -40,21 +47,23 @@ void reportFailure(const std::string& reason, const std::string& english) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Brackenholt", text.c_str(), nullptr);
 }
 
+std::string asSentence(std::string line) {
+  if (line.empty()) return line;
+  // A refusal in Chinese ends in its own full stop.
+  if (!line.ends_with("。")) line += ".";
+  line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
+  return line;
+}
+
 std::string boxText(const std::string& reason, const std::string& english, bool showsUnicode) {
-  const auto sentence = [](std::string line) {
-    // A refusal in Chinese ends in its own full stop.
-    if (!line.ends_with("。")) line += ".";
-    line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
-    return line;
-  };
   const bool ascii = std::ranges::all_of(reason, [](char c) { return (c & 0x80) == 0; });
-  if (ascii || english.empty()) return sentence(reason);
+  if (ascii || english.empty()) return asSentence(reason);
   // Where that locale is missing, the player reads the English line rather than an empty box.
-  if (!showsUnicode) return sentence(english);
+  if (!showsUnicode) return asSentence(english);
   // The box draws with the X server's own fonts, which often have no Chinese even where the
   // locale is Unicode: the line then comes out as other letters, and the English one under it is
   // what the player can still read.
-  return sentence(reason) + "\n" + sentence(english);
+  return asSentence(reason) + "\n" + asSentence(english);
 }
 
 }  // namespace platform

@@ -92,13 +92,14 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
   engine::Log::setVerbose(verbose);
 
+  const engine::Size windowSize{static_cast<float>(size.first), static_cast<float>(size.second)};
   try {
-    play(options, {size.first, size.second}, sizeOption->count() > 0);
+    play(options, windowSize, sizeOption->count() > 0);
   } catch (const platform::Refusal& refusal) {
-    platform::reportFailure(refusal.what(), refusal.english);
+    platform::reportFailure(refusal, windowSize);
     return 1;
   } catch (const std::runtime_error& failure) {
-    platform::reportFailure(failure.what(), failure.what());
+    platform::reportFailure({failure.what(), failure.what()}, windowSize);
     return 1;
   }
 }

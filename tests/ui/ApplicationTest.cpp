@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TableTexts.h"
@@ -30,8 +31,10 @@
 #include "engine/storage/SettingsFile.h"
 #include "platform/Application.h"
 #include "platform/Failure.h"
+#include "platform/RefusalScreen.h"
 #include "tests/support/BrokenIndex.h"
 #include "tests/support/TempFolder.h"
+#include "tools/drive/SceneQueries.h"
 
 namespace platform {
 namespace {
@@ -191,6 +194,65 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
                 testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
                                testing::HasSubstr(where)));
   }
+}
+
+// A refused start is told as the game's own notice, in the player's language, and its OK ends the
+// game. The store of the copy that holds the folder is only read for its language.
+TEST_F(ApplicationTest, ARefusedStartIsTheGamesOwnNoticeAndItsOkEndsTheGame) {
+  struct Case {
+    int stored;
+    const char* title;
+    const char* words;
+  };
+  const Case cases[] = {
+      {Language::Hans, "游戏无法启动", "另一个正在运行的游戏"},
+      {Language::English, "The game cannot start", "another copy of the game"},
+  };
+  auto& director = engine::Director::instance();
+  for (const Case& each : cases) {
+    const TempFolder data;
+    const std::string key(GlobalKey::kLanguage);
+    engine::SettingsFile(data / "settings.db").write({key}, {{key, std::to_string(each.stored)}});
+    const engine::FolderLock held(data.path());
+    const auto before = engine::readFile(data / "settings.db");
+    const auto listing = [&] {
+      std::set<std::filesystem::path> names;
+      for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+        names.insert(entry.path());
+      return names;
+    };
+    const auto files = listing();
+    options.dataFolder = data.path();
+    std::optional<Refusal> refused;
+    try {
+      Application{options};
+    } catch (const Refusal& refusal) {
+      refused.emplace(refusal);
+    }
+    ASSERT_TRUE(refused) << each.title;
+
+    const engine::Ref<engine::MessageView> notice = showRefusal(*refused);
+    for (int frame = 0; frame < 30; ++frame) director.step(1.f / 60);
+    EXPECT_TRUE(drive::isOpen("MessageView")) << each.title;
+    EXPECT_TRUE(drive::showsText(each.title)) << each.title;
+    EXPECT_TRUE(drive::showsText(asSentence(refused->what()))) << each.title;
+    EXPECT_THAT(refused->what(), testing::AllOf(testing::HasSubstr(each.words),
+                                                testing::HasSubstr(data.path().string())));
+    EXPECT_THAT(drive::textFaults(), testing::IsEmpty()) << each.title;
+
+    const std::optional<engine::Vec2> ok =
+        drive::reachablePoint(drive::findTarget("MessageView.OnClose", 1));
+    ASSERT_TRUE(ok) << each.title;
+    director.touchBegan(*ok);
+    director.step(1.f / 60);
+    director.touches().end(*ok);
+    director.step(1.f / 60);
+    EXPECT_EQ(notice->parent(), nullptr) << each.title;
+    EXPECT_EQ(engine::readFile(data / "settings.db"), before) << each.title;
+    EXPECT_EQ(listing(), files) << each.title;
+  }
+  director.shutDown();
+  engine::Captions::instance().setLanguage(engine::Captions::Language::English);
 }
 
 TEST_F(ApplicationTest, ThePlayerIsNotVouchedForWhenTheFormIsWanted) {
