@@ -23,7 +23,9 @@ float MarkupOf(int reference, int price) {
 }
 
 bool Reaches(int reference, int price) {
-  return reference > 0 && static_cast<float>(price) <= static_cast<float>(reference) * kHighest;
+  // Mends a damaged price below 0 kept through OK while the slider stood at 0%.
+  return reference > 0 && price >= 0 &&
+         static_cast<float>(price) <= static_cast<float>(reference) * kHighest;
 }
 
 }  // namespace PriceMarkup

@@ -14,8 +14,8 @@ int PriceAt(int reference, float markup);
 // Where the slider stands for a price: its share of the reference, which the slider then holds to
 // 0 .. kHighest. With no reference, at the top for any price above 0 and at 0 otherwise.
 float MarkupOf(int reference, int price);
-// The slider can stand at the price itself: there is a reference, and the price is no higher than
-// the top markup of it.
+// The slider can stand at the price itself: there is a reference, and the price is neither below 0
+// nor higher than the top markup of it.
 bool Reaches(int reference, int price);
 
 }  // namespace PriceMarkup

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "Classes/Actions/MakeActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataHelper.h"
@@ -128,6 +130,9 @@ TEST(PriceSlider, APriceIsAMarkupOfTwoThirdsOfTheStandardPrice) {
       {100, 500, 66, 198, false},  // above the top: the slider stops at 300%
       {1, 5, 0, 0, false},         // no reference: every price reads 0
       {0, 0, 0, 0, false},
+      // A damaged price below 0: the slider stops at 0%, and OK takes the price it shows there.
+      {99, -100, 66, 0, false},
+      {98, std::numeric_limits<int>::min(), 65, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.standard);
