@@ -37,8 +37,10 @@ TEST(ScreenPictures, AFigureMovedIsFoundItsStepAway) {
   struct Case {
     int dx, dy, step;
   };
+  // Past eight pixels: a map dragged at a hand's speed, or a picture missed while it moves.
   for (const Case& move : {Case{1, 0, 1}, Case{2, 0, 2}, Case{0, -3, 3}, Case{4, 1, 4},
-                           Case{-6, 6, 8}}) {
+                           Case{-6, 6, 8}, Case{12, 0, 12}, Case{-20, 5, 21}, Case{11, -11, 16},
+                           Case{30, -2, 30}}) {
     Pictures pictures;
     pictures.add(Screen(7, 80, 40).grab(), 0.);
     EXPECT_TRUE(pictures.add(Screen(7, 80 + move.dx, 40 + move.dy).grab(), 0.016));

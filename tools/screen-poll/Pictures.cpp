@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -57,27 +58,95 @@ int texture(std::span<const std::uint8_t> now, int width, int left, int top) {
 
 int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
                  int width, int left, int top) {
+  const int height = static_cast<int>(now.size()) / width;
   const int still = difference(before, now, width, left, top, 0, 0);
   if (still == 0) return 0;
   // Two grey levels a pixel between neighbours, on average: flatter than that is sky or a panel.
   if (texture(now, width, left, top) < kBlock * kBlock * 2) return -1;
+  // Only places whose square lies within the picture before.
+  auto within = [&](int dx, int dy) {
+    return left - dx >= 0 && top - dy >= 0 && left - dx + kBlock <= width &&
+           top - dy + kBlock <= height;
+  };
   int best = std::numeric_limits<int>::max();
   int bestDx = 0, bestDy = 0;
-  for (int dy = -kSearch; dy <= kSearch; ++dy) {
-    for (int dx = -kSearch; dx <= kSearch; ++dx) {
-      const int sum = difference(before, now, width, left, top, dx, dy, best);
-      // Of two places that match as well, the nearer: a patterned ground repeats itself.
-      if (sum < best ||
-          (sum == best && dx * dx + dy * dy < bestDx * bestDx + bestDy * bestDy)) {
-        best = sum;
-        bestDx = dx;
-        bestDy = dy;
-      }
+  auto consider = [&](int dx, int dy) {
+    if (!within(dx, dy)) return;
+    const int sum = difference(before, now, width, left, top, dx, dy, best);
+    // Of two places that match as well, the nearer: a patterned ground repeats itself.
+    if (sum < best || (sum == best && dx * dx + dy * dy < bestDx * bestDx + bestDy * bestDy)) {
+      best = sum;
+      bestDx = dx;
+      bestDy = dy;
     }
-  }
+  };
   // A square that moved matches its old place far better than where it stands, and nearly
   // exactly: six grey levels a pixel leave room for a scaled edge's rounding.
-  if (best * 4 > still || best > kBlock * kBlock * 6) return -1;
+  auto moved = [&] { return best * 4 <= still && best <= kBlock * kBlock * 6; };
+  for (int dy = -kSearch; dy <= kSearch; ++dy) {
+    for (int dx = -kSearch; dx <= kSearch; ++dx) consider(dx, dy);
+  }
+  if (!moved()) {
+    // Farther, first on sums of kCoarse by kCoarse pixels: the square's, and those of the
+    // picture before about it (-1 off the picture).
+    constexpr int kCells = kBlock / kCoarse, kReach = kFarSearch / kCoarse;
+    constexpr int kSide = kCells + 2 * kReach;
+    auto cell = [&](std::span<const std::uint8_t> grey, int x, int y) {
+      if (x < 0 || y < 0 || x + kCoarse > width || y + kCoarse > height) return -1;
+      int sum = 0;
+      for (int row = 0; row < kCoarse; ++row) {
+        const std::uint8_t* a = grey.data() + static_cast<std::ptrdiff_t>(y + row) * width + x;
+        for (int column = 0; column < kCoarse; ++column) sum += a[column];
+      }
+      return sum;
+    };
+    std::array<int, kCells * kCells> square{};
+    for (int v = 0; v < kCells; ++v) {
+      for (int u = 0; u < kCells; ++u) {
+        square[v * kCells + u] = cell(now, left + u * kCoarse, top + v * kCoarse);
+      }
+    }
+    std::array<int, kSide * kSide> around{};
+    for (int j = 0; j < kSide; ++j) {
+      for (int i = 0; i < kSide; ++i) {
+        around[j * kSide + i] = cell(before, left - kFarSearch + i * kCoarse,
+                                     top - kFarSearch + j * kCoarse);
+      }
+    }
+    struct Place {
+      int sum, cx, cy;
+    };
+    std::array<Place, 3> nearest;
+    nearest.fill({std::numeric_limits<int>::max(), 0, 0});
+    for (int cy = -kReach; cy <= kReach; ++cy) {
+      for (int cx = -kReach; cx <= kReach; ++cx) {
+        if (!within(cx * kCoarse, cy * kCoarse)) continue;
+        int sum = 0;
+        for (int v = 0; v < kCells; ++v) {
+          for (int u = 0; u < kCells; ++u) {
+            sum += std::abs(square[v * kCells + u] -
+                            around[(kReach - cy + v) * kSide + kReach - cx + u]);
+          }
+        }
+        if (sum < nearest.back().sum) {
+          nearest.back() = {sum, cx, cy};
+          std::sort(nearest.begin(), nearest.end(),
+                    [](const Place& a, const Place& b) { return a.sum < b.sum; });
+        }
+      }
+    }
+    // Then at every place about each of the three, which between them leave none out.
+    for (const Place& place : nearest) {
+      if (place.sum == std::numeric_limits<int>::max()) continue;
+      for (int dy = place.cy * kCoarse - kCoarse / 2; dy <= place.cy * kCoarse + kCoarse / 2; ++dy) {
+        for (int dx = place.cx * kCoarse - kCoarse / 2; dx <= place.cx * kCoarse + kCoarse / 2;
+             ++dx) {
+          if (std::abs(dx) > kSearch || std::abs(dy) > kSearch) consider(dx, dy);
+        }
+      }
+    }
+    if (!moved()) return -1;
+  }
   return static_cast<int>(std::lround(std::hypot(bestDx, bestDy)));
 }
 
@@ -136,7 +205,7 @@ void Pictures::follow(const Grab& grab) {
   for (std::size_t index = 0; index < changed.size(); index += every) {
     const int step = stepOfSquare(greyBefore_, grey_, grab.width, changed[index].left,
                                   changed[index].top);
-    if (step >= 0) ++steps_[std::min(step, kSearch + 1)];
+    if (step >= 0) ++steps_[std::min(step, kFarSearch + 1)];
   }
 }
 

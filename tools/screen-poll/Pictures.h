@@ -19,8 +19,14 @@ struct Grab {
   int stride = 0;
 };
 
-// The farthest a piece of the picture is looked for from where it was, in pixels each way.
+// A piece of the picture is looked for this far from where it was, in pixels each way, at every
+// place...
 inline constexpr int kSearch = 8;
+// ...and, where it is not found so near, this far on a picture a quarter the size, then at every
+// place about the best three found there: a map dragged at a hand's speed, or a frame missed while
+// it moves, steps 10 to 25 pixels a picture, and a nearer search alone does not see those steps.
+inline constexpr int kFarSearch = 32;
+inline constexpr int kCoarse = 4;
 // Pieces of the picture are squares of this many pixels a side.
 inline constexpr int kBlock = 16;
 // At most this many changed squares are followed in each new picture, spread over all that
@@ -30,14 +36,14 @@ inline constexpr int kFollowed = 96;
 // How far, in pixels, a square moved between two grey pictures of the same size, the distance
 // rounded to the nearest pixel; -1 when it did not simply move (it changed in place, as a figure's
 // next pose does, or is too plain to tell where it went). `left`, `top` are the square's place in
-// `now`; the square must lie at least kSearch pixels inside both.
+// `now`, which must lie inside it; only places within the picture are looked at.
 int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
                  int width, int left, int top);
 
 class Pictures {
  public:
-  // Steps of 0 up to kSearch pixels and more (the last counts all beyond).
-  using Steps = std::array<std::uint64_t, kSearch + 2>;
+  // Steps of 0 up to kFarSearch pixels and more (the last counts all beyond).
+  using Steps = std::array<std::uint64_t, kFarSearch + 2>;
 
   // A read of the screen at `seconds` (any clock). True when it shows a picture unlike the last
   // one read.
