@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/HelloWorld.h"
 #include "Classes/Services/HttpHelper.h"
@@ -39,7 +41,7 @@ class Store : public UiTest {
 
   void Buy(int tab, int place) {
     UIBigShop::OpenAt(tab);
-    Play("tap UIBigShopItem.OnBuy " + std::to_string(place) + "\ntap UIBigShopDlg.OnYes");
+    Play("tap UIBigShopItem.OnBuy " + std::to_string(place) + "\nwait 0.4\ntap UIBigShopDlg.OnYes");
   }
   void PayForSixtyCoins() {
     Buy(StoreTab::kFishCoins, 2);
@@ -96,6 +98,25 @@ TEST_F(Store, GoldIsSoldOnlyWhileItFitsTheVault) {
   Buy(StoreTab::kGold, 1);
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(data.gold, data.MaxCoin());
+}
+
+// The question opens under the finger that asked: the second touch of a quick double tap on a
+// pack's price must not buy it unread, while a Yes a moment later does.
+TEST_F(Store, ADoubleTapOnAPackDoesNotAnswerItsQuestion) {
+  data.diamonds = 1000;
+  data.gold = 0;
+  UIBigShop::OpenAt(StoreTab::kGold);
+  // Where Yes shows over the dearest pack, found by asking once and saying no.
+  Play("tap UIBigShopItem.OnBuy 3\nwait 0.4");
+  ASSERT_TRUE(UIBigShopDlg::OpenControl("OnYes"));
+  const engine::Vec2 yes = UIBigShopDlg::OpenControl("OnYes")->stageBox().center();
+  const std::string tapYes = fmt::format("tap {} {}\n", yes.x, yes.y);
+  Play("tap UIBigShopDlg.OnNo\nwait 0.4");
+
+  Play("tap UIBigShopItem.OnBuy 3\n" + tapYes + "expect UIBigShopDlg");
+  EXPECT_EQ(data.diamonds, 1000);
+  Play("wait 0.4\n" + tapYes + "expect-no UIBigShopDlg");
+  EXPECT_EQ(data.diamonds, 0);
 }
 
 // Around its packs the stall says one thing on every tab: that nothing is charged.
@@ -223,7 +244,7 @@ TEST_F(Store, TheDialogShowsThePackItAsksAbout) {
     Play("tap UIBigShopItem.OnBuy 1\nexpect UIBigShopDlg");
     const std::string& shown = UIBigShopDlg::Self()->find<Sprite>("mBg")->picture();
     EXPECT_TRUE(shown.starts_with("sj_tk_")) << shown;
-    Play("tap UIBigShopDlg.OnNo\nexpect-no UIBigShopDlg");
+    Play("wait 0.4\ntap UIBigShopDlg.OnNo\nexpect-no UIBigShopDlg");
     UIBigShop::CloseIfOpen();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "Classes/Config/ShopTables.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/Util/Format.h"
 
 void UIBigShopDlg::Ask(int packId, YesAction buy) {
@@ -19,12 +20,14 @@ void UIBigShopDlg::Bind(Binder& b) {
 }
 
 void UIBigShopDlg::Entered() {
+  HoldOpeningTouch(*this);
   if (!tokenshopConfigMgr::Instance().contains(packId_)) return;
   UpdateFrame(mBg, Helper::Format("sj_tk_%d.png", packId_));
 }
 
 void UIBigShopDlg::OnYes(Sender, Event) {
-  if (packId_ < 0) return;
+  // Mends a quick double tap on a pack's price buying it unread: Yes lies under the dearest's.
+  if (packId_ < 0 || HoldsOpeningTouch(*this)) return;
   buy_.Run();
   Close();
 }

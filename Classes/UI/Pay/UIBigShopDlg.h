@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
@@ -11,7 +12,9 @@ class UIBigShopDlg final : public Dialog<UIBigShopDlg> {
   static void Ask(int packId, YesAction buy);
 
   void OnYes(Sender, Event);
-  void OnNo(Sender, Event) { Close(); }
+  void OnNo(Sender, Event) {
+    if (!HoldsOpeningTouch(*this)) Close();
+  }
 
  private:
   void Bind(Binder& b) override;
