@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -70,12 +71,24 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   return true;
 }
 
+namespace {
+
+// SDL's software renderer does not copy a picture texel for pixel, so what it copies would not be
+// what drawing the branch itself paints; there the branch is drawn as ever.
+bool copiesExactly(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+         std::string_view(info.name) != "software";
+}
+
+}  // namespace
+
 bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
                        const std::function<void(Canvas&, const Pen&)>& branch) {
   const Transform& placed = pen.transform;
   // Drawn over what the window is cleared to, as the picture is painted, and copied as it is.
   const bool copied = pen.tint.a == 255 && pen.blend == Blend::Normal;
-  if (!canvas.renderer() || placed.b != 0.f || placed.c != 0.f || !copied) {
+  if (!copiesExactly(canvas.renderer()) || placed.b != 0.f || placed.c != 0.f || !copied) {
     letGo();
     return false;
   }

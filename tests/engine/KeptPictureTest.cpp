@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -30,12 +31,19 @@ Pixels patterned(int width, int height, std::uint8_t alpha, int seed) {
 // A window of SDL's offscreen driver, drawn through its OpenGL renderer as the game's window is,
 // painted a frame at a time as a window paints them; or afresh, by a canvas that has painted
 // nothing before.
+// The renderer is asked for by name, whatever SDL_RENDER_DRIVER says (the sanitizers' runs ask
+// for the software one).
 struct Window {
-  Window(int width, int height) : width(width), height(height) {
+  Window(int width, int height, const char* driver = "opengl") : width(width), height(height) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    for (int index = 0; window && index < SDL_GetNumRenderDrivers(); ++index) {
+      SDL_RendererInfo info;
+      if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == driver) {
+        renderer = SDL_CreateRenderer(window, index, 0);
+      }
+    }
     if (renderer) canvas.emplace(renderer);
   }
   ~Window() {
@@ -169,5 +177,14 @@ TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
     canvas.end();
     EXPECT_FALSE(picture.holds()) << each.what;
   }
+  // SDL's software renderer does not copy a picture texel for pixel, so a branch drawn through
+  // one would show other pixels than the branch drawn as ever.
+  Window software(64, 64, "software");
+  ASSERT_TRUE(software.renderer) << SDL_GetError();
+  KeptPicture picture;
+  software.canvas->begin({0, 0, 64, 64}, {0, 0, 64, 64});
+  EXPECT_FALSE(picture.draw(*software.canvas, {Transform::place({-5, -5}), {}}, land, branch));
+  software.canvas->end();
+  EXPECT_FALSE(picture.holds());
   EXPECT_EQ(drawn, 0);
 }
