@@ -38,6 +38,10 @@ struct Window {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+#ifdef __SANITIZE_ADDRESS__
+    // The leak checker cannot follow the OpenGL driver's own threads and the libraries it unloads.
+    if (std::string_view(driver) == "opengl") return;
+#endif
     for (int index = 0; window && index < SDL_GetNumRenderDrivers(); ++index) {
       SDL_RendererInfo info;
       if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == driver) {
@@ -177,13 +181,19 @@ TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
     canvas.end();
     EXPECT_FALSE(picture.holds()) << each.what;
   }
-  // SDL's software renderer does not copy a picture texel for pixel, so a branch drawn through
-  // one would show other pixels than the branch drawn as ever.
+  EXPECT_EQ(drawn, 0);
+}
+
+// SDL's software renderer does not copy a picture texel for pixel, so a branch drawn through one
+// would show other pixels than the branch drawn as ever: there it is drawn as ever.
+TEST(KeptPicture, SDLsSoftwareRendererHasTheBranchDrawnAsEver) {
   Window software(64, 64, "software");
   ASSERT_TRUE(software.renderer) << SDL_GetError();
+  int drawn = 0;
   KeptPicture picture;
   software.canvas->begin({0, 0, 64, 64}, {0, 0, 64, 64});
-  EXPECT_FALSE(picture.draw(*software.canvas, {Transform::place({-5, -5}), {}}, land, branch));
+  EXPECT_FALSE(picture.draw(*software.canvas, {Transform::place({-5, -5}), {}}, {0, 0, 100, 100},
+                            [&](Canvas&, const Pen&) { ++drawn; }));
   software.canvas->end();
   EXPECT_FALSE(picture.holds());
   EXPECT_EQ(drawn, 0);
