@@ -165,10 +165,46 @@ bool mayNotBeWritten(const fs::path& file) {
   return false;
 }
 
-// Copies the store after a flush, checks the copy, and rotates it in: the last flush always, the
-// one it replaces as the flush before, and that one as the hour's copy when it is an hour newer
-// than the hour's, whose own goes to the day's when it is a day newer than that. Only renames
-// touch the kept copies, so a kill at any moment leaves each of them whole.
+// How long before `now` a copy was made: below zero when its time lies ahead, as when the clock
+// was set back since, and held at the ends of 64 bits.
+std::int64_t ageAt(std::int64_t now, std::int64_t made) {
+  std::int64_t age = 0;
+  if (__builtin_sub_overflow(now, made, &age)) {
+    return now < made ? std::numeric_limits<std::int64_t>::min()
+                      : std::numeric_limits<std::int64_t>::max();
+  }
+  return age;
+}
+
+// A copy apart, and the time of its flush when it reads.
+struct Kept {
+  fs::path path;
+  std::optional<std::int64_t> time;
+
+  bool there() const { return time.has_value(); }
+  // Renamed over the other, which goes.
+  void moveTo(Kept& other) {
+    fs::rename(path, other.path);
+    other.time = std::exchange(time, std::nullopt);
+  }
+};
+
+// Copies the store after a flush, checks the copy, and rotates it in. The copies, newest first:
+// the last flush, the one before it, the hour's copy to come and the hour's, the day's to come and
+// the day's. The copy that leaves "previous" waits as the hour's to come until it is an hour old,
+// and only then takes the hour's place; the hour's copy that it replaces waits as the day's to come
+// in the same way. So from the first hour of play on the hour's copy is one to two hours old, and
+// from the first day on the day's one to two days old.
+//
+// Ages are read on the game's clock, which may have been set back or run ahead since a copy was
+// made. A copy whose time lies ahead of the flush's cannot be aged: it stays where it is and, when
+// it is one to come, gives way to the first copy made since, unless its tier holds nothing else. A
+// clock run ahead reads as time gone by, and moves each tier on by one place at most: a copy that
+// would take a tier's place already an hour (or a day) old waits instead, unless it is that much
+// newer than what it replaces. Either way the old copies are not all lost at one flush, nor
+// renewed at every one.
+//
+// Only renames touch the kept copies, so a kill at any moment leaves each of them whole.
 void keepCopy(SettingsFile& file, const fs::path& path) {
   constexpr std::int64_t kHour = 3600;
   constexpr std::int64_t kDay = 24 * kHour;
@@ -180,30 +216,49 @@ void keepCopy(SettingsFile& file, const fs::path& path) {
     if (!wholeValues(contents) || contents.manifest.number != file.manifest().number) {
       throw SettingsFile::Damaged(fresh.string() + ": the copy does not hold its flush whole");
     }
-    const fs::path last = Settings::copyPath(path, "last");
-    const fs::path previous = Settings::copyPath(path, "previous");
-    const fs::path hour = Settings::copyPath(path, "hour");
-    const fs::path day = Settings::copyPath(path, "day");
-    const auto timeOf = SettingsFile::timeOfCopy;
-    if (timeOf(last)) {
-      const std::optional<std::int64_t> previousTime = timeOf(previous);
-      const std::optional<std::int64_t> hourTime = timeOf(hour);
-      // A copy whose time lies ahead of a newer one's was made while the clock ran ahead: it is
-      // older all the same, and moves on, or it would hold its place for as long as the clock
-      // stays behind.
-      const auto olderBy = [](std::int64_t newer, std::int64_t older, std::int64_t span) {
-        return newer - older >= span || newer < older;
-      };
-      if (previousTime && (!hourTime || olderBy(*previousTime, *hourTime, kHour))) {
-        if (hourTime) {
-          const std::optional<std::int64_t> dayTime = timeOf(day);
-          if (!dayTime || olderBy(*hourTime, *dayTime, kDay)) fs::rename(hour, day);
-        }
-        fs::rename(previous, hour);
-      }
-      fs::rename(last, previous);
+    const std::int64_t now = contents.manifest.time;
+    const auto kept = [&](std::string_view which) {
+      fs::path copy = Settings::copyPath(path, which);
+      std::optional<std::int64_t> time = SettingsFile::timeOfCopy(copy);
+      return Kept{std::move(copy), time};
+    };
+    Kept last = kept("last");
+    Kept previous = kept("previous");
+    Kept nextHour = kept("next-hour");
+    Kept hour = kept("hour");
+    Kept nextDay = kept("next-day");
+    Kept day = kept("day");
+    const auto ahead = [&](const Kept& copy) { return *copy.time > now; };
+    const auto atLeast = [&](const Kept& copy, std::int64_t span) {
+      return !ahead(copy) && ageAt(now, *copy.time) >= span;
+    };
+    // Whether a copy may wait for a tier's place that `held` holds now.
+    const auto mayWait = [&](const Kept& copy, const Kept& held, std::int64_t span) {
+      return !held.there() || !atLeast(copy, span) || ageAt(*copy.time, *held.time) >= span;
+    };
+
+    if (nextDay.there() && (atLeast(nextDay, kDay) || (ahead(nextDay) && !day.there()))) {
+      nextDay.moveTo(day);
     }
-    fs::rename(fresh, last);
+    if (nextHour.there()) {
+      if (atLeast(nextHour, kHour) || (ahead(nextHour) && !hour.there())) {
+        if (hour.there()) {
+          // Otherwise the hour's copy goes: the day's to come is older and can be aged, or the
+          // hour's is itself a day old and hardly newer than the day's.
+          const bool waits =
+              nextDay.there() ? ahead(nextDay) && !ahead(hour) : mayWait(hour, day, kDay);
+          if (waits) hour.moveTo(nextDay);
+        }
+        nextHour.moveTo(hour);
+      } else if (ahead(nextHour) && previous.there() && !ahead(previous)) {
+        previous.moveTo(nextHour);
+      }
+    }
+    if (!nextHour.there() && previous.there() && mayWait(previous, hour, kHour)) {
+      previous.moveTo(nextHour);
+    }
+    if (last.there()) last.moveTo(previous);
+    fs::rename(fresh, last.path);
     syncFolder(path.parent_path());
     Log::debug("the store was copied and checked in {} µs",
                std::chrono::duration_cast<std::chrono::microseconds>(

@@ -40,11 +40,13 @@ class Settings {
   // the result is flushed to the new file. Throws std::runtime_error when the file cannot be used.
   void open(const std::filesystem::path& file);
 
-  // The copies of the whole store kept beside it after a flush: of the last flush, of the one
-  // before it, of one from a minute to an hour before that, and of one from an hour to a day
-  // before that again.
+  // The copies of the whole store kept beside it after a flush, newest first: of the last flush,
+  // of the one before it, of one that becomes the hour's copy once it is an hour old, of one from
+  // one to two hours back, of one that becomes the day's copy once it is a day old, and of one
+  // from one to two days back.
   static std::filesystem::path copyPath(const std::filesystem::path& file, std::string_view which);
-  static constexpr std::string_view kCopies[] = {"last", "previous", "hour", "day"};
+  static constexpr std::string_view kCopies[] = {"last", "previous", "next-hour",
+                                                 "hour", "next-day", "day"};
 
   // What the last open() mended.
   struct Rescue {

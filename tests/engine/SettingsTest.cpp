@@ -8,8 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "engine/base/Clock.h"
@@ -308,9 +311,8 @@ TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
   for (std::size_t i = middle; i < middle + 4096; ++i) scrambled[i] = static_cast<char>(i * 31);
   std::string zeroed = sound;
   std::fill_n(zeroed.begin(), 4096, '\0');
-  const std::pair<std::string, int> damages[] = {{scrambled, kKeys * 9 / 10},
-                                                 {sound.substr(0, middle), kKeys / 3},
-                                                 {zeroed, kKeys - 1}};
+  const std::pair<std::string, int> damages[] = {
+      {scrambled, kKeys * 9 / 10}, {sound.substr(0, middle), kKeys / 3}, {zeroed, kKeys - 1}};
   int number = 0;
   for (const auto& [bytes, least] : damages) {
     // The rescue before flushed, and so made copies again.
@@ -545,15 +547,23 @@ TEST_F(WholeCopyTest, AValueNoCopyHoldsIsToldOfAndTheCopiesGoOn) {
       {"a list emptied in every copy",
        "UPDATE settings SET value = '{}' WHERE key = 'ids';"
        "UPDATE lastgood SET value = '{}' WHERE key = 'ids'",
-       nullptr, emptied, {"ids"}, {}},
+       nullptr,
+       emptied,
+       {"ids"},
+       {}},
       {"a record gone from every copy",
        "DELETE FROM settings WHERE key = 'hero1'; DELETE FROM lastgood WHERE key = 'hero1'",
-       nullptr, without, {"hero1"}, {}},
+       nullptr,
+       without,
+       {"hero1"},
+       {}},
       {"a record gone with its line of the manifest",
        nullptr,
        "DELETE FROM settings WHERE key = 'hero1'; DELETE FROM lastgood WHERE key = 'hero1';"
        "DELETE FROM manifest WHERE key = 'hero1'",
-       second, {}, {"hero1"}},
+       second,
+       {},
+       {"hero1"}},
   };
   for (const Case& each : cases) {
     putBack();
@@ -630,8 +640,9 @@ TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
   settings.reset();
 }
 
-// The copies apart are the last flush, the one before it, one from a minute to an hour before
-// that, and one from an hour to a day before that again.
+// The copies apart are the last flush, the one before it, and copies an hour and a day back,
+// each waiting as the one to come until it is that old. Over a day away the flush before the last
+// is no copy to come: it is already older than an hour, and hardly newer than the hour's copy.
 TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
   const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
   EXPECT_EQ(timeOf("last"), kSecond);
@@ -647,7 +658,9 @@ TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
   for (const std::int64_t at : {3000, 3700, 3800, 90'000, 90'100}) flushAt(kFirst + at);
   EXPECT_EQ(timeOf("last"), kFirst + 90'100);
   EXPECT_EQ(timeOf("previous"), kFirst + 90'000);
-  EXPECT_EQ(timeOf("hour"), kFirst + 3700);
+  EXPECT_EQ(timeOf("next-hour"), std::nullopt);
+  EXPECT_EQ(timeOf("hour"), kFirst + 3000);
+  EXPECT_EQ(timeOf("next-day"), std::nullopt);
   EXPECT_EQ(timeOf("day"), kFirst);
   EXPECT_FALSE(std::filesystem::exists(copy("new")));
 
@@ -662,8 +675,8 @@ TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
 }
 
 // A clock that ran ahead and was set back leaves copies whose times say they are newer than the
-// last flush: the last flush is still the one a damaged value comes back from, and the copies go on
-// moving down their line.
+// last flush: the last flush is still the one a damaged value comes back from, the copy from before
+// stays, and the one to come is the first made since.
 TEST_F(WholeCopyTest, ACopyMadeWhileTheClockRanAheadIsStillOlder) {
   settings.open(file);
   const std::int64_t behind = kFirst - 30 * 24 * 3600;
@@ -677,8 +690,9 @@ TEST_F(WholeCopyTest, ACopyMadeWhileTheClockRanAheadIsStillOlder) {
   const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
   EXPECT_EQ(timeOf("last"), behind + 120);
   EXPECT_EQ(timeOf("previous"), behind + 60);
-  EXPECT_EQ(timeOf("hour"), behind) << "the hour's copy moves on though the clock is behind it";
-  EXPECT_EQ(timeOf("day"), kFirst);
+  EXPECT_EQ(timeOf("next-hour"), behind);
+  EXPECT_EQ(timeOf("hour"), kFirst);
+  EXPECT_EQ(timeOf("day"), std::nullopt);
 
   tamper(file,
          "UPDATE settings SET value = '1' WHERE key = 'gold';"
@@ -687,6 +701,217 @@ TEST_F(WholeCopyTest, ACopyMadeWhileTheClockRanAheadIsStillOlder) {
   EXPECT_EQ(settings.getInt("gold"), 9);
   ASSERT_TRUE(settings.rescue());
   EXPECT_EQ(settings.rescue()->from, std::vector{copy("last")});
+}
+
+// Flushes on a clock that the test moves, over hours and days of play. Each flush writes the true
+// time at which it was made, so that a copy's true age can be told whatever the clock said.
+class CopyRotationTest : public testing::Test {
+ protected:
+  static constexpr std::int64_t kStart = 1'800'000'000;
+  static constexpr std::int64_t kMinute = 60;
+  static constexpr std::int64_t kHour = 3600;
+  static constexpr std::int64_t kDay = 24 * kHour;
+  // Flushes come 2, 5 and 10 minutes apart in turn; a copy's age is about what it should be when
+  // it is off by no more than the longest of them.
+  static constexpr std::int64_t kSteps[] = {2 * kMinute, 5 * kMinute, 10 * kMinute};
+  static constexpr std::int64_t kSlack = 10 * kMinute;
+
+  CopyRotationTest() {
+    Clock::setSource([this] { return static_cast<double>(kStart + truth + offset); });
+    settings.open(file);
+  }
+  ~CopyRotationTest() override {
+    settings.reset();
+    Clock::setSource(nullptr);
+  }
+
+  struct Kept {
+    std::string_view which;
+    // When it was made, in true time and on the clock.
+    std::int64_t truth;
+    std::int64_t clock;
+  };
+  // The copies apart, in the order the store reads them.
+  std::vector<Kept> copies() const {
+    std::vector<Kept> kept;
+    for (const std::string_view which : Settings::kCopies) {
+      const std::filesystem::path path = Settings::copyPath(file, which);
+      if (!std::filesystem::exists(path)) continue;
+      const SettingsFile::Contents contents = SettingsFile::readCopy(path);
+      kept.push_back({which, std::stoll(contents.values.at("truth")), contents.manifest.time});
+    }
+    return kept;
+  }
+
+  // Plays on until the true time `until`, flushing at each step and checking the copies after each
+  // flush.
+  void playUntil(std::int64_t until, const std::function<void(const std::vector<Kept>&)>& check) {
+    while (truth < until) {
+      truth += kSteps[step++ % std::size(kSteps)];
+      settings.setInt64("truth", truth);
+      ASSERT_TRUE(settings.flush());
+      settings.waitForWrites();
+      const std::vector<Kept> kept = copies();
+      ASSERT_FALSE(kept.empty());
+      EXPECT_EQ(kept.front().truth, truth) << "the copy read first is the last flush's";
+      for (std::size_t i = 1; i < kept.size(); ++i) {
+        EXPECT_LE(kept[i].truth, kept[i - 1].truth)
+            << kept[i].which << " is read after " << kept[i - 1].which << " at " << truth;
+      }
+      check(kept);
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+
+  // Whether some copy is, in true time, between `least` and `most` old.
+  bool holdsOneAged(const std::vector<Kept>& kept, std::int64_t least, std::int64_t most) const {
+    return std::ranges::any_of(kept, [&](const Kept& copy) {
+      return truth - copy.truth >= least && truth - copy.truth <= most;
+    });
+  }
+  std::string describe(const std::vector<Kept>& kept) const {
+    std::string text = fmt::format("at {} min:", truth / kMinute);
+    for (const Kept& copy : kept) {
+      text += fmt::format(" {} {} min old", copy.which, (truth - copy.truth) / kMinute);
+    }
+    return text;
+  }
+
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  // Seconds of true time since the first flush, and how far the clock is off it.
+  std::int64_t truth = 0;
+  std::int64_t offset = 0;
+  std::size_t step = 0;
+  Settings settings;
+};
+
+// From the first hour of play on some copy is between one and two hours old, and from the first
+// day on one between one and two days old; none is older. Whichever copies the store and the
+// newer ones lose, the newest whole copy behind them comes back and says when it was made.
+TEST_F(CopyRotationTest, AnHourAndADayBackThereIsAlwaysACopy) {
+  settings.setInt64("truth", truth);
+  ASSERT_TRUE(settings.flush());
+  playUntil(3 * kDay, [&](const std::vector<Kept>& kept) {
+    if (truth >= kHour) {
+      EXPECT_TRUE(holdsOneAged(kept, kHour, 2 * kHour + kSlack)) << describe(kept);
+    }
+    if (truth >= kDay) {
+      EXPECT_TRUE(holdsOneAged(kept, kDay, 2 * kDay + kSlack)) << describe(kept);
+    }
+    EXPECT_TRUE(holdsOneAged({kept.back()}, 0, 2 * kDay + kSlack)) << describe(kept);
+  });
+  settings.reset();
+
+  const std::vector<Kept> kept = copies();
+  ASSERT_EQ(kept.size(), std::size(Settings::kCopies)) << describe(kept);
+  std::map<std::filesystem::path, std::string> sound;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    sound.emplace(entry.path(), *readFile(entry.path()));
+  }
+  for (std::size_t lost = 1; lost < kept.size(); ++lost) {
+    for (const auto& [path, bytes] : sound) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "";
+    for (std::size_t i = 0; i < lost; ++i) {
+      std::ofstream(Settings::copyPath(file, kept[i].which), std::ios::binary | std::ios::trunc)
+          << sound.at(Settings::copyPath(file, kept[i].which)).substr(0, 1);
+    }
+    settings.open(file);
+    EXPECT_EQ(settings.getInt64("truth"), kept[lost].truth) << kept[lost].which;
+    ASSERT_TRUE(settings.rescue());
+    EXPECT_EQ(settings.rescue()->backAt, kept[lost].clock) << kept[lost].which;
+    settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (!sound.contains(entry.path())) std::filesystem::remove(entry.path());
+    }
+  }
+}
+
+// A clock set back or run ahead leaves copies whose times tell nothing of their age. None of those
+// an hour old or more goes before a copy made since has grown as old, so there is always one at
+// least an hour old in true time, and the store neither holds the old ones for as long as the
+// clock is off nor moves them on at every flush.
+TEST_F(CopyRotationTest, AClockSetBackOrRunAheadKeepsTheOldCopies) {
+  struct Case {
+    const char* clock;
+    std::int64_t off;
+    // For how long, in true time; 0 for good.
+    std::int64_t lasting;
+    // Whether every copy an hour old or more stays for the hour after, and one a day old
+    // throughout. A clock run ahead reads as time gone by, and moves each copy on by a place at
+    // most; one set back a little as a little less time gone by.
+    bool keepsAll;
+    bool keepsADay;
+  };
+  const Case cases[] = {
+      {"set back a month", -30 * kDay, 0, true, true},
+      {"set back ten minutes", -10 * kMinute, 0, false, true},
+      {"run ahead three days for half an hour", 3 * kDay, 30 * kMinute, false, false},
+      {"run ahead an hour for ten minutes", kHour, 10 * kMinute, false, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.clock);
+    settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      std::filesystem::remove(entry.path());
+    }
+    truth = 0;
+    offset = 0;
+    step = 0;
+    settings.open(file);
+    settings.setInt64("truth", truth);
+    ASSERT_TRUE(settings.flush());
+    const auto oldOnesStay = [&](const std::vector<Kept>& kept) {
+      if (truth >= kHour) {
+        EXPECT_TRUE(holdsOneAged(kept, kHour, 10 * kDay)) << describe(kept);
+      }
+      if (each.keepsADay && truth >= kDay) {
+        EXPECT_TRUE(holdsOneAged(kept, kDay, 10 * kDay)) << describe(kept);
+      }
+    };
+    playUntil(kDay + 4 * kHour, oldOnesStay);
+    const std::int64_t changed = truth;
+    std::vector<std::int64_t> old;
+    for (const Kept& copy : copies()) {
+      if (truth - copy.truth >= kHour) old.push_back(copy.truth);
+    }
+    offset = each.off;
+    // For the first hour after, the copies that were an hour old stay.
+    const auto stays = [&](const std::vector<Kept>& kept, std::int64_t time) {
+      return std::ranges::any_of(kept, [&](const Kept& copy) { return copy.truth == time; });
+    };
+    playUntil(changed + kHour - kSlack, [&](const std::vector<Kept>& kept) {
+      if (each.lasting && truth >= changed + each.lasting) offset = 0;
+      const auto stayed =
+          std::ranges::count_if(old, [&](std::int64_t time) { return stays(kept, time); });
+      EXPECT_GE(stayed, each.keepsAll ? std::ssize(old) : 1) << describe(kept);
+      oldOnesStay(kept);
+    });
+    // And then they move on as before, an hour's copy at a time.
+    std::set<std::int64_t> hours;
+    playUntil(changed + 4 * kHour, [&](const std::vector<Kept>& kept) {
+      if (each.lasting && truth >= changed + each.lasting) offset = 0;
+      oldOnesStay(kept);
+      for (const Kept& copy : kept) {
+        if (copy.which == "hour") hours.insert(copy.truth);
+      }
+      if (truth >= changed + 3 * kHour) {
+        EXPECT_TRUE(holdsOneAged(kept, kHour, 2 * kHour + kSlack)) << describe(kept);
+      }
+    });
+    EXPECT_LE(hours.size(), 6U) << "the hour's copy was renewed " << hours.size()
+                                << " times in 4 hours";
+    // A day on, the day's copy is about a day old again, whatever the clock said before.
+    playUntil(changed + kDay + 4 * kHour, [&](const std::vector<Kept>& kept) {
+      oldOnesStay(kept);
+      if (truth >= changed + kDay + 3 * kHour) {
+        EXPECT_TRUE(holdsOneAged(kept, kDay, 2 * kDay + kSlack)) << describe(kept);
+      }
+    });
+    if (testing::Test::HasFailure()) return;
+  }
 }
 
 // One flipped bit in the index of the keys while the game runs, which SQLite's check does not see,
