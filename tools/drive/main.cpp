@@ -1,4 +1,9 @@
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 
@@ -51,6 +56,88 @@ void writeOpenings(Driver& driver, const std::string& path, const std::string& o
   }
 }
 
+// One start of the game as a process of its own would make it: the driver built on the folder, the
+// script run, the faults in the assets counted. Returns the exit code.
+int startOnce(Driver::Options options, const std::string& commands) {
+  try {
+    Driver driver(std::move(options));
+    driver.run(commands);
+    if (const auto faults = driver.takeAssetFaults(); !faults.empty()) {
+      throw std::runtime_error(fmt::format("{} faults in the assets; see above", faults.size()));
+    }
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}
+
+// Many starts from one process, for sweeps of thousands of cases: each line of standard input is
+// "FOLDER<tab>SCRIPT<tab>OUTPUT", and each start is a child forked before the game was ever built
+// in this process, so that it begins as a fresh process does, without what an earlier start left
+// in memory. Its output goes to OUTPUT, and its exit code is written as a line to standard output.
+int startMany(const Driver::Options& options) {
+  std::cout.setf(std::ios::unitbuf);
+  // Read straight from the descriptor: a child that ended with the input in a stream's buffer would
+  // move the offset it shares with this process back to where the child's stream stood.
+  std::string pending;
+  const auto nextLine = [&pending](std::string& line) {
+    for (;;) {
+      if (const auto end = pending.find('\n'); end != std::string::npos) {
+        line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        return true;
+      }
+      char chunk[4096];
+      const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        line = std::exchange(pending, {});
+        return !line.empty();
+      }
+      pending.append(chunk, static_cast<std::size_t>(got));
+    }
+  };
+  for (std::string line; nextLine(line);) {
+    const auto tab = line.find('\t');
+    const auto second = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    if (second == std::string::npos) {
+      std::cerr << "a batch line is FOLDER<tab>SCRIPT<tab>OUTPUT: " << line << '\n';
+      return EXIT_FAILURE;
+    }
+    Driver::Options start = options;
+    start.dataFolder = line.substr(0, tab);
+    const std::string script = line.substr(tab + 1, second - tab - 1);
+    const std::string output = line.substr(second + 1);
+    const pid_t child = fork();
+    if (child < 0) throw std::runtime_error("cannot fork");
+    if (child == 0) {
+      const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+      if (file < 0 || nothing < 0) _exit(EXIT_FAILURE);
+      dup2(nothing, STDIN_FILENO);
+      dup2(file, STDOUT_FILENO);
+      dup2(file, STDERR_FILENO);
+      const int code = [&] {
+        try {
+          return startOnce(start, readScript(script));
+        } catch (const std::exception& error) {
+          std::cerr << error.what() << '\n';
+          return EXIT_FAILURE;
+        }
+      }();
+      std::cout.flush();
+      std::exit(code);
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    // A start killed by a signal is told as the shell tells it.
+    std::cout << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status)) << '\n';
+  }
+  return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +152,7 @@ int main(int argc, char** argv) {
   std::vector<int> size{1280, 720};
   int pressMs = 0;
   bool verbose = false;
+  bool batch = false;
 
   CLI::App app("Plays Brackenholt from a script, without a window. See docs/testing.md.");
   app.add_option("script", script, "The commands, one a line; - reads standard input");
@@ -95,6 +183,9 @@ int main(int argc, char** argv) {
                  "Limit the gallery or the openings to layouts whose names start so; the openings "
                  "take several beginnings between commas");
   app.add_flag("--verbose", verbose, "Write the debug log");
+  app.add_flag("--batch", batch,
+               "Start the game once for each line of the input, FOLDER<tab>SCRIPT<tab>OUTPUT, each "
+               "start a process of its own; write each exit code as a line");
   CLI11_PARSE(app, argc, argv);
 
   engine::Log::setVerbose(verbose);
@@ -103,6 +194,7 @@ int main(int argc, char** argv) {
   if (town.empty() && !(gallery.empty() && openings.empty())) town = "mid";
   if (!town.empty()) options.town = towns.at(town);
 
+  if (batch) return startMany(options);
   try {
     if (script.empty() && gallery.empty() && openings.empty()) {
       throw std::runtime_error("give a script, --gallery or --openings");
