@@ -123,7 +123,13 @@ void Skeleton::draw(Canvas& canvas, const Pen& pen) {
   forEachPicture(pen.transform, [&](const SkeletonData::Region& region, const Transform& transform,
                                     float alpha) {
     const auto opacity = static_cast<std::uint8_t>(static_cast<float>(pen.tint.a) * alpha);
-    canvas.draw(*texture_, {transform, pen.tint.withAlpha(opacity), pen.blend}, region.box,
+    Transform placed = transform;
+    if (stepsWholePixels_ && canvas.holdsStill()) {
+      const Vec2 corner = canvas.snap({transform.tx, transform.ty});
+      placed.tx = corner.x;
+      placed.ty = corner.y;
+    }
+    canvas.draw(*texture_, {placed, pen.tint.withAlpha(opacity), pen.blend}, region.box,
                 region.source);
   });
 }

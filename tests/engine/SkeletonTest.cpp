@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -5,6 +7,7 @@
 
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/render/Canvas.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -53,6 +56,7 @@ class SkeletonTest : public testing::Test {
     std::ofstream(folder_ / name) << content;
     Files::instance().setRoots({folder_});
   }
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
   static std::string changed(std::string_view from, std::string_view to) {
     std::string text = kSkeleton;
     return text.replace(text.find(from), from.size(), to);
@@ -148,6 +152,49 @@ TEST_F(SkeletonTest, ABadFileIsLoggedOnceAndShowsNothing) {
     figure->clearTracks();
     EXPECT_TRUE(figure->bounds().size.empty()) << name;
     EXPECT_THAT(lines, ElementsAre(HasSubstr(name)));
+  }
+}
+
+// The town's clouds drift a third of a pixel a frame. In a window, a figure that steps by whole
+// pixels changes the frame only once it has moved a pixel, then by one exactly, and lags its place
+// by half a pixel at most; a screenshot draws it where it is. The stage is drawn at two pixels a
+// point.
+TEST_F(SkeletonTest, AFigureSteppingByWholePixelsChangesAWindowsFrameAPixelAtATime) {
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_TRUE(picture);
+  SDL_FillRect(picture, nullptr, 0xff808080u);
+  const bool saved = IMG_SavePNG(picture, path("arm.png").c_str()) == 0;
+  SDL_FreeSurface(picture);
+  ASSERT_TRUE(saved);
+  for (const bool window : {true, false}) {
+    Skeleton* figure = arm();
+    figure->setStepsWholePixels(true);
+    // The arm slides 10 points a second, 0.3 pixels a frame of 15 ms.
+    ASSERT_TRUE(figure->setAnimation(0, "slide", false));
+    Canvas canvas;
+    canvas.setHoldStill(window);
+    std::vector<float> shifts;
+    float shown = 0.f;
+    for (int frame = 0; frame < 40; ++frame) {
+      canvas.begin({0, 0, 64, 64}, {0, 0, 128, 128});
+      figure->render(canvas, {});
+      canvas.end();
+      if (const Canvas::Motion motion = canvas.motion(); motion.alike) {
+        shifts.push_back(motion.shift);
+        shown += motion.shift;
+        const float moved = 2.f * (figure->bounds().left() - 5.f);
+        EXPECT_LE(std::abs(moved - shown), 0.5f + 1e-4f) << "frame " << frame;
+      }
+      canvas.paint();
+      figure->update(0.015f);
+    }
+    ASSERT_EQ(shifts.size(), 39u);
+    if (window) {
+      EXPECT_EQ(std::ranges::count_if(shifts, [](float shift) { return shift != 0.f; }), 12);
+      for (const float shift : shifts) EXPECT_TRUE(shift == 0.f || std::abs(shift - 1.f) < 1e-4f);
+    } else {
+      for (const float shift : shifts) EXPECT_NEAR(shift, 0.3f, 1e-4f);
+    }
   }
 }
 

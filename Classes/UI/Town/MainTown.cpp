@@ -150,6 +150,7 @@ void MainTown::AddClouds() {
                          false);
   };
   clouds->setTimeScale(kCloudSpeed);
+  clouds->setStepsWholePixels(true);
   clouds->setCompleteListener([drift](const auto&) { drift(); });
   drift();
 }
