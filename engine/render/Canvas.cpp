@@ -1806,6 +1806,12 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
   int largest = -1;
   float largestArea = 0.f;
+  // Fewer cells than these are marked whole, as asking each would cost more than it saves.
+  constexpr int kLeastSparse = 16;
+  std::unordered_set<std::uint64_t> live;
+  for (int command = from; command < count; ++command) {
+    if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
+  }
   // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
   // what filtering reaches.
   const auto damage = [&](const Frame& frame, const Quad& quad) {
@@ -1825,9 +1831,30 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
     const int right = cell(std::ceil(box.right) + kCell, columns);
     const int top = cell(std::floor(box.top) - 1.f, rows);
     const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+    // A cloud is see-through over much of its box: the cells where its picture shows nothing,
+    // before it moved and after, keep their pixels. A picture of the frame painted last is asked
+    // only when this frame draws it too, and so is still there.
+    const Batch& batch = frame.commands[quad.command].batch;
+    const Texture* texture = nullptr;
+    if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
+      texture = batch.texture;
+    }
+    const Vertex* corners = &frame.vertices[quad.vertex];
+    const bool sparse = texture && (right - left) * (bottom - top) >= kLeastSparse &&
+                        laidUpright(corners) && texture->blocks(batch.reduction).known();
     for (int row = top; row < bottom; ++row) {
-      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
-                  std::uint8_t{1});
+      if (!sparse) {
+        std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left,
+                    right - left, std::uint8_t{1});
+        continue;
+      }
+      for (int column = left; column < right; ++column) {
+        const float x = static_cast<float>(column) * kCell, y = static_cast<float>(row) * kCell;
+        const Box pixels{x - 1.f, y - 1.f, x + kCell + 1.f, y + kCell + 1.f};
+        if (mayShowIn(texture, batch.reduction, corners, pixels.intersection(clip))) {
+          cells[static_cast<std::size_t>(row) * columns + column] = 1;
+        }
+      }
     }
   };
   auto [i, j] = matchQuads(
@@ -1845,6 +1872,51 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   found.largest = largest;
   found.largestArea = largestArea;
   return found;
+}
+
+// Its edges run along the rows and columns, its bottom first, with its picture laid on it the
+// same way.
+bool Canvas::laidUpright(const Vertex* corners) {
+  const Vertex &bl = corners[0], &br = corners[1], &tr = corners[2], &tl = corners[3];
+  return bl.position.y == br.position.y && tr.position.y == tl.position.y &&
+         bl.position.x == tl.position.x && br.position.x == tr.position.x &&
+         bl.position.x != br.position.x && tl.position.y != bl.position.y &&
+         bl.uv.y == br.uv.y && bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && tr.uv.y == tl.uv.y;
+}
+
+// False only where every texel that filtering reads for the box's pixels is wholly see-through,
+// which leaves those pixels as they were in either blend; true for any quad not laid upright or
+// whose picture's blocks are not known.
+bool Canvas::mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
+                       const Box& pixels) {
+  constexpr float kTexelMargin = 2.f;
+  if (pixels.empty()) return false;
+  if (!texture || !laidUpright(corners)) return true;
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  const SeeThroughBlocks& blocks = texture->blocks(reduction);
+  if (!blocks.known()) return true;
+  const Size texels = texture->reducedSize(reduction);
+  // Where a pixel edge falls among the texels along one axis.
+  const auto texel = [](float at, float from, float to, float fromUv, float toUv, float count) {
+    return (fromUv + (at - from) / (to - from) * (toUv - fromUv)) * count;
+  };
+  const float one = texel(pixels.left, bl.position.x, br.position.x, bl.uv.x, br.uv.x, texels.width);
+  const float other =
+      texel(pixels.right, bl.position.x, br.position.x, bl.uv.x, br.uv.x, texels.width);
+  const float high =
+      texel(pixels.top, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y, texels.height);
+  const float low =
+      texel(pixels.bottom, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y, texels.height);
+  if (!std::isfinite(one) || !std::isfinite(other) || !std::isfinite(high) || !std::isfinite(low)) {
+    return true;
+  }
+  const auto whole = [](float at) {
+    return static_cast<int>(std::clamp(at, -1e6f, 1e6f));
+  };
+  return blocks.anyVisible({whole(std::floor(std::min(one, other) - kTexelMargin)),
+                            whole(std::floor(std::min(high, low) - kTexelMargin)),
+                            whole(std::ceil(std::max(one, other) + kTexelMargin)),
+                            whole(std::ceil(std::max(high, low) + kTexelMargin))});
 }
 
 std::vector<Canvas::Box> Canvas::boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,

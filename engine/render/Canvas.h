@@ -245,6 +245,10 @@ class Canvas {
                                                  const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
+  static bool laidUpright(const Vertex* corners);
+  // Whether the quad, of that texture, may change a pixel of the box.
+  static bool mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
+                        const Box& pixels);
   bool paintsOverLayer(int width, int height) const;
   bool paintOverLayer(int width, int height, int underWas);
   // The first command from `from` on that draws the picture chosen as the frame's top, or -1.

@@ -85,6 +85,38 @@ TexelBox visibleBounds(const Pixels& pixels) {
   return box.empty() ? TexelBox{} : box;
 }
 
+SeeThroughBlocks::SeeThroughBlocks(const Pixels& pixels) {
+  if (pixels.width <= 0 || pixels.height <= 0) return;
+  columns_ = (pixels.width + kBlock - 1) / kBlock;
+  rows_ = (pixels.height + kBlock - 1) / kBlock;
+  std::vector<std::uint8_t> shows(static_cast<std::size_t>(columns_) * rows_, 0);
+  for (int y = 0; y < pixels.height; ++y) {
+    const Color* row = pixels.colors.data() + static_cast<std::size_t>(y) * pixels.width;
+    std::uint8_t* blocks = shows.data() + static_cast<std::size_t>(y / kBlock) * columns_;
+    for (int x = 0; x < pixels.width; ++x) blocks[x / kBlock] |= row[x].a != 0;
+  }
+  const auto stride = static_cast<std::size_t>(columns_) + 1;
+  counts_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0);
+  for (int row = 0; row < rows_; ++row) {
+    std::uint32_t along = 0;
+    for (int column = 0; column < columns_; ++column) {
+      along += shows[static_cast<std::size_t>(row) * columns_ + column];
+      counts_[(row + 1) * stride + column + 1] = counts_[row * stride + column + 1] + along;
+    }
+  }
+}
+
+bool SeeThroughBlocks::anyVisible(const TexelBox& texels) const {
+  const int left = std::clamp(texels.left / kBlock, 0, columns_);
+  const int top = std::clamp(texels.top / kBlock, 0, rows_);
+  const int right = std::clamp((texels.right + kBlock - 1) / kBlock, 0, columns_);
+  const int bottom = std::clamp((texels.bottom + kBlock - 1) / kBlock, 0, rows_);
+  if (right <= left || bottom <= top) return false;
+  const auto stride = static_cast<std::size_t>(columns_) + 1;
+  const auto at = [&](int row, int column) { return counts_[row * stride + column]; };
+  return at(bottom, right) - at(top, right) - at(bottom, left) + at(top, left) != 0;
+}
+
 namespace {
 
 constexpr float kPixelsPerMetreAtDensityOne = 2835.f;
@@ -470,6 +502,7 @@ PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = fals
   if (!prepared.opaque && !madeWhenPainted) {
     prepared.interior = opaqueInterior(prepared.pixels);
     prepared.visible = visibleBounds(prepared.pixels);
+    if (!prepared.visible.empty()) prepared.blocks = SeeThroughBlocks(prepared.pixels);
   }
   return prepared;
 }
@@ -478,11 +511,12 @@ PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = fals
 // sum. The pixels given stay as they are.
 PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
   if (more == 0 || from.pixels.colors.empty()) return from;
-  PreparedPixels prepared{halve(from.pixels), from.opaque, {}, {}};
+  PreparedPixels prepared{halve(from.pixels), from.opaque, {}, {}, {}};
   for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
   if (!prepared.opaque) {
     prepared.interior = opaqueInterior(prepared.pixels);
     prepared.visible = visibleBounds(prepared.pixels);
+    if (!prepared.visible.empty()) prepared.blocks = SeeThroughBlocks(prepared.pixels);
   }
   return prepared;
 }
@@ -1019,6 +1053,7 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   opaque_ = prepared.opaque;
   interior_[reduction] = prepared.interior;
   visible_[reduction] = prepared.visible;
+  blocks_[reduction] = std::move(prepared.blocks);
   SDL_Texture* texture = std::exchange(madeEarly_[reduction], nullptr);
   // Made from a header that does not match the pixels: made again at their size.
   if (texture && !sizeIs(texture, pixels.width, pixels.height)) {
@@ -1363,6 +1398,7 @@ Size Texture::reducedSize(int reduction) const {
 void Texture::release() {
   interior_ = {};
   visible_ = {};
+  blocks_ = {};
   bool destroyed = false;
   const auto destroy = [&destroyed](SDL_Texture* texture) {
     if (!texture) return;
@@ -1460,6 +1496,7 @@ void Texture::releaseIdle(std::uint32_t now) {
       SDL_DestroyTexture(std::exchange(texture->uploaded_[reduction], nullptr));
       texture->interior_[reduction] = {};
       texture->visible_[reduction] = {};
+      texture->blocks_[reduction] = {};
       copiesGone = true;
       loggedCopiesGone += texture->bytes() >> (2 * reduction + 10);
     }

@@ -38,6 +38,25 @@ TexelBox opaqueInterior(const Pixels& pixels);
 // The smallest rectangle that holds every texel not fully transparent; empty when there is none.
 TexelBox visibleBounds(const Pixels& pixels);
 
+// Which blocks of a picture's texels hold one not fully transparent, counted so that any rectangle
+// of them is asked in four reads. Empty (and so unknown) for a picture that shows nowhere.
+class SeeThroughBlocks {
+ public:
+  static constexpr int kBlock = 8;
+
+  SeeThroughBlocks() = default;
+  explicit SeeThroughBlocks(const Pixels& pixels);
+  bool known() const { return !counts_.empty(); }
+  // Whether a texel of the rectangle, clamped to the picture, is not fully transparent; a block
+  // that holds one counts whole.
+  bool anyVisible(const TexelBox& texels) const;
+
+ private:
+  int columns_ = 0, rows_ = 0;
+  // Sums of the blocks that show, from the top left, a row and a column of zeros first.
+  std::vector<std::uint32_t> counts_;
+};
+
 // A copy half as wide and as high, rounded up: each pixel the mean of a square of four, colour
 // weighted by opacity so that edges do not darken, and rounded down; an odd last row or column
 // counts twice.
@@ -51,6 +70,8 @@ struct PreparedPixels {
   TexelBox interior;
   // Where anything shows, when not all of it is opaque.
   TexelBox visible;
+  // And which of its blocks show at all, known with `visible`.
+  SeeThroughBlocks blocks;
 };
 
 // The edges of a nine-slice picture that do not stretch, in points.
@@ -158,6 +179,8 @@ class Texture {
   // Where the copy at this reduction has texels that are not fully transparent, known as the
   // interior is; empty when that is not known.
   const TexelBox& visible(int reduction) const { return visible_[reduction]; }
+  // Which blocks of that copy show at all, known as `visible` is.
+  const SeeThroughBlocks& blocks(int reduction) const { return blocks_[reduction]; }
   // The size of the copy at this reduction, in texels.
   Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
@@ -253,6 +276,7 @@ class Texture {
   bool opaque_ = false;
   std::array<TexelBox, kMaxReduction + 1> interior_{};
   std::array<TexelBox, kMaxReduction + 1> visible_{};
+  std::array<SeeThroughBlocks, kMaxReduction + 1> blocks_{};
   std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   // Made by makeEarly, with nothing in them yet.

@@ -3046,6 +3046,85 @@ TEST(Canvas, WhatLiesBeneathADriftingCloudTakesTheWindowsPixelsInOpenGL) {
   }
 }
 
+// A cloud whose picture is see-through over most of its box, stepping half a pixel a frame: the
+// cells of the window where its texels show nothing, where it was and where it is, are left out of
+// what is painted again, and every pixel is that of the frame painted afresh, in the software
+// renderer and in OpenGL. Its soft edge, lone texels either side of where blocks of texels meet,
+// a faint one and one at its very corner cross the cells' edges as it drifts, and where it showed
+// before a leap is painted again.
+TEST(Canvas, ADriftingCloudIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
+  constexpr int kSide = 160, kSteps = 40;
+  Pixels cloudPixels{96, 64, std::vector<Color>(96 * 64, Color{250, 250, 255, 0})};
+  const auto put = [&](int x, int y, std::uint8_t alpha) {
+    cloudPixels.colors[static_cast<std::size_t>(y) * 96 + x] = {
+        static_cast<std::uint8_t>(x * 2), 240, static_cast<std::uint8_t>(y * 3), alpha};
+  };
+  for (int y = 6; y < 30; ++y) {
+    for (int x = 4; x < 40; ++x) put(x, y, static_cast<std::uint8_t>(std::min(255, x * 6 + y)));
+  }
+  // Either side of where one block of texels meets the next.
+  for (const int x : {47, 48, 55, 56}) put(x, x - 8, 255);
+  put(60, 44, 40);
+  put(95, 63, 255);
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), house(steppedPicture(230, 17), 1.f),
+      cloud(cloudPixels, 1.f);
+  const auto walked = [](int step) { return step < 4 || step % 2 == 0; };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      int moves = 0;
+      for (int each = 0; each <= step; ++each) moves += walked(each);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(walker, {}, {10.f + static_cast<float>(moves) * 3.f, 140, 16, 16});
+      for (const Vec2 at : {Vec2{10, 70}, Vec2{80, 70}, Vec2{10, 4}, Vec2{80, 4}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      // Late on, a leap that leaves where it showed before.
+      const float leap = step >= 30 ? 24.f : 0.f;
+      canvas.draw(cloud, {}, {8.f + static_cast<float>(step) * 0.5f + leap, 20, 120, 80});
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  std::vector<float> given;
+  {
+    SoftwareTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      painted.push_back(target.pixels());
+      given.push_back(target.canvas.pixelsGiven());
+    }
+  }
+  // Where the cloud alone moved: less than its box painted and copied once each, as it took
+  // before it was painted by cells.
+  constexpr float kBox = 120.f * 80.f;
+  for (int step = 6; step < kSteps; ++step) {
+    if (!walked(step)) {
+      EXPECT_LT(given[step], 1.6f * kBox) << "step " << step;
+    }
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    SoftwareTarget afresh(kSide);
+    afresh.paint(frame(step));
+    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
+  }
+  std::vector<std::vector<std::uint32_t>> inGl;
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < kSteps; ++step) inGl.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    OpenGLTarget afresh(kSide);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
+    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
+  }
+}
+
 namespace {
 
 // A square picture of colours that differ from texel to texel and from seed to seed, opaque or
