@@ -238,12 +238,15 @@ void startMotion(Node& node, Attributes& in) {
     case Pop: node.setScale(scale * 0.92f); return node.run(act::scaleTo(0.18f, scale, Ease::Back));
     case Appear: node.setFade(0.f); return node.run(act::fadeTo(0.12f, 1.f));
     case Bob:
+      node.setStepsWholePixels(true);
       return toAndFro(act::moveBy(beat, {0, 6}, Ease::InOut),
                       act::moveBy(beat, {0, -6}, Ease::InOut));
     case Pulse:
       return toAndFro(act::scaleTo(beat, scale * 1.08f, Ease::InOut),
                       act::scaleTo(beat, scale, Ease::InOut));
-    case Spin: return node.run(act::repeatForever(act::rotateBy(16.f, 360.f)));
+    case Spin:
+      node.setStepsWholePixels(true);
+      return node.run(act::repeatForever(act::rotateBy(16.f, 360.f)));
     case Glimmer: return toAndFro(act::fadeTo(beat, 0.5f), act::fadeTo(beat, 1.f));
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/Forever.h"
@@ -142,6 +143,34 @@ Transform Node::toParent() const {
   return transform;
 }
 
+Transform Node::onWholePixels(const Canvas& canvas, const Transform& placed) const {
+  const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+  const Vec2 at = placed.apply(pivot);
+  Transform stepped = placed;
+  // The turn, in steps of a pixel at the middle of its farthest side from the anchor: a picture
+  // that turns, as a glow, shows little beyond the circle within its box.
+  float reach = 0.f;
+  for (const Vec2 side : {Vec2{0.f, size_.height / 2}, Vec2{size_.width, size_.height / 2},
+                          Vec2{size_.width / 2, 0.f}, Vec2{size_.width / 2, size_.height}}) {
+    const Vec2 away = placed.apply(side) - at;
+    reach = std::max(reach, std::hypot(away.x, away.y) * canvas.pixelsPerPoint());
+  }
+  if (const float turn = std::atan2(placed.b, placed.a); rotation_ != 0.f && reach > 1.f) {
+    const float step = 1.f / reach;
+    const float by = std::round(turn / step) * step - turn;
+    const float cos = std::cos(by), sin = std::sin(by);
+    stepped.a = cos * placed.a - sin * placed.b;
+    stepped.b = sin * placed.a + cos * placed.b;
+    stepped.c = cos * placed.c - sin * placed.d;
+    stepped.d = sin * placed.c + cos * placed.d;
+  }
+  const Vec2 corner = canvas.snap(at);
+  const Vec2 turned = stepped.apply(pivot);
+  stepped.tx += corner.x - turned.x;
+  stepped.ty += corner.y - turned.y;
+  return stepped;
+}
+
 Transform Node::toStage() const {
   return parent_ ? parent_->toStage() * toParent() : toParent();
 }
@@ -193,6 +222,7 @@ void Node::render(Canvas& canvas, const Pen& outer) {
   if (!visible_ || fade_ <= 0.f) return;
   arrange();
   Pen pen{outer.transform * toParent(), outer.tint, blend_};
+  if (stepsWholePixels_ && canvas.holdsStill()) pen.transform = onWholePixels(canvas, pen.transform);
   if (fade_ < 1.f) pen.tint.a = static_cast<std::uint8_t>(pen.tint.a * fade_);
   drawBranch(canvas, pen);
 }

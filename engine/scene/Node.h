@@ -115,6 +115,14 @@ class Node : public std::enable_shared_from_this<Node> {
   float rotation() const { return rotation_; }
   void setRotation(float degrees) { rotation_ = degrees; }
 
+  // In a window, the node keeps its anchor on a pixel's corner and turns in steps that move the
+  // middle of its farthest side by a pixel, so that a slow drift or turn changes the window only once it has
+  // moved a pixel, and then by one, not at each half pixel with all that lies beneath it: the
+  // town's clouds drift a third of a pixel a frame, its glows turn half of one. A screenshot draws
+  // it where it is.
+  bool stepsWholePixels() const { return stepsWholePixels_; }
+  void setStepsWholePixels(bool steps) { stepsWholePixels_ = steps; }
+
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
   // Whether it and all its ancestors are visible.
@@ -138,6 +146,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   Transform toParent() const;
   Transform toStage() const;
+  // Its pen's transform, placed on the canvas's pixels as stepsWholePixels() says.
+  Transform onWholePixels(const Canvas& canvas, const Transform& placed) const;
   Vec2 toStage(Vec2 point) const { return toStage().apply(point); }
   Vec2 fromStage(Vec2 point) const { return toStage().inverse().apply(point); }
 
@@ -245,6 +255,7 @@ class Node : public std::enable_shared_from_this<Node> {
   int tag_ = kNoTag;
   int zOrder_ = 0;
   bool visible_ = true;
+  bool stepsWholePixels_ = false;
   bool running_ = false;
   bool entered_ = false;
   bool orderStale_ = false;

@@ -124,7 +124,7 @@ void Skeleton::draw(Canvas& canvas, const Pen& pen) {
                                     float alpha) {
     const auto opacity = static_cast<std::uint8_t>(static_cast<float>(pen.tint.a) * alpha);
     Transform placed = transform;
-    if (stepsWholePixels_ && canvas.holdsStill()) {
+    if (stepsWholePixels() && canvas.holdsStill()) {
       const Vec2 corner = canvas.snap({transform.tx, transform.ty});
       placed.tx = corner.x;
       placed.ty = corner.y;

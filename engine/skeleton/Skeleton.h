@@ -46,12 +46,6 @@ class Skeleton : public Node {
 
   void setTimeScale(float timeScale) { timeScale_ = timeScale; }
 
-  // Drawn in a window, each picture keeps its bone's origin on a pixel's corner, so that a slow
-  // drift changes the window only once it has moved a whole pixel, and then by one: the town's
-  // clouds, a third of a pixel a frame, were painted again, with all that lies under them, each time
-  // they had moved half of one. A screenshot draws every picture where it is.
-  void setStepsWholePixels(bool steps) { stepsWholePixels_ = steps; }
-
   // Called at the end of each loop, and once at the end of an animation that does not loop. It may
   // start animations, replace itself or remove the figure.
   void setCompleteListener(CompleteListener listener) { completeListener_ = std::move(listener); }
@@ -61,6 +55,8 @@ class Skeleton : public Node {
 
   // The box around what shows in the present pose.
   Rect bounds() const override;
+  // Stepping by whole pixels (Node::setStepsWholePixels), each picture keeps its bone's origin on
+  // a pixel's corner too.
 
  protected:
   void draw(Canvas& canvas, const Pen& pen) override;
@@ -81,7 +77,6 @@ class Skeleton : public Node {
   TextureRef texture_;
   float skeletonScale_;
   float timeScale_ = 1.f;
-  bool stepsWholePixels_ = false;
   const SkeletonData::Skin* skin_ = nullptr;
   std::string skinName_;
   std::map<int, Track> tracks_;

@@ -239,3 +239,57 @@ TEST_F(Scenes, AFrameIsPaintedAgainOnlyWhenItsPicturesMoveOrChangeVisibly) {
     EXPECT_EQ(changed(), each.painted) << each.change;
   }
 }
+
+// A glow turns half a pixel a frame at its corners and a bubble bobs a fifth of one. In a window,
+// nodes that step by whole pixels change the frame only once they have moved a pixel (a turning
+// one at the middle of its sides), with the anchor on a pixel's corner; a screenshot draws them
+// where they are.
+TEST_F(Scenes, ANodeSteppingByWholePixelsChangesAWindowsFrameAPixelAtATime) {
+  struct Case {
+    const char* motion;
+    std::function<void(Node&)> start;
+    // Of 120 frames, in a window, and the farthest a corner goes in one.
+    int changes;
+    float step;
+  };
+  const Case cases[] = {
+      // 45 degrees in steps of a pixel at 60 pixels from the middle; 24 pixels across and 3 up.
+      {"turning", [](Node& node) { node.run(act::rotateBy(16.f, 360.f)); }, 47, 1.42f},
+      {"drifting", [](Node& node) { node.run(act::moveBy(2.f, {24.f, 3.f})); }, 27, 1.f},
+  };
+  for (const Case& each : cases) {
+    for (const bool window : {true, false}) {
+      Sprite* glow = scene->addChild(make<Sprite>("kit_glow.png"));
+      glow->setSize({120, 120});
+      glow->setPosition(300.3f, 200.6f);
+      glow->setStepsWholePixels(true);
+      each.start(*glow);
+      Canvas canvas;
+      canvas.setHoldStill(window);
+      int changes = 0;
+      for (int frame = 0; frame <= 120; ++frame) {
+        canvas.begin(director.visibleRect(), director.visibleRect());
+        director.draw(canvas);
+        const bool changed = canvas.end();
+        const Canvas::Motion motion = canvas.motion();
+        if (frame > 0) {
+          ASSERT_TRUE(motion.alike) << each.motion;
+          if (window) {
+            changes += changed;
+            EXPECT_EQ(changed, motion.shift > 0.f) << each.motion << ", frame " << frame;
+            EXPECT_LE(motion.shift, each.step + 1e-3f) << each.motion << ", frame " << frame;
+          } else {
+            EXPECT_GT(motion.shift, 0.1f) << each.motion << ", frame " << frame;
+            EXPECT_LT(motion.shift, 0.9f) << each.motion << ", frame " << frame;
+          }
+        }
+        canvas.paint();
+        step();
+      }
+      if (window) {
+        EXPECT_NEAR(changes, each.changes, 1) << each.motion;
+      }
+      glow->removeFromParent();
+    }
+  }
+}
