@@ -2120,8 +2120,11 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   }
   underSize_ = {width, height};
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
-  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
-  const auto mark = [&](const Box& box) {
+  const std::size_t size = static_cast<std::size_t>(columns) * rows;
+  // The cells where the commands before the top differ from the last frame's, and those where
+  // the frame does.
+  std::vector<std::uint8_t> below(size, 0), cells(size, 0);
+  const auto mark = [&](std::vector<std::uint8_t>& into, const Box& box) {
     const auto cell = [](float at, int most) {
       return std::clamp(static_cast<int>(at) / kCell, 0, most);
     };
@@ -2130,11 +2133,17 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     const int top = cell(std::floor(box.top), rows);
     const int bottom = cell(std::ceil(box.bottom) + kCell - 1, rows);
     for (int row = top; row < bottom; ++row) {
-      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+      std::fill_n(into.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
                   std::uint8_t{1});
     }
   };
-  std::vector<Box> beneath;
+  // Where what lies beneath changed, the frame is painted as it is without a top, in the target
+  // alone: the layer copied and all the commands over it. The picture beneath is left as it was
+  // there, and painted again only once the top moves over such a cell, so that a walker or a
+  // turning glow under a still cloud is not painted twice and copied in every frame. Where only
+  // the top and what follows it changed, the picture beneath is copied, painted again first where
+  // it was left behind.
+  std::vector<Box> beneath, copied, alone;
   if (holds) {
     std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
     std::erase_if(was, [&](const Quad& quad) { return quad.command >= underWas; });
@@ -2147,20 +2156,33 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
                      static_cast<float>(y + h)};
       const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
       if (box.empty()) return;
-      mark({box.left - 1.f, box.top - 1.f, box.right + 1.f, box.bottom + 1.f});
+      mark(below, {box.left - 1.f, box.top - 1.f, box.right + 1.f, box.bottom + 1.f});
     };
     auto [i, j] = matchQuads(
         painted_, was, now, [](std::size_t, std::size_t) {}, damaged, [] { return true; });
     for (; i < was.size(); ++i) damaged(painted_, was[i]);
     for (; j < now.size(); ++j) damaged(frame_, now[j]);
-    beneath = boxesOfCells(cells, columns, rows, width, height);
+    for (const Box& box : damage.boxes) mark(cells, box);
+    if (underBehind_.size() != size) underBehind_.assign(size, 0);
+    std::vector<std::uint8_t> repaint(size, 0);
+    for (std::size_t cell = 0; cell < size; ++cell) {
+      if (below[cell]) {
+        underBehind_[cell] = 1;
+        cells[cell] = 0;
+      } else if (cells[cell] && underBehind_[cell]) {
+        repaint[cell] = 1;
+        underBehind_[cell] = 0;
+      }
+    }
+    beneath = boxesOfCells(repaint, columns, rows, width, height);
+    copied = boxesOfCells(cells, columns, rows, width, height);
+    alone = boxesOfCells(below, columns, rows, width, height);
   } else {
     beneath = {Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
     underRest_ = kRestAfterPaintingWhole;
+    underBehind_.assign(size, 0);
+    copied = damage.boxes;
   }
-  for (const Box& box : damage.boxes) mark(box);
-  const std::vector<Box> boxes =
-      holds ? boxesOfCells(cells, columns, rows, width, height) : damage.boxes;
   if (inGl) {
     // SDL draws into whatever framebuffer is bound as it flushes, as it would into the window.
     SDL_RenderFlush(renderer_);
@@ -2172,8 +2194,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
       SDL_RenderFlush(renderer_);
       gl_->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     }
-    copyBeneath(boxes, height);
-    paintBoxesOver(nullptr, boxes, top, count, damage.hidden);
+    copyBeneath(copied, height);
+    paintBoxesOver(nullptr, copied, top, count, damage.hidden);
   } else {
     if (!beneath.empty()) {
       SDL_Texture* target = SDL_GetRenderTarget(renderer_);
@@ -2181,8 +2203,9 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
       paintBoxesOver(layer_, beneath, from, top, hidden);
       SDL_SetRenderTarget(renderer_, target);
     }
-    paintBoxesOver(under_, boxes, top, count, damage.hidden);
+    paintBoxesOver(under_, copied, top, count, damage.hidden);
   }
+  paintBoxesOver(layer_, alone, from, count, damage.hidden);
   underTo_ = top;
   return true;
 }

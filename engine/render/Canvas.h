@@ -371,6 +371,9 @@ class Canvas {
   void forgetGlBeneath();
   std::uint64_t topSerial_ = 0;
   int underTo_ = -1;
+  // By cell of the target: the picture beneath was left behind there, as the frame was painted
+  // without it where what lies beneath changed.
+  std::vector<std::uint8_t> underBehind_;
   int underRest_ = 0;
   // Whether the layer was made of a frame that a backdrop covered, as a screen over the town is.
   bool layerCovered_ = false;

@@ -3125,6 +3125,76 @@ TEST(Canvas, ADriftingCloudIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
   }
 }
 
+// A walker passes under a cloud that stands still, and a glow turns there: those frames are
+// painted where they changed as they are, without the picture beneath, which is left behind
+// there; once the cloud moves on over that ground, the picture beneath is painted again where it
+// was left before it is copied. Every frame has the pixels of one drawn afresh, in SDL's software
+// renderer and in OpenGL.
+TEST(Canvas, WhatChangesBeneathAStillCloudIsPaintedAloneAndTheCloudFindsItWhenItMoves) {
+  constexpr int kSide = 160, kSteps = 24;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f), house(steppedPicture(230, 17), 1.f),
+      cloud(steppedPicture(90, 41), 1.f), panel(steppedPicture(255, 77), 1.f);
+  // The cloud drifts, stands still while the walker crosses under it, then drifts on over where
+  // the walker went; the walker stops as it starts again, and walks on after.
+  const auto cloudAt = [](int step) {
+    return 5.f + 2.5f * static_cast<float>(std::min(step, 6) + std::max(step - 14, 0));
+  };
+  const auto walkerAt = [](int step) {
+    return 10.f + 4.f * static_cast<float>(std::min(step, 14) + std::max(step - 18, 0));
+  };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(walker, {}, {walkerAt(step), 60, 16, 16});
+      // A glow turning, under the cloud's far end.
+      const Transform turned = Transform::place({70, 70}, static_cast<float>(step) * 4.f);
+      canvas.drawQuad(&walker, {turned.apply({-9, -9}), turned.apply({9, -9}), turned.apply({9, 9}),
+                                turned.apply({-9, 9})},
+                      {}, {255, 255, 255, 160}, Blend::Normal);
+      for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      canvas.draw(cloud, {}, {cloudAt(step), 40, 100, 70});
+      canvas.draw(panel, {}, {120, 100, 40, 40});
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  const auto differing = [](const std::vector<std::uint32_t>& one,
+                            const std::vector<std::uint32_t>& other) {
+    int count = 0;
+    for (std::size_t i = 0; i < one.size(); ++i) count += one[i] != other[i];
+    return count;
+  };
+  {
+    std::vector<std::vector<std::uint32_t>> painted;
+    {
+      SoftwareTarget target(kSide);
+      for (int step = 0; step < kSteps; ++step) {
+        target.paint(frame(step));
+        painted.push_back(target.pixels());
+      }
+    }
+    for (int step = 1; step < kSteps; ++step) {
+      SoftwareTarget afresh(kSide);
+      afresh.paint(frame(step));
+      EXPECT_EQ(differing(painted[step], afresh.pixels()), 0) << "software, step " << step;
+    }
+  }
+  std::vector<std::vector<std::uint32_t>> painted;
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    OpenGLTarget afresh(kSide);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    EXPECT_EQ(differing(painted[step], afresh.paint(frame(step))), 0) << "OpenGL, step " << step;
+  }
+}
+
 namespace {
 
 // A square picture of colours that differ from texel to texel and from seed to seed, opaque or
