@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -132,6 +133,35 @@ Canvas::Box Canvas::boxOf(const Vertex* corners) {
   return box;
 }
 
+// Where a box of the picture's texels lies in the pixels of an upright quad that shows it, cut to
+// the quad.
+Canvas::Box Canvas::placeOfTexels(const Command& command, const Vertex* corners,
+                                  const TexelBox& texels) {
+  const Size size = command.batch.texture->pixelSize();
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  // Along x the picture runs from the bottom left to the bottom right corner, along y from the
+  // top left to the bottom left one; a quad turned a quarter runs them the other way, and a copy
+  // made smaller holds the texels of a wider part.
+  if (!upright(corners) || command.batch.reduction != 0 || bl.position.y != br.position.y ||
+      bl.uv.x == br.uv.x || tl.uv.y == bl.uv.y) {
+    return boxOf(corners);
+  }
+  // A texel more each way: filtering reads the neighbours of each pixel's texel.
+  const auto along = [](float texel, float count, float from, float to, float fromUv, float toUv) {
+    return from + (texel / count - fromUv) / (toUv - fromUv) * (to - from);
+  };
+  const float one = along(static_cast<float>(texels.left - 1), size.width, bl.position.x,
+                          br.position.x, bl.uv.x, br.uv.x);
+  const float other = along(static_cast<float>(texels.right + 1), size.width, bl.position.x,
+                            br.position.x, bl.uv.x, br.uv.x);
+  const float high = along(static_cast<float>(texels.top - 1), size.height, tl.position.y,
+                           bl.position.y, tl.uv.y, bl.uv.y);
+  const float low = along(static_cast<float>(texels.bottom + 1), size.height, tl.position.y,
+                          bl.position.y, tl.uv.y, bl.uv.y);
+  return Box{std::min(one, other), std::min(high, low), std::max(one, other), std::max(high, low)}
+      .intersection(boxOf(corners));
+}
+
 // Its edges run along the pixels' rows and columns, so its box is what it covers.
 bool Canvas::upright(const Vertex* corners) {
   const Vec2 bl = corners[0].position, br = corners[1].position, tr = corners[2].position,
@@ -223,6 +253,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   callsPainted_ = 0;
   pixelsGiven_ = 0.f;
   pixelsBlended_ = 0.f;
+  pixelsCleared_ = 0.f;
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
@@ -407,6 +438,7 @@ void Canvas::paint() {
   if (!keptPicture_) Texture::framePainted();
   // The picture beneath the top holds only while every frame is painted over it.
   const int underWas = std::exchange(underTo_, -1);
+  paintedWhere_.reset();
   int width = 0, height = 0;
   if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
       (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
@@ -433,10 +465,10 @@ void Canvas::paint() {
 // painted when a layer would be made of pictures not all on the renderer yet.
 int Canvas::startWhole(bool onlyIfUp) {
   underTo_ = -1;
+  paintedWhere_.reset();
   const bool holds = layerHolds() || setAsideHolds() || patchLayer();
   const int still = holds ? 0 : stillCommands();
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
-  SDL_RenderClear(renderer_);
   int from = 0;
   shownSerials_.clear();
   if (holds) {
@@ -454,8 +486,45 @@ int Canvas::startWhole(bool onlyIfUp) {
     SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
+  } else if (int width = 0, height = 0;
+             SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+             !firstPaintsOver(0, {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)},
+                              nullptr)) {
+    // The copy of the layer paints over every pixel, and so may the frame's first quad.
+    SDL_RenderClear(renderer_);
+    pixelsCleared_ += static_cast<float>(width) * static_cast<float>(height);
   }
   return from;
+}
+
+// Whether the first quad painted from `from` on that meets the area, of those not left out,
+// paints every pixel of it over whatever the target held there: upright, opaque, unblended, up on
+// the renderer, and the area within it and its clip. A kept picture of the map under the town's
+// walkers so leaves the window nothing to clear while it is dragged.
+bool Canvas::firstPaintsOver(int from, const Box& area, const std::vector<bool>* left) const {
+  Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+  for (int index = 0; index < static_cast<int>(frame_.commands.size()); ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0) {
+      const auto& [x, y, width, height] = command.clip;
+      clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + width),
+              static_cast<float>(y + height)};
+      continue;
+    }
+    if (index < from) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (left && (*left)[vertex / 4]) continue;
+      const Vertex* corners = &frame_.vertices[vertex];
+      const Box seen = boxOf(corners).intersection(clip).intersection(area);
+      if (seen.empty()) continue;
+      const Texture* texture = command.batch.texture;
+      return command.batch.blend == Blend::Normal && upright(corners) &&
+             coversWhatIsBehind(command, corners, 4) &&
+             (!texture || texture->uploaded(command.batch.reduction)) && area.within(seen);
+    }
+  }
+  return false;
 }
 
 void Canvas::finishWhole(int width, int height) {
@@ -616,7 +685,8 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   }
   if (!paintOnStarted_) {
     // A frame that differs from the last in a little of the target is painted there at once.
-    if (!findDamage(width, height).empty() || paintsOverLayer(width, height)) {
+    if (!findDamage(width, height).empty() || paintsOverLayer(width, height) ||
+        !findMatchedDamage(width, height).empty()) {
       if (!finish) return PaintOn::Held;
       paint();
       return PaintOn::Painted;
@@ -1589,9 +1659,27 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   std::vector<Box> boxes;
   float area = 0.f;
   Box clip{};
+  // Whole pixels, and one more for what filtering reaches.
+  const auto damage = [&](Box box) {
+    box = box.intersection(clip);
+    if (box.empty()) return true;
+    box = {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f, std::ceil(box.right) + 1.f,
+           std::ceil(box.bottom) + 1.f};
+    area += box.area();
+    boxes.push_back(box);
+    return area <= 2.f * most;
+  };
   for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
     const Command& command = frame_.commands[index];
-    if (!(command == painted_.commands[index])) return {};
+    // A picture painted again in part since, as a kept one is, differs only where it was painted.
+    std::optional<std::vector<TexelBox>> repainted;
+    if (!(command == painted_.commands[index])) {
+      Command was = painted_.commands[index];
+      was.batch.serial = command.batch.serial;
+      if (!(command == was) || !command.batch.texture) return {};
+      repainted = command.batch.texture->repaintedSince(painted_.commands[index].batch.serial);
+      if (!repainted) return {};
+    }
     if (command.vertexCount == 0) {
       const auto& [x, y, w, h] = command.clip;
       clip = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
@@ -1600,18 +1688,16 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
     }
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      if (sameBits(&frame_.vertices[vertex], &painted_.vertices[vertex], 4)) {
+      const Vertex* corners = &frame_.vertices[vertex];
+      if (sameBits(corners, &painted_.vertices[vertex], 4)) {
+        if (!repainted) continue;
+        for (const TexelBox& texels : *repainted) {
+          if (!damage(placeOfTexels(command, corners, texels))) return {};
+        }
         continue;
       }
-      for (const Vertex* corners : {&frame_.vertices[vertex], &painted_.vertices[vertex]}) {
-        Box box = boxOf(corners).intersection(clip);
-        if (box.empty()) continue;
-        // Whole pixels, and one more for what filtering reaches.
-        box = {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f, std::ceil(box.right) + 1.f,
-               std::ceil(box.bottom) + 1.f};
-        area += box.area();
-        if (area > 2.f * most) return {};
-        boxes.push_back(box);
+      for (const Vertex* quad : {corners, &painted_.vertices[vertex]}) {
+        if (!damage(boxOf(quad))) return {};
       }
     }
   }
@@ -1650,13 +1736,89 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   return boxes;
 }
 
+// Where a frame that shows a picture painted again in part since the last one painted, as a kept
+// one is, differs from that one, when the target itself holds it: its quads matched in order with
+// those of the last, as over a still layer, so that a frame whose commands differ in number or
+// order (walkers passing each other over the map's kept picture) is still painted in part; the
+// picture damages only where it was painted. Kept in cells of the target, and given as boxes of
+// them; nothing where the damage takes in most of the target.
+std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const {
+  constexpr int kCell = 16;
+  constexpr float kMostOfTheTarget = 0.8f;
+  if (!targetHolds_ || targetSize_ != std::array{width, height}) return {};
+  // The pictures of this frame painted again in part since the last, by address: the frame before
+  // is looked at with their serials of now, which they differ from only where they were painted.
+  Frame before = painted_;
+  std::unordered_map<const Texture*, std::vector<TexelBox>> repainted;
+  std::unordered_map<const Texture*, std::uint64_t> shown;
+  for (const Command& command : frame_.commands) {
+    if (command.batch.texture) shown.emplace(command.batch.texture, command.batch.serial);
+  }
+  for (Command& command : before.commands) {
+    const auto now = shown.find(command.batch.texture);
+    if (now == shown.end() || now->second == command.batch.serial) continue;
+    // The address is not followed unless this frame has it, and then the picture is alive.
+    std::optional<std::vector<TexelBox>> boxes = now->first->repaintedSince(command.batch.serial);
+    if (!boxes) continue;
+    command.batch.serial = now->second;
+    auto& where = repainted[now->first];
+    where.insert(where.end(), boxes->begin(), boxes->end());
+  }
+  // Without one, a frame whose still layer stopped holding is painted whole and makes another.
+  if (repainted.empty()) return {};
+  const std::vector<Quad> was = quadsFrom(before, 0), now = quadsFrom(frame_, 0);
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  const auto mark = [&](const Box& box) {
+    if (box.empty()) return;
+    const auto cell = [](float at, int most) {
+      return std::clamp(static_cast<int>(at) / kCell, 0, most);
+    };
+    const int left = cell(std::floor(box.left) - 1.f, columns);
+    const int right = cell(std::ceil(box.right) + kCell, columns);
+    const int top = cell(std::floor(box.top) - 1.f, rows);
+    const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+    for (int row = top; row < bottom; ++row) {
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
+    }
+  };
+  const auto clipOf = [](const Quad& quad) {
+    const auto& [x, y, w, h] = quad.clip;
+    return Box{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+               static_cast<float>(y + h)};
+  };
+  const auto damaged = [&](const Frame& frame, const Quad& quad) {
+    mark(boxOf(&frame.vertices[quad.vertex]).intersection(clipOf(quad)));
+  };
+  const auto matched = [&](std::size_t, std::size_t j) {
+    const Command& command = frame_.commands[now[j].command];
+    const auto found = repainted.find(command.batch.texture);
+    if (found == repainted.end()) return;
+    const Vertex* corners = &frame_.vertices[now[j].vertex];
+    for (const TexelBox& texels : found->second) {
+      mark(placeOfTexels(command, corners, texels).intersection(clipOf(now[j])));
+    }
+  };
+  auto [i, j] = matchQuads(before, was, now, matched, damaged, [] { return true; });
+  for (; i < was.size(); ++i) damaged(before, was[i]);
+  for (; j < now.size(); ++j) damaged(frame_, now[j]);
+  const auto count = std::ranges::count(cells, std::uint8_t{1});
+  if (count == 0 ||
+      static_cast<float>(count) > kMostOfTheTarget * static_cast<float>(cells.size())) {
+    return {};
+  }
+  return boxesOfCells(cells, columns, rows, width, height);
+}
+
 // A frame that differs from the last in a little of the target is painted there alone: in the
 // target itself while it holds the last frame, else into the picture of the last frame, which is
 // then copied whole. The pixels are those of a frame painted afresh: each is painted by the same
 // quads in the same order. A frame like the one before it is first painted whole into that
 // picture, so that the next one can be painted in part. False when it is not painted this way.
 bool Canvas::paintDamage(int width, int height) {
-  const std::vector<Box> damage = findDamage(width, height);
+  std::vector<Box> damage = findDamage(width, height);
+  if (damage.empty()) damage = findMatchedDamage(width, height);
   if (damage.empty()) return false;
   inPartWanted_ = true;
   if (targetHolds_ && targetSize_ == std::array{width, height}) {
@@ -1665,6 +1827,7 @@ bool Canvas::paintDamage(int width, int height) {
     wholeHolds_ = false;
     paintedInPart_ = true;
     paintBoxes(damage);
+    paintedWhere_ = damage;
     return true;
   }
   const int count = static_cast<int>(frame_.commands.size());
@@ -1710,6 +1873,7 @@ void Canvas::clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std:
   SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, &rect);
+  pixelsCleared_ += box.area();
 }
 
 // Paints the frame's commands in each box alone, over what the target holds there.
@@ -1725,8 +1889,6 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   const std::vector<bool> hidden = findHidden(0, count, &covers);
   std::vector<bool> skipped;
   for (const Box& box : boxes) {
-    // Begun as the target is: cleared to the colour it is cleared to.
-    clearFor(box, red, green, blue);
     skipped = hidden;
     forEachClip(0, count, [&](int index, const Box& clip) {
       const Command& command = frame_.commands[index];
@@ -1737,6 +1899,17 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
         }
       }
     });
+    // Begun as the target is: cleared to the colour it is cleared to, unless the first quad
+    // there paints over all of it.
+    if (firstPaintsOver(0, box, &skipped)) {
+      limit_ = box;
+      const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
+                          static_cast<int>(box.right - box.left),
+                          static_cast<int>(box.bottom - box.top)};
+      SDL_RenderSetClipRect(renderer_, &rect);
+    } else {
+      clearFor(box, red, green, blue);
+    }
     paintCommands(0, count, skipped, &covers);
   }
   limit_.reset();
@@ -1998,8 +2171,20 @@ bool Canvas::paintOverLayer(int width, int height, int underWas) {
     return true;
   }
   paintBoxesOver(layer_, damage->boxes, from, count, damage->hidden);
+  paintedWhere_ = damage->boxes;
   if (topCommand(from) < 0) chooseTop(width, height, from, *damage);
   return true;
+}
+
+std::optional<std::vector<TexelBox>> Canvas::paintedWhere() const {
+  if (!paintedWhere_) return std::nullopt;
+  std::vector<TexelBox> boxes;
+  for (const Box& box : *paintedWhere_) {
+    boxes.push_back({static_cast<int>(std::floor(box.left)), static_cast<int>(std::floor(box.top)),
+                     static_cast<int>(std::ceil(box.right)),
+                     static_cast<int>(std::ceil(box.bottom))});
+  }
+  return boxes;
 }
 
 void Canvas::paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, int from, int to,
@@ -2207,6 +2392,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   }
   paintBoxesOver(layer_, alone, from, count, damage.hidden);
   underTo_ = top;
+  paintedWhere_ = copied;
+  paintedWhere_->insert(paintedWhere_->end(), alone.begin(), alone.end());
   return true;
 }
 

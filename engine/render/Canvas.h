@@ -161,8 +161,14 @@ class Canvas {
   float pixelsGiven() const { return pixelsGiven_; }
   // Of those, how many it was given to blend.
   float pixelsBlended() const { return pixelsBlended_; }
+  // How many pixels it was given to clear to the target's colour since the frame began, as a frame
+  // or a box of it painted afresh begins where its first quad does not paint over all of it.
+  float pixelsCleared() const { return pixelsCleared_; }
   // Whether the last paint() painted only where the frame differed from the one before.
   bool paintedInPart() const { return paintedInPart_; }
+  // Where the last paint() may have changed the target's pixels, in pixels from its top left,
+  // when it painted only there, over the frame before in the target itself; nothing otherwise.
+  std::optional<std::vector<TexelBox>> paintedWhere() const;
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
   bool layerPatched() const { return layerPatched_; }
 
@@ -214,7 +220,9 @@ class Canvas {
   static bool nearlyAlike(const Command& command, const Vertex* at, const Vertex* was);
   void holdStillQuads();
   static Box boxOf(const Vertex* corners);
+  static Box placeOfTexels(const Command& command, const Vertex* corners, const TexelBox& texels);
   std::vector<Box> findDamage(int width, int height) const;
+  std::vector<Box> findMatchedDamage(int width, int height) const;
   bool paintDamage(int width, int height);
   // What a frame over the still layer repaints when it differs from the last one in some quads:
   // the boxes to copy from the layer, and which quads after it to paint again.
@@ -265,6 +273,7 @@ class Canvas {
   static std::vector<Box> boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,
                                        int rows, int width, int height);
   void paintBoxes(const std::vector<Box>& boxes);
+  bool firstPaintsOver(int from, const Box& area, const std::vector<bool>* left) const;
   // Limits the painting to the box, and clears it there to that colour, opaque.
   void clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
   std::vector<std::uint32_t> readTarget() const;
@@ -393,6 +402,7 @@ class Canvas {
   std::array<int, 2> wholeSize_{};
   bool wholeHolds_ = false;
   bool paintedInPart_ = false;
+  std::optional<std::vector<Box>> paintedWhere_;
   bool layerPatched_ = false;
   // Whether presents keep the target's pixels; whether it holds the last frame painted, and at
   // what size. While it is being found out: the pixels about to be presented, the hashes of the
@@ -441,6 +451,7 @@ class Canvas {
   int callsPainted_ = 0;
   float pixelsGiven_ = 0.f;
   float pixelsBlended_ = 0.f;
+  float pixelsCleared_ = 0.f;
   std::function<void()> handOn_;
   // How many times this frame has handed its painting on early, and how many pixels it has painted.
   int handedEarly_ = 0;

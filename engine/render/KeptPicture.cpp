@@ -131,7 +131,13 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
     SDL_SetRenderTarget(renderer, target);
     SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
     SDL_SetRenderDrawBlendMode(renderer, mode);
-    picture_->repainted();
+    // A window that shows the picture where it was paints it again only where it changed.
+    const std::optional<std::vector<TexelBox>> where = canvas_->paintedWhere();
+    if (where && !fresh_) {
+      picture_->repaintedIn(*where);
+    } else {
+      picture_->repainted();
+    }
     fresh_ = false;
   }
   canvas.draw(*picture_, {Transform{}, pen.tint, Blend::Normal}, {area_.origin + move, area_.size});

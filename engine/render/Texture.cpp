@@ -942,6 +942,30 @@ std::pair<std::string, float> Texture::takeLargestMade() {
   return {std::exchange(made.largest, {}), megabytes};
 }
 
+void Texture::repaintedIn(std::vector<TexelBox> boxes) {
+  // A window paints at most a frame or two behind its pictures.
+  constexpr std::size_t kRepaintsKept = 4;
+  const std::uint64_t from = serial_;
+  serial_ = nextSerial();
+  repaints_.push_back({from, serial_, std::move(boxes)});
+  if (repaints_.size() > kRepaintsKept) repaints_.erase(repaints_.begin());
+}
+
+std::optional<std::vector<TexelBox>> Texture::repaintedSince(std::uint64_t serial) const {
+  std::vector<TexelBox> boxes;
+  // Only an unbroken line of repaints in part leads back to it: a refill or a repaint of the
+  // whole since breaks it.
+  std::uint64_t reached = serial_;
+  for (auto repaint = repaints_.rbegin(); repaint != repaints_.rend() && reached != serial;
+       ++repaint) {
+    if (repaint->to != reached) return std::nullopt;
+    boxes.insert(boxes.end(), repaint->boxes.begin(), repaint->boxes.end());
+    reached = repaint->from;
+  }
+  if (reached != serial) return std::nullopt;
+  return boxes;
+}
+
 std::uint64_t Texture::nextSerial() {
   static std::uint64_t last = 0;
   return ++last;

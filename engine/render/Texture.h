@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -107,7 +108,15 @@ class Texture {
   bool refill(const std::string& path);
 
   // Its pixels were painted anew, in place: a frame that shows it now differs from one before.
-  void repainted() { serial_ = nextSerial(); }
+  void repainted() {
+    serial_ = nextSerial();
+    repaints_.clear();
+  }
+  // Its pixels were painted anew only within these boxes: a frame that showed it before differs
+  // from one that shows it now only where they are drawn.
+  void repaintedIn(std::vector<TexelBox> boxes);
+  // Where its pixels may have changed since it had that serial; nothing where that is not known.
+  std::optional<std::vector<TexelBox>> repaintedSince(std::uint64_t serial) const;
 
   const std::string& path() const { return path_; }
   // Different for every texture made and every refill, so that a frame can tell pictures apart.
@@ -267,6 +276,13 @@ class Texture {
 
   std::string path_;
   std::uint64_t serial_ = nextSerial();
+  // Its last few repaints in part, oldest first: the serials each went from and to, and where it
+  // painted.
+  struct Repaint {
+    std::uint64_t from, to;
+    std::vector<TexelBox> boxes;
+  };
+  std::vector<Repaint> repaints_;
   Pixels pixels_;
   std::function<Pixels()> make_;
   Size pixelSize_;

@@ -2952,6 +2952,139 @@ TEST(Canvas, AFrameThatDiffersInHalfOfAKeptTargetIsPaintedThereAloneWithTheSameP
   Texture::releaseAll();
 }
 
+// A frame whose first quad paints over all of the target, as the town's kept picture of its map
+// does while it is dragged, or over all of a box painted in part, has nothing to clear there first.
+TEST(Canvas, WhatTheFirstQuadPaintsOverWholeIsNotClearedFirst) {
+  constexpr int kSide = 64;
+  constexpr float kScreen = kSide * kSide;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(200, 59), 1.f);
+  struct Case {
+    const char* what;
+    Texture& first;
+    Rect where;
+    float cleared;
+  };
+  const Case cases[] = {
+      {"opaque over the whole target", ground, {-4, -4, kSide + 8, kSide + 8}, 0.f},
+      {"see-through over the whole target", haze, {0, 0, kSide, kSide}, kScreen},
+      {"opaque over part of it", ground, {0, 0, kSide, kSide - 8}, kScreen},
+  };
+  for (const Case& each : cases) {
+    std::vector<std::uint32_t> painted;
+    {
+      SoftwareTarget target(kSide);
+      for (int step = 0; step < 6; ++step) {
+        // Painted whole once its pictures are up, and then in part.
+        if (step == 1) target.canvas.targetLost();
+        target.paint([&](Canvas& canvas) {
+          canvas.draw(each.first, {}, each.where);
+          canvas.draw(walker, {}, {8.f + static_cast<float>(step) * 3.f, 20, 12, 12});
+        });
+        if (step == 1) {
+          EXPECT_FALSE(target.canvas.paintedInPart()) << each.what;
+          EXPECT_EQ(target.canvas.pixelsCleared(), each.cleared) << each.what;
+        }
+        painted = target.pixels();
+        target.canvas.presented();
+      }
+      EXPECT_TRUE(target.canvas.paintedInPart()) << each.what;
+      // The walker's boxes, where the first quad beneath it paints over them.
+      EXPECT_EQ(target.canvas.pixelsCleared() == 0.f, &each.first == &ground) << each.what;
+    }
+    SoftwareTarget afresh(kSide);
+    afresh.paint([&](Canvas& canvas) {
+      canvas.draw(each.first, {}, each.where);
+      canvas.draw(walker, {}, {23, 20, 12, 12});
+    });
+    EXPECT_TRUE(painted == afresh.pixels()) << each.what;
+  }
+}
+
+// The town's map, dragged, is drawn through a picture of it that is painted again where things
+// move in it (the smoke, the sails). Held still, a frame that differs from the last only in that
+// picture and in the walkers over it, who pass each other, is painted again where the picture was
+// painted and where the walkers went, with the pixels of one drawn afresh; one that comes after a
+// repaint of the whole picture is painted whole.
+TEST(Canvas, APictureRepaintedInPartIsPaintedAgainOnlyWhereItChangedWithTheSamePixels) {
+  constexpr int kSide = 160, kSteps = 12, kWholeAt = 9;
+  constexpr float kScreen = kSide * kSide;
+  SoftwareTarget target(kSide);
+  SDL_Texture* painted = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  SDL_Texture* elsewhere = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  ASSERT_TRUE(painted && elsewhere) << SDL_GetError();
+  Texture map(painted, {kSide, kSide});
+  Texture walker(steppedPicture(200, 59), 1.f), other(steppedPicture(230, 17), 1.f),
+      cloud(steppedPicture(90, 41), 1.f);
+  // The picture's rows of colour, and a sail in it that turns.
+  const auto repaint = [&](int step) {
+    SDL_SetRenderTarget(target.renderer, painted);
+    SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+    const bool whole = step == 0 || step == kWholeAt;
+    for (int row = 0; whole && row < kSide; row += 8) {
+      SDL_SetRenderDrawColor(target.renderer, static_cast<Uint8>(row + step), 140,
+                             static_cast<Uint8>(255 - row), 255);
+      const SDL_Rect band{0, row, kSide, 8};
+      SDL_RenderFillRect(target.renderer, &band);
+    }
+    const SDL_Rect sail{40 + step % 3 * 6, 50, 14, 10};
+    SDL_SetRenderDrawColor(target.renderer, static_cast<Uint8>(step * 20), 60, 200, 255);
+    SDL_RenderFillRect(target.renderer, &sail);
+    SDL_SetRenderTarget(target.renderer, nullptr);
+    if (whole) {
+      map.repainted();
+    } else {
+      map.repaintedIn({{sail.x, sail.y, sail.x + sail.w, sail.y + sail.h}});
+    }
+  };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(map, {}, {0, 0, kSide, kSide});
+      // They pass each other halfway, and are drawn the other way round from there.
+      const Rect one{20.f + static_cast<float>(step) * 4.f, 30, 10, 16};
+      const Rect two{110.f - static_cast<float>(step) * 4.f, 34, 10, 16};
+      if (step < kSteps / 2) {
+        canvas.draw(walker, {}, one);
+        canvas.draw(other, {}, two);
+      } else {
+        canvas.draw(other, {}, two);
+        canvas.draw(walker, {}, one);
+      }
+      canvas.draw(cloud, {}, {30, 80, 70, 40});
+    };
+  };
+  for (int step = 0; step < kSteps; ++step) {
+    repaint(step);
+    target.paint(frame(step));
+    const bool inPart = target.canvas.paintedInPart();
+    const float given = target.canvas.pixelsGiven();
+    const std::vector<std::uint32_t> shown = target.pixels();
+    target.canvas.presented();
+    // The same frame painted afresh into a picture of its own, from the same picture of the map.
+    Canvas fresh(target.renderer);
+    SDL_SetRenderTarget(target.renderer, elsewhere);
+    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    const Rect window{0, 0, kSide, kSide};
+    fresh.begin(window, window);
+    frame(step)(fresh);
+    fresh.end();
+    fresh.paint();
+    std::vector<std::uint32_t> drawn(static_cast<std::size_t>(kSide) * kSide);
+    SDL_RenderReadPixels(target.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.data(), kSide * 4);
+    SDL_SetRenderTarget(target.renderer, nullptr);
+    EXPECT_TRUE(shown == drawn) << "step " << step;
+    // Once the target is known to keep its frames.
+    if (step >= 4) {
+      EXPECT_EQ(inPart, step != kWholeAt) << "step " << step;
+      if (step != kWholeAt) {
+        EXPECT_LT(given, 0.5f * kScreen) << "step " << step;
+      }
+    }
+  }
+}
+
 TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
   constexpr int kSide = 128;
   Pixels ground{8, 8, {}}, gauge{4, 4, {}}, walker{4, 4, {}};

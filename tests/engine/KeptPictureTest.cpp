@@ -154,6 +154,47 @@ TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
   EXPECT_FALSE(picture.holds());
 }
 
+// Held still while what moves in it moves, a branch drawn through its picture has the window
+// paint it again only where the picture was painted, with the pixels of the branch drawn as ever.
+TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
+  constexpr int kWidth = 160, kHeight = 120, kSteps = 8;
+  const Rect land{0, 0, 400, 300};
+  const Pen pen{Transform::place({-20, -10}), {255, 255, 255, 255}};
+  const auto branch = [&land](Town& town, int walked) {
+    return [&town, &land, walked](Canvas& into, const Pen& unmoved) {
+      into.draw(town.ground, unmoved, land);
+      into.draw(town.fields, unmoved, land);
+      into.draw(town.walker, unmoved, {60.f + static_cast<float>(walked) * 3.f, 50, 6, 10});
+      into.draw(town.house, unmoved, {70, 40, 40, 30});
+    };
+  };
+  Window kept(kWidth, kHeight), afresh(kWidth, kHeight);
+  if (!kept.renderer || !afresh.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  Town keptTown, afreshTown;
+  KeptPicture picture;
+  for (int step = 0; step < kSteps; ++step) {
+    const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+      EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+      canvas.draw(keptTown.cloud, pen, {80, 40, 90, 40});
+    });
+    const bool inPart = kept.canvas->paintedInPart();
+    const float given = kept.canvas->pixelsGiven();
+    const std::vector<std::uint32_t> drawn = afresh.paint(
+        [&](Canvas& canvas) {
+          branch(afreshTown, step)(canvas, pen);
+          canvas.draw(afreshTown.cloud, pen, {80, 40, 90, 40});
+        },
+        true);
+    EXPECT_TRUE(shown == drawn) << "step " << step;
+    // Once the window is known to keep its frames.
+    if (step >= 5) {
+      EXPECT_TRUE(inPart) << "step " << step;
+      EXPECT_LT(given, 0.5f * kWidth * kHeight) << "step " << step;
+    }
+  }
+  EXPECT_EQ(picture.paintedWhole(), 1);
+}
+
 // Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
 TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
   Window window(64, 64);
