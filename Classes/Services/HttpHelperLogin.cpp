@@ -49,7 +49,11 @@ void HttpHelper::OnLoginState(const Event& event) {
   if (!onServer) return;
 
   Settings& settings = Settings::instance();
-  const int confirmed = settings.getInt(GlobalKey::kLoginCounter);
+  // Mends a lockout: a counter back from an older copy of the store is behind the server's as if
+  // another device had played, so it cannot vouch for itself and is taken as a missing one.
+  const int confirmed = settings.cameFromCopyApart(GlobalKey::kLoginCounter)
+                            ? 0
+                            : settings.getInt(GlobalKey::kLoginCounter);
   const bool ours = *onServer == confirmed || *onServer == settings.getInt(kPendingCounter);
   if (*onServer != 0 && confirmed != 0 && !ours) {
     StartBlockingNotice(this, "notice.incompatible");

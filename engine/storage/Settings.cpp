@@ -515,6 +515,13 @@ void Settings::open(const std::filesystem::path& file) {
       Log::error("{} values of {} were taken over", values_.size(), aside.string());
     }
   }
+  if (rescue_ && !rescue_->keptAs.empty() && rescue_->backAt != 0) {
+    for (const auto& [key, value] : values_) fromCopiesApart_.insert(key);
+  } else if (rescue_) {
+    for (std::size_t i = 0; i < rescue_->from.size() && i < rescue_->mended.size(); ++i) {
+      if (rescue_->from[i] != file) fromCopiesApart_.insert(rescue_->mended[i]);
+    }
+  }
   writer_ = std::make_unique<Writer>(std::move(opened), file, values_);
   if (!changed_.empty()) flush();
 }
@@ -658,6 +665,7 @@ void Settings::reset() {
   lastGood_.clear();
   changed_.clear();
   rescue_.reset();
+  fromCopiesApart_.clear();
 }
 
 std::optional<std::string> Settings::lastGood(std::string_view key) {
@@ -706,6 +714,9 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 }
 
 void Settings::setString(std::string_view key, std::string_view value) {
+  if (const auto apart = fromCopiesApart_.find(key); apart != fromCopiesApart_.end()) {
+    fromCopiesApart_.erase(apart);
+  }
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(key, value);
@@ -718,6 +729,9 @@ void Settings::setString(std::string_view key, std::string_view value) {
 }
 
 void Settings::remove(std::string_view key) {
+  if (const auto apart = fromCopiesApart_.find(key); apart != fromCopiesApart_.end()) {
+    fromCopiesApart_.erase(apart);
+  }
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   changed_.emplace(key);

@@ -66,6 +66,9 @@ class Settings {
     std::vector<std::string> beyondCopies;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
+  // Whether the key's value came back from a copy kept apart at the last open(), and was not
+  // written since. Such a value is that of an older flush, not the last one.
+  bool cameFromCopyApart(std::string_view key) const { return fromCopiesApart_.contains(key); }
   // Lets go of the file, after the flushes already asked for are on disk and those waited on
   // have been told how they went, and starts again with an empty store in memory.
   void reset();
@@ -165,6 +168,7 @@ class Settings {
   Values values_;
   Values lastGood_;
   std::optional<Rescue> rescue_;
+  std::set<std::string, std::less<>> fromCopiesApart_;
   std::set<std::string, std::less<>> changed_;
   std::unique_ptr<Writer> writer_;
   std::deque<Waiting> waiting_;

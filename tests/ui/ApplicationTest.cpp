@@ -307,6 +307,81 @@ TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
   EXPECT_TRUE(exists(folder / "settings.db.damaged-2"));
 }
 
+// A store back at an older copy holds an older login counter, behind the server's as if another
+// device had played since. Nobody did: the player reads which save they are back at, and no
+// lockout follows, whether the whole file or only the counter came from the copy.
+TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
+  namespace fs = std::filesystem;
+  const fs::path store = folder / "settings.db";
+  const fs::path older = folder / "older.db";
+  for (int run = 0; run < 4; ++run) {
+    launch();
+    registerDevice();
+    app.reset();
+    if (run == 1) fs::copy_file(engine::Settings::copyPath(store, "last"), older);
+  }
+  ASSERT_EQ(engine::SettingsFile(older).read().values.at("lgid"), "2");
+
+  const auto keepOnly = [&](const fs::path& copy) {
+    for (const std::string_view which : engine::Settings::kCopies) {
+      fs::remove(engine::Settings::copyPath(store, which));
+    }
+    fs::copy_file(copy, engine::Settings::copyPath(store, "hour"));
+  };
+  const auto zeroPageOne = [&] {
+    std::fstream file(store, std::ios::binary | std::ios::in | std::ios::out);
+    file.write(std::string(4096, '\0').data(), 4096);
+  };
+  const auto damageCounter = [&] {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db,
+                           "UPDATE settings SET value = '77' WHERE key = 'lgid';"
+                           "UPDATE lastgood SET value = '77' WHERE key = 'lgid'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  };
+  int server = 5;
+  for (const std::function<void()>& damage : {std::function<void()>(zeroPageOne),
+                                              std::function<void()>(damageCounter)}) {
+    keepOnly(older);
+    damage();
+    launch();
+    const std::optional<engine::Message> notice = engine::takeMessage();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text, testing::HasSubstr(Helper::ToTimeString(
+                                  engine::SettingsFile(older).read().manifest.time)));
+    EXPECT_TRUE(settings.cameFromCopyApart("lgid"));
+    EXPECT_EQ(settings.getInt("lgid"), 2);
+    registerDevice();
+    runFrames(5 * 60);
+    EXPECT_FALSE(engine::takeMessage()) << "told of another device";
+    EXPECT_EQ(settings.getInt("lgid"), server);
+    EXPECT_FALSE(settings.cameFromCopyApart("lgid"));
+    app.reset();
+    ++server;
+  }
+
+  // The run after takes the counter it adopted as its own, and another device's run still shows.
+  launch();
+  registerDevice();
+  runFrames(5 * 60);
+  EXPECT_FALSE(engine::takeMessage());
+  EXPECT_EQ(settings.getInt("lgid"), server);
+  app.reset();
+  launch();
+  registerDevice();
+  runFrames(60);
+  HttpHelper::Instance().SetLoginState(server + 6);
+  runFrames(60);
+  app.reset();
+  launch();
+  registerDevice();
+  runFrames(5 * 60);
+  EXPECT_TRUE(engine::takeMessage()) << "another device played";
+}
+
 // A value damaged alike in the store and in every copy apart cannot be mended, and the player
 // hears of it rather than find it changed without a word.
 TEST_F(ApplicationTest, AValueDamagedInEveryCopyIsToldOf) {
