@@ -48,7 +48,7 @@ constexpr float kSecondsForReplies = 2.f;
 void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
   using enum Settings::FlushFailure::Cause;
   if (!failure.keptAs.empty()) {
-    return engine::showMessageBox(
+    return engine::showMessageToRead(
         engine::caption("store.remade.title"),
         Helper::Format(engine::caption("store.remade"), failure.keptAs.string()));
   }
@@ -97,7 +97,7 @@ void tellOfRescue(const Settings::Rescue& rescue) {
     text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
                       : Helper::Format(engine::caption("store.rescued-none"), file);
   }
-  engine::showMessageBox(engine::caption("store.rescued.title"), text);
+  engine::showMessageToRead(engine::caption("store.rescued.title"), text);
 }
 
 // Each server counts the logins by itself, so one's counter would lock the player out of another.

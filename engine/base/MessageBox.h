@@ -13,14 +13,23 @@ struct Message {
   std::string title;
   std::string text;
   MessagePlace place = MessagePlace::kCentre;
+  // Stays until the player closes it, whatever comes meanwhile.
+  bool mustBeRead = false;
 };
 
 // Shows a notice above everything else until the player dismisses it. It never blocks, and a new
-// notice replaces the one on show.
+// notice replaces the one on show, unless that one must be read.
 void showMessageBox(std::string title, std::string text,
                     MessagePlace place = MessagePlace::kCentre);
 
-// Hands over the notice raised since the last call. The director does this every frame.
+// Shows a notice that the player must read, such as where their saves went: a later notice waits
+// until it is closed, and then the newest of those that waited shows. Notices of this kind show
+// one after another, in the order they came.
+void showMessageToRead(std::string title, std::string text);
+
+// Hands over the next notice to show: the first that must be read and has not been handed over,
+// else the newest other one raised since the last call. The director asks every frame, unless a
+// notice that must be read is on show.
 std::optional<Message> takeMessage();
 
 }  // namespace engine

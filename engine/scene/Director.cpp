@@ -48,8 +48,10 @@ void Director::showMessagesWith(MessageMaker maker) {
 
 void Director::showPendingMessage() {
   if (!messageMaker()) return;
+  if (noticeToRead_ && root_->childByTag(kMessageLayer)) return;
   const auto message = takeMessage();
   if (!message) return;
+  noticeToRead_ = message->mustBeRead;
   root_->removeChildByTag(kMessageLayer);
   root_->addChild(messageMaker()(*message), kMessageLayer, kMessageLayer);
 }

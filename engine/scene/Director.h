@@ -87,6 +87,8 @@ class Director {
   TouchDispatcher touches_;
   float designWidth_ = kStageSize.width;
   std::vector<Node*> active_;
+  // The notice on show must be read: later ones wait until it is closed.
+  bool noticeToRead_ = false;
 };
 
 }  // namespace engine

@@ -393,6 +393,40 @@ TEST_F(Widgets, MessagesDoNotStackAndBlockTheSceneUntilDismissed) {
   EXPECT_THAT(happened, ElementsAre("below32"));
 }
 
+// A notice that must be read is not replaced while it shows: what comes meanwhile waits until it
+// is closed, the newest of the ordinary ones, after those that must be read too, in their order.
+TEST_F(Widgets, ANoticeThatMustBeReadStaysUntilClosedAndLaterOnesWait) {
+  const auto shown = [&] {
+    const auto* text = director.root().find<Label>("mText");
+    return text ? text->text() : std::string();
+  };
+  const auto close = [&] {
+    tap({640, 238});
+    step(0.1f);
+  };
+  showMessageBox("Notice", "before");
+  step(0.1f);
+  showMessageToRead("Saves", "back at 10:00");
+  step(0.1f);
+  EXPECT_EQ(shown(), "back at 10:00") << "it replaces an ordinary notice";
+  showMessageBox("Notice", "not compatible");
+  step(3.f);
+  showMessageToRead("Saves", "made again");
+  showMessageBox("Notice", "disk full");
+  step(3.f);
+  EXPECT_EQ(shown(), "back at 10:00");
+  ASSERT_EQ(director.root().children().size(), 2u);
+  close();
+  EXPECT_EQ(shown(), "made again");
+  close();
+  EXPECT_EQ(shown(), "disk full");
+  showMessageBox("Notice", "请更新");
+  step(0.1f);
+  EXPECT_EQ(shown(), "请更新") << "an ordinary notice is still replaced";
+  close();
+  EXPECT_EQ(shown(), "");
+}
+
 // Texts are measured once for each way of setting them, so each way must get its own answer.
 TEST_F(Widgets, TextIsMeasuredAgainForAnotherWidthSizeSpacingFaceOrBreaking) {
   const std::string text = "The mayor 镇长 of a frontier town";
