@@ -261,4 +261,6 @@ class HttpHelper {
   std::deque<CoinChange> mCoinChanges;
   std::optional<SentCoinChange> mCoinChangeSent;
   bool mCoinsRefreshing = false;
+  // Whether a balance from the server was taken in this run.
+  bool mBalanceRead = false;
 };

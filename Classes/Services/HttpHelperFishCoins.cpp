@@ -93,8 +93,9 @@ void ForgetChange(const std::string& id) {
 
 // The local copy as it was last stored, which is all the game holds before a town is entered.
 // DataManager::SaveFishCoin keeps it under this key, with every change.
+constexpr std::string_view kStoredBalance = "fc";
+
 int HeldBalance() {
-  constexpr std::string_view kStoredBalance = "fc";
   const Json stored = Json::Parse(Settings::instance().getString(kStoredBalance));
   return std::clamp(stored[kStoredBalance].At(0).AsInt(0), 0, kMaxBalance);
 }
@@ -169,12 +170,17 @@ void HttpHelper::OnCoinsRead(const Event& event) {
   // Our own server says when it has no record of the balance at all, as when its store was set
   // aside as damaged. Coins that were paid for are not given up to it: every change tells it the
   // game's own copy, and an empty change does that alone.
-  if (reply.Data()["unset"].AsInt() == 1 && *balance == 0 && HeldBalance() > 0) {
+  const bool unset = reply.Data()["unset"].AsInt() == 1 && *balance == 0;
+  if (unset && HeldBalance() > 0) {
     AddChange(Json::Object().Set("id", NewChangeId()).Set("change", 0));
   }
+  // Mends a false balance: one back from an older copy of the store is from before coins that the
+  // server holds spent, so the run's first balance from the server stands as it is.
+  const bool olderCopy = Settings::instance().cameFromCopyApart(kStoredBalance) && !unset &&
+                         !std::exchange(mBalanceRead, true);
   // The server's balance is lower than ours only through what nothing of ours explains: a lie, or
   // another copy's spending, which the server itself holds to.
-  Hold(std::max<std::int64_t>(*balance, HeldBalance()));
+  Hold(olderCopy ? *balance : std::max<std::int64_t>(*balance, HeldBalance()));
   SendNextCoinChange();
 }
 

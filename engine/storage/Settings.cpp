@@ -714,9 +714,6 @@ std::string Settings::getString(std::string_view key, std::string_view fallback)
 }
 
 void Settings::setString(std::string_view key, std::string_view value) {
-  if (const auto apart = fromCopiesApart_.find(key); apart != fromCopiesApart_.end()) {
-    fromCopiesApart_.erase(apart);
-  }
   const auto found = values_.find(key);
   if (found == values_.end()) {
     values_.emplace(key, value);
@@ -729,9 +726,6 @@ void Settings::setString(std::string_view key, std::string_view value) {
 }
 
 void Settings::remove(std::string_view key) {
-  if (const auto apart = fromCopiesApart_.find(key); apart != fromCopiesApart_.end()) {
-    fromCopiesApart_.erase(apart);
-  }
   const auto found = values_.find(key);
   if (found == values_.end()) return;
   changed_.emplace(key);

@@ -66,8 +66,8 @@ class Settings {
     std::vector<std::string> beyondCopies;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
-  // Whether the key's value came back from a copy kept apart at the last open(), and was not
-  // written since. Such a value is that of an older flush, not the last one.
+  // Whether the key's value came back from a copy kept apart at the last open(): it was then an
+  // older flush's, not the last one's, and so may be behind what a server holds of it.
   bool cameFromCopyApart(std::string_view key) const { return fromCopiesApart_.contains(key); }
   // Lets go of the file, after the flushes already asked for are on disk and those waited on
   // have been told how they went, and starts again with an empty store in memory.

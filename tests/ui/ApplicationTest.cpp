@@ -358,7 +358,6 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
     runFrames(5 * 60);
     EXPECT_FALSE(engine::takeMessage()) << "told of another device";
     EXPECT_EQ(settings.getInt("lgid"), server);
-    EXPECT_FALSE(settings.cameFromCopyApart("lgid"));
     app.reset();
     ++server;
   }
@@ -380,6 +379,52 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
   registerDevice();
   runFrames(5 * 60);
   EXPECT_TRUE(engine::takeMessage()) << "another device played";
+}
+
+// Coins spent after the copy that the store came back from stay spent on the server: the player
+// is shown the server's balance, not the copy's, and what they earn since still counts.
+TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyShowsTheCoinsTheServerHolds) {
+  namespace fs = std::filesystem;
+  const fs::path store = folder / "settings.db";
+  const fs::path older = folder / "older.db";
+  const auto coins = [&](int amount, bool earned) {
+    HttpHelper::Instance().UpdateFishCoin(amount, earned, HttpHelper::kNoEvent);
+    runFrames(10);
+  };
+  launch();
+  registerDevice();
+  coins(100, true);
+  app.reset();
+  fs::copy_file(engine::Settings::copyPath(store, "last"), older);
+  launch();
+  registerDevice();
+  DataManager::Instance().SaveFishCoin(40);
+  coins(60, false);
+  ASSERT_EQ(DataManager::Instance().GetFishCoin(), 40);
+  app.reset();
+
+  for (const std::string_view which : engine::Settings::kCopies) {
+    fs::remove(engine::Settings::copyPath(store, which));
+  }
+  fs::copy_file(older, engine::Settings::copyPath(store, "hour"));
+  {
+    std::fstream file(store, std::ios::binary | std::ios::in | std::ios::out);
+    file.write(std::string(4096, '\0').data(), 4096);
+  }
+  launch();
+  ASSERT_TRUE(engine::takeMessage());
+  DataManager::Instance().LoadFishCoin();
+  ASSERT_EQ(DataManager::Instance().GetFishCoin(), 100) << "the copy's balance";
+  registerDevice();
+  runFrames(10);
+  EXPECT_EQ(DataManager::Instance().GetFishCoin(), 40);
+  coins(5, true);
+  EXPECT_EQ(DataManager::Instance().GetFishCoin(), 45);
+  app.reset();
+  launch();
+  registerDevice();
+  runFrames(10);
+  EXPECT_EQ(DataManager::Instance().GetFishCoin(), 45);
 }
 
 // A value damaged alike in the store and in every copy apart cannot be mended, and the player
