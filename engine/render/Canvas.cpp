@@ -907,13 +907,22 @@ bool Canvas::makeLayer(int commands) {
   int width = 0, height = 0;
   if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
   const std::vector<bool> hidden = findHidden(0, commands);
-  const std::vector<bool> hiddenLater = findHidden(0, static_cast<int>(frame_.commands.size()));
+  Covers covers;
+  const std::vector<bool> hiddenLater =
+      findHidden(0, static_cast<int>(frame_.commands.size()), &covers);
   float pixels = 0.f;
   forEachClip(0, commands, [&](int index, const Box& clip) {
     const Command& command = frame_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      const Vertex* corners = &frame_.vertices[vertex];
+      Box seen = boxOf(corners).intersection(clip);
+      // Nor where its picture is see-through, nor in the rows that opaque art drawn after it
+      // paints over whole: a hillside counts its own band, a battle's backdrop nothing.
+      if (const std::optional<Box> shown = shownBox(command, corners)) {
+        seen = seen.intersection(*shown);
+      }
+      if (!seen.empty()) seen = uncoveredRows(seen, covers, vertex / 4);
       if (!hiddenLater[vertex / 4] && !seen.empty()) pixels += seen.area();
     }
   });
@@ -1293,6 +1302,47 @@ std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers
   return best;
 }
 
+// Where an upright quad's picture is not wholly see-through, in pixels, a texel and a pixel more
+// for what filtering and rounding reach: nowhere else can the quad change a pixel. Nothing where
+// that is not known: a picture not on its way to the renderer yet, or opaque throughout, or a
+// quad turned or flipped.
+std::optional<Canvas::Box> Canvas::shownBox(const Command& command, const Vertex* corners) {
+  constexpr float kTexelMargin = 1.5f;
+  constexpr float kPixelMargin = 1.f;
+  if (!command.batch.texture || !upright(corners)) return std::nullopt;
+  const Texture& texture = *command.batch.texture;
+  const int reduction = command.batch.reduction;
+  const TexelBox& visible = texture.visible(reduction);
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  if (visible.empty() || bl.position.y != br.position.y || bl.uv.x == br.uv.x ||
+      tl.uv.y == bl.uv.y) {
+    return std::nullopt;
+  }
+  const Size texels = texture.reducedSize(reduction);
+  // Where a texel edge lies in pixels along one axis; an edge of the picture itself lies beyond
+  // the quad, whatever part of the picture it shows.
+  const auto at = [](int texel, int last, float outwards, float count, float from, float to,
+                     float fromUv, float toUv) {
+    constexpr float kBeyond = 1e5f;
+    const float edge = texel == 0 || texel == last ? kBeyond : kTexelMargin;
+    const float uv = (static_cast<float>(texel) + outwards * edge) / count;
+    return from + (uv - fromUv) / (toUv - fromUv) * (to - from);
+  };
+  const int columns = static_cast<int>(texels.width), rows = static_cast<int>(texels.height);
+  const float one = at(visible.left, columns, -1.f, texels.width, bl.position.x, br.position.x,
+                       bl.uv.x, br.uv.x);
+  const float other = at(visible.right, columns, 1.f, texels.width, bl.position.x, br.position.x,
+                         bl.uv.x, br.uv.x);
+  const float high =
+      at(visible.top, rows, -1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y);
+  const float low = at(visible.bottom, rows, 1.f, texels.height, tl.position.y, bl.position.y,
+                       tl.uv.y, bl.uv.y);
+  return Box{std::floor(std::min(one, other) - kPixelMargin),
+             std::floor(std::min(high, low) - kPixelMargin),
+             std::ceil(std::max(one, other) + kPixelMargin),
+             std::ceil(std::max(high, low) + kPixelMargin)};
+}
+
 // Where an upright quad that lies over much of the target can change any pixel, within the clip in
 // force: where its picture is not wholly see-through, a texel and a pixel more for what filtering
 // and rounding reach, less the rows at its top and bottom that opaque art drawn after it paints
@@ -1302,8 +1352,6 @@ std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers
 std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* corners,
                                           const Covers& covers, int quad) const {
   constexpr float kLeastCut = 128.f * 128.f;
-  constexpr float kTexelMargin = 1.5f;
-  constexpr float kPixelMargin = 1.f;
   if (!command.batch.texture || !upright(corners)) return std::nullopt;
   const Box whole = boxOf(corners);
   SDL_Rect clip{};
@@ -1320,37 +1368,18 @@ std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* 
                         .intersection(limit);
   if (reach.empty() || reach.area() < kLeastCut) return std::nullopt;
   Box box = reach;
-  const Texture& texture = *command.batch.texture;
-  const int reduction = command.batch.reduction;
-  const TexelBox& visible = texture.visible(reduction);
-  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
-  if (!visible.empty() && bl.position.y == br.position.y && bl.uv.x != br.uv.x &&
-      tl.uv.y != bl.uv.y) {
-    const Size texels = texture.reducedSize(reduction);
-    // Where a texel edge lies in pixels along one axis; an edge of the picture itself lies beyond
-    // the quad, whatever part of the picture it shows.
-    const auto at = [](int texel, int last, float outwards, float count, float from, float to,
-                       float fromUv, float toUv) {
-      constexpr float kBeyond = 1e5f;
-      const float edge = texel == 0 || texel == last ? kBeyond : kTexelMargin;
-      const float uv = (static_cast<float>(texel) + outwards * edge) / count;
-      return from + (uv - fromUv) / (toUv - fromUv) * (to - from);
-    };
-    const int columns = static_cast<int>(texels.width), rows = static_cast<int>(texels.height);
-    const float one = at(visible.left, columns, -1.f, texels.width, bl.position.x, br.position.x,
-                         bl.uv.x, br.uv.x);
-    const float other = at(visible.right, columns, 1.f, texels.width, bl.position.x, br.position.x,
-                           bl.uv.x, br.uv.x);
-    const float high =
-        at(visible.top, rows, -1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y);
-    const float low = at(visible.bottom, rows, 1.f, texels.height, tl.position.y, bl.position.y,
-                         tl.uv.y, bl.uv.y);
-    box = box.intersection({std::floor(std::min(one, other) - kPixelMargin),
-                            std::floor(std::min(high, low) - kPixelMargin),
-                            std::ceil(std::max(one, other) + kPixelMargin),
-                            std::ceil(std::max(high, low) + kPixelMargin)});
+  if (const std::optional<Box> shown = shownBox(command, corners)) {
+    box = box.intersection(*shown);
     if (box.empty()) return Box{};
   }
+  box = uncoveredRows(box, covers, quad);
+  if (box.empty()) return Box{};
+  if (reach.area() - box.area() < std::max(kLeastCut, reach.area() / 8)) return std::nullopt;
+  return box;
+}
+
+// The box less the rows at its top and bottom that the covers above the quad paint over whole.
+Canvas::Box Canvas::uncoveredRows(Box box, const Covers& covers, int quad) {
   // The bands that the covers above paint over whole: from the largest down.
   std::vector<Box> above(covers.boxes.begin(), covers.boxes.begin() + covers.above[quad]);
   std::vector<float> tops, bottoms;
@@ -1376,8 +1405,6 @@ std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* 
       break;
     }
   }
-  if (box.empty()) return Box{};
-  if (reach.area() - box.area() < std::max(kLeastCut, reach.area() / 8)) return std::nullopt;
   return box;
 }
 
@@ -1652,10 +1679,33 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
   constexpr std::size_t kMostBoxes = 8;
   // Boxes this near are painted as one.
   constexpr float kNear = 16.f;
+  // Past that many boxes, the damage is painted as the cells of a grid that it meets, in up to so
+  // many boxes of them, where those leave out a share of the one box round it all, and in a target
+  // that holds the last frame up to so much of it: a battle's far hillside stepping damages all
+  // but the sky above its peaks.
+  constexpr int kCell = 16;
+  constexpr std::size_t kMostCellBoxes = 32;
+  constexpr float kCellsAtMost = 0.9f;
+  constexpr float kMostCellsOfAHeldTarget = 0.9f;
   const bool held = targetHolds_ && targetSize_ == std::array{width, height};
   const float most = (held ? kMostOfAHeldTarget : kMostOfTheTarget) * static_cast<float>(width) *
                      static_cast<float>(height);
   if (frame_.commands.size() != painted_.commands.size()) return {};
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  const auto mark = [&](const Box& box) {
+    const auto cell = [](float at, int last) {
+      return std::clamp(static_cast<int>(at) / kCell, 0, last);
+    };
+    const int left = cell(std::max(box.left, 0.f), columns);
+    const int right = cell(std::max(box.right, 0.f) + kCell - 1, columns);
+    const int top = cell(std::max(box.top, 0.f), rows);
+    const int bottom = cell(std::max(box.bottom, 0.f) + kCell - 1, rows);
+    for (int row = top; row < bottom; ++row) {
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
+    }
+  };
   std::vector<Box> boxes;
   float area = 0.f;
   Box clip{};
@@ -1666,8 +1716,10 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
     box = {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f, std::ceil(box.right) + 1.f,
            std::ceil(box.bottom) + 1.f};
     area += box.area();
+    mark(box);
     boxes.push_back(box);
-    return area <= 2.f * most;
+    // Past that, only its cells may still be little enough, in a target that holds the last frame.
+    return held || area <= 2.f * most;
   };
   for (std::size_t index = 0; index < frame_.commands.size(); ++index) {
     const Command& command = frame_.commands[index];
@@ -1697,9 +1749,29 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
         continue;
       }
       for (const Vertex* quad : {corners, &painted_.vertices[vertex]}) {
-        if (!damage(boxOf(quad))) return {};
+        Box box = boxOf(quad);
+        // A picture changes no pixel where it is see-through: a hillside damages its own band.
+        if (const std::optional<Box> shown = shownBox(command, quad)) box = box.intersection(*shown);
+        if (!damage(box)) return {};
       }
     }
+  }
+  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+  // The damaged cells, as boxes within the target, and what they take in.
+  const auto ofCells = [&](float& taken) {
+    std::vector<Box> found = boxesOfCells(cells, columns, rows, width, height);
+    taken = 0.f;
+    for (const Box& box : found) taken += box.area();
+    return found;
+  };
+  const float mostInCells = kMostCellsOfAHeldTarget * target.area();
+  if (area > 2.f * most) {
+    // Too much to merge box by box: what its cells take in may still be little enough.
+    if (!held || boxes.size() <= kMostBoxes) return {};
+    float taken = 0.f;
+    std::vector<Box> found = ofCells(taken);
+    if (found.size() > kMostCellBoxes || taken > mostInCells) return {};
+    return found;
   }
   const auto unite = [](const Box& one, const Box& other) {
     return Box{std::min(one.left, other.left), std::min(one.top, other.top),
@@ -1709,6 +1781,7 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
     return one.left <= other.right + kNear && other.left <= one.right + kNear &&
            one.top <= other.bottom + kNear && other.top <= one.bottom + kNear;
   };
+  const std::size_t found = boxes.size();
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
@@ -1721,11 +1794,21 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
       }
     }
   }
-  if (boxes.size() > kMostBoxes) {
+  if (boxes.size() > kMostBoxes || (held && found > kMostBoxes && boxes.size() == 1)) {
     for (std::size_t i = 1; i < boxes.size(); ++i) boxes[0] = unite(boxes[0], boxes[i]);
     boxes.resize(1);
+    // Many boxes apart, or merged into one round them all, as a battle's figures over its sliding
+    // road and the hillsides behind them: painted by their cells where those take in less than the
+    // box round them all.
+    if (held) {
+      float taken = 0.f;
+      std::vector<Box> fine = ofCells(taken);
+      if (fine.size() <= kMostCellBoxes &&
+          taken < kCellsAtMost * boxes[0].intersection(target).area()) {
+        return taken > mostInCells ? std::vector<Box>{} : fine;
+      }
+    }
   }
-  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
   area = 0.f;
   for (Box& box : boxes) {
     box = box.intersection(target);

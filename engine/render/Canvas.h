@@ -305,6 +305,8 @@ class Canvas {
                      const Covers* covers = nullptr);
   std::optional<Box> coverOver(const Vertex* corners, const Covers& covers, int quad) const;
   std::optional<Box> opaqueInside(const Command& command, const Vertex* corners, int mode) const;
+  static std::optional<Box> shownBox(const Command& command, const Vertex* corners);
+  static Box uncoveredRows(Box box, const Covers& covers, int quad);
   std::optional<Box> trimOf(const Command& command, const Vertex* corners, const Covers& covers,
                             int quad) const;
   void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode);

@@ -3085,6 +3085,79 @@ TEST(Canvas, APictureRepaintedInPartIsPaintedAgainOnlyWhereItChangedWithTheSameP
   }
 }
 
+// A followed battle: a backdrop under an opaque sky, a far hillside see-through above its band that
+// steps every other frame, a road scrolling in every frame, and figures far apart over the sky.
+// Once the target is known to keep the last frame, a frame paints only where something moved: the
+// cells of the figures and the road, and the hillside's own band where it steps, not the box round
+// them all, nor a still layer of the sky and the backdrop, made in a frame where the hillside
+// stood, copied whole; with or without the backdrop, every frame has the pixels of one drawn
+// afresh.
+TEST(Canvas, AFrameThatChangesInManyPlacesApartIsPaintedOnlyThereWithTheSamePixels) {
+  constexpr int kSide = 256, kSteps = 20, kFigures = 10;
+  constexpr float kScreen = kSide * kSide;
+  // Its top half see-through, the rest patterned and translucent.
+  Pixels hillside{8, 8, {}};
+  for (int i = 0; i < 64; ++i) {
+    hillside.colors.push_back({static_cast<std::uint8_t>(i * 4), 160, 60,
+                               i < 32 ? std::uint8_t{0} : std::uint8_t{220}});
+  }
+  struct Case {
+    const char* what;
+    bool backdrop;
+  };
+  const Case cases[] = {{"over a backdrop", true}, {"over nothing", false}};
+  for (const Case& each : cases) {
+    Texture sky(steppedPicture(255, 2), 1.f), hill(hillside, 1.f), road(steppedPicture(255, 6), 1.f),
+        figure(steppedPicture(200, 9), 1.f);
+    // Until then only a figure moves, and the target is found to keep the last frame.
+    constexpr int kMovesFrom = 6;
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        const int moved = std::max(step - kMovesFrom, 0);
+        if (each.backdrop) {
+          Pen dark;
+          dark.tint = {30, 20, 10, 255};
+          canvas.fill(dark, {0, 0, kSide, kSide});
+        }
+        canvas.draw(sky, {}, {0, 120, kSide, 136});
+        // Its band is the lower half of its 96 points: 64 to 112, above the road.
+        canvas.draw(hill, {}, {-20.f + static_cast<float>(moved / 2) * 2.f, 64, kSide + 40, 96});
+        canvas.draw(road, {}, {-40.f + static_cast<float>(moved) * 1.5f, 0, kSide + 40, 80});
+        for (int i = 0; i < kFigures; ++i) {
+          const int walked = i == 0 ? step : moved;
+          canvas.draw(figure, {},
+                      {8.f + 24.f * static_cast<float>(i) + static_cast<float>(walked % 3),
+                       i % 2 == 0 ? 200.f : 160.f, 8, 8});
+        }
+      };
+    };
+    std::vector<std::vector<std::uint32_t>> painted;
+    std::vector<float> given;
+    {
+      SoftwareTarget target(kSide);
+      for (int step = 0; step < kSteps; ++step) {
+        target.paint(frame(step));
+        painted.push_back(target.pixels());
+        given.push_back(target.canvas.pixelsGiven());
+        target.canvas.presented();
+      }
+      EXPECT_TRUE(target.canvas.targetKept()) << each.what;
+    }
+    for (int step = kMovesFrom + 2; step < kSteps; ++step) {
+      // The road's rows and the figures' cells, with what lies beneath them there; where the
+      // hillside stepped, its band as well: not a still layer of the sky and the backdrop copied
+      // whole under it all, 2.7 screens.
+      const float most = (step - kMovesFrom) % 2 == 1 ? 1.f : 1.4f;
+      EXPECT_LE(given[step], most * kScreen) << each.what << ", step " << step;
+    }
+    for (int step = 1; step < kSteps; ++step) {
+      SoftwareTarget afresh(kSide);
+      afresh.paint(frame(step));
+      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
+    }
+  }
+}
+
 TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
   constexpr int kSide = 128;
   Pixels ground{8, 8, {}}, gauge{4, 4, {}}, walker{4, 4, {}};
