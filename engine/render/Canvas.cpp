@@ -1329,14 +1329,14 @@ std::optional<Canvas::Box> Canvas::shownBox(const Command& command, const Vertex
     return from + (uv - fromUv) / (toUv - fromUv) * (to - from);
   };
   const int columns = static_cast<int>(texels.width), rows = static_cast<int>(texels.height);
-  const float one = at(visible.left, columns, -1.f, texels.width, bl.position.x, br.position.x,
-                       bl.uv.x, br.uv.x);
-  const float other = at(visible.right, columns, 1.f, texels.width, bl.position.x, br.position.x,
-                         bl.uv.x, br.uv.x);
+  const float one =
+      at(visible.left, columns, -1.f, texels.width, bl.position.x, br.position.x, bl.uv.x, br.uv.x);
+  const float other =
+      at(visible.right, columns, 1.f, texels.width, bl.position.x, br.position.x, bl.uv.x, br.uv.x);
   const float high =
       at(visible.top, rows, -1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y);
-  const float low = at(visible.bottom, rows, 1.f, texels.height, tl.position.y, bl.position.y,
-                       tl.uv.y, bl.uv.y);
+  const float low =
+      at(visible.bottom, rows, 1.f, texels.height, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y);
   return Box{std::floor(std::min(one, other) - kPixelMargin),
              std::floor(std::min(high, low) - kPixelMargin),
              std::ceil(std::max(one, other) + kPixelMargin),
@@ -1751,7 +1751,9 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
       for (const Vertex* quad : {corners, &painted_.vertices[vertex]}) {
         Box box = boxOf(quad);
         // A picture changes no pixel where it is see-through: a hillside damages its own band.
-        if (const std::optional<Box> shown = shownBox(command, quad)) box = box.intersection(*shown);
+        if (const std::optional<Box> shown = shownBox(command, quad)) {
+          box = box.intersection(*shown);
+        }
         if (!damage(box)) return {};
       }
     }

@@ -224,6 +224,15 @@ void Node::render(Canvas& canvas, const Pen& outer) {
   Pen pen{outer.transform * toParent(), outer.tint, blend_};
   if (stepsWholePixels_ && canvas.holdsStill()) pen.transform = onWholePixels(canvas, pen.transform);
   if (fade_ < 1.f) pen.tint.a = static_cast<std::uint8_t>(pen.tint.a * fade_);
+  if (drawnAt_ && canvas.holdsStill()) {
+    const Vec2 moved = *drawnAt_ - position_;
+    const Transform& to = outer.transform;
+    const Vec2 origin{pen.transform.tx + to.a * moved.x + to.c * moved.y,
+                      pen.transform.ty + to.b * moved.x + to.d * moved.y};
+    const Vec2 snapped = canvas.snap(origin);
+    pen.transform.tx = snapped.x;
+    pen.transform.ty = snapped.y;
+  }
   drawBranch(canvas, pen);
 }
 

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -178,6 +179,11 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual void update(float /*dt*/) {}
   // Holds this node's actions, schedules and update, but not its children's.
   void setPaused(bool paused) { paused_ = paused; }
+  // In a window, the branch is drawn as if the node stood at `place` in its parent, with its
+  // origin on the nearest pixel's corner: a layer that slides by less than a pixel a frame is so
+  // shown in steps of whole pixels, and the frames between are the same as the one before. A
+  // screenshot draws it where it is.
+  void setDrawnAt(std::optional<Vec2> place) { drawnAt_ = place; }
 
   // Input and events.
 
@@ -261,6 +267,7 @@ class Node : public std::enable_shared_from_this<Node> {
   bool orderStale_ = false;
   bool updates_ = false;
   bool paused_ = false;
+  std::optional<Vec2> drawnAt_;
   std::string name_;
   std::vector<std::unique_ptr<RunningAction>> actions_;
   Timers timers_;

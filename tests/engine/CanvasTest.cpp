@@ -3098,8 +3098,8 @@ TEST(Canvas, AFrameThatChangesInManyPlacesApartIsPaintedOnlyThereWithTheSamePixe
   // Its top half see-through, the rest patterned and translucent.
   Pixels hillside{8, 8, {}};
   for (int i = 0; i < 64; ++i) {
-    hillside.colors.push_back({static_cast<std::uint8_t>(i * 4), 160, 60,
-                               i < 32 ? std::uint8_t{0} : std::uint8_t{220}});
+    hillside.colors.push_back(
+        {static_cast<std::uint8_t>(i * 4), 160, 60, i < 32 ? std::uint8_t{0} : std::uint8_t{220}});
   }
   struct Case {
     const char* what;
@@ -3107,8 +3107,8 @@ TEST(Canvas, AFrameThatChangesInManyPlacesApartIsPaintedOnlyThereWithTheSamePixe
   };
   const Case cases[] = {{"over a backdrop", true}, {"over nothing", false}};
   for (const Case& each : cases) {
-    Texture sky(steppedPicture(255, 2), 1.f), hill(hillside, 1.f), road(steppedPicture(255, 6), 1.f),
-        figure(steppedPicture(200, 9), 1.f);
+    Texture sky(steppedPicture(255, 2), 1.f), hill(hillside, 1.f),
+        road(steppedPicture(255, 6), 1.f), figure(steppedPicture(200, 9), 1.f);
     // Until then only a figure moves, and the target is found to keep the last frame.
     constexpr int kMovesFrom = 6;
     const auto frame = [&](int step) {

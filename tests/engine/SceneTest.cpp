@@ -293,3 +293,57 @@ TEST_F(Scenes, ANodeSteppingByWholePixelsChangesAWindowsFrameAPixelAtATime) {
     }
   }
 }
+
+// A node drawn at a place of its own is, in a window, drawn there on whole pixels whatever its
+// position says: a layer sliding by less than a pixel a frame paints no frame until it is shown a
+// pixel on. A screenshot draws it where it is.
+TEST_F(Scenes, ANodeDrawnAtAPlaceOfItsOwnStepsByWholePixelsInAWindowOnly) {
+  Node* layer = scene->addChild(make<Node>());
+  Sprite* hill = layer->addChild(make<Sprite>("kit_star.png"));
+  hill->setPosition(100, 100);
+  for (const bool window : {true, false}) {
+    layer->setPosition(0, 0);
+    layer->setDrawnAt(Vec2{0, 0});
+    Canvas canvas;
+    canvas.setHoldStill(window);
+    const auto changed = [&] {
+      canvas.begin(director.visibleRect(), director.visibleRect());
+      director.draw(canvas);
+      const bool differs = canvas.end();
+      if (differs) canvas.paint();
+      return differs;
+    };
+    ASSERT_TRUE(changed());
+    struct Case {
+      const char* change;
+      std::function<void()> apply;
+      // Painted again in a window; in a screenshot.
+      bool inWindow, inShot;
+    };
+    const Case cases[] = {
+        {"its position a pixel on", [&] { layer->setPosition(-1, 0); }, false, true},
+        {"and two", [&] { layer->setPosition(-2, 0); }, false, true},
+        {"shown a third of a pixel on",
+         [&] {
+           layer->setDrawnAt(Vec2{-0.3f, 0});
+         },
+         false, false},
+        {"shown two thirds of a pixel on",
+         [&] {
+           layer->setDrawnAt(Vec2{-0.7f, 0});
+         },
+         true, false},
+        {"shown a whole pixel on",
+         [&] {
+           layer->setDrawnAt(Vec2{-1.f, 0});
+         },
+         false, false},
+        {"shown where it is", [&] { layer->setDrawnAt(layer->position()); }, true, false},
+    };
+    for (const Case& each : cases) {
+      each.apply();
+      EXPECT_EQ(changed(), window ? each.inWindow : each.inShot)
+          << each.change << (window ? ", in a window" : ", in a screenshot");
+    }
+  }
+}

@@ -80,10 +80,31 @@ void UIBattleSence::Leaving() {
 }
 
 void UIBattleSence::StartStrips() {
+  // Slower than a pixel a frame, at the stage's own size.
+  constexpr float kPixelAFrame = 60.f;
+  slowLayers_.clear();
   for (const Strip& strip : StripsOf(sceneId_)) {
-    if (Node* layer = layers_[strip.layer])
+    if (Node* layer = layers_[strip.layer]) {
       SortNode::MovePng(layer, strip.format, strip.count, strip.speed, strip.gap);
+      if (strip.speed < kPixelAFrame) slowLayers_.push_back(layer);
+    }
   }
+  for (Node* layer : slowLayers_) layer->setDrawnAt(layer->position());
+  sinceSlowStep_ = 0.f;
+  setUpdates(!slowLayers_.empty());
+}
+
+// The far layers slide by half a pixel a frame or a little more, and each step of one paints it
+// again with the sky behind it: in a window they are shown where they stand every other frame,
+// all at once, on whole pixels (1 or 2 pixels a step at 30 and 40 points a second), so that the
+// frames between paint only the road and the figures. A frame that took as long as two does both.
+void UIBattleSence::update(float dt) {
+  // A frame and a half: two frames of 60 a second pass it, one does not.
+  constexpr float kSlowStep = 0.025f;
+  sinceSlowStep_ += dt;
+  if (sinceSlowStep_ < kSlowStep) return;
+  sinceSlowStep_ = 0.f;
+  for (Node* layer : slowLayers_) layer->setDrawnAt(layer->position());
 }
 
 void UIBattleSence::BgScrolling(bool walking) {

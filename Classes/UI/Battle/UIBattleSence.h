@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/View/BattleView.h"
@@ -47,6 +48,7 @@ class UIBattleSence final : public Screen<UIBattleSence> {
   void Leaving() override;
 
   void StartStrips();
+  void update(float dt) override;
   MyArmature* PlaceFigure(EntityBase& entity, Hero* hero, const std::string& skeleton, float scale,
                           Vec2 position, bool hidden);
   MyArmature* Play(const EntityBase& entity, const Animation& animation, float offset);
@@ -55,6 +57,9 @@ class UIBattleSence final : public Screen<UIBattleSence> {
   // The keys of removed monsters stay, and point at nothing: compare them, never follow them.
   std::map<const EntityBase*, MyArmature*> figures_;
   std::array<Node*, kLayerCount> layers_{};  // by StripLayer
+  // The layers slower than a pixel a frame, shown in steps together, and the time since the last.
+  std::vector<Node*> slowLayers_;
+  float sinceSlowStep_ = 0.f;
   Node* mBack = nullptr;
   Node* mHeroNode = nullptr;
 };
