@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -152,6 +153,19 @@ bool roomIsShort(const fs::path& file) {
   const std::uintmax_t size = fs::file_size(file, unknown);
   const std::uintmax_t room = static_cast<std::uintmax_t>(folder.f_bavail) * folder.f_frsize;
   return room < (unknown ? 0 : size) + kLeastRoom;
+}
+
+// Whether a limit on file sizes is set that the file, or its journal, may reach with the batch.
+bool sizeIsLimited(const fs::path& file, const Batch& batch) {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return false;
+  // The pages that a flush adds beside its values: the manifest's lines, the seal, the indexes.
+  constexpr std::uintmax_t kLeeway = 64 << 10;
+  std::uintmax_t written = kLeeway;
+  for (const auto& [key, value] : batch.values) written += 2 * (key.size() + value.size());
+  std::error_code unknown;
+  const std::uintmax_t size = fs::file_size(file, unknown);
+  return (unknown ? 0 : size) + written >= limit.rlim_cur;
 }
 
 // Whether the file, or the folder in which its journal and a fresh file are made, may not be
@@ -402,6 +416,14 @@ class Settings::Writer {
     if ((failure.cause != kDamaged && failure.cause != kOther) || !file_) return failure;
     if (roomIsShort(path_)) {
       failure.cause = kDiskFull;
+      return failure;
+    }
+    // Mends a good store set aside at every flush: a write that the size limit refuses at the
+    // commit comes with no reason from SQLite, and the limit that the file reaches is the cause.
+    if (sizeIsLimited(path_, batch)) {
+      failure.cause = kFileTooLarge;
+      failure.line = fmt::format("{}: the file may grow no larger (a limit on file sizes is set)",
+                                 path_.string());
       return failure;
     }
     // A folder made read-only while a save was written fails its commit with no reason that

@@ -290,6 +290,52 @@ TEST_F(SettingsTest, AFileSizeLimitFailsTheFlushInsteadOfEndingTheGame) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+// A store already larger than the limit on file sizes fails its flush with no reason that SQLite
+// passes on. It is the limit, not damage: the store is not set aside, again at every flush, and
+// the flush goes through once the limit is lifted.
+TEST_F(SettingsTest, AStoreBeyondTheFileSizeLimitIsNotTakenForDamaged) {
+  // A row to a page, so that one change writes a page beyond the limit and little else.
+  for (int key = 0; key < 40; ++key) {
+    settings.setString(fmt::format("hero{:02}", key), std::string(3000, 'x'));
+  }
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{64 << 10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    settings.open(file);
+    std::vector<Settings::FlushFailure::Cause> causes;
+    bool setAside = false;
+    settings.setFlushFailedHandler([&](const Settings::FlushFailure& why) {
+      causes.push_back(why.cause);
+      setAside = setAside || !why.keptAs.empty();
+    });
+    bool flushed = false;
+    for (int round = 0; round < 3; ++round) {
+      settings.setInt("gold", round);
+      settings.setString("hero39", std::string(3000, static_cast<char>('a' + round)));
+      flushed = flushed || settings.flush();
+    }
+    const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &none);
+    const bool lifted = settings.flush();
+    const bool asLimit =
+        causes.size() == 3 && std::ranges::all_of(causes, [](auto cause) {
+          return cause == Settings::FlushFailure::Cause::kFileTooLarge;
+        });
+    const bool kept = !std::filesystem::exists(folder / "settings.db.damaged-1");
+    _exit((!flushed ? 0 : 1) | (asLimit ? 0 : 2) | (!setAside && kept ? 0 : 4) | (lifted ? 0 : 8));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a flush went through, 2: not told as the limit, "
+                                       "4: set aside, 8: not written once lifted";
+  settings.open(file);
+  EXPECT_EQ(settings.getInt("gold"), 2);
+}
+
 TEST_F(SettingsTest, WhatCanStillBeReadOfADamagedStoreIsTakenOver) {
   constexpr int kKeys = 3000;
   for (int key = 0; key < kKeys; ++key) {
