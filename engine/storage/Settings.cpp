@@ -144,6 +144,48 @@ void syncFolder(const fs::path& folder) {
   ::close(descriptor);
 }
 
+// Where a store made again is written before it takes the place of the one it replaces.
+fs::path freshPath(const fs::path& file) {
+  return file.string() + ".fresh";
+}
+
+void removeFresh(const fs::path& file) {
+  std::error_code notThere;
+  fs::remove(freshPath(file), notThere);
+  fs::remove(freshPath(file).string() + "-journal", notThere);
+}
+
+// Makes the store again from the values, so that its place holds a whole store at every moment:
+// they go into a file beside it, which takes its place once they are on disk, and the file it
+// replaces is set aside. Returns where that one went. When the fresh file cannot be written
+// (a full disk, a limit on file sizes), throws, and the old file is left where it was.
+fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
+                          std::int64_t time, const std::string& reason) {
+  const fs::path fresh = freshPath(file);
+  removeFresh(file);
+  try {
+    SettingsFile(fresh).write(keys, values, time);
+  } catch (...) {
+    removeFresh(file);
+    throw;
+  }
+  const fs::path aside = setAside(file, reason.c_str());
+  fs::rename(fresh, file);
+  syncFolder(file.parent_path());
+  return aside;
+}
+
+// A fresh store whose write was whole but that a kill kept from its place takes it now; one that
+// was still being written is dropped, as the store it was to replace is still there.
+void placeFresh(const fs::path& file) {
+  std::error_code unknown;
+  if (!fs::exists(freshPath(file), unknown)) return;
+  if (fs::exists(file, unknown)) return removeFresh(file);
+  Log::error("{} takes the place of the store it was made to replace", freshPath(file).string());
+  fs::rename(freshPath(file), file, unknown);
+  syncFolder(file.parent_path());
+}
+
 // Whether the folder lacks the room to write the file again.
 bool roomIsShort(const fs::path& file) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
@@ -413,7 +455,9 @@ class Settings::Writer {
     // town, whole in memory, goes into a fresh file. A full disk, a limit on file sizes, a folder
     // that may not be written and a file held by another program are the cause instead, and the
     // flush is tried again as it is.
-    if ((failure.cause != kDamaged && failure.cause != kOther) || !file_) return failure;
+    if (failure.cause != kDamaged && failure.cause != kOther) return failure;
+    // Without a file open, only one that SQLite cannot read at all is made again.
+    if (!file_ && failure.cause != kDamaged) return failure;
     if (roomIsShort(path_)) {
       failure.cause = kDiskFull;
       return failure;
@@ -442,19 +486,18 @@ class Settings::Writer {
     file_.reset();
     fs::path aside;
     try {
-      aside = setAside(path_, failure.line.c_str());
-      file_ = std::make_unique<SettingsFile>(path_);
       Values whole = held_;
       batch.applyTo(whole);
       Keys keys = batch.keys;
       for (const auto& [key, value] : whole) keys.insert(key);
-      file_->write(keys, whole, batch.time);
+      aside = replaceWithFresh(path_, keys, whole, batch.time, failure.line);
+      file_ = std::make_unique<SettingsFile>(path_);
       failure.keptAs = aside;
       Log::error("the store was written again whole; the one that failed is kept as {}",
                  aside.string());
     } catch (const std::exception& again) {
-      // The file may be left as it was, or a fresh one half made; either is opened again at the
-      // next flush, which writes the batch once more.
+      // The file is left as it was, and opened again at the next flush, which writes the batch
+      // once more.
       failure.line += fmt::format("; it could not be made again: {}", again.what());
       file_.reset();
     }
@@ -495,6 +538,7 @@ fs::path Settings::copyPath(const fs::path& file, std::string_view which) {
 
 void Settings::open(const std::filesystem::path& file) {
   reset();
+  placeFresh(file);
   // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
   // makes the tables. Shorter than SQLite's smallest page, a file was cut short.
   constexpr std::uintmax_t kLeastStore = 512;
@@ -513,9 +557,7 @@ void Settings::open(const std::filesystem::path& file) {
     lastGood_.clear();
     changed_.clear();
     rescue_.reset();
-    const std::filesystem::path aside = setAside(file, damage.what());
-    opened = std::make_unique<SettingsFile>(file);
-    rescue_ = Rescue{aside, 0, {}, {}, 0, {}};
+    rescue_ = Rescue{file, 0, {}, {}, 0, {}};
     for (Copy& copy : readCopies(file)) {
       if (std::optional<Values> whole = wholeValues(copy.contents)) {
         values_ = std::move(*whole);
@@ -526,15 +568,28 @@ void Settings::open(const std::filesystem::path& file) {
       }
     }
     if (rescue_->backAt == 0) {
-      SettingsFile::Rescued rescued = SettingsFile::rescue(aside);
+      SettingsFile::Rescued rescued = SettingsFile::rescue(file);
       // A value that lost its row may still have its copy.
       values_ = std::move(rescued.values);
       values_.merge(rescued.lastGood);
     }
     rescue_->values = values_.size();
-    for (const auto& [key, value] : values_) changed_.emplace(key);
-    if (!changed_.empty()) {
-      Log::error("{} values of {} were taken over", values_.size(), aside.string());
+    Keys keys;
+    for (const auto& [key, value] : values_) keys.emplace(key);
+    // Mends a town lost at the next start: a fresh store made empty in the damaged one's place, its
+    // values written only after, was left empty by a flush that failed or a kill, and so read as a
+    // player starting afresh.
+    try {
+      rescue_->keptAs = replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what());
+      opened = std::make_unique<SettingsFile>(file);
+    } catch (const std::runtime_error& failure) {
+      // The damaged file stays in its place, to be read again at the next start; the values are
+      // written at the first flush that can.
+      Log::error("{}; the store could not be made again: {}", damage.what(), failure.what());
+      changed_ = std::move(keys);
+    }
+    if (!values_.empty()) {
+      Log::error("{} values of {} were taken over", values_.size(), rescue_->keptAs.string());
     }
   }
   if (rescue_ && !rescue_->keptAs.empty() && rescue_->backAt != 0) {

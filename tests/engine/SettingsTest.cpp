@@ -686,6 +686,58 @@ TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
   settings.reset();
 }
 
+// A store made again from a copy is whole in its place before the damaged one goes: a start that
+// cannot write it (a limit on file sizes here) or is killed on the way leaves the town to the
+// next start, never an empty store that reads as a player starting afresh.
+TEST_F(WholeCopyTest, AStoreThatCouldNotBeMadeAgainComesBackAtTheNextStart) {
+  const std::filesystem::path fresh = file.string() + ".fresh";
+  const auto zeroPageOne = [&] {
+    std::string zeroed = sound.at(file);
+    std::fill_n(zeroed.begin(), 4096, '\0');
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << zeroed;
+  };
+  putBack();
+  zeroPageOne();
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{16 << 10, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    try {
+      settings.open(file);
+      const bool back = settings.values() == second;
+      settings.setString("gold", "7");
+      settings.flush();
+      _exit(back ? 0 : 1);
+    } catch (const std::exception&) {
+      _exit(2);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "not back at the copy under the limit";
+  settings.open(file);
+  EXPECT_EQ(settings.values(), second) << "the next start";
+  ASSERT_TRUE(settings.rescue());
+  EXPECT_EQ(settings.rescue()->backAt, kSecond);
+
+  // Killed once the fresh store was whole, before it took the damaged one's place.
+  putBack();
+  std::filesystem::copy_file(copy("last"), fresh);
+  std::filesystem::remove(file);
+  settings.open(file);
+  EXPECT_EQ(settings.values(), second) << "a whole fresh store";
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  // Killed while it was written: the store it was to replace is there still.
+  putBack();
+  zeroPageOne();
+  std::ofstream(fresh, std::ios::binary) << sound.at(copy("last")).substr(0, 4096);
+  settings.open(file);
+  EXPECT_EQ(settings.values(), second) << "a fresh store half written";
+  EXPECT_FALSE(std::filesystem::exists(fresh));
+  settings.reset();
+}
+
 // The copies apart are the last flush, the one before it, and copies an hour and a day back,
 // each waiting as the one to come until it is that old. Over a day away the flush before the last
 // is no copy to come: it is already older than an hour, and hardly newer than the hour's copy.
