@@ -291,8 +291,11 @@ bool Canvas::end() {
   // A picture stays in use while the frame shows it as the last painting did, painted again or
   // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
-  for (const Command& command : frame_.commands) {
+  const int layered = commandsALayerPaints();
+  for (int index = 0; index < static_cast<int>(frame_.commands.size()); ++index) {
+    const Command& command = frame_.commands[index];
     if (!command.batch.texture) continue;
+    if (index >= layered) command.batch.texture->markOutsideLayer(now);
     command.batch.texture->markDrawn(command.batch.reduction);
     if (keptPicture_ || shownSerials_.contains(command.batch.serial)) {
       command.batch.texture->markUsed(now);
@@ -355,7 +358,14 @@ void Canvas::leaveOutBeneathBackdrop() {
   if (Texture::revealing()) {
     const int first = std::max(below, 0);
     const std::vector<bool> hidden = findHidden(first, topFirst);
-    for (int index = first; index < topFirst; ++index) {
+    // What the layer set aside for the screen beneath paints, where it holds, is copied from it as
+    // that screen comes back, and needs no readying.
+    int from = first, width = 0, height = 0;
+    if (asideLayer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+        asideSize_ == std::array{width, height} && holdsFor(asideFrame_, asideHidden_)) {
+      from = std::clamp(static_cast<int>(asideFrame_.commands.size()), first, topFirst);
+    }
+    for (int index = from; index < topFirst; ++index) {
       const Command& command = frame_.commands[index];
       if (!command.batch.texture || command.batch.texture->madeOnPaint()) continue;
       for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
@@ -396,9 +406,21 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
   const int count = static_cast<int>(frame_.commands.size());
   const std::vector<bool> hidden = findHidden(0, count);
   const std::uint32_t now = SDL_GetTicks();
+  // What a still layer that holds paints is copied from it, its pictures up or not: as a screen
+  // over the town closes, its ground and bgitem (36 MB), let go beneath it, came up again while the
+  // screen's own pictures were still up, and took the game past 330 MB.
+  const int layered = commandsALayerPaints();
   bool all = true, readied = false;
-  for (const Command& command : frame_.commands) {
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
     if (!missing(command)) continue;
+    if (index < layered) {
+      // Not while a screen read ahead for the pointer wants the room.
+      if (!TextureCache::instance().readingForPointer()) {
+        TextureCache::instance().upBehind(*command.batch.texture);
+      }
+      continue;
+    }
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
       if (hidden[vertex / 4]) continue;
@@ -857,20 +879,39 @@ int Canvas::stillCommands() const {
 // Whether the frame begins with the still layer's commands, painting its pixels: commands that
 // paint alike but for what is hidden both in the layer and now.
 bool Canvas::layerHolds() const {
-  const int count = static_cast<int>(layerFrame_.commands.size());
+  return holdsFor(layerFrame_, layerHidden_);
+}
+
+bool Canvas::holdsFor(const Frame& layer, const std::vector<bool>& layerHidden) const {
+  const int count = static_cast<int>(layer.commands.size());
   if (count == 0 || count > static_cast<int>(frame_.commands.size())) return false;
   std::optional<std::vector<bool>> hidden;
   for (int index = 0; index < count; ++index) {
     const Command& command = frame_.commands[index];
-    if (command == layerFrame_.commands[index] &&
-        sameBits(&frame_.vertices[command.firstVertex], &layerFrame_.vertices[command.firstVertex],
+    if (command == layer.commands[index] &&
+        sameBits(&frame_.vertices[command.firstVertex], &layer.vertices[command.firstVertex],
                  command.vertexCount)) {
       continue;
     }
     if (!hidden) hidden = findHidden(0, count);
-    if (!paintsAlike(layerFrame_, index, *hidden, &layerHidden_)) return false;
+    if (!paintsAlike(layer, index, *hidden, &layerHidden)) return false;
   }
   return true;
+}
+
+int Canvas::commandsALayerPaints() const {
+  int width = 0, height = 0;
+  if (!renderer_ || keptPicture_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    return 0;
+  }
+  const std::array size{width, height};
+  if (layer_ && layerSize_ == size && layerHolds()) {
+    return static_cast<int>(layerFrame_.commands.size());
+  }
+  if (asideLayer_ && asideSize_ == size && holdsFor(asideFrame_, asideHidden_)) {
+    return static_cast<int>(asideFrame_.commands.size());
+  }
+  return 0;
 }
 
 void Canvas::swapLayers() {

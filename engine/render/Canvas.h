@@ -286,6 +286,12 @@ class Canvas {
                    const std::vector<bool>* otherHidden) const;
   int stillCommands() const;
   bool layerHolds() const;
+  // Whether that layer, and those of its commands' quads that were hidden in it, holds for the
+  // frame.
+  bool holdsFor(const Frame& layer, const std::vector<bool>& layerHidden) const;
+  // How many of the frame's first commands the still layer paints, or the one set aside, where it
+  // holds for the frame: their pictures need not be up to paint it.
+  int commandsALayerPaints() const;
   bool makeLayer(int commands);
   bool patchLayer();
   // The frame's first commands, and which of their quads are hidden, as the still layer's.

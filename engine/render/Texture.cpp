@@ -1487,6 +1487,27 @@ void Texture::releaseIdle(std::uint32_t now) {
   }
   if (lettingGo) decoder.trimSoon(lettingGo >= kLetGoSoonFrom);
   decoder.expire(now);
+  // A screen read ahead as the pointer comes to its button goes up while the one shown is still
+  // up: the square's figure sheets (50 MB) beside the town's 70 took the game past 315 MB. What
+  // that screen's frames copy from a still layer, as the town's ground and bgitem are, is not
+  // needed to paint them, nor the screen on top when it closes, whose frame copies the layer set
+  // aside for it: such large pictures go to make room, and come back once the layer stops holding
+  // or the screen on top has closed.
+  if (TextureCache::instance().readingForPointer()) {
+    std::size_t layered = 0;
+    for (Texture* texture : std::vector(forever<UploadedTextures>().begin(),
+                                        forever<UploadedTextures>().end())) {
+      if (texture->keptUp_ || texture->path_.empty() || texture->bytes() < kLetGoSoonFrom ||
+          texture->lastUsed_ != now || texture->lastOutsideLayer_ == now ||
+          std::ranges::any_of(texture->staged_, [](const auto& staged) { return staged != nullptr; }) ||
+          std::ranges::any_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; })) {
+        continue;
+      }
+      layered += texture->bytes();
+      texture->release();
+    }
+    if (layered) decoder.trimSoon(true);
+  }
   std::size_t bytes = 0, keptUp = 0, keptCopies = 0, undrawn = 0, wholeUndrawn = 0;
   for (const Texture* texture : forever<UploadedTextures>()) {
     bytes += texture->bytes();
@@ -1590,6 +1611,11 @@ TextureCache& TextureCache::instance() {
   return forever<TextureCache>();
 }
 
+bool TextureCache::readingForPointer() const {
+  const auto kept = keptAhead_.find(kPointer);
+  return kept != keptAhead_.end() && !kept->second.empty();
+}
+
 bool TextureCache::holdsAlone(const Texture& texture) const {
   if (texture.path_.empty()) return false;
   const auto found = byPath_.find(texture.path_);
@@ -1667,6 +1693,17 @@ void TextureCache::uploadBehind(const std::vector<std::string>& names) {
 
 void TextureCache::makeAhead(const std::vector<std::string>& names) {
   upBetweenFrames(names, true);
+}
+
+void TextureCache::upBehind(Texture& texture) {
+  const auto found = byPath_.find(texture.path_);
+  if (found == byPath_.end() || found->second.get() != &texture) return;
+  UploadsBehind& behind = forever<UploadsBehind>();
+  if (std::ranges::find(behind.wanted, found->second, &UploadsBehind::Wanted::texture) !=
+      behind.wanted.end()) {
+    return;
+  }
+  behind.wanted.push_back({found->second, behind.painted, false, false, SDL_GetTicks()});
 }
 
 void TextureCache::upBetweenFrames(const std::vector<std::string>& names, bool kept) {

@@ -207,6 +207,9 @@ class Texture {
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
   void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
+  // For the canvas, for a picture in a frame that shows it other than through a still layer that
+  // holds: one that only such a layer shows is not needed to paint the frame.
+  void markOutsideLayer(std::uint32_t now) { lastOutsideLayer_ = now; }
   // For the canvas, for every picture in a frame: the copy it draws. A picture kept up that has
   // been drawn keeps and makes ahead only the smaller copies that were drawn.
   void markDrawn(int reduction) { drawnSizes_ |= static_cast<std::uint8_t>(1u << reduction); }
@@ -299,6 +302,7 @@ class Texture {
   std::array<SDL_Texture*, kMaxReduction + 1> madeEarly_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
+  std::uint32_t lastOutsideLayer_ = 0;
   // Uploaded by uploadBeneath, and not shown since.
   bool madeBeneath_ = false;
   // In a frame since it last went up ahead of one: only then is it let go soon once no frame has
@@ -323,6 +327,8 @@ class TextureCache {
   // Whether the cache alone holds the picture: no node shows it or is to show it, and nothing keeps
   // it for one.
   bool holdsAlone(const Texture& texture) const;
+  // Whether a screen's pictures are being read ahead for the pointer resting on its button.
+  bool readingForPointer() const;
 
   // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.
@@ -337,6 +343,9 @@ class TextureCache {
   // their textures (12-18 ms for 2201 by 2082 pixels, which cannot be sliced), and are kept up,
   // shown or not, as long as pixels decoded ahead would be kept.
   void makeAhead(const std::vector<std::string>& names);
+  // For the canvas: a picture that a frame shows only within a still layer that holds, and so need
+  // not be up to paint it, goes up as uploadBehind's do, ready for when the layer stops holding.
+  void upBehind(Texture& texture);
   // For a screen about to open over the one shown, as the finger goes down on the button that
   // opens it: has these pictures decoded at once, a large one with its halved copy (a figure
   // draws its smaller parts from that), and uploaded in the time between frames as they are

@@ -1893,6 +1893,78 @@ TEST(Canvas, WhatAClosingShowsComesUpWhileThePointerRestsOnItsCloseButton) {
   }));
 }
 
+// A large picture that the town shows only through its still layer, as its ground, is not needed
+// to paint its frames, nor the frame that a screen on top closes onto, which copies the layer set
+// aside for it: it goes to make room for a screen read ahead for the pointer, is not readied while
+// the pointer rests on the close, and comes back behind once the town shows again, the close's
+// first frame waiting for nothing and painting the very pixels of a frame painted afresh.
+TEST(Canvas, WhatOnlyAStillLayerShowsMakesRoomForAScreenAndComesBackBehindItsClose) {
+  constexpr int kSide = 64;
+  TempFolder folder;
+  // 18 MB: a backdrop's size.
+  const std::vector<std::string> grounds = writePatterns(folder, "ground", 2100, 1);
+  const std::vector<std::string> screens = writePatterns(folder, "screen", kSide, 1);
+  ASSERT_EQ(grounds.size() + screens.size(), 2u);
+  const std::vector<std::filesystem::path> roots = Files::instance().roots();
+  Files::instance().setRoots({folder.path()});
+  const TextureRef ground = TextureCache::instance().load(grounds[0]);
+  const TextureRef screen = TextureCache::instance().load(screens[0]);
+  Files::instance().setRoots(roots);
+  ASSERT_TRUE(ground && screen);
+  // Over the ground, hiding none of it: the layer is worth making.
+  const Pixels shading{kSide, kSide,
+                       std::vector<Color>(std::size_t{kSide} * kSide, {200, 40, 40, 128})};
+  Texture shade(shading, 1.f);
+  SoftwareTarget target(kSide);
+  const Rect whole{0, 0, kSide, kSide};
+  const auto town = [&](Canvas& canvas) {
+    canvas.draw(*ground, {}, {0, 0, 2100, 2100});
+    canvas.draw(shade, {}, whole);
+  };
+  const auto frames = [&](bool withScreen, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      target.paint([&](Canvas& canvas) {
+        town(canvas);
+        if (withScreen) canvas.draw(*screen, {}, whole);
+      });
+      target.canvas.uploadBehind(std::chrono::steady_clock::now() + 50ms);
+      SDL_Delay(5);
+    }
+  };
+  frames(false, 5);
+  ASSERT_TRUE(ground->uploaded(0));
+
+  Files::instance().setRoots({folder.path()});
+  TextureCache::instance().readForPointer(
+      [&] { TextureCache::instance().uploadAhead({screens[0]}); });
+  Files::instance().setRoots(roots);
+  frames(false, 3);
+  EXPECT_FALSE(ground->uploaded()) << "kept up beside a screen read ahead";
+  frames(true, 20);
+  TextureCache::instance().letPointerGo();
+  const std::uint64_t decoded = Texture::filesDecoded();
+  TextureCache::instance().readyRevealed();
+  frames(true, 40);
+  EXPECT_EQ(Texture::filesDecoded(), decoded) << "readied for the close";
+
+  SoftwareTarget reference(kSide);
+  Texture fresh((folder / grounds[0]).string()), freshShade(shading, 1.f);
+  ASSERT_TRUE(fresh.refill((folder / grounds[0]).string()));
+  reference.paint([&](Canvas& canvas) {
+    canvas.draw(fresh, {}, {0, 0, 2100, 2100});
+    canvas.draw(freshShade, {}, whole);
+  });
+  target.canvas.begin(whole, whole);
+  town(target.canvas);
+  target.canvas.end();
+  EXPECT_TRUE(target.canvas.ready(std::chrono::steady_clock::now() - 1s)) << "the close waits";
+  target.canvas.paint();
+  EXPECT_TRUE(target.pixels() == reference.pixels());
+  TextureCache::instance().letPointerGo();
+  for (int frame = 0; frame < 400 && !ground->uploaded(0); ++frame) frames(false, 1);
+  EXPECT_TRUE(ground->uploaded(0)) << "not brought back behind the close";
+}
+
 // A frame is readied without waiting: ready() hands a picture still to be decoded to the decoder
 // and says no at once; a large one goes up a band of rows at a time, one band in each frame that
 // has no time left, and is let go with the others when half up; and what is finally drawn has the
