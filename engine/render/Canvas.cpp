@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -2105,55 +2106,15 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
   int largest = -1;
   float largestArea = 0.f;
-  // Fewer cells than these are marked whole, as asking each would cost more than it saves.
-  constexpr int kLeastSparse = 16;
   std::unordered_set<std::uint64_t> live;
   for (int command = from; command < count; ++command) {
     if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
   }
-  // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
-  // what filtering reaches.
   const auto damage = [&](const Frame& frame, const Quad& quad) {
-    const auto& [x, y, w, h] = quad.clip;
-    const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                   static_cast<float>(y + h)};
-    const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
-    if (box.empty()) return;
-    if (&frame == &frame_ && box.area() > largestArea) {
-      largestArea = box.area();
+    const float area = markCells(cells, columns, rows, frame, quad, live);
+    if (&frame == &frame_ && area > largestArea) {
+      largestArea = area;
       largest = quad.command;
-    }
-    const auto cell = [](float at, int most) {
-      return std::clamp(static_cast<int>(at) / kCell, 0, most);
-    };
-    const int left = cell(std::floor(box.left) - 1.f, columns);
-    const int right = cell(std::ceil(box.right) + kCell, columns);
-    const int top = cell(std::floor(box.top) - 1.f, rows);
-    const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
-    // A cloud is see-through over much of its box: the cells where its picture shows nothing,
-    // before it moved and after, keep their pixels. A picture of the frame painted last is asked
-    // only when this frame draws it too, and so is still there.
-    const Batch& batch = frame.commands[quad.command].batch;
-    const Texture* texture = nullptr;
-    if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
-      texture = batch.texture;
-    }
-    const Vertex* corners = &frame.vertices[quad.vertex];
-    const bool sparse = texture && (right - left) * (bottom - top) >= kLeastSparse &&
-                        laidUpright(corners) && texture->blocks(batch.reduction).known();
-    for (int row = top; row < bottom; ++row) {
-      if (!sparse) {
-        std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left,
-                    right - left, std::uint8_t{1});
-        continue;
-      }
-      for (int column = left; column < right; ++column) {
-        const float x = static_cast<float>(column) * kCell, y = static_cast<float>(row) * kCell;
-        const Box pixels{x - 1.f, y - 1.f, x + kCell + 1.f, y + kCell + 1.f};
-        if (mayShowIn(texture, batch.reduction, corners, pixels.intersection(clip))) {
-          cells[static_cast<std::size_t>(row) * columns + column] = 1;
-        }
-      }
     }
   };
   auto [i, j] = matchQuads(
@@ -2173,14 +2134,64 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   return found;
 }
 
-// Its edges run along the rows and columns, its bottom first, with its picture laid on it the
-// same way.
-bool Canvas::laidUpright(const Vertex* corners) {
+// Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
+// what filtering reaches. Gives the area of that box.
+float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
+                        const Quad& quad, const std::unordered_set<std::uint64_t>& live) const {
+  constexpr int kCell = 16;
+  // Fewer cells than these are marked whole, as asking each would cost more than it saves.
+  constexpr int kLeastSparse = 16;
+  const auto& [x, y, w, h] = quad.clip;
+  const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                 static_cast<float>(y + h)};
+  const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+  if (box.empty()) return 0.f;
+  const auto cell = [](float at, int most) {
+    return std::clamp(static_cast<int>(at) / kCell, 0, most);
+  };
+  const int left = cell(std::floor(box.left) - 1.f, columns);
+  const int right = cell(std::ceil(box.right) + kCell, columns);
+  const int top = cell(std::floor(box.top) - 1.f, rows);
+  const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+  // A cloud is see-through over much of its box, and so are a turned glow's corners: the cells
+  // where its picture shows nothing, before it moved and after, keep their pixels. A picture of
+  // the frame painted last is asked only when this frame draws it too, and so is still there.
+  const Batch& batch = frame.commands[quad.command].batch;
+  const Texture* texture = nullptr;
+  if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
+    texture = batch.texture;
+  }
+  const Vertex* corners = &frame.vertices[quad.vertex];
+  const bool sparse = texture && (right - left) * (bottom - top) >= kLeastSparse &&
+                      laidFlat(corners) && texture->blocks(batch.reduction).known();
+  for (int row = top; row < bottom; ++row) {
+    if (!sparse) {
+      std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
+                  std::uint8_t{1});
+      continue;
+    }
+    for (int column = left; column < right; ++column) {
+      const float at = static_cast<float>(column) * kCell, down = static_cast<float>(row) * kCell;
+      const Box pixels{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f};
+      if (mayShowIn(texture, batch.reduction, corners, pixels.intersection(clip))) {
+        cells[static_cast<std::size_t>(row) * columns + column] = 1;
+      }
+    }
+  }
+  return box.area();
+}
+
+// A parallelogram, as an upright quad turned is, with its picture laid on it upright: texels
+// across along its bottom edge, down along its left.
+bool Canvas::laidFlat(const Vertex* corners) {
+  constexpr float kNear = 1.f / 64.f;
   const Vertex &bl = corners[0], &br = corners[1], &tr = corners[2], &tl = corners[3];
-  return bl.position.y == br.position.y && tr.position.y == tl.position.y &&
-         bl.position.x == tl.position.x && br.position.x == tr.position.x &&
-         bl.position.x != br.position.x && tl.position.y != bl.position.y &&
-         bl.uv.y == br.uv.y && bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && tr.uv.y == tl.uv.y;
+  const Vec2 across = br.position - bl.position, down = tl.position - bl.position;
+  const Vec2 fourth = bl.position + across + down;
+  return std::abs(fourth.x - tr.position.x) < kNear && std::abs(fourth.y - tr.position.y) < kNear &&
+         std::abs(across.x * down.y - across.y * down.x) > 1.f && bl.uv.y == br.uv.y &&
+         bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && tr.uv.y == tl.uv.y && bl.uv.x != br.uv.x &&
+         bl.uv.y != tl.uv.y;
 }
 
 // False only where every texel that filtering reads for the box's pixels is wholly see-through,
@@ -2190,32 +2201,36 @@ bool Canvas::mayShowIn(const Texture* texture, int reduction, const Vertex* corn
                        const Box& pixels) {
   constexpr float kTexelMargin = 2.f;
   if (pixels.empty()) return false;
-  if (!texture || !laidUpright(corners)) return true;
+  if (!texture || !laidFlat(corners)) return true;
   const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
   const SeeThroughBlocks& blocks = texture->blocks(reduction);
   if (!blocks.known()) return true;
   const Size texels = texture->reducedSize(reduction);
-  // Where a pixel edge falls among the texels along one axis.
-  const auto texel = [](float at, float from, float to, float fromUv, float toUv, float count) {
-    return (fromUv + (at - from) / (to - from) * (toUv - fromUv)) * count;
-  };
-  const float one = texel(pixels.left, bl.position.x, br.position.x, bl.uv.x, br.uv.x, texels.width);
-  const float other =
-      texel(pixels.right, bl.position.x, br.position.x, bl.uv.x, br.uv.x, texels.width);
-  const float high =
-      texel(pixels.top, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y, texels.height);
-  const float low =
-      texel(pixels.bottom, tl.position.y, bl.position.y, tl.uv.y, bl.uv.y, texels.height);
-  if (!std::isfinite(one) || !std::isfinite(other) || !std::isfinite(high) || !std::isfinite(low)) {
-    return true;
+  // Each corner of the box among the texels: how far along the quad's bottom edge and up its
+  // left one it lies, as the picture is laid on it.
+  const Vec2 across = br.position - bl.position, down = tl.position - bl.position;
+  const float area = across.x * down.y - across.y * down.x;
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  float first = low, last = high;
+  for (const Vec2 corner : {Vec2{pixels.left, pixels.top}, Vec2{pixels.right, pixels.top},
+                            Vec2{pixels.left, pixels.bottom}, Vec2{pixels.right, pixels.bottom}}) {
+    const Vec2 away = corner - bl.position;
+    const float along = (away.x * down.y - away.y * down.x) / area;
+    const float up = (across.x * away.y - across.y * away.x) / area;
+    const float u = (bl.uv.x + along * (br.uv.x - bl.uv.x)) * texels.width;
+    const float v = (bl.uv.y + up * (tl.uv.y - bl.uv.y)) * texels.height;
+    if (!std::isfinite(u) || !std::isfinite(v)) return true;
+    low = std::min(low, u);
+    high = std::max(high, u);
+    first = std::min(first, v);
+    last = std::max(last, v);
   }
   const auto whole = [](float at) {
     return static_cast<int>(std::clamp(at, -1e6f, 1e6f));
   };
-  return blocks.anyVisible({whole(std::floor(std::min(one, other) - kTexelMargin)),
-                            whole(std::floor(std::min(high, low) - kTexelMargin)),
-                            whole(std::ceil(std::max(one, other) + kTexelMargin)),
-                            whole(std::ceil(std::max(high, low) + kTexelMargin))});
+  return blocks.anyVisible({whole(std::floor(low - kTexelMargin)),
+                            whole(std::floor(first - kTexelMargin)),
+                            whole(std::ceil(high + kTexelMargin)), whole(std::ceil(last + kTexelMargin))});
 }
 
 std::vector<Canvas::Box> Canvas::boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,
@@ -2459,15 +2474,13 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
     std::erase_if(was, [&](const Quad& quad) { return quad.command >= underWas; });
     std::erase_if(now, [&](const Quad& quad) { return quad.command >= top; });
-    // As the frame's damage: a quad's box within its clip, and a pixel more for what filtering
-    // reaches.
+    // As the frame's damage.
+    std::unordered_set<std::uint64_t> live;
+    for (int command = from; command < top; ++command) {
+      if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
+    }
     const auto damaged = [&](const Frame& frame, const Quad& quad) {
-      const auto& [x, y, w, h] = quad.clip;
-      const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                     static_cast<float>(y + h)};
-      const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
-      if (box.empty()) return;
-      mark(below, {box.left - 1.f, box.top - 1.f, box.right + 1.f, box.bottom + 1.f});
+      markCells(below, columns, rows, frame, quad, live);
     };
     auto [i, j] = matchQuads(
         painted_, was, now, [](std::size_t, std::size_t) {}, damaged, [] { return true; });

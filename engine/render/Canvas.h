@@ -253,7 +253,9 @@ class Canvas {
                                                  const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
-  static bool laidUpright(const Vertex* corners);
+  static bool laidFlat(const Vertex* corners);
+  float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
+                  const Quad& quad, const std::unordered_set<std::uint64_t>& live) const;
   // Whether the quad, of that texture, may change a pixel of the box.
   static bool mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
                         const Box& pixels);

@@ -3403,6 +3403,88 @@ TEST(Canvas, ADriftingCloudIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
   }
 }
 
+// A glow turns over the town, its picture a disc with see-through corners, under a cloud. Turned,
+// its box takes in twice the disc's; where only it turned, the frame is painted again only in the
+// cells where its picture shows, before it turned or after. Lone texels at the disc's edge, and
+// one either side of where blocks of texels meet, each take their cells. Every frame has the pixels
+// of one drawn afresh, in SDL's software renderer and in OpenGL.
+TEST(Canvas, ATurningGlowIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
+  constexpr int kSide = 200, kSteps = 16, kDisc = 64;
+  Pixels disc{kDisc, kDisc, std::vector<Color>(kDisc * kDisc, Color{255, 230, 120, 0})};
+  for (int y = 0; y < kDisc; ++y) {
+    for (int x = 0; x < kDisc; ++x) {
+      const float across = static_cast<float>(x) - 31.5f, up = static_cast<float>(y) - 31.5f;
+      if (across * across + up * up < 26.f * 26.f) {
+        disc.colors[static_cast<std::size_t>(y) * kDisc + x] = {
+            static_cast<std::uint8_t>(x * 4), 200, static_cast<std::uint8_t>(y * 4),
+            static_cast<std::uint8_t>(60 + (x * 7 + y * 3) % 190)};
+      }
+    }
+  }
+  for (const auto& [x, y] : {std::pair{54, 54}, std::pair{7, 56}, std::pair{31, 32}, std::pair{32, 1}}) {
+    disc.colors[static_cast<std::size_t>(y) * kDisc + x] = {250, 40, 40, 255};
+  }
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      house(steppedPicture(230, 17), 1.f), cloud(steppedPicture(90, 41), 1.f),
+      glow(disc, 1.f);
+  // The glow turns every frame, the cloud drifts in the first ones and then every fourth.
+  const auto cloudMoves = [](int step) { return step < 4 || step % 4 == 0; };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      int moves = 0;
+      for (int each = 0; each <= step; ++each) moves += cloudMoves(each);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      for (const Vec2 at : {Vec2{10, 110}, Vec2{100, 110}, Vec2{10, 20}, Vec2{100, 20}}) {
+        canvas.draw(house, {}, {at.x, at.y, 80, 80});
+      }
+      const Transform turned =
+          Transform::place({96.3f, 101.6f}, 10.f + 6.5f * static_cast<float>(step));
+      canvas.drawQuad(&glow, {turned.apply({-64, -64}), turned.apply({64, -64}),
+                              turned.apply({64, 64}), turned.apply({-64, 64})},
+                      {}, {255, 255, 255, 255}, Blend::Normal);
+      canvas.draw(cloud, {}, {2.f + static_cast<float>(moves) * 2.5f, 60, 150, 90});
+      if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  std::vector<float> given;
+  {
+    SoftwareTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      painted.push_back(target.pixels());
+      given.push_back(target.canvas.pixelsGiven());
+    }
+  }
+  // Its box turned by 45 degrees, painted twice: the layer copied, and the glow over it.
+  constexpr float kTurnedBox = 2.f * 181.f * 181.f;
+  for (int step = 6; step < kSteps; ++step) {
+    if (!cloudMoves(step)) {
+      EXPECT_LT(given[step], kTurnedBox) << "step " << step;
+    }
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    SoftwareTarget afresh(kSide);
+    afresh.paint(frame(step));
+    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
+  }
+  std::vector<std::vector<std::uint32_t>> inGl;
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < kSteps; ++step) inGl.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < kSteps; ++step) {
+    OpenGLTarget afresh(kSide);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
+    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
+  }
+}
+
 // A walker passes under a cloud that stands still, and a glow turns there: those frames are
 // painted where they changed as they are, without the picture beneath, which is left behind
 // there; once the cloud moves on over that ground, the picture beneath is painted again where it
