@@ -91,6 +91,15 @@ void tellOfRescue(const Settings::Rescue& rescue) {
       text += Helper::Format(engine::caption("store.beyond-copies"),
                              static_cast<int>(rescue.beyondCopies.size()));
     }
+  } else if (rescue.inPlace) {
+    // Mends a false notice: a store that could not be made again was not set aside, and the
+    // damaged file the player would be sent to is the one still in its place.
+    if (rescue.backAt != 0) {
+      text = Helper::Format(engine::caption("store.restored-in-place"), when);
+    } else {
+      text = values > 0 ? Helper::Format(engine::caption("store.rescued-in-place"), values)
+                        : engine::caption("store.rescued-none-in-place");
+    }
   } else if (rescue.backAt != 0) {
     text = Helper::Format(engine::caption("store.restored"), file, when);
   } else {

@@ -586,6 +586,7 @@ void Settings::open(const std::filesystem::path& file) {
       // The damaged file stays in its place, to be read again at the next start; the values are
       // written at the first flush that can.
       Log::error("{}; the store could not be made again: {}", damage.what(), failure.what());
+      rescue_->inPlace = true;
       changed_ = std::move(keys);
     }
     if (!values_.empty()) {

@@ -64,6 +64,10 @@ class Settings {
     // The keys whose values were damaged and that no copy holds whole: kept as they lie for the
     // game to judge, or gone.
     std::vector<std::string> beyondCopies;
+    // Whether the damaged file could not be made again and so was not set aside: it stays in its
+    // place, keptAs names the store itself, and the values are written at the first flush that
+    // can write them.
+    bool inPlace = false;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
   // Whether the key's value came back from a copy kept apart at the last open(): it was then an

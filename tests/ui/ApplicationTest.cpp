@@ -652,6 +652,42 @@ TEST_F(ApplicationTest, AStoreThatCannotBeWrittenIsMadeAgainAndThePlayerTold) {
   EXPECT_EQ(onDisk.values().size(), expected.size());
 }
 
+// A damaged store that cannot be made again at the start, as under a limit on file sizes, stays
+// in its place: the player is not sent to a file set aside that is not there.
+TEST_F(ApplicationTest, ADamagedStoreThatCannotBeMadeAgainIsToldAsLeftInItsPlace) {
+  options.noServer = true;
+  launch();
+  engine::takeMessage();
+  const std::string big(256 << 10, 'x');
+  settings.setString("base", big);
+  ASSERT_TRUE(settings.flush());
+  app.reset();
+  {
+    std::fstream store(folder / "settings.db", std::ios::in | std::ios::out | std::ios::binary);
+    store.write(std::string(4096, '\0').data(), 4096);
+  }
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit limited{128 << 10, usual.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &limited);
+  launch();
+  const std::optional<engine::Message> notice = engine::takeMessage();
+  const std::string held = settings.getString("base");
+  app.reset();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, previous);
+
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(notice->title, "存檔檔案已損壞");
+  EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("仍留在原處"),
+                                           testing::Not(testing::HasSubstr("另存為"))));
+  EXPECT_FALSE(std::filesystem::exists(folder / "settings.db.damaged-1"));
+  EXPECT_EQ(held.size(), big.size()) << "back at the copy";
+  launch();
+  EXPECT_EQ(settings.getString("base").size(), big.size()) << "the next start";
+}
+
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   launch();
   std::vector<std::string> results;
