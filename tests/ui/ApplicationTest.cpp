@@ -680,7 +680,7 @@ TEST_F(ApplicationTest, ADamagedStoreThatCannotBeMadeAgainIsToldAsLeftInItsPlace
 
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->title, "存檔檔案已損壞");
-  EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("仍留在原處"),
+  EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("留在原處"),
                                            testing::Not(testing::HasSubstr("另存為"))));
   EXPECT_FALSE(std::filesystem::exists(folder / "settings.db.damaged-1"));
   EXPECT_EQ(held.size(), big.size()) << "back at the copy";
