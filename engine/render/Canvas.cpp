@@ -2225,12 +2225,10 @@ bool Canvas::mayShowIn(const Texture* texture, int reduction, const Vertex* corn
     first = std::min(first, v);
     last = std::max(last, v);
   }
-  const auto whole = [](float at) {
-    return static_cast<int>(std::clamp(at, -1e6f, 1e6f));
-  };
-  return blocks.anyVisible({whole(std::floor(low - kTexelMargin)),
-                            whole(std::floor(first - kTexelMargin)),
-                            whole(std::ceil(high + kTexelMargin)), whole(std::ceil(last + kTexelMargin))});
+  const auto whole = [](float at) { return static_cast<int>(std::clamp(at, -1e6f, 1e6f)); };
+  return blocks.anyVisible(
+      {whole(std::floor(low - kTexelMargin)), whole(std::floor(first - kTexelMargin)),
+       whole(std::ceil(high + kTexelMargin)), whole(std::ceil(last + kTexelMargin))});
 }
 
 std::vector<Canvas::Box> Canvas::boxesOfCells(const std::vector<std::uint8_t>& cells, int columns,
@@ -2477,7 +2475,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     // As the frame's damage.
     std::unordered_set<std::uint64_t> live;
     for (int command = from; command < top; ++command) {
-      if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
+      if (frame_.commands[command].batch.texture)
+        live.insert(frame_.commands[command].batch.serial);
     }
     const auto damaged = [&](const Frame& frame, const Quad& quad) {
       markCells(below, columns, rows, frame, quad, live);

@@ -1495,11 +1495,12 @@ void Texture::releaseIdle(std::uint32_t now) {
   // or the screen on top has closed.
   if (TextureCache::instance().readingForPointer()) {
     std::size_t layered = 0;
-    for (Texture* texture : std::vector(forever<UploadedTextures>().begin(),
-                                        forever<UploadedTextures>().end())) {
+    for (Texture* texture :
+         std::vector(forever<UploadedTextures>().begin(), forever<UploadedTextures>().end())) {
       if (texture->keptUp_ || texture->path_.empty() || texture->bytes() < kLetGoSoonFrom ||
           texture->lastUsed_ != now || texture->lastOutsideLayer_ == now ||
-          std::ranges::any_of(texture->staged_, [](const auto& staged) { return staged != nullptr; }) ||
+          std::ranges::any_of(texture->staged_,
+                              [](const auto& staged) { return staged != nullptr; }) ||
           std::ranges::any_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; })) {
         continue;
       }

@@ -222,7 +222,8 @@ void Node::render(Canvas& canvas, const Pen& outer) {
   if (!visible_ || fade_ <= 0.f) return;
   arrange();
   Pen pen{outer.transform * toParent(), outer.tint, blend_};
-  if (stepsWholePixels_ && canvas.holdsStill()) pen.transform = onWholePixels(canvas, pen.transform);
+  if (stepsWholePixels_ && canvas.holdsStill())
+    pen.transform = onWholePixels(canvas, pen.transform);
   if (fade_ < 1.f) pen.tint.a = static_cast<std::uint8_t>(pen.tint.a * fade_);
   if (drawnAt_ && canvas.holdsStill()) {
     const Vec2 moved = *drawnAt_ - position_;

@@ -117,10 +117,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void setRotation(float degrees) { rotation_ = degrees; }
 
   // In a window, the node keeps its anchor on a pixel's corner and turns in steps that move the
-  // middle of its farthest side by a pixel, so that a slow drift or turn changes the window only once it has
-  // moved a pixel, and then by one, not at each half pixel with all that lies beneath it: the
-  // town's clouds drift a third of a pixel a frame, its glows turn half of one. A screenshot draws
-  // it where it is.
+  // middle of its farthest side by a pixel, so that a slow drift or turn changes the window only
+  // once it has moved a pixel, and then by one, not at each half pixel with all that lies beneath
+  // it: the town's clouds drift a third of a pixel a frame, its glows turn half of one. A
+  // screenshot draws it where it is.
   bool stepsWholePixels() const { return stepsWholePixels_; }
   void setStepsWholePixels(bool steps) { stepsWholePixels_ = steps; }
 

@@ -3421,12 +3421,12 @@ TEST(Canvas, ATurningGlowIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
       }
     }
   }
-  for (const auto& [x, y] : {std::pair{54, 54}, std::pair{7, 56}, std::pair{31, 32}, std::pair{32, 1}}) {
+  for (const auto& [x, y] :
+       {std::pair{54, 54}, std::pair{7, 56}, std::pair{31, 32}, std::pair{32, 1}}) {
     disc.colors[static_cast<std::size_t>(y) * kDisc + x] = {250, 40, 40, 255};
   }
   Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
-      house(steppedPicture(230, 17), 1.f), cloud(steppedPicture(90, 41), 1.f),
-      glow(disc, 1.f);
+      house(steppedPicture(230, 17), 1.f), cloud(steppedPicture(90, 41), 1.f), glow(disc, 1.f);
   // The glow turns every frame, the cloud drifts in the first ones and then every fourth.
   const auto cloudMoves = [](int step) { return step < 4 || step % 4 == 0; };
   const auto frame = [&](int step) {
@@ -3440,8 +3440,9 @@ TEST(Canvas, ATurningGlowIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
       }
       const Transform turned =
           Transform::place({96.3f, 101.6f}, 10.f + 6.5f * static_cast<float>(step));
-      canvas.drawQuad(&glow, {turned.apply({-64, -64}), turned.apply({64, -64}),
-                              turned.apply({64, 64}), turned.apply({-64, 64})},
+      canvas.drawQuad(&glow,
+                      {turned.apply({-64, -64}), turned.apply({64, -64}), turned.apply({64, 64}),
+                       turned.apply({-64, 64})},
                       {}, {255, 255, 255, 255}, Blend::Normal);
       canvas.draw(cloud, {}, {2.f + static_cast<float>(moves) * 2.5f, 60, 150, 90});
       if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
@@ -3510,8 +3511,9 @@ TEST(Canvas, WhatChangesBeneathAStillCloudIsPaintedAloneAndTheCloudFindsItWhenIt
       canvas.draw(walker, {}, {walkerAt(step), 60, 16, 16});
       // A glow turning, under the cloud's far end.
       const Transform turned = Transform::place({70, 70}, static_cast<float>(step) * 4.f);
-      canvas.drawQuad(&walker, {turned.apply({-9, -9}), turned.apply({9, -9}), turned.apply({9, 9}),
-                                turned.apply({-9, 9})},
+      canvas.drawQuad(&walker,
+                      {turned.apply({-9, -9}), turned.apply({9, -9}), turned.apply({9, 9}),
+                       turned.apply({-9, 9})},
                       {}, {255, 255, 255, 160}, Blend::Normal);
       for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
         canvas.draw(house, {}, {at.x, at.y, 60, 60});

@@ -255,7 +255,11 @@ TEST_F(Scenes, ANodeSteppingByWholePixelsChangesAWindowsFrameAPixelAtATime) {
   const Case cases[] = {
       // 45 degrees in steps of a pixel at 60 pixels from the middle; 24 pixels across and 3 up.
       {"turning", [](Node& node) { node.run(act::rotateBy(16.f, 360.f)); }, 47, 1.42f},
-      {"drifting", [](Node& node) { node.run(act::moveBy(2.f, {24.f, 3.f})); }, 27, 1.f},
+      {"drifting",
+       [](Node& node) {
+         node.run(act::moveBy(2.f, {24.f, 3.f}));
+       },
+       27, 1.f},
   };
   for (const Case& each : cases) {
     for (const bool window : {true, false}) {

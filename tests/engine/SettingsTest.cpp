@@ -320,10 +320,9 @@ TEST_F(SettingsTest, AStoreBeyondTheFileSizeLimitIsNotTakenForDamaged) {
     const rlimit none{RLIM_INFINITY, RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &none);
     const bool lifted = settings.flush();
-    const bool asLimit =
-        causes.size() == 3 && std::ranges::all_of(causes, [](auto cause) {
-          return cause == Settings::FlushFailure::Cause::kFileTooLarge;
-        });
+    const bool asLimit = causes.size() == 3 && std::ranges::all_of(causes, [](auto cause) {
+                           return cause == Settings::FlushFailure::Cause::kFileTooLarge;
+                         });
     const bool kept = !std::filesystem::exists(folder / "settings.db.damaged-1");
     _exit((!flushed ? 0 : 1) | (asLimit ? 0 : 2) | (!setAside && kept ? 0 : 4) | (lifted ? 0 : 8));
   }

@@ -343,15 +343,16 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
     sqlite3_close(db);
   };
   int server = 5;
-  for (const std::function<void()>& damage : {std::function<void()>(zeroPageOne),
-                                              std::function<void()>(damageCounter)}) {
+  for (const std::function<void()>& damage :
+       {std::function<void()>(zeroPageOne), std::function<void()>(damageCounter)}) {
     keepOnly(older);
     damage();
     launch();
     const std::optional<engine::Message> notice = engine::takeMessage();
     ASSERT_TRUE(notice);
-    EXPECT_THAT(notice->text, testing::HasSubstr(Helper::ToTimeString(
-                                  engine::SettingsFile(older).read().manifest.time)));
+    EXPECT_THAT(
+        notice->text,
+        testing::HasSubstr(Helper::ToTimeString(engine::SettingsFile(older).read().manifest.time)));
     EXPECT_TRUE(settings.cameFromCopyApart("lgid"));
     EXPECT_EQ(settings.getInt("lgid"), 2);
     registerDevice();
