@@ -14,6 +14,21 @@
 namespace engine {
 namespace {
 
+// The cells of a grid of `cell` pixels that a box takes in, with a pixel either side for what its
+// edge's filtering reaches: columns [left, right) and rows [top, bottom).
+struct CellSpan {
+  int left, right, top, bottom;
+};
+CellSpan cellsTakenBy(float left, float top, float right, float bottom, int cell, int columns,
+                      int rows) {
+  const auto at = [cell](float place, int most) {
+    return std::clamp(static_cast<int>(place) / cell, 0, most);
+  };
+  return {at(std::floor(left) - 1.f, columns),
+          at(std::ceil(right) + static_cast<float>(cell), columns), at(std::floor(top) - 1.f, rows),
+          at(std::ceil(bottom) + static_cast<float>(cell), rows)};
+}
+
 std::array<Vec2, 4> cornersOf(const Transform& to, const Rect& rect) {
   return {to.apply(rect.origin), to.apply(Vec2{rect.right(), rect.bottom()}),
           to.apply(Vec2{rect.right(), rect.top()}), to.apply(Vec2{rect.left(), rect.top()})};
@@ -1898,13 +1913,8 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
   const auto mark = [&](const Box& box) {
     if (box.empty()) return;
-    const auto cell = [](float at, int most) {
-      return std::clamp(static_cast<int>(at) / kCell, 0, most);
-    };
-    const int left = cell(std::floor(box.left) - 1.f, columns);
-    const int right = cell(std::ceil(box.right) + kCell, columns);
-    const int top = cell(std::floor(box.top) - 1.f, rows);
-    const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+    const auto [left, right, top, bottom] =
+        cellsTakenBy(box.left, box.top, box.right, box.bottom, kCell, columns, rows);
     for (int row = top; row < bottom; ++row) {
       std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
                   std::uint8_t{1});
@@ -2146,13 +2156,8 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
                  static_cast<float>(y + h)};
   const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
   if (box.empty()) return 0.f;
-  const auto cell = [](float at, int most) {
-    return std::clamp(static_cast<int>(at) / kCell, 0, most);
-  };
-  const int left = cell(std::floor(box.left) - 1.f, columns);
-  const int right = cell(std::ceil(box.right) + kCell, columns);
-  const int top = cell(std::floor(box.top) - 1.f, rows);
-  const int bottom = cell(std::ceil(box.bottom) + kCell, rows);
+  const auto [left, right, top, bottom] =
+      cellsTakenBy(box.left, box.top, box.right, box.bottom, kCell, columns, rows);
   // A cloud is see-through over much of its box, and so are a turned glow's corners: the cells
   // where its picture shows nothing, before it moved and after, keep their pixels. A picture of
   // the frame painted last is asked only when this frame draws it too, and so is still there.

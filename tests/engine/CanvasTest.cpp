@@ -2332,6 +2332,33 @@ struct OpenGLTarget {
   std::optional<Canvas> canvas;
 };
 
+// Each frame after the first, painted in turn over the one before it in SDL's software renderer
+// (`painted`), has the pixels of the same frame painted afresh there; and so in OpenGL, where the
+// frames are painted in turn here.
+void expectPaintedInTurnAsAfresh(int side, const std::vector<std::vector<std::uint32_t>>& painted,
+                                 const std::function<std::function<void(Canvas&)>(int)>& frame) {
+  const int steps = static_cast<int>(painted.size());
+  for (int step = 1; step < steps; ++step) {
+    SoftwareTarget afresh(side);
+    afresh.paint(frame(step));
+    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
+  }
+  std::vector<std::vector<std::uint32_t>> inGl;
+  {
+    OpenGLTarget target(side);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < steps; ++step) inGl.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < steps; ++step) {
+    OpenGLTarget afresh(side);
+    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
+    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
+  }
+}
+
 }  // namespace
 
 // What moves beneath the opaque backdrop of a screen that fills the window is left out of the
@@ -3382,25 +3409,7 @@ TEST(Canvas, ADriftingCloudIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
       EXPECT_LT(given[step], 1.6f * kBox) << "step " << step;
     }
   }
-  for (int step = 1; step < kSteps; ++step) {
-    SoftwareTarget afresh(kSide);
-    afresh.paint(frame(step));
-    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
-  }
-  std::vector<std::vector<std::uint32_t>> inGl;
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < kSteps; ++step) inGl.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < kSteps; ++step) {
-    OpenGLTarget afresh(kSide);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
-    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
-  }
+  expectPaintedInTurnAsAfresh(kSide, painted, frame);
 }
 
 // A glow turns over the town, its picture a disc with see-through corners, under a cloud. Turned,
@@ -3465,25 +3474,7 @@ TEST(Canvas, ATurningGlowIsPaintedAgainOnlyInTheCellsWhereItsPictureShows) {
       EXPECT_LT(given[step], kTurnedBox) << "step " << step;
     }
   }
-  for (int step = 1; step < kSteps; ++step) {
-    SoftwareTarget afresh(kSide);
-    afresh.paint(frame(step));
-    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
-  }
-  std::vector<std::vector<std::uint32_t>> inGl;
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < kSteps; ++step) inGl.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < kSteps; ++step) {
-    OpenGLTarget afresh(kSide);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
-    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
-  }
+  expectPaintedInTurnAsAfresh(kSide, painted, frame);
 }
 
 // A walker passes under a cloud that stands still, and a glow turns there: those frames are

@@ -34,6 +34,15 @@ class Probe : public Node {
 class Scenes : public StageTest {
  protected:
   Probe* probe(const std::string& name) { return make<Probe>(happened, name); }
+  // Draws the scene into the canvas and paints it where it differs from the frame before; whether
+  // it differed.
+  bool paintedAgain(Canvas& canvas) {
+    canvas.begin(director.visibleRect(), director.visibleRect());
+    director.draw(canvas);
+    const bool differs = canvas.end();
+    if (differs) canvas.paint();
+    return differs;
+  }
 };
 
 }  // namespace
@@ -201,13 +210,7 @@ TEST_F(Scenes, AFrameIsPaintedAgainOnlyWhenItsPicturesMoveOrChangeVisibly) {
   Sprite* star = scene->addChild(make<Sprite>("kit_star.png"));
   star->setPosition(100, 100);
   Canvas canvas;
-  const auto changed = [&] {
-    canvas.begin(director.visibleRect(), director.visibleRect());
-    director.draw(canvas);
-    const bool differs = canvas.end();
-    if (differs) canvas.paint();
-    return differs;
-  };
+  const auto changed = [&] { return paintedAgain(canvas); };
   ASSERT_TRUE(changed());
   EXPECT_FALSE(changed());
 
@@ -310,13 +313,7 @@ TEST_F(Scenes, ANodeDrawnAtAPlaceOfItsOwnStepsByWholePixelsInAWindowOnly) {
     layer->setDrawnAt(Vec2{0, 0});
     Canvas canvas;
     canvas.setHoldStill(window);
-    const auto changed = [&] {
-      canvas.begin(director.visibleRect(), director.visibleRect());
-      director.draw(canvas);
-      const bool differs = canvas.end();
-      if (differs) canvas.paint();
-      return differs;
-    };
+    const auto changed = [&] { return paintedAgain(canvas); };
     ASSERT_TRUE(changed());
     struct Case {
       const char* change;
