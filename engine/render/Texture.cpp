@@ -916,6 +916,14 @@ void Texture::shareHeap() {
   if (const char* log = std::getenv("BRACKENHOLT_HEAP_LOG")) logHeapEverySecond(log);
 }
 
+namespace {
+std::atomic<bool> decodingAhead{true};
+}  // namespace
+
+void Texture::decodeNothingAhead() {
+  decodingAhead = false;
+}
+
 void Texture::giveBackHeapSoon(bool now) {
   forever<AheadDecoder>().trimSoon(now);
 }
@@ -1151,7 +1159,7 @@ void Texture::decodeSoon(int reduction) {
 }
 
 void Texture::decodeAhead(bool halvedToo) {
-  if (path_.empty() || undecodable_) return;
+  if (path_.empty() || undecodable_ || !decodingAhead) return;
   auto& decoder = forever<AheadDecoder>();
   const float area = pixelSize_.width * pixelSize_.height;
   const bool reducedToo = halvedToo && !opaque_ && area <= kReducedAheadUpTo;

@@ -196,6 +196,9 @@ class Texture {
   static void releaseAll();
   // Sets the heap up for pictures: called first thing, before any thread starts.
   static void shareHeap();
+  // For a run that paints no frame ahead of what it draws, as the driver's sweeps of saves: no
+  // picture is decoded ahead for a screen still to open; one that a frame draws is decoded then.
+  static void decodeNothingAhead();
   // Much was freed besides pictures: a decoder gives the heap's holes back soon; `now`, at once.
   static void giveBackHeapSoon(bool now = false);
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.

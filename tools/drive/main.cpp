@@ -153,6 +153,7 @@ int main(int argc, char** argv) {
   int pressMs = 0;
   bool verbose = false;
   bool batch = false;
+  bool noReadAhead = false;
 
   CLI::App app("Plays Brackenholt from a script, without a window. See docs/testing.md.");
   app.add_option("script", script, "The commands, one a line; - reads standard input");
@@ -186,7 +187,12 @@ int main(int argc, char** argv) {
   app.add_flag("--batch", batch,
                "Start the game once for each line of the input, FOLDER<tab>SCRIPT<tab>OUTPUT, each "
                "start a process of its own; write each exit code as a line");
+  app.add_flag("--no-read-ahead", noReadAhead,
+               "Decode no picture ahead of the frame that draws it: a start that takes no "
+               "screenshot saves the same, on less processor time");
   CLI11_PARSE(app, argc, argv);
+
+  if (noReadAhead) engine::Texture::decodeNothingAhead();
 
   engine::Log::setVerbose(verbose);
   options.size = {size[0], size[1]};
