@@ -51,9 +51,6 @@ constexpr auto kUploadingBehind = std::chrono::milliseconds(14);
 constexpr auto kLongInput = std::chrono::milliseconds(6);
 // The pictures let go after which the renderer's scenes are turned over (see turnScenes).
 constexpr std::size_t kScenesTurnedFrom = 6u << 20;
-// How often the shader compiler's code is taken out of the resident memory (IdleCode): what a new
-// shader brings back of it (some 20 MB for the first screens) is let go again within this.
-constexpr auto kCompilerLetGoEvery = std::chrono::milliseconds(250);
 
 [[noreturn]] void fail(const std::string& what) {
   const std::string reason = what + ": " + SDL_GetError();
@@ -203,11 +200,6 @@ Window::Window(const Options& options) {
     deleteSync_ = reinterpret_cast<decltype(deleteSync_)>(SDL_GL_GetProcAddress("glDeleteSync"));
     if (!fenceSync_ || !clientWaitSync_ || !deleteSync_) fenceSync_ = nullptr;
   }
-  // Mesa without a graphics card compiles its shaders with LLVM, which it loaded with the renderer.
-  if (!options.offscreen) {
-    compiler_.emplace("libLLVM");
-    if (compiler_->empty()) compiler_.reset();
-  }
   SDL_StopTextInput();
 }
 
@@ -319,10 +311,6 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.behind = Clock::now() - split.draw;
     }
     split.present = Clock::now();
-    if (compiler_ && split.present - compilerLetGo_ >= kCompilerLetGoEvery) {
-      compiler_->letGo();
-      compilerLetGo_ = split.present;
-    }
     if (log) {
       split.record = recording_;
       split.ready = readying_;

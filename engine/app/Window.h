@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/app/PresentPace.h"
-#include "engine/base/IdleCode.h"
 #include "engine/render/Canvas.h"
 
 struct SDL_Window;
@@ -112,9 +111,6 @@ class Window {
   // What turnScenes draws into, one pixel that is never shown.
   SDL_Texture* sceneTurner_ = nullptr;
   bool turnWanted_ = false;
-  // The shader compiler's code, let go of every kCompilerLetGoEvery; empty where there is none.
-  std::optional<IdleCode> compiler_;
-  std::chrono::steady_clock::time_point compilerLetGo_{};
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
   std::optional<Size> shrunkTo_;
