@@ -9,6 +9,7 @@
 #include <limits>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -79,6 +80,66 @@ class HashPlaces {
   std::vector<Place> places_;
 };
 
+// Copies of pictures made at the size a window draws them, shared by the canvases of a renderer:
+// each is the quad's picture painted filtered into a target of its own at the origin, so that
+// drawing it texel for pixel where the quad lies samples each pixel's texels as the quad would.
+// A copy is known by the picture's texture and serial, and by the quad's shape from its top left
+// corner: where its corners lie and which texels they take, bit for bit.
+struct SizedKey {
+  bool operator==(const SizedKey&) const = default;
+
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* source = nullptr;
+  std::uint64_t serial = 0;
+  std::array<std::uint32_t, 16> shape{};
+};
+struct SizedKeyHash {
+  std::size_t operator()(const SizedKey& key) const noexcept {
+    std::size_t hash = std::hash<const void*>()(key.source) ^ (key.serial * 0x9e3779b97f4a7c15ull);
+    for (const std::uint32_t bits : key.shape) hash = hash * 1099511628211ull ^ bits;
+    return hash;
+  }
+};
+struct SizedCopy {
+  SDL_Texture* texture = nullptr;
+  std::size_t bytes = 0;
+  std::uint32_t lastUsed = 0;
+};
+// When a quad of that shape was last painted: a copy is made for one painted again in a later
+// paint soon after, at a steady size, not for one that grows or shrinks from frame to frame.
+struct SizedSeen {
+  std::uint64_t paint = 0;
+  std::uint32_t time = 0;
+};
+struct SizedCopies {
+  std::unordered_map<SizedKey, SizedCopy, SizedKeyHash> made;
+  std::unordered_map<SizedKey, SizedSeen, SizedKeyHash> seen;
+  std::size_t bytes = 0;
+  // Pictures made to be filtered that are sampled nearest for now, being drawn texel for pixel.
+  std::unordered_set<SDL_Texture*> nearestNow;
+};
+SizedCopies& sizedCopies() {
+  static auto* copies = new SizedCopies;
+  return *copies;
+}
+// The copies made from a picture go with it.
+void letGoOfCopiesOf(SDL_Texture* source) {
+  SizedCopies& copies = sizedCopies();
+  copies.nearestNow.erase(source);
+  std::erase_if(copies.made, [&](const auto& entry) {
+    if (entry.first.source != source) return false;
+    copies.bytes -= entry.second.bytes;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(copies.seen, [&](const auto& entry) { return entry.first.source == source; });
+}
+
+constexpr float kOnCorner = 1.f / 1024.f;
+bool onPixelCorner(float place) {
+  return std::abs(place - std::round(place)) <= kOnCorner;
+}
+
 }  // namespace
 
 Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -86,6 +147,9 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
   const bool known = renderer && SDL_GetRendererInfo(renderer, &info) == 0;
   softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
+  // The driver's screenshots are painted by the software renderer, each quad filtered as drawn.
+  sizedCopies_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  if (sizedCopies_) Texture::onLetGo(letGoOfCopiesOf);
 }
 
 void Canvas::letGoOfPictures() {
@@ -472,6 +536,9 @@ void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
 void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   paintingOn_ = false;
+  ++paints_;
+  copiedThisPaint_ = 0.f;
+  if (sizedCopies_ && paints_ % 30 == 0) forgetIdleCopies();
   // A kept picture is painted within the window's frame, which counts itself.
   if (!keptPicture_) Texture::framePainted();
   // The picture beneath the top holds only while every frame is painted over it.
@@ -1277,7 +1344,9 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
           }
         }
         // What comes before it goes first, under the clip it was meant for.
-        if (!shown_.empty()) runs = gatherRun(runs, texture, static_cast<int>(mode));
+        if (!shown_.empty()) {
+          runs = gatherSized(runs, texture, static_cast<int>(mode), batch.serial);
+        }
         drawRuns(runs);
         runs = 0;
         SDL_Rect clip{};
@@ -1292,7 +1361,7 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
           if (!cover) inside = opaqueInside(command, corners, static_cast<int>(mode));
         }
         if (cover) {
-          paintAround(corners, *cover, texture, static_cast<int>(mode));
+          paintAround(corners, *cover, texture, static_cast<int>(mode), batch.serial);
         } else if (inside) {
           // Where every texel it reads is opaque, blending changes nothing: painted there without,
           // which the renderer does for less, and blended around it.
@@ -1304,19 +1373,19 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
                               static_cast<int>(inside->bottom - inside->top)};
           SDL_RenderSetClipRect(renderer_, &rect);
           shown_.assign(corners, corners + 4);
-          drawRuns(gatherRun(0, texture, SDL_BLENDMODE_NONE));
+          drawRuns(gatherSized(0, texture, SDL_BLENDMODE_NONE, batch.serial));
           SDL_RenderSetClipRect(renderer_, limited ? &within : nullptr);
-          paintAround(corners, *inside, texture, static_cast<int>(mode));
+          paintAround(corners, *inside, texture, static_cast<int>(mode), batch.serial);
         } else {
           shown_.assign(corners, corners + 4);
-          drawRuns(gatherRun(0, texture, static_cast<int>(mode)));
+          drawRuns(gatherSized(0, texture, static_cast<int>(mode), batch.serial));
         }
         if (trim) SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
         shown_.clear();
       }
       if (shown_.empty()) continue;
     }
-    runs = gatherRun(runs, texture, static_cast<int>(mode));
+    runs = gatherSized(runs, texture, static_cast<int>(mode), batch.serial);
   }
   drawRuns(runs);
 }
@@ -1494,7 +1563,8 @@ std::optional<Canvas::Box> Canvas::opaqueInside(const Command& command, const Ve
 
 // Paints the quad alone, each band of its box around the cover in turn, within the clip in force.
 // Every pixel it paints is painted once, by the same triangles as the quad painted whole.
-void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode) {
+void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode,
+                         std::uint64_t serial) {
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
@@ -1519,7 +1589,7 @@ void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* t
                         static_cast<int>(band.bottom - band.top)};
     SDL_RenderSetClipRect(renderer_, &rect);
     shown_.assign(corners, corners + 4);
-    drawRuns(gatherRun(0, texture, mode));
+    drawRuns(gatherSized(0, texture, mode, serial));
   }
   std::swap(kept, shown_);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
@@ -1625,6 +1695,7 @@ void Canvas::drawRuns(int runs) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
     const auto mode = static_cast<SDL_BlendMode>(run.mode);
+    if (run.texture && sizedCopies_) chooseFilter(run.texture, shown_);
     if (run.texture) SDL_SetTextureBlendMode(run.texture, mode);
     SDL_SetRenderDrawBlendMode(renderer_, mode);
     SDL_RenderGeometry(renderer_, run.texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
@@ -1646,6 +1717,234 @@ void Canvas::drawRuns(int runs) {
       }
     }
     std::swap(shown_, run.vertices);
+  }
+}
+
+// Copies at the size drawn. A picture drawn smaller or larger than its texels is filtered in
+// every pixel of every frame, which costs llvmpipe about 1.6 times a copy that samples the
+// nearest texel. Where an upright quad's top left corner lies on a pixel's corner, every pixel's
+// centre lies where the same pixel's centre lies in a copy of it painted at the origin, so that
+// the copy drawn texel for pixel, nearest, shows what the quad filtered would, but for the
+// rounding of the filtered colours to whole steps before they are tinted and blended. Its other
+// edges may fall anywhere but on the pixels' centres, where a target upside down to the window
+// breaks the ties the other way.
+int Canvas::gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial) {
+  if (!sizedCopies_ || !texture) return gatherRun(runs, texture, mode);
+  std::vector<Vertex> quads;
+  std::swap(quads, shown_);
+  std::vector<Vertex> group;
+  std::swap(group, sized_);
+  group.clear();
+  SDL_Texture* drawing = nullptr;
+  const auto gather = [&] {
+    if (group.empty()) return;
+    std::swap(shown_, group);
+    runs = gatherRun(runs, drawing, mode);
+    std::swap(shown_, group);
+    group.clear();
+  };
+  for (std::size_t quad = 0; quad < quads.size(); quad += 4) {
+    const Vertex* corners = &quads[quad];
+    SDL_Texture* copy = sizedCopyFor(texture, serial, corners);
+    SDL_Texture* use = copy ? copy : texture;
+    if (use != drawing) gather();
+    drawing = use;
+    group.insert(group.end(), corners, corners + 4);
+    if (copy) {
+      int width = 0, height = 0;
+      SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
+      const Box box = boxOf(corners);
+      const float left = std::round(box.left), top = std::round(box.top);
+      for (auto vertex = group.end() - 4; vertex != group.end(); ++vertex) {
+        vertex->uv = {(vertex->position.x - left) / static_cast<float>(width),
+                      (vertex->position.y - top) / static_cast<float>(height)};
+      }
+    }
+  }
+  gather();
+  std::swap(group, sized_);
+  std::swap(quads, shown_);
+  return runs;
+}
+
+namespace {
+// Whether an upright quad that is not turned shows its texels one to a pixel, each pixel's centre
+// on a texel's centre.
+bool texelForPixel(const Vec2* positions, const Vec2* uvs, float width, float height) {
+  const auto near = [](float one, float other) { return std::abs(one - other) <= kOnCorner; };
+  const Vec2 bl = positions[0], br = positions[1], tr = positions[2], tl = positions[3];
+  if (bl.y != br.y || tr.y != tl.y || bl.x != tl.x || br.x != tr.x) return false;
+  if (uvs[0].y != uvs[1].y || uvs[0].x != uvs[3].x || uvs[1].x != uvs[2].x ||
+      uvs[2].y != uvs[3].y) {
+    return false;
+  }
+  return near(std::abs(br.x - bl.x), std::abs(uvs[1].x - uvs[0].x) * width) &&
+         near(std::abs(tl.y - bl.y), std::abs(uvs[3].y - uvs[0].y) * height) &&
+         onPixelCorner(bl.x) && onPixelCorner(bl.y) && onPixelCorner(uvs[0].x * width) &&
+         onPixelCorner(uvs[0].y * height);
+}
+}  // namespace
+
+SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
+                                  const Vertex* corners) {
+  // Small quads cost little filtered; large ones would hold much memory twice.
+  constexpr float kLeastPixels = 48.f * 48.f;
+  constexpr std::size_t kMostBytes = std::size_t{6} << 20;
+  constexpr std::size_t kMostBytesInAll = std::size_t{24} << 20;
+  // What one paint may spend making copies, in pixels.
+  constexpr float kMostMadeAPaint = 1280.f * 720.f;
+  constexpr std::uint32_t kSteadyWithin = 1000;
+  if (!upright(corners)) return nullptr;
+  const Box box = boxOf(corners);
+  if (!onPixelCorner(box.left) || !onPixelCorner(box.top)) return nullptr;
+  const auto onCentre = [](float edge) {
+    return std::abs(edge - std::floor(edge) - 0.5f) <= 1.f / 64.f;
+  };
+  if (onCentre(box.right) || onCentre(box.bottom)) return nullptr;
+  const int width = static_cast<int>(std::ceil(box.right - std::round(box.left) - kOnCorner));
+  const int height = static_cast<int>(std::ceil(box.bottom - std::round(box.top) - kOnCorner));
+  if (width <= 0 || height <= 0 || static_cast<float>(width * height) < kLeastPixels) {
+    return nullptr;
+  }
+  const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
+  if (bytes > kMostBytes) return nullptr;
+  int texelsAcross = 0, texelsDown = 0;
+  SDL_ScaleMode filter = SDL_ScaleModeLinear;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &texelsAcross, &texelsDown) != 0 ||
+      SDL_GetTextureScaleMode(texture, &filter) != 0) {
+    return nullptr;
+  }
+  SizedCopies& copies = sizedCopies();
+  // A picture sampled nearest by design, as a kept picture is, has no filtered copy to make.
+  if (filter != SDL_ScaleModeLinear && !copies.nearestNow.contains(texture)) return nullptr;
+  Vec2 positions[4], uvs[4];
+  for (int i = 0; i < 4; ++i) positions[i] = corners[i].position, uvs[i] = corners[i].uv;
+  if (texelForPixel(positions, uvs, static_cast<float>(texelsAcross),
+                    static_cast<float>(texelsDown))) {
+    return nullptr;
+  }
+  SizedKey key{renderer_, texture, serial, {}};
+  const float left = std::round(box.left), top = std::round(box.top);
+  for (int i = 0; i < 4; ++i) {
+    const float values[] = {corners[i].position.x - left, corners[i].position.y - top,
+                            corners[i].uv.x, corners[i].uv.y};
+    std::memcpy(&key.shape[static_cast<std::size_t>(i) * 4], values, sizeof values);
+  }
+  const std::uint32_t now = SDL_GetTicks();
+  if (const auto found = copies.made.find(key); found != copies.made.end()) {
+    found->second.lastUsed = now;
+    return found->second.texture;
+  }
+  const auto [seen, fresh] = copies.seen.try_emplace(key, SizedSeen{paints_, now});
+  const SizedSeen was = std::exchange(seen->second, SizedSeen{paints_, now});
+  if (fresh || was.paint == paints_ || now - was.time > kSteadyWithin) return nullptr;
+  if (copies.bytes + bytes > kMostBytesInAll ||
+      copiedThisPaint_ + static_cast<float>(width * height) > kMostMadeAPaint) {
+    return nullptr;
+  }
+  SDL_Texture* copy = makeSizedCopy(texture, corners, box, width, height);
+  if (!copy) return nullptr;
+  copiedThisPaint_ += static_cast<float>(width * height);
+  copies.seen.erase(key);
+  copies.made.emplace(key, SizedCopy{copy, bytes, now});
+  copies.bytes += bytes;
+  return copy;
+}
+
+SDL_Texture* Canvas::makeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Box& box,
+                                   int width, int height) {
+  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!copy) return nullptr;
+  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+  // The renderer's state, as the painting left it, back after.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  SDL_BlendMode drawMode = SDL_BLENDMODE_NONE, pictureMode = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &drawMode);
+  SDL_GetTextureBlendMode(texture, &pictureMode);
+  if (SDL_SetRenderTarget(renderer_, copy) != 0) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(renderer_);
+  // Filtered, whatever it was last drawn with.
+  if (sizedCopies().nearestNow.erase(texture) != 0) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  const float left = std::round(box.left), top = std::round(box.top);
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {corners[i].position.x - left, corners[i].position.y - top};
+    vertices[i].color = {255, 255, 255, 255};
+    vertices[i].tex_coord = {corners[i].uv.x, corners[i].uv.y};
+  }
+  const int order[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, order, 6);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  SDL_SetRenderDrawBlendMode(renderer_, drawMode);
+  SDL_SetTextureBlendMode(texture, pictureMode);
+  return copy;
+}
+
+// Copies no paint has drawn for a few seconds go, with what was seen of shapes long gone.
+void Canvas::forgetIdleCopies() {
+  constexpr std::uint32_t kIdle = 3000;
+  constexpr std::uint32_t kSeenFor = 2000;
+  SizedCopies& copies = sizedCopies();
+  const std::uint32_t now = SDL_GetTicks();
+  std::erase_if(copies.made, [&](const auto& entry) {
+    if (entry.first.renderer != renderer_ || now - entry.second.lastUsed <= kIdle) return false;
+    copies.bytes -= entry.second.bytes;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(copies.seen, [&](const auto& entry) {
+    return entry.first.renderer == renderer_ && now - entry.second.time > kSeenFor;
+  });
+}
+
+std::size_t Canvas::sizedCopyBytes() {
+  return sizedCopies().bytes;
+}
+
+void Canvas::chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads) {
+  SizedCopies& copies = sizedCopies();
+  SDL_ScaleMode filter = SDL_ScaleModeLinear;
+  int width = 0, height = 0;
+  if (SDL_GetTextureScaleMode(texture, &filter) != 0 ||
+      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+    return;
+  }
+  // Kept pictures and copies are sampled nearest by design.
+  if (filter == SDL_ScaleModeNearest && !copies.nearestNow.contains(texture)) return;
+  bool nearest = true;
+  for (std::size_t quad = 0; quad < quads.size() && nearest; quad += 4) {
+    Vec2 positions[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+      positions[i] = quads[quad + i].position;
+      uvs[i] = quads[quad + i].uv;
+    }
+    nearest = texelForPixel(positions, uvs, static_cast<float>(width), static_cast<float>(height));
+  }
+  if (nearest == (filter == SDL_ScaleModeNearest)) return;
+  // SDL keeps the filter with the texture and reads it as it paints what it queued: what was
+  // queued before keeps the filter it was queued with.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  if (nearest) {
+    copies.nearestNow.insert(texture);
+  } else {
+    copies.nearestNow.erase(texture);
   }
 }
 

@@ -171,6 +171,8 @@ class Canvas {
   std::optional<std::vector<TexelBox>> paintedWhere() const;
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
   bool layerPatched() const { return layerPatched_; }
+  // What the copies of pictures made at the size a window draws them hold, in bytes.
+  static std::size_t sizedCopyBytes();
 
  private:
   struct Vertex {
@@ -317,7 +319,8 @@ class Canvas {
   static Box uncoveredRows(Box box, const Covers& covers, int quad);
   std::optional<Box> trimOf(const Command& command, const Vertex* corners, const Covers& covers,
                             int quad) const;
-  void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode);
+  void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode,
+                   std::uint64_t serial);
   void handOnEarly(int& runs);
   bool missingAt(int index, const std::vector<bool>& hidden) const;
   int firstMissing(int from, int to, const std::vector<bool>& hidden) const;
@@ -342,6 +345,16 @@ class Canvas {
     Box reach;
   };
   int gatherRun(int runs, SDL_Texture* texture, int mode);
+  // As gatherRun, but in a window each quad that lies on a pixel's corner at a steady size other
+  // than its texels' takes a copy of its picture made at that size, drawn texel for pixel.
+  int gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial);
+  SDL_Texture* sizedCopyFor(SDL_Texture* texture, std::uint64_t serial, const Vertex* corners);
+  SDL_Texture* makeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Box& box, int width,
+                             int height);
+  void forgetIdleCopies();
+  // Samples a picture nearest where every quad of the run is drawn texel for pixel, which takes
+  // the same texels as filtering and costs the renderer less, and filtered elsewhere.
+  void chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads);
   void drawRuns(int runs);
   int firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden = nullptr) const;
 
@@ -364,6 +377,12 @@ class Canvas {
   bool picturesUpsideDown_ = false;
   std::vector<Vertex> pieces_;
   std::vector<Run> runs_;
+  // Copies made at the size drawn: whether this canvas makes them, the paints so far, and how
+  // many pixels of copies this paint has made.
+  bool sizedCopies_ = false;
+  std::uint64_t paints_ = 0;
+  float copiedThisPaint_ = 0.f;
+  std::vector<Vertex> sized_;
   // What stays still, drawn once, and the commands that drew it.
   SDL_Texture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};

@@ -1427,6 +1427,14 @@ Size Texture::reducedSize(int reduction) const {
   return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+namespace {
+void (*toldOfLetGo)(SDL_Texture*) = nullptr;
+}  // namespace
+
+void Texture::onLetGo(void (*told)(SDL_Texture*)) {
+  toldOfLetGo = told;
+}
+
 void Texture::release() {
   interior_ = {};
   visible_ = {};
@@ -1434,6 +1442,7 @@ void Texture::release() {
   bool destroyed = false;
   const auto destroy = [&destroyed](SDL_Texture* texture) {
     if (!texture) return;
+    if (toldOfLetGo) toldOfLetGo(texture);
     SDL_DestroyTexture(texture);
     destroyed = true;
   };
@@ -1547,6 +1556,7 @@ void Texture::releaseIdle(std::uint32_t now) {
       if (!texture->uploaded_[reduction] || (texture->drawnSizes_ & (1u << reduction)) != 0) {
         continue;
       }
+      if (toldOfLetGo) toldOfLetGo(texture->uploaded_[reduction]);
       SDL_DestroyTexture(std::exchange(texture->uploaded_[reduction], nullptr));
       texture->interior_[reduction] = {};
       texture->visible_[reduction] = {};

@@ -194,6 +194,9 @@ class Texture {
   Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
   static void releaseAll();
+  // For the canvas, which makes pictures of its own from these: told of each texture of a picture
+  // as it is destroyed, so that what was made from it goes with it.
+  static void onLetGo(void (*told)(SDL_Texture*));
   // Sets the heap up for pictures: called first thing, before any thread starts.
   static void shareHeap();
   // For a run that paints no frame ahead of what it draws, as the driver's sweeps of saves: no

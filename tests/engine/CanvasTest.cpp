@@ -3791,3 +3791,141 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
     EXPECT_TRUE(readBack(target.renderer) == whole) << expose;
   }
 }
+
+namespace {
+
+// A picture of smooth steps, its opacity falling across it unless it is opaque.
+Pixels gradedPicture(int width, int height, bool opaque) {
+  Pixels pixels{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      pixels.colors.push_back({static_cast<std::uint8_t>(x * 7 + y * 3),
+                               static_cast<std::uint8_t>(255 - y * 5 + x),
+                               static_cast<std::uint8_t>((x * y) % 256),
+                               static_cast<std::uint8_t>(opaque ? 255 : 255 - (x * 2) % 256)});
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+// In a window, a picture drawn at a steady size other than its texels' with its top left corner on
+// a pixel's corner is drawn from a copy made at that size, texel for pixel: each frame has the
+// pixels of the same frame drawn afresh, filtered, but for a step of rounding where the picture
+// is see-through in part or tinted, and where it is opaque and not tinted, none.
+TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
+  constexpr int kSide = 200, kSteps = 6;
+  Texture see(gradedPicture(120, 90, false), 1.f), opaque(gradedPicture(120, 90, true), 1.f);
+  struct Case {
+    const char* what;
+    Texture* picture;
+    // Where its top edge lies, from the window's top, on a pixel's corner, and its size; its right
+    // and bottom edges may lie anywhere but on pixels' centres.
+    Rect drawn;
+    TextureRegion region;
+    Color tint;
+    // How many pixels may differ, and by how many steps of a channel.
+    int mostDiffering;
+    int mostSteps;
+  };
+  const Case cases[] = {
+      {"see-through in part, at four fifths",
+       &see,
+       {10, 20, 96, 72},
+       {},
+       {255, 255, 255, 255},
+       96 * 72,
+       1},
+      {"stretched and tinted",
+       &see,
+       {10, 40, 150.3f, 63.3f},
+       {},
+       {255, 200, 150, 128},
+       151 * 64,
+       1},
+      {"opaque, part of it, enlarged",
+       &opaque,
+       {10, 50, 96, 72.2f},
+       {0.f, 0.f, 0.6f, 0.6f},
+       {255, 255, 255, 255},
+       0,
+       0},
+  };
+  for (const Case& each : cases) {
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        canvas.fill({{}, {40, 90, 140, 255}}, {0, 0, kSide, kSide});
+        Pen pen;
+        pen.tint = each.tint;
+        const Rect& at = each.drawn;
+        canvas.draw(*each.picture, pen,
+                    {at.left() + static_cast<float>(step), kSide - at.bottom() - at.size.height,
+                     at.size.width, at.size.height},
+                    each.region);
+      };
+    };
+    std::vector<std::vector<std::uint32_t>> painted;
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
+      EXPECT_GT(Canvas::sizedCopyBytes(), 0u) << each.what;
+    }
+    EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what << ": the copies go with their picture";
+    for (int step = 2; step < kSteps; ++step) {
+      OpenGLTarget afresh(kSide);
+      ASSERT_TRUE(afresh.canvas) << SDL_GetError();
+      const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+      int differing = 0, steps = 0;
+      for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (painted[step][i] == whole[i]) continue;
+        ++differing;
+        for (int channel = 0; channel < 32; channel += 8) {
+          const int one = static_cast<int>((painted[step][i] >> channel) & 0xff);
+          const int other = static_cast<int>((whole[i] >> channel) & 0xff);
+          steps = std::max(steps, std::abs(one - other));
+        }
+      }
+      EXPECT_LE(differing, each.mostDiffering) << each.what << ", step " << step;
+      EXPECT_LE(steps, each.mostSteps) << each.what << ", step " << step;
+    }
+  }
+}
+
+// A quad whose corner lies off the pixels' corners has no copy made and is drawn filtered, though
+// the same picture is drawn texel for pixel, nearest, after it in the same frame.
+TEST(Canvas, AQuadOffThePixelsCornersIsStillDrawnFiltered) {
+  constexpr int kSide = 200;
+  Texture picture(gradedPicture(120, 90, true), 1.f);
+  Pen haze;
+  haze.tint = {250, 250, 250, 60};
+  const auto frame = [&](bool texelForPixel) {
+    return [&, texelForPixel](Canvas& canvas) {
+      canvas.draw(picture, {}, {10.3f, 110.f, 96, 72});
+      // Over both, so that the second quad of the picture is a call of its own.
+      canvas.fill(haze, {0, 0, kSide, kSide});
+      if (texelForPixel) canvas.draw(picture, {}, {40, 0, 120, 90});
+    };
+  };
+  std::vector<std::uint32_t> both, alone;
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    for (int step = 0; step < 4; ++step) both = target.paint(frame(true));
+    EXPECT_EQ(Canvas::sizedCopyBytes(), 0u);
+  }
+  {
+    OpenGLTarget target(kSide);
+    ASSERT_TRUE(target.canvas) << SDL_GetError();
+    alone = target.paint(frame(false));
+  }
+  // The rows of the window, from the top, that the picture off the corners takes alone.
+  int differing = 0;
+  for (int row = kSide - 110 - 72; row < kSide - 110; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      differing += both[row * kSide + column] != alone[row * kSide + column];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
