@@ -104,17 +104,22 @@ struct SizedCopy {
   SDL_Texture* texture = nullptr;
   std::size_t bytes = 0;
   std::uint32_t lastUsed = 0;
+  std::uint64_t paint = 0;
 };
-// When a quad of that shape was last painted: a copy is made for one painted again in a later
-// paint soon after, at a steady size, not for one that grows or shrinks from frame to frame.
+// When a quad of that shape was last painted, and in how many paints in a row, each within a
+// second of the one before: a copy is made for one painted so in a few paints, at a steady size,
+// not for one that grows or shrinks from frame to frame, nor for one painted once or twice.
 struct SizedSeen {
   std::uint64_t paint = 0;
   std::uint32_t time = 0;
+  int paints = 1;
 };
 struct SizedCopies {
   std::unordered_map<SizedKey, SizedCopy, SizedKeyHash> made;
   std::unordered_map<SizedKey, SizedSeen, SizedKeyHash> seen;
   std::size_t bytes = 0;
+  // Let go since the heap was last given back.
+  std::size_t bytesLetGo = 0;
   // Pictures made to be filtered that are sampled nearest for now, being drawn texel for pixel.
   std::unordered_set<SDL_Texture*> nearestNow;
 };
@@ -122,22 +127,54 @@ SizedCopies& sizedCopies() {
   static auto* copies = new SizedCopies;
   return *copies;
 }
+using SizedMade = std::unordered_map<SizedKey, SizedCopy, SizedKeyHash>;
+void destroyCopy(const SizedCopy& copy) {
+  SizedCopies& copies = sizedCopies();
+  copies.bytes -= copy.bytes;
+  copies.bytesLetGo += copy.bytes;
+  SDL_DestroyTexture(copy.texture);
+}
+void letGoOfCopy(SizedMade::iterator copy) {
+  destroyCopy(copy->second);
+  sizedCopies().made.erase(copy);
+}
+// The renderer's pixels of the copies let go come from the heap: a few megabytes of them are
+// given back to the system at once, as pictures' are.
+void giveBackLetGo() {
+  constexpr std::size_t kGivenBackFrom = std::size_t{4} << 20;
+  if (sizedCopies().bytesLetGo < kGivenBackFrom) return;
+  sizedCopies().bytesLetGo = 0;
+  Texture::giveBackHeapSoon();
+}
 // The copies made from a picture go with it.
 void letGoOfCopiesOf(SDL_Texture* source) {
   SizedCopies& copies = sizedCopies();
   copies.nearestNow.erase(source);
   std::erase_if(copies.made, [&](const auto& entry) {
     if (entry.first.source != source) return false;
-    copies.bytes -= entry.second.bytes;
-    SDL_DestroyTexture(entry.second.texture);
+    destroyCopy(entry.second);
     return true;
   });
   std::erase_if(copies.seen, [&](const auto& entry) { return entry.first.source == source; });
 }
 
+// SDL's OpenGL renderer paints into a target texture through a framebuffer kept for every size
+// of target it has had, which holds the last texture painted into at that size, destroyed or not:
+// a copy painted is taken out of it again, so that its pixels go once it is destroyed (without it,
+// the game held 40 MB more after a followed battle). Looked up each time: the library behind it
+// goes with the video, which the tests start again.
+PFNGLFRAMEBUFFERTEXTURE2DPROC targetDetach() {
+  return reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
+      SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
 constexpr float kOnCorner = 1.f / 1024.f;
 bool onPixelCorner(float place) {
   return std::abs(place - std::round(place)) <= kOnCorner;
+}
+// The pixel's corner at or before a copy's first edge.
+float copyOrigin(float edge) {
+  return onPixelCorner(edge) ? std::round(edge) : std::floor(edge);
 }
 
 }  // namespace
@@ -148,7 +185,8 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
   softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
   // The driver's screenshots are painted by the software renderer, each quad filtered as drawn.
-  sizedCopies_ = known && !softwareRenderer_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+  sizedCopies_ = known && info.name && std::string_view(info.name) == "opengl" &&
+                 (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach();
   if (sizedCopies_) Texture::onLetGo(letGoOfCopiesOf);
 }
 
@@ -1722,12 +1760,12 @@ void Canvas::drawRuns(int runs) {
 
 // Copies at the size drawn. A picture drawn smaller or larger than its texels is filtered in
 // every pixel of every frame, which costs llvmpipe about 1.6 times a copy that samples the
-// nearest texel. Where an upright quad's top left corner lies on a pixel's corner, every pixel's
-// centre lies where the same pixel's centre lies in a copy of it painted at the origin, so that
-// the copy drawn texel for pixel, nearest, shows what the quad filtered would, but for the
-// rounding of the filtered colours to whole steps before they are tinted and blended. Its other
-// edges may fall anywhere but on the pixels' centres, where a target upside down to the window
-// breaks the ties the other way.
+// nearest texel. An upright quad moved by whole pixels lies on the pixels as a copy of it painted
+// at the pixel's corner next to its top left: every pixel it takes has its centre where the copy's
+// texel has it, so that the copy drawn texel for pixel, nearest, shows what the quad filtered
+// would, but for the rounding of the filtered colours to whole steps before they are tinted and
+// blended. Its edges may fall anywhere but on the pixels' centres, where a target upside down to
+// the window breaks the ties the other way; a copy is known by where they fall within a pixel.
 int Canvas::gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial) {
   if (!sizedCopies_ || !texture) return gatherRun(runs, texture, mode);
   std::vector<Vertex> quads;
@@ -1754,7 +1792,7 @@ int Canvas::gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t 
       int width = 0, height = 0;
       SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
       const Box box = boxOf(corners);
-      const float left = std::round(box.left), top = std::round(box.top);
+      const float left = copyOrigin(box.left), top = copyOrigin(box.top);
       for (auto vertex = group.end() - 4; vertex != group.end(); ++vertex) {
         vertex->uv = {(vertex->position.x - left) / static_cast<float>(width),
                       (vertex->position.y - top) / static_cast<float>(height)};
@@ -1788,21 +1826,24 @@ bool texelForPixel(const Vec2* positions, const Vec2* uvs, float width, float he
 SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
                                   const Vertex* corners) {
   // Small quads cost little filtered; large ones would hold much memory twice.
-  constexpr float kLeastPixels = 48.f * 48.f;
+  constexpr float kLeastPixels = 64.f * 64.f;
   constexpr std::size_t kMostBytes = std::size_t{6} << 20;
-  constexpr std::size_t kMostBytesInAll = std::size_t{24} << 20;
+  constexpr std::size_t kMostBytesInAll = std::size_t{16} << 20;
   // What one paint may spend making copies, in pixels.
   constexpr float kMostMadeAPaint = 1280.f * 720.f;
   constexpr std::uint32_t kSteadyWithin = 1000;
+  constexpr int kSteadyPaints = 3;
   if (!upright(corners)) return nullptr;
   const Box box = boxOf(corners);
-  if (!onPixelCorner(box.left) || !onPixelCorner(box.top)) return nullptr;
   const auto onCentre = [](float edge) {
     return std::abs(edge - std::floor(edge) - 0.5f) <= 1.f / 64.f;
   };
-  if (onCentre(box.right) || onCentre(box.bottom)) return nullptr;
-  const int width = static_cast<int>(std::ceil(box.right - std::round(box.left) - kOnCorner));
-  const int height = static_cast<int>(std::ceil(box.bottom - std::round(box.top) - kOnCorner));
+  if (onCentre(box.left) || onCentre(box.top) || onCentre(box.right) || onCentre(box.bottom)) {
+    return nullptr;
+  }
+  const float left = copyOrigin(box.left), top = copyOrigin(box.top);
+  const int width = static_cast<int>(std::ceil(box.right - left - kOnCorner));
+  const int height = static_cast<int>(std::ceil(box.bottom - top - kOnCorner));
   if (width <= 0 || height <= 0 || static_cast<float>(width * height) < kLeastPixels) {
     return nullptr;
   }
@@ -1824,7 +1865,6 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
     return nullptr;
   }
   SizedKey key{renderer_, texture, serial, {}};
-  const float left = std::round(box.left), top = std::round(box.top);
   for (int i = 0; i < 4; ++i) {
     const float values[] = {corners[i].position.x - left, corners[i].position.y - top,
                             corners[i].uv.x, corners[i].uv.y};
@@ -1833,20 +1873,33 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
   const std::uint32_t now = SDL_GetTicks();
   if (const auto found = copies.made.find(key); found != copies.made.end()) {
     found->second.lastUsed = now;
+    found->second.paint = paints_;
     return found->second.texture;
   }
-  const auto [seen, fresh] = copies.seen.try_emplace(key, SizedSeen{paints_, now});
-  const SizedSeen was = std::exchange(seen->second, SizedSeen{paints_, now});
-  if (fresh || was.paint == paints_ || now - was.time > kSteadyWithin) return nullptr;
-  if (copies.bytes + bytes > kMostBytesInAll ||
-      copiedThisPaint_ + static_cast<float>(width * height) > kMostMadeAPaint) {
-    return nullptr;
+  const auto [seen, fresh] = copies.seen.try_emplace(key, SizedSeen{paints_, now, 1});
+  if (fresh || seen->second.paint == paints_) return nullptr;
+  const SizedSeen was = std::exchange(seen->second, SizedSeen{paints_, now, 1});
+  if (now - was.time > kSteadyWithin) return nullptr;
+  seen->second.paints = was.paints + 1;
+  if (seen->second.paints < kSteadyPaints) return nullptr;
+  if (copiedThisPaint_ + static_cast<float>(width * height) > kMostMadeAPaint) return nullptr;
+  // Room is made by letting go of the copies drawn longest ago, but not of one this paint drew.
+  while (copies.bytes + bytes > kMostBytesInAll) {
+    auto oldest = copies.made.end();
+    for (auto entry = copies.made.begin(); entry != copies.made.end(); ++entry) {
+      if (entry->first.renderer == renderer_ && entry->second.paint != paints_ &&
+          (oldest == copies.made.end() || entry->second.lastUsed < oldest->second.lastUsed)) {
+        oldest = entry;
+      }
+    }
+    if (oldest == copies.made.end()) return nullptr;
+    letGoOfCopy(oldest);
   }
   SDL_Texture* copy = makeSizedCopy(texture, corners, box, width, height);
   if (!copy) return nullptr;
   copiedThisPaint_ += static_cast<float>(width * height);
   copies.seen.erase(key);
-  copies.made.emplace(key, SizedCopy{copy, bytes, now});
+  copies.made.emplace(key, SizedCopy{copy, bytes, now, paints_});
   copies.bytes += bytes;
   return copy;
 }
@@ -1879,7 +1932,7 @@ SDL_Texture* Canvas::makeSizedCopy(SDL_Texture* texture, const Vertex* corners, 
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  const float left = std::round(box.left), top = std::round(box.top);
+  const float left = copyOrigin(box.left), top = copyOrigin(box.top);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
     vertices[i].position = {corners[i].position.x - left, corners[i].position.y - top};
@@ -1888,6 +1941,10 @@ SDL_Texture* Canvas::makeSizedCopy(SDL_Texture* texture, const Vertex* corners, 
   }
   const int order[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, order, 6);
+  SDL_RenderFlush(renderer_);
+  if (const auto detach = targetDetach()) {
+    detach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  }
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
   SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
@@ -1904,10 +1961,10 @@ void Canvas::forgetIdleCopies() {
   const std::uint32_t now = SDL_GetTicks();
   std::erase_if(copies.made, [&](const auto& entry) {
     if (entry.first.renderer != renderer_ || now - entry.second.lastUsed <= kIdle) return false;
-    copies.bytes -= entry.second.bytes;
-    SDL_DestroyTexture(entry.second.texture);
+    destroyCopy(entry.second);
     return true;
   });
+  giveBackLetGo();
   std::erase_if(copies.seen, [&](const auto& entry) {
     return entry.first.renderer == renderer_ && now - entry.second.time > kSeenFor;
   });

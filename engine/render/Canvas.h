@@ -345,8 +345,8 @@ class Canvas {
     Box reach;
   };
   int gatherRun(int runs, SDL_Texture* texture, int mode);
-  // As gatherRun, but in a window each quad that lies on a pixel's corner at a steady size other
-  // than its texels' takes a copy of its picture made at that size, drawn texel for pixel.
+  // As gatherRun, but in a window each upright quad drawn at a steady size other than its texels'
+  // and moved by whole pixels takes a copy of its picture made at that size, drawn texel for pixel.
   int gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial);
   SDL_Texture* sizedCopyFor(SDL_Texture* texture, std::uint64_t serial, const Vertex* corners);
   SDL_Texture* makeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Box& box, int width,

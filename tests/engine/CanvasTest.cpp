@@ -3829,26 +3829,16 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
     int mostDiffering;
     int mostSteps;
   };
+  constexpr Color kWhite{255, 255, 255, 255};
   const Case cases[] = {
-      {"see-through in part, at four fifths",
-       &see,
-       {10, 20, 96, 72},
-       {},
-       {255, 255, 255, 255},
-       96 * 72,
-       1},
-      {"stretched and tinted",
-       &see,
-       {10, 40, 150.3f, 63.3f},
-       {},
-       {255, 200, 150, 128},
-       151 * 64,
-       1},
+      {"see-through in part, shrunk", &see, {10, 20, 96, 72}, {}, kWhite, 96 * 72, 1},
+      {"tinted, stretched", &see, {10, 40, 150.3f, 63.3f}, {}, {255, 200, 150, 128}, 151 * 64, 1},
+      {"off the pixels' corners", &see, {10.24f, 20.12f, 96, 72}, {}, kWhite, 97 * 73, 1},
       {"opaque, part of it, enlarged",
        &opaque,
        {10, 50, 96, 72.2f},
-       {0.f, 0.f, 0.6f, 0.6f},
-       {255, 255, 255, 255},
+       {0, 0, 0.6f, 0.6f},
+       kWhite,
        0,
        0},
   };
@@ -3893,39 +3883,52 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
   }
 }
 
-// A quad whose corner lies off the pixels' corners has no copy made and is drawn filtered, though
-// the same picture is drawn texel for pixel, nearest, after it in the same frame.
-TEST(Canvas, AQuadOffThePixelsCornersIsStillDrawnFiltered) {
-  constexpr int kSide = 200;
+// A quad whose edge lies on the pixels' centres, where a target upside down to the window breaks
+// the tie the other way, or whose size changes from frame to frame, has no copy made and is drawn
+// filtered, though the same picture is drawn texel for pixel, nearest, after it in the frame.
+TEST(Canvas, AQuadOnThePixelsCentresOrOfChangingSizeIsStillDrawnFiltered) {
+  constexpr int kSide = 200, kSteps = 5;
   Texture picture(gradedPicture(120, 90, true), 1.f);
   Pen haze;
   haze.tint = {250, 250, 250, 60};
-  const auto frame = [&](bool texelForPixel) {
-    return [&, texelForPixel](Canvas& canvas) {
-      canvas.draw(picture, {}, {10.3f, 110.f, 96, 72});
-      // Over both, so that the second quad of the picture is a call of its own.
-      canvas.fill(haze, {0, 0, kSide, kSide});
-      if (texelForPixel) canvas.draw(picture, {}, {40, 0, 120, 90});
-    };
+  struct Case {
+    const char* what;
+    float left;
+    float growth;
   };
-  std::vector<std::uint32_t> both, alone;
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < 4; ++step) both = target.paint(frame(true));
-    EXPECT_EQ(Canvas::sizedCopyBytes(), 0u);
-  }
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    alone = target.paint(frame(false));
-  }
-  // The rows of the window, from the top, that the picture off the corners takes alone.
-  int differing = 0;
-  for (int row = kSide - 110 - 72; row < kSide - 110; ++row) {
-    for (int column = 0; column < kSide; ++column) {
-      differing += both[row * kSide + column] != alone[row * kSide + column];
+  const Case cases[] = {
+      {"its left edge on the pixels' centres", 10.5f, 0.f},
+      {"growing a little each frame", 10.f, 0.37f},
+  };
+  for (const Case& each : cases) {
+    const auto frame = [&](int step, bool texelForPixel) {
+      return [&, step, texelForPixel](Canvas& canvas) {
+        const float grown = each.growth * static_cast<float>(step);
+        canvas.draw(picture, {}, {each.left, 110.f, 96 + grown, 72 + grown});
+        // Over both, so that the second quad of the picture is a call of its own.
+        canvas.fill(haze, {0, 0, kSide, kSide});
+        if (texelForPixel) canvas.draw(picture, {}, {40, 0, 120, 90});
+      };
+    };
+    std::vector<std::uint32_t> both, alone;
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      for (int step = 0; step < kSteps; ++step) both = target.paint(frame(step, true));
+      EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what;
     }
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      alone = target.paint(frame(kSteps - 1, false));
+    }
+    // The rows of the window, from the top, that the first quad takes alone.
+    int differing = 0;
+    for (int row = 0; row < kSide - 110; ++row) {
+      for (int column = 0; column < kSide; ++column) {
+        differing += both[row * kSide + column] != alone[row * kSide + column];
+      }
+    }
+    EXPECT_EQ(differing, 0) << each.what;
   }
-  EXPECT_EQ(differing, 0);
 }

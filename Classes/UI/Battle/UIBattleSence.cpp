@@ -86,7 +86,13 @@ void UIBattleSence::StartStrips() {
   for (const Strip& strip : StripsOf(sceneId_)) {
     if (Node* layer = layers_[strip.layer]) {
       SortNode::MovePng(layer, strip.format, strip.count, strip.speed, strip.gap);
-      if (strip.speed < kPixelAFrame) slowLayers_.push_back(layer);
+      if (strip.speed < kPixelAFrame) {
+        slowLayers_.push_back(layer);
+        continue;
+      }
+      // The road's ground slides 1.5 pixels a frame, the foreground 2: in a window they are shown
+      // on whole pixels, so that each frame draws their pieces from copies made at their size.
+      for (Node* piece : layer->children()) piece->setStepsWholePixels(true);
     }
   }
   for (Node* layer : slowLayers_) layer->setDrawnAt(layer->position());
