@@ -187,6 +187,7 @@ Window::Window(const Options& options) {
   if (!renderer_) fail("the window cannot be drawn in");
   canvas_ = Canvas(renderer_);
   canvas_.setHoldStill(!options.offscreen);
+  canvas_.setSizedCopies(!options.offscreen);
   // As a held frame does: handing more on while the renderer still paints what it had left it
   // more scenes to keep, 15 MB more resident after the hero list.
   canvas_.setHandOn([this] { handOn(); });

@@ -184,10 +184,11 @@ Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
   const bool known = renderer && SDL_GetRendererInfo(renderer, &info) == 0;
   softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
-  // The driver's screenshots are painted by the software renderer, each quad filtered as drawn.
-  sizedCopies_ = known && info.name && std::string_view(info.name) == "opengl" &&
-                 (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach();
-  if (sizedCopies_) Texture::onLetGo(letGoOfCopiesOf);
+  // Off until a window asks for them (setSizedCopies): the driver's screenshots, drawn offscreen
+  // with the same renderer, keep each quad filtered as drawn, to the byte.
+  sizedCopiesPossible_ = known && info.name && std::string_view(info.name) == "opengl" &&
+                         (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach();
+  if (sizedCopiesPossible_) Texture::onLetGo(letGoOfCopiesOf);
 }
 
 void Canvas::letGoOfPictures() {

@@ -114,6 +114,11 @@ class Canvas {
   // were there, so that the next frame is painted again only where something moved visibly
   // (holdStillQuads). A window on the screen wants it; a screenshot wants every quad where it is.
   void setHoldStill(bool hold) { holdStill_ = hold; }
+  // For a window's canvas: pictures drawn texel for pixel are sampled nearest, and those drawn on a
+  // pixel's corner at a steady size from copies made at that size, which can differ by a step of
+  // rounding where they are see-through. Left off, as for the driver's screenshots, each quad is
+  // filtered as drawn. Only where the renderer can make such copies.
+  void setSizedCopies(bool wanted) { sizedCopies_ = wanted && sizedCopiesPossible_; }
   bool holdsStill() const { return holdStill_; }
 
   // For a canvas that paints into a picture of its own, which keeps its pixels from one paint to
@@ -379,6 +384,7 @@ class Canvas {
   std::vector<Run> runs_;
   // Copies made at the size drawn: whether this canvas makes them, the paints so far, and how
   // many pixels of copies this paint has made.
+  bool sizedCopiesPossible_ = false;
   bool sizedCopies_ = false;
   std::uint64_t paints_ = 0;
   float copiedThisPaint_ = 0.f;

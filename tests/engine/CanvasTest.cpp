@@ -3855,18 +3855,27 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
                     each.region);
       };
     };
-    std::vector<std::vector<std::uint32_t>> painted;
+    std::vector<std::vector<std::uint32_t>> painted, unasked;
     {
       OpenGLTarget target(kSide);
       ASSERT_TRUE(target.canvas) << SDL_GetError();
+      target.canvas->setSizedCopies(true);
       for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
       EXPECT_GT(Canvas::sizedCopyBytes(), 0u) << each.what;
+    }
+    // A canvas that did not ask for them, as the driver's offscreen one, makes none.
+    {
+      OpenGLTarget target(kSide);
+      ASSERT_TRUE(target.canvas) << SDL_GetError();
+      for (int step = 0; step < kSteps; ++step) unasked.push_back(target.paint(frame(step)));
+      EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what;
     }
     EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what << ": the copies go with their picture";
     for (int step = 2; step < kSteps; ++step) {
       OpenGLTarget afresh(kSide);
       ASSERT_TRUE(afresh.canvas) << SDL_GetError();
       const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
+      EXPECT_EQ(unasked[step], whole) << each.what << ", step " << step << ", copies not asked for";
       int differing = 0, steps = 0;
       for (std::size_t i = 0; i < whole.size(); ++i) {
         if (painted[step][i] == whole[i]) continue;
@@ -3914,6 +3923,7 @@ TEST(Canvas, AQuadOnThePixelsCentresOrOfChangingSizeIsStillDrawnFiltered) {
     {
       OpenGLTarget target(kSide);
       ASSERT_TRUE(target.canvas) << SDL_GetError();
+      target.canvas->setSizedCopies(true);
       for (int step = 0; step < kSteps; ++step) both = target.paint(frame(step, true));
       EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what;
     }
