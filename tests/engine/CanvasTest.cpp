@@ -21,6 +21,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/widgets/Button.h"
 #include "tests/engine/StageTest.h"
+#include "tests/support/OffscreenOpenGL.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -2302,10 +2303,9 @@ namespace {
 // screenshots are drawn, and reads the pixels back.
 struct OpenGLTarget {
   explicit OpenGLTarget(int side) : side(side) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_HIDDEN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    renderer = rendererNamed(window, "opengl");
     if (renderer) canvas.emplace(renderer);
   }
   ~OpenGLTarget() {

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "engine/render/Canvas.h"
 #include "engine/render/KeptPicture.h"
+#include "tests/support/OffscreenOpenGL.h"
 
 using namespace engine;
 
@@ -31,23 +31,12 @@ Pixels patterned(int width, int height, std::uint8_t alpha, int seed) {
 // A window of SDL's offscreen driver, drawn through its OpenGL renderer as the game's window is,
 // painted a frame at a time as a window paints them; or afresh, by a canvas that has painted
 // nothing before.
-// The renderer is asked for by name, whatever SDL_RENDER_DRIVER says (the sanitizers' runs ask
-// for the software one).
+// The renderer is asked for by name.
 struct Window {
   Window(int width, int height, const char* driver = "opengl") : width(width), height(height) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-#ifdef __SANITIZE_ADDRESS__
-    // The leak checker cannot follow the OpenGL driver's own threads and the libraries it unloads.
-    if (std::string_view(driver) == "opengl") return;
-#endif
-    for (int index = 0; window && index < SDL_GetNumRenderDrivers(); ++index) {
-      SDL_RendererInfo info;
-      if (SDL_GetRenderDriverInfo(index, &info) == 0 && std::string_view(info.name) == driver) {
-        renderer = SDL_CreateRenderer(window, index, 0);
-      }
-    }
+    renderer = rendererNamed(window, driver);
     if (renderer) canvas.emplace(renderer);
   }
   ~Window() {
