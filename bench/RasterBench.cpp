@@ -1,0 +1,163 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/soft/Raster.h"
+
+using namespace engine::soft;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kSprite = 128;
+
+// Sprites as the game's are: an opaque body, an edge of see-through pixels, clear all round.
+std::vector<std::uint32_t> sprite() {
+  std::vector<std::uint32_t> pixels(kSprite * kSprite);
+  for (int y = 0; y < kSprite; ++y) {
+    for (int x = 0; x < kSprite; ++x) {
+      const double r = std::hypot(x + 0.5 - kSprite / 2.0, y + 0.5 - kSprite / 2.0);
+      const double cover = std::clamp((kSprite * 0.45 - r) / 3.0, 0.0, 1.0);
+      const auto alpha = static_cast<std::uint32_t>(std::lround(cover * 255));
+      pixels[y * kSprite + x] = alpha << 24 | static_cast<std::uint32_t>(x * 2) << 16 |
+                                static_cast<std::uint32_t>(y * 2) << 8 | 0x40;
+    }
+  }
+  return pixels;
+}
+
+struct Frame {
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0xFF203040u);
+  Image image() { return {pixels.data(), kWidth, kHeight, kWidth}; }
+};
+
+SDL_Vertex corner(float x, float y, float u, float v, SDL_Color colour) {
+  return {{x, y}, colour, {u, v}};
+}
+
+// Quads tiling the whole window, each `scale` times its picture's size, turned by `degrees`.
+std::vector<SDL_Vertex> tiles(float scale, float degrees, SDL_Color colour) {
+  std::vector<SDL_Vertex> out;
+  const float side = kSprite * scale;
+  const float turn = degrees * 3.14159265f / 180;
+  for (float top = 0; top < kHeight; top += side) {
+    for (float left = 0; left < kWidth; left += side) {
+      const float cx = left + side / 2, cy = top + side / 2;
+      const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+      for (const auto& c : corners) {
+        const float x = c[0] * side / 2, y = c[1] * side / 2;
+        out.push_back(corner(cx + x * std::cos(turn) - y * std::sin(turn),
+                             cy + x * std::sin(turn) + y * std::cos(turn), c[2], c[3], colour));
+      }
+    }
+  }
+  return out;
+}
+
+std::vector<int> quadOrder(std::size_t vertices) {
+  std::vector<int> order;
+  for (int first = 0; first < static_cast<int>(vertices); first += 4) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) order.push_back(first + corner);
+  }
+  return order;
+}
+
+// The path the benchmark's argument names, or the best there is where the processor lacks it.
+Simd chosen(benchmark::State& state) {
+  const auto simd = static_cast<Simd>(state.range(0));
+  if (simd != Simd::Avx2 || bestSimd() == Simd::Avx2) return simd;
+  state.SetLabel("no AVX2 here: SSE2");
+  return Simd::Sse2;
+}
+
+// Reports the nanoseconds a pixel of the window took.
+void perPixel(benchmark::State& state) {
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(kWidth * kHeight * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+
+// The window covered by quads of the sprite: texel for pixel, scaled or turned, blended or not.
+void DrawWindowOfQuads(benchmark::State& state, float scale, float degrees, Blend blend,
+                       Filter filter, SDL_Color colour) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  std::vector<std::uint32_t> texels = sprite();
+  const Image picture{texels.data(), kSprite, kSprite, kSprite};
+  const std::vector<SDL_Vertex> quads = tiles(scale, degrees, colour);
+  const std::vector<int> order = quadOrder(quads.size());
+  for (auto _ : state) {
+    drawTriangles(frame.image(), &picture, quads.data(), order.data(),
+                  static_cast<int>(order.size()), blend, filter, {0, 0, kWidth, kHeight}, simd);
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  perPixel(state);
+}
+
+constexpr SDL_Color kWhite{255, 255, 255, 255};
+
+void Args(benchmark::internal::Benchmark* b) {
+  b->ArgName("simd")
+      ->Arg(static_cast<int>(Simd::Plain))
+      ->Arg(static_cast<int>(Simd::Sse2))
+      ->Arg(static_cast<int>(Simd::Avx2))
+      ->MeasureProcessCPUTime()
+      ->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelCopy, 1.f, 0.f, Blend::None, Filter::Nearest,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlend, 1.f, 0.f, Blend::Blend, Filter::Nearest,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlendTinted, 1.f, 0.f, Blend::Blend,
+                  Filter::Nearest, SDL_Color{255, 200, 150, 180})
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, ScaledNearestBlend, 1.37f, 0.f, Blend::Blend, Filter::Nearest,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, ScaledLinearBlend, 1.37f, 0.f, Blend::Blend, Filter::Linear,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, ShrunkLinearBlend, 0.71f, 0.f, Blend::Blend, Filter::Linear,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearBlend, 1.f, 23.f, Blend::Blend, Filter::Linear,
+                  kWhite)
+    ->Apply(Args);
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearAdd, 1.f, 23.f, Blend::Add, Filter::Linear, kWhite)
+    ->Apply(Args);
+
+// A whole-window fill, blended, as a dimming veil.
+void FillWindowBlended(benchmark::State& state) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  for (auto _ : state) {
+    fill(frame.image(), {0, 0, kWidth, kHeight}, {0, 0, 0, 128}, Blend::Blend, simd);
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  perPixel(state);
+}
+BENCHMARK(FillWindowBlended)->Apply(Args);
+
+// The whole window copied out of a larger kept map, as a dragged town is.
+void CopyWindowFromMap(benchmark::State& state) {
+  std::vector<std::uint32_t> map(2048 * 1536, 0xFF506070u);
+  const Image kept{map.data(), 2048, 1536, 2048};
+  Frame frame;
+  int step = 0;
+  for (auto _ : state) {
+    const int x = step % 700, y = (step * 3) % 800;
+    copy(frame.image(), 0, 0, kept, {x, y, x + kWidth, y + kHeight});
+    ++step;
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  perPixel(state);
+}
+BENCHMARK(CopyWindowFromMap)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace

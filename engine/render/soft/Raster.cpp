@@ -1,0 +1,900 @@
+#include "engine/render/soft/Raster.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+
+namespace engine::soft {
+namespace {
+
+using u32 = std::uint32_t;
+using i64 = std::int64_t;
+
+constexpr u32 kWhite = 0xFFFFFFFFu;
+constexpr u32 kAlpha = 0xFF000000u;
+// Rows are drawn this many pixels at a time through buffers on the stack.
+constexpr int kChunk = 256;
+// OpenGL's rasterizer places vertices on a grid of 1/256 of a pixel.
+constexpr int kSubpixel = 256;
+// Coordinates beyond this many pixels are held to it, so that the edge arithmetic below stays in
+// 64 bits; nothing that far out reaches a picture.
+constexpr float kFar = 2097152.f;
+
+// ---------------------------------------------------------------------------------------------
+// One pixel at a time: the plain path, and the reference the vector paths give the bits of.
+
+// round(x / 255) for x in 0..255*255, exactly.
+inline u32 div255(u32 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+inline u32 channel(u32 pixel, int shift) {
+  return (pixel >> shift) & 255;
+}
+
+inline u32 modulate(u32 pixel, u32 tint) {
+  u32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= div255(channel(pixel, shift) * channel(tint, shift)) << shift;
+  }
+  return out;
+}
+
+// The source's own alpha stands in for 255 in the alpha channel's sum, which gives SDL's
+// a = src.a + dst.a * (1 - src.a) from the same formula as the colours.
+inline u32 blendPixel(u32 source, u32 target) {
+  const u32 alpha = source >> 24;
+  const u32 rest = 255 - alpha;
+  const u32 opaque = source | kAlpha;
+  u32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= div255(channel(opaque, shift) * alpha + channel(target, shift) * rest) << shift;
+  }
+  return out;
+}
+
+inline u32 addPixel(u32 source, u32 target) {
+  const u32 alpha = source >> 24;
+  u32 out = target & kAlpha;
+  for (int shift = 0; shift < 24; shift += 8) {
+    out |= std::min<u32>(255, div255(channel(source, shift) * alpha) + channel(target, shift))
+           << shift;
+  }
+  return out;
+}
+
+void rowPlain(u32* target, const u32* source, int count, Blend blend, u32 tint) {
+  const bool tinted = tint != kWhite;
+  switch (blend) {
+    case Blend::None:
+      if (!tinted) {
+        std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
+        return;
+      }
+      for (int i = 0; i < count; ++i) target[i] = modulate(source[i], tint);
+      return;
+    case Blend::Blend:
+      for (int i = 0; i < count; ++i) {
+        const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
+        const u32 alpha = pixel >> 24;
+        if (alpha == 255) {
+          target[i] = pixel;
+        } else if (alpha != 0) {
+          target[i] = blendPixel(pixel, target[i]);
+        }
+      }
+      return;
+    case Blend::Add:
+      for (int i = 0; i < count; ++i) {
+        const u32 pixel = tinted ? modulate(source[i], tint) : source[i];
+        if (pixel >> 24) target[i] = addPixel(pixel, target[i]);
+      }
+      return;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// SSE2, four pixels at a time; the same sums in 16-bit lanes.
+
+inline __m128i div255x8(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i alphasOf(__m128i wide) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+inline __m128i modulate4(__m128i pixels, __m128i tint) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), tint));
+  const __m128i high = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), tint));
+  return _mm_packus_epi16(low, high);
+}
+
+inline __m128i blendHalf(__m128i source, __m128i target) {
+  const __m128i alpha = alphasOf(source);
+  const __m128i opaque = _mm_or_si128(source, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+  const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+  return div255x8(_mm_add_epi16(_mm_mullo_epi16(opaque, alpha), _mm_mullo_epi16(target, rest)));
+}
+
+inline __m128i blend4(__m128i source, __m128i target) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = blendHalf(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero));
+  const __m128i high = blendHalf(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero));
+  return _mm_packus_epi16(low, high);
+}
+
+inline __m128i addHalf(__m128i source) {
+  const __m128i colours = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
+  return _mm_and_si128(div255x8(_mm_mullo_epi16(source, alphasOf(source))), colours);
+}
+
+inline __m128i add4(__m128i source, __m128i target) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = addHalf(_mm_unpacklo_epi8(source, zero));
+  const __m128i high = addHalf(_mm_unpackhi_epi8(source, zero));
+  return _mm_adds_epu8(target, _mm_packus_epi16(low, high));
+}
+
+void rowSse2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
+  const bool tinted = tint != kWhite;
+  if (blend == Blend::None && !tinted) {
+    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
+    return;
+  }
+  const __m128i tints =
+      _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), _mm_setzero_si128());
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(kAlpha));
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+    if (tinted) pixels = modulate4(pixels, tints);
+    auto* out = reinterpret_cast<__m128i*>(target + i);
+    if (blend == Blend::None) {
+      _mm_storeu_si128(out, pixels);
+      continue;
+    }
+    const __m128i alpha = _mm_and_si128(pixels, alphas);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    if (blend == Blend::Add) {
+      _mm_storeu_si128(out, add4(pixels, _mm_loadu_si128(out)));
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphas)) == 0xFFFF) {
+      _mm_storeu_si128(out, pixels);
+    } else {
+      _mm_storeu_si128(out, blend4(pixels, _mm_loadu_si128(out)));
+    }
+  }
+  rowPlain(target + i, source + i, count - i, blend, tint);
+}
+
+// ---------------------------------------------------------------------------------------------
+// AVX2, eight pixels at a time. Unpacking and packing work within each 128-bit half, so the
+// pixels come back in their order.
+
+#define RASTER_AVX2 __attribute__((target("avx2")))
+
+RASTER_AVX2 inline __m256i div255x16(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+RASTER_AVX2 inline __m256i alphasOf(__m256i wide) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, 0xFF), 0xFF);
+}
+
+RASTER_AVX2 inline __m256i modulate8(__m256i pixels, __m256i tint) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(pixels, zero), tint));
+  const __m256i high = div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(pixels, zero), tint));
+  return _mm256_packus_epi16(low, high);
+}
+
+RASTER_AVX2 inline __m256i blendHalf(__m256i source, __m256i target) {
+  const __m256i alpha = alphasOf(source);
+  const __m256i opaque = _mm256_or_si256(
+      source, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+  const __m256i rest = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+  return div255x16(
+      _mm256_add_epi16(_mm256_mullo_epi16(opaque, alpha), _mm256_mullo_epi16(target, rest)));
+}
+
+RASTER_AVX2 inline __m256i blend8(__m256i source, __m256i target) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low =
+      blendHalf(_mm256_unpacklo_epi8(source, zero), _mm256_unpacklo_epi8(target, zero));
+  const __m256i high =
+      blendHalf(_mm256_unpackhi_epi8(source, zero), _mm256_unpackhi_epi8(target, zero));
+  return _mm256_packus_epi16(low, high);
+}
+
+RASTER_AVX2 inline __m256i addHalf(__m256i source) {
+  const __m256i colours =
+      _mm256_set_epi16(0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255);
+  return _mm256_and_si256(div255x16(_mm256_mullo_epi16(source, alphasOf(source))), colours);
+}
+
+RASTER_AVX2 inline __m256i add8(__m256i source, __m256i target) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = addHalf(_mm256_unpacklo_epi8(source, zero));
+  const __m256i high = addHalf(_mm256_unpackhi_epi8(source, zero));
+  return _mm256_adds_epu8(target, _mm256_packus_epi16(low, high));
+}
+
+RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
+  const bool tinted = tint != kWhite;
+  if (blend == Blend::None && !tinted) {
+    std::memcpy(target, source, static_cast<std::size_t>(count) * sizeof(u32));
+    return;
+  }
+  const __m256i tints =
+      _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(kAlpha));
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+    if (tinted) pixels = modulate8(pixels, tints);
+    auto* out = reinterpret_cast<__m256i*>(target + i);
+    if (blend == Blend::None) {
+      _mm256_storeu_si256(out, pixels);
+      continue;
+    }
+    const __m256i alpha = _mm256_and_si256(pixels, alphas);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+    if (blend == Blend::Add) {
+      _mm256_storeu_si256(out, add8(pixels, _mm256_loadu_si256(out)));
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
+      _mm256_storeu_si256(out, pixels);
+    } else {
+      _mm256_storeu_si256(out, blend8(pixels, _mm256_loadu_si256(out)));
+    }
+  }
+  rowSse2(target + i, source + i, count - i, blend, tint);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Linear filtering of a run of pixels between two rows of texels, as OpenGL's rasterizer does it:
+// where a sample falls is rounded to 256ths of a texel, each row mixed across with the rounded
+// lerp(a, b, w) = (a * (256 - w) + b * w + 128) >> 8, and the two rows then mixed down.
+
+// Where each pixel of a run falls between two columns of texels; each weight four times over,
+// once for each channel's lane.
+struct Columns {
+  int left[kChunk];
+  int right[kChunk];
+  alignas(32) std::uint16_t weight[kChunk * 4];
+};
+
+inline u32 lerpPixel(u32 a, u32 b, u32 weight) {
+  u32 out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    out |= ((channel(a, shift) * (256 - weight) + channel(b, shift) * weight + 128) >> 8) << shift;
+  }
+  return out;
+}
+
+inline u32 linearTexel(u32 topLeft, u32 topRight, u32 bottomLeft, u32 bottomRight, u32 across,
+                       u32 down) {
+  return lerpPixel(lerpPixel(topLeft, topRight, across), lerpPixel(bottomLeft, bottomRight, across),
+                   down);
+}
+
+// One row of texels mixed across at the run's columns.
+void acrossPlain(u32* out, const u32* texels, const Columns& columns, int first, int count) {
+  for (int i = first; i < count; ++i) {
+    out[i] = lerpPixel(texels[columns.left[i]], texels[columns.right[i]], columns.weight[4 * i]);
+  }
+}
+
+// Two mixed rows mixed down.
+void downPlain(u32* out, const u32* above, const u32* below, u32 weight, int count) {
+  for (int i = 0; i < count; ++i) out[i] = lerpPixel(above[i], below[i], weight);
+}
+
+inline __m128i twoTexels(u32 a, u32 b) {
+  return _mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)),
+                            _mm_cvtsi32_si128(static_cast<int>(b)));
+}
+
+// (first * firstWeight + second * secondWeight + 128) >> 8 in 16-bit lanes.
+inline __m128i mix8(__m128i first, __m128i firstWeight, __m128i second, __m128i secondWeight) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(first, firstWeight),
+                                                    _mm_mullo_epi16(second, secondWeight)),
+                                      _mm_set1_epi16(128)),
+                        8);
+}
+
+void acrossSse2(u32* out, const u32* texels, const Columns& columns, int first, int count) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i whole = _mm_set1_epi16(256);
+  int i = first;
+  for (; i + 2 <= count; i += 2) {
+    const __m128i lefts =
+        _mm_unpacklo_epi8(twoTexels(texels[columns.left[i]], texels[columns.left[i + 1]]), zero);
+    const __m128i rights =
+        _mm_unpacklo_epi8(twoTexels(texels[columns.right[i]], texels[columns.right[i + 1]]), zero);
+    const __m128i weight = _mm_load_si128(reinterpret_cast<const __m128i*>(columns.weight + 4 * i));
+    const __m128i mixed = mix8(lefts, _mm_sub_epi16(whole, weight), rights, weight);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(mixed, mixed));
+  }
+  for (; i < count; ++i) {
+    out[i] = lerpPixel(texels[columns.left[i]], texels[columns.right[i]], columns.weight[4 * i]);
+  }
+}
+
+void downSse2(u32* out, const u32* above, const u32* below, u32 weight, int count) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lower = _mm_set1_epi16(static_cast<short>(weight));
+  const __m128i upper = _mm_set1_epi16(static_cast<short>(256 - weight));
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(above + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(below + i));
+    const __m128i low = mix8(_mm_unpacklo_epi8(a, zero), upper, _mm_unpacklo_epi8(b, zero), lower);
+    const __m128i high = mix8(_mm_unpackhi_epi8(a, zero), upper, _mm_unpackhi_epi8(b, zero), lower);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+  }
+  downPlain(out + i, above + i, below + i, weight, count - i);
+}
+
+// One pixel sampled between four texels, for triangles at any angle.
+inline u32 bilinearSse2(u32 topLeft, u32 topRight, u32 bottomLeft, u32 bottomRight, u32 across,
+                        u32 down) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lefts = _mm_unpacklo_epi8(twoTexels(topLeft, bottomLeft), zero);
+  const __m128i rights = _mm_unpacklo_epi8(twoTexels(topRight, bottomRight), zero);
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(across));
+  // Lanes 0-3 the row above, 4-7 the row below: both mixed across at once, then down.
+  const __m128i rows = mix8(lefts, _mm_sub_epi16(_mm_set1_epi16(256), weight), rights, weight);
+  const short d = static_cast<short>(down), u = static_cast<short>(256 - down);
+  const __m128i weighted = _mm_mullo_epi16(rows, _mm_set_epi16(d, d, d, d, u, u, u, u));
+  const __m128i sum = _mm_srli_epi16(
+      _mm_add_epi16(_mm_add_epi16(weighted, _mm_srli_si128(weighted, 8)), _mm_set1_epi16(128)), 8);
+  return static_cast<u32>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+}
+
+RASTER_AVX2 inline __m256i mix16(__m256i first, __m256i firstWeight, __m256i second,
+                                 __m256i secondWeight) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(first, firstWeight),
+                                        _mm256_mullo_epi16(second, secondWeight)),
+                       _mm256_set1_epi16(128)),
+      8);
+}
+
+RASTER_AVX2 void acrossAvx2(u32* out, const u32* texels, const Columns& columns, int first,
+                            int count) {
+  const __m256i whole = _mm256_set1_epi16(256);
+  int i = first;
+  for (; i + 4 <= count; i += 4) {
+    const int* left = columns.left + i;
+    const int* right = columns.right + i;
+    const __m256i lefts = _mm256_cvtepu8_epi16(
+        _mm_setr_epi32(static_cast<int>(texels[left[0]]), static_cast<int>(texels[left[1]]),
+                       static_cast<int>(texels[left[2]]), static_cast<int>(texels[left[3]])));
+    const __m256i rights = _mm256_cvtepu8_epi16(
+        _mm_setr_epi32(static_cast<int>(texels[right[0]]), static_cast<int>(texels[right[1]]),
+                       static_cast<int>(texels[right[2]]), static_cast<int>(texels[right[3]])));
+    const __m256i weight =
+        _mm256_load_si256(reinterpret_cast<const __m256i*>(columns.weight + 4 * i));
+    const __m256i mixed = mix16(lefts, _mm256_sub_epi16(whole, weight), rights, weight);
+    // Packing works within each half: pixels 0-1 in the low one, 2-3 in the high one.
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
+  }
+  acrossSse2(out, texels, columns, i, count);
+}
+
+RASTER_AVX2 void downAvx2(u32* out, const u32* above, const u32* below, u32 weight, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lower = _mm256_set1_epi16(static_cast<short>(weight));
+  const __m256i upper = _mm256_set1_epi16(static_cast<short>(256 - weight));
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i));
+    const __m256i low =
+        mix16(_mm256_unpacklo_epi8(a, zero), upper, _mm256_unpacklo_epi8(b, zero), lower);
+    const __m256i high =
+        mix16(_mm256_unpackhi_epi8(a, zero), upper, _mm256_unpackhi_epi8(b, zero), lower);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+  }
+  downSse2(out + i, above + i, below + i, weight, count - i);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+struct Kernels {
+  void (*row)(u32*, const u32*, int, Blend, u32);
+  void (*across)(u32*, const u32*, const Columns&, int, int);
+  void (*down)(u32*, const u32*, const u32*, u32, int);
+  bool vector;  // one pixel's filtering in SSE2
+};
+
+Kernels kernelsFor(Simd simd) {
+  switch (simd) {
+    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true};
+    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true};
+    case Simd::Plain: break;
+  }
+  return {rowPlain, acrossPlain, downPlain, false};
+}
+
+u32 packed(SDL_Color colour) {
+  return u32{colour.a} << 24 | u32{colour.r} << 16 | u32{colour.g} << 8 | colour.b;
+}
+
+bool sound(const Image& image) {
+  return image.pixels && image.width > 0 && image.height > 0 && image.stride >= image.width;
+}
+
+u32* rowOf(const Image& image, int y) {
+  return image.pixels + static_cast<std::ptrdiff_t>(y) * image.stride;
+}
+
+// The clip within the target's bounds; empty when nothing may be drawn.
+Clip within(const Image& target, const Clip& clip) {
+  return {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, target.width),
+          std::min(clip.bottom, target.height)};
+}
+
+bool empty(const Clip& clip) {
+  return clip.right <= clip.left || clip.bottom <= clip.top;
+}
+
+// A texel coordinate (in texels, not 0..1) held to where it can be turned into an index.
+[[gnu::always_inline]] inline double held(double texels, int size) {
+  if (!(texels > -2.0)) return -2.0;  // NaN too
+  return std::min(texels, size + 2.0);
+}
+
+// floor() for the held coordinates above, without a call into the maths library.
+[[gnu::always_inline]] inline i64 floorOf(double value) {
+  const auto whole = static_cast<i64>(value);
+  return whole - (value < static_cast<double>(whole) ? 1 : 0);
+}
+
+[[gnu::always_inline]] inline int nearestIndex(double texels, int size) {
+  return std::clamp(static_cast<int>(floorOf(held(texels, size))), 0, size - 1);
+}
+
+// Where a linear sample falls, in 256ths of a texel from the first texel's centre, rounded.
+[[gnu::always_inline]] inline i64 linearFixed(double texels, int size) {
+  return floorOf((held(texels, size) - 0.5) * 256.0 + 0.5);
+}
+
+// The two texels a linear sample mixes and the weight of the second, in 256ths.
+struct Between {
+  int first, second;
+  u32 weight;
+};
+
+[[gnu::always_inline]] inline Between linearIndex(double texels, int size) {
+  const i64 fixed = linearFixed(texels, size);
+  const int whole = static_cast<int>(fixed >> 8);
+  return {std::clamp(whole, 0, size - 1), std::clamp(whole + 1, 0, size - 1),
+          static_cast<u32>(fixed & 255)};
+}
+
+[[gnu::always_inline]] inline u32 sampleNearest(const Image& source, double s, double t) {
+  return rowOf(source, nearestIndex(t, source.height))[nearestIndex(s, source.width)];
+}
+
+template <bool kVector>
+[[gnu::always_inline]] inline u32 sampleLinear(const Image& source, double s, double t) {
+  const Between across = linearIndex(s, source.width), down = linearIndex(t, source.height);
+  const u32* top = rowOf(source, down.first);
+  const u32* bottom = rowOf(source, down.second);
+  const u32 a = top[across.first], b = top[across.second];
+  const u32 c = bottom[across.first], d = bottom[across.second];
+  return kVector ? bilinearSse2(a, b, c, d, across.weight, down.weight)
+                 : linearTexel(a, b, c, d, across.weight, down.weight);
+}
+
+// Fills whole rows of a box with one colour.
+void fillBox(const Image& target, const Clip& box, u32 colour, Blend blend,
+             const Kernels& kernels) {
+  if (blend == Blend::None) {
+    for (int y = box.top; y < box.bottom; ++y)
+      std::fill(rowOf(target, y) + box.left, rowOf(target, y) + box.right, colour);
+    return;
+  }
+  if (blend == Blend::Add && (colour >> 24) == 0) return;
+  u32 run[kChunk];
+  std::fill(std::begin(run), std::end(run), colour);
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; x += kChunk) {
+      kernels.row(rowOf(target, y) + x, run, std::min(kChunk, box.right - x), blend, kWhite);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Where a vertex falls on the rasterizer's grid: 256ths of a pixel, measured from the centre of
+// pixel (0, 0), so that pixel (i, j) is tested at (256 i, 256 j).
+
+float near(float coordinate) {
+  return std::clamp(coordinate, -kFar, kFar);
+}
+
+i64 onGrid(float coordinate) {
+  return std::lrint((near(coordinate) - 0.5f) * float{kSubpixel});
+}
+
+i64 floorDiv(i64 a, i64 b) {
+  i64 q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+i64 ceilDiv(i64 a, i64 b) {
+  return -floorDiv(-a, b);
+}
+
+bool finite(const SDL_Vertex& v) {
+  return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+}
+
+// An upright rectangle drawn as the two triangles of a quad, its texture coordinates following
+// its edges.
+struct Upright {
+  float left, top, right, bottom;  // pixels
+  float u0, v0, u1, v1;            // at the left and top, at the right and bottom
+  SDL_Color colour;
+};
+
+bool sameColour(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Corners p0..p3 in order around the rectangle, whichever corner comes first.
+bool upright(const SDL_Vertex* p, Upright& out) {
+  for (int i = 0; i < 4; ++i) {
+    if (!finite(p[i]) || !sameColour(p[i].color, p[0].color)) return false;
+  }
+  // Corners 0 and 2 are opposite; 1 and 3 share one coordinate with each.
+  const SDL_Vertex &a = p[0], &c = p[2];
+  const SDL_Vertex* level;  // the corner on a's row
+  const SDL_Vertex* plumb;  // the corner on a's column
+  if (p[1].position.y == a.position.y && p[3].position.x == a.position.x) {
+    level = &p[1], plumb = &p[3];
+  } else if (p[1].position.x == a.position.x && p[3].position.y == a.position.y) {
+    level = &p[3], plumb = &p[1];
+  } else {
+    return false;
+  }
+  if (level->position.x != c.position.x || plumb->position.y != c.position.y) return false;
+  // u follows x and v follows y.
+  if (plumb->tex_coord.x != a.tex_coord.x || level->tex_coord.x != c.tex_coord.x ||
+      level->tex_coord.y != a.tex_coord.y || plumb->tex_coord.y != c.tex_coord.y) {
+    return false;
+  }
+  const bool aLeft = a.position.x <= c.position.x, aTop = a.position.y <= c.position.y;
+  const SDL_Vertex& l = aLeft ? a : c;
+  const SDL_Vertex& r = aLeft ? c : a;
+  const SDL_Vertex& t = aTop ? a : c;
+  const SDL_Vertex& b = aTop ? c : a;
+  out = {l.position.x,  t.position.y,  r.position.x,  b.position.y, l.tex_coord.x,
+         t.tex_coord.y, r.tex_coord.x, b.tex_coord.y, a.color};
+  return true;
+}
+
+// The texel coordinate (in texels) of pixel centres along one axis: start + step * index.
+struct Axis {
+  double start, step;
+  double at(int index) const { return start + step * index; }
+};
+
+Axis axisOf(float from, float to, float texFrom, float texTo, int size) {
+  const double span = double{to} - from;
+  const double step = (double{texTo} - texFrom) * size / span;
+  return {(texFrom + (0.5 - from) / span * (double{texTo} - texFrom)) * size, step};
+}
+
+// Whether nearest sampling along the axis takes texel index + shift for every index in
+// [first, last], with every texel inside the picture; the shift when it does.
+bool texelForPixel(const Axis& axis, int first, int last, int size, Filter filter, int& shift) {
+  if (std::abs(axis.step - 1.0) > 1e-6) return false;
+  if (filter == Filter::Linear) {
+    // A linear sample on a texel's centre is that texel.
+    const i64 a = linearFixed(axis.at(first), size), b = linearFixed(axis.at(last), size);
+    if ((a & 255) != 0 || (b & 255) != 0 || a < 0 || (b >> 8) > size - 1) return false;
+    shift = static_cast<int>(a >> 8) - first;
+    return static_cast<int>(b >> 8) - last == shift;
+  }
+  const double a = axis.at(first), b = axis.at(last);
+  if (!(a >= 0) || !(b < size)) return false;
+  shift = static_cast<int>(std::floor(a)) - first;
+  return static_cast<int>(std::floor(b)) - last == shift;
+}
+
+void drawUpright(const Image& target, const Image* source, const Upright& quad, Blend blend,
+                 Filter filter, const Clip& clip, const Kernels& kernels) {
+  // Columns whose centres lie from the left edge up to, not on, the right; rows whose centres lie
+  // below the top edge down to the bottom one, on it included.
+  const i64 left = onGrid(quad.left), right = onGrid(quad.right);
+  const i64 top = onGrid(quad.top), bottom = onGrid(quad.bottom);
+  const Clip box{static_cast<int>(std::max<i64>(clip.left, ceilDiv(left, kSubpixel))),
+                 static_cast<int>(std::max<i64>(clip.top, floorDiv(top, kSubpixel) + 1)),
+                 static_cast<int>(std::min<i64>(clip.right, ceilDiv(right, kSubpixel))),
+                 static_cast<int>(std::min<i64>(clip.bottom, floorDiv(bottom, kSubpixel) + 1))};
+  if (empty(box)) return;
+  const u32 colour = packed(quad.colour);
+  if (!source) {
+    fillBox(target, box, colour, blend, kernels);
+    return;
+  }
+  if (blend != Blend::None && (colour >> 24) == 0) return;
+  const Axis across = axisOf(quad.left, quad.right, quad.u0, quad.u1, source->width);
+  const Axis down = axisOf(quad.top, quad.bottom, quad.v0, quad.v1, source->height);
+  int dx = 0, dy = 0;
+  if (texelForPixel(across, box.left, box.right - 1, source->width, filter, dx) &&
+      texelForPixel(down, box.top, box.bottom - 1, source->height, filter, dy)) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      kernels.row(rowOf(target, y) + box.left, rowOf(*source, y + dy) + box.left + dx,
+                  box.right - box.left, blend, colour);
+    }
+    return;
+  }
+  u32 run[kChunk];
+  if (filter == Filter::Nearest) {
+    int columns[kChunk];
+    for (int x = box.left; x < box.right; x += kChunk) {
+      const int count = std::min(kChunk, box.right - x);
+      for (int i = 0; i < count; ++i) columns[i] = nearestIndex(across.at(x + i), source->width);
+      for (int y = box.top; y < box.bottom; ++y) {
+        const u32* texels = rowOf(*source, nearestIndex(down.at(y), source->height));
+        for (int i = 0; i < count; ++i) run[i] = texels[columns[i]];
+        kernels.row(rowOf(target, y) + x, run, count, blend, colour);
+      }
+    }
+    return;
+  }
+  // Each row of texels is mixed across once for the run's columns and kept while the pixels below
+  // still sample it; two such rows mixed down make a row of pixels.
+  Columns columns;
+  u32 mixed[2][kChunk];
+  for (int x = box.left; x < box.right; x += kChunk) {
+    const int count = std::min(kChunk, box.right - x);
+    for (int i = 0; i < count; ++i) {
+      const Between at = linearIndex(across.at(x + i), source->width);
+      columns.left[i] = at.first, columns.right[i] = at.second;
+      std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
+    }
+    int held[2] = {-1, -1};
+    auto mixedRow = [&](int texelRow, int other) {
+      if (held[0] == texelRow) return 0;
+      if (held[1] == texelRow) return 1;
+      const int slot = held[0] == other ? 1 : 0;
+      kernels.across(mixed[slot], rowOf(*source, texelRow), columns, 0, count);
+      held[slot] = texelRow;
+      return slot;
+    };
+    for (int y = box.top; y < box.bottom; ++y) {
+      const Between rows = linearIndex(down.at(y), source->height);
+      const bool both = rows.weight != 0 && rows.second != rows.first;
+      const int upper = mixedRow(rows.first, both ? rows.second : -1);
+      const u32* pixels = mixed[upper];
+      if (both) {
+        const int lower = mixedRow(rows.second, rows.first);
+        kernels.down(run, mixed[upper], mixed[lower], rows.weight, count);
+        pixels = run;
+      }
+      kernels.row(rowOf(target, y) + x, pixels, count, blend, colour);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Any triangle: edges on the rasterizer's grid, the texture coordinates and colours interpolated
+// as planes through the pixel centres.
+
+struct Plane {
+  double at0, perX, perY;
+  double at(double x, double y) const { return at0 + perX * x + perY * y; }
+};
+
+Plane planeOf(const SDL_Vertex* const v[3], double a0, double a1, double a2) {
+  const double x0 = near(v[0]->position.x), y0 = near(v[0]->position.y);
+  const double x1 = double{near(v[1]->position.x)} - x0, y1 = double{near(v[1]->position.y)} - y0;
+  const double x2 = double{near(v[2]->position.x)} - x0, y2 = double{near(v[2]->position.y)} - y0;
+  const double det = x1 * y2 - x2 * y1;
+  if (det == 0) return {a0, 0, 0};
+  const double perX = ((a1 - a0) * y2 - (a2 - a0) * y1) / det;
+  const double perY = ((a2 - a0) * x1 - (a1 - a0) * x2) / det;
+  return {a0 - perX * x0 - perY * y0, perX, perY};
+}
+
+// One edge as a function of pixel (i, j): value = perI * i + perJ * j + at0, inside where it is at
+// least `least` (0 on the edges a pixel centre on them belongs to, 1 on the others).
+struct Edge {
+  i64 perI, perJ, at0, least;
+};
+
+Edge edgeOf(i64 xa, i64 ya, i64 xb, i64 yb) {
+  const i64 dx = xb - xa, dy = yb - ya;
+  // value = dx * (256 j - ya) - dy * (256 i - xa): positive inside when the corners turn one way,
+  // which the caller sees to.
+  // A pixel centre on the edge is inside on a left edge, or on a level one with the inside above.
+  const bool owns = dy < 0 || (dy == 0 && dx < 0);
+  return {-dy * kSubpixel, dx * kSubpixel, dy * xa - dx * ya, owns ? 0 : 1};
+}
+
+void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0,
+                  const SDL_Vertex& p1, const SDL_Vertex& p2, Blend blend, Filter filter,
+                  const Clip& clip, const Kernels& kernels) {
+  if (!finite(p0) || !finite(p1) || !finite(p2)) return;
+  const SDL_Vertex* v[3] = {&p0, &p1, &p2};
+  i64 x[3], y[3];
+  for (int k = 0; k < 3; ++k) x[k] = onGrid(v[k]->position.x), y[k] = onGrid(v[k]->position.y);
+  const i64 area = (x[1] - x[0]) * (y[2] - y[0]) - (y[1] - y[0]) * (x[2] - x[0]);
+  if (area == 0) return;
+  if (area < 0) std::swap(v[1], v[2]), std::swap(x[1], x[2]), std::swap(y[1], y[2]);
+  const Edge edges[3] = {edgeOf(x[0], y[0], x[1], y[1]), edgeOf(x[1], y[1], x[2], y[2]),
+                         edgeOf(x[2], y[2], x[0], y[0])};
+  const i64 minY = std::min({y[0], y[1], y[2]}), maxY = std::max({y[0], y[1], y[2]});
+  const int firstRow = static_cast<int>(std::max<i64>(clip.top, ceilDiv(minY, kSubpixel)));
+  const int endRow = static_cast<int>(std::min<i64>(clip.bottom, floorDiv(maxY, kSubpixel) + 1));
+  if (firstRow >= endRow) return;
+
+  const bool oneColour =
+      sameColour(v[0]->color, v[1]->color) && sameColour(v[0]->color, v[2]->color);
+  const u32 colour = packed(v[0]->color);
+  if (oneColour && blend != Blend::None && (colour >> 24) == 0) return;
+  Plane colours[4];
+  if (!oneColour) {
+    for (int c = 0; c < 4; ++c) {
+      auto part = [c](const SDL_Vertex* each) {
+        const SDL_Color k = each->color;
+        return static_cast<double>(c == 0 ? k.b : c == 1 ? k.g : c == 2 ? k.r : k.a);
+      };
+      colours[c] = planeOf(v, part(v[0]), part(v[1]), part(v[2]));
+    }
+  }
+  Plane s{}, t{};
+  if (source) {
+    s = planeOf(v, double{v[0]->tex_coord.x} * source->width,
+                double{v[1]->tex_coord.x} * source->width,
+                double{v[2]->tex_coord.x} * source->width);
+    t = planeOf(v, double{v[0]->tex_coord.y} * source->height,
+                double{v[1]->tex_coord.y} * source->height,
+                double{v[2]->tex_coord.y} * source->height);
+  }
+
+  u32 run[kChunk];
+  for (int j = firstRow; j < endRow; ++j) {
+    // The span of the row inside all three edges.
+    i64 from = clip.left, to = i64{clip.right} - 1;
+    for (const Edge& e : edges) {
+      const i64 rest = e.least - (e.perJ * j + e.at0);  // perI * i >= rest
+      if (e.perI > 0) {
+        from = std::max(from, ceilDiv(rest, e.perI));
+      } else if (e.perI < 0) {
+        to = std::min(to, floorDiv(rest, e.perI));
+      } else if (rest > 0) {
+        to = from - 1;
+      }
+    }
+    const double cy = j + 0.5;
+    for (i64 x0 = from; x0 <= to; x0 += kChunk) {
+      const int start = static_cast<int>(x0);
+      const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
+      if (!source) {
+        std::fill_n(run, count, kWhite);
+      } else if (filter == Filter::Nearest) {
+        for (int i = 0; i < count; ++i) {
+          const double cx = start + i + 0.5;
+          run[i] = sampleNearest(*source, s.at(cx, cy), t.at(cx, cy));
+        }
+      } else if (kernels.vector) {
+        for (int i = 0; i < count; ++i) {
+          const double cx = start + i + 0.5;
+          run[i] = sampleLinear<true>(*source, s.at(cx, cy), t.at(cx, cy));
+        }
+      } else {
+        for (int i = 0; i < count; ++i) {
+          const double cx = start + i + 0.5;
+          run[i] = sampleLinear<false>(*source, s.at(cx, cy), t.at(cx, cy));
+        }
+      }
+      if (!oneColour) {
+        for (int i = 0; i < count; ++i) {
+          const double cx = start + i + 0.5;
+          u32 tint = 0;
+          for (int c = 0; c < 4; ++c) {
+            const double value = std::clamp(colours[c].at(cx, cy), 0.0, 255.0);
+            tint |= static_cast<u32>(std::lround(value)) << (8 * c);
+          }
+          run[i] = modulate(run[i], tint);
+        }
+      }
+      kernels.row(rowOf(target, j) + start, run, count, blend, oneColour ? colour : kWhite);
+    }
+  }
+}
+
+}  // namespace
+
+Simd bestSimd() {
+  static const Simd best = __builtin_cpu_supports("avx2") ? Simd::Avx2 : Simd::Sse2;
+  return best;
+}
+
+void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* vertices,
+                   const int* indices, int indexCount, Blend blend, Filter filter, const Clip& clip,
+                   Simd simd) {
+  if (!sound(target) || !vertices || indexCount < 3) return;
+  if (source && !sound(*source)) return;
+  const Clip inside = within(target, clip);
+  if (empty(inside)) return;
+  const Kernels kernels = kernelsFor(simd);
+  auto index = [&](int k) { return indices ? indices[k] : k; };
+  for (int k = 0; k + 3 <= indexCount;) {
+    const int a = index(k), b = index(k + 1), c = index(k + 2);
+    // Two triangles a b c, a c d are a quad.
+    if (k + 6 <= indexCount && index(k + 3) == a && index(k + 4) == c && a >= 0 && b >= 0 &&
+        c >= 0 && index(k + 5) >= 0) {
+      const SDL_Vertex corners[4] = {vertices[a], vertices[b], vertices[c], vertices[index(k + 5)]};
+      Upright quad;
+      if (upright(corners, quad)) {
+        drawUpright(target, source, quad, blend, filter, inside, kernels);
+        k += 6;
+        continue;
+      }
+    }
+    if (a >= 0 && b >= 0 && c >= 0) {
+      drawTriangle(target, source, vertices[a], vertices[b], vertices[c], blend, filter, inside,
+                   kernels);
+    }
+    k += 3;
+  }
+}
+
+void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* vertices,
+                   const int* indices, int indexCount, Blend blend, Filter filter,
+                   const Clip& clip) {
+  drawTriangles(target, source, vertices, indices, indexCount, blend, filter, clip, bestSimd());
+}
+
+void fill(const Image& target, const Clip& box, SDL_Color colour, Blend blend, Simd simd) {
+  if (!sound(target)) return;
+  const Clip inside = within(target, box);
+  if (!empty(inside)) fillBox(target, inside, packed(colour), blend, kernelsFor(simd));
+}
+
+void fill(const Image& target, const Clip& box, SDL_Color colour, Blend blend) {
+  fill(target, box, colour, blend, bestSimd());
+}
+
+void copy(const Image& target, int x, int y, const Image& source, const Clip& from) {
+  if (!sound(target) || !sound(source)) return;
+  // The part of `from` inside the source, then the part of that which lands inside the target.
+  Clip part = within(source, from);
+  const i64 shiftX = i64{x} - from.left, shiftY = i64{y} - from.top;
+  part.left = static_cast<int>(std::max<i64>(part.left, -shiftX));
+  part.top = static_cast<int>(std::max<i64>(part.top, -shiftY));
+  part.right = static_cast<int>(std::min<i64>(part.right, target.width - shiftX));
+  part.bottom = static_cast<int>(std::min<i64>(part.bottom, target.height - shiftY));
+  if (empty(part)) return;
+  const auto width = static_cast<std::size_t>(part.right - part.left) * sizeof(u32);
+  const int rows = part.bottom - part.top;
+  // A copy within one picture may overlap itself: rows are taken in the order that reads each
+  // before it is written.
+  const bool upward = target.pixels == source.pixels && shiftY > 0;
+  for (int n = 0; n < rows; ++n) {
+    const int row = upward ? part.bottom - 1 - n : part.top + n;
+    std::memmove(rowOf(target, static_cast<int>(row + shiftY)) + (part.left + shiftX),
+                 rowOf(source, row) + part.left, width);
+  }
+}
+
+}  // namespace engine::soft

@@ -1,0 +1,507 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/render/soft/Raster.h"
+#include "tests/support/OffscreenOpenGL.h"
+
+using namespace engine::soft;
+
+namespace {
+
+using Words = std::vector<std::uint32_t>;
+
+// A picture of its own pixels, `stride` wider than it is so that a row's overrun shows.
+struct Picture {
+  Picture(int width, int height, int margin = 0)
+      : width(width),
+        height(height),
+        stride(width + 2 * margin),
+        margin(margin),
+        words(static_cast<std::size_t>(stride) * (height + 2 * margin), 0x5A5A5A5Au) {}
+  Image image() {
+    return {&words[static_cast<std::size_t>(margin) * stride + margin], width, height, stride};
+  }
+  std::uint32_t& at(int x, int y) {
+    return words[static_cast<std::size_t>(y + margin) * stride + x + margin];
+  }
+  // The pixels inside, without the margin.
+  Words inside() {
+    Words out;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) out.push_back(at(x, y));
+    return out;
+  }
+  int width, height, stride, margin;
+  Words words;
+};
+
+// Pixels of every kind a picture holds: opaque, clear, half see-through, and runs of each.
+Words texels(int width, int height, unsigned seed, bool opaque) {
+  std::mt19937 random(seed);
+  Words out(static_cast<std::size_t>(width) * height);
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    std::uint32_t alpha = 255;
+    if (!opaque) {
+      switch ((i / 5 + random() % 2) % 4) {
+        case 0: alpha = 0; break;
+        case 1: alpha = 255; break;
+        default: alpha = random() % 256;
+      }
+    }
+    out[i] = alpha << 24 | (random() & 0xFFFFFF);
+  }
+  return out;
+}
+
+SDL_Vertex vertex(float x, float y, float u, float v, SDL_Color colour = {255, 255, 255, 255}) {
+  return {{x, y}, colour, {u, v}};
+}
+
+// Four corners of a rectangle, clockwise from the top left, its texture coordinates given.
+std::vector<SDL_Vertex> rectangle(float left, float top, float right, float bottom, float u0 = 0,
+                                  float v0 = 0, float u1 = 1, float v1 = 1,
+                                  SDL_Color colour = {255, 255, 255, 255}) {
+  return {vertex(left, top, u0, v0, colour), vertex(right, top, u1, v0, colour),
+          vertex(right, bottom, u1, v1, colour), vertex(left, bottom, u0, v1, colour)};
+}
+
+// The same rectangle turned by `degrees` about its centre.
+std::vector<SDL_Vertex> turned(std::vector<SDL_Vertex> corners, float degrees) {
+  float cx = 0, cy = 0;
+  for (const auto& c : corners) cx += c.position.x / 4, cy += c.position.y / 4;
+  const float a = degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+  for (auto& c : corners) {
+    const float x = c.position.x - cx, y = c.position.y - cy;
+    c.position = {cx + x * cs - y * sn, cy + x * sn + y * cs};
+  }
+  return corners;
+}
+
+const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+
+int channelDifference(std::uint32_t a, std::uint32_t b) {
+  int most = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255) -
+                                   static_cast<int>((b >> shift) & 255)));
+  }
+  return most;
+}
+
+// A window of SDL's offscreen driver drawn through its OpenGL renderer, with an alpha channel so
+// that the alpha the blend modes leave can be read back.
+struct OpenGLWindow {
+  OpenGLWindow(int width, int height) : width(width), height(height) {
+    started = startOffscreenVideo();
+    if (!started) return;
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    window = SDL_CreateWindow("raster", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    renderer = rendererNamed(window, "opengl");
+  }
+  ~OpenGLWindow() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_GL_ResetAttributes();
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_Texture* texture(int w, int h, const Words& pixels) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    return texture;
+  }
+  // Lays `background` down unblended, then lets `draw` draw over it, and reads the pixels back.
+  Words paint(const Words& background, const std::function<void(SDL_Renderer*)>& draw) {
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_Texture* under = texture(width, height, background);
+    SDL_SetTextureBlendMode(under, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, under, nullptr, nullptr);
+    draw(renderer);
+    Words pixels(static_cast<std::size_t>(width) * height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4);
+    SDL_RenderPresent(renderer);
+    SDL_DestroyTexture(under);
+    return pixels;
+  }
+  int width, height;
+  bool started = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+SDL_BlendMode sdlMode(Blend blend) {
+  switch (blend) {
+    case Blend::None: return SDL_BLENDMODE_NONE;
+    case Blend::Blend: return SDL_BLENDMODE_BLEND;
+    case Blend::Add: return SDL_BLENDMODE_ADD;
+  }
+  return SDL_BLENDMODE_NONE;
+}
+
+}  // namespace
+
+// Each case is drawn by SDL's OpenGL renderer and by ours over the same background, and compared
+// pixel for pixel: the pixels covered (pixel centres, and edges on them given to one side only),
+// the texel sampled, the tint and the blend. A step of a channel is allowed for rounding, except
+// where an opaque picture is drawn texel for pixel untinted.
+TEST(Raster, DrawsWhatOpenGLDraws) {
+  constexpr int kSide = 96;
+  OpenGLWindow gl(kSide, kSide);
+  if (!gl.renderer) GTEST_SKIP() << "no OpenGL renderer here";
+
+  constexpr int kTexW = 40, kTexH = 30;
+  const Words opaque = texels(kTexW, kTexH, 1, true);
+  const Words mixed = texels(kTexW, kTexH, 2, false);
+  const Words background = texels(kSide, kSide, 3, false);
+  // One colour: where every pixel centre falls on an edge between texels, which of the two OpenGL
+  // takes varies with its rounding from row to row, so those cases look at the pixels covered.
+  const Words flat(kTexW * kTexH, 0xC0804020u);
+  // A gentle picture for filtered cases, where rounding in the filter is allowed a few steps.
+  Words gentle(kTexW * kTexH);
+  for (int y = 0; y < kTexH; ++y)
+    for (int x = 0; x < kTexW; ++x)
+      gentle[y * kTexW + x] = static_cast<std::uint32_t>((x * 6 + y * 3) % 256) << 24 |
+                              (x * 6) << 16 | (y * 8) << 8 | ((x * y) % 256);
+
+  enum Picture { Opaque, Mixed, Gentle, Flat, None };
+  const SDL_Color tint{200, 120, 60, 255}, half{255, 255, 255, 128}, tintedHalf{90, 220, 160, 100};
+  struct Case {
+    const char* name;
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> order;
+    Picture picture;
+    Blend blend;
+    Filter filter;
+    SDL_Rect clip;  // empty: none
+    int bound;
+  };
+  const float w = kTexW, h = kTexH;
+  const std::vector<int> triangles = {0, 1, 2,
+                                      2, 3, 0};  // not the quad's order: drawn as any triangles
+  // SDL refuses texture coordinates outside 0..1, so none of these has them.
+  // clang-format off
+  const Case cases[] = {
+      {"opaque, texel for pixel, unblended", rectangle(7, 9, 7 + w, 9 + h), kQuad, Opaque, Blend::None, Filter::Nearest, {}, 0},
+      {"opaque, texel for pixel, blended", rectangle(7, 9, 7 + w, 9 + h), kQuad, Opaque, Blend::Blend, Filter::Nearest, {}, 0},
+      {"opaque, texel for pixel, linear", rectangle(50, 3, 50 + w, 3 + h), kQuad, Opaque, Blend::Blend, Filter::Linear, {}, 0},
+      {"half see-through, texel for pixel", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"half see-through, added", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Add, Filter::Nearest, {}, 1},
+      {"half see-through, unblended", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::None, Filter::Nearest, {}, 0},
+      {"part of a picture, flipped", rectangle(20, 30, 40, 50, 0.75f, 0.5f, 0.25f, 0.f), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"edges on pixel centres", rectangle(10.5f, 20.5f, 10.5f + w, 20.5f + h), kQuad, Flat, Blend::Blend, Filter::Nearest, {}, 1},
+      {"edges on pixel centres, any triangles", rectangle(10.5f, 20.5f, 10.5f + w, 20.5f + h), triangles, Flat, Blend::Blend, Filter::Nearest, {}, 1},
+      {"edges on pixel centres, colour only", rectangle(30.5f, 2.5f, 60.5f, 13.5f, 0, 0, 0, 0, tintedHalf), triangles, None, Blend::Blend, Filter::Nearest, {}, 1},
+      {"off pixel corners", rectangle(3.3f, 5.7f, 3.3f + w, 5.7f + h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"shrunk, nearest", rectangle(4.1f, 6.1f, 4.1f + 0.73f * w, 6.1f + 0.71f * h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"enlarged, nearest", rectangle(2.23f, 1.61f, 2.23f + 1.73f * w, 1.61f + 1.93f * h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"shrunk, linear", rectangle(4, 6, 4 + 0.7f * w, 6 + 0.65f * h), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"enlarged, linear", rectangle(2.2f, 1.6f, 2.2f + 2.1f * w, 1.6f + 1.9f * h), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"enlarged, linear, sharp", rectangle(2, 2, 2 + 2.1f * w, 2 + 1.9f * h), kQuad, Opaque, Blend::None, Filter::Linear, {}, 1},
+      {"off pixel corners, linear", rectangle(3.3f, 5.7f, 3.3f + w, 5.7f + h), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"turned, nearest", turned(rectangle(20, 25, 20 + 1.3f * w, 25 + 1.3f * h), 23), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"turned, linear", turned(rectangle(20, 25, 20 + 1.3f * w, 25 + 1.3f * h), -37), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"turned, added", turned(rectangle(20, 25, 20 + w, 25 + h), 61), kQuad, Mixed, Blend::Add, Filter::Linear, {}, 1},
+      {"tinted", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, tint), kQuad, Opaque, Blend::Blend, Filter::Nearest, {}, 1},
+      {"made half see-through", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, half), kQuad, Opaque, Blend::Blend, Filter::Nearest, {}, 1},
+      {"tinted and see-through, added", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, tintedHalf), kQuad, Mixed, Blend::Add, Filter::Nearest, {}, 1},
+      {"tinted, scaled, unblended", rectangle(7, 9, 7 + 1.5f * w, 9 + 1.5f * h, 0, 0, 1, 1, tintedHalf), kQuad, Gentle, Blend::None, Filter::Linear, {}, 1},
+      {"clipped", rectangle(7, 9, 7 + 2 * w, 9 + 2 * h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {13, 17, 17, 24}, 1},
+      {"clipped, turned", turned(rectangle(10, 10, 80, 80), 15), kQuad, Gentle, Blend::Blend, Filter::Linear, {13, 17, 37, 24}, 1},
+      {"colour only", rectangle(11.5f, 12.25f, 60.5f, 70.75f, 0, 0, 0, 0, tintedHalf), kQuad, None, Blend::Blend, Filter::Nearest, {}, 1},
+      {"colour only, added", turned(rectangle(11.5f, 12.25f, 60.5f, 70.75f, 0, 0, 0, 0, tintedHalf), 40), kQuad, None, Blend::Add, Filter::Nearest, {}, 1},
+      {"colour only, unblended", rectangle(11.5f, 12.5f, 60.5f, 70.5f, 0, 0, 0, 0, tintedHalf), kQuad, None, Blend::None, Filter::Nearest, {}, 0},
+  };
+  // clang-format on
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Words* pixels = each.picture == Opaque  ? &opaque
+                          : each.picture == Mixed ? &mixed
+                          : each.picture == Flat  ? &flat
+                                                  : &gentle;
+    SDL_Texture* texture = nullptr;
+    if (each.picture != None) {
+      texture = gl.texture(kTexW, kTexH, *pixels);
+      SDL_SetTextureBlendMode(texture, sdlMode(each.blend));
+      SDL_SetTextureScaleMode(
+          texture, each.filter == Filter::Nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    const bool clipped = each.clip.w > 0;
+    const Words shown = gl.paint(background, [&](SDL_Renderer* renderer) {
+      if (clipped) SDL_RenderSetClipRect(renderer, &each.clip);
+      SDL_SetRenderDrawBlendMode(renderer, sdlMode(each.blend));
+      SDL_RenderGeometry(renderer, texture, each.corners.data(),
+                         static_cast<int>(each.corners.size()), each.order.data(),
+                         static_cast<int>(each.order.size()));
+    });
+    if (texture) SDL_DestroyTexture(texture);
+
+    Words ours = background;
+    Words source = each.picture == None ? Words{} : *pixels;
+    const Image target{ours.data(), kSide, kSide, kSide};
+    const Image picture{source.data(), kTexW, kTexH, kTexW};
+    const Clip clip = clipped ? Clip{each.clip.x, each.clip.y, each.clip.x + each.clip.w,
+                                     each.clip.y + each.clip.h}
+                              : Clip{0, 0, kSide, kSide};
+    drawTriangles(target, each.picture == None ? nullptr : &picture, each.corners.data(),
+                  each.order.data(), static_cast<int>(each.order.size()), each.blend, each.filter,
+                  clip);
+    int worst = 0, wrong = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const int difference = channelDifference(shown[y * kSide + x], ours[y * kSide + x]);
+        if (difference > each.bound && wrong++ == 0) firstX = x, firstY = y;
+        worst = std::max(worst, difference);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "worst " << worst << ", first at " << firstX << "," << firstY
+                        << ": OpenGL " << std::hex
+                        << (firstX < 0 ? 0 : shown[firstY * kSide + firstX]) << ", ours "
+                        << (firstX < 0 ? 0 : ours[firstY * kSide + firstX]);
+  }
+
+  // Rectangles filled as SDL_RenderFillRect and SDL_RenderClear fill them.
+  struct FillCase {
+    SDL_Rect box;
+    SDL_Color colour;
+    Blend blend;
+  };
+  const FillCase fills[] = {{{5, 7, 30, 20}, tintedHalf, Blend::Blend},
+                            {{-10, 50, 200, 9}, tintedHalf, Blend::Add},
+                            {{40, 40, 33, 44}, {9, 8, 7, 6}, Blend::None}};
+  for (const FillCase& each : fills) {
+    const Words shown = gl.paint(background, [&](SDL_Renderer* renderer) {
+      SDL_SetRenderDrawBlendMode(renderer, sdlMode(each.blend));
+      SDL_SetRenderDrawColor(renderer, each.colour.r, each.colour.g, each.colour.b, each.colour.a);
+      SDL_RenderFillRect(renderer, &each.box);
+    });
+    Words ours = background;
+    fill({ours.data(), kSide, kSide, kSide},
+         {each.box.x, each.box.y, each.box.x + each.box.w, each.box.y + each.box.h}, each.colour,
+         each.blend);
+    int worst = 0;
+    for (std::size_t i = 0; i < ours.size(); ++i)
+      worst = std::max(worst, channelDifference(shown[i], ours[i]));
+    EXPECT_LE(worst, 1) << "fill at " << each.box.x << "," << each.box.y;
+  }
+}
+
+// The vector paths give the plain path's bits, on every kind of quad and triangle, over runs of
+// clear, opaque and see-through pixels and rows of every length.
+TEST(Raster, EveryPathGivesTheSameBits) {
+  std::vector<Simd> paths = {Simd::Sse2};
+  if (bestSimd() == Simd::Avx2) paths.push_back(Simd::Avx2);
+  constexpr int kSide = 77;
+  const Words background = texels(kSide, kSide, 5, false);
+  Words texture = texels(37, 23, 6, false);
+  const Image picture{texture.data(), 37, 23, 37};
+  std::mt19937 random(7);
+  auto real = [&](float from, float to) {
+    return std::uniform_real_distribution<float>(from, to)(random);
+  };
+  for (int round = 0; round < 300; ++round) {
+    const Blend blend = static_cast<Blend>(round % 3);
+    const Filter filter = static_cast<Filter>(round / 3 % 2);
+    const float left = real(-10, 60), top = real(-10, 60);
+    // Every other quad texel for pixel, at whole pixels, where the straight copies and blends run.
+    const bool whole = round % 4 < 2;
+    const float width = whole ? 37 : real(1, 80), height = whole ? 23 : real(1, 80);
+    const float x = whole ? std::round(left) : left, y = whole ? std::round(top) : top;
+    const SDL_Color colour =
+        round % 5 == 0
+            ? SDL_Color{255, 255, 255, 255}
+            : SDL_Color{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                        static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
+    auto corners = rectangle(x, y, x + width, y + height, 0, 0, 1, 1, colour);
+    if (round % 7 == 6) corners = turned(corners, real(-90, 90));
+    const Image* source = round % 11 == 10 ? nullptr : &picture;
+    const Clip clip{static_cast<int>(random() % 20), static_cast<int>(random() % 20),
+                    kSide - static_cast<int>(random() % 20), kSide};
+    Words plain = background;
+    drawTriangles({plain.data(), kSide, kSide, kSide}, source, corners.data(), kQuad.data(), 6,
+                  blend, filter, clip, Simd::Plain);
+    for (const Simd path : paths) {
+      Words vector = background;
+      drawTriangles({vector.data(), kSide, kSide, kSide}, source, corners.data(), kQuad.data(), 6,
+                    blend, filter, clip, path);
+      ASSERT_EQ(vector, plain) << "round " << round << ", path " << static_cast<int>(path);
+    }
+    Words filled = background, filledPlain = background;
+    const SDL_Color paint{colour.r, colour.g, colour.b, static_cast<std::uint8_t>(round * 37)};
+    fill({filledPlain.data(), kSide, kSide, kSide}, clip, paint, blend, Simd::Plain);
+    fill({filled.data(), kSide, kSide, kSide}, clip, paint, blend, paths.back());
+    ASSERT_EQ(filled, filledPlain) << "round " << round;
+  }
+}
+
+// The quick paths for upright quads cover and sample what the two triangles drawn one at a time do.
+TEST(Raster, AnUprightQuadIsItsTwoTriangles) {
+  constexpr int kSide = 64;
+  Words texture = texels(16, 12, 8, false);
+  const Image picture{texture.data(), 16, 12, 16};
+  struct Case {
+    std::vector<SDL_Vertex> corners;
+    Filter filter;
+  };
+  const Case cases[] = {
+      {rectangle(3, 4, 19, 16), Filter::Nearest},              // texel for pixel
+      {rectangle(3.5f, 4.5f, 19.5f, 16.5f), Filter::Nearest},  // on pixel centres
+      {rectangle(2.3f, 7.8f, 50.1f, 33.3f), Filter::Nearest},  // enlarged
+      {rectangle(2.3f, 7.8f, 50.1f, 33.3f), Filter::Linear},
+      {rectangle(40.2f, 3.1f, 3.7f, 60.6f, 0.1f, 0.9f, 0.8f, 0.2f),
+       Filter::Linear},                                  // flipped both ways
+      {rectangle(5, 5, 11.25f, 9.75f), Filter::Linear},  // shrunk
+  };
+  for (const Case& each : cases) {
+    Words quick(kSide * kSide, 0xFF102030u), apart = quick;
+    const Image target{quick.data(), kSide, kSide, kSide};
+    const Clip all{0, 0, kSide, kSide};
+    drawTriangles(target, &picture, each.corners.data(), kQuad.data(), 6, Blend::Blend, each.filter,
+                  all);
+    const Image other{apart.data(), kSide, kSide, kSide};
+    const int first[] = {0, 1, 2}, second[] = {0, 2, 3};
+    drawTriangles(other, &picture, each.corners.data(), first, 3, Blend::Blend, each.filter, all);
+    drawTriangles(other, &picture, each.corners.data(), second, 3, Blend::Blend, each.filter, all);
+    int worst = 0;
+    for (std::size_t i = 0; i < quick.size(); ++i)
+      worst = std::max(worst, channelDifference(quick[i], apart[i]));
+    EXPECT_EQ(worst, 0) << each.corners[0].position.x << "," << each.corners[0].position.y;
+  }
+}
+
+// Whatever it is given, nothing is written outside the target's clip nor read outside the source
+// (the sanitizers' build watches the reads), and nothing crashes.
+TEST(Raster, HostileInputStaysInside) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  Words texture = texels(9, 7, 9, false);
+  const Image picture{texture.data(), 9, 7, 9};
+  const Image nothing{texture.data(), 0, -3, 9};
+  struct Case {
+    const char* name;
+    std::vector<SDL_Vertex> corners;
+    Clip clip;
+  };
+  const Case cases[] = {
+      {"huge", rectangle(-1e30f, -1e30f, 1e30f, 1e30f), {-100, -100, 1000, 1000}},
+      {"huge and turned", turned(rectangle(-3e9f, -1e9f, 2e9f, 4e9f), 17), {3, 4, 20, 21}},
+      {"a sliver of a huge triangle",
+       {vertex(-1e8f, 5, 0, 0), vertex(1e8f, 5.001f, 1, 0), vertex(0, 6e7f, 0, 1),
+        vertex(0, 0, 0, 0)},
+       {0, 0, 100, 100}},
+      {"not a number", rectangle(kNaN, 3, 20, kNaN), {0, 0, 40, 30}},
+      {"infinite", turned(rectangle(kInf, -kInf, 20, 20), 30), {0, 0, 40, 30}},
+      {"texture coordinates far out",
+       rectangle(2, 2, 30, 25, -1e9f, kNaN, 1e9f, kInf),
+       {0, 0, 40, 30}},
+      {"texture coordinates far out, turned",
+       turned(rectangle(2, 2, 30, 25, -1e30f, 3, 1e30f, -kInf), 5),
+       {0, 0, 40, 30}},
+      {"a clip turned inside out", rectangle(0, 0, 40, 30), {30, 20, 5, 2}},
+      {"a clip beyond every edge",
+       rectangle(-5, -5, 45, 35),
+       {-1000000, -1000000, 1000000, 1000000}},
+      {"no area", rectangle(10, 10, 10, 20), {0, 0, 40, 30}},
+      {"inside out", rectangle(30, 25, 3, 2), {0, 0, 40, 30}},
+  };
+  constexpr int kMargin = 8;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const Simd path : {Simd::Plain, Simd::Sse2, bestSimd()}) {
+      for (const Filter filter : {Filter::Nearest, Filter::Linear}) {
+        for (const Blend blend : {Blend::None, Blend::Blend, Blend::Add}) {
+          Picture target(40, 30, kMargin);
+          const Words before = target.words;
+          for (const Image* source : {&picture, &nothing, static_cast<const Image*>(nullptr)}) {
+            drawTriangles(target.image(), source, each.corners.data(), kQuad.data(), 6, blend,
+                          filter, each.clip, path);
+            const int turns[] = {0, 1, 2, 2, 3, 0, -1, 2, 3, 1};
+            drawTriangles(target.image(), source, each.corners.data(), turns, 10, blend, filter,
+                          each.clip, path);
+            drawTriangles(target.image(), source, each.corners.data(), nullptr, 4, blend, filter,
+                          each.clip, path);
+          }
+          fill(target.image(), each.clip, {1, 2, 3, 4}, blend, path);
+          const Clip bounds{std::max(each.clip.left, 0), std::max(each.clip.top, 0),
+                            std::min(each.clip.right, 40), std::min(each.clip.bottom, 30)};
+          for (int y = -kMargin; y < 30 + kMargin; ++y) {
+            for (int x = -kMargin; x < 40 + kMargin; ++x) {
+              const bool allowed =
+                  x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+              const std::size_t at =
+                  static_cast<std::size_t>(y + kMargin) * target.stride + x + kMargin;
+              if (!allowed) {
+                ASSERT_EQ(target.words[at], before[at]) << "written at " << x << "," << y;
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  // Copies from and to any place, overlapping their own picture too.
+  const Clip froms[] = {
+      {-50, -50, 500, 500}, {3, 2, 1, 0}, {5, 5, 9, 9}, {-2147483647, 0, 2147483647, 10}};
+  const int places[][2] = {{-30, -30}, {0, 0}, {35, 25}, {2147483000, -2147483000}, {3, 1}};
+  for (const Clip& from : froms) {
+    for (const auto& place : places) {
+      Picture target(40, 30, kMargin), source(12, 9, kMargin);
+      const Words before = target.words;
+      copy(target.image(), place[0], place[1], source.image(), from);
+      copy(target.image(), place[0], place[1], target.image(), from);
+      for (int y = -kMargin; y < 30 + kMargin; ++y) {
+        for (int x = -kMargin; x < 40 + kMargin; ++x) {
+          if (x >= 0 && x < 40 && y >= 0 && y < 30) continue;
+          const std::size_t at =
+              static_cast<std::size_t>(y + kMargin) * target.stride + x + kMargin;
+          ASSERT_EQ(target.words[at], before[at]) << "copy wrote at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// A copy takes the part of its box inside both pictures, and within one picture reads each pixel
+// before it is overwritten, whichever way it moves.
+TEST(Raster, CopiesTheBoxInsideBothPictures) {
+  Picture source(10, 8, 2);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 10; ++x) source.at(x, y) = static_cast<std::uint32_t>(y * 100 + x);
+  struct Case {
+    Clip from;
+    int x, y;
+  };
+  const Case cases[] = {{{0, 0, 10, 8}, 0, 0},
+                        {{-3, -2, 4, 5}, 1, 1},
+                        {{2, 3, 20, 20}, 5, -1},
+                        {{0, 0, 10, 8}, 3, 2},
+                        {{0, 0, 10, 8}, -3, -2}};
+  for (const Case& each : cases) {
+    for (const bool within : {false, true}) {
+      Picture target(10, 8);
+      if (within) target = source;
+      Picture original = within ? source : target;
+      copy(target.image(), each.x, each.y, within ? target.image() : source.image(), each.from);
+      Picture expected = original;
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+          const int sx = x - each.x + each.from.left, sy = y - each.y + each.from.top;
+          const bool inBox = sx >= each.from.left && sx < each.from.right && sy >= each.from.top &&
+                             sy < each.from.bottom;
+          if (inBox && sx >= 0 && sx < 10 && sy >= 0 && sy < 8)
+            expected.at(x, y) = source.at(sx, sy);
+        }
+      }
+      EXPECT_EQ(target.inside(), expected.inside())
+          << each.x << "," << each.y << (within ? " within" : "");
+    }
+  }
+}
