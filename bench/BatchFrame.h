@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "bench/Runs.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 
@@ -18,7 +19,8 @@ struct BenchTarget {
   BenchTarget()
       : surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        canvas(renderer) {}
+        device(renderer),
+        canvas(&device) {}
   ~BenchTarget() {
     engine::Texture::releaseAll();
     SDL_DestroyRenderer(renderer);
@@ -26,6 +28,7 @@ struct BenchTarget {
   }
   SDL_Surface* surface;
   SDL_Renderer* renderer;
+  engine::SdlDevice device;
   engine::Canvas canvas;
 };
 
@@ -46,7 +49,7 @@ inline engine::Canvas& BenchCanvas() {
 // For one frame it makes no texture of its own (the still layer and the picture of the whole come
 // from a second frame on), so one may be made for each frame timed.
 inline engine::Canvas FreshCanvas() {
-  return engine::Canvas(TheBenchTarget().renderer);
+  return engine::Canvas(&TheBenchTarget().device);
 }
 
 // Draws a frame of the scene into the canvas's picture, and paints it whether it changed or not;

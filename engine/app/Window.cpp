@@ -14,6 +14,7 @@
 #include "engine/app/WindowFit.h"
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
@@ -185,20 +186,21 @@ Window::Window(const Options& options) {
   SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
   renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) fail("the window cannot be drawn in");
-  canvas_ = Canvas(renderer_);
+  device_ = std::make_unique<SdlDevice>(renderer_);
+  canvas_ = Canvas(device_.get());
   canvas_.setHoldStill(!options.offscreen);
   canvas_.setSizedCopies(!options.offscreen);
   // As a held frame does: handing more on while the renderer still paints what it had left it
   // more scenes to keep, 15 MB more resident after the hero list.
   canvas_.setHandOn([this] { handOn(); });
   // llvmpipe paints what it was given only once flushed, which the present would do.
-  if (SDL_RendererInfo info; SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                             std::string_view(info.name).starts_with("opengl")) {
-    flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-    fenceSync_ = reinterpret_cast<decltype(fenceSync_)>(SDL_GL_GetProcAddress("glFenceSync"));
+  if (SDL_RendererInfo info;
+      device_->describe(&info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    flush_ = reinterpret_cast<void (*)()>(device_->glFunction("glFlush"));
+    fenceSync_ = reinterpret_cast<decltype(fenceSync_)>(device_->glFunction("glFenceSync"));
     clientWaitSync_ =
-        reinterpret_cast<decltype(clientWaitSync_)>(SDL_GL_GetProcAddress("glClientWaitSync"));
-    deleteSync_ = reinterpret_cast<decltype(deleteSync_)>(SDL_GL_GetProcAddress("glDeleteSync"));
+        reinterpret_cast<decltype(clientWaitSync_)>(device_->glFunction("glClientWaitSync"));
+    deleteSync_ = reinterpret_cast<decltype(deleteSync_)>(device_->glFunction("glDeleteSync"));
     if (!fenceSync_ || !clientWaitSync_ || !deleteSync_) fenceSync_ = nullptr;
   }
   SDL_StopTextInput();
@@ -207,7 +209,8 @@ Window::Window(const Options& options) {
 Window::~Window() {
   Texture::releaseAll();
   forgetHandedOn();
-  if (sceneTurner_) SDL_DestroyTexture(sceneTurner_);
+  if (sceneTurner_) destroyPicture(sceneTurner_);
+  device_.reset();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -225,7 +228,7 @@ void Window::hide() {
 
 Size Window::pixelSize() const {
   int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  device_->outputSize(&width, &height);
   return {width, height};
 }
 
@@ -302,7 +305,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.hand = Clock::now() - split.draw;
       uploadBehind();
       split.behind = Clock::now() - split.draw - split.hand;
-      SDL_RenderPresent(renderer_);
+      device_->present();
       forgetHandedOn();
       canvas_.presented();
     } else if (!held_) {
@@ -452,7 +455,7 @@ bool Window::draw(bool always, bool urgent, bool wait) {
   newScene_ = newScene_ || urgent;
   shift_ = -1.f;
   // The colour the canvas clears to.
-  SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
+  device_->setDrawColor(24, 16, 10, 255);
   // A frame held back for its pictures is painted on as they go up, not written down again,
   // unless the scene it shows has gone.
   if (urgent) canvas_.dropPainting();
@@ -526,7 +529,7 @@ bool Window::paintOn() {
 }
 
 void Window::startPainting() {
-  SDL_RenderFlush(renderer_);
+  device_->flush();
   if (flush_) flush_();
 }
 
@@ -544,7 +547,7 @@ void Window::handOn() {
     if (state != kAlreadySignaled && state != kConditionSatisfied) return;
     forgetHandedOn();
   }
-  SDL_RenderFlush(renderer_);
+  device_->flush();
   handedOn_ = fenceSync_(kCommandsComplete, 0);
   flush_();
 }
@@ -564,24 +567,23 @@ void Window::turnScenes() {
   constexpr int kScenesTurned = 8;
   if (!fenceSync_) return;
   if (!sceneTurner_) {
-    sceneTurner_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+    sceneTurner_ = device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     if (!sceneTurner_) return;
   }
   // What the frame handed on: while it paints, each flush takes the next scene.
   Fence* frame = fenceSync_(kCommandsComplete, 0);
   flush_();
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  Picture* target = device_->target();
   int turned = 0;
   for (; turned < kScenesTurned; ++turned) {
     const unsigned state = clientWaitSync_(frame, 0, 0);
     if (state == kAlreadySignaled || state == kConditionSatisfied) break;
-    SDL_SetRenderTarget(renderer_, sceneTurner_);
-    SDL_RenderDrawPoint(renderer_, 0, 0);
-    SDL_RenderFlush(renderer_);
+    device_->setTarget(sceneTurner_);
+    device_->drawPoint(0, 0);
+    device_->flush();
     flush_();
   }
-  SDL_SetRenderTarget(renderer_, target);
+  device_->setTarget(target);
   deleteSync_(frame);
   // The frame was painted before any: tried again with the next.
   if (turned == 0) turnWanted_ = true;
@@ -604,10 +606,9 @@ bool Window::saveScreenshot(const std::string& path) {
   const Size size = pixelSize();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, whole(size.width), whole(size.height), 24,
                                                      SDL_PIXELFORMAT_RGB24);
-  const bool saved = shot &&
-                     SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
-                                          shot->pitch) == 0 &&
-                     IMG_SavePNG(shot, path.c_str()) == 0;
+  const bool saved =
+      shot && device_->readPixels(nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+      IMG_SavePNG(shot, path.c_str()) == 0;
   SDL_FreeSurface(shot);
   return saved;
 }

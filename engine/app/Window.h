@@ -3,12 +3,14 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/app/PresentPace.h"
 #include "engine/render/Canvas.h"
 
+struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
 
@@ -99,6 +101,8 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  // What the canvas paints through, onto the renderer.
+  std::unique_ptr<Device> device_;
   Canvas canvas_;
   // The OpenGL renderer's glFlush; null on another renderer.
   void (*flush_)() = nullptr;
@@ -109,7 +113,7 @@ class Window {
   void (*deleteSync_)(Fence* fence) = nullptr;
   Fence* handedOn_ = nullptr;
   // What turnScenes draws into, one pixel that is never shown.
-  SDL_Texture* sceneTurner_ = nullptr;
+  Picture* sceneTurner_ = nullptr;
   bool turnWanted_ = false;
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;

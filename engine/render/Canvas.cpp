@@ -88,8 +88,8 @@ class HashPlaces {
 struct SizedKey {
   bool operator==(const SizedKey&) const = default;
 
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* source = nullptr;
+  Device* device = nullptr;
+  Picture* source = nullptr;
   std::uint64_t serial = 0;
   std::array<std::uint32_t, 16> shape{};
 };
@@ -101,7 +101,7 @@ struct SizedKeyHash {
   }
 };
 struct SizedCopy {
-  SDL_Texture* texture = nullptr;
+  Picture* texture = nullptr;
   std::size_t bytes = 0;
   std::uint32_t lastUsed = 0;
   std::uint64_t paint = 0;
@@ -121,7 +121,7 @@ struct SizedCopies {
   // Let go since the heap was last given back.
   std::size_t bytesLetGo = 0;
   // Pictures made to be filtered that are sampled nearest for now, being drawn texel for pixel.
-  std::unordered_set<SDL_Texture*> nearestNow;
+  std::unordered_set<Picture*> nearestNow;
 };
 SizedCopies& sizedCopies() {
   static auto* copies = new SizedCopies;
@@ -132,7 +132,7 @@ void destroyCopy(const SizedCopy& copy) {
   SizedCopies& copies = sizedCopies();
   copies.bytes -= copy.bytes;
   copies.bytesLetGo += copy.bytes;
-  SDL_DestroyTexture(copy.texture);
+  destroyPicture(copy.texture);
 }
 void letGoOfCopy(SizedMade::iterator copy) {
   destroyCopy(copy->second);
@@ -147,7 +147,7 @@ void giveBackLetGo() {
   Texture::giveBackHeapSoon();
 }
 // The copies made from a picture go with it.
-void letGoOfCopiesOf(SDL_Texture* source) {
+void letGoOfCopiesOf(Picture* source) {
   SizedCopies& copies = sizedCopies();
   copies.nearestNow.erase(source);
   std::erase_if(copies.made, [&](const auto& entry) {
@@ -163,9 +163,9 @@ void letGoOfCopiesOf(SDL_Texture* source) {
 // a copy painted is taken out of it again, so that its pixels go once it is destroyed (without it,
 // the game held 40 MB more after a followed battle). Looked up each time: the library behind it
 // goes with the video, which the tests start again.
-PFNGLFRAMEBUFFERTEXTURE2DPROC targetDetach() {
+PFNGLFRAMEBUFFERTEXTURE2DPROC targetDetach(const Device& device) {
   return reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
-      SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+      device.glFunction("glFramebufferTexture2D"));
 }
 
 constexpr float kOnCorner = 1.f / 1024.f;
@@ -179,21 +179,21 @@ float copyOrigin(float edge) {
 
 }  // namespace
 
-Canvas::Canvas(SDL_Renderer* renderer) : renderer_(renderer) {
+Canvas::Canvas(Device* device) : device_(device) {
   SDL_RendererInfo info{};
-  const bool known = renderer && SDL_GetRendererInfo(renderer, &info) == 0;
+  const bool known = device && device->describe(&info) == 0;
   softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
   // Off until a window asks for them (setSizedCopies): the driver's screenshots, drawn offscreen
   // with the same renderer, keep each quad filtered as drawn, to the byte.
   sizedCopiesPossible_ = known && info.name && std::string_view(info.name) == "opengl" &&
-                         (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach();
+                         (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach(*device);
   if (sizedCopiesPossible_) Texture::onLetGo(letGoOfCopiesOf);
 }
 
 void Canvas::letGoOfPictures() {
-  for (SDL_Texture** picture : {&layer_, &asideLayer_, &whole_, &under_}) {
-    if (*picture) SDL_DestroyTexture(std::exchange(*picture, nullptr));
+  for (Picture** picture : {&layer_, &asideLayer_, &whole_, &under_}) {
+    if (*picture) destroyPicture(std::exchange(*picture, nullptr));
   }
   layerFrame_ = {};
   asideFrame_ = {};
@@ -480,7 +480,7 @@ void Canvas::leaveOutBeneathBackdrop() {
     // What the layer set aside for the screen beneath paints, where it holds, is copied from it as
     // that screen comes back, and needs no readying.
     int from = first, width = 0, height = 0;
-    if (asideLayer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+    if (asideLayer_ && device_->outputSize(&width, &height) == 0 &&
         asideSize_ == std::array{width, height} && holdsFor(asideFrame_, asideHidden_)) {
       from = std::clamp(static_cast<int>(asideFrame_.commands.size()), first, topFirst);
     }
@@ -516,7 +516,7 @@ void Canvas::leaveOutBeneathBackdrop() {
 }
 
 bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
-  if (!renderer_) return true;
+  if (!device_) return true;
   const auto missing = [](const Command& command) {
     return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction) &&
            !command.batch.texture->madeOnPaint();
@@ -552,7 +552,7 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
         texture.decodeSoon(command.batch.reduction);
         all = false;
       } else {
-        all = texture.ready(renderer_, command.batch.reduction, deadline) && all;
+        all = texture.ready(device_, command.batch.reduction, deadline) && all;
         readied = true;
       }
       break;
@@ -562,13 +562,13 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
 }
 
 void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
-  if (!renderer_) return;
-  Texture::uploadBehind(renderer_, deadline);
+  if (!device_) return;
+  Texture::uploadBehind(device_, deadline);
   // Written down with the last frame recorded, and good while no picture has gone since.
   if (Texture::texturesDestroyed() == texturesGoneAtEnd_) {
-    Texture::uploadRevealed(renderer_, revealed_, deadline);
+    Texture::uploadRevealed(device_, revealed_, deadline);
   }
-  Texture::uploadBeneath(renderer_, beneathMissing_, deadline);
+  Texture::uploadBeneath(device_, beneathMissing_, deadline);
   beneathMissing_.clear();
 }
 
@@ -584,7 +584,7 @@ void Canvas::paint() {
   const int underWas = std::exchange(underTo_, -1);
   paintedWhere_.reset();
   int width = 0, height = 0;
-  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0 &&
+  if (device_ && device_->outputSize(&width, &height) == 0 &&
       (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
@@ -594,7 +594,7 @@ void Canvas::paint() {
   }
   wholeHolds_ = false;
   paintedInPart_ = false;
-  if (renderer_) {
+  if (device_) {
     const int from = startWhole(false);
     paintCommands(from, static_cast<int>(frame_.commands.size()));
     finishWhole(width, height);
@@ -626,16 +626,16 @@ int Canvas::startWhole(bool onlyIfUp) {
     if (still > 0 && makeLayer(still)) from = still;
   }
   if (from > 0) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    device_->setClip(nullptr);
+    device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
+    device_->copy(layer_, nullptr, nullptr);
     pixelsGiven_ += static_cast<float>(layerSize_[0]) * static_cast<float>(layerSize_[1]);
   } else if (int width = 0, height = 0;
-             SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+             device_->outputSize(&width, &height) != 0 ||
              !firstPaintsOver(0, {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)},
                               nullptr)) {
     // The copy of the layer paints over every pixel, and so may the frame's first quad.
-    SDL_RenderClear(renderer_);
+    device_->clear();
     pixelsCleared_ += static_cast<float>(width) * static_cast<float>(height);
   }
   return from;
@@ -672,7 +672,7 @@ bool Canvas::firstPaintsOver(int from, const Box& area, const std::vector<bool>*
 }
 
 void Canvas::finishWhole(int width, int height) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  device_->setClip(nullptr);
   targetHolds_ = true;
   targetSize_ = {width, height};
   if (probing_) beforePresent_ = readTarget();
@@ -780,8 +780,7 @@ void Canvas::paintPast(int from) {
 
 float Canvas::screensLeft() const {
   int width = 0, height = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 ||
-      height <= 0) {
+  if (!device_ || device_->outputSize(&width, &height) != 0 || width <= 0 || height <= 0) {
     return 0.f;
   }
   const int count = static_cast<int>(frame_.commands.size());
@@ -817,12 +816,12 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
     return PaintOn::Stale;
   }
   int width = 0, height = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+  if (!device_ || device_->outputSize(&width, &height) != 0) {
     if (!finish) return PaintOn::Held;
     paint();
     return PaintOn::Painted;
   }
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  Picture* target = device_->target();
   if (paintOnStarted_ &&
       (onLost_ || paintOnTarget_ != target || paintOnSize_ != std::array{width, height})) {
     paintOnStarted_ = false;
@@ -860,7 +859,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   paintOnTo_ = to;
   if (!finish) {
     if (to < count) paintPast(to);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    device_->setClip(nullptr);
     return PaintOn::Held;
   }
   Texture::framePainted();
@@ -874,10 +873,9 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
 
 std::vector<std::uint32_t> Canvas::readTarget() const {
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return {};
+  if (device_->outputSize(&width, &height) != 0) return {};
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
-                           width * 4) != 0) {
+  if (device_->readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) {
     return {};
   }
   return pixels;
@@ -885,7 +883,7 @@ std::vector<std::uint32_t> Canvas::readTarget() const {
 
 void Canvas::presented() {
   constexpr int kPresentsToTrust = 3;
-  if (!renderer_ || kept_ == Kept::Yes) return;
+  if (!device_ || kept_ == Kept::Yes) return;
   targetHolds_ = false;
   if (kept_ == Kept::No) return;
   // Read back only once painting in part is wanted, from the next present on.
@@ -1023,7 +1021,7 @@ bool Canvas::holdsFor(const Frame& layer, const std::vector<bool>& layerHidden) 
 
 int Canvas::commandsALayerPaints() const {
   int width = 0, height = 0;
-  if (!renderer_ || keptPicture_ || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+  if (!device_ || keptPicture_ || device_->outputSize(&width, &height) != 0) {
     return 0;
   }
   const std::array size{width, height};
@@ -1049,8 +1047,7 @@ void Canvas::swapLayers() {
 // again, and the one that stopped holding goes aside in its place.
 bool Canvas::setAsideHolds() {
   int width = 0, height = 0;
-  if (asideFrame_.commands.empty() || !asideLayer_ ||
-      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+  if (asideFrame_.commands.empty() || !asideLayer_ || device_->outputSize(&width, &height) != 0 ||
       asideSize_ != std::array{width, height}) {
     return false;
   }
@@ -1068,7 +1065,7 @@ bool Canvas::setAsideHolds() {
 bool Canvas::makeLayer(int commands) {
   constexpr float kLeastScreens = 1.5f;
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return false;
+  if (device_->outputSize(&width, &height) != 0) return false;
   const std::vector<bool> hidden = findHidden(0, commands);
   Covers covers;
   const std::vector<bool> hiddenLater =
@@ -1092,28 +1089,28 @@ bool Canvas::makeLayer(int commands) {
   if (pixels < kLeastScreens * static_cast<float>(width) * static_cast<float>(height)) return false;
 
   if (layer_ && (layerSize_[0] != width || layerSize_[1] != height)) {
-    SDL_DestroyTexture(std::exchange(layer_, nullptr));
+    destroyPicture(std::exchange(layer_, nullptr));
   }
   if (!layer_) {
-    layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                               height);
+    layer_ =
+        device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!layer_) return false;
-    SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    device_->setPictureFilter(layer_, SDL_ScaleModeNearest);
     layerSize_ = {width, height};
   }
   // Begun as the target was: cleared to the colour it was cleared to.
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  device_->drawColor(&red, &green, &blue, &alpha);
   // Back to the target after, which is not the window's own where a KeptPicture paints.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(renderer_);
+  Picture* target = device_->target();
+  if (device_->setTarget(layer_) != 0) return false;
+  device_->setDrawColor(red, green, blue, 255);
+  device_->setDrawBlend(SDL_BLENDMODE_NONE);
+  device_->clear();
   paintCommands(0, commands);
   layerSerials_ = shownSerials_;
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  device_->setTarget(target);
+  device_->setDrawColor(red, green, blue, alpha);
 
   holdInLayer(commands, hidden);
   layerCovered_ = !beneath_.empty();
@@ -1135,8 +1132,7 @@ bool Canvas::patchLayer() {
   constexpr float kNear = 16.f;
   int width = 0, height = 0;
   if (layerFrame_.commands.empty() || !layer_ || layerCovered_ == beneath_.empty() ||
-      SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
-      layerSize_ != std::array{width, height}) {
+      device_->outputSize(&width, &height) != 0 || layerSize_ != std::array{width, height}) {
     return false;
   }
   // The layer's quads are matched in order with the frame's, as findLayerDamage matches those
@@ -1203,10 +1199,10 @@ bool Canvas::patchLayer() {
   }
 
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  device_->drawColor(&red, &green, &blue, &alpha);
   // Back to the target after, which is not the window's own where a KeptPicture paints.
-  SDL_Texture* painting = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, layer_) != 0) return false;
+  Picture* painting = device_->target();
+  if (device_->setTarget(layer_) != 0) return false;
   for (const Box& box : boxes) {
     // Only the quads that reach into the box are given to the renderer: each call costs it a copy
     // of its state, and painting every command in each of ten boxes, as the market's countdowns
@@ -1228,7 +1224,7 @@ bool Canvas::patchLayer() {
   }
   limit_.reset();
   clippedOut_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  device_->setClip(nullptr);
   // The pictures that the layer shows, painted again or not.
   layerSerials_.clear();
   for (int index = 0; index < count; ++index) {
@@ -1241,8 +1237,8 @@ bool Canvas::patchLayer() {
       break;
     }
   }
-  SDL_SetRenderTarget(renderer_, painting);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  device_->setTarget(painting);
+  device_->setDrawColor(red, green, blue, alpha);
 
   holdInLayer(count, hidden);
   layerPatched_ = true;
@@ -1355,8 +1351,7 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
     for (std::size_t quad = 0; quad < shown_.size(); quad += 4) {
       pixelsPainted_ += boxOf(&shown_[quad]).area();
     }
-    SDL_Texture* texture =
-        batch.texture ? batch.texture->upload(renderer_, batch.reduction) : nullptr;
+    Picture* texture = batch.texture ? batch.texture->upload(device_, batch.reduction) : nullptr;
     if (!texture && batch.texture) continue;
     const auto mode = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD
                       : coversWhatIsBehind(command, shown_.data(), shown_.size())
@@ -1389,13 +1384,13 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
         drawRuns(runs);
         runs = 0;
         SDL_Rect clip{};
-        const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        const bool clipped = device_->clipped();
         if (trim) {
-          SDL_RenderGetClipRect(renderer_, &clip);
+          device_->clip(&clip);
           const SDL_Rect rect{static_cast<int>(trim->left), static_cast<int>(trim->top),
                               static_cast<int>(trim->right - trim->left),
                               static_cast<int>(trim->bottom - trim->top)};
-          SDL_RenderSetClipRect(renderer_, &rect);
+          device_->setClip(&rect);
           cover = coverOver(corners, *covers, vertex / 4);
           if (!cover) inside = opaqueInside(command, corners, static_cast<int>(mode));
         }
@@ -1405,21 +1400,21 @@ void Canvas::paintCommands(int from, int to, const std::vector<bool>& hidden,
           // Where every texel it reads is opaque, blending changes nothing: painted there without,
           // which the renderer does for less, and blended around it.
           SDL_Rect within{};
-          const bool limited = SDL_RenderIsClipEnabled(renderer_);
-          SDL_RenderGetClipRect(renderer_, &within);
+          const bool limited = device_->clipped();
+          device_->clip(&within);
           const SDL_Rect rect{static_cast<int>(inside->left), static_cast<int>(inside->top),
                               static_cast<int>(inside->right - inside->left),
                               static_cast<int>(inside->bottom - inside->top)};
-          SDL_RenderSetClipRect(renderer_, &rect);
+          device_->setClip(&rect);
           shown_.assign(corners, corners + 4);
           drawRuns(gatherSized(0, texture, SDL_BLENDMODE_NONE, batch.serial));
-          SDL_RenderSetClipRect(renderer_, limited ? &within : nullptr);
+          device_->setClip(limited ? &within : nullptr);
           paintAround(corners, *inside, texture, static_cast<int>(mode), batch.serial);
         } else {
           shown_.assign(corners, corners + 4);
           drawRuns(gatherSized(0, texture, static_cast<int>(mode), batch.serial));
         }
-        if (trim) SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+        if (trim) device_->setClip(clipped ? &clip : nullptr);
         shown_.clear();
       }
       if (shown_.empty()) continue;
@@ -1440,8 +1435,8 @@ std::optional<Canvas::Box> Canvas::coverOver(const Vertex* corners, const Covers
   if (box.area() < kLeastCut) return std::nullopt;
   // What of it the clip in force lets be painted.
   SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  if (SDL_RenderIsClipEnabled(renderer_)) {
+  device_->clip(&clip);
+  if (device_->clipped()) {
     box = box.intersection({static_cast<float>(clip.x), static_cast<float>(clip.y),
                             static_cast<float>(clip.x + clip.w),
                             static_cast<float>(clip.y + clip.h)});
@@ -1520,10 +1515,10 @@ std::optional<Canvas::Box> Canvas::trimOf(const Command& command, const Vertex* 
   if (!command.batch.texture || !upright(corners)) return std::nullopt;
   const Box whole = boxOf(corners);
   SDL_Rect clip{};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_RenderGetClipRect(renderer_, &clip);
+  if (device_->clipped()) {
+    device_->clip(&clip);
   } else {
-    SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    device_->outputSize(&clip.w, &clip.h);
   }
   const Box limit{static_cast<float>(clip.x), static_cast<float>(clip.y),
                   static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
@@ -1584,10 +1579,10 @@ std::optional<Canvas::Box> Canvas::opaqueInside(const Command& command, const Ve
     return std::nullopt;
   }
   SDL_Rect clip{};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_RenderGetClipRect(renderer_, &clip);
+  if (device_->clipped()) {
+    device_->clip(&clip);
   } else {
-    SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    device_->outputSize(&clip.w, &clip.h);
   }
   const Box seen = boxOf(corners).intersection(
       {static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.w),
@@ -1602,12 +1597,12 @@ std::optional<Canvas::Box> Canvas::opaqueInside(const Command& command, const Ve
 
 // Paints the quad alone, each band of its box around the cover in turn, within the clip in force.
 // Every pixel it paints is painted once, by the same triangles as the quad painted whole.
-void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode,
+void Canvas::paintAround(const Vertex* corners, const Box& cover, Picture* texture, int mode,
                          std::uint64_t serial) {
   SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (!clipped) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+  device_->clip(&clip);
+  const bool clipped = device_->clipped();
+  if (!clipped) device_->outputSize(&clip.w, &clip.h);
   const Box limit{static_cast<float>(clip.x), static_cast<float>(clip.y),
                   static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
   const Box whole = boxOf(corners);
@@ -1626,12 +1621,12 @@ void Canvas::paintAround(const Vertex* corners, const Box& cover, SDL_Texture* t
     const SDL_Rect rect{static_cast<int>(band.left), static_cast<int>(band.top),
                         static_cast<int>(band.right - band.left),
                         static_cast<int>(band.bottom - band.top)};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    device_->setClip(&rect);
     shown_.assign(corners, corners + 4);
     drawRuns(gatherSized(0, texture, mode, serial));
   }
   std::swap(kept, shown_);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  device_->setClip(clipped ? &clip : nullptr);
 }
 
 // The renderer's threads start on a frame only once it is handed on, and a screen that opens with
@@ -1644,7 +1639,7 @@ void Canvas::handOnEarly(int& runs) {
   constexpr int kMostHandedEarly = 3;
   if (!handOn_ || handedEarly_ >= kMostHandedEarly) return;
   int width = 0, height = 0;
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 ||
+  if (device_->outputSize(&width, &height) != 0 ||
       pixelsPainted_ <
           (handedEarly_ + 1) * static_cast<float>(width) * static_cast<float>(height)) {
     return;
@@ -1660,7 +1655,7 @@ void Canvas::handOnEarly(int& runs) {
 // quads join the last earlier run of the same texture and blending under the same clip, when
 // nothing drawn since that run reaches any of their pixels: they are then painted in the same place
 // in the order of what they overlap, and every pixel comes out as it would have.
-int Canvas::gatherRun(int runs, SDL_Texture* texture, int mode) {
+int Canvas::gatherRun(int runs, Picture* texture, int mode) {
   // How far back a run is looked for, so that a frame of many small quads stays quick to hand over.
   constexpr int kRunsLookedBack = 48;
   // A pixel of room around each quad's box, for rounding at its edges.
@@ -1735,17 +1730,17 @@ void Canvas::drawRuns(int runs) {
     }
     const auto mode = static_cast<SDL_BlendMode>(run.mode);
     if (run.texture && sizedCopies_) chooseFilter(run.texture, shown_);
-    if (run.texture) SDL_SetTextureBlendMode(run.texture, mode);
-    SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometry(renderer_, run.texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
-                       static_cast<int>(shown_.size()), indices_.data(),
-                       static_cast<int>(indexCount));
+    if (run.texture) device_->setPictureBlend(run.texture, mode);
+    device_->setDrawBlend(mode);
+    device_->drawTriangles(run.texture, reinterpret_cast<const SDL_Vertex*>(shown_.data()),
+                           static_cast<int>(shown_.size()), indices_.data(),
+                           static_cast<int>(indexCount));
     ++callsPainted_;
     SDL_Rect clip{};
-    if (SDL_RenderIsClipEnabled(renderer_)) {
-      SDL_RenderGetClipRect(renderer_, &clip);
+    if (device_->clipped()) {
+      device_->clip(&clip);
     } else {
-      SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+      device_->outputSize(&clip.w, &clip.h);
     }
     const Box within{static_cast<float>(clip.x), static_cast<float>(clip.y),
                      static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
@@ -1767,14 +1762,14 @@ void Canvas::drawRuns(int runs) {
 // would, but for the rounding of the filtered colours to whole steps before they are tinted and
 // blended. Its edges may fall anywhere but on the pixels' centres, where a target upside down to
 // the window breaks the ties the other way; a copy is known by where they fall within a pixel.
-int Canvas::gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial) {
+int Canvas::gatherSized(int runs, Picture* texture, int mode, std::uint64_t serial) {
   if (!sizedCopies_ || !texture) return gatherRun(runs, texture, mode);
   std::vector<Vertex> quads;
   std::swap(quads, shown_);
   std::vector<Vertex> group;
   std::swap(group, sized_);
   group.clear();
-  SDL_Texture* drawing = nullptr;
+  Picture* drawing = nullptr;
   const auto gather = [&] {
     if (group.empty()) return;
     std::swap(shown_, group);
@@ -1784,14 +1779,14 @@ int Canvas::gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t 
   };
   for (std::size_t quad = 0; quad < quads.size(); quad += 4) {
     const Vertex* corners = &quads[quad];
-    SDL_Texture* copy = sizedCopyFor(texture, serial, corners);
-    SDL_Texture* use = copy ? copy : texture;
+    Picture* copy = sizedCopyFor(texture, serial, corners);
+    Picture* use = copy ? copy : texture;
     if (use != drawing) gather();
     drawing = use;
     group.insert(group.end(), corners, corners + 4);
     if (copy) {
       int width = 0, height = 0;
-      SDL_QueryTexture(copy, nullptr, nullptr, &width, &height);
+      device_->pictureSize(copy, &width, &height);
       const Box box = boxOf(corners);
       const float left = copyOrigin(box.left), top = copyOrigin(box.top);
       for (auto vertex = group.end() - 4; vertex != group.end(); ++vertex) {
@@ -1824,8 +1819,7 @@ bool texelForPixel(const Vec2* positions, const Vec2* uvs, float width, float he
 }
 }  // namespace
 
-SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
-                                  const Vertex* corners) {
+Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners) {
   // Small quads cost little filtered; large ones would hold much memory twice.
   constexpr float kLeastPixels = 64.f * 64.f;
   constexpr std::size_t kMostBytes = std::size_t{6} << 20;
@@ -1851,9 +1845,9 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
   const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
   if (bytes > kMostBytes) return nullptr;
   int texelsAcross = 0, texelsDown = 0;
-  SDL_ScaleMode filter = SDL_ScaleModeLinear;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &texelsAcross, &texelsDown) != 0 ||
-      SDL_GetTextureScaleMode(texture, &filter) != 0) {
+  int filter = SDL_ScaleModeLinear;
+  if (device_->pictureSize(texture, &texelsAcross, &texelsDown) != 0 ||
+      device_->pictureFilter(texture, &filter) != 0) {
     return nullptr;
   }
   SizedCopies& copies = sizedCopies();
@@ -1865,7 +1859,7 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
                     static_cast<float>(texelsDown))) {
     return nullptr;
   }
-  SizedKey key{renderer_, texture, serial, {}};
+  SizedKey key{device_, texture, serial, {}};
   for (int i = 0; i < 4; ++i) {
     const float values[] = {corners[i].position.x - left, corners[i].position.y - top,
                             corners[i].uv.x, corners[i].uv.y};
@@ -1888,7 +1882,7 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
   while (copies.bytes + bytes > kMostBytesInAll) {
     auto oldest = copies.made.end();
     for (auto entry = copies.made.begin(); entry != copies.made.end(); ++entry) {
-      if (entry->first.renderer == renderer_ && entry->second.paint != paints_ &&
+      if (entry->first.device == device_ && entry->second.paint != paints_ &&
           (oldest == copies.made.end() || entry->second.lastUsed < oldest->second.lastUsed)) {
         oldest = entry;
       }
@@ -1896,7 +1890,7 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
     if (oldest == copies.made.end()) return nullptr;
     letGoOfCopy(oldest);
   }
-  SDL_Texture* copy = makeSizedCopy(texture, corners, box, width, height);
+  Picture* copy = makeSizedCopy(texture, corners, box, width, height);
   if (!copy) return nullptr;
   copiedThisPaint_ += static_cast<float>(width * height);
   copies.seen.erase(key);
@@ -1905,34 +1899,34 @@ SDL_Texture* Canvas::sizedCopyFor(SDL_Texture* texture, std::uint64_t serial,
   return copy;
 }
 
-SDL_Texture* Canvas::makeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Box& box,
-                                   int width, int height) {
-  SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, width, height);
+Picture* Canvas::makeSizedCopy(Picture* texture, const Vertex* corners, const Box& box, int width,
+                               int height) {
+  Picture* copy =
+      device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!copy) return nullptr;
-  SDL_SetTextureScaleMode(copy, SDL_ScaleModeNearest);
+  device_->setPictureFilter(copy, SDL_ScaleModeNearest);
   // The renderer's state, as the painting left it, back after.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  Picture* target = device_->target();
   SDL_Rect clip{};
-  SDL_RenderGetClipRect(renderer_, &clip);
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  device_->clip(&clip);
+  const bool clipped = device_->clipped();
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
-  SDL_BlendMode drawMode = SDL_BLENDMODE_NONE, pictureMode = SDL_BLENDMODE_NONE;
-  SDL_GetRenderDrawBlendMode(renderer_, &drawMode);
-  SDL_GetTextureBlendMode(texture, &pictureMode);
-  if (SDL_SetRenderTarget(renderer_, copy) != 0) {
-    SDL_DestroyTexture(copy);
+  device_->drawColor(&red, &green, &blue, &alpha);
+  int drawMode = SDL_BLENDMODE_NONE, pictureMode = SDL_BLENDMODE_NONE;
+  device_->drawBlend(&drawMode);
+  device_->pictureBlend(texture, &pictureMode);
+  if (device_->setTarget(copy) != 0) {
+    destroyPicture(copy);
     return nullptr;
   }
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderClear(renderer_);
+  device_->setDrawColor(0, 0, 0, 0);
+  device_->setDrawBlend(SDL_BLENDMODE_NONE);
+  device_->clear();
   // Filtered, whatever it was last drawn with.
   if (sizedCopies().nearestNow.erase(texture) != 0) {
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    device_->setPictureFilter(texture, SDL_ScaleModeLinear);
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  device_->setPictureBlend(texture, SDL_BLENDMODE_NONE);
   const float left = copyOrigin(box.left), top = copyOrigin(box.top);
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
@@ -1941,16 +1935,16 @@ SDL_Texture* Canvas::makeSizedCopy(SDL_Texture* texture, const Vertex* corners, 
     vertices[i].tex_coord = {corners[i].uv.x, corners[i].uv.y};
   }
   const int order[] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, order, 6);
-  SDL_RenderFlush(renderer_);
-  if (const auto detach = targetDetach()) {
+  device_->drawTriangles(texture, vertices, 4, order, 6);
+  device_->flush();
+  if (const auto detach = targetDetach(*device_)) {
     detach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   }
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
-  SDL_SetRenderDrawBlendMode(renderer_, drawMode);
-  SDL_SetTextureBlendMode(texture, pictureMode);
+  device_->setTarget(target);
+  device_->setClip(clipped ? &clip : nullptr);
+  device_->setDrawColor(red, green, blue, alpha);
+  device_->setDrawBlend(drawMode);
+  device_->setPictureBlend(texture, pictureMode);
   return copy;
 }
 
@@ -1961,13 +1955,13 @@ void Canvas::forgetIdleCopies() {
   SizedCopies& copies = sizedCopies();
   const std::uint32_t now = SDL_GetTicks();
   std::erase_if(copies.made, [&](const auto& entry) {
-    if (entry.first.renderer != renderer_ || now - entry.second.lastUsed <= kIdle) return false;
+    if (entry.first.device != device_ || now - entry.second.lastUsed <= kIdle) return false;
     destroyCopy(entry.second);
     return true;
   });
   giveBackLetGo();
   std::erase_if(copies.seen, [&](const auto& entry) {
-    return entry.first.renderer == renderer_ && now - entry.second.time > kSeenFor;
+    return entry.first.device == device_ && now - entry.second.time > kSeenFor;
   });
 }
 
@@ -1975,12 +1969,12 @@ std::size_t Canvas::sizedCopyBytes() {
   return sizedCopies().bytes;
 }
 
-void Canvas::chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads) {
+void Canvas::chooseFilter(Picture* texture, const std::vector<Vertex>& quads) {
   SizedCopies& copies = sizedCopies();
-  SDL_ScaleMode filter = SDL_ScaleModeLinear;
+  int filter = SDL_ScaleModeLinear;
   int width = 0, height = 0;
-  if (SDL_GetTextureScaleMode(texture, &filter) != 0 ||
-      SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) {
+  if (device_->pictureFilter(texture, &filter) != 0 ||
+      device_->pictureSize(texture, &width, &height) != 0) {
     return;
   }
   // Kept pictures and copies are sampled nearest by design.
@@ -1997,8 +1991,8 @@ void Canvas::chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads
   if (nearest == (filter == SDL_ScaleModeNearest)) return;
   // SDL keeps the filter with the texture and reads it as it paints what it queued: what was
   // queued before keeps the filter it was queued with.
-  SDL_RenderFlush(renderer_);
-  SDL_SetTextureScaleMode(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  device_->flush();
+  device_->setPictureFilter(texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (nearest) {
     copies.nearestNow.insert(texture);
   } else {
@@ -2013,11 +2007,11 @@ void Canvas::chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads
 // pixels, 1,170 over a 1280 by 720 window). There a quad whose reach is too large is drawn as a
 // grid of smaller ones, which meet edge to edge as the whole would. The picture's longer side
 // stands for the column, which leaves room for rows too.
-void Canvas::splitLargeQuads(SDL_Texture* texture) {
+void Canvas::splitLargeQuads(Picture* texture) {
   // A quarter of where it overflows.
   constexpr float kMostAreaTimesTexel = static_cast<float>(1 << 27);
   int width = 0, height = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return;
+  if (device_->pictureSize(texture, &width, &height) != 0) return;
   const float texels = static_cast<float>(std::max(width, height));
   const auto cutsFor = [&](const Vertex* corners) {
     const auto doubledArea = [&](int a, int b, int c) {
@@ -2077,7 +2071,7 @@ void Canvas::setClip(const std::array<int, 4>& clip) {
   } else {
     clippedOut_ = width <= 0 || height <= 0;
   }
-  if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &rect);
+  if (!clippedOut_) device_->setClip(&rect);
 }
 
 // The parts of the target, in whole pixels, where the frame differs from the last one painted:
@@ -2317,7 +2311,7 @@ bool Canvas::paintDamage(int width, int height) {
   inPartWanted_ = true;
   if (targetHolds_ && targetSize_ == std::array{width, height}) {
     // The target itself holds the last frame: its picture is not needed.
-    if (whole_) SDL_DestroyTexture(std::exchange(whole_, nullptr));
+    if (whole_) destroyPicture(std::exchange(whole_, nullptr));
     wholeHolds_ = false;
     paintedInPart_ = true;
     paintBoxes(damage);
@@ -2328,29 +2322,29 @@ bool Canvas::paintDamage(int width, int height) {
   // A kept picture that does not hold its last frame yet is painted whole, in itself.
   if (keptPicture_ || firstLevelEdgeOnCentres(count) < count) return false;
   if (whole_ && (wholeSize_[0] != width || wholeSize_[1] != height)) {
-    SDL_DestroyTexture(std::exchange(whole_, nullptr));
+    destroyPicture(std::exchange(whole_, nullptr));
     wholeHolds_ = false;
   }
   if (!whole_) {
-    whole_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width,
-                               height);
+    whole_ =
+        device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!whole_) return false;
-    SDL_SetTextureScaleMode(whole_, SDL_ScaleModeNearest);
+    device_->setPictureFilter(whole_, SDL_ScaleModeNearest);
     wholeSize_ = {width, height};
   }
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  device_->drawColor(&red, &green, &blue, &alpha);
   // Back to the target after, which is not the window's own where a KeptPicture paints.
-  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, whole_) != 0) return false;
+  Picture* target = device_->target();
+  if (device_->setTarget(whole_) != 0) return false;
   paintedInPart_ = wholeHolds_;
   paintBoxes(wholeHolds_ ? damage
                          : std::vector{Box{0.f, 0.f, static_cast<float>(width),
                                            static_cast<float>(height)}});
-  SDL_SetRenderTarget(renderer_, target);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
-  SDL_SetTextureBlendMode(whole_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(renderer_, whole_, nullptr, nullptr);
+  device_->setTarget(target);
+  device_->setDrawColor(red, green, blue, alpha);
+  device_->setPictureBlend(whole_, SDL_BLENDMODE_NONE);
+  device_->copy(whole_, nullptr, nullptr);
   pixelsGiven_ += static_cast<float>(width) * static_cast<float>(height);
   wholeHolds_ = true;
   targetHolds_ = true;
@@ -2363,17 +2357,17 @@ void Canvas::clearFor(const Box& box, std::uint8_t red, std::uint8_t green, std:
   const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
                       static_cast<int>(box.right - box.left),
                       static_cast<int>(box.bottom - box.top)};
-  SDL_RenderSetClipRect(renderer_, &rect);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderFillRect(renderer_, &rect);
+  device_->setClip(&rect);
+  device_->setDrawColor(red, green, blue, 255);
+  device_->setDrawBlend(SDL_BLENDMODE_NONE);
+  device_->fillRect(&rect);
   pixelsCleared_ += box.area();
 }
 
 // Paints the frame's commands in each box alone, over what the target holds there.
 void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-  SDL_GetRenderDrawColor(renderer_, &red, &green, &blue, &alpha);
+  device_->drawColor(&red, &green, &blue, &alpha);
   const int count = static_cast<int>(frame_.commands.size());
   shownSerials_.clear();
   // What is hidden is the same in every box; only the quads that meet a box are handed to the
@@ -2400,7 +2394,7 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
       const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
                           static_cast<int>(box.right - box.left),
                           static_cast<int>(box.bottom - box.top)};
-      SDL_RenderSetClipRect(renderer_, &rect);
+      device_->setClip(&rect);
     } else {
       clearFor(box, red, green, blue);
     }
@@ -2408,8 +2402,8 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   }
   limit_.reset();
   clippedOut_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, red, green, blue, alpha);
+  device_->setClip(nullptr);
+  device_->setDrawColor(red, green, blue, alpha);
 }
 
 std::vector<Canvas::Quad> Canvas::quadsFrom(const Frame& frame, int from) {
@@ -2461,7 +2455,7 @@ bool Canvas::sameQuad(const Frame& one, const Quad& quad, const Frame& other, co
 std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height) const {
   constexpr int kCell = 16;
   constexpr float kMostOfTheTarget = 0.9f;
-  if (!renderer_ || !layer_ || layerSize_ != std::array{width, height} || !paintedOverLayer_ ||
+  if (!device_ || !layer_ || layerSize_ != std::array{width, height} || !paintedOverLayer_ ||
       !layerHolds()) {
     return std::nullopt;
   }
@@ -2646,7 +2640,7 @@ bool Canvas::paintOverLayer(int width, int height, int underWas) {
   if (!damage) return false;
   inPartWanted_ = true;
   if (!targetHolds_ || targetSize_ != std::array{width, height}) return false;
-  if (whole_) SDL_DestroyTexture(std::exchange(whole_, nullptr));
+  if (whole_) destroyPicture(std::exchange(whole_, nullptr));
   wholeHolds_ = false;
   paintedInPart_ = true;
   const int from = static_cast<int>(layerFrame_.commands.size());
@@ -2665,7 +2659,7 @@ bool Canvas::paintOverLayer(int width, int height, int underWas) {
       break;
     }
   }
-  SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+  device_->setPictureBlend(layer_, SDL_BLENDMODE_NONE);
   underRest_ = std::max(underRest_ - 1, 0);
   if (const int top = topCommand(from);
       top > from && paintBeneathTop(width, height, from, top, underWas, *damage)) {
@@ -2688,18 +2682,18 @@ std::optional<std::vector<TexelBox>> Canvas::paintedWhere() const {
   return boxes;
 }
 
-void Canvas::paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, int from, int to,
+void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int from, int to,
                             const std::vector<bool>& hidden) {
-  if (source) SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  if (source) device_->setPictureBlend(source, SDL_BLENDMODE_NONE);
   std::vector<bool> skipped;
   for (const Box& box : boxes) {
     limit_ = box;
     const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
                         static_cast<int>(box.right - box.left),
                         static_cast<int>(box.bottom - box.top)};
-    SDL_RenderSetClipRect(renderer_, &rect);
+    device_->setClip(&rect);
     if (source) {
-      SDL_RenderCopy(renderer_, source, &rect, &rect);
+      device_->copy(source, &rect, &rect);
       pixelsGiven_ += box.area();
     }
     // Only the quads that meet the box are handed to the renderer for it.
@@ -2717,7 +2711,7 @@ void Canvas::paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, 
   }
   limit_.reset();
   clippedOut_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  device_->setClip(nullptr);
 }
 
 int Canvas::topCommand(int from) const {
@@ -2786,7 +2780,7 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   if (firstMissing(from, top, hidden) < top) return false;
   const bool inGl = picturesUpsideDown_;
   // Its framebuffer stands in for the window's alone.
-  if (inGl && SDL_GetRenderTarget(renderer_)) return false;
+  if (inGl && device_->target()) return false;
   // A picture of the target upside down to the window takes no level edge on pixel centres.
   if (!inGl && firstLevelEdgeOnCentres(top, &hidden) < top) return false;
   const bool holds = underWas >= 0 && underSize_ == std::array{width, height};
@@ -2795,13 +2789,13 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     if (!glBeneath(width, height)) return false;
   } else {
     if (under_ && underSize_ != std::array{width, height}) {
-      SDL_DestroyTexture(std::exchange(under_, nullptr));
+      destroyPicture(std::exchange(under_, nullptr));
     }
     if (!under_) {
-      under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                 width, height);
+      under_ =
+          device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
       if (!under_) return false;
-      SDL_SetTextureScaleMode(under_, SDL_ScaleModeNearest);
+      device_->setPictureFilter(under_, SDL_ScaleModeNearest);
     }
   }
   underSize_ = {width, height};
@@ -2870,23 +2864,23 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   }
   if (inGl) {
     // SDL draws into whatever framebuffer is bound as it flushes, as it would into the window.
-    SDL_RenderFlush(renderer_);
+    device_->flush();
     GLint window = 0;
     gl_->getIntegerv(GL_FRAMEBUFFER_BINDING, &window);
     if (!beneath.empty()) {
       gl_->bindFramebuffer(GL_FRAMEBUFFER, gl_->framebuffer);
       paintBoxesOver(layer_, beneath, from, top, hidden);
-      SDL_RenderFlush(renderer_);
+      device_->flush();
       gl_->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     }
     copyBeneath(copied, height);
     paintBoxesOver(nullptr, copied, top, count, damage.hidden);
   } else {
     if (!beneath.empty()) {
-      SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-      if (SDL_SetRenderTarget(renderer_, under_) != 0) return false;
+      Picture* target = device_->target();
+      if (device_->setTarget(under_) != 0) return false;
       paintBoxesOver(layer_, beneath, from, top, hidden);
-      SDL_SetRenderTarget(renderer_, target);
+      device_->setTarget(target);
     }
     paintBoxesOver(under_, copied, top, count, damage.hidden);
   }
@@ -2903,13 +2897,13 @@ bool Canvas::glBeneath(int width, int height) {
   if (!gl_) {
     gl_ = std::make_shared<GlBeneath>();
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) != 0 || std::string_view(info.name) != "opengl") {
+    if (device_->describe(&info) != 0 || std::string_view(info.name) != "opengl") {
       return false;
     }
     GlBeneath& gl = *gl_;
-    const auto get = [](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
-          SDL_GL_GetProcAddress(name));
+    const auto get = [this](auto& function, const char* name) {
+      function =
+          reinterpret_cast<std::remove_reference_t<decltype(function)>>(device_->glFunction(name));
       return function != nullptr;
     };
     if (!get(gl.genFramebuffers, "glGenFramebuffers") ||
@@ -2920,7 +2914,7 @@ bool Canvas::glBeneath(int width, int height) {
         !get(gl.getIntegerv, "glGetIntegerv")) {
       return false;
     }
-    SDL_RenderFlush(renderer_);
+    device_->flush();
     GLint bits[3] = {};
     gl.getIntegerv(GL_RED_BITS, &bits[0]);
     gl.getIntegerv(GL_GREEN_BITS, &bits[1]);
@@ -2931,18 +2925,17 @@ bool Canvas::glBeneath(int width, int height) {
   GlBeneath& gl = *gl_;
   if (!gl.usable) return false;
   if (under_ && underSize_ == std::array{width, height}) return true;
-  if (under_) SDL_DestroyTexture(std::exchange(under_, nullptr));
-  under_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width,
-                             height);
+  if (under_) destroyPicture(std::exchange(under_, nullptr));
+  under_ = device_->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!under_) return false;
-  SDL_SetTextureScaleMode(under_, SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(under_, SDL_BLENDMODE_NONE);
+  device_->setPictureFilter(under_, SDL_ScaleModeNearest);
+  device_->setPictureBlend(under_, SDL_BLENDMODE_NONE);
   // Its name, as SDL binds it; a picture not in GL_TEXTURE_2D is left alone.
   float across = 0.f, down = 0.f;
   GLint name = 0;
-  if (SDL_GL_BindTexture(under_, &across, &down) == 0) {
+  if (device_->glBind(under_, &across, &down) == 0) {
     gl.getIntegerv(GL_TEXTURE_BINDING_2D, &name);
-    SDL_GL_UnbindTexture(under_);
+    device_->glUnbind(under_);
   }
   GLint window = 0;
   gl.getIntegerv(GL_FRAMEBUFFER_BINDING, &window);
@@ -2955,7 +2948,7 @@ bool Canvas::glBeneath(int width, int height) {
     gl.bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
   }
   if (!complete) {
-    SDL_DestroyTexture(std::exchange(under_, nullptr));
+    destroyPicture(std::exchange(under_, nullptr));
     gl.usable = false;
     return false;
   }
@@ -2964,7 +2957,7 @@ bool Canvas::glBeneath(int width, int height) {
 
 void Canvas::forgetGlBeneath() {
   if (gl_ && gl_->framebuffer) {
-    SDL_RenderFlush(renderer_);
+    device_->flush();
     gl_->deleteFramebuffers(1, &gl_->framebuffer);
   }
   gl_.reset();
@@ -2978,11 +2971,11 @@ void Canvas::copyBeneath(const std::vector<Box>& boxes, int height) {
                       static_cast<int>(box.right - box.left),
                       static_cast<int>(box.bottom - box.top)};
     const SDL_Rect from{to.x, height - to.y - to.h, to.w, to.h};
-    SDL_RenderSetClipRect(renderer_, &to);
-    SDL_RenderCopyEx(renderer_, under_, &from, &to, 0., nullptr, SDL_FLIP_VERTICAL);
+    device_->setClip(&to);
+    device_->copyFlipped(under_, &from, &to);
     pixelsGiven_ += box.area();
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  device_->setClip(nullptr);
 }
 
 // Where an upright quad of a picture that is opaque only in part hides what is behind it: the

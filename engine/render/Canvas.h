@@ -35,7 +35,7 @@ struct TextureRegion {
 class Canvas {
  public:
   // Without a renderer it batches and then paints nothing.
-  explicit Canvas(SDL_Renderer* renderer = nullptr);
+  explicit Canvas(Device* device = nullptr);
 
   // Starts a frame that shows `stage` in `viewport`, in pixels from the target's top left.
   void begin(const Rect& stage, const Rect& viewport);
@@ -130,7 +130,7 @@ class Canvas {
     keptPicture_ = true;
     kept_ = Kept::Yes;
   }
-  SDL_Renderer* renderer() const { return renderer_; }
+  Device* device() const { return device_; }
   // Destroys the pictures of its own that it keeps on the renderer (its still layers, its picture
   // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.
   void letGoOfPictures();
@@ -273,7 +273,7 @@ class Canvas {
   void chooseTop(int width, int height, int from, const LayerDamage& damage);
   // Copies the source into each box of the target, and paints the commands from `from` to `to`
   // that meet it over that, but for those hidden.
-  void paintBoxesOver(SDL_Texture* source, const std::vector<Box>& boxes, int from, int to,
+  void paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int from, int to,
                       const std::vector<bool>& hidden);
   void copyBeneath(const std::vector<Box>& boxes, int height);
   bool paintBeneathTop(int width, int height, int from, int top, int underWas,
@@ -324,7 +324,7 @@ class Canvas {
   static Box uncoveredRows(Box box, const Covers& covers, int quad);
   std::optional<Box> trimOf(const Command& command, const Vertex* corners, const Covers& covers,
                             int quad) const;
-  void paintAround(const Vertex* corners, const Box& cover, SDL_Texture* texture, int mode,
+  void paintAround(const Vertex* corners, const Box& cover, Picture* texture, int mode,
                    std::uint64_t serial);
   void handOnEarly(int& runs);
   bool missingAt(int index, const std::vector<bool>& hidden) const;
@@ -339,31 +339,31 @@ class Canvas {
   static bool coveredBy(const Box& seen, const std::vector<Box>& covers);
   void leaveOutBeneathBackdrop();
   bool coversWhatIsBehind(const Command& command, const Vertex* vertices, std::size_t count) const;
-  void splitLargeQuads(SDL_Texture* texture);
+  void splitLargeQuads(Picture* texture);
   // Quads drawn in one call: a texture, or none for a flat colour, and its blending, with the box
   // of each quad and of them all, in pixels.
   struct Run {
-    SDL_Texture* texture = nullptr;
+    Picture* texture = nullptr;
     int mode = 0;
     std::vector<Vertex> vertices;
     std::vector<Box> boxes;
     Box reach;
   };
-  int gatherRun(int runs, SDL_Texture* texture, int mode);
+  int gatherRun(int runs, Picture* texture, int mode);
   // As gatherRun, but in a window each upright quad drawn at a steady size other than its texels'
   // and moved by whole pixels takes a copy of its picture made at that size, drawn texel for pixel.
-  int gatherSized(int runs, SDL_Texture* texture, int mode, std::uint64_t serial);
-  SDL_Texture* sizedCopyFor(SDL_Texture* texture, std::uint64_t serial, const Vertex* corners);
-  SDL_Texture* makeSizedCopy(SDL_Texture* texture, const Vertex* corners, const Box& box, int width,
-                             int height);
+  int gatherSized(int runs, Picture* texture, int mode, std::uint64_t serial);
+  Picture* sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners);
+  Picture* makeSizedCopy(Picture* texture, const Vertex* corners, const Box& box, int width,
+                         int height);
   void forgetIdleCopies();
   // Samples a picture nearest where every quad of the run is drawn texel for pixel, which takes
   // the same texels as filtering and costs the renderer less, and filtered elsewhere.
-  void chooseFilter(SDL_Texture* texture, const std::vector<Vertex>& quads);
+  void chooseFilter(Picture* texture, const std::vector<Vertex>& quads);
   void drawRuns(int runs);
   int firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden = nullptr) const;
 
-  SDL_Renderer* renderer_;
+  Device* device_;
   bool holdStill_ = false;
   bool keptPicture_ = false;
   Transform toPixels_;
@@ -390,7 +390,7 @@ class Canvas {
   float copiedThisPaint_ = 0.f;
   std::vector<Vertex> sized_;
   // What stays still, drawn once, and the commands that drew it.
-  SDL_Texture* layer_ = nullptr;
+  Picture* layer_ = nullptr;
   std::array<int, 2> layerSize_{};
   Frame layerFrame_;
   // By quad of those commands: left out as hidden when the layer was drawn.
@@ -404,7 +404,7 @@ class Canvas {
   // the top's own picture; the command the top began at in the frame painted last, -1 while the
   // picture beneath does not hold that frame's commands before it; and how many frames painted in
   // part are to pass before it may be painted whole again.
-  SDL_Texture* under_ = nullptr;
+  Picture* under_ = nullptr;
   std::array<int, 2> underSize_{};
   // On the desktop OpenGL renderer that picture is a framebuffer of its own, painted as the window
   // is rather than upside down to it, so that it takes every quad as the window does, and copied
@@ -424,7 +424,7 @@ class Canvas {
   // The last layer that stopped holding in a frame no backdrop covered, kept while screens that
   // cover it come and go, so that the frame that shows it again copies it rather than painting it
   // afresh; and its picture's texture.
-  SDL_Texture* asideLayer_ = nullptr;
+  Picture* asideLayer_ = nullptr;
   std::array<int, 2> asideSize_{};
   Frame asideFrame_;
   std::vector<bool> asideHidden_;
@@ -433,7 +433,7 @@ class Canvas {
   std::vector<int> indices_;
   // The last frame painted, whole, when it was painted here and then copied: a frame that differs
   // from it in a little of the window is painted there alone.
-  SDL_Texture* whole_ = nullptr;
+  Picture* whole_ = nullptr;
   std::array<int, 2> wholeSize_{};
   bool wholeHolds_ = false;
   bool paintedInPart_ = false;
@@ -479,7 +479,7 @@ class Canvas {
   // Where the last try began painting past a missing picture, and how many were missing then.
   int pastFrom_ = -1;
   int pastMissing_ = 0;
-  SDL_Texture* paintOnTarget_ = nullptr;
+  Picture* paintOnTarget_ = nullptr;
   std::array<int, 2> paintOnSize_{};
   bool onLost_ = false;
   int drawCalls_ = 0;

@@ -49,17 +49,17 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   const int width =
       static_cast<int>(std::ceil((wanted.right() - corner.x) * perPoint - kOnACorner));
   const int height = static_cast<int>(std::ceil((wanted.top() - corner.y) * perPoint - kOnACorner));
-  SDL_Renderer* renderer = canvas.renderer();
+  Device* device = canvas.device();
   if (!picture_ ||
       picture_->pixelSize() != Size(static_cast<float>(width), static_cast<float>(height))) {
     letGo();
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    Picture* texture =
+        device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return false;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    device->setPictureFilter(texture, SDL_ScaleModeNearest);
     picture_ = std::make_unique<Texture>(
         texture, Size(static_cast<float>(width), static_cast<float>(height)));
-    canvas_ = std::make_unique<Canvas>(renderer);
+    canvas_ = std::make_unique<Canvas>(device);
     canvas_->paintIntoKeptPicture();
   }
   // Whatever the picture held, it is painted whole for its new place.
@@ -75,10 +75,9 @@ namespace {
 
 // SDL's software renderer does not copy a picture texel for pixel, so what it copies would not be
 // what drawing the branch itself paints; there the branch is drawn as ever.
-bool copiesExactly(SDL_Renderer* renderer) {
+bool copiesExactly(Device* device) {
   SDL_RendererInfo info;
-  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
-         std::string_view(info.name) != "software";
+  return device && device->describe(&info) == 0 && std::string_view(info.name) != "software";
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
   const Transform& placed = pen.transform;
   // Drawn over what the window is cleared to, as the picture is painted, and copied as it is.
   const bool copied = pen.tint.a == 255 && pen.blend == Blend::Normal;
-  if (!copiesExactly(canvas.renderer()) || placed.b != 0.f || placed.c != 0.f || !copied) {
+  if (!copiesExactly(canvas.device()) || placed.b != 0.f || placed.c != 0.f || !copied) {
     letGo();
     return false;
   }
@@ -115,22 +114,22 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
   canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
   branch(*canvas_, unmoved);
   if (canvas_->end() || fresh_) {
-    SDL_Renderer* renderer = canvas.renderer();
+    Device* device = canvas.device();
     // Painted now, between the window's frame written down and painted, into the picture alone.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer, &mode);
+    Picture* target = device->target();
+    int mode = SDL_BLENDMODE_NONE;
+    device->drawBlend(&mode);
     Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-    SDL_GetRenderDrawColor(renderer, &red, &green, &blue, &alpha);
-    if (SDL_SetRenderTarget(renderer, picture_->upload(renderer, 0)) != 0) {
+    device->drawColor(&red, &green, &blue, &alpha);
+    if (device->setTarget(picture_->upload(device, 0)) != 0) {
       letGo();
       return false;
     }
     canvas_->paint();
     if (!canvas_->paintedInPart()) ++paintedWhole_;
-    SDL_SetRenderTarget(renderer, target);
-    SDL_SetRenderDrawColor(renderer, red, green, blue, alpha);
-    SDL_SetRenderDrawBlendMode(renderer, mode);
+    device->setTarget(target);
+    device->setDrawColor(red, green, blue, alpha);
+    device->setDrawBlend(mode);
     // A window that shows the picture where it was paints it again only where it changed.
     const std::optional<std::vector<TexelBox>> where = canvas_->paintedWhere();
     if (where && !fresh_) {

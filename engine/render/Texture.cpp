@@ -352,10 +352,10 @@ struct TexturesMade {
 
 // A texture for pixels of this size, timed for the frame log. Null when the renderer cannot make
 // one.
-SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const std::string& path) {
+Picture* makeTexture(Device* device, int width, int height, const std::string& path) {
   const auto making = std::chrono::steady_clock::now();
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  Picture* texture =
+      device->makePicture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
   TexturesMade& made = forever<TexturesMade>();
   made.time += std::chrono::steady_clock::now() - making;
   ++made.count;
@@ -364,13 +364,13 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const st
     made.largest = path.empty() ? "-" : path;
     made.largestBytes = size;
   }
-  if (texture) SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  if (texture) device->setPictureFilter(texture, SDL_ScaleModeLinear);
   return texture;
 }
 
-bool sizeIs(SDL_Texture* texture, int width, int height) {
+bool sizeIs(Picture* texture, int width, int height) {
   int w = 0, h = 0;
-  return SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 && w == width && h == height;
+  return texture->device().pictureSize(texture, &w, &h) == 0 && w == width && h == height;
 }
 
 // The loader gives a PNG with alpha as RGBA and one without as RGB: those two are taken straight
@@ -998,7 +998,7 @@ Texture::Texture(Pixels pixels, float density)
 Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
     : make_(std::move(make)), pixelSize_(pixelSize), density_(density) {}
 
-Texture::Texture(SDL_Texture* painted, Size pixelSize)
+Texture::Texture(Picture* painted, Size pixelSize)
     : pixelSize_(pixelSize), opaque_(true), keptUp_(true) {
   uploaded_[0] = painted;
   forever<UploadedTextures>().insert(this);
@@ -1036,8 +1036,8 @@ bool Texture::refill(const std::string& path) {
   return true;
 }
 
-SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
-  SDL_Texture*& texture = uploaded_[reduction];
+Picture* Texture::upload(Device* device, int reduction) {
+  Picture*& texture = uploaded_[reduction];
   if (texture || undecodable_) return texture;
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
@@ -1046,14 +1046,13 @@ SDL_Texture* Texture::upload(SDL_Renderer* renderer, int reduction) {
     } else {
       prepared = forever<AheadDecoder>().take(path_, reduction);
     }
-    if (!stage(renderer, reduction, std::move(*prepared))) return nullptr;
+    if (!stage(device, reduction, std::move(*prepared))) return nullptr;
   }
   uploadRows(reduction, std::chrono::steady_clock::time_point::max());
   return texture;
 }
 
-bool Texture::ready(SDL_Renderer* renderer, int reduction,
-                    std::chrono::steady_clock::time_point deadline) {
+bool Texture::ready(Device* device, int reduction, std::chrono::steady_clock::time_point deadline) {
   if (uploaded_[reduction] || undecodable_) return true;
   if (!staged_[reduction]) {
     std::optional<PreparedPixels> prepared;
@@ -1064,18 +1063,18 @@ bool Texture::ready(SDL_Renderer* renderer, int reduction,
       // Too much is waiting to be taken: decoded here rather than never.
       if (decoder.want(path_, reduction, bytes(), true)) {
         // The frame is held for the pixels; the time it has left makes their texture.
-        makeEarly(renderer, reduction, deadline);
+        makeEarly(device, reduction, deadline);
         return false;
       }
       prepared = prepare(decode(path_), reduction);
     }
-    if (!stage(renderer, reduction, std::move(*prepared))) return true;
+    if (!stage(device, reduction, std::move(*prepared))) return true;
   }
   uploadRows(reduction, deadline);
   return uploaded_[reduction] != nullptr;
 }
 
-bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared) {
+bool Texture::stage(Device* device, int reduction, PreparedPixels prepared) {
   Pixels& pixels = prepared.pixels;
   if (pixels.colors.empty()) {
     undecodable_ = true;
@@ -1086,14 +1085,14 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   interior_[reduction] = prepared.interior;
   visible_[reduction] = prepared.visible;
   blocks_[reduction] = std::move(prepared.blocks);
-  SDL_Texture* texture = std::exchange(madeEarly_[reduction], nullptr);
+  Picture* texture = std::exchange(madeEarly_[reduction], nullptr);
   // Made from a header that does not match the pixels: made again at their size.
   if (texture && !sizeIs(texture, pixels.width, pixels.height)) {
-    SDL_DestroyTexture(std::exchange(texture, nullptr));
+    destroyPicture(std::exchange(texture, nullptr));
   }
   if (!texture) {
     forever<Warmer>().take(this);
-    texture = makeTexture(renderer, pixels.width, pixels.height, path_);
+    texture = makeTexture(device, pixels.width, pixels.height, path_);
   }
   undecodable_ = !texture;
   if (!texture) return false;
@@ -1103,7 +1102,7 @@ bool Texture::stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepar
   return true;
 }
 
-void Texture::makeEarly(SDL_Renderer* renderer, int reduction,
+void Texture::makeEarly(Device* device, int reduction,
                         std::chrono::steady_clock::time_point deadline) {
   if (path_.empty() || undecodable_ || uploaded_[reduction] || staged_[reduction] ||
       madeEarly_[reduction] || std::chrono::steady_clock::now() >= deadline) {
@@ -1111,8 +1110,8 @@ void Texture::makeEarly(SDL_Renderer* renderer, int reduction,
   }
   const Size size = reducedSize(reduction);
   forever<Warmer>().take(this);
-  SDL_Texture* texture =
-      makeTexture(renderer, static_cast<int>(size.width), static_cast<int>(size.height), path_);
+  Picture* texture =
+      makeTexture(device, static_cast<int>(size.width), static_cast<int>(size.height), path_);
   // The upload tries again.
   if (!texture) return;
   madeEarly_[reduction] = texture;
@@ -1128,9 +1127,9 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   const int band = std::max(1, static_cast<int>(kBytesABand / (sizeof(Color) * width)));
   while (staged.rows < height) {
     const SDL_Rect rows{0, staged.rows, width, std::min(band, height - staged.rows)};
-    SDL_UpdateTexture(staged.texture, &rows,
-                      &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width],
-                      width * int{sizeof(Color)});
+    staged.texture->device().updatePicture(
+        staged.texture, &rows, &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width],
+        width * int{sizeof(Color)});
     staged.rows += rows.h;
     if (staged.rows < height && std::chrono::steady_clock::now() >= deadline) return;
   }
@@ -1192,14 +1191,13 @@ void Texture::decodeAhead(bool halvedToo) {
   }
 }
 
-bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
-                              std::chrono::steady_clock::time_point deadline) {
+bool Texture::uploadIfDecoded(Device* device, std::chrono::steady_clock::time_point deadline) {
   if (undecodable_ || path_.empty()) return true;
   if (!uploaded_[0]) {
     if (!staged_[0]) {
       std::optional<PreparedPixels> prepared = forever<AheadDecoder>().takeIfReady(path_, 0);
       if (!prepared) return false;
-      if (!stage(renderer, 0, std::move(*prepared))) return true;
+      if (!stage(device, 0, std::move(*prepared))) return true;
     }
     uploadRows(0, deadline);
     // Not shown yet, and not to be let go as idle before it is.
@@ -1211,7 +1209,7 @@ bool Texture::uploadIfDecoded(SDL_Renderer* renderer,
     if (!staged_[reduction]) {
       std::optional<PreparedPixels> prepared =
           forever<AheadDecoder>().takeIfReady(path_, reduction);
-      if (!prepared || !stage(renderer, reduction, std::move(*prepared))) continue;
+      if (!prepared || !stage(device, reduction, std::move(*prepared))) continue;
     }
     if (std::chrono::steady_clock::now() >= deadline) return false;
     uploadRows(reduction, deadline);
@@ -1224,7 +1222,7 @@ void Texture::framePainted() {
   ++forever<UploadsBehind>().painted;
 }
 
-void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline) {
+void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
   // Making a large texture takes as long as painting a frame: what is made ahead waits for a frame
@@ -1253,18 +1251,18 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
     const bool drawn =
         !smallerLeft && (texture.uploaded() || texture.undecodable_ || smallerStaged);
     const bool up = drawn || (std::chrono::steady_clock::now() < deadline &&
-                              texture.uploadIfDecoded(renderer, deadline));
+                              texture.uploadIfDecoded(device, deadline));
     // Still with the decoder: the textures its pixels go into are made meanwhile, once, in the
     // time left.
     if (!up && !wanted.madeEarly && std::chrono::steady_clock::now() < deadline) {
       wanted.madeEarly = true;
       for (int reduction = 0; reduction <= kMaxReduction; ++reduction) {
         if (forever<AheadDecoder>().asked(texture.path_, reduction)) {
-          texture.makeEarly(renderer, reduction, deadline);
+          texture.makeEarly(device, reduction, deadline);
         }
       }
       // Not idle before the pixels come.
-      if (std::ranges::any_of(texture.madeEarly_, [](const SDL_Texture* made) { return made; })) {
+      if (std::ranges::any_of(texture.madeEarly_, [](const Picture* made) { return made; })) {
         texture.markAhead(now);
       }
     }
@@ -1283,8 +1281,7 @@ void Texture::uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::ti
   behind.wanted = std::move(left);
 }
 
-void Texture::uploadBeneath(SDL_Renderer* renderer,
-                            const std::vector<std::pair<Texture*, int>>& pictures,
+void Texture::uploadBeneath(Device* device, const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline) {
   if (pictures.empty()) return;
   std::size_t bytes = 0, made = 0;
@@ -1314,7 +1311,7 @@ void Texture::uploadBeneath(SDL_Renderer* renderer,
         // was decoded than the limits let up, and held there; 15 MB more resident under a battle.
         prepared = prepare(decode(texture->path_), reduction);
       }
-      if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
+      if (!texture->stage(device, reduction, std::move(*prepared))) continue;
       if (!counted) {
         bytes += texture->bytes();
         made += texture->bytes();
@@ -1330,8 +1327,7 @@ bool Texture::revealing() {
   return revealing.wanted || !revealing.asked.empty();
 }
 
-void Texture::uploadRevealed(SDL_Renderer* renderer,
-                             const std::vector<std::pair<Texture*, int>>& pictures,
+void Texture::uploadRevealed(Device* device, const std::vector<std::pair<Texture*, int>>& pictures,
                              std::chrono::steady_clock::time_point deadline) {
   Revealing& revealing = forever<Revealing>();
   AheadDecoder& decoder = forever<AheadDecoder>();
@@ -1403,7 +1399,7 @@ void Texture::uploadRevealed(SDL_Renderer* renderer,
             !forever<Warmer>().ready(texture)) {
           continue;
         }
-        texture->makeEarly(renderer, reduction, deadline);
+        texture->makeEarly(device, reduction, deadline);
         if (texture->madeEarly_[reduction]) {
           texture->lastUsed_ = now;
           if (!decoder.asked(texture->path_, reduction)) {
@@ -1414,7 +1410,7 @@ void Texture::uploadRevealed(SDL_Renderer* renderer,
         continue;
       }
       std::erase(revealing.asked, texture->path_);
-      if (!texture->stage(renderer, reduction, std::move(*prepared))) continue;
+      if (!texture->stage(device, reduction, std::move(*prepared))) continue;
       texture->lastUsed_ = now;
     }
     texture->uploadRows(reduction, deadline);
@@ -1428,10 +1424,10 @@ Size Texture::reducedSize(int reduction) const {
 }
 
 namespace {
-void (*toldOfLetGo)(SDL_Texture*) = nullptr;
+void (*toldOfLetGo)(Picture*) = nullptr;
 }  // namespace
 
-void Texture::onLetGo(void (*told)(SDL_Texture*)) {
+void Texture::onLetGo(void (*told)(Picture*)) {
   toldOfLetGo = told;
 }
 
@@ -1440,18 +1436,18 @@ void Texture::release() {
   visible_ = {};
   blocks_ = {};
   bool destroyed = false;
-  const auto destroy = [&destroyed](SDL_Texture* texture) {
+  const auto destroy = [&destroyed](Picture* texture) {
     if (!texture) return;
     if (toldOfLetGo) toldOfLetGo(texture);
-    SDL_DestroyTexture(texture);
+    destroyPicture(texture);
     destroyed = true;
   };
-  for (SDL_Texture*& texture : uploaded_) destroy(std::exchange(texture, nullptr));
+  for (Picture*& texture : uploaded_) destroy(std::exchange(texture, nullptr));
   for (std::unique_ptr<Staged>& staged : staged_) {
     if (staged) destroy(staged->texture);
     staged.reset();
   }
-  for (SDL_Texture*& texture : madeEarly_) destroy(std::exchange(texture, nullptr));
+  for (Picture*& texture : madeEarly_) destroy(std::exchange(texture, nullptr));
   forever<UploadedTextures>().erase(this);
   // The renderer frees a texture's storage into the one heap, which keeps it until it is trimmed:
   // pictures let go while nothing was being decoded stayed resident.
@@ -1461,7 +1457,7 @@ void Texture::release() {
 bool Texture::untouched() const {
   if (uploaded() ||
       std::ranges::any_of(staged_, [](const auto& staged) { return staged != nullptr; }) ||
-      std::ranges::any_of(madeEarly_, [](const SDL_Texture* made) { return made; })) {
+      std::ranges::any_of(madeEarly_, [](const Picture* made) { return made; })) {
     return false;
   }
   for (int reduction = 0; reduction <= kMaxReduction; ++reduction) {
@@ -1518,7 +1514,7 @@ void Texture::releaseIdle(std::uint32_t now) {
           texture->lastUsed_ != now || texture->lastOutsideLayer_ == now ||
           std::ranges::any_of(texture->staged_,
                               [](const auto& staged) { return staged != nullptr; }) ||
-          std::ranges::any_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; })) {
+          std::ranges::any_of(texture->madeEarly_, [](const Picture* made) { return made; })) {
         continue;
       }
       layered += texture->bytes();
@@ -1557,7 +1553,7 @@ void Texture::releaseIdle(std::uint32_t now) {
         continue;
       }
       if (toldOfLetGo) toldOfLetGo(texture->uploaded_[reduction]);
-      SDL_DestroyTexture(std::exchange(texture->uploaded_[reduction], nullptr));
+      destroyPicture(std::exchange(texture->uploaded_[reduction], nullptr));
       texture->interior_[reduction] = {};
       texture->visible_[reduction] = {};
       texture->blocks_[reduction] = {};
@@ -1577,7 +1573,7 @@ void Texture::releaseIdle(std::uint32_t now) {
         texture->framed_ &&
         std::ranges::none_of(texture->staged_,
                              [](const auto& staged) { return staged != nullptr; }) &&
-        std::ranges::none_of(texture->madeEarly_, [](const SDL_Texture* made) { return made; });
+        std::ranges::none_of(texture->madeEarly_, [](const Picture* made) { return made; });
     const std::uint32_t unused = now - texture->lastUsed_;
     const bool idleASecond = unused > kLargeIdleMilliseconds && settled;
     // Its screen is gone: no frame has it any longer, beneath another screen or not.

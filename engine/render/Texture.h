@@ -14,9 +14,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/render/Device.h"
 
 namespace engine {
 
@@ -98,7 +96,7 @@ class Texture {
   Texture(Size pixelSize, float density, std::function<Pixels()> make);
   // A picture that the renderer paints into itself, as a KeptPicture's: up from the start, opaque,
   // never let go for idleness, and destroyed with this object or with the renderer's pictures.
-  Texture(SDL_Texture* painted, Size pixelSize);
+  Texture(Picture* painted, Size pixelSize);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -136,18 +134,18 @@ class Texture {
   void decodeAhead(bool halvedToo = false);
   // For the canvas. Null when the pixels cannot be decoded. Waits for the decoder, and uploads
   // whatever is left at once.
-  SDL_Texture* upload(SDL_Renderer* renderer, int reduction);
+  Picture* upload(Device* device, int reduction);
   // For the canvas, without waiting: hands the pixels to the decoder, and once they are decoded
   // uploads them a band of rows at a time, at least one band and more until `deadline`. True once
   // upload() has nothing left to do, or the picture cannot be decoded.
-  bool ready(SDL_Renderer* renderer, int reduction, std::chrono::steady_clock::time_point deadline);
+  bool ready(Device* device, int reduction, std::chrono::steady_clock::time_point deadline);
   bool uploaded(int reduction) const { return uploaded_[reduction] != nullptr; }
   // Whether its pixels are drawn each time it goes up to the renderer, when it is painted: nothing
   // to wait for.
   bool madeOnPaint() const { return static_cast<bool>(make_); }
   // Whether a copy of any size is on the renderer.
   bool uploaded() const {
-    return std::ranges::any_of(uploaded_, [](const SDL_Texture* copy) { return copy; });
+    return std::ranges::any_of(uploaded_, [](const Picture* copy) { return copy; });
   }
   // Whether every pixel is fully opaque: from the file's header before it is decoded, from the
   // pixels once they are.
@@ -155,21 +153,20 @@ class Texture {
   // For the canvas, between frames: uploads the whole pixels if the decoder has them ready,
   // without waiting, a band of rows at a time until `deadline`, and then the smaller copies that
   // it made with them. True once they are on the renderer or cannot be.
-  bool uploadIfDecoded(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  bool uploadIfDecoded(Device* device, std::chrono::steady_clock::time_point deadline);
   // For the canvas, as it paints a frame.
   static void framePainted();
   // For the canvas, between frames: the pictures that TextureCache::uploadBehind was given go to
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
-  static void uploadBehind(SDL_Renderer* renderer, std::chrono::steady_clock::time_point deadline);
+  static void uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline);
   // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
   // beneath one that covers it: those not on the renderer at the size the frame has them are
   // decoded, unless the decoder has them ready, and uploaded until `deadline`, as long as each is
   // small, those made so and not shown since hold little, and the uploaded pictures and they no
   // more than is kept beneath. What moves on beneath (a figure's next pose) is then there when the
   // screen on top closes.
-  static void uploadBeneath(SDL_Renderer* renderer,
-                            const std::vector<std::pair<Texture*, int>>& pictures,
+  static void uploadBeneath(Device* device, const std::vector<std::pair<Texture*, int>>& pictures,
                             std::chrono::steady_clock::time_point deadline);
   // For the canvas, between frames, for the pictures that closing the screen on top would show,
   // those the frame has beneath that screen's backdrop down to the next: while the pointer rests
@@ -179,8 +176,7 @@ class Texture {
   // with nothing beneath ends that.
   // Whether uploadRevealed has anything to do: the canvas finds those pictures only then.
   static bool revealing();
-  static void uploadRevealed(SDL_Renderer* renderer,
-                             const std::vector<std::pair<Texture*, int>>& pictures,
+  static void uploadRevealed(Device* device, const std::vector<std::pair<Texture*, int>>& pictures,
                              std::chrono::steady_clock::time_point deadline);
   // Where the copy at this reduction is fully opaque, in its own texels; empty until it is on its
   // way to the renderer, and for a picture that is opaque throughout.
@@ -196,7 +192,7 @@ class Texture {
   static void releaseAll();
   // For the canvas, which makes pictures of its own from these: told of each texture of a picture
   // as it is destroyed, so that what was made from it goes with it.
-  static void onLetGo(void (*told)(SDL_Texture*));
+  static void onLetGo(void (*told)(Picture*));
   // Sets the heap up for pictures: called first thing, before any thread starts.
   static void shareHeap();
   // For a run that paints no frame ahead of what it draws, as the driver's sweeps of saves: no
@@ -258,7 +254,7 @@ class Texture {
 
   // Pixels on their way to the renderer, and how many of their rows are there.
   struct Staged {
-    SDL_Texture* texture = nullptr;
+    Picture* texture = nullptr;
     Pixels pixels;
     int rows = 0;
   };
@@ -275,9 +271,8 @@ class Texture {
   // While the decoder has the pixels in hand and there is time before `deadline`: makes the texture
   // they will go into at this reduction, at the size the file's header gives, so that the frame
   // that first shows the picture only uploads them.
-  void makeEarly(SDL_Renderer* renderer, int reduction,
-                 std::chrono::steady_clock::time_point deadline);
-  bool stage(SDL_Renderer* renderer, int reduction, PreparedPixels prepared);
+  void makeEarly(Device* device, int reduction, std::chrono::steady_clock::time_point deadline);
+  bool stage(Device* device, int reduction, PreparedPixels prepared);
   void uploadRows(int reduction, std::chrono::steady_clock::time_point deadline);
   std::size_t bytes() const;
 
@@ -302,10 +297,10 @@ class Texture {
   std::array<TexelBox, kMaxReduction + 1> interior_{};
   std::array<TexelBox, kMaxReduction + 1> visible_{};
   std::array<SeeThroughBlocks, kMaxReduction + 1> blocks_{};
-  std::array<SDL_Texture*, kMaxReduction + 1> uploaded_{};
+  std::array<Picture*, kMaxReduction + 1> uploaded_{};
   std::array<std::unique_ptr<Staged>, kMaxReduction + 1> staged_{};
   // Made by makeEarly, with nothing in them yet.
-  std::array<SDL_Texture*, kMaxReduction + 1> madeEarly_{};
+  std::array<Picture*, kMaxReduction + 1> madeEarly_{};
   std::uint32_t lastUsed_ = 0;
   std::uint32_t lastBeneath_ = 0;
   std::uint32_t lastOutsideLayer_ = 0;

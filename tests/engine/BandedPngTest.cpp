@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/BandedPng.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "tests/support/TempFolder.h"
 
@@ -299,6 +300,7 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   ASSERT_TRUE(renderer);
+  auto device = std::make_unique<SdlDevice>(renderer);
   int named = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -322,14 +324,14 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
         .write(reinterpret_cast<const char*>(file.data()), file.size());
     EXPECT_FALSE(decodeBanded(path, 3));
     Texture texture(path);
-    SDL_Texture* uploaded = texture.upload(renderer, 0);
+    Picture* uploaded = texture.upload(device.get(), 0);
     ASSERT_EQ(uploaded != nullptr, loader.has_value());
     if (!loader) continue;
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(renderer);
+    uploaded->device().setPictureBlend(uploaded, SDL_BLENDMODE_NONE);
+    device->clear();
     const SDL_Rect whole{0, 0, loader->width, loader->height};
-    SDL_RenderCopy(renderer, uploaded, nullptr, &whole);
-    SDL_RenderFlush(renderer);
+    device->copy(uploaded, nullptr, &whole);
+    device->flush();
     for (int y = 0; y < loader->height && y < 40; ++y) {
       const auto* row = static_cast<const Color*>(target->pixels) + y * 40;
       for (int x = 0; x < loader->width && x < 40; ++x)
@@ -337,6 +339,7 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
     }
   }
   Texture::releaseAll();
+  device.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
 }

@@ -19,6 +19,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/widgets/Button.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/OffscreenOpenGL.h"
@@ -52,6 +53,7 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
   ASSERT_TRUE(renderer);
+  auto device = std::make_unique<SdlDevice>(renderer);
 
   struct Case {
     const char* cover;
@@ -75,7 +77,7 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
     ASSERT_TRUE(below.refill(path));
     const Color pixel{10, 20, 30, each.opaquePixels ? std::uint8_t{255} : std::uint8_t{0}};
     Texture cover(Pixels{2, 2, {pixel, pixel, pixel, pixel}}, 1.f);
-    Canvas canvas(renderer);
+    Canvas canvas(device.get());
     const Rect window{0, 0, 256, 256};
     canvas.begin(window, window);
     canvas.draw(below, {}, {64, 64, 96, 96});
@@ -90,6 +92,7 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
     EXPECT_EQ(decoded, each.decoded) << each.cover;
   }
   Texture::releaseAll();
+  device.reset();
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
   Log::setObserver(nullptr);
@@ -114,7 +117,8 @@ struct SoftwareTarget {
       : side(side),
         surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32)),
         renderer(SDL_CreateSoftwareRenderer(surface)),
-        canvas(renderer) {}
+        device(std::make_unique<SdlDevice>(renderer)),
+        canvas(device.get()) {}
   ~SoftwareTarget() {
     Texture::releaseAll();
     SDL_DestroyRenderer(renderer);
@@ -122,7 +126,7 @@ struct SoftwareTarget {
   }
   void paint(const std::function<void(Canvas&)>& draw) {
     // The colour the canvas clears to; as in a window, nothing else draws into the target.
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    device->setDrawColor(0, 0, 0, 255);
     const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
     canvas.begin(window, window);
     draw(canvas);
@@ -137,6 +141,7 @@ struct SoftwareTarget {
   int side;
   SDL_Surface* surface;
   SDL_Renderer* renderer;
+  std::unique_ptr<SdlDevice> device;
   Canvas canvas;
 };
 
@@ -216,7 +221,7 @@ TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnA
       const Rect window{0, 0, kSide, kSide};
       for (int step = 0; step < 5; ++step) {
         // As a window does: the frame's pictures go up before it is painted.
-        SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+        target.device->setDrawColor(0, 0, 0, 255);
         target.canvas.begin(window, window);
         frame(each, step)(target.canvas);
         target.canvas.end();
@@ -325,7 +330,7 @@ TEST(Canvas, APictureMadeOnPaintIsMadeOnceAsItIsPaintedAfterWhatCameBeforeIsHand
       });
       target.canvas.setHandOn([&] {
         ++handedOn;
-        SDL_RenderFlush(target.renderer);
+        target.device->flush();
       });
       const Rect window{0, 0, kSide, kSide};
       target.canvas.begin(window, window);
@@ -552,8 +557,8 @@ TEST(Canvas, PicturesUploadedBehindACoverWaitForItsFirstFrameAndDrawTheirOwnPixe
   ASSERT_TRUE(up()) << "not uploaded between the cover's frames";
   EXPECT_EQ(Texture::filesDecoded() - before, std::uint64_t{kPictures});
 
-  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(target.renderer);
+  target.device->setDrawColor(0, 0, 0, 255);
+  target.device->clear();
   target.canvas.begin(window, window);
   drawAll(target.canvas, textures);
   target.canvas.end();
@@ -649,8 +654,8 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   SoftwareTarget reference(kSide * 2);
   reference.paint([&](Canvas& canvas) { canvas.draw(*given[0], {}, {0, 0, kSide, kSide}); });
   const Rect window{0, 0, kSide * 2, kSide * 2};
-  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(target.renderer);
+  target.device->setDrawColor(0, 0, 0, 255);
+  target.device->clear();
   target.canvas.begin(window, window);
   target.canvas.draw(*ahead, {}, {0, 0, kSide, kSide});
   target.canvas.end();
@@ -794,7 +799,7 @@ TEST(Canvas, APressUploadsAPictureAtEverySizeItIsDrawnBetweenFrames) {
     EXPECT_EQ(Texture::filesDecoded() - before, 1u + others);
 
     const Rect window{0, 0, static_cast<float>(kSide + kSmall), static_cast<float>(kSide + kSmall)};
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    target.device->setDrawColor(0, 0, 0, 255);
     target.canvas.begin(window, window);
     drawBoth(target.canvas, *texture);
     target.canvas.end();
@@ -870,7 +875,7 @@ TEST(Canvas, APressDecodesTheSmallerCopiesOfAMarkUpWholeAlready) {
   SDL_Delay(200);  // the halving of so few pixels is done long before
 
   const Rect window{0, 0, kSide, kSide};
-  SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+  target.device->setDrawColor(0, 0, 0, 255);
   target.canvas.begin(window, window);
   drawSmaller(target.canvas, *texture);
   target.canvas.end();
@@ -1056,7 +1061,7 @@ TEST(Canvas, AClosedScreensBackdropIsLetGoSoonAndItsMemoryGivenBackAtOnce) {
     for (const std::uint32_t closed = SDL_GetTicks();
          map.uploaded() && SDL_GetTicks() - closed < 1600; SDL_Delay(10)) {
       if (!ahead.uploaded(0)) {
-        ahead.uploadIfDecoded(target.renderer, std::chrono::steady_clock::now() + 100ms);
+        ahead.uploadIfDecoded(target.device.get(), std::chrono::steady_clock::now() + 100ms);
       }
       before = residentMegabytes();
       frame({&town});
@@ -2306,29 +2311,32 @@ struct OpenGLTarget {
     if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_HIDDEN);
     renderer = rendererNamed(window, "opengl");
-    if (renderer) canvas.emplace(renderer);
+    if (renderer) device = std::make_unique<SdlDevice>(renderer);
+    if (renderer) canvas.emplace(device.get());
   }
   ~OpenGLTarget() {
     canvas.reset();
     Texture::releaseAll();
+    device.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    device->setDrawColor(0, 0, 0, 255);
     const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
     canvas->begin(window, window);
     draw(*canvas);
     canvas->end();
     canvas->paint();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
     return pixels;
   }
   int side;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlDevice> device;
   std::optional<Canvas> canvas;
 };
 
@@ -3109,29 +3117,29 @@ TEST(Canvas, APictureRepaintedInPartIsPaintedAgainOnlyWhereItChangedWithTheSameP
   constexpr int kSide = 160, kSteps = 12, kWholeAt = 9;
   constexpr float kScreen = kSide * kSide;
   SoftwareTarget target(kSide);
-  SDL_Texture* painted = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, kSide, kSide);
-  SDL_Texture* elsewhere = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_RGBA32,
-                                             SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  Picture* painted =
+      target.device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  Picture* elsewhere =
+      target.device->makePicture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
   ASSERT_TRUE(painted && elsewhere) << SDL_GetError();
   Texture map(painted, {kSide, kSide});
   Texture walker(steppedPicture(200, 59), 1.f), other(steppedPicture(230, 17), 1.f),
       cloud(steppedPicture(90, 41), 1.f);
   // The picture's rows of colour, and a sail in it that turns.
   const auto repaint = [&](int step) {
-    SDL_SetRenderTarget(target.renderer, painted);
-    SDL_SetRenderDrawBlendMode(target.renderer, SDL_BLENDMODE_NONE);
+    target.device->setTarget(painted);
+    target.device->setDrawBlend(SDL_BLENDMODE_NONE);
     const bool whole = step == 0 || step == kWholeAt;
     for (int row = 0; whole && row < kSide; row += 8) {
-      SDL_SetRenderDrawColor(target.renderer, static_cast<Uint8>(row + step), 140,
-                             static_cast<Uint8>(255 - row), 255);
+      target.device->setDrawColor(static_cast<Uint8>(row + step), 140,
+                                  static_cast<Uint8>(255 - row), 255);
       const SDL_Rect band{0, row, kSide, 8};
-      SDL_RenderFillRect(target.renderer, &band);
+      target.device->fillRect(&band);
     }
     const SDL_Rect sail{40 + step % 3 * 6, 50, 14, 10};
-    SDL_SetRenderDrawColor(target.renderer, static_cast<Uint8>(step * 20), 60, 200, 255);
-    SDL_RenderFillRect(target.renderer, &sail);
-    SDL_SetRenderTarget(target.renderer, nullptr);
+    target.device->setDrawColor(static_cast<Uint8>(step * 20), 60, 200, 255);
+    target.device->fillRect(&sail);
+    target.device->setTarget(nullptr);
     if (whole) {
       map.repainted();
     } else {
@@ -3162,17 +3170,17 @@ TEST(Canvas, APictureRepaintedInPartIsPaintedAgainOnlyWhereItChangedWithTheSameP
     const std::vector<std::uint32_t> shown = target.pixels();
     target.canvas.presented();
     // The same frame painted afresh into a picture of its own, from the same picture of the map.
-    Canvas fresh(target.renderer);
-    SDL_SetRenderTarget(target.renderer, elsewhere);
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    Canvas fresh(target.device.get());
+    target.device->setTarget(elsewhere);
+    target.device->setDrawColor(0, 0, 0, 255);
     const Rect window{0, 0, kSide, kSide};
     fresh.begin(window, window);
     frame(step)(fresh);
     fresh.end();
     fresh.paint();
     std::vector<std::uint32_t> drawn(static_cast<std::size_t>(kSide) * kSide);
-    SDL_RenderReadPixels(target.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.data(), kSide * 4);
-    SDL_SetRenderTarget(target.renderer, nullptr);
+    target.device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, drawn.data(), kSide * 4);
+    target.device->setTarget(nullptr);
     EXPECT_TRUE(shown == drawn) << "step " << step;
     // Once the target is known to keep its frames.
     if (step >= 4) {
@@ -3590,44 +3598,44 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     canvas.draw(under, {}, {70, 70, 30, 30});
     canvas.draw(slab, {}, {60, 60, 68, 68});
   };
-  const auto readBack = [](SDL_Renderer* renderer) {
+  const auto readBack = [](SdlDevice* device) {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
+    device->outputSize(&width, &height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
     return pixels;
   };
   // What comes between the second try and the third: nothing, or something that touches the
   // target, after which it holds pixels of its own.
   struct Case {
     const char* what;
-    std::function<void(OpenGLTarget&, SDL_Texture*)> between;
+    std::function<void(OpenGLTarget&, Picture*)> between;
     bool toTexture;
   };
-  const auto scribble = [](SDL_Renderer* renderer) {
-    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  const auto scribble = [](SdlDevice* device) {
+    device->setDrawColor(255, 0, 255, 255);
+    device->clear();
+    device->setDrawColor(0, 0, 0, 255);
   };
   const Case cases[] = {
-      {"nothing", [](OpenGLTarget&, SDL_Texture*) {}, false},
+      {"nothing", [](OpenGLTarget&, Picture*) {}, false},
       {"an expose",
-       [&](OpenGLTarget& target, SDL_Texture*) {
-         scribble(target.renderer);
+       [&](OpenGLTarget& target, Picture*) {
+         scribble(target.device.get());
          target.canvas->targetLost();
        },
        false},
       {"another target",
-       [&](OpenGLTarget& target, SDL_Texture* other) {
-         SDL_SetRenderTarget(target.renderer, other);
-         scribble(target.renderer);
+       [&](OpenGLTarget& target, Picture* other) {
+         target.device->setTarget(other);
+         scribble(target.device.get());
        },
        true},
   };
   const auto prepare = [&](OpenGLTarget& target, bool toTexture) {
-    SDL_Texture* other = SDL_CreateTexture(target.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, kSide, kSide);
-    if (toTexture) SDL_SetRenderTarget(target.renderer, other);
+    Picture* other = target.device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                kSide, kSide);
+    if (toTexture) target.device->setTarget(other);
     return other;
   };
   // The frame written down for the first size, as a window's held frame stays.
@@ -3638,7 +3646,7 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     canvas.end();
   };
   const auto paintAtOnce = [&](OpenGLTarget& target) {
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    target.device->setDrawColor(0, 0, 0, 255);
     record(*target.canvas);
     target.canvas->paint();
   };
@@ -3647,17 +3655,17 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     {
       OpenGLTarget target(kSide);
       ASSERT_TRUE(target.canvas) << SDL_GetError();
-      SDL_Texture* other = prepare(target, each.toTexture);
+      Picture* other = prepare(target, each.toTexture);
       paintAtOnce(target);
-      atOnce = readBack(target.renderer);
-      SDL_SetRenderTarget(target.renderer, nullptr);
-      SDL_DestroyTexture(other);
+      atOnce = readBack(target.device.get());
+      target.device->setTarget(nullptr);
+      destroyPicture(other);
     }
     OpenGLTarget target(kSide);
     ASSERT_TRUE(target.canvas) << SDL_GetError();
-    SDL_Texture* other = prepare(target, false);
+    Picture* other = prepare(target, false);
     Canvas& canvas = *target.canvas;
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    target.device->setDrawColor(0, 0, 0, 255);
     record(canvas);
     // With no time to spare, each try puts one picture up.
     const auto past = std::chrono::steady_clock::now() - 1s;
@@ -3669,7 +3677,7 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
       EXPECT_TRUE(canvas.paintingOn()) << each.what;
       if (tries == 0) {
         // The ground is painted, and the leaf over it not yet.
-        const std::vector<std::uint32_t> first = readBack(target.renderer);
+        const std::vector<std::uint32_t> first = readBack(target.device.get());
         partly = first[5 * kSide + 5] != first[20 * kSide + 20] &&
                  first[20 * kSide + 20] != first[100 * kSide + 40];
       }
@@ -3679,9 +3687,9 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     EXPECT_TRUE(partly) << each.what;
     ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted) << each.what;
     EXPECT_FALSE(canvas.paintingOn()) << each.what;
-    EXPECT_TRUE(readBack(target.renderer) == atOnce) << each.what;
-    SDL_SetRenderTarget(target.renderer, nullptr);
-    SDL_DestroyTexture(other);
+    EXPECT_TRUE(readBack(target.device.get()) == atOnce) << each.what;
+    target.device->setTarget(nullptr);
+    destroyPicture(other);
   }
   // A picture destroyed between tries may have left its address to another: the frame is to be
   // written down afresh, and nothing more is painted of it.
@@ -3733,9 +3741,9 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
     if (parts & kLate) canvas.draw(late, {}, {100, 10, 30, 30});
     if (parts & kOver) canvas.draw(over, added, {110, 20, 30, 30});
   };
-  const auto readBack = [](SDL_Renderer* renderer) {
+  const auto readBack = [](SdlDevice* device) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide) * kSide);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
     return pixels;
   };
   const Rect window{0, 0, kSide, kSide};
@@ -3764,19 +3772,19 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
       }
     });
     ASSERT_FALSE(hole.uploaded(0) || buried.uploaded(0) || late.uploaded(0));
-    SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+    target.device->setDrawColor(0, 0, 0, 255);
     canvas.begin(window, window);
     frame(canvas, kAll);
     canvas.end();
     ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held);
-    EXPECT_TRUE(readBack(target.renderer) == firstTry) << expose;
+    EXPECT_TRUE(readBack(target.device.get()) == firstTry) << expose;
     // Left: the hole, what lies over it, the late picture and what lies over that.
     EXPECT_FLOAT_EQ(canvas.screensLeft(), (900.f + 400.f + 400.f + 900.f + 900.f) / (kSide * kSide))
         << expose;
     if (expose) {
-      SDL_SetRenderDrawColor(target.renderer, 255, 0, 255, 255);
-      SDL_RenderClear(target.renderer);
-      SDL_SetRenderDrawColor(target.renderer, 0, 0, 0, 255);
+      target.device->setDrawColor(255, 0, 255, 255);
+      target.device->clear();
+      target.device->setDrawColor(0, 0, 0, 255);
       canvas.targetLost();
     }
     // The hole goes up, and the late picture not yet.
@@ -3784,11 +3792,11 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
     EXPECT_FALSE(canvas.ready(past));
     ASSERT_TRUE(hole.uploaded(0) && !late.uploaded(0));
     ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held);
-    EXPECT_TRUE(readBack(target.renderer) == secondTry) << expose;
+    EXPECT_TRUE(readBack(target.device.get()) == secondTry) << expose;
     while (!canvas.ready(past)) {
     }
     ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted);
-    EXPECT_TRUE(readBack(target.renderer) == whole) << expose;
+    EXPECT_TRUE(readBack(target.device.get()) == whole) << expose;
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/KeptPicture.h"
+#include "engine/render/SdlDevice.h"
 #include "tests/support/OffscreenOpenGL.h"
 
 using namespace engine;
@@ -37,33 +38,36 @@ struct Window {
     if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
     renderer = rendererNamed(window, driver);
-    if (renderer) canvas.emplace(renderer);
+    if (renderer) device = std::make_unique<SdlDevice>(renderer);
+    if (renderer) canvas.emplace(device.get());
   }
   ~Window() {
     canvas.reset();
     Texture::releaseAll();
+    device.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw, bool afresh = false) {
-    Canvas fresh(renderer);
+    Canvas fresh(device.get());
     Canvas& painting = afresh ? fresh : *canvas;
-    SDL_SetRenderDrawColor(renderer, 24, 16, 10, 255);
+    device->setDrawColor(24, 16, 10, 255);
     const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
     painting.begin(whole, whole);
     draw(painting);
     painting.end();
     painting.paint();
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
-    SDL_RenderPresent(renderer);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    device->present();
     painting.presented();
     return pixels;
   }
   int width, height;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlDevice> device;
   std::optional<Canvas> canvas;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/SdlDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "tools/drive/Driver.h"
@@ -46,12 +47,14 @@ class Target {
                                static_cast<int>(size.height), 0);
     renderer_ = window_ ? SDL_CreateRenderer(window_, -1, 0) : nullptr;
     if (!renderer_) throw std::runtime_error(SDL_GetError());
-    canvas_ = engine::Canvas(renderer_);
+    device_ = std::make_unique<engine::SdlDevice>(renderer_);
+    canvas_ = engine::Canvas(device_.get());
   }
   Target(const Target&) = delete;
   Target& operator=(const Target&) = delete;
   ~Target() {
     engine::Texture::releaseAll();
+    device_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -59,24 +62,24 @@ class Target {
 
   std::string rendererName() const {
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+    return device_->describe(&info) == 0 ? info.name : "unknown";
   }
 
   // Draws the scene, rasterises it to the last pixel and presents it.
   void paint() {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    device_->outputSize(&width, &height);
     const engine::Rect stage = engine::Director::instance().visibleRect();
     canvas_.begin(stage, {{}, {static_cast<float>(width), static_cast<float>(height)}});
     engine::Director::instance().draw(canvas_);
     canvas_.end();
-    SDL_SetRenderDrawColor(renderer_, 24, 16, 10, 255);
-    SDL_RenderClear(renderer_);
+    device_->setDrawColor(24, 16, 10, 255);
+    device_->clear();
     canvas_.paint();
     Uint32 pixel = 0;
     const SDL_Rect corner{0, 0, 1, 1};
-    SDL_RenderReadPixels(renderer_, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-    SDL_RenderPresent(renderer_);
+    device_->readPixels(&corner, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+    device_->present();
   }
 
   // What the window does after a frame it has shown: it has the pictures of a covered screen go
@@ -86,6 +89,7 @@ class Target {
  private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<engine::SdlDevice> device_;
   engine::Canvas canvas_;
 };
 
