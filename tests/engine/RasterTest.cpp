@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/soft/Raster.h"
@@ -339,6 +340,44 @@ TEST(Raster, EveryPathGivesTheSameBits) {
     fill({filledPlain.data(), kSide, kSide, kSide}, clip, paint, blend, Simd::Plain);
     fill({filled.data(), kSide, kSide, kSide}, clip, paint, blend, paths.back());
     ASSERT_EQ(filled, filledPlain) << "round " << round;
+  }
+}
+
+// A frame split into bands drawn by two threads at once is the frame drawn whole: where a quad's
+// pixels fall and what they sample does not hang on the clip.
+TEST(Raster, BandsDrawnAtOnceMakeTheWholeFrame) {
+  constexpr int kWidth = 101, kHeight = 67;
+  Words texture = texels(23, 17, 11, false);
+  const Image picture{texture.data(), 23, 17, 23};
+  std::vector<SDL_Vertex> corners;
+  std::vector<int> order;
+  std::mt19937 random(12);
+  auto real = [&](float from, float to) {
+    return std::uniform_real_distribution<float>(from, to)(random);
+  };
+  for (int quad = 0; quad < 40; ++quad) {
+    const float x = real(-20, 100), y = real(-20, 60), w = real(3, 60), h = real(3, 40);
+    auto four = rectangle(x, y, x + w, y + h);
+    if (quad % 5 == 4) four = turned(four, real(-60, 60));
+    for (const int corner : kQuad) order.push_back(static_cast<int>(corners.size()) + corner);
+    corners.insert(corners.end(), four.begin(), four.end());
+  }
+  const Words background = texels(kWidth, kHeight, 13, false);
+  for (const Filter filter : {Filter::Nearest, Filter::Linear}) {
+    Words whole = background, banded = background;
+    auto draw = [&](Words& into, const Clip& clip) {
+      drawTriangles({into.data(), kWidth, kHeight, kWidth}, &picture, corners.data(), order.data(),
+                    static_cast<int>(order.size()), Blend::Blend, filter, clip);
+    };
+    draw(whole, {0, 0, kWidth, kHeight});
+    for (const int split : {1, 30, 33, 66}) {
+      banded = background;
+      std::thread upper([&] { draw(banded, {0, 0, kWidth, split}); });
+      std::thread lower([&] { draw(banded, {0, split, kWidth, kHeight}); });
+      upper.join();
+      lower.join();
+      EXPECT_EQ(banded, whole) << "split at row " << split;
+    }
   }
 }
 
