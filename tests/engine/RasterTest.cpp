@@ -323,6 +323,10 @@ TEST(Raster, EveryPathGivesTheSameBits) {
                         static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())};
     auto corners = rectangle(x, y, x + width, y + height, 0, 0, 1, 1, colour);
     if (round % 7 == 6) corners = turned(corners, real(-90, 90));
+    // Texture coordinates beyond the picture, clamped alike on every path.
+    if (round % 13 == 12) {
+      for (auto& c : corners) c.tex_coord = {c.tex_coord.x * 5 - 2, c.tex_coord.y * 7 - 3};
+    }
     const Image* source = round % 11 == 10 ? nullptr : &picture;
     const Clip clip{static_cast<int>(random() % 20), static_cast<int>(random() % 20),
                     kSide - static_cast<int>(random() % 20), kSide};

@@ -418,15 +418,16 @@ struct Kernels {
   void (*across)(u32*, const u32*, const Columns&, int, int);
   void (*down)(u32*, const u32*, const u32*, u32, int);
   bool vector;  // one pixel's filtering in SSE2
+  bool avx2;    // a triangle's pixels sampled four at a time
 };
 
 Kernels kernelsFor(Simd simd) {
   switch (simd) {
-    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true};
-    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true};
+    case Simd::Avx2: return {rowAvx2, acrossAvx2, downAvx2, true, true};
+    case Simd::Sse2: return {rowSse2, acrossSse2, downSse2, true, false};
     case Simd::Plain: break;
   }
-  return {rowPlain, acrossPlain, downPlain, false};
+  return {rowPlain, acrossPlain, downPlain, false, false};
 }
 
 u32 packed(SDL_Color colour) {
@@ -714,6 +715,90 @@ Plane planeOf(const SDL_Vertex* const v[3], double a0, double a1, double a2) {
   return {a0 - perX * x0 - perY * y0, perX, perY};
 }
 
+// Four texel indices along one axis of a picture of `size` texels, from coordinates in texels: the
+// vector form of nearestIndex() and linearFixed(), to the bit.
+RASTER_AVX2 inline __m256d heldAvx2(__m256d texels, int size) {
+  // max_pd gives its second operand for NaN, as held() gives -2.
+  return _mm256_min_pd(_mm256_max_pd(texels, _mm256_set1_pd(-2.0)), _mm256_set1_pd(size + 2.0));
+}
+
+RASTER_AVX2 inline __m128i clampedAvx2(__m128i index, int size) {
+  return _mm_max_epi32(_mm_min_epi32(index, _mm_set1_epi32(size - 1)), _mm_setzero_si128());
+}
+
+// linearFixed() of four coordinates.
+RASTER_AVX2 inline __m128i fixedAvx2(__m256d texels, int size) {
+  const __m256d from =
+      _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(heldAvx2(texels, size), _mm256_set1_pd(0.5)),
+                                  _mm256_set1_pd(256.0)),
+                    _mm256_set1_pd(0.5));
+  return _mm256_cvtpd_epi32(_mm256_floor_pd(from));
+}
+
+// A run of pixels of a triangle sampled four at a time; the rest one at a time as the other paths
+// do.
+RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const Image& source,
+                               const Plane& s, const Plane& t, Filter filter) {
+  const __m256d steps = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
+  const __m256d sAt0 = _mm256_set1_pd(s.at0), sPerX = _mm256_set1_pd(s.perX);
+  const __m256d tAt0 = _mm256_set1_pd(t.at0), tPerX = _mm256_set1_pd(t.perX);
+  const __m256d sDown = _mm256_set1_pd(s.perY * cy), tDown = _mm256_set1_pd(t.perY * cy);
+  const __m128i stride = _mm_set1_epi32(source.stride);
+  const int* texels = reinterpret_cast<const int*>(source.pixels);
+  int i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
+    const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
+    const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
+    if (filter == Filter::Nearest) {
+      const __m128i across = clampedAvx2(
+          _mm256_cvtpd_epi32(_mm256_floor_pd(heldAvx2(sv, source.width))), source.width);
+      const __m128i down = clampedAvx2(
+          _mm256_cvtpd_epi32(_mm256_floor_pd(heldAvx2(tv, source.height))), source.height);
+      const __m128i at = _mm_add_epi32(_mm_mullo_epi32(down, stride), across);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(run + i), _mm_i32gather_epi32(texels, at, 4));
+      continue;
+    }
+    const __m128i sFixed = fixedAvx2(sv, source.width), tFixed = fixedAvx2(tv, source.height);
+    const __m128i left = clampedAvx2(_mm_srai_epi32(sFixed, 8), source.width);
+    const __m128i right =
+        clampedAvx2(_mm_add_epi32(_mm_srai_epi32(sFixed, 8), _mm_set1_epi32(1)), source.width);
+    const __m128i top =
+        _mm_mullo_epi32(clampedAvx2(_mm_srai_epi32(tFixed, 8), source.height), stride);
+    const __m128i bottom = _mm_mullo_epi32(
+        clampedAvx2(_mm_add_epi32(_mm_srai_epi32(tFixed, 8), _mm_set1_epi32(1)), source.height),
+        stride);
+    const __m256i topLeft =
+        _mm256_cvtepu8_epi16(_mm_i32gather_epi32(texels, _mm_add_epi32(top, left), 4));
+    const __m256i topRight =
+        _mm256_cvtepu8_epi16(_mm_i32gather_epi32(texels, _mm_add_epi32(top, right), 4));
+    const __m256i bottomLeft =
+        _mm256_cvtepu8_epi16(_mm_i32gather_epi32(texels, _mm_add_epi32(bottom, left), 4));
+    const __m256i bottomRight =
+        _mm256_cvtepu8_epi16(_mm_i32gather_epi32(texels, _mm_add_epi32(bottom, right), 4));
+    // Each pixel's weight in its four lanes: pixels 0-1 in the low half, 2-3 in the high one.
+    const __m256i spread = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 4, 5, 4, 5, 4, 5, 4, 5, 8, 9, 8,
+                                            9, 8, 9, 8, 9, 12, 13, 12, 13, 12, 13, 12, 13);
+    const __m128i byte = _mm_set1_epi32(255);
+    const __m256i across =
+        _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_and_si128(sFixed, byte)), spread);
+    const __m256i down =
+        _mm256_shuffle_epi8(_mm256_broadcastsi128_si256(_mm_and_si128(tFixed, byte)), spread);
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i back = _mm256_sub_epi16(whole, across);
+    const __m256i mixed =
+        mix16(mix16(topLeft, back, topRight, across), _mm256_sub_epi16(whole, down),
+              mix16(bottomLeft, back, bottomRight, across), down);
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(run + i), _mm256_castsi256_si128(packed));
+  }
+  for (; i < count; ++i) {
+    const double cx = start + i + 0.5;
+    run[i] = filter == Filter::Nearest ? sampleNearest(source, s.at(cx, cy), t.at(cx, cy))
+                                       : sampleLinear<true>(source, s.at(cx, cy), t.at(cx, cy));
+  }
+}
+
 // One edge as a function of pixel (i, j): value = perI * i + perJ * j + at0, inside where it is at
 // least `least` (0 on the edges a pixel centre on them belongs to, 1 on the others).
 struct Edge {
@@ -790,6 +875,8 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
       const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
       if (!source) {
         std::fill_n(run, count, kWhite);
+      } else if (kernels.avx2) {
+        sampleRunAvx2(run, count, start, cy, *source, s, t, filter);
       } else if (filter == Filter::Nearest) {
         for (int i = 0; i < count; ++i) {
           const double cx = start + i + 0.5;
