@@ -39,7 +39,7 @@ SDL_Vertex corner(float x, float y, float u, float v, SDL_Color colour) {
 }
 
 // Quads tiling the whole window, each `scale` times its picture's size, turned by `degrees`.
-std::vector<SDL_Vertex> tiles(float scale, float degrees, SDL_Color colour) {
+std::vector<SDL_Vertex> tiles(float scale, float degrees, SDL_Color colour, bool upsideDown) {
   std::vector<SDL_Vertex> out;
   const float side = kSprite * scale;
   const float turn = degrees * 3.14159265f / 180;
@@ -50,7 +50,8 @@ std::vector<SDL_Vertex> tiles(float scale, float degrees, SDL_Color colour) {
       for (const auto& c : corners) {
         const float x = c[0] * side / 2, y = c[1] * side / 2;
         out.push_back(corner(cx + x * std::cos(turn) - y * std::sin(turn),
-                             cy + x * std::sin(turn) + y * std::cos(turn), c[2], c[3], colour));
+                             cy + x * std::sin(turn) + y * std::cos(turn), c[2],
+                             upsideDown ? 1 - c[3] : c[3], colour));
       }
     }
   }
@@ -82,12 +83,12 @@ void perPixel(benchmark::State& state) {
 
 // The window covered by quads of the sprite: texel for pixel, scaled or turned, blended or not.
 void DrawWindowOfQuads(benchmark::State& state, float scale, float degrees, Blend blend,
-                       Filter filter, SDL_Color colour) {
+                       Filter filter, SDL_Color colour, bool upsideDown = false) {
   const Simd simd = chosen(state);
   Frame frame;
   std::vector<std::uint32_t> texels = sprite();
   const Image picture{texels.data(), kSprite, kSprite, kSprite};
-  const std::vector<SDL_Vertex> quads = tiles(scale, degrees, colour);
+  const std::vector<SDL_Vertex> quads = tiles(scale, degrees, colour, upsideDown);
   const std::vector<int> order = quadOrder(quads.size());
   for (auto _ : state) {
     drawTriangles(frame.image(), &picture, quads.data(), order.data(),
@@ -110,6 +111,10 @@ void Args(benchmark::internal::Benchmark* b) {
 
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelCopy, 1.f, 0.f, Blend::None, Filter::Nearest,
                   kWhite)
+    ->Apply(Args);
+// A picture kept upside down, as one read back from OpenGL is, drawn the right way up.
+BENCHMARK_CAPTURE(DrawWindowOfQuads, UpsideDownCopy, 1.f, 0.f, Blend::None, Filter::Nearest, kWhite,
+                  true)
     ->Apply(Args);
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlend, 1.f, 0.f, Blend::Blend, Filter::Nearest,
                   kWhite)

@@ -198,6 +198,10 @@ TEST(Raster, DrawsWhatOpenGLDraws) {
       {"half see-through, added", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::Add, Filter::Nearest, {}, 1},
       {"half see-through, unblended", rectangle(7, 9, 7 + w, 9 + h), kQuad, Mixed, Blend::None, Filter::Nearest, {}, 0},
       {"part of a picture, flipped", rectangle(20, 30, 40, 50, 0.75f, 0.5f, 0.25f, 0.f), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"upside down, texel for pixel", rectangle(7, 9, 7 + w, 9 + h, 0, 1, 1, 0), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
+      {"upside down, linear", rectangle(50, 3, 50 + w, 3 + h, 0, 1, 1, 0), kQuad, Opaque, Blend::None, Filter::Linear, {}, 0},
+      {"stretched from top to bottom, linear", rectangle(7, 9, 7 + w, 9 + 1.7f * h), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"stretched from top to bottom, nearest", rectangle(7, 9, 7 + w, 9 + 0.77f * h), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
       {"edges on pixel centres", rectangle(10.5f, 20.5f, 10.5f + w, 20.5f + h), kQuad, Flat, Blend::Blend, Filter::Nearest, {}, 1},
       {"edges on pixel centres, any triangles", rectangle(10.5f, 20.5f, 10.5f + w, 20.5f + h), triangles, Flat, Blend::Blend, Filter::Nearest, {}, 1},
       {"edges on pixel centres, colour only", rectangle(30.5f, 2.5f, 60.5f, 13.5f, 0, 0, 0, 0, tintedHalf), triangles, None, Blend::Blend, Filter::Nearest, {}, 1},
@@ -400,8 +404,10 @@ TEST(Raster, AnUprightQuadIsItsTwoTriangles) {
       {rectangle(2.3f, 7.8f, 50.1f, 33.3f), Filter::Nearest},  // enlarged
       {rectangle(2.3f, 7.8f, 50.1f, 33.3f), Filter::Linear},
       {rectangle(40.2f, 3.1f, 3.7f, 60.6f, 0.1f, 0.9f, 0.8f, 0.2f),
-       Filter::Linear},                                  // flipped both ways
-      {rectangle(5, 5, 11.25f, 9.75f), Filter::Linear},  // shrunk
+       Filter::Linear},                                       // flipped both ways
+      {rectangle(5, 5, 11.25f, 9.75f), Filter::Linear},       // shrunk
+      {rectangle(3, 4, 19, 40, 0, 1, 1, 0), Filter::Linear},  // stretched and upside down
+      {rectangle(3, 4, 19, 40, 0, 1, 1, 0), Filter::Nearest},
   };
   for (const Case& each : cases) {
     Words quick(kSide * kSide, 0xFF102030u), apart = quick;

@@ -637,16 +637,35 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
   if (blend != Blend::None && (colour >> 24) == 0) return;
   const Axis across = axisOf(quad.left, quad.right, quad.u0, quad.u1, source->width);
   const Axis down = axisOf(quad.top, quad.bottom, quad.v0, quad.v1, source->height);
+  u32 run[kChunk];
   int dx = 0, dy = 0;
-  if (texelForPixel(across, box.left, box.right - 1, source->width, filter, dx) &&
-      texelForPixel(down, box.top, box.bottom - 1, source->height, filter, dy)) {
+  if (texelForPixel(across, box.left, box.right - 1, source->width, filter, dx)) {
+    // Each row of pixels is a run of one row of texels, or, filtered, of two mixed down: a picture
+    // drawn texel for pixel, or stretched or turned upside down only from top to bottom.
+    const int width = box.right - box.left;
+    const bool rowForRow = texelForPixel(down, box.top, box.bottom - 1, source->height, filter, dy);
     for (int y = box.top; y < box.bottom; ++y) {
-      kernels.row(rowOf(target, y) + box.left, rowOf(*source, y + dy) + box.left + dx,
-                  box.right - box.left, blend, colour);
+      u32* out = rowOf(target, y) + box.left;
+      if (rowForRow || filter == Filter::Nearest) {
+        const int row = rowForRow ? y + dy : nearestIndex(down.at(y), source->height);
+        kernels.row(out, rowOf(*source, row) + box.left + dx, width, blend, colour);
+        continue;
+      }
+      const Between rows = linearIndex(down.at(y), source->height);
+      const u32* upper = rowOf(*source, rows.first) + box.left + dx;
+      if (rows.weight == 0 || rows.first == rows.second) {
+        kernels.row(out, upper, width, blend, colour);
+        continue;
+      }
+      const u32* lower = rowOf(*source, rows.second) + box.left + dx;
+      for (int x = 0; x < width; x += kChunk) {
+        const int count = std::min(kChunk, width - x);
+        kernels.down(run, upper + x, lower + x, rows.weight, count);
+        kernels.row(out + x, run, count, blend, colour);
+      }
     }
     return;
   }
-  u32 run[kChunk];
   if (filter == Filter::Nearest) {
     int columns[kChunk];
     for (int x = box.left; x < box.right; x += kChunk) {
