@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
@@ -66,6 +67,7 @@ std::string checkUrl(const std::string& url) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is wrongly declared.
 int main(int argc, char** argv) {
+  if (std::getenv(engine::Window::kProbeOpenGl)) return engine::Window::probeOpenGl();
   engine::Texture::shareHeap();
   platform::Application::Options options;
   std::pair<int, int> size{1280, 720};

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SoftDevice.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Settings.h"
@@ -148,6 +152,60 @@ class FrameLog {
   Clock::time_point flushed_;
 };
 
+// Whether the renderer draws on the processor: SDL's own software renderer, or an OpenGL whose
+// driver is Mesa's llvmpipe, softpipe or swrast.
+bool drawsOnTheProcessor(const Device& device) {
+  SDL_RendererInfo info{};
+  if (device.describe(&info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (!info.name || !std::string_view(info.name).starts_with("opengl")) return false;
+  constexpr unsigned kRenderer = 0x1F01;  // GL_RENDERER
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(device.glFunction("glGetString"));
+  const unsigned char* named = getString ? getString(kRenderer) : nullptr;
+  if (!named) return false;
+  const std::string_view name(reinterpret_cast<const char*>(named));
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+         name.find("swrast") != name.npos;
+}
+
+// Starts the game again to find out whether OpenGL draws on the processor here; nothing when that
+// cannot be found out so.
+std::optional<bool> askHowOpenGlDraws() {
+  int out[2];
+  if (pipe(out) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> variables{std::string(Window::kProbeOpenGl) + "=1"};
+  for (char** each = environ; *each; ++each) variables.emplace_back(*each);
+  std::vector<char*> environment;
+  for (std::string& each : variables) environment.push_back(each.data());
+  environment.push_back(nullptr);
+  char program[] = "/proc/self/exe";
+  char* arguments[] = {program, nullptr};
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string told;
+  if (spawned == 0) {
+    char buffer[64];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+  }
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  if (told == "processor\n") return true;
+  if (told == "graphics\n") return false;
+  return std::nullopt;
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
@@ -179,15 +237,52 @@ Window::Window(const Options& options) {
   if (place.size != options.size) shrunkTo_ = place.size;
   const int x = place.corner ? whole(place.corner->x) : SDL_WINDOWPOS_CENTERED;
   const int y = place.corner ? whole(place.corner->y) : SDL_WINDOWPOS_CENTERED;
-  window_ =
-      SDL_CreateWindow(options.title.c_str(), x, y, whole(place.size.width),
-                       whole(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) fail("the window cannot be opened");
-  SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
-  renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) fail("the window cannot be drawn in");
-  device_ = std::make_unique<SdlDevice>(renderer_);
+  const auto open = [&] {
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), x, y, whole(place.size.width),
+                         whole(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) fail("the window cannot be opened");
+    SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
+  };
+  const auto openGl = [&] {
+    renderer_ = SDL_CreateRenderer(window_, -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) fail("the window cannot be drawn in");
+  };
+  open();
+  // Where the only OpenGL there is draws on the processor, the game's own device draws for less
+  // (docs/performance.md); the driver's screenshots are drawn with OpenGL, as ever.
+  // BRACKENHOLT_RENDERER=own or =opengl chooses either, to measure them in turns.
+  const char* asked = SDL_getenv("BRACKENHOLT_RENDERER");
+  const std::string_view chosen = asked ? asked : "";
+  bool own = !options.offscreen && chosen == "own";
+  if (!options.offscreen && chosen != "own" && chosen != "opengl") {
+    // Asked of a process of its own: an OpenGL driver once loaded stays in memory, libLLVM's
+    // 60 MB of it for llvmpipe.
+    const std::optional<bool> onProcessor = askHowOpenGlDraws();
+    if (onProcessor) {
+      own = *onProcessor;
+    } else {
+      openGl();
+      own = drawsOnTheProcessor(SdlDevice(renderer_));
+      if (own) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+    }
+  }
+  if (own) {
+    // The window's surface in memory of its own, not a texture of a renderer's.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    auto soft = std::make_unique<SoftDevice>(window_);
+    if (soft->held()) {
+      soft_ = soft.get();
+      device_ = std::move(soft);
+    }
+  }
+  if (!device_) {
+    if (!renderer_) openGl();
+    device_ = std::make_unique<SdlDevice>(renderer_);
+  }
   canvas_ = Canvas(device_.get());
+  // The window's surface keeps its pixels from one present to the next.
+  if (soft_) canvas_.presentsKeepTarget();
   canvas_.setHoldStill(!options.offscreen);
   canvas_.setSizedCopies(!options.offscreen);
   // As a held frame does: handing more on while the renderer still paints what it had left it
@@ -206,12 +301,25 @@ Window::Window(const Options& options) {
   SDL_StopTextInput();
 }
 
+int Window::probeOpenGl() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 16, 16, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  const bool known = renderer != nullptr;
+  const bool onProcessor = known && drawsOnTheProcessor(SdlDevice(renderer));
+  if (known) std::fputs(onProcessor ? "processor\n" : "graphics\n", stdout);
+  std::fflush(stdout);
+  // What the driver would do on its way out is of no use here.
+  std::_Exit(known ? 0 : 1);
+}
+
 Window::~Window() {
   Texture::releaseAll();
   forgetHandedOn();
   if (sceneTurner_) destroyPicture(sceneTurner_);
   device_.reset();
-  SDL_DestroyRenderer(renderer_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -361,6 +469,7 @@ void Window::handleWindowChange(int change) {
       change == SDL_WINDOWEVENT_MAXIMIZED) {
     mustPaint_ = true;
     canvas_.targetLost();
+    if (soft_) soft_->windowLost();
   }
   if (change == SDL_WINDOWEVENT_LEAVE) {
     hoverAt_.reset();
@@ -431,6 +540,7 @@ void Window::toggleFullscreen() {
   SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   mustPaint_ = true;
   canvas_.targetLost();
+  if (soft_) soft_->windowLost();
 }
 
 // Text input is on only while a box is edited, with the input method's list placed at that box.

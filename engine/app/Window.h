@@ -17,6 +17,7 @@ union SDL_Event;
 namespace engine {
 
 class EditBox;
+class SoftDevice;
 
 // The game's window. It shows the director's whole visible area at any size, and turns the mouse
 // and keyboard into touches and typing.
@@ -31,6 +32,10 @@ class Window {
 
   // Throws std::runtime_error when there is no display.
   explicit Window(const Options& options);
+  // For the game started again only to find out how OpenGL draws here (kProbeOpenGl set), before
+  // anything else: writes whether it draws on the processor, and returns the exit status.
+  static constexpr const char* kProbeOpenGl = "BRACKENHOLT_PROBE_OPENGL";
+  static int probeOpenGl();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -101,8 +106,9 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  // What the canvas paints through, onto the renderer.
+  // What the canvas paints through: the renderer, or the game's own device on the processor.
   std::unique_ptr<Device> device_;
+  SoftDevice* soft_ = nullptr;
   Canvas canvas_;
   // The OpenGL renderer's glFlush; null on another renderer.
   void (*flush_)() = nullptr;

@@ -92,6 +92,9 @@ class Canvas {
   // the whole to copy. Between two paints nothing but a present may draw into the target.
   void presented();
   bool targetKept() const { return kept_ == Kept::Yes; }
+  // For a target that presents are known to keep, as the window's surface that the processor's
+  // device paints: nothing is read back to find it out.
+  void presentsKeepTarget() { kept_ = Kept::Yes; }
   // The target's pixels may be gone (its window was uncovered, resized or restored): the next
   // frame painted in part is painted into the picture of the whole, which is copied over it.
   void targetLost() {

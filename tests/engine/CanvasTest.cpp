@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SoftDevice.h"
 #include "engine/widgets/Button.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/OffscreenOpenGL.h"
@@ -142,6 +143,31 @@ struct SoftwareTarget {
   SDL_Surface* surface;
   SDL_Renderer* renderer;
   std::unique_ptr<SdlDevice> device;
+  Canvas canvas;
+};
+
+// Draws on the processor, through the game's own device, into memory of its own as into a window,
+// and reads the pixels back.
+struct ProcessorTarget {
+  explicit ProcessorTarget(int side) : side(side), device(side, side), canvas(&device) {
+    canvas.presentsKeepTarget();
+  }
+  ~ProcessorTarget() { Texture::releaseAll(); }
+  std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
+    device.setDrawColor(0, 0, 0, 255);
+    const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
+    canvas.begin(window, window);
+    draw(canvas);
+    canvas.end();
+    canvas.paint();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+    device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
+    device.present();
+    canvas.presented();
+    return pixels;
+  }
+  int side;
+  SoftDevice device;
   Canvas canvas;
 };
 
@@ -2299,6 +2325,24 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
       EXPECT_TRUE(inPart[step] == afresh.pixels()) << each.what << ", step " << step;
     }
+    // So on the processor, whose window keeps its pixels from one present to the next.
+    std::vector<std::vector<std::uint32_t>> onProcessor;
+    paintedInPart = true;
+    {
+      ProcessorTarget target(kSide);
+      for (int step = 0; step < 6; ++step) {
+        onProcessor.push_back(target.paint([&](Canvas& canvas) { each.draw(canvas, step); }));
+        if (step >= 2) paintedInPart = paintedInPart && target.canvas.paintedInPart();
+      }
+    }
+    EXPECT_EQ(paintedInPart, each.inPart) << each.what << ", on the processor";
+    for (int step = 2; step < 6; ++step) {
+      ProcessorTarget afresh(kSide);
+      EXPECT_TRUE(onProcessor[step] == afresh.paint([&](Canvas& canvas) {
+        each.draw(canvas, step);
+      })) << each.what
+          << ", step " << step << ", on the processor";
+    }
   }
 }
 
@@ -2341,8 +2385,8 @@ struct OpenGLTarget {
 };
 
 // Each frame after the first, painted in turn over the one before it in SDL's software renderer
-// (`painted`), has the pixels of the same frame painted afresh there; and so in OpenGL, where the
-// frames are painted in turn here.
+// (`painted`), has the pixels of the same frame painted afresh there; and so in OpenGL and on the
+// processor, where the frames are painted in turn here.
 void expectPaintedInTurnAsAfresh(int side, const std::vector<std::vector<std::uint32_t>>& painted,
                                  const std::function<std::function<void(Canvas&)>(int)>& frame) {
   const int steps = static_cast<int>(painted.size());
@@ -2364,6 +2408,26 @@ void expectPaintedInTurnAsAfresh(int side, const std::vector<std::vector<std::ui
     int differing = 0;
     for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
     EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
+  }
+  std::vector<std::vector<std::uint32_t>> onProcessor;
+  {
+    ProcessorTarget target(side);
+    for (int step = 0; step < steps; ++step) onProcessor.push_back(target.paint(frame(step)));
+  }
+  for (int step = 1; step < steps; ++step) {
+    ProcessorTarget afresh(side);
+    EXPECT_TRUE(onProcessor[step] == afresh.paint(frame(step))) << "processor, step " << step;
+    // And what OpenGL paints, within two steps of rounding in each colour: a picture stretched to
+    // many times its size is filtered with other rounding on the processor.
+    int farthest = 0;
+    for (std::size_t i = 0; i < onProcessor[step].size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int one = static_cast<int>(onProcessor[step][i] >> shift & 0xff);
+        const int other = static_cast<int>(inGl[step][i] >> shift & 0xff);
+        farthest = std::max(farthest, std::abs(one - other));
+      }
+    }
+    EXPECT_LE(farthest, 2) << "processor against OpenGL, step " << step;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/KeptPicture.h"
 #include "engine/render/SdlDevice.h"
+#include "engine/render/SoftDevice.h"
 #include "tests/support/OffscreenOpenGL.h"
 
 using namespace engine;
@@ -30,16 +31,23 @@ Pixels patterned(int width, int height, std::uint8_t alpha, int seed) {
 }
 
 // A window of SDL's offscreen driver, drawn through its OpenGL renderer as the game's window is,
-// painted a frame at a time as a window paints them; or afresh, by a canvas that has painted
-// nothing before.
+// or by the processor into the window's surface, painted a frame at a time as a window paints
+// them; or afresh, by a canvas that has painted nothing before.
 // The renderer is asked for by name.
 struct Window {
   Window(int width, int height, const char* driver = "opengl") : width(width), height(height) {
     if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    renderer = rendererNamed(window, driver);
-    if (renderer) device = std::make_unique<SdlDevice>(renderer);
-    if (renderer) canvas.emplace(device.get());
+    if (std::string_view(driver) == "processor") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      auto soft = window ? std::make_unique<SoftDevice>(window) : nullptr;
+      if (soft && soft->held()) device = std::move(soft);
+    } else {
+      renderer = rendererNamed(window, driver);
+      if (renderer) device = std::make_unique<SdlDevice>(renderer);
+    }
+    if (device) canvas.emplace(device.get());
+    if (canvas && !renderer) canvas->presentsKeepTarget();
   }
   ~Window() {
     canvas.reset();
@@ -67,7 +75,7 @@ struct Window {
   int width, height;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<SdlDevice> device;
+  std::unique_ptr<Device> device;
   std::optional<Canvas> canvas;
 };
 
@@ -123,28 +131,32 @@ TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
   const auto cloud = [](Town& town, Canvas& canvas, const Pen& pen) {
     canvas.draw(town.cloud, pen, {80, 40, 90, 40});
   };
-  Window kept(kWidth, kHeight), afresh(kWidth, kHeight);
-  if (!kept.renderer || !afresh.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
-  Town keptTown, afreshTown;
-  KeptPicture picture;
-  for (const Step& step : steps) {
-    const Pen pen{Transform::place(step.move), {255, 255, 255, 255}};
-    const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-      EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step.walked)));
-      cloud(keptTown, canvas, pen);
-    });
-    const std::vector<std::uint32_t> drawn = afresh.paint(
-        [&](Canvas& canvas) {
-          branch(afreshTown, step.walked)(canvas, pen);
-          cloud(afreshTown, canvas, pen);
-        },
-        true);
-    EXPECT_TRUE(shown == drawn) << "moved by " << step.move.x << ", " << step.move.y;
-    EXPECT_EQ(picture.paintedWhole(), step.paintedWhole)
-        << "moved by " << step.move.x << ", " << step.move.y;
+  // In OpenGL and on the processor alike.
+  for (const char* driver : {"opengl", "processor"}) {
+    SCOPED_TRACE(driver);
+    Window kept(kWidth, kHeight, driver), afresh(kWidth, kHeight, driver);
+    if (!kept.canvas || !afresh.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    for (const Step& step : steps) {
+      const Pen pen{Transform::place(step.move), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step.walked)));
+        cloud(keptTown, canvas, pen);
+      });
+      const std::vector<std::uint32_t> drawn = afresh.paint(
+          [&](Canvas& canvas) {
+            branch(afreshTown, step.walked)(canvas, pen);
+            cloud(afreshTown, canvas, pen);
+          },
+          true);
+      EXPECT_TRUE(shown == drawn) << "moved by " << step.move.x << ", " << step.move.y;
+      EXPECT_EQ(picture.paintedWhole(), step.paintedWhole)
+          << "moved by " << step.move.x << ", " << step.move.y;
+    }
+    picture.letGo();
+    EXPECT_FALSE(picture.holds());
   }
-  picture.letGo();
-  EXPECT_FALSE(picture.holds());
 }
 
 // Held still while what moves in it moves, a branch drawn through its picture has the window
@@ -161,37 +173,41 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
       into.draw(town.house, unmoved, {70, 40, 40, 30});
     };
   };
-  Window kept(kWidth, kHeight), afresh(kWidth, kHeight);
-  if (!kept.renderer || !afresh.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
-  Town keptTown, afreshTown;
-  KeptPicture picture;
-  for (int step = 0; step < kSteps; ++step) {
-    const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-      EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
-      canvas.draw(keptTown.cloud, pen, {80, 40, 90, 40});
-    });
-    const bool inPart = kept.canvas->paintedInPart();
-    const float given = kept.canvas->pixelsGiven();
-    const std::vector<std::uint32_t> drawn = afresh.paint(
-        [&](Canvas& canvas) {
-          branch(afreshTown, step)(canvas, pen);
-          canvas.draw(afreshTown.cloud, pen, {80, 40, 90, 40});
-        },
-        true);
-    EXPECT_TRUE(shown == drawn) << "step " << step;
-    // Once the window is known to keep its frames.
-    if (step >= 5) {
-      EXPECT_TRUE(inPart) << "step " << step;
-      EXPECT_LT(given, 0.5f * kWidth * kHeight) << "step " << step;
+  // In OpenGL and on the processor alike.
+  for (const char* driver : {"opengl", "processor"}) {
+    SCOPED_TRACE(driver);
+    Window kept(kWidth, kHeight, driver), afresh(kWidth, kHeight, driver);
+    if (!kept.canvas || !afresh.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    for (int step = 0; step < kSteps; ++step) {
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+        canvas.draw(keptTown.cloud, pen, {80, 40, 90, 40});
+      });
+      const bool inPart = kept.canvas->paintedInPart();
+      const float given = kept.canvas->pixelsGiven();
+      const std::vector<std::uint32_t> drawn = afresh.paint(
+          [&](Canvas& canvas) {
+            branch(afreshTown, step)(canvas, pen);
+            canvas.draw(afreshTown.cloud, pen, {80, 40, 90, 40});
+          },
+          true);
+      EXPECT_TRUE(shown == drawn) << "step " << step;
+      // Once the window is known to keep its frames.
+      if (step >= 5) {
+        EXPECT_TRUE(inPart) << "step " << step;
+        EXPECT_LT(given, 0.5f * kWidth * kHeight) << "step " << step;
+      }
     }
+    EXPECT_EQ(picture.paintedWhole(), 1);
   }
-  EXPECT_EQ(picture.paintedWhole(), 1);
 }
 
 // Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
 TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
   Window window(64, 64);
-  if (!window.renderer) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  if (!window.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
   const Rect land{0, 0, 100, 100};
   int drawn = 0;
   const auto branch = [&](Canvas&, const Pen&) { ++drawn; };
@@ -222,7 +238,7 @@ TEST(KeptPicture, ABranchItCannotCopyAsItIsDrawsNothing) {
 // would show other pixels than the branch drawn as ever: there it is drawn as ever.
 TEST(KeptPicture, SDLsSoftwareRendererHasTheBranchDrawnAsEver) {
   Window software(64, 64, "software");
-  ASSERT_TRUE(software.renderer) << SDL_GetError();
+  ASSERT_TRUE(software.canvas) << SDL_GetError();
   int drawn = 0;
   KeptPicture picture;
   software.canvas->begin({0, 0, 64, 64}, {0, 0, 64, 64});

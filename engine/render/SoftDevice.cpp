@@ -1,0 +1,484 @@
+#include "engine/render/SoftDevice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+struct SoftDevice::Held final : Picture {
+  Held(Device& device, int width, int height, bool target)
+      : Picture(device),
+        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+        width(width),
+        height(height),
+        target(target) {}
+  soft::Image image() { return {pixels.data(), width, height, width}; }
+
+  std::vector<std::uint32_t> pixels;
+  int width, height;
+  bool target;
+  int blend = SDL_BLENDMODE_NONE;
+  int filter = SDL_ScaleModeLinear;
+};
+
+namespace {
+
+soft::Blend blendOf(int mode) {
+  switch (mode) {
+    case SDL_BLENDMODE_BLEND: return soft::Blend::Blend;
+    case SDL_BLENDMODE_ADD: return soft::Blend::Add;
+    default: return soft::Blend::None;
+  }
+}
+
+bool knownBlend(int mode) {
+  return mode == SDL_BLENDMODE_NONE || mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD;
+}
+
+soft::Clip intersect(const soft::Clip& one, const soft::Clip& other) {
+  return {std::max(one.left, other.left), std::max(one.top, other.top),
+          std::min(one.right, other.right), std::min(one.bottom, other.bottom)};
+}
+
+bool emptyClip(const soft::Clip& clip) {
+  return clip.right <= clip.left || clip.bottom <= clip.top;
+}
+
+soft::Clip clipOf(const SDL_Rect& rect) {
+  return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+}
+
+// Whether the window's surface holds pixels the kernels can paint: 32 bits, 0xXXRRGGBB.
+bool paintable(const SDL_Surface* surface) {
+  return surface && surface->pixels && surface->format->BytesPerPixel == 4 &&
+         surface->format->Rmask == 0x00ff0000u && surface->format->Gmask == 0x0000ff00u &&
+         surface->format->Bmask == 0x000000ffu && surface->pitch % 4 == 0;
+}
+
+}  // namespace
+
+SoftDevice::SoftDevice(SDL_Window* window) : window_(window) {
+  surface_ = SDL_GetWindowSurface(window_);
+  if (!paintable(surface_)) surface_ = nullptr;
+}
+
+SoftDevice::SoftDevice(int width, int height)
+    : surfaceWidth_(width),
+      surfaceHeight_(height),
+      memory_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+      memoryWidth_(width),
+      memoryHeight_(height) {}
+
+SoftDevice::~SoftDevice() {
+  for (Held* held : pictures_) delete held;
+}
+
+bool SoftDevice::held() const {
+  return !window_ || surface_;
+}
+
+soft::Image SoftDevice::windowImage() const {
+  if (!window_) {
+    return {const_cast<std::uint32_t*>(memory_.data()), memoryWidth_, memoryHeight_, memoryWidth_};
+  }
+  // A window resized has a new surface, whose pixels are yet to be painted.
+  auto* self = const_cast<SoftDevice*>(this);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!paintable(surface)) {
+    self->surface_ = nullptr;
+    return {nullptr, 0, 0, 0};
+  }
+  if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
+    self->surface_ = surface;
+    self->surfaceWidth_ = surface->w;
+    self->surfaceHeight_ = surface->h;
+    self->wholeLost_ = true;
+  }
+  return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+}
+
+soft::Image SoftDevice::targetImage() const {
+  return target_ ? target_->image() : windowImage();
+}
+
+soft::Clip SoftDevice::clipWithin(const soft::Image& image) const {
+  const soft::Clip whole{0, 0, image.width, image.height};
+  if (!clip_.on) return whole;
+  return intersect(whole, {clip_.x, clip_.y, clip_.x + clip_.w, clip_.y + clip_.h});
+}
+
+void SoftDevice::damage(const soft::Clip& box) {
+  if (target_ || emptyClip(box)) return;
+  const int columns = (surfaceWidth_ + kCell - 1) / kCell;
+  const int rows = (surfaceHeight_ + kCell - 1) / kCell;
+  if (columns != columns_ || rows != rows_) {
+    columns_ = columns;
+    rows_ = rows;
+    cells_.assign(static_cast<std::size_t>(columns) * rows, 0);
+    wholeLost_ = true;
+  }
+  if (wholeLost_) return;
+  const int right = (box.right + kCell - 1) / kCell, bottom = (box.bottom + kCell - 1) / kCell;
+  for (int row = box.top / kCell; row < bottom && row < rows_; ++row) {
+    std::uint8_t* cell = cells_.data() + static_cast<std::size_t>(row) * columns_;
+    std::fill(cell + box.left / kCell, cell + std::min(right, columns_), std::uint8_t{1});
+  }
+}
+
+int SoftDevice::describe(SDL_RendererInfo* info) const {
+  *info = {};
+  info->name = "processor";
+  info->flags = SDL_RENDERER_TARGETTEXTURE;
+  info->num_texture_formats = 2;
+  info->texture_formats[0] = SDL_PIXELFORMAT_ARGB8888;
+  info->texture_formats[1] = SDL_PIXELFORMAT_ABGR8888;
+  return 0;
+}
+
+int SoftDevice::outputSize(int* width, int* height) const {
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  if (width) *width = image.width;
+  if (height) *height = image.height;
+  return 0;
+}
+
+Picture* SoftDevice::makePicture(std::uint32_t format, int access, int width, int height) {
+  if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) || width <= 0 ||
+      height <= 0) {
+    SDL_SetError("no such picture");
+    return nullptr;
+  }
+  // Every picture is kept as 0xAARRGGBB words, whatever it is filled with.
+  auto* held = new Held(*this, width, height, access == SDL_TEXTUREACCESS_TARGET);
+  pictures_.push_back(held);
+  return held;
+}
+
+void SoftDevice::destroy(Picture* picture) {
+  auto* held = static_cast<Held*>(picture);
+  // As SDL does, the window is the target again once the picture painted into is gone.
+  if (held == target_) setTarget(nullptr);
+  std::erase(pictures_, held);
+  delete held;
+}
+
+int SoftDevice::pictureSize(Picture* picture, int* width, int* height) const {
+  if (!picture) return SDL_SetError("no picture");
+  const auto* held = static_cast<const Held*>(picture);
+  if (width) *width = held->width;
+  if (height) *height = held->height;
+  return 0;
+}
+
+int SoftDevice::setPictureBlend(Picture* picture, int mode) {
+  if (!picture || !knownBlend(mode)) return SDL_Unsupported();
+  static_cast<Held*>(picture)->blend = mode;
+  return 0;
+}
+
+int SoftDevice::pictureBlend(Picture* picture, int* mode) const {
+  if (!picture) return SDL_SetError("no picture");
+  *mode = static_cast<const Held*>(picture)->blend;
+  return 0;
+}
+
+int SoftDevice::setPictureFilter(Picture* picture, int scaleMode) {
+  if (!picture) return SDL_SetError("no picture");
+  static_cast<Held*>(picture)->filter =
+      scaleMode == SDL_ScaleModeNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+  return 0;
+}
+
+int SoftDevice::pictureFilter(Picture* picture, int* scaleMode) const {
+  if (!picture) return SDL_SetError("no picture");
+  *scaleMode = static_cast<const Held*>(picture)->filter;
+  return 0;
+}
+
+int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void* pixels,
+                              int pitch) {
+  if (!picture) return SDL_SetError("no picture");
+  auto* held = static_cast<Held*>(picture);
+  const SDL_Rect whole{0, 0, held->width, held->height};
+  SDL_Rect part = rect ? *rect : whole;
+  if (part.x < 0 || part.y < 0 || part.w < 0 || part.h < 0 || part.x + part.w > held->width ||
+      part.y + part.h > held->height) {
+    return SDL_SetError("the rows lie outside the picture");
+  }
+  // The pictures' pixels come as bytes of red, green, blue and alpha.
+  for (int y = 0; y < part.h; ++y) {
+    const auto* from = static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch;
+    std::uint32_t* to = held->pixels.data() + std::size_t(part.y + y) * held->width + part.x;
+    for (int x = 0; x < part.w; ++x, from += 4) {
+      to[x] = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 |
+              std::uint32_t{from[1]} << 8 | from[2];
+    }
+  }
+  return 0;
+}
+
+int SoftDevice::setTarget(Picture* picture) {
+  auto* held = static_cast<Held*>(picture);
+  if (held && !held->target) return SDL_SetError("the picture is not one to paint into");
+  // As SDL does: a picture is painted into unclipped, and the window takes its own clip back.
+  if (!target_ && held) windowClip_ = clip_;
+  if (held) {
+    clip_ = {};
+  } else if (target_) {
+    clip_ = windowClip_;
+  }
+  target_ = held;
+  return 0;
+}
+
+Picture* SoftDevice::target() const {
+  return target_;
+}
+
+int SoftDevice::setDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                             std::uint8_t alpha) {
+  colour_[0] = red;
+  colour_[1] = green;
+  colour_[2] = blue;
+  colour_[3] = alpha;
+  return 0;
+}
+
+int SoftDevice::drawColor(std::uint8_t* red, std::uint8_t* green, std::uint8_t* blue,
+                          std::uint8_t* alpha) const {
+  if (red) *red = colour_[0];
+  if (green) *green = colour_[1];
+  if (blue) *blue = colour_[2];
+  if (alpha) *alpha = colour_[3];
+  return 0;
+}
+
+int SoftDevice::setDrawBlend(int mode) {
+  if (!knownBlend(mode)) return SDL_Unsupported();
+  blend_ = mode;
+  return 0;
+}
+
+int SoftDevice::drawBlend(int* mode) const {
+  *mode = blend_;
+  return 0;
+}
+
+int SoftDevice::setClip(const SDL_Rect* rect) {
+  if (rect && rect->w >= 0 && rect->h >= 0) {
+    clip_ = {true, rect->x, rect->y, rect->w, rect->h};
+  } else {
+    clip_ = {};
+  }
+  return 0;
+}
+
+void SoftDevice::clip(SDL_Rect* rect) const {
+  *rect = clip_.on ? SDL_Rect{clip_.x, clip_.y, clip_.w, clip_.h} : SDL_Rect{};
+}
+
+bool SoftDevice::clipped() const {
+  return clip_.on;
+}
+
+int SoftDevice::clear() {
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  const soft::Clip whole{0, 0, image.width, image.height};
+  soft::fill(image, whole, {colour_[0], colour_[1], colour_[2], colour_[3]}, soft::Blend::None);
+  damage(whole);
+  return 0;
+}
+
+int SoftDevice::fillRect(const SDL_Rect* rect) {
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  soft::Clip box = clipWithin(image);
+  if (rect) box = intersect(box, clipOf(*rect));
+  if (emptyClip(box)) return 0;
+  soft::fill(image, box, {colour_[0], colour_[1], colour_[2], colour_[3]}, blendOf(blend_));
+  damage(box);
+  return 0;
+}
+
+int SoftDevice::drawPoint(int x, int y) {
+  const SDL_Rect point{x, y, 1, 1};
+  return fillRect(&point);
+}
+
+int SoftDevice::copy(Picture* picture, const SDL_Rect* from, const SDL_Rect* to) {
+  return drawCopy(picture, from, to, false);
+}
+
+int SoftDevice::copyFlipped(Picture* picture, const SDL_Rect* from, const SDL_Rect* to) {
+  return drawCopy(picture, from, to, true);
+}
+
+int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect* to, bool flipped) {
+  if (!picture) return SDL_SetError("no picture");
+  auto* held = static_cast<Held*>(picture);
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  const SDL_Rect source = from ? *from : SDL_Rect{0, 0, held->width, held->height};
+  const SDL_Rect place = to ? *to : SDL_Rect{0, 0, image.width, image.height};
+  const soft::Clip clip = clipWithin(image);
+  // Unblended, upright and texel for pixel: the pixels themselves.
+  if (!flipped && held->blend == SDL_BLENDMODE_NONE && source.w == place.w && source.h == place.h &&
+      source.x >= 0 && source.y >= 0 && source.x + source.w <= held->width &&
+      source.y + source.h <= held->height) {
+    const soft::Clip box = intersect(clip, clipOf(place));
+    if (emptyClip(box)) return 0;
+    const soft::Clip part{source.x + box.left - place.x, source.y + box.top - place.y,
+                          source.x + box.right - place.x, source.y + box.bottom - place.y};
+    soft::copy(image, box.left, box.top, held->image(), part);
+    damage(box);
+    return 0;
+  }
+  const float across = 1.f / static_cast<float>(held->width);
+  const float down = 1.f / static_cast<float>(held->height);
+  const float left = static_cast<float>(source.x) * across;
+  const float right = static_cast<float>(source.x + source.w) * across;
+  float top = static_cast<float>(source.y) * down;
+  float bottom = static_cast<float>(source.y + source.h) * down;
+  if (flipped) std::swap(top, bottom);
+  const SDL_Color white{255, 255, 255, 255};
+  const auto x0 = static_cast<float>(place.x), y0 = static_cast<float>(place.y);
+  const auto x1 = static_cast<float>(place.x + place.w), y1 = static_cast<float>(place.y + place.h);
+  const SDL_Vertex corners[4] = {{{x0, y1}, white, {left, bottom}},
+                                 {{x1, y1}, white, {right, bottom}},
+                                 {{x1, y0}, white, {right, top}},
+                                 {{x0, y0}, white, {left, top}}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  const soft::Image pixels = held->image();
+  soft::drawTriangles(
+      image, &pixels, corners, order, 6, blendOf(held->blend),
+      held->filter == SDL_ScaleModeNearest ? soft::Filter::Nearest : soft::Filter::Linear, clip);
+  damage(intersect(clip, clipOf(place)));
+  return 0;
+}
+
+int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount) {
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  const soft::Clip clip = clipWithin(image);
+  if (emptyClip(clip)) return 0;
+  auto* held = static_cast<Held*>(picture);
+  const int count = indices ? indexCount : vertexCount;
+  if (held) {
+    const soft::Image pixels = held->image();
+    soft::drawTriangles(
+        image, &pixels, vertices, indices, count, blendOf(held->blend),
+        held->filter == SDL_ScaleModeNearest ? soft::Filter::Nearest : soft::Filter::Linear, clip);
+  } else {
+    soft::drawTriangles(image, nullptr, vertices, indices, count, blendOf(blend_),
+                        soft::Filter::Nearest, clip);
+  }
+  if (target_) return 0;
+  // What the triangles may have changed, each within its bounds.
+  for (int i = 0; i + 2 < count; i += 3) {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (int corner = 0; corner < 3; ++corner) {
+      const int index = indices ? indices[i + corner] : i + corner;
+      if (index < 0 || index >= vertexCount) continue;
+      const SDL_FPoint& at = vertices[index].position;
+      left = std::min(left, at.x);
+      right = std::max(right, at.x);
+      top = std::min(top, at.y);
+      bottom = std::max(bottom, at.y);
+    }
+    if (right < left) continue;
+    const soft::Clip box{static_cast<int>(std::max(std::floor(left), -1.f)),
+                         static_cast<int>(std::max(std::floor(top), -1.f)),
+                         static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
+                         static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1};
+    damage(intersect(clip, box));
+  }
+  return 0;
+}
+
+int SoftDevice::readPixels(const SDL_Rect* rect, std::uint32_t format, void* pixels, int pitch) {
+  const soft::Image image = targetImage();
+  if (!image.pixels) return SDL_SetError("the window has no surface to paint");
+  const SDL_Rect part = rect ? *rect : SDL_Rect{0, 0, image.width, image.height};
+  if (part.x < 0 || part.y < 0 || part.x + part.w > image.width || part.y + part.h > image.height) {
+    return SDL_SetError("the rectangle lies outside the target");
+  }
+  // The window has no alpha of its own: read as opaque, as OpenGL reads a window.
+  const std::uint32_t opaque = target_ ? 0u : 0xff000000u;
+  for (int y = 0; y < part.h; ++y) {
+    const std::uint32_t* from =
+        image.pixels + std::size_t(part.y + y) * image.stride + std::size_t(part.x);
+    auto* row = static_cast<std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch;
+    for (int x = 0; x < part.w; ++x) {
+      const std::uint32_t word = from[x] | opaque;
+      const std::uint8_t red = word >> 16 & 0xff, green = word >> 8 & 0xff, blue = word & 0xff,
+                         alpha = word >> 24;
+      switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888: std::memcpy(row + 4 * x, &word, 4); break;
+        case SDL_PIXELFORMAT_ABGR8888:
+          row[4 * x] = red;
+          row[4 * x + 1] = green;
+          row[4 * x + 2] = blue;
+          row[4 * x + 3] = alpha;
+          break;
+        case SDL_PIXELFORMAT_RGB24:
+          row[3 * x] = red;
+          row[3 * x + 1] = green;
+          row[3 * x + 2] = blue;
+          break;
+        default: return SDL_Unsupported();
+      }
+    }
+  }
+  return 0;
+}
+
+void SoftDevice::present() {
+  presented_.clear();
+  if (windowImage().pixels == nullptr) return;
+  if (wholeLost_ || cells_.empty()) {
+    presented_.push_back({0, 0, surfaceWidth_, surfaceHeight_});
+    if (window_) SDL_UpdateWindowSurface(window_);
+  } else {
+    // Runs of changed cells in each row, and each run joined with the one just above it where
+    // they are the same columns.
+    std::vector<int> openAbove(static_cast<std::size_t>(columns_) + 1, -1);
+    for (int row = 0; row < rows_; ++row) {
+      const std::uint8_t* cell = cells_.data() + static_cast<std::size_t>(row) * columns_;
+      std::vector<int> open(static_cast<std::size_t>(columns_) + 1, -1);
+      for (int column = 0; column < columns_;) {
+        if (!cell[column]) {
+          ++column;
+          continue;
+        }
+        int end = column;
+        while (end < columns_ && cell[end]) ++end;
+        const int x = column * kCell, y = row * kCell;
+        const int w = std::min(end * kCell, surfaceWidth_) - x;
+        const int h = std::min(kCell, surfaceHeight_ - y);
+        const int above = openAbove[static_cast<std::size_t>(column)];
+        if (above >= 0 && presented_[static_cast<std::size_t>(above)].w == w &&
+            presented_[static_cast<std::size_t>(above)].x == x) {
+          presented_[static_cast<std::size_t>(above)].h += h;
+          open[static_cast<std::size_t>(column)] = above;
+        } else {
+          presented_.push_back({x, y, w, h});
+          open[static_cast<std::size_t>(column)] = static_cast<int>(presented_.size()) - 1;
+        }
+        column = end;
+      }
+      openAbove.swap(open);
+    }
+    if (window_ && !presented_.empty()) {
+      SDL_UpdateWindowSurfaceRects(window_, presented_.data(), static_cast<int>(presented_.size()));
+    }
+  }
+  std::fill(cells_.begin(), cells_.end(), std::uint8_t{0});
+  wholeLost_ = false;
+}
+
+}  // namespace engine
