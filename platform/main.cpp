@@ -22,6 +22,7 @@ constexpr float kClosingStep = 0.1f;
 void play(const platform::Application::Options& options, engine::Size windowSize, bool sizeGiven) {
   // The window opens only once the data folder is ours, and closes only after the scene has ended.
   std::optional<engine::Window> window;
+  engine::Window::askHowOpenGlDrawsAhead();
   platform::Application app(options);
   window.emplace(engine::Window::Options{"Brackenholt", windowSize});
   if (const auto shrunk = window->shrunkTo(); shrunk && sizeGiven)

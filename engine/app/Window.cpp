@@ -169,9 +169,25 @@ bool drawsOnTheProcessor(const Device& device) {
          name.find("swrast") != name.npos;
 }
 
-// Starts the game again to find out whether OpenGL draws on the processor here; nothing when that
-// cannot be found out so.
-std::optional<bool> askHowOpenGlDraws() {
+// The game started again to find out whether OpenGL draws on the processor here: what it writes
+// comes through `out`.
+struct Probe {
+  pid_t child = -1;
+  int out = -1;
+};
+std::optional<Probe>& probeAhead() {
+  static std::optional<Probe> probe;
+  return probe;
+}
+
+// Whether the window is to ask, that is neither drawn offscreen nor told which to use.
+bool mustAskHowOpenGlDraws(bool offscreen) {
+  const char* asked = SDL_getenv("BRACKENHOLT_RENDERER");
+  const std::string_view chosen = asked ? asked : "";
+  return !offscreen && chosen != "own" && chosen != "opengl";
+}
+
+std::optional<Probe> startProbe() {
   int out[2];
   if (pipe(out) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
@@ -190,20 +206,34 @@ std::optional<bool> askHowOpenGlDraws() {
       posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
-  std::string told;
-  if (spawned == 0) {
-    char buffer[64];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+  if (spawned != 0) {
+    close(out[0]);
+    return std::nullopt;
   }
-  close(out[0]);
+  return Probe{child, out[0]};
+}
+
+// What the game started again found; nothing when that cannot be found out so.
+std::optional<bool> answerOf(const Probe& probe) {
+  std::string told;
+  char buffer[64];
+  for (ssize_t got; (got = read(probe.out, buffer, sizeof buffer)) > 0;) told.append(buffer, got);
+  close(probe.out);
   int status = 0;
-  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+  if (waitpid(probe.child, &status, 0) != probe.child || !WIFEXITED(status) ||
       WEXITSTATUS(status) != 0) {
     return std::nullopt;
   }
   if (told == "processor\n") return true;
   if (told == "graphics\n") return false;
   return std::nullopt;
+}
+
+// Asked ahead where the game did so as it started, else now.
+std::optional<bool> askHowOpenGlDraws() {
+  std::optional<Probe> probe = std::exchange(probeAhead(), std::nullopt);
+  if (!probe) probe = startProbe();
+  return probe ? answerOf(*probe) : std::nullopt;
 }
 
 }  // namespace
@@ -253,9 +283,8 @@ Window::Window(const Options& options) {
   // (docs/performance.md); the driver's screenshots are drawn with OpenGL, as ever.
   // BRACKENHOLT_RENDERER=own or =opengl chooses either, to measure them in turns.
   const char* asked = SDL_getenv("BRACKENHOLT_RENDERER");
-  const std::string_view chosen = asked ? asked : "";
-  bool own = !options.offscreen && chosen == "own";
-  if (!options.offscreen && chosen != "own" && chosen != "opengl") {
+  bool own = !options.offscreen && asked && std::string_view(asked) == "own";
+  if (mustAskHowOpenGlDraws(options.offscreen)) {
     // Asked of a process of its own: an OpenGL driver once loaded stays in memory, libLLVM's
     // 60 MB of it for llvmpipe.
     const std::optional<bool> onProcessor = askHowOpenGlDraws();
@@ -299,6 +328,10 @@ Window::Window(const Options& options) {
     if (!fenceSync_ || !clientWaitSync_ || !deleteSync_) fenceSync_ = nullptr;
   }
   SDL_StopTextInput();
+}
+
+void Window::askHowOpenGlDrawsAhead() {
+  if (mustAskHowOpenGlDraws(false) && !probeAhead()) probeAhead() = startProbe();
 }
 
 int Window::probeOpenGl() {

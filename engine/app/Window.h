@@ -36,6 +36,9 @@ class Window {
   // anything else: writes whether it draws on the processor, and returns the exit status.
   static constexpr const char* kProbeOpenGl = "BRACKENHOLT_PROBE_OPENGL";
   static int probeOpenGl();
+  // Starts finding that out while the game readies the rest, as the probe takes longer than
+  // making the renderer it spares (160 ms against 70-100); the window then only reads the answer.
+  static void askHowOpenGlDrawsAhead();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
