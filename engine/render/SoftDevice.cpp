@@ -3,20 +3,31 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine {
 
 struct SoftDevice::Held final : Picture {
+  // The pixels start as zeros, taken from calloc: a large picture's pages are then the system's
+  // own zeros, touched only as its rows go up, where filling them here took the town's ground
+  // (17.5 MB) 27-106 ms within the frame that made it.
   Held(Device& device, int width, int height, bool target)
       : Picture(device),
-        pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+        pixels(static_cast<std::uint32_t*>(std::calloc(
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+            sizeof(std::uint32_t)))),
         width(width),
         height(height),
         target(target) {}
-  soft::Image image() { return {pixels.data(), width, height, width}; }
+  soft::Image image() { return {pixels.get(), width, height, width}; }
 
-  std::vector<std::uint32_t> pixels;
+  struct Free {
+    void operator()(std::uint32_t* words) const { std::free(words); }
+  };
+  std::unique_ptr<std::uint32_t[], Free> pixels;
   int width, height;
   bool target;
   int blend = SDL_BLENDMODE_NONE;
@@ -72,7 +83,52 @@ SoftDevice::SoftDevice(int width, int height)
       memoryHeight_(height) {}
 
 SoftDevice::~SoftDevice() {
+  if (helper_) {
+    {
+      std::lock_guard lock(helper_->mutex);
+      helper_->stop = true;
+    }
+    helper_->wake.notify_one();
+    helper_->thread.join();
+  }
   for (Held* held : pictures_) delete held;
+}
+
+void SoftDevice::paintBanded(const soft::Clip& box,
+                             const std::function<void(const soft::Clip&)>& paint) {
+  const long area = long{box.right - box.left} * (box.bottom - box.top);
+  if (area < kBandedFrom || box.bottom - box.top < 2) {
+    paint(box);
+    return;
+  }
+  if (!helper_) {
+    helper_ = std::make_unique<Helper>();
+    Helper* helper = helper_.get();
+    helper->thread = std::thread([helper] {
+      std::unique_lock lock(helper->mutex);
+      for (;;) {
+        helper->wake.wait(lock, [helper] { return helper->busy || helper->stop; });
+        if (helper->stop) return;
+        lock.unlock();
+        (*helper->paint)(helper->band);
+        lock.lock();
+        helper->busy = false;
+        helper->done.notify_one();
+      }
+    });
+  }
+  const int middle = box.top + (box.bottom - box.top) / 2;
+  {
+    std::lock_guard lock(helper_->mutex);
+    helper_->paint = &paint;
+    helper_->band = {box.left, middle, box.right, box.bottom};
+    helper_->busy = true;
+  }
+  helper_->wake.notify_one();
+  paint({box.left, box.top, box.right, middle});
+  std::unique_lock lock(helper_->mutex);
+  helper_->done.wait(lock, [this] { return !helper_->busy; });
+  ++bandedBoxes_;
 }
 
 bool SoftDevice::held() const {
@@ -153,6 +209,11 @@ Picture* SoftDevice::makePicture(std::uint32_t format, int access, int width, in
   }
   // Every picture is kept as 0xAARRGGBB words, whatever it is filled with.
   auto* held = new Held(*this, width, height, access == SDL_TEXTUREACCESS_TARGET);
+  if (!held->pixels) {
+    delete held;
+    SDL_OutOfMemory();
+    return nullptr;
+  }
   pictures_.push_back(held);
   return held;
 }
@@ -208,13 +269,16 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
       part.y + part.h > held->height) {
     return SDL_SetError("the rows lie outside the picture");
   }
-  // The pictures' pixels come as bytes of red, green, blue and alpha.
+  // The pictures' pixels come as bytes of red, green, blue and alpha: read as a little-endian
+  // word that is 0xAABBGGRR, and only red and blue change places, a word at a time.
   for (int y = 0; y < part.h; ++y) {
     const auto* from = static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch;
-    std::uint32_t* to = held->pixels.data() + std::size_t(part.y + y) * held->width + part.x;
-    for (int x = 0; x < part.w; ++x, from += 4) {
-      to[x] = std::uint32_t{from[3]} << 24 | std::uint32_t{from[0]} << 16 |
-              std::uint32_t{from[1]} << 8 | from[2];
+    std::uint32_t* to = held->pixels.get() + std::size_t(part.y + y) * held->width + part.x;
+    for (int x = 0; x < part.w; ++x) {
+      std::uint32_t word;
+      std::memcpy(&word, from + 4 * x, 4);
+      if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap32(word);
+      to[x] = (word & 0xff00ff00u) | (word >> 16 & 0xffu) | (word & 0xffu) << 16;
     }
   }
   return 0;
@@ -288,7 +352,10 @@ int SoftDevice::clear() {
   const soft::Image image = targetImage();
   if (!image.pixels) return SDL_SetError("the window has no surface to paint");
   const soft::Clip whole{0, 0, image.width, image.height};
-  soft::fill(image, whole, {colour_[0], colour_[1], colour_[2], colour_[3]}, soft::Blend::None);
+  const SDL_Color colour{colour_[0], colour_[1], colour_[2], colour_[3]};
+  paintBanded(whole, [&](const soft::Clip& band) {
+    soft::fill(image, band, colour, soft::Blend::None);
+  });
   damage(whole);
   return 0;
 }
@@ -299,7 +366,9 @@ int SoftDevice::fillRect(const SDL_Rect* rect) {
   soft::Clip box = clipWithin(image);
   if (rect) box = intersect(box, clipOf(*rect));
   if (emptyClip(box)) return 0;
-  soft::fill(image, box, {colour_[0], colour_[1], colour_[2], colour_[3]}, blendOf(blend_));
+  const SDL_Color colour{colour_[0], colour_[1], colour_[2], colour_[3]};
+  const soft::Blend blend = blendOf(blend_);
+  paintBanded(box, [&](const soft::Clip& band) { soft::fill(image, band, colour, blend); });
   damage(box);
   return 0;
 }
@@ -333,7 +402,12 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
     if (emptyClip(box)) return 0;
     const soft::Clip part{source.x + box.left - place.x, source.y + box.top - place.y,
                           source.x + box.right - place.x, source.y + box.bottom - place.y};
-    soft::copy(image, box.left, box.top, held->image(), part);
+    const soft::Image pixels = held->image();
+    paintBanded(box, [&](const soft::Clip& band) {
+      soft::copy(image, band.left, band.top, pixels,
+                 {part.left, part.top + band.top - box.top, part.right,
+                  part.top + band.bottom - box.top});
+    });
     damage(box);
     return 0;
   }
@@ -353,10 +427,15 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
                                  {{x0, y0}, white, {left, top}}};
   const int order[6] = {0, 1, 2, 0, 2, 3};
   const soft::Image pixels = held->image();
-  soft::drawTriangles(
-      image, &pixels, corners, order, 6, blendOf(held->blend),
-      held->filter == SDL_ScaleModeNearest ? soft::Filter::Nearest : soft::Filter::Linear, clip);
-  damage(intersect(clip, clipOf(place)));
+  const soft::Blend blend = blendOf(held->blend);
+  const soft::Filter filter =
+      held->filter == SDL_ScaleModeNearest ? soft::Filter::Nearest : soft::Filter::Linear;
+  const soft::Clip box = intersect(clip, clipOf(place));
+  if (emptyClip(box)) return 0;
+  paintBanded(box, [&](const soft::Clip& band) {
+    soft::drawTriangles(image, &pixels, corners, order, 6, blend, filter, band);
+  });
+  damage(box);
   return 0;
 }
 
@@ -368,15 +447,32 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
   if (emptyClip(clip)) return 0;
   auto* held = static_cast<Held*>(picture);
   const int count = indices ? indexCount : vertexCount;
-  if (held) {
-    const soft::Image pixels = held->image();
-    soft::drawTriangles(
-        image, &pixels, vertices, indices, count, blendOf(held->blend),
-        held->filter == SDL_ScaleModeNearest ? soft::Filter::Nearest : soft::Filter::Linear, clip);
-  } else {
-    soft::drawTriangles(image, nullptr, vertices, indices, count, blendOf(blend_),
-                        soft::Filter::Nearest, clip);
+  // All the triangles lie within their vertices' bounds: a large batch is painted in bands.
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (int i = 0; i < count; ++i) {
+    const int index = indices ? indices[i] : i;
+    if (index < 0 || index >= vertexCount) continue;
+    const SDL_FPoint& at = vertices[index].position;
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    top = std::min(top, at.y);
+    bottom = std::max(bottom, at.y);
   }
+  if (right < left) return 0;
+  const soft::Clip bounds = intersect(
+      clip, {static_cast<int>(std::max(std::floor(left), -1.f)),
+             static_cast<int>(std::max(std::floor(top), -1.f)),
+             static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
+             static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1});
+  if (emptyClip(bounds)) return 0;
+  const soft::Image pixels = held ? held->image() : soft::Image{};
+  const soft::Blend blend = blendOf(held ? held->blend : blend_);
+  const soft::Filter filter = held && held->filter != SDL_ScaleModeNearest ? soft::Filter::Linear
+                                                                           : soft::Filter::Nearest;
+  paintBanded(bounds, [&](const soft::Clip& band) {
+    soft::drawTriangles(image, held ? &pixels : nullptr, vertices, indices, count, blend, filter,
+                        band);
+  });
   if (target_) return 0;
   // What the triangles may have changed, each within its bounds.
   for (int i = 0; i + 2 < count; i += 3) {

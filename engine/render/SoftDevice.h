@@ -1,7 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Device.h"
@@ -84,6 +88,10 @@ class SoftDevice final : public Device {
   // Notes that the window's pixels changed within the box (already within the window).
   void damage(const soft::Clip& box);
   int drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect* to, bool flipped);
+  // Paints the box, which lies within the target: a large one in two bands of rows at once, the
+  // lower on a thread of the device's own, so that a frame painting most of the window (a
+  // screen's first) takes half the time. The kernels give the same pixels whatever the clip.
+  void paintBanded(const soft::Clip& box, const std::function<void(const soft::Clip&)>& paint);
 
   SDL_Window* window_ = nullptr;
   // The window's surface as last asked for, and its size then: a new one holds nothing.
@@ -108,6 +116,25 @@ class SoftDevice final : public Device {
   int columns_ = 0, rows_ = 0;
   bool wholeLost_ = true;
   std::vector<SDL_Rect> presented_;
+
+ public:
+  // A box of at least this many pixels is painted in two bands.
+  static constexpr long kBandedFrom = 96 * 1024;
+  // How many boxes were painted in two bands, for the tests.
+  long bandedBoxes() const { return bandedBoxes_; }
+
+ private:
+  // The thread that paints the lower band, started with the first large box.
+  struct Helper {
+    std::mutex mutex;
+    std::condition_variable wake, done;
+    const std::function<void(const soft::Clip&)>* paint = nullptr;
+    soft::Clip band{};
+    bool busy = false, stop = false;
+    std::thread thread;
+  };
+  std::unique_ptr<Helper> helper_;
+  long bandedBoxes_ = 0;
 };
 
 }  // namespace engine

@@ -128,3 +128,84 @@ TEST(SoftDevice, AWindowPresentsOnlyTheBoxesAFramePaintedAndKeepsItsPicture) {
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// A frame that paints most of the window is painted in two bands at once, and its pixels are those
+// of the kernels painting each call whole: fills, copies texel for pixel, scaled, turned upside
+// down and triangles, large and small.
+TEST(SoftDevice, LargeBoxesPaintedInTwoBandsAreTheWholeCallsPixels) {
+  constexpr int kWide = 1280, kHigh = 720;
+  SoftDevice device(kWide, kHigh);
+  const Pixels art = patterned(701, 401, 180);
+  Picture* picture =
+      device.makePicture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.width, art.height);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(device.updatePicture(picture, nullptr, art.colors.data(), art.width * 4), 0);
+  std::vector<std::uint32_t> texels(art.colors.size());
+  ASSERT_EQ(device.setTarget(nullptr), 0);
+  {
+    // The picture's words as the device keeps them, read back through a target of its size.
+    Picture* target = device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         art.width, art.height);
+    ASSERT_EQ(device.setTarget(target), 0);
+    ASSERT_EQ(device.copy(picture, nullptr, nullptr), 0);
+    ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), art.width * 4),
+              0);
+    ASSERT_EQ(device.setTarget(nullptr), 0);
+    device.destroy(target);
+  }
+  const soft::Image source{texels.data(), art.width, art.height, art.width};
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(kWide) * kHigh);
+  const soft::Image whole{expected.data(), kWide, kHigh, kWide};
+  const soft::Clip all{0, 0, kWide, kHigh};
+  const auto quad = [](float x0, float y0, float x1, float y1, float top, float bottom) {
+    const SDL_Color white{255, 255, 255, 255};
+    return std::vector<SDL_Vertex>{{{x0, y1}, white, {0, bottom}},
+                                   {{x1, y1}, white, {1, bottom}},
+                                   {{x1, y0}, white, {1, top}},
+                                   {{x0, y0}, white, {0, top}}};
+  };
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+
+  device.setDrawColor(30, 60, 90, 255);
+  device.clear();
+  soft::fill(whole, all, {30, 60, 90, 255}, soft::Blend::None);
+  device.setDrawBlend(SDL_BLENDMODE_BLEND);
+  device.setDrawColor(200, 10, 40, 99);
+  const SDL_Rect panel{37, 41, 901, 517};
+  device.fillRect(&panel);
+  soft::fill(whole, {37, 41, 938, 558}, {200, 10, 40, 99}, soft::Blend::Blend);
+  device.setPictureBlend(picture, SDL_BLENDMODE_BLEND);
+  for (const bool flipped : {false, true}) {
+    const SDL_Rect place{-13, 7 + flipped * 29, 1250, 691};
+    ASSERT_EQ(flipped ? device.copyFlipped(picture, nullptr, &place)
+                      : device.copy(picture, nullptr, &place),
+              0);
+    const auto corners = quad(-13, 7 + flipped * 29, 1237, 698 + flipped * 29, flipped ? 1.f : 0.f,
+                              flipped ? 0.f : 1.f);
+    soft::drawTriangles(whole, &source, corners.data(), order, 6, soft::Blend::Blend,
+                        soft::Filter::Linear, all);
+  }
+  // Triangles through the geometry call, one of them turned, over most of the window.
+  std::vector<SDL_Vertex> corners = quad(100, 50, 1100, 650, 0, 1);
+  for (SDL_Vertex& corner : corners) corner.position.x += (corner.position.y - 350) * 0.3f;
+  const std::vector<SDL_Vertex> small = quad(5, 5, 40, 30, 0, 1);
+  corners.insert(corners.end(), small.begin(), small.end());
+  const int twoQuads[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  ASSERT_EQ(device.drawTriangles(picture, corners.data(), 8, twoQuads, 12), 0);
+  soft::drawTriangles(whole, &source, corners.data(), twoQuads, 12, soft::Blend::Blend,
+                      soft::Filter::Linear, all);
+  device.setPictureBlend(picture, SDL_BLENDMODE_NONE);
+  const SDL_Rect unscaled{300, 150, art.width, art.height};
+  ASSERT_EQ(device.copy(picture, nullptr, &unscaled), 0);
+  soft::copy(whole, 300, 150, source, {0, 0, art.width, art.height});
+  const long banded = device.bandedBoxes();
+  // Every call above but the small triangles' is large, the picture's reading back included.
+  EXPECT_EQ(banded, 7);
+
+  std::vector<std::uint32_t> painted(expected.size());
+  ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, painted.data(), kWide * 4), 0);
+  // The device's window reads as opaque.
+  for (std::uint32_t& word : expected) word |= 0xff000000u;
+  EXPECT_TRUE(painted == expected);
+  device.destroy(picture);
+}
