@@ -1,6 +1,7 @@
 #include "engine/render/SoftDevice.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
@@ -11,23 +12,40 @@
 namespace engine {
 
 struct SoftDevice::Held final : Picture {
-  // The pixels start as zeros, taken from calloc: a large picture's pages are then the system's
-  // own zeros, touched only as its rows go up, where filling them here took the town's ground
-  // (17.5 MB) 27-106 ms within the frame that made it.
+  // The pixels start as zeros that nothing fills: a large picture's are pages of the system's own,
+  // touched only as its rows go up and given back whole when it goes, where filling them at its
+  // making took the town's ground (17.5 MB) 27-106 ms within the frame that made it, and calloc
+  // from the heap still filled a figure's 3-7 MB (6-12 ms).
   Held(Device& device, int width, int height, bool target)
       : Picture(device),
-        pixels(static_cast<std::uint32_t*>(std::calloc(
-            static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
-            sizeof(std::uint32_t)))),
+        bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+              sizeof(std::uint32_t)),
         width(width),
         height(height),
-        target(target) {}
-  soft::Image image() { return {pixels.get(), width, height, width}; }
+        target(target) {
+    if (bytes >= kMappedFrom) {
+      void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      words = pages == MAP_FAILED ? nullptr : static_cast<std::uint32_t*>(pages);
+    } else {
+      words = static_cast<std::uint32_t*>(std::calloc(bytes / sizeof(std::uint32_t),
+                                                      sizeof(std::uint32_t)));
+    }
+  }
+  ~Held() {
+    if (!words) return;
+    if (bytes >= kMappedFrom) {
+      munmap(words, bytes);
+    } else {
+      std::free(words);
+    }
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  soft::Image image() { return {words, width, height, width}; }
 
-  struct Free {
-    void operator()(std::uint32_t* words) const { std::free(words); }
-  };
-  std::unique_ptr<std::uint32_t[], Free> pixels;
+  static constexpr std::size_t kMappedFrom = std::size_t{256} << 10;
+  std::size_t bytes;
+  std::uint32_t* words = nullptr;
   int width, height;
   bool target;
   int blend = SDL_BLENDMODE_NONE;
@@ -209,7 +227,7 @@ Picture* SoftDevice::makePicture(std::uint32_t format, int access, int width, in
   }
   // Every picture is kept as 0xAARRGGBB words, whatever it is filled with.
   auto* held = new Held(*this, width, height, access == SDL_TEXTUREACCESS_TARGET);
-  if (!held->pixels) {
+  if (!held->words) {
     delete held;
     SDL_OutOfMemory();
     return nullptr;
@@ -273,7 +291,7 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
   // word that is 0xAABBGGRR, and only red and blue change places, a word at a time.
   for (int y = 0; y < part.h; ++y) {
     const auto* from = static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch;
-    std::uint32_t* to = held->pixels.get() + std::size_t(part.y + y) * held->width + part.x;
+    std::uint32_t* to = held->words + std::size_t(part.y + y) * held->width + part.x;
     for (int x = 0; x < part.w; ++x) {
       std::uint32_t word;
       std::memcpy(&word, from + 4 * x, 4);
