@@ -185,9 +185,11 @@ Canvas::Canvas(Device* device) : device_(device) {
   softwareRenderer_ = known && (info.flags & SDL_RENDERER_SOFTWARE);
   picturesUpsideDown_ = known && info.name && std::string_view(info.name).starts_with("opengl");
   // Off until a window asks for them (setSizedCopies): the driver's screenshots, drawn offscreen
-  // with the same renderer, keep each quad filtered as drawn, to the byte.
-  sizedCopiesPossible_ = known && info.name && std::string_view(info.name) == "opengl" &&
-                         (info.flags & SDL_RENDERER_TARGETTEXTURE) && targetDetach(*device);
+  // with the same renderer, keep each quad filtered as drawn, to the byte. The processor's own
+  // device makes them too: a filtered pixel costs its kernels several times one copied.
+  const std::string_view name = known && info.name ? info.name : "";
+  sizedCopiesPossible_ = known && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
+                         ((name == "opengl" && targetDetach(*device)) || name == "processor");
   if (sizedCopiesPossible_) Texture::onLetGo(letGoOfCopiesOf);
 }
 

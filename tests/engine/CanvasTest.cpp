@@ -3927,39 +3927,58 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
                     each.region);
       };
     };
-    std::vector<std::vector<std::uint32_t>> painted, unasked;
-    {
-      OpenGLTarget target(kSide);
-      ASSERT_TRUE(target.canvas) << SDL_GetError();
-      target.canvas->setSizedCopies(true);
-      for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
-      EXPECT_GT(Canvas::sizedCopyBytes(), 0u) << each.what;
-    }
-    // A canvas that did not ask for them, as the driver's offscreen one, makes none.
-    {
-      OpenGLTarget target(kSide);
-      ASSERT_TRUE(target.canvas) << SDL_GetError();
-      for (int step = 0; step < kSteps; ++step) unasked.push_back(target.paint(frame(step)));
-      EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what;
-    }
-    EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << each.what << ": the copies go with their picture";
-    for (int step = 2; step < kSteps; ++step) {
-      OpenGLTarget afresh(kSide);
-      ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-      const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
-      EXPECT_EQ(unasked[step], whole) << each.what << ", step " << step << ", copies not asked for";
-      int differing = 0, steps = 0;
-      for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (painted[step][i] == whole[i]) continue;
-        ++differing;
-        for (int channel = 0; channel < 32; channel += 8) {
-          const int one = static_cast<int>((painted[step][i] >> channel) & 0xff);
-          const int other = static_cast<int>((whole[i] >> channel) & 0xff);
-          steps = std::max(steps, std::abs(one - other));
+    // On OpenGL and on the processor's own device, each against frames drawn afresh on it.
+    for (const bool processor : {false, true}) {
+      const std::string on = std::string(each.what) + (processor ? ", processor" : ", OpenGL");
+      // The frames painted from the step given on, and the copies held once they are.
+      const auto paintFrames = [&](bool asked, int from, std::size_t* held) {
+        std::vector<std::vector<std::uint32_t>> frames;
+        const auto paint = [&](auto& target, Canvas& canvas) {
+          canvas.setSizedCopies(asked);
+          for (int step = from; step < (held ? kSteps : from + 1); ++step) {
+            frames.push_back(target.paint(frame(step)));
+          }
+          if (held) *held = Canvas::sizedCopyBytes();
+        };
+        if (processor) {
+          ProcessorTarget target(kSide);
+          paint(target, target.canvas);
+        } else {
+          OpenGLTarget target(kSide);
+          if (!target.canvas) {
+            ADD_FAILURE() << SDL_GetError();
+            return frames;
+          }
+          paint(target, *target.canvas);
         }
+        return frames;
+      };
+      std::size_t asked = 0, unaskedBytes = 0;
+      const auto painted = paintFrames(true, 0, &asked);
+      EXPECT_GT(asked, 0u) << on;
+      // A canvas that did not ask for them, as the driver's offscreen one, makes none.
+      const auto unasked = paintFrames(false, 0, &unaskedBytes);
+      EXPECT_EQ(unaskedBytes, 0u) << on;
+      EXPECT_EQ(Canvas::sizedCopyBytes(), 0u) << on << ": the copies go with their picture";
+      if (painted.size() != kSteps || unasked.size() != kSteps) continue;
+      for (int step = 2; step < kSteps; ++step) {
+        const auto afresh = paintFrames(false, step, nullptr);
+        if (afresh.empty()) continue;
+        const std::vector<std::uint32_t>& whole = afresh.front();
+        EXPECT_EQ(unasked[step], whole) << on << ", step " << step << ", copies not asked for";
+        int differing = 0, steps = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+          if (painted[step][i] == whole[i]) continue;
+          ++differing;
+          for (int channel = 0; channel < 32; channel += 8) {
+            const int one = static_cast<int>((painted[step][i] >> channel) & 0xff);
+            const int other = static_cast<int>((whole[i] >> channel) & 0xff);
+            steps = std::max(steps, std::abs(one - other));
+          }
+        }
+        EXPECT_LE(differing, each.mostDiffering) << on << ", step " << step;
+        EXPECT_LE(steps, each.mostSteps) << on << ", step " << step;
       }
-      EXPECT_LE(differing, each.mostDiffering) << each.what << ", step " << step;
-      EXPECT_LE(steps, each.mostSteps) << each.what << ", step " << step;
     }
   }
 }
