@@ -24,11 +24,12 @@ struct SoftDevice::Held final : Picture {
         height(height),
         target(target) {
     if (bytes >= kMappedFrom) {
-      void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      void* pages =
+          mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       words = pages == MAP_FAILED ? nullptr : static_cast<std::uint32_t*>(pages);
     } else {
-      words = static_cast<std::uint32_t*>(std::calloc(bytes / sizeof(std::uint32_t),
-                                                      sizeof(std::uint32_t)));
+      words = static_cast<std::uint32_t*>(
+          std::calloc(bytes / sizeof(std::uint32_t), sizeof(std::uint32_t)));
     }
   }
   ~Held() {
@@ -73,6 +74,27 @@ soft::Clip intersect(const soft::Clip& one, const soft::Clip& other) {
 
 bool emptyClip(const soft::Clip& clip) {
   return clip.right <= clip.left || clip.bottom <= clip.top;
+}
+
+// The pixels that the vertices named by indices first..first+count (in order where there are no
+// indices) may reach: none where none of them is a vertex.
+soft::Clip reachOf(const SDL_Vertex* vertices, int vertexCount, const int* indices, int first,
+                   int count) {
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+  for (int i = first; i < first + count; ++i) {
+    const int index = indices ? indices[i] : i;
+    if (index < 0 || index >= vertexCount) continue;
+    const SDL_FPoint& at = vertices[index].position;
+    left = std::min(left, at.x);
+    right = std::max(right, at.x);
+    top = std::min(top, at.y);
+    bottom = std::max(bottom, at.y);
+  }
+  if (right < left) return {0, 0, 0, 0};
+  return {static_cast<int>(std::max(std::floor(left), -1.f)),
+          static_cast<int>(std::max(std::floor(top), -1.f)),
+          static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
+          static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1};
 }
 
 soft::Clip clipOf(const SDL_Rect& rect) {
@@ -371,9 +393,8 @@ int SoftDevice::clear() {
   if (!image.pixels) return SDL_SetError("the window has no surface to paint");
   const soft::Clip whole{0, 0, image.width, image.height};
   const SDL_Color colour{colour_[0], colour_[1], colour_[2], colour_[3]};
-  paintBanded(whole, [&](const soft::Clip& band) {
-    soft::fill(image, band, colour, soft::Blend::None);
-  });
+  paintBanded(whole,
+              [&](const soft::Clip& band) { soft::fill(image, band, colour, soft::Blend::None); });
   damage(whole);
   return 0;
 }
@@ -422,9 +443,9 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
                           source.x + box.right - place.x, source.y + box.bottom - place.y};
     const soft::Image pixels = held->image();
     paintBanded(box, [&](const soft::Clip& band) {
-      soft::copy(image, band.left, band.top, pixels,
-                 {part.left, part.top + band.top - box.top, part.right,
-                  part.top + band.bottom - box.top});
+      soft::copy(
+          image, band.left, band.top, pixels,
+          {part.left, part.top + band.top - box.top, part.right, part.top + band.bottom - box.top});
     });
     damage(box);
     return 0;
@@ -466,27 +487,12 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
   auto* held = static_cast<Held*>(picture);
   const int count = indices ? indexCount : vertexCount;
   // All the triangles lie within their vertices' bounds: a large batch is painted in bands.
-  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-  for (int i = 0; i < count; ++i) {
-    const int index = indices ? indices[i] : i;
-    if (index < 0 || index >= vertexCount) continue;
-    const SDL_FPoint& at = vertices[index].position;
-    left = std::min(left, at.x);
-    right = std::max(right, at.x);
-    top = std::min(top, at.y);
-    bottom = std::max(bottom, at.y);
-  }
-  if (right < left) return 0;
-  const soft::Clip bounds = intersect(
-      clip, {static_cast<int>(std::max(std::floor(left), -1.f)),
-             static_cast<int>(std::max(std::floor(top), -1.f)),
-             static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
-             static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1});
+  const soft::Clip bounds = intersect(clip, reachOf(vertices, vertexCount, indices, 0, count));
   if (emptyClip(bounds)) return 0;
   const soft::Image pixels = held ? held->image() : soft::Image{};
   const soft::Blend blend = blendOf(held ? held->blend : blend_);
-  const soft::Filter filter = held && held->filter != SDL_ScaleModeNearest ? soft::Filter::Linear
-                                                                           : soft::Filter::Nearest;
+  const soft::Filter filter =
+      held && held->filter != SDL_ScaleModeNearest ? soft::Filter::Linear : soft::Filter::Nearest;
   paintBanded(bounds, [&](const soft::Clip& band) {
     soft::drawTriangles(image, held ? &pixels : nullptr, vertices, indices, count, blend, filter,
                         band);
@@ -494,21 +500,8 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
   if (target_) return 0;
   // What the triangles may have changed, each within its bounds.
   for (int i = 0; i + 2 < count; i += 3) {
-    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
-    for (int corner = 0; corner < 3; ++corner) {
-      const int index = indices ? indices[i + corner] : i + corner;
-      if (index < 0 || index >= vertexCount) continue;
-      const SDL_FPoint& at = vertices[index].position;
-      left = std::min(left, at.x);
-      right = std::max(right, at.x);
-      top = std::min(top, at.y);
-      bottom = std::max(bottom, at.y);
-    }
-    if (right < left) continue;
-    const soft::Clip box{static_cast<int>(std::max(std::floor(left), -1.f)),
-                         static_cast<int>(std::max(std::floor(top), -1.f)),
-                         static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
-                         static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1};
+    const soft::Clip box = reachOf(vertices, vertexCount, indices, i, 3);
+    if (emptyClip(box)) continue;
     damage(intersect(clip, box));
   }
   return 0;

@@ -88,6 +88,17 @@ struct Town {
   Texture cloud{patterned(90, 40, 120, 40), 1.f};
 };
 
+// Runs the check with a window painted frame by frame and one painted afresh, in OpenGL and on
+// the processor alike; skips where there is no OpenGL renderer.
+void onEachDevice(int width, int height, const std::function<void(Window&, Window&)>& check) {
+  for (const char* driver : {"opengl", "processor"}) {
+    SCOPED_TRACE(driver);
+    Window kept(width, height, driver), afresh(width, height, driver);
+    if (!kept.canvas || !afresh.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+    check(kept, afresh);
+  }
+}
+
 }  // namespace
 
 // A branch moved about by a hand, drawn through its kept picture, shows the pixels it shows drawn
@@ -131,11 +142,7 @@ TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
   const auto cloud = [](Town& town, Canvas& canvas, const Pen& pen) {
     canvas.draw(town.cloud, pen, {80, 40, 90, 40});
   };
-  // In OpenGL and on the processor alike.
-  for (const char* driver : {"opengl", "processor"}) {
-    SCOPED_TRACE(driver);
-    Window kept(kWidth, kHeight, driver), afresh(kWidth, kHeight, driver);
-    if (!kept.canvas || !afresh.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
     Town keptTown, afreshTown;
     KeptPicture picture;
     for (const Step& step : steps) {
@@ -156,7 +163,7 @@ TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
     }
     picture.letGo();
     EXPECT_FALSE(picture.holds());
-  }
+  });
 }
 
 // Held still while what moves in it moves, a branch drawn through its picture has the window
@@ -173,11 +180,7 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
       into.draw(town.house, unmoved, {70, 40, 40, 30});
     };
   };
-  // In OpenGL and on the processor alike.
-  for (const char* driver : {"opengl", "processor"}) {
-    SCOPED_TRACE(driver);
-    Window kept(kWidth, kHeight, driver), afresh(kWidth, kHeight, driver);
-    if (!kept.canvas || !afresh.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
     Town keptTown, afreshTown;
     KeptPicture picture;
     for (int step = 0; step < kSteps; ++step) {
@@ -201,7 +204,7 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
       }
     }
     EXPECT_EQ(picture.paintedWhole(), 1);
-  }
+  });
 }
 
 // Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
