@@ -97,8 +97,18 @@ soft::Clip reachOf(const SDL_Vertex* vertices, int vertexCount, const int* indic
           static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1};
 }
 
+// The far edges in 64 bits, held to an int's range.
 soft::Clip clipOf(const SDL_Rect& rect) {
-  return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+  const auto end = [](int at, int size) {
+    return static_cast<int>(std::min<std::int64_t>(std::int64_t{at} + size, INT32_MAX));
+  };
+  return {rect.x, rect.y, end(rect.x, rect.w), end(rect.y, rect.h)};
+}
+
+// Whether the rectangle lies within a picture of that size, its sums taken without overflow.
+bool inside(const SDL_Rect& rect, int width, int height) {
+  return rect.x >= 0 && rect.y >= 0 && rect.w >= 0 && rect.h >= 0 && rect.w <= width - rect.x &&
+         rect.h <= height - rect.y;
 }
 
 // Whether the window's surface holds pixels the kernels can paint: 32 bits, 0xXXRRGGBB.
@@ -305,8 +315,7 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
   auto* held = static_cast<Held*>(picture);
   const SDL_Rect whole{0, 0, held->width, held->height};
   SDL_Rect part = rect ? *rect : whole;
-  if (part.x < 0 || part.y < 0 || part.w < 0 || part.h < 0 || part.x + part.w > held->width ||
-      part.y + part.h > held->height) {
+  if (!inside(part, held->width, held->height)) {
     return SDL_SetError("the rows lie outside the picture");
   }
   // The pictures' pixels come as bytes of red, green, blue and alpha: read as a little-endian
@@ -430,13 +439,18 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
   auto* held = static_cast<Held*>(picture);
   const soft::Image image = targetImage();
   if (!image.pixels) return SDL_SetError("the window has no surface to paint");
-  const SDL_Rect source = from ? *from : SDL_Rect{0, 0, held->width, held->height};
+  // As SDL does, the part of the source within the picture is drawn over the whole place, and
+  // none is nothing.
+  const soft::Clip within =
+      intersect({0, 0, held->width, held->height},
+                from ? clipOf(*from) : soft::Clip{0, 0, held->width, held->height});
+  if (emptyClip(within)) return 0;
+  const SDL_Rect source{within.left, within.top, within.right - within.left,
+                        within.bottom - within.top};
   const SDL_Rect place = to ? *to : SDL_Rect{0, 0, image.width, image.height};
   const soft::Clip clip = clipWithin(image);
   // Unblended, upright and texel for pixel: the pixels themselves.
-  if (!flipped && held->blend == SDL_BLENDMODE_NONE && source.w == place.w && source.h == place.h &&
-      source.x >= 0 && source.y >= 0 && source.x + source.w <= held->width &&
-      source.y + source.h <= held->height) {
+  if (!flipped && held->blend == SDL_BLENDMODE_NONE && source.w == place.w && source.h == place.h) {
     const soft::Clip box = intersect(clip, clipOf(place));
     if (emptyClip(box)) return 0;
     const soft::Clip part{source.x + box.left - place.x, source.y + box.top - place.y,
@@ -459,7 +473,7 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
   if (flipped) std::swap(top, bottom);
   const SDL_Color white{255, 255, 255, 255};
   const auto x0 = static_cast<float>(place.x), y0 = static_cast<float>(place.y);
-  const auto x1 = static_cast<float>(place.x + place.w), y1 = static_cast<float>(place.y + place.h);
+  const float x1 = x0 + static_cast<float>(place.w), y1 = y0 + static_cast<float>(place.h);
   const SDL_Vertex corners[4] = {{{x0, y1}, white, {left, bottom}},
                                  {{x1, y1}, white, {right, bottom}},
                                  {{x1, y0}, white, {right, top}},
@@ -480,6 +494,12 @@ int SoftDevice::drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect*
 
 int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount) {
+  // As SDL refuses them: the kernels would read the vertex an index names wherever it lies.
+  for (int i = 0; indices && i < indexCount; ++i) {
+    if (indices[i] < 0 || indices[i] >= vertexCount) {
+      return SDL_SetError("Values of 'indices' out of bounds");
+    }
+  }
   const soft::Image image = targetImage();
   if (!image.pixels) return SDL_SetError("the window has no surface to paint");
   const soft::Clip clip = clipWithin(image);
@@ -511,7 +531,8 @@ int SoftDevice::readPixels(const SDL_Rect* rect, std::uint32_t format, void* pix
   const soft::Image image = targetImage();
   if (!image.pixels) return SDL_SetError("the window has no surface to paint");
   const SDL_Rect part = rect ? *rect : SDL_Rect{0, 0, image.width, image.height};
-  if (part.x < 0 || part.y < 0 || part.x + part.w > image.width || part.y + part.h > image.height) {
+  if (part.w <= 0 || part.h <= 0) return 0;
+  if (!inside(part, image.width, image.height)) {
     return SDL_SetError("the rectangle lies outside the target");
   }
   // The window has no alpha of its own: read as opaque, as OpenGL reads a window.

@@ -209,3 +209,62 @@ TEST(SoftDevice, LargeBoxesPaintedInTwoBandsAreTheWholeCallsPixels) {
   EXPECT_TRUE(painted == expected);
   device.destroy(picture);
 }
+
+// Rectangles and indices no caller should send are refused or clipped as SDL's renderer does, and
+// nothing is read or written outside a picture for them: sums of a corner and a size past the
+// integers' range, rectangles outside, indices past the vertices.
+TEST(SoftDevice, HostileRectanglesAndIndicesStayInside) {
+  constexpr int kWide = 64, kHigh = 40;
+  constexpr int kFar = 2147483000;
+  SoftDevice device(kWide, kHigh);
+  Picture* picture =
+      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 16, 16);
+  ASSERT_TRUE(picture);
+  std::vector<std::uint32_t> words(static_cast<std::size_t>(kWide) * kHigh, 0x12345678u);
+  const SDL_Rect beyond[] = {{kFar, 2, 2000, 3}, {2, kFar, 3, 2000}, {1, 1, kFar, 4},
+                             {3, 2, -5, 4},      {-1, 0, 4, 4},      {0, -3, 4, 4}};
+  for (const SDL_Rect& rect : beyond) {
+    SCOPED_TRACE(testing::Message() << rect.x << "," << rect.y << " " << rect.w << "x" << rect.h);
+    EXPECT_LT(device.updatePicture(picture, &rect, words.data(), kWide * 4), 0);
+    // An empty rectangle reads nothing, and is no fault.
+    const int read = device.readPixels(&rect, SDL_PIXELFORMAT_ARGB8888, words.data(), kWide * 4);
+    if (rect.w >= 0) {
+      EXPECT_LT(read, 0);
+    }
+    EXPECT_LE(read, 0);
+  }
+
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[3] = {{{2, 2}, white, {0, 0}}, {{30, 2}, white, {1, 0}},
+                                 {{2, 30}, white, {0, 1}}};
+  const int pastTheEnd[3] = {0, 1, 3}, negative[3] = {0, -1, 2};
+  EXPECT_LT(device.drawTriangles(picture, corners, 3, pastTheEnd, 3), 0);
+  EXPECT_LT(device.drawTriangles(nullptr, corners, 3, negative, 3), 0);
+
+  // Copies and fills whose sources or places reach past the integers draw nothing here (the
+  // sanitizers' build watches the sums).
+  device.setDrawColor(9, 8, 7, 255);
+  device.clear();
+  const auto window = [&device] {
+    const soft::Image image = device.windowImage();
+    return std::vector<std::uint32_t>(image.pixels, image.pixels + image.stride * image.height);
+  };
+  const std::vector<std::uint32_t> cleared = window();
+  const SDL_Rect far{kFar, 0, 2000, 16}, near{0, 0, 2000, 16}, wide{kFar, 0, 2000, 4};
+  EXPECT_EQ(device.copy(picture, &far, &near), 0);
+  EXPECT_EQ(device.copyFlipped(picture, &far, &wide), 0);
+  device.setDrawColor(200, 100, 50, 255);
+  EXPECT_EQ(device.fillRect(&wide), 0);
+  EXPECT_TRUE(window() == cleared);
+
+  // A source half outside the picture: its part inside is stretched over the whole place, as
+  // SDL's renderer draws it, not the picture's edge drawn on beyond it.
+  const Pixels art = patterned(16, 16, 255);
+  ASSERT_EQ(device.updatePicture(picture, nullptr, art.colors.data(), 16 * 4), 0);
+  const SDL_Rect place{0, 0, 32, 16}, halfOut{8, 0, 16, 16}, half{8, 0, 8, 16};
+  ASSERT_EQ(device.copy(picture, &halfOut, &place), 0);
+  const std::vector<std::uint32_t> halfOutDrawn = window();
+  ASSERT_EQ(device.copy(picture, &half, &place), 0);
+  EXPECT_TRUE(window() == halfOutDrawn);
+  device.destroy(picture);
+}
