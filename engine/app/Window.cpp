@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,6 +12,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/app/Probe.h"
 #include "engine/app/WindowFit.h"
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
@@ -169,12 +168,8 @@ bool drawsOnTheProcessor(const Device& device) {
          name.find("swrast") != name.npos;
 }
 
-// The game started again to find out whether OpenGL draws on the processor here: what it writes
-// comes through `out`.
-struct Probe {
-  pid_t child = -1;
-  int out = -1;
-};
+// The game started again to find out whether OpenGL draws on the processor here, asked as the
+// game starts.
 std::optional<Probe>& probeAhead() {
   static std::optional<Probe> probe;
   return probe;
@@ -187,43 +182,11 @@ bool mustAskHowOpenGlDraws(bool offscreen) {
   return !offscreen && chosen != "own" && chosen != "opengl";
 }
 
-std::optional<Probe> startProbe() {
-  int out[2];
-  if (pipe(out) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::vector<std::string> variables{std::string(Window::kProbeOpenGl) + "=1"};
-  for (char** each = environ; *each; ++each) variables.emplace_back(*each);
-  std::vector<char*> environment;
-  for (std::string& each : variables) environment.push_back(each.data());
-  environment.push_back(nullptr);
-  char program[] = "/proc/self/exe";
-  char* arguments[] = {program, nullptr};
-  pid_t child = 0;
-  const int spawned =
-      posix_spawn(&child, program, &actions, nullptr, arguments, environment.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return std::nullopt;
-  }
-  return Probe{child, out[0]};
-}
-
-// What the game started again found; nothing when that cannot be found out so.
-std::optional<bool> answerOf(const Probe& probe) {
-  std::string told;
-  char buffer[64];
-  for (ssize_t got; (got = read(probe.out, buffer, sizeof buffer)) > 0;) told.append(buffer, got);
-  close(probe.out);
-  int status = 0;
-  if (waitpid(probe.child, &status, 0) != probe.child || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0) {
-    return std::nullopt;
-  }
+// What the game started again found; nothing when that cannot be found out so. It takes 160 ms or
+// so, and longer under load.
+std::optional<bool> howOpenGlDraws(const Probe& probe) {
+  constexpr std::chrono::seconds kPatience{3};
+  const std::optional<std::string> told = answerOf(probe, kPatience);
   if (told == "processor\n") return true;
   if (told == "graphics\n") return false;
   return std::nullopt;
@@ -232,8 +195,8 @@ std::optional<bool> answerOf(const Probe& probe) {
 // Asked ahead where the game did so as it started, else now.
 std::optional<bool> askHowOpenGlDraws() {
   std::optional<Probe> probe = std::exchange(probeAhead(), std::nullopt);
-  if (!probe) probe = startProbe();
-  return probe ? answerOf(*probe) : std::nullopt;
+  if (!probe) probe = startProbe(Window::kProbeOpenGl);
+  return probe ? howOpenGlDraws(*probe) : std::nullopt;
 }
 
 }  // namespace
@@ -331,7 +294,7 @@ Window::Window(const Options& options) {
 }
 
 void Window::askHowOpenGlDrawsAhead() {
-  if (mustAskHowOpenGlDraws(false) && !probeAhead()) probeAhead() = startProbe();
+  if (mustAskHowOpenGlDraws(false) && !probeAhead()) probeAhead() = startProbe(kProbeOpenGl);
 }
 
 int Window::probeOpenGl() {
