@@ -16,13 +16,13 @@ struct SoftDevice::Held final : Picture {
   // touched only as its rows go up and given back whole when it goes, where filling them at its
   // making took the town's ground (17.5 MB) 27-106 ms within the frame that made it, and calloc
   // from the heap still filled a figure's 3-7 MB (6-12 ms).
-  Held(Device& device, int width, int height, bool target)
+  Held(Device& device, int width, int height, bool canBeTarget)
       : Picture(device),
         bytes(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
               sizeof(std::uint32_t)),
         width(width),
         height(height),
-        target(target) {
+        canBeTarget(canBeTarget) {
     if (bytes >= kMappedFrom) {
       void* pages =
           mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -48,7 +48,8 @@ struct SoftDevice::Held final : Picture {
   std::size_t bytes;
   std::uint32_t* words = nullptr;
   int width, height;
-  bool target;
+  // Made with SDL_TEXTUREACCESS_TARGET.
+  bool canBeTarget;
   int blend = SDL_BLENDMODE_NONE;
   int filter = SDL_ScaleModeLinear;
 };
@@ -190,17 +191,16 @@ soft::Image SoftDevice::windowImage() const {
     return {const_cast<std::uint32_t*>(memory_.data()), memoryWidth_, memoryHeight_, memoryWidth_};
   }
   // A window resized has a new surface, whose pixels are yet to be painted.
-  auto* self = const_cast<SoftDevice*>(this);
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!paintable(surface)) {
-    self->surface_ = nullptr;
+    surface_ = nullptr;
     return {nullptr, 0, 0, 0};
   }
   if (surface != surface_ || surface->w != surfaceWidth_ || surface->h != surfaceHeight_) {
-    self->surface_ = surface;
-    self->surfaceWidth_ = surface->w;
-    self->surfaceHeight_ = surface->h;
-    self->wholeLost_ = true;
+    surface_ = surface;
+    surfaceWidth_ = surface->w;
+    surfaceHeight_ = surface->h;
+    wholeLost_ = true;
   }
   return {static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
 }
@@ -335,7 +335,7 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
 
 int SoftDevice::setTarget(Picture* picture) {
   auto* held = static_cast<Held*>(picture);
-  if (held && !held->target) return SDL_SetError("the picture is not one to paint into");
+  if (held && !held->canBeTarget) return SDL_SetError("the picture is not one to paint into");
   // As SDL does: a picture is painted into unclipped, and the window takes its own clip back.
   if (!target_ && held) windowClip_ = clip_;
   if (held) {
@@ -572,12 +572,14 @@ void SoftDevice::present() {
     presented_.push_back({0, 0, surfaceWidth_, surfaceHeight_});
     if (window_) SDL_UpdateWindowSurface(window_);
   } else {
-    // Runs of changed cells in each row, and each run joined with the one just above it where
-    // they are the same columns.
-    std::vector<int> openAbove(static_cast<std::size_t>(columns_) + 1, -1);
+    // Each row's runs of changed cells become boxes; a run under one of the row above that spans
+    // the same columns makes that box taller instead. startingAbove[c] is the box whose run in the
+    // row above started at column c, or -1.
+    const auto columns = static_cast<std::size_t>(columns_);
+    std::vector<int> startingAbove(columns, -1), starting(columns, -1);
     for (int row = 0; row < rows_; ++row) {
-      const std::uint8_t* cell = cells_.data() + static_cast<std::size_t>(row) * columns_;
-      std::vector<int> open(static_cast<std::size_t>(columns_) + 1, -1);
+      const std::uint8_t* cell = cells_.data() + static_cast<std::size_t>(row) * columns;
+      std::fill(starting.begin(), starting.end(), -1);
       for (int column = 0; column < columns_;) {
         if (!cell[column]) {
           ++column;
@@ -586,20 +588,20 @@ void SoftDevice::present() {
         int end = column;
         while (end < columns_ && cell[end]) ++end;
         const int x = column * kCell, y = row * kCell;
-        const int w = std::min(end * kCell, surfaceWidth_) - x;
-        const int h = std::min(kCell, surfaceHeight_ - y);
-        const int above = openAbove[static_cast<std::size_t>(column)];
-        if (above >= 0 && presented_[static_cast<std::size_t>(above)].w == w &&
-            presented_[static_cast<std::size_t>(above)].x == x) {
-          presented_[static_cast<std::size_t>(above)].h += h;
-          open[static_cast<std::size_t>(column)] = above;
+        const SDL_Rect run{x, y, std::min(end * kCell, surfaceWidth_) - x,
+                           std::min(kCell, surfaceHeight_ - y)};
+        const int above = startingAbove[static_cast<std::size_t>(column)];
+        SDL_Rect* box = above >= 0 ? &presented_[static_cast<std::size_t>(above)] : nullptr;
+        if (box && box->x == run.x && box->w == run.w) {
+          box->h += run.h;
+          starting[static_cast<std::size_t>(column)] = above;
         } else {
-          presented_.push_back({x, y, w, h});
-          open[static_cast<std::size_t>(column)] = static_cast<int>(presented_.size()) - 1;
+          starting[static_cast<std::size_t>(column)] = static_cast<int>(presented_.size());
+          presented_.push_back(run);
         }
         column = end;
       }
-      openAbove.swap(open);
+      startingAbove.swap(starting);
     }
     if (window_ && !presented_.empty()) {
       SDL_UpdateWindowSurfaceRects(window_, presented_.data(), static_cast<int>(presented_.size()));

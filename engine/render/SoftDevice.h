@@ -38,6 +38,10 @@ class SoftDevice final : public Device {
   const std::vector<SDL_Rect>& presented() const { return presented_; }
   // The window's own target, for the tests: its pixels as painted.
   soft::Image windowImage() const;
+  // A box of at least this many pixels is painted in two bands.
+  static constexpr long kBandedFrom = 96 * 1024;
+  // How many boxes were painted in two bands, for the tests.
+  long bandedBoxes() const { return bandedBoxes_; }
 
   int describe(SDL_RendererInfo* info) const override;
   int outputSize(int* width, int* height) const override;
@@ -94,9 +98,10 @@ class SoftDevice final : public Device {
   void paintBanded(const soft::Clip& box, const std::function<void(const soft::Clip&)>& paint);
 
   SDL_Window* window_ = nullptr;
-  // The window's surface as last asked for, and its size then: a new one holds nothing.
-  SDL_Surface* surface_ = nullptr;
-  int surfaceWidth_ = 0, surfaceHeight_ = 0;
+  // The window's surface as last asked for, and its size then: a new one holds nothing. Noted
+  // wherever the window's pixels are asked for, the const calls too.
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable int surfaceWidth_ = 0, surfaceHeight_ = 0;
   // In place of a window.
   std::vector<std::uint32_t> memory_;
   int memoryWidth_ = 0, memoryHeight_ = 0;
@@ -114,16 +119,9 @@ class SoftDevice final : public Device {
   static constexpr int kCell = 16;
   std::vector<std::uint8_t> cells_;
   int columns_ = 0, rows_ = 0;
-  bool wholeLost_ = true;
+  mutable bool wholeLost_ = true;
   std::vector<SDL_Rect> presented_;
 
- public:
-  // A box of at least this many pixels is painted in two bands.
-  static constexpr long kBandedFrom = 96 * 1024;
-  // How many boxes were painted in two bands, for the tests.
-  long bandedBoxes() const { return bandedBoxes_; }
-
- private:
   // The thread that paints the lower band, started with the first large box.
   struct Helper {
     std::mutex mutex;
