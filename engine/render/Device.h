@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 struct SDL_Rect;
 struct SDL_RendererInfo;
@@ -58,6 +60,18 @@ class Device {
   // it for none).
   virtual int updatePicture(Picture* picture, const SDL_Rect* rect, const void* pixels,
                             int pitch) = 0;
+
+  // Whether the device keeps this picture's pixels as plain memory that it can take over from its
+  // caller (takePixels), rather than copying them into storage of its own; false on a device whose
+  // pictures live elsewhere, which updatePicture alone fills.
+  virtual bool takesPixels(Picture*) const { return false; }
+  // For a picture it takesPixels of: puts `count` pixels, in the format the picture was made with,
+  // into the order the device keeps them in, where they lie.
+  virtual void orderPixels(Picture*, void* /*pixels*/, std::size_t /*count*/) {}
+  // For a picture it takesPixels of: the whole picture's pixels, put in order by orderPixels, top
+  // row first and no gaps between rows, are its own from now on, in place of what it held; the
+  // pointer goes (and its owner with it) when the picture does.
+  virtual int takePixels(Picture*, std::shared_ptr<void> /*pixels*/) { return -1; }
 
   // Paints into the picture from now on; none is the device's own target, the window.
   virtual int setTarget(Picture* picture) = 0;

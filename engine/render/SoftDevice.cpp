@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <sys/mman.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -33,7 +36,7 @@ struct SoftDevice::Held final : Picture {
     }
   }
   ~Held() {
-    if (!words) return;
+    if (!words || taken) return;
     if (bytes >= kMappedFrom) {
       munmap(words, bytes);
     } else {
@@ -47,6 +50,8 @@ struct SoftDevice::Held final : Picture {
   static constexpr std::size_t kMappedFrom = std::size_t{256} << 10;
   std::size_t bytes;
   std::uint32_t* words = nullptr;
+  // Pixels taken over from the caller (takePixels), which words then points into.
+  std::shared_ptr<void> taken;
   int width, height;
   // Made with SDL_TEXTUREACCESS_TARGET.
   bool canBeTarget;
@@ -96,6 +101,33 @@ soft::Clip reachOf(const SDL_Vertex* vertices, int vertexCount, const int* indic
           static_cast<int>(std::max(std::floor(top), -1.f)),
           static_cast<int>(std::min(std::ceil(right), 1e6f)) + 1,
           static_cast<int>(std::min(std::ceil(bottom), 1e6f)) + 1};
+}
+
+// Red and blue change places in each word, as a picture's bytes of red, green, blue and alpha,
+// read as a little-endian word (0xAABBGGRR), become 0xAARRGGBB; in place where the two are one.
+// Four words at a time, so that a figure's sheet of several megabytes goes up in about the time it
+// takes to read and write it.
+void swapRedAndBlue(const void* from, std::uint32_t* to, std::size_t count) {
+  const auto* in = static_cast<const std::uint8_t*>(from);
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i greenAndAlpha = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i low = _mm_set1_epi32(0xff);
+  for (; i + 4 <= count; i += 4) {
+    const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
+    const __m128i swapped = _mm_or_si128(
+        _mm_and_si128(word, greenAndAlpha),
+        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(word, 16), low),
+                     _mm_slli_epi32(_mm_and_si128(word, low), 16)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
+  }
+#endif
+  for (; i < count; ++i) {
+    std::uint32_t word;
+    std::memcpy(&word, in + 4 * i, 4);
+    if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap32(word);
+    to[i] = (word & 0xff00ff00u) | (word >> 16 & 0xffu) | (word & 0xffu) << 16;
+  }
 }
 
 // The far edges in 64 bits, held to an int's range.
@@ -318,18 +350,40 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
   if (!inside(part, held->width, held->height)) {
     return SDL_SetError("the rows lie outside the picture");
   }
-  // The pictures' pixels come as bytes of red, green, blue and alpha: read as a little-endian
-  // word that is 0xAABBGGRR, and only red and blue change places, a word at a time.
+  // The pictures' pixels come as bytes of red, green, blue and alpha.
   for (int y = 0; y < part.h; ++y) {
-    const auto* from = static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch;
-    std::uint32_t* to = held->words + std::size_t(part.y + y) * held->width + part.x;
-    for (int x = 0; x < part.w; ++x) {
-      std::uint32_t word;
-      std::memcpy(&word, from + 4 * x, 4);
-      if constexpr (std::endian::native != std::endian::little) word = __builtin_bswap32(word);
-      to[x] = (word & 0xff00ff00u) | (word >> 16 & 0xffu) | (word & 0xffu) << 16;
+    swapRedAndBlue(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch,
+                   held->words + std::size_t(part.y + y) * held->width + part.x,
+                   static_cast<std::size_t>(part.w));
+  }
+  return 0;
+}
+
+// A picture that is drawn from, not painted into, may have its caller's pixels as its own: its
+// file's sheet decoded is then put in order where it lies, and not copied into storage of the
+// device's, which took the square's opening four frames of 16-22 ms (two thirds of it the first
+// touch of that storage's pages), and held the decoded rows and their copy at once.
+bool SoftDevice::takesPixels(Picture* picture) const {
+  return picture && !static_cast<const Held*>(picture)->canBeTarget;
+}
+
+void SoftDevice::orderPixels(Picture*, void* pixels, std::size_t count) {
+  swapRedAndBlue(pixels, static_cast<std::uint32_t*>(pixels), count);
+}
+
+int SoftDevice::takePixels(Picture* picture, std::shared_ptr<void> pixels) {
+  if (!takesPixels(picture) || !pixels) return SDL_SetError("no picture to take pixels into");
+  auto* held = static_cast<Held*>(picture);
+  // Its own storage, untouched or not, goes: a large picture's pages are given back whole.
+  if (!held->taken) {
+    if (held->bytes >= Held::kMappedFrom) {
+      munmap(held->words, held->bytes);
+    } else {
+      std::free(held->words);
     }
   }
+  held->words = static_cast<std::uint32_t*>(pixels.get());
+  held->taken = std::move(pixels);
   return 0;
 }
 

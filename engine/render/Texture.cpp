@@ -1125,13 +1125,24 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   Staged& staged = *staged_[reduction];
   const int width = staged.pixels.width, height = staged.pixels.height;
   const int band = std::max(1, static_cast<int>(kBytesABand / (sizeof(Color) * width)));
+  Device& device = staged.texture->device();
+  // A device that keeps pictures in plain memory has the pixels put in its order where they lie,
+  // and takes them over whole once they all are.
+  const bool taken = device.takesPixels(staged.texture);
   while (staged.rows < height) {
     const SDL_Rect rows{0, staged.rows, width, std::min(band, height - staged.rows)};
-    staged.texture->device().updatePicture(
-        staged.texture, &rows, &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width],
-        width * int{sizeof(Color)});
+    Color* first = &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width];
+    if (taken) {
+      device.orderPixels(staged.texture, first, static_cast<std::size_t>(rows.h) * width);
+    } else {
+      device.updatePicture(staged.texture, &rows, first, width * int{sizeof(Color)});
+    }
     staged.rows += rows.h;
     if (staged.rows < height && std::chrono::steady_clock::now() >= deadline) return;
+  }
+  if (taken) {
+    auto colors = std::make_shared<std::vector<Color>>(std::move(staged.pixels.colors));
+    device.takePixels(staged.texture, std::shared_ptr<void>(colors, colors->data()));
   }
   uploaded_[reduction] = staged.texture;
   staged_[reduction].reset();
@@ -1139,7 +1150,7 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   // are done once they add up to a backdrop's: left to the trim's pace of one in 2 s, the hotel
   // held some 30 MB of them resident for the 2 s it was open.
   static std::size_t freedSinceTrim = 0;
-  if (!path_.empty()) {
+  if (!path_.empty() && !taken) {
     freedSinceTrim += static_cast<std::size_t>(width) * height * sizeof(Color);
     const bool now = freedSinceTrim >= kLetGoSoonFrom;
     if (now) freedSinceTrim = 0;

@@ -1,9 +1,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -63,7 +66,59 @@ bool inside(const std::vector<SDL_Rect>& boxes, int x, int y) {
   return false;
 }
 
+// The most this process has been resident since the mark was last set back, in KB.
+long highestKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
 }  // namespace
+
+// A picture goes up to the device a band of rows at a time, frame after frame, and the device then
+// holds its pixels once: at no moment are the decoded rows and a copy of them both held, where a
+// figure's sheet of 16 MB took 32 as it went up. Its pixels are the picture's, in the device's
+// order.
+TEST(SoftDevice, APictureGoesUpInBandsAndIsHeldOnce) {
+  constexpr int kSide = 2048;
+  constexpr long kPictureKilobytes = long{kSide} * kSide * 4 / 1024;
+  SoftDevice device(64, 64);
+  Pixels art{kSide, kSide, std::vector<Color>(std::size_t{kSide} * kSide)};
+  for (std::size_t i = 0; i < art.colors.size(); ++i) {
+    art.colors[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i >> 11),
+                     static_cast<std::uint8_t>(i >> 3), static_cast<std::uint8_t>(i * 13 + 1)};
+  }
+  std::vector<std::uint32_t> expected(art.colors.size());
+  for (std::size_t i = 0; i < art.colors.size(); ++i) {
+    const Color c = art.colors[i];
+    expected[i] = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
+  }
+  Texture texture(std::move(art), 1.f);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  const long before = highestKilobytes();
+  ASSERT_GT(before, 0);
+  // Past its time at once: a band a call.
+  const auto gone = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  int calls = 1;
+  while (!texture.ready(&device, 0, gone)) ++calls;
+  const long risen = highestKilobytes() - before;
+  EXPECT_GT(calls, 8);
+  // The pixels copied out of the texture to go up, and nothing beside them.
+  EXPECT_LT(risen, kPictureKilobytes * 5 / 4) << risen << " KB for a picture of "
+                                              << kPictureKilobytes;
+
+  Picture* target =
+      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+  ASSERT_EQ(device.setTarget(target), 0);
+  ASSERT_EQ(device.copy(texture.upload(&device, 0), nullptr, nullptr), 0);
+  std::vector<std::uint32_t> read(expected.size());
+  ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, read.data(), kSide * 4), 0);
+  EXPECT_TRUE(read == expected);
+  device.setTarget(nullptr);
+  device.destroy(target);
+}
 
 // In a window, a frame that changed in part hands the screen only the boxes it painted, which hold
 // every pixel that changed, and the window's picture stays that of each frame painted afresh; once
