@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -155,8 +157,23 @@ int SdlDevice::copyFlipped(Picture* picture, const SDL_Rect* from, const SDL_Rec
 
 int SdlDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int vertexCount,
                              const int* indices, int indexCount) {
-  return SDL_RenderGeometry(renderer_, textureIn(picture), vertices, vertexCount, indices,
-                            indexCount);
+  SDL_Texture* texture = textureIn(picture);
+  // SDL refuses the whole call where a texture coordinate lies outside 0..1, and the canvas's sums
+  // leave some a few millionths past an edge (a dialog's pieces as it grows in), which went
+  // missing from those frames: held to the edge, they sample the texels they did.
+  const auto outside = [](const SDL_Vertex& each) {
+    const SDL_FPoint at = each.tex_coord;
+    return at.x < 0.f || at.y < 0.f || at.x > 1.f || at.y > 1.f;
+  };
+  if (texture && vertexCount > 0 && std::any_of(vertices, vertices + vertexCount, outside)) {
+    std::vector<SDL_Vertex> held(vertices, vertices + vertexCount);
+    for (SDL_Vertex& each : held) {
+      each.tex_coord = {std::clamp(each.tex_coord.x, 0.f, 1.f),
+                        std::clamp(each.tex_coord.y, 0.f, 1.f)};
+    }
+    return SDL_RenderGeometry(renderer_, texture, held.data(), vertexCount, indices, indexCount);
+  }
+  return SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 int SdlDevice::flush() {
