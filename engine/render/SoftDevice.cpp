@@ -115,10 +115,10 @@ void swapRedAndBlue(const void* from, std::uint32_t* to, std::size_t count) {
   const __m128i low = _mm_set1_epi32(0xff);
   for (; i + 4 <= count; i += 4) {
     const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * i));
-    const __m128i swapped = _mm_or_si128(
-        _mm_and_si128(word, greenAndAlpha),
-        _mm_or_si128(_mm_and_si128(_mm_srli_epi32(word, 16), low),
-                     _mm_slli_epi32(_mm_and_si128(word, low), 16)));
+    const __m128i swapped =
+        _mm_or_si128(_mm_and_si128(word, greenAndAlpha),
+                     _mm_or_si128(_mm_and_si128(_mm_srli_epi32(word, 16), low),
+                                  _mm_slli_epi32(_mm_and_si128(word, low), 16)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), swapped);
   }
 #endif
