@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -76,6 +78,106 @@ TEST(ScreenPictures, TheLongestGapIsBetweenNewPicturesOnly) {
   pictures.add(Screen(1, 3, 0).grab(), 0.083);
   EXPECT_EQ(pictures.pictures(), 3u);
   EXPECT_NEAR(pictures.longestGap(), 0.050, 1e-9);
+}
+
+// A hat: a box with a dark outline and a sloped top, turned by `degrees` about a point 60 pixels
+// below it and moved by (dx, dy), on a sky that brightens to the right; drawn with four by four
+// samples a pixel, as a turned picture is filtered.
+Screen Hat(double degrees, double dx = 0, double dy = 0) {
+  Screen screen(0, 0, 0, 0);
+  const double turn = degrees * std::numbers::pi / 180, c = std::cos(turn), s = std::sin(turn);
+  constexpr double kPivotX = 80, kPivotY = 150;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      double sum = 0;
+      for (int sy = 0; sy < 4; ++sy) {
+        for (int sx = 0; sx < 4; ++sx) {
+          const double px = x + (sx + 0.5) / 4 - dx - kPivotX, py = y + (sy + 0.5) / 4 - dy - kPivotY;
+          // Back into the hat's own place.
+          const double u = c * px + s * py + kPivotX, v = -s * px + c * py + kPivotY;
+          const double brim = 40 - (u - 40) * 0.12;
+          const bool in = u > 40 && u < 120 && v > brim && v < 90;
+          const bool edge = in && (u < 43 || u > 117 || v < brim + 3 || v > 87);
+          sum += edge ? 40 : in ? 90 + 0.8 * (v - 40) : 200 + 0.2 * x;
+        }
+      }
+      screen.set(x, y, static_cast<std::uint8_t>(std::lround(sum / 16)));
+    }
+  }
+  return screen;
+}
+
+TEST(ScreenPictures, ASquareAlongAnEdgeThatTurnedALittleStepsAsFarAsTheEdgeMoved) {
+  struct Case {
+    double degrees, dx, dy;
+    // The farthest step counted: none past 2 where it turned; as far as it went where it moved.
+    int most;
+  };
+  // Turned by a degree, no point of the hat moves more than 2.04 pixels, but squares that its
+  // brim crosses fit as well 4 and 6 pixels along it.
+  for (const Case& hat : {Case{1, 0, 0, 2}, Case{0.6, 0, 0, 2}, Case{0, 3, 0, 3}, Case{0, 0, -4, 4},
+                          Case{0, 5, 2, 5}}) {
+    Pictures pictures;
+    pictures.add(Hat(0).grab(), 0.);
+    pictures.add(Hat(hat.degrees, hat.dx, hat.dy).grab(), 0.016);
+    const auto& steps = pictures.steps();
+    int most = 0;
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+      if (steps[step]) most = static_cast<int>(step);
+    }
+    if (hat.degrees > 0) {
+      EXPECT_LE(most, hat.most) << hat.degrees << " degrees";
+    } else {
+      EXPECT_EQ(most, hat.most) << hat.dx << "," << hat.dy;
+    }
+  }
+}
+
+TEST(ScreenPictures, WhatSteppedPast2PixelsIsToldApartByKind) {
+  // A figure of 96 pixels that moved 1 pixel, then 5 twice: a jump, then fast.
+  Pictures pictures;
+  pictures.add(Screen(7, 40, 40).grab(), 0.);
+  pictures.add(Screen(7, 41, 40).grab(), 0.016);
+  pictures.add(Screen(7, 46, 40).grab(), 0.033);
+  EXPECT_GT(pictures.jumps(), 0u);
+  EXPECT_EQ(pictures.fastSteps() + pictures.starts(), 0u);
+  const auto jumps = pictures.jumps();
+  pictures.add(Screen(7, 51, 40).grab(), 0.05);
+  EXPECT_GT(pictures.fastSteps(), 0u);
+  EXPECT_EQ(pictures.jumps(), jumps);
+  EXPECT_EQ(pictures.alone(), 0u);
+
+  // One that stood still and then moved 5: a motion begun.
+  Pictures begun;
+  begun.add(Screen(7, 40, 40).grab(), 0.);
+  begun.add(Screen(7, 40, 40, 95).grab(), 0.016);
+  begun.add(Screen(7, 45, 40, 95).grab(), 0.033);
+  EXPECT_GT(begun.starts(), 0u);
+  EXPECT_EQ(begun.jumps() + begun.fastSteps(), 0u);
+
+  // A spark of 6 pixels, moved 5 within a square (from 88 to 104 each way) over a plain ground:
+  // alone.
+  const auto sparkAt = [](int left) {
+    Screen screen(7, left, 90, 6);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (x < left || x >= left + 6 || y < 90 || y >= 96) screen.set(x, y, 128);
+      }
+    }
+    return screen;
+  };
+  Pictures spark;
+  spark.add(sparkAt(90).grab(), 0.);
+  spark.add(sparkAt(95).grab(), 0.016);
+  EXPECT_GT(spark.alone(), 0u);
+  EXPECT_EQ(spark.jumps() + spark.fastSteps() + spark.starts(), 0u);
+
+  // Another picture in place of the first: a cut, whose squares count no step.
+  Pictures cut;
+  cut.add(Screen(7, 40, 40).grab(), 0.);
+  cut.add(Screen(8, 40, 40).grab(), 0.016);
+  EXPECT_EQ(cut.cuts(), 1u);
+  EXPECT_EQ(cut.moved() + cut.steps()[0], 0u);
 }
 
 TEST(ScreenPictures, ShareAlikeCountsPixelsOfTheSameColour) {

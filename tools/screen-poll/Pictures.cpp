@@ -56,13 +56,21 @@ int texture(std::span<const std::uint8_t> now, int width, int left, int top) {
 
 }  // namespace
 
+int Move::step() const { return static_cast<int>(std::lround(std::hypot(dx, dy))); }
+
 int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
                  int width, int left, int top) {
+  const auto move = moveOfSquare(before, now, width, left, top);
+  return move ? move->step() : -1;
+}
+
+std::optional<Move> moveOfSquare(std::span<const std::uint8_t> before,
+                                 std::span<const std::uint8_t> now, int width, int left, int top) {
   const int height = static_cast<int>(now.size()) / width;
   const int still = difference(before, now, width, left, top, 0, 0);
-  if (still == 0) return 0;
+  if (still == 0) return Move{};
   // Two grey levels a pixel between neighbours, on average: flatter than that is sky or a panel.
-  if (texture(now, width, left, top) < kBlock * kBlock * 2) return -1;
+  if (texture(now, width, left, top) < kBlock * kBlock * 2) return std::nullopt;
   // Only places whose square lies within the picture before.
   auto within = [&](int dx, int dy) {
     return left - dx >= 0 && top - dy >= 0 && left - dx + kBlock <= width &&
@@ -145,10 +153,81 @@ int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint
         }
       }
     }
-    if (!moved()) return -1;
+    if (!moved()) return std::nullopt;
   }
-  return static_cast<int>(std::lround(std::hypot(bestDx, bestDy)));
+  return Move{bestDx, bestDy};
 }
+
+namespace {
+
+// The sum of differences of a square `side` pixels wide, at (left, top) in `now` and moved by
+// (dx, dy) from `before`; none where either lies off the picture.
+std::optional<long> differenceOf(std::span<const std::uint8_t> before,
+                                 std::span<const std::uint8_t> now, int width, int left, int top,
+                                 int side, int dx, int dy) {
+  const int height = static_cast<int>(now.size()) / width;
+  if (left < 0 || top < 0 || left + side > width || top + side > height || left - dx < 0 ||
+      top - dy < 0 || left - dx + side > width || top - dy + side > height) {
+    return std::nullopt;
+  }
+  long sum = 0;
+  for (int y = 0; y < side; ++y) {
+    const std::uint8_t* a = now.data() + static_cast<std::ptrdiff_t>(top + y) * width + left;
+    const std::uint8_t* b =
+        before.data() + static_cast<std::ptrdiff_t>(top + y - dy) * width + left - dx;
+    for (int x = 0; x < side; ++x) sum += std::abs(a[x] - b[x]);
+  }
+  return sum;
+}
+
+}  // namespace
+
+Move confirmedMove(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
+                   int width, int left, int top, Move move) {
+  if (move.step() <= 2) return move;
+  const auto far = differenceOf(before, now, width, left, top, kBlock, move.dx, move.dy);
+  if (!far) return move;
+  long best = std::numeric_limits<long>::max();
+  Move near{};
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const Move place{dx, dy};
+      if (place.step() > 2) continue;
+      const auto sum = differenceOf(before, now, width, left, top, kBlock, dx, dy);
+      if (sum && (*sum < best || (*sum == best && place.step() < near.step()))) {
+        best = *sum;
+        near = place;
+      }
+    }
+  }
+  return best * kClearlyBetter.denominator <= *far * kClearlyBetter.numerator ? near : move;
+}
+
+namespace {
+
+// The place within `reach` pixels each way of `around` where a square fits best, where it fits
+// there as a square that moved does (far better than where it stands, and nearly exactly); none
+// where it does not, or where it stood still.
+std::optional<Move> fitAround(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
+                              int width, int left, int top, Move around, int reach) {
+  const auto still = differenceOf(before, now, width, left, top, kBlock, 0, 0);
+  if (!still || *still == 0) return std::nullopt;
+  long best = std::numeric_limits<long>::max();
+  Move found;
+  for (int dy = around.dy - reach; dy <= around.dy + reach; ++dy) {
+    for (int dx = around.dx - reach; dx <= around.dx + reach; ++dx) {
+      const auto sum = differenceOf(before, now, width, left, top, kBlock, dx, dy);
+      if (sum && *sum < best) {
+        best = *sum;
+        found = {dx, dy};
+      }
+    }
+  }
+  if (best * 4 > *still || best > kBlock * kBlock * 6) return std::nullopt;
+  return found;
+}
+
+}  // namespace
 
 bool Pictures::add(const Grab& grab, double seconds) {
   const std::size_t bytes = static_cast<std::size_t>(rowBytes(grab)) * grab.height;
@@ -162,6 +241,7 @@ bool Pictures::add(const Grab& grab, double seconds) {
                   grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride, rowBytes(grab));
     }
     toGrey(grab, grey_);
+    shown_ = lastRead_ = seconds;
     return false;
   }
   bool same = true;
@@ -170,11 +250,15 @@ bool Pictures::add(const Grab& grab, double seconds) {
                        grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride,
                        rowBytes(grab)) == 0;
   }
-  if (same) return false;
+  if (same) {
+    lastRead_ = seconds;
+    return false;
+  }
   ++pictures_;
   if (lastPicture_ >= 0.) longestGap_ = std::max(longestGap_, seconds - lastPicture_);
   lastPicture_ = seconds;
-  follow(grab);
+  follow(grab, seconds);
+  shown_ = lastRead_ = seconds;
   for (int y = 0; y < grab.height; ++y) {
     std::memcpy(last_.data() + static_cast<std::ptrdiff_t>(y) * rowBytes(grab),
                 grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride, rowBytes(grab));
@@ -182,7 +266,9 @@ bool Pictures::add(const Grab& grab, double seconds) {
   return true;
 }
 
-void Pictures::follow(const Grab& grab) {
+void Pictures::follow(const Grab& grab, double seconds) {
+  older_ = !greyBefore_.empty();
+  std::swap(greyOlder_, greyBefore_);
   std::swap(grey_, greyBefore_);
   toGrey(grab, grey_);
   struct Square {
@@ -202,10 +288,64 @@ void Pictures::follow(const Grab& grab) {
     }
   }
   const std::size_t every = std::max<std::size_t>(1, (changed.size() + kFollowed - 1) / kFollowed);
+  std::vector<std::pair<const Square*, Move>> moves;
+  std::size_t followed = 0;
   for (std::size_t index = 0; index < changed.size(); index += every) {
-    const int step = stepOfSquare(greyBefore_, grey_, grab.width, changed[index].left,
-                                  changed[index].top);
-    if (step >= 0) ++steps_[std::min(step, kFarSearch + 1)];
+    const Square& square = changed[index];
+    ++followed;
+    const auto move = moveOfSquare(greyBefore_, grey_, grab.width, square.left, square.top);
+    if (move) {
+      moves.emplace_back(&square,
+                         confirmedMove(greyBefore_, grey_, grab.width, square.left, square.top, *move));
+    }
+  }
+  // A cut or a fade: most of the window changed, and most of what changed did not simply move.
+  const std::size_t squares = static_cast<std::size_t>((grab.width - 2 * kSearch) / kBlock) *
+                              ((grab.height - 2 * kSearch) / kBlock);
+  const bool cut = changed.size() * 2 > squares && moves.size() * 2 < followed;
+  if (cut) ++cuts_;
+  for (const auto& [square, move] : moves) {
+    const int step = move.step();
+    FarKind kind = FarKind::kCut;
+    if (!cut) {
+      ++steps_[std::min(step, kFarSearch + 1)];
+      if (step <= 2) continue;
+      // A square of its own, whose neighbours did not move alike: a part that moves by itself.
+      bool together = false;
+      for (int dy = -kBlock; dy <= kBlock && !together; dy += kBlock) {
+        for (int dx = -kBlock; dx <= kBlock && !together; dx += kBlock) {
+          if (dx == 0 && dy == 0) continue;
+          together = fitAround(greyBefore_, grey_, grab.width, square->left + dx,
+                               square->top + dy, move, 1).has_value();
+        }
+      }
+      if (!together) {
+        ++alone_;
+        if (keepFar_) {
+          far_.push_back({shown_, lastRead_, seconds, square->left, square->top, move, FarKind::kAlone});
+        }
+        continue;
+      }
+      // Where it came from, and how that had moved in the picture before: as fast, slowly (1 or
+      // 2 pixels), or not at all.
+      const int left = square->left - move.dx, top = square->top - move.dy;
+      if (older_ && fitAround(greyOlder_, greyBefore_, grab.width, left, top, move, 1)) {
+        kind = FarKind::kFast;
+        ++fast_;
+      } else if (const auto slow = older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left,
+                                                      top, Move{}, 2)
+                                          : std::nullopt;
+                 slow && slow->step() >= 1 && slow->step() <= 2) {
+        kind = FarKind::kJump;
+        ++jumps_;
+      } else {
+        kind = FarKind::kStart;
+        ++starts_;
+      }
+    } else if (step <= 2) {
+      continue;
+    }
+    if (keepFar_) far_.push_back({shown_, lastRead_, seconds, square->left, square->top, move, kind});
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -32,13 +33,63 @@ inline constexpr int kBlock = 16;
 // At most this many changed squares are followed in each new picture, spread over all that
 // changed, so that the grabber keeps up with sixty pictures a second.
 inline constexpr int kFollowed = 96;
+// A square found past 2 pixels away counts that step only where it fits there this many times
+// better than at every place within 2 pixels, and else the best of those. A square that a nearly
+// straight edge crosses (a hat's brim, a staff) fits almost as well anywhere along the edge: one
+// whose edge moved half a pixel, or turned a little, read steps of 3 to 6 pixels, fitting there
+// 1.0 to 2.2 times better. Art moved by 3 pixels fits far better there than 2 pixels off: the
+// squares of a figure sliding in, mostly 5 to 40 times.
+struct Ratio {
+  long numerator, denominator;
+};
+inline constexpr Ratio kClearlyBetter{5, 2};
 
-// How far, in pixels, a square moved between two grey pictures of the same size, the distance
-// rounded to the nearest pixel; -1 when it did not simply move (it changed in place, as a figure's
-// next pose does, or is too plain to tell where it went). `left`, `top` are the square's place in
-// `now`, which must lie inside it; only places within the picture are looked at.
+// Where a square came from: it stood `dx`, `dy` pixels away (right and down) in the picture before.
+struct Move {
+  int dx = 0, dy = 0;
+  // The distance, rounded to the nearest pixel.
+  int step() const;
+};
+
+// How a square moved between two grey pictures of the same size; none when it did not simply move
+// (it changed in place, as a figure's next pose does, or is too plain to tell where it went).
+// `left`, `top` are the square's place in `now`, which must lie inside it; only places within the
+// picture are looked at.
+std::optional<Move> moveOfSquare(std::span<const std::uint8_t> before,
+                                 std::span<const std::uint8_t> now, int width, int left, int top);
+// The move to count of a square found to have made `move`: the same, or where it steps past 2
+// pixels and does not fit there kClearlyBetter than within 2 pixels, the best place within 2.
+Move confirmedMove(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
+                   int width, int left, int top, Move move);
+// The same as a step in pixels, -1 for none.
 int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
                  int width, int left, int top);
+
+// What a square that stepped past 2 pixels is:
+// - kCut: part of a cut or a fade, a picture in which most of the window changed and most of that
+//   did not simply move; a square found far away fits there by chance.
+// - kAlone: no square beside it moved alike (within a pixel each way): a part that moves by itself,
+//   smaller than two squares (a limb swung, a spark, a number), or a chance fit (a figure gone from
+//   a ground that repeats itself).
+// - kFast: moved together with a square beside it, and where it came from had stepped past 2
+//   pixels in the picture before as well: a motion faster than 2 pixels a picture at sixty a
+//   second by its design (a figure sliding in or running off, a map dragged).
+// - kStart: moved together, where it came from had stood still or not simply moved in the
+//   picture before: a motion that began at speed (a figure sliding in), or something shown anew.
+// - kJump: moved together, past 2 pixels after a step of 1 or 2: a walker or a scroll that jumped
+//   (a frame late, or a picture missed), or a figure's pose changed at once from one that moved
+//   slowly. The walkers' and scrolls' jumps are among these.
+enum class FarKind { kCut, kAlone, kFast, kStart, kJump };
+
+// A followed square that stepped past 2 pixels: when the picture before it was first read and last
+// read, when its own was read, its place in its own, where it came from and what it is. A read late
+// after the last one may have missed a picture between.
+struct FarStep {
+  double shown = 0., polled = 0., at = 0.;
+  int left = 0, top = 0;
+  Move move;
+  FarKind kind = FarKind::kJump;
+};
 
 class Pictures {
  public:
@@ -52,21 +103,39 @@ class Pictures {
   std::uint64_t pictures() const { return pictures_; }
   // The longest time between two pictures, in seconds, from the first new picture on.
   double longestGap() const { return longestGap_; }
-  // How many followed squares moved each number of pixels, over all the pictures.
+  // How many followed squares moved each number of pixels, over all the pictures but cuts.
   const Steps& steps() const { return steps_; }
+  // Of the squares counted there past 2 pixels, those alone, of fast motions, of motions begun and
+  // the jumps; and the pictures that were cuts or fades, whose squares count no step.
+  std::uint64_t alone() const { return alone_; }
+  std::uint64_t fastSteps() const { return fast_; }
+  std::uint64_t starts() const { return starts_; }
+  std::uint64_t jumps() const { return jumps_; }
+  std::uint64_t cuts() const { return cuts_; }
   // The step that this share of the squares that moved (a step of 1 or more) did not pass.
   int stepAtShare(double share) const;
   std::uint64_t moved() const;
 
+  // Keeps each square that stepped past 2 pixels (farSteps()), to trace what it was.
+  void keepFarSteps(bool keep) { keepFar_ = keep; }
+  const std::vector<FarStep>& farSteps() const { return far_; }
+
  private:
-  void follow(const Grab& grab);
+  void follow(const Grab& grab, double seconds);
 
   std::vector<std::uint8_t> last_;
-  std::vector<std::uint8_t> grey_, greyBefore_;
+  // The grey of this picture, the one before and the one before that.
+  std::vector<std::uint8_t> grey_, greyBefore_, greyOlder_;
+  bool older_ = false;
+  std::uint64_t alone_ = 0, fast_ = 0, starts_ = 0, jumps_ = 0, cuts_ = 0;
   int width_ = 0, height_ = 0;
   bool any_ = false;
   std::uint64_t pictures_ = 0;
   double lastPicture_ = -1.;
+  // When the picture before was first read, and the last read of the screen.
+  double shown_ = 0., lastRead_ = 0.;
+  bool keepFar_ = false;
+  std::vector<FarStep> far_;
   double longestGap_ = 0.;
   Steps steps_{};
 };

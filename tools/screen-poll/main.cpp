@@ -2,9 +2,14 @@
 // shared memory, so that tools/window-cost counts the pictures a player sees rather than those the
 // game says it presented. Its own work is its own process's, apart from the game's.
 //
-//   screen-poll count SECONDS [WINDOW]   every 4 ms for that long: the distinct pictures, the
+//   screen-poll count SECONDS [WINDOW] [--trace DIR | --trace-pictures DIR]
+//                                        every 4 ms for that long: the distinct pictures, the
 //                                        longest time between two, and how far what moved in them
-//                                        moved from one to the next
+//                                        moved from one to the next; with --trace, each square
+//                                        that stepped past 2 pixels is listed in DIR/far-steps.txt,
+//                                        and with --trace-pictures pairs of the pictures with such
+//                                        steps are kept there too (far-N-before.ppm, far-N.ppm:
+//                                        the Nth such picture)
 //   screen-poll map WINDOW SECONDS       takes the window off the screen for that long, puts it
 //                                        back and reads every millisecond until its picture is
 //                                        there again
@@ -115,17 +120,76 @@ Place placeOf(Display* display, Window window) {
   return place;
 }
 
-int count(Display* display, double seconds, Window window) {
+// A read of the screen as a binary PPM, to look at.
+void writePicture(const std::string& path, const screenpoll::Grab& grab) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", grab.width, grab.height);
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(grab.width) * 3);
+  for (int y = 0; y < grab.height; ++y) {
+    const std::uint8_t* in = grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride;
+    for (int x = 0; x < grab.width; ++x) {
+      row[x * 3] = in[x * 4 + 2];
+      row[x * 3 + 1] = in[x * 4 + 1];
+      row[x * 3 + 2] = in[x * 4];
+    }
+    std::fwrite(row.data(), 1, row.size(), file);
+  }
+  std::fclose(file);
+}
+
+// The far steps, with the clock's own reading at the start, as the game's frame log gives its
+// frames' starts: a line each of the picture before's first and last reads, this one's, the
+// square's place and where it came from.
+void writeFarSteps(const std::string& trace, Clock::time_point start,
+                   const screenpoll::Pictures& pictures) {
+  std::FILE* file = std::fopen((trace + "/far-steps.txt").c_str(), "w");
+  if (!file) return;
+  std::fprintf(file, "# started_at=%.4f; shown polled at left top dx dy kind\n",
+               std::chrono::duration<double>(start.time_since_epoch()).count());
+  for (const screenpoll::FarStep& far : pictures.farSteps()) {
+    const char* kind = far.kind == screenpoll::FarKind::kCut     ? "cut"
+                       : far.kind == screenpoll::FarKind::kAlone ? "alone"
+                       : far.kind == screenpoll::FarKind::kFast  ? "fast"
+                       : far.kind == screenpoll::FarKind::kStart ? "start"
+                                                                 : "jump";
+    std::fprintf(file, "%.4f %.4f %.4f %d %d %d %d %s\n", far.shown, far.polled, far.at,
+                 far.left, far.top, far.move.dx, far.move.dy, kind);
+  }
+  std::fclose(file);
+}
+
+int count(Display* display, double seconds, Window window, const std::string& trace,
+          bool tracePictures) {
   const Place place = placeOf(display, window);
   Reader reader(display, place.left, place.top, place.width, place.height);
   screenpoll::Pictures pictures;
+  pictures.keepFarSteps(!trace.empty());
+  // The picture before the one just read, kept to be written out with it.
+  std::vector<std::uint8_t> before;
+  // Pairs kept: the first 16 pictures with far steps, then every eighth, 64 at the most.
+  int kept = 0, farPictures = 0;
+  constexpr int kKeptPairs = 64;
   const auto every = std::chrono::milliseconds(4);
   const auto start = Clock::now();
   const auto end = start + std::chrono::duration_cast<Clock::duration>(
                                std::chrono::duration<double>(seconds));
   std::uint64_t polls = 0;
   for (auto next = start; Clock::now() < end;) {
-    pictures.add(reader.read(), secondsSince(start));
+    const screenpoll::Grab grab = reader.read();
+    const std::size_t far = pictures.farSteps().size();
+    const bool shown = pictures.add(grab, secondsSince(start));
+    if (tracePictures && (shown || before.empty())) {
+      if (shown && pictures.farSteps().size() > far && !before.empty() &&
+          (farPictures < 16 || farPictures % 8 == 0) && kept < kKeptPairs) {
+        const std::string name = trace + "/far-" + std::to_string(farPictures);
+        ++kept;
+        writePicture(name + "-before.ppm", reader.of(before));
+        writePicture(name + ".ppm", grab);
+      }
+      before = reader.keep();
+    }
+    if (shown && pictures.farSteps().size() > far) ++farPictures;
     ++polls;
     next += every;
     // Behind (the machine is busy): the next read now, not a burst to catch up.
@@ -133,6 +197,7 @@ int count(Display* display, double seconds, Window window) {
     std::this_thread::sleep_until(next);
   }
   const double took = secondsSince(start);
+  if (!trace.empty()) writeFarSteps(trace, start, pictures);
   const auto& steps = pictures.steps();
   std::string counted;
   for (std::size_t step = 0; step < steps.size(); ++step) {
@@ -140,11 +205,17 @@ int count(Display* display, double seconds, Window window) {
   }
   std::printf(
       "pictures=%llu seconds=%.3f per_second=%.2f longest_gap_ms=%.1f polls=%llu moved=%llu "
-      "step_median=%d step_p90=%d steps=%s\n",
+      "step_median=%d step_p90=%d steps=%s alone=%llu fast=%llu starts=%llu jumps=%llu "
+      "cuts=%llu\n",
       static_cast<unsigned long long>(pictures.pictures()), took,
       static_cast<double>(pictures.pictures()) / took, pictures.longestGap() * 1e3,
       static_cast<unsigned long long>(polls), static_cast<unsigned long long>(pictures.moved()),
-      pictures.stepAtShare(0.5), pictures.stepAtShare(0.9), counted.c_str());
+      pictures.stepAtShare(0.5), pictures.stepAtShare(0.9), counted.c_str(),
+      static_cast<unsigned long long>(pictures.alone()),
+      static_cast<unsigned long long>(pictures.fastSteps()),
+      static_cast<unsigned long long>(pictures.starts()),
+      static_cast<unsigned long long>(pictures.jumps()),
+      static_cast<unsigned long long>(pictures.cuts()));
   return 0;
 }
 
@@ -186,9 +257,17 @@ int map(Display* display, Window window, double hidden) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  if (!(mode == "count" && (argc == 3 || argc == 4)) && !(mode == "map" && argc == 4)) {
+  std::string trace;
+  bool tracePictures = false;
+  if (argc > 3 && (std::string(argv[argc - 2]) == "--trace" ||
+                   std::string(argv[argc - 2]) == "--trace-pictures")) {
+    tracePictures = std::string(argv[argc - 2]) == "--trace-pictures";
+    trace = argv[argc - 1];
+    argc -= 2;
+  }
+  if (!(mode == "count" && (argc == 3 || argc == 4)) && !(mode == "map" && argc == 4 && trace.empty())) {
     std::fprintf(stderr,
-                 "usage: screen-poll count SECONDS [WINDOW]\n"
+                 "usage: screen-poll count SECONDS [WINDOW] [--trace DIR | --trace-pictures DIR]\n"
                  "       screen-poll map WINDOW SECONDS\n");
     return 2;
   }
@@ -204,7 +283,7 @@ int main(int argc, char** argv) {
   int result;
   if (mode == "count") {
     result = count(display, std::atof(argv[2]),
-                   argc == 4 ? std::strtoul(argv[3], nullptr, 0) : Window{});
+                   argc == 4 ? std::strtoul(argv[3], nullptr, 0) : Window{}, trace, tracePictures);
   } else {
     result = map(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
   }
