@@ -1,16 +1,22 @@
 #include "engine/render/SoftDevice.h"
 
 #include <SDL.h>
+#include <immintrin.h>
 #include <sys/mman.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -165,52 +171,129 @@ SoftDevice::SoftDevice(int width, int height)
       memoryWidth_(width),
       memoryHeight_(height) {}
 
-SoftDevice::~SoftDevice() {
-  if (helper_) {
-    {
-      std::lock_guard lock(helper_->mutex);
-      helper_->stop = true;
-    }
-    helper_->wake.notify_one();
-    helper_->thread.join();
+// The painters beside the game's thread. Each large box is one job: its rows cut into bands,
+// which the game's thread and the painters take in turn until none is left, so that a band slow
+// to paint (the crowd's figures are not spread evenly down the window) holds up no one. Between
+// jobs a painter spins a little before it sleeps: a frame's calls come a fraction of a millisecond
+// apart, and waking a sleeping thread for each took longer than painting some of them.
+struct SoftDevice::Painters {
+  using Paint = std::function<void(const soft::Clip&)>;
+
+  explicit Painters(int count) {
+    for (int i = 0; i < count; ++i) threads.emplace_back([this] { work(); });
   }
+  ~Painters() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+      generation.fetch_add(1);
+    }
+    wake.notify_all();
+    for (std::thread& thread : threads) thread.join();
+  }
+  Painters(const Painters&) = delete;
+  Painters& operator=(const Painters&) = delete;
+
+  // Paints the box in `count` bands, this thread taking its share, and returns once all are done.
+  void run(const soft::Clip& box, int count, const Paint& paint) {
+    {
+      std::lock_guard lock(mutex);
+      // A painter that took the last job as it ended may still hold it: the counts are its until
+      // it lets go (it finds no band left, and paints nothing).
+      for (int spins = 0; active.load() > 0; ++spins) pause(spins);
+      job = {box, count, &paint};
+      next.store(0);
+      left.store(count);
+      generation.fetch_add(1);
+    }
+    if (sleeping.load() > 0) wake.notify_all();
+    paintBands(job);
+    // The last bands may still be painting on the painters.
+    for (int spins = 0; left.load() > 0; ++spins) pause(spins);
+  }
+
+ private:
+  struct Job {
+    soft::Clip box{};
+    int bands = 0;
+    const Paint* paint = nullptr;
+  };
+
+  static void pause(int spins) {
+    if (spins < 4096) {
+      _mm_pause();
+    } else {
+      std::this_thread::yield();
+    }
+  }
+
+  void paintBands(const Job& each) {
+    const int rows = each.box.bottom - each.box.top;
+    for (int band; (band = next.fetch_add(1)) < each.bands;) {
+      const int top = each.box.top + static_cast<int>(static_cast<long>(rows) * band / each.bands);
+      const int bottom =
+          each.box.top + static_cast<int>(static_cast<long>(rows) * (band + 1) / each.bands);
+      (*each.paint)({each.box.left, top, each.box.right, bottom});
+      left.fetch_sub(1);
+    }
+  }
+
+  void work() {
+    // Not the count as the thread starts: a job, or the end, may have come before it did.
+    unsigned seen = 0;
+    for (;;) {
+      // A fifth of a millisecond of spinning, then asleep until the next job.
+      const auto began = std::chrono::steady_clock::now();
+      while (generation.load() == seen) {
+        if (std::chrono::steady_clock::now() - began < kSpinning) {
+          _mm_pause();
+          continue;
+        }
+        std::unique_lock lock(mutex);
+        sleeping.fetch_add(1);
+        wake.wait(lock, [&] { return generation.load() != seen; });
+        sleeping.fetch_sub(1);
+        break;
+      }
+      Job mine;
+      {
+        std::lock_guard lock(mutex);
+        if (stop) return;
+        seen = generation.load();
+        mine = job;
+        active.fetch_add(1);
+      }
+      paintBands(mine);
+      active.fetch_sub(1);
+    }
+  }
+
+  static constexpr std::chrono::microseconds kSpinning{50};
+  std::vector<std::thread> threads;
+  std::mutex mutex;
+  std::condition_variable wake;
+  bool stop = false;
+  Job job;
+  std::atomic<unsigned> generation{0};
+  std::atomic<int> next{0}, left{0}, active{0}, sleeping{0};
+};
+
+SoftDevice::~SoftDevice() {
+  painters_.reset();
   for (Held* held : pictures_) delete held;
 }
 
 void SoftDevice::paintBanded(const soft::Clip& box,
                              const std::function<void(const soft::Clip&)>& paint) {
   const long area = long{box.right - box.left} * (box.bottom - box.top);
-  if (area < kBandedFrom || box.bottom - box.top < 2) {
+  const int rows = box.bottom - box.top;
+  if (area < kBandedFrom || rows < 2 * kBandRows) {
     paint(box);
     return;
   }
-  if (!helper_) {
-    helper_ = std::make_unique<Helper>();
-    Helper* helper = helper_.get();
-    helper->thread = std::thread([helper] {
-      std::unique_lock lock(helper->mutex);
-      for (;;) {
-        helper->wake.wait(lock, [helper] { return helper->busy || helper->stop; });
-        if (helper->stop) return;
-        lock.unlock();
-        (*helper->paint)(helper->band);
-        lock.lock();
-        helper->busy = false;
-        helper->done.notify_one();
-      }
-    });
-  }
-  const int middle = box.top + (box.bottom - box.top) / 2;
-  {
-    std::lock_guard lock(helper_->mutex);
-    helper_->paint = &paint;
-    helper_->band = {box.left, middle, box.right, box.bottom};
-    helper_->busy = true;
-  }
-  helper_->wake.notify_one();
-  paint({box.left, box.top, box.right, middle});
-  std::unique_lock lock(helper_->mutex);
-  helper_->done.wait(lock, [this] { return !helper_->busy; });
+  if (!painters_) painters_ = std::make_unique<Painters>(kPainters);
+  // Three bands for each thread that paints, each of at least kBandRows rows.
+  painters_->run(box, std::min(rows / kBandRows, 3 * (kPainters + 1)), paint);
   ++bandedBoxes_;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/render/Device.h"
@@ -38,9 +35,11 @@ class SoftDevice final : public Device {
   const std::vector<SDL_Rect>& presented() const { return presented_; }
   // The window's own target, for the tests: its pixels as painted.
   soft::Image windowImage() const;
-  // A box of at least this many pixels is painted in two bands.
-  static constexpr long kBandedFrom = 96 * 1024;
-  // How many boxes were painted in two bands, for the tests.
+  // A box of at least this many pixels is painted in bands.
+  static constexpr long kBandedFrom = 8 * 1024;
+  // The painters beside the game's thread, and the fewest rows a band has.
+  static constexpr int kPainters = 3, kBandRows = 16;
+  // How many boxes were painted in bands, for the tests.
   long bandedBoxes() const { return bandedBoxes_; }
 
   int describe(SDL_RendererInfo* info) const override;
@@ -95,9 +94,10 @@ class SoftDevice final : public Device {
   // Notes that the window's pixels changed within the box (already within the window).
   void damage(const soft::Clip& box);
   int drawCopy(Picture* picture, const SDL_Rect* from, const SDL_Rect* to, bool flipped);
-  // Paints the box, which lies within the target: a large one in two bands of rows at once, the
-  // lower on a thread of the device's own, so that a frame painting most of the window (a
-  // screen's first) takes half the time. The kernels give the same pixels whatever the clip.
+  // Paints the box, which lies within the target: a large one in bands of rows at once, shared
+  // between the game's thread and the device's own painters, so that a frame painting most of the
+  // window (a screen's first, or the square's crowd) takes a fraction of the time. The kernels give
+  // the same pixels whatever the clip.
   void paintBanded(const soft::Clip& box, const std::function<void(const soft::Clip&)>& paint);
 
   SDL_Window* window_ = nullptr;
@@ -125,16 +125,9 @@ class SoftDevice final : public Device {
   mutable bool wholeLost_ = true;
   std::vector<SDL_Rect> presented_;
 
-  // The thread that paints the lower band, started with the first large box.
-  struct Helper {
-    std::mutex mutex;
-    std::condition_variable wake, done;
-    const std::function<void(const soft::Clip&)>* paint = nullptr;
-    soft::Clip band{};
-    bool busy = false, stop = false;
-    std::thread thread;
-  };
-  std::unique_ptr<Helper> helper_;
+  struct Painters;
+  // The threads that paint bands beside the game's, started with the first large box.
+  std::unique_ptr<Painters> painters_;
   long bandedBoxes_ = 0;
 };
 

@@ -215,6 +215,8 @@ TEST(Raster, DrawsWhatOpenGLDraws) {
       {"turned, nearest", turned(rectangle(20, 25, 20 + 1.3f * w, 25 + 1.3f * h), 23), kQuad, Mixed, Blend::Blend, Filter::Nearest, {}, 1},
       {"turned, linear", turned(rectangle(20, 25, 20 + 1.3f * w, 25 + 1.3f * h), -37), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
       {"turned, added", turned(rectangle(20, 25, 20 + w, 25 + h), 61), kQuad, Mixed, Blend::Add, Filter::Linear, {}, 1},
+      {"turned and shrunk to about half, as the square's figures", turned(rectangle(30, 20, 30 + 0.56f * w, 20 + 0.56f * h), 29), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
+      {"turned, shrunk and see-through", turned(rectangle(30, 20, 30 + 0.6f * w, 20 + 0.55f * h, 0, 0, 1, 1, half), -112), kQuad, Gentle, Blend::Blend, Filter::Linear, {}, 1},
       {"tinted", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, tint), kQuad, Opaque, Blend::Blend, Filter::Nearest, {}, 1},
       {"made half see-through", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, half), kQuad, Opaque, Blend::Blend, Filter::Nearest, {}, 1},
       {"tinted and see-through, added", rectangle(7, 9, 7 + w, 9 + h, 0, 0, 1, 1, tintedHalf), kQuad, Mixed, Blend::Add, Filter::Nearest, {}, 1},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -184,10 +185,10 @@ TEST(SoftDevice, AWindowPresentsOnlyTheBoxesAFramePaintedAndKeepsItsPicture) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// A frame that paints most of the window is painted in two bands at once, and its pixels are those
+// A frame that paints most of the window is painted in bands at once, and its pixels are those
 // of the kernels painting each call whole: fills, copies texel for pixel, scaled, turned upside
 // down and triangles, large and small.
-TEST(SoftDevice, LargeBoxesPaintedInTwoBandsAreTheWholeCallsPixels) {
+TEST(SoftDevice, LargeBoxesPaintedInBandsAreTheWholeCallsPixels) {
   constexpr int kWide = 1280, kHigh = 720;
   SoftDevice device(kWide, kHigh);
   const Pixels art = patterned(701, 401, 180);
@@ -321,5 +322,68 @@ TEST(SoftDevice, HostileRectanglesAndIndicesStayInside) {
   const std::vector<std::uint32_t> halfOutDrawn = window();
   ASSERT_EQ(device.copy(picture, &half, &place), 0);
   EXPECT_TRUE(window() == halfOutDrawn);
+  device.destroy(picture);
+}
+
+// The square's crowd: many figures in a row, each a call of a few turned and shrunk triangles of
+// its own size, each painted in bands on the device's painters, one call hard on another; the
+// frame is the kernels' painting each call whole.
+TEST(SoftDevice, ACrowdOfTurnedFiguresPaintedInBandsIsEachCallsPixels) {
+  constexpr int kWide = 1280, kHigh = 720;
+  SoftDevice device(kWide, kHigh);
+  const Pixels art = patterned(840, 600, 200);
+  Picture* picture =
+      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, art.width, art.height);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(device.updatePicture(picture, nullptr, art.colors.data(), art.width * 4), 0);
+  device.setPictureBlend(picture, SDL_BLENDMODE_BLEND);
+  // The words the device keeps: the bytes of red, green, blue and alpha as 0xAARRGGBB.
+  std::vector<std::uint32_t> texels;
+  for (const auto& c : art.colors) {
+    texels.push_back(std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 |
+                     std::uint32_t{c.g} << 8 | c.b);
+  }
+  const soft::Image source{texels.data(), art.width, art.height, art.width};
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(kWide) * kHigh, 0xff102030u);
+  const soft::Image whole{expected.data(), kWide, kHigh, kWide};
+  const soft::Clip all{0, 0, kWide, kHigh};
+  device.setDrawColor(0x10, 0x20, 0x30, 255);
+  device.clear();
+
+  const int order[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  int banded = 0;
+  for (int figure = 0; figure < 90; ++figure) {
+    // A body and an arm, each a quad of a part of the sheet, turned, about half its size.
+    const float cx = 40.f + static_cast<float>(figure * 97 % 1200);
+    const float cy = 60.f + static_cast<float>(figure * 53 % 600);
+    const float width = 60.f + static_cast<float>(figure % 7) * 12.f;
+    const float height = 90.f + static_cast<float>(figure % 5) * 20.f;
+    std::vector<SDL_Vertex> corners;
+    for (int part = 0; part < 2; ++part) {
+      const float turn = 0.1f + 0.37f * static_cast<float>(figure % 9) + part * 0.8f;
+      const float u = static_cast<float>(figure % 4) * 0.2f + part * 0.05f, v = part * 0.3f;
+      const float scale = part ? 0.5f : 1.f;
+      const float sides[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+      for (const auto& side : sides) {
+        const float x = side[0] * width / 2 * scale, y = side[1] * height / 2 * scale;
+        corners.push_back({{cx + x * std::cos(turn) - y * std::sin(turn),
+                            cy + x * std::sin(turn) + y * std::cos(turn)},
+                           {255, 255, 255, static_cast<std::uint8_t>(255 - figure % 3 * 40)},
+                           {u + (side[0] + 1) * 0.1f, v + (side[1] + 1) * 0.25f}});
+      }
+    }
+    const long before = device.bandedBoxes();
+    ASSERT_EQ(device.drawTriangles(picture, corners.data(), 8, order, 12), 0);
+    banded += device.bandedBoxes() > before;
+    soft::drawTriangles(whole, &source, corners.data(), order, 12, soft::Blend::Blend,
+                        soft::Filter::Linear, all);
+  }
+  // Nearly every figure is large enough to be painted in bands.
+  EXPECT_GT(banded, 80);
+
+  std::vector<std::uint32_t> painted(expected.size());
+  ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, painted.data(), kWide * 4), 0);
+  for (std::uint32_t& word : expected) word |= 0xff000000u;
+  EXPECT_TRUE(painted == expected);
   device.destroy(picture);
 }

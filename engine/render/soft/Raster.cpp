@@ -754,6 +754,9 @@ RASTER_AVX2 inline __m128i fixedAvx2(__m256d texels, int size) {
   return _mm256_cvtpd_epi32(_mm256_floor_pd(from));
 }
 
+// How many rows of pixels ahead a turned picture's texels are fetched.
+constexpr double kAhead = 4;
+
 // A run of pixels of a triangle sampled four at a time; the rest one at a time as the other paths
 // do.
 RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const Image& source,
@@ -764,11 +767,31 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256d sDown = _mm256_set1_pd(s.perY * cy), tDown = _mm256_set1_pd(t.perY * cy);
   const __m128i stride = _mm_set1_epi32(source.stride);
   const int* texels = reinterpret_cast<const int*>(source.pixels);
+  // Where the same pixels fall kAhead rows further down, held within the picture.
+  const __m256d sAhead = _mm256_set1_pd(s.perY * kAhead), tAhead = _mm256_set1_pd(t.perY * kAhead);
+  const __m256d lowest = _mm256_setzero_pd();
+  const __m256d widest = _mm256_set1_pd(source.width - 1.0);
+  const __m256d highest = _mm256_set1_pd(std::max(source.height - 2, 0));
   int i = 0;
   for (; i + 4 <= count; i += 4) {
     const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
     const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
     const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
+    {
+      // The texels that a row further down will read are asked for now: a picture turned and
+      // shrunk (the square's figures) reads new lines of memory at every row of pixels, and the
+      // processor's own fetching ahead only follows rows of texels.
+      const __m128i across = _mm256_cvttpd_epi32(
+          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
+      const __m128i down = _mm256_cvttpd_epi32(
+          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
+      const __m128i at = _mm_add_epi32(_mm_mullo_epi32(down, stride), across);
+      const int first = _mm_cvtsi128_si32(at), last = _mm_extract_epi32(at, 3);
+      _mm_prefetch(reinterpret_cast<const char*>(texels + first), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(texels + first + source.stride), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(texels + last), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(texels + last + source.stride), _MM_HINT_T0);
+    }
     if (filter == Filter::Nearest) {
       const __m128i across = clampedAvx2(
           _mm256_cvtpd_epi32(_mm256_floor_pd(heldAvx2(sv, source.width))), source.width);
