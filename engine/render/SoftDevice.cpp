@@ -242,7 +242,7 @@ struct SoftDevice::Painters {
     // Not the count as the thread starts: a job, or the end, may have come before it did.
     unsigned seen = 0;
     for (;;) {
-      // A fifth of a millisecond of spinning, then asleep until the next job.
+      // 20 microseconds of spinning, then asleep until the next job.
       const auto began = std::chrono::steady_clock::now();
       while (generation.load() == seen) {
         if (std::chrono::steady_clock::now() - began < kSpinning) {
@@ -268,7 +268,7 @@ struct SoftDevice::Painters {
     }
   }
 
-  static constexpr std::chrono::microseconds kSpinning{50};
+  static constexpr std::chrono::microseconds kSpinning{20};
   std::vector<std::thread> threads;
   std::mutex mutex;
   std::condition_variable wake;

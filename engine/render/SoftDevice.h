@@ -38,7 +38,7 @@ class SoftDevice final : public Device {
   // A box of at least this many pixels is painted in bands.
   static constexpr long kBandedFrom = 8 * 1024;
   // The painters beside the game's thread, and the fewest rows a band has.
-  static constexpr int kPainters = 3, kBandRows = 16;
+  static constexpr int kPainters = 2, kBandRows = 16;
   // How many boxes were painted in bands, for the tests.
   long bandedBoxes() const { return bandedBoxes_; }
 
