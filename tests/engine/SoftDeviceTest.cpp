@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Canvas.h"
@@ -30,6 +31,18 @@ Pixels patterned(int width, int height, std::uint8_t alpha) {
     }
   }
   return pixels;
+}
+
+// The words the device keeps for a picture's pixels: its bytes of red, green, blue and alpha as
+// 0xAARRGGBB.
+std::vector<std::uint32_t> keptWords(const Pixels& art) {
+  std::vector<std::uint32_t> words;
+  words.reserve(art.colors.size());
+  for (const Color& c : art.colors) {
+    words.push_back(std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 |
+                    c.b);
+  }
+  return words;
 }
 
 // What a frame of the game's window shows: a ground, a house, and a walker that moves.
@@ -91,11 +104,7 @@ TEST(SoftDevice, APictureGoesUpInBandsAndIsHeldOnce) {
     art.colors[i] = {static_cast<std::uint8_t>(i * 7), static_cast<std::uint8_t>(i >> 11),
                      static_cast<std::uint8_t>(i >> 3), static_cast<std::uint8_t>(i * 13 + 1)};
   }
-  std::vector<std::uint32_t> expected(art.colors.size());
-  for (std::size_t i = 0; i < art.colors.size(); ++i) {
-    const Color c = art.colors[i];
-    expected[i] = std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 | std::uint32_t{c.g} << 8 | c.b;
-  }
+  const std::vector<std::uint32_t> expected = keptWords(art);
   Texture texture(std::move(art), 1.f);
   std::ofstream("/proc/self/clear_refs") << "5";
   const long before = highestKilobytes();
@@ -107,8 +116,8 @@ TEST(SoftDevice, APictureGoesUpInBandsAndIsHeldOnce) {
   const long risen = highestKilobytes() - before;
   EXPECT_GT(calls, 8);
   // The pixels copied out of the texture to go up, and nothing beside them.
-  EXPECT_LT(risen, kPictureKilobytes * 5 / 4) << risen << " KB for a picture of "
-                                              << kPictureKilobytes;
+  EXPECT_LT(risen, kPictureKilobytes * 5 / 4)
+      << risen << " KB for a picture of " << kPictureKilobytes;
 
   Picture* target =
       device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
@@ -185,34 +194,64 @@ TEST(SoftDevice, AWindowPresentsOnlyTheBoxesAFramePaintedAndKeepsItsPicture) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+// A window of the device beside the same frame painted by the kernels, each call whole, and a
+// picture of the art on the device with the words it keeps for it beside.
+struct PaintedBeside {
+  static constexpr int kWide = 1280, kHigh = 720;
+
+  PaintedBeside(const Pixels& art, std::uint32_t format) : texels(keptWords(art)) {
+    picture = device.makePicture(format, SDL_TEXTUREACCESS_STATIC, art.width, art.height);
+    if (picture && device.updatePicture(picture, nullptr, art.colors.data(), art.width * 4) != 0) {
+      device.destroy(std::exchange(picture, nullptr));
+    }
+    source = {texels.data(), art.width, art.height, art.width};
+  }
+  ~PaintedBeside() {
+    if (picture) device.destroy(picture);
+  }
+  PaintedBeside(const PaintedBeside&) = delete;
+  PaintedBeside& operator=(const PaintedBeside&) = delete;
+
+  // Whether the window holds the kernels' frame; the window reads as opaque.
+  bool windowIsTheKernels() {
+    std::vector<std::uint32_t> painted(expected.size());
+    if (device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, painted.data(), kWide * 4) != 0) {
+      return false;
+    }
+    std::vector<std::uint32_t> opaque = expected;
+    for (std::uint32_t& word : opaque) word |= 0xff000000u;
+    return painted == opaque;
+  }
+
+  SoftDevice device{kWide, kHigh};
+  std::vector<std::uint32_t> expected = std::vector<std::uint32_t>(std::size_t{kWide} * kHigh);
+  soft::Image whole{expected.data(), kWide, kHigh, kWide};
+  soft::Clip all{0, 0, kWide, kHigh};
+  std::vector<std::uint32_t> texels;
+  soft::Image source{};
+  Picture* picture = nullptr;
+};
+
 // A frame that paints most of the window is painted in bands at once, and its pixels are those
 // of the kernels painting each call whole: fills, copies texel for pixel, scaled, turned upside
 // down and triangles, large and small.
 TEST(SoftDevice, LargeBoxesPaintedInBandsAreTheWholeCallsPixels) {
-  constexpr int kWide = 1280, kHigh = 720;
-  SoftDevice device(kWide, kHigh);
   const Pixels art = patterned(701, 401, 180);
-  Picture* picture =
-      device.makePicture(SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, art.width, art.height);
+  PaintedBeside frame(art, SDL_PIXELFORMAT_RGBA32);
+  auto& [device, expected, whole, all, texels, source, picture] = frame;
   ASSERT_TRUE(picture);
-  ASSERT_EQ(device.updatePicture(picture, nullptr, art.colors.data(), art.width * 4), 0);
-  std::vector<std::uint32_t> texels(art.colors.size());
-  ASSERT_EQ(device.setTarget(nullptr), 0);
   {
     // The picture's words as the device keeps them, read back through a target of its size.
+    std::vector<std::uint32_t> kept(texels.size());
     Picture* target = device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                          art.width, art.height);
     ASSERT_EQ(device.setTarget(target), 0);
     ASSERT_EQ(device.copy(picture, nullptr, nullptr), 0);
-    ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, texels.data(), art.width * 4),
-              0);
+    ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, kept.data(), art.width * 4), 0);
     ASSERT_EQ(device.setTarget(nullptr), 0);
     device.destroy(target);
+    ASSERT_TRUE(kept == texels);
   }
-  const soft::Image source{texels.data(), art.width, art.height, art.width};
-  std::vector<std::uint32_t> expected(static_cast<std::size_t>(kWide) * kHigh);
-  const soft::Image whole{expected.data(), kWide, kHigh, kWide};
-  const soft::Clip all{0, 0, kWide, kHigh};
   const auto quad = [](float x0, float y0, float x1, float y1, float top, float bottom) {
     const SDL_Color white{255, 255, 255, 255};
     return std::vector<SDL_Vertex>{{{x0, y1}, white, {0, bottom}},
@@ -257,13 +296,7 @@ TEST(SoftDevice, LargeBoxesPaintedInBandsAreTheWholeCallsPixels) {
   const long banded = device.bandedBoxes();
   // Every call above but the small triangles' is large, the picture's reading back included.
   EXPECT_EQ(banded, 7);
-
-  std::vector<std::uint32_t> painted(expected.size());
-  ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, painted.data(), kWide * 4), 0);
-  // The device's window reads as opaque.
-  for (std::uint32_t& word : expected) word |= 0xff000000u;
-  EXPECT_TRUE(painted == expected);
-  device.destroy(picture);
+  EXPECT_TRUE(frame.windowIsTheKernels());
 }
 
 // Rectangles and indices no caller should send are refused or clipped as SDL's renderer does, and
@@ -273,8 +306,7 @@ TEST(SoftDevice, HostileRectanglesAndIndicesStayInside) {
   constexpr int kWide = 64, kHigh = 40;
   constexpr int kFar = 2147483000;
   SoftDevice device(kWide, kHigh);
-  Picture* picture =
-      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 16, 16);
+  Picture* picture = device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 16, 16);
   ASSERT_TRUE(picture);
   std::vector<std::uint32_t> words(static_cast<std::size_t>(kWide) * kHigh, 0x12345678u);
   const SDL_Rect beyond[] = {{kFar, 2, 2000, 3}, {2, kFar, 3, 2000}, {1, 1, kFar, 4},
@@ -291,8 +323,8 @@ TEST(SoftDevice, HostileRectanglesAndIndicesStayInside) {
   }
 
   const SDL_Color white{255, 255, 255, 255};
-  const SDL_Vertex corners[3] = {{{2, 2}, white, {0, 0}}, {{30, 2}, white, {1, 0}},
-                                 {{2, 30}, white, {0, 1}}};
+  const SDL_Vertex corners[3] = {
+      {{2, 2}, white, {0, 0}}, {{30, 2}, white, {1, 0}}, {{2, 30}, white, {0, 1}}};
   const int pastTheEnd[3] = {0, 1, 3}, negative[3] = {0, -1, 2};
   EXPECT_LT(device.drawTriangles(picture, corners, 3, pastTheEnd, 3), 0);
   EXPECT_LT(device.drawTriangles(nullptr, corners, 3, negative, 3), 0);
@@ -329,26 +361,13 @@ TEST(SoftDevice, HostileRectanglesAndIndicesStayInside) {
 // its own size, each painted in bands on the device's painters, one call hard on another; the
 // frame is the kernels' painting each call whole.
 TEST(SoftDevice, ACrowdOfTurnedFiguresPaintedInBandsIsEachCallsPixels) {
-  constexpr int kWide = 1280, kHigh = 720;
-  SoftDevice device(kWide, kHigh);
-  const Pixels art = patterned(840, 600, 200);
-  Picture* picture =
-      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, art.width, art.height);
+  PaintedBeside frame(patterned(840, 600, 200), SDL_PIXELFORMAT_ARGB8888);
+  auto& [device, expected, whole, all, texels, source, picture] = frame;
   ASSERT_TRUE(picture);
-  ASSERT_EQ(device.updatePicture(picture, nullptr, art.colors.data(), art.width * 4), 0);
   device.setPictureBlend(picture, SDL_BLENDMODE_BLEND);
-  // The words the device keeps: the bytes of red, green, blue and alpha as 0xAARRGGBB.
-  std::vector<std::uint32_t> texels;
-  for (const auto& c : art.colors) {
-    texels.push_back(std::uint32_t{c.a} << 24 | std::uint32_t{c.r} << 16 |
-                     std::uint32_t{c.g} << 8 | c.b);
-  }
-  const soft::Image source{texels.data(), art.width, art.height, art.width};
-  std::vector<std::uint32_t> expected(static_cast<std::size_t>(kWide) * kHigh, 0xff102030u);
-  const soft::Image whole{expected.data(), kWide, kHigh, kWide};
-  const soft::Clip all{0, 0, kWide, kHigh};
   device.setDrawColor(0x10, 0x20, 0x30, 255);
   device.clear();
+  soft::fill(whole, all, {0x10, 0x20, 0x30, 255}, soft::Blend::None);
 
   const int order[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
   int banded = 0;
@@ -380,10 +399,5 @@ TEST(SoftDevice, ACrowdOfTurnedFiguresPaintedInBandsIsEachCallsPixels) {
   }
   // Nearly every figure is large enough to be painted in bands.
   EXPECT_GT(banded, 80);
-
-  std::vector<std::uint32_t> painted(expected.size());
-  ASSERT_EQ(device.readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, painted.data(), kWide * 4), 0);
-  for (std::uint32_t& word : expected) word |= 0xff000000u;
-  EXPECT_TRUE(painted == expected);
-  device.destroy(picture);
+  EXPECT_TRUE(frame.windowIsTheKernels());
 }
