@@ -147,6 +147,23 @@ TEST(ScreenPictures, WhatSteppedPast2PixelsIsToldApartByKind) {
   EXPECT_EQ(pictures.jumps(), jumps);
   EXPECT_EQ(pictures.alone(), 0u);
 
+  // A scroll of 2 pixels a picture that steps 3 once (a frame held back) jumped: 2 is not past 2,
+  // however near 3 it lies. Only a step past 2 after one past 2 is fast.
+  struct Then {
+    int dx, dy, thenDx, thenDy;
+    bool fast;
+  };
+  for (const Then& then : {Then{2, 0, 3, 0, false}, Then{2, 1, 3, 1, false},
+                           Then{0, 2, 0, 3, false}, Then{3, 0, 3, 0, true}}) {
+    Pictures scroll;
+    scroll.add(Screen(7, 40, 40).grab(), 0.);
+    scroll.add(Screen(7, 40 + then.dx, 40 + then.dy).grab(), 0.016);
+    scroll.add(Screen(7, 40 + then.dx + then.thenDx, 40 + then.dy + then.thenDy).grab(), 0.033);
+    const auto told = [&] { return ::testing::Message() << then.dx << "," << then.dy; };
+    EXPECT_GT(then.fast ? scroll.fastSteps() : scroll.jumps(), 0u) << told();
+    EXPECT_EQ(then.fast ? scroll.jumps() : scroll.fastSteps(), 0u) << told();
+  }
+
   // One that stood still and then moved 5: a motion begun.
   Pictures begun;
   begun.add(Screen(7, 40, 40).grab(), 0.);

@@ -329,7 +329,11 @@ void Pictures::follow(const Grab& grab, double seconds) {
       // Where it came from, and how that had moved in the picture before: as fast, slowly (1 or
       // 2 pixels), or not at all.
       const int left = square->left - move.dx, top = square->top - move.dy;
-      if (older_ && fitAround(greyOlder_, greyBefore_, grab.width, left, top, move, 1)) {
+      // Fast only where that step was past 2 as well: within a pixel of a step of 3 lies one of
+      // 2, and a scroll of 2 a picture that stepped 3 once read as fast rather than as a jump.
+      const auto before =
+          older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left, top, move, 1) : std::nullopt;
+      if (before && before->step() > 2) {
         kind = FarKind::kFast;
         ++fast_;
       } else if (const auto slow = older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left,
