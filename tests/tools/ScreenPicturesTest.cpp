@@ -164,6 +164,17 @@ TEST(ScreenPictures, WhatSteppedPast2PixelsIsToldApartByKind) {
     EXPECT_EQ(then.fast ? scroll.jumps() : scroll.fastSteps(), 0u) << told();
   }
 
+  // The window grown: what moved in its first pictures is told without those of the smaller one.
+  Pictures grown;
+  for (int at = 0; at < 3; ++at) {
+    const Screen small(7, 10 + 2 * at, 10);
+    grown.add({small.pixels.data(), kWidth / 2, kHeight / 2, kWidth * 4}, 0.016 * at);
+  }
+  grown.add(Screen(7, 40, 40).grab(), 0.05);
+  grown.add(Screen(7, 45, 40).grab(), 0.066);
+  EXPECT_GT(grown.starts(), 0u);
+  EXPECT_EQ(grown.jumps() + grown.fastSteps(), 0u);
+
   // One that stood still and then moved 5: a motion begun.
   Pictures begun;
   begun.add(Screen(7, 40, 40).grab(), 0.);

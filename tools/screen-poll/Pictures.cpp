@@ -241,6 +241,9 @@ bool Pictures::add(const Grab& grab, double seconds) {
                   grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride, rowBytes(grab));
     }
     toGrey(grab, grey_);
+    // The pictures of another size go: read beside this one's, they were read past their ends.
+    greyBefore_.clear();
+    greyOlder_.clear();
     shown_ = lastRead_ = seconds;
     return false;
   }
