@@ -159,9 +159,11 @@ constexpr IdRun kPlainBoxes[] = {
 };
 // clang-format on
 
-// Formulas from this book position on have a box reserved under their id. Nothing opens these, and
-// their treasure boxes do not exist.
+// The formulas at these book positions, of those the table was first made with, have a box
+// reserved under their id. Nothing opens these, and their treasure boxes do not exist. A formula
+// added later stands after them in the book, and has none.
 constexpr int kFirstFormulaWithBox = 77;
+constexpr int kLastFormulaWithBox = 660;
 constexpr int kFormulaTreasureBoxes = 18080000;
 
 void AddBox(boxConfigMgr& table, const DropBox& box) {
@@ -178,7 +180,7 @@ boxConfigMgr::boxConfigMgr() {
     for (int id = run.first; id <= run.last; ++id) AddBox(*this, {id, {{id, 100}}});
   }
   for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
-    if (formula.index >= kFirstFormulaWithBox)
+    if (formula.index >= kFirstFormulaWithBox && formula.index <= kLastFormulaWithBox)
       AddBox(*this, {id, {{kFormulaTreasureBoxes + formula.index, 100}}});
   }
 }

@@ -40,7 +40,7 @@ void UIPokekdexPage1::Load() {
   };
   int first = page_ * kPerPage;
   for (UIPokekdexPage1Item* row : mRow) {
-    row->UpdateInfo(at(first), at(first + 1), at(first + 2));
+    row->UpdateInfo(first + 1, at(first), at(first + 1), at(first + 2));
     first += UIPokekdexPage1Item::kCells;
   }
 }

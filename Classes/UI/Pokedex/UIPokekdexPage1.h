@@ -26,7 +26,8 @@ class UIPokekdexPage1 final : public Screen<UIPokekdexPage1> {
   Button* mLeft = nullptr;
   Button* mRight = nullptr;
   std::array<UIPokekdexPage1Item*, kRows> mRow{};
-  // In the book's order.
+  // In the order of the formulas' book positions, the emblems left out. An entry's number is its
+  // place here, so the numbers run without a gap.
   std::vector<int> formulas_;
   int page_ = 0;
 };

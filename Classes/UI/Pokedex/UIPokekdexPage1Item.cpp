@@ -8,17 +8,6 @@
 #include "Classes/UI/Pokedex/UIPokekdexPage1ItemInfo.h"
 #include "Classes/Util/Format.h"
 
-namespace {
-
-// The emblems are left out of the book, and the numbers close over their gap.
-int EntryNumber(int bookIndex) {
-  constexpr int kAfterEmblems = 410;
-  constexpr int kEmblems = 4;
-  return bookIndex >= kAfterEmblems ? bookIndex - kEmblems : bookIndex;
-}
-
-}  // namespace
-
 void UIPokekdexPage1Item::Bind(Binder& b) {
   b.Members("mQuality", mQuality);
   b.Members("mIcon", mIcon);
@@ -31,19 +20,19 @@ void UIPokekdexPage1Item::Bind(Binder& b) {
   }
 }
 
-void UIPokekdexPage1Item::UpdateInfo(int id0, int id1, int id2) {
-  Fill(0, id0);
-  Fill(1, id1);
-  Fill(2, id2);
+void UIPokekdexPage1Item::UpdateInfo(int firstNumber, int id0, int id1, int id2) {
+  Fill(0, firstNumber, id0);
+  Fill(1, firstNumber + 1, id1);
+  Fill(2, firstNumber + 2, id2);
 }
 
-void UIPokekdexPage1Item::Fill(int cell, int formulaId) {
+void UIPokekdexPage1Item::Fill(int cell, int number, int formulaId) {
   mQuality[cell]->parent()->setVisible(formulaId > 0);
   if (formulaId < 1) return;
 
   const formulaConfig& formula = formulaConfigMgr::Instance().Get(formulaId);
   const bool learned = std::ranges::count(DataManager::Instance().formulas, formulaId) > 0;
-  UpdateLable(mNum[cell], "NO.%d", EntryNumber(formula.index));
+  UpdateLable(mNum[cell], "NO.%d", number);
   mNum[cell]->setTag(learned ? formulaId : kNoTag);
   mQuality[cell]->setVisible(learned);
   if (!learned) return UpdateLableWithColor(mName[cell], "???", kPlainColor);

@@ -10,14 +10,14 @@ class UIPokekdexPage1Item final : public Screen<UIPokekdexPage1Item> {
  public:
   static constexpr int kCells = 3;
 
-  // An id below 1 leaves its place empty.
-  void UpdateInfo(int id0, int id1, int id2);
+  // The cells are numbered from firstNumber on; an id below 1 leaves its place empty.
+  void UpdateInfo(int firstNumber, int id0, int id1, int id2);
   // Opens the formula's card beside the button that was tapped.
   void ShowInfo(const Node& button, int formulaId);
 
  private:
   void Bind(Binder& b) override;
-  void Fill(int cell, int formulaId);
+  void Fill(int cell, int number, int formulaId);
 
   std::array<Sprite*, kCells> mQuality{};
   std::array<Sprite*, kCells> mIcon{};
