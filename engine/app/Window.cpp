@@ -14,6 +14,7 @@
 
 #include "engine/app/Probe.h"
 #include "engine/app/WindowFit.h"
+#include "engine/app/WindowManager.h"
 #include "engine/base/Files.h"
 #include "engine/base/QuietStderr.h"
 #include "engine/render/SdlDevice.h"
@@ -527,16 +528,44 @@ void Window::pressKey(const KeyPress& press) {
 }
 
 bool Window::isFullscreen() const {
-  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return filledFrom_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 // The desktop's own size, not a mode of the screen's: nothing flickers, and the scene is shown
 // whole at that size as at any other.
 void Window::toggleFullscreen() {
-  SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (filledFrom_) {
+    giveBackScreen();
+  } else if (isFullscreen()) {
+    SDL_SetWindowFullscreen(window_, 0);
+  } else if (windowManagerFillsScreen(window_)) {
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    fillScreenByHand();
+  }
   mustPaint_ = true;
   canvas_.targetLost();
   if (soft_) soft_->windowLost();
+}
+
+// Asked of SDL with no window manager, the window stayed as it was while the game drew for the
+// whole screen, cut at the window's edges, until the window was resized by hand.
+void Window::fillScreenByHand() {
+  SDL_Rect screen;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &screen) != 0) return;
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  filledFrom_ = Rect(x, y, width, height);
+  SDL_SetWindowPosition(window_, screen.x, screen.y);
+  SDL_SetWindowSize(window_, screen.w, screen.h);
+}
+
+void Window::giveBackScreen() {
+  const Rect was = *std::exchange(filledFrom_, std::nullopt);
+  SDL_SetWindowSize(window_, whole(was.size.width), whole(was.size.height));
+  SDL_SetWindowPosition(window_, whole(was.origin.x), whole(was.origin.y));
 }
 
 // Text input is on only while a box is edited, with the input method's list placed at that box.

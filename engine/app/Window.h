@@ -86,6 +86,9 @@ class Window {
   void handle(const SDL_Event& event);
   void handleWindowChange(int change);
   void handleTyping(const SDL_Event& event);
+  // With no window manager to do it, the window covers the screen it is on, and back.
+  void fillScreenByHand();
+  void giveBackScreen();
   void followFocus();
   // Hands the frame drawn to the renderer, which paints it while the game goes on until the
   // present.
@@ -127,6 +130,8 @@ class Window {
   // Only compared, to notice that another box has the keyboard.
   const EditBox* typingInto_ = nullptr;
   std::optional<Size> shrunkTo_;
+  // Where the window was before it was put on the whole screen by hand; none while it is not.
+  std::optional<Rect> filledFrom_;
   bool running_ = false;
   bool minimised_ = false;
   bool mustPaint_ = true;

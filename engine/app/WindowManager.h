@@ -1,0 +1,12 @@
+#pragma once
+
+struct SDL_Window;
+
+namespace engine {
+
+// Whether SDL's request to put the window on the whole screen is answered. On X11 that is a window
+// manager's work: with none that does it, as under a bare X server, the request is lost, while SDL
+// takes the window for the screen's size from then on and the game draws for it.
+bool windowManagerFillsScreen(SDL_Window* window);
+
+}  // namespace engine
