@@ -227,10 +227,15 @@ TEST(CrossReference, MissionsAndExpeditions) {
 }
 
 TEST(CrossReference, Boxes) {
+  // The treasure boxes reserved for the formulas have no row, and only the box under the formula
+  // of that book position names one.
   CheckRows<boxConfigMgr>([](const boxConfig& row) {
     for (const auto& entry : row.Entries()) {
-      const bool reservedForGifts = entry.boxId >= 18080077 && entry.boxId <= 18080660;
-      EXPECT_TRUE(reservedForGifts || HasOrNone<truesureboxConfigMgr>(entry.boxId)) << entry.boxId;
+      const bool reserved = entry.boxId >= 18080077 && entry.boxId <= 18080660;
+      EXPECT_TRUE(reserved || HasOrNone<truesureboxConfigMgr>(entry.boxId)) << entry.boxId;
+      if (!reserved) continue;
+      EXPECT_FALSE(Has<truesureboxConfigMgr>(entry.boxId)) << entry.boxId;
+      EXPECT_EQ(formulaConfigMgr::Instance().Get(row.id).index, entry.boxId - 18080000);
     }
   });
   Ids prizesWithoutRow;

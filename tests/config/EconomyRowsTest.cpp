@@ -1,24 +1,40 @@
 // The tables of tuning, rewards, regions and formulas: their totals, and samples of the rows that
-// are built by rule.
+// are built by rule. The totals of formulas and boxes are those of the rows the tables were first
+// made with, so that a row added leaves them be.
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "Classes/Config/ReserveTables.h"
 #include "Classes/Config/Tables.h"
+#include "tests/config/FirstRows.h"
 #include "tests/config/RowTally.h"
 #include "tests/config/RowText.h"
 
 namespace {
 
+std::vector<int> Positions(int first, int last) {
+  std::vector<int> all;
+  for (int position = first; position <= last; ++position) all.push_back(position);
+  return all;
+}
+
+using testing::ElementsAreArray;
 using testing::EndsWith;
+using testing::IsEmpty;
+
 TEST(EconomyRows, Counts) {
   EXPECT_EQ(RowCount<achievementConfigMgr>(), 390);
   EXPECT_EQ(RowCount<awardinfo_cmConfigMgr>(), 226);
-  EXPECT_EQ(RowCount<boxConfigMgr>(), 968);
+  const boxConfigMgr boxes;
+  EXPECT_THAT(MissingRows(boxes, kFirstBoxes), IsEmpty());
+  EXPECT_THAT(MissingRows(boxes, kFormulasWithBox), IsEmpty());
   EXPECT_EQ(RowCount<cachaboxConfigMgr>(), 16);
   EXPECT_EQ(RowCount<forceConfigMgr>(), 698);
   EXPECT_EQ(RowCount<logConfigMgr>(), 44);
@@ -61,13 +77,31 @@ TEST(EconomyRows, KeeperLevels) {
 }
 
 TEST(EconomyRows, Formulas) {
-  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::type), (Tally{{1, 582}, {2, 4}, {3, 74}}));
-  EXPECT_EQ(
-      TallyRows<formulaConfigMgr>(&formulaConfig::lv),
-      (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
-  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::index).size(), 660u);
-
   const formulaConfigMgr formulas;
+  // The first formulas keep their book positions, and no two formulas share one.
+  std::vector<int> positions;
+  for (int id : kFirstFormulas) positions.push_back(formulas.Get(id).index);
+  EXPECT_EQ(positions, Positions(1, std::ssize(kFirstFormulas)));
+  EXPECT_EQ(TallyRows<formulaConfigMgr>(&formulaConfig::index).size(), formulas.size());
+
+  auto first = RowsOf<formulaConfigMgr>(kFirstFormulas);
+  EXPECT_EQ(TallyRows(first, &formulaConfig::type), (Tally{{1, 582}, {2, 4}, {3, 74}}));
+  EXPECT_EQ(
+      TallyRows(first, &formulaConfig::lv),
+      (Tally{{1, 30}, {10, 103}, {20, 102}, {30, 107}, {40, 93}, {50, 97}, {60, 46}, {70, 82}}));
+
+  // Every formula makes the item of its id, at the quality of its last digit, which is its grade
+  // but in the ten plain crystal formulas.
+  const std::set<int> crystals{111701, 112701, 121701, 141701, 142701,
+                               211701, 212701, 213701, 214701, 215701};
+  const std::set<int> bands{1, 10, 20, 30, 40, 50, 60, 70};
+  for (const auto& [id, formula] : formulas) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(formula.items.substr(0, formula.items.find('~')), std::to_string(id / 10));
+    EXPECT_TRUE(formula.type >= 1 && formula.type <= 3 && bands.contains(formula.lv));
+    EXPECT_EQ(id % 10, crystals.contains(id) ? 1 : formula.quality);
+  }
+
   EXPECT_EQ(RowText(formulas.Get(999101)),
             "999101|1|1|1|1|99910|1|201|2|0|0|0|0|200|2|5|冒险小刀|冒险小刀|Adventure knife");
   EXPECT_EQ(
@@ -111,11 +145,25 @@ TEST(EconomyRows, Boxes) {
   const auto treasures = [](const truesureboxConfig& box) {
     return std::ranges::count_if(box.Entries(), [](auto entry) { return entry.kind != 0; });
   };
-  EXPECT_EQ(TallyRows<boxConfigMgr>(drops),
-            (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
+  std::vector<int> firstBoxes(std::begin(kFirstBoxes), std::end(kFirstBoxes));
+  firstBoxes.insert(firstBoxes.end(), kFormulasWithBox.begin(), kFormulasWithBox.end());
+  auto first = RowsOf<boxConfigMgr>(firstBoxes);
+  EXPECT_EQ(TallyRows(first, drops), (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
   EXPECT_EQ(TallyRows<truesureboxConfigMgr>(treasures),
             (Tally{{1, 494}, {2, 25}, {3, 108}, {4, 4}, {5, 16}, {6, 12}}));
-  EXPECT_EQ(boxConfigMgr().Get(980671).box1, 18080660);
+
+  // A formula from book position 77 on has a box under its id, which names the treasure box of its
+  // position; no formula added later has one.
+  const boxConfigMgr boxes;
+  std::vector<int> reserved;
+  for (int id : kFormulasWithBox) reserved.push_back(boxes.Get(id).box1);
+  EXPECT_THAT(reserved, ElementsAreArray(Positions(18080077, 18080660)));
+  std::vector<int> formulasWithBox;
+  for (const auto& [id, formula] : formulaConfigMgr::Instance()) {
+    if (boxes.Find(id)) formulasWithBox.push_back(formula.index);
+  }
+  std::ranges::sort(formulasWithBox);
+  EXPECT_EQ(formulasWithBox, Positions(kFirstFormulaWithBox, std::ssize(kFirstFormulas)));
 }
 
 TEST(EconomyRows, AchievementsFillTheSavedListAndChainBackwards) {

@@ -1,5 +1,6 @@
 // The rows of items, buildings, adventurers, skills, monsters and missions. Each test builds its
-// own copy of a table.
+// own copy of a table. The totals of items are those of the rows the table was first made with, so
+// that an item added leaves them be.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <tuple>
 
 #include "Classes/Config/Tables.h"
+#include "tests/config/FirstRows.h"
 #include "tests/config/RowTally.h"
 
 namespace {
@@ -30,21 +32,29 @@ TEST(WorldRows, Counts) {
   EXPECT_EQ(RowCount<timefoundConfigMgr>(), 10);
   EXPECT_EQ(skillConfigMgr().size(), 111u);
 
-  EXPECT_EQ(TallyRows<itemConfigMgr>(&itemConfig::slot),
+  auto items = RowsOf<itemConfigMgr>(kFirstItems);
+  EXPECT_EQ(items.size(), std::size(kFirstItems));
+  EXPECT_EQ(TallyRows(items, &itemConfig::slot),
             (Tally{{1, 83}, {2, 50}, {3, 50}, {4, 49}, {5, 38}, {6, 38}}));
-  EXPECT_EQ(TallyRows<itemConfigMgr>(&itemConfig::kind), (Tally{{1, 22},
-                                                                {2, 15},
-                                                                {3, 14},
-                                                                {4, 65},
-                                                                {5, 36},
-                                                                {6, 32},
-                                                                {7, 12},
-                                                                {8, 76},
-                                                                {9, 16},
-                                                                {10, 8},
-                                                                {11, 6},
-                                                                {98, 4},
-                                                                {99, 2}}));
+  EXPECT_EQ(TallyRows(items, &itemConfig::kind), (Tally{{1, 22},
+                                                        {2, 15},
+                                                        {3, 14},
+                                                        {4, 65},
+                                                        {5, 36},
+                                                        {6, 32},
+                                                        {7, 12},
+                                                        {8, 76},
+                                                        {9, 16},
+                                                        {10, 8},
+                                                        {11, 6},
+                                                        {98, 4},
+                                                        {99, 2}}));
+  // Every item's kind goes with its slot: a weapon, a piece of armour or a piece of jewellery.
+  const std::set<int> weapons{99, 1, 2, 3, 9, 10, 11}, armour{98, 4, 5, 6, 7}, jewellery{8};
+  itemConfigMgr().ForEachRow([&](const itemConfig& item) {
+    const std::set<int>& kinds = item.slot == 1 ? weapons : item.slot <= 4 ? armour : jewellery;
+    EXPECT_TRUE(item.slot >= 1 && item.slot <= 6 && kinds.contains(item.kind)) << item.id;
+  });
   EXPECT_EQ(TallyRows<giftConfigMgr>(&giftConfig::level),
             (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
   EXPECT_EQ(TallyRows<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
@@ -87,18 +97,19 @@ TEST(WorldRows, ItemSamples) {
 TEST(WorldRows, AnItemsPriceMostlyFollowsTheCostOfMakingIt) {
   std::map<int, int> orderPrices;
   materialConfigMgr().ForEachRow([&](const auto& row) { orderPrices[row.id] = row.orderPrice; });
-  const itemConfigMgr items;
+  const auto items = RowsOf<itemConfigMgr>(kFirstItems);
   std::set<int> pricedByCost;
   for (const auto& [id, formula] : formulaConfigMgr()) {
     int cost = formula.coin;
     for (const ItemCount& material : formula.Materials()) {
       cost += material.count * orderPrices[material.id];
     }
-    if (items.Get(id / 10).price == std::lround(cost * 3.0 / (id % 10 + 1))) {
+    const itemConfig* item = items.Find(id / 10);
+    if (item && item->price == std::lround(cost * 3.0 / (id % 10 + 1))) {
       pricedByCost.insert(id / 10);
     }
   }
-  EXPECT_EQ(pricedByCost.size(), 241u);  // the other 67 are priced by hand
+  EXPECT_EQ(pricedByCost.size(), 241u);  // the other 67 of the first items are priced by hand
 }
 
 TEST(WorldRows, BuildingSamples) {

@@ -4,6 +4,7 @@
 
 #include "Classes/Actions/HeroesActions.h"
 #include "Classes/Config/BattleTables.h"
+#include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/NpcTables.h"
 #include "Classes/Data/NpcBufferHelper.h"
@@ -76,9 +77,14 @@ TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   Play("expect-text an anvil");
   EXPECT_EQ(data.npcStoryFlags[Npc::kWeaponShop][1], 1);
 
-  // The second leaf starts at the nineteenth entry, and no page count is shown.
-  Play("tap UIPokekdex.OnBtn1\nexpect-text /656\ntap UIPokekdexPage1.OnRight\nexpect-text NO.19");
-  Play("expect-no-text 2/37");
+  // The book counts every formula but the four emblems. The second leaf starts at the nineteenth
+  // entry, no page count is shown, and the last entry's number is the count: none is skipped.
+  const int entries = static_cast<int>(formulaConfigMgr::Instance().size()) - 4;
+  Play(fmt::format("tap UIPokekdex.OnBtn1\nexpect-text /{}", entries));
+  Play("tap UIPokekdexPage1.OnRight\nexpect-text NO.19\nexpect-no-text 2/37");
+  const int leaves = (entries + 17) / 18;
+  for (int leaf = 2; leaf < leaves; ++leaf) Play("tap UIPokekdexPage1.OnRight");
+  Play(fmt::format("expect-text NO.{}\nexpect-no-text NO.{}", entries, entries + 1));
 }
 
 // Before a first pick a page's details stand empty, with no question mark or prompt over them;
