@@ -315,7 +315,10 @@ TEST_F(TownLife, ATeamAtTheGateIsNeitherJoinedNorLookedForOnThePlaza) {
 
   registry.SetTracedId(leader.ID());
   leader.DoTracing();
+  // The street stays on show while the team waits at the gate, till its fight begins.
   RunUntilIn<InBattle>(leader);
+  EXPECT_THAT(view.open, ElementsAre(Stage::TownMap, Stage::Road));
+  RunUntil([&] { return leader.team != nullptr; });
   EXPECT_THAT(view.open, ElementsAre(Stage::TownMap));
 }
 

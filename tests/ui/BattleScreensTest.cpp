@@ -26,6 +26,7 @@
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
+#include "Classes/UI/Scene/UIRoad.h"
 #include "Classes/UI/Scene/UITracing.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
@@ -162,6 +163,27 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
   EXPECT_TRUE(leader.team->GetBattle()->followed);
   ASSERT_TRUE(UIBattleSence::Self());
   EXPECT_TRUE(UIBattleSence::Self()->FigureOf(leader));
+}
+
+// A team sent out gathers at the city gate before its road out, each member waiting there for the
+// rest. Followed from the world map, the street went as the adventurer reached the gate, and the
+// map showed under the follow's bar, still saying "Street", till the fight came into view.
+TEST_F(BattleScreens, AFollowedTeamAtTheGateIsShownInTheStreetTillItsFightComesIntoView) {
+  Hero& leader = ManFirstTeam(3);
+  Dispatch::OnMission(0, 1, 1);
+  Play("tap UITownBottomMenuNew.OnBattleMap");
+  Follow(leader);
+  ASSERT_TRUE(WaitFor([&] { return leader.Location() == location_type::Street; }));
+  ASSERT_TRUE(WaitFor([&] { return leader.Location() == location_type::GateOut; }));
+  const Node* shown = TownLayer()->childByTag(kFollowedPlaceTag);
+  ASSERT_TRUE(shown) << "nothing but the map under the follow";
+  EXPECT_TRUE(dynamic_cast<const UIRoad*>(shown));
+  const Node* figure = UIRoad::Self()->Walkers()->childByTag(leader.ID());
+  EXPECT_TRUE(figure && Shown(figure)) << "the adventurer waits in view";
+
+  Play("until UIBattle");
+  EXPECT_FALSE(UIRoad::Self()) << "the street goes as the fight comes";
+  EXPECT_EQ(std::ranges::count(TownLayer()->children(), kFollowedPlaceTag, &Node::tag), 1);
 }
 
 // The curtain that drops as a battle comes into view hides its landscape and the team's figures as

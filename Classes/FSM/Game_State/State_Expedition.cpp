@@ -16,6 +16,8 @@ void StartBattle(Hero* leader, location_type leg) {
   if (leader->IsMemberTracing()) {
     TownView& view = TownView::Instance();
     view.CloseBattleView();
+    // The street that the team waited in at the gate.
+    view.CloseInterior(Stage::Road);
     if (!view.IsBattleViewOpen() && view.IsHudOpen()) {
       view.OpenBattleView(leg == WayBack ? -floorCode : floorCode);
     }

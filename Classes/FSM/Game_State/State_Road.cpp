@@ -121,5 +121,6 @@ void ReturnWalk::Execute(Hero* hero) {
 
 void ReturnWalk::Exit(Hero* hero) {
   ShowHero(hero, false);
-  Visit::CloseIfFollowed(hero, Stage::Road);
+  // The gate out is shown in the street, which the fight on the road out replaces.
+  if (InteriorAt(hero->Location()) != Stage::Road) Visit::CloseIfFollowed(hero, Stage::Road);
 }
