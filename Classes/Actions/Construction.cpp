@@ -89,7 +89,8 @@ Quote QuoteRush(int building) {
   if (!IsRunning(building)) return Quote::Refused(Refusal::Quietly());
   const int secondsLeft = SecondsLeft(building);
   Quote quote;
-  if (secondsLeft > 0) quote.And(Currency::kDiamonds, DataHelper::FastBuilding(secondsLeft));
+  if (secondsLeft > 0)
+    quote.And(Currency::kDiamonds, DataHelper::RushPrice(Rush::kConstruction, secondsLeft));
   return DataManager::Instance().Checked(quote);
 }
 

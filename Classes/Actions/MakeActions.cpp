@@ -75,7 +75,8 @@ Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras, const Qu
 Quote QuoteFinishCraft(int formulaId) {
   if (IsDue(formulaId)) return {};
   const int secondsLeft = Town().manufactureQueue.at(formulaId).SecondsLeft();
-  return Town().Checked(Quote::Of(Currency::kDiamonds, DataHelper::FastBuilding(secondsLeft)));
+  return Town().Checked(
+      Quote::Of(Currency::kDiamonds, DataHelper::RushPrice(Rush::kCraft, secondsLeft)));
 }
 
 Refusal FinishCraftNow(int formulaId, const Quote& shown) {

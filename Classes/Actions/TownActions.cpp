@@ -192,8 +192,10 @@ Refusal RecallTeam(int heroId, Expedition expedition, const Quote& shown) {
 Quote QuoteBuyOff(int heroId, bool (Hero::*buyOff)(bool)) {
   const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId);
   if (!hero) return Quote::Refused(Refusal::Quietly());
-  const float left = buyOff == &Hero::Revive ? hero->churchTime : hero->waitTime;
-  return DataManager::Instance().Checked(Quote::Of(Currency::kDiamonds, Hero::BuyOffPrice(left)));
+  const bool revival = buyOff == &Hero::Revive;
+  const float left = revival ? hero->churchTime : hero->waitTime;
+  return DataManager::Instance().Checked(Quote::Of(
+      Currency::kDiamonds, Hero::BuyOffPrice(revival ? Rush::kRevival : Rush::kRest, left)));
 }
 
 Refusal BuyOffWait(int heroId, bool (Hero::*buyOff)(bool), const Quote& shown) {

@@ -144,9 +144,10 @@ ReleaseTerms TermsOf(const Hero& hero) {
     case HeroStatus::Fighting:
       return {Currency::kGold, Helper::CalTeamNeedCoin(hero.leaderId), TextCode::RecallLacksGold};
     case HeroStatus::Resting:
-      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.waitTime), TextCode::WakeLacksDiamonds};
+      return {Currency::kDiamonds, Hero::BuyOffPrice(Rush::kRest, hero.waitTime),
+              TextCode::WakeLacksDiamonds};
     default:
-      return {Currency::kDiamonds, Hero::BuyOffPrice(hero.churchTime),
+      return {Currency::kDiamonds, Hero::BuyOffPrice(Rush::kRevival, hero.churchTime),
               TextCode::ReviveLacksDiamonds};
   }
 }

@@ -71,9 +71,15 @@ int DataHelper::FatigueMax() {
                           NpcBufferHelper::NpcBuffer(NpcBonus::kFatigueCap));
 }
 
-int DataHelper::FastBuilding(int seconds) {
+int DataHelper::RushPrice(Rush rush, int seconds) {
+  return FastBuilding(seconds, RushPercent(rush));
+}
+
+int DataHelper::FastBuilding(int seconds, int percent) {
   const float minutes = std::max(1.f, static_cast<float>(seconds) / 60.f);
-  return static_cast<int>(minutes * static_cast<float>(Tuning::Int("World.TimeToToken")) + 0.999f);
+  const float full = minutes * static_cast<float>(Tuning::Int("World.TimeToToken"));
+  // A share of 100 multiplies by exactly 1.
+  return static_cast<int>(full * (static_cast<float>(percent) / 100.f) + 0.999f);
 }
 
 int DataHelper::GiftNeedMoney() {

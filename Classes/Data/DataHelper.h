@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/Config/RushShares.h"
 #include "Classes/Data/Records.h"
 
 struct materialConfig;
@@ -31,8 +32,13 @@ class DataHelper {
   static int GetTeamCount(int hallLevel);
   static int GetOpenTeamCount();
   static int FatigueMax();
-  // The diamonds it takes to finish a timer at once.
-  static int FastBuilding(int seconds);
+  // The diamonds that finish at once a timer of the kind with so many seconds left: its share
+  // (kRushShares) of the full price. Every rush in the game is priced here.
+  static int RushPrice(Rush rush, int seconds);
+  // The full price of finishing a timer at once, whatever it times (the name is an old one), or
+  // a share of it in percent: "World.TimeToToken" diamonds a minute, a begun minute at the least,
+  // and charged in full.
+  static int FastBuilding(int seconds, int percent = 100);
   // The price of a paid recruitment refresh, and the seconds between free ones (the town's own
   // DataManager::RecruitTime).
   static int GiftNeedMoney();

@@ -59,7 +59,8 @@ Quote QuoteStudy(int skillId, int level) {
   // Another level of the skill keeps its own price while one runs.
   Quote quote;
   if (running && running->skillId == skillId && running->level == row.level) {
-    quote.And(Currency::kDiamonds, DataHelper::FastBuilding(running->CheckStudyingTime(false)));
+    quote.And(Currency::kDiamonds,
+              DataHelper::RushPrice(Rush::kStudy, running->CheckStudyingTime(false)));
   } else {
     quote.And(Currency::kGold, row.researchCoin);
     if (running && running->skillId != skillId) {

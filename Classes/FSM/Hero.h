@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/Config/RushShares.h"
 #include "Classes/FSM/CombatUnit.h"
 #include "Classes/FSM/Location.h"
 #include "Classes/FSM/State/StateMachine.h"
@@ -241,8 +242,9 @@ class Hero final : public CombatUnit {
   // End the time in the church, or the rest, for diamonds. False when the town has too few.
   bool Revive(bool /*unused*/ = false);
   bool Rest(bool /*unused*/ = false);
-  // The diamonds that end a wait of that many seconds now.
-  static int BuyOffPrice(float timer);
+  // The diamonds that end a wait in the church (kRevival) or at the hotel (kRest) of that many
+  // seconds now.
+  static int BuyOffPrice(Rush wait, float timer);
   HeroStatus HeroState() const;
 
   // ---- Material orders (HeroTasks.cpp)

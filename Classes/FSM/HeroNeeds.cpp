@@ -56,9 +56,9 @@ void TakeRoom(Hero& hero, int price) {
 }
 
 // Ends a timer for the town's diamonds.
-bool BuyOff(float& timer, int questType) {
+bool BuyOff(Rush wait, float& timer, int questType) {
   DataManager& town = DataManager::Instance();
-  if (town.TrySpend(Currency::kDiamonds, Hero::BuyOffPrice(timer))) return false;
+  if (town.TrySpend(Currency::kDiamonds, Hero::BuyOffPrice(wait, timer))) return false;
   timer = 0.f;
   AchievementHelper::Instance().UpdateAchievement(questType, AchievementHelper::kAnyTarget, 1,
                                                   true);
@@ -197,7 +197,7 @@ void Hero::GiveUpRoom() const {
 }
 
 bool Hero::Rest(bool) {
-  if (!BuyOff(waitTime, QuestType::kWokenEarly)) return false;
+  if (!BuyOff(Rush::kRest, waitTime, QuestType::kWokenEarly)) return false;
   ChangeValueOutHotel(true);
   GiveUpRoom();
   return true;
@@ -234,14 +234,14 @@ void Hero::EnterChurch() {
                static_cast<int>(churchTime));
 }
 
-int Hero::BuyOffPrice(float timer) {
+int Hero::BuyOffPrice(Rush wait, float timer) {
   // Mends the longest wait a save holds, which reads back just past the int's range and was then
   // priced as no time at all.
-  return DataHelper::FastBuilding(ClampToInt(timer));
+  return DataHelper::RushPrice(wait, ClampToInt(timer));
 }
 
 bool Hero::Revive(bool) {
-  return BuyOff(churchTime, QuestType::kRevivedAtOnce);
+  return BuyOff(Rush::kRevival, churchTime, QuestType::kRevivedAtOnce);
 }
 
 HeroStatus Hero::HeroState() const {

@@ -94,6 +94,14 @@ TEST_F(GameState, CurvesAndCaps) {
   for (auto [seconds, price] : {std::pair{-5, 2}, {60, 2}, {61, 3}, {91, 4}, {3601, 121}}) {
     EXPECT_EQ(DataHelper::FastBuilding(seconds), price) << seconds;
   }
+  // A rush that pays a share of the full price: 80 % of 2, 3.4, 20 and 120.03 diamonds.
+  for (auto [seconds, price] : {std::pair{60, 2}, {102, 3}, {600, 16}, {3601, 97}}) {
+    EXPECT_EQ(DataHelper::FastBuilding(seconds, 80), price) << seconds;
+  }
+  // Every rush pays the full price.
+  for (Rush rush : {Rush::kConstruction, Rush::kStudy, Rush::kCraft, Rush::kRevival, Rush::kRest}) {
+    EXPECT_EQ(DataHelper::RushPrice(rush, 600), 20) << static_cast<int>(rush);
+  }
   EXPECT_EQ(DataHelper::MaxPeople(), 40);
   EXPECT_EQ(UserData::GetIntValue("extra", -1), 0);
   EXPECT_EQ(DataHelper::GetTeamCount(0), 0);

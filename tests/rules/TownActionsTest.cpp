@@ -8,7 +8,6 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Config/TownTables.h"
 #include "Classes/Config/Tuning.h"
-#include "Classes/Data/DataHelper.h"
 #include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/SkillStudy.h"
 #include "Classes/Data/Skins.h"
@@ -130,8 +129,9 @@ TEST_F(TownActionsTest, ARushPaysDiamondsByTheTimeLeftAndIsFreeOnceTheTimeIsUp) 
 
   HallAt(1);
   ASSERT_FALSE(BuildHall());
-  const int price = DataHelper::FastBuilding(Construction::SecondsLeft(BuildingId::kTownHall));
-  ASSERT_GT(price, 0);
+  // Twenty minutes, at two diamonds a minute.
+  EXPECT_EQ(Construction::SecondsLeft(BuildingId::kTownHall), 1200);
+  const int price = 40;
   EXPECT_EQ(TownActions::QuoteSpeedUp(BuildingId::kTownHall).Amount(Currency::kDiamonds), price);
 
   data.diamonds = price - 1;
@@ -429,8 +429,9 @@ TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
   ASSERT_GT(row.researchTime, 0);
 
   Pass(row.researchTime / 2.0);
-  const int haste = DataHelper::FastBuilding(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false));
-  ASSERT_GT(haste, 0);
+  // 102.5 minutes, at two diamonds a minute.
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false), 6150);
+  const int haste = 205;
   data.diamonds = haste;
   ASSERT_FALSE(Study(kSkill, 2));
   EXPECT_EQ(data.diamonds, 0);
@@ -636,7 +637,7 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
     SCOPED_TRACE(c.name);
     Hero& hero = Adventurer();
     hero.*c.timer = 600;
-    const int price = DataHelper::FastBuilding(600);
+    const int price = 20;  // ten minutes, two diamonds a minute
     data.diamonds = price - 1;
     EXPECT_EQ(
         TownActions::BuyOffWait(hero.ID(), c.buyOff, TownActions::QuoteBuyOff(hero.ID(), c.buyOff)),
@@ -653,7 +654,7 @@ TEST_F(TownActionsTest, AWaitIsCutShortForDiamondsByTheTimeLeft) {
     // The longest wait that a save holds comes back as a float just past the int's range.
     hero.*c.timer = static_cast<float>(std::numeric_limits<int>::max());
     const Quote longest = TownActions::QuoteBuyOff(hero.ID(), c.buyOff);
-    EXPECT_EQ(longest.Amount(), DataHelper::FastBuilding(std::numeric_limits<int>::max()));
+    EXPECT_EQ(longest.Amount(), 71'582'792);
     EXPECT_EQ(TownActions::BuyOffWait(hero.ID(), c.buyOff, longest),
               Refusal::Because(TextCode::LackDiamonds));
     EXPECT_EQ(data.diamonds, 3);

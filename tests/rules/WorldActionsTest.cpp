@@ -224,7 +224,7 @@ TEST_F(WorldActionsTest, WakingAndRevivingArePaidOnlyForWhatWasAsked) {
     later.*c.timer = 600;
     const Quote asked = WorldActions::QuoteRelease(later);
     later.*c.timer = 500;
-    const int fallen = Hero::BuyOffPrice(500);
+    const int fallen = 17;  // 500 s, two diamonds a begun minute as a fraction: 16.7, charged 17
     ASSERT_LT(fallen, asked.Amount());
     data.diamonds = asked.Amount();
     EXPECT_FALSE(WorldActions::Release(later.ID(), c.status, asked));

@@ -77,7 +77,9 @@ TEST_F(TownGrowth, AnUpgradeIsPaidForAndRushedToExactlyOneLevel) {
       "expect-text Lack of diamonds\nexpect UIConfirmDlg");
   EXPECT_EQ(HallLevel(), 1);
 
-  data.diamonds = 5 + DataHelper::FastBuilding(Construction::SecondsLeft(BuildingId::kTownHall));
+  // 1127 s left, at two diamonds a minute.
+  EXPECT_EQ(Construction::SecondsLeft(BuildingId::kTownHall), 1127);
+  data.diamonds = 5 + 38;
   Play("tap UIConfirmDlg.OnYes\nexpect-no UIConfirmDlg\nwait 2");
   EXPECT_EQ(data.diamonds, 5);
   EXPECT_EQ(HallLevel(), 2);
