@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 
 // The timers that the player can finish at once for diamonds.
 enum class Rush { kConstruction, kStudy, kCraft, kRevival, kRest };
