@@ -497,16 +497,32 @@ void Window::handleTyping(const SDL_Event& event) {
   if (event.type == SDL_TEXTEDITING) return box->setComposition(event.edit.text);
 }
 
+namespace {
+
+// The name that a screen gives the key it answers: SDL's, the keypad's digits and Enter taken as
+// the main keyboard's.
+std::string screenKeyName(SDL_Keycode key) {
+  if (key == SDLK_KP_ENTER) return TouchDispatcher::kReturn;
+  if (key == SDLK_KP_0) return "0";
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+    return std::string(1, static_cast<char>('1' + (key - SDLK_KP_1)));
+  }
+  return SDL_GetKeyName(key);
+}
+
+}  // namespace
+
 void Window::pressKey(const KeyPress& press) {
   const std::int32_t key = press.key;
-  // A key held down repeats. Only the typing takes the repeats: a held Escape closed every screen
-  // of a stack in turn, and a held F11 put the window on the whole screen and back again and again.
+  // A key held down repeats. Only Backspace takes the repeats, as typing does: a held Escape closed
+  // every screen of a stack in turn, and a held F11 put the window on the whole screen and back
+  // again and again.
   if (press.repeated && key != SDLK_BACKSPACE) return;
   const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
   if (key == SDLK_F11 || (enter && press.alt)) return toggleFullscreen();
   EditBox* box = Director::instance().focus();
   if (!box) {
-    if (key == SDLK_ESCAPE) Director::instance().escape();
+    Director::instance().pressKey(screenKeyName(key));
     return;
   }
   switch (key) {

@@ -70,9 +70,11 @@ class Window {
     bool ctrl = false;
     bool repeated = false;
   };
-  // What the keyboard's events come to. Escape taps the open screen's close or back button, or
-  // ends the typing in a box; F11 and Alt+Enter put the window on the whole screen and back;
-  // Ctrl+V pastes into a box. Of a key held down, only Backspace in a box answers the repeats.
+  // What the keyboard's events come to. Outside a box, the keys that the open screen answers
+  // (TouchDispatcher::answerKey): Escape its way out, Return its default, a pad's digits and
+  // Backspace. In a box Escape ends the typing; F11 and Alt+Enter put the window on the whole
+  // screen and back; Ctrl+V pastes into a box. Of a key held down, only Backspace answers the
+  // repeats, in a box or on a pad.
   void pressKey(const KeyPress& press);
   void toggleFullscreen();
   bool isFullscreen() const;

@@ -117,8 +117,12 @@ void configure(Button& button, Attributes& in, Size) {
   if (in.flag("closes").value_or(false)) {
     button.setOnHover([] { TextureCache::instance().readyRevealed(); });
   }
-  // The screen's close or back button, which the Escape key taps.
-  if (in.flag("escape").value_or(false)) Director::instance().touches().answerEscape(button);
+  // The keys that tap it: `escape` for the screen's way out (its close or back button), `enter`
+  // for a question's default answer, `key` for any other, such as a pad's digit.
+  TouchDispatcher& keys = Director::instance().touches();
+  if (in.flag("escape").value_or(false)) keys.answerKey(button, TouchDispatcher::kEscape);
+  if (in.flag("enter").value_or(false)) keys.answerKey(button, TouchDispatcher::kReturn);
+  if (const auto key = in.text("key"); key && !key->empty()) keys.answerKey(button, *key);
 
   const std::string style = in.text("text-style").value_or("");
   const Vec2 shift = in.pair("text-offset").value_or(Vec2{});

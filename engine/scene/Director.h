@@ -54,8 +54,8 @@ class Director {
 
   void touchBegan(Vec2 point);
   void wheel(Vec2 point, Vec2 notches) { touches_.wheel(root(), point, notches); }
-  // The Escape key: the open screen's close or back button, tapped. False where it has none.
-  bool escape() { return touches_.escape(root()); }
+  // A key that the open screen answers (TouchDispatcher::answerKey). False where it answers none.
+  bool pressKey(std::string_view key) { return touches_.pressKey(root(), key); }
   // The pointer, with no button held, is at the point; off the stage it is over nothing.
   void hover(Vec2 point);
   TouchDispatcher& touches() { return touches_; }

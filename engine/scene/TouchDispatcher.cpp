@@ -133,17 +133,33 @@ void TouchDispatcher::unhover() {
   TextureCache::instance().letPointerGo();
 }
 
-void TouchDispatcher::answerEscape(Node& node) {
-  std::erase_if(escapes_, [](const Weak<Node>& kept) { return !kept.get(); });
-  escapes_.emplace_back(&node);
+void TouchDispatcher::answerKey(Node& button, std::string key) {
+  answerKey(button, std::move(key), {});
 }
 
-bool TouchDispatcher::escape(Node& root) {
+void TouchDispatcher::answerKey(Node& screen, std::string key, std::function<bool()> action) {
+  std::erase_if(keys_, [&screen, &key](const KeyAnswer& kept) {
+    return !kept.node.get() || (kept.node.get() == &screen && kept.key == key);
+  });
+  keys_.push_back({std::move(key), &screen, std::move(action)});
+}
+
+bool TouchDispatcher::pressKey(Node& root, std::string_view key) {
   if (down_) return false;
-  for (auto kept = escapes_.rbegin(); kept != escapes_.rend(); ++kept) {
-    Node* node = kept->running();
-    if (!node) continue;
+  // A snapshot, as an answer may open or close screens and name keys of their own.
+  const std::vector<KeyAnswer> answers = keys_;
+  for (auto kept = answers.rbegin(); kept != answers.rend(); ++kept) {
+    Node* node = kept->node.running();
+    if (!node || kept->key != key) continue;
     const Vec2 middle = node->stageBox().center();
+    if (kept->action) {
+      // A modal screen takes every touch wherever it lands: the screen is uncovered while a touch
+      // could reach it, before it meets one.
+      const std::vector<Node*> reachable = candidates(root, middle);
+      if (std::ranges::find(reachable, node) == reachable.end()) continue;
+      if (kept->action()) return true;
+      continue;
+    }
     if (reached(root, middle) != node) continue;
     begin(root, middle);
     end(middle);

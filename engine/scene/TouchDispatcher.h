@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -28,13 +31,22 @@ class TouchDispatcher {
   // has taken it (TextureCache::readForPointer).
   void unhover();
 
-  // A button that does what the Escape key does while its screen is on top: its close or back
-  // button. Kept weakly, so it leaves with its screen.
-  void answerEscape(Node& node);
-  // Taps the screen's close or back button, as a finger would: one that a touch at its middle
-  // would reach, so that one hidden, greyed or covered by another screen is passed over. The
-  // newest of those wins. False when there is none, as on a screen with no way back.
-  bool escape(Node& root);
+  // The keys that the screen on top answers, as a finger would. A screen names, by the key's name
+  // as SDL gives it (kEscape, kReturn, "7", kBackspace), the button that the key taps: Escape its
+  // way out, its close or back button; Return the default answer of a question; a pad's own keys.
+  // Kept weakly, so they leave with their screen.
+  static constexpr const char* kEscape = "Escape";
+  static constexpr const char* kReturn = "Return";
+  static constexpr const char* kBackspace = "Backspace";
+  void answerKey(Node& button, std::string key);
+  // A way out with no button of its own, such as a tap outside the pop-up: the action, which the
+  // key runs while no modal screen lies over `screen` and which tells whether it answered (a menu
+  // folded already has nothing to fold). Named again, the action is replaced.
+  void answerKey(Node& screen, std::string key, std::function<bool()> action);
+  // Answers the key as the newest of those named for it that is on show and uncovered: a button
+  // that a touch at its middle would reach, so that one hidden, greyed or covered by another
+  // screen is passed over. False when there is none, as on a screen with no way back.
+  bool pressKey(Node& root, std::string_view key);
 
   const Touch& touch() const { return touch_; }
   bool isDown() const { return down_; }
@@ -64,7 +76,13 @@ class TouchDispatcher {
   bool down_ = false;
   std::vector<Claim> claims_;
   Weak<Node> hovered_;
-  std::vector<Weak<Node>> escapes_;
+  struct KeyAnswer {
+    std::string key;
+    Weak<Node> node;
+    // Empty for a button, which the key taps.
+    std::function<bool()> action;
+  };
+  std::vector<KeyAnswer> keys_;
 };
 
 }  // namespace engine

@@ -41,7 +41,7 @@ class WindowKeys : public StageTest {
           button->removeFromParent();
         },
         Event::UpInside);
-    director.touches().answerEscape(*button);
+    director.touches().answerKey(*button, TouchDispatcher::kEscape);
     return button;
   }
 };

@@ -51,7 +51,18 @@ void ScreenBase::OnAnyLaterTap(std::function<void(const Touch&)> action) {
   });
 }
 
+void ScreenBase::WayOut(std::function<void()> action, std::function<bool()> open) {
+  engine::Director::instance().touches().answerKey(
+      *this, engine::TouchDispatcher::kEscape,
+      [action = std::move(action), open = std::move(open)] {
+        if (open && !open()) return false;
+        action();
+        return true;
+      });
+}
+
 void ScreenBase::OnTapOutside(const Node* panel, std::function<void()> action) {
+  WayOut(action);
   OnAnyLaterTap([panel, action = std::move(action)](const Touch& touch) {
     // Where the finger lifts decides, not where it went down: a press beside the panel that slid
     // onto it closed the pop-up, and one that slid off it kept it.
@@ -64,6 +75,7 @@ void ScreenBase::CloseOnTapOutside(const Node* panel) {
 }
 
 void ScreenBase::OnPressOutside(const Node* panel, std::function<void()> action) {
+  WayOut(action);
   HoldOpeningTouch(*this);
   setTouchHandler({
       .began =

@@ -50,6 +50,13 @@ class ScreenBase : public engine::LayoutRoot {
   // The screen is going: its children have left and Self() is null again.
   virtual void Leaving() {}
 
+  // The screen's way out where it has no button for it, as a tap anywhere on a pop-up that any tap
+  // closes: what the Escape key does while the screen is on top, and while `open` says so where the
+  // screen holds a pop-up that is not always on show. A button is named so in its layout
+  // (`escape`, and `enter` for a question's default); OnTapOutside and OnPressOutside name their
+  // action themselves.
+  void WayOut(std::function<void()> action, std::function<bool()> open = {});
+
   // These make the screen modal and act on a tap that none of its buttons takes. Call them from
   // Entered(). All but the first let a tap that begins in the screen's opening moment go by
   // (HoldsOpeningTouch): a pop-up that a tap closes or moves on uses those. The taps act as the

@@ -32,6 +32,7 @@ class Tooltip : public Dialog<T> {
       return true;
     };
     this->setTouchHandler({.began = closeIfOutside, .modal = true});
+    this->WayOut([this] { this->Close(); });
   }
 
   void ShowOn(Node* parent) {

@@ -12,12 +12,16 @@ void UITipBoard::Bind(Binder& b) {
 void UITipBoard::Entered() {
   HoldOpeningTouch(*this);
   const auto moveOn = [this](const Touch&) {
-    if (HoldsOpeningTouch(*this)) return true;
-    Close();
-    if (then_) then_();
+    if (!HoldsOpeningTouch(*this)) MoveOn();
     return true;
   };
   setTouchHandler({.began = moveOn, .modal = true});
+  WayOut([this] { MoveOn(); });
+}
+
+void UITipBoard::MoveOn() {
+  Close();
+  if (then_) then_();
 }
 
 void UITipBoard::Tell(const std::string& picture, const std::string& sentence,

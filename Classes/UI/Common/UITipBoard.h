@@ -14,6 +14,7 @@ class UITipBoard final : public Dialog<UITipBoard> {
  private:
   void Bind(Binder& b) override;
   void Entered() override;
+  void MoveOn();
 
   Sprite* mIcon = nullptr;
   Label* mText = nullptr;

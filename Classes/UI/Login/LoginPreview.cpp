@@ -21,6 +21,7 @@ void LoginPreview::Bind(Binder& b) {
 
 void LoginPreview::Entered() {
   OnAnyTap([this](const Touch&) { OnClose(); });
+  WayOut([this] { OnClose(); });
   listen(LoginEvent::kSplashSeen, [this](const EventData&) { OnClose(); });
   playTimeline(SplashTimeline(PlatformServices::Instance().GetPackageName()));
 }

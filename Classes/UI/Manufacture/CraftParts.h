@@ -66,6 +66,7 @@ class ResultPopup : public Dialog<T> {
       return true;
     };
     this->setTouchHandler({.began = close, .modal = true});
+    this->WayOut([this] { this->Close(); });
   }
 
   Sprite* mQuality = nullptr;

@@ -35,6 +35,7 @@ void UIOfflineStep2::Entered() {
   // for the screen below and leaves it on show. A later tap anywhere dismisses it, and the icons
   // are no exception.
   OnAnyLaterTap([this](const Touch&) { Close(); });
+  WayOut([this] { Close(); });
   const auto dismiss = [this] {
     if (!HoldsOpeningTouch(*this)) Close();
   };

@@ -5,6 +5,7 @@
 
 void UIProfit0::Entered() {
   OnAnyTap([this](const Touch&) { OnClose(); });
+  WayOut([this] { OnClose(); });
 }
 
 void UIProfit0::OnClose() {

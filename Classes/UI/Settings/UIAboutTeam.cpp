@@ -6,4 +6,5 @@ void UIAboutTeam::Bind(Binder& b) {
 
 void UIAboutTeam::Entered() {
   OnAnyLaterTap([this](const Touch&) { OnClose(); });
+  WayOut([this] { OnClose(); });
 }

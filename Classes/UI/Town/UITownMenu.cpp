@@ -48,6 +48,7 @@ void UITownMenu::Entered() {
       // The pointer over the map through the whole screen's area reaches the map's doors.
       .takes = [this](Vec2 at) { return mMenu->isVisible() && mMenu->containsStagePoint(at); },
   });
+  WayOut([this] { mMenu->setVisible(false); }, [this] { return mMenu->isVisible(); });
   playTimeline(HasChannelMenu() ? "mars" : "Default Timeline");
   listen(ServiceEvent::kExitWanted,
          [this](const EventData&) { scheduleOnce("Exit", kExitDelay, [this] { LeaveTown(); }); });

@@ -1,0 +1,170 @@
+#include <functional>
+
+#include "Classes/Config/RewardKind.h"
+#include "Classes/Data/DataManager.h"
+#include "Classes/HelloWorld.h"
+#include "Classes/UI/Common/UIConfirmDlg.h"
+#include "Classes/UI/Hero/UIHeroBagItem.h"
+#include "Classes/View/BattleView.h"
+#include "tests/support/TempFolder.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+constexpr int kFirstMission = 1011;
+constexpr int kOakMaterial = 101;
+constexpr int kKnife = 999101;
+
+class DesktopKeys : public UiTest {};
+
+}  // namespace
+
+// The pop-ups with one way out and no close button of their own: Escape takes that way out, as
+// their button or the tap that closes them would, and Enter answers a question's default. The
+// keys come as the window's keyboard events bring them.
+TEST_F(DesktopKeys, EscapeTakesEachPopUpsWayOutAndEnterItsDefault) {
+  struct Case {
+    const char* popUp;
+    std::function<void()> open;
+    const char* keys;
+    // What the answer leaves open, beyond the pop-up closed.
+    const char* then = "";
+  };
+  const auto play = [this](const char* script) { return [this, script] { Play(script); }; };
+  const char* const openMaking = "open UIManufacture\nwait 0.5\ntap UIManufacture.OnMaking";
+  int yeses = 0;
+  const auto ask = [this, &yeses] {
+    UIConfirmDlg::Ask("Sure?", RunningScene(), [&yeses] { ++yeses; });
+    Play("wait 0.5");
+  };
+  const std::vector<Case> cases = {
+      {"UITipBoard",
+       [this] {
+         data.tipNotices.clear();
+         data.AddTipNotice(kOakMaterial);
+         BattleView::Instance().ShowNewMaterialTip();
+         Play("wait 0.5\ntap UITipBar.OnInfo\nwait 0.5");
+       },
+       "key Escape"},
+      {"UIBoxDrop", play("open UIBoxDrop"), "key Escape"},
+      // Its OK shows what the boxes held.
+      {"UIMissonWin",
+       [this] {
+         BattleView::Instance().ShowMissionWon(kFirstMission,
+                                               {{RewardKind::Material, kOakMaterial, 37}});
+         Play("wait 0.5");
+       },
+       "key Escape", "expect UIBoxDrop\nexpect-text x37"},
+      {"UIMissonWin",
+       [this] {
+         BattleView::Instance().ShowMissionWon(kFirstMission,
+                                               {{RewardKind::Material, kOakMaterial, 37}});
+         Play("wait 0.5");
+       },
+       "key Return", "expect UIBoxDrop"},
+      {"UIMissonFail",
+       [this] {
+         BattleView::Instance().ShowMissionFailed(kFirstMission);
+         Play("wait 0.5");
+       },
+       "key Escape"},
+      {"UIManufactureBatch", play(openMaking), "key Escape",
+       "expect UIManufacture\nexpect-no UIManufactureBatchTime"},
+      // How Many?'s Start, the keypad's Enter as the main one.
+      {"UIManufactureBatch", play(openMaking), "key Keypad Enter", "expect UIManufactureBatchTime"},
+      {"UIManufactureBatchTime",
+       [this, openMaking] {
+         Play(openMaking);
+         Play("tap UIManufactureBatch.OnOk\nwait 0.5");
+       },
+       "key Escape", "expect UIManufacture"},
+      {"UIMissonGarrisonView", play("open UIMissonGarrisonView"), "key Escape"},
+      {"UIProfit2", play("open UIProfit2"), "key Escape"},
+      {"UIProfit3", play("open UIProfit3"), "key Escape"},
+      {"UITownInfo", play("tap UITown.OnInfo"), "key Escape", "expect UITown"},
+      {"UIAboutTeam", play("open UIAboutTeam\nwait 0.5"), "key Escape"},
+      {"UIEquInfo",
+       [this] {
+         Button* cell = RunningScene()->addChild(MakeBagCell(kKnife, 3, RunningScene()));
+         cell->setPosition({80, 80});
+         Play("wait 0.5\ntap 80 80\nwait 0.5");
+       },
+       "key Escape"},
+      // A question: its Cancel for Escape, its Yes for Enter.
+      {"UIConfirmDlg", ask, "key Escape"},
+      {"UIConfirmDlg", ask, "key Return"},
+      // A question over a pop-up that a tap outside closes: only the question goes, then the
+      // pop-up.
+      {"UIConfirmDlg",
+       [this, ask] {
+         Play("tap UITown.OnInfo");
+         ask();
+       },
+       "key Escape", "expect UITownInfo\nwait 0.5\nkey Escape\nexpect-no UITownInfo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.popUp) + " " + c.keys);
+    Start();
+    yeses = 0;
+    c.open();
+    Play("wait 0.5");
+    Play(std::string("expect ") + c.popUp);
+    // Each case is told apart: one unanswered does not hide the rest.
+    EXPECT_NO_THROW(Play(std::string(c.keys) + "\nwait 0.5\nexpect-no " + c.popUp + "\n" + c.then));
+    if (std::string_view(c.popUp) == "UIConfirmDlg") {
+      EXPECT_EQ(yeses, std::string_view(c.keys) == "key Return" ? 1 : 0);
+    }
+  }
+}
+
+// The town menu's panel folds at Escape, as at a touch beside it; folded, Escape leaves the town
+// as it is.
+TEST_F(DesktopKeys, EscapeFoldsTheTownMenu) {
+  Start();
+  Play("wait 0.5\ntap UITownMenu.OnMenu\nexpect-text Store\nkey Escape\nexpect-no-text Store");
+  Play("key Escape\nexpect UITown\nexpect-no-text Store\ntap UITownMenu.OnMenu\nexpect-text Store");
+}
+
+// The report on the time away, read to its end by the keys alone: the greeting and the log that
+// a tap moves on, and a page's Continue. Nothing was sold, so there is no page of goods.
+TEST_F(DesktopKeys, TheReportOnTheTimeAwayIsReadByKeys) {
+  const TempFolder folder;
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  Play("wait 1");
+  Start({.dataFolder = folder.path(), .time = kStartTime + 1900});
+  Play("wait 3");
+  HelloWorld::EnterTown(0);
+  Play(R"(until UIProfit0
+          key Escape
+          expect-no UIProfit0
+          expect UIProfit1
+          wait 0.5
+          key Return
+          expect-no UIProfit1
+          expect UIProfit3
+          wait 0.5
+          key Escape
+          wait 0.5
+          expect-no UIProfit3
+          expect UITown)");
+}
+
+// The redeem code's pad takes the keyboard's digits, the keypad's too, Backspace and Enter, as
+// its own keys.
+TEST_F(DesktopKeys, TheRedeemPadTakesTheKeyboardsDigits) {
+  Start();
+  Play(R"(open UISign
+          wait 0.5
+          tap UISign.OnTreasure
+          wait 0.5
+          key 4
+          key 2
+          key Keypad 7
+          key 9
+          expect-text 4279
+          key Backspace
+          expect-text 427
+          key Return
+          expect UITextTip
+          expect UITreasure)");
+}
