@@ -16,6 +16,19 @@
 //
 // Rows that follow a rule are added in a loop, with AddRow(*this, {id, level, ...}) or by filling a
 // record and calling Insert.
+//
+// A wide table names the columns in every row instead, with a struct of literals of its own whose
+// COLUMNS are the record's, by name and in order; each field has the literal type of the record's
+// (std::string_view for a text). A row must give every field, in order, or it does not compile.
+//
+//   struct FormulaRow {
+//     int id;
+//     ...
+//     COLUMNS(id, index, type, ...)
+//   };
+//   constexpr FormulaRow kRows[] = {
+//     {.id = 9912, .index = 406, .type = 2, ...},
+//   };
 
 namespace row_detail {
 
@@ -58,6 +71,12 @@ struct CellsOfFields {
 template <class Record>
 using Row = typename decltype(Record().VisitColumns(row_detail::CellsOfFields()))::type;
 
+// A row whose columns are named.
+template <class Literals>
+concept NamedRow = requires {
+  Literals::kColumnNames;
+};
+
 template <class Record>
 Record MakeRecord(const Row<Record>& row) {
   Record record;
@@ -66,8 +85,30 @@ Record MakeRecord(const Row<Record>& row) {
   return record;
 }
 
+template <class Record, NamedRow Literals>
+Record MakeRecord(Literals row) {
+  static_assert(std::string_view(Literals::kColumnNames) == std::string_view(Record::kColumnNames),
+                "a named row has the record's columns, in the record's order");
+  Record record;
+  row.VisitColumns([&record](const auto&... values) {
+    record.VisitColumns([&](auto&... fields) {
+      static_assert((std::is_same_v<row_detail::Literal<std::remove_cvref_t<decltype(fields)>>,
+                                    std::remove_cvref_t<decltype(values)>> &&
+                     ...),
+                    "each field of a named row has the literal type of the record's");
+      ((fields = values), ...);
+    });
+  });
+  return record;
+}
+
 template <class Manager>
 void AddRow(Manager& table, const Row<typename Manager::Record>& row) {
+  table.Insert(MakeRecord<typename Manager::Record>(row));
+}
+
+template <class Manager, NamedRow Literals>
+void AddRow(Manager& table, const Literals& row) {
   table.Insert(MakeRecord<typename Manager::Record>(row));
 }
 
