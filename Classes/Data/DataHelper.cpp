@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <optional>
 
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
@@ -95,9 +96,10 @@ int DataHelper::WorldLevelByExp(float exp) {
 }
 
 std::string DataHelper::getCurrentTime(const char* format) {
-  const std::tm time = engine::Clock::localTime(engine::Clock::seconds());
+  const std::optional<std::tm> time = engine::Clock::localTime(engine::Clock::seconds());
+  if (!time) return {};
   std::array<char, 128> buffer;
-  std::string text(buffer.data(), std::strftime(buffer.data(), buffer.size(), format, &time));
+  std::string text(buffer.data(), std::strftime(buffer.data(), buffer.size(), format, &*time));
   engine::Log::debug("CurrentTime {}", text);
   return text;
 }

@@ -114,16 +114,17 @@ bool HasDailyAllowance() {
 }
 
 Allowance UseAllowance(int used) {
-  // Stored as day * 1000 + searches left.
+  // Stored as day * 1000 + searches left, which grows past an int in the year 7783; kept in 64
+  // bits as a time is, so a town saved before then reads the same.
   constexpr const char* kKey = "TimesLeft";
   constexpr int kDayStep = 1000;
-  const int today = Helper::GetDays(engine::Clock::seconds());
-  int stored = UserData::GetIntValue(kKey, -1);
+  const std::int64_t today = Helper::GetDays(engine::Clock::seconds());
+  std::int64_t stored = UserData::GetTimeValue(kKey, -1);
   if (stored / kDayStep < today) stored = today * kDayStep + kDailySearches;
   const bool open = stored % kDayStep > 1;
   if (open) stored -= used;
-  UserData::SetIntValue(kKey, stored);
-  return {stored % kDayStep, open};
+  UserData::SetTimeValue(kKey, stored);
+  return {static_cast<int>(stored % kDayStep), open};
 }
 
 int LevelOf(const peopleInfo& candidate) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "Classes/Battle/OpenBox.h"
 #include "Classes/Config/Tuning.h"
@@ -38,24 +39,31 @@ int GiftsToday() {
   return UserData::GetIntValue(kGiftsTodayKey, 0);
 }
 
+// Kept in 64 bits: the seconds since the epoch outgrow an int in 2086, where they wrapped round to
+// a claim long ago and the day's gift could be taken again and again.
 std::int64_t LastVisit() {
-  return std::int64_t{UserData::GetIntValue(kLastVisitKey, kNeverVisited)} + Helper::kRewardEpoch;
+  return Helper::AddSeconds(UserData::GetTimeValue(kLastVisitKey, kNeverVisited),
+                            Helper::kRewardEpoch);
 }
 
 bool HasVisited() {
-  return UserData::GetIntValue(kLastVisitKey, kNeverVisited) != kNeverVisited;
+  return UserData::GetTimeValue(kLastVisitKey, kNeverVisited) != kNeverVisited;
+}
+
+void SetLastVisit(std::int64_t time) {
+  UserData::SetTimeValue(kLastVisitKey, Helper::SecondsBetween(Helper::kRewardEpoch, time));
 }
 
 // A local day's place among the days; only their order counts. Mends the last day of a leap year
 // and New Year's Day counting as one day, which kept the visitor away all of New Year's Day.
-int LocalDayOrder(std::int64_t seconds) {
+std::int64_t LocalDayOrder(std::int64_t seconds) {
   constexpr int kPlacesPerYear = 366;
-  const std::tm local = engine::Clock::localTime(seconds);
-  return local.tm_year * kPlacesPerYear + local.tm_yday;
+  const Helper::LocalDay day = Helper::GetLocalDay(seconds);
+  return day.year * kPlacesPerYear + day.yearDay;
 }
 
 // Above 0 on a later day, below 0 when the clock has been set back.
-int DaysSinceVisit() {
+std::int64_t DaysSinceVisit() {
   return LocalDayOrder(Helper::TimeHelper::Instance().GetTime()) - LocalDayOrder(LastVisit());
 }
 
@@ -71,8 +79,7 @@ bool AdVisitor::IsDoneForToday() {
 
 void AdVisitor::Claim() {
   const int box = Tuning::Int(fmt::format("Ad.AdNpc{}Awardbox", CurrentVisitor() + 1));
-  UserData::SetIntValue(kLastVisitKey,
-                        Helper::TimeHelper::Instance().GetTime() - Helper::kRewardEpoch);
+  SetLastVisit(Helper::TimeHelper::Instance().GetTime());
   UserData::SetIntValue(kGiftsTodayKey, GiftsToday() + 1);
   ChooseVisitor();
   OpenBoxId(box, nullptr, false, true);
@@ -82,8 +89,7 @@ void AdVisitor::Claim() {
 void AdVisitor::BackdateLastClaim() {
   constexpr int kMinute = 60;
   if (!HasVisited()) return;
-  UserData::SetIntValue(kLastVisitKey,
-                        static_cast<int>(LastVisit() - Helper::kRewardEpoch - kMinute));
+  SetLastVisit(Helper::AddSeconds(LastVisit(), -kMinute));
 }
 
 int Helper::CheckingAdShow(int& wait) {
@@ -102,9 +108,11 @@ int Helper::CheckingAdShow(int& wait) {
   }
   const int cooldown =
       static_cast<int>(Tuning::Series("Ad.NpcAppearCdE", std::max(GiftsToday(), 1)));
-  const int elapsed = static_cast<int>(now - LastVisit());
+  const std::int64_t elapsed = Helper::SecondsBetween(LastVisit(), now);
   if (elapsed >= cooldown) return GiftsToday();
-  wait = cooldown - elapsed;
+  // Past the last date every time falls on one day, so the two may lie far apart.
+  wait = static_cast<int>(std::min<std::int64_t>(Helper::SecondsBetween(elapsed, cooldown),
+                                                 std::numeric_limits<int>::max()));
   return AdVisitor::kUnavailable;
 }
 

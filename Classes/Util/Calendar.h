@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "engine/base/Clock.h"
 
@@ -27,16 +28,30 @@ inline std::int64_t SecondsBetween(std::int64_t from, std::int64_t to) {
                    : std::numeric_limits<std::int64_t>::min();
 }
 
-// The number of a time's local day. It is stored, and counts 365 days to every year.
-inline int GetDays(std::int64_t seconds) {
-  const std::tm local = engine::Clock::localTime(seconds);
-  return local.tm_year * 365 + local.tm_yday;
+// A time's local year, from 1900, and its day of the year, from 0. A time past the years that an
+// int holds, some two billion years away, takes the nearest day that has a date.
+struct LocalDay {
+  std::int64_t year = 0;
+  int yearDay = 0;
+};
+inline LocalDay GetLocalDay(std::int64_t seconds) {
+  if (const std::optional<std::tm> local = engine::Clock::localTime(seconds)) {
+    return {local->tm_year, local->tm_yday};
+  }
+  using Limits = std::numeric_limits<int>;
+  return seconds < 0 ? LocalDay{Limits::min(), 0} : LocalDay{Limits::max(), 365};
 }
 
-// The seconds since a time's local midnight.
+// The number of a time's local day. It is stored, and counts 365 days to every year.
+inline std::int64_t GetDays(std::int64_t seconds) {
+  const LocalDay day = GetLocalDay(seconds);
+  return day.year * 365 + day.yearDay;
+}
+
+// The seconds since a time's local midnight; 0 for a time that has no date.
 inline int GetDaySeconds(std::int64_t seconds) {
-  const std::tm local = engine::Clock::localTime(seconds);
-  return (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+  const std::optional<std::tm> local = engine::Clock::localTime(seconds);
+  return local ? (local->tm_hour * 60 + local->tm_min) * 60 + local->tm_sec : 0;
 }
 
 }  // namespace Helper

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "Classes/Util/Calendar.h"
@@ -127,9 +128,10 @@ void TimeHelper::OnServerTime(const engine::EventData& event) {
 }
 
 std::string ToTimeString(std::int64_t time) {
-  const std::tm local = engine::Clock::localTime(time);
+  const std::optional<std::tm> local = engine::Clock::localTime(time);
+  if (!local) return {};
   char text[64];
-  return {text, std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local)};
+  return {text, std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &*local)};
 }
 
 }  // namespace Helper

@@ -29,6 +29,14 @@ std::string UserData::GetStringValue(std::string_view key, std::string_view fall
   return ENCRY::GetStringValue(key, fallback);
 }
 
+void UserData::SetTimeValue(std::string_view key, std::int64_t value) {
+  Helper::SetTimeData(key, s_archiveIndex, value);
+}
+
+std::int64_t UserData::GetTimeValue(std::string_view key, std::int64_t fallback) {
+  return Helper::GetTimeData(key, s_archiveIndex, fallback);
+}
+
 void UserData::deleteValueForKey(std::string_view key) {
   ENCRY::deleteValueForKey(key);
 }

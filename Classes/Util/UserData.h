@@ -18,6 +18,10 @@ class UserData {
   static int GetIntValue(std::string_view key, int fallback);
   static void SetStringValue(std::string_view key, std::string_view value);
   static std::string GetStringValue(std::string_view key, std::string_view fallback = {});
+  // A time, which needs more than an int after January 2038. One that fits an int is stored as
+  // SetIntValue stores it, so towns saved before then read the same.
+  static void SetTimeValue(std::string_view key, std::int64_t value);
+  static std::int64_t GetTimeValue(std::string_view key, std::int64_t fallback);
   static void deleteValueForKey(std::string_view key);
 
   // Flushes the store to disk, on the store's own thread: the frame goes on at once. Nothing

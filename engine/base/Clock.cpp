@@ -34,10 +34,11 @@ std::int64_t Clock::wholeSeconds(double time) {
   return static_cast<std::int64_t>(time);
 }
 
-std::tm Clock::localTime(std::int64_t unixSeconds) {
+std::optional<std::tm> Clock::localTime(std::int64_t unixSeconds) {
   const std::time_t time = unixSeconds;
   std::tm result{};
-  localtime_r(&time, &result);
+  // Where it fails, the year it leaves behind is cut to an int, and reckoning with it overflowed.
+  if (!localtime_r(&time, &result)) return std::nullopt;
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
@@ -16,8 +17,9 @@ class Clock {
   // The whole seconds of a time, toward zero, held at the ends of 64 bits; 0 for no number.
   static std::int64_t wholeSeconds(double time);
 
-  // The calendar date and time of day in the player's time zone.
-  static std::tm localTime(std::int64_t unixSeconds);
+  // The calendar date and time of day in the player's time zone; none for a time whose year an
+  // int cannot hold, some two billion years away.
+  static std::optional<std::tm> localTime(std::int64_t unixSeconds);
 
   // Pass null to go back to the system's time.
   static void setSource(std::function<double()> source);

@@ -1,4 +1,8 @@
+#include <cstdint>
+#include <limits>
+
 #include "Classes/Data/ArchivedKeys.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
@@ -87,6 +91,30 @@ TEST_F(GameClockTest, TimeAwayAcrossJanuary2038IsCounted) {
   EXPECT_EQ(GetIntData("offlineTime", 1, -1), 100 + 315'576'000);
   EXPECT_EQ(TimeHelper::Instance().GetTime(), 2'315'576'610);
   EXPECT_EQ(engine::Settings::instance().getString("b_lastServerTime"), "2315576600");
+}
+
+// Days in the player's time zone follow one another out to the clock's ends. Some 2^55 seconds on,
+// a year's days outgrew an int; past some 2^60 the C library has no year at all, and the day was
+// reckoned from the one it left behind. There a date shows blank.
+TEST(Calendar, DaysFollowOneAnotherOutToTheClocksEnds) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  constexpr std::int64_t kFar = std::int64_t{1} << 55, kBeyond = std::int64_t{1} << 60;
+  const std::int64_t times[] = {Limits::min(), -kBeyond,      -kFar,         0,
+                                1'800'000'000, 2'147'483'647, 2'147'483'648, 4'102'444'800,
+                                kFar,          kBeyond,       Limits::max()};
+  for (std::size_t i = 0; i < std::size(times); ++i) {
+    const int daySeconds = Helper::GetDaySeconds(times[i]);
+    EXPECT_TRUE(daySeconds >= 0 && daySeconds < 24 * 60 * 60) << times[i];
+    if (i > 0) {
+      EXPECT_LE(Helper::GetDays(times[i - 1]), Helper::GetDays(times[i])) << times[i];
+    }
+  }
+  constexpr std::int64_t kLastIntSecond = 2'147'483'647, kDay = 24 * 60 * 60;
+  EXPECT_EQ(Helper::GetDays(kLastIntSecond + kDay), Helper::GetDays(kLastIntSecond) + 1);
+  EXPECT_LT(Helper::GetDays(kFar), Helper::GetDays(kFar + kDay));
+  EXPECT_EQ(Helper::ToTimeString(Limits::max()), "");
+  EXPECT_EQ(Helper::ToTimeString(-kBeyond), "");
+  EXPECT_THAT(Helper::ToTimeString(4'118'000'000), testing::StartsWith("2100/06/"));
 }
 
 TEST_F(GameClockTest, ATownBackedUpInItsFirstRunHasNotBeenAwaySince1970) {

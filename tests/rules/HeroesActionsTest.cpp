@@ -6,6 +6,7 @@
 #include "Classes/Data/NpcBufferHelper.h"
 #include "Classes/FSM/HeroCare.h"
 #include "Classes/FSM/Recruitment.h"
+#include "Classes/Util/UserData.h"
 #include "tests/rules/TownFixture.h"
 
 namespace {
@@ -45,6 +46,20 @@ int FirstTalent() {
   std::vector<int> talents;
   DataHelper::GiftSkillList(talents);
   return talents.at(0);
+}
+
+// The day's free searches are kept as the day times 1000 plus those left, which outgrows an int in
+// the year 7783: there the day came out of an overflow.
+TEST_F(HeroesActions, TheDaysFreeSearchesComeBackEachDayUntilTheYear8000AndOn) {
+  constexpr int kDay = 24 * 60 * 60;
+  for (const double day : {double{kStartTime}, 4'102'444'800.0, 2e11}) {
+    now = day;
+    UserData::deleteValueForKey("TimesLeft");
+    EXPECT_EQ(Recruitment::UseAllowance(1).shown, Recruitment::kDailySearches - 1) << day;
+    EXPECT_EQ(Recruitment::UseAllowance(0).shown, Recruitment::kDailySearches - 1) << day;
+    now += kDay;
+    EXPECT_EQ(Recruitment::UseAllowance(0).shown, Recruitment::kDailySearches) << day;
+  }
 }
 
 using Arrange = std::function<void(Hero&)>;

@@ -80,9 +80,10 @@ class RewardScreens : public UiTest {
   }
 
   // A new run on the same data, which keeps only what was saved.
-  void Restart(int secondsLater = 0) {
+  void Restart(int secondsLater = 0) { RestartAt(kStartTime + secondsLater); }
+  void RestartAt(std::int64_t time) {
     Reconnect();
-    Start({.dataFolder = folder_.path(), .language = kEnglish, .time = kStartTime + secondsLater});
+    Start({.dataFolder = folder_.path(), .language = kEnglish, .time = time});
     Play("wait 3");
     HelloWorld::EnterTown(0);
     Play("until UITown\nwait 1");
@@ -433,6 +434,23 @@ TEST_F(RewardScreens, TheVisitorGivesOneGiftADayAndReturnsAtMidnight) {
   EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown());
   Play("open UIAdmobStep2\nwait 0.5\ntap UIAdmobStep2.OnYes\nuntil UIBoxDrop");
   EXPECT_FALSE(UIAdmobStep1::Self()->isVisible());
+}
+
+// The last gift's time is kept in 64 bits: its seconds since the end of 2017 outgrow an int in
+// 2086, where they wrapped round to a gift long ago and the day's gift came again at every start.
+TEST_F(RewardScreens, TheVisitorGivesOneGiftADayBeforeAndAfter2086) {
+  for (const std::int64_t day : {std::int64_t{kStartTime}, std::int64_t{2'147'483'648},
+                                 std::int64_t{3'662'300'000}, std::int64_t{4'102'444'800}}) {
+    const std::int64_t noon = day - Helper::GetDaySeconds(day) + kDay / 2;
+    RestartAt(noon);
+    ASSERT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown()) << day;
+    Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap 640 40");
+    RestartAt(noon + 3600);
+    EXPECT_FALSE(UIAdmobStep1::Self()->isVisible()) << day;
+    RestartAt(noon + kDay);
+    EXPECT_TRUE(UIAdmobStep1::Self()->find("mAdmob")->isShown()) << day;
+    Play("tap UIAdmobStep1.OnAdmob\nwait 0.5\ntap 640 40");
+  }
 }
 
 TEST_F(RewardScreens, TheVisitorIsBackOnTheNewYearsDayAfterALeapYear) {
