@@ -65,7 +65,7 @@ void AchievementHelper::UpdateAchievement(int questType, int target, int value, 
     if (target != kAnyTarget && row.target != target) continue;
     if (id < 1 || id > std::ssize(progress_) || progress_[id - 1] < 0) continue;
     // A count that wrapped round would read as claimed.
-    const double before = add ? progress_[id - 1] : 0;
+    const double before = add ? static_cast<double>(progress_[id - 1]) : 0;
     progress_[id - 1] = std::max(ClampToInt(before + value), 0);
   }
 }
@@ -75,17 +75,17 @@ const achievementConfig* AchievementHelper::GetAchievementInfo(int id) const {
   return found == RowsById().end() ? nullptr : found->second;
 }
 
-int AchievementHelper::GetAchievementValue(int position) const {
+std::int64_t AchievementHelper::GetAchievementValue(int position) const {
   return position >= 0 && position < std::ssize(progress_) ? progress_[position] : 0;
 }
 
 AchievementState AchievementHelper::GetAchievementState(const achievementConfig* row) const {
   if (!row || row->count < 1) return AchievementState::Unavailable;
   if (const achievementConfig* before = GetAchievementInfo(row->prerequisite)) {
-    const int reached = GetAchievementValue(before->id - 1);
+    const std::int64_t reached = GetAchievementValue(before->id - 1);
     if (reached >= 0 && reached < before->count) return AchievementState::Unavailable;
   }
-  const int reached = GetAchievementValue(row->id - 1);
+  const std::int64_t reached = GetAchievementValue(row->id - 1);
   if (reached >= row->count) return AchievementState::Complete;
   return reached < 0 ? AchievementState::Claimed : AchievementState::InProgress;
 }
@@ -111,8 +111,11 @@ AchievementHelper::Listing AchievementHelper::CheckAchievement(int tab, bool ach
 }
 
 std::optional<DropList> AchievementHelper::RewardAchievement(const std::vector<int>& positions) {
-  const int mark = kClaimEpoch - WallClockSeconds();
-  if (mark >= 0) return std::nullopt;
+  // The time of the claim is kept in 64 bits: read as an int, a claim after January 2038 was
+  // dated on the 19th, and the mark outgrows an int in 2086. Mends a claim with the clock before
+  // the epoch doing nothing: it marks the row claimed at the earliest time a mark can tell.
+  const std::int64_t mark = std::min<std::int64_t>(
+      Helper::SecondsBetween(WallClockTime(), kClaimEpoch), kEarliestClaimMark);
 
   DropList rewards;
   bool claimed = false;
@@ -129,7 +132,7 @@ std::optional<DropList> AchievementHelper::RewardAchievement(const std::vector<i
 
 void AchievementHelper::Save(const std::string& key) const {
   Json numbers = Json::Array().Append(version_);
-  for (int count : progress_) numbers.Append(count);
+  for (const std::int64_t count : progress_) numbers.Append(count);
   const std::string text = Json::Object().Set(key, std::move(numbers)).Text();
   engine::Log::debug("key:{}", text);
   UserData::SetStringValue(key, text);
@@ -137,15 +140,15 @@ void AchievementHelper::Save(const std::string& key) const {
 
 void AchievementHelper::Load(const std::vector<Adventurer>& adventurers, const std::string& key) {
   const auto isSound = [&key](std::string_view text) {
-    return !JsonCheck().Ints(Json::Parse(text)[key]).empty();
+    return !JsonCheck().Int64s(Json::Parse(text)[key]).empty();
   };
   const std::string text = SlotText::Read(key, isSound).value_or("");
   if (!text.empty()) {
-    progress_ = JsonCheck().Ints(Json::Parse(text)[key]);
+    progress_ = JsonCheck().Int64s(Json::Parse(text)[key]);
     if (progress_.empty()) {
       engine::Log::error("!!!ERROR AchievementHelper::Load");
     } else {
-      version_ = progress_.front();
+      version_ = ClampToInt(static_cast<double>(progress_.front()));
       progress_.erase(progress_.begin());
     }
   }

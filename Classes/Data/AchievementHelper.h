@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class AchievementHelper {
   static constexpr const char* kSaveKey = "archievementIds";
   // A claimed row holds this time minus the time of the claim, which is negative.
   static constexpr int kClaimEpoch = Helper::kRewardEpoch;
+  // The mark of a claim one second after the epoch, the earliest that reads as claimed.
+  static constexpr int kEarliestClaimMark = -1;
 
   // One tab of the achievement screen.
   struct Listing {
@@ -69,7 +72,8 @@ class AchievementHelper {
 
   // Null for an unknown id.
   const achievementConfig* GetAchievementInfo(int id) const;
-  int GetAchievementValue(int position) const;
+  // The count reached, or for a claimed row its mark, which outgrows an int in 2086.
+  std::int64_t GetAchievementValue(int position) const;
   AchievementState GetAchievementState(const achievementConfig* row) const;
 
   // Lists the rows in progress or, with achieved, the complete rows and then the claimed ones.
@@ -89,7 +93,7 @@ class AchievementHelper {
   void Migrate(const std::vector<Adventurer>& adventurers);
 
   int version_ = 2;
-  std::vector<int> progress_;
+  std::vector<std::int64_t> progress_;
 };
 
 namespace Helper {

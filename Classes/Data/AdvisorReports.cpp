@@ -26,7 +26,7 @@ void ResetCd(const assistantConfig& rule, const std::string& fillText) {
     if (other.kind == rule.kind) other.countdown = other.cooldownTime;
   }
   DataManager::Instance().advisorMessages.push_back({.adviceId = rule.id,
-                                                     .createTime = WallClockSeconds(),
+                                                     .createTime = WallClockTime(),
                                                      .wordId = Random::rules().pick(lines),
                                                      .param = fillText});
   TownView::Instance().ShowAdvice(rule.portrait);

@@ -38,7 +38,7 @@ struct TownState {
   // A message of the advisor, waiting to be read.
   struct AssistantMsgInfo {
     int adviceId = 0;
-    int createTime = 0;
+    std::int64_t createTime = 0;
     int wordId = 0;
     // Shown in place of "XX" in the message.
     std::string param;

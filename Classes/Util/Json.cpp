@@ -328,3 +328,12 @@ std::vector<int> JsonCheck::Ints(const Json& array, std::size_t group) {
   for (const Json& item : items) values.push_back(item.AsInt());
   return values;
 }
+
+std::vector<std::int64_t> JsonCheck::Int64s(const Json& array) {
+  const std::span<const Json> items = Items(array);
+  std::vector<std::int64_t> values;
+  if (!Require(std::ranges::all_of(items, &Json::IsInt64))) return values;
+  values.reserve(items.size());
+  for (const Json& item : items) values.push_back(item.AsInt64());
+  return values;
+}

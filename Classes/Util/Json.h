@@ -131,6 +131,8 @@ class JsonCheck {
   std::span<const Json> Items(const Json& array);
   // An array of ints whose length is a multiple of `group`. Empty on any fault.
   std::vector<int> Ints(const Json& array, std::size_t group = 1);
+  // The same of whole numbers in 64 bits, such as times. Empty on any fault.
+  std::vector<std::int64_t> Int64s(const Json& array);
 
  private:
   bool ok_ = true;

@@ -12,6 +12,7 @@
 #include "Classes/Services/Advisor.h"
 #include "Classes/Services/OfflineHelper.h"
 #include "Classes/Town/SlotLoading.h"
+#include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Events.h"
 #include "tests/support/RulesTest.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
@@ -78,6 +80,35 @@ TEST_F(AchievementTest, MoreThanAHundredDiamondsArePaidOnlyOnTopOfAnEarlierRowsA
     EXPECT_EQ(RewardActions::ClaimAchievements(positions), Refusal());
     EXPECT_EQ(data.diamonds, diamonds) << ::testing::PrintToString(ids);
     for (int id : ids) EXPECT_EQ(StateOf(id), AchievementState::Claimed) << id;
+  }
+}
+
+// The time of a claim is kept in 64 bits: read as an int, a claim after 19 January 2038 was dated
+// on that day, and its mark outgrows an int in 2086. A claim with the clock before the epoch did
+// nothing; it is dated a second after it.
+TEST_F(AchievementTest, AClaimIsDatedWhenItWasMadeBeforeAndAfterJanuary2038) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  constexpr std::int64_t kEpoch = AchievementHelper::kClaimEpoch;
+  const int position = FirstRowOf(QuestType::kTimedRecruitment) - 1;
+  const struct {
+    double clock;
+    std::int64_t claimedAt;
+  } claims[] = {
+      {kStartTime, kStartTime},       {2'147'483'647, 2'147'483'647},
+      {2'147'483'648, 2'147'483'648}, {4'102'444'800, 4'102'444'800},
+      {kEpoch + 1, kEpoch + 1},       {kEpoch, kEpoch + 1},
+      {1'000'000'000, kEpoch + 1},    {0x1p63, Limits::max()},
+  };
+  for (const auto& [clock, claimedAt] : claims) {
+    UserData::deleteValueForKey(AchievementHelper::kSaveKey);
+    tracker.Clear();
+    tracker.Load({});
+    tracker.UpdateAchievement(QuestType::kTimedRecruitment, kAny, 1, true);
+    now = clock;
+    EXPECT_EQ(RewardActions::ClaimAchievements({position}), Refusal()) << clock;
+    Reload();
+    EXPECT_EQ(StateOf(position + 1), AchievementState::Claimed) << clock;
+    EXPECT_EQ(kEpoch - tracker.GetAchievementValue(position), claimedAt) << clock;
   }
 }
 
@@ -170,6 +201,20 @@ TEST_F(AdvisorTest, OneRuleOfEachKindSpeaksAndThenRests) {
   EXPECT_THAT(data.advisorMessages, SizeIs(1));
   Advisor::CheckCondition();
   EXPECT_THAT(data.advisorMessages, SizeIs(2));
+}
+
+// A message's time is kept in 64 bits: as an int, every message after 19 January 2038 was dated on
+// that day.
+TEST_F(AdvisorTest, AMessageIsDatedWhenItCameBeforeAndAfterJanuary2038) {
+  data.buildings.clear();
+  data.buildings[BuildingId::kWeaponShop].level = data.buildings[BuildingId::kArmourShop].level = 1;
+  for (const std::int64_t time : {std::int64_t{kStartTime}, std::int64_t{2'147'483'647},
+                                  std::int64_t{2'147'483'648}, std::int64_t{4'118'000'000}}) {
+    now = static_cast<double>(time);
+    ASSERT_THAT(Check(), ElementsAre(1));
+    EXPECT_EQ(data.advisorMessages.back().createTime, time);
+  }
+  EXPECT_THAT(Helper::ToTimeString(data.advisorMessages.back().createTime), HasSubstr("2100/06/"));
 }
 
 TEST_F(AdvisorTest, ThresholdsAreExact) {

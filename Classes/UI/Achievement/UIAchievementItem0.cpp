@@ -8,7 +8,7 @@
 #include "Classes/Util/TimeHelper.h"
 
 float AchievementFraction(const achievementConfig& row) {
-  const int progress = AchievementHelper::Instance().GetAchievementValue(row.id - 1);
+  const std::int64_t progress = AchievementHelper::Instance().GetAchievementValue(row.id - 1);
   return static_cast<float>(progress) / static_cast<float>(row.count);
 }
 
@@ -39,7 +39,7 @@ void UIAchievementItem0::UpdateInfo() {
   const AchievementHelper& tracker = AchievementHelper::Instance();
   const achievementConfig* row = tracker.GetAchievementInfo(tag() + 1);
   if (!row) return;
-  const int value = tracker.GetAchievementValue(tag());
+  const std::int64_t value = tracker.GetAchievementValue(tag());
   const AchievementState state = tracker.GetAchievementState(row);
   const bool reached = state != AchievementState::InProgress;
   const bool claimed = state == AchievementState::Claimed;
@@ -59,9 +59,11 @@ void UIAchievementItem0::UpdateInfo() {
   mItem1->setVisible(!claimed);
   mItem3->setVisible(claimed);
   if (claimed) {
-    mItem3->mTime->setText(Helper::ToTimeString(AchievementHelper::kClaimEpoch - value));
+    mItem3->mTime->setText(
+        Helper::ToTimeString(Helper::SecondsBetween(value, AchievementHelper::kClaimEpoch)));
   } else {
-    UpdateLable(mItem1->mNum, value, row->count);
+    // A count is kept within an int.
+    UpdateLable(mItem1->mNum, static_cast<int>(value), row->count);
     UpdateBar(mItem1->mLength, std::min(AchievementFraction(*row), 1.f));
   }
 }
