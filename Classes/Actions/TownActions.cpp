@@ -230,9 +230,9 @@ Refusal SetSkillFee(const skillConfig& row, int fee) {
 std::optional<double> CheckTimedCard() {
   // The card still shows for a minute after its end.
   constexpr double kGraceSeconds = 60;
-  const int until = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
+  const std::int64_t until = UserData::GetTimeValue(SlotKey::kTimedCard, SlotKey::kAbsent);
   if (until == SlotKey::kAbsent) return std::nullopt;
-  const double left = std::trunc(until - engine::Clock::now() + kGraceSeconds);
+  const double left = std::trunc(static_cast<double>(until) - engine::Clock::now() + kGraceSeconds);
   if (left >= 0) return left;
   UserData::deleteValueForKey(SlotKey::kTimedCard);
   return 0.0;

@@ -20,7 +20,7 @@ bool IsCounted(const tokenshopConfig& pack) {
 }
 
 bool HasCard(const char* key) {
-  return UserData::GetIntValue(key, SlotKey::kAbsent) != SlotKey::kAbsent;
+  return UserData::GetTimeValue(key, SlotKey::kAbsent) != SlotKey::kAbsent;
 }
 
 // The card packs count as bought exactly when the town has the card.
@@ -42,7 +42,12 @@ void MatchCountersToCards() {
 bool IsWellFormed(const Json& archive) {
   JsonCheck check;
   for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
-    if (number.required || archive.Has(number.key)) check.Int(archive[number.key]);
+    if (!number.required && !archive.Has(number.key)) continue;
+    if (number.time) {
+      check.Time(archive[number.key]);
+    } else {
+      check.Int(archive[number.key]);
+    }
   }
   for (const std::string& key : SlotKey::ArchivedTexts()) {
     if (archive.Has(key)) check.String(archive[key]);
@@ -54,7 +59,7 @@ bool IsWellFormed(const Json& archive) {
   }
   const std::string& achievements = archive[AchievementHelper::kSaveKey].AsString();
   if (!achievements.empty()) {
-    check.Require(!check.Ints(Json::Parse(achievements)[AchievementHelper::kSaveKey]).empty());
+    check.Require(!check.Int64s(Json::Parse(achievements)[AchievementHelper::kSaveKey]).empty());
   }
   return check.Ok();
 }
@@ -63,8 +68,11 @@ bool IsWellFormed(const Json& archive) {
 
 std::vector<Number> ArchivedNumbers() {
   std::vector<Number> numbers;
-  for (const char* key : {kInitialised, kStoryShown, kTimedCard, kLastingCard}) {
+  for (const char* key : {kInitialised, kStoryShown}) {
     numbers.push_back({.key = key, .required = true});
+  }
+  for (const char* key : {kTimedCard, kLastingCard}) {
+    numbers.push_back({.key = key, .required = true, .time = true});
   }
   for (const auto& [id, pack] : tokenshopConfigMgr::Instance()) {
     if (IsCounted(pack)) numbers.push_back({PackCounter(id)});
@@ -72,9 +80,10 @@ std::vector<Number> ArchivedNumbers() {
   numbers.push_back({PackCounter(0)});
   for (int step = 0; step < kTutorialSteps; ++step) numbers.push_back({TutorialStep(step)});
   for (int platform : kSharePlatforms) numbers.push_back({ShareReward(platform)});
-  for (const char* key : {"offlineTime", "delOfflineTime", "lastServerTime"}) {
+  for (const char* key : {"offlineTime", "delOfflineTime"}) {
     numbers.push_back({.key = key, .absent = 0});
   }
+  numbers.push_back({.key = "lastServerTime", .absent = 0, .time = true});
   return numbers;
 }
 
@@ -99,7 +108,11 @@ void DeleteTownKeys() {
 std::string MakeArchive() {
   Json archive;
   for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
-    archive.Set(number.key, UserData::GetIntValue(number.key, number.absent));
+    if (number.time) {
+      archive.Set(number.key, UserData::GetTimeValue(number.key, number.absent));
+    } else {
+      archive.Set(number.key, UserData::GetIntValue(number.key, number.absent));
+    }
   }
   for (const std::string& key : SlotKey::ArchivedTexts()) {
     archive.Set(key, UserData::GetStringValue(key));
@@ -116,7 +129,12 @@ bool LoadArchive(const std::string& archive) {
   if (!IsWellFormed(json)) return false;
 
   for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
-    if (json.Has(number.key)) UserData::SetIntValue(number.key, json[number.key].AsInt());
+    if (!json.Has(number.key)) continue;
+    if (number.time) {
+      UserData::SetTimeValue(number.key, json[number.key].AsInt64());
+    } else {
+      UserData::SetIntValue(number.key, json[number.key].AsInt());
+    }
   }
   MatchCountersToCards();
   for (const std::string& key : SlotKey::ArchivedTexts()) {

@@ -14,6 +14,8 @@ struct Number {
   int absent = kAbsent;
   // An archive without it is damaged.
   bool required = false;
+  // A time, which needs more than an int after January 2038.
+  bool time = false;
 };
 
 // The numbers and the texts that travel in an archive, in its order.

@@ -13,12 +13,7 @@ inline int ClampToInt(double value) {
   return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
 }
 
-// The wall clock as the game state keeps it.
-inline int WallClockSeconds() {
-  return ClampToInt(engine::Clock::now());
-}
-
-// The same in 64 bits, for the times that are kept past January 2038.
+// The wall clock as the game state keeps it, in 64 bits: an int stops in January 2038.
 inline std::int64_t WallClockTime() {
   return engine::Clock::seconds();
 }

@@ -6,9 +6,9 @@
 
 float DataManager::CardFactor() {
   const auto& packs = tokenshopConfigMgr::Instance();
-  const int now = WallClockSeconds();
-  const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
-  const int lastingSince = UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent);
+  const std::int64_t now = WallClockTime();
+  const std::int64_t timedUntil = UserData::GetTimeValue(SlotKey::kTimedCard, SlotKey::kAbsent);
+  const std::int64_t lastingSince = UserData::GetTimeValue(SlotKey::kLastingCard, SlotKey::kAbsent);
 
   float factor = 1.f;
   if (now <= timedUntil) factor *= packs.Get(PackId::kFirstTimedCard).effectValue;

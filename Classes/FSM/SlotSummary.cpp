@@ -157,7 +157,7 @@ SlotSummary SlotSummary::OfSlot(int slot) {
   summary.GetHeroInfo([slot](std::string_view key) { return LoadedText(slot, key); });
   summary.heroLimit = HeroLimit(slot);
   summary.hasLastingCard =
-      Helper::GetIntData(SlotKey::kLastingCard, slot, SlotKey::kAbsent) != SlotKey::kAbsent;
+      Helper::GetTimeData(SlotKey::kLastingCard, slot, SlotKey::kAbsent) != SlotKey::kAbsent;
   return summary;
 }
 
@@ -170,10 +170,10 @@ std::optional<SlotSummary> SlotSummary::OfArchive(const std::string& archive) {
   const std::string base = check.String(town[kBaseKey], "");
   check.Require(IsEmptyOrObject(base) && (heroesText.empty() || heroes.IsObject()) &&
                 IsEmptyOrObject(heroes[kHeroListKey].AsString()));
-  check.Int(town[SlotKey::kTimedCard]);
+  check.Time(town[SlotKey::kTimedCard]);
 
   SlotSummary summary;
-  summary.hasLastingCard = check.Int(town[SlotKey::kLastingCard]) != SlotKey::kAbsent;
+  summary.hasLastingCard = check.Time(town[SlotKey::kLastingCard]) != SlotKey::kAbsent;
   if (!check.Ok()) return std::nullopt;
   summary.GetBaseInfo(base);
   summary.GetHeroInfo([&heroes](std::string_view key) { return heroes[key].AsString(); });

@@ -13,6 +13,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/FSM/Rewards.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/View/ShellView.h"
@@ -57,18 +58,19 @@ DropList Contents(const tokenshopConfig& pack, int multiplier) {
   return goods;
 }
 
-// A restored town has kAbsent written out under the cards that it does not own.
-int CardTimeOrNow(const char* cardKey) {
-  const int stored = UserData::GetIntValue(cardKey, SlotKey::kAbsent);
-  return stored == SlotKey::kAbsent ? WallClockSeconds() : stored;
+// A restored town has kAbsent written out under the cards that it does not own. The times are
+// kept in 64 bits: held in an int, a card that ran past January 2038 ended there.
+std::int64_t CardTimeOrNow(const char* cardKey) {
+  const std::int64_t stored = UserData::GetTimeValue(cardKey, SlotKey::kAbsent);
+  return stored == SlotKey::kAbsent ? WallClockTime() : stored;
 }
 
 void StartCard(const tokenshopConfig& pack) {
   if (pack.effectKind == kTimedCard) {
-    const double end = CardTimeOrNow(SlotKey::kTimedCard);
-    UserData::SetIntValue(SlotKey::kTimedCard, ClampToInt(end + pack.effectSeconds));
+    const std::int64_t end = CardTimeOrNow(SlotKey::kTimedCard);
+    UserData::SetTimeValue(SlotKey::kTimedCard, Helper::AddSeconds(end, pack.effectSeconds));
   } else if (pack.effectKind == kLastingCard) {
-    UserData::SetIntValue(SlotKey::kLastingCard, CardTimeOrNow(SlotKey::kLastingCard));
+    UserData::SetTimeValue(SlotKey::kLastingCard, CardTimeOrNow(SlotKey::kLastingCard));
   }
 }
 

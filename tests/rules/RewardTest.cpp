@@ -1,3 +1,7 @@
+#include <cstdint>
+#include <string>
+
+#include "Classes/Actions/TownActions.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Data/ArchivedKeys.h"
 #include "Classes/Data/DataManager.h"
@@ -6,9 +10,11 @@
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/ItemScore.h"
 #include "Classes/FSM/Rewards.h"
+#include "Classes/FSM/SlotSummary.h"
 #include "Classes/Services/GashaponHelper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/PackGrant.h"
+#include "Classes/Town/SlotArchive.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Random.h"
 #include "tests/support/RulesTest.h"
@@ -225,6 +231,56 @@ TEST_F(RewardTest, TimedCardsAddUpAndTheLastingCardKeepsItsDate) {
   }
   EXPECT_EQ(UserData::GetIntValue("VIP1", 0), kStartTime + 2 * 2592000);
   EXPECT_EQ(UserData::GetIntValue("VIP2", 0), kStartTime);
+}
+
+// An int stops at 2147483647, on 19 January 2038: a card's end held there lapsed within seconds of
+// a purchase after it, and cut short one that ran across it. The 7-day card pays half as much
+// again.
+TEST_F(RewardTest, ASevenDayCardRunsSevenDaysBeforeAndAfterJanuary2038) {
+  constexpr std::int64_t kWeek = 604800;
+  for (const std::int64_t bought :
+       {std::int64_t{kStartTime}, std::int64_t{2'147'000'000}, std::int64_t{2'147'480'000},
+        std::int64_t{2'147'483'648}, std::int64_t{4'102'444'800}}) {
+    UserData::deleteValueForKey(SlotKey::kTimedCard);
+    now = static_cast<double>(bought);
+    Helper::BuySuccess("30001", false);
+    EXPECT_EQ(UserData::GetStringValue(SlotKey::kTimedCard), std::to_string(bought + kWeek));
+    now += kWeek - 1;
+    EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.5f) << bought;
+    EXPECT_EQ(TownActions::CheckTimedCard(), 61.0) << bought;
+    now += 62;
+    EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.f) << bought;
+    EXPECT_EQ(TownActions::CheckTimedCard(), 0.0) << bought;
+    EXPECT_EQ(TownActions::CheckTimedCard(), std::nullopt) << bought;
+  }
+  // At the clock's far end the card ends at the last second that 64 bits hold.
+  UserData::deleteValueForKey(SlotKey::kTimedCard);
+  now = 0x1p63;
+  Helper::BuySuccess("30001", false);
+  EXPECT_EQ(UserData::GetStringValue(SlotKey::kTimedCard), "9223372036854775807");
+  EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.5f);
+}
+
+// Its archive after 2038 was taken for a damaged one, and read as ints it lost its cards and its
+// time with the server.
+TEST_F(RewardTest, ATownBackedUpAfterJanuary2038KeepsItsCardsAndItsTimeWithTheServer) {
+  now = 4'102'444'800;
+  Helper::BuySuccess("30002", false);
+  Helper::BuySuccess("32002", false);
+  Helper::SetTimeData("lastServerTime", 0, 4'102'444'000);
+  data.Save();
+  const std::string archive = SlotArchive::Make();
+  ASSERT_TRUE(SlotArchive::IsValid(archive));
+  ASSERT_TRUE(SlotSummary::OfArchive(archive).has_value());
+  EXPECT_TRUE(SlotSummary::OfArchive(archive)->hasLastingCard);
+  SlotKey::DeleteTownKeys();
+  ASSERT_TRUE(SlotArchive::Restore(archive));
+  EXPECT_EQ(UserData::GetStringValue("VIP1"), "4105036800");
+  EXPECT_EQ(UserData::GetStringValue("VIP2"), "4102444800");
+  EXPECT_EQ(UserData::GetStringValue("lastServerTime"), "4102444000");
+  EXPECT_EQ(UserData::GetIntValue("SJ32002", 0), 1);
+  EXPECT_TRUE(SlotSummary::OfSlot(0).hasLastingCard);
+  EXPECT_FLOAT_EQ(DataManager::CardFactor(), 1.5f * 1.2f);
 }
 
 TEST_F(RewardTest, CardsBoughtInARestoredTownTakeEffect) {

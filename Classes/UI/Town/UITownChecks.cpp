@@ -74,7 +74,7 @@ void UITown::CheckVip() {
   if (timedLeft) UpdateLable(mZskDay, static_cast<int>(*timedLeft / kSecondsPerDay));
 
   const bool lasting =
-      UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
+      UserData::GetTimeValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   ShowBadge(mVip, 1, lasting);
   engine::Events::instance().post(TownEvent::kLastingCardChecked, lasting ? 1 : 0);
 

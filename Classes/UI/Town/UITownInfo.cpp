@@ -1,12 +1,22 @@
 #include "Classes/UI/Town/UITownInfo.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/SlotKeys.h"
 #include "Classes/Town/TownLoop.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
+
+namespace {
+
+constexpr std::int64_t kLongestTimeShown = std::numeric_limits<int>::max();
+
+}  // namespace
 
 void UITownInfo::ShowInfo(Node* parent) {
   constexpr int kLayer = 999;
@@ -37,10 +47,10 @@ void UITownInfo::ShowTownFigures() {
 }
 
 void UITownInfo::ShowCards() {
-  const int timedUntil = UserData::GetIntValue(SlotKey::kTimedCard, SlotKey::kAbsent);
+  const std::int64_t timedUntil = UserData::GetTimeValue(SlotKey::kTimedCard, SlotKey::kAbsent);
   const bool hasCard =
       timedUntil != SlotKey::kAbsent ||
-      UserData::GetIntValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
+      UserData::GetTimeValue(SlotKey::kLastingCard, SlotKey::kAbsent) != SlotKey::kAbsent;
   UpdateFrame(mPanel, hasCard ? "cz_ts_2.png" : "cz_ts.png");
   mCards->setVisible(hasCard);
   if (!hasCard) {
@@ -53,7 +63,8 @@ void UITownInfo::ShowCards() {
 
   UpdateLable(mText[kBonus], "%d%%", static_cast<int>(DataManager::CardFactor() * 100.f) - 100);
   const auto showTimeLeft = [this, timedUntil] {
-    const std::int64_t left = std::max<std::int64_t>(timedUntil - engine::Clock::seconds(), 0);
+    const std::int64_t left = std::clamp<std::int64_t>(
+        Helper::SecondsBetween(engine::Clock::seconds(), timedUntil), 0, kLongestTimeShown);
     UpdateTime(mText[kTimeLeft], static_cast<int>(left));
     if (left == 0) unschedule("UITownInfo");
   };
