@@ -1,4 +1,7 @@
-#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <ctime>
+#include <limits>
 
 #include "server/Handlers.h"
 #include "server/Secrets.h"
@@ -6,10 +9,18 @@
 namespace server {
 namespace {
 
-// A number for the date in the server's time zone.
+constexpr std::int64_t kFirstDay = std::int64_t{std::numeric_limits<int>::min()} * 1000;
+constexpr std::int64_t kLastDay = std::int64_t{std::numeric_limits<int>::max()} * 1000 + 365;
+
+// A number for the date in the server's time zone. A clock past the years that the calendar holds,
+// some two billion years away, is on the nearest day that it does: there the date had no year,
+// and the upload failed. The number is reckoned in 64 bits, as from the year 2 million an int
+// overflowed.
 std::int64_t dayOf(std::int64_t time) {
-  const std::tm date = fmt::localtime(time);
-  return date.tm_year * 1000 + date.tm_yday;
+  const std::time_t shown = time;
+  std::tm date{};
+  if (!localtime_r(&shown, &date)) return time < 0 ? kFirstDay : kLastDay;
+  return std::int64_t{date.tm_year} * 1000 + date.tm_yday;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <string>
 
@@ -50,5 +51,13 @@ struct Call {
   // Set, and proven by the cookie, on every path that names a user.
   std::int64_t user = 0;
 };
+
+// A time some seconds on, held at the ends of 64 bits, for a clock set at the far end of them.
+inline std::int64_t laterBy(std::int64_t time, std::int64_t seconds) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(time, seconds, &sum)) return sum;
+  return seconds > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+}
 
 }  // namespace server

@@ -21,15 +21,16 @@ bool takeGuess(Call& call, std::initializer_list<GuessLimit> limits) {
     rows.next();
     const std::int64_t wrong = rows.number(0);
     if (wrong < limit.freeGuesses) continue;
-    const std::int64_t lastGuess = rows.number(1) - limit.windowSeconds;
+    const std::int64_t lastGuess = laterBy(rows.number(1), -limit.windowSeconds);
     const int doublings =
         static_cast<int>(std::min<std::int64_t>(wrong - limit.freeGuesses, kLongestDoubling));
     const std::int64_t wait =
         std::min<std::int64_t>(std::int64_t{1} << doublings, limit.longestWait);
-    if (call.now < lastGuess + wait) return false;
+    if (call.now < laterBy(lastGuess, wait)) return false;
   }
   for (const GuessLimit& limit : limits) {
-    call.db.run("INSERT INTO guesses VALUES(?, ?)", limit.subject, call.now + limit.windowSeconds);
+    call.db.run("INSERT INTO guesses VALUES(?, ?)", limit.subject,
+                laterBy(call.now, limit.windowSeconds));
   }
   return true;
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "server/Handlers.h"
 #include "server/Secrets.h"
 
@@ -14,6 +17,16 @@ constexpr int kLastPayType = 4;
 constexpr int kPaidButUndelivered = 2;
 constexpr std::size_t kOrderSuffixLength = 12;
 constexpr std::size_t kMaxReceiptBytes = 16 << 10;
+
+// The time of an order in 14 digits, as its id begins, so that ids sort as their times do. A clock
+// outside the years 0 to 9999 is held at their ends: the year had more digits there, and two
+// billion years on it had none, and the order failed.
+std::string orderTime(std::int64_t now) {
+  constexpr std::int64_t kFirstSecond = -62'167'219'200;  // 0000-01-01 00:00:00 UTC
+  constexpr std::int64_t kLastSecond = 253'402'300'799;   // 9999-12-31 23:59:59 UTC
+  const std::time_t time = std::clamp(now, kFirstSecond, kLastSecond);
+  return fmt::format("{:%Y%m%d%H%M%S}", fmt::gmtime(time));
+}
 
 // Checks the fields that an order and a purchase record share, and returns the slot.
 std::int64_t purchaseSlot(const Form& form) {
@@ -41,8 +54,7 @@ Object placeOrder(Call& call) {
   call.form.text("ver");
 
   // The game claims orders in the order of their ids, so the time comes first.
-  const std::string id = fmt::format("{:%Y%m%d%H%M%S}{}", fmt::gmtime(call.now),
-                                     randomText(kOrderSuffixLength, kHexDigits));
+  const std::string id = orderTime(call.now) + randomText(kOrderSuffixLength, kHexDigits);
   call.db.run("INSERT INTO orders(id, user, slot, pack, placed_at) VALUES(?, ?, ?, ?, ?)", id,
               call.user, slot, pack, call.now);
   return Object().add("tradeNo", id).add("responseBody", id);

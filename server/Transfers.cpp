@@ -49,7 +49,7 @@ void requireExportAllowed(Call& call) {
   // The game deletes its saves after an export, so there must be something to come back to.
   const bool hasArchive = call.db.exists("SELECT 1 FROM archives WHERE user = ?", call.user);
   const bool mustWait = call.db.exists("SELECT 1 FROM users WHERE id = ? AND transferred_at > ?",
-                                       call.user, call.now - kWaitBetweenTransfers);
+                                       call.user, laterBy(call.now, -kWaitBetweenTransfers));
   if (!hasArchive || mustWait || !openExportCode(call).empty()) throw Refusal{Code::NotAllowed};
 }
 

@@ -347,6 +347,45 @@ TEST_F(GameServerTest, AnOrderIsListedInItsSlotUntilItsOwnerConfirmsItOnce) {
   EXPECT_EQ(state(ann, 5), 0) << "the game credits the coins";
 }
 
+// An order's id begins with its time in 14 digits, held at the years 0 and 9999. Past some 2^60
+// seconds from 1970 a time has no year that an int holds: there an order failed, and an upload
+// too, whose day then holds for good. At the far past a transfer's wait overflowed.
+TEST_F(GameServerTest, OrdersAndUploadsGoOnOutToTheClocksEnds) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  constexpr std::int64_t kFar = std::int64_t{1} << 55, kBeyond = std::int64_t{1} << 60;
+  const struct {
+    std::int64_t clock;
+    const char* idTime;
+    std::int64_t uploadNextDay;
+  } cases[] = {
+      {1'800'000'000, "20270115080000", 200}, {2'147'483'648, "20380119031408", 200},
+      {kFar, "99991231235959", 200},          {Limits::max() - kDay, "99991231235959", 505},
+      {-kBeyond, "00000101000000", 505},      {Limits::min(), "00000101000000", 505},
+  };
+  int players = 0;
+  for (const auto& [clock, idTime, uploadNextDay] : cases) {
+    now = clock;
+    const Player ann = join(fmt::format("ann{}", ++players));
+    const Answer placed =
+        post(ann, "placeorder", fmt::format("rewardIndex=91002&archiveId=1&{}", kOrder));
+    ASSERT_EQ(placed.code(), 200) << clock;
+    const std::string id = placed.text("/data/tradeNo");
+    EXPECT_EQ(id.substr(0, 14), idTime) << clock;
+    EXPECT_EQ(post(ann, "orders", "archiveId=1&flag=2").number("/data/itemList/0/rewardIndex"),
+              91002)
+        << clock;
+    EXPECT_EQ(post(ann, "reward", "orderId=" + id).code(), 200) << clock;
+
+    EXPECT_EQ(upload(ann, 1, "AA"), 200) << clock;
+    EXPECT_EQ(upload(ann, 1, "BB"), 505) << clock;
+    now = clock + kDay;
+    EXPECT_EQ(upload(ann, 1, "BB"), uploadNextDay) << clock;
+    const std::string code = exportCode(ann, "123456");
+    EXPECT_FALSE(code.empty()) << clock;
+    EXPECT_EQ(import(join(fmt::format("bob{}", players)), code, "123456"), 200) << clock;
+  }
+}
+
 TEST_F(GameServerTest, ACodeWorksOnceAndCannotBeGuessedAt) {
   const Player ann = join("ann");
   const std::string code = gameServer->issueCode(17091401);
@@ -485,7 +524,8 @@ TEST_F(GameServerTest, GuessersAtManyAddressesDoNotShutTheHolderOut) {
     for (int address = 2; address < 14; ++address) {
       from = fmt::format("127.0.1.{}", address);
       ++guess;
-      checked += import(join(fmt::format("eve{}", guess)), code, fmt::format("{:06}", guess)) == 403;
+      checked +=
+          import(join(fmt::format("eve{}", guess)), code, fmt::format("{:06}", guess)) == 403;
     }
     return checked;
   };
