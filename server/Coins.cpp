@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "server/Handlers.h"
 
@@ -53,12 +52,13 @@ Object changeCoins(Call& call) {
 
   // The game's own copy, for a server that has lost its record, so that coins that were paid for
   // are not given up to it.
-  const std::optional<std::int64_t> held =
-      call.form.has("held") ? std::optional(call.form.number("held", 0, kMostCoins)) : std::nullopt;
+  // Not an optional: at -O1 g++ 12 takes its value for one that may be read unset.
+  const bool sentHeld = call.form.has("held");
+  const std::int64_t held = sentHeld ? call.form.number("held", 0, kMostCoins) : 0;
 
   Balance balance = readBalance(call);
-  if (balance.unset && held) {
-    balance.coins = *held;
+  if (balance.unset && sentHeld) {
+    balance.coins = held;
     writeBalance(call, balance.coins);
   }
 
