@@ -46,7 +46,7 @@ constexpr float kSecondsForReplies = 2.f;
 // The player reads the true cause of a failed save. A store that could not be written and was
 // made again lost nothing, and says so.
 void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
-  using enum Settings::FlushFailure::Cause;
+  using enum engine::SettingsFile::Failure::Cause;
   if (!failure.keptAs.empty()) {
     return engine::showMessageToRead(
         engine::caption("store.remade.title"),
@@ -85,7 +85,8 @@ void tellOfRescue(const Settings::Rescue& rescue) {
   const std::string when = Helper::ToTimeString(rescue.backAt);
   std::string text;
   if (rescue.keptAs.empty()) {
-    if (!rescue.mended.empty()) text = Helper::Format(engine::caption("store.mended"), values, when);
+    if (!rescue.mended.empty())
+      text = Helper::Format(engine::caption("store.mended"), values, when);
     if (!rescue.beyondCopies.empty()) {
       if (!text.empty()) text += "\n";
       text += Helper::Format(engine::caption("store.beyond-copies"),

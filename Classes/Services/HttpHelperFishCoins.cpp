@@ -1,7 +1,8 @@
-// The server keeps the balance; the game sends it what it earned or spent. Each change goes under an
-// id of its own and stays in the store until the server has answered it, so that a change whose
+// The server keeps the balance; the game sends it what it earned or spent. Each change goes under
+// an id of its own and stays in the store until the server has answered it, so that a change whose
 // answer is lost is sent again, in this run or the next, and still counts once. Balances written
-// whole lost coins: two copies of one folder, or one lying reply, overwrote what the other had paid.
+// whole lost coins: two copies of one folder, or one lying reply, overwrote what the other had
+// paid.
 
 #include <algorithm>
 #include <array>
@@ -72,9 +73,8 @@ void StoreChanges(const Json& changes) {
 }
 
 const Json* FindChange(const Json& changes, const std::string& id) {
-  const auto found = std::ranges::find(changes.Items(), id, [](const Json& c) {
-    return c["id"].AsString();
-  });
+  const auto found =
+      std::ranges::find(changes.Items(), id, [](const Json& c) { return c["id"].AsString(); });
   return found == changes.Items().end() ? nullptr : &*found;
 }
 
@@ -196,8 +196,7 @@ void HttpHelper::SendNextCoinChange() {
   Json change = changes.Items().front();
   const std::string id = change["id"].AsString();
   const std::int64_t amount = change["change"].AsInt64();
-  const bool settling =
-      amount < 0 && std::ranges::count(mCoinChanges, id, &CoinChange::id) == 0;
+  const bool settling = amount < 0 && std::ranges::count(mCoinChanges, id, &CoinChange::id) == 0;
   mCoinChangeSent = SentCoinChange{id, settling};
   // From here on it may reach the server, and must never pass for one that did not.
   change.Set("sent", 1);

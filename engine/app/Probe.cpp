@@ -28,6 +28,7 @@ std::optional<Probe> startProbe(const char* variable) {
   std::vector<std::string> variables{std::string(variable) + "=1"};
   for (char** each = environ; *each; ++each) variables.emplace_back(*each);
   std::vector<char*> environment;
+  environment.reserve(variables.size() + 1);
   for (std::string& each : variables) environment.push_back(each.data());
   environment.push_back(nullptr);
   char program[] = "/proc/self/exe";

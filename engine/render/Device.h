@@ -71,7 +71,7 @@ class Device {
   // For a picture it takesPixels of: the whole picture's pixels, put in order by orderPixels, top
   // row first and no gaps between rows, are its own from now on, in place of what it held; the
   // pointer goes (and its owner with it) when the picture does.
-  virtual int takePixels(Picture*, std::shared_ptr<void> /*pixels*/) { return -1; }
+  virtual int takePixels(Picture*, std::shared_ptr<void>&& /*pixels*/) { return -1; }
 
   // Paints into the picture from now on; none is the device's own target, the window.
   virtual int setTarget(Picture* picture) = 0;

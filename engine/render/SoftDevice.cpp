@@ -454,7 +454,7 @@ void SoftDevice::orderPixels(Picture*, void* pixels, std::size_t count) {
   swapRedAndBlue(pixels, static_cast<std::uint32_t*>(pixels), count);
 }
 
-int SoftDevice::takePixels(Picture* picture, std::shared_ptr<void> pixels) {
+int SoftDevice::takePixels(Picture* picture, std::shared_ptr<void>&& pixels) {
   if (!takesPixels(picture) || !pixels) return SDL_SetError("no picture to take pixels into");
   auto* held = static_cast<Held*>(picture);
   // Its own storage, untouched or not, goes: a large picture's pages are given back whole.

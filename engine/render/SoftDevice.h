@@ -54,7 +54,7 @@ class SoftDevice final : public Device {
   int updatePicture(Picture* picture, const SDL_Rect* rect, const void* pixels, int pitch) override;
   bool takesPixels(Picture* picture) const override;
   void orderPixels(Picture* picture, void* pixels, std::size_t count) override;
-  int takePixels(Picture* picture, std::shared_ptr<void> pixels) override;
+  int takePixels(Picture* picture, std::shared_ptr<void>&& pixels) override;
   int setTarget(Picture* picture) override;
   Picture* target() const override;
   int setDrawColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue,

@@ -142,8 +142,8 @@ constexpr std::uint32_t kLargeIdleMilliseconds = 1000;
 // the square's figure sheets (sixteen of 1.75-4 MB, 55 MB with their halved copies) were up 3 s
 // after it closed, and 1.5 s after it the game held 304 MB resident, 245 once they were gone; let
 // go a second after the close, they were still up as the town's pictures let go beneath it were
-// decoded again, and the close took the game to 335-349 MB. The dialogs' window frame (1.5 MB), which the next dialog
-// shows again, keeps its 3 s.
+// decoded again, and the close took the game to 335-349 MB. The dialogs' window frame (1.5 MB),
+// which the next dialog shows again, keeps its 3 s.
 constexpr std::size_t kLetGoSoonUnheldFrom = 3u << 19;
 // Pictures beneath an open screen are kept up to this, so that closing it shows at once what was
 // there: the late town with the hero list over it holds 69 MB, with the world map 78 MB; a followed

@@ -169,7 +169,7 @@ fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings
     removeFresh(file);
     throw;
   }
-  const fs::path aside = setAside(file, reason.c_str());
+  fs::path aside = setAside(file, reason.c_str());
   fs::rename(fresh, file);
   syncFolder(file.parent_path());
   return aside;
@@ -438,7 +438,7 @@ class Settings::Writer {
 
   // Writes the batch; what went wrong when it failed, or when the file had to be made again.
   std::optional<FlushFailure> write(const Batch& batch) {
-    using enum FlushFailure::Cause;
+    using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
     try {
       if (!file_) file_ = std::make_unique<SettingsFile>(path_);

@@ -351,7 +351,8 @@ void rescueFrom(sqlite3* db, SettingsFile::Rescued& rescued) {
   for (const char* table : {"settings", "lastgood"}) {
     SettingsFile::Values& values = table[0] == 's' ? rescued.values : rescued.lastGood;
     for (const char* order : {"", " DESC"}) {
-      const std::string sql = fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
+      const std::string sql =
+          fmt::format("SELECT key, value FROM {} ORDER BY rowid{}", table, order);
       rescueRows(db, sql.c_str(), values);
     }
     rescueEachRow(db, table, values);
@@ -410,10 +411,9 @@ void rescueWithoutPageOne(const std::filesystem::path& path, SettingsFile::Rescu
   std::memcpy(bytes + 92, bytes + 24, 4);
   sqlite3* db = nullptr;
   if (sqlite3_open(":memory:", &db) == SQLITE_OK &&
-      sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(size),
-                          static_cast<sqlite3_int64>(size),
-                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) ==
-          SQLITE_OK) {
+      sqlite3_deserialize(
+          db, "main", bytes, static_cast<sqlite3_int64>(size), static_cast<sqlite3_int64>(size),
+          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK) {
     rescueFrom(db, rescued);
   } else {
     sqlite3_free(bytes);

@@ -1,20 +1,28 @@
-#include "engine/app/Probe.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+
+#include "engine/app/Probe.h"
 
 using namespace engine;
 
 namespace {
 
-enum class Acts { Answers, FailsAfterAnswering, Crashes, Hangs, HangsAfterAnswering,
-                  ClosesAndHangs, Stops, TalksOnAndOn };
+enum class Acts {
+  Answers,
+  FailsAfterAnswering,
+  Crashes,
+  Hangs,
+  HangsAfterAnswering,
+  ClosesAndHangs,
+  Stops,
+  TalksOnAndOn
+};
 
 // A child that plays a probe, doing only what a forked child of a threaded process may.
 Probe played(Acts acts) {
@@ -29,11 +37,18 @@ Probe played(Acts acts) {
       case Acts::Answers: say(); _exit(0);
       case Acts::FailsAfterAnswering: say(); _exit(3);
       case Acts::Crashes: raise(SIGSEGV); _exit(0);
-      case Acts::Hangs: for (;;) pause();
-      case Acts::HangsAfterAnswering: say(); for (;;) pause();
-      case Acts::ClosesAndHangs: say(); close(out[1]); for (;;) pause();
+      case Acts::Hangs:
+        for (;;) pause();
+      case Acts::HangsAfterAnswering:
+        say();
+        for (;;) pause();
+      case Acts::ClosesAndHangs:
+        say();
+        close(out[1]);
+        for (;;) pause();
       case Acts::Stops: raise(SIGSTOP); _exit(0);
-      case Acts::TalksOnAndOn: for (;;) say();
+      case Acts::TalksOnAndOn:
+        for (;;) say();
     }
     _exit(0);
   }

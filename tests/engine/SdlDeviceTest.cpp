@@ -1,11 +1,10 @@
-#include "engine/render/SdlDevice.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/SdlDevice.h"
 #include "engine/render/SoftDevice.h"
 #include "tests/support/OffscreenOpenGL.h"
 
@@ -36,7 +35,8 @@ TEST(SdlDevice, TextureCoordinatesJustPastAnEdgeStillDraw) {
                                    {{4, 4}, white, {-2e-7f, -1.831055e-05f}}};
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (Device* device : {static_cast<Device*>(&opengl), static_cast<Device*>(&own)}) {
-      Picture* picture = device->makePicture(SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+      Picture* picture =
+          device->makePicture(SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
       ASSERT_TRUE(picture);
       ASSERT_EQ(device->updatePicture(picture, nullptr, red.data(), 16), 0);
       device->setDrawColor(0, 0, 0, 255);

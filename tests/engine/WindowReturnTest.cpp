@@ -1,5 +1,5 @@
-#include <gmock/gmock.h>
 #include <SDL.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
 #include <chrono>

@@ -653,12 +653,12 @@ TEST_F(ServerClientTest, TwoCopiesOfOneDeviceBuyingAtOnceLoseNoCoin) {
   int others = 0;
   engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
     requests.push_back(request);
-    if (request.tag == ServiceEvent::kFishCoinsRead || request.tag == ServiceEvent::kFishCoinsWritten) {
-      const std::string body = fmt::format("userID={}&changeId=other-copy-{}&change=12",
-                                           Http().userID, ++others);
-      const auto bought =
-          otherCopy.Post("/app/api/coins", {{"Cookie", cookie}}, body,
-                         "application/x-www-form-urlencoded");
+    if (request.tag == ServiceEvent::kFishCoinsRead ||
+        request.tag == ServiceEvent::kFishCoinsWritten) {
+      const std::string body =
+          fmt::format("userID={}&changeId=other-copy-{}&change=12", Http().userID, ++others);
+      const auto bought = otherCopy.Post("/app/api/coins", {{"Cookie", cookie}}, body,
+                                         "application/x-www-form-urlencoded");
       EXPECT_TRUE(bought && bought->body.find(R"("applied":1)") != std::string::npos);
     }
     return std::optional<engine::HttpResponse>();
@@ -679,7 +679,8 @@ TEST_F(ServerClientTest, ALyingBalanceLosesNoCoin) {
     bool lied = false;
     engine::HttpClient::instance().setInterceptor([&](const engine::HttpRequest& request) {
       requests.push_back(request);
-      if (lied || request.tag != ServiceEvent::kFishCoinsRead) return std::optional<engine::HttpResponse>();
+      if (lied || request.tag != ServiceEvent::kFishCoinsRead)
+        return std::optional<engine::HttpResponse>();
       lied = true;
       return std::optional(engine::HttpResponse{
           request.tag, true, fmt::format(R"({{"reCode":200,"data":{{"s5":{}}}}})", lie)});

@@ -174,8 +174,7 @@ TEST_F(ConnectionsTest, ARequestIsRefusedByItsHeadBeforeItsBodyIsRead) {
 // turned away by its head, and a part is kept for the small requests that every player sends.
 TEST_F(ConnectionsTest, LargeBodiesBeyondTheLimitAreToldToComeBackAndSmallOnesGetThrough) {
   const std::string large = fmt::format(
-      "POST /app/api/archiveUploadTest HTTP/1.1\r\nContent-Length: {}\r\n\r\nuserID=1",
-      8 << 20);
+      "POST /app/api/archiveUploadTest HTTP/1.1\r\nContent-Length: {}\r\n\r\nuserID=1", 8 << 20);
   std::vector<std::unique_ptr<Socket>> held;
   for (int i = 0; i < 7; ++i) {
     held.push_back(std::make_unique<Socket>(port));

@@ -186,7 +186,8 @@ void SendTeams(const TownPlan& plan) {
 int GoodsOnShelves(const DataManager& town) {
   int count = 0;
   for (const auto& [seller, shelf] : town.shelves) {
-    count += std::ranges::count_if(shelf, [](const ShelfItem& item) { return item->listTime >= 0; });
+    count +=
+        std::ranges::count_if(shelf, [](const ShelfItem& item) { return item->listTime >= 0; });
   }
   return count;
 }

@@ -40,9 +40,9 @@ TEST(ScreenPictures, AFigureMovedIsFoundItsStepAway) {
     int dx, dy, step;
   };
   // Past eight pixels: a map dragged at a hand's speed, or a picture missed while it moves.
-  for (const Case& move : {Case{1, 0, 1}, Case{2, 0, 2}, Case{0, -3, 3}, Case{4, 1, 4},
-                           Case{-6, 6, 8}, Case{12, 0, 12}, Case{-20, 5, 21}, Case{11, -11, 16},
-                           Case{30, -2, 30}}) {
+  for (const Case& move :
+       {Case{1, 0, 1}, Case{2, 0, 2}, Case{0, -3, 3}, Case{4, 1, 4}, Case{-6, 6, 8},
+        Case{12, 0, 12}, Case{-20, 5, 21}, Case{11, -11, 16}, Case{30, -2, 30}}) {
     Pictures pictures;
     pictures.add(Screen(7, 80, 40).grab(), 0.);
     EXPECT_TRUE(pictures.add(Screen(7, 80 + move.dx, 40 + move.dy).grab(), 0.016));
@@ -92,7 +92,8 @@ Screen Hat(double degrees, double dx = 0, double dy = 0) {
       double sum = 0;
       for (int sy = 0; sy < 4; ++sy) {
         for (int sx = 0; sx < 4; ++sx) {
-          const double px = x + (sx + 0.5) / 4 - dx - kPivotX, py = y + (sy + 0.5) / 4 - dy - kPivotY;
+          const double px = x + (sx + 0.5) / 4 - dx - kPivotX,
+                       py = y + (sy + 0.5) / 4 - dy - kPivotY;
           // Back into the hat's own place.
           const double u = c * px + s * py + kPivotX, v = -s * px + c * py + kPivotY;
           const double brim = 40 - (u - 40) * 0.12;
@@ -211,7 +212,8 @@ TEST(ScreenPictures, WhatSteppedPast2PixelsIsToldApartByKind) {
 TEST(ScreenPictures, ShareAlikeCountsPixelsOfTheSameColour) {
   const Screen before(5, 0, 0, 0);
   Screen after(5, 0, 0, 0);
-  for (int x = 0; x < kWidth; ++x) after.set(x, 0, static_cast<std::uint8_t>(before.pixels[x * 4] + 1));
+  for (int x = 0; x < kWidth; ++x)
+    after.set(x, 0, static_cast<std::uint8_t>(before.pixels[x * 4] + 1));
   EXPECT_DOUBLE_EQ(shareAlike(before.grab(), before.grab()), 1.);
   EXPECT_NEAR(shareAlike(before.grab(), after.grab()), 1. - 1. / kHeight, 1e-12);
 }

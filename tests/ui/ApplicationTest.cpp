@@ -731,7 +731,8 @@ TEST(FailureBox, AChineseRefusalKeepsItsEnglishLine) {
     const char* shown;
   };
   const Case cases[] = {
-      {"无法打开存档文件 a（b）。", "cannot be opened", true, "无法打开存档文件 a（b）。\nCannot be opened."},
+      {"无法打开存档文件 a（b）。", "cannot be opened", true,
+       "无法打开存档文件 a（b）。\nCannot be opened."},
       {"无法打开存档文件 a（b）。", "cannot be opened", false, "Cannot be opened."},
       {"the disk is full", "the disk is full", true, "The disk is full."},
       {"无法写入", "", true, "无法写入."},

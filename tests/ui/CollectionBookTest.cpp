@@ -57,9 +57,12 @@ TEST_F(CollectionBook, OpensOnTheTabItsTagNames) {
   UIPokekdex::CloseIfOpen();
   UIPokekdex::Open(RunningScene(), UIPokekdex::Tab::kMonsters);
   Play("wait 0.1\nexpect UIPokekdexPage2\nexpect-no UIPokekdexPage0");
-  for (const auto& [tag, page] : {std::pair{1, "UIPokekdexPage1"}, {2, "UIPokekdexPage2"},
-                                  {3, "UIPokekdexPage3_2"}, {0, "UIPokekdexPage0"},
-                                  {7, "UIPokekdexPage0"}, {-1, "UIPokekdexPage0"}}) {
+  for (const auto& [tag, page] : {std::pair{1, "UIPokekdexPage1"},
+                                  {2, "UIPokekdexPage2"},
+                                  {3, "UIPokekdexPage3_2"},
+                                  {0, "UIPokekdexPage0"},
+                                  {7, "UIPokekdexPage0"},
+                                  {-1, "UIPokekdexPage0"}}) {
     UIPokekdex::CloseIfOpen();
     Play("wait 0.1");
     RunningScene()->addChild(UIPokekdex::createNode(), 0, tag);

@@ -151,9 +151,8 @@ TEST_P(TutorialInWindow, TheSpeechLeavesInViewWhatItSpeaksOf) {
     }
     Play("wait 0.5");
     const engine::Rect speech = OpenStep()->find("mSpeech")->stageBox();
-    const engine::Node& shown =
-        each.member.empty() ? LabelReading(engine::caption(each.caption))
-                            : drive::findTarget(each.member, 1);
+    const engine::Node& shown = each.member.empty() ? LabelReading(engine::caption(each.caption))
+                                                    : drive::findTarget(each.member, 1);
     EXPECT_FALSE(speech.intersects(shown.stageBox()));
   }
 }

@@ -11,7 +11,9 @@ namespace screenpoll {
 
 namespace {
 
-int rowBytes(const Grab& grab) { return grab.width * 4; }
+int rowBytes(const Grab& grab) {
+  return grab.width * 4;
+}
 
 void toGrey(const Grab& grab, std::vector<std::uint8_t>& grey) {
   grey.resize(static_cast<std::size_t>(grab.width) * grab.height);
@@ -29,8 +31,7 @@ void toGrey(const Grab& grab, std::vector<std::uint8_t>& grey) {
 // (left - dx, top - dy): small where what is in the square now was there before. Once past
 // `enough` the rest is not added up: that place is no better than one already found.
 int difference(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now, int width,
-               int left, int top, int dx, int dy,
-               int enough = std::numeric_limits<int>::max()) {
+               int left, int top, int dx, int dy, int enough = std::numeric_limits<int>::max()) {
   int sum = 0;
   for (int y = 0; y < kBlock && sum <= enough; ++y) {
     const std::uint8_t* a = now.data() + static_cast<std::ptrdiff_t>(top + y) * width + left;
@@ -56,10 +57,12 @@ int texture(std::span<const std::uint8_t> now, int width, int left, int top) {
 
 }  // namespace
 
-int Move::step() const { return static_cast<int>(std::lround(std::hypot(dx, dy))); }
+int Move::step() const {
+  return static_cast<int>(std::lround(std::hypot(dx, dy)));
+}
 
-int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
-                 int width, int left, int top) {
+int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now, int width,
+                 int left, int top) {
   const auto move = moveOfSquare(before, now, width, left, top);
   return move ? move->step() : -1;
 }
@@ -117,8 +120,8 @@ std::optional<Move> moveOfSquare(std::span<const std::uint8_t> before,
     std::array<int, kSide * kSide> around{};
     for (int j = 0; j < kSide; ++j) {
       for (int i = 0; i < kSide; ++i) {
-        around[j * kSide + i] = cell(before, left - kFarSearch + i * kCoarse,
-                                     top - kFarSearch + j * kCoarse);
+        around[j * kSide + i] =
+            cell(before, left - kFarSearch + i * kCoarse, top - kFarSearch + j * kCoarse);
       }
     }
     struct Place {
@@ -146,7 +149,8 @@ std::optional<Move> moveOfSquare(std::span<const std::uint8_t> before,
     // Then at every place about each of the three, which between them leave none out.
     for (const Place& place : nearest) {
       if (place.sum == std::numeric_limits<int>::max()) continue;
-      for (int dy = place.cy * kCoarse - kCoarse / 2; dy <= place.cy * kCoarse + kCoarse / 2; ++dy) {
+      for (int dy = place.cy * kCoarse - kCoarse / 2; dy <= place.cy * kCoarse + kCoarse / 2;
+           ++dy) {
         for (int dx = place.cx * kCoarse - kCoarse / 2; dx <= place.cx * kCoarse + kCoarse / 2;
              ++dx) {
           if (std::abs(dx) > kSearch || std::abs(dy) > kSearch) consider(dx, dy);
@@ -208,8 +212,9 @@ namespace {
 // The place within `reach` pixels each way of `around` where a square fits best, where it fits
 // there as a square that moved does (far better than where it stands, and nearly exactly); none
 // where it does not, or where it stood still.
-std::optional<Move> fitAround(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
-                              int width, int left, int top, Move around, int reach) {
+std::optional<Move> fitAround(std::span<const std::uint8_t> before,
+                              std::span<const std::uint8_t> now, int width, int left, int top,
+                              Move around, int reach) {
   const auto still = differenceOf(before, now, width, left, top, kBlock, 0, 0);
   if (!still || *still == 0) return std::nullopt;
   long best = std::numeric_limits<long>::max();
@@ -298,8 +303,8 @@ void Pictures::follow(const Grab& grab, double seconds) {
     ++followed;
     const auto move = moveOfSquare(greyBefore_, grey_, grab.width, square.left, square.top);
     if (move) {
-      moves.emplace_back(&square,
-                         confirmedMove(greyBefore_, grey_, grab.width, square.left, square.top, *move));
+      moves.emplace_back(
+          &square, confirmedMove(greyBefore_, grey_, grab.width, square.left, square.top, *move));
     }
   }
   // A cut or a fade: most of the window changed, and most of what changed did not simply move.
@@ -318,14 +323,16 @@ void Pictures::follow(const Grab& grab, double seconds) {
       for (int dy = -kBlock; dy <= kBlock && !together; dy += kBlock) {
         for (int dx = -kBlock; dx <= kBlock && !together; dx += kBlock) {
           if (dx == 0 && dy == 0) continue;
-          together = fitAround(greyBefore_, grey_, grab.width, square->left + dx,
-                               square->top + dy, move, 1).has_value();
+          together = fitAround(greyBefore_, grey_, grab.width, square->left + dx, square->top + dy,
+                               move, 1)
+                         .has_value();
         }
       }
       if (!together) {
         ++alone_;
         if (keepFar_) {
-          far_.push_back({shown_, lastRead_, seconds, square->left, square->top, move, FarKind::kAlone});
+          far_.push_back(
+              {shown_, lastRead_, seconds, square->left, square->top, move, FarKind::kAlone});
         }
         continue;
       }
@@ -334,14 +341,15 @@ void Pictures::follow(const Grab& grab, double seconds) {
       const int left = square->left - move.dx, top = square->top - move.dy;
       // Fast only where that step was past 2 as well: within a pixel of a step of 3 lies one of
       // 2, and a scroll of 2 a picture that stepped 3 once read as fast rather than as a jump.
-      const auto before =
-          older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left, top, move, 1) : std::nullopt;
+      const auto before = older_
+                              ? fitAround(greyOlder_, greyBefore_, grab.width, left, top, move, 1)
+                              : std::nullopt;
       if (before && before->step() > 2) {
         kind = FarKind::kFast;
         ++fast_;
-      } else if (const auto slow = older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left,
-                                                      top, Move{}, 2)
-                                          : std::nullopt;
+      } else if (const auto slow =
+                     older_ ? fitAround(greyOlder_, greyBefore_, grab.width, left, top, Move{}, 2)
+                            : std::nullopt;
                  slow && slow->step() >= 1 && slow->step() <= 2) {
         kind = FarKind::kJump;
         ++jumps_;
@@ -352,7 +360,8 @@ void Pictures::follow(const Grab& grab, double seconds) {
     } else if (step <= 2) {
       continue;
     }
-    if (keepFar_) far_.push_back({shown_, lastRead_, seconds, square->left, square->top, move, kind});
+    if (keepFar_)
+      far_.push_back({shown_, lastRead_, seconds, square->left, square->top, move, kind});
   }
 }
 

@@ -62,8 +62,8 @@ std::optional<Move> moveOfSquare(std::span<const std::uint8_t> before,
 Move confirmedMove(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
                    int width, int left, int top, Move move);
 // The same as a step in pixels, -1 for none.
-int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now,
-                 int width, int left, int top);
+int stepOfSquare(std::span<const std::uint8_t> before, std::span<const std::uint8_t> now, int width,
+                 int left, int top);
 
 // What a square that stepped past 2 pixels is:
 // - kCut: part of a cut or a fade, a picture in which most of the window changed and most of that

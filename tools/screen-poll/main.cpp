@@ -81,8 +81,8 @@ class Reader {
 
   // A copy of the last read that the next does not overwrite.
   std::vector<std::uint8_t> keep() const {
-    return {image_->data, image_->data + static_cast<std::size_t>(image_->bytes_per_line) *
-                                             image_->height};
+    return {image_->data,
+            image_->data + static_cast<std::size_t>(image_->bytes_per_line) * image_->height};
   }
   screenpoll::Grab of(const std::vector<std::uint8_t>& kept) const {
     return {kept.data(), image_->width, image_->height, image_->bytes_per_line};
@@ -153,8 +153,8 @@ void writeFarSteps(const std::string& trace, Clock::time_point start,
                        : far.kind == screenpoll::FarKind::kFast  ? "fast"
                        : far.kind == screenpoll::FarKind::kStart ? "start"
                                                                  : "jump";
-    std::fprintf(file, "%.4f %.4f %.4f %d %d %d %d %s\n", far.shown, far.polled, far.at,
-                 far.left, far.top, far.move.dx, far.move.dy, kind);
+    std::fprintf(file, "%.4f %.4f %.4f %d %d %d %d %s\n", far.shown, far.polled, far.at, far.left,
+                 far.top, far.move.dx, far.move.dy, kind);
   }
   std::fclose(file);
 }
@@ -172,8 +172,8 @@ int count(Display* display, double seconds, Window window, const std::string& tr
   constexpr int kKeptPairs = 64;
   const auto every = std::chrono::milliseconds(4);
   const auto start = Clock::now();
-  const auto end = start + std::chrono::duration_cast<Clock::duration>(
-                               std::chrono::duration<double>(seconds));
+  const auto end =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   std::uint64_t polls = 0;
   for (auto next = start; Clock::now() < end;) {
     const screenpoll::Grab grab = reader.read();
@@ -248,7 +248,8 @@ int map(Display* display, Window window, double hidden) {
   }
   // The clock's own reading, as the game's frame log gives its frames' starts.
   std::printf("mapped_at=%.4f first_change_ms=%.1f picture_ms=%.1f alike=%.3f\n",
-              std::chrono::duration<double>(start.time_since_epoch()).count(), firstChange < 0. ? -1. : firstChange * 1e3, picture < 0. ? -1. : picture * 1e3,
+              std::chrono::duration<double>(start.time_since_epoch()).count(),
+              firstChange < 0. ? -1. : firstChange * 1e3, picture < 0. ? -1. : picture * 1e3,
               alike);
   return picture < 0. ? 1 : 0;
 }
@@ -265,7 +266,8 @@ int main(int argc, char** argv) {
     trace = argv[argc - 1];
     argc -= 2;
   }
-  if (!(mode == "count" && (argc == 3 || argc == 4)) && !(mode == "map" && argc == 4 && trace.empty())) {
+  if (!(mode == "count" && (argc == 3 || argc == 4)) &&
+      !(mode == "map" && argc == 4 && trace.empty())) {
     std::fprintf(stderr,
                  "usage: screen-poll count SECONDS [WINDOW] [--trace DIR | --trace-pictures DIR]\n"
                  "       screen-poll map WINDOW SECONDS\n");

@@ -52,8 +52,7 @@ void UIKeptTownDlg::ShowFirst() {
   mTown->setText(
       Helper::Format(caption("kept.town"), summary.townName, summary.level, summary.heroCount));
   mWhy->setText(Helper::Format(WhyKept(town.reason), town.slot + 1));
-  mWhen->setText(
-      Helper::Format(caption("kept.when"), Helper::ToTimeString(town.keptAt)));
+  mWhen->setText(Helper::Format(caption("kept.when"), Helper::ToTimeString(town.keptAt)));
   mCount->setText(Helper::Format(caption("kept.count"), 1, static_cast<int>(towns.size())));
 }
 
