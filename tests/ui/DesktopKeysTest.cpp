@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "Classes/Config/GameIds.h"
 #include "Classes/Config/RewardKind.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/HelloWorld.h"
@@ -167,4 +168,25 @@ TEST_F(DesktopKeys, TheRedeemPadTakesTheKeyboardsDigits) {
           key Return
           expect UITextTip
           expect UITreasure)");
+}
+
+// A promotion's celebration goes on at Escape as at a tap, once each scene has played out.
+TEST_F(DesktopKeys, APromotionsCelebrationGoesOnAtEscapeOnceEachSceneHasPlayedOut) {
+  Start();
+  data.townClassCounter = -1;
+  data.OpenRegionsUpTo(2);
+  data.buildings.erase(BuildingId::kAbbey);
+  Play(R"(tap UITown.OnBuilding
+          wait 0.3
+          tap UISceneBuild08.OnTownClass
+          tap UITownClass.OnStepUp
+          expect-no UISceneBuild08
+          tap 640 360
+          expect UITownClassStep1
+          key Escape
+          expect UITownClassStep1
+          wait 1
+          key Escape
+          expect-no UITownClassStep1
+          expect UITownClassStep2)");
 }

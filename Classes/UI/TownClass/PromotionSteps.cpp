@@ -31,10 +31,14 @@ std::string TownClassEmblem(int townClass) {
 void PromotionStep::Entered() {
   Show();
   OnAnyTap([this](const Touch&) {
-    if (!finished_) return;
-    Close();
-    GoOn();
+    if (finished_) Proceed();
   });
+  WayOut([this] { Proceed(); }, [this] { return finished_; });
+}
+
+void PromotionStep::Proceed() {
+  Close();
+  GoOn();
 }
 
 void UITownClassStep1::Bind(Binder& b) {

@@ -25,6 +25,8 @@ class PromotionStep : public ScreenBase {
   virtual void GoOn() = 0;
 
  private:
+  void Proceed();
+
   bool finished_ = false;
 };
 
