@@ -121,10 +121,12 @@ TEST_F(BattleScreens, AFollowedTeamTravelsFightsAndReachesItsDungeon) {
   Play("until UIBattle\nwait 1.5");
   MyArmature* figure = UIBattleSence::Self()->FigureOf(leader);
   ASSERT_TRUE(figure);
-  // The follow overlay takes their touches, but the HUD's buttons stay on show.
+  // The follow overlay takes their touches, but the HUD's buttons stay on show, drawn as the
+  // disabled buttons they are: they looked as live as ever, and did nothing.
   for (const char* button : {"OnBack", "OnShow", "OnBag"}) {
     const Button* shown = ButtonFor(*UIBattle::Self(), button);
     EXPECT_TRUE(shown && Shown(shown)) << button;
+    EXPECT_TRUE(shown && !shown->isEnabled()) << button;
   }
   const Node* road = UIBattleSence::Self()->find("mLu");
   float before = road->position().x;

@@ -192,7 +192,8 @@ TEST_F(MissionScreens, ATeamGoesForTheFeeShownOrNotAtAll) {
 }
 
 // Until the player taps a row the last one is selected, and the button sends its team, if the
-// town hall has opened it; a team that is out, or not yet opened, stays home without a word.
+// town hall has opened it; a team that is out, or not yet opened, stays home, and the button is
+// drawn as the disabled one it is: it looked as live as ever, and did nothing.
 TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
   const int last = DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")) - 1;
   ASSERT_LT(last, 10);
@@ -205,8 +206,10 @@ TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
     UIMissonGarrisonView::OpenOnMap(kFirstMission);
     Play("wait 1.1");
     ASSERT_EQ(UIMissonGarrison::Self()->tag(), last);
-    Play("tap UIMissonGarrisonView.OnGoTaskClick");
-    Play(opened ? "expect-text Team departure" : "expect-no UITextTip");
+    const auto& go =
+        dynamic_cast<engine::Button&>(drive::findTarget("UIMissonGarrisonView.OnGoTaskClick", 1));
+    EXPECT_EQ(go.isEnabled(), opened);
+    if (opened) Play("tap UIMissonGarrisonView.OnGoTaskClick\nexpect-text Team departure");
     EXPECT_EQ(data.GetMissonState(kFirstMission), opened ? last : MissionState::kOffered);
     EXPECT_EQ(UIMissonGarrisonView::Self() == nullptr, opened);
     // A tap outside the dialog closes it.

@@ -11,6 +11,7 @@
 #include "Classes/UI/Battle/UIBattleDamge.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/ViewSeat.h"
+#include "Classes/UI/Scene/UITracing.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -88,6 +89,16 @@ void UIBattle::Bind(Binder& b) {
 void UIBattle::Entered() {
   ViewSeat<UIBattle>::Take(*this);
   ShowHp(false);
+  // Mends buttons that looked live under the follow's overlay, which takes every touch: the bag,
+  // the tray's arrow and the way back are drawn disabled there, as they are.
+  if (UITracing::Self()) {
+    walk([this](Node& node) {
+      if (auto* button = dynamic_cast<Button*>(&node); button && button->owner() == this) {
+        button->setEnabled(false);
+      }
+      return true;
+    });
+  }
 }
 
 void UIBattle::Leaving() {

@@ -90,6 +90,11 @@ void UIMissonGarrisonView::Choose(int team) {
   price_ = WorldActions::QuoteDispatch(team, destination_);
   // An empty team leaves the fee and the button as they were.
   if (!Dispatch::Members(team).empty()) ShowChoice(team, WorldActions::IsEveryoneFree(team));
+  // Mends a button that looked live for a team that is out or not yet opened, which it does not
+  // send: it is drawn disabled, as for a team with a member who is not free.
+  if (const UIMissonGarrison* row = RowOf(team); row && row->ShowsTeamPicture()) {
+    mGoButton->setEnabled(false);
+  }
 }
 
 void UIMissonGarrisonView::SendOut() {
