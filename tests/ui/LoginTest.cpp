@@ -57,6 +57,15 @@ class LoginTest : public UiTest {
 
   void OpenSlots() { Play("tap Login.OnStart\nexpect UIArchive\nuntil-no UIArchiveWaiting"); }
 
+  // Once a damaged save has been seen the list enters no town: Enter is drawn disabled, and
+  // pressed as a touch would press it, it does nothing.
+  void EnterStaysStill() {
+    auto& enter = dynamic_cast<engine::Button&>(drive::findTarget("UIArchive.OnEnter", 1));
+    EXPECT_FALSE(enter.isEnabled());
+    enter.send(engine::Event::UpInside);
+    Play("wait 0.2\nexpect UIArchive\nexpect-no UITextTip");
+  }
+
   void Type(const std::string& button, const std::string& text) {
     Play(fmt::format("tap {}\ntype {}\nreturn", button, text));
   }
@@ -440,7 +449,8 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
     settings.setString("base", base);
     settings.flush();
     OpenSlots();
-    Play("tap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no UITextTip");
+    Play("wait 0.2");
+    EnterStaysStill();
   }
   // Told once, in the player's language, beside Repair rather than over it.
   Play("wait 3\nexpect-text " + engine::caption("notice.damaged"));
@@ -451,9 +461,8 @@ TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
   Play("wait 7\nexpect-no MessageView");
   // The row goes on showing its town, the repair says nothing and Enter stays still.
   Play("tap UIArchiveItem.OnRepair\ntap UIDomobDlg.OnYes\nwait 0.2\nexpect-no UITextTip");
-  Play(
-      "expect-text Fernlea\ntap UIArchive.OnEnter\nwait 0.2\nexpect UIArchive\nexpect-no "
-      "UITextTip");
+  Play("expect-text Fernlea");
+  EnterStaysStill();
   Play("tap UIArchive.OnClose");
   OpenSlots();
   Play("wait 4\nexpect-no MessageView\ntap UIArchive.OnEnter\nuntil UITown");

@@ -178,11 +178,14 @@ void UIArchive::UpdateInternet(bool online) {
 
 void UIArchive::EnableButtons(bool enabled) {
   mDel->setEnabled(enabled);
-  mEnter->setEnabled(enabled);
+  mEnter->setEnabled(enabled && !blocked_);
 }
 
 void UIArchive::ReportDamage() {
   if (std::exchange(blocked_, true)) return;
+  // Mends an Enter that looked live while it did nothing: it is drawn disabled till the list is
+  // opened again.
+  mEnter->setEnabled(false);
   // Left of the middle, so that the damaged row's Repair stays in sight beside it.
   StartBlockingNotice(this, "notice.damaged", engine::MessagePlace::kClearOfTheRight);
 }
