@@ -1,5 +1,6 @@
 #include "engine/text/Captions.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -22,7 +23,36 @@ std::string tidy(std::string field) {
   return field;
 }
 
+// Whether the UTF-8 text holds a character of the CJK ideograph blocks.
+bool holdsHan(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (int next = 1; next < length && at + next < text.size(); ++next) {
+      point = (point << 6) | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    }
+    if ((point >= 0x3400 && point <= 0x9FFF) || (point >= 0xF900 && point <= 0xFAFF) ||
+        (point >= 0x20000 && point <= 0x3134F)) {
+      return true;
+    }
+    at += length;
+  }
+  return false;
+}
+
 }  // namespace
+
+std::string Captions::faultOf(const std::vector<std::string>& fields) {
+  if (fields.size() != 4 || std::ranges::any_of(fields, &std::string::empty)) {
+    return "a caption needs a key and three texts";
+  }
+  if (!holdsHan(fields[1]) && fields[1] != fields[3]) {
+    return "the simplified Chinese of " + fields[0] +
+           " holds no Chinese: a caption is key | simplified | traditional | English";
+  }
+  return {};
+}
 
 Captions& Captions::instance() {
   return forever<Captions>();
@@ -59,8 +89,8 @@ void Captions::readFile(const std::string& path) {
     std::istringstream columns(line);
     std::vector<std::string> fields;
     for (std::string field; std::getline(columns, field, '|');) fields.push_back(tidy(field));
-    if (fields.size() != 4 || std::ranges::any_of(fields, &std::string::empty)) {
-      Log::badAsset("{}:{}: a caption needs a key and three texts", path, number);
+    if (const std::string fault = faultOf(fields); !fault.empty()) {
+      Log::badAsset("{}:{}: {}", path, number, fault);
     } else if (!texts_.try_emplace(fields[0], Texts{fields[1], fields[2], fields[3]}).second) {
       Log::badAsset("{}:{}: there is another caption {}", path, number, fields[0]);
     }

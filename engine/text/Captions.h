@@ -4,14 +4,17 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 // The texts that layouts write as "@key". They are read from the files in "captions/", a line
-// each:  key | English | simplified Chinese | traditional Chinese
+// each:  key | simplified Chinese | traditional Chinese | English
+// the order of the game's tables and of its language codes.
 class Captions {
  public:
-  enum class Language { English, Simplified, Traditional };
+  enum class Language { Simplified, Traditional, English };
+  // By Language.
   using Texts = std::array<std::string, 3>;
 
   static Captions& instance();
@@ -26,6 +29,11 @@ class Captions {
 
   // Reads the files again when next asked.
   void forget() { texts_.clear(); }
+
+  // What is wrong with a line's fields, the key first; empty when nothing is. A line whose
+  // simplified text holds no Chinese character, and is not the English either, is taken for one
+  // written in another order.
+  static std::string faultOf(const std::vector<std::string>& fields);
 
  private:
   void readFile(const std::string& path);

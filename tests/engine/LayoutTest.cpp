@@ -70,6 +70,27 @@ TEST_F(Layouts, BindMembersHandlersPartsAndProperties) {
   EXPECT_EQ(sampler->story->text(), "一座溫暖的邊陲小鎮。");
 }
 
+// A caption line in the order key | simplified | traditional | English passes; one written in
+// another order, with the English where the simplified Chinese goes, is refused.
+TEST(Captions, ALineWithTheEnglishOutOfItsPlaceIsRefused) {
+  const struct {
+    std::vector<std::string> fields;
+    bool refused;
+  } cases[] = {
+      {{"yes", "是", "是", "Yes"}, false},
+      {{"title", "样张 Sampler", "樣張 Sampler", "Sampler 样张"}, false},
+      {{"name", "Brackenholt", "Brackenholt", "Brackenholt"}, false},
+      {{"yes", "Yes", "是", "是"}, true},
+      {{"ok", "OK", "確定", "确定"}, true},
+      {{"yes", "是", "是"}, true},
+      {{"yes", "是", "", "Yes"}, true},
+  };
+  for (const auto& each : cases) {
+    const std::string fault = Captions::faultOf(each.fields);
+    EXPECT_EQ(!fault.empty(), each.refused) << each.fields[1] << ": " << fault;
+  }
+}
+
 // What a press on a button that opens a layout hands to the decoders: the pictures of its
 // templates and of the screens nested in it too, each once.
 TEST_F(Layouts, ALayoutsPicturesIncludeNestedScreensAndComeOnce) {
