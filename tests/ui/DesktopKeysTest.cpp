@@ -84,6 +84,8 @@ TEST_F(DesktopKeys, EscapeTakesEachPopUpsWayOutAndEnterItsDefault) {
       {"UIProfit3", play("open UIProfit3"), "key Escape"},
       {"UITownInfo", play("tap UITown.OnInfo"), "key Escape", "expect UITown"},
       {"UIAboutTeam", play("open UIAboutTeam\nwait 0.5"), "key Escape"},
+      {"UIOfflineStep2", play("open UIOfflineStep2"), "key Escape"},
+      {"UIPayResult", play("open UIPayResult"), "key Escape"},
       {"UIEquInfo",
        [this] {
          Button* cell = RunningScene()->addChild(MakeBagCell(kKnife, 3, RunningScene()));
