@@ -30,11 +30,11 @@ std::optional<Stage> InteriorAt(location_type location) {
     case JewelryShop: return Stage::JewelryShop;
     case Hotel: return Stage::Hotel;
     case Plaza: return Stage::Plaza;
-    case Street: return Stage::Road;
     // A team going out waits at the street's end, by the gate, till the rest of it is there: with
     // no screen of the gate's own, the map that the follow began from showed there for seconds,
     // under a label that still said Street.
-    case GateOut: return Stage::Road;
+    case GateOut:
+    case Street: return Stage::Road;
     case Church: return Stage::Church;
     case HonourHall: return Stage::HonourHall;
     case MagicGuild: return Stage::MagicGuild;
