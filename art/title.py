@@ -202,17 +202,34 @@ def login_view():
     return body
 
 
-def window_icon():
-    view = box(20, 20, 216, 216, 38, linear((0, "#5faee8"), (0.62, DAWN), (0.63, "#a5cf62"), (1, "#6fa84a")), 4)
-    body = (
-        box(4, 4, 248, 248, 52, lit(GOLD, 1.5, 0.72), 6)
-        + view
-        + clipped(view, at(136, 184, built(buildings.town_hall), 0.98))
+def emblem(size=256):
+    """The town hall framed in gold, 256 points square, for a picture of `size` pixels: the game's icon.
+    Small, its outlines and frame keep a pixel or more, and the hall comes nearer."""
+    pixel = 256 / size
+    band, edge, near = max(16, 1.6 * pixel), max(6, 1.2 * pixel), size <= 32
+    view = box(
+        4 + band,
+        4 + band,
+        248 - 2 * band,
+        248 - 2 * band,
+        54 - band,
+        linear((0, "#5faee8"), (0.62, DAWN), (0.63, "#a5cf62"), (1, "#6fa84a")),
+        max(4, 0.8 * pixel),
     )
-    return picture("window_icon.png", 256, 256, body, density=1)
+    hall = at(134, 196, built(buildings.town_hall), 1.1) if near else at(136, 184, built(buildings.town_hall), 0.98)
+    return box(4, 4, 248, 248, 52, lit(GOLD, 1.5, 0.72), edge) + view + clipped(view, hall)
+
+
+def desktop_icons():
+    """The icon at each size that the desktop's menus and docks show, drawn anew at that size, and laid
+    out as the icon theme's folders are: the install copies desktop/hicolor into share/icons."""
+    for size in (16, 24, 32, 48, 64, 128, 256):
+        name = f"desktop/hicolor/{size}x{size}/apps/brackenholt.png"
+        yield picture(name, size, size, at(0, 0, emblem(size), size / 256), density=1)
 
 
 def outputs():
     yield from (in_language(language, logo(language)) for language in LANGUAGES)
     yield picture("login_bg.png", WIDTH, HEIGHT, login_view())
-    yield window_icon()
+    yield picture("window_icon.png", 256, 256, emblem(), density=1)
+    yield from desktop_icons()
