@@ -1,8 +1,15 @@
-# The game finds its assets by its own path, so the prefix may be anywhere and may be moved.
+# The game finds its assets by its own path, so the prefix may be anywhere.
 install(TARGETS brackenholt brackenholt-server RUNTIME DESTINATION bin)
 install(DIRECTORY assets/ ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/brackenholt/assets
   PATTERN ".*" EXCLUDE
   PATTERN "desktop" EXCLUDE)
 # The art lays the icon's sizes out as the theme's folders, hicolor/48x48/apps and the rest.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets/desktop/hicolor DESTINATION share/icons)
-install(FILES platform/brackenholt.desktop DESTINATION share/applications)
+
+# The menu's entry names the program by its installed path, so that the menu starts it before the
+# prefix's bin is on the PATH (for ~/.local, on Debian, that waits for the next login).
+install(CODE "
+  include([[${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake]])
+  write_desktop_entry([[${PROJECT_SOURCE_DIR}/platform/brackenholt.desktop.in]]
+                      [[${PROJECT_BINARY_DIR}/install/brackenholt.desktop]])
+")
