@@ -192,11 +192,12 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
 
 }  // namespace
 
-// An installed game has all its assets in its prefix. In a checkout the hand-written ones are read
-// where they are written, and the build puts the rest by the program.
+// An installed game has all its assets in its prefix, apart from the saves (which the prefix
+// ~/.local would otherwise hold in one folder with them). In a checkout the hand-written ones are
+// read where they are written, and the build puts the rest by the program.
 void findAssets() {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  const fs::path installed = folder.parent_path() / "share/brackenholt/assets";
+  const fs::path installed = folder.parent_path() / "share/games/brackenholt";
   if (fs::is_directory(installed)) return engine::Files::instance().setRoots({installed});
   engine::Files::instance().setRoots({BRACKENHOLT_SOURCE_ASSETS, folder / "assets"});
 }

@@ -1,0 +1,185 @@
+"""install.py BUILD DRIVER: installs the game into the ~/.local of a fresh home and tries it there as
+the desktop and a player would. Where an earlier install left its pictures in the saves' folder, as
+one did, the saves stay and the pictures go. Then the desktop's own lookups (GTK's icon theme, GIO's
+menu entries) find the icon at each size and the menu entry with that ~/.local/bin off the PATH, the
+entry validates, and it starts the installed game under an Xvfb of our own: first on the saves it
+had, then with the saves' folder moved away, then deleted, each time with no picture missing.
+"""
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SIZES = (16, 24, 32, 48, 64, 128, 256)
+# What the engine writes of a file of the game's that it could not have.
+BAD_ASSET = ("missing ", "unreadable ")
+# How many frames the game draws before it is looked at: 3 s of the splash and the title.
+FRAMES_SEEN = 180
+faults = []
+
+
+def check(good, fault):
+    if not good:
+        faults.append(fault)
+        print("FAULT:", fault, flush=True)
+
+
+def png_size(path):
+    width, height = struct.unpack(">II", Path(path).read_bytes()[16:24])
+    return width, height
+
+
+def drawn(frames):
+    """How many frames the game's frame log holds, a line each."""
+    return len(frames.read_bytes().splitlines()) if frames.exists() else 0
+
+
+def files_of(folder):
+    return {path.relative_to(folder): path.read_bytes() for path in folder.rglob("*") if path.is_file()}
+
+
+class Display:
+    """An Xvfb of our own, which picks a free display itself and says which once it is ready."""
+
+    def __enter__(self):
+        reading, writing = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", "1280x720x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(writing,))
+        os.close(writing)
+        with os.fdopen(reading) as said:
+            number = said.readline().strip()
+        if not number.isdigit():
+            raise RuntimeError("Xvfb did not start")
+        os.environ["DISPLAY"] = f":{number}"
+        return self
+
+    def __exit__(self, *_):
+        self.server.terminate()
+        self.server.wait()
+
+
+def earlier_install(drive, saves):
+    """A town saved where an earlier install kept both the saves and its pictures."""
+    made = subprocess.run([drive, "--data-dir", str(saves), "--town", "mid", "-"], input="wait 1\n",
+                          capture_output=True, text=True)
+    if made.returncode != 0:
+        raise RuntimeError(f"the driver made no town: {made.stderr}")
+    for name in ("splash_bg.png", "ccb/Scene/normal/ground.png"):
+        (saves / "assets" / name).parent.mkdir(parents=True, exist_ok=True)
+        (saves / "assets" / name).write_bytes(b"an earlier install's picture")
+    return {name: data for name, data in files_of(saves).items() if name.parts[0] != "assets"}
+
+
+def from_the_menu(prefix, saves, log, what):
+    """Starts the game as the desktop's menu does, lets it draw, looks at it and closes it."""
+    from gi.repository import Gio, GLib
+
+    entry = Gio.DesktopAppInfo.new("brackenholt.desktop")
+    frames = Path(log).with_suffix(".frames")
+    os.environ["BRACKENHOLT_FRAME_LOG"] = str(frames)
+    started = []
+    with open(log, "w") as said:
+        entry.launch_uris_as_manager_with_fds(
+            [], None, GLib.SpawnFlags.SEARCH_PATH | GLib.SpawnFlags.DO_NOT_REAP_CHILD, None, None,
+            lambda _entry, pid, _data: started.append(pid), None, -1, said.fileno(), said.fileno())
+    game = started[0]
+    try:
+        shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brackenholt$"],
+                               capture_output=True, text=True, timeout=120)
+        check(shown.returncode == 0, f"{what}: the game showed no window")
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and drawn(frames) < FRAMES_SEEN:
+            time.sleep(0.2)
+        check(time.monotonic() < deadline, f"{what}: the game drew fewer than {FRAMES_SEEN} frames in a minute")
+        check(os.readlink(f"/proc/{game}/exe") == str(prefix / "bin/brackenholt"),
+              f"{what}: the menu started {os.readlink(f'/proc/{game}/exe')}")
+        held = {os.readlink(fd) for fd in Path(f"/proc/{game}/fd").iterdir()}
+        check(str(saves / "settings.db") in held, f"{what}: the game has not opened the saves in {saves}")
+    finally:
+        os.kill(game, signal.SIGTERM)
+        os.waitpid(game, 0)
+    bad = [line for line in Path(log).read_text().splitlines() if any(word in line for word in BAD_ASSET)]
+    check(not bad, f"{what}: {bad[:5]}")
+
+
+def install(build, prefix):
+    """Installs into the prefix; gives the paths of what was installed."""
+    installed = subprocess.run(["cmake", "--install", build, "--prefix", str(prefix)], capture_output=True, text=True)
+    if installed.returncode != 0:
+        raise RuntimeError(f"the install failed: {installed.stdout}{installed.stderr}")
+    return Path(build, "install_manifest.txt").read_text().splitlines()
+
+
+def main(build, drive):
+    with tempfile.TemporaryDirectory() as work:
+        home = Path(work) / "home"
+        prefix = home / ".local"
+        saves = prefix / "share/brackenholt"
+        # The desktop of a player whose ~/.local/bin is not yet on the PATH.
+        for name in [name for name in os.environ if name.startswith("XDG_")] + ["DISPLAY", "WAYLAND_DISPLAY"]:
+            os.environ.pop(name, None)
+        os.environ.update(HOME=str(home), SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        saved = earlier_install(drive, saves)
+
+        placed = install(build, prefix)
+        among_saves = [path for path in placed if Path(path).is_relative_to(saves)]
+        check(not among_saves, f"the install put files in the saves' folder: {among_saves[:3]}")
+        check(not (saves / "assets").exists(), "the earlier install's pictures are still in the saves' folder")
+        kept = {name: data for name, data in files_of(saves).items() if name.parts[0] != "assets"}
+        check(kept == saved, "the saves changed in the install")
+
+        import gi
+
+        gi.require_version("Gtk", "3.0")
+        from gi.repository import Gio, GLib, Gtk
+
+        theme = Gtk.IconTheme.new()
+        for size in SIZES:
+            found = theme.lookup_icon("brackenholt", size, 0)
+            where = found and found.get_filename()
+            check(where and Path(where).is_relative_to(prefix / "share/icons/hicolor")
+                  and png_size(where) == (size, size), f"the icon at {size}: {where}")
+
+        check(str(prefix / "bin") not in os.environ["PATH"].split(":"), "the installed bin is on the PATH")
+        try:
+            found = Gio.DesktopAppInfo.new("brackenholt.desktop")
+        except TypeError:  # None, which PyGObject takes for a failed constructor
+            found = None
+        check(found and found.get_filename() == str(prefix / "share/applications/brackenholt.desktop"),
+              f"the menu has no entry: {found}")
+        # A prefix whose path the entry must quote and escape for the menu to read it back.
+        odd = home / 'a "$ure" place' / ".local"
+        install(build, odd)
+        for place in (prefix, odd):
+            entry = place / "share/applications/brackenholt.desktop"
+            validated = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True, text=True)
+            check(validated.returncode == 0 and not validated.stdout + validated.stderr,
+                  f"desktop-file-validate: {validated.stdout}{validated.stderr}")
+            # The program as GIO reads it from the entry to start it.
+            try:
+                command = Gio.DesktopAppInfo.new_from_filename(str(entry)).get_commandline()
+                program = GLib.shell_parse_argv(command)[1][0]
+            except TypeError:
+                program = None
+            check(program == str(place / "bin/brackenholt"), f"the entry in {place} starts {program}")
+        if not found:
+            return
+
+        with Display():
+            from_the_menu(prefix, saves, Path(work) / "with-saves.log", "with the saves it had")
+            saves.rename(home / "saves-moved-away")
+            from_the_menu(prefix, saves, Path(work) / "moved.log", "with the saves' folder moved away")
+            shutil.rmtree(saves)
+            from_the_menu(prefix, saves, Path(work) / "deleted.log", "with the saves' folder deleted")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
+    print(f"{len(faults)} faults")
+    sys.exit(1 if faults else 0)
