@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 // The numbers by which the tables and the save know the things of the town. They are plain ints
 // because they are stored, and compared with table columns; the two that pack more than one number
@@ -150,9 +152,12 @@ constexpr int SecondChoiceGroupOf(int preference) {
 }
 
 // The server keeps a slot's sign-in as one number: the seconds from the reward epoch to its last
-// claim, times ten, plus the cards it has claimed in its cycle (0 to 7).
+// claim, times ten, plus the cards it has claimed in its cycle (0 to 7). A claim at the clock's far
+// ends is held at the times that the number holds, where ten times its seconds overflowed.
 constexpr std::int64_t MakeSignInState(std::int64_t lastClaimFromEpoch, int claimed) {
-  return lastClaimFromEpoch * 10 + claimed;
+  using Limits = std::numeric_limits<std::int64_t>;
+  constexpr std::int64_t kFirst = Limits::min() / 10 + 1, kLast = (Limits::max() - 9) / 10;
+  return std::clamp(lastClaimFromEpoch, kFirst, kLast) * 10 + claimed;
 }
 constexpr std::int64_t LastClaimFromEpochOf(std::int64_t signInState) {
   return signInState / 10;

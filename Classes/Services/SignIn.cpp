@@ -28,7 +28,7 @@ SignIn::Progress SignIn::Progress::Decode(std::int64_t state) {
 }
 
 std::int64_t SignIn::Progress::Encode() const {
-  return MakeSignInState(lastClaim - Helper::kRewardEpoch, claimed);
+  return MakeSignInState(Helper::SecondsBetween(Helper::kRewardEpoch, lastClaim), claimed);
 }
 
 bool SignIn::Progress::IsDue() const {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <optional>
 
 #include "Classes/Config/GameIds.h"
@@ -102,6 +103,20 @@ TEST(GameIds, ASignInStateKeepsALateClaimAndItsCount) {
     EXPECT_EQ(CardsClaimedOf(state), claimed);
   }
   EXPECT_EQ(MakeSignInState(86'400, 3), 864'003);
+}
+
+// At the clock's far end ten times the seconds overflowed: the claim is held at the latest time the
+// state can hold, and keeps its count.
+TEST(GameIds, ASignInStateAtTheClocksFarEndKeepsItsCount) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  for (const std::int64_t fromEpoch : {Limits::max(), Limits::max() / 10 + 1}) {
+    for (int claimed = 0; claimed <= 7; ++claimed) {
+      const std::int64_t state = MakeSignInState(fromEpoch, claimed);
+      EXPECT_EQ(CardsClaimedOf(state), claimed) << fromEpoch;
+      EXPECT_EQ(LastClaimFromEpochOf(state), (Limits::max() - 9) / 10) << fromEpoch;
+    }
+  }
+  EXPECT_LT(MakeSignInState(Limits::min(), 0), 0);
 }
 
 TEST(GameIds, EveryClassBelongsToTheFamilyOfItsBaseClass) {
