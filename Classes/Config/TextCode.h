@@ -1,6 +1,8 @@
 #pragma once
 
-// The codes of the interface texts, for Helper::TextFromCode. Rows/WarningRows.cpp has the wording.
+// The codes of the interface texts, for Helper::TextFromCode and the refusals; Rows/WarningRows.cpp
+// has the wording. A new text takes the number after the last here and its row goes last there; a
+// number that is taken does not build. A text that only a screen shows is a caption instead.
 namespace TextCode {
 enum : int {
   HeroNameTag = 2001,
