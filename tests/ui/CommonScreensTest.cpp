@@ -319,10 +319,9 @@ TEST_F(CommonScreens, HandlersWriteTheirNamesToTheDebugLogAsTheyRun) {
 }
 
 // Lines that a handler or a cell writes in itself, so that a call from code or a question's yes
-// writes them as a tap does.
+// writes them as a tap does. Each row plays in a town of its own, as a new launch leaves it.
 TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
-  DebugLines log;
-  engine::Settings::instance().setInt(GlobalKey::kPrivacyConsent, 1);
+  const std::string worldLevel = std::to_string(data.worldLevel);
   const struct {
     const char* open;
     const char* play;
@@ -333,7 +332,7 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
       // The first row's building, and the town's level.
       {"open UIBuilding",
        "tap UIBuildingItem.OnBuilding",
-       {"OnBuilding", "index = 1", "DataMgr->m_level = " + std::to_string(data.worldLevel)}},
+       {"OnBuilding", "index = 1", "DataMgr->m_level = " + worldLevel}},
       {"open UIHouseBag", "tap UIHouseBagItem.OnClick 2", {"cell touched at index: 0"}},
       // The countdown's cancel.
       {"open UIManufacture",
@@ -350,9 +349,10 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
       {"",
        "open UIManufacture\nwait 0.5\ntap UIManufacture.OnBtn0_",
        {"OnBtn0", "OnSelect[0-4]", "OnBtn0_"}},
-      // The list's switch builds the list again, and its first cell takes the selection again. The
-      // job that the make row left running keeps the pieces' picker shut; its button still writes.
-      {"open UIManufacture",
+      // The list's switch builds the list again, and its first cell takes the selection again. A
+      // job running keeps the pieces' picker shut; its button still writes.
+      {"open UIManufacture\ntap UIManufacture.OnMaking\nwait 0.5\ntap UIManufactureBatch.OnOk\n"
+       "wait 0.5\ntap UIManufactureBatchTime.OnOk",
        "tap UIManufacture.OnSort\ntap UIManufacture.OnSort3\ntap UIManufacture.OnDescription\n"
        "tap UIManufacture.OnAddItem\ntap UIManufacture.OnSelectList\ntap UIManufacture.OnHide\n"
        "tap UIManufacture.OnBack",
@@ -367,8 +367,9 @@ TEST_F(CommonScreens, HandlersAndCellsWriteTheirOwnLinesHoweverTheyAreCalled) {
       {"", "open UIPrivacyStep0", {"OnCheck", R"(UUID=\*+\w{4})"}},
   };
   for (const auto& row : rows) {
-    engine::Director::instance().replaceScene(make<engine::Scene>());
-    driver->frame();
+    BareStageTest::SetUp();
+    engine::Settings::instance().setInt(GlobalKey::kPrivacyConsent, 1);
+    DebugLines log;
     Play(std::string(row.open) + "\nwait 0.5");
     const auto& lines = log.heard([&] { Play(std::string(row.play) + "\nwait 0.3"); });
     EXPECT_TRUE(DebugLines::Wrote(lines, row.lines)) << row.open << ": " << row.play;
