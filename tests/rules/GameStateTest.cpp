@@ -98,9 +98,14 @@ TEST_F(GameState, CurvesAndCaps) {
   for (auto [seconds, price] : {std::pair{60, 2}, {102, 3}, {600, 16}, {3601, 97}}) {
     EXPECT_EQ(DataHelper::FastBuilding(seconds, 80), price) << seconds;
   }
-  // Every rush pays the full price.
-  for (Rush rush : {Rush::kConstruction, Rush::kStudy, Rush::kCraft, Rush::kRevival, Rush::kRest}) {
-    EXPECT_EQ(DataHelper::RushPrice(rush, 600), 20) << static_cast<int>(rush);
+  // Each rush's price of ten minutes, at its share.
+  const std::pair<Rush, int> rushes[] = {{Rush::kConstruction, 20},
+                                         {Rush::kStudy, 20},
+                                         {Rush::kCraft, 20},
+                                         {Rush::kRevival, 20},
+                                         {Rush::kRest, 20}};
+  for (auto [rush, price] : rushes) {
+    EXPECT_EQ(DataHelper::RushPrice(rush, 600), price) << static_cast<int>(rush);
   }
   EXPECT_EQ(DataHelper::MaxPeople(), 40);
   EXPECT_EQ(UserData::GetIntValue("extra", -1), 0);
