@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -171,6 +173,103 @@ struct ProcessorTarget {
   Canvas canvas;
 };
 
+// Draws into a window of SDL's offscreen driver through its OpenGL renderer, as the driver's
+// screenshots are drawn, and reads the pixels back.
+struct OpenGLTarget {
+  explicit OpenGLTarget(int side) : side(side) {
+    if (!startOffscreenVideo()) return;
+    window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_HIDDEN);
+    renderer = rendererNamed(window, "opengl");
+    if (renderer) device = std::make_unique<SdlDevice>(renderer);
+    if (renderer) canvas.emplace(device.get());
+  }
+  ~OpenGLTarget() {
+    canvas.reset();
+    Texture::releaseAll();
+    device.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
+    device->setDrawColor(0, 0, 0, 255);
+    const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
+    canvas->begin(window, window);
+    draw(*canvas);
+    canvas->end();
+    canvas->paint();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
+    return pixels;
+  }
+  int side;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlDevice> device;
+  std::optional<Canvas> canvas;
+};
+
+using Frame = std::function<std::function<void(Canvas&)>(int)>;
+
+// What a target of the kind, of its own, holds after one frame painted into it.
+template <class Target>
+std::vector<std::uint32_t> paintedAfresh(int side, const std::function<void(Canvas&)>& draw) {
+  Target afresh(side);
+  if constexpr (std::is_same_v<Target, SoftwareTarget>) {
+    afresh.paint(draw);
+    return afresh.pixels();
+  } else {
+    if constexpr (std::is_same_v<Target, OpenGLTarget>) {
+      if (!afresh.canvas) {
+        ADD_FAILURE() << SDL_GetError();
+        return {};
+      }
+    }
+    return afresh.paint(draw);
+  }
+}
+
+// The frames of the steps from 0 on, painted in turn into one kept target of the kind.
+template <class Target>
+std::vector<std::vector<std::uint32_t>> paintedInTurn(int side, int steps, const Frame& frame) {
+  std::vector<std::vector<std::uint32_t>> painted;
+  Target target(side);
+  if constexpr (std::is_same_v<Target, OpenGLTarget>) {
+    if (!target.canvas) {
+      ADD_FAILURE() << SDL_GetError();
+      return painted;
+    }
+  }
+  for (int step = 0; step < steps; ++step) {
+    if constexpr (std::is_same_v<Target, SoftwareTarget>) {
+      target.paint(frame(step));
+      painted.push_back(target.pixels());
+    } else {
+      painted.push_back(target.paint(frame(step)));
+    }
+  }
+  return painted;
+}
+
+// How many pixels of two pictures differ: all of the larger when their sizes do.
+int differing(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+  if (one.size() != other.size()) return static_cast<int>(std::max(one.size(), other.size()));
+  int count = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) count += one[i] != other[i];
+  return count;
+}
+
+// Each frame of `painted` from the step `from` on, painted in turn over the one before into one
+// kept target, has the very pixels of the same frame painted afresh in a target of the kind.
+template <class Target>
+void expectPaintedAsAfresh(int side, const std::vector<std::vector<std::uint32_t>>& painted,
+                           const Frame& frame, std::string_view what, int from = 1) {
+  for (int step = from; step < static_cast<int>(painted.size()); ++step) {
+    EXPECT_EQ(differing(painted[step], paintedAfresh<Target>(side, frame(step))), 0)
+        << what << ", step " << step;
+  }
+}
+
 }  // namespace
 
 // Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
@@ -203,10 +302,7 @@ TEST(Canvas, AFrameOverItsStillLayerHasThePixelsOfOneDrawnAfresh) {
     // A texture is uploaded to one renderer at a time.
     Texture::releaseAll();
   }
-  SoftwareTarget afresh(kSide);
-  afresh.paint(frame(15.f));
-  EXPECT_TRUE(fromLayer == afresh.pixels());
-  Texture::releaseAll();
+  EXPECT_EQ(differing(fromLayer, paintedAfresh<SoftwareTarget>(kSide, frame(15.f))), 0);
 }
 
 // A still layer that a few of its quads left, as a countdown ticks and a stall is marked among
@@ -259,11 +355,8 @@ TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnA
       Texture::releaseAll();
     }
     EXPECT_EQ(patched, each.patched) << each.what;
-    for (int step = 2; step < 5; ++step) {
-      SoftwareTarget afresh(kSide);
-      afresh.paint(frame(each, step));
-      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
-    }
+    expectPaintedAsAfresh<SoftwareTarget>(
+        kSide, painted, [&](int step) { return frame(each, step); }, each.what, 2);
   }
 }
 
@@ -308,10 +401,7 @@ TEST(Canvas, AStillLayerCoveredByScreensIsCopiedAgainWhenTheyClose) {
   }
   // The walker alone: the ground and the haze come from the layer.
   EXPECT_EQ(calls, 1);
-  SoftwareTarget afresh(kSide);
-  afresh.paint(town(10.f));
-  EXPECT_TRUE(shownAgain == afresh.pixels());
-  Texture::releaseAll();
+  EXPECT_EQ(differing(shownAgain, paintedAfresh<SoftwareTarget>(kSide, town(10.f))), 0);
 }
 
 // A picture whose pixels are made when first painted, as a new text's are, is made then and only
@@ -2320,11 +2410,10 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       }
     }
     EXPECT_EQ(paintedInPart, each.inPart) << each.what;
-    for (int step = 2; step < 6; ++step) {
-      SoftwareTarget afresh(kSide);
-      afresh.paint([&](Canvas& canvas) { each.draw(canvas, step); });
-      EXPECT_TRUE(inPart[step] == afresh.pixels()) << each.what << ", step " << step;
-    }
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) { each.draw(canvas, step); };
+    };
+    expectPaintedAsAfresh<SoftwareTarget>(kSide, inPart, frame, each.what, 2);
     // So on the processor, whose window keeps its pixels from one present to the next.
     std::vector<std::vector<std::uint32_t>> onProcessor;
     paintedInPart = true;
@@ -2336,87 +2425,26 @@ TEST(Canvas, AFramePaintedWhereItChangedHasThePixelsOfOneDrawnAfresh) {
       }
     }
     EXPECT_EQ(paintedInPart, each.inPart) << each.what << ", on the processor";
-    for (int step = 2; step < 6; ++step) {
-      ProcessorTarget afresh(kSide);
-      EXPECT_TRUE(onProcessor[step] == afresh.paint([&](Canvas& canvas) {
-        each.draw(canvas, step);
-      })) << each.what
-          << ", step " << step << ", on the processor";
-    }
+    expectPaintedAsAfresh<ProcessorTarget>(kSide, onProcessor, frame,
+                                           std::string(each.what) + ", on the processor", 2);
   }
 }
 
 namespace {
 
-// Draws into a window of SDL's offscreen driver through its OpenGL renderer, as the driver's
-// screenshots are drawn, and reads the pixels back.
-struct OpenGLTarget {
-  explicit OpenGLTarget(int side) : side(side) {
-    if (!startOffscreenVideo()) return;
-    window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_HIDDEN);
-    renderer = rendererNamed(window, "opengl");
-    if (renderer) device = std::make_unique<SdlDevice>(renderer);
-    if (renderer) canvas.emplace(device.get());
-  }
-  ~OpenGLTarget() {
-    canvas.reset();
-    Texture::releaseAll();
-    device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
-  std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
-    device->setDrawColor(0, 0, 0, 255);
-    const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
-    canvas->begin(window, window);
-    draw(*canvas);
-    canvas->end();
-    canvas->paint();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
-    return pixels;
-  }
-  int side;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<SdlDevice> device;
-  std::optional<Canvas> canvas;
-};
-
 // Each frame after the first, painted in turn over the one before it in SDL's software renderer
 // (`painted`), has the pixels of the same frame painted afresh there; and so in OpenGL and on the
 // processor, where the frames are painted in turn here.
 void expectPaintedInTurnAsAfresh(int side, const std::vector<std::vector<std::uint32_t>>& painted,
-                                 const std::function<std::function<void(Canvas&)>(int)>& frame) {
+                                 const Frame& frame) {
   const int steps = static_cast<int>(painted.size());
+  expectPaintedAsAfresh<SoftwareTarget>(side, painted, frame, "software");
+  const auto inGl = paintedInTurn<OpenGLTarget>(side, steps, frame);
+  ASSERT_EQ(static_cast<int>(inGl.size()), steps);
+  expectPaintedAsAfresh<OpenGLTarget>(side, inGl, frame, "OpenGL");
+  const auto onProcessor = paintedInTurn<ProcessorTarget>(side, steps, frame);
+  expectPaintedAsAfresh<ProcessorTarget>(side, onProcessor, frame, "processor");
   for (int step = 1; step < steps; ++step) {
-    SoftwareTarget afresh(side);
-    afresh.paint(frame(step));
-    EXPECT_TRUE(painted[step] == afresh.pixels()) << "software, step " << step;
-  }
-  std::vector<std::vector<std::uint32_t>> inGl;
-  {
-    OpenGLTarget target(side);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < steps; ++step) inGl.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < steps; ++step) {
-    OpenGLTarget afresh(side);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += inGl[step][i] != whole[i];
-    EXPECT_EQ(differing, 0) << "OpenGL, step " << step;
-  }
-  std::vector<std::vector<std::uint32_t>> onProcessor;
-  {
-    ProcessorTarget target(side);
-    for (int step = 0; step < steps; ++step) onProcessor.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < steps; ++step) {
-    ProcessorTarget afresh(side);
-    EXPECT_TRUE(onProcessor[step] == afresh.paint(frame(step))) << "processor, step " << step;
     // And what OpenGL paints, within two steps of rounding in each colour: a picture stretched to
     // many times its size is filtered with other rounding on the processor.
     int farthest = 0;
@@ -3021,11 +3049,7 @@ TEST(Canvas, AFramePaintedInPartWhatEverAPresentDoesHasThePixelsOfOneDrawnAfresh
     }
     EXPECT_EQ(kept, each.kept) << each.what;
     EXPECT_TRUE(inPart) << each.what;
-    for (int step = 1; step < kSteps; ++step) {
-      SoftwareTarget afresh(kSide);
-      afresh.paint(frame(step));
-      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
-    }
+    expectPaintedAsAfresh<SoftwareTarget>(kSide, painted, frame, each.what);
   }
 }
 
@@ -3076,11 +3100,7 @@ TEST(Canvas, WhatLiesBeneathADriftingCloudIsNotPaintedAgainWhereOnlyTheCloudMove
       EXPECT_LE(calls[step], 2) << "step " << step;
     }
   }
-  for (int step = 1; step < kSteps; ++step) {
-    SoftwareTarget afresh(kSide);
-    afresh.paint(frame(step));
-    EXPECT_TRUE(painted[step] == afresh.pixels()) << "step " << step;
-  }
+  expectPaintedAsAfresh<SoftwareTarget>(kSide, painted, frame, "software");
 }
 
 // A picture of the target that the OpenGL renderer draws into is upside down to the window, and
@@ -3117,10 +3137,7 @@ TEST(Canvas, AFrameThatDiffersInHalfOfAKeptTargetIsPaintedThereAloneWithTheSameP
   }
   EXPECT_TRUE(kept);
   EXPECT_TRUE(inPart);
-  SoftwareTarget afresh(kSide);
-  afresh.paint(frame(kSteps - 1));
-  EXPECT_TRUE(painted == afresh.pixels());
-  Texture::releaseAll();
+  EXPECT_EQ(differing(painted, paintedAfresh<SoftwareTarget>(kSide, frame(kSteps - 1))), 0);
 }
 
 // A frame whose first quad paints over all of the target, as the town's kept picture of its map
@@ -3163,12 +3180,11 @@ TEST(Canvas, WhatTheFirstQuadPaintsOverWholeIsNotClearedFirst) {
       // The walker's boxes, where the first quad beneath it paints over them.
       EXPECT_EQ(target.canvas.pixelsCleared() == 0.f, &each.first == &ground) << each.what;
     }
-    SoftwareTarget afresh(kSide);
-    afresh.paint([&](Canvas& canvas) {
+    const auto last = [&](Canvas& canvas) {
       canvas.draw(each.first, {}, each.where);
       canvas.draw(walker, {}, {23, 20, 12, 12});
-    });
-    EXPECT_TRUE(painted == afresh.pixels()) << each.what;
+    };
+    EXPECT_EQ(differing(painted, paintedAfresh<SoftwareTarget>(kSide, last)), 0) << each.what;
   }
 }
 
@@ -3321,11 +3337,7 @@ TEST(Canvas, AFrameThatChangesInManyPlacesApartIsPaintedOnlyThereWithTheSamePixe
       const float most = (step - kMovesFrom) % 2 == 1 ? 1.f : 1.4f;
       EXPECT_LE(given[step], most * kScreen) << each.what << ", step " << step;
     }
-    for (int step = 1; step < kSteps; ++step) {
-      SoftwareTarget afresh(kSide);
-      afresh.paint(frame(step));
-      EXPECT_TRUE(painted[step] == afresh.pixels()) << each.what << ", step " << step;
-    }
+    expectPaintedAsAfresh<SoftwareTarget>(kSide, painted, frame, each.what);
   }
 }
 
@@ -3376,12 +3388,7 @@ TEST(Canvas, EdgesOnPixelCentresFallAsInTheWindowThroughAPictureOfTheTarget) {
         through = target.paint(frame(walked));
       }
     }
-    OpenGLTarget afresh(kSide);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    const std::vector<std::uint32_t> whole = afresh.paint(frame(60.f));
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += through[i] != whole[i];
-    EXPECT_EQ(differing, 0) << each.what;
+    EXPECT_EQ(differing(through, paintedAfresh<OpenGLTarget>(kSide, frame(60.f))), 0) << each.what;
   }
 }
 
@@ -3407,20 +3414,9 @@ TEST(Canvas, WhatLiesBeneathADriftingCloudTakesTheWindowsPixelsInOpenGL) {
       if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
     };
   };
-  std::vector<std::vector<std::uint32_t>> painted;
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < kSteps; ++step) {
-    OpenGLTarget afresh(kSide);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    const std::vector<std::uint32_t> whole = afresh.paint(frame(step));
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.size(); ++i) differing += painted[step][i] != whole[i];
-    EXPECT_EQ(differing, 0) << "step " << step;
-  }
+  const auto painted = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
+  ASSERT_EQ(painted.size(), std::size_t{kSteps});
+  expectPaintedAsAfresh<OpenGLTarget>(kSide, painted, frame, "OpenGL");
 }
 
 // A cloud whose picture is see-through over most of its box, stepping half a pixel a frame: the
@@ -3586,38 +3582,11 @@ TEST(Canvas, WhatChangesBeneathAStillCloudIsPaintedAloneAndTheCloudFindsItWhenIt
       if (step == 0) canvas.draw(haze, {}, {0, 0, kSide, kSide});
     };
   };
-  const auto differing = [](const std::vector<std::uint32_t>& one,
-                            const std::vector<std::uint32_t>& other) {
-    int count = 0;
-    for (std::size_t i = 0; i < one.size(); ++i) count += one[i] != other[i];
-    return count;
-  };
-  {
-    std::vector<std::vector<std::uint32_t>> painted;
-    {
-      SoftwareTarget target(kSide);
-      for (int step = 0; step < kSteps; ++step) {
-        target.paint(frame(step));
-        painted.push_back(target.pixels());
-      }
-    }
-    for (int step = 1; step < kSteps; ++step) {
-      SoftwareTarget afresh(kSide);
-      afresh.paint(frame(step));
-      EXPECT_EQ(differing(painted[step], afresh.pixels()), 0) << "software, step " << step;
-    }
-  }
-  std::vector<std::vector<std::uint32_t>> painted;
-  {
-    OpenGLTarget target(kSide);
-    ASSERT_TRUE(target.canvas) << SDL_GetError();
-    for (int step = 0; step < kSteps; ++step) painted.push_back(target.paint(frame(step)));
-  }
-  for (int step = 1; step < kSteps; ++step) {
-    OpenGLTarget afresh(kSide);
-    ASSERT_TRUE(afresh.canvas) << SDL_GetError();
-    EXPECT_EQ(differing(painted[step], afresh.paint(frame(step))), 0) << "OpenGL, step " << step;
-  }
+  expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
+                                        frame, "software");
+  const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
+  ASSERT_EQ(inGl.size(), std::size_t{kSteps});
+  expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
 }
 
 namespace {
