@@ -31,6 +31,8 @@ namespace {
 // After a stall the game goes on from where it was rather than leaping ahead.
 constexpr float kLongestFrame = 0.25f;
 constexpr auto kMinimisedNap = std::chrono::milliseconds(100);
+// The longest the window stays off the screen waiting for its first picture.
+constexpr auto kLongestUnseen = std::chrono::milliseconds(500);
 // How long a frame may spend uploading pictures that are decoded; the rest go up in later frames.
 constexpr auto kUploadingAFrame = std::chrono::milliseconds(6);
 // Once a frame has been held back for them, nothing is shown until they are all up, so the tries
@@ -231,10 +233,14 @@ Window::Window(const Options& options) {
   if (place.size != options.size) shrunkTo_ = place.size;
   const int x = place.corner ? whole(place.corner->x) : SDL_WINDOWPOS_CENTERED;
   const int y = place.corner ? whole(place.corner->y) : SDL_WINDOWPOS_CENTERED;
+  // What was queued before this window was made, a window of the same process closed before it
+  // taken off the screen among it, is not this window's.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   const auto open = [&] {
-    window_ =
-        SDL_CreateWindow(options.title.c_str(), x, y, whole(place.size.width),
-                         whole(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Hidden until its first picture is presented (show()).
+    window_ = SDL_CreateWindow(options.title.c_str(), x, y, whole(place.size.width),
+                               whole(place.size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) fail("the window cannot be opened");
     SDL_SetWindowMinimumSize(window_, whole(kSmallestWindow.width), whole(kSmallestWindow.height));
   };
@@ -365,16 +371,13 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
   // ticks, as a float cannot hold the time of a computer that has been on for days.
   const auto pace = std::chrono::duration_cast<Clock::duration>(Seconds(frameSeconds * 0.97f));
   auto lastFrame = Clock::now();
+  const auto opened = lastFrame;
   FrameLog log;
   for (running_ = true; running_;) {
     const auto start = Clock::now();
     const auto savingBefore = Settings::savingTime();
     bool tapped = false, released = false;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-      tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
-      released = released || event.type == SDL_MOUSEBUTTONUP;
-      handle(event);
-    }
+    handleInput(tapped, released);
     if (hoverAt_) Director::instance().hover(*std::exchange(hoverAt_, std::nullopt));
     beforeFrame();
     if (minimised_) {
@@ -410,6 +413,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.hand = Clock::now() - split.draw;
       uploadBehind();
       split.behind = Clock::now() - split.draw - split.hand;
+      if (!shown_) show();
       device_->present();
       forgetHandedOn();
       canvas_.presented();
@@ -419,6 +423,8 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       text::letGoOfUnusedSizes(SDL_GetTicks());
       split.behind = Clock::now() - split.draw;
     }
+    // Should the first picture be held back for long, the window is not kept from the player.
+    if (!shown_ && Clock::now() - opened > kLongestUnseen) show();
     split.present = Clock::now();
     if (log) {
       split.record = recording_;
@@ -426,8 +432,51 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.shift = shift_;
       log.write(start, tapped, released, switched, painted, held_, split);
     }
-    std::this_thread::sleep_until(PresentPace::nextFrame(now, pace, held_));
+    waitForFrame(PresentPace::nextFrame(now, pace, held_));
   }
+}
+
+void Window::handleInput(bool& tapped, bool& released) {
+  std::vector<SDL_Event> events = std::exchange(waiting_, {});
+  for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
+  bool pressed = false;
+  for (std::size_t index = 0; index < events.size(); ++index) {
+    const SDL_Event& event = events[index];
+    const bool left = (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) &&
+                      event.button.button == SDL_BUTTON_LEFT;
+    if (left && event.type == SDL_MOUSEBUTTONUP && pressed) {
+      waiting_.assign(events.begin() + static_cast<std::ptrdiff_t>(index), events.end());
+      return;
+    }
+    pressed = pressed || (left && event.type == SDL_MOUSEBUTTONDOWN);
+    tapped = tapped || event.type == SDL_MOUSEBUTTONDOWN;
+    released = released || event.type == SDL_MOUSEBUTTONUP;
+    handle(event);
+  }
+}
+
+void Window::waitForFrame(PresentPace::Clock::time_point next) {
+  using namespace std::chrono;
+  for (;;) {
+    const auto left = floor<milliseconds>(next - PresentPace::Clock::now());
+    // SDL waits in whole milliseconds; the rest is slept.
+    if (left.count() <= 0) return std::this_thread::sleep_until(next);
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count())) == 0) continue;
+    waiting_.push_back(event);
+    // The pointer's moves wait: a hand on the mouse would otherwise run frames out of step.
+    const bool answered = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP ||
+                          event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT ||
+                          event.type == SDL_QUIT;
+    if (answered) return;
+  }
+}
+
+void Window::show() {
+  shown_ = true;
+  SDL_ShowWindow(window_);
+  // Mapped, it holds nothing until the picture is presented whole.
+  if (soft_) soft_->windowLost();
 }
 
 void Window::handle(const SDL_Event& event) {

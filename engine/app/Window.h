@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/PresentPace.h"
 #include "engine/render/Canvas.h"
@@ -85,6 +86,15 @@ class Window {
   std::function<void()> onCloseRequested;
 
  private:
+  // Handles this frame's input: what came while the loop waited, then what is queued. A release
+  // that follows a press handled in the same frame, as a quick click's does, is left with all
+  // after it to the next frame, so that the press is seen first.
+  void handleInput(bool& tapped, bool& released);
+  // Sleeps until `next`, or until a press, a release or a key comes: a click is answered in the
+  // picture after it, not up to a frame later. What comes meanwhile waits for the frame.
+  void waitForFrame(PresentPace::Clock::time_point next);
+  // Puts the window on the screen, once its first picture is painted.
+  void show();
   void handle(const SDL_Event& event);
   void handleWindowChange(int change);
   void handleTyping(const SDL_Event& event);
@@ -135,6 +145,12 @@ class Window {
   // Where the window was before it was put on the whole screen by hand; none while it is not.
   std::optional<Rect> filledFrom_;
   bool running_ = false;
+  // Opened hidden, the window maps only with a picture to show: mapped as it was made, it stood
+  // black for 100-120 ms, while the renderer was chosen, the game launched and its first frame
+  // painted.
+  bool shown_ = false;
+  // Input taken off SDL's queue while the loop waited, or left from a frame, in order.
+  std::vector<SDL_Event> waiting_;
   bool minimised_ = false;
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.

@@ -1,0 +1,144 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "engine/app/Window.h"
+#include "engine/widgets/Button.h"
+#include "tests/engine/StageTest.h"
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// An event of the mouse or the keyboard at a window's pixel.
+SDL_Event input(Uint32 type, int x = 40, int y = 40) {
+  SDL_Event event{};
+  event.type = type;
+  if (type == SDL_MOUSEBUTTONDOWN || type == SDL_MOUSEBUTTONUP) {
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = x;
+    event.button.y = y;
+  } else if (type == SDL_MOUSEMOTION) {
+    event.motion.x = x;
+    event.motion.y = y;
+  } else {
+    event.key.keysym.sym = SDLK_a;
+  }
+  return event;
+}
+
+// SDL's window of that title: the tests before may have made others in the same process.
+SDL_Window* windowTitled(std::string_view title) {
+  for (Uint32 id = 1; id < 4096; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (window && SDL_GetWindowTitle(window) == title) return window;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class WindowInput : public StageTest {};
+
+// A quick click, its press and release in one frame as xdotool's and a touchpad's tap are, shows
+// its press in a picture before the release acts: the release opened the next screen in the same
+// frame, and a screen whose pictures were still going up held that frame back, so that nothing
+// answered the click for 25-38 ms. A press held over frames is released where it was.
+TEST_F(WindowInput, AQuickClickIsPressedInOneFrameAndReleasedInTheNext) {
+  Window window({"Input", {320, 180}, true});
+  auto* button = add<Button>({{0, 0}, kStageSize});
+  int frame = 0, pressedIn = 0, releasedIn = 0;
+  button->setHandler(
+      [&](Sender, Event event) { (event == Event::Down ? pressedIn : releasedIn) = frame; },
+      Event::Down | Event::UpInside);
+  const struct {
+    const char* what;
+    int heldFrames;
+    int releasedAfter;
+  } cases[] = {{"a quick click", 0, 1}, {"a press held two frames", 2, 2}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    frame = pressedIn = releasedIn = 0;
+    window.run(1.f / 60, [&] {
+      ++frame;
+      if (frame == 2) {
+        SDL_Event down = input(SDL_MOUSEBUTTONDOWN);
+        SDL_PushEvent(&down);
+      }
+      if (frame == 2 + each.heldFrames) {
+        SDL_Event up = input(SDL_MOUSEBUTTONUP);
+        SDL_PushEvent(&up);
+      }
+      if (frame == 8) window.quit();
+    });
+    EXPECT_EQ(pressedIn, 2);
+    EXPECT_EQ(releasedIn, 2 + each.releasedAfter);
+  }
+}
+
+// A press or a key wakes the loop from its wait between frames, so that the click is answered in
+// the next picture rather than when the frame was due; the pointer's moves wait for the frame.
+TEST_F(WindowInput, APressOrAKeyIsHandledAtOnceAndAMoveAtTheNextFrame) {
+  // Frames a fifth of a second apart, so that a wait for the frame is plain to see.
+  constexpr float kFrame = 0.2f;
+  Window window({"Input", {320, 180}, true});
+  const struct {
+    const char* what;
+    Uint32 type;
+    bool atOnce;
+  } cases[] = {{"a press", SDL_MOUSEBUTTONDOWN, true},
+               {"a release", SDL_MOUSEBUTTONUP, true},
+               {"a key", SDL_KEYDOWN, true},
+               {"a move", SDL_MOUSEMOTION, false}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    std::thread sender;
+    std::atomic<Clock::time_point> sent{};
+    Clock::time_point handled{};
+    int frame = 0;
+    window.run(kFrame, [&] {
+      ++frame;
+      if (frame == 2) {
+        sender = std::thread([&] {
+          // Well into the wait after this frame.
+          std::this_thread::sleep_for(std::chrono::milliseconds(40));
+          SDL_Event event = input(each.type);
+          sent = Clock::now();
+          SDL_PushEvent(&event);
+        });
+      } else if (frame == 3) {
+        handled = Clock::now();
+        window.quit();
+      }
+    });
+    sender.join();
+    const auto waited = handled - sent.load();
+    if (each.atOnce) {
+      EXPECT_LT(waited, std::chrono::milliseconds(25));
+    } else {
+      EXPECT_GT(waited, std::chrono::milliseconds(100));
+    }
+  }
+}
+
+// The window comes onto the screen with its first picture: shown as it was made, it stood black
+// while the renderer was chosen, the game launched and that picture painted, 100-120 ms.
+TEST_F(WindowInput, TheWindowIsShownWithItsFirstPicture) {
+  Window window({"First picture", {320, 180}, true});
+  SDL_Window* made = windowTitled("First picture");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
+  int frame = 0;
+  bool hiddenBeforeTheFirst = false;
+  window.run(1.f / 60, [&] {
+    if (++frame == 1) hiddenBeforeTheFirst = SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN;
+    if (frame == 3) window.quit();
+  });
+  EXPECT_TRUE(hiddenBeforeTheFirst);
+  EXPECT_FALSE(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
+}
