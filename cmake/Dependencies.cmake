@@ -17,4 +17,4 @@ pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib openssl)
 pkg_check_modules(CODECS REQUIRED IMPORTED_TARGET zlib libxxhash libcjson)
 # Only tools/screen-poll reads the X server itself; without it, tools/window-cost says so.
-pkg_check_modules(XSHM IMPORTED_TARGET x11 xext xfixes)
+pkg_check_modules(XSHM IMPORTED_TARGET x11 xext xfixes xi)

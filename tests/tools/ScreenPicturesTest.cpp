@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -216,6 +217,36 @@ TEST(ScreenPictures, ShareAlikeCountsPixelsOfTheSameColour) {
     after.set(x, 0, static_cast<std::uint8_t>(before.pixels[x * 4] + 1));
   EXPECT_DOUBLE_EQ(shareAlike(before.grab(), before.grab()), 1.);
   EXPECT_NEAR(shareAlike(before.grab(), after.grab()), 1. - 1. / kHeight, 1e-12);
+}
+
+// What answers a click stands out in the square about it: a spark at the finger a few pixels
+// wide, not a slow pulse, whose sharp edges a part of a pixel on change by less, and in few places.
+TEST(ScreenPictures, AClickIsAnsweredByASparkAndNotByAnEdgeThatDriftedAPartOfAPixel) {
+  constexpr int kSide = 64;
+  // A dark square with a light bar whose edge lies at `edge`, covering its pixel by that share.
+  const auto square = [](double edge, bool spark) {
+    Screen screen(1, 0, 0, 0);
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const double lit = std::clamp(edge - x, 0., 1.);
+        screen.set(x, y, static_cast<std::uint8_t>(40 + 180 * lit));
+      }
+    }
+    for (int y = 28; y < 40; ++y) {
+      for (int x = 40; x < 52; ++x) screen.set(x, y, spark ? 250 : 40);
+    }
+    return screen;
+  };
+  const Screen before = square(20., false);
+  const auto changed = [&](const Screen& now) {
+    return shareChanged(partOf(before.grab(), 0, 0, kSide, kSide),
+                        partOf(now.grab(), 0, 0, kSide, kSide), 48);
+  };
+  EXPECT_DOUBLE_EQ(changed(before), 0.);
+  // A quarter and half a pixel on: its edge's column changes by 45 and 90 levels.
+  EXPECT_DOUBLE_EQ(changed(square(20.25, false)), 0.);
+  EXPECT_NEAR(changed(square(20.5, false)), 1. / kSide, 1e-12);
+  EXPECT_GE(changed(square(20., true)), 1. / 32);
 }
 
 }  // namespace

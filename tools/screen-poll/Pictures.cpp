@@ -395,4 +395,26 @@ double shareAlike(const Grab& then, const Grab& now) {
   return all > 0 ? static_cast<double>(alike) / all : 0.;
 }
 
+double shareChanged(const Grab& then, const Grab& now, int levels) {
+  std::uint64_t changed = 0;
+  for (int y = 0; y < now.height; ++y) {
+    const std::uint8_t* a = then.pixels + static_cast<std::ptrdiff_t>(y) * then.stride;
+    const std::uint8_t* b = now.pixels + static_cast<std::ptrdiff_t>(y) * now.stride;
+    for (int x = 0; x < now.width; ++x) {
+      bool differs = false;
+      for (int channel = 0; channel < 3; ++channel) {
+        differs = differs || std::abs(int{a[x * 4 + channel]} - int{b[x * 4 + channel]}) > levels;
+      }
+      changed += differs;
+    }
+  }
+  const double all = static_cast<double>(now.width) * now.height;
+  return all > 0 ? static_cast<double>(changed) / all : 0.;
+}
+
+Grab partOf(const Grab& grab, int left, int top, int width, int height) {
+  return {grab.pixels + static_cast<std::ptrdiff_t>(top) * grab.stride + left * 4, width, height,
+          grab.stride};
+}
+
 }  // namespace screenpoll

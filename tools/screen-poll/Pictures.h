@@ -142,5 +142,11 @@ class Pictures {
 
 // The share of a window's pixels in `now` that are as they are in `then`, both of the same size.
 double shareAlike(const Grab& then, const Grab& now);
+// The share of the pixels in `now` that differ from `then`, of the same size, by more than
+// `levels` in a colour: a picture that answers a click (a spark at the finger, a button pressed
+// down) against one in which something only drifted by a part of a pixel, as a slow pulse does.
+double shareChanged(const Grab& then, const Grab& now, int levels);
+// `grab`'s pixels from `left`, `top` on, as large as `size`.
+Grab partOf(const Grab& grab, int left, int top, int width, int height);
 
 }  // namespace screenpoll

@@ -13,16 +13,30 @@
 //   screen-poll map WINDOW SECONDS       takes the window off the screen for that long, puts it
 //                                        back and reads every millisecond until its picture is
 //                                        there again
+//   screen-poll launch NAME SECONDS      says "ready", waits that long for a window of that name
+//                                        to be mapped, and reads every millisecond from the map
+//                                        until half of it differs from the screen before it came:
+//                                        how long a launched game's window stood without a picture
+//   screen-poll click WINDOW X Y SECONDS says "ready", waits that long for a button of the mouse
+//                                        to go down (the X server's own raw event), and reads the
+//                                        64 pixels square about X, Y in the window every
+//                                        millisecond until it answers: how long a click waited
+//                                        for its picture; then reads the whole window every
+//                                        2 ms until half of it differs from before the click:
+//                                        the screen that the click opened
 //
 // Each prints one line of name=value pairs. The pointer is hidden from the screen while it runs.
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XShm.h>
 #include <X11/extensions/Xfixes.h>
+#include <poll.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -254,6 +268,163 @@ int map(Display* display, Window window, double hidden) {
   return picture < 0. ? 1 : 0;
 }
 
+// The clock's own reading, as the game's frame log gives its frames' starts.
+double monotonic(Clock::time_point at) {
+  return std::chrono::duration<double>(at.time_since_epoch()).count();
+}
+
+// Waits up to `ms` for the X server to say something.
+void waitForServer(Display* display, int ms) {
+  pollfd readable{ConnectionNumber(display), POLLIN, 0};
+  if (!XPending(display)) poll(&readable, 1, ms);
+}
+
+int launch(Display* display, const std::string& name, double seconds) {
+  const Place screen = placeOf(display, Window{});
+  Reader whole(display, 0, 0, screen.width, screen.height);
+  whole.read();
+  const std::vector<std::uint8_t> before = whole.keep();
+  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+  XSync(display, False);
+  std::puts("ready");
+  std::fflush(stdout);
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(seconds));
+  Window window{};
+  Clock::time_point mapped;
+  while (!window && Clock::now() < deadline) {
+    waitForServer(display, 1);
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type != MapNotify || window) continue;
+      const auto at = Clock::now();
+      char* title = nullptr;
+      if (XFetchName(display, event.xmap.window, &title) && title && name == title) {
+        window = event.xmap.window;
+        mapped = at;
+      }
+      if (title) XFree(title);
+    }
+  }
+  if (!window) {
+    std::printf("mapped_at=-1 first_change_ms=-1 picture_ms=-1 share=0\n");
+    return 1;
+  }
+  const Place place = placeOf(display, window);
+  const screenpoll::Grab under =
+      screenpoll::partOf(whole.of(before), place.left, place.top, place.width, place.height);
+  Reader reader(display, place.left, place.top, place.width, place.height);
+  double firstChange = -1., picture = -1., share = 0.;
+  // The first picture is there once half of the window differs from what lay under it: the
+  // splash's own dark corners may well be as black as the screen beneath.
+  while (secondsSince(mapped) < 3.) {
+    const screenpoll::Grab now = reader.read();
+    const double at = secondsSince(mapped);
+    share = screenpoll::shareChanged(under, now, 0);
+    if (firstChange < 0. && share > 0.) firstChange = at;
+    if (share >= 0.5) {
+      picture = at;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::printf("mapped_at=%.4f first_change_ms=%.1f picture_ms=%.1f share=%.3f\n", monotonic(mapped),
+              firstChange < 0. ? -1. : firstChange * 1e3, picture < 0. ? -1. : picture * 1e3,
+              share);
+  return picture < 0. ? 1 : 0;
+}
+
+int click(Display* display, Window window, int x, int y, double seconds) {
+  int opcode = 0, firstEvent = 0, firstError = 0, major = 2, minor = 2;
+  if (!XQueryExtension(display, "XInputExtension", &opcode, &firstEvent, &firstError) ||
+      XIQueryVersion(display, &major, &minor) != Success) {
+    std::fprintf(stderr, "screen-poll: the X server has no XInput 2\n");
+    return 1;
+  }
+  // The square about the click, within the window.
+  constexpr int kSide = 64;
+  const Place place = placeOf(display, window);
+  const int left = std::clamp(x - kSide / 2, 0, std::max(place.width - kSide, 0));
+  const int top = std::clamp(y - kSide / 2, 0, std::max(place.height - kSide, 0));
+  Reader reader(display, place.left + left, place.top + top, std::min(kSide, place.width),
+                std::min(kSide, place.height));
+  // The whole window as it was before, for the screen that the click opens.
+  Reader whole(display, place.left, place.top, place.width, place.height);
+  whole.read();
+  const std::vector<std::uint8_t> before = whole.keep();
+  // Raw events come to whoever asks on the root, whoever else has the button's events.
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_RawButtonPress);
+  XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+  XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+  XSync(display, False);
+  std::puts("ready");
+  std::fflush(stdout);
+  const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                           std::chrono::duration<double>(seconds));
+  reader.read();
+  std::vector<std::uint8_t> last = reader.keep();
+  Clock::time_point pressed{};
+  unsigned long serverTime = 0;
+  while (pressed == Clock::time_point{} && Clock::now() < deadline) {
+    waitForServer(display, 1);
+    while (XPending(display)) {
+      XEvent event;
+      XNextEvent(display, &event);
+      XGenericEventCookie& cookie = event.xcookie;
+      if (cookie.type != GenericEvent || cookie.extension != opcode) continue;
+      const auto at = Clock::now();
+      if (XGetEventData(display, &cookie)) {
+        if (cookie.evtype == XI_RawButtonPress && pressed == Clock::time_point{}) {
+          pressed = at;
+          serverTime = static_cast<const XIRawEvent*>(cookie.data)->time;
+        }
+        XFreeEventData(display, &cookie);
+      }
+    }
+    // What the square showed just before the press.
+    if (pressed == Clock::time_point{}) {
+      reader.read();
+      last = reader.keep();
+    }
+  }
+  if (pressed == Clock::time_point{}) {
+    std::printf("pressed_at=-1 answer_ms=-1 share=0 screen_ms=-1\n");
+    return 1;
+  }
+  // A spark at the finger or a button pressed down changes a sixteenth of the square by far
+  // more than the title's pulse or the logo's drift changes it in a tenth of a second.
+  constexpr double kAnswered = 1. / 16;
+  constexpr int kLevels = 48;
+  double answer = -1., share = 0.;
+  while (secondsSince(pressed) < 1.) {
+    const screenpoll::Grab now = reader.read();
+    const double at = secondsSince(pressed);
+    share = screenpoll::shareChanged(reader.of(last), now, kLevels);
+    if (share >= kAnswered) {
+      answer = at;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // Then the screen it opened, once half of the window differs from what it showed before.
+  double screen = -1.;
+  while (answer >= 0. && secondsSince(pressed) < 2.) {
+    const screenpoll::Grab now = whole.read();
+    const double at = secondsSince(pressed);
+    if (screenpoll::shareChanged(whole.of(before), now, kLevels) >= 0.5) {
+      screen = at;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  std::printf("pressed_at=%.4f server_time=%lu answer_ms=%.1f share=%.3f screen_ms=%.1f\n",
+              monotonic(pressed), serverTime, answer < 0. ? -1. : answer * 1e3, share,
+              screen < 0. ? -1. : screen * 1e3);
+  return answer < 0. ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -266,11 +437,16 @@ int main(int argc, char** argv) {
     trace = argv[argc - 1];
     argc -= 2;
   }
-  if (!(mode == "count" && (argc == 3 || argc == 4)) &&
-      !(mode == "map" && argc == 4 && trace.empty())) {
+  const bool known =
+      (mode == "count" && (argc == 3 || argc == 4)) ||
+      (trace.empty() && ((mode == "map" && argc == 4) || (mode == "launch" && argc == 4) ||
+                         (mode == "click" && argc == 6)));
+  if (!known) {
     std::fprintf(stderr,
                  "usage: screen-poll count SECONDS [WINDOW] [--trace DIR | --trace-pictures DIR]\n"
-                 "       screen-poll map WINDOW SECONDS\n");
+                 "       screen-poll map WINDOW SECONDS\n"
+                 "       screen-poll launch NAME SECONDS\n"
+                 "       screen-poll click WINDOW X Y SECONDS\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -286,8 +462,13 @@ int main(int argc, char** argv) {
   if (mode == "count") {
     result = count(display, std::atof(argv[2]),
                    argc == 4 ? std::strtoul(argv[3], nullptr, 0) : Window{}, trace, tracePictures);
-  } else {
+  } else if (mode == "map") {
     result = map(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
+  } else if (mode == "launch") {
+    result = launch(display, argv[2], std::atof(argv[3]));
+  } else {
+    result = click(display, std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]),
+                   std::atoi(argv[4]), std::atof(argv[5]));
   }
   XCloseDisplay(display);
   return result;
