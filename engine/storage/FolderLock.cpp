@@ -24,8 +24,13 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()),
         error.message());
   }
-  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+  // The folder itself is held too: deleting the lock file, which a player may take for a leftover,
+  // let a second game in beside the first. The file is still held for a game of an earlier build.
+  folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0 || flock(folder_, LOCK_EX | LOCK_NB) != 0 ||
+      flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
     close(descriptor_);
+    if (folder_ >= 0) close(folder_);
     throw Taken(
         fmt::format("another copy of the game is using the data folder {}", folder.string()));
   }
@@ -33,6 +38,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
 
 FolderLock::~FolderLock() {
   close(descriptor_);
+  close(folder_);
 }
 
 }  // namespace engine

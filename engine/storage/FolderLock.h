@@ -8,7 +8,8 @@
 namespace engine {
 
 // Claims a data folder for this process, so that two copies of the game never write the same
-// saves. The claim ends with the object or with the process, however that ends.
+// saves: the folder itself is locked, and the file "lock" in it. The claim ends with the object or
+// with the process, however that ends.
 class FolderLock {
  public:
   // Another process holds the folder.
@@ -32,6 +33,7 @@ class FolderLock {
 
  private:
   int descriptor_ = -1;
+  int folder_ = -1;
 };
 
 }  // namespace engine

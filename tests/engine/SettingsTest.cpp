@@ -1141,5 +1141,14 @@ TEST(FolderLockTest, AdmitsOneHolderAtATime) {
   EXPECT_THROW(FolderLock(folder / "new/data/lock/inside-a-file"), std::runtime_error);
 }
 
+// The claim is the folder's own: a lock file deleted, or put back as a new one, frees nothing.
+TEST(FolderLockTest, DeletingTheLockFileFreesNothing) {
+  const TempFolder folder;
+  const FolderLock first(folder.path());
+  std::filesystem::remove(folder / "lock");
+  EXPECT_THROW(FolderLock{folder.path()}, FolderLock::Taken);
+  EXPECT_THROW(FolderLock{folder.path()}, FolderLock::Taken) << "with a new lock file";
+}
+
 }  // namespace
 }  // namespace engine
