@@ -84,9 +84,25 @@ void tellOfRescue(const Settings::Rescue& rescue) {
   const int values = static_cast<int>(rescue.values);
   const std::string when = Helper::ToTimeString(rescue.backAt);
   std::string text;
-  if (rescue.keptAs.empty()) {
-    if (!rescue.mended.empty())
-      text = Helper::Format(engine::caption("store.mended"), values, when);
+  // Mends a notice that gave the oldest save alone: each file that entries came from is named,
+  // with its save and how many.
+  const auto sources = [&] {
+    std::string lines;
+    for (const Settings::Rescue::Source& source : rescue.sources) {
+      lines += "\n" + Helper::Format(engine::caption("store.mended.from"),
+                                     static_cast<int>(source.entries),
+                                     Helper::ToTimeString(source.time), source.file.string());
+    }
+    return lines;
+  };
+  if (rescue.missing) {
+    text = Helper::Format(engine::caption("store.restored-missing"), when,
+                          rescue.sources.empty() ? std::string() : rescue.sources[0].file.string(),
+                          values);
+  } else if (rescue.keptAs.empty()) {
+    if (!rescue.mended.empty()) {
+      text = Helper::Format(engine::caption("store.mended"), values, when) + sources();
+    }
     if (!rescue.beyondCopies.empty()) {
       if (!text.empty()) text += "\n";
       text += Helper::Format(engine::caption("store.beyond-copies"),
@@ -102,11 +118,16 @@ void tellOfRescue(const Settings::Rescue& rescue) {
                         : engine::caption("store.rescued-none-in-place");
     }
   } else if (rescue.backAt != 0) {
-    text = Helper::Format(engine::caption("store.restored"), file, when);
+    text = Helper::Format(engine::caption("store.restored"), file, when) + sources();
   } else {
     text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
                       : Helper::Format(engine::caption("store.rescued-none"), file);
   }
+  for (const fs::path& other : rescue.otherTowns) {
+    if (!text.empty()) text += "\n";
+    text += Helper::Format(engine::caption("store.other-town"), other.string());
+  }
+  if (text.empty()) return;
   engine::showMessageToRead(engine::caption("store.rescued.title"), text);
 }
 
@@ -215,6 +236,14 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
   // The decoders start on the first screen's pictures while the store, the server and then the
   // window are made.
   game_.applicationWillOpenWindow();
+  // A slot holds a town when it has its base record, whatever else it lacks.
+  Settings::instance().setTownCount([](const Settings::Values& values) {
+    int towns = 0;
+    for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
+      towns += values.contains(Helper::MakeingNewKey("base", slot)) ? 1 : 0;
+    }
+    return towns;
+  });
   try {
     Settings::instance().open(options.dataFolder / "settings.db");
   } catch (const std::runtime_error& failure) {

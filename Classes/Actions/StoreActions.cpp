@@ -138,6 +138,9 @@ void OpenTown(int slot, const std::optional<std::string>& newName) {
 
 void DelArchive(int slot) {
   UserData::LoadArchive(slot);
+  // The player's own choice: the copies of the store that hold the town are set aside, rather
+  // than kept from the next copy.
+  engine::Settings::instance().startAfresh();
   ClearSlot(true);
   CloudLimits::ForgetDownloadOfCurrentSlot();
   UserData::Save();

@@ -54,6 +54,8 @@ std::uint64_t Manifest::seal() const {
   const Hasher hasher;
   addNumber(hasher.state, number);
   addNumber(hasher.state, time);
+  // A seal made before towns had an identity still holds.
+  if (!town.empty()) addBytes(hasher.state, town);
   for (const auto& [key, entry] : entries) {
     addBytes(hasher.state, key);
     addNumber(hasher.state, entry.flush);

@@ -25,6 +25,9 @@ struct Manifest {
   std::int64_t number = 0;
   // Its time, in seconds since 1970 on the game's clock.
   std::int64_t time = 0;
+  // The identity of the town whose flush it is, made when the town was founded; empty in a store
+  // sealed before towns had one.
+  std::string town;
   Entries entries;
 
   bool empty() const { return number == 0; }

@@ -4,12 +4,18 @@
 
 namespace engine {
 
-std::filesystem::path setAside(const std::filesystem::path& file, const char* reason) {
+std::filesystem::path asideName(const std::filesystem::path& file, const char* why) {
   std::string aside;
   int number = 1;
   do {
-    aside = fmt::format("{}.damaged-{}", file.string(), number++);
+    aside = fmt::format("{}.{}-{}", file.string(), why, number++);
   } while (std::filesystem::exists(aside));
+  return aside;
+}
+
+std::filesystem::path setAside(const std::filesystem::path& file, const char* reason,
+                               const char* why) {
+  const std::string aside = asideName(file, why).string();
 
   std::filesystem::rename(file, aside);
   for (const char* journal : {"-journal", "-wal", "-shm"}) {

@@ -11,7 +11,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cctype>
 #include <condition_variable>
+#include <fstream>
+#include <random>
 #include <limits>
 #include <mutex>
 #include <thread>
@@ -52,6 +55,8 @@ struct Batch {
   Settings::Values values;
   // When the game asked for it, on its clock.
   std::int64_t time = 0;
+  // The player deleted a town in it.
+  bool afresh = false;
 
   bool empty() const { return keys.empty(); }
   // Lays a later batch over this one.
@@ -62,12 +67,14 @@ struct Batch {
       return;
     }
     time = later.time;
+    afresh = afresh || later.afresh;
     for (const std::string& key : later.keys) values.erase(key);
     values.merge(later.values);
     keys.merge(later.keys);
   }
   // Puts this batch back under a later one, whose values win.
   void putUnder(Batch& later) const {
+    later.afresh = later.afresh || afresh;
     for (const std::string& key : keys) {
       if (!later.keys.insert(key).second) continue;
       if (const auto value = values.find(key); value != values.end()) later.values.insert(*value);
@@ -113,10 +120,16 @@ struct Copy {
   SettingsFile::Contents contents;
 };
 
-// The copies apart whose manifests are sealed, newest first. Their rotation keeps them in that
-// order, whatever the clock said when each was made: a clock set back after it ran ahead must not
-// rank an old copy over the last flush.
-std::vector<Copy> readCopies(const fs::path& file) {
+// Whether a file of that town belongs to the folder's: a file sealed before towns had an
+// identity belongs to any.
+bool belongs(std::string_view town, std::string_view folders) {
+  return town.empty() || folders.empty() || town == folders;
+}
+
+// The copies apart of the town whose manifests are sealed, newest first. Their rotation keeps them
+// in that order, whatever the clock said when each was made: a clock set back after it ran ahead
+// must not rank an old copy over the last flush.
+std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
   std::vector<Copy> copies;
   for (const std::string_view which : Settings::kCopies) {
     const fs::path path = Settings::copyPath(file, which);
@@ -124,10 +137,12 @@ std::vector<Copy> readCopies(const fs::path& file) {
     if (!fs::exists(path, unknown)) continue;
     try {
       SettingsFile::Contents contents = SettingsFile::readCopy(path);
-      if (contents.sealed) {
-        copies.push_back({path, std::move(contents)});
-      } else {
+      if (!contents.sealed) {
         Log::error("{}: the copy's manifest does not hold", path.string());
+      } else if (!belongs(contents.manifest.town, town)) {
+        Log::error("{}: the copy is another town's", path.string());
+      } else {
+        copies.push_back({path, std::move(contents)});
       }
     } catch (const std::runtime_error& failure) {
       Log::error("{}", failure.what());
@@ -136,12 +151,64 @@ std::vector<Copy> readCopies(const fs::path& file) {
   return copies;
 }
 
+void noteSourceIn(Settings::Rescue& rescue, const fs::path& file, std::int64_t time) {
+  std::vector<Settings::Rescue::Source>& sources = rescue.sources;
+  const auto found =
+      std::find_if(sources.begin(), sources.end(),
+                   [&](const Settings::Rescue::Source& source) { return source.file == file; });
+  if (found != sources.end()) {
+    ++found->entries;
+  } else {
+    sources.push_back({file, time, 1});
+  }
+}
+
+// A new town's identity: 128 random bits.
+std::string makeTown() {
+  std::random_device source;
+  std::string town;
+  for (int i = 0; i < 4; ++i) town += fmt::format("{:08x}", source());
+  return town;
+}
+
+std::string readTown(const fs::path& path) {
+  std::ifstream in(path);
+  std::string town;
+  if (!(in >> town) || town.size() != 32 ||
+      !std::all_of(town.begin(), town.end(), [](char c) { return std::isxdigit(c) != 0; })) {
+    return {};
+  }
+  return town;
+}
+
 // So that a rename is on disk before what counts on it.
 void syncFolder(const fs::path& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) return;
   ::fsync(descriptor);
   ::close(descriptor);
+}
+
+// Written whole beside it, then renamed into place.
+void writeTown(const fs::path& path, const std::string& town) {
+  const fs::path fresh = path.string() + ".new";
+  {
+    std::ofstream out(fresh, std::ios::trunc);
+    out << town << "\n";
+    if (!out.flush()) {
+      Log::error("{}: the town's identity could not be written", path.string());
+      return;
+    }
+  }
+  const int descriptor = ::open(fresh.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor >= 0) {
+    ::fsync(descriptor);
+    ::close(descriptor);
+  }
+  std::error_code failed;
+  fs::rename(fresh, path, failed);
+  if (failed) Log::error("{}: {}", path.string(), failed.message());
+  syncFolder(path.parent_path());
 }
 
 // Where a store made again is written before it takes the place of the one it replaces.
@@ -155,24 +222,42 @@ void removeFresh(const fs::path& file) {
   fs::remove(freshPath(file).string() + "-journal", notThere);
 }
 
+// Writes the values whole into a fresh file, sealed for the town with a number above `number`,
+// and returns it. Throws when it cannot be written, and leaves nothing behind.
+fs::path writeFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
+                    std::int64_t time, std::int64_t number, const std::string& town) {
+  const fs::path fresh = freshPath(file);
+  removeFresh(file);
+  try {
+    SettingsFile written(fresh);
+    written.continueFrom(number, town);
+    written.write(keys, values, time);
+  } catch (...) {
+    removeFresh(file);
+    throw;
+  }
+  return fresh;
+}
+
 // Makes the store again from the values, so that its place holds a whole store at every moment:
 // they go into a file beside it, which takes its place once they are on disk, and the file it
 // replaces is set aside. Returns where that one went. When the fresh file cannot be written
 // (a full disk, a limit on file sizes), throws, and the old file is left where it was.
 fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
-                          std::int64_t time, const std::string& reason) {
-  const fs::path fresh = freshPath(file);
-  removeFresh(file);
-  try {
-    SettingsFile(fresh).write(keys, values, time);
-  } catch (...) {
-    removeFresh(file);
-    throw;
-  }
+                          std::int64_t time, const std::string& reason, std::int64_t number,
+                          const std::string& town) {
+  const fs::path fresh = writeFresh(file, keys, values, time, number, town);
   fs::path aside = setAside(file, reason.c_str());
   fs::rename(fresh, file);
   syncFolder(file.parent_path());
   return aside;
+}
+
+// The same for a store that is missing: it is there whole, or not at all.
+void placeWhole(const fs::path& file, const Keys& keys, const Settings::Values& values,
+                std::int64_t time, std::int64_t number, const std::string& town) {
+  fs::rename(writeFresh(file, keys, values, time, number, town), file);
+  syncFolder(file.parent_path());
 }
 
 // A fresh store whose write was whole but that a kill kept from its place takes it now; one that
@@ -261,16 +346,65 @@ struct Kept {
 // renewed at every one.
 //
 // Only renames touch the kept copies, so a kill at any moment leaves each of them whole.
-void keepCopy(SettingsFile& file, const fs::path& path) {
+// What the copies apart may be rotated over by.
+struct CopyRules {
+  std::function<int(const Settings::Values&)> townCount;
+  // The towns that the last copy holds, once known.
+  std::optional<int>* lastTowns = nullptr;
+  // The player chose to delete a town since the last copy.
+  bool afresh = false;
+};
+
+enum class Copied { kKept, kHeld, kFailed, kStoreDamaged };
+
+Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules) {
   constexpr std::int64_t kHour = 3600;
   constexpr std::int64_t kDay = 24 * kHour;
   const fs::path fresh = Settings::copyPath(path, "new");
   const auto began = std::chrono::steady_clock::now();
   try {
-    file.copyTo(fresh);
+    try {
+      file.copyTo(fresh);
+    } catch (const SettingsFile::Damaged& damage) {
+      Log::error("the store was not copied: {}", damage.what());
+      std::error_code ignored;
+      fs::remove(fresh, ignored);
+      return Copied::kStoreDamaged;
+    }
     const SettingsFile::Contents contents = SettingsFile::readCopy(fresh);
     if (!wholeValues(contents) || contents.manifest.number != file.manifest().number) {
-      throw SettingsFile::Damaged(fresh.string() + ": the copy does not hold its flush whole");
+      Log::error("{}: the copy does not hold its flush whole", fresh.string());
+      std::error_code ignored;
+      fs::remove(fresh, ignored);
+      return Copied::kStoreDamaged;
+    }
+    // Mends a town lost with its copies: a store that holds fewer towns than the last copy never
+    // rotates it away, unless the player deleted a town, when the copies are set aside instead.
+    if (rules.townCount) {
+      const int towns = rules.townCount(contents.values);
+      std::optional<int>& lastTowns = *rules.lastTowns;
+      const fs::path last = Settings::copyPath(path, "last");
+      if (!lastTowns && fs::exists(last)) {
+        try {
+          lastTowns = rules.townCount(SettingsFile::readCopy(last).values);
+        } catch (const std::runtime_error&) {
+          lastTowns = 0;
+        }
+      }
+      if (lastTowns && towns < *lastTowns) {
+        if (!rules.afresh) {
+          Log::error("the store holds {} towns and its last copy {}: the copies are kept", towns,
+                     *lastTowns);
+          std::error_code ignored;
+          fs::remove(fresh, ignored);
+          return Copied::kHeld;
+        }
+        for (const std::string_view which : Settings::kCopies) {
+          const fs::path copy = Settings::copyPath(path, which);
+          if (fs::exists(copy)) setAside(copy, "a town was deleted", "deleted");
+        }
+      }
+      lastTowns = towns;
     }
     const std::int64_t now = contents.manifest.time;
     const auto kept = [&](std::string_view which) {
@@ -324,7 +458,9 @@ void keepCopy(SettingsFile& file, const fs::path& path) {
     Log::error("the store was not copied: {}", failure.what());
     std::error_code ignored;
     fs::remove(fresh, ignored);
+    return Copied::kFailed;
   }
+  return Copied::kKept;
 }
 
 }  // namespace
@@ -337,10 +473,14 @@ class Settings::Writer {
  public:
   // `held` is what the file holds, from which a store that can no longer be written is made
   // again.
-  Writer(std::unique_ptr<SettingsFile> file, fs::path path, Values held)
+  Writer(std::unique_ptr<SettingsFile> file, fs::path path, Values held, std::string town,
+         std::int64_t number, std::function<int(const Values&)> townCount)
       : file_(std::move(file)),
         path_(std::move(path)),
         held_(std::move(held)),
+        town_(std::move(town)),
+        number_(number),
+        townCount_(std::move(townCount)),
         thread_([this] { run(); }) {}
 
   // Whatever was handed over is tried before the file is let go.
@@ -411,7 +551,12 @@ class Settings::Writer {
       const bool wroteSomething = !batch.empty();
       if (wroteSomething) failure = write(batch);
       const bool written = !failure || !failure->keptAs.empty();
-      if (written) batch.applyTo(held_);
+      if (written) {
+        batch.applyTo(held_);
+        afresh_ = afresh_ || batch.afresh;
+        time_ = batch.time;
+        if (file_) number_ = std::max(number_, file_->manifest().number);
+      }
       lock.lock();
       if (written) {
         written_ = ticket;
@@ -428,12 +573,39 @@ class Settings::Writer {
       if (written && idle && wroteSomething && file_) {
         copying_ = true;
         lock.unlock();
-        keepCopy(*file_, path_);
+        std::optional<FlushFailure> remade = copy();
         lock.lock();
+        if (remade) failures_.push_back(std::move(*remade));
         copying_ = false;
         done_.notify_all();
       }
     }
+  }
+
+  // Copies the store apart. A store that cannot be copied because it can no longer be read whole
+  // is written again from what it holds, as after a flush that fails, and then copied: otherwise
+  // the saves went on into the damaged file, and every copy failed, until the next start went
+  // back to the last copy that was made. What the player is told of it, if anything.
+  std::optional<FlushFailure> copy() {
+    const CopyRules rules{townCount_, &lastTowns_, afresh_};
+    const Copied copied = keepCopy(*file_, path_, rules);
+    if (copied == Copied::kKept) afresh_ = false;
+    if (copied != Copied::kStoreDamaged) return std::nullopt;
+    FlushFailure failure{FlushFailure::Cause::kDamaged,
+                         fmt::format("{}: the store could not be copied whole", path_.string()),
+                         {}};
+    if (roomIsShort(path_) || mayNotBeWritten(path_)) {
+      Log::error("{}, and cannot be written again now", failure.line);
+      return std::nullopt;
+    }
+    Batch nothing;
+    nothing.time = time_;
+    makeAgain(nothing, failure);
+    if (failure.keptAs.empty()) return failure;
+    if (file_ && keepCopy(*file_, path_, {townCount_, &lastTowns_, afresh_}) == Copied::kKept) {
+      afresh_ = false;
+    }
+    return failure;
   }
 
   // Writes the batch; what went wrong when it failed, or when the file had to be made again.
@@ -441,7 +613,10 @@ class Settings::Writer {
     using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
     try {
-      if (!file_) file_ = std::make_unique<SettingsFile>(path_);
+      if (!file_) {
+        file_ = std::make_unique<SettingsFile>(path_);
+        file_->setTown(town_);
+      }
       file_->write(batch.keys, batch.values, batch.time);
       return std::nullopt;
     } catch (const SettingsFile::Damaged& damage) {
@@ -490,8 +665,10 @@ class Settings::Writer {
       batch.applyTo(whole);
       Keys keys = batch.keys;
       for (const auto& [key, value] : whole) keys.insert(key);
-      aside = replaceWithFresh(path_, keys, whole, batch.time, failure.line);
+      aside = replaceWithFresh(path_, keys, whole, batch.time, failure.line, number_, town_);
       file_ = std::make_unique<SettingsFile>(path_);
+      file_->setTown(town_);
+      number_ = file_->manifest().number;
       failure.keptAs = aside;
       Log::error("the store was written again whole; the one that failed is kept as {}",
                  aside.string());
@@ -507,6 +684,13 @@ class Settings::Writer {
   const fs::path path_;
   // What the file holds, kept up by the writer alone.
   Values held_;
+  // The town, and the highest flush number of its files, from which a store made again goes on.
+  const std::string town_;
+  std::int64_t number_;
+  std::int64_t time_ = 0;
+  const std::function<int(const Values&)> townCount_;
+  std::optional<int> lastTowns_;
+  bool afresh_ = false;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
@@ -536,61 +720,204 @@ fs::path Settings::copyPath(const fs::path& file, std::string_view which) {
          fmt::format("{}.{}{}", file.stem().string(), which, file.extension().string());
 }
 
+fs::path Settings::townPath(const fs::path& file) {
+  return file.string() + ".town";
+}
+
+void Settings::setTownCount(std::function<int(const Values&)> count) {
+  townCount_ = std::move(count);
+}
+
+void Settings::startAfresh() {
+  afresh_ = true;
+}
+
+Settings::Rescue& Settings::rescueNow() {
+  if (!rescue_) rescue_ = Rescue{};
+  return *rescue_;
+}
+
+void Settings::noteSource(const fs::path& file, std::int64_t time) {
+  noteSourceIn(rescueNow(), file, time);
+}
+
+// The town is the one named beside the store; without that file, the store's own, and without
+// that, the newest copy's that holds one. Copies of another town are set aside, and the player
+// hears of them. Flushes go on from the highest number of the town's files.
+void Settings::findTown(const fs::path& file, const std::string& storeTown) {
+  std::string town = readTown(townPath(file));
+  if (town.empty()) town = storeTown;
+  std::vector<std::pair<fs::path, Manifest>> aparts;
+  for (const std::string_view which : kCopies) {
+    const fs::path path = copyPath(file, which);
+    if (auto read = SettingsFile::manifestOfCopy(path); read && read->second) {
+      if (town.empty()) town = read->first.town;
+      aparts.emplace_back(path, std::move(read->first));
+    }
+  }
+  for (const auto& [path, manifest] : aparts) {
+    if (belongs(manifest.town, town)) {
+      newestFlush_ = std::max(newestFlush_, manifest.number);
+      continue;
+    }
+    try {
+      rescueNow().otherTowns.push_back(
+          setAside(path, fmt::format("{} holds another town", path.string()).c_str(), "other-town"));
+    } catch (const std::exception& failure) {
+      Log::error("{} holds another town, and stays: {}", path.string(), failure.what());
+    }
+  }
+  town_ = town.empty() ? makeTown() : town;
+  if (readTown(townPath(file)) != town_) writeTown(townPath(file), town_);
+}
+
+bool Settings::comeBackFromCopy(const fs::path& file) {
+  for (Copy& copy : readCopies(file, town_)) {
+    std::optional<Values> whole = wholeValues(copy.contents);
+    if (!whole) continue;
+    Log::error("the store is missing; it is back as it was at the flush of {}, from {}",
+               copy.contents.manifest.time, copy.path.string());
+    values_ = std::move(*whole);
+    Rescue& told = rescueNow();
+    told.missing = true;
+    told.values = values_.size();
+    told.backAt = copy.contents.manifest.time;
+    told.sources.push_back(
+        {copy.path, copy.contents.manifest.time, values_.size() - values_.count(kTownKey)});
+    for (const auto& [key, value] : values_) fromCopiesApart_.insert(key);
+    return true;
+  }
+  return false;
+}
+
 void Settings::open(const std::filesystem::path& file) {
   reset();
+  fileTown_.reset();
   placeFresh(file);
   // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
   // makes the tables. Shorter than SQLite's smallest page, a file was cut short.
   constexpr std::uintmax_t kLeastStore = 512;
   std::unique_ptr<SettingsFile> opened;
+  bool writeNow = false;
+  std::error_code missing;
+  const std::uintmax_t size = fs::file_size(file, missing);
+  if (missing) {
+    // Mends a town lost with its store: the copies beside it were rotated over by a new town's
+    // first saves. The newest copy of the town comes back, and the player is told so.
+    findTown(file, {});
+    if (comeBackFromCopy(file)) {
+      Keys keys;
+      for (const auto& [key, value] : values_) keys.emplace(key);
+      try {
+        placeWhole(file, keys, values_, Clock::seconds(), newestFlush_, town_);
+      } catch (const std::runtime_error& failure) {
+        Log::error("the store could not be made again from its copy: {}", failure.what());
+        rescue_->inPlace = true;
+        changed_ = std::move(keys);
+        writeNow = true;
+      }
+    }
+  }
   try {
-    std::error_code missing;
-    if (const std::uintmax_t size = fs::file_size(file, missing); !missing && size < kLeastStore) {
+    if (!missing && size < kLeastStore) {
       throw SettingsFile::Damaged(
           fmt::format("{}: the file is cut short to {} bytes", file.string(), size));
     }
     opened = std::make_unique<SettingsFile>(file);
-    mend(file, opened->read());
+    if (!missing) writeNow = mend(file, *opened, opened->read());
   } catch (const SettingsFile::Damaged& damage) {
+    fileTown_.reset();
     opened.reset();
     values_.clear();
     lastGood_.clear();
     changed_.clear();
     rescue_.reset();
-    rescue_ = Rescue{file, 0, {}, {}, 0, {}};
-    for (Copy& copy : readCopies(file)) {
-      if (std::optional<Values> whole = wholeValues(copy.contents)) {
-        values_ = std::move(*whole);
-        rescue_->backAt = copy.contents.manifest.time;
-        Log::error("the store is back as it was at the flush of {}, from {}",
-                   copy.contents.manifest.time, copy.path.string());
+    newestFlush_ = 0;
+    SettingsFile::Rescued rescued = SettingsFile::rescue(file);
+    std::string storeTown = rescued.manifest.town;
+    for (const Values* rows : {&rescued.lastGood, &rescued.values}) {
+      if (const auto found = rows->find(kTownKey); found != rows->end()) storeTown = found->second;
+    }
+    findTown(file, storeTown);
+    newestFlush_ = std::max(newestFlush_, rescued.manifest.number);
+    Rescue& told = rescueNow();
+    told.keptAs = file;
+    // The rows as they lie, a value that lost its row taken from its copy.
+    Values rows = rescued.values;
+    for (const auto& [key, value] : rescued.lastGood) rows.emplace(key, value);
+    // Each row that the manifest still read vouches for, with the flush that wrote it.
+    const auto vouched = [&](const std::string& key) -> const std::string* {
+      for (const Values* table : {&rescued.values, &rescued.lastGood}) {
+        const auto found = table->find(key);
+        if (found != table->end() && rescued.manifest.vouchesFor(key, found->second)) {
+          return &found->second;
+        }
+      }
+      return nullptr;
+    };
+    bool fromCopy = false;
+    for (Copy& copy : readCopies(file, town_)) {
+      std::optional<Values> whole = wholeValues(copy.contents);
+      if (!whole) continue;
+      const Manifest& kept = copy.contents.manifest;
+      // Mends a town lost to an older copy: a copy that holds no town never stands in for rows
+      // that do, and rows that a newer flush than the copy's wrote are kept, key by key.
+      if (townCount_ && townCount_(*whole) < townCount_(rows) && townCount_(*whole) == 0) {
+        Log::error("{} holds no town, and the damaged store's rows do", copy.path.string());
         break;
       }
+      fromCopy = true;
+      values_ = std::move(*whole);
+      told.backAt = kept.time;
+      for (const auto& [key, value] : rows) {
+        const std::string* newer = vouched(key);
+        const auto entry = rescued.manifest.entries.find(key);
+        if (newer && entry->second.flush > kept.number) {
+          values_.insert_or_assign(key, *newer);
+        }
+      }
+      // A key goes where the newest manifest that holds says that no flush kept it.
+      if (rescued.sealed && rescued.manifest.number > kept.number) {
+        for (auto value = values_.begin(); value != values_.end();) {
+          value = rescued.manifest.entries.contains(value->first) ? std::next(value)
+                                                                  : values_.erase(value);
+        }
+      }
+      for (const auto& [key, value] : values_) {
+        const auto row = rows.find(key);
+        if ((row == rows.end() || row->second != value) && key != kTownKey) {
+          noteSource(copy.path, kept.time);
+          fromCopiesApart_.insert(key);
+        }
+      }
+      Log::error("the store is back as it was at the flush of {}, from {}, with {} newer rows",
+                 kept.time, copy.path.string(), rows.size());
+      break;
     }
-    if (rescue_->backAt == 0) {
-      SettingsFile::Rescued rescued = SettingsFile::rescue(file);
+    if (!fromCopy) {
       // A value that lost its row may still have its copy.
-      values_ = std::move(rescued.values);
-      values_.merge(rescued.lastGood);
+      values_ = std::move(rows);
     }
-    rescue_->values = values_.size();
+    told.values = values_.size();
     Keys keys;
     for (const auto& [key, value] : values_) keys.emplace(key);
     // Mends a town lost at the next start: a fresh store made empty in the damaged one's place, its
     // values written only after, was left empty by a flush that failed or a kill, and so read as a
     // player starting afresh.
     try {
-      rescue_->keptAs = replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what());
+      told.keptAs =
+          replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what(), newestFlush_, town_);
       opened = std::make_unique<SettingsFile>(file);
     } catch (const std::runtime_error& failure) {
       // The damaged file stays in its place, to be read again at the next start; the values are
       // written at the first flush that can.
       Log::error("{}; the store could not be made again: {}", damage.what(), failure.what());
-      rescue_->inPlace = true;
+      told.inPlace = true;
       changed_ = std::move(keys);
+      writeNow = true;
     }
     if (!values_.empty()) {
-      Log::error("{} values of {} were taken over", values_.size(), rescue_->keptAs.string());
+      Log::error("{} values of {} were taken over", values_.size(), told.keptAs.string());
     }
   }
   if (rescue_ && !rescue_->keptAs.empty() && rescue_->backAt != 0) {
@@ -600,45 +927,138 @@ void Settings::open(const std::filesystem::path& file) {
       if (rescue_->from[i] != file) fromCopiesApart_.insert(rescue_->mended[i]);
     }
   }
-  writer_ = std::make_unique<Writer>(std::move(opened), file, values_);
-  if (!changed_.empty()) flush();
+  changed_.erase(std::string(kTownKey));
+  const bool mended = writeNow || !changed_.empty();
+  // The town's identity is the store's own, not a value of the game's. An existing town gets one
+  // at its next flush.
+  const auto held = values_.find(kTownKey);
+  if (!fileTown_) fileTown_ = held == values_.end() ? std::string() : held->second;
+  townUnwritten_ = *fileTown_ != town_;
+  if (held != values_.end()) values_.erase(held);
+  lastGood_.erase(std::string(kTownKey));
+  fromCopiesApart_.erase(std::string(kTownKey));
+  if (rescue_) {
+    std::erase(rescue_->mended, std::string(kTownKey));
+    rescue_->values = values_.size();
+    if (rescue_->mended.size() < rescue_->from.size()) rescue_->from.resize(rescue_->mended.size());
+  }
+  Values whole = values_;
+  if (!townUnwritten_) whole.emplace(kTownKey, town_);
+  if (opened) opened->setTown(town_);
+  writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_,
+                                     newestFlush_, townCount_);
+  if (mended) flush();
 }
 
-void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
+bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Contents contents) {
+  std::string storeTown;
+  for (const Values* rows : {&contents.lastGood, &contents.values}) {
+    if (const auto found = rows->find(kTownKey); found != rows->end()) storeTown = found->second;
+  }
+  fileTown_ = storeTown;
+  if (storeTown.empty() && contents.sealed) storeTown = contents.manifest.town;
+  findTown(file, storeTown);
+  newestFlush_ = std::max(newestFlush_, contents.manifest.number);
+  const bool holdsValues = !contents.values.empty() || !contents.lastGood.empty();
+  // A store of another town, whole, is set aside for the newest copy of this one.
+  if (holdsValues && !belongs(storeTown, town_)) {
+    const fs::path aside = asideName(file, "other-town");
+    std::error_code failed;
+    fs::copy_file(file, aside, failed);
+    if (!failed && comeBackFromCopy(file)) {
+      Log::error("{} holds another town; it is kept as {}", file.string(), aside.string());
+      rescueNow().otherTowns.push_back(aside);
+      rescue_->missing = false;
+      for (const auto& [key, value] : contents.values) changed_.insert(key);
+      for (const auto& [key, value] : values_) changed_.insert(key);
+      opened.continueFrom(newestFlush_, town_);
+      return true;
+    }
+    fs::remove(aside, failed);
+    // With no copy of the folder's town to stand in, the store is this folder's town.
+    Log::error("{} holds another town than its folder's, and no copy of that one holds", file.string());
+    town_ = storeTown;
+    writeTown(townPath(file), town_);
+  }
+  // A manifest sealed for another town, or older than the newest copy of this one, vouches for
+  // nothing and deletes nothing: a lost write, or a file copied in, left it there.
+  std::optional<Manifest> stale;
+  if (contents.sealed && !belongs(contents.manifest.town, town_)) {
+    const fs::path aside = asideName(file, "other-town");
+    std::error_code failed;
+    fs::copy_file(file, aside, failed);
+    if (!failed) rescueNow().otherTowns.push_back(aside);
+    Log::error("{}: the manifest is another town's; a copy is kept as {}", file.string(),
+               aside.string());
+    stale = Manifest{};
+  } else if (contents.sealed && newestFlush_ > contents.manifest.number) {
+    Log::error("{}: the manifest of flush {} is older than a copy of flush {}", file.string(),
+               contents.manifest.number, newestFlush_);
+    stale = std::move(contents.manifest);
+  }
+  if (stale) {
+    contents.manifest = Manifest{};
+    contents.sealed = false;
+    opened.continueFrom(newestFlush_, town_);
+  }
   const Manifest& manifest = contents.manifest;
   lastGood_ = contents.lastGood;
   // A store written before there were manifests is trusted as it is, and sealed at its next
-  // flush. One that holds values with its manifest gone while sealed copies lie beside it was
-  // written since: nothing vouches for its values, and it is back at the newest copy that holds
-  // whole. A new file beside old copies is a player starting afresh, and stays empty.
+  // flush. One whose manifest is gone, or vouches for nothing, while sealed copies lie beside it
+  // is back at the newest copy that holds whole. A store that holds nothing beside them lost its
+  // town, which comes back from there.
   if (manifest.empty() && manifest.entries.empty()) {
-    const bool holdsValues = !contents.values.empty() || !contents.lastGood.empty();
-    for (Copy& copy : holdsValues ? readCopies(file) : std::vector<Copy>{}) {
+    if (!holdsValues) {
+      if (!comeBackFromCopy(file)) return false;
+      for (const auto& [key, value] : values_) changed_.insert(key);
+      opened.continueFrom(newestFlush_, town_);
+      return true;
+    }
+    for (Copy& copy : readCopies(file, town_)) {
       std::optional<Values> whole = wholeValues(copy.contents);
       if (!whole) continue;
-      Log::error("the store's manifest is gone; it is back at the flush of {}, from {}",
+      Log::error("the store's manifest vouches for nothing; it is back at the flush of {}, from {}",
                  copy.contents.manifest.time, copy.path.string());
       values_ = std::move(*whole);
       Rescue mended;
       for (const auto& [key, value] : values_) {
         changed_.insert(key);
         const auto stored = contents.values.find(key);
-        if (stored == contents.values.end() || stored->second != value) {
+        if ((stored == contents.values.end() || stored->second != value) && key != kTownKey) {
           mended.mended.push_back(key);
           mended.from.push_back(copy.path);
         }
       }
-      // Rows the store holds beyond the copy are not taken in, and go at the next flush.
+      // Rows the store holds beyond the copy may be newer than it, and are kept; only those that
+      // a manifest older than the copy vouches for went in a flush since.
       for (const auto& [key, value] : contents.values) {
-        if (!values_.contains(key)) changed_.insert(key);
+        if (values_.contains(key)) continue;
+        changed_.insert(key);
+        if (stale && stale->vouchesFor(key, value)) continue;
+        values_.emplace(key, value);
+      }
+      for (const auto& [key, value] : contents.lastGood) {
+        if (values_.contains(key) || contents.values.contains(key)) continue;
+        changed_.insert(key);
+        if (stale && stale->vouchesFor(key, value)) continue;
+        values_.emplace(key, value);
       }
       mended.values = mended.mended.size();
       mended.backAt = copy.contents.manifest.time;
-      if (!mended.mended.empty()) rescue_ = std::move(mended);
-      return;
+      if (!mended.mended.empty()) {
+        mended.sources.push_back({copy.path, mended.backAt, mended.mended.size()});
+        Rescue& told = rescueNow();
+        mended.otherTowns = std::move(told.otherTowns);
+        told = std::move(mended);
+      }
+      return true;
     }
     values_ = std::move(contents.values);
-    return;
+    if (stale) {
+      for (const auto& [key, value] : values_) changed_.insert(key);
+      return true;
+    }
+    return false;
   }
   Keys keys;
   for (const auto& [key, entry] : manifest.entries) keys.insert(key);
@@ -649,19 +1069,20 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
   // A manifest that does not verify cannot say which keys its flush left, so the newest copy
   // that verifies says it: a record gone with its line of the manifest comes back from there.
   if (!contents.sealed) {
-    copies = readCopies(file);
+    copies = readCopies(file, town_);
     if (!copies->empty()) {
       for (const auto& [key, entry] : copies->front().contents.manifest.entries) keys.insert(key);
     }
   }
   Rescue mended;
   const auto fromCopies = [&](const std::string& key) -> const std::string* {
-    if (!copies) copies = readCopies(file);
+    if (!copies) copies = readCopies(file, town_);
     for (const Copy& copy : *copies) {
       if (const std::string* value = wholeValue(copy.contents, key)) {
         const std::int64_t time = copy.contents.manifest.time;
         mended.backAt = mended.backAt == 0 ? time : std::min(mended.backAt, time);
         mended.from.push_back(copy.path);
+        noteSourceIn(mended, copy.path, time);
         return value;
       }
     }
@@ -686,6 +1107,7 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
       take(key, copy->second);
       mended.mended.push_back(key);
       mended.from.push_back(file);
+      noteSourceIn(mended, file, manifest.time);
       mended.backAt = mended.backAt == 0 ? manifest.time : std::min(mended.backAt, manifest.time);
       changed_.insert(key);
       continue;
@@ -728,8 +1150,10 @@ void Settings::mend(const fs::path& file, SettingsFile::Contents contents) {
   }
   if (!mended.mended.empty() || !mended.beyondCopies.empty()) {
     mended.values = mended.mended.size();
+    if (rescue_) mended.otherTowns = std::move(rescue_->otherTowns);
     rescue_ = std::move(mended);
   }
+  return !changed_.empty();
 }
 
 void Settings::reset() {
@@ -744,6 +1168,8 @@ void Settings::reset() {
   changed_.clear();
   rescue_.reset();
   fromCopiesApart_.clear();
+  town_.clear();
+  newestFlush_ = 0;
 }
 
 std::optional<std::string> Settings::lastGood(std::string_view key) {
@@ -820,6 +1246,11 @@ std::uint64_t Settings::handOver() {
   }
   batch.keys = std::exchange(changed_, {});
   batch.time = Clock::seconds();
+  batch.afresh = std::exchange(afresh_, false);
+  if (std::exchange(townUnwritten_, false) && !town_.empty()) {
+    batch.keys.emplace(kTownKey);
+    batch.values.insert_or_assign(std::string(kTownKey), town_);
+  }
   if (writer_) return writer_->hand(std::move(batch));
   // Without a file a flush cannot fail.
   takeWritten(batch.values, batch.keys);
@@ -828,6 +1259,7 @@ std::uint64_t Settings::handOver() {
 
 void Settings::takeWritten(const Values& written, const Keys& keys) {
   for (const std::string& key : keys) {
+    if (key == kTownKey) continue;
     const auto value = written.find(key);
     if (value == written.end()) {
       lastGood_.erase(key);

@@ -48,6 +48,22 @@ class Settings {
   static constexpr std::string_view kCopies[] = {"last", "previous", "next-hour",
                                                  "hour", "next-day", "day"};
 
+  // The key under which the store keeps the identity of its town, made when the town is founded
+  // and sealed into every flush and copy: a store, manifest or copy of another town is never
+  // taken for this one's.
+  static constexpr std::string_view kTownKey = "~town";
+  // Where the town's identity is kept beside the store, to tell which of the files is this
+  // town's when they disagree.
+  static std::filesystem::path townPath(const std::filesystem::path& file);
+
+  // How many towns some values hold, for the game to say: a copy that holds fewer than the
+  // store's rows never stands in for them, and a copy is never rotated over by a store that holds
+  // fewer than it, unless the player chose to start afresh. Without one, towns are not counted.
+  void setTownCount(std::function<int(const Values&)> count);
+  // The player deleted a town on purpose: the copies that hold it are set aside at the next copy,
+  // rather than rotated over by a store that holds less.
+  void startAfresh();
+
   // What the last open() mended.
   struct Rescue {
     // Where a file that SQLite could not read was set aside; empty when it read.
@@ -68,6 +84,19 @@ class Settings {
     // place, keptAs names the store itself, and the values are written at the first flush that
     // can write them.
     bool inPlace = false;
+    // The store was missing, or held nothing, and came back from the copy apart in `from`.
+    bool missing = false;
+    // Files of another town's that lay where this town's should, set aside under these names.
+    std::vector<std::filesystem::path> otherTowns;
+    // Each file that values came from, the time of its flush and how many came from it: what the
+    // player reads.
+    struct Source {
+      std::filesystem::path file;
+      std::int64_t time = 0;
+      std::size_t entries = 0;
+      bool operator==(const Source&) const = default;
+    };
+    std::vector<Source> sources;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
   // Whether the key's value came back from a copy kept apart at the last open(): it was then an
@@ -160,7 +189,15 @@ class Settings {
   std::uint64_t handOver();
   void takeWritten(const Values& written, const std::set<std::string, std::less<>>& keys);
   // Checks what the file holds against its manifest and takes each value from where it is whole.
-  void mend(const std::filesystem::path& file, SettingsFile::Contents contents);
+  // True when what was taken must be written at once.
+  bool mend(const std::filesystem::path& file, SettingsFile& opened,
+            SettingsFile::Contents contents);
+  // The town of the folder and the copies apart that belong to it, the others set aside.
+  void findTown(const std::filesystem::path& file, const std::string& storeTown);
+  // Takes the newest whole copy of the town for a store that is missing or holds nothing.
+  bool comeBackFromCopy(const std::filesystem::path& file);
+  void noteSource(const std::filesystem::path& file, std::int64_t time);
+  Rescue& rescueNow();
   // Tells each flushThen() whose changes the writer has tried, in the order they were handed over.
   void tellWaiting();
 
@@ -177,6 +214,14 @@ class Settings {
   std::unique_ptr<Writer> writer_;
   std::deque<Waiting> waiting_;
   std::function<void(const FlushFailure&)> flushFailed_;
+  std::function<int(const Values&)> townCount_;
+  // The town of the open file, and the highest flush number of its files.
+  std::string town_;
+  std::int64_t newestFlush_ = 0;
+  bool afresh_ = false;
+  bool townUnwritten_ = false;
+  // The identity that the open file's rows hold, where it was read from them.
+  std::optional<std::string> fileTown_;
 };
 
 }  // namespace engine

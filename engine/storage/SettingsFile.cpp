@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <csignal>
@@ -119,9 +120,39 @@ SettingsFile::SettingsFile(std::filesystem::path path)
       "CREATE TABLE IF NOT EXISTS manifest(key TEXT PRIMARY KEY, flush INTEGER NOT NULL, "
       "hash INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
-      "time INTEGER NOT NULL, hash INTEGER NOT NULL)");
+      "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT)");
+  addTown();
   bool sealed = false;
   manifest_ = readManifest(sealed);
+}
+
+bool SettingsFile::sealHoldsTown() {
+  sqlite3_stmt* probe = nullptr;
+  const bool has =
+      sqlite3_prepare_v2(db_.get(), "SELECT town FROM seal", -1, &probe, nullptr) == SQLITE_OK;
+  sqlite3_finalize(probe);
+  return has;
+}
+
+void SettingsFile::addTown() {
+  hasTown_ = sealHoldsTown();
+  if (hasTown_) return;
+  try {
+    execute("ALTER TABLE seal ADD COLUMN town TEXT");
+    hasTown_ = true;
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::runtime_error& failure) {
+    // As with the copies: the game still runs on a full disk, and the town's identity is sealed
+    // from the next start on.
+    Log::error("{}; the seal has no place for the town yet", failure.what());
+  }
+}
+
+void SettingsFile::continueFrom(std::int64_t number, const std::string& town) {
+  manifest_.number = std::max(manifest_.number, number);
+  manifest_.town = town;
+  rewriteWhole_ = true;
 }
 
 // A store written before there were copies gets them all at once.
@@ -167,11 +198,30 @@ SettingsFile::Contents SettingsFile::readCopy(const std::filesystem::path& path)
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   SettingsFile file(path, db);
   file.check(result);
+  file.hasTown_ = file.sealHoldsTown();
   Contents contents;
   contents.values = file.readAll();
   contents.lastGood = file.readTable("SELECT key, value FROM lastgood");
   contents.manifest = file.readManifest(contents.sealed);
   return contents;
+}
+
+std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
+    const std::filesystem::path& path) {
+  std::error_code unknown;
+  if (!std::filesystem::exists(path, unknown)) return std::nullopt;
+  try {
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    SettingsFile file(path, db);
+    file.check(result);
+    file.hasTown_ = file.sealHoldsTown();
+    bool sealed = false;
+    Manifest manifest = file.readManifest(sealed);
+    return std::pair{std::move(manifest), sealed};
+  } catch (const std::runtime_error&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<std::int64_t> SettingsFile::timeOfCopy(const std::filesystem::path& path) {
@@ -205,6 +255,10 @@ Manifest SettingsFile::readManifest(bool& sealed) {
     manifest.number = sqlite3_column_int64(head.get(), 0);
     manifest.time = sqlite3_column_int64(head.get(), 1);
     seal = std::bit_cast<std::uint64_t>(sqlite3_column_int64(head.get(), 2));
+  }
+  if (found == SQLITE_ROW && hasTown_) {
+    const Statement town = prepare("SELECT town FROM seal WHERE id = 1");
+    if (sqlite3_step(town.get()) == SQLITE_ROW) manifest.town = columnBytes(town.get(), 0);
   }
   const Statement rows = prepare("SELECT key, flush, hash FROM manifest");
   int result = SQLITE_OK;
@@ -270,6 +324,7 @@ void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
     }
     writeManifest(keys, values, time);
     execute("COMMIT");
+    rewriteWhole_ = false;
   } catch (...) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     manifest_ = std::move(before);
@@ -292,7 +347,7 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   };
   const std::int64_t number = manifest_.number + 1;
   // A store written before there were manifests gets one for all it holds at once.
-  if (manifest_.empty()) {
+  if (manifest_.empty() || rewriteWhole_) {
     manifest_.entries.clear();
     execute("DELETE FROM manifest");
     for (const auto& [key, value] : readTable("SELECT key, value FROM settings")) {
@@ -314,11 +369,14 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   }
   manifest_.number = number;
   manifest_.time = time;
-  const Statement seal =
-      prepare("INSERT OR REPLACE INTO seal(id, flush, time, hash) VALUES(1, ?1, ?2, ?3)");
+  if (!hasTown_) manifest_.town.clear();
+  const Statement seal = prepare(
+      hasTown_ ? "INSERT OR REPLACE INTO seal(id, flush, time, hash, town) VALUES(1, ?1, ?2, ?3, ?4)"
+               : "INSERT OR REPLACE INTO seal(id, flush, time, hash) VALUES(1, ?1, ?2, ?3)");
   check(sqlite3_bind_int64(seal.get(), 1, number));
   check(sqlite3_bind_int64(seal.get(), 2, time));
   check(sqlite3_bind_int64(seal.get(), 3, std::bit_cast<sqlite3_int64>(manifest_.seal())));
+  if (hasTown_) check(bindBytes(seal.get(), 4, manifest_.town));
   check(sqlite3_step(seal.get()));
 }
 
@@ -343,6 +401,43 @@ namespace {
 
 constexpr std::size_t kPageBytes = 4096;
 
+// What can still be read of the manifest and its seal, so that the rows it vouches for can be
+// weighed against the copies by the flush that wrote them.
+void rescueManifest(sqlite3* db, SettingsFile::Rescued& rescued) {
+  Manifest& manifest = rescued.manifest;
+  sqlite3_stmt* rows = nullptr;
+  for (const char* order : {"", " DESC"}) {
+    const std::string sql = fmt::format("SELECT key, flush, hash FROM manifest ORDER BY rowid{}", order);
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &rows, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(rows) == SQLITE_ROW) {
+        manifest.entries.emplace(
+            columnBytes(rows, 0),
+            Manifest::Entry{sqlite3_column_int64(rows, 1),
+                            std::bit_cast<std::uint64_t>(sqlite3_column_int64(rows, 2))});
+      }
+    }
+    sqlite3_finalize(rows);
+    rows = nullptr;
+  }
+  std::uint64_t seal = 0;
+  bool found = false;
+  for (const char* sql : {"SELECT flush, time, hash, town FROM seal WHERE id = 1",
+                          "SELECT flush, time, hash FROM seal WHERE id = 1"}) {
+    if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK &&
+        sqlite3_step(rows) == SQLITE_ROW) {
+      manifest.number = sqlite3_column_int64(rows, 0);
+      manifest.time = sqlite3_column_int64(rows, 1);
+      seal = std::bit_cast<std::uint64_t>(sqlite3_column_int64(rows, 2));
+      if (sqlite3_column_count(rows) > 3) manifest.town = columnBytes(rows, 3);
+      found = true;
+    }
+    sqlite3_finalize(rows);
+    rows = nullptr;
+    if (found) break;
+  }
+  rescued.sealed = found && manifest.seal() == seal;
+}
+
 // The rows of both tables that an open file still holds.
 void rescueFrom(sqlite3* db, SettingsFile::Rescued& rescued) {
   // Without it SQLite reads nothing of a file that is shorter than its header says.
@@ -357,6 +452,7 @@ void rescueFrom(sqlite3* db, SettingsFile::Rescued& rescued) {
     }
     rescueEachRow(db, table, values);
   }
+  rescueManifest(db, rescued);
 }
 
 // Page 1 as the store writes it: the header, and the list of the tables, whose first pages follow
@@ -372,7 +468,7 @@ std::string freshFirstPage() {
                    "CREATE TABLE manifest(key TEXT PRIMARY KEY, flush INTEGER NOT NULL, "
                    "hash INTEGER NOT NULL);"
                    "CREATE TABLE seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
-                   "time INTEGER NOT NULL, hash INTEGER NOT NULL)",
+                   "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT)",
                    nullptr, nullptr, nullptr) == SQLITE_OK) {
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);

@@ -65,6 +65,9 @@ class SettingsFile {
   static Contents readCopy(const std::filesystem::path& path);
   // The time of the flush that a copy holds, when it can be read.
   static std::optional<std::int64_t> timeOfCopy(const std::filesystem::path& path);
+  // The manifest of a copy, without its values, and whether its seal holds; nullopt when it
+  // cannot be read.
+  static std::optional<std::pair<Manifest, bool>> manifestOfCopy(const std::filesystem::path& path);
 
   Values readAll();
   // The copies; empty when the file has none.
@@ -75,12 +78,21 @@ class SettingsFile {
              std::int64_t time = 0);
   // The manifest of the last write, or of the file as opened.
   const Manifest& manifest() const { return manifest_; }
+  // The next write is sealed for this town with a number above `number`, and writes the manifest
+  // whole, from what the store then holds: for a manifest that vouched for nothing, or a store
+  // made again, so that flush numbers rise across all of a town's files.
+  void continueFrom(std::int64_t number, const std::string& town);
+  // The town that the next writes are sealed for.
+  void setTown(const std::string& town) { manifest_.town = town; }
   // Writes the whole store, as it is now, to a file of its own, on disk when this returns.
   void copyTo(const std::filesystem::path& copy);
 
   struct Rescued {
     Values values;
     Values lastGood;
+    // What can be read of the manifest, and whether its seal holds over it.
+    Manifest manifest;
+    bool sealed = false;
   };
   // Whatever rows of a damaged file SQLite can still read, from both tables. Never throws.
   static Rescued rescue(const std::filesystem::path& path);
@@ -95,6 +107,8 @@ class SettingsFile {
   void execute(const char* sql);
   void check(int result) const;
   void addCopies();
+  void addTown();
+  bool sealHoldsTown();
   Values readTable(const char* sql);
   Manifest readManifest(bool& sealed);
   void writeManifest(const std::set<std::string, std::less<>>& keys, const Values& values,
@@ -103,6 +117,10 @@ class SettingsFile {
   std::filesystem::path path_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> db_;
   bool hasCopies_ = false;
+  // Whether the seal has a place for the town; a store sealed before towns had one gets it when
+  // it is opened to be written.
+  bool hasTown_ = false;
+  bool rewriteWhole_ = false;
   Manifest manifest_;
 };
 

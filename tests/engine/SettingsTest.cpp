@@ -435,6 +435,7 @@ class WholeCopyTest : public testing::Test {
     first = settings.values();
     now = kSecond;
     settings.setString("hero1", R"({"name":"Ada","level":2})");
+    settings.setString("hero3", R"({"name":"Cole"})");
     settings.setString("gold", "6");
     EXPECT_TRUE(settings.flush());
     second = settings.values();
@@ -677,12 +678,246 @@ TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
           << sound.at(copy("last")).substr(0, 4096);
     }
     settings.open(file);
-    EXPECT_EQ(settings.values(), each.lastCopyToo ? first : second) << each.damage;
+    // The rows that a flush newer than the copy's wrote are kept, key by key.
+    EXPECT_EQ(settings.values(), second) << each.damage;
     ASSERT_TRUE(settings.rescue()) << each.damage;
     EXPECT_EQ(settings.rescue()->keptAs, folder / "settings.db.damaged-1") << each.damage;
     EXPECT_EQ(settings.rescue()->backAt, each.lastCopyToo ? kFirst : kSecond) << each.damage;
   }
   settings.reset();
+}
+
+// Overwrites part of a file in place, as a failing disk does under a game that has it open, and
+// moves its change counter on, so that a connection open on it reads its pages again.
+void damageInPlace(const std::filesystem::path& path, std::size_t from, std::size_t count) {
+  std::fstream bytes(path, std::ios::binary | std::ios::in | std::ios::out);
+  bytes.seekp(static_cast<std::streamoff>(from));
+  for (std::size_t i = 0; i < count; ++i) bytes.put(static_cast<char>(0xA5 ^ i));
+  char counter[4];
+  bytes.seekg(24);
+  bytes.read(counter, 4);
+  counter[3] = static_cast<char>(counter[3] + 1);
+  bytes.seekp(24);
+  bytes.write(counter, 4);
+}
+
+// The manifest and seal of one store put into another, as a lost write or a file copied in leaves
+// them.
+void takeManifestOf(const std::filesystem::path& file, const std::filesystem::path& from) {
+  const std::string sql = fmt::format(
+      "ATTACH '{}' AS other; DELETE FROM manifest; INSERT INTO manifest SELECT * FROM "
+      "other.manifest; DELETE FROM seal; INSERT INTO seal SELECT * FROM other.seal; DETACH other",
+      from.string());
+  tamper(file, sql.c_str());
+}
+
+void zeroPageOne(const std::filesystem::path& path) {
+  std::string bytes = *readFile(path);
+  std::fill_n(bytes.begin(), std::min<std::size_t>(4096, bytes.size()), '\0');
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Three flushes of a town, the first of which held no town yet, and a town of another identity
+// beside it: whatever whole file is older than it should be, another town's, or gone, the town
+// comes back whole from its own newest source, and nothing of the other town is taken.
+TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  const std::filesystem::path otherFile = folder / "other" / "settings.db";
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  const auto towns = [](const Settings::Values& values) {
+    return static_cast<int>(values.contains("base"));
+  };
+  Settings settings;
+  settings.setTownCount(towns);
+  {
+    Settings other;
+    std::filesystem::create_directories(otherFile.parent_path());
+    other.open(otherFile);
+    other.setString("base", R"({"gold":4105100})");
+    other.setString("lg", "2");
+    ASSERT_TRUE(other.flush());
+    other.reset();
+  }
+  settings.open(file);
+  settings.setString("lg", "0");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  now += 60;
+  settings.setString("base", R"({"gold":12577})");
+  for (int hero = 1; hero <= 30; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  now += 60;
+  for (int hero = 31; hero <= 40; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  const Settings::Values whole = settings.values();
+  const std::int64_t last = now;
+  settings.reset();
+  std::map<std::filesystem::path, std::string> sound;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.is_regular_file()) sound.emplace(entry.path(), *readFile(entry.path()));
+  }
+  const auto copy = [&](std::string_view which) { return Settings::copyPath(file, which); };
+  ASSERT_TRUE(sound.contains(copy("next-hour"))) << "the copy that holds no town yet";
+
+  struct Case {
+    const char* damage;
+    std::function<void()> done;
+    // Whether the player is told of a file of another town set aside.
+    bool otherTown;
+    // Whether the store was missing and came back from the last copy.
+    bool missing;
+  };
+  const Case cases[] = {
+      {"an older copy's manifest", [&] { takeManifestOf(file, copy("next-hour")); }, false, false},
+      {"the manifest of the flush before", [&] { takeManifestOf(file, copy("previous")); }, false,
+       false},
+      {"another town's manifest", [&] { takeManifestOf(file, otherFile); }, true, false},
+      {"the store deleted", [&] { std::filesystem::remove(file); }, false, true},
+      {"the store left empty", [&] { tamper(file, "DELETE FROM settings; DELETE FROM lastgood;"
+                                                  "DELETE FROM manifest; DELETE FROM seal"); },
+       false, true},
+      {"page 1 of the store and of every copy zeroed",
+       [&] {
+         for (const auto& path : {file, copy("last"), copy("previous"), copy("next-hour")}) {
+           zeroPageOne(path);
+         }
+       },
+       false, false},
+      {"page 1 of the store and of the copies of the town zeroed",
+       [&] {
+         for (const auto& path : {file, copy("last"), copy("previous")}) zeroPageOne(path);
+       },
+       false, false},
+      {"another town's last copy, and the town's base damaged in both tables",
+       [&] {
+         std::filesystem::copy_file(otherFile, copy("last"),
+                                    std::filesystem::copy_options::overwrite_existing);
+         tamper(file, "UPDATE settings SET value = '{}' WHERE key = 'base';"
+                      "UPDATE lastgood SET value = '{}' WHERE key = 'base'");
+       },
+       true, false},
+      {"another town's last copy, and page 1 of the store zeroed",
+       [&] {
+         std::filesystem::copy_file(otherFile, copy("last"),
+                                    std::filesystem::copy_options::overwrite_existing);
+         zeroPageOne(file);
+       },
+       true, false},
+      {"another town's store",
+       [&] {
+         std::filesystem::copy_file(otherFile, file,
+                                    std::filesystem::copy_options::overwrite_existing);
+       },
+       true, false},
+  };
+  for (const Case& each : cases) {
+    settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      if (entry.is_regular_file() && !sound.contains(entry.path())) {
+        std::filesystem::remove(entry.path());
+      }
+    }
+    for (const auto& [path, bytes] : sound) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    each.done();
+    settings.open(file);
+    EXPECT_EQ(settings.values(), whole) << each.damage;
+    const auto& told = settings.rescue();
+    EXPECT_EQ(told && !told->otherTowns.empty(), each.otherTown) << each.damage;
+    EXPECT_EQ(told && told->missing, each.missing) << each.damage;
+    if (each.missing) {
+      EXPECT_EQ(told->backAt, last) << each.damage;
+      EXPECT_EQ(told->sources, (std::vector<Settings::Rescue::Source>{
+                                   {copy("last"), last, whole.size()}}))
+          << each.damage;
+    }
+    // Flushes go on above every number the town's files hold, so the next start trusts the store.
+    settings.setString("hero41", "{}");
+    ASSERT_TRUE(settings.flush()) << each.damage;
+    settings.waitForWrites();
+    settings.open(file);
+    Settings::Values more = whole;
+    more["hero41"] = "{}";
+    EXPECT_EQ(settings.values(), more) << each.damage << ", at the next start";
+    EXPECT_FALSE(settings.rescue()) << each.damage << ", at the next start";
+  }
+  settings.reset();
+  Clock::setSource(nullptr);
+}
+
+// A store damaged while the game runs, where its saves still go in but it can no longer be read
+// whole to be copied: it is written again at once from what the game holds, the player is told,
+// and the copies go on.
+TEST_F(SettingsTest, AStoreThatCannotBeCopiedIsWrittenAgainWhole) {
+  for (int row = 0; row < 300; ++row) {
+    settings.setString(fmt::format("row{:03}", row), std::string(200, 'a' + row % 26));
+  }
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  int page = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT pageno FROM dbstat WHERE name = 'lastgood' AND pagetype = 'leaf' "
+                       "ORDER BY pageno LIMIT 1",
+                       -1, &row, nullptr);
+    if (sqlite3_step(row) == SQLITE_ROW) page = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+    sqlite3_close(db);
+  }
+  ASSERT_GT(page, 1);
+  damageInPlace(file, static_cast<std::size_t>(page - 1) * 4096 + 8, 64);
+  std::vector<Settings::FlushFailure> told;
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  settings.setString("zzz", "new");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  settings.poll();
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_EQ(told[0].keptAs, folder / "settings.db.damaged-1");
+  const SettingsFile::Contents last = SettingsFile::readCopy(Settings::copyPath(file, "last"));
+  EXPECT_EQ(last.values.at("zzz"), "new") << "the copies go on";
+  const Settings::Values expected = settings.values();
+  settings.reset();
+  settings.open(file);
+  EXPECT_EQ(settings.values(), expected);
+  EXPECT_FALSE(settings.rescue());
+}
+
+// A store that holds fewer towns than its last copy never rotates it away; where the player
+// deleted the town, the copies are set aside instead.
+TEST_F(SettingsTest, CopiesAreNotRotatedOverByAStoreThatHoldsLess) {
+  settings.reset();
+  settings.setTownCount([](const Settings::Values& values) {
+    return static_cast<int>(values.contains("base"));
+  });
+  settings.open(file);
+  settings.setString("base", "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  const auto holdsTown = [&](std::string_view which) {
+    return SettingsFile::readCopy(Settings::copyPath(file, which)).values.contains("base");
+  };
+  settings.remove("base");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  EXPECT_TRUE(holdsTown("last")) << "a store that lost its town";
+  EXPECT_FALSE(std::filesystem::exists(Settings::copyPath(file, "previous")));
+
+  settings.startAfresh();
+  settings.setString("lg", "1");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  EXPECT_FALSE(holdsTown("last")) << "the player's own delete";
+  EXPECT_TRUE(std::filesystem::exists(Settings::copyPath(file, "last").string() + ".deleted-1"));
 }
 
 // A store made again from a copy is whole in its place before the damaged one goes: a start that

@@ -328,10 +328,9 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
     }
     fs::copy_file(copy, engine::Settings::copyPath(store, "hour"));
   };
-  const auto zeroPageOne = [&] {
-    std::fstream file(store, std::ios::binary | std::ios::in | std::ios::out);
-    file.write(std::string(4096, '\0').data(), 4096);
-  };
+  // Nothing of the store can be read, so the whole town is the copy's: rows that a flush newer
+  // than the copy wrote would be kept over it.
+  const auto loseTheStore = [&] { fs::resize_file(store, 100); };
   const auto damageCounter = [&] {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(store.c_str(), &db), SQLITE_OK);
@@ -344,7 +343,7 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyIsNotTakenForAnotherDevice) {
   };
   int server = 5;
   for (const std::function<void()>& damage :
-       {std::function<void()>(zeroPageOne), std::function<void()>(damageCounter)}) {
+       {std::function<void()>(loseTheStore), std::function<void()>(damageCounter)}) {
     keepOnly(older);
     damage();
     launch();
@@ -408,10 +407,8 @@ TEST_F(ApplicationTest, AStoreBackAtAnOlderCopyShowsTheCoinsTheServerHolds) {
     fs::remove(engine::Settings::copyPath(store, which));
   }
   fs::copy_file(older, engine::Settings::copyPath(store, "hour"));
-  {
-    std::fstream file(store, std::ios::binary | std::ios::in | std::ios::out);
-    file.write(std::string(4096, '\0').data(), 4096);
-  }
+  // Nothing of the store can be read, so the whole town is the copy's.
+  fs::resize_file(store, 100);
   launch();
   ASSERT_TRUE(engine::takeMessage());
   DataManager::Instance().LoadFishCoin();
