@@ -659,7 +659,12 @@ TEST_F(LoginTest, AnExportedTownIsImportedOnAnotherDevice) {
 
   // The same server, and a device that it has never seen.
   Stop();
-  std::filesystem::remove(folder / "settings.db");
+  // The store and every copy of it: a store alone gone comes back from its copies.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with("settings.")) {
+      std::filesystem::remove(entry.path());
+    }
+  }
   std::filesystem::remove(folder / "device-id");
   std::filesystem::remove(folder / KeptTowns::kFileName);
   Launch();
