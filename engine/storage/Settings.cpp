@@ -126,9 +126,10 @@ bool belongs(std::string_view town, std::string_view folders) {
   return town.empty() || folders.empty() || town == folders;
 }
 
-// The copies apart of the town whose manifests are sealed, newest first. Their rotation keeps them
-// in that order, whatever the clock said when each was made: a clock set back after it ran ahead
-// must not rank an old copy over the last flush.
+// The copies apart of the town whose manifests are sealed, newest first: by the number of their
+// flush, and where two hold the same, by their rotation, which keeps them in order whatever the
+// clock said when each was made (a clock set back after it ran ahead must not rank an old copy
+// over the last flush).
 std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
   std::vector<Copy> copies;
   for (const std::string_view which : Settings::kCopies) {
@@ -148,6 +149,11 @@ std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
       Log::error("{}", failure.what());
     }
   }
+  // Flush numbers rise across the town's files, so a copy put in a newer one's place, or one that
+  // the rotation left behind, still ranks by the flush it holds.
+  std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+    return a.contents.manifest.number > b.contents.manifest.number;
+  });
   return copies;
 }
 
@@ -745,15 +751,31 @@ void Settings::noteSource(const fs::path& file, std::int64_t time) {
 // that, the newest copy's that holds one. Copies of another town are set aside, and the player
 // hears of them. Flushes go on from the highest number of the town's files.
 void Settings::findTown(const fs::path& file, const std::string& storeTown) {
-  std::string town = readTown(townPath(file));
-  if (town.empty()) town = storeTown;
   std::vector<std::pair<fs::path, Manifest>> aparts;
   for (const std::string_view which : kCopies) {
     const fs::path path = copyPath(file, which);
     if (auto read = SettingsFile::manifestOfCopy(path); read && read->second) {
-      if (town.empty()) town = read->first.town;
       aparts.emplace_back(path, std::move(read->first));
     }
+  }
+  std::string town = readTown(townPath(file));
+  // A file beside that names none of the town's files was put there from elsewhere, and is not
+  // taken over them.
+  const bool named =
+      town == storeTown || std::any_of(aparts.begin(), aparts.end(), [&](const auto& apart) {
+        return apart.second.town == town;
+      });
+  const bool anyNamed =
+      !storeTown.empty() || std::any_of(aparts.begin(), aparts.end(), [](const auto& apart) {
+        return !apart.second.town.empty();
+      });
+  if (!town.empty() && !named && anyNamed) {
+    Log::error("{} names a town that none of its files holds", townPath(file).string());
+    town.clear();
+  }
+  if (town.empty()) town = storeTown;
+  for (const auto& [path, manifest] : aparts) {
+    if (town.empty()) town = manifest.town;
   }
   for (const auto& [path, manifest] : aparts) {
     if (belongs(manifest.town, town)) {
@@ -938,9 +960,16 @@ void Settings::open(const std::filesystem::path& file) {
   lastGood_.erase(std::string(kTownKey));
   fromCopiesApart_.erase(std::string(kTownKey));
   if (rescue_) {
-    std::erase(rescue_->mended, std::string(kTownKey));
-    rescue_->values = values_.size();
-    if (rescue_->mended.size() < rescue_->from.size()) rescue_->from.resize(rescue_->mended.size());
+    // The identity is no entry of the player's: it is neither counted nor told of.
+    for (std::size_t i = rescue_->mended.size(); i-- > 0;) {
+      if (rescue_->mended[i] != kTownKey) continue;
+      rescue_->mended.erase(rescue_->mended.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < rescue_->from.size()) {
+        rescue_->from.erase(rescue_->from.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      if (rescue_->keptAs.empty() && !rescue_->missing) rescue_->values = rescue_->mended.size();
+    }
+    if (!rescue_->keptAs.empty() || rescue_->missing) rescue_->values = values_.size();
   }
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);
@@ -1082,7 +1111,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
         const std::int64_t time = copy.contents.manifest.time;
         mended.backAt = mended.backAt == 0 ? time : std::min(mended.backAt, time);
         mended.from.push_back(copy.path);
-        noteSourceIn(mended, copy.path, time);
+        if (key != kTownKey) noteSourceIn(mended, copy.path, time);
         return value;
       }
     }
@@ -1107,7 +1136,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       take(key, copy->second);
       mended.mended.push_back(key);
       mended.from.push_back(file);
-      noteSourceIn(mended, file, manifest.time);
+      if (key != kTownKey) noteSourceIn(mended, file, manifest.time);
       mended.backAt = mended.backAt == 0 ? manifest.time : std::min(mended.backAt, manifest.time);
       changed_.insert(key);
       continue;

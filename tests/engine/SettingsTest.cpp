@@ -751,6 +751,7 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
   settings.waitForWrites();
   now += 60;
   for (int hero = 31; hero <= 40; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
+  settings.setString("hero1", R"({"level":2})");
   ASSERT_TRUE(settings.flush());
   settings.waitForWrites();
   const Settings::Values whole = settings.values();
@@ -807,6 +808,21 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
          zeroPageOne(file);
        },
        true, false},
+      {"the last two copies swapped, and a record damaged in both tables",
+       [&] {
+         std::filesystem::rename(copy("last"), folder / "swap.db");
+         std::filesystem::rename(copy("previous"), copy("last"));
+         std::filesystem::rename(folder / "swap.db", copy("previous"));
+         tamper(file, "UPDATE settings SET value = '{}' WHERE key = 'hero1';"
+                      "UPDATE lastgood SET value = '{}' WHERE key = 'hero1'");
+       },
+       false, false},
+      {"a town's identity from elsewhere beside the store",
+       [&] {
+         std::ofstream(Settings::townPath(file), std::ios::trunc)
+             << "0123456789abcdef0123456789abcdef\n";
+       },
+       false, false},
       {"another town's store",
        [&] {
          std::filesystem::copy_file(otherFile, file,
