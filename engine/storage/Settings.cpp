@@ -369,15 +369,25 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
   const fs::path fresh = Settings::copyPath(path, "new");
   const auto began = std::chrono::steady_clock::now();
   try {
-    try {
-      file.copyTo(fresh);
-    } catch (const SettingsFile::Damaged& damage) {
+    // A copy that does not read whole comes of a store that no longer reads whole, though its
+    // saves still go in; so does a full disk that SQLite reports of a damaged index, where the
+    // disk has room.
+    SettingsFile::Contents contents;
+    const auto storeDamaged = [&](const std::exception& damage) {
       Log::error("the store was not copied: {}", damage.what());
       std::error_code ignored;
       fs::remove(fresh, ignored);
       return Copied::kStoreDamaged;
+    };
+    try {
+      file.copyTo(fresh);
+      contents = SettingsFile::readCopy(fresh);
+    } catch (const SettingsFile::Damaged& damage) {
+      return storeDamaged(damage);
+    } catch (const SettingsFile::Failure& failure) {
+      if (failure.cause != SettingsFile::Failure::Cause::kDiskFull || roomIsShort(path)) throw;
+      return storeDamaged(failure);
     }
-    const SettingsFile::Contents contents = SettingsFile::readCopy(fresh);
     if (!wholeValues(contents) || contents.manifest.number != file.manifest().number) {
       Log::error("{}: the copy does not hold its flush whole", fresh.string());
       std::error_code ignored;

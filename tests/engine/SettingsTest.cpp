@@ -867,45 +867,71 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
 }
 
 // A store damaged while the game runs, where its saves still go in but it can no longer be read
-// whole to be copied: it is written again at once from what the game holds, the player is told,
-// and the copies go on.
-TEST_F(SettingsTest, AStoreThatCannotBeCopiedIsWrittenAgainWhole) {
-  for (int row = 0; row < 300; ++row) {
-    settings.setString(fmt::format("row{:03}", row), std::string(200, 'a' + row % 26));
+// whole to be copied, or is copied as it lies and the copy does not read: it is written again at
+// once from what the game holds, the player is told, and the copies go on.
+TEST(LiveDamageTest, AStoreThatCannotBeCopiedWholeIsWrittenAgainWhole) {
+  struct Case {
+    const char* damage;
+    // The first page of this tree that the next flush leaves alone, and where on it.
+    const char* tree;
+    bool inCells;
+  };
+  const Case cases[] = {
+      {"the head of a page of the copies' rows", "lastgood", false},
+      {"entries of the manifest's index", "sqlite_autoindex_manifest_1", true},
+  };
+  for (const Case& each : cases) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "settings.db";
+    Settings settings;
+    settings.open(file);
+    for (int row = 0; row < 300; ++row) {
+      settings.setString(fmt::format("row{:03}", row), std::string(200, 'a' + row % 26));
+    }
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    int page = 0;
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+      sqlite3_stmt* row = nullptr;
+      const std::string sql = fmt::format(
+          "SELECT pageno FROM dbstat WHERE name = '{}' AND pagetype = 'leaf' ORDER BY pageno "
+          "LIMIT 1",
+          each.tree);
+      sqlite3_prepare_v2(db, sql.c_str(), -1, &row, nullptr);
+      if (sqlite3_step(row) == SQLITE_ROW) page = sqlite3_column_int(row, 0);
+      sqlite3_finalize(row);
+      sqlite3_close(db);
+    }
+    ASSERT_GT(page, 1) << each.damage;
+    const std::size_t start = static_cast<std::size_t>(page - 1) * 4096;
+    std::size_t place = start + 8;
+    if (each.inCells) {
+      // Past the page's list of cells, amid the keys themselves.
+      const std::string bytes = *readFile(file);
+      const auto cells = static_cast<std::size_t>(static_cast<unsigned char>(bytes[start + 5]) << 8 |
+                                                  static_cast<unsigned char>(bytes[start + 6]));
+      place = start + cells + (4096 - cells) / 2;
+    }
+    damageInPlace(file, place, each.inCells ? 16 : 64);
+    std::vector<Settings::FlushFailure> told;
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+    settings.setString("zzz", "new");
+    ASSERT_TRUE(settings.flush()) << each.damage;
+    settings.waitForWrites();
+    settings.poll();
+    ASSERT_EQ(told.size(), 1U) << each.damage;
+    EXPECT_EQ(told[0].keptAs, folder / "settings.db.damaged-1") << each.damage;
+    const SettingsFile::Contents last = SettingsFile::readCopy(Settings::copyPath(file, "last"));
+    EXPECT_EQ(last.values.at("zzz"), "new") << each.damage << ": the copies go on";
+    const Settings::Values expected = settings.values();
+    settings.reset();
+    settings.open(file);
+    EXPECT_EQ(settings.values(), expected) << each.damage;
+    EXPECT_FALSE(settings.rescue()) << each.damage;
   }
-  ASSERT_TRUE(settings.flush());
-  settings.waitForWrites();
-  int page = 0;
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* row = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT pageno FROM dbstat WHERE name = 'lastgood' AND pagetype = 'leaf' "
-                       "ORDER BY pageno LIMIT 1",
-                       -1, &row, nullptr);
-    if (sqlite3_step(row) == SQLITE_ROW) page = sqlite3_column_int(row, 0);
-    sqlite3_finalize(row);
-    sqlite3_close(db);
-  }
-  ASSERT_GT(page, 1);
-  damageInPlace(file, static_cast<std::size_t>(page - 1) * 4096 + 8, 64);
-  std::vector<Settings::FlushFailure> told;
-  settings.setFlushFailedHandler(
-      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
-  settings.setString("zzz", "new");
-  ASSERT_TRUE(settings.flush());
-  settings.waitForWrites();
-  settings.poll();
-  ASSERT_EQ(told.size(), 1U);
-  EXPECT_EQ(told[0].keptAs, folder / "settings.db.damaged-1");
-  const SettingsFile::Contents last = SettingsFile::readCopy(Settings::copyPath(file, "last"));
-  EXPECT_EQ(last.values.at("zzz"), "new") << "the copies go on";
-  const Settings::Values expected = settings.values();
-  settings.reset();
-  settings.open(file);
-  EXPECT_EQ(settings.values(), expected);
-  EXPECT_FALSE(settings.rescue());
 }
 
 // A store that holds fewer towns than its last copy never rotates it away; where the player
