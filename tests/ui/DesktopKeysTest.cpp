@@ -120,6 +120,20 @@ TEST_F(DesktopKeys, EscapeTakesEachPopUpsWayOutAndEnterItsDefault) {
   }
 }
 
+// The privacy terms are agreed to only by a tap on their button: Enter gives no consent. Escape is
+// their Back.
+TEST_F(DesktopKeys, EnterGivesNoConsentToThePrivacyTerms) {
+  Start();
+  Play(R"(open UIPrivacyStep1
+          wait 0.5
+          key Return
+          wait 0.5
+          expect UIPrivacyStep1
+          key Escape
+          wait 0.5
+          expect-no UIPrivacyStep1)");
+}
+
 // The town menu's panel folds at Escape, as at a touch beside it; folded, Escape leaves the town
 // as it is.
 TEST_F(DesktopKeys, EscapeFoldsTheTownMenu) {
