@@ -25,6 +25,7 @@ void ResetCd(const assistantConfig& rule, const std::string& fillText) {
   for (auto& [id, other] : assistantConfigMgr::Instance()) {
     if (other.kind == rule.kind) other.countdown = other.cooldownTime;
   }
+  // Its time in 64 bits: as an int, every message after January 2038 was dated on the 19th.
   DataManager::Instance().advisorMessages.push_back({.adviceId = rule.id,
                                                      .createTime = WallClockTime(),
                                                      .wordId = Random::rules().pick(lines),
