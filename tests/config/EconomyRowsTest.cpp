@@ -30,20 +30,30 @@ using testing::EndsWith;
 using testing::IsEmpty;
 
 TEST(EconomyRows, Counts) {
-  EXPECT_EQ(RowCount<achievementConfigMgr>(), 390);
-  EXPECT_EQ(RowCount<awardinfo_cmConfigMgr>(), 226);
+  // Every row the tables were first made with is there, whatever rows were added since.
+  EXPECT_THAT(MissingRows(achievementConfigMgr(), kFirstAchievements), IsEmpty());
+  EXPECT_THAT(MissingRows(awardinfo_cmConfigMgr(), kFirstAwards), IsEmpty());
   const boxConfigMgr boxes;
   EXPECT_THAT(MissingRows(boxes, kFirstBoxes), IsEmpty());
   EXPECT_THAT(MissingRows(boxes, kFormulasWithBox), IsEmpty());
-  EXPECT_EQ(RowCount<cachaboxConfigMgr>(), 16);
-  EXPECT_EQ(RowCount<forceConfigMgr>(), 698);
-  EXPECT_EQ(RowCount<logConfigMgr>(), 44);
-  EXPECT_EQ(RowCount<npclvConfigMgr>(), 600);
-  EXPECT_EQ(RowCount<questtypeConfigMgr>(), 431);
-  EXPECT_EQ(RowCount<seriesConfigMgr>(), 614);
-  EXPECT_EQ(RowCount<signConfigMgr>(), 7);
-  EXPECT_EQ(RowCount<tokenbuyConfigMgr>(), 6);
-  EXPECT_EQ(RowCount<tokenshopConfigMgr>(), 27);
+  EXPECT_THAT(MissingRows(cachaboxConfigMgr(), kFirstCachaBoxes), IsEmpty());
+  EXPECT_THAT(MissingRows(forceConfigMgr(), KeysOf(kFirstRegions, {forceConfig::kRoad})),
+              IsEmpty());
+  EXPECT_THAT(MissingRows(logConfigMgr(), kFirstLogs), IsEmpty());
+  EXPECT_THAT(MissingRows(npclvConfigMgr(), KeysOf(kFirstKeeperLevels)), IsEmpty());
+  EXPECT_THAT(MissingRows(questtypeConfigMgr(), kFirstQuestTypes), IsEmpty());
+  EXPECT_THAT(MissingRows(seriesConfigMgr(), KeysOf(kFirstSequences)), IsEmpty());
+  EXPECT_THAT(MissingRows(signConfigMgr(), kFirstSignIns), IsEmpty());
+  EXPECT_THAT(MissingRows(tokenbuyConfigMgr(), kFirstTokenPacks), IsEmpty());
+  EXPECT_THAT(MissingRows(tokenshopConfigMgr(), kFirstTokenWares), IsEmpty());
+  // A region's floors, a keeper's levels and a sequence's steps run from 1 without a gap, in a row
+  // added too.
+  EXPECT_THAT(GroupsWithGaps(forceConfigMgr(), {forceConfig::kRoad}), IsEmpty());
+  EXPECT_THAT(GroupsWithGaps(npclvConfigMgr()), IsEmpty());
+  EXPECT_THAT(GroupsWithGaps(seriesConfigMgr()), IsEmpty());
+  // Every town class, one added too, has its sign-in rewards.
+  const std::set<int> townClasses = ValuesOf<townclassConfigMgr>(&townclassConfig::id);
+  EXPECT_THAT(MissingRows(signConfigMgr(), townClasses), IsEmpty());
 }
 
 TEST(EconomyRows, Sequences) {
@@ -115,7 +125,7 @@ TEST(EconomyRows, Formulas) {
 TEST(EconomyRows, EveryRegionCanBeFoughtThrough) {
   const forceConfigMgr regions;
   const std::regex waveRange(R"(\d+~\d+)");
-  EXPECT_EQ(regions.size(), 298u);
+  EXPECT_THAT(MissingRows(regions, KeysOf(kFirstRegions, {forceConfig::kRoad})), IsEmpty());
   for (const auto& [id, floors] : regions) {
     SCOPED_TRACE(id);
     const forceConfig& road = floors.Get(forceConfig::kRoad);

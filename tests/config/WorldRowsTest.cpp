@@ -1,8 +1,8 @@
 // The rows of items, buildings, adventurers, skills, monsters and missions. Each test builds its
-// own copy of a table. The totals of items are those of the rows the table was first made with, so
-// that an item added leaves them be.
+// own copy of a table. The totals are those of the rows the tables were first made with, so that a
+// row added leaves them be.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <map>
@@ -16,21 +16,34 @@
 
 namespace {
 
+using testing::IsEmpty;
+using testing::IsSubsetOf;
+
 TEST(WorldRows, Counts) {
-  EXPECT_EQ(RowCount<materialConfigMgr>(), 45);
-  EXPECT_EQ(RowCount<buildingConfigMgr>(), 95);
-  EXPECT_EQ(RowCount<townclassConfigMgr>(), 6);
-  EXPECT_EQ(RowCount<qualityConfigMgr>(), 5);
-  EXPECT_EQ(RowCount<workshopConfigMgr>(), 8);
-  EXPECT_EQ(RowCount<heroConfigMgr>(), 13);
-  EXPECT_EQ(RowCount<nameConfigMgr>(), 198);
-  EXPECT_EQ(RowCount<npcinfoConfigMgr>(), 6);
-  EXPECT_EQ(RowCount<npcbufferConfigMgr>(), 28);
-  EXPECT_EQ(RowCount<armyConfigMgr>(), 174);
-  EXPECT_EQ(RowCount<monstermenuConfigMgr>(), 42);
-  EXPECT_EQ(RowCount<expeditionConfigMgr>(), 10);
-  EXPECT_EQ(RowCount<timefoundConfigMgr>(), 10);
-  EXPECT_EQ(skillConfigMgr().size(), 111u);
+  // Every row the tables were first made with is there, whatever rows were added since.
+  EXPECT_THAT(MissingRows(materialConfigMgr(), kFirstMaterials), IsEmpty());
+  EXPECT_THAT(MissingRows(buildingConfigMgr(), KeysOf(kFirstBuildings)), IsEmpty());
+  EXPECT_THAT(MissingRows(townclassConfigMgr(), kFirstTownClasses), IsEmpty());
+  EXPECT_THAT(MissingRows(qualityConfigMgr(), kFirstQualities), IsEmpty());
+  EXPECT_THAT(MissingRows(workshopConfigMgr(), kFirstWorkshopLevels), IsEmpty());
+  EXPECT_THAT(MissingRows(heroConfigMgr(), kFirstHeroes), IsEmpty());
+  EXPECT_THAT(MissingRows(nameConfigMgr(), kFirstNames), IsEmpty());
+  EXPECT_THAT(MissingRows(npcinfoConfigMgr(), kFirstKeepers), IsEmpty());
+  EXPECT_THAT(MissingRows(npcbufferConfigMgr(), kFirstKeeperWords), IsEmpty());
+  EXPECT_THAT(MissingRows(armyConfigMgr(), kFirstArmies), IsEmpty());
+  EXPECT_THAT(MissingRows(monstermenuConfigMgr(), kFirstMonsterPages), IsEmpty());
+  EXPECT_THAT(MissingRows(expeditionConfigMgr(), kFirstExpeditions), IsEmpty());
+  EXPECT_THAT(MissingRows(timefoundConfigMgr(), kFirstTimeFinds), IsEmpty());
+  EXPECT_THAT(MissingRows(skillConfigMgr(), KeysOf(kFirstSkills)), IsEmpty());
+  EXPECT_THAT(MissingRows(giftConfigMgr(), kFirstGifts), IsEmpty());
+  EXPECT_THAT(MissingRows(spheroConfigMgr(), kFirstSpecialHeroes), IsEmpty());
+  EXPECT_THAT(MissingRows(buffConfigMgr(), kFirstBuffs), IsEmpty());
+  EXPECT_THAT(MissingRows(monsterConfigMgr(), kFirstMonsters), IsEmpty());
+  EXPECT_THAT(MissingRows(eventConfigMgr(), kFirstEvents), IsEmpty());
+  EXPECT_THAT(MissingRows(missonConfigMgr(), kFirstMissions), IsEmpty());
+  // A building's levels, and a skill's, run from 1 without a gap, in a row added too.
+  EXPECT_THAT(GroupsWithGaps(buildingConfigMgr()), IsEmpty());
+  EXPECT_THAT(GroupsWithGaps(skillConfigMgr()), IsEmpty());
 
   auto items = RowsOf<itemConfigMgr>(kFirstItems);
   EXPECT_EQ(items.size(), std::size(kFirstItems));
@@ -55,21 +68,32 @@ TEST(WorldRows, Counts) {
     const std::set<int>& kinds = item.slot == 1 ? weapons : item.slot <= 4 ? armour : jewellery;
     EXPECT_TRUE(item.slot >= 1 && item.slot <= 6 && kinds.contains(item.kind)) << item.id;
   });
-  EXPECT_EQ(TallyRows<giftConfigMgr>(&giftConfig::level),
-            (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
-  EXPECT_EQ(TallyRows<spheroConfigMgr>(&spheroConfig::quality), (Tally{{3, 17}, {4, 16}}));
-  EXPECT_EQ(TallyRows<skillConfigMgr>(&skillConfig::effectType1),
-            (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
-  EXPECT_EQ(
-      TallyRows<buffConfigMgr>(&buffConfig::effectKind),
-      (Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}}));
-  EXPECT_EQ(TallyRows<monsterConfigMgr>(&monsterConfig::grade),
-            (Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}}));
-  EXPECT_EQ(TallyRows<eventConfigMgr>(&eventConfig::reward1Kind),
-            (Tally{{0, 18}, {1, 26}, {2, 27}, {4, 7}}));
-  EXPECT_EQ(TallyRows<missonConfigMgr>(&missonConfig::kind),
-            (Tally{{1, 14}, {2, 270}, {3, 7}, {5, 12}}));
-  EXPECT_EQ(TallyRows<missonConfigMgr>(&missonConfig::isOnce), (Tally{{0, 127}, {1, 176}}));
+
+  // The first rows keep their shares of each kind, and no row has a kind the game does not know.
+  const auto tallies = [](auto first, auto of, const Tally& expected) {
+    using Manager = decltype(first);
+    EXPECT_EQ(TallyRows(first, of), expected);
+    std::set<int> known;
+    for (const auto& [value, count] : expected) known.insert(value);
+    EXPECT_THAT(ValuesOf<Manager>(of), IsSubsetOf(known));
+  };
+  tallies(RowsOf<giftConfigMgr>(kFirstGifts), &giftConfig::level,
+          Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}});
+  tallies(RowsOf<spheroConfigMgr>(kFirstSpecialHeroes), &spheroConfig::quality,
+          Tally{{3, 17}, {4, 16}});
+  tallies(RowsOf<skillConfigMgr>(KeysOf(kFirstSkills)), &skillConfig::effectType1,
+          Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}});
+  tallies(
+      RowsOf<buffConfigMgr>(kFirstBuffs), &buffConfig::effectKind,
+      Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}});
+  tallies(RowsOf<monsterConfigMgr>(kFirstMonsters), &monsterConfig::grade,
+          Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}});
+  tallies(RowsOf<eventConfigMgr>(kFirstEvents), &eventConfig::reward1Kind,
+          Tally{{0, 18}, {1, 26}, {2, 27}, {4, 7}});
+  tallies(RowsOf<missonConfigMgr>(kFirstMissions), &missonConfig::kind,
+          Tally{{1, 14}, {2, 270}, {3, 7}, {5, 12}});
+  tallies(RowsOf<missonConfigMgr>(kFirstMissions), &missonConfig::isOnce,
+          Tally{{0, 127}, {1, 176}});
 }
 
 TEST(WorldRows, ItemSamples) {
