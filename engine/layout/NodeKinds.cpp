@@ -338,6 +338,7 @@ void configureNode(Node& node, Attributes& in, Size parent) {
     node.setBlend(static_cast<Blend>(*blend));
   if (const auto tag = in.number("tag")) node.setTag(static_cast<int>(*tag));
   if (const auto zOrder = in.number("z")) node.setZOrder(static_cast<int>(*zOrder));
+  if (const auto every = in.flag("every-frame")) node.setMovesEveryFrame(*every);
   startMotion(node, in);
 }
 

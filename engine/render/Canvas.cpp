@@ -329,6 +329,7 @@ bool Canvas::Frame::closeTo(const Frame& other) const {
     if (command.vertexCount == 0) continue;
     const int first = command.firstVertex, last = first + command.vertexCount;
     if (sameBits(&vertices[first], &other.vertices[first], command.vertexCount)) continue;
+    if (command.batch.everyFrame) return false;
     for (int quad = first; quad < last; quad += 4) {
       if (!nearlyAlike(command, &vertices[quad], &other.vertices[quad])) return false;
     }
@@ -345,7 +346,10 @@ void Canvas::holdStillQuads() {
   const std::size_t common = std::min(frame_.commands.size(), painted_.commands.size());
   for (std::size_t index = 0; index < common; ++index) {
     const Command& command = frame_.commands[index];
-    if (command.vertexCount == 0 || !(command == painted_.commands[index])) continue;
+    if (command.vertexCount == 0 || command.batch.everyFrame ||
+        !(command == painted_.commands[index])) {
+      continue;
+    }
     for (int quad = command.firstVertex; quad < command.firstVertex + command.vertexCount;
          quad += 4) {
       Vertex* at = &frame_.vertices[quad];
@@ -3147,7 +3151,7 @@ void Canvas::drawQuad(Texture* texture, const std::array<Vec2, 4>& corners,
   const Vec2 at[] = {toPixels_.apply(corners[0]), toPixels_.apply(corners[1]),
                      toPixels_.apply(corners[2]), toPixels_.apply(corners[3])};
   const int reduction = texture ? reductionFor(*texture, region, at[1] - at[0], at[3] - at[0]) : 0;
-  if (const Batch batch{texture, texture ? texture->serial() : 0, reduction, blend};
+  if (const Batch batch{texture, texture ? texture->serial() : 0, reduction, blend, everyFrame_};
       batch != batch_) {
     flush();
     batch_ = batch;

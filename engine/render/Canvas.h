@@ -117,6 +117,11 @@ class Canvas {
   // were there, so that the next frame is painted again only where something moved visibly
   // (holdStillQuads). A window on the screen wants it; a screenshot wants every quad where it is.
   void setHoldStill(bool hold) { holdStill_ = hold; }
+  // Quads drawn while this is set are never held where they were painted, nor taken for alike when
+  // they moved by less than half a pixel: a slow motion that is to be seen in every picture, as
+  // the title's pulsing Start button, is painted where it is in every frame.
+  void setEveryFrame(bool every) { everyFrame_ = every; }
+  bool everyFrame() const { return everyFrame_; }
   // For a window's canvas: pictures drawn texel for pixel are sampled nearest, and those drawn on a
   // pixel's corner at a steady size from copies made at that size, which can differ by a step of
   // rounding where they are see-through. Left off, as for the driver's screenshots, each quad is
@@ -196,6 +201,7 @@ class Canvas {
     std::uint64_t serial = 0;
     int reduction = 0;
     Blend blend = Blend::Normal;
+    bool everyFrame = false;
   };
   // A run of quads that share a batch, or with no vertices a change of clip.
   struct Command {
@@ -368,6 +374,7 @@ class Canvas {
 
   Device* device_;
   bool holdStill_ = false;
+  bool everyFrame_ = false;
   bool keptPicture_ = false;
   Transform toPixels_;
   std::vector<Rect> clips_;

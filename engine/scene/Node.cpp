@@ -222,7 +222,8 @@ void Node::render(Canvas& canvas, const Pen& outer) {
   if (!visible_ || fade_ <= 0.f) return;
   arrange();
   Pen pen{outer.transform * toParent(), outer.tint, blend_};
-  if (stepsWholePixels_ && canvas.holdsStill())
+  const bool everyFrame = movesEveryFrame_ && canvas.holdsStill() && !canvas.everyFrame();
+  if (stepsWholePixels_ && canvas.holdsStill() && !movesEveryFrame_)
     pen.transform = onWholePixels(canvas, pen.transform);
   if (fade_ < 1.f) pen.tint.a = static_cast<std::uint8_t>(pen.tint.a * fade_);
   if (drawnAt_ && canvas.holdsStill()) {
@@ -234,7 +235,9 @@ void Node::render(Canvas& canvas, const Pen& outer) {
     pen.transform.tx = snapped.x;
     pen.transform.ty = snapped.y;
   }
+  if (everyFrame) canvas.setEveryFrame(true);
   drawBranch(canvas, pen);
+  if (everyFrame) canvas.setEveryFrame(false);
 }
 
 void Node::drawBranch(Canvas& canvas, const Pen& pen) {

@@ -123,6 +123,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // screenshot draws it where it is.
   bool stepsWholePixels() const { return stepsWholePixels_; }
   void setStepsWholePixels(bool steps) { stepsWholePixels_ = steps; }
+  // In a window, it and its children are drawn where they are in every frame, however little they
+  // moved since the last picture (Canvas::setEveryFrame), and not on whole pixels: for a slow
+  // motion that is to be seen at the screen's rate.
+  bool movesEveryFrame() const { return movesEveryFrame_; }
+  void setMovesEveryFrame(bool every) { movesEveryFrame_ = every; }
 
   bool isVisible() const { return visible_; }
   void setVisible(bool visible) { visible_ = visible; }
@@ -262,6 +267,7 @@ class Node : public std::enable_shared_from_this<Node> {
   int zOrder_ = 0;
   bool visible_ = true;
   bool stepsWholePixels_ = false;
+  bool movesEveryFrame_ = false;
   bool running_ = false;
   bool entered_ = false;
   bool orderStale_ = false;

@@ -116,36 +116,55 @@ TEST(Canvas, MeasuresTheMotionFromTheFramePainted) {
 // A cloud drifting a fifth of a pixel a frame over a town where something changes in every frame
 // is painted where it was until it has moved by half a pixel: it would otherwise have every frame
 // paint it again, and all that lies under it. It never lags by half a pixel or more; and without
-// the hold, as for a screenshot, every quad is painted where it is.
+// the hold, as for a screenshot, every quad is painted where it is. Alone, it changes the window
+// only once it has moved by half a pixel. A slow motion that is to be seen in every picture (the
+// title's pulsing Start button, shown at 30 pictures a second so) is painted where it is in every
+// frame, held or not, alone or not.
 TEST(Canvas, AQuadThatMovedByLessThanHalfAPixelIsPaintedWhereItWasUntilItMovesVisibly) {
   const Rect stage{0, 0, 100, 100};
   const Rect same{{0, 0}, {100, 100}};
   const float clouds[] = {10.2f, 10.4f, 10.6f, 10.8f, 11.2f};
-  // How far the cloud is from where it was painted last, which motion() measures.
+  // How far the cloud is from where it was painted last, which motion() measures, beside a lamp
+  // that blinks; and which frames differ from the last painted with the cloud alone.
   const struct {
-    bool hold;
+    const char* what;
+    bool hold, everyFrame;
     std::vector<float> shifts;
+    std::vector<bool> changedAlone;
   } cases[] = {
-      {true, {0.f, 0.f, 0.6f, 0.f, 0.6f}},
-      {false, {0.2f, 0.2f, 0.2f, 0.2f, 0.4f}},
+      {"held", true, false, {0.f, 0.f, 0.6f, 0.f, 0.6f}, {false, false, true, false, true}},
+      {"not held", false, false, {0.2f, 0.2f, 0.2f, 0.2f, 0.4f}, {false, false, true, false, true}},
+      {"held, seen in every frame",
+       true,
+       true,
+       {0.2f, 0.2f, 0.2f, 0.2f, 0.4f},
+       {true, true, true, true, true}},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.hold ? "held" : "not held");
-    Canvas canvas;
-    canvas.setHoldStill(each.hold);
-    const auto frame = [&](float cloud, std::uint8_t lamp) {
-      canvas.begin(stage, same);
-      canvas.fill({Transform{}, Color{200, 200, 200, 128}}, {{cloud, 10}, {30, 20}});
-      canvas.fill({Transform{}, Color{lamp, 0, 0, 255}}, {{50, 50}, {5, 5}});
-      return canvas.end();
-    };
-    frame(10.f, 0);
-    canvas.paint();
-    for (std::size_t index = 0; index < std::size(clouds); ++index) {
-      // A lamp that blinks, so that every frame differs and is painted.
-      EXPECT_TRUE(frame(clouds[index], index % 2 == 0 ? 100 : 0));
-      EXPECT_NEAR(canvas.motion().shift, each.shifts[index], 1e-4f) << "at " << clouds[index];
+    for (const bool lamp : {true, false}) {
+      SCOPED_TRACE(std::string(each.what) + (lamp ? ", beside a lamp" : ", alone"));
+      Canvas canvas;
+      canvas.setHoldStill(each.hold);
+      const auto frame = [&](float cloud, std::uint8_t lit) {
+        canvas.begin(stage, same);
+        canvas.setEveryFrame(each.everyFrame);
+        canvas.fill({Transform{}, Color{200, 200, 200, 128}}, {{cloud, 10}, {30, 20}});
+        canvas.setEveryFrame(false);
+        if (lamp) canvas.fill({Transform{}, Color{lit, 0, 0, 255}}, {{50, 50}, {5, 5}});
+        return canvas.end();
+      };
+      frame(10.f, 0);
       canvas.paint();
+      for (std::size_t index = 0; index < std::size(clouds); ++index) {
+        const bool changed = frame(clouds[index], index % 2 == 0 ? 100 : 0);
+        if (lamp) {
+          EXPECT_TRUE(changed);
+          EXPECT_NEAR(canvas.motion().shift, each.shifts[index], 1e-4f) << "at " << clouds[index];
+        } else {
+          EXPECT_EQ(changed, each.changedAlone[index]) << "at " << clouds[index];
+        }
+        if (changed) canvas.paint();
+      }
     }
   }
 }
