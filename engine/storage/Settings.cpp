@@ -126,6 +126,32 @@ bool belongs(std::string_view town, std::string_view folders) {
   return town.empty() || folders.empty() || town == folders;
 }
 
+// A copy that SQLite cannot read whole, as one whose page 1 was lost, still holds its rows and its
+// manifest on their pages: what can be read of them is weighed as a whole copy's would be, by the
+// manifest's seal and each value's hash. Mends a town lost with its store where every copy lay
+// beside it with page 1 zeroed: none was read, and the new town's first saves rotated over them.
+SettingsFile::Contents readCopyOrRows(const fs::path& path) {
+  try {
+    return SettingsFile::readCopy(path);
+  } catch (const SettingsFile::Damaged& damage) {
+    SettingsFile::Rescued rescued = SettingsFile::rescue(path);
+    if (!rescued.sealed) throw;
+    Log::error("{}; its rows are read as they lie", damage.what());
+    return {std::move(rescued.values), std::move(rescued.lastGood), std::move(rescued.manifest),
+            true};
+  }
+}
+
+// The manifest of a copy and whether its seal holds, read as readCopyOrRows() reads the copy.
+std::optional<std::pair<Manifest, bool>> manifestOfCopyOrRows(const fs::path& path) {
+  if (auto read = SettingsFile::manifestOfCopy(path); read && read->second) return read;
+  std::error_code unknown;
+  if (!fs::exists(path, unknown)) return std::nullopt;
+  SettingsFile::Rescued rescued = SettingsFile::rescue(path);
+  if (!rescued.sealed) return std::nullopt;
+  return std::pair{std::move(rescued.manifest), true};
+}
+
 // The copies apart of the town whose manifests are sealed, newest first: by the number of their
 // flush, and where two hold the same, by their rotation, which keeps them in order whatever the
 // clock said when each was made (a clock set back after it ran ahead must not rank an old copy
@@ -137,7 +163,7 @@ std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
     std::error_code unknown;
     if (!fs::exists(path, unknown)) continue;
     try {
-      SettingsFile::Contents contents = SettingsFile::readCopy(path);
+      SettingsFile::Contents contents = readCopyOrRows(path);
       if (!contents.sealed) {
         Log::error("{}: the copy's manifest does not hold", path.string());
       } else if (!belongs(contents.manifest.town, town)) {
@@ -764,7 +790,7 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
   std::vector<std::pair<fs::path, Manifest>> aparts;
   for (const std::string_view which : kCopies) {
     const fs::path path = copyPath(file, which);
-    if (auto read = SettingsFile::manifestOfCopy(path); read && read->second) {
+    if (auto read = manifestOfCopyOrRows(path); read && read->second) {
       aparts.emplace_back(path, std::move(read->first));
     }
   }

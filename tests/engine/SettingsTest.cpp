@@ -788,6 +788,14 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
          }
        },
        false, false},
+      {"page 1 of every copy zeroed, and the store deleted",
+       [&] {
+         for (const auto& path : {copy("last"), copy("previous"), copy("next-hour")}) {
+           zeroPageOne(path);
+         }
+         std::filesystem::remove(file);
+       },
+       false, true},
       {"page 1 of the store and of the copies of the town zeroed",
        [&] {
          for (const auto& path : {file, copy("last"), copy("previous")}) zeroPageOne(path);
