@@ -1,23 +1,134 @@
+#include <string_view>
+
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/Row.h"
 
 namespace {
 
-// townClassLevel, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id, reward2Amount,
-// reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id, reward4Amount, reward5Kind,
-// reward5Id, reward5Amount, reward6Kind, reward6Id, reward6Amount, reward7Kind, reward7Id,
-// reward7Amount, label1Ch, label2Ch, label3Ch, label4Ch, label5Ch, label6Ch,
-// label7Ch, label1Zh, label2Zh, label3Zh, label4Zh, label5Zh, label6Zh, label7Zh,
-// label1En, label2En, label3En, label4En, label5En, label6En, label7En
+// A row of the table, every column by its name. The record's header tells what each one means.
+struct SignInRow {
+  int townClassLevel;
+  int reward1Kind, reward1Id, reward1Amount;
+  int reward2Kind, reward2Id, reward2Amount;
+  int reward3Kind, reward3Id, reward3Amount;
+  int reward4Kind, reward4Id, reward4Amount;
+  int reward5Kind, reward5Id, reward5Amount;
+  int reward6Kind, reward6Id, reward6Amount;
+  int reward7Kind, reward7Id, reward7Amount;
+  std::string_view label1Ch, label2Ch, label3Ch, label4Ch, label5Ch, label6Ch, label7Ch;
+  std::string_view label1Zh, label2Zh, label3Zh, label4Zh, label5Zh, label6Zh, label7Zh;
+  std::string_view label1En, label2En, label3En, label4En, label5En, label6En, label7En;
+
+  COLUMNS(townClassLevel, reward1Kind, reward1Id, reward1Amount, reward2Kind, reward2Id,
+          reward2Amount, reward3Kind, reward3Id, reward3Amount, reward4Kind, reward4Id,
+          reward4Amount, reward5Kind, reward5Id, reward5Amount, reward6Kind, reward6Id,
+          reward6Amount, reward7Kind, reward7Id, reward7Amount, label1Ch, label2Ch, label3Ch,
+          label4Ch, label5Ch, label6Ch, label7Ch, label1Zh, label2Zh, label3Zh, label4Zh, label5Zh,
+          label6Zh, label7Zh, label1En, label2En, label3En, label4En, label5En, label6En, label7En)
+};
+
 // clang-format off
-constexpr Row<signConfig> kRows[] = {
-  {1, 1, 998, 10000, 2, 999104, 1, 3, 201, 50, 3, 101, 50, 3, 301, 50, 3, 401, 50, 3, 501, 50, "金币*10000", "史诗冒险小刀*1", "铜矿石*50", "粗布*50", "孔雀石*50", "魔石碎片*50", "破损的皮革*50", "金幣*10000", "史詩冒險小刀*1", "銅礦石*50", "粗布*50", "孔雀石*50", "魔石碎片*50", "破損的皮革*50", "Gold*10000", "Sword*1", "Copper ore*50", "Coarse cloth*50", "Malachite*50", "Fragments of magic stone*50", "Broken leather*50"},
-  {2, 1, 998, 15000, 3, 201, 50, 3, 101, 50, 3, 301, 50, 3, 401, 50, 3, 501, 50, 6, 10, 2, "金币*15000", "铜矿石*50", "粗布*50", "孔雀石*50", "魔石碎片*50", "破损的皮革*50", "随机10级优秀配方", "金幣*15000", "銅礦石*50", "粗布*50", "孔雀石*50", "魔石碎片*50", "破損的皮革*50", "隨機10級優秀配方", "Gold*15000", "Copper ore*50", "Coarse cloth*50", "Malachite*50", "Fragments of magic stone*50", "Broken leather*50", "Random Lv10 formula"},
-  {3, 1, 998, 20000, 3, 202, 40, 3, 102, 40, 3, 302, 40, 3, 402, 40, 3, 502, 40, 6, 20, 2, "金币*20000", "铁矿石*40", "棉布*40", "玛瑙石*40", "较小的魔石*40", "轻皮*40", "随机20级优秀配方", "金幣*20000", "鐵礦石*40", "棉布*40", "瑪瑙石*40", "較小的魔石*40", "輕皮*40", "隨機20級優秀配方", "Gold*20000", "Iron ore*40", "Cotton cloth*40", "Agate*40", "Smaller magic stone*40", "Light leather*40", "Random Lv20 formula"},
-  {4, 1, 998, 25000, 3, 203, 30, 3, 103, 30, 3, 303, 30, 3, 403, 30, 3, 503, 30, 9, 8011301, 1, "金币*25000", "锡矿石*30", "纱布*30", "金刚石*30", "中等大小的魔石*30", "中皮*30", "黄铜宝箱*1", "金幣*25000", "錫礦石*30", "紗布*30", "金剛石*30", "中等大小的魔石*30", "中皮*30", "黃銅寶箱*1", "Gold*25000", "Alloy*30", "Gauze*30", "Diamond*30", "Medium-sized magic stone*30", "Middle leather*30", "Brass box *1"},
-  {5, 1, 998, 30000, 3, 204, 20, 3, 104, 20, 3, 304, 20, 3, 404, 20, 3, 504, 20, 9, 8011302, 1, "金币*30000", "银矿石*20", "魔纹布*20", "蓝水晶*20", "较大的魔石*20", "厚皮*20", "青金宝箱*1", "金幣*30000", "銀礦石*20", "魔紋布*20", "藍水晶*20", "較大的魔石*20", "厚皮*20", "青金寶箱*1", "Gold*30000", "Element ore*20", "Mageweave*20", "Blue crystal*20", "Larger magic stone*20", "Thick skin*20", "Golden treasure chest *1 "},
-  {6, 1, 998, 35000, 3, 205, 10, 3, 105, 10, 3, 305, 10, 3, 405, 10, 3, 505, 10, 9, 8011303, 1, "金币*35000", "秘银矿石*10", "圣纹布*10", "银水晶*10", "充能魔石*10", "重皮*10", "源质宝箱*1", "金幣*35000", "秘銀礦石*10", "聖紋布*10", "銀水晶*10", "充能魔石*10", "重皮*10", "源質寶箱*1", "Gold*35000", "Oriharukon raw gemstone*10", "Yarn of elf*10", "Rainbow Crystal*10", "Energy-charging magic stone*10", "Heavy leather*10", "elementium box*1"},
-  {7, 1, 998, 40000, 3, 610, 2, 3, 620, 2, 3, 960, 1, 3, 983, 10, 1, 998, 120000, 3, 983, 15, "金币*40000", "风之气息*2", "大地精华*2", "圣者遗物的精华*1", "花岗岩*10", "金币*120000", "花岗岩*15", "金幣*40000", "風之氣息*2", "大地精華*2", "聖者遺物的精華*1", "花崗岩*10", "金幣*120000", "花崗岩*15", "Gold*40000", "Breath of wind*2", "Essence of Earth*2", "Essence of Sacred Relic*1", "Granite*10", "Gold*120000", "Granite*15"},
+constexpr SignInRow kRows[] = {
+  {.townClassLevel = 1,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 10000,
+   .reward2Kind = 2, .reward2Id = 999104, .reward2Amount = 1,
+   .reward3Kind = 3, .reward3Id = 201, .reward3Amount = 50,
+   .reward4Kind = 3, .reward4Id = 101, .reward4Amount = 50,
+   .reward5Kind = 3, .reward5Id = 301, .reward5Amount = 50,
+   .reward6Kind = 3, .reward6Id = 401, .reward6Amount = 50,
+   .reward7Kind = 3, .reward7Id = 501, .reward7Amount = 50,
+   .label1Ch = "金币*10000", .label2Ch = "史诗冒险小刀*1", .label3Ch = "铜矿石*50", .label4Ch = "粗布*50",
+   .label5Ch = "孔雀石*50", .label6Ch = "魔石碎片*50", .label7Ch = "破损的皮革*50",
+   .label1Zh = "金幣*10000", .label2Zh = "史詩冒險小刀*1", .label3Zh = "銅礦石*50", .label4Zh = "粗布*50",
+   .label5Zh = "孔雀石*50", .label6Zh = "魔石碎片*50", .label7Zh = "破損的皮革*50",
+   .label1En = "Gold*10000", .label2En = "Sword*1", .label3En = "Copper ore*50", .label4En = "Coarse cloth*50",
+   .label5En = "Malachite*50", .label6En = "Fragments of magic stone*50", .label7En = "Broken leather*50"},
+  {.townClassLevel = 2,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 15000,
+   .reward2Kind = 3, .reward2Id = 201, .reward2Amount = 50,
+   .reward3Kind = 3, .reward3Id = 101, .reward3Amount = 50,
+   .reward4Kind = 3, .reward4Id = 301, .reward4Amount = 50,
+   .reward5Kind = 3, .reward5Id = 401, .reward5Amount = 50,
+   .reward6Kind = 3, .reward6Id = 501, .reward6Amount = 50,
+   .reward7Kind = 6, .reward7Id = 10, .reward7Amount = 2,
+   .label1Ch = "金币*15000", .label2Ch = "铜矿石*50", .label3Ch = "粗布*50", .label4Ch = "孔雀石*50",
+   .label5Ch = "魔石碎片*50", .label6Ch = "破损的皮革*50", .label7Ch = "随机10级优秀配方",
+   .label1Zh = "金幣*15000", .label2Zh = "銅礦石*50", .label3Zh = "粗布*50", .label4Zh = "孔雀石*50",
+   .label5Zh = "魔石碎片*50", .label6Zh = "破損的皮革*50", .label7Zh = "隨機10級優秀配方",
+   .label1En = "Gold*15000", .label2En = "Copper ore*50", .label3En = "Coarse cloth*50", .label4En = "Malachite*50",
+   .label5En = "Fragments of magic stone*50", .label6En = "Broken leather*50", .label7En = "Random Lv10 formula"},
+  {.townClassLevel = 3,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 20000,
+   .reward2Kind = 3, .reward2Id = 202, .reward2Amount = 40,
+   .reward3Kind = 3, .reward3Id = 102, .reward3Amount = 40,
+   .reward4Kind = 3, .reward4Id = 302, .reward4Amount = 40,
+   .reward5Kind = 3, .reward5Id = 402, .reward5Amount = 40,
+   .reward6Kind = 3, .reward6Id = 502, .reward6Amount = 40,
+   .reward7Kind = 6, .reward7Id = 20, .reward7Amount = 2,
+   .label1Ch = "金币*20000", .label2Ch = "铁矿石*40", .label3Ch = "棉布*40", .label4Ch = "玛瑙石*40",
+   .label5Ch = "较小的魔石*40", .label6Ch = "轻皮*40", .label7Ch = "随机20级优秀配方",
+   .label1Zh = "金幣*20000", .label2Zh = "鐵礦石*40", .label3Zh = "棉布*40", .label4Zh = "瑪瑙石*40",
+   .label5Zh = "較小的魔石*40", .label6Zh = "輕皮*40", .label7Zh = "隨機20級優秀配方",
+   .label1En = "Gold*20000", .label2En = "Iron ore*40", .label3En = "Cotton cloth*40", .label4En = "Agate*40",
+   .label5En = "Smaller magic stone*40", .label6En = "Light leather*40", .label7En = "Random Lv20 formula"},
+  {.townClassLevel = 4,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 25000,
+   .reward2Kind = 3, .reward2Id = 203, .reward2Amount = 30,
+   .reward3Kind = 3, .reward3Id = 103, .reward3Amount = 30,
+   .reward4Kind = 3, .reward4Id = 303, .reward4Amount = 30,
+   .reward5Kind = 3, .reward5Id = 403, .reward5Amount = 30,
+   .reward6Kind = 3, .reward6Id = 503, .reward6Amount = 30,
+   .reward7Kind = 9, .reward7Id = 8011301, .reward7Amount = 1,
+   .label1Ch = "金币*25000", .label2Ch = "锡矿石*30", .label3Ch = "纱布*30", .label4Ch = "金刚石*30",
+   .label5Ch = "中等大小的魔石*30", .label6Ch = "中皮*30", .label7Ch = "黄铜宝箱*1",
+   .label1Zh = "金幣*25000", .label2Zh = "錫礦石*30", .label3Zh = "紗布*30", .label4Zh = "金剛石*30",
+   .label5Zh = "中等大小的魔石*30", .label6Zh = "中皮*30", .label7Zh = "黃銅寶箱*1",
+   .label1En = "Gold*25000", .label2En = "Alloy*30", .label3En = "Gauze*30", .label4En = "Diamond*30",
+   .label5En = "Medium-sized magic stone*30", .label6En = "Middle leather*30", .label7En = "Brass box *1"},
+  {.townClassLevel = 5,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 30000,
+   .reward2Kind = 3, .reward2Id = 204, .reward2Amount = 20,
+   .reward3Kind = 3, .reward3Id = 104, .reward3Amount = 20,
+   .reward4Kind = 3, .reward4Id = 304, .reward4Amount = 20,
+   .reward5Kind = 3, .reward5Id = 404, .reward5Amount = 20,
+   .reward6Kind = 3, .reward6Id = 504, .reward6Amount = 20,
+   .reward7Kind = 9, .reward7Id = 8011302, .reward7Amount = 1,
+   .label1Ch = "金币*30000", .label2Ch = "银矿石*20", .label3Ch = "魔纹布*20", .label4Ch = "蓝水晶*20",
+   .label5Ch = "较大的魔石*20", .label6Ch = "厚皮*20", .label7Ch = "青金宝箱*1",
+   .label1Zh = "金幣*30000", .label2Zh = "銀礦石*20", .label3Zh = "魔紋布*20", .label4Zh = "藍水晶*20",
+   .label5Zh = "較大的魔石*20", .label6Zh = "厚皮*20", .label7Zh = "青金寶箱*1",
+   .label1En = "Gold*30000", .label2En = "Element ore*20", .label3En = "Mageweave*20", .label4En = "Blue crystal*20",
+   .label5En = "Larger magic stone*20", .label6En = "Thick skin*20", .label7En = "Golden treasure chest *1 "},
+  {.townClassLevel = 6,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 35000,
+   .reward2Kind = 3, .reward2Id = 205, .reward2Amount = 10,
+   .reward3Kind = 3, .reward3Id = 105, .reward3Amount = 10,
+   .reward4Kind = 3, .reward4Id = 305, .reward4Amount = 10,
+   .reward5Kind = 3, .reward5Id = 405, .reward5Amount = 10,
+   .reward6Kind = 3, .reward6Id = 505, .reward6Amount = 10,
+   .reward7Kind = 9, .reward7Id = 8011303, .reward7Amount = 1,
+   .label1Ch = "金币*35000", .label2Ch = "秘银矿石*10", .label3Ch = "圣纹布*10", .label4Ch = "银水晶*10",
+   .label5Ch = "充能魔石*10", .label6Ch = "重皮*10", .label7Ch = "源质宝箱*1",
+   .label1Zh = "金幣*35000", .label2Zh = "秘銀礦石*10", .label3Zh = "聖紋布*10", .label4Zh = "銀水晶*10",
+   .label5Zh = "充能魔石*10", .label6Zh = "重皮*10", .label7Zh = "源質寶箱*1",
+   .label1En = "Gold*35000", .label2En = "Oriharukon raw gemstone*10", .label3En = "Yarn of elf*10",
+   .label4En = "Rainbow Crystal*10", .label5En = "Energy-charging magic stone*10", .label6En = "Heavy leather*10",
+   .label7En = "elementium box*1"},
+  {.townClassLevel = 7,
+   .reward1Kind = 1, .reward1Id = 998, .reward1Amount = 40000,
+   .reward2Kind = 3, .reward2Id = 610, .reward2Amount = 2,
+   .reward3Kind = 3, .reward3Id = 620, .reward3Amount = 2,
+   .reward4Kind = 3, .reward4Id = 960, .reward4Amount = 1,
+   .reward5Kind = 3, .reward5Id = 983, .reward5Amount = 10,
+   .reward6Kind = 1, .reward6Id = 998, .reward6Amount = 120000,
+   .reward7Kind = 3, .reward7Id = 983, .reward7Amount = 15,
+   .label1Ch = "金币*40000", .label2Ch = "风之气息*2", .label3Ch = "大地精华*2", .label4Ch = "圣者遗物的精华*1",
+   .label5Ch = "花岗岩*10", .label6Ch = "金币*120000", .label7Ch = "花岗岩*15",
+   .label1Zh = "金幣*40000", .label2Zh = "風之氣息*2", .label3Zh = "大地精華*2", .label4Zh = "聖者遺物的精華*1",
+   .label5Zh = "花崗岩*10", .label6Zh = "金幣*120000", .label7Zh = "花崗岩*15",
+   .label1En = "Gold*40000", .label2En = "Breath of wind*2", .label3En = "Essence of Earth*2",
+   .label4En = "Essence of Sacred Relic*1", .label5En = "Granite*10", .label6En = "Gold*120000",
+   .label7En = "Granite*15"},
 };
 // clang-format on
 
