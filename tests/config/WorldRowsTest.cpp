@@ -69,31 +69,37 @@ TEST(WorldRows, Counts) {
     EXPECT_TRUE(item.slot >= 1 && item.slot <= 6 && kinds.contains(item.kind)) << item.id;
   });
 
-  // The first rows keep their shares of each kind, and no row has a kind the game does not know.
-  const auto tallies = [](auto first, auto of, const Tally& expected) {
-    using Manager = decltype(first);
-    EXPECT_EQ(TallyRows(first, of), expected);
-    std::set<int> known;
-    for (const auto& [value, count] : expected) known.insert(value);
-    EXPECT_THAT(ValuesOf<Manager>(of), IsSubsetOf(known));
-  };
-  tallies(RowsOf<giftConfigMgr>(kFirstGifts), &giftConfig::level,
-          Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}});
-  tallies(RowsOf<spheroConfigMgr>(kFirstSpecialHeroes), &spheroConfig::quality,
-          Tally{{3, 17}, {4, 16}});
-  tallies(RowsOf<skillConfigMgr>(KeysOf(kFirstSkills)), &skillConfig::effectType1,
-          Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}});
-  tallies(
-      RowsOf<buffConfigMgr>(kFirstBuffs), &buffConfig::effectKind,
-      Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}});
-  tallies(RowsOf<monsterConfigMgr>(kFirstMonsters), &monsterConfig::grade,
-          Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}});
-  tallies(RowsOf<eventConfigMgr>(kFirstEvents), &eventConfig::reward1Kind,
-          Tally{{0, 18}, {1, 26}, {2, 27}, {4, 7}});
-  tallies(RowsOf<missonConfigMgr>(kFirstMissions), &missonConfig::kind,
-          Tally{{1, 14}, {2, 270}, {3, 7}, {5, 12}});
-  tallies(RowsOf<missonConfigMgr>(kFirstMissions), &missonConfig::isOnce,
-          Tally{{0, 127}, {1, 176}});
+  // The first rows keep their shares of each kind.
+  EXPECT_EQ(TallyRows(RowsOf<giftConfigMgr>(kFirstGifts), &giftConfig::level),
+            (Tally{{0, 70}, {1, 17}, {2, 17}, {3, 17}}));
+  EXPECT_EQ(TallyRows(RowsOf<spheroConfigMgr>(kFirstSpecialHeroes), &spheroConfig::quality),
+            (Tally{{3, 17}, {4, 16}}));
+  EXPECT_EQ(TallyRows(RowsOf<skillConfigMgr>(KeysOf(kFirstSkills)), &skillConfig::effectType1),
+            (Tally{{0, 56}, {1, 131}, {2, 76}, {3, 28}}));
+  EXPECT_EQ(
+      TallyRows(RowsOf<buffConfigMgr>(kFirstBuffs), &buffConfig::effectKind),
+      (Tally{{1, 30}, {2, 31}, {3, 32}, {4, 18}, {5, 2}, {6, 1}, {7, 1}, {8, 9}, {9, 7}, {10, 5}}));
+  EXPECT_EQ(TallyRows(RowsOf<monsterConfigMgr>(kFirstMonsters), &monsterConfig::grade),
+            (Tally{{1, 32}, {2, 23}, {3, 63}, {4, 10}, {5, 3}}));
+  EXPECT_EQ(TallyRows(RowsOf<eventConfigMgr>(kFirstEvents), &eventConfig::reward1Kind),
+            (Tally{{0, 18}, {1, 26}, {2, 27}, {4, 7}}));
+  auto missions = RowsOf<missonConfigMgr>(kFirstMissions);
+  EXPECT_EQ(TallyRows(missions, &missonConfig::kind), (Tally{{1, 14}, {2, 270}, {3, 7}, {5, 12}}));
+  EXPECT_EQ(TallyRows(missions, &missonConfig::isOnce), (Tally{{0, 127}, {1, 176}}));
+
+  // And every row, one added too, takes a value that the game reads: a gift's level, a special
+  // adventurer's quality, a skill's effect (none, physical, magic, healing), a buff's kind, a
+  // monster's grade (each has its factor) and whether a mission is done once.
+  const std::set<int> qualities = ValuesOf<qualityConfigMgr>(&qualityConfig::id);
+  EXPECT_THAT(ValuesOf<giftConfigMgr>(&giftConfig::level), IsSubsetOf({0, 1, 2, 3}));
+  EXPECT_THAT(ValuesOf<spheroConfigMgr>(&spheroConfig::quality), IsSubsetOf(qualities));
+  EXPECT_THAT(ValuesOf<skillConfigMgr>(&skillConfig::effectType1), IsSubsetOf({0, 1, 2, 3}));
+  EXPECT_THAT(ValuesOf<skillConfigMgr>(&skillConfig::effectType2), IsSubsetOf({0, 1, 2, 3}));
+  // BuffKind's ten kinds, from kAttack to kStunned.
+  EXPECT_THAT(ValuesOf<buffConfigMgr>(&buffConfig::effectKind),
+              IsSubsetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_THAT(ValuesOf<monsterConfigMgr>(&monsterConfig::grade), IsSubsetOf({1, 2, 3, 4, 5}));
+  EXPECT_THAT(ValuesOf<missonConfigMgr>(&missonConfig::isOnce), IsSubsetOf({0, 1}));
 }
 
 TEST(WorldRows, ItemSamples) {
