@@ -927,13 +927,24 @@ void Settings::open(const std::filesystem::path& file) {
       fromCopy = true;
       values_ = std::move(*whole);
       told.backAt = kept.time;
+      bool newerTaken = false;
       for (const auto& [key, value] : rows) {
         const std::string* newer = vouched(key);
         const auto entry = rescued.manifest.entries.find(key);
         if (newer && entry->second.flush > kept.number) {
           values_.insert_or_assign(key, *newer);
+          newerTaken = true;
         }
       }
+      // Mends a false notice: where the rows hold every value that the store's own flushes wrote
+      // since the copy, the town is as at the store's last flush, not back at the copy's.
+      const bool newestWhole =
+          newerTaken && rescued.sealed &&
+          std::all_of(rescued.manifest.entries.begin(), rescued.manifest.entries.end(),
+                      [&](const auto& entry) {
+                        return entry.second.flush <= kept.number || vouched(entry.first);
+                      });
+      if (newestWhole) told.backAt = rescued.manifest.time;
       // A key goes where the newest manifest that holds says that no flush kept it.
       if (rescued.sealed && rescued.manifest.number > kept.number) {
         for (auto value = values_.begin(); value != values_.end();) {

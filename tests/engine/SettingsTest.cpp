@@ -682,7 +682,9 @@ TEST_F(WholeCopyTest, ADamagedFileComesBackFromTheNewestWholeCopy) {
     EXPECT_EQ(settings.values(), second) << each.damage;
     ASSERT_TRUE(settings.rescue()) << each.damage;
     EXPECT_EQ(settings.rescue()->keptAs, folder / "settings.db.damaged-1") << each.damage;
-    EXPECT_EQ(settings.rescue()->backAt, each.lastCopyToo ? kFirst : kSecond) << each.damage;
+    // With the last copy cut short too, the values come from the copy before it and the rows,
+    // which hold all that the second flush wrote: the player reads of the second flush's save.
+    EXPECT_EQ(settings.rescue()->backAt, kSecond) << each.damage;
   }
   settings.reset();
 }
@@ -854,6 +856,11 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
     const auto& told = settings.rescue();
     EXPECT_EQ(told && !told->otherTowns.empty(), each.otherTown) << each.damage;
     EXPECT_EQ(told && told->missing, each.missing) << each.damage;
+    // The town is whole as at the last flush: a damaged store is not told of as back at an
+    // earlier save.
+    if (told && !told->keptAs.empty() && told->backAt != 0) {
+      EXPECT_EQ(told->backAt, last) << each.damage;
+    }
     if (each.missing) {
       EXPECT_EQ(told->backAt, last) << each.damage;
       EXPECT_EQ(told->sources, (std::vector<Settings::Rescue::Source>{
