@@ -9,14 +9,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
-#include <cctype>
 #include <condition_variable>
 #include <fstream>
-#include <random>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -258,7 +258,7 @@ void removeFresh(const fs::path& file) {
 // and returns it. Throws when it cannot be written, and leaves nothing behind.
 fs::path writeFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
                     std::int64_t time, std::int64_t number, const std::string& town) {
-  const fs::path fresh = freshPath(file);
+  fs::path fresh = freshPath(file);
   removeFresh(file);
   try {
     SettingsFile written(fresh);
@@ -797,14 +797,12 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
   std::string town = readTown(townPath(file));
   // A file beside that names none of the town's files was put there from elsewhere, and is not
   // taken over them.
-  const bool named =
-      town == storeTown || std::any_of(aparts.begin(), aparts.end(), [&](const auto& apart) {
-        return apart.second.town == town;
-      });
-  const bool anyNamed =
-      !storeTown.empty() || std::any_of(aparts.begin(), aparts.end(), [](const auto& apart) {
-        return !apart.second.town.empty();
-      });
+  const bool named = town == storeTown ||
+                     std::any_of(aparts.begin(), aparts.end(),
+                                 [&](const auto& apart) { return apart.second.town == town; });
+  const bool anyNamed = !storeTown.empty() ||
+                        std::any_of(aparts.begin(), aparts.end(),
+                                    [](const auto& apart) { return !apart.second.town.empty(); });
   if (!town.empty() && !named && anyNamed) {
     Log::error("{} names a town that none of its files holds", townPath(file).string());
     town.clear();
@@ -819,8 +817,8 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
       continue;
     }
     try {
-      rescueNow().otherTowns.push_back(
-          setAside(path, fmt::format("{} holds another town", path.string()).c_str(), "other-town"));
+      rescueNow().otherTowns.push_back(setAside(
+          path, fmt::format("{} holds another town", path.string()).c_str(), "other-town"));
     } catch (const std::exception& failure) {
       Log::error("{} holds another town, and stays: {}", path.string(), failure.what());
     }
@@ -974,8 +972,8 @@ void Settings::open(const std::filesystem::path& file) {
     // values written only after, was left empty by a flush that failed or a kill, and so read as a
     // player starting afresh.
     try {
-      told.keptAs =
-          replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what(), newestFlush_, town_);
+      told.keptAs = replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what(),
+                                     newestFlush_, town_);
       opened = std::make_unique<SettingsFile>(file);
     } catch (const std::runtime_error& failure) {
       // The damaged file stays in its place, to be read again at the next start; the values are
@@ -1021,8 +1019,8 @@ void Settings::open(const std::filesystem::path& file) {
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);
   if (opened) opened->setTown(town_);
-  writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_,
-                                     newestFlush_, townCount_);
+  writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_, newestFlush_,
+                                     townCount_);
   if (mended) flush();
 }
 
@@ -1052,7 +1050,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     }
     fs::remove(aside, failed);
     // With no copy of the folder's town to stand in, the store is this folder's town.
-    Log::error("{} holds another town than its folder's, and no copy of that one holds", file.string());
+    Log::error("{} holds another town than its folder's, and no copy of that one holds",
+               file.string());
     town_ = storeTown;
     writeTown(townPath(file), town_);
   }

@@ -371,8 +371,9 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   manifest_.time = time;
   if (!hasTown_) manifest_.town.clear();
   const Statement seal = prepare(
-      hasTown_ ? "INSERT OR REPLACE INTO seal(id, flush, time, hash, town) VALUES(1, ?1, ?2, ?3, ?4)"
-               : "INSERT OR REPLACE INTO seal(id, flush, time, hash) VALUES(1, ?1, ?2, ?3)");
+      hasTown_
+          ? "INSERT OR REPLACE INTO seal(id, flush, time, hash, town) VALUES(1, ?1, ?2, ?3, ?4)"
+          : "INSERT OR REPLACE INTO seal(id, flush, time, hash) VALUES(1, ?1, ?2, ?3)");
   check(sqlite3_bind_int64(seal.get(), 1, number));
   check(sqlite3_bind_int64(seal.get(), 2, time));
   check(sqlite3_bind_int64(seal.get(), 3, std::bit_cast<sqlite3_int64>(manifest_.seal())));
@@ -407,7 +408,8 @@ void rescueManifest(sqlite3* db, SettingsFile::Rescued& rescued) {
   Manifest& manifest = rescued.manifest;
   sqlite3_stmt* rows = nullptr;
   for (const char* order : {"", " DESC"}) {
-    const std::string sql = fmt::format("SELECT key, flush, hash FROM manifest ORDER BY rowid{}", order);
+    const std::string sql =
+        fmt::format("SELECT key, flush, hash FROM manifest ORDER BY rowid{}", order);
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &rows, nullptr) == SQLITE_OK) {
       while (sqlite3_step(rows) == SQLITE_ROW) {
         manifest.entries.emplace(

@@ -780,8 +780,12 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
        false},
       {"another town's manifest", [&] { takeManifestOf(file, otherFile); }, true, false},
       {"the store deleted", [&] { std::filesystem::remove(file); }, false, true},
-      {"the store left empty", [&] { tamper(file, "DELETE FROM settings; DELETE FROM lastgood;"
-                                                  "DELETE FROM manifest; DELETE FROM seal"); },
+      {"the store left empty",
+       [&] {
+         tamper(file,
+                "DELETE FROM settings; DELETE FROM lastgood;"
+                "DELETE FROM manifest; DELETE FROM seal");
+       },
        false, true},
       {"page 1 of the store and of every copy zeroed",
        [&] {
@@ -807,8 +811,9 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
        [&] {
          std::filesystem::copy_file(otherFile, copy("last"),
                                     std::filesystem::copy_options::overwrite_existing);
-         tamper(file, "UPDATE settings SET value = '{}' WHERE key = 'base';"
-                      "UPDATE lastgood SET value = '{}' WHERE key = 'base'");
+         tamper(file,
+                "UPDATE settings SET value = '{}' WHERE key = 'base';"
+                "UPDATE lastgood SET value = '{}' WHERE key = 'base'");
        },
        true, false},
       {"another town's last copy, and page 1 of the store zeroed",
@@ -823,8 +828,9 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
          std::filesystem::rename(copy("last"), folder / "swap.db");
          std::filesystem::rename(copy("previous"), copy("last"));
          std::filesystem::rename(folder / "swap.db", copy("previous"));
-         tamper(file, "UPDATE settings SET value = '{}' WHERE key = 'hero1';"
-                      "UPDATE lastgood SET value = '{}' WHERE key = 'hero1'");
+         tamper(file,
+                "UPDATE settings SET value = '{}' WHERE key = 'hero1';"
+                "UPDATE lastgood SET value = '{}' WHERE key = 'hero1'");
        },
        false, false},
       {"a town's identity from elsewhere beside the store",
@@ -863,8 +869,8 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
     }
     if (each.missing) {
       EXPECT_EQ(told->backAt, last) << each.damage;
-      EXPECT_EQ(told->sources, (std::vector<Settings::Rescue::Source>{
-                                   {copy("last"), last, whole.size()}}))
+      EXPECT_EQ(told->sources,
+                (std::vector<Settings::Rescue::Source>{{copy("last"), last, whole.size()}}))
           << each.damage;
     }
     // Flushes go on above every number the town's files hold, so the next start trusts the store.
@@ -925,8 +931,9 @@ TEST(LiveDamageTest, AStoreThatCannotBeCopiedWholeIsWrittenAgainWhole) {
     if (each.inCells) {
       // Past the page's list of cells, amid the keys themselves.
       const std::string bytes = *readFile(file);
-      const auto cells = static_cast<std::size_t>(static_cast<unsigned char>(bytes[start + 5]) << 8 |
-                                                  static_cast<unsigned char>(bytes[start + 6]));
+      const auto cells =
+          static_cast<std::size_t>(static_cast<unsigned char>(bytes[start + 5]) << 8 |
+                                   static_cast<unsigned char>(bytes[start + 6]));
       place = start + cells + (4096 - cells) / 2;
     }
     damageInPlace(file, place, each.inCells ? 16 : 64);
@@ -953,9 +960,8 @@ TEST(LiveDamageTest, AStoreThatCannotBeCopiedWholeIsWrittenAgainWhole) {
 // deleted the town, the copies are set aside instead.
 TEST_F(SettingsTest, CopiesAreNotRotatedOverByAStoreThatHoldsLess) {
   settings.reset();
-  settings.setTownCount([](const Settings::Values& values) {
-    return static_cast<int>(values.contains("base"));
-  });
+  settings.setTownCount(
+      [](const Settings::Values& values) { return static_cast<int>(values.contains("base")); });
   settings.open(file);
   settings.setString("base", "{}");
   ASSERT_TRUE(settings.flush());
