@@ -1,4 +1,5 @@
-// The rows of speech, advice, keepers' stories, tips and town names.
+// The rows of speech, advice, keepers' stories, tips and town names. The totals are those of the
+// rows the tables were first made with, so that a row added leaves them be.
 
 #include <gmock/gmock.h>
 
@@ -6,10 +7,13 @@
 #include <string>
 
 #include "Classes/Config/Tables.h"
+#include "tests/config/FirstRows.h"
 #include "tests/config/RowTally.h"
 #include "tests/config/RowText.h"
 
 namespace {
+
+using testing::IsEmpty;
 
 int Occurrences(const std::string& text, const std::string& piece) {
   int count = 0;
@@ -20,13 +24,15 @@ int Occurrences(const std::string& text, const std::string& piece) {
 }
 
 TEST(StoryRows, Counts) {
-  EXPECT_EQ(RowCount<loadingConfigMgr>(), 40);
-  EXPECT_EQ(RowCount<wordConfigMgr>(), 63);
-  EXPECT_EQ(RowCount<wordtextConfigMgr>(), 295);
-  EXPECT_EQ(RowCount<assistantConfigMgr>(), 32);
-  EXPECT_EQ(RowCount<assistantwordConfigMgr>(), 167);
-  EXPECT_EQ(RowCount<npcstoryConfigMgr>(), 150);
-  EXPECT_EQ(TallyRows<storyConfigMgr>(&storyConfig::npcId),
+  // Every row the tables were first made with is there, whatever rows were added since.
+  EXPECT_THAT(MissingRows(loadingConfigMgr(), kFirstLoadingTips), IsEmpty());
+  EXPECT_THAT(MissingRows(wordConfigMgr(), kFirstSpeechSteps), IsEmpty());
+  EXPECT_THAT(MissingRows(wordtextConfigMgr(), kFirstSpeech), IsEmpty());
+  EXPECT_THAT(MissingRows(assistantConfigMgr(), kFirstAdvisorRules), IsEmpty());
+  EXPECT_THAT(MissingRows(assistantwordConfigMgr(), kFirstAdvisorLines), IsEmpty());
+  EXPECT_THAT(MissingRows(npcstoryConfigMgr(), kFirstStoryTexts), IsEmpty());
+  EXPECT_THAT(MissingRows(storyConfigMgr(), kFirstStories), IsEmpty());
+  EXPECT_EQ(TallyRows(RowsOf<storyConfigMgr>(kFirstStories), &storyConfig::npcId),
             (Tally{{2, 25}, {4, 25}, {5, 25}, {6, 25}, {7, 25}, {8, 25}}));
 }
 
