@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -523,6 +524,8 @@ class Settings::Writer {
         town_(std::move(town)),
         number_(number),
         townCount_(std::move(townCount)),
+        folder_(::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(),
+                       O_PATH | O_DIRECTORY | O_CLOEXEC)),
         thread_([this] { run(); }) {}
 
   // Whatever was handed over is tried before the file is let go.
@@ -533,6 +536,7 @@ class Settings::Writer {
     }
     wake_.notify_one();
     thread_.join();
+    if (folder_ >= 0) ::close(folder_);
   }
 
   std::uint64_t hand(Batch batch) {
@@ -629,6 +633,7 @@ class Settings::Writer {
   // the saves went on into the damaged file, and every copy failed, until the next start went
   // back to the last copy that was made. What the player is told of it, if anything.
   std::optional<FlushFailure> copy() {
+    followFolder();
     const CopyRules rules{townCount_, &lastTowns_, afresh_};
     const Copied copied = keepCopy(*file_, path_, rules);
     if (copied == Copied::kKept) afresh_ = false;
@@ -651,7 +656,30 @@ class Settings::Writer {
   }
 
   // Writes the batch; what went wrong when it failed, or when the file had to be made again.
+  // Mends saves written into another folder: a data folder renamed or moved while the game ran,
+  // and made again in its old place by another game, got the journal, the copies and a store made
+  // again of this one by their names, and their hot journals were rolled back into each other's
+  // store. The files are written where the folder held since the start now is.
+  void followFolder() {
+    struct stat held {};
+    struct stat named {};
+    if (folder_ < 0 || ::fstat(folder_, &held) != 0) return;
+    if (::stat(path_.parent_path().empty() ? "." : path_.parent_path().c_str(), &named) == 0 &&
+        named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+      return;
+    }
+    std::error_code unknown;
+    const fs::path now = fs::read_symlink(fmt::format("/proc/self/fd/{}", folder_), unknown);
+    // A folder deleted whole has nowhere to follow to.
+    if (unknown || !fs::is_directory(now, unknown) || unknown) return;
+    Log::error("the data folder {} is now {}; the saves go on there", path_.parent_path().string(),
+               now.string());
+    file_.reset();
+    path_ = now / path_.filename();
+  }
+
   std::optional<FlushFailure> write(const Batch& batch) {
+    followFolder();
     using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
     try {
@@ -723,7 +751,8 @@ class Settings::Writer {
   }
 
   std::unique_ptr<SettingsFile> file_;
-  const fs::path path_;
+  // Where the store is; it follows its folder when that is moved.
+  fs::path path_;
   // What the file holds, kept up by the writer alone.
   Values held_;
   // The town, and the highest flush number of its files, from which a store made again goes on.
@@ -733,6 +762,8 @@ class Settings::Writer {
   const std::function<int(const Values&)> townCount_;
   std::optional<int> lastTowns_;
   bool afresh_ = false;
+  // The data folder as opened, whatever its name becomes.
+  int folder_ = -1;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;

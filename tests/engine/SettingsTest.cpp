@@ -1448,5 +1448,36 @@ TEST(FolderLockTest, DeletingTheLockFileFreesNothing) {
   EXPECT_THROW(FolderLock{folder.path()}, FolderLock::Taken) << "with a new lock file";
 }
 
+// A player who renames the data folder while the game runs, and starts another game, which makes
+// the folder again in its old place: the running game's saves, their journal and their copies
+// follow the folder it has, and nothing of its goes into the new one.
+TEST(FolderMovedTest, TheSavesFollowTheFolderWhereverItWasMoved) {
+  const TempFolder folder;
+  const std::filesystem::path place = folder / "data";
+  const std::filesystem::path moved = folder / "moved";
+  std::filesystem::create_directories(place);
+  Settings settings;
+  settings.open(place / "settings.db");
+  settings.setString("base", "first");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  std::filesystem::rename(place, moved);
+  std::filesystem::create_directories(place);
+  for (int hero = 1; hero <= 3; ++hero) {
+    settings.setString(fmt::format("hero{}", hero), "{}");
+    EXPECT_TRUE(settings.flush()) << hero;
+    settings.waitForWrites();
+  }
+  settings.reset();
+  EXPECT_TRUE(std::filesystem::is_empty(place));
+  Settings again;
+  again.open(moved / "settings.db");
+  EXPECT_EQ(again.getString("base"), "first");
+  EXPECT_EQ(again.getString("hero3"), "{}");
+  EXPECT_FALSE(again.rescue());
+  EXPECT_TRUE(std::filesystem::exists(Settings::copyPath(moved / "settings.db", "last")));
+  again.reset();
+}
+
 }  // namespace
 }  // namespace engine
