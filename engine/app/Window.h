@@ -49,8 +49,8 @@ class Window {
   // The size the window opened at when the one asked for did not fit the screen.
   std::optional<Size> shrunkTo() const { return shrunkTo_; }
 
-  // Runs frames, sleeping between them, until quit(). `beforeFrame` is called before each frame,
-  // and now and then while the window is minimised and no frames run.
+  // Runs frames, waiting between them (waitForFrame), until quit(). `beforeFrame` is called before
+  // each frame, and now and then while the window is minimised and no frames run.
   void run(float frameSeconds, const std::function<void()>& beforeFrame);
   // Takes the window off the screen, which counts as minimising it.
   void hide();
