@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <type_traits>
@@ -60,16 +61,24 @@ class Table : public RowMap<std::remove_cvref_t<decltype(std::declval<R>().*key)
  public:
   using Record = R;
 
-  // Of two rows with one key, the first stays.
+  // Of two rows with one key, the first stays, and the other is counted.
   void Insert(Record row) {
     const auto rowKey = row.*key;
+    const std::size_t before = this->size();
     this->try_emplace(this->end(), rowKey, std::move(row));
+    if (this->size() == before) ++repeatedRows_;
   }
+
+  // How many rows were dropped for a key that an earlier row held.
+  int RepeatedRows() const { return repeatedRows_; }
 
   template <class Visit>
   void ForEachRow(Visit visit) {
     for (auto& entry : *this) visit(entry.second);
   }
+
+ private:
+  int repeatedRows_ = 0;
 };
 
 // A table keyed by two columns: a map of groups, each a map of rows. With one key, Find and Get
@@ -85,12 +94,17 @@ class NestedTable : public RowMap<int, RowMap<int, R>>, public SharedTable<Manag
   const Record* Find(int outer, int inner) const { return Get(outer).Find(inner); }
   const Record& Get(int outer, int inner) const { return Get(outer).Get(inner); }
 
-  // Of two rows with the same keys, the first stays.
+  // Of two rows with the same keys, the first stays, and the other is counted.
   void Insert(Record row) {
     Group& group = (*this)[row.*outerKey];
     const int rowKey = row.*innerKey;
+    const std::size_t before = group.size();
     group.try_emplace(group.end(), rowKey, std::move(row));
+    if (group.size() == before) ++repeatedRows_;
   }
+
+  // How many rows were dropped for keys that an earlier row held.
+  int RepeatedRows() const { return repeatedRows_; }
 
   template <class Visit>
   void ForEachRow(Visit visit) {
@@ -98,4 +112,7 @@ class NestedTable : public RowMap<int, RowMap<int, R>>, public SharedTable<Manag
       for (auto& entry : group.second) visit(entry.second);
     }
   }
+
+ private:
+  int repeatedRows_ = 0;
 };

@@ -41,14 +41,25 @@ TEST(Table, ReadingPastASequenceGivesZeroAndLeavesNoZeroEntryForLaterWalks) {
   EXPECT_EQ(sequences.Get(1).size(), 100u);
 }
 
-TEST(Table, TheFirstRowOfAKeyStays) {
+TEST(Table, TheFirstRowOfAKeyStaysAndTheOtherIsCounted) {
   goldbuyConfigMgr packs;
+  EXPECT_EQ(packs.RepeatedRows(), 0);
   packs.Insert({1, "", 0, 7});
   EXPECT_EQ(packs.Get(1).gold, 5000);
+  EXPECT_EQ(packs.RepeatedRows(), 1);
 
   seriesConfigMgr sequences;
   sequences.Insert({1, 1, 7});
+  sequences.Insert({1, 101, 7});
   EXPECT_EQ(sequences.Get(1, 1).value, 20);
+  EXPECT_EQ(sequences.RepeatedRows(), 1);
+}
+
+// A row added under an id that a row already has would be dropped without a word.
+TEST(Table, NoRowRepeatsTheKeyOfAnother) {
+  ForEachTable([](std::string_view name, const auto& table) {
+    EXPECT_EQ(table.RepeatedRows(), 0) << name;
+  });
 }
 
 TEST(Table, ConstantNamesAreMatchedExactly) {
