@@ -838,9 +838,22 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
     Log::error("{} names a town that none of its files holds", townPath(file).string());
     town.clear();
   }
-  if (town.empty()) town = storeTown;
-  for (const auto& [path, manifest] : aparts) {
-    if (town.empty()) town = manifest.town;
+  // Without the file, the town that most of the files hold, the store's where they are even: a
+  // store of another town put in the place of this one's, with the file gone, does not set
+  // every copy of this town aside.
+  if (town.empty()) {
+    std::map<std::string, int, std::less<>> votes;
+    if (!storeTown.empty()) votes[storeTown] += 1;
+    for (const auto& [path, manifest] : aparts) {
+      if (!manifest.town.empty()) votes[manifest.town] += 1;
+    }
+    int most = 0;
+    for (const auto& [candidate, count] : votes) {
+      if (count > most || (count == most && candidate == storeTown)) {
+        town = candidate;
+        most = count;
+      }
+    }
   }
   for (const auto& [path, manifest] : aparts) {
     if (belongs(manifest.town, town)) {
@@ -942,6 +955,9 @@ void Settings::open(const std::filesystem::path& file) {
       }
       return nullptr;
     };
+    // Rows of another town are not taken over a copy of this one.
+    const bool rowsOfAnother = !belongs(storeTown, town_);
+    if (rowsOfAnother) Log::error("{} holds another town", file.string());
     bool fromCopy = false;
     for (Copy& copy : readCopies(file, town_)) {
       std::optional<Values> whole = wholeValues(copy.contents);
@@ -956,6 +972,11 @@ void Settings::open(const std::filesystem::path& file) {
       fromCopy = true;
       values_ = std::move(*whole);
       told.backAt = kept.time;
+      if (rowsOfAnother) {
+        rows.clear();
+        rescued.manifest = Manifest{};
+        rescued.sealed = false;
+      }
       bool newerTaken = false;
       for (const auto& [key, value] : rows) {
         const std::string* newer = vouched(key);
@@ -1014,6 +1035,7 @@ void Settings::open(const std::filesystem::path& file) {
       changed_ = std::move(keys);
       writeNow = true;
     }
+    if (rowsOfAnother && fromCopy && !told.inPlace) told.otherTowns.push_back(told.keptAs);
     if (!values_.empty()) {
       Log::error("{} values of {} were taken over", values_.size(), told.keptAs.string());
     }
@@ -1072,8 +1094,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     fs::copy_file(file, aside, failed);
     if (!failed && comeBackFromCopy(file)) {
       Log::error("{} holds another town; it is kept as {}", file.string(), aside.string());
+      // The player reads that this town's store was missing, and where the other one went.
       rescueNow().otherTowns.push_back(aside);
-      rescue_->missing = false;
       for (const auto& [key, value] : contents.values) changed_.insert(key);
       for (const auto& [key, value] : values_) changed_.insert(key);
       opened.continueFrom(newestFlush_, town_);

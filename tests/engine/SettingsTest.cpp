@@ -771,7 +771,8 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
     std::function<void()> done;
     // Whether the player is told of a file of another town set aside.
     bool otherTown;
-    // Whether the store was missing and came back from the last copy.
+    // Whether the town's store was missing (or another town's in its place) and came back from
+    // the last copy.
     bool missing;
   };
   const Case cases[] = {
@@ -844,7 +845,21 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
          std::filesystem::copy_file(otherFile, file,
                                     std::filesystem::copy_options::overwrite_existing);
        },
+       true, true},
+      {"another town's store, its page 1 zeroed",
+       [&] {
+         std::filesystem::copy_file(otherFile, file,
+                                    std::filesystem::copy_options::overwrite_existing);
+         zeroPageOne(file);
+       },
        true, false},
+      {"another town's store, and the town's identity beside it gone",
+       [&] {
+         std::filesystem::copy_file(otherFile, file,
+                                    std::filesystem::copy_options::overwrite_existing);
+         std::filesystem::remove(Settings::townPath(file));
+       },
+       true, true},
   };
   for (const Case& each : cases) {
     settings.reset();
