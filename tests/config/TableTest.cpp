@@ -57,9 +57,8 @@ TEST(Table, TheFirstRowOfAKeyStaysAndTheOtherIsCounted) {
 
 // A row added under an id that a row already has would be dropped without a word.
 TEST(Table, NoRowRepeatsTheKeyOfAnother) {
-  ForEachTable([](std::string_view name, const auto& table) {
-    EXPECT_EQ(table.RepeatedRows(), 0) << name;
-  });
+  ForEachTable(
+      [](std::string_view name, const auto& table) { EXPECT_EQ(table.RepeatedRows(), 0) << name; });
 }
 
 TEST(Table, ConstantNamesAreMatchedExactly) {
