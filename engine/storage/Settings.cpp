@@ -680,6 +680,7 @@ class Settings::Writer {
 
   std::optional<FlushFailure> write(const Batch& batch) {
     followFolder();
+    if (file_ && file_->replaced()) return writeInItsPlace(batch);
     using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
     try {
@@ -725,6 +726,42 @@ class Settings::Writer {
     }
     makeAgain(batch, failure);
     return failure;
+  }
+
+  // Mends the saves of a whole session lost: a store deleted while the game ran, or another file
+  // renamed into its place, was not written again, every later save failed as if the folder could
+  // not be written, and the next start came back at the last copy made before. The town, whole in
+  // memory, is written in the store's place, and a file that lay there is kept apart.
+  std::optional<FlushFailure> writeInItsPlace(const Batch& batch) {
+    std::error_code unknown;
+    if (fs::exists(path_, unknown)) {
+      FlushFailure failure{FlushFailure::Cause::kDamaged,
+                           fmt::format("{}: another file was put in the store's place",
+                                       path_.string()),
+                           {}};
+      makeAgain(batch, failure);
+      return failure;
+    }
+    Log::error("{}: the store was deleted while the game ran; it is written again whole",
+               path_.string());
+    file_.reset();
+    Values whole = held_;
+    batch.applyTo(whole);
+    Keys keys = batch.keys;
+    for (const auto& [key, value] : whole) keys.insert(key);
+    try {
+      placeWhole(path_, keys, whole, batch.time, number_, town_);
+      file_ = std::make_unique<SettingsFile>(path_);
+      file_->setTown(town_);
+      number_ = file_->manifest().number;
+      return std::nullopt;
+    } catch (const SettingsFile::Failure& failure) {
+      file_.reset();
+      return FlushFailure{failure.cause, failure.what(), {}};
+    } catch (const std::runtime_error& failure) {
+      file_.reset();
+      return FlushFailure{FlushFailure::Cause::kOther, failure.what(), {}};
+    }
   }
 
   void makeAgain(const Batch& batch, FlushFailure& failure) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -112,6 +113,10 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   db_.reset(db);
   check(result);
   if (sqlite3_db_readonly(db, "main") == 1) check(SQLITE_READONLY);
+  if (struct stat opened {}; ::stat(path_.c_str(), &opened) == 0) {
+    device_ = opened.st_dev;
+    inode_ = opened.st_ino;
+  }
   sqlite3_busy_timeout(db, kBusyMilliseconds);
   execute("PRAGMA synchronous = FULL");
   execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
@@ -379,6 +384,12 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   check(sqlite3_bind_int64(seal.get(), 3, std::bit_cast<sqlite3_int64>(manifest_.seal())));
   if (hasTown_) check(bindBytes(seal.get(), 4, manifest_.town));
   check(sqlite3_step(seal.get()));
+}
+
+bool SettingsFile::replaced() const {
+  struct stat now {};
+  if (::stat(path_.c_str(), &now) != 0) return errno == ENOENT;
+  return inode_ != 0 && (now.st_dev != device_ || now.st_ino != inode_);
 }
 
 void SettingsFile::copyTo(const std::filesystem::path& copy) {

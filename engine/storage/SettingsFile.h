@@ -84,6 +84,9 @@ class SettingsFile {
   void continueFrom(std::int64_t number, const std::string& town);
   // The town that the next writes are sealed for.
   void setTown(const std::string& town) { manifest_.town = town; }
+  // Whether the file in the store's place is no longer the one opened: it was deleted, or
+  // another was renamed into its place, and SQLite will not write the one it has.
+  bool replaced() const;
   // Writes the whole store, as it is now, to a file of its own, on disk when this returns.
   void copyTo(const std::filesystem::path& copy);
 
@@ -122,6 +125,9 @@ class SettingsFile {
   bool hasTown_ = false;
   bool rewriteWhole_ = false;
   Manifest manifest_;
+  // The file as opened.
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
 };
 
 }  // namespace engine

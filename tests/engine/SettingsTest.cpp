@@ -1494,5 +1494,68 @@ TEST(FolderMovedTest, TheSavesFollowTheFolderWhereverItWasMoved) {
   again.reset();
 }
 
+// The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
+// to write a file that is no longer in its place, so the town is written whole where it belongs,
+// what lay there kept apart, and nothing played since is lost.
+TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  const std::filesystem::path stranger = folder / "stranger.db";
+  {
+    Settings other;
+    other.open(stranger);
+    other.setString("base", "another town");
+    ASSERT_TRUE(other.flush());
+    other.reset();
+  }
+  struct Case {
+    const char* damage;
+    std::function<void()> done;
+    // Whether the player hears of a file set aside.
+    bool keptApart;
+  };
+  const Case cases[] = {
+      {"deleted", [&] { std::filesystem::remove(file); }, false},
+      {"another file renamed into its place",
+       [&] {
+         std::filesystem::copy_file(stranger, folder / "in.db");
+         std::filesystem::rename(folder / "in.db", file);
+       },
+       true},
+  };
+  for (const Case& each : cases) {
+    for (const std::string_view which : {"", "last", "previous"}) {
+      std::filesystem::remove(which.empty() ? file : Settings::copyPath(file, which));
+    }
+    Settings settings;
+    std::vector<Settings::FlushFailure> told;
+    settings.setFlushFailedHandler([&](const Settings::FlushFailure& failure) {
+      told.push_back(failure);
+    });
+    settings.open(file);
+    settings.setString("base", "ours");
+    for (int hero = 1; hero <= 20; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
+    ASSERT_TRUE(settings.flush()) << each.damage;
+    settings.waitForWrites();
+    each.done();
+    settings.setString("hero21", "{}");
+    EXPECT_TRUE(settings.flush()) << each.damage;
+    settings.setString("hero22", "{}");
+    EXPECT_TRUE(settings.flush()) << each.damage;
+    settings.settle();
+    const Settings::Values whole = settings.values();
+    EXPECT_EQ(told.size(), each.keptApart ? 1U : 0U) << each.damage;
+    if (each.keptApart && !told.empty()) {
+      EXPECT_EQ(*readFile(told[0].keptAs), *readFile(stranger)) << each.damage;
+    }
+    settings.reset();
+    Settings again;
+    again.open(file);
+    EXPECT_EQ(again.values(), whole) << each.damage;
+    EXPECT_FALSE(again.rescue()) << each.damage;
+    again.reset();
+  }
+}
+
 }  // namespace
 }  // namespace engine
