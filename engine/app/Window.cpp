@@ -334,6 +334,8 @@ void Window::setIcon(const std::string& picture) {
 }
 
 void Window::hide() {
+  // Taken off before its first picture, it is not put on the screen with it.
+  shown_ = true;
   SDL_HideWindow(window_);
 }
 

@@ -147,7 +147,7 @@ class Window {
   bool running_ = false;
   // Opened hidden, the window maps only with a picture to show: mapped as it was made, it stood
   // black for 100-120 ms, while the renderer was chosen, the game launched and its first frame
-  // painted.
+  // painted. Also set once it was taken off the screen (hide()), which it then stays.
   bool shown_ = false;
   // Input taken off SDL's queue while the loop waited, or left from a frame, in order.
   std::vector<SDL_Event> waiting_;

@@ -142,3 +142,17 @@ TEST_F(WindowInput, TheWindowIsShownWithItsFirstPicture) {
   EXPECT_TRUE(hiddenBeforeTheFirst);
   EXPECT_FALSE(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
 }
+
+// A game told to close as it starts takes its window off the screen and saves for a few frames: a
+// window taken off before its first picture stays off, and does not come up with that picture.
+TEST_F(WindowInput, AWindowTakenOffBeforeItsFirstPictureStaysOff) {
+  Window window({"Closing", {320, 180}, true});
+  SDL_Window* made = windowTitled("Closing");
+  ASSERT_NE(made, nullptr);
+  window.hide();
+  int frame = 0;
+  window.run(1.f / 60, [&] {
+    if (++frame == 4) window.quit();
+  });
+  EXPECT_TRUE(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
+}
