@@ -13,6 +13,12 @@ bool isUnder(const Node* node, const Node* ancestor) {
   return node != nullptr;
 }
 
+// Brings the places of a node and of all it lies in up to date, from the node out, as drawing
+// does: a row whose children changed since the last frame has not moved them yet.
+void arrangeOutward(Node& node) {
+  for (Node* inside = &node; inside; inside = inside->parent()) inside->arrange();
+}
+
 }  // namespace
 
 void TouchDispatcher::collect(Node& node, Vec2 point, std::vector<Node*>& found) {
@@ -151,6 +157,8 @@ bool TouchDispatcher::pressKey(Node& root, std::string_view key) {
   for (auto kept = answers.rbegin(); kept != answers.rend(); ++kept) {
     Node* node = kept->node.running();
     if (!node || kept->key != key) continue;
+    // Where the button is now, as the touch below will find it, not where the last frame drew it.
+    arrangeOutward(*node);
     const Vec2 middle = node->stageBox().center();
     if (kept->action) {
       // A modal screen takes every touch wherever it lands: the screen is uncovered while a touch

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/app/Window.h"
+#include "engine/scene/Stack.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "tests/engine/StageTest.h"
@@ -79,6 +80,23 @@ TEST_F(WindowKeys, AHeldKeyActsOnceAndOnlyTheTypingTakesItsRepeats) {
   sendKey(SDLK_BACKSPACE, true);
   runFrames(window);
   EXPECT_EQ(box->text(), "Oak");
+}
+
+// A key taps its button where it is now: a row whose children changed since the last frame moves
+// them only as it is drawn or touched, and the key looked for its button where it had been, so
+// that Enter on a mission's offer, whose row had lost a part, found nothing there.
+TEST_F(WindowKeys, AKeyFindsItsButtonWhereItsRowHasJustMovedIt) {
+  auto* row = add<Stack>({20, 20, 0, 0});
+  auto* part = add<Node>({0, 0, 80, 40}, row);
+  auto* button = add<Button>({0, 0, 60, 40}, row);
+  button->setHandler([this](Sender, Event) { happened.push_back("pressed"); }, Event::UpInside);
+  director.touches().answerKey(*button, TouchDispatcher::kReturn);
+  // As the last frame drew it, the button after the part.
+  row->arrange();
+  ASSERT_EQ(button->stageBox().origin.x, 100);
+  part->setVisible(false);
+  EXPECT_TRUE(director.pressKey(TouchDispatcher::kReturn));
+  EXPECT_THAT(happened, ElementsAre("pressed"));
 }
 
 // Ctrl+V pastes into the box the keyboard is in. The Ctrl is the one the key came with: read from
