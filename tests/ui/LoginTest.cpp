@@ -372,6 +372,32 @@ TEST_F(LoginTest, SlotsStayApartAndARestartPreselectsTheLastOne) {
   EXPECT_THROW(Play("tap UIArchive.OnEnter"), drive::Failure);
 }
 
+// The way in by the keyboard: Enter presses the title's Start, founds the town whose name was
+// typed (the first Enter ends the typing), turns the story's pages, and enters the chosen town.
+// On an empty row the list's Enter is greyed, and the key leaves the list as it is.
+TEST_F(LoginTest, EnterLeadsFromTheTitleIntoANewTownAndBackIntoIt) {
+  Launch();
+  Play("key Return\nexpect UIArchive\nuntil-no UIArchiveWaiting");
+  Play(R"(tap UIArchiveItem.OnArchive 1
+          expect UINewArchive
+          key Escape
+          wait 0.5
+          expect-no UINewArchive
+          key Return
+          wait 0.2
+          expect UIArchive
+          expect-no UINewArchive)");
+  Play("tap UIArchiveItem.OnArchive 1");
+  Type("UINewArchive.OnInput", "Fernlea");
+  Play("expect-no UIStory\nkey Return\nexpect UIStory");
+  for (int page = 0; page < 7; ++page) Play("key Return\nwait 0.2");
+  Play("until UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+  GoHome();
+  Play("key Return\nexpect UIArchive\nuntil-no UIArchiveWaiting\nkey Return\nuntil UITown");
+  EXPECT_EQ(data.townName, "Fernlea");
+}
+
 // With the slot used last empty, Enter and Delete go to the last row, whose town they show.
 TEST_F(LoginTest, WithTheLastUsedSlotEmptyEnterOpensTheLastRowsTown) {
   Launch();

@@ -172,6 +172,29 @@ TEST_F(MissionScreens, APinLeadsThroughOfferAndRequestToATeamThatIsPaidAndLeaves
   EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
 }
 
+// The same road by the keyboard: Enter accepts the offer, goes on from the request to the choice
+// of team, and sends the team chosen; with none chosen, Set out is greyed and the key sends nobody.
+TEST_F(MissionScreens, EnterLeadsFromTheOfferToATeamSentOut) {
+  Enlist(0, 4);
+  OpenMap();
+  Play(R"(tap UIMisson.OnClick1
+          wait 1
+          key Return
+          wait 0.5
+          expect-no UIMissonAward
+          expect UIMissonIntro
+          key Return
+          wait 0.5
+          expect-no UIMissonIntro
+          expect UIMissonGarrisonView
+          key Return
+          wait 0.2
+          expect UIMissonGarrisonView)");
+  EXPECT_EQ(data.GetMissonState(kFirstMission), MissionState::kOffered);
+  Play("tap UIMissonGarrison.OnClick\nkey Return\nwait 0.2\nexpect-no UIMissonGarrisonView");
+  EXPECT_EQ(Dispatch::Errand(0), kFirstMission);
+}
+
 // Go pays the fee on show or nothing; a fee that has moved is shown again, and the next Go pays it.
 TEST_F(MissionScreens, ATeamGoesForTheFeeShownOrNotAtAll) {
   Hero& hero = Enlist(0, 4);
