@@ -176,6 +176,25 @@ TEST_F(TutorialTest, LeavesAWorkingTownAndDoesNotComeBack) {
   EXPECT_FALSE(InTutorial());
 }
 
+// The tutorial followed by Enter alone, wherever the advisor speaks or points: her words move on,
+// the control she points at does its work, her gift is taken, and the town comes out as a tap's.
+TEST_F(TutorialTest, EnterAloneFollowsTheAdvisorToTheEnd) {
+  FoundTown();
+  for (int keys = 0; InTutorial(); ++keys) {
+    ASSERT_LT(keys, 150) << "stuck at " << (OpenStep() ? OpenStep()->className() : "the gift");
+    DismissMissionNews();
+    if (!OpenStep()) {
+      Play("until-no UIZengSongHero0");
+      continue;
+    }
+    Play("key Return\nwait 0.1");
+  }
+  EXPECT_EQ(std::ranges::count_if(data.TeamSlots(0), [](int id) { return id > 0; }), 5);
+  EXPECT_EQ(data.GetBuildingLev(BuildingId::kWeaponShop), 1);
+  EXPECT_THAT(data.shelves,
+              ::testing::Contains(::testing::Pair(::testing::_, ::testing::SizeIs(1))));
+}
+
 // The steps reach the screens through their handlers, or do a handler's work themselves; either
 // way the handler's line is written as a tap writes it. The price dialog's Ok writes none, nor
 // does the dispatch's go. A list of adventurers built again writes its cells' clicks.

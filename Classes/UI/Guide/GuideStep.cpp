@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/scene/Director.h"
+
 namespace {
 
 std::map<TutorialLesson, LessonOpener>& LessonOpeners() {
@@ -27,6 +29,15 @@ void GuideStep::ShowSubStep() {
 void GuideStep::HandOver() {
   Close();
   if (next_) next_();
+}
+
+void GuideStep::AnswerEnter(Action action) {
+  auto answer = [action = std::move(action)] {
+    action();
+    return true;
+  };
+  engine::Director::instance().touches().answerKey(*this, engine::TouchDispatcher::kReturn,
+                                                   std::move(answer));
 }
 
 void GuideStep::PlayStep(int number) {

@@ -27,6 +27,8 @@ class GuideStep : public ScreenBase {
 
   void PlayStep(int number);
   void SkipTo(int subStep) { subStep_ = subStep; }
+  // What Enter does while the step is on top: what the tap that the advisor asks for does.
+  void AnswerEnter(Action action);
 
  private:
   int subStep_ = 0;

@@ -39,6 +39,15 @@ void HoleStep::Bind(Binder& b) {
 
 void HoleStep::Entered() {
   OnAnyTap([this](const Touch& touch) { OnTap(touch); });
+  // A tap in the hole, or anywhere while there is none.
+  AnswerEnter([this] {
+    FollowTarget();
+    if (HasHole()) {
+      TakeSubStep();
+    } else {
+      DoGuide();
+    }
+  });
   UIGuideClick::CreateClickRect(this, script_.tag);
   setUpdates(true);
   DoGuide();

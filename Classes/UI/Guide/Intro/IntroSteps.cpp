@@ -10,6 +10,8 @@ void IntroStep::Entered() {
     const bool waitsForButton = mBtn && bounds().contains(mBtn->position());
     if (!waitsForButton) DoGuide();
   });
+  // A tap, or the button once it is on the stage.
+  AnswerEnter([this] { DoGuide(); });
   DoGuide();
 }
 
