@@ -184,6 +184,26 @@ std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
   return copies;
 }
 
+// Whether a store sealed before towns had an identity holds its own last flush, though a copy
+// apart holds a higher number: a store that an earlier build made again numbered its flushes from
+// 1 again, while the copies an hour and a day back kept theirs. Mends such a town sent back to the
+// hour's copy at its first start on this build, and the keys added since deleted. Its manifest is
+// weighed by what it holds: it is older than a copy only where that copy, of a higher number,
+// vouches for as many of the store's rows as it does, or more.
+bool numberedAgain(const SettingsFile::Contents& store, const std::vector<Copy>& copies) {
+  if (!store.manifest.town.empty()) return false;
+  const auto vouched = [&](const Manifest& manifest) {
+    return std::count_if(store.values.begin(), store.values.end(), [&](const auto& row) {
+      return manifest.vouchesFor(row.first, row.second);
+    });
+  };
+  const auto own = vouched(store.manifest);
+  return std::none_of(copies.begin(), copies.end(), [&](const Copy& copy) {
+    return copy.contents.manifest.number > store.manifest.number &&
+           vouched(copy.contents.manifest) >= own;
+  });
+}
+
 void noteSourceIn(Settings::Rescue& rescue, const fs::path& file, std::int64_t time) {
   std::vector<Settings::Rescue::Source>& sources = rescue.sources;
   const auto found =
@@ -735,10 +755,10 @@ class Settings::Writer {
   std::optional<FlushFailure> writeInItsPlace(const Batch& batch) {
     std::error_code unknown;
     if (fs::exists(path_, unknown)) {
-      FlushFailure failure{FlushFailure::Cause::kDamaged,
-                           fmt::format("{}: another file was put in the store's place",
-                                       path_.string()),
-                           {}};
+      FlushFailure failure{
+          FlushFailure::Cause::kDamaged,
+          fmt::format("{}: another file was put in the store's place", path_.string()),
+          {}};
       makeAgain(batch, failure);
       return failure;
     }
@@ -1156,7 +1176,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     Log::error("{}: the manifest is another town's; a copy is kept as {}", file.string(),
                aside.string());
     stale = Manifest{};
-  } else if (contents.sealed && newestFlush_ > contents.manifest.number) {
+  } else if (contents.sealed && newestFlush_ > contents.manifest.number &&
+             !numberedAgain(contents, readCopies(file, town_))) {
     Log::error("{}: the manifest of flush {} is older than a copy of flush {}", file.string(),
                contents.manifest.number, newestFlush_);
     stale = std::move(contents.manifest);
@@ -1164,8 +1185,10 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   if (stale) {
     contents.manifest = Manifest{};
     contents.sealed = false;
-    opened.continueFrom(newestFlush_, town_);
   }
+  // Flushes go on above every number of the town's files, so that the next start trusts the store.
+  const bool renumber = contents.sealed && newestFlush_ > contents.manifest.number;
+  if (stale || renumber) opened.continueFrom(newestFlush_, town_);
   const Manifest& manifest = contents.manifest;
   lastGood_ = contents.lastGood;
   // A store written before there were manifests is trusted as it is, and sealed at its next
@@ -1318,7 +1341,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     if (rescue_) mended.otherTowns = std::move(rescue_->otherTowns);
     rescue_ = std::move(mended);
   }
-  return !changed_.empty();
+  return !changed_.empty() || renumber;
 }
 
 void Settings::reset() {

@@ -902,6 +902,62 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
   Clock::setSource(nullptr);
 }
 
+// A town saved before towns had an identity, whose store the build of then made again from its
+// last copy at flush 1, while the copies an hour and a day back kept their higher numbers: the
+// first start keeps all that the store last held, and so does the next. The store's own manifest
+// vouches for its rows, and no copy of a higher number for as many.
+TEST(WholeFileTest, AStoreNumberedFromOneAgainBeforeIdentitiesKeepsItsLastSave) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  const auto copy = [&](std::string_view which) { return Settings::copyPath(file, which); };
+  using Keys = std::set<std::string, std::less<>>;
+  Settings::Values values{{"base", R"({"gold":100})"}, {"hero1", "{}"}, {"ids", "[1]"}};
+  const auto keysOf = [](const Settings::Values& held) {
+    Keys keys;
+    for (const auto& [key, value] : held) keys.insert(key);
+    return keys;
+  };
+  {
+    // The first numbering, up to flush 40, whose copy became the hour's.
+    SettingsFile before(folder / "before.db");
+    for (int flush = 1; flush <= 40; ++flush) {
+      values["base"] = fmt::format(R"({{"gold":{}}})", 100 + flush);
+      before.write(keysOf(values), values, 1'800'000'000 + flush);
+    }
+    before.copyTo(copy("hour"));
+  }
+  // Made again from there, numbered from 1, and played on: two adventurers more, a key gone.
+  values["hero2"] = "{}";
+  values["hero3"] = "{}";
+  values["ids"] = "[1,2,3]";
+  {
+    SettingsFile remade(file);
+    for (int flush = 1; flush <= 5; ++flush) {
+      values["base"] = fmt::format(R"({{"gold":{}}})", 9000 + flush);
+      if (flush == 3) values.erase("hero1");
+      Keys keys = keysOf(values);
+      keys.insert("hero1");
+      remade.write(keys, values, 1'800'010'000 + flush);
+      if (flush >= 4) remade.copyTo(copy(flush == 4 ? "previous" : "last"));
+    }
+  }
+  const Settings::Values saved = values;
+
+  Settings settings;
+  settings.open(file);
+  EXPECT_EQ(settings.values(), saved);
+  EXPECT_FALSE(settings.rescue());
+  settings.setString("hero4", "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  settings.open(file);
+  Settings::Values more = saved;
+  more["hero4"] = "{}";
+  EXPECT_EQ(settings.values(), more) << "at the next start";
+  EXPECT_FALSE(settings.rescue()) << "at the next start";
+  settings.reset();
+}
+
 // A store damaged while the game runs, where its saves still go in but it can no longer be read
 // whole to be copied, or is copied as it lies and the copy does not read: it is written again at
 // once from what the game holds, the player is told, and the copies go on.
@@ -1529,9 +1585,8 @@ TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) 
     }
     Settings settings;
     std::vector<Settings::FlushFailure> told;
-    settings.setFlushFailedHandler([&](const Settings::FlushFailure& failure) {
-      told.push_back(failure);
-    });
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
     settings.open(file);
     settings.setString("base", "ours");
     for (int hero = 1; hero <= 20; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
