@@ -128,7 +128,14 @@ void tellOfRescue(const Settings::Rescue& rescue) {
     text += Helper::Format(engine::caption("store.other-town"), other.string());
   }
   if (text.empty()) return;
-  engine::showMessageToRead(engine::caption("store.rescued.title"), text);
+  // Mends a title that told of damage where the store was missing and came back whole, or where
+  // only another town's file lay among the saves.
+  const bool damaged =
+      !rescue.keptAs.empty() || !rescue.mended.empty() || !rescue.beyondCopies.empty();
+  const char* title = rescue.missing ? "store.missing.title"
+                      : damaged      ? "store.rescued.title"
+                                     : "store.other-town.title";
+  engine::showMessageToRead(engine::caption(title), text);
 }
 
 // Each server counts the logins by itself, so one's counter would lock the player out of another.
