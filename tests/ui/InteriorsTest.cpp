@@ -530,13 +530,14 @@ TEST_F(Interiors, AnEmptyListSaysNothingMore) {
     for (const std::string& text : shown[0]) {
       EXPECT_TRUE(shown[1].contains(text)) << c.opener << ": " << text;
     }
-    // Beside its rows a list says its title, and the hotel how many rooms are taken.
+    // Beside its rows a list says its title, the hotel how many rooms are taken, and the square
+    // what fills the panel of the adventurer picked.
     std::set<std::string> besideRows;
     std::ranges::set_difference(shown[1], ShownTexts(c.list()->find<Node>("mContainer")),
                                 std::inserter(besideRows, besideRows.end()));
     for (const std::string& text : besideRows) {
       EXPECT_TRUE(text == c.title || text == caption("hotel.rooms") ||
-                  text.find('/') != std::string::npos)
+                  text == caption("plaza.pick") || text.find('/') != std::string::npos)
           << c.opener << ": " << text;
     }
   }
@@ -673,9 +674,13 @@ TEST_F(Interiors, GatheringTeamsComeFirstAndAMemberCanBeFollowed) {
   heroes[2]->ChangeLocation(location_type::Plaza);
   Enter(BuildingId::kPlaza);
   Play("tap UIPlaza.OnTeamList\nwait 0.3");
+  // The panel of the one picked says what fills it, till one is.
+  const std::string hint = caption("plaza.pick");
+  Play("expect-text " + hint);
   for (int row = 1; const Hero* leader : {heroes[2], heroes[0], heroes[1]}) {
     Play(fmt::format("tap UIPlazaListItem.OnInfo {}", row++));
     EXPECT_EQ(UIPlazaList::Self()->find<Label>("mName")->text(), leader->GetName());
+    Play("expect-no-text " + hint);
   }
   Play("tap UIPlazaList.OnTrace\nexpect-no UIPlazaList");
   EXPECT_EQ(FollowedHero(), heroes[1]);

@@ -37,6 +37,7 @@ int ItemWorn(const Hero& hero, int slot) {
 void UIPlazaList::Bind(Binder& b) {
   SidePanel::Bind(b);
   b.Member("mInfoBg", mInfoBg);
+  b.Member("mPickHint", mPickHint);
   b.Member("mName", mName);
   b.Member("mLv", mLv);
   b.Member("mTarget", mTarget);
@@ -66,6 +67,8 @@ void UIPlazaList::Entered() {
 
 void UIPlazaList::LoadItems() {
   mInfoBg->setVisible(false);
+  // Mends a panel that stood empty till an adventurer was picked: it says what fills it.
+  mPickHint->setVisible(true);
   leaderIds_.clear();
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     if (!hero->IsLeader()) continue;
@@ -88,6 +91,7 @@ void UIPlazaList::UpdateInfo(Hero* hero) {
   pickedId_ = hero->ID();
   mContainer->reload();
   mInfoBg->setVisible(true);
+  mPickHint->setVisible(false);
   mName->setText(hero->GetName());
   UpdateLable(mLv, hero->level);
   mTarget->setText(Hero::ClassString(hero->classId));

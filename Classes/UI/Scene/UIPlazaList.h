@@ -36,6 +36,7 @@ class UIPlazaList final : public Screen<UIPlazaList, SidePanel> {
   std::function<void()> closePlaza_;
 
   Node* mInfoBg = nullptr;
+  Label* mPickHint = nullptr;
   Label* mName = nullptr;
   Label* mLv = nullptr;
   Label* mTarget = nullptr;
