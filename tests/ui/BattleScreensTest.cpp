@@ -183,7 +183,25 @@ TEST_F(BattleScreens, AFollowedTeamAtTheGateIsShownInTheStreetTillItsFightComesI
   const Node* figure = UIRoad::Self()->Walkers()->childByTag(leader.ID());
   EXPECT_TRUE(figure && Shown(figure)) << "the adventurer waits in view";
 
-  Play("until UIBattle");
+  // Through the gate the leader waits on the road out for the rest of the team. The street stood
+  // empty and still behind the bar for a second or two, the screen seemingly frozen, till the
+  // battle's own curtain dropped over it: the curtain comes down as the street is left, and that
+  // one curtain lifts off the fight.
+  const UIBattleLoading* curtain = nullptr;
+  bool waited = false;
+  while (!UIBattle::Self() || (UIBattleLoading::Self() && UIBattleLoading::Self()->fade() == 1.f)) {
+    driver->frame();
+    const UIBattleLoading* down = UIBattleLoading::Self();
+    const bool covered = down && down->fade() == 1.f;
+    const Node* walker =
+        UIRoad::Self() ? UIRoad::Self()->Walkers()->childByTag(leader.ID()) : nullptr;
+    waited |= !UIBattle::Self() && leader.Location() == location_type::Wilds;
+    ASSERT_TRUE(UIBattle::Self() || covered || (walker && Shown(walker))) << "an empty street";
+    if (covered && !curtain) curtain = down;
+    ASSERT_TRUE(!curtain || !down || down == curtain) << "a curtain dropped over the curtain";
+  }
+  EXPECT_TRUE(waited) << "the leader went straight into its fight: nothing here was tried";
+  EXPECT_TRUE(curtain);
   EXPECT_FALSE(UIRoad::Self()) << "the street goes as the fight comes";
   EXPECT_EQ(std::ranges::count(TownLayer()->children(), kFollowedPlaceTag, &Node::tag), 1);
 }

@@ -33,11 +33,29 @@ void UIBattleLoading::Entered() {
   constexpr Vec2 kChasePlace{1100, 0};
   const std::string name = fmt::format("jiazai{}", engine::Random::display().range(1, kChaseCount));
   auto* chase = addChild(make<engine::Skeleton>(name + ".json", name + ".atlas"));
-  chase->setAnimation(0, "animation", false);
+  // Round and round, for a curtain held down longer than one chase.
+  chase->setAnimation(0, "animation", true);
   chase->setPosition(kChasePlace);
 }
 
+void UIBattleLoading::Hold() {
+  if (!held_) lifting_ = timelines().playing();
+  held_ = true;
+  // From the start, where it is at full; and stopped there.
+  playTimeline(lifting_);
+  timelines().stop();
+}
+
+void UIBattleLoading::Lift() {
+  held_ = false;
+  playTimeline(lifting_.empty() ? timelines().playing() : lifting_);
+}
+
 void ShowLoading(int floorCode) {
+  if (UIBattleLoading* down = UIBattleLoading::Self()) {
+    down->Lift();
+    return;
+  }
   const EntityManager& entities = EntityManager::Instance();
   const Hero* followed = entities.GetEntityFromID(entities.TracedId());
   const Battle* battle = followed && followed->team ? followed->team->GetBattle() : nullptr;

@@ -14,12 +14,21 @@ class UIBattleLoading final : public Dialog<UIBattleLoading> {
 
   void OnClose() { Close(); }
 
+  // Keeps the curtain down, at full, till Lift(): for a wait whose end the curtain cannot know.
+  void Hold();
+  // Lets it lift by itself as it does when dropped, from now on.
+  void Lift();
+  bool IsHeld() const { return held_; }
+
  private:
   void Bind(Binder& b) override;
   void Entered() override;
 
   Sprite* mTip = nullptr;
+  bool held_ = false;
+  std::string lifting_;
 };
 
-// Drops the curtain for the followed adventurer's battle or, without one, for that floor.
+// Drops the curtain for the followed adventurer's battle or, without one, for that floor. A curtain
+// already down stays, and lifts as if dropped now: its chase runs on, where a new one began again.
 void ShowLoading(int floorCode);

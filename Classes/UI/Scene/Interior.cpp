@@ -85,7 +85,12 @@ void Interior::Entered() {
 
 void Interior::Leaving() {
   std::erase_if(OpenInteriors(), [this](const auto& entry) { return entry.second == this; });
-  UIBattleLoading::CloseIfOpen();
+  // A curtain held over the room is what the next screen opens under: it lifts from there.
+  if (UIBattleLoading* held = UIBattleLoading::Self(); held && held->IsHeld()) {
+    held->Lift();
+  } else {
+    UIBattleLoading::CloseIfOpen();
+  }
   if (SavesOnLeaving()) DataManager::Instance().Save();
 }
 

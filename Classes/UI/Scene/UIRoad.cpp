@@ -1,6 +1,7 @@
 #include "Classes/UI/Scene/UIRoad.h"
 
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Scene/Following.h"
 #include "engine/base/Random.h"
 
@@ -20,6 +21,15 @@ void UIRoad::LoadHero() {
 void UIRoad::update(float dt) {
   Interior::update(dt);
   if (FollowedFigure()) MoveStripsAhead();
+  // Through the gate, the followed team waits on the road out till all of it is there, and the
+  // street stays till the fight comes into view: empty, as its figure is hidden there, and still.
+  // The curtain comes down over it as it is left, and lifts off the fight.
+  const Hero* hero = FollowedHero();
+  if (hero && !IsInside(*hero)) {
+    UIBattleLoading* curtain = UIBattleLoading::Self();
+    if (!curtain) curtain = UIBattleLoading::Open();
+    if (curtain && !curtain->IsHeld()) curtain->Hold();
+  }
 }
 
 // The road's figure is rescaled on every fourth frame, counted across every road opened.
