@@ -177,9 +177,16 @@ std::vector<Copy> readCopies(const fs::path& file, std::string_view town) {
     }
   }
   // Flush numbers rise across the town's files, so a copy put in a newer one's place, or one that
-  // the rotation left behind, still ranks by the flush it holds.
+  // the rotation left behind, still ranks by the flush it holds. A copy sealed before towns had an
+  // identity is older than every copy that holds one, and the build that made it may have numbered
+  // its flushes from 1 again: such copies rank below, in the order of their rotation, which that
+  // build kept. Mends another town's copy without an identity, of a higher number, taken over the
+  // town's own, and the hour's copy of an old numbering taken over the last copy of a new one.
   std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-    return a.contents.manifest.number > b.contents.manifest.number;
+    const bool aHasTown = !a.contents.manifest.town.empty();
+    const bool bHasTown = !b.contents.manifest.town.empty();
+    if (aHasTown != bHasTown) return aHasTown;
+    return aHasTown && a.contents.manifest.number > b.contents.manifest.number;
   });
   return copies;
 }

@@ -958,6 +958,36 @@ TEST(WholeFileTest, AStoreNumberedFromOneAgainBeforeIdentitiesKeepsItsLastSave) 
   settings.reset();
 }
 
+// A copy sealed before towns had an identity, of another town and of a higher number, lies among
+// the copies of a town that has one, and the town's base is damaged in both tables: the base
+// comes from the town's own copy, and the other town's stands in for nothing.
+TEST(WholeFileTest, ACopyWithoutAnIdentityRanksBelowTheTownsOwn) {
+  const TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  Settings settings;
+  settings.open(file);
+  settings.setString("base", R"({"gold":12577})");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  settings.setString("hero1", "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  const Settings::Values whole = settings.values();
+  settings.reset();
+  {
+    SettingsFile other(folder / "other.db");
+    const Settings::Values values{{"base", R"({"gold":4105100})"}, {"hero1", "{}"}};
+    for (int flush = 1; flush <= 40; ++flush) other.write({"base", "hero1"}, values, flush);
+    other.copyTo(Settings::copyPath(file, "day"));
+  }
+  tamper(file,
+         "UPDATE settings SET value = '{}' WHERE key = 'base';"
+         "UPDATE lastgood SET value = '{}' WHERE key = 'base'");
+  settings.open(file);
+  EXPECT_EQ(settings.values(), whole);
+  settings.reset();
+}
+
 // A store damaged while the game runs, where its saves still go in but it can no longer be read
 // whole to be copied, or is copied as it lies and the copy does not read: it is written again at
 // once from what the game holds, the player is told, and the copies go on.
