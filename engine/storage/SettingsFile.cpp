@@ -113,7 +113,7 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   db_.reset(db);
   check(result);
   if (sqlite3_db_readonly(db, "main") == 1) check(SQLITE_READONLY);
-  if (struct stat opened {}; ::stat(path_.c_str(), &opened) == 0) {
+  if (struct stat opened{}; ::stat(path_.c_str(), &opened) == 0) {
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
   }
