@@ -746,8 +746,10 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   ASSERT_TRUE(ahead && behind);
   for (int wait = 0; wait < 100 && Texture::filesDecoded() == before; ++wait) SDL_Delay(5);
   EXPECT_EQ(Texture::filesDecoded() - before, 1u) << "made ahead: decoded before any frame";
-  // Time for the decoder to finish a picture this small.
-  SDL_Delay(200);
+  // Time for the decoder to finish a picture this small, on a machine busy with other work too:
+  // given 200 ms under a full ctest on every core, it failed about one run in twenty, its pixels
+  // coming in between painted frames.
+  SDL_Delay(1000);
   for (int painted = 0; painted < 5; ++painted) {
     frame();
     between();
