@@ -417,11 +417,59 @@ struct CopyRules {
 
 enum class Copied { kKept, kHeld, kFailed, kStoreDamaged };
 
+// The copies set aside when towns were deleted, and their journals, by the number of the delete.
+std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
+  std::map<int, std::vector<fs::path>> sets;
+  std::error_code unknown;
+  for (const auto& entry : fs::directory_iterator(store.parent_path(), unknown)) {
+    const std::string name = entry.path().filename().string();
+    for (const std::string_view which : Settings::kCopies) {
+      const std::string prefix = Settings::copyPath(store, which).filename().string() + ".deleted-";
+      if (!name.starts_with(prefix)) continue;
+      int number = 0;
+      const char* digits = name.data() + prefix.size();
+      const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
+      const std::string_view rest(end, name.data() + name.size() - end);
+      if (error == std::errc() && end != digits &&
+          (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm")) {
+        sets[number].push_back(entry.path());
+      }
+    }
+  }
+  return sets;
+}
+
+// Mends a folder that grew without end: every delete set aside up to six copies for good. Those
+// of the newest three deletes are kept whatever their age, and those of other deletes of the last
+// 30 days on the game's clock, up to ten deletes in all; older ones go.
+void dropOldDeletes(const fs::path& store, std::int64_t now) {
+  constexpr std::size_t kNewestKept = 3;
+  constexpr std::size_t kMostKept = 10;
+  constexpr std::int64_t kMonth = 30 * 24 * 3600;
+  const std::map<int, std::vector<fs::path>> sets = deletedCopies(store);
+  std::size_t newer = 0;
+  for (auto set = sets.rbegin(); set != sets.rend(); ++set, ++newer) {
+    if (newer < kNewestKept) continue;
+    std::optional<std::int64_t> made;
+    for (const fs::path& file : set->second) {
+      if (const auto time = SettingsFile::timeOfCopy(file))
+        made = std::max(made.value_or(*time), *time);
+    }
+    if (newer < kMostKept && made && ageAt(now, *made) < kMonth) continue;
+    for (const fs::path& file : set->second) {
+      std::error_code ignored;
+      fs::remove(file, ignored);
+    }
+    Log::info("the copies set aside at delete {} are gone, {} deletes on", set->first, newer);
+  }
+}
+
 Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules) {
   constexpr std::int64_t kHour = 3600;
   constexpr std::int64_t kDay = 24 * kHour;
   const fs::path fresh = Settings::copyPath(path, "new");
   const auto began = std::chrono::steady_clock::now();
+  bool setAsideNow = false;
   try {
     // A copy that does not read whole comes of a store that no longer reads whole, though its
     // saves still go in; so does a full disk that SQLite reports of a damaged index, where the
@@ -469,9 +517,16 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
           fs::remove(fresh, ignored);
           return Copied::kHeld;
         }
+        // One number for all the copies of a delete, so that they go together.
+        const auto sets = deletedCopies(path);
+        const int number = sets.empty() ? 1 : sets.rbegin()->first + 1;
         for (const std::string_view which : Settings::kCopies) {
           const fs::path copy = Settings::copyPath(path, which);
-          if (fs::exists(copy)) setAside(copy, "a town was deleted", "deleted");
+          if (!fs::exists(copy)) continue;
+          const std::string aside = fmt::format("{}.deleted-{}", copy.string(), number);
+          fs::rename(copy, aside);
+          Log::error("a town was deleted; it is kept as {}", aside);
+          setAsideNow = true;
         }
       }
       lastTowns = towns;
@@ -520,6 +575,8 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     if (last.there()) last.moveTo(previous);
     fs::rename(fresh, last.path);
     syncFolder(path.parent_path());
+    // Only once the town played now is whole in its last copy, beside its store.
+    if (setAsideNow) dropOldDeletes(path, now);
     Log::debug("the store was copied and checked in {} µs",
                std::chrono::duration_cast<std::chrono::microseconds>(
                    std::chrono::steady_clock::now() - began)

@@ -1084,6 +1084,66 @@ TEST_F(SettingsTest, CopiesAreNotRotatedOverByAStoreThatHoldsLess) {
   EXPECT_TRUE(std::filesystem::exists(Settings::copyPath(file, "last").string() + ".deleted-1"));
 }
 
+// A player who deletes towns again and again: the copies set aside at each delete are kept for the
+// newest three deletes, and for others of the last 30 days up to ten in all, so that the folder
+// cannot grow without end; the town now played keeps its store and copies.
+TEST_F(SettingsTest, CopiesSetAsideAtDeletesAreKeptWithinABound) {
+  settings.reset();
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  settings.setTownCount(
+      [](const Settings::Values& values) { return static_cast<int>(values.contains("base")); });
+  settings.open(file);
+  // The deletes that have copies set aside, by their number.
+  const auto deletes = [&] {
+    std::set<int> numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      const auto at = name.rfind(".deleted-");
+      if (at != std::string::npos) numbers.insert(std::stoi(name.substr(at + 9)));
+    }
+    return numbers;
+  };
+  const auto playAndDelete = [&](int town) {
+    settings.setString("base", fmt::format(R"({{"town":{}}})", town));
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+    settings.setString("lg", std::to_string(town));
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+    settings.startAfresh();
+    settings.remove("base");
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+  };
+  for (int town = 1; town <= 20; ++town) playAndDelete(town);
+  std::set<int> expected;
+  for (int number = 11; number <= 20; ++number) expected.insert(number);
+  EXPECT_EQ(deletes(), expected) << "twenty deletes in an hour";
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    ++files;
+  }
+  EXPECT_LE(files, 2u + 6u + 10u * 6u);
+
+  now += 31 * 24 * 3600;
+  playAndDelete(21);
+  EXPECT_EQ(deletes(), (std::set<int>{19, 20, 21})) << "a month on";
+  // The town played now is whole in its store and its last copy.
+  settings.setString("base", R"({"town":22})");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  settings.open(file);
+  EXPECT_EQ(settings.getString("base"), R"({"town":22})");
+  EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(file, "last")).values.at("base"),
+            R"({"town":22})");
+  settings.reset();
+  Clock::setSource(nullptr);
+}
+
 // A store made again from a copy is whole in its place before the damaged one goes: a start that
 // cannot write it (a limit on file sizes here) or is killed on the way leaves the town to the
 // next start, never an empty store that reads as a player starting afresh.
