@@ -87,7 +87,7 @@ BENCHMARK(OpenEveryScreen)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The screens that list the whole town, in the largest one: 220 adventurers, 8 teams out. Each is
+// The screens that list the whole town, in the largest one: 205 adventurers, 7 teams out. Each is
 // opened alone over an empty scene, once the town's own frame has been painted, so that the
 // pictures it shares with the town are up, as they are for a player. first_ms is the first
 // opening, which also decodes and uploads the screen's own pictures; best_ms the best of the

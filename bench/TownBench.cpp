@@ -26,11 +26,11 @@ void PrepareLateTown(int heroes, int goods = TownPlan::Late().goods) {
   PrepareTown(plan);
 }
 
-// One tick of battles and adventurers, averaged over half an hour. Budget at 220: 0.5 ms. The town
+// One tick of battles and adventurers, averaged over half an hour. Budget at 205: 0.5 ms. The town
 // at each size is the late one scaled: its adventurers, their levels spread alike, and a team of
-// five out for each 27.5 of them, so the sizes are those with a whole number of teams (2, 4, 6
-// and 8). Which dungeons the teams are in still differs: the hardest first, and the last two of
-// the eight on expeditions.
+// five out in the late town's share, 7 for 205, rounded down: 1, 3, 5 and 7 teams. Which dungeons
+// the teams are in still differs: the hardest first, and the last one of the seven on an
+// expedition.
 void TownTick(benchmark::State& state) {
   PrepareLateTown(static_cast<int>(state.range(0)));
   const TownLoop loop;
@@ -42,12 +42,15 @@ void TownTick(benchmark::State& state) {
   state.counters["battles"] = {battles, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(TownTick)
-    ->DenseRange(55, 220, 55)
+    ->Args({55})
+    ->Args({110})
+    ->Args({165})
+    ->Args({TownPlan::Late().heroes})
     ->Iterations(Runs(18'000))
     ->Unit(benchmark::kMicrosecond);
 
 // The longest replay of time away, with so many adventurers and goods on the shelves. Budget at
-// 220 and 2,000: 500 ms. The town should cost no more with 8,000 goods than with 500, and half as
+// 205 and 2,000: 500 ms. The town should cost no more with 8,000 goods than with 500, and half as
 // much with half the adventurers.
 void CatchUp(benchmark::State& state) {
   for (auto _ : state) {
@@ -61,13 +64,13 @@ void CatchUp(benchmark::State& state) {
   }
 }
 BENCHMARK(CatchUp)
-    ->ArgsProduct({{110, 220}, {500, 2000, 8000}})
+    ->ArgsProduct({{TownPlan::Late().heroes / 2, TownPlan::Late().heroes}, {500, 2000, 8000}})
     ->Iterations(Runs(3))
     ->Unit(benchmark::kMillisecond);
 
-// Wall time of one catch-up at 220 adventurers.
+// Wall time of one catch-up in the late town.
 double CatchUpMs(int goods) {
-  PrepareLateTown(220, goods);
+  PrepareLateTown(TownPlan::Late().heroes, goods);
   const auto start = std::chrono::steady_clock::now();
   TownLoop loop;
   loop.BeginCatchUp(1800);
@@ -82,7 +85,7 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-// The catch-up at 220 adventurers with 500 goods and with 8,000, in turns, so that a machine
+// The catch-up in the late town with 500 goods and with 8,000, in turns, so that a machine
 // that slows down or speeds up in the meantime weighs on both alike; CatchUp runs one after the
 // other. Medians of each and how many times the first the second takes (goal: at most 1.2).
 void CatchUpWithMoreGoods(benchmark::State& state) {

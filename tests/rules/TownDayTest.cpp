@@ -153,12 +153,15 @@ TEST_F(TownDay, PassesWithSavesAndReloadsAndNothingGoesAmiss) {
   EXPECT_THAT(lines, testing::IsSupersetOf({3, 5, 6, 7, 10, 11, 12, 14, 15, 26, 29, 30, 31}));
 }
 
+// Full, as play leaves the top town: the hall's 180 and the association's 25, its five teams and
+// two.
 TEST_F(TownDay, TheLargestTownSurvivesReloadsAndTimeAway) {
   PrepareTown(TownPlan::Late());
-  EXPECT_EQ(EntityManager::Instance().GetCount(), 220);
-  EXPECT_EQ(DataHelper::MaxPeople(), 220);
+  EXPECT_EQ(EntityManager::Instance().GetCount(), 205);
+  EXPECT_EQ(DataHelper::MaxPeople(), 205);
+  EXPECT_EQ(DataHelper::GetOpenTeamCount(), 7);
   ASSERT_NO_FATAL_FAILURE(ExpectReloadKeepsPieces());
-  for (int team = 0; team < 8; ++team) {
+  for (int team = 0; team < 7; ++team) {
     EXPECT_TRUE(IsOutOfTown(heroes.at(data.GetFirstHero(team))->Location())) << team;
   }
 
@@ -169,22 +172,29 @@ TEST_F(TownDay, TheLargestTownSurvivesReloadsAndTimeAway) {
   EXPECT_THAT(errors, IsEmpty());
 }
 
-TEST_F(TownDay, TheLargestTownKeepsItsSizeThroughPlayAndAReload) {
-  PrepareTown(TownPlan::Late());
-  EXPECT_EQ(DataHelper::MaxPeople(), 220);
-  EXPECT_EQ(DataHelper::GetOpenTeamCount(), 8);
-  // Its association stands above the town's level, which its next gain brings it down to.
-  NpcBufferHelper::CalExp1(Npc::kAssociation, 1000);
-  EXPECT_EQ(data.npcLevels[Npc::kAssociation].level, data.worldLevel);
-  for (int minute = 0; minute < 3; ++minute) LiveAMinute(0.5f);
-  SaveAndReload();
+// A prepared town is one that play can reach, so play keeps what it holds: no resident above the
+// town's level, and so no cap or team that the next gain takes away.
+TEST_F(TownDay, PreparedTownsKeepTheirCapsTeamsAndCountsThroughPlayAndAReload) {
+  for (const TownPlan& plan : {TownPlan::Mid(), TownPlan::Late()}) {
+    SCOPED_TRACE(plan.townClass);
+    PrepareTown(plan);
+    for (const auto& [npc, level] : data.npcLevels) EXPECT_LE(level.level, data.worldLevel) << npc;
+    const int cap = DataHelper::MaxPeople();
+    const int teams = DataHelper::GetOpenTeamCount();
+    EXPECT_LE(plan.heroes, cap);
+    EXPECT_LE(plan.teamsOut, teams);
+    // Every resident gains, as a delivered order, a meal or a sale brings.
+    for (const auto& [npc, exp] : data.npcExp) UpdateNpcExp(npc, 1000);
+    for (int minute = 0; minute < 3; ++minute) LiveAMinute(0.5f);
+    SaveAndReload();
+    EXPECT_EQ(DataHelper::MaxPeople(), cap);
+    EXPECT_EQ(DataHelper::GetOpenTeamCount(), teams);
+    EXPECT_EQ(EntityManager::Instance().GetCount(), plan.heroes);
+    for (int team = 0; team < plan.teamsOut; ++team) EXPECT_NE(Dispatch::Errand(team), 0) << team;
+  }
   Hero& hero = *heroes.at(2);
   EXPECT_EQ(hero.attr, hero.MakeAttr(hero.level, true, true, false, false))
       << "with the workshop's bonus";
-  EXPECT_EQ(EntityManager::Instance().GetCount(), 220);
-  EXPECT_EQ(DataHelper::MaxPeople(), 205);
-  ASSERT_EQ(DataHelper::GetOpenTeamCount(), 7);
-  for (int team = 0; team < 7; ++team) EXPECT_NE(Dispatch::Errand(team), 0) << team;
 }
 
 // The town asks what the warehouse offers; an adventurer what it draws when it consigns.

@@ -252,14 +252,14 @@ TownPlan TownPlan::Late() {
   return {
       .townClass = 6,
       .townLevel = 70,
-      .residentLevel = 100,
+      .residentLevel = 70,
       .buildingLevel = 8,
       .regions = 7,
       .gold = 1'500'000,
-      .heroes = 220,
+      .heroes = 205,
       .lowestHeroLevel = 25,
       .highestHeroLevel = 70,
-      .teamsOut = 8,
+      .teamsOut = 7,
       .goods = 2000,
   };
 }

@@ -7,14 +7,16 @@
 struct TownPlan {
   // Class 2, with every shop and 30 adventurers.
   static TownPlan Mid();
-  // The top class, with 220 adventurers, 8 teams out and 2,000 goods on the shelves.
+  // The top class at the town's top level, its residents there too, as full as play can make it:
+  // 205 adventurers (180 for the hall, 25 for the association's resident), 7 teams out (5 and 2)
+  // and 2,000 goods on the shelves.
   static TownPlan Late();
   // "mid" or "late".
   static std::optional<TownPlan> Named(std::string_view name);
 
   int townClass;
   int townLevel;
-  // In play it stops at the town's level; room for 220 adventurers and 8 teams takes 100.
+  // A resident's level never passes the town's.
   int residentLevel;
   int buildingLevel;
   int regions;
