@@ -231,10 +231,34 @@ std::string makeTown() {
   return town;
 }
 
+// Empty when the file is not there or holds no identity; a read that fails is noted, so that
+// the start does not take the file for one without an identity.
 std::string readTown(const fs::path& path) {
-  std::ifstream in(path);
-  std::string town;
-  if (!(in >> town) || town.size() != 32 ||
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
+    return {};
+  }
+  // An identity and its line end; anything longer holds none.
+  constexpr std::size_t kMost = 256;
+  std::string text;
+  char bytes[kMost];
+  while (text.size() <= kMost) {
+    const ssize_t got = ::read(descriptor, bytes, sizeof bytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      SettingsFile::noteUnread(path, errno);
+      ::close(descriptor);
+      return {};
+    }
+    if (got == 0) break;
+    text.append(bytes, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
+  std::string town(begin, std::find_if(begin, text.end(), isSpace));
+  if (town.size() != 32 ||
       !std::all_of(town.begin(), town.end(), [](char c) { return std::isxdigit(c) != 0; })) {
     return {};
   }
@@ -946,7 +970,12 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
       aparts.emplace_back(path, std::move(read->first));
     }
   }
-  std::string town = readTown(townPath(file));
+  const std::string inFile = readTown(townPath(file));
+  std::string town = inFile;
+  // Mends a town lost to reads that failed at one start: a copy or identity file that could not
+  // be read was taken for one that holds no town, a new identity was made, and the next start
+  // set the town's own copies aside as another town's.
+  stopIfUnread();
   // A file beside that names none of the town's files was put there from elsewhere, and is not
   // taken over them.
   const bool named = town == storeTown ||
@@ -989,7 +1018,19 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
     }
   }
   town_ = town.empty() ? makeTown() : town;
-  if (readTown(townPath(file)) != town_) writeTown(townPath(file), town_);
+  if (inFile != town_) writeTown(townPath(file), town_);
+}
+
+void Settings::stopIfUnread() const {
+  if (SettingsFile::unreadCount() == unreadAtOpen_) return;
+  const SettingsFile::Unread& unread = SettingsFile::lastUnread();
+  using Cause = SettingsFile::Failure::Cause;
+  const bool full = unread.error == ENOSPC || unread.error == EDQUOT;
+  throw SettingsFile::Failure(
+      fmt::format("{} could not be read; the saves are left as they are", unread.file.string()),
+      unread.file, full ? Cause::kDiskFull : Cause::kOther,
+      fmt::format("{}: {}", unread.file.filename().string(),
+                  std::generic_category().message(unread.error)));
 }
 
 bool Settings::comeBackFromCopy(const fs::path& file) {
@@ -1014,6 +1055,7 @@ bool Settings::comeBackFromCopy(const fs::path& file) {
 void Settings::open(const std::filesystem::path& file) {
   reset();
   fileTown_.reset();
+  unreadAtOpen_ = SettingsFile::unreadCount();
   placeFresh(file);
   // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
   // makes the tables. Shorter than SQLite's smallest page, a file was cut short.
@@ -1026,7 +1068,9 @@ void Settings::open(const std::filesystem::path& file) {
     // Mends a town lost with its store: the copies beside it were rotated over by a new town's
     // first saves. The newest copy of the town comes back, and the player is told so.
     findTown(file, {});
-    if (comeBackFromCopy(file)) {
+    const bool cameBack = comeBackFromCopy(file);
+    stopIfUnread();
+    if (cameBack) {
       Keys keys;
       for (const auto& [key, value] : values_) keys.emplace(key);
       try {
@@ -1139,6 +1183,7 @@ void Settings::open(const std::filesystem::path& file) {
       values_ = std::move(rows);
     }
     told.values = values_.size();
+    stopIfUnread();
     Keys keys;
     for (const auto& [key, value] : values_) keys.emplace(key);
     // Mends a town lost at the next start: a fresh store made empty in the damaged one's place, its
@@ -1190,6 +1235,7 @@ void Settings::open(const std::filesystem::path& file) {
     }
     if (!rescue_->keptAs.empty() || rescue_->missing) rescue_->values = values_.size();
   }
+  stopIfUnread();
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);
   if (opened) opened->setTown(town_);
@@ -1213,7 +1259,14 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     const fs::path aside = asideName(file, "other-town");
     std::error_code failed;
     fs::copy_file(file, aside, failed);
-    if (!failed && comeBackFromCopy(file)) {
+    // A store that could not be kept apart is not taken for one with no copy to stand in.
+    if (failed) SettingsFile::noteUnread(file, failed.value());
+    const bool cameBack = !failed && comeBackFromCopy(file);
+    if (SettingsFile::unreadCount() != unreadAtOpen_) {
+      fs::remove(aside, failed);
+      stopIfUnread();
+    }
+    if (cameBack) {
       Log::error("{} holds another town; it is kept as {}", file.string(), aside.string());
       // The player reads that this town's store was missing, and where the other one went.
       rescueNow().otherTowns.push_back(aside);

@@ -194,6 +194,8 @@ class Settings {
             SettingsFile::Contents contents);
   // The town of the folder and the copies apart that belong to it, the others set aside.
   void findTown(const std::filesystem::path& file, const std::string& storeTown);
+  // Throws, before the start writes anything, where a file that it weighed could not be read.
+  void stopIfUnread() const;
   // Takes the newest whole copy of the town for a store that is missing or holds nothing.
   bool comeBackFromCopy(const std::filesystem::path& file);
   void noteSource(const std::filesystem::path& file, std::int64_t time);
@@ -220,6 +222,8 @@ class Settings {
   std::int64_t newestFlush_ = 0;
   bool afresh_ = false;
   bool townUnwritten_ = false;
+  // The reads that had failed on this thread when open() began.
+  std::uint64_t unreadAtOpen_ = 0;
   // The identity that the open file's rows hold, where it was read from them.
   std::optional<std::string> fileTown_;
 };

@@ -101,7 +101,42 @@ Described describe(int result, int systemError) {
   return {sqlite3_errstr(result), kOther, sqlite3_errstr(result)};
 }
 
+thread_local std::uint64_t unreadCount = 0;
+thread_local SettingsFile::Unread lastUnread;
+
+// The system's error of the last read or write that failed on the file; 0 when none did.
+int lastErrorOf(sqlite3* db) {
+  int error = 0;
+  if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK) {
+    return 0;
+  }
+  return error;
+}
+
+// Whether the last failure on the connection is a read, or an open, that the system refused,
+// other than for a file that is not there.
+bool readFailed(sqlite3* db, int systemError) {
+  if (!db || systemError == 0 || systemError == ENOENT) return false;
+  const int extended = sqlite3_extended_errcode(db);
+  return extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_CORRUPTFS ||
+         (extended & 0xff) == SQLITE_CANTOPEN;
+}
+
 }  // namespace
+
+std::uint64_t SettingsFile::unreadCount() {
+  return engine::unreadCount;
+}
+
+const SettingsFile::Unread& SettingsFile::lastUnread() {
+  return engine::lastUnread;
+}
+
+void SettingsFile::noteUnread(const std::filesystem::path& file, int error) {
+  ++engine::unreadCount;
+  engine::lastUnread = {file, error};
+  Log::error("{} could not be read: {}", file.string(), std::generic_category().message(error));
+}
 
 SettingsFile::SettingsFile(std::filesystem::path path)
     : path_(std::move(path)), db_(nullptr, sqlite3_close) {
@@ -111,6 +146,7 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   sqlite3* db = nullptr;
   const int result = sqlite3_open(path_.c_str(), &db);
   db_.reset(db);
+  reading_ = true;
   check(result);
   if (sqlite3_db_readonly(db, "main") == 1) check(SQLITE_READONLY);
   if (struct stat opened{}; ::stat(path_.c_str(), &opened) == 0) {
@@ -129,6 +165,7 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   addTown();
   bool sealed = false;
   manifest_ = readManifest(sealed);
+  reading_ = false;
 }
 
 bool SettingsFile::sealHoldsTown() {
@@ -190,10 +227,17 @@ void SettingsFile::addCopies() {
 }
 
 SettingsFile::Contents SettingsFile::read() {
+  reading_ = true;
   Contents contents;
-  contents.values = readAll();
-  contents.lastGood = readLastGood();
-  contents.manifest = readManifest(contents.sealed);
+  try {
+    contents.values = readAll();
+    contents.lastGood = readLastGood();
+    contents.manifest = readManifest(contents.sealed);
+  } catch (...) {
+    reading_ = false;
+    throw;
+  }
+  reading_ = false;
   return contents;
 }
 
@@ -202,6 +246,7 @@ SettingsFile::Contents SettingsFile::readCopy(const std::filesystem::path& path)
   sqlite3* db = nullptr;
   const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
   SettingsFile file(path, db);
+  file.reading_ = true;
   file.check(result);
   file.hasTown_ = file.sealHoldsTown();
   Contents contents;
@@ -219,6 +264,7 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
     sqlite3* db = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     SettingsFile file(path, db);
+    file.reading_ = true;
     file.check(result);
     file.hasTown_ = file.sealHoldsTown();
     bool sealed = false;
@@ -242,6 +288,7 @@ std::optional<std::int64_t> SettingsFile::timeOfCopy(const std::filesystem::path
     }
     sqlite3_finalize(row);
   }
+  if (const int error = lastErrorOf(db); error != 0) noteUnread(path, error);
   sqlite3_close(db);
   return time;
 }
@@ -503,9 +550,13 @@ void rescueWithoutPageOne(const std::filesystem::path& path, SettingsFile::Rescu
   const std::string first = freshFirstPage();
   if (first.empty()) return;
   std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return;
+  if (!in) {
+    if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
+    return;
+  }
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size));
   const bool read = bytes && std::fread(bytes, 1, size, in) == size;
+  if (std::ferror(in)) SettingsFile::noteUnread(path, errno);
   std::fclose(in);
   // Only a page 1 that holds no store at all is put back: one that says it is a store is left
   // to what SQLite makes of it.
@@ -537,7 +588,10 @@ SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     rescueFrom(db, rescued);
+  } else if (const int error = sqlite3_system_errno(db); error != 0 && error != ENOENT) {
+    noteUnread(path, error);
   }
+  if (const int error = lastErrorOf(db); error != 0) noteUnread(path, error);
   sqlite3_close(db);
   // A zeroed page 1 leaves nothing that SQLite can find its way through, though every row is
   // still on its page.
@@ -557,7 +611,20 @@ void SettingsFile::execute(const char* sql) {
 
 void SettingsFile::check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-  Described described = describe(result, db_ ? sqlite3_system_errno(db_.get()) : 0);
+  const int systemError = db_ ? sqlite3_system_errno(db_.get()) : 0;
+  // A page that a failing read kept from SQLite reads as a damaged one to its check: the file is
+  // then unknown, not damaged, and is neither set aside nor written over. Mends a store set aside
+  // as holding nothing, and a new town made in its place, at a start whose reads failed for a
+  // while.
+  const bool damaged = reading_ && (result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+  if (const int failedRead = damaged ? lastErrorOf(db_.get()) : 0; failedRead != 0) {
+    noteUnread(path_, failedRead);
+    Described described = describe(SQLITE_IOERR, failedRead);
+    throw Failure(fmt::format("{}: {}", path_.string(), described.line), path_, described.cause,
+                  fmt::format("{}: {}", path_.filename().string(), described.reason));
+  }
+  if (readFailed(db_.get(), systemError)) noteUnread(path_, systemError);
+  Described described = describe(result, systemError);
   const std::string reason = fmt::format("{}: {}", path_.string(), described.line);
   // Our statements are fixed, so a plain error means that the table is not the one we made.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {

@@ -90,6 +90,18 @@ class SettingsFile {
   // Writes the whole store, as it is now, to a file of its own, on disk when this returns.
   void copyTo(const std::filesystem::path& copy);
 
+  // A file of the saves that a read failed on, as a failing disk fails one for a while: what it
+  // holds is unknown, not empty or damaged. Each thread counts its own, so that a start can tell
+  // whether all that it decided on was read.
+  struct Unread {
+    std::filesystem::path file;
+    // The system's error.
+    int error = 0;
+  };
+  static std::uint64_t unreadCount();
+  static const Unread& lastUnread();
+  static void noteUnread(const std::filesystem::path& file, int error);
+
   struct Rescued {
     Values values;
     Values lastGood;
@@ -124,6 +136,8 @@ class SettingsFile {
   // it is opened to be written.
   bool hasTown_ = false;
   bool rewriteWhole_ = false;
+  // While the file is opened or read: a read that failed is then what a damaged page was.
+  bool reading_ = false;
   Manifest manifest_;
   // The file as opened.
   std::uint64_t device_ = 0;

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -20,6 +22,7 @@
 #include "engine/base/Random.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Settings.h"
+#include "tests/engine/FailingCalls.h"
 #include "tests/support/BrokenIndex.h"
 #include "tests/support/LongForm.h"
 #include "tests/support/TempFolder.h"
@@ -1587,6 +1590,93 @@ TEST_F(SettingsTest, AFolderMadeReadOnlyDuringASaveIsToldAsSuch) {
   onDisk.open(file);
   EXPECT_EQ(onDisk.getString("gold"), "2");
   EXPECT_EQ(onDisk.getString("silver"), "3");
+}
+
+// A town of a few flushes, with its copies apart and its identity file, to be started on a
+// failing disk.
+class FailingDiskTest : public testing::Test {
+ protected:
+  FailingDiskTest() {
+    Settings settings;
+    settings.open(file);
+    for (int flush = 1; flush <= 3; ++flush) {
+      settings.setString("base", fmt::format(R"({{"gold":{}}})", 100 * flush));
+      for (int hero = 1; hero <= 10 * flush; ++hero) {
+        settings.setString(fmt::format("hero{}", hero), "{}");
+      }
+      EXPECT_TRUE(settings.flush());
+      settings.waitForWrites();
+    }
+    whole = settings.values();
+    settings.reset();
+    town = identity();
+  }
+
+  std::string identity() const {
+    std::ifstream in(Settings::townPath(file));
+    std::string read;
+    in >> read;
+    return read;
+  }
+  // The files of the folder that are neither the store, its copies, nor its identity.
+  std::vector<std::string> strays() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.find("damaged") != std::string::npos ||
+          name.find("other-town") != std::string::npos || name.ends_with(".new") ||
+          name.ends_with(".fresh")) {
+        names.push_back(name);
+      }
+    }
+    return names;
+  }
+
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  Settings::Values whole;
+  std::string town;
+};
+
+// Reads that fail for a while, from each of the start's reads on: the start stops, or goes on
+// with the town whole, and the next start finds the town as it was, its identity kept and
+// nothing set aside.
+TEST_F(FailingDiskTest, ReadsThatFailAtOneStartDecideNothing) {
+  ASSERT_EQ(town.size(), 32U);
+  for (const int error : {EIO, ENOSPC}) {
+    for (const int burst : {1, 12, 1000}) {
+      bool reached = true;
+      int starts = 0;
+      for (int skip = 0; reached; skip += burst == 1 ? 1 : 2, ++starts) {
+        const std::string what =
+            fmt::format("{} reads failing with {} after {}", burst, std::strerror(error), skip);
+        Settings faulty;
+        bool opened = true;
+        {
+          const failing::Armed armed(failing::Call::kRead, folder.path().string(), skip, burst,
+                                     error);
+          try {
+            faulty.open(file);
+          } catch (const std::runtime_error&) {
+            opened = false;
+          }
+          if (opened) {
+            EXPECT_EQ(faulty.values(), whole) << what;
+          }
+          faulty.reset();
+          // Past the start's last read nothing fails, and the sweep is done.
+          reached = failing::failed(failing::Call::kRead) > 0;
+        }
+        ASSERT_EQ(strays(), std::vector<std::string>{}) << what;
+        ASSERT_EQ(identity(), town) << what;
+        Settings clean;
+        clean.open(file);
+        ASSERT_EQ(clean.values(), whole) << what << (opened ? ", opened" : ", stopped");
+        EXPECT_FALSE(clean.rescue()) << what;
+      }
+      EXPECT_GT(starts, 10) << "a start reads its store, its copies and its identity";
+    }
+  }
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// Makes the system calls of this test program fail as a failing disk makes them fail: from the
+// Nth call of a kind on a file whose path holds `within`, `count` calls in a row fail with
+// `error`. The calls of every other file, and every call while nothing is armed, are the
+// system's own.
+namespace failing {
+
+enum class Call { kRead, kWrite, kSync, kRename, kOpen };
+
+void arm(Call call, std::string within, int skip, int count, int error);
+void disarm();
+// How many calls of that kind failed since it was armed.
+int failed(Call call);
+
+// Disarms when it ends, whatever the test's way out.
+struct Armed {
+  Armed(Call call, std::string within, int skip, int count, int error) {
+    arm(call, std::move(within), skip, count, error);
+  }
+  ~Armed() { disarm(); }
+  Armed(const Armed&) = delete;
+  Armed& operator=(const Armed&) = delete;
+};
+
+}  // namespace failing
