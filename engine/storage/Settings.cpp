@@ -18,6 +18,7 @@
 #include <limits>
 #include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -265,34 +266,47 @@ std::string readTown(const fs::path& path) {
   return town;
 }
 
-// So that a rename is on disk before what counts on it.
+// So that a rename is on disk before what counts on it. Throws when the folder could not be
+// synced: the rename may then not be on disk, and what it finished is a save that failed. Mends
+// a store made again told as whole, and its save as written, while its folder's sync had failed.
 void syncFolder(const fs::path& folder) {
   const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
+  const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  const int error = errno;
+  if (descriptor >= 0) ::close(descriptor);
+  if (!synced) {
+    throw std::system_error(error, std::generic_category(),
+                            fmt::format("{}: the folder could not be synced", folder.string()));
+  }
 }
 
-// Written whole beside it, then renamed into place.
-void writeTown(const fs::path& path, const std::string& town) {
+// Written whole beside it, on disk, then renamed into place. False when it could not be, and
+// then the file in its place is the one that was there. Mends an identity renamed into place
+// whatever its sync said, which a cut in the power could leave empty over the one it replaced.
+bool writeTown(const fs::path& path, const std::string& town) {
   const fs::path fresh = path.string() + ".new";
-  {
-    std::ofstream out(fresh, std::ios::trunc);
-    out << town << "\n";
-    if (!out.flush()) {
-      Log::error("{}: the town's identity could not be written", path.string());
-      return;
-    }
-  }
-  const int descriptor = ::open(fresh.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor >= 0) {
-    ::fsync(descriptor);
-    ::close(descriptor);
-  }
+  const std::string line = town + "\n";
+  const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool whole = descriptor >= 0 &&
+               ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  whole = whole && ::fsync(descriptor) == 0;
+  const int error = errno;
+  if (descriptor >= 0 && ::close(descriptor) != 0) whole = false;
   std::error_code failed;
-  fs::rename(fresh, path, failed);
-  if (failed) Log::error("{}: {}", path.string(), failed.message());
-  syncFolder(path.parent_path());
+  if (whole) fs::rename(fresh, path, failed);
+  if (!whole || failed) {
+    Log::error("{}: the town's identity could not be written: {}", path.string(),
+               failed ? failed.message() : std::generic_category().message(error));
+    fs::remove(fresh, failed);
+    return false;
+  }
+  try {
+    syncFolder(path.parent_path());
+  } catch (const std::system_error& notSynced) {
+    Log::error("{}: {}", path.string(), notSynced.what());
+    return false;
+  }
+  return true;
 }
 
 // Where a store made again is written before it takes the place of the one it replaces.

@@ -26,7 +26,7 @@ struct Plan {
   std::mutex mutex;
   std::atomic<bool> armed = false;
   Call call = Call::kRead;
-  std::string within;
+  Which which;
   int skip = 0;
   int count = 0;
   int error = 0;
@@ -53,7 +53,7 @@ bool fails(Call call, const std::string& path) {
   if (inside) return false;
   Plan& held = plan();
   const std::lock_guard lock(held.mutex);
-  if (!held.armed || held.call != call || path.find(held.within) == std::string::npos) {
+  if (!held.armed || held.call != call || !held.which(path)) {
     return false;
   }
   if (held.skip > 0) {
@@ -82,12 +82,20 @@ Function* real(const char* name) {
 
 }  // namespace
 
-void arm(Call call, std::string within, int skip, int count, int error) {
+Which within(std::string folder) {
+  return [folder = std::move(folder)](const std::string& path) { return path.starts_with(folder); };
+}
+
+Which exactly(std::string path) {
+  return [path = std::move(path)](const std::string& other) { return other == path; };
+}
+
+void arm(Call call, Which which, int skip, int count, int error) {
   Plan& held = plan();
   const std::lock_guard lock(held.mutex);
   held.armed = true;
   held.call = call;
-  held.within = std::move(within);
+  held.which = std::move(which);
   held.skip = skip;
   held.count = count;
   held.error = error;

@@ -1,24 +1,30 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // Makes the system calls of this test program fail as a failing disk makes them fail: from the
-// Nth call of a kind on a file whose path holds `within`, `count` calls in a row fail with
+// Nth call of a kind on a file whose path is one of `which`, `count` calls in a row fail with
 // `error`. The calls of every other file, and every call while nothing is armed, are the
 // system's own.
 namespace failing {
 
 enum class Call { kRead, kWrite, kSync, kRename, kOpen };
+using Which = std::function<bool(const std::string& path)>;
 
-void arm(Call call, std::string within, int skip, int count, int error);
+// The files in a folder, and the folder itself; and one file or folder alone.
+Which within(std::string folder);
+Which exactly(std::string path);
+
+void arm(Call call, Which which, int skip, int count, int error);
 void disarm();
 // How many calls of that kind failed since it was armed.
 int failed(Call call);
 
 // Disarms when it ends, whatever the test's way out.
 struct Armed {
-  Armed(Call call, std::string within, int skip, int count, int error) {
-    arm(call, std::move(within), skip, count, error);
+  Armed(Call call, Which which, int skip, int count, int error) {
+    arm(call, std::move(which), skip, count, error);
   }
   ~Armed() { disarm(); }
   Armed(const Armed&) = delete;

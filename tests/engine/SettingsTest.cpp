@@ -1653,8 +1653,8 @@ TEST_F(FailingDiskTest, ReadsThatFailAtOneStartDecideNothing) {
         Settings faulty;
         bool opened = true;
         {
-          const failing::Armed armed(failing::Call::kRead, folder.path().string(), skip, burst,
-                                     error);
+          const failing::Armed armed(failing::Call::kRead, failing::within(folder.path().string()),
+                                     skip, burst, error);
           try {
             faulty.open(file);
           } catch (const std::runtime_error&) {
@@ -1677,6 +1677,50 @@ TEST_F(FailingDiskTest, ReadsThatFailAtOneStartDecideNothing) {
       EXPECT_GT(starts, 10) << "a start reads its store, its copies and its identity";
     }
   }
+}
+
+// A sync that fails is a save that failed: a store made again whose folder's sync failed is no
+// save whole on disk, and an identity file whose sync failed takes no place.
+TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
+  Settings settings;
+  settings.open(file);
+  std::vector<Settings::FlushFailure> told;
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  settings.waitForWrites();
+  ASSERT_TRUE(breakTheIndexOfKeys(
+      file, "INSERT INTO settings VALUES('base', 'x') ON CONFLICT DO UPDATE SET value = 'y'"));
+  settings.setString("base", R"({"gold":400})");
+  {
+    const failing::Armed armed(failing::Call::kSync, failing::exactly(folder.path().string()), 0,
+                               1000, EIO);
+    EXPECT_FALSE(settings.flush()) << "the store made again is not on disk";
+    ASSERT_GT(failing::failed(failing::Call::kSync), 0);
+  }
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_TRUE(told[0].keptAs.empty()) << "nothing lost is not said of a save not on disk";
+  EXPECT_TRUE(settings.flush()) << "tried again";
+  const Settings::Values expected = settings.values();
+  settings.reset();
+  Settings onDisk;
+  onDisk.open(file);
+  EXPECT_EQ(onDisk.values(), expected);
+  onDisk.reset();
+
+  std::filesystem::remove(Settings::townPath(file));
+  {
+    const failing::Armed armed(failing::Call::kSync,
+                               failing::exactly(Settings::townPath(file).string() + ".new"), 0,
+                               1000, EIO);
+    onDisk.open(file);
+    ASSERT_GT(failing::failed(failing::Call::kSync), 0);
+    onDisk.reset();
+  }
+  EXPECT_FALSE(std::filesystem::exists(Settings::townPath(file)));
+  EXPECT_FALSE(std::filesystem::exists(Settings::townPath(file).string() + ".new"));
+  onDisk.open(file);
+  onDisk.reset();
+  EXPECT_EQ(identity(), town) << "written at the next start";
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
