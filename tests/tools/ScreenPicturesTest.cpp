@@ -249,5 +249,64 @@ TEST(ScreenPictures, AClickIsAnsweredByASparkAndNotByAnEdgeThatDriftedAPartOfAPi
   EXPECT_GE(changed(square(20., true)), 1. / 32);
 }
 
+// A pop-up's panel of rows, each a box with a dark mark, over a striped ground dimmed to `dim`,
+// drawn `scale` times its size about the middle, as it is while it pops up and the ground darkens.
+Screen PoppingPanel(double scale, double dim) {
+  Screen screen(0, 0, 0, 0);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const double u = kWidth / 2 + (x - kWidth / 2) / scale;
+      const double v = kHeight / 2 + (y - kHeight / 2) / scale;
+      int grey = static_cast<int>(dim * (100 + static_cast<int>(v) / 4 + (x % 16 < 8) * 40));
+      if (u >= 20 && u < kWidth - 20 && v >= 16 && v < kHeight - 16) {
+        const bool row = std::fmod(v - 30, 40.) < 30 && v >= 30 && u >= 40 && u < kWidth - 40;
+        grey = !row ? 150 : u >= 50 && u < 70 ? 40 : 200;
+      }
+      screen.set(x, y, static_cast<std::uint8_t>(grey));
+    }
+  }
+  return screen;
+}
+
+// The screen a click opened is whole in the first picture that shows it as it settled, whatever
+// moved behind it meanwhile: its frame put up before its list, or a fade halfway, is not whole;
+// a pop-up still growing its last few pixels into place, the ground behind it not yet as dark as
+// it goes, is.
+TEST(ScreenPictures, TheScreenAClickOpenedIsWholeOnlyOnceItShowsAllItSettledTo) {
+  const Screen town(1, 20, 20, 24);
+  const Screen whole(2, 150, 100, 40);
+  // The screen's frame over the town, the list in its middle not drawn yet (still the town).
+  Screen frame = whole;
+  for (int y = 56; y < kHeight - 56; ++y) {
+    for (int x = 80; x < kWidth - 80; ++x) frame.set(x, y, town.pixels[(y * kWidth + x) * 4]);
+  }
+  // Halfway through a fade from the town to the screen.
+  Screen fade = whole;
+  for (std::size_t at = 0; at < fade.pixels.size(); ++at) {
+    fade.pixels[at] = static_cast<std::uint8_t>((town.pixels[at] + whole.pixels[at]) / 2);
+  }
+  // The screen whole, a walker seen through it a few pixels from where it settled.
+  const Screen walked(2, 150, 104, 40);
+  struct Case {
+    const char* what;
+    std::vector<const Screen*> shown;
+    std::optional<std::size_t> first;
+  };
+  for (const Case& test : {
+           Case{"at once", {&town, &whole}, 1},
+           Case{"its frame first", {&town, &frame, &whole}, 2},
+           Case{"a fade", {&town, &fade, &whole}, 2},
+           Case{"a walker moved since", {&town, &walked, &whole}, 1},
+           Case{"never", {&town, &frame}, std::nullopt},
+       }) {
+    std::vector<Grab> grabs;
+    for (const Screen* screen : test.shown) grabs.push_back(screen->grab());
+    EXPECT_EQ(firstWhole(grabs, whole.grab()), test.first) << test.what;
+  }
+  const Screen popped = PoppingPanel(1., 0.5), popping = PoppingPanel(0.97, 0.8);
+  const std::vector<Grab> pop{town.grab(), popping.grab(), popped.grab()};
+  EXPECT_EQ(firstWhole(pop, popped.grab()), 1u) << "a pop-up growing";
+}
+
 }  // namespace
 }  // namespace screenpoll

@@ -412,6 +412,85 @@ double shareChanged(const Grab& then, const Grab& now, int levels) {
   return all > 0 ? static_cast<double>(changed) / all : 0.;
 }
 
+namespace {
+
+// Whether the square of `from` at `left`, `top` stands in `in` within `reach` pixels each way:
+// its pixels differ there by no more than `levels` in a colour on average, each square's own
+// average colour taken away first, so that a ground still dimming behind a pop-up is the same.
+bool foundNear(const Grab& from, const Grab& in, int left, int top, int side, int reach,
+               int levels) {
+  const int pixels = side * side;
+  const auto row = [](const Grab& grab, int x, int y) {
+    return grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride +
+           static_cast<std::ptrdiff_t>(x) * 4;
+  };
+  const auto averages = [&](const Grab& grab, int x0, int y0) {
+    std::array<int, 3> sums{};
+    for (int y = 0; y < side; ++y) {
+      const std::uint8_t* p = row(grab, x0, y0 + y);
+      for (int x = 0; x < side * 4; x += 4) {
+        for (int c = 0; c < 3; ++c) sums[c] += p[x + c];
+      }
+    }
+    for (int& sum : sums) sum /= pixels;
+    return sums;
+  };
+  const std::array<int, 3> mine = averages(from, left, top);
+  const long most = static_cast<long>(levels) * pixels * 3;
+  const auto differs = [&](int dx, int dy) {
+    const std::array<int, 3> theirs = averages(in, left + dx, top + dy);
+    long sum = 0;
+    for (int y = 0; y < side && sum <= most; ++y) {
+      const std::uint8_t* a = row(from, left, top + y);
+      const std::uint8_t* b = row(in, left + dx, top + dy + y);
+      for (int x = 0; x < side * 4; x += 4) {
+        for (int c = 0; c < 3; ++c) sum += std::abs(a[x + c] - mine[c] - (b[x + c] - theirs[c]));
+      }
+    }
+    return sum > most;
+  };
+  // Where it was first: most of a screen stands still.
+  if (!differs(0, 0)) return true;
+  for (int dy = std::max(-reach, -top); dy <= std::min(reach, in.height - side - top); ++dy) {
+    for (int dx = std::max(-reach, -left); dx <= std::min(reach, in.width - side - left); ++dx) {
+      if ((dx || dy) && !differs(dx, dy)) return true;
+    }
+  }
+  return false;
+}
+
+// The share of `from`'s squares that `in` does not hold within `reach` pixels of their place.
+double shareNotFound(const Grab& from, const Grab& in, int side, int reach, int levels) {
+  std::uint64_t squares = 0, lost = 0;
+  for (int top = 0; top + side <= from.height; top += side) {
+    for (int left = 0; left + side <= from.width; left += side) {
+      ++squares;
+      lost += !foundNear(from, in, left, top, side, reach, levels);
+    }
+  }
+  return squares ? static_cast<double>(lost) / static_cast<double>(squares) : 0.;
+}
+
+}  // namespace
+
+std::optional<std::size_t> firstWhole(std::span<const Grab> shown, const Grab& settled,
+                                      const Whole& whole) {
+  // Half the window changed was taken for the screen once, but a screen's frame over the window
+  // changes that much while its list is still to come. What the settled screen shows must be in
+  // the picture (its list, its text), and what the picture shows in the settled screen (not the
+  // town it opened over, nor a fade's mixed colours), each near its place, as a pop-up still
+  // growing into place has it and a walker behind the screen that moved on.
+  for (std::size_t at = 1; at < shown.size(); ++at) {
+    if (shareNotFound(settled, shown[at], whole.side, whole.reach, whole.levels) <=
+            whole.tolerance &&
+        shareNotFound(shown[at], settled, whole.side, whole.reach, whole.levels) <=
+            whole.tolerance) {
+      return at;
+    }
+  }
+  return std::nullopt;
+}
+
 Grab partOf(const Grab& grab, int left, int top, int width, int height) {
   return {grab.pixels + static_cast<std::ptrdiff_t>(top) * grab.stride + left * 4, width, height,
           grab.stride};

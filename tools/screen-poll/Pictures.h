@@ -146,6 +146,21 @@ double shareAlike(const Grab& then, const Grab& now);
 // `levels` in a colour: a picture that answers a click (a spark at the finger, a button pressed
 // down) against one in which something only drifted by a part of a pixel, as a slow pulse does.
 double shareChanged(const Grab& then, const Grab& now, int levels);
+// What counts as the same screen in two pictures: squares of `side` pixels found in the other
+// within `reach` pixels each way of their place, their colours `levels` apart on average at most,
+// all but `tolerance` of them either way.
+struct Whole {
+  int side = 4;
+  int reach = 8;
+  int levels = 36;
+  double tolerance = 0.05;
+};
+// Of the pictures a window showed from a click on (the one before the click first), the first of
+// the screen that the click opened whole: the same screen as `settled`, the screen as it stood
+// once settled (what moves behind it or within it, a walker, a spark, a pop-up growing its last
+// pixels into place, is still the same screen); none when none of them is.
+std::optional<std::size_t> firstWhole(std::span<const Grab> shown, const Grab& settled,
+                                      const Whole& whole = {});
 // `grab`'s pixels from `left`, `top` on, as large as `size`.
 Grab partOf(const Grab& grab, int left, int top, int width, int height);
 
