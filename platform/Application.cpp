@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "Classes/Config/LanguageCodes.h"
@@ -19,6 +21,7 @@
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
@@ -42,6 +45,9 @@ using engine::Settings;
 constexpr float kSecondsToSave = 0.4f;
 // A purchase under way gets this long to finish.
 constexpr float kSecondsForReplies = 2.f;
+// The last save is tried this many times, so far apart, before the player hears that it failed.
+constexpr int kLastSaveTries = 5;
+constexpr std::chrono::milliseconds kBetweenLastSaves{200};
 
 // The player reads the true cause of a failed save. A store that could not be written and was
 // made again lost nothing, and says so.
@@ -238,7 +244,8 @@ fs::path Application::defaultDataFolder() {
 }
 
 // The refusals of a data folder that cannot be had speak the player's language, not English alone.
-Application::Application(const Options& options) try : lock_(options.dataFolder) {
+Application::Application(const Options& options) try
+    : lock_(options.dataFolder), options_(options) {
   findAssets();
   // The decoders start on the first screen's pictures while the store, the server and then the
   // window are made.
@@ -289,9 +296,20 @@ Application::Application(const Options& options) try : lock_(options.dataFolder)
 void Application::launch(engine::Size frameSize) {
   game_.applicationDidFinishLaunching(frameSize);
   if (const auto& rescue = Settings::instance().rescue()) tellOfRescue(*rescue);
+  if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
+    engine::showMessageToRead(
+        engine::caption("store.lost-at-close.title"),
+        Helper::Format(engine::caption("store.lost-at-close"), Helper::ToTimeString(unsaved->time),
+                       static_cast<int>(unsaved->changes)));
+  }
 }
 
 Application::~Application() {
+  closeDown();
+}
+
+std::optional<Refusal> Application::closeDown() {
+  if (std::exchange(closedDown_, true)) return std::nullopt;
   engine::Scheduler::instance().unscheduleAll(this);
   engine::Director::instance().shutDown();
   HttpClient::instance().reset();
@@ -301,12 +319,36 @@ Application::~Application() {
   SdkHelper::Destroy();
   HttpHelper::SetBaseUrl("");
 
-  Settings::instance().setFlushFailedHandler(nullptr);
   // Waits for the saves still being written: the last one is whole on disk before the game ends.
-  Settings::instance().flush();
-  Settings::instance().reset();
+  // Mends the last save tried once: one that failed is tried again as any other, a moment
+  // later, and where it still fails the player hears of it now and at the next start.
+  Settings& settings = Settings::instance();
+  std::string why;
+  settings.setFlushFailedHandler(
+      [&why](const Settings::FlushFailure& failure) { why = failure.line; });
+  bool saved = settings.flush();
+  for (int tried = 1; !saved && tried < kLastSaveTries; ++tried) {
+    std::this_thread::sleep_for(kBetweenLastSaves);
+    saved = settings.flush();
+  }
+  settings.setFlushFailedHandler(nullptr);
+  std::optional<Refusal> told;
+  if (!saved) {
+    const auto lost = static_cast<int>(settings.unsavedCount());
+    engine::Log::error(
+        "the last save could not be written as the game closed ({}): the changes "
+        "to {} entries are lost",
+        why, lost);
+    if (!settings.noteUnsaved())
+      engine::Log::error("nor could the loss be noted for the next start");
+    const std::runtime_error failure(why);
+    told = refusal(options_, failure, "game.last-save-lost", why, lost);
+    told->title = "store.not-saved.title";
+  }
+  settings.reset();
   KeptTowns::SetFolder({});
   UserData::s_archiveIndex = 0;
+  return told;
 }
 
 void Application::requestExit() {

@@ -8,6 +8,7 @@
 #include "Classes/AppDelegate.h"
 #include "engine/storage/FolderLock.h"
 #include "platform/DesktopServices.h"
+#include "platform/Failure.h"
 #include "server/GameServer.h"
 
 namespace platform {
@@ -38,6 +39,10 @@ class Application {
   explicit Application(const Options& options);
   // Ends the scene, flushes the store and stops the server.
   ~Application();
+  // Ends the scene and writes the last save, tried again as a failed save is. Where it still
+  // could not be written, what the player is to read before the window goes; the next start
+  // says what was lost. Once only: the destructor does it where nobody did.
+  std::optional<Refusal> closeDown();
 
   // Starts the game in a window of this many pixels.
   void launch(engine::Size frameSize);
@@ -57,6 +62,8 @@ class Application {
   std::unique_ptr<server::GameServer> server_;
   std::optional<DesktopServices> services_;
   AppDelegate game_;
+  Options options_;
+  bool closedDown_ = false;
   bool exiting_ = false;
   bool finished_ = false;
 };

@@ -18,6 +18,8 @@ struct Refusal : std::runtime_error {
   std::string english;
   // The language of the first line.
   engine::Captions::Language language;
+  // The caption of the notice's title.
+  std::string title = "game.refused.title";
 };
 
 // Tells the player why the game stopped, such as another copy holding the data folder: on the

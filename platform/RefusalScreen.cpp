@@ -27,7 +27,7 @@ engine::Ref<engine::MessageView> showRefusal(const Refusal& refusal) {
   backdrop->setPosition(shown.center());
   scene->addChild(backdrop);
   engine::Ref<engine::MessageView> notice = engine::make<engine::MessageView>(
-      engine::Message{engine::caption("game.refused.title"), asSentence(refusal.what())});
+      engine::Message{engine::caption(refusal.title), asSentence(refusal.what())});
   scene->addChild(notice.get());
   director.replaceScene(scene);
   return notice;

@@ -57,6 +57,12 @@ void play(const platform::Application::Options& options, engine::Size windowSize
     // A minimised window runs no frames, and the town needs some to save.
     if (minimised) engine::Director::instance().step(kClosingStep);
   });
+  // The last save, written before the game's window goes. Where it could not be written, the
+  // player reads so in a notice of the game's own before the game ends.
+  if (const std::optional<platform::Refusal> unsaved = app.closeDown()) {
+    window.reset();
+    platform::reportFailure(*unsaved, windowSize);
+  }
 }
 
 std::string checkUrl(const std::string& url) {

@@ -232,40 +232,6 @@ std::string makeTown() {
   return town;
 }
 
-// Empty when the file is not there or holds no identity; a read that fails is noted, so that
-// the start does not take the file for one without an identity.
-std::string readTown(const fs::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
-    return {};
-  }
-  // An identity and its line end; anything longer holds none.
-  constexpr std::size_t kMost = 256;
-  std::string text;
-  char bytes[kMost];
-  while (text.size() <= kMost) {
-    const ssize_t got = ::read(descriptor, bytes, sizeof bytes);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      SettingsFile::noteUnread(path, errno);
-      ::close(descriptor);
-      return {};
-    }
-    if (got == 0) break;
-    text.append(bytes, static_cast<std::size_t>(got));
-  }
-  ::close(descriptor);
-  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-  const auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
-  std::string town(begin, std::find_if(begin, text.end(), isSpace));
-  if (town.size() != 32 ||
-      !std::all_of(town.begin(), town.end(), [](char c) { return std::isxdigit(c) != 0; })) {
-    return {};
-  }
-  return town;
-}
-
 // So that a rename is on disk before what counts on it. Throws when the folder could not be
 // synced: the rename may then not be on disk, and what it finished is a save that failed. Mends
 // a store made again told as whole, and its save as written, while its folder's sync had failed.
@@ -283,9 +249,8 @@ void syncFolder(const fs::path& folder) {
 // Written whole beside it, on disk, then renamed into place. False when it could not be, and
 // then the file in its place is the one that was there. Mends an identity renamed into place
 // whatever its sync said, which a cut in the power could leave empty over the one it replaced.
-bool writeTown(const fs::path& path, const std::string& town) {
+bool writeWhole(const fs::path& path, const std::string& line) {
   const fs::path fresh = path.string() + ".new";
-  const std::string line = town + "\n";
   const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   bool whole = descriptor >= 0 &&
                ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
@@ -295,7 +260,7 @@ bool writeTown(const fs::path& path, const std::string& town) {
   std::error_code failed;
   if (whole) fs::rename(fresh, path, failed);
   if (!whole || failed) {
-    Log::error("{}: the town's identity could not be written: {}", path.string(),
+    Log::error("{} could not be written: {}", path.string(),
                failed ? failed.message() : std::generic_category().message(error));
     fs::remove(fresh, failed);
     return false;
@@ -307,6 +272,51 @@ bool writeTown(const fs::path& path, const std::string& town) {
     return false;
   }
   return true;
+}
+
+bool writeTown(const fs::path& path, const std::string& town) {
+  return writeWhole(path, town + "\n");
+}
+
+// A small file of the folder's own, as it lies; nullopt when it is not there or could not be
+// read, which is noted.
+std::optional<std::string> readSmall(const fs::path& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
+    return std::nullopt;
+  }
+  // An identity or a note, and its line end; anything longer holds neither.
+  constexpr std::size_t kMost = 256;
+  std::string text;
+  char bytes[kMost];
+  while (text.size() <= kMost) {
+    const ssize_t got = ::read(descriptor, bytes, sizeof bytes);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      SettingsFile::noteUnread(path, errno);
+      ::close(descriptor);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    text.append(bytes, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  return text;
+}
+
+// Empty when the file is not there or holds no identity; a read that fails is noted, so that the
+// start does not take the file for one without an identity.
+std::string readTown(const fs::path& path) {
+  const std::string text = readSmall(path).value_or(std::string());
+  const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  const auto begin = std::find_if_not(text.begin(), text.end(), isSpace);
+  std::string town(begin, std::find_if(begin, text.end(), isSpace));
+  if (town.size() != 32 ||
+      !std::all_of(town.begin(), town.end(), [](char c) { return std::isxdigit(c) != 0; })) {
+    return {};
+  }
+  return town;
 }
 
 // Where a store made again is written before it takes the place of the one it replaces.
@@ -699,6 +709,11 @@ class Settings::Writer {
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return tried_ == handed_ && !copying_; });
   }
+  // The keys of the batches that failed and wait for the next.
+  std::size_t unwritten() {
+    const std::lock_guard lock(mutex_);
+    return pending_.keys.size();
+  }
   // The failures since the last call.
   std::vector<FlushFailure> failures() {
     const std::lock_guard lock(mutex_);
@@ -1069,6 +1084,7 @@ bool Settings::comeBackFromCopy(const fs::path& file) {
 void Settings::open(const std::filesystem::path& file) {
   reset();
   fileTown_.reset();
+  unsavedAtLastClose_.reset();
   unreadAtOpen_ = SettingsFile::unreadCount();
   placeFresh(file);
   // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
@@ -1249,13 +1265,45 @@ void Settings::open(const std::filesystem::path& file) {
     }
     if (!rescue_->keptAs.empty() || rescue_->missing) rescue_->values = values_.size();
   }
+  const std::optional<std::string> unsaved = readSmall(unsavedPath(file));
   stopIfUnread();
+  if (unsaved) {
+    Unsaved told;
+    const char* const end = unsaved->data() + unsaved->size();
+    const auto time = std::from_chars(unsaved->data(), end, told.time);
+    const char* changes = time.ptr;
+    while (changes != end && *changes == ' ') ++changes;
+    if (time.ec == std::errc() && std::from_chars(changes, end, told.changes).ec == std::errc()) {
+      unsavedAtLastClose_ = told;
+    }
+  }
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);
   if (opened) opened->setTown(town_);
+  path_ = file;
   writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_, newestFlush_,
                                      townCount_);
   if (mended) flush();
+  // Told of once, by this start.
+  if (unsaved) {
+    std::error_code notThere;
+    fs::remove(unsavedPath(file), notThere);
+  }
+}
+
+std::size_t Settings::unsavedCount() {
+  if (!writer_) return changed_.size();
+  writer_->waitForAll();
+  return changed_.size() + writer_->unwritten();
+}
+
+bool Settings::noteUnsaved() {
+  if (path_.empty()) return false;
+  return writeWhole(unsavedPath(path_), fmt::format("{} {}\n", Clock::seconds(), unsavedCount()));
+}
+
+fs::path Settings::unsavedPath(const fs::path& file) {
+  return file.string() + ".unsaved";
 }
 
 bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Contents contents) {
@@ -1489,6 +1537,7 @@ void Settings::reset() {
   fromCopiesApart_.clear();
   town_.clear();
   newestFlush_ = 0;
+  path_.clear();
 }
 
 std::optional<std::string> Settings::lastGood(std::string_view key) {

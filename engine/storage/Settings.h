@@ -152,6 +152,21 @@ class Settings {
   // A flushThen() not yet told how it went.
   bool hasWaitingFlushes() const { return !waiting_.empty(); }
 
+  // Changes that are on no disk: those not yet handed over, and those of flushes that failed.
+  // Waits for the flushes under way.
+  std::size_t unsavedCount();
+  // A last save that could not be written as the game closed, noted beside the store for the
+  // next start to tell of: when, and how many changes it lost.
+  struct Unsaved {
+    std::int64_t time = 0;
+    std::size_t changes = 0;
+  };
+  // Notes the changes that are on no disk now. False when the note could not be written either.
+  bool noteUnsaved();
+  // What the start before noted so; read, and let go of, by open().
+  const std::optional<Unsaved>& unsavedAtLastClose() const { return unsavedAtLastClose_; }
+  static std::filesystem::path unsavedPath(const std::filesystem::path& file);
+
   // Why a flush failed, for a line in the player's language.
   struct FlushFailure {
     using Cause = SettingsFile::Failure::Cause;
@@ -222,6 +237,8 @@ class Settings {
   std::int64_t newestFlush_ = 0;
   bool afresh_ = false;
   bool townUnwritten_ = false;
+  std::filesystem::path path_;
+  std::optional<Unsaved> unsavedAtLastClose_;
   // The reads that had failed on this thread when open() began.
   std::uint64_t unreadAtOpen_ = 0;
   // The identity that the open file's rows hold, where it was read from them.

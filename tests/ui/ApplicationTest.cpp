@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TableTexts.h"
@@ -684,6 +685,58 @@ TEST_F(ApplicationTest, ADamagedStoreThatCannotBeMadeAgainIsToldAsLeftInItsPlace
   EXPECT_EQ(held.size(), big.size()) << "back at the copy";
   launch();
   EXPECT_EQ(settings.getString("base").size(), big.size()) << "the next start";
+}
+
+// The last save as the game closes is tried again as any other: a disk that refuses it for a
+// moment loses nothing, and one that goes on refusing it is told of, and the next start says
+// what was lost.
+TEST_F(ApplicationTest, TheLastSaveIsTriedAgainAndWhatItLostIsToldAtTheNextStart) {
+  options.noServer = true;
+  for (const bool passes : {true, false}) {
+    launch();
+    while (engine::takeMessage()) {
+    }
+    const std::string big(1 << 20, passes ? 'p' : 'l');
+    settings.setString("hero12", big);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{64 << 10, usual.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    std::thread lift;
+    if (passes) {
+      lift = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        setrlimit(RLIMIT_FSIZE, &usual);
+      });
+    }
+    const std::optional<Refusal> told = app->closeDown();
+    if (lift.joinable()) lift.join();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+    app.reset();
+
+    launch();
+    const std::optional<engine::Message> notice = engine::takeMessage();
+    const bool kept = settings.getString("hero12") == big;
+    if (passes) {
+      EXPECT_TRUE(kept);
+      EXPECT_FALSE(told) << told->what();
+      EXPECT_FALSE(notice) << notice->text;
+    } else {
+      EXPECT_FALSE(kept);
+      ASSERT_TRUE(told) << "told as the game closes";
+      EXPECT_THAT(told->what(), testing::HasSubstr("1 項改動已遺失"));
+      EXPECT_THAT(told->english, testing::HasSubstr("the changes to 1 entries are lost"));
+      ASSERT_TRUE(notice) << "the next start says what was lost";
+      EXPECT_EQ(notice->title, "上次關閉時未能儲存");
+      EXPECT_THAT(notice->text, testing::HasSubstr("1 項改動已遺失"));
+      app.reset();
+      launch();
+      EXPECT_FALSE(engine::takeMessage()) << "told once";
+    }
+    app.reset();
+  }
 }
 
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
