@@ -83,7 +83,7 @@ std::vector<Number> ArchivedNumbers() {
   for (const char* key : {"offlineTime", "delOfflineTime"}) {
     numbers.push_back({.key = key, .absent = 0});
   }
-  numbers.push_back({.key = "lastServerTime", .absent = 0, .time = true});
+  numbers.push_back({.key = "lastServerTime", .absent = 0, .time = true, .zeroIsNone = true});
   return numbers;
 }
 
@@ -130,6 +130,12 @@ bool LoadArchive(const std::string& archive) {
 
   for (const SlotKey::Number& number : SlotKey::ArchivedNumbers()) {
     if (!json.Has(number.key)) continue;
+    // An archive writes 0 for a town never settled: stored as a time, that 0 would credit it with
+    // the decades since 1970. A slot's own 0 is a time like any other.
+    if (number.zeroIsNone && json[number.key].AsInt64() == 0) {
+      UserData::deleteValueForKey(number.key);
+      continue;
+    }
     if (number.time) {
       UserData::SetTimeValue(number.key, json[number.key].AsInt64());
     } else {

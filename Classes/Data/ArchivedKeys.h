@@ -16,6 +16,8 @@ struct Number {
   bool required = false;
   // A time, which needs more than an int after January 2038.
   bool time = false;
+  // Archived as 0 where the slot had none, so an archived 0 is read back as none.
+  bool zeroIsNone = false;
 };
 
 // The numbers and the texts that travel in an archive, in its order.

@@ -41,9 +41,9 @@ int Saturated(std::int64_t value) {
 // time of the last settling is kept in 64 bits, so an absence across January 2038 still counts.
 void SettleTimeAway(int slot, std::int64_t now) {
   const std::int64_t last = GetTimeData(kLastServerTime, slot, kUnset);
-  // A town backed up before it was first settled comes back with 0: taken as a time, it would be
-  // credited with decades away.
-  if (last != kUnset && last != 0) {
+  // A saved 0 is a time like any other: a town first settled at the clock's 0 counts its time away
+  // from then. A town backed up before it was first settled comes back with none (ArchivedKeys).
+  if (last != kUnset) {
     const std::int64_t away =
         AddSeconds(SecondsBetween(last, now), -std::int64_t{GetIntData(kSecondsRun, slot, 0)});
     if (away > 0) {

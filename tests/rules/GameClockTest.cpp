@@ -77,6 +77,19 @@ TEST_F(GameClockTest, TimeAwayIsCreditedOnceAndSurvivesARunWithoutAServer) {
   EXPECT_FALSE(engine::Settings::instance().hasUnflushedChanges());
 }
 
+// A town first settled at the clock's 0 has a time like any other, and its next time away counts.
+TEST_F(GameClockTest, TimeAwayCountsFromATownFirstSettledAtTheClocksZero) {
+  now = 0;
+  SetIntData("YD4", 1, 3);
+  SetIntData("offlineTime", 1, 100);
+  SetIntData("delOfflineTime", 1, 0);
+  RunFor(600);
+  ASSERT_EQ(GetIntData("lastServerTime", 1, -1), 0);
+  now += 3600;
+  RunFor(130);
+  EXPECT_EQ(GetIntData("offlineTime", 1, -1), 3700);
+}
+
 // Ints stop at 2147483647, on 19 January 2038: ten years away across it are counted, from a
 // time saved before it as an int.
 TEST_F(GameClockTest, TimeAwayAcrossJanuary2038IsCounted) {
