@@ -143,7 +143,7 @@ Refusal Withdraw(const ShelfItem& item) {
 Refusal Reprice(const ShelfItem& item, int price) {
   if (!item || !item->IsOnSale()) return Refusal::Quietly();
   item->price = price;
-  item->listTime = engine::Clock::seconds();
+  item->listTime = Shelf::ListingTime();
   return {};
 }
 

@@ -63,10 +63,14 @@ int Shelf::CurrentPrice(const shopItemInfo& item) {
   return CurrentPrice(item, MarkdownRules::Read());
 }
 
+std::int64_t Shelf::ListingTime() {
+  return std::max<std::int64_t>(1, engine::Clock::seconds());
+}
+
 ShelfItem Shelf::AddShelfItem(int sellerId, int itemId, int price) {
   ShelfList& shelf = DataManager::Instance().shelves[sellerId];
-  shelf.push_back(std::make_shared<shopItemInfo>(
-      shopItemInfo{sellerId, itemId, engine::Clock::seconds(), price}));
+  shelf.push_back(
+      std::make_shared<shopItemInfo>(shopItemInfo{sellerId, itemId, ListingTime(), price}));
   Listed(sellerId, shelf);
   return shelf.back();
 }

@@ -33,6 +33,9 @@ int CurrentPrice(const shopItemInfo& item, const MarkdownRules& rules);
 int Markdown(const shopItemInfo& item);
 int CurrentPrice(const shopItemInfo& item);
 
+// The time that a good listed now is listed at. Mends a good listed in the clock's first second:
+// its time, 0, is that of a record never listed, which is shown but never offered nor taken back.
+std::int64_t ListingTime();
 // Puts an item on a seller's shelf, listed now.
 ShelfItem AddShelfItem(int sellerId, int itemId, int price);
 // Takes a record off its shelf, and its item back to the warehouse unless it was sold.

@@ -94,7 +94,9 @@ Refusal Study(int skillId, int level, const Quote& shown) {
   }
   record.level = row.level;
   record.studyDuration = row.researchTime;
-  record.studyStart = engine::Clock::seconds();
+  // Mends a study begun in the clock's first second: its start, 0, is that of no study, and it
+  // ended at once.
+  record.studyStart = std::max<std::int64_t>(1, engine::Clock::seconds());
   return {};
 }
 

@@ -75,6 +75,21 @@ TEST_F(Shelves, TheTownsGoodsComeBackAfterADay) {
   EXPECT_EQ(Shelf::DelSalingItem(shown), -1);
 }
 
+// The clock's 0 is a time like any other: what is listed or repriced in its first second is on
+// sale, and the town's own goods come back a day after.
+TEST_F(Shelves, WhatIsListedAtTheClocksZeroIsOnSale) {
+  now = 0.5;
+  const ShelfItem own = Shelf::AddShelfItem(kTownSeller, kKnife, 100);
+  const ShelfItem consigned = Shelf::AddShelfItem(7, kRing, 100);
+  ASSERT_EQ(MakeActions::Reprice(consigned, 300), Refusal());
+  now = 2;
+  EXPECT_TRUE(own->IsOnSale());
+  EXPECT_TRUE(consigned->IsOnSale());
+  EXPECT_EQ(Shelf::CurrentPrice(*consigned), 300);
+  now += 86400;
+  EXPECT_EQ(Trade::UpdateShopSJ(), 1);
+}
+
 // Settling the shelves saves the whole game, whether or not any goods came back: goods taken back
 // must not be on the shelf again after a crash, and the screens that settle them save as they open.
 TEST_F(Shelves, SettlingTheShelvesSavesTheGame) {

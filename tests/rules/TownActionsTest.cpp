@@ -438,6 +438,14 @@ TEST_F(SkillStudyTest, AStudyPaysItsPriceAndThenItsHasteInDiamonds) {
   EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 2);
 }
 
+// The clock's 0 is a time like any other: a study begun in its first second runs its time.
+TEST_F(SkillStudyTest, AStudyBegunAtTheClocksZeroRunsItsTime) {
+  now = 0.5;
+  ASSERT_FALSE(Study(kSkill, 2));
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CurSkillLv(), 1);
+  EXPECT_EQ(SkillStudy::RecordOf(kSkill).CheckStudyingTime(false), row.researchTime);
+}
+
 TEST_F(SkillStudyTest, AStudyWhoseTimeRanOutIsOverBeforeAnybodyLooks) {
   ASSERT_FALSE(Study(kSkill, 2));
   Pass(row.researchTime + 1.0);

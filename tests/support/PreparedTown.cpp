@@ -181,8 +181,7 @@ void SendTeams(const TownPlan& plan) {
   }
 }
 
-// The goods that the shelves hold and show, those not sold yet. A clock at 0 lists them at 0, which
-// the shops show but do not offer: counting only the offered ones, the town waited for ever.
+// The goods that the shelves hold and show, those not sold yet.
 int GoodsOnShelves(const DataManager& town) {
   int count = 0;
   for (const auto& [seller, shelf] : town.shelves) {
