@@ -11,6 +11,7 @@
 #include "Classes/UI/Guide/Lessons.h"
 #include "Classes/UI/Login/Login.h"
 #include "Classes/UI/Login/ScreenShellView.h"
+#include "Classes/UI/Login/UIClockWait.h"
 #include "Classes/UI/NewTeam/UITeamHeroFilter.h"
 #include "Classes/UI/Scene/ScreenTownView.h"
 #include "Classes/Util/LanguageManager.h"
@@ -82,13 +83,16 @@ bool AppDelegate::applicationDidFinishLaunching(engine::Size frameSize) {
   RegisterLessons();
   UIArchive::s_enterTown = &HelloWorld::EnterTown;
 
-  // Starts the clock, which asks the server for the time.
-  Helper::TimeHelper::Instance();
-  SdkHelper::Instance().CheckVersion();
-
   static ScreenShellView shellView;
   ShellView::Install(&shellView);
-  Login::Launch();
+  // Mends a clock before 1970 that left the town at times that mean nothing and burnt a core: the
+  // game says so and waits, and its clock settles no time away before then.
+  UIClockWait::WhenClockIsSet([] {
+    // Starts the clock, which asks the server for the time.
+    Helper::TimeHelper::Instance();
+    SdkHelper::Instance().CheckVersion();
+    Login::Launch();
+  });
   return true;
 }
 

@@ -13,12 +13,15 @@
 #include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Guide/GuideStep.h"
 #include "Classes/UI/Guide/UIYinDao.h"
+#include "Classes/UI/Login/Login.h"
+#include "Classes/UI/Login/UIClockWait.h"
 #include "Classes/UI/Pay/UIBigShop.h"
 #include "Classes/UI/Profit/ReportPage.h"
 #include "Classes/UI/Profit/UIProfit0.h"
 #include "Classes/UI/Profit/UIProfit4.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITown.h"
+#include "Classes/Util/Calendar.h"
 #include "Classes/Util/PlatformServices.h"
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/ServiceEvents.h"
@@ -26,6 +29,7 @@
 namespace {
 
 constexpr std::string_view kReplaySchedule = "Offline";
+constexpr std::string_view kClockLook = "Clock";
 
 bool ChannelFollowsTowns() {
   const SdkHelper& sdk = SdkHelper::Instance();
@@ -57,6 +61,10 @@ void HelloWorld::Entered() {
     listen(ServiceEvent::kPackPaid, [this](const EventData& pack) { OnPackPaid(pack.number); });
   }
   schedule("EntityMgr", TownLoop::kInterval, [this](float dt) { loop_.Tick(dt); });
+  // Looked at in every frame, before a tap can list a good at a time that would read as sold.
+  schedule(kClockLook, 0.f, [this](float) {
+    if (!Helper::ClockIsSet()) WaitForClock();
+  });
   addChild(MainTown::createNode(), MainTown::kLayer);
   UITown::Open(this);
   UIYinDao::ShowYinDao(this, TipGroup::kWelcome, 0);
@@ -67,6 +75,17 @@ void HelloWorld::Entered() {
   StartCatchUp(tutorialOpened);
   HttpHelper::Instance().OnSlotEntered();
   SignIn::Instance().SettleOpenClaim();
+}
+
+// Mends a town that went on living on a clock set back before 1970: it is saved as it stands and
+// left, and the title comes back once the clock is set.
+void HelloWorld::WaitForClock() {
+  unscheduleAll();
+  DataManager::Instance().Save();
+  HttpHelper::Instance().OnSlotLeft();
+  HttpHelper::Instance().ReportPlay(false);
+  UIClockWait::WhenClockIsSet(
+      [] { engine::Director::instance().replaceScene(Login::createScene()); });
 }
 
 void HelloWorld::OnPackPaid(int packId) {

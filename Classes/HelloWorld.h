@@ -23,6 +23,7 @@ class HelloWorld final : public Screen<HelloWorld> {
  private:
   void Entered() override;
 
+  void WaitForClock();
   void OnPackPaid(int packId);
   // Whether a lesson was opened.
   bool OpenTutorial();

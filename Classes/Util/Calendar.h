@@ -11,6 +11,13 @@ namespace Helper {
 // The times of claimed rewards are stored as seconds from this moment.
 inline constexpr int kRewardEpoch = 1514739661;
 
+// A computer that has lost its time reads a clock before 1970, where the town's times stand for
+// nothing (a good listed then reads as sold, a time away is reckoned from decades off): the game
+// waits for the clock to be set. The clock's 0 is a time like any other.
+inline bool ClockIsSet() {
+  return engine::Clock::seconds() >= 0;
+}
+
 // A time moved by some seconds, held at the ends of 64 bits: a clock set far out, or a damaged
 // saved time, must not wrap around.
 inline std::int64_t AddSeconds(std::int64_t time, std::int64_t seconds) {

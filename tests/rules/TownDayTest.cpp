@@ -197,6 +197,13 @@ TEST_F(TownDay, PreparedTownsKeepTheirCapsTeamsAndCountsThroughPlayAndAReload) {
       << "with the workshop's bonus";
 }
 
+// Before 1970 every good listed reads as sold: the shelves would never fill, and the preparing
+// would never end.
+TEST_F(TownDay, NoTownIsPreparedOnAClockBefore1970) {
+  now = -86'400;
+  EXPECT_THROW(PrepareTown(TownPlan::Late()), std::runtime_error);
+}
+
 // The town asks what the warehouse offers; an adventurer what it draws when it consigns.
 TEST_F(TownDay, TheLargestTownsGoodsAskThePricesThatListingThemGives) {
   PrepareTown(TownPlan::Late());

@@ -1,6 +1,7 @@
 #include "tests/support/PreparedTown.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Classes/Config/Tables.h"
 #include "Classes/Config/Tuning.h"
@@ -270,6 +271,10 @@ std::optional<TownPlan> TownPlan::Named(std::string_view name) {
 }
 
 void PrepareTown(const TownPlan& plan) {
+  // Before 1970 every good listed reads as sold, and the shelves would never fill.
+  if (!Helper::ClockIsSet()) {
+    throw std::runtime_error("a town is prepared on a clock at 1970 or later");
+  }
   DataManager& town = DataManager::Instance();
   StartAfresh(town);
   Build(town, plan);

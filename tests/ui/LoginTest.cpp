@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -22,6 +23,7 @@
 #include "Classes/Util/IdentityNumber.h"
 #include "Classes/Util/Json.h"
 #include "Classes/Util/SdkHelper.h"
+#include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/ZLibHelper.h"
 #include "engine/render/Texture.h"
@@ -623,6 +625,45 @@ TEST_F(LoginTest, FailedTransfersUseUpNoAllowance) {
     engine::Events::instance().post("archiveDownload", refusal);
     EXPECT_THROW(Play("tap UIArchiveItem.OnUpload"), drive::Failure) << refusal;
   }
+}
+
+// A computer that has lost its time reads a clock before 1970. The game says so, in place of the
+// title at the start and of the town in play, and goes on once the clock is set.
+TEST_F(LoginTest, AClockBefore1970AtTheStartIsToldAndWaitedFor) {
+  Start({.dataFolder = folder.path(), .time = -86'400});
+  Play("wait 3\nexpect UIClockWait\nexpect-no Login\nexpect-text 1969/12/31");
+  Play(fmt::format("skip {}\nwait 1.5\nexpect-no UIClockWait\nuntil Login", 86'400 + kStartTime));
+}
+
+TEST_F(LoginTest, AClockSetBackBefore1970InPlayLeavesTheTownAsItWas) {
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Late});
+  const auto goods = [this] {
+    int listed = 0;
+    for (const auto& [seller, shelf] : data.shelves) {
+      listed += static_cast<int>(
+          std::ranges::count_if(shelf, [](const ShelfItem& item) { return item->listTime >= 0; }));
+    }
+    return listed;
+  };
+  const int before = goods();
+  Play(fmt::format("wait 1\nskip {}\nwait 1\nexpect UIClockWait\nexpect-no UITown\nwait 30",
+                   -kStartTime - 86'400));
+  EXPECT_EQ(goods(), before) << "no good sold or listed while the clock read 1969";
+  Play(fmt::format("skip {}\nwait 1.5\nuntil Login", kStartTime + 86'400));
+}
+
+// The time away of a town is reckoned from the clock when it was set, not from 1969.
+TEST_F(LoginTest, AStartBefore1970SettlesNoTimeAway) {
+  Start({.dataFolder = folder.path(), .town = drive::Driver::Town::Mid});
+  const int slot = UserData::s_archiveIndex;
+  Play("wait 2");
+  Start({.dataFolder = folder.path(), .time = -86'400});
+  Play("wait 70");
+  Start({.dataFolder = folder.path(), .time = kStartTime + 3600});
+  Play("wait 3");
+  const int away = Helper::GetIntData("offlineTime", slot, -1);
+  EXPECT_GT(away, 3000);
+  EXPECT_LE(away, 3600);
 }
 
 TEST_F(LoginTest, AnOrderedRestorePutsEachCopyIntoItsOwnSlot) {
