@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -434,8 +435,16 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.shift = shift_;
       log.write(start, tapped, released, switched, painted, held_, split);
     }
-    waitForFrame(PresentPace::nextFrame(now, pace, held_));
+    // A quick click's release, left for the frame after its press's picture, is handled as soon
+    // as that picture is shown: a frame's wait made the screen it opens 20-25 ms late.
+    if (!releaseWaiting()) waitForFrame(PresentPace::nextFrame(now, pace, held_));
   }
+}
+
+bool Window::releaseWaiting() const {
+  return std::ranges::any_of(waiting_, [](const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT;
+  });
 }
 
 void Window::handleInput(bool& tapped, bool& released) {

@@ -88,11 +88,14 @@ class Window {
  private:
   // Handles this frame's input: what came while the loop waited, then what is queued. A release
   // that follows a press handled in the same frame, as a quick click's does, is left with all
-  // after it to the next frame, so that the press is seen first.
+  // after it to the next frame, so that the press is seen first; that frame begins as soon as the
+  // press's picture is shown.
   void handleInput(bool& tapped, bool& released);
   // Sleeps until `next`, or until a press, a release or a key comes: a click is answered in the
   // picture after it, not up to a frame later. What comes meanwhile waits for the frame.
   void waitForFrame(PresentPace::Clock::time_point next);
+  // A release left for the next frame, its press handled in this one.
+  bool releaseWaiting() const;
   // Puts the window on the screen, once its first picture is painted.
   void show();
   void handle(const SDL_Event& event);

@@ -81,6 +81,31 @@ TEST_F(WindowInput, AQuickClickIsPressedInOneFrameAndReleasedInTheNext) {
   }
 }
 
+// The release of a quick click is handled as soon as its press's picture is shown, not a frame
+// later: the screen it opened came 20-25 ms after the press, a frame after the press's picture.
+TEST_F(WindowInput, AQuickClicksReleaseIsHandledAsSoonAsItsPressIsShown) {
+  // Frames a fifth of a second apart, so that a wait for the frame is plain to see.
+  constexpr float kFrame = 0.2f;
+  Window window({"Input", {320, 180}, true});
+  auto* button = add<Button>({{0, 0}, kStageSize});
+  Clock::time_point pressed{}, released{};
+  button->setHandler(
+      [&](Sender, Event event) { (event == Event::Down ? pressed : released) = Clock::now(); },
+      Event::Down | Event::UpInside);
+  int frame = 0;
+  window.run(kFrame, [&] {
+    if (++frame == 2) {
+      SDL_Event down = input(SDL_MOUSEBUTTONDOWN), up = input(SDL_MOUSEBUTTONUP);
+      SDL_PushEvent(&down);
+      SDL_PushEvent(&up);
+    }
+    if (frame == 5) window.quit();
+  });
+  ASSERT_NE(pressed, Clock::time_point{});
+  ASSERT_NE(released, Clock::time_point{});
+  EXPECT_LT(released - pressed, std::chrono::milliseconds(50));
+}
+
 // A press or a key wakes the loop from its wait between frames, so that the click is answered in
 // the next picture rather than when the frame was due; the pointer's moves wait for the frame.
 TEST_F(WindowInput, APressOrAKeyIsHandledAtOnceAndAMoveAtTheNextFrame) {
