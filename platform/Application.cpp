@@ -26,6 +26,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/SetAside.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsFile.h"
@@ -156,6 +157,8 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   server::GameServer::Options options;
   options.database = folder / "server.db";
   options.clock = engine::Clock::seconds;
+  // The server's file and its journals are the folder's as much as the store's are.
+  engine::setAsideStoreNotAFile(options.database);
   try {
     return std::make_unique<server::GameServer>(options);
   } catch (const server::DamagedDatabase& damage) {

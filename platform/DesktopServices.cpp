@@ -17,6 +17,7 @@
 #include "Classes/Util/ServiceEvents.h"
 #include "Classes/Util/UserData.h"
 #include "engine/base/Scheduler.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/Settings.h"
 #include "server/Secrets.h"
 
@@ -33,9 +34,12 @@ bool isDeviceId(std::string_view text) {
          text.find_first_not_of(server::kHexDigits) == std::string_view::npos;
 }
 
+// Read only as a regular file of the folder: mends a start that never ended on a FIFO or a device
+// in its place, and an id read through a link from another folder.
 std::string readDeviceId(const std::filesystem::path& file) {
-  std::string text;
-  std::ifstream(file) >> text;
+  const std::optional<std::string> bytes = engine::readRegular(file, 256);
+  const std::string text =
+      bytes ? bytes->substr(0, bytes->find_first_of(" \t\r\n")) : std::string();
   return isDeviceId(text) ? text : std::string();
 }
 
@@ -43,7 +47,10 @@ std::string readDeviceId(const std::filesystem::path& file) {
 // found by once the store is lost.
 void keepDeviceId(const std::filesystem::path& file, const std::string& id) {
   const std::string draft = file.string() + ".new";
-  const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  // Never written through a link left in the draft's place.
+  engine::setAsideNotAFile(draft);
+  unlink(draft.c_str());
+  const int descriptor = engine::openRegular(draft, O_WRONLY | O_CREAT | O_EXCL);
   if (descriptor < 0) return;
   const std::string line = id + "\n";
   const bool written =
@@ -157,6 +164,7 @@ std::string agreedDeviceId(std::string_view value, std::string_view copy, std::s
 std::string DesktopServices::getUniquePsuedoID() {
   Settings& settings = Settings::instance();
   const bool hasFile = !options_.deviceIdFile.empty();
+  if (hasFile) engine::setAsideNotAFile(options_.deviceIdFile);
   const std::string kept = hasFile ? readDeviceId(options_.deviceIdFile) : std::string();
   const std::string value = settings.getString(kDeviceIdKey);
   const std::string copy = settings.lastGood(kDeviceIdKey).value_or("");

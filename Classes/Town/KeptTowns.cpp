@@ -1,5 +1,6 @@
 #include "Classes/Town/KeptTowns.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "Classes/Util/UserData.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/storage/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -73,12 +75,14 @@ void SetAsideUnreadable() {
 
 std::optional<std::vector<Town>> Read() {
   if (Kept().folder.empty()) return Kept().inMemory;
+  // Read only as a regular file: a FIFO in its place held the title for good.
+  engine::setAsideNotAFile(FilePath());
   std::error_code error;
   if (!fs::exists(FilePath(), error)) return std::vector<Town>();
-  std::ifstream in(FilePath(), std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return std::nullopt;
-  const Json file = Json::Parse(text);
+  constexpr std::size_t kMostBytes = 64 << 20;
+  const std::optional<std::string> text = engine::readRegular(FilePath(), kMostBytes);
+  if (!text) return std::nullopt;
+  const Json file = Json::Parse(*text);
   if (!file.IsObject()) {
     SetAsideUnreadable();
     return std::vector<Town>();
@@ -100,8 +104,15 @@ bool Write(const std::vector<Town>& towns) {
   const std::string text = Json::Object().Set("towns", list).Text();
   fs::path partial = FilePath();
   partial += ".partial";
-  std::FILE* out = std::fopen(partial.c_str(), "wb");
-  if (!out) return false;
+  // Never written through a link left in its place.
+  engine::setAsideNotAFile(partial);
+  fs::remove(partial, error);
+  const int descriptor = engine::openRegular(partial, O_WRONLY | O_CREAT | O_EXCL);
+  std::FILE* out = descriptor >= 0 ? fdopen(descriptor, "wb") : nullptr;
+  if (!out) {
+    if (descriptor >= 0) close(descriptor);
+    return false;
+  }
   // On disk before the store lets go of the towns, even if the power fails.
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
                        std::fflush(out) == 0 && fsync(fileno(out)) == 0;

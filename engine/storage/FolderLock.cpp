@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/storage/RegularFile.h"
+
 namespace engine {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
@@ -16,7 +18,10 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code error;
   if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
   if (!error) {
-    descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Mends a lock made through a link in its place, in another folder, and a start refused by a
+    // folder there: what is not a file is set aside, and the lock opened only as a file.
+    setAsideNotAFile(folder / "lock");
+    descriptor_ = openRegular(folder / "lock", O_RDWR | O_CREAT, S_IRUSR | S_IWUSR);
     if (descriptor_ < 0) error.assign(errno, std::generic_category());
   }
   if (error) {

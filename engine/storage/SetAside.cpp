@@ -9,7 +9,7 @@ std::filesystem::path asideName(const std::filesystem::path& file, const char* w
   int number = 1;
   do {
     aside = fmt::format("{}.{}-{}", file.string(), why, number++);
-  } while (std::filesystem::exists(aside));
+  } while (std::filesystem::exists(std::filesystem::symlink_status(aside)));
   return aside;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/storage/RegularFile.h"
 #include "engine/storage/SetAside.h"
 #include "engine/storage/SettingsFile.h"
 
@@ -251,7 +252,12 @@ void syncFolder(const fs::path& folder) {
 // whatever its sync said, which a cut in the power could leave empty over the one it replaced.
 bool writeWhole(const fs::path& path, const std::string& line) {
   const fs::path fresh = path.string() + ".new";
-  const int descriptor = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // Written as a file of its own, never through a link left in the place of either name.
+  setAsideNotAFile(fresh);
+  setAsideNotAFile(path);
+  std::error_code stale;
+  fs::remove(fresh, stale);
+  const int descriptor = openRegular(fresh, O_WRONLY | O_CREAT | O_EXCL, 0644);
   bool whole = descriptor >= 0 &&
                ::write(descriptor, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   whole = whole && ::fsync(descriptor) == 0;
@@ -281,7 +287,8 @@ bool writeTown(const fs::path& path, const std::string& town) {
 // A small file of the folder's own, as it lies; nullopt when it is not there or could not be
 // read, which is noted.
 std::optional<std::string> readSmall(const fs::path& path) {
-  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Mends a start that never ended on a FIFO in the file's place, and a link read through.
+  const int descriptor = openRegular(path, O_RDONLY);
   if (descriptor < 0) {
     if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
     return std::nullopt;
@@ -517,6 +524,12 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
   constexpr std::int64_t kDay = 24 * kHour;
   const fs::path fresh = Settings::copyPath(path, "new");
   const auto began = std::chrono::steady_clock::now();
+  // Mends every later save stopped by a copy turned into a FIFO, whose open to read its time never
+  // ended, and a rotation that failed at every flush on a folder in a copy's place.
+  setAsideStoreNotAFile(fresh);
+  for (const std::string_view which : Settings::kCopies) {
+    setAsideStoreNotAFile(Settings::copyPath(path, which));
+  }
   bool setAsideNow = false;
   try {
     // A copy that does not read whole comes of a store that no longer reads whole, though its
@@ -818,6 +831,11 @@ class Settings::Writer {
   std::optional<FlushFailure> write(const Batch& batch) {
     followFolder();
     if (file_ && file_->replaced()) return writeInItsPlace(batch);
+    // A journal that is not a file would take the pages of the store elsewhere, or stop the write
+    // for good; the store's own goes on in a fresh one.
+    for (const char* journal : {"-journal", "-wal", "-shm"}) {
+      setAsideNotAFile(path_.string() + journal);
+    }
     using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
     try {
@@ -871,7 +889,7 @@ class Settings::Writer {
   // memory, is written in the store's place, and a file that lay there is kept apart.
   std::optional<FlushFailure> writeInItsPlace(const Batch& batch) {
     std::error_code unknown;
-    if (fs::exists(path_, unknown)) {
+    if (fs::exists(fs::symlink_status(path_, unknown))) {
       FlushFailure failure{
           FlushFailure::Cause::kDamaged,
           fmt::format("{}: another file was put in the store's place", path_.string()),
@@ -1086,6 +1104,17 @@ void Settings::open(const std::filesystem::path& file) {
   fileTown_.reset();
   unsavedAtLastClose_.reset();
   unreadAtOpen_ = SettingsFile::unreadCount();
+  guardDatabaseOpens();
+  // Mends a start that wrote the town through a link in the place of a file of the folder, into
+  // another folder's store, and one that never ended on a FIFO or stopped on a folder there: what
+  // is not a file is set aside as it is, and the town comes back from its own files.
+  for (const fs::path& store : {file, freshPath(file)}) setAsideStoreNotAFile(store);
+  for (const std::string_view which : kCopies) setAsideStoreNotAFile(copyPath(file, which));
+  setAsideStoreNotAFile(copyPath(file, "new"));
+  for (const fs::path& small : {townPath(file), unsavedPath(file)}) {
+    setAsideNotAFile(small);
+    setAsideNotAFile(small.string() + ".new");
+  }
   placeFresh(file);
   // SQLite takes an empty file for a new store, but the game never leaves one: its first flush
   // makes the tables. Shorter than SQLite's smallest page, a file was cut short.
@@ -1320,7 +1349,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   if (holdsValues && !belongs(storeTown, town_)) {
     const fs::path aside = asideName(file, "other-town");
     std::error_code failed;
-    fs::copy_file(file, aside, failed);
+    copyRegular(file, aside, failed);
     // A store that could not be kept apart is not taken for one with no copy to stand in.
     if (failed) SettingsFile::noteUnread(file, failed.value());
     const bool cameBack = !failed && comeBackFromCopy(file);
@@ -1350,8 +1379,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   if (contents.sealed && !belongs(contents.manifest.town, town_)) {
     const fs::path aside = asideName(file, "other-town");
     std::error_code failed;
-    fs::copy_file(file, aside, failed);
-    if (!failed) rescueNow().otherTowns.push_back(aside);
+    if (copyRegular(file, aside, failed)) rescueNow().otherTowns.push_back(aside);
     Log::error("{}: the manifest is another town's; a copy is kept as {}", file.string(),
                aside.string());
     stale = Manifest{};

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/storage/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,22 @@ void rescueEachRow(sqlite3* db, const char* table, SettingsFile::Values& values)
     }
   }
   sqlite3_finalize(row);
+}
+
+// SQLite follows a link in the file's place to what it points to before it opens the file, so a
+// link put there after the folder was looked at would still be read and written through: the file
+// opened must be the regular file that lies in the place itself.
+int openDatabase(const std::filesystem::path& path, int flags, sqlite3** db) {
+  guardDatabaseOpens();
+  const int result = sqlite3_open_v2(path.c_str(), db, flags, nullptr);
+  if (result != SQLITE_OK) return result;
+  const char* opened = sqlite3_db_filename(*db, "main");
+  struct stat own {};
+  struct stat theirs {};
+  const bool same = opened && ::lstat(path.c_str(), &own) == 0 && S_ISREG(own.st_mode) &&
+                    ::stat(opened, &theirs) == 0 && own.st_dev == theirs.st_dev &&
+                    own.st_ino == theirs.st_ino;
+  return same ? SQLITE_OK : SQLITE_CANTOPEN;
 }
 
 struct Described {
@@ -144,12 +161,12 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   // disk, rather than end the game.
   std::signal(SIGXFSZ, SIG_IGN);
   sqlite3* db = nullptr;
-  const int result = sqlite3_open(path_.c_str(), &db);
+  const int result = openDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
   db_.reset(db);
   reading_ = true;
   check(result);
   if (sqlite3_db_readonly(db, "main") == 1) check(SQLITE_READONLY);
-  if (struct stat opened{}; ::stat(path_.c_str(), &opened) == 0) {
+  if (struct stat opened{}; ::lstat(path_.c_str(), &opened) == 0) {
     device_ = opened.st_dev;
     inode_ = opened.st_ino;
   }
@@ -244,7 +261,7 @@ SettingsFile::Contents SettingsFile::read() {
 SettingsFile::Contents SettingsFile::readCopy(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) throw Damaged(path.string() + ": no such copy");
   sqlite3* db = nullptr;
-  const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  const int result = openDatabase(path, SQLITE_OPEN_READONLY, &db);
   SettingsFile file(path, db);
   file.reading_ = true;
   file.check(result);
@@ -262,7 +279,7 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
   if (!std::filesystem::exists(path, unknown)) return std::nullopt;
   try {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int result = openDatabase(path, SQLITE_OPEN_READONLY, &db);
     SettingsFile file(path, db);
     file.reading_ = true;
     file.check(result);
@@ -278,8 +295,7 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
 std::optional<std::int64_t> SettingsFile::timeOfCopy(const std::filesystem::path& path) {
   std::optional<std::int64_t> time;
   sqlite3* db = nullptr;
-  if (std::filesystem::exists(path) &&
-      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (std::filesystem::exists(path) && openDatabase(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
     sqlite3_stmt* row = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT time FROM seal WHERE id = 1", -1, &row, nullptr) ==
             SQLITE_OK &&
@@ -434,20 +450,24 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
 }
 
 bool SettingsFile::replaced() const {
+  // Seen without following a link: a link put in the store's place, even to the store itself
+  // moved elsewhere, is no longer the store.
   struct stat now {};
-  if (::stat(path_.c_str(), &now) != 0) return errno == ENOENT;
+  if (::lstat(path_.c_str(), &now) != 0) return errno == ENOENT;
+  if (!S_ISREG(now.st_mode)) return true;
   return inode_ != 0 && (now.st_dev != device_ || now.st_ino != inode_);
 }
 
 void SettingsFile::copyTo(const std::filesystem::path& copy) {
   std::error_code none;
+  setAsideNotAFile(copy);
   std::filesystem::remove(copy, none);
   const std::string name = copy.string();
   const Statement vacuum = prepare("VACUUM INTO ?1");
   check(bindBytes(vacuum.get(), 1, name));
   check(sqlite3_step(vacuum.get()));
   // The copy is written without waiting for the disk; it must be there before it is trusted.
-  const int descriptor = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = openRegular(copy, O_RDONLY);
   const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
   if (descriptor >= 0) ::close(descriptor);
   if (!synced) {
@@ -544,20 +564,18 @@ std::string freshFirstPage() {
 // A file whose page 1 was lost, its header and its list of tables with it, while the pages of the
 // rows are whole: read with page 1 as the store makes it. The rows are read as any rescue's are.
 void rescueWithoutPageOne(const std::filesystem::path& path, SettingsFile::Rescued& rescued) {
-  std::error_code unknown;
-  const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-  if (unknown || size < 2 * kPageBytes || size % kPageBytes != 0) return;
+  // A store is far below this; a device in its place reads without end.
+  constexpr std::size_t kMostBytes = std::size_t{1} << 30;
+  std::error_code unread;
+  const std::optional<std::string> whole = readRegular(path, kMostBytes, &unread);
+  if (!whole && unread && unread.value() != ENOENT) SettingsFile::noteUnread(path, unread.value());
+  if (!whole || whole->size() < 2 * kPageBytes || whole->size() % kPageBytes != 0) return;
+  const std::size_t size = whole->size();
   const std::string first = freshFirstPage();
   if (first.empty()) return;
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) {
-    if (errno != ENOENT) SettingsFile::noteUnread(path, errno);
-    return;
-  }
   auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(size));
-  const bool read = bytes && std::fread(bytes, 1, size, in) == size;
-  if (std::ferror(in)) SettingsFile::noteUnread(path, errno);
-  std::fclose(in);
+  const bool read = bytes != nullptr;
+  if (read) std::memcpy(bytes, whole->data(), size);
   // Only a page 1 that holds no store at all is put back: one that says it is a store is left
   // to what SQLite makes of it.
   if (!read || std::memcmp(bytes, "SQLite format 3", 16) == 0) {
@@ -586,7 +604,7 @@ void rescueWithoutPageOne(const std::filesystem::path& path, SettingsFile::Rescu
 SettingsFile::Rescued SettingsFile::rescue(const std::filesystem::path& path) {
   Rescued rescued;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  if (openDatabase(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
     rescueFrom(db, rescued);
   } else if (const int error = sqlite3_system_errno(db); error != 0 && error != ENOENT) {
     noteUnread(path, error);

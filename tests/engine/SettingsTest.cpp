@@ -1223,11 +1223,12 @@ TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
   EXPECT_EQ(timeOf("day"), kFirst);
   EXPECT_FALSE(std::filesystem::exists(copy("new")));
 
-  // A copy that cannot be made leaves the kept ones as they were, and the flush stands.
+  // A folder in the way of the copy is no copy: it is set aside as it is, and the copies go on.
   std::filesystem::create_directories(copy("new") / "in the way");
   flushAt(kFirst + 90'200);
-  EXPECT_EQ(timeOf("last"), kFirst + 90'100);
-  EXPECT_EQ(timeOf("previous"), kFirst + 90'000);
+  EXPECT_EQ(timeOf("last"), kFirst + 90'200);
+  EXPECT_EQ(timeOf("previous"), kFirst + 90'100);
+  EXPECT_TRUE(std::filesystem::is_directory(copy("new").string() + ".not-a-file-1/in the way"));
   settings.open(file);
   EXPECT_EQ(settings.getInt("gold"), 90'200);
   EXPECT_FALSE(settings.rescue());

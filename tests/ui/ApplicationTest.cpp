@@ -15,6 +15,7 @@
 #include "Classes/Display.h"
 #include "Classes/FSM/Rewards.h"
 #include "Classes/Services/HttpHelper.h"
+#include "Classes/Town/KeptTowns.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/Util/LanguageManager.h"
 #include "Classes/Util/SdkHelper.h"
@@ -34,6 +35,7 @@
 #include "platform/Failure.h"
 #include "platform/RefusalScreen.h"
 #include "tests/support/BrokenIndex.h"
+#include "tests/support/NotAFile.h"
 #include "tests/support/TempFolder.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -125,6 +127,63 @@ TEST_F(ApplicationTest, ASecondCopyIsRefusedInThePlayersLanguage) {
   }
 }
 
+// SQLite's own calls, as the system would answer them on a full disk, or for a file that cannot
+// be opened, while it lives: the files of the folder are all regular ones, as the game keeps them.
+class SqliteFaults {
+ public:
+  SqliteFaults() : vfs_(sqlite3_vfs_find(nullptr)), open_(vfs_->xGetSystemCall(vfs_, "open")) {}
+  ~SqliteFaults() {
+    vfs_->xSetSystemCall(vfs_, "open", open_);
+    for (const char* call : kWrites) vfs_->xSetSystemCall(vfs_, call, nullptr);
+  }
+  SqliteFaults(const SqliteFaults&) = delete;
+  SqliteFaults& operator=(const SqliteFaults&) = delete;
+
+  // Every write finds the disk full.
+  void fillTheDisk() {
+    vfs_->xSetSystemCall(vfs_, "write", reinterpret_cast<sqlite3_syscall_ptr>(&fullWrite));
+    for (const char* call : {"pwrite", "pwrite64"}) {
+      vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&fullWriteAt));
+    }
+  }
+  // The file of that name opens as a folder does, which SQLite cannot use.
+  void refuseOpen(std::string name) {
+    refused() = "/" + std::move(name);
+    usualOpen() = reinterpret_cast<Open>(open_);
+    vfs_->xSetSystemCall(vfs_, "open", reinterpret_cast<sqlite3_syscall_ptr>(&refusingOpen));
+  }
+
+ private:
+  static constexpr const char* kWrites[] = {"write", "pwrite", "pwrite64"};
+  static std::string& refused() {
+    static std::string name;
+    return name;
+  }
+  using Open = int (*)(const char*, int, int);
+  static Open& usualOpen() {
+    static Open open = nullptr;
+    return open;
+  }
+  static ssize_t fullWrite(int, const void*, size_t) {
+    errno = ENOSPC;
+    return -1;
+  }
+  static ssize_t fullWriteAt(int, const void*, size_t, off_t) {
+    errno = ENOSPC;
+    return -1;
+  }
+  static int refusingOpen(const char* path, int flags, int mode) {
+    if (std::string_view(path).ends_with(refused())) {
+      errno = EISDIR;
+      return -1;
+    }
+    return usualOpen()(path, flags, mode);
+  }
+
+  sqlite3_vfs* vfs_;
+  sqlite3_syscall_ptr open_;
+};
+
 // A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
 // so in the player's language, with the folder and the system's own reason.
 TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
@@ -156,18 +215,18 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     options.dataFolder = data.path();
     options.systemLanguage = each.language;
     const char* reason = "";
+    SqliteFaults faults;
     if (each.fault == Fault::kUnwritable) {
       std::ofstream(data / "file") << "in the way";
       options.dataFolder = data / "file" / "saves";
       reason = "Not a directory";
     } else if (each.fault == Fault::kDiskFull) {
-      // A store that takes nothing: every write to it finds the disk full.
-      std::filesystem::create_symlink("/dev/full", data / "settings.db");
+      faults.fillTheDisk();
     } else if (each.fault == Fault::kUnopenable) {
-      std::filesystem::create_directory(data / "settings.db");
+      faults.refuseOpen("settings.db");
     } else if (each.fault == Fault::kServerUnopenable) {
       // The store opens; the file that is refused is the one named.
-      std::filesystem::create_directory(data / "server.db");
+      faults.refuseOpen("server.db");
     }
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -280,6 +339,50 @@ TEST_F(ApplicationTest, ADamagedServerDatabaseIsSetAside) {
   registerDevice();
   EXPECT_NE(HttpHelper::Instance().userID, HttpHelper::kNoUser);
   EXPECT_TRUE(exists(folder / "server.db.damaged-1"));
+}
+
+// Anything but a regular file in the place of a file of the data folder: the start ends, the
+// player keeps their device and account, what lay there is set aside as it is, and nothing
+// outside the folder changes.
+TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
+  using namespace std::chrono_literals;
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  const fs::path outside = elsewhere / "outside.txt";
+  const fs::path nowhere = elsewhere / "nowhere";
+  std::ofstream(outside) << "a file of the player's";
+  launch();
+  registerDevice();
+  const int user = HttpHelper::Instance().userID;
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  app.reset();
+  for (const char* place : {"device-id", "lock", "server.db", "settings.db.town",
+                            "settings.last.db", KeptTowns::kFileName}) {
+    for (const NotAFile kind : kEveryNotAFile) {
+      const std::string what = fmt::format("{} as {}", describe(kind), place);
+      if (!putInPlace(kind, folder / place, outside, nowhere)) continue;
+      endsWithin(
+          folder.path(), 20s,
+          [&] {
+            launch();
+            KeptTowns::List();
+            EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device) << what;
+            registerDevice();
+          },
+          what);
+      EXPECT_EQ(HttpHelper::Instance().userID, user) << what;
+      app.reset();
+      EXPECT_EQ(bytesOf(outside), "a file of the player's") << what;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere))) << what;
+      EXPECT_TRUE(fs::exists(fs::symlink_status(folder / fmt::format("{}.not-a-file-1", place))))
+          << what;
+      for (const auto& entry : fs::directory_iterator(folder.path())) {
+        if (entry.path().string().find(".not-a-file-") != std::string::npos) {
+          fs::remove_all(entry.path());
+        }
+      }
+    }
+  }
 }
 
 TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {

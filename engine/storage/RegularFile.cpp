@@ -1,0 +1,168 @@
+#include "engine/storage/RegularFile.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "engine/base/Log.h"
+#include "engine/storage/SetAside.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Opened without blocking, so that a FIFO is seen for what it is rather than waited on; a regular
+// file then goes on as the caller asked.
+int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
+  const int descriptor = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  if (descriptor < 0) return -1;
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) != 0) {
+    const int error = errno;
+    ::close(descriptor);
+    errno = error;
+    return -1;
+  }
+  const bool allowed =
+      S_ISREG(opened.st_mode) ||
+      (folderOrRandom && (S_ISDIR(opened.st_mode) ||
+                          (S_ISCHR(opened.st_mode) && std::strcmp(path, "/dev/urandom") == 0)));
+  if (!allowed) {
+    ::close(descriptor);
+    errno = ENXIO;
+    return -1;
+  }
+  if ((flags & O_NONBLOCK) == 0) {
+    const int status = ::fcntl(descriptor, F_GETFL);
+    if (status >= 0) ::fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK);
+  }
+  return descriptor;
+}
+
+// SQLite's own open, for its store, journal and copy files alike. It also opens the folder to sync
+// it, and reads its random bytes from the system.
+int openForDatabase(const char* path, int flags, int mode) {
+  return openChecked(path, flags, static_cast<mode_t>(mode), true);
+}
+
+void moveAside(const fs::path& file, const fs::path& aside) {
+  std::error_code failed;
+  fs::rename(file, aside, failed);
+  if (failed) {
+    Log::error("{} is not a file, and could not be set aside: {}", file.string(), failed.message());
+  } else {
+    Log::error("{} is not a file; it is kept as {}", file.string(), aside.string());
+  }
+}
+
+}  // namespace
+
+int openRegular(const fs::path& file, int flags, mode_t mode) {
+  return openChecked(file.c_str(), flags, mode, false);
+}
+
+bool notAFile(const fs::path& file) {
+  struct stat found {};
+  return ::lstat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode);
+}
+
+fs::path setAsideNotAFile(const fs::path& file) {
+  if (!notAFile(file)) return {};
+  fs::path aside = asideName(file, "not-a-file");
+  moveAside(file, aside);
+  return notAFile(file) ? fs::path() : aside;
+}
+
+void setAsideStoreNotAFile(const fs::path& store) {
+  if (notAFile(store)) {
+    const fs::path aside = asideName(store, "not-a-file");
+    moveAside(store, aside);
+    for (const char* journal : {"-journal", "-wal", "-shm"}) {
+      std::error_code notThere;
+      fs::rename(store.string() + journal, aside.string() + journal, notThere);
+    }
+  }
+  for (const char* journal : {"-journal", "-wal", "-shm"})
+    setAsideNotAFile(store.string() + journal);
+}
+
+std::optional<std::string> readRegular(const fs::path& file, std::size_t limit,
+                                       std::error_code* failed) {
+  const int descriptor = openRegular(file, O_RDONLY);
+  if (descriptor < 0) {
+    if (failed) failed->assign(errno, std::generic_category());
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[4096];
+  int error = 0;
+  while (bytes.size() < limit) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) error = errno;
+    if (got <= 0) break;
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(descriptor);
+  if (error != 0) {
+    if (failed) failed->assign(error, std::generic_category());
+    return std::nullopt;
+  }
+  if (bytes.size() > limit) bytes.resize(limit);
+  return bytes;
+}
+
+bool copyRegular(const fs::path& from, const fs::path& to, std::error_code& failed) {
+  failed.clear();
+  const auto fail = [&] {
+    if (!failed) failed.assign(errno != 0 ? errno : EIO, std::generic_category());
+    return false;
+  };
+  const int in = openRegular(from, O_RDONLY);
+  if (in < 0) return fail();
+  const int out = openRegular(to, O_WRONLY | O_CREAT | O_EXCL);
+  bool whole = out >= 0 || fail();
+  char buffer[1 << 16];
+  while (whole) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) {
+      whole = got == 0 || fail();
+      break;
+    }
+    for (ssize_t put = 0; whole && put < got;) {
+      const ssize_t wrote = ::write(out, buffer + put, static_cast<std::size_t>(got - put));
+      if (wrote < 0 && errno == EINTR) continue;
+      whole = wrote > 0 || fail();
+      put += wrote;
+    }
+  }
+  whole = whole && (::fsync(out) == 0 || fail());
+  ::close(in);
+  if (out >= 0 && ::close(out) != 0 && whole) whole = fail();
+  if (!whole && out >= 0) {
+    std::error_code ignored;
+    fs::remove(to, ignored);
+  }
+  return whole;
+}
+
+void guardDatabaseOpens() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
+    if (!vfs || !vfs->xSetSystemCall ||
+        vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openForDatabase)) !=
+            SQLITE_OK) {
+      Log::error("SQLite's files could not be kept to regular files");
+    }
+  });
+}
+
+}  // namespace engine

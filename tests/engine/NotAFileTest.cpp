@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Settings.h"
+#include "engine/storage/SettingsFile.h"
+#include "tests/support/NotAFile.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A town of two flushes, with its copies and its identity, beside another folder's town and a
+// plain file outside both: what lies outside the town's folder must never change.
+class NotAFileTest : public testing::Test {
+ protected:
+  NotAFileTest() {
+    fs::create_directories(town);
+    fs::create_directories(other);
+    {
+      Settings another;
+      another.open(other / "settings.db");
+      another.setString("base", "another town");
+      another.setString("gold", "999");
+      EXPECT_TRUE(another.flush());
+      another.reset();
+    }
+    std::ofstream(outside) << "a file of the player's";
+    Settings settings;
+    settings.open(store);
+    settings.setString("base", "ours");
+    for (int hero = 1; hero <= 20; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
+    EXPECT_TRUE(settings.flush());
+    settings.setString("gold", "5");
+    EXPECT_TRUE(settings.flush());
+    settings.waitForWrites();
+    expected = settings.values();
+    settings.reset();
+    for (const auto& entry : fs::directory_iterator(town)) {
+      sound.emplace(entry.path(), bytesOf(entry.path()));
+    }
+    outsideBefore = outsideBytes();
+  }
+
+  void putBack() {
+    for (const auto& entry : fs::directory_iterator(town)) fs::remove_all(entry.path());
+    for (const auto& [path, bytes] : sound) std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  // A hash of each file outside the town's folder, so that a change is told in a line.
+  std::map<fs::path, std::size_t> outsideBytes() const {
+    std::map<fs::path, std::size_t> bytes;
+    for (const auto& entry : fs::recursive_directory_iterator(other)) {
+      bytes.emplace(entry.path(), std::hash<std::string>()(bytesOf(entry.path())));
+    }
+    for (const fs::path& file : {outside, nowhere}) {
+      bytes.emplace(file, std::hash<std::string>()(bytesOf(file)));
+    }
+    return bytes;
+  }
+
+  // Whatever was set aside keeps its kind: a link still points where it pointed.
+  void expectSetAside(const fs::path& place, NotAFile kind, const std::string& what) const {
+    const fs::path aside = place.string() + ".not-a-file-1";
+    const fs::file_status status = fs::symlink_status(aside);
+    switch (kind) {
+      case NotAFile::kLinkToOther:
+      case NotAFile::kLinkToNowhere: EXPECT_TRUE(fs::is_symlink(status)) << what; break;
+      case NotAFile::kFifo: EXPECT_TRUE(fs::is_fifo(status)) << what; break;
+      case NotAFile::kFolder: EXPECT_TRUE(fs::is_directory(status)) << what; break;
+      case NotAFile::kDevice: EXPECT_TRUE(fs::is_character_file(status)) << what; break;
+    }
+  }
+
+  // What a link to another folder's file points to, for each file of the town's.
+  fs::path otherFor(const fs::path& place) const {
+    return place == store ? other / "settings.db" : outside;
+  }
+
+  TempFolder folder;
+  const fs::path town = folder / "town";
+  const fs::path other = folder / "other";
+  const fs::path outside = folder / "outside.txt";
+  const fs::path nowhere = folder / "nowhere.db";
+  const fs::path store = town / "settings.db";
+  Settings::Values expected;
+  std::map<fs::path, std::string> sound;
+  std::map<fs::path, std::size_t> outsideBefore;
+};
+
+// Anything but a regular file in the place of a file of the folder at a start is set aside as it
+// is, the start ends, the town comes back whole from its own files, and nothing outside changes.
+TEST_F(NotAFileTest, AtAStartWhatIsNotAFileIsSetAsideAndTheTownComesBack) {
+  const fs::path places[] = {store,
+                             Settings::copyPath(store, "last"),
+                             Settings::copyPath(store, "previous"),
+                             Settings::townPath(store),
+                             Settings::unsavedPath(store),
+                             fs::path(store.string() + "-journal")};
+  for (const fs::path& place : places) {
+    for (const NotAFile kind : kEveryNotAFile) {
+      const std::string what = fmt::format("{} as {}", describe(kind), place.filename().string());
+      putBack();
+      if (!putInPlace(kind, place, otherFor(place), nowhere)) continue;
+      Settings settings;
+      endsWithin(
+          town, 10s, [&] { settings.open(store); }, what);
+      EXPECT_EQ(settings.values(), expected) << what;
+      settings.setString("hero21", "{}");
+      endsWithin(
+          town, 10s, [&] { EXPECT_TRUE(settings.flush()) << what; }, what);
+      settings.waitForWrites();
+      Settings::Values played = settings.values();
+      settings.reset();
+      EXPECT_EQ(outsideBytes(), outsideBefore) << what;
+      expectSetAside(place, kind, what);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Settings::copyPath(store, "last"))))
+          << what;
+      Settings again;
+      endsWithin(
+          town, 10s, [&] { again.open(store); }, what);
+      EXPECT_EQ(again.values(), played) << what;
+      EXPECT_FALSE(again.rescue()) << what;
+      again.reset();
+    }
+  }
+}
+
+// The same while the game plays: every later save ends and reaches the disk, the copies go on,
+// and nothing outside the folder changes.
+TEST_F(NotAFileTest, InPlayWhatIsNotAFileIsSetAsideAndTheSavesGoOn) {
+  const fs::path places[] = {store, Settings::copyPath(store, "last"),
+                             Settings::copyPath(store, "previous"),
+                             fs::path(store.string() + "-journal")};
+  for (const fs::path& place : places) {
+    for (const NotAFile kind : kEveryNotAFile) {
+      const std::string what = fmt::format("{} as {}", describe(kind), place.filename().string());
+      putBack();
+      Settings settings;
+      settings.open(store);
+      if (!putInPlace(kind, place, otherFor(place), nowhere)) continue;
+      for (int hero = 21; hero <= 23; ++hero) {
+        settings.setString(fmt::format("hero{}", hero), "{}");
+        endsWithin(
+            town, 10s, [&] { EXPECT_TRUE(settings.flush()) << what; }, what);
+        endsWithin(
+            town, 10s, [&] { settings.waitForWrites(); }, what);
+      }
+      Settings::Values played = settings.values();
+      settings.reset();
+      EXPECT_EQ(outsideBytes(), outsideBefore) << what;
+      const fs::path last = Settings::copyPath(store, "last");
+      ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(last))) << what;
+      EXPECT_EQ(SettingsFile::readCopy(last).values.count("hero23"), 1U) << what;
+      Settings again;
+      endsWithin(
+          town, 10s, [&] { again.open(store); }, what);
+      EXPECT_EQ(again.values(), played) << what;
+      again.reset();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
