@@ -339,6 +339,9 @@ void configureNode(Node& node, Attributes& in, Size parent) {
   if (const auto tag = in.number("tag")) node.setTag(static_cast<int>(*tag));
   if (const auto zOrder = in.number("z")) node.setZOrder(static_cast<int>(*zOrder));
   if (const auto every = in.flag("every-frame")) node.setMovesEveryFrame(*every);
+  // A tooltip or drop-down that its screen shows and hides, which Escape hides before it closes
+  // the screen.
+  if (in.flag("pop-up").value_or(false)) Director::instance().touches().hideOnEscape(node);
   startMotion(node, in);
 }
 

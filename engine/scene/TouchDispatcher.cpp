@@ -1,6 +1,7 @@
 #include "engine/scene/TouchDispatcher.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "engine/render/Texture.h"
@@ -150,8 +151,49 @@ void TouchDispatcher::answerKey(Node& screen, std::string key, std::function<boo
   keys_.push_back({std::move(key), &screen, std::move(action)});
 }
 
+void TouchDispatcher::hideOnEscape(Node& popUp, std::function<void()> hide) {
+  std::erase_if(popUps_, [&popUp](const PopUp& kept) {
+    return !kept.node.get() || kept.node.get() == &popUp;
+  });
+  popUps_.push_back({&popUp, std::move(hide)});
+}
+
+// The pop-ups on show, in the order they are drawn, the last on top; the first of them from the
+// top that nothing modal covers is hidden.
+bool TouchDispatcher::hideTopPopUp(Node& root) {
+  // A snapshot, as hiding one may open or close others.
+  const std::vector<PopUp> popUps = popUps_;
+  const auto kept = [&popUps](const Node* node) {
+    return std::ranges::find_if(popUps, [node](const PopUp& p) { return p.node.get() == node; });
+  };
+  if (std::ranges::none_of(popUps, [](const PopUp& p) { return p.node.running(); })) return false;
+  std::map<const Node*, int> drawn;
+  std::vector<Node*> shown;
+  root.walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    drawn[&node] = static_cast<int>(drawn.size());
+    if (kept(&node) != popUps.end()) shown.push_back(&node);
+    return true;
+  });
+  for (auto popUp = shown.rbegin(); popUp != shown.rend(); ++popUp) {
+    const std::vector<Node*> over = candidates(root, (*popUp)->stageBox().center());
+    const bool covered = std::ranges::any_of(over, [&](Node* node) {
+      return node->touchHandler()->modal && drawn[node] > drawn[*popUp] && !isUnder(node, *popUp);
+    });
+    if (covered) continue;
+    if (const auto& hide = kept(*popUp)->hide) {
+      hide();
+    } else {
+      (*popUp)->setVisible(false);
+    }
+    return true;
+  }
+  return false;
+}
+
 bool TouchDispatcher::pressKey(Node& root, std::string_view key) {
   if (down_) return false;
+  if (key == kEscape && hideTopPopUp(root)) return true;
   // A snapshot, as an answer may open or close screens and name keys of their own.
   const std::vector<KeyAnswer> answers = keys_;
   for (auto kept = answers.rbegin(); kept != answers.rend(); ++kept) {

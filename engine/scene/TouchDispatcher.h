@@ -43,9 +43,14 @@ class TouchDispatcher {
   // key runs while no modal screen lies over `screen` and which tells whether it answered (a menu
   // folded already has nothing to fold). Named again, the action is replaced.
   void answerKey(Node& screen, std::string key, std::function<bool()> action);
+  // A pop-up inside a screen, such as a tooltip or a drop-down menu, that the screen shows and
+  // hides: while it is on show with nothing modal over it, Escape hides it, before any screen's
+  // way out, as it lies over its screen: `hide`, or else the pop-up is simply hidden. Kept weakly.
+  void hideOnEscape(Node& popUp, std::function<void()> hide = {});
   // Answers the key as the newest of those named for it that is on show and uncovered: a button
   // that a touch at its middle would reach, so that one hidden, greyed or covered by another
-  // screen is passed over. False when there is none, as on a screen with no way back.
+  // screen is passed over. Escape hides the topmost pop-up on show first. False when there is
+  // none, as on a screen with no way back.
   bool pressKey(Node& root, std::string_view key);
 
   const Touch& touch() const { return touch_; }
@@ -69,6 +74,7 @@ class TouchDispatcher {
   // node or one that swallows it, as begin() would find them, asked with nothing changed.
   static Node* reached(Node& root, Vec2 point);
   void tell(const Claim& claim, Phase phase) const;
+  bool hideTopPopUp(Node& root);
   void finish(Phase phase);
   void cancelButtonsOfDrag();
 
@@ -83,6 +89,11 @@ class TouchDispatcher {
     std::function<bool()> action;
   };
   std::vector<KeyAnswer> keys_;
+  struct PopUp {
+    Weak<Node> node;
+    std::function<void()> hide;
+  };
+  std::vector<PopUp> popUps_;
 };
 
 }  // namespace engine

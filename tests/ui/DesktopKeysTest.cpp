@@ -206,3 +206,58 @@ TEST_F(DesktopKeys, APromotionsCelebrationGoesOnAtEscapeOnceEachSceneHasPlayedOu
           expect-no UITownClassStep1
           expect UITownClassStep2)");
 }
+
+// Escape closes the topmost thing open: a tooltip or a drop-down that a screen shows over itself
+// goes first, and the screen stays; the next Escape takes the screen's own way out. The blue "?"
+// of a formula, drawn over the forge's card, took the whole forge away with it.
+TEST_F(DesktopKeys, EscapeHidesAPopUpInAScreenBeforeTheScreen) {
+  struct Case {
+    const char* open;
+    const char* opener;
+    const char* popUp;
+    const char* screen;
+  };
+  const std::vector<Case> cases = {
+      {"open UIManufacture", "UIManufacture.OnDescription", "UIManufacture.mDescription",
+       "UIManufacture"},
+      {"open UIManufacture", "UIManufacture.OnSelectList", "UIManufacture.mQualityMenu",
+       "UIManufacture"},
+      {"open UIManufacture", "UIManufacture.OnSort", "UIManufacture.mSortBk", "UIManufacture"},
+      {"tap UITown.OnHero", "UIHero.OnSort", "UIHero.mSortBk", "UIHero"},
+      {"tap UITown.OnHero", "UIHero.OnJobClick", "UIHero.mJob", "UIHero"},
+      {"open UIHouseBag", "UIAttrSort.OnSort", "UIAttrSort.mSortBk", "UIHouseBag"},
+      {"open UIHouseBag", "UIQualityFilter.OnSort", "UIQualityFilter.mFilterBk", "UIHouseBag"},
+      {"open UITeam2", "UITeamHeroFilter.OnSortFun", "UITeamHeroFilter.mSortBg", "UITeam2"},
+      {"open UIGashapon", "UIGameHelp.OnInfo", "UIGameHelp.mPanel", "UIGashapon"},
+      {"open UIRealNameDlg2", "UIRealNameDlg2.OnAbout", "UIRealNameDlg2.mTip", "UIRealNameDlg2"},
+  };
+  const auto shown = [](const char* control) {
+    try {
+      drive::findTarget(control, 1);
+      return true;
+    } catch (const drive::Failure&) {
+      return false;
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    Play(std::string("wait 0.5\n") + c.open + "\nwait 0.5\ntap " + c.opener + "\nwait 0.5");
+    ASSERT_TRUE(shown(c.popUp));
+    EXPECT_NO_THROW(Play("key Escape\nwait 0.3\nexpect " + std::string(c.screen)));
+    EXPECT_FALSE(shown(c.popUp));
+    EXPECT_NO_THROW(Play("key Escape\nwait 0.5\nexpect-no " + std::string(c.screen)));
+  }
+
+  // A dialog over the screen lies over its pop-up too, and goes first.
+  Start();
+  Play(R"(open UIManufacture
+          wait 0.5
+          tap UIManufacture.OnDescription
+          tap UIManufacture.OnMaking
+          wait 0.5
+          key Escape
+          wait 0.5
+          expect-no UIManufactureBatch)");
+  EXPECT_TRUE(shown("UIManufacture.mDescription"));
+}

@@ -4,6 +4,7 @@
 #include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/Util/Format.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void UITeamHeroFilter::Bind(Binder& b) {
 void UITeamHeroFilter::Entered() {
   // The layout's face says off, which would be wrong while favourites only is kept from before.
   ShowLikedOnly();
+  // Folded by Escape as by its button, the arrow turning with it.
+  engine::Director::instance().touches().hideOnEscape(*mSortBg, [this] { OnSortFun({}, {}); });
 }
 
 void UITeamHeroFilter::UpdateTypeCheck(int option) {
