@@ -118,10 +118,13 @@ void configure(Button& button, Attributes& in, Size) {
     button.setOnHover([] { TextureCache::instance().readyRevealed(); });
   }
   // The keys that tap it: `escape` for the screen's way out (its close or back button), `enter`
-  // for a question's default answer, `key` for any other, such as a pad's digit.
+  // for a question's default answer, `key` for any other, such as a pad's digit. A dialog's `main`
+  // button answers Enter too, unless `enter="false"` says that it gives consent or loses something.
   TouchDispatcher& keys = Director::instance().touches();
   if (in.flag("escape").value_or(false)) keys.answerKey(button, TouchDispatcher::kEscape);
-  if (in.flag("enter").value_or(false)) keys.answerKey(button, TouchDispatcher::kReturn);
+  const auto enter = in.flag("enter");
+  if (enter.value_or(false)) keys.answerKey(button, TouchDispatcher::kReturn);
+  button.setMain(in.flag("main").value_or(false) && enter.value_or(true));
   if (const auto key = in.text("key"); key && !key->empty()) keys.answerKey(button, *key);
 
   const std::string style = in.text("text-style").value_or("");

@@ -51,6 +51,9 @@ class Button : public Node {
   // Whether it shrinks a little while pressed.
   void setDips(bool dips) { dips_ = dips; }
   void setSilent(bool silent) { silent_ = silent; }
+  // The main answer of a dialog (the primary style's), which Enter taps while the dialog is on top.
+  void setMain(bool main) { main_ = main; }
+  bool isMain() const { return main_; }
 
  protected:
   void drawBranch(Canvas& canvas, const Pen& pen) override;
@@ -85,6 +88,7 @@ class Button : public Node {
   bool pressed_ = false;
   bool dips_ = true;
   bool silent_ = false;
+  bool main_ = false;
 };
 
 }  // namespace engine

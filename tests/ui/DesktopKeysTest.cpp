@@ -79,6 +79,10 @@ TEST_F(DesktopKeys, EscapeTakesEachPopUpsWayOutAndEnterItsDefault) {
          Play("tap UIManufactureBatch.OnOk\nwait 0.5");
        },
        "key Escape", "expect UIManufacture"},
+      // A dialog's main button, green and plain: the extra pieces' OK.
+      {"UIManufactureSelect", play("open UIManufacture\nwait 0.5\ntap UIManufacture.OnAddItem"),
+       "key Return", "expect UIManufacture"},
+      {"UIPayReward", play("open UIPayReward"), "key Return"},
       {"UIMissonGarrisonView", play("open UIMissonGarrisonView"), "key Escape"},
       {"UIProfit2", play("open UIProfit2"), "key Escape"},
       {"UIProfit3", play("open UIProfit3"), "key Escape"},
@@ -132,6 +136,25 @@ TEST_F(DesktopKeys, EnterGivesNoConsentToThePrivacyTerms) {
           key Escape
           wait 0.5
           expect-no UIPrivacyStep1)");
+}
+
+// Enter presses no green button of a whole page, where it is one choice among many (the forge's
+// Make), nor one that spends at once with no question asked (a job's Finish now, for diamonds).
+TEST_F(DesktopKeys, EnterLeavesAPagesButtonAndAnUnaskedSpendingAlone) {
+  Start();
+  Play(R"(open UIManufacture
+          wait 0.5
+          key Return
+          wait 0.5
+          expect-no UIManufactureBatch
+          tap UIManufacture.OnMaking
+          wait 0.5
+          tap UIManufactureBatch.OnOk
+          wait 0.5
+          expect UIManufactureBatchTime)");
+  const int diamonds = data.diamonds;
+  Play("key Return\nwait 0.5\nexpect UIManufactureBatchTime");
+  EXPECT_EQ(data.diamonds, diamonds);
 }
 
 // The town menu's panel folds at Escape, as at a touch beside it; folded, Escape leaves the town

@@ -1,10 +1,18 @@
 #include "Classes/UI/Common/Screen.h"
 
 #include <memory>
+#include <vector>
 
 #include "Classes/UI/Common/OpeningTouch.h"
 #include "Classes/UI/Common/ScreenEvents.h"
 #include "engine/widgets/Button.h"
+
+namespace {
+
+// The backdrop of a whole screen, as the Page template names it.
+constexpr std::string_view kPageName = "page";
+
+}  // namespace
 
 Node* FindControl(Node* root, std::string_view name) {
   if (!root) return nullptr;
@@ -21,7 +29,26 @@ Node* FindControl(Node* root, std::string_view name) {
 void ScreenBase::onEnter() {
   if (kind_ == Kind::FullScreen) engine::Events::instance().post(ScreenEvent::kFullScreen, 1);
   if (kind_ != Kind::Part) setTouchHandler({.modal = true});
+  if (kind_ == Kind::Dialog) AnswerEnterWithMainButton();
   Entered();
+}
+
+// Its own main button, not those of the rows and parts it holds, which are screens of their own.
+// A whole page is no dialog: its green button is one choice among many there. Nor is a dialog of
+// several green buttons, such as the choice of an expedition's length, which Enter leaves to the
+// player.
+void ScreenBase::AnswerEnterWithMainButton() {
+  if (find(kPageName)) return;
+  std::vector<Button*> main;
+  walk([this, &main](Node& node) {
+    if (&node != this && dynamic_cast<ScreenBase*>(&node)) return false;
+    if (auto* button = dynamic_cast<Button*>(&node); button && button->isMain()) {
+      main.push_back(button);
+    }
+    return true;
+  });
+  if (main.size() != 1) return;
+  engine::Director::instance().touches().answerKey(*main.front(), engine::TouchDispatcher::kReturn);
 }
 
 void ScreenBase::onExit() {

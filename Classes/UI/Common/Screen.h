@@ -74,6 +74,8 @@ class ScreenBase : public engine::LayoutRoot {
   void onExit() override;
 
  private:
+  void AnswerEnterWithMainButton();
+
   Kind kind_;
 };
 
