@@ -589,7 +589,12 @@ void Window::pressKey(const KeyPress& press) {
     case SDLK_BACKSPACE: return box->backspace();
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return box->pressReturn();
-    case SDLK_ESCAPE: return box->endEditing();
+    case SDLK_ESCAPE:
+      // The typing ends and the screen's way out is taken at the same press: the box showed no
+      // sign of the keyboard's going, and the first Escape seemed lost.
+      box->endEditing();
+      Director::instance().pressKey(TouchDispatcher::kEscape);
+      return;
     case SDLK_v:
       // The Ctrl that came with the key: by the time a frame takes its events, that of a quick
       // Ctrl+V has been let go.

@@ -73,9 +73,9 @@ class Window {
   };
   // What the keyboard's events come to. Outside a box, the keys that the open screen answers
   // (TouchDispatcher::answerKey): Escape its way out, Return its default, a pad's digits and
-  // Backspace. In a box Escape ends the typing; F11 and Alt+Enter put the window on the whole
-  // screen and back; Ctrl+V pastes into a box. Of a key held down, only Backspace answers the
-  // repeats, in a box or on a pad.
+  // Backspace. In a box Escape ends the typing and takes the way out; F11 and Alt+Enter put the
+  // window on the whole screen and back; Ctrl+V pastes into a box. Of a key held down, only
+  // Backspace answers the repeats, in a box or on a pad.
   void pressKey(const KeyPress& press);
   void toggleFullscreen();
   bool isFullscreen() const;

@@ -7,6 +7,7 @@
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 #include "Classes/View/BattleView.h"
+#include "engine/widgets/EditBox.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
 
@@ -155,6 +156,20 @@ TEST_F(DesktopKeys, EnterLeavesAPagesButtonAndAnUnaskedSpendingAlone) {
   const int diamonds = data.diamonds;
   Play("key Return\nwait 0.5\nexpect UIManufactureBatchTime");
   EXPECT_EQ(data.diamonds, diamonds);
+}
+
+// One Escape leaves the order screen while its amount is being typed: the first Escape only took
+// the keyboard from the box, which showed nothing of it, and seemed lost.
+TEST_F(DesktopKeys, OneEscapeLeavesAScreenWhoseBoxIsBeingTyped) {
+  Start();
+  Play(R"(open UITask
+          wait 0.5
+          tap UITaskItem1.OnInput
+          type 5
+          key Escape
+          wait 0.5
+          expect-no UITask)");
+  EXPECT_EQ(engine::Director::instance().focus(), nullptr);
 }
 
 // The town menu's panel folds at Escape, as at a touch beside it; folded, Escape leaves the town
