@@ -211,8 +211,10 @@ bool TouchDispatcher::pressKey(Node& root, std::string_view key) {
       continue;
     }
     if (reached(root, middle) != node) continue;
+    keyTap_ = true;
     begin(root, middle);
     end(middle);
+    keyTap_ = false;
     return true;
   }
   return false;

@@ -54,6 +54,8 @@ class TouchDispatcher {
   bool pressKey(Node& root, std::string_view key);
 
   const Touch& touch() const { return touch_; }
+  // Whether the touch going on is a key's tap on its button, which no finger made.
+  bool isKeyTap() const { return keyTap_; }
   bool isDown() const { return down_; }
   bool isHeldBy(const Node* node) const;
 
@@ -80,6 +82,7 @@ class TouchDispatcher {
 
   Touch touch_;
   bool down_ = false;
+  bool keyTap_ = false;
   std::vector<Claim> claims_;
   Weak<Node> hovered_;
   struct KeyAnswer {

@@ -172,6 +172,34 @@ TEST_F(DesktopKeys, OneEscapeLeavesAScreenWhoseBoxIsBeingTyped) {
   EXPECT_EQ(engine::Director::instance().focus(), nullptr);
 }
 
+// A key pressed as a pop-up arrives answers it: the first moment that keeps back a touch, the
+// rest of the double tap that opened what lay below, kept back the key too, and Escape on a
+// failed mission's report, as it came up, did nothing.
+TEST_F(DesktopKeys, AKeyAnswersAPopUpInItsFirstMoment) {
+  struct Case {
+    std::function<void()> open;
+    const char* popUp;
+    const char* key;
+  };
+  const std::vector<Case> cases = {
+      {[] { BattleView::Instance().ShowMissionFailed(kFirstMission); }, "UIMissonFail",
+       "key Escape"},
+      {[] {
+         BattleView::Instance().ShowMissionWon(kFirstMission,
+                                               {{RewardKind::Material, kOakMaterial, 37}});
+       },
+       "UIMissonWin", "key Return"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popUp);
+    Start();
+    Play("wait 0.5");
+    c.open();
+    EXPECT_NO_THROW(
+        Play(std::string("expect ") + c.popUp + "\n" + c.key + "\nwait 0.1\nexpect-no " + c.popUp));
+  }
+}
+
 // The town menu's panel folds at Escape, as at a touch beside it; folded, Escape leaves the town
 // as it is.
 TEST_F(DesktopKeys, EscapeFoldsTheTownMenu) {
