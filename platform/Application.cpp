@@ -130,18 +130,39 @@ void tellOfRescue(const Settings::Rescue& rescue) {
     text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
                       : Helper::Format(engine::caption("store.rescued-none"), file);
   }
-  for (const fs::path& other : rescue.otherTowns) {
+  const auto joined = [](const std::vector<fs::path>& files) {
+    std::string names;
+    for (const fs::path& each : files) names += (names.empty() ? "" : ", ") + each.string();
+    return names;
+  };
+  // Mends a notice that told another town's store, whole, as this town's missing: the player
+  // reads that two towns, or two plays of this one, were found, which is played and where the
+  // other is kept.
+  const auto meeting = [&](const char* key, const Settings::Rescue::Met& met,
+                           const std::vector<fs::path>& files) {
     if (!text.empty()) text += "\n";
-    text += Helper::Format(engine::caption("store.other-town"), other.string());
+    text += Helper::Format(engine::caption(key), Helper::ToTimeString(met.played),
+                           Helper::ToTimeString(met.other), joined(files));
+  };
+  if (rescue.twoTowns) {
+    meeting("store.two-towns", *rescue.twoTowns, rescue.otherTowns);
+  } else {
+    for (const fs::path& other : rescue.otherTowns) {
+      if (!text.empty()) text += "\n";
+      text += Helper::Format(engine::caption("store.other-town"), other.string());
+    }
   }
+  if (rescue.twoLines) meeting("store.two-lines", *rescue.twoLines, rescue.otherLines);
   if (text.empty()) return;
   // Mends a title that told of damage where the store was missing and came back whole, or where
   // only another town's file lay among the saves.
   const bool damaged =
       !rescue.keptAs.empty() || !rescue.mended.empty() || !rescue.beyondCopies.empty();
-  const char* title = rescue.missing ? "store.missing.title"
-                      : damaged      ? "store.rescued.title"
-                                     : "store.other-town.title";
+  const char* title = rescue.missing    ? "store.missing.title"
+                      : damaged         ? "store.rescued.title"
+                      : rescue.twoLines ? "store.two-lines.title"
+                      : rescue.twoTowns ? "store.two-towns.title"
+                                        : "store.other-town.title";
   engine::showMessageToRead(engine::caption(title), text);
 }
 

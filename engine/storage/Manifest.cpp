@@ -64,4 +64,12 @@ std::uint64_t Manifest::seal() const {
   return hasher.digest();
 }
 
+std::uint64_t Manifest::lineSeal() const {
+  const Hasher hasher;
+  const std::uint64_t sealed = seal();
+  XXH3_64bits_update(hasher.state, &sealed, sizeof sealed);
+  addBytes(hasher.state, line);
+  return hasher.digest();
+}
+
 }  // namespace engine

@@ -28,6 +28,13 @@ struct Manifest {
   // The identity of the town whose flush it is, made when the town was founded; empty in a store
   // sealed before towns had one.
   std::string town;
+  // The play that the flush belongs to: each start's flushes have an id of their own, after the
+  // ids of the starts they go on from, each with the number of the flush it went on from
+  // ("id@number id@number ..."). Two plays of one town apart from each other, as of a folder
+  // copied and both copies played, are so told from an older flush of the same play. Empty in a
+  // file sealed before there were lines, or where its check fails; outside the seal, so that
+  // builds before it still trust the file.
+  std::string line;
   Entries entries;
 
   bool empty() const { return number == 0; }
@@ -35,6 +42,8 @@ struct Manifest {
   bool vouchesFor(std::string_view key, std::string_view value) const;
   void put(std::string_view key, std::string_view value, std::int64_t flush);
   std::uint64_t seal() const;
+  // The check of the line, over the seal.
+  std::uint64_t lineSeal() const;
 };
 
 std::uint64_t valueHash(std::string_view key, std::string_view value, std::int64_t flush);

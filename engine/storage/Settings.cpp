@@ -233,6 +233,76 @@ std::string makeTown() {
   return town;
 }
 
+// The starts of a line of play, oldest first: each one's id and the number of the flush it went
+// on from.
+struct Start {
+  std::string_view id;
+  std::int64_t from = 0;
+};
+
+std::vector<Start> startsOf(std::string_view line) {
+  std::vector<Start> starts;
+  while (!line.empty()) {
+    const auto space = line.find(' ');
+    const std::string_view part = line.substr(0, space);
+    line = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+    const auto at = part.find('@');
+    Start start{part.substr(0, at)};
+    if (at == std::string_view::npos || start.id.empty()) return {};
+    const std::string_view digits = part.substr(at + 1);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), start.from);
+    if (error != std::errc() || end != digits.data() + digits.size()) return {};
+    starts.push_back(start);
+  }
+  return starts;
+}
+
+// Whether the flush of `older` is one that `newer` holds or went on from: the same start's, of
+// no higher a number, or of a start before it, up to the flush that the next start went on from.
+bool goesOnFrom(const Manifest& newer, const Manifest& older) {
+  const std::vector<Start> starts = startsOf(newer.line);
+  const std::vector<Start> own = startsOf(older.line);
+  if (starts.empty() || own.empty()) return false;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    if (starts[i].id != own.back().id) continue;
+    const std::int64_t last = i + 1 < starts.size() ? starts[i + 1].from : newer.number;
+    return older.number <= last;
+  }
+  return false;
+}
+
+// Whether two flushes of one town come of plays apart from each other: neither holds or went on
+// from the other, though both go back to one start. Without a start in common (a file sealed
+// before there were lines, or more starts apart than a line keeps) nothing is known of them, and
+// their numbers alone order them, as before.
+bool playedApart(const Manifest& a, const Manifest& b) {
+  if (goesOnFrom(a, b) || goesOnFrom(b, a)) return false;
+  const std::vector<Start> ours = startsOf(a.line);
+  const std::vector<Start> theirs = startsOf(b.line);
+  return std::any_of(ours.begin(), ours.end(), [&](const Start& start) {
+    return std::any_of(theirs.begin(), theirs.end(),
+                       [&](const Start& other) { return other.id == start.id; });
+  });
+}
+
+// Which of two saves is the later: by the time of its flush, then by its number.
+bool savedLater(const Manifest& a, const Manifest& b) {
+  return a.time != b.time ? a.time > b.time : a.number > b.number;
+}
+
+// The line of this start's flushes: the one it goes on from, of its newest starts, and an id of its
+// own that begins at the flush it goes on from.
+std::string lineOnFrom(const Manifest* from) {
+  constexpr std::size_t kStartsKept = 64;
+  std::vector<Start> starts = from ? startsOf(from->line) : std::vector<Start>{};
+  if (starts.size() >= kStartsKept) starts.erase(starts.begin(), starts.end() - (kStartsKept - 1));
+  std::string line;
+  for (const Start& start : starts) line += fmt::format("{}@{} ", start.id, start.from);
+  std::random_device source;
+  return line + fmt::format("{:08x}{:08x}@{}", source(), source(), from ? from->number : 0);
+}
+
 // So that a rename is on disk before what counts on it. Throws when the folder could not be
 // synced: the rename may then not be on disk, and what it finished is a save that failed. Mends
 // a store made again told as whole, and its save as written, while its folder's sync had failed.
@@ -340,12 +410,14 @@ void removeFresh(const fs::path& file) {
 // Writes the values whole into a fresh file, sealed for the town with a number above `number`,
 // and returns it. Throws when it cannot be written, and leaves nothing behind.
 fs::path writeFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
-                    std::int64_t time, std::int64_t number, const std::string& town) {
+                    std::int64_t time, std::int64_t number, const std::string& town,
+                    const std::string& line) {
   fs::path fresh = freshPath(file);
   removeFresh(file);
   try {
     SettingsFile written(fresh);
     written.continueFrom(number, town);
+    written.setLine(line);
     written.write(keys, values, time);
   } catch (...) {
     removeFresh(file);
@@ -360,8 +432,8 @@ fs::path writeFresh(const fs::path& file, const Keys& keys, const Settings::Valu
 // (a full disk, a limit on file sizes), throws, and the old file is left where it was.
 fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings::Values& values,
                           std::int64_t time, const std::string& reason, std::int64_t number,
-                          const std::string& town) {
-  const fs::path fresh = writeFresh(file, keys, values, time, number, town);
+                          const std::string& town, const std::string& line) {
+  const fs::path fresh = writeFresh(file, keys, values, time, number, town, line);
   fs::path aside = setAside(file, reason.c_str());
   fs::rename(fresh, file);
   syncFolder(file.parent_path());
@@ -370,8 +442,9 @@ fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings
 
 // The same for a store that is missing: it is there whole, or not at all.
 void placeWhole(const fs::path& file, const Keys& keys, const Settings::Values& values,
-                std::int64_t time, std::int64_t number, const std::string& town) {
-  fs::rename(writeFresh(file, keys, values, time, number, town), file);
+                std::int64_t time, std::int64_t number, const std::string& town,
+                const std::string& line) {
+  fs::rename(writeFresh(file, keys, values, time, number, town, line), file);
   syncFolder(file.parent_path());
 }
 
@@ -662,11 +735,12 @@ class Settings::Writer {
   // `held` is what the file holds, from which a store that can no longer be written is made
   // again.
   Writer(std::unique_ptr<SettingsFile> file, fs::path path, Values held, std::string town,
-         std::int64_t number, std::function<int(const Values&)> townCount)
+         std::string line, std::int64_t number, std::function<int(const Values&)> townCount)
       : file_(std::move(file)),
         path_(std::move(path)),
         held_(std::move(held)),
         town_(std::move(town)),
+        line_(std::move(line)),
         number_(number),
         townCount_(std::move(townCount)),
         folder_(::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(),
@@ -842,6 +916,7 @@ class Settings::Writer {
       if (!file_) {
         file_ = std::make_unique<SettingsFile>(path_);
         file_->setTown(town_);
+        file_->setLine(line_);
       }
       file_->write(batch.keys, batch.values, batch.time);
       return std::nullopt;
@@ -905,9 +980,10 @@ class Settings::Writer {
     Keys keys = batch.keys;
     for (const auto& [key, value] : whole) keys.insert(key);
     try {
-      placeWhole(path_, keys, whole, batch.time, number_, town_);
+      placeWhole(path_, keys, whole, batch.time, number_, town_, line_);
       file_ = std::make_unique<SettingsFile>(path_);
       file_->setTown(town_);
+      file_->setLine(line_);
       number_ = file_->manifest().number;
       return std::nullopt;
     } catch (const SettingsFile::Failure& failure) {
@@ -927,9 +1003,10 @@ class Settings::Writer {
       batch.applyTo(whole);
       Keys keys = batch.keys;
       for (const auto& [key, value] : whole) keys.insert(key);
-      aside = replaceWithFresh(path_, keys, whole, batch.time, failure.line, number_, town_);
+      aside = replaceWithFresh(path_, keys, whole, batch.time, failure.line, number_, town_, line_);
       file_ = std::make_unique<SettingsFile>(path_);
       file_->setTown(town_);
+      file_->setLine(line_);
       number_ = file_->manifest().number;
       failure.keptAs = aside;
       Log::error("the store was written again whole; the one that failed is kept as {}",
@@ -949,6 +1026,7 @@ class Settings::Writer {
   Values held_;
   // The town, and the highest flush number of its files, from which a store made again goes on.
   const std::string town_;
+  const std::string line_;
   std::int64_t number_;
   std::int64_t time_ = 0;
   const std::function<int(const Values&)> townCount_;
@@ -1007,9 +1085,13 @@ void Settings::noteSource(const fs::path& file, std::int64_t time) {
 }
 
 // The town is the one named beside the store; without that file, the store's own, and without
-// that, the newest copy's that holds one. Copies of another town are set aside, and the player
-// hears of them. Flushes go on from the highest number of the town's files.
-void Settings::findTown(const fs::path& file, const std::string& storeTown) {
+// that, the newest copy's that holds one. Where the files hold two towns, whole and sealed, the
+// one saved last is played whatever the file beside names, and where they hold two plays of the
+// town apart from each other, the one saved last; the other's copies are set aside, and the player
+// hears of both. Flushes go on from the highest number of the town's files.
+void Settings::findTown(const fs::path& file, const std::string& storeTown,
+                        const Manifest* storeSeal) {
+  storeOffLine_ = false;
   std::vector<std::pair<fs::path, Manifest>> aparts;
   for (const std::string_view which : kCopies) {
     const fs::path path = copyPath(file, which);
@@ -1035,6 +1117,35 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
     Log::error("{} names a town that none of its files holds", townPath(file).string());
     town.clear();
   }
+  // Mends another town's copies and identity taken over this town's whole, sealed store, and the
+  // mirror of it, told as a store missing: of two towns the one saved last is played, whichever
+  // files hold it.
+  std::map<std::string, const Manifest*, std::less<>> newestOf;
+  const auto weigh = [&](const std::string& holder, const Manifest& manifest) {
+    const Manifest*& newest = newestOf[holder];
+    if (!newest || savedLater(manifest, *newest)) newest = &manifest;
+  };
+  if (storeSeal && !storeTown.empty()) weigh(storeTown, *storeSeal);
+  for (const auto& [path, manifest] : aparts) {
+    if (!manifest.town.empty()) weigh(manifest.town, manifest);
+  }
+  std::optional<Rescue::Met> twoTowns;
+  if (newestOf.size() > 1) {
+    const auto last =
+        std::max_element(newestOf.begin(), newestOf.end(), [&](const auto& a, const auto& b) {
+          if (savedLater(*a.second, *b.second) || savedLater(*b.second, *a.second)) {
+            return savedLater(*b.second, *a.second);
+          }
+          return b.first == storeTown;
+        });
+    town = last->first;
+    twoTowns = Rescue::Met{last->second->time, 0};
+    for (const auto& [other, newest] : newestOf) {
+      if (other != town) twoTowns->other = std::max(twoTowns->other, newest->time);
+    }
+    Log::error("the folder holds two towns; the one saved last, at {}, is played",
+               twoTowns->played);
+  }
   // Without the file, the town that most of the files hold, the store's where they are even: a
   // store of another town put in the place of this one's, with the file gone, does not set
   // every copy of this town aside.
@@ -1052,9 +1163,59 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
       }
     }
   }
-  for (const auto& [path, manifest] : aparts) {
+  // Mends a play of the town lost where two met, as a folder copied, both copies played, and the
+  // store of one put into the other: whichever numbered its flushes higher won, and the other
+  // play was rotated away. Of the plays apart the one saved last is taken, and the files of the
+  // other are set aside.
+  struct Held {
+    const Manifest* manifest;
+    std::size_t apart;  // Its place in aparts; aparts.size() for the store.
+  };
+  std::vector<Held> lined;
+  if (storeSeal && belongs(storeTown, town) && !storeSeal->line.empty()) {
+    lined.push_back({storeSeal, aparts.size()});
+  }
+  for (std::size_t i = 0; i < aparts.size(); ++i) {
+    const Manifest& manifest = aparts[i].second;
+    if (belongs(manifest.town, town) && !manifest.line.empty()) lined.push_back({&manifest, i});
+  }
+  const Held* taken = nullptr;
+  for (const Held& held : lined) {
+    const bool onGoing = std::none_of(lined.begin(), lined.end(), [&](const Held& other) {
+      return other.manifest->number > held.manifest->number &&
+             goesOnFrom(*other.manifest, *held.manifest);
+    });
+    if (onGoing && (!taken || savedLater(*held.manifest, *taken->manifest))) taken = &held;
+  }
+  std::set<std::size_t> offLine;
+  std::optional<Rescue::Met> twoLines;
+  for (const Held& held : lined) {
+    if (!taken || !playedApart(*held.manifest, *taken->manifest)) continue;
+    if (!twoLines) twoLines = Rescue::Met{taken->manifest->time, held.manifest->time};
+    twoLines->other = std::max(twoLines->other, held.manifest->time);
+    if (held.apart == aparts.size()) {
+      storeOffLine_ = true;
+    } else {
+      offLine.insert(held.apart);
+    }
+  }
+  const Manifest* goesOn = taken ? taken->manifest : nullptr;
+  for (std::size_t i = 0; i < aparts.size(); ++i) {
+    const auto& [path, manifest] = aparts[i];
+    if (offLine.contains(i)) {
+      try {
+        rescueNow().otherLines.push_back(
+            setAside(path, fmt::format("{} holds another play of the town", path.string()).c_str(),
+                     "other-line"));
+      } catch (const std::exception& failure) {
+        Log::error("{} holds another play of the town, and stays: {}", path.string(),
+                   failure.what());
+      }
+      continue;
+    }
     if (belongs(manifest.town, town)) {
       newestFlush_ = std::max(newestFlush_, manifest.number);
+      if (!goesOn || manifest.number > goesOn->number) goesOn = &manifest;
       continue;
     }
     try {
@@ -1064,6 +1225,19 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown) {
       Log::error("{} holds another town, and stays: {}", path.string(), failure.what());
     }
   }
+  if (twoTowns) rescueNow().twoTowns = twoTowns;
+  if (twoLines) {
+    rescueNow().twoLines = twoLines;
+    Log::error(
+        "two plays of the town apart met; the one saved at {} is played, and the one of {} "
+        "kept apart",
+        twoLines->played, twoLines->other);
+  }
+  if (storeSeal && belongs(storeTown, town) && !storeOffLine_ &&
+      (!goesOn || storeSeal->number >= goesOn->number)) {
+    goesOn = storeSeal;
+  }
+  line_ = lineOnFrom(goesOn);
   town_ = town.empty() ? makeTown() : town;
   if (inFile != town_) writeTown(townPath(file), town_);
 }
@@ -1078,6 +1252,14 @@ void Settings::stopIfUnread() const {
       unread.file, full ? Cause::kDiskFull : Cause::kOther,
       fmt::format("{}: {}", unread.file.filename().string(),
                   std::generic_category().message(unread.error)));
+}
+
+void Settings::carryMeetings(Rescue& to) {
+  if (!rescue_ || &to == &*rescue_) return;
+  to.otherTowns = std::move(rescue_->otherTowns);
+  to.otherLines = std::move(rescue_->otherLines);
+  to.twoTowns = rescue_->twoTowns;
+  to.twoLines = rescue_->twoLines;
 }
 
 bool Settings::comeBackFromCopy(const fs::path& file) {
@@ -1126,14 +1308,14 @@ void Settings::open(const std::filesystem::path& file) {
   if (missing) {
     // Mends a town lost with its store: the copies beside it were rotated over by a new town's
     // first saves. The newest copy of the town comes back, and the player is told so.
-    findTown(file, {});
+    findTown(file, {}, nullptr);
     const bool cameBack = comeBackFromCopy(file);
     stopIfUnread();
     if (cameBack) {
       Keys keys;
       for (const auto& [key, value] : values_) keys.emplace(key);
       try {
-        placeWhole(file, keys, values_, Clock::seconds(), newestFlush_, town_);
+        placeWhole(file, keys, values_, Clock::seconds(), newestFlush_, town_, line_);
       } catch (const std::runtime_error& failure) {
         Log::error("the store could not be made again from its copy: {}", failure.what());
         rescue_->inPlace = true;
@@ -1162,7 +1344,10 @@ void Settings::open(const std::filesystem::path& file) {
     for (const Values* rows : {&rescued.lastGood, &rescued.values}) {
       if (const auto found = rows->find(kTownKey); found != rows->end()) storeTown = found->second;
     }
-    findTown(file, storeTown);
+    // A manifest of another town's tells nothing of the store's own saves.
+    findTown(
+        file, storeTown,
+        rescued.sealed && belongs(rescued.manifest.town, storeTown) ? &rescued.manifest : nullptr);
     newestFlush_ = std::max(newestFlush_, rescued.manifest.number);
     Rescue& told = rescueNow();
     told.keptAs = file;
@@ -1250,7 +1435,7 @@ void Settings::open(const std::filesystem::path& file) {
     // player starting afresh.
     try {
       told.keptAs = replaceWithFresh(file, keys, values_, Clock::seconds(), damage.what(),
-                                     newestFlush_, town_);
+                                     newestFlush_, town_, line_);
       opened = std::make_unique<SettingsFile>(file);
     } catch (const std::runtime_error& failure) {
       // The damaged file stays in its place, to be read again at the next start; the values are
@@ -1308,10 +1493,14 @@ void Settings::open(const std::filesystem::path& file) {
   }
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);
-  if (opened) opened->setTown(town_);
+  if (line_.empty()) line_ = lineOnFrom(nullptr);
+  if (opened) {
+    opened->setTown(town_);
+    opened->setLine(line_);
+  }
   path_ = file;
-  writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_, newestFlush_,
-                                     townCount_);
+  writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_, line_,
+                                     newestFlush_, townCount_);
   if (mended) flush();
   // Told of once, by this start.
   if (unsaved) {
@@ -1342,12 +1531,16 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   }
   fileTown_ = storeTown;
   if (storeTown.empty() && contents.sealed) storeTown = contents.manifest.town;
-  findTown(file, storeTown);
+  findTown(
+      file, storeTown,
+      contents.sealed && belongs(contents.manifest.town, storeTown) ? &contents.manifest : nullptr);
   newestFlush_ = std::max(newestFlush_, contents.manifest.number);
   const bool holdsValues = !contents.values.empty() || !contents.lastGood.empty();
-  // A store of another town, whole, is set aside for the newest copy of this one.
-  if (holdsValues && !belongs(storeTown, town_)) {
-    const fs::path aside = asideName(file, "other-town");
+  // A store of another town, whole, or of another play of this one, is set aside for the newest
+  // copy of the town and play taken.
+  const bool ofAnother = holdsValues && !belongs(storeTown, town_);
+  if (ofAnother || (holdsValues && storeOffLine_)) {
+    const fs::path aside = asideName(file, ofAnother ? "other-town" : "other-line");
     std::error_code failed;
     copyRegular(file, aside, failed);
     // A store that could not be kept apart is not taken for one with no copy to stand in.
@@ -1358,20 +1551,35 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       stopIfUnread();
     }
     if (cameBack) {
-      Log::error("{} holds another town; it is kept as {}", file.string(), aside.string());
-      // The player reads that this town's store was missing, and where the other one went.
-      rescueNow().otherTowns.push_back(aside);
+      Log::error("{} holds another {}; it is kept as {}", file.string(),
+                 ofAnother ? "town" : "play of the town", aside.string());
+      Rescue& told = rescueNow();
+      // Mends a store that was there told as missing: the player reads of both saves, and where
+      // the other one went.
+      told.missing = !told.twoTowns && !told.twoLines;
+      (ofAnother ? told.otherTowns : told.otherLines).push_back(aside);
       for (const auto& [key, value] : contents.values) changed_.insert(key);
       for (const auto& [key, value] : values_) changed_.insert(key);
       opened.continueFrom(newestFlush_, town_);
       return true;
     }
     fs::remove(aside, failed);
+    if (!ofAnother) {
+      // No copy of the play taken holds whole: the store's play goes on.
+      Log::error("{}: no copy of the other play holds whole; the store's goes on", file.string());
+      storeOffLine_ = false;
+      if (rescue_ && rescue_->twoLines)
+        std::swap(rescue_->twoLines->played, rescue_->twoLines->other);
+    }
+  }
+  if (ofAnother) {
     // With no copy of the folder's town to stand in, the store is this folder's town.
     Log::error("{} holds another town than its folder's, and no copy of that one holds",
                file.string());
     town_ = storeTown;
     writeTown(townPath(file), town_);
+    if (rescue_ && rescue_->twoTowns)
+      std::swap(rescue_->twoTowns->played, rescue_->twoTowns->other);
   }
   // A manifest sealed for another town, or older than the newest copy of this one, vouches for
   // nothing and deletes nothing: a lost write, or a file copied in, left it there.
@@ -1442,9 +1650,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       mended.backAt = copy.contents.manifest.time;
       if (!mended.mended.empty()) {
         mended.sources.push_back({copy.path, mended.backAt, mended.mended.size()});
-        Rescue& told = rescueNow();
-        mended.otherTowns = std::move(told.otherTowns);
-        told = std::move(mended);
+        carryMeetings(mended);
+        rescueNow() = std::move(mended);
       }
       return true;
     }
@@ -1545,7 +1752,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   }
   if (!mended.mended.empty() || !mended.beyondCopies.empty()) {
     mended.values = mended.mended.size();
-    if (rescue_) mended.otherTowns = std::move(rescue_->otherTowns);
+    carryMeetings(mended);
     rescue_ = std::move(mended);
   }
   return !changed_.empty() || renumber;
@@ -1564,6 +1771,8 @@ void Settings::reset() {
   rescue_.reset();
   fromCopiesApart_.clear();
   town_.clear();
+  line_.clear();
+  storeOffLine_ = false;
   newestFlush_ = 0;
   path_.clear();
 }

@@ -88,6 +88,20 @@ class Settings {
     bool missing = false;
     // Files of another town's that lay where this town's should, set aside under these names.
     std::vector<std::filesystem::path> otherTowns;
+    // The times of two saves that met in the folder: the one played and the other, kept apart.
+    struct Met {
+      std::int64_t played = 0;
+      std::int64_t other = 0;
+      bool operator==(const Met&) const = default;
+    };
+    // The folder's files held two towns, and the one saved last is played; the other's files are
+    // in otherTowns.
+    std::optional<Met> twoTowns;
+    // They held two plays of this town apart from each other, as of a folder copied and both
+    // copies played, and the one saved last is played; the other's files are set aside under
+    // these names.
+    std::optional<Met> twoLines;
+    std::vector<std::filesystem::path> otherLines;
     // Each file that values came from, the time of its flush and how many came from it: what the
     // player reads.
     struct Source {
@@ -208,7 +222,14 @@ class Settings {
   bool mend(const std::filesystem::path& file, SettingsFile& opened,
             SettingsFile::Contents contents);
   // The town of the folder and the copies apart that belong to it, the others set aside.
-  void findTown(const std::filesystem::path& file, const std::string& storeTown);
+  // `storeSeal` is the store's manifest where its seal holds. Where the files hold two towns, or
+  // two plays of this one apart, the one saved last is taken and the other's copies set aside;
+  // storeOffLine_ says that the store is of the play not taken.
+  void findTown(const std::filesystem::path& file, const std::string& storeTown,
+                const Manifest* storeSeal);
+  // What the store and its copies held of the town and its lines is carried to a rescue that
+  // replaces the one made so far.
+  void carryMeetings(Rescue& to);
   // Throws, before the start writes anything, where a file that it weighed could not be read.
   void stopIfUnread() const;
   // Takes the newest whole copy of the town for a store that is missing or holds nothing.
@@ -243,6 +264,10 @@ class Settings {
   std::uint64_t unreadAtOpen_ = 0;
   // The identity that the open file's rows hold, where it was read from them.
   std::optional<std::string> fileTown_;
+  // The line of play of this start's flushes, and whether the store is of another line than the
+  // one taken.
+  std::string line_;
+  bool storeOffLine_ = false;
 };
 
 }  // namespace engine

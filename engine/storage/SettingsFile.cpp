@@ -83,6 +83,26 @@ int openDatabase(const std::filesystem::path& path, int flags, sqlite3** db) {
   return same ? SQLITE_OK : SQLITE_CANTOPEN;
 }
 
+// The line of play as the seal keeps it, with its check.
+std::string lineWithCheck(const Manifest& manifest) {
+  return manifest.line.empty() ? std::string()
+                               : fmt::format("{}#{:016x}", manifest.line, manifest.lineSeal());
+}
+
+}  // namespace
+
+// The line of play of a sealed manifest, where its check holds over the seal; empty otherwise, as
+// a file sealed before there were lines.
+std::string checkedLine(Manifest manifest, std::string_view kept) {
+  const auto mark = kept.rfind('#');
+  if (mark == std::string_view::npos) return {};
+  manifest.line = kept.substr(0, mark);
+  return fmt::format("{:016x}", manifest.lineSeal()) == kept.substr(mark + 1) ? manifest.line
+                                                                              : std::string();
+}
+
+namespace {
+
 struct Described {
   std::string line;
   SettingsFile::Failure::Cause cause;
@@ -180,21 +200,35 @@ SettingsFile::SettingsFile(std::filesystem::path path)
       "CREATE TABLE IF NOT EXISTS seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
       "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT)");
   addTown();
+  addLine();
   bool sealed = false;
   manifest_ = readManifest(sealed);
   reading_ = false;
 }
 
-bool SettingsFile::sealHoldsTown() {
+bool SettingsFile::sealHolds(const char* column) {
   sqlite3_stmt* probe = nullptr;
-  const bool has =
-      sqlite3_prepare_v2(db_.get(), "SELECT town FROM seal", -1, &probe, nullptr) == SQLITE_OK;
+  const std::string sql = fmt::format("SELECT {} FROM seal", column);
+  const bool has = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &probe, nullptr) == SQLITE_OK;
   sqlite3_finalize(probe);
   return has;
 }
 
+void SettingsFile::addLine() {
+  hasLine_ = sealHolds("line");
+  if (hasLine_) return;
+  try {
+    execute("ALTER TABLE seal ADD COLUMN line TEXT");
+    hasLine_ = true;
+  } catch (const Damaged&) {
+    throw;
+  } catch (const std::runtime_error& failure) {
+    Log::error("{}; the seal has no place for the line of play yet", failure.what());
+  }
+}
+
 void SettingsFile::addTown() {
-  hasTown_ = sealHoldsTown();
+  hasTown_ = sealHolds("town");
   if (hasTown_) return;
   try {
     execute("ALTER TABLE seal ADD COLUMN town TEXT");
@@ -265,7 +299,8 @@ SettingsFile::Contents SettingsFile::readCopy(const std::filesystem::path& path)
   SettingsFile file(path, db);
   file.reading_ = true;
   file.check(result);
-  file.hasTown_ = file.sealHoldsTown();
+  file.hasTown_ = file.sealHolds("town");
+  file.hasLine_ = file.sealHolds("line");
   Contents contents;
   contents.values = file.readAll();
   contents.lastGood = file.readTable("SELECT key, value FROM lastgood");
@@ -283,7 +318,8 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
     SettingsFile file(path, db);
     file.reading_ = true;
     file.check(result);
-    file.hasTown_ = file.sealHoldsTown();
+    file.hasTown_ = file.sealHolds("town");
+    file.hasLine_ = file.sealHolds("line");
     bool sealed = false;
     Manifest manifest = file.readManifest(sealed);
     return std::pair{std::move(manifest), sealed};
@@ -338,6 +374,11 @@ Manifest SettingsFile::readManifest(bool& sealed) {
   }
   check(result);
   sealed = found == SQLITE_ROW && manifest.seal() == seal;
+  if (sealed && hasLine_) {
+    const Statement line = prepare("SELECT line FROM seal WHERE id = 1");
+    if (sqlite3_step(line.get()) == SQLITE_ROW)
+      manifest.line = checkedLine(manifest, columnBytes(line.get(), 0));
+  }
   return manifest;
 }
 
@@ -447,6 +488,14 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   check(sqlite3_bind_int64(seal.get(), 3, std::bit_cast<sqlite3_int64>(manifest_.seal())));
   if (hasTown_) check(bindBytes(seal.get(), 4, manifest_.town));
   check(sqlite3_step(seal.get()));
+  if (hasLine_) {
+    const Statement line = prepare("UPDATE seal SET line = ?1 WHERE id = 1");
+    const std::string kept = lineWithCheck(manifest_);
+    check(kept.empty() ? sqlite3_bind_null(line.get(), 1) : bindBytes(line.get(), 1, kept));
+    check(sqlite3_step(line.get()));
+  } else {
+    manifest_.line.clear();
+  }
 }
 
 bool SettingsFile::replaced() const {
@@ -501,7 +550,9 @@ void rescueManifest(sqlite3* db, SettingsFile::Rescued& rescued) {
   }
   std::uint64_t seal = 0;
   bool found = false;
-  for (const char* sql : {"SELECT flush, time, hash, town FROM seal WHERE id = 1",
+  std::string line;
+  for (const char* sql : {"SELECT flush, time, hash, town, line FROM seal WHERE id = 1",
+                          "SELECT flush, time, hash, town FROM seal WHERE id = 1",
                           "SELECT flush, time, hash FROM seal WHERE id = 1"}) {
     if (sqlite3_prepare_v2(db, sql, -1, &rows, nullptr) == SQLITE_OK &&
         sqlite3_step(rows) == SQLITE_ROW) {
@@ -509,6 +560,7 @@ void rescueManifest(sqlite3* db, SettingsFile::Rescued& rescued) {
       manifest.time = sqlite3_column_int64(rows, 1);
       seal = std::bit_cast<std::uint64_t>(sqlite3_column_int64(rows, 2));
       if (sqlite3_column_count(rows) > 3) manifest.town = columnBytes(rows, 3);
+      if (sqlite3_column_count(rows) > 4) line = columnBytes(rows, 4);
       found = true;
     }
     sqlite3_finalize(rows);
@@ -516,6 +568,7 @@ void rescueManifest(sqlite3* db, SettingsFile::Rescued& rescued) {
     if (found) break;
   }
   rescued.sealed = found && manifest.seal() == seal;
+  if (rescued.sealed) manifest.line = checkedLine(manifest, line);
 }
 
 // The rows of both tables that an open file still holds.
@@ -548,7 +601,7 @@ std::string freshFirstPage() {
                    "CREATE TABLE manifest(key TEXT PRIMARY KEY, flush INTEGER NOT NULL, "
                    "hash INTEGER NOT NULL);"
                    "CREATE TABLE seal(id INTEGER PRIMARY KEY, flush INTEGER NOT NULL, "
-                   "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT)",
+                   "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT, line TEXT)",
                    nullptr, nullptr, nullptr) == SQLITE_OK) {
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(db, "main", &size, 0);

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/storage/Manifest.h"
@@ -84,6 +85,8 @@ class SettingsFile {
   void continueFrom(std::int64_t number, const std::string& town);
   // The town that the next writes are sealed for.
   void setTown(const std::string& town) { manifest_.town = town; }
+  // The line of play that the next writes are sealed for.
+  void setLine(const std::string& line) { manifest_.line = line; }
   // Whether the file in the store's place is no longer the one opened: it was deleted, or
   // another was renamed into its place, and SQLite will not write the one it has.
   bool replaced() const;
@@ -123,7 +126,8 @@ class SettingsFile {
   void check(int result) const;
   void addCopies();
   void addTown();
-  bool sealHoldsTown();
+  void addLine();
+  bool sealHolds(const char* column);
   Values readTable(const char* sql);
   Manifest readManifest(bool& sealed);
   void writeManifest(const std::set<std::string, std::less<>>& keys, const Values& values,
@@ -135,6 +139,8 @@ class SettingsFile {
   // Whether the seal has a place for the town; a store sealed before towns had one gets it when
   // it is opened to be written.
   bool hasTown_ = false;
+  // The same for the line of play.
+  bool hasLine_ = false;
   bool rewriteWhole_ = false;
   // While the file is opened or read: a read that failed is then what a damaged page was.
   bool reading_ = false;
@@ -143,5 +149,9 @@ class SettingsFile {
   std::uint64_t device_ = 0;
   std::uint64_t inode_ = 0;
 };
+
+// The line of play that a seal keeps beside it, where its check holds over the manifest's seal;
+// empty otherwise.
+std::string checkedLine(Manifest manifest, std::string_view kept);
 
 }  // namespace engine

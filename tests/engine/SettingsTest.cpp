@@ -774,8 +774,8 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
     std::function<void()> done;
     // Whether the player is told of a file of another town set aside.
     bool otherTown;
-    // Whether the town's store was missing (or another town's in its place) and came back from
-    // the last copy.
+    // Whether the town's store was missing and came back from the last copy; another town's in
+    // its place is told as such, not as missing.
     bool missing;
   };
   const Case cases[] = {
@@ -848,7 +848,7 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
          std::filesystem::copy_file(otherFile, file,
                                     std::filesystem::copy_options::overwrite_existing);
        },
-       true, true},
+       true, false},
       {"another town's store, its page 1 zeroed",
        [&] {
          std::filesystem::copy_file(otherFile, file,
@@ -862,7 +862,7 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
                                     std::filesystem::copy_options::overwrite_existing);
          std::filesystem::remove(Settings::townPath(file));
        },
-       true, true},
+       true, false},
   };
   for (const Case& each : cases) {
     settings.reset();
@@ -989,6 +989,143 @@ TEST(WholeFileTest, ACopyWithoutAnIdentityRanksBelowTheTownsOwn) {
   settings.open(file);
   EXPECT_EQ(settings.values(), whole);
   settings.reset();
+}
+
+// Plays the town of a folder at one start: each flush a minute apart adds an adventurer named
+// after the play and moves the gold on. What the store then holds.
+Settings::Values playAStart(const std::filesystem::path& file, std::int64_t& now,
+                            const std::string& play, int flushes) {
+  Settings settings;
+  settings.open(file);
+  for (int flush = 0; flush < flushes; ++flush) {
+    settings.setString(fmt::format("{}{}", play, flush), "{}");
+    settings.setString("gold", fmt::format("{}{}", play, flush));
+    EXPECT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+  }
+  Settings::Values values = settings.values();
+  settings.reset();
+  return values;
+}
+
+// The files of the folder set aside under a name with `why`, and whether one holds the values.
+bool keptApart(const std::filesystem::path& folder, std::string_view why,
+               const Settings::Values& values) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(why) == std::string::npos) continue;
+    Settings::Values held = SettingsFile::readCopy(entry.path()).values;
+    held.erase(std::string(Settings::kTownKey));
+    if (held == values) return true;
+  }
+  return false;
+}
+
+// The store of one town beside the copies and the identity of another, either way round: the town
+// saved last is played, the other's files are kept apart whole, and the player reads of both
+// towns and their times. A store that was there is never told as missing.
+TEST(MeetingTest, OfTwoTownsInOneFolderTheOneSavedLastIsPlayed) {
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  for (const bool storeOfNewer : {true, false}) {
+    const TempFolder older;
+    const TempFolder newer;
+    const Settings::Values olderValues = playAStart(older / "settings.db", now, "old", 3);
+    const std::int64_t olderAt = now - 60;
+    now += 3600;
+    const Settings::Values newerValues = playAStart(newer / "settings.db", now, "new", 3);
+    const std::int64_t newerAt = now - 60;
+    // The store of one, and beside it the other's copies and identity in place of its own.
+    const TempFolder& stores = storeOfNewer ? newer : older;
+    const TempFolder& copies = storeOfNewer ? older : newer;
+    for (const auto& entry : std::filesystem::directory_iterator(copies.path())) {
+      if (entry.path().filename() == "settings.db") continue;
+      std::filesystem::copy_file(entry.path(), stores / entry.path().filename().string(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    const std::filesystem::path file = stores / "settings.db";
+    const char* what = storeOfNewer ? "the newer town's store" : "the older town's store";
+
+    Settings settings;
+    settings.open(file);
+    EXPECT_EQ(settings.values(), newerValues) << what;
+    ASSERT_TRUE(settings.rescue()) << what;
+    EXPECT_FALSE(settings.rescue()->missing) << what;
+    ASSERT_TRUE(settings.rescue()->twoTowns) << what;
+    EXPECT_EQ(settings.rescue()->twoTowns->played, newerAt) << what;
+    EXPECT_EQ(settings.rescue()->twoTowns->other, olderAt) << what;
+    EXPECT_FALSE(settings.rescue()->otherTowns.empty()) << what;
+    EXPECT_TRUE(keptApart(stores.path(), "other-town", olderValues)) << what;
+    settings.reset();
+    settings.open(file);
+    EXPECT_EQ(settings.values(), newerValues) << what << ", at the next start";
+    EXPECT_FALSE(settings.rescue()) << what << ", at the next start";
+    settings.reset();
+  }
+  Clock::setSource(nullptr);
+}
+
+// A folder copied, both copies played apart, and the store of one put into the other: the play
+// saved last is played, whatever the numbers of its flushes, the other's files are kept apart
+// whole, and the player reads the times of both saves.
+TEST(MeetingTest, TwoLinesOfOneTownPlayedApartAreBothKept) {
+  struct Case {
+    const char* what;
+    int firstFlushes;
+    int secondFlushes;
+    // Whether the store of the play saved last goes into the other's folder.
+    bool lastIntoFirst;
+  };
+  const Case cases[] = {
+      {"the store played last, with fewer flushes, put into the other folder", 5, 2, true},
+      {"the store played first, with fewer flushes", 2, 5, false},
+      {"the store played last, with more flushes", 2, 5, true},
+      {"the store played first, with more flushes", 5, 2, false},
+  };
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  for (const Case& each : cases) {
+    const TempFolder first;
+    const TempFolder second;
+    playAStart(first / "settings.db", now, "founded", 3);
+    for (const auto& entry : std::filesystem::directory_iterator(first.path())) {
+      std::filesystem::copy_file(entry.path(), second / entry.path().filename().string());
+    }
+    ASSERT_TRUE(std::filesystem::exists(second / "settings.db"));
+    now += 600;
+    const Settings::Values firstValues =
+        playAStart(first / "settings.db", now, "first", each.firstFlushes);
+    const std::int64_t firstAt = now - 60;
+    now += 600;
+    const Settings::Values secondValues =
+        playAStart(second / "settings.db", now, "second", each.secondFlushes);
+    const std::int64_t secondAt = now - 60;
+    const TempFolder& into = each.lastIntoFirst ? first : second;
+    const TempFolder& from = each.lastIntoFirst ? second : first;
+    std::filesystem::copy_file(from / "settings.db", into / "settings.db",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    Settings settings;
+    settings.open(into / "settings.db");
+    EXPECT_EQ(settings.values(), secondValues) << each.what;
+    ASSERT_TRUE(settings.rescue()) << each.what;
+    ASSERT_TRUE(settings.rescue()->twoLines) << each.what;
+    EXPECT_EQ(settings.rescue()->twoLines->played, secondAt) << each.what;
+    EXPECT_EQ(settings.rescue()->twoLines->other, firstAt) << each.what;
+    EXPECT_FALSE(settings.rescue()->missing) << each.what;
+    EXPECT_TRUE(keptApart(into.path(), "other-line", firstValues)) << each.what;
+    settings.setString("more", "{}");
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    settings.reset();
+    settings.open(into / "settings.db");
+    Settings::Values more = secondValues;
+    more["more"] = "{}";
+    EXPECT_EQ(settings.values(), more) << each.what << ", at the next start";
+    EXPECT_FALSE(settings.rescue()) << each.what << ", at the next start";
+    settings.reset();
+  }
+  Clock::setSource(nullptr);
 }
 
 // A store damaged while the game runs, where its saves still go in but it can no longer be read
