@@ -180,6 +180,9 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
   options.clock = engine::Clock::seconds;
   // The server's file and its journals are the folder's as much as the store's are.
   engine::setAsideStoreNotAFile(options.database);
+  for (const char* journal : {"", "-journal", "-wal", "-shm"}) {
+    engine::ownBytes(options.database.string() + journal);
+  }
   try {
     return std::make_unique<server::GameServer>(options);
   } catch (const server::DamagedDatabase& damage) {

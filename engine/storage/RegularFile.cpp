@@ -51,13 +51,13 @@ int openForDatabase(const char* path, int flags, int mode) {
   return openChecked(path, flags, static_cast<mode_t>(mode), true);
 }
 
-void moveAside(const fs::path& file, const fs::path& aside) {
+void moveAside(const fs::path& file, const fs::path& aside, const char* why = "is not a file") {
   std::error_code failed;
   fs::rename(file, aside, failed);
   if (failed) {
-    Log::error("{} is not a file, and could not be set aside: {}", file.string(), failed.message());
+    Log::error("{} {}, and could not be set aside: {}", file.string(), why, failed.message());
   } else {
-    Log::error("{} is not a file; it is kept as {}", file.string(), aside.string());
+    Log::error("{} {}; it is kept as {}", file.string(), why, aside.string());
   }
 }
 
@@ -90,6 +90,24 @@ void setAsideStoreNotAFile(const fs::path& store) {
   }
   for (const char* journal : {"-journal", "-wal", "-shm"})
     setAsideNotAFile(store.string() + journal);
+}
+
+bool ownBytes(const fs::path& file) {
+  struct stat found {};
+  if (::lstat(file.c_str(), &found) != 0 || !S_ISREG(found.st_mode) || found.st_nlink < 2) {
+    return true;
+  }
+  const fs::path own = file.string() + ".own";
+  std::error_code failed;
+  fs::remove(own, failed);
+  if (copyRegular(file, own, failed)) fs::rename(own, file, failed);
+  if (!failed) {
+    Log::error("{} shares its bytes with another name; it has its own now", file.string());
+    return true;
+  }
+  fs::remove(own, failed);
+  moveAside(file, asideName(file, "shared"), "shares its bytes and could not be copied");
+  return false;
 }
 
 std::optional<std::string> readRegular(const fs::path& file, std::size_t limit,

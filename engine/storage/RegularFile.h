@@ -31,6 +31,12 @@ std::filesystem::path setAsideNotAFile(const std::filesystem::path& file);
 // journal that is not a file goes by itself.
 void setAsideStoreNotAFile(const std::filesystem::path& store);
 
+// A store that SQLite writes in place, and that has another name besides, as a hard link from
+// another folder leaves it, would change that folder's file with every save: its bytes are copied
+// into a file of its own, which takes its place, and the other name keeps them as they were. Where
+// the copy cannot be made the file is set aside, and false returned.
+bool ownBytes(const std::filesystem::path& file);
+
 // The bytes of a regular file, at most `limit` of them; nullopt when it is missing, not a regular
 // file or cannot be read, and then `failed`, where given, says why.
 std::optional<std::string> readRegular(const std::filesystem::path& file, std::size_t limit,

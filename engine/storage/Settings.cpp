@@ -1291,6 +1291,8 @@ void Settings::open(const std::filesystem::path& file) {
   // another folder's store, and one that never ended on a FIFO or stopped on a folder there: what
   // is not a file is set aside as it is, and the town comes back from its own files.
   for (const fs::path& store : {file, freshPath(file)}) setAsideStoreNotAFile(store);
+  // Mends a start that wrote this town into another folder's store through a hard link.
+  for (const char* journal : {"", "-journal", "-wal", "-shm"}) ownBytes(file.string() + journal);
   for (const std::string_view which : kCopies) setAsideStoreNotAFile(copyPath(file, which));
   setAsideStoreNotAFile(copyPath(file, "new"));
   for (const fs::path& small : {townPath(file), unsavedPath(file)}) {

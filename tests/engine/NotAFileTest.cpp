@@ -167,5 +167,40 @@ TEST_F(NotAFileTest, InPlayWhatIsNotAFileIsSetAsideAndTheSavesGoOn) {
   }
 }
 
+// A store that has another name besides, as a hard link from another folder leaves it, is its
+// own file before it is written: the other name's bytes never change, whichever town they hold.
+TEST_F(NotAFileTest, AStoreThatSharesItsBytesWithAnotherFolderIsMadeItsOwnFirst) {
+  const fs::path backup = folder / "backup.db";
+  struct Case {
+    const char* what;
+    fs::path shared;
+    Settings::Values values;
+  };
+  putBack();
+  fs::copy_file(store, backup);
+  const Case cases[] = {
+      {"another town's store", other / "settings.db", expected},
+      {"a backup of the town's own store", backup, expected},
+  };
+  for (const Case& each : cases) {
+    putBack();
+    fs::remove(store);
+    fs::create_hard_link(each.shared, store);
+    const std::size_t before = std::hash<std::string>()(bytesOf(each.shared));
+    Settings settings;
+    settings.open(store);
+    EXPECT_EQ(settings.values(), each.values) << each.what;
+    settings.setString("hero21", "{}");
+    EXPECT_TRUE(settings.flush()) << each.what;
+    settings.waitForWrites();
+    settings.reset();
+    EXPECT_EQ(std::hash<std::string>()(bytesOf(each.shared)), before) << each.what;
+    Settings again;
+    again.open(store);
+    EXPECT_EQ(again.getString("hero21"), "{}") << each.what;
+    again.reset();
+  }
+}
+
 }  // namespace
 }  // namespace engine

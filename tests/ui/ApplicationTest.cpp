@@ -385,6 +385,26 @@ TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
   }
 }
 
+// The server's file with another name besides, a hard link from another folder, is its own
+// before the server writes it: the other name keeps its bytes, and the player their account.
+TEST_F(ApplicationTest, AServerFileSharedWithAnotherFolderIsMadeItsOwnFirst) {
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  launch();
+  registerDevice();
+  const int user = HttpHelper::Instance().userID;
+  app.reset();
+  fs::copy_file(folder / "server.db", elsewhere / "server.db");
+  fs::remove(folder / "server.db");
+  fs::create_hard_link(elsewhere / "server.db", folder / "server.db");
+  const std::size_t before = std::hash<std::string>()(bytesOf(elsewhere / "server.db"));
+  launch();
+  registerDevice();
+  EXPECT_EQ(HttpHelper::Instance().userID, user);
+  app.reset();
+  EXPECT_EQ(std::hash<std::string>()(bytesOf(elsewhere / "server.db")), before);
+}
+
 TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
   launch();
   registerDevice();
