@@ -24,4 +24,7 @@ function(write_desktop_entry template staged)
   string(CONFIGURE "${entry}" entry @ONLY)
   file(WRITE "${staged}" "${entry}")
   file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE FILES "${staged}")
+  # file(INSTALL) lists what it put down in this variable, which install_manifest.txt is written
+  # from; set in the function alone, the entry was left out of the list and so out of a removal.
+  set(CMAKE_INSTALL_MANIFEST_FILES "${CMAKE_INSTALL_MANIFEST_FILES}" PARENT_SCOPE)
 endfunction()

@@ -24,4 +24,10 @@ install(CODE [[
     message(STATUS "Removing an earlier install's assets: ${earlier}")
     file(REMOVE_RECURSE "${earlier}")
   endif()
+  # Before the icon theme's sizes, the one icon lay in share/pixmaps; nothing installs it now.
+  set(icon "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/pixmaps/brackenholt.png")
+  if(EXISTS "${icon}" AND NOT IS_DIRECTORY "${icon}")
+    message(STATUS "Removing an earlier install's icon: ${icon}")
+    file(REMOVE "${icon}")
+  endif()
 ]])

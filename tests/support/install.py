@@ -4,8 +4,12 @@ one did, the saves stay and the pictures go. Then the desktop's own lookups (GTK
 menu entries) find the icon at each size and the menu entry with that ~/.local/bin off the PATH, the
 entry validates, and it starts the installed game under an Xvfb of our own: first on the saves it
 had, then with the saves' folder moved away, then deleted, each time with no picture missing.
+Every file the install puts down is in its list, and an install over an earlier one takes out the
+icon that one left in share/pixmaps. Last, the game is removed by the README's own line, and
+nothing of it is left in the home but the saves and the caches.
 """
 import os
+import shlex
 import shutil
 import signal
 import struct
@@ -73,6 +77,10 @@ def earlier_install(drive, saves):
     for name in ("splash_bg.png", "ccb/Scene/normal/ground.png"):
         (saves / "assets" / name).parent.mkdir(parents=True, exist_ok=True)
         (saves / "assets" / name).write_bytes(b"an earlier install's picture")
+    # The one icon that installs before the icon theme's sizes put down.
+    icon = saves.parent / "pixmaps/brackenholt.png"
+    icon.parent.mkdir(parents=True, exist_ok=True)
+    icon.write_bytes(b"an earlier install's icon")
     return {name: data for name, data in files_of(saves).items() if name.parts[0] != "assets"}
 
 
@@ -116,6 +124,41 @@ def install(build, prefix):
     return Path(build, "install_manifest.txt").read_text().splitlines()
 
 
+def unlisted(prefix, saves, listed):
+    """The files in the prefix but the saves that the install's list leaves out."""
+    return sorted(str(path) for path in prefix.rglob("*") if (path.is_file() or path.is_symlink())
+                  and not path.is_relative_to(saves) and str(path) not in listed)
+
+
+def removal_line():
+    """The README's command that removes the game, the one that reads the install's list."""
+    readme = Path(__file__).resolve().parents[2] / "README.md"
+    lines = [line.strip() for line in readme.read_text().splitlines()
+             if line.startswith("    ") and "install_manifest.txt" in line]
+    if len(lines) != 1:
+        raise RuntimeError(f"the README should say once how to remove the game, not {lines}")
+    return lines[0]
+
+
+def remove(build, home, prefix):
+    """Installs the game into the prefix again and removes it by the README's line, as written for
+    ~/.local; gives what the install put down."""
+    placed = install(build, prefix)
+    line = removal_line().replace("build/install_manifest.txt", shlex.quote(str(Path(build) / "install_manifest.txt")))
+    line = line.replace("~/.local", shlex.quote(str(prefix)))
+    done = subprocess.run(["sh", "-c", line], capture_output=True, text=True, cwd=home)
+    check(done.returncode == 0, f"the README's removal failed: {line}: {done.stderr}")
+    check(placed and not any(Path(path).exists() for path in placed), f"{line} left files of the list")
+
+
+def left_of_it(home, saves):
+    """What is left in the home but the saves and the caches: files, and the game's folders."""
+    kept = (saves, home / "saves-moved-away", home / ".cache/brackenholt")
+    return sorted(str(path) for path in home.rglob("*")
+                  if (path.is_file() or path.is_symlink() or "brackenholt" in path.name)
+                  and not any(path.is_relative_to(folder) for folder in kept))
+
+
 def main(build, drive):
     with tempfile.TemporaryDirectory() as work:
         home = Path(work) / "home"
@@ -128,6 +171,9 @@ def main(build, drive):
         saved = earlier_install(drive, saves)
 
         placed = install(build, prefix)
+        left_out = unlisted(prefix, saves, set(placed))
+        check(not left_out, f"the install's list leaves out {left_out}")
+        check(not (prefix / "share/pixmaps/brackenholt.png").exists(), "the earlier install's icon is still there")
         among_saves = [path for path in placed if Path(path).is_relative_to(saves)]
         check(not among_saves, f"the install put files in the saves' folder: {among_saves[:3]}")
         check(not (saves / "assets").exists(), "the earlier install's pictures are still in the saves' folder")
@@ -177,6 +223,10 @@ def main(build, drive):
             from_the_menu(prefix, saves, Path(work) / "moved.log", "with the saves' folder moved away")
             shutil.rmtree(saves)
             from_the_menu(prefix, saves, Path(work) / "deleted.log", "with the saves' folder deleted")
+        remove(build, home, odd)
+        remove(build, home, prefix)
+        left = left_of_it(home, saves)
+        check(not left, f"after the README's removal, left in the home: {left[:5]}")
 
 
 if __name__ == "__main__":
