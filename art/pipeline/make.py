@@ -9,7 +9,8 @@ from art.pipeline.errors import ArtError
 
 
 def job_count():
-    return int(os.environ.get("ART_JOBS") or os.cpu_count() or 1)
+    """ART_JOBS, else the build's own count of jobs, else every core."""
+    return int(os.environ.get("ART_JOBS") or os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or os.cpu_count() or 1)
 
 
 def _draw(module, tables_key):
