@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -218,7 +219,44 @@ TEST(WorldRows, MonsterAndArmySamples) {
             std::tuple(520, "77~164", 6002, 50));
 }
 
-// Magic attack, magic defence and restoration follow from attack, defence and hp, so a monster
+// The book keeps one entry at each place, so a monster under a place already taken would be missing
+// from it, and every config test would pass with the book a page short.
+TEST(WorldRows, EveryMonsterHasABookPlaceOfItsOwn) {
+  std::map<int, const monsterConfig*> places;
+  for (const auto& [id, row] : monsterConfigMgr::Instance()) {
+    EXPECT_GE(row.bookOrder, 1) << "monster " << id << " (" << row.nameEn << ")";
+    const auto [taken, added] = places.emplace(row.bookOrder, &row);
+    EXPECT_TRUE(added) << "book place " << row.bookOrder << " is taken by monster "
+                       << taken->second->id << " (" << taken->second->nameEn << ") and monster "
+                       << id << " (" << row.nameEn << ")";
+  }
+}
+
+// A kind of monster added since the first rows is its army of the same id, of it alone, and its
+// book entry, all under one name and level; the first rows name some groups apart from their
+// monsters, and stay as they were made.
+TEST(WorldRows, AnAddedMonsterKindsRowsAgree) {
+  const armyConfigMgr& armies = armyConfigMgr::Instance();
+  const monstermenuConfigMgr& book = monstermenuConfigMgr::Instance();
+  const auto names = [](const auto& row) {
+    return std::tuple(row.nameHans, row.nameHant, row.nameEn);
+  };
+  for (const auto& [id, monster] : monsterConfigMgr::Instance()) {
+    if (std::ranges::find(kFirstMonsters, id) != kFirstMonsters.end()) continue;
+    SCOPED_TRACE("monster " + std::to_string(id) + " (" + monster.nameEn + ")");
+    const armyConfig* army = armies.Find(id);
+    ASSERT_NE(army, nullptr) << "has no army of its id";
+    EXPECT_EQ(names(*army), names(monster)) << "its army's names";
+    EXPECT_EQ(army->level, monster.level) << "its army's level";
+    for (int slot : army->Slots())
+      EXPECT_TRUE(slot == 0 || slot == id) << "its army holds " << slot;
+    if (monster.bookId == 0) continue;
+    const monstermenuConfig* entry = book.Find(monster.bookId);
+    ASSERT_NE(entry, nullptr) << "its book entry " << monster.bookId << " has no row";
+    EXPECT_EQ(names(*entry), names(monster)) << "its book entry's names";
+  }
+}
+
 // whose strength is retuned must have all three redone.
 TEST(WorldRows, MonstersDeriveMagicAndRestorationFromTheirOtherAttributes) {
   const auto nearest = [](double value) { return static_cast<int>(std::floor(value + 0.5)); };
