@@ -37,6 +37,7 @@ TEST(EconomyRows, Counts) {
   EXPECT_THAT(MissingRows(boxes, kFirstBoxes), IsEmpty());
   EXPECT_THAT(MissingRows(boxes, kFormulasWithBox), IsEmpty());
   EXPECT_THAT(MissingRows(cachaboxConfigMgr(), kFirstCachaBoxes), IsEmpty());
+  EXPECT_THAT(MissingRows(truesureboxConfigMgr(), kFirstTreasureBoxes), IsEmpty());
   EXPECT_THAT(MissingRows(forceConfigMgr(), KeysOf(kFirstRegions, {forceConfig::kRoad})),
               IsEmpty());
   EXPECT_THAT(MissingRows(logConfigMgr(), kFirstLogs), IsEmpty());
@@ -159,8 +160,11 @@ TEST(EconomyRows, Boxes) {
   firstBoxes.insert(firstBoxes.end(), kFormulasWithBox.begin(), kFormulasWithBox.end());
   auto first = RowsOf<boxConfigMgr>(firstBoxes);
   EXPECT_EQ(TallyRows(first, drops), (Tally{{1, 885}, {2, 36}, {3, 5}, {4, 5}, {5, 11}, {6, 26}}));
-  EXPECT_EQ(TallyRows<truesureboxConfigMgr>(treasures),
+  EXPECT_EQ(TallyRows(RowsOf<truesureboxConfigMgr>(kFirstTreasureBoxes), treasures),
             (Tally{{1, 494}, {2, 25}, {3, 108}, {4, 4}, {5, 16}, {6, 12}}));
+  // Every box, a box added too, drops something and pays something.
+  EXPECT_FALSE(TallyRows<boxConfigMgr>(drops).contains(0));
+  EXPECT_FALSE(TallyRows<truesureboxConfigMgr>(treasures).contains(0));
 
   // A formula from book position 77 on has a box under its id, which names the treasure box of its
   // position; no formula added later has one.

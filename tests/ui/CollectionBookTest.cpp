@@ -21,6 +21,11 @@
 
 namespace {
 
+// The monster book holds every entry of its table, each opened by a monster.
+int BookEntries() {
+  return static_cast<int>(monstermenuConfigMgr::Instance().size());
+}
+
 class CollectionBook : public UiTest {
  protected:
   void SetUp() override {
@@ -72,7 +77,8 @@ TEST_F(CollectionBook, OpensOnTheTabItsTagNames) {
 
 TEST_F(CollectionBook, ItsPagesFollowWhatTheTownKnows) {
   data.monstersMet = {1001};
-  Play("tap UIPokekdex.OnBtn2\nexpect-text 1/42\ntap UIPokekdexPage2Item.OnInfo 1");
+  Play(fmt::format("tap UIPokekdex.OnBtn2\nexpect-text 1/{}", BookEntries()));
+  Play("tap UIPokekdexPage2Item.OnInfo 1");
   Play("expect-text Slime\ntap UIPokekdexPage2Item.OnInfo 2\nexpect-no-text Slime");
 
   data.npcLevels[Npc::kWeaponShop].level = 5;
@@ -204,8 +210,8 @@ TEST_F(CollectionBook, EveryPortraitHasItsPicturesAndItsTextsFit) {
 
   data.monstersMet.clear();
   for (const auto& [id, entry] : monstermenuConfigMgr::Instance()) data.monstersMet.push_back(id);
-  Play("tap UIPokekdex.OnBtn2\nexpect-text 42/42");
-  leafThrough("UIPokekdexPage2Item", 42);
+  Play(fmt::format("tap UIPokekdex.OnBtn2\nexpect-text {0}/{0}", BookEntries()));
+  leafThrough("UIPokekdexPage2Item", BookEntries());
 }
 
 // The slime and the desert queen are drawn smaller than the stage, the last dragon taller.
