@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/resource.h>
 
 #include <charconv>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "Classes/Config/LanguageCodes.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Services/SignIn.h"
 #include "Classes/Town/KeptTowns.h"
@@ -273,6 +275,12 @@ fs::path Application::defaultDataFolder() {
 // The refusals of a data folder that cannot be had speak the player's language, not English alone.
 Application::Application(const Options& options) try
     : lock_(options.dataFolder), options_(options) {
+  // A constant that the code names and the table lacks would read 0 without a word: a hiring cap
+  // of 0 stops all hiring. The game does not start with one.
+  if (const std::vector<std::string> missing = Tuning::NamesWithoutARow(); !missing.empty()) {
+    throw std::runtime_error(
+        fmt::format("The design table has no row for the constants {}", fmt::join(missing, ", ")));
+  }
   findAssets();
   // The decoders start on the first screen's pictures while the store, the server and then the
   // window are made.

@@ -32,7 +32,7 @@ std::vector<int> Offered() {
 
 const buildingConfig* NextLevel(int building) {
   const int level = DataManager::Instance().GetBuildingLev(building);
-  if (level >= Tuning::Int("World.TownLvMax")) return nullptr;
+  if (level >= Tuning::Int("World.TownLvMax"_tuning)) return nullptr;
   return buildingConfigMgr::Instance().Find(building, level + 1);
 }
 

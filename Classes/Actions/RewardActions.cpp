@@ -38,7 +38,8 @@ int PrizesOf(Summoning summoning) {
 }
 
 int PriceOf(Summoning summoning) {
-  return Tuning::Int(summoning == Summoning::kOne ? "World.Cacha1Cost" : "World.Cacha10Cost");
+  return Tuning::Int(summoning == Summoning::kOne ? "World.Cacha1Cost"_tuning
+                                                  : "World.Cacha10Cost"_tuning);
 }
 
 Quote QuoteSummon(Summoning summoning) {

@@ -15,8 +15,8 @@
 
 namespace {
 
-const Tuning::Constant kFoodToRevive{"Adventurers.DeadCostWeightP"};
-const Tuning::Constant kHealPerFood{"Adventurers.DamageCostWeightP"};
+const Tuning::Constant kFoodToRevive{"Adventurers.DeadCostWeightP"_tuning};
+const Tuning::Constant kHealPerFood{"Adventurers.DamageCostWeightP"_tuning};
 
 constexpr int kLogDungeonFailed = 34;
 constexpr int kLogDungeonCleared = 35;

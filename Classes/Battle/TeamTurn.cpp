@@ -15,9 +15,9 @@ using engine::Log;
 namespace {
 
 // How hard a blow falls by the number of targets that it strikes at once.
-const Tuning::Constant kOneTarget{"Battle.Number1E"};
-const Tuning::Constant kTwoTargets{"Battle.Number2E"};
-const Tuning::Constant kThreeTargets{"Battle.Number3E"};
+const Tuning::Constant kOneTarget{"Battle.Number1E"_tuning};
+const Tuning::Constant kTwoTargets{"Battle.Number2E"_tuning};
+const Tuning::Constant kThreeTargets{"Battle.Number3E"_tuning};
 
 // What gets through of a blow that does not exceed the defence.
 constexpr float kGrazeShare = 0.1f;

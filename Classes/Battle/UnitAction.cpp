@@ -16,8 +16,8 @@ using namespace HeroBattling;
 
 namespace {
 
-const Tuning::Constant kPatientTurns{"Battle.AttAdTurn"};
-const Tuning::Constant kImpatience{"Battle.AttAdE"};
+const Tuning::Constant kPatientTurns{"Battle.AttAdTurn"_tuning};
+const Tuning::Constant kImpatience{"Battle.AttAdE"_tuning};
 
 // The codes of a skill's effects.
 enum EffectKind { kPhysicalAttack = 1, kMagicAttack, kHealing };

@@ -14,8 +14,8 @@
 
 namespace {
 
-const Tuning::Constant kHeroExp{"Adventurers.Exp"};
-const Tuning::Constant kFatigueMax{"Adventurers.FatigueMax"};
+const Tuning::Constant kHeroExp{"Adventurers.Exp"_tuning};
+const Tuning::Constant kFatigueMax{"Adventurers.FatigueMax"_tuning};
 
 int TownHallLevel() {
   return DataManager::Instance().GetBuildingLev(BuildingId::kTownHall);
@@ -37,9 +37,10 @@ int DataHelper::HeroTotalExpByLev(int level) {
 }
 
 int DataHelper::HeroSkillPointByExp(float exp) {
-  const int levels = HeroLevelByExp(exp) - Tuning::Int("Adventurers.giftLvMin");
+  const int levels = HeroLevelByExp(exp) - Tuning::Int("Adventurers.giftLvMin"_tuning);
   if (levels < 0) return 0;
-  return ClampToInt(static_cast<float>(levels) / Tuning::Float("Adventurers.giftPerLv") + 1.f);
+  return ClampToInt(static_cast<float>(levels) / Tuning::Float("Adventurers.giftPerLv"_tuning) +
+                    1.f);
 }
 
 int DataHelper::HeroSkillPointUsed(const std::map<int, int>& talents) {
@@ -53,13 +54,13 @@ int DataHelper::MaxPeople() {
   const int extra = static_cast<int>(static_cast<float>(byClass) +
                                      NpcBufferHelper::NpcBuffer(NpcBonus::kHeroCap));
   UserData::SetIntValue(SlotKey::kExtraAdventurers, extra);
-  const float byHall =
-      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum", std::max(1, TownHallLevel()));
+  const float byHall = DataManager::ByHallLevel("World.HallLvAdventurersMaxNum"_tuning,
+                                                std::max(1, TownHallLevel()));
   return static_cast<int>(byHall + static_cast<float>(extra));
 }
 
 int DataHelper::GetTeamCount(int hallLevel) {
-  return static_cast<int>(DataManager::ByHallLevel("world.GarrisonTeamNumE", hallLevel)) +
+  return static_cast<int>(DataManager::ByHallLevel("world.GarrisonTeamNumE"_tuning, hallLevel)) +
          static_cast<int>(NpcBufferHelper::NpcBuffer(NpcBonus::kTeams));
 }
 
@@ -78,13 +79,13 @@ int DataHelper::RushPrice(Rush rush, int seconds) {
 
 int DataHelper::FastBuilding(int seconds, int percent) {
   const float minutes = std::max(1.f, static_cast<float>(seconds) / 60.f);
-  const float full = minutes * static_cast<float>(Tuning::Int("World.TimeToToken"));
+  const float full = minutes * static_cast<float>(Tuning::Int("World.TimeToToken"_tuning));
   // A share of 100 multiplies by exactly 1.
   return static_cast<int>(full * (static_cast<float>(percent) / 100.f) + 0.999f);
 }
 
 int DataHelper::GiftNeedMoney() {
-  return Tuning::Int("World.ReFreshLandCostToken");
+  return Tuning::Int("World.ReFreshLandCostToken"_tuning);
 }
 
 int DataHelper::RecruitTime() {

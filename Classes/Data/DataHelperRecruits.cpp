@@ -27,7 +27,8 @@ int Roll(int low, int high) {
 int DrawQuality(std::string_view refresh) {
   const int roll = Roll(1, 100);
   for (int quality = kTopQuality; quality > 1; --quality) {
-    if (roll <= Tuning::Int(fmt::format("Adventurers.{}AppearQuality{}Rate", refresh, quality))) {
+    if (roll <=
+        Tuning::Int(Tuning::Format("Adventurers.{}AppearQuality{}Rate"_tuning, refresh, quality))) {
       return quality;
     }
   }
@@ -56,8 +57,8 @@ void AppendTalentsOf(int group, std::vector<int>& out) {
 
 int DataHelper::AdventurersAppearQualityRate(int mode, std::vector<peopleInfo>& out) {
   const std::string_view refresh = mode == 0 ? "" : "Token";
-  const int count = Roll(Tuning::Int(fmt::format("World.{}ReFreshLandNumMin", refresh)),
-                         Tuning::Int(fmt::format("World.{}ReFreshLandNumMax", refresh)));
+  const int count = Roll(Tuning::Int(Tuning::Format("World.{}ReFreshLandNumMin"_tuning, refresh)),
+                         Tuning::Int(Tuning::Format("World.{}ReFreshLandNumMax"_tuning, refresh)));
   const std::vector<int> talentPool = DrawPersonalityPool();
   for (int i = 0; i < count; ++i) out.push_back(DrawCandidate(refresh, talentPool));
   return 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/Quote.h"
 #include "Classes/Data/Records.h"
 #include "Classes/Util/Refusal.h"
@@ -313,7 +314,7 @@ class DataManager : public TownState {
   static int KnownTownClassCounter(int counter);
   // The value of a sequence that goes by the town hall's level. A level beyond its last row, which
   // only damage stores, reads that row.
-  static float ByHallLevel(std::string_view sequence, int hallLevel);
+  static float ByHallLevel(Tuning::Name sequence, int hallLevel);
   // Promotes the town.
   void FinishownClassUpdate();
   void CalTownClassValue() { CalTownClassValue(townClassRewards, true); }

@@ -33,7 +33,7 @@ int DataManager::KnownTownClassCounter(int counter) {
 }
 
 // A damaged hall beyond the rows had no gold cap but the class's, no adventurer limit, no teams.
-float DataManager::ByHallLevel(std::string_view sequence, int hallLevel) {
+float DataManager::ByHallLevel(Tuning::Name sequence, int hallLevel) {
   const seriesConfigMgr::Group& rows = Tuning::Sequence(sequence);
   if (!rows.empty()) hallLevel = std::min(hallLevel, rows.rbegin()->first);
   return Tuning::Series(sequence, hallLevel);

@@ -22,8 +22,8 @@ constexpr int kMaxWorldExpGain = 60000;
 
 constexpr int kMaxWorldLevel = 100;
 
-const Tuning::Constant kWorldExp{"World.Exp"};
-const Tuning::Constant kMostWorldExp{"World.ExpMax"};
+const Tuning::Constant kWorldExp{"World.Exp"_tuning};
+const Tuning::Constant kMostWorldExp{"World.ExpMax"_tuning};
 
 constexpr int kMaxVaultExpansions = 10;
 
@@ -130,7 +130,7 @@ int DataManager::AddCoin(int amount) {
 
 int DataManager::MaxCoin() const {
   const int hall = std::max(1, GetBuildingLev(BuildingId::kTownHall));
-  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE", hall)) +
+  const int cap = static_cast<int>(DataManager::ByHallLevel("World.LvGoldMaxE"_tuning, hall)) +
                   GetTownClassReward(TownClassReward::kGoldCap);
   // A counter below 0 can only be damage, and must not shrink the vault.
   const int expansions = std::clamp(UserData::GetIntValue(SlotKey::PackCounter(PackId::kVault), 0),

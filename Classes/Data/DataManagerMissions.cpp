@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kWinsOfRepeatableMission = 9999;
 
-const Tuning::Constant kRegions{"World.AreaMax"};
+const Tuning::Constant kRegions{"World.AreaMax"_tuning};
 
 // A mission in these places leaves the list when it ends; elsewhere it stays, with its state.
 bool IsPassingSlot(std::ptrdiff_t index) {
@@ -75,7 +75,7 @@ bool DataManager::IsCanAccecpt(int missionId) const {
 }
 
 void DataManager::ResetMissonRefreshTime() {
-  missionCountdown = Tuning::Int("Misson.Time");
+  missionCountdown = Tuning::Int("Misson.Time"_tuning);
 }
 
 std::span<int> DataManager::TeamSlots(int team) {

@@ -45,7 +45,7 @@ TownState::npcLvInfo LevelAt(const npclvConfigMgr::Group& levels, int exp) {
 }  // namespace
 
 int DataManager::RecruitTime() {
-  return Tuning::Int("World.ReFreshLandTime");
+  return Tuning::Int("World.ReFreshLandTime"_tuning);
 }
 
 void DataManager::ResetRecruitTime(bool addPeriod) {

@@ -83,7 +83,7 @@ void LearnShopFormulas() {
   DataManager& town = DataManager::Instance();
   Helper::VecMerge(GetDeflautFormula(), town.formulas);
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
-    const int reached = std::min(town.GetBuildingLev(shop), Tuning::Int("World.TownLvMax"));
+    const int reached = std::min(town.GetBuildingLev(shop), Tuning::Int("World.TownLvMax"_tuning));
     for (int level = 1; level <= reached; ++level) {
       Helper::VecMerge(GetFormula(shop, level), town.formulas);
     }

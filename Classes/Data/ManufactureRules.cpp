@@ -31,7 +31,7 @@ float Strength(int itemId) {
 }
 
 float QualityConstant(int quality, std::string_view suffix) {
-  return Tuning::Float(fmt::format("Material.Quality{}{}", quality, suffix));
+  return Tuning::Float(Tuning::Format("Material.Quality{}{}"_tuning, quality, suffix));
 }
 
 // What a piece brings to the job.
@@ -65,7 +65,8 @@ int BestPossible(int base, const Chances& chances) {
 }
 
 int DrawPointType(int quality) {
-  const std::string chances = fmt::format("WorkShop.Quality{}ReserchTypeE", quality);
+  const Tuning::Formatted chances =
+      Tuning::Format("WorkShop.Quality{}ReserchTypeE"_tuning, quality);
   for (int type = kPointTypes; type >= 1; --type) {
     const int roll = engine::Random::rules().range(1, 100);
     if (static_cast<float>(roll) <= Tuning::Series(chances, type)) return type;
@@ -116,9 +117,9 @@ StudyPoints createStudyPointsByEqu(int itemId, int quality) {
   if (type == 0) return {};
 
   const int base =
-      static_cast<int>(Tuning::Series("WorkShop.LvReserchPointsE", ItemRow(itemId).level));
-  const int ofType =
-      static_cast<int>(Tuning::Series("WorkShop.QualityReserchR", type) * static_cast<float>(base));
+      static_cast<int>(Tuning::Series("WorkShop.LvReserchPointsE"_tuning, ItemRow(itemId).level));
+  const int ofType = static_cast<int>(Tuning::Series("WorkShop.QualityReserchR"_tuning, type) *
+                                      static_cast<float>(base));
   const float bonus = NpcBufferHelper::EquBuffPoint(itemId) / 100.f + 1.f;
   const int points = static_cast<int>(bonus * static_cast<float>(ofType));
   DataManager::Instance().researchPoints[type - 1] += points;

@@ -15,8 +15,8 @@ namespace {
 constexpr int kMainMission = 1;
 
 // By how far the town has outgrown a mission. The last also holds for all beyond it.
-constexpr std::array kWeightNames{"Misson.Lv0", "Misson.Lv-1", "Misson.Lv-2", "Misson.Lv-3",
-                                  "Misson.Lv-4"};
+constexpr std::array kWeightNames{"Misson.Lv0"_tuning, "Misson.Lv-1"_tuning, "Misson.Lv-2"_tuning,
+                                  "Misson.Lv-3"_tuning, "Misson.Lv-4"_tuning};
 
 struct Candidate {
   int id;
@@ -82,8 +82,8 @@ Candidate TakeOne(std::vector<Candidate>& candidates) {
 }
 
 void DrawOffers(Offers& offers) {
-  int wanted = engine::Random::rules().range(Tuning::Int("Misson.RefreshNumberMin"),
-                                             Tuning::Int("Misson.RefreshNumberMax"));
+  int wanted = engine::Random::rules().range(Tuning::Int("Misson.RefreshNumberMin"_tuning),
+                                             Tuning::Int("Misson.RefreshNumberMax"_tuning));
   if (offers.HasMain()) --wanted;
 
   std::vector<Candidate> candidates = Candidates(offers);
@@ -104,7 +104,7 @@ void DrawOffers(Offers& offers) {
 int MissonRefreshPrice() {
   const float seconds = static_cast<float>(DataManager::Instance().missionCountdown);
   const float minutes = std::max(seconds / 60.f, 1.f);
-  return static_cast<int>(minutes * Tuning::Float("Misson.TimeToToken") + 0.999f);
+  return static_cast<int>(minutes * Tuning::Float("Misson.TimeToToken"_tuning) + 0.999f);
 }
 
 void RefreshMisson(MissionList& list) {
@@ -127,6 +127,6 @@ void UpdateMissonRefreshTime(int elapsed) {
     return;
   }
   RefreshMisson(town.missionList);
-  const int period = std::max(1, Tuning::Int("Misson.Time"));
+  const int period = std::max(1, Tuning::Int("Misson.Time"_tuning));
   town.missionCountdown = (left % period + period) % period;
 }

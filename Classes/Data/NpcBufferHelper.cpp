@@ -19,13 +19,13 @@ constexpr int kBonusesPerShop = 5;
 
 // What a resident learns from each kind of work: by the gold it brings, or by a lesson whose
 // worth falls with the resident's lead over the work's level.
-const Tuning::Constant kOrderExp{"World.GoldE"};
-const Tuning::Constant kMakingExp{"World.ExpE"}, kMakingFalloff{"World.Exp1E"};
-const Tuning::Constant kGuestExp{"World.ExpN"}, kGuestFalloff{"World.Exp2E"};
-const Tuning::Constant kResearchExp{"World.ExpF"}, kResearchFalloff{"World.Exp3E"};
-const Tuning::Constant kTownGoodsExp{"World.Exp4E"};
-const Tuning::Constant kConsignedGoodsExp{"World.Exp5E"};
-const Tuning::Constant kLodgingExp{"World.Exp6E"};
+const Tuning::Constant kOrderExp{"World.GoldE"_tuning};
+const Tuning::Constant kMakingExp{"World.ExpE"_tuning}, kMakingFalloff{"World.Exp1E"_tuning};
+const Tuning::Constant kGuestExp{"World.ExpN"_tuning}, kGuestFalloff{"World.Exp2E"_tuning};
+const Tuning::Constant kResearchExp{"World.ExpF"_tuning}, kResearchFalloff{"World.Exp3E"_tuning};
+const Tuning::Constant kTownGoodsExp{"World.Exp4E"_tuning};
+const Tuning::Constant kConsignedGoodsExp{"World.Exp5E"_tuning};
+const Tuning::Constant kLodgingExp{"World.Exp6E"_tuning};
 
 int NpcLevel(int npc) {
   const auto& levels = DataManager::Instance().npcLevels;

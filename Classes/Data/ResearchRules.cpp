@@ -20,7 +20,7 @@ constexpr int kAdventureKnife = 999101;
 int ResearchRefund(int stake, std::string_view kind) {
   if (stake < 1) return 0;
   const auto share = [kind](std::string_view end) {
-    return Tuning::Float(fmt::format("WorkShop.LvReserch{}Back{}R", kind, end)) / 100.f;
+    return Tuning::Float(Tuning::Format("WorkShop.LvReserch{}Back{}R"_tuning, kind, end)) / 100.f;
   };
   return static_cast<int>(static_cast<float>(stake) *
                           engine::Random::rules().real(share("Min"), share("Max")));
@@ -58,7 +58,7 @@ const workshopConfig* LevelOf(const Points& points) {
 int Score(const Points& points) {
   float score = 0.f;
   for (int grade = 0; grade < kGrades; ++grade) {
-    const float weight = Tuning::Float(fmt::format("WorkShop.P{}Cost", grade + 1));
+    const float weight = Tuning::Float(Tuning::Format("WorkShop.P{}Cost"_tuning, grade + 1));
     score += static_cast<float>(points[grade]) * weight;
   }
   return static_cast<int>(score);
@@ -72,7 +72,7 @@ Odds DevelopQualityRate(const workshopConfig& level, int score, bool display) {
   const auto thresholds = level.QualityBases();
   for (int quality = std::ssize(thresholds); quality >= 1; --quality) {
     const float share = static_cast<float>(score) / static_cast<float>(thresholds[quality - 1]);
-    const float correction = Tuning::Float(fmt::format("WorkShop.Q{}R", quality));
+    const float correction = Tuning::Float(Tuning::Format("WorkShop.Q{}R"_tuning, quality));
     const int chance = static_cast<int>(share * 100.f + correction);
     if (chance <= 0) continue;
     if (display || engine::Random::rules().range(1, 100) <= chance) {

@@ -10,10 +10,10 @@
 
 namespace {
 
-const Tuning::Constant kProtectedSeconds{"Adventurers.SellProtectTime"};
-const Tuning::Constant kStepSeconds{"Adventurers.SellTimeP"};
-const Tuning::Constant kStepPercent{"Adventurers.SellDownP"};
-const Tuning::Constant kLowestPercent{"Adventurers.SellDownMin"};
+const Tuning::Constant kProtectedSeconds{"Adventurers.SellProtectTime"_tuning};
+const Tuning::Constant kStepSeconds{"Adventurers.SellTimeP"_tuning};
+const Tuning::Constant kStepPercent{"Adventurers.SellDownP"_tuning};
+const Tuning::Constant kLowestPercent{"Adventurers.SellDownMin"_tuning};
 
 ShelfList* ShelfHolding(const ShelfItem& item) {
   if (!item) return nullptr;

@@ -12,7 +12,7 @@
 namespace {
 
 int RewardLevel(int buildingLevel) {
-  return std::min(std::max(1, buildingLevel), Tuning::Int("World.TownLvMax"));
+  return std::min(std::max(1, buildingLevel), Tuning::Int("World.TownLvMax"_tuning));
 }
 
 void CountForAchievements(int questType, int amount) {
@@ -24,10 +24,10 @@ void CountForAchievements(int questType, int amount) {
 
 int GetPlazaReward(DataManager& town) {
   const int level = RewardLevel(town.GetBuildingLev(BuildingId::kPlaza));
-  int base = Tuning::Int(fmt::format("World.FountainLv{}Award", level));
+  int base = Tuning::Int(Tuning::Format("World.FountainLv{}Award"_tuning, level));
   if (base < 1) return base;
-  base += engine::Random::rules().range(Tuning::Int("World.FountainRanMin"),
-                                        Tuning::Int("World.FountainRanMax"));
+  base += engine::Random::rules().range(Tuning::Int("World.FountainRanMin"_tuning),
+                                        Tuning::Int("World.FountainRanMax"_tuning));
 
   const int amount = static_cast<int>(static_cast<float>(base) * DataManager::CardFactor());
   town.AddDiamond(amount, false);
@@ -37,7 +37,7 @@ int GetPlazaReward(DataManager& town) {
 
 int GetTownReward(DataManager& town) {
   const int level = RewardLevel(town.GetBuildingLev(BuildingId::kTownHall));
-  const int rent = static_cast<int>(Tuning::Series("World.HousesLvGold", level));
+  const int rent = static_cast<int>(Tuning::Series("World.HousesLvGold"_tuning, level));
   if (rent >= 1) {
     town.AddCoin(rent);
     CountForAchievements(QuestType::kTownHallGold, rent);

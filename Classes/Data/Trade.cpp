@@ -40,11 +40,11 @@ float ScrapValue(int id) {
     return material ? static_cast<float>(material->price) : 0.f;
   }
   return static_cast<float>(itemConfigMgr::Instance().Get(ItemRowOf(id)).scrapValue) *
-         Tuning::Series("Material.QualityPointE", ItemQualityOf(id));
+         Tuning::Series("Material.QualityPointE"_tuning, ItemQualityOf(id));
 }
 
 int DeepestDiscount() {
-  return 100 - Tuning::Int("Adventurers.SellDownMin");
+  return 100 - Tuning::Int("Adventurers.SellDownMin"_tuning);
 }
 
 double SecondsListed(const shopItemInfo& item) {
@@ -99,7 +99,7 @@ void Trade::PutOnSale(int itemId, int price) {
 
 int Trade::MeltValue(const std::vector<int>& pieces) {
   const int workshop = std::max(1, DataManager::Instance().GetBuildingLev(BuildingId::kWorkshop));
-  const float rate = Tuning::Series("Material.WorkshopLvE", workshop);
+  const float rate = Tuning::Series("Material.WorkshopLvE"_tuning, workshop);
   int gold = 0;
   for (int id : pieces) gold = ClampToInt(static_cast<float>(gold) + ScrapValue(id) * rate);
   return gold;
@@ -118,7 +118,7 @@ int Trade::Discount(const shopItemInfo& item) {
 }
 
 std::optional<int> Trade::SecondsToNextDiscount(const shopItemInfo& item) {
-  const int step = Tuning::Int("Adventurers.SellTimeP");
+  const int step = Tuning::Int("Adventurers.SellTimeP"_tuning);
   if (step <= 0 || Discount(item) >= DeepestDiscount()) return std::nullopt;
   const int elapsed = SecondsUnprotected(item);
   return elapsed < 0 ? ClampToInt(static_cast<double>(step) - elapsed) : step - elapsed % step;

@@ -36,12 +36,12 @@ bool RollGreatSuccess(int levels, int requiredLevel) {
   const int meanLevel = levels / kFullExpeditionTeam;
   const auto lead = static_cast<float>(meanLevel - requiredLevel);
   const int chance =
-      static_cast<int>(lead * Tuning::Float("Expedition.Award2E") + kBaseGreatChance);
+      static_cast<int>(lead * Tuning::Float("Expedition.Award2E"_tuning) + kBaseGreatChance);
   return engine::Random::rules().range(0, 100) < chance;
 }
 
 void GrantExpeditionRewards(ExpeditionResult& result) {
-  const float factor = result.great ? 1.f + Tuning::Float("Expedition.AwardPE") : 1.f;
+  const float factor = result.great ? 1.f + Tuning::Float("Expedition.AwardPE"_tuning) : 1.f;
   for (Reward& reward : result.rewards) {
     if (reward.kind == RewardKind::RandomFormula) {
       reward = Helper::newDropFun(reward);

@@ -62,11 +62,11 @@ Thanks ShowResult(Hero& hero, int giftValue) {
 }  // namespace
 
 int HireCost(const Hero& hero) {
-  const float byLevel = Tuning::Float("World.AdventurersCost1") +
-                        hero.level * Tuning::Float("World.AdventurersCost2");
-  const float rank =
-      std::pow(static_cast<float>(hero.quality - 1), Tuning::Float("World.AdventurersCost3"));
-  return static_cast<int>(byLevel * (rank * Tuning::Float("World.AdventurersCost4") + 1.f));
+  const float byLevel = Tuning::Float("World.AdventurersCost1"_tuning) +
+                        hero.level * Tuning::Float("World.AdventurersCost2"_tuning);
+  const float rank = std::pow(static_cast<float>(hero.quality - 1),
+                              Tuning::Float("World.AdventurersCost3"_tuning));
+  return static_cast<int>(byLevel * (rank * Tuning::Float("World.AdventurersCost4"_tuning) + 1.f));
 }
 
 Quote QuoteHire(const Hero& hero) {
@@ -98,7 +98,7 @@ Refusal Dismiss(Hero& hero) {
 }
 
 int RenameCost() {
-  return Tuning::Int("Adventurers.ReName");
+  return Tuning::Int("Adventurers.ReName"_tuning);
 }
 
 Quote QuoteRename() {
@@ -120,8 +120,8 @@ void ToggleFavourite(Hero& hero) {
 }
 
 LevelProgress ProgressOf(const Hero& hero) {
-  const auto step = [](int level) { return Tuning::Series("Adventurers.Exp", level); };
-  const int topLevel = DataHelper::HeroLevelByExp(Tuning::Float("Adventurers.Lv"));
+  const auto step = [](int level) { return Tuning::Series("Adventurers.Exp"_tuning, level); };
+  const int topLevel = DataHelper::HeroLevelByExp(Tuning::Float("Adventurers.Lv"_tuning));
   if (hero.level >= topLevel) {
     const int last = static_cast<int>(step(topLevel));
     return {last, last};
@@ -164,7 +164,7 @@ TalentPoints PointsOf(const Hero& hero) {
 int ResetCost(const Hero& hero) {
   constexpr int kLastPricedPoint = 25;
   const int spent = std::min(PointsOf(hero).spent, kLastPricedPoint);
-  return spent > 0 ? static_cast<int>(Tuning::Series("Gift.RefreshGiftCostD", spent)) : 0;
+  return spent > 0 ? static_cast<int>(Tuning::Series("Gift.RefreshGiftCostD"_tuning, spent)) : 0;
 }
 
 Quote QuoteReset(const Hero& hero) {
@@ -186,7 +186,7 @@ int TalentLevel(const Hero& hero, int talentId) {
 }
 
 int NewOffersCost() {
-  return Tuning::Int("Gift.RefreshCostD");
+  return Tuning::Int("Gift.RefreshCostD"_tuning);
 }
 
 Quote QuoteNewOffer() {

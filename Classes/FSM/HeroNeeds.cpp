@@ -20,8 +20,8 @@ constexpr int kLargestReputationGain = 1000;
 constexpr float kExpDamping = 0.2f;
 
 // Read in more than one place; the others are named where they are read.
-const Tuning::Constant kSquareSeconds{"World.SquareTime"};
-const Tuning::Constant kFood{"Hotel.FoodLvE"};
+const Tuning::Constant kSquareSeconds{"World.SquareTime"_tuning};
+const Tuning::Constant kFood{"Hotel.FoodLvE"_tuning};
 
 // Talents raise gains, never losses.
 std::int64_t Raised(int amount, int percent) {
@@ -40,7 +40,7 @@ int ByHotelLevel(const Tuning::Constant& series) {
 }
 
 int RoomPrice() {
-  static const Tuning::Constant kRoomPrices{"Hotel.GoldCostLvE"};
+  static const Tuning::Constant kRoomPrices{"Hotel.GoldCostLvE"_tuning};
   return static_cast<int>(ByHotelLevel(kRoomPrices) *
                           Factor(NpcBufferHelper::NpcBuffer(NpcBonus::kLodgingPrice)));
 }
@@ -68,7 +68,7 @@ bool BuyOff(Rush wait, float& timer, int questType) {
 }  // namespace
 
 int HotelRooms() {
-  static const Tuning::Constant kRooms{"Hotel.RestNumLvE"};
+  static const Tuning::Constant kRooms{"Hotel.RestNumLvE"_tuning};
   return static_cast<int>(ByHotelLevel(kRooms) + NpcBufferHelper::NpcBuffer(NpcBonus::kHotelRooms));
 }
 
@@ -80,7 +80,7 @@ std::int64_t Hero::AddCoin(int amount) {
 }
 
 std::int64_t Hero::AddExp(int amount) {
-  static const Tuning::Constant kMostExp{"Adventurers.Lv"};
+  static const Tuning::Constant kMostExp{"Adventurers.Lv"_tuning};
   const int levelsAhead = level - DataManager::Instance().worldLevel;
   const float share = std::clamp(1 - kExpDamping * levelsAhead, 0.f, 1.f);
   const auto gain = static_cast<std::int64_t>(Raised(amount, Bonus(HeroBonus::kExp)) * share);
@@ -102,9 +102,9 @@ std::int64_t Hero::AddReputation(int amount) {
 }
 
 void Hero::SetDefaultCoin() {
-  const float drawn = Random::rules().real(Tuning::Float("Adventurers.GoldBaseMin"),
-                                           Tuning::Float("Adventurers.GoldBaseMax"));
-  coin = static_cast<int>((Tuning::Float("Adventurers.GoldBaseLv") + drawn) *
+  const float drawn = Random::rules().real(Tuning::Float("Adventurers.GoldBaseMin"_tuning),
+                                           Tuning::Float("Adventurers.GoldBaseMax"_tuning));
+  coin = static_cast<int>((Tuning::Float("Adventurers.GoldBaseLv"_tuning) + drawn) *
                           Factor(Bonus(HeroBonus::kStartingPurse)));
 }
 
@@ -157,7 +157,7 @@ bool Hero::IsNeedFood() const {
 }
 
 bool Hero::IsNeedFatigue() const {
-  static const Tuning::Constant kFatigueLimit{"Adventurers.FatigueLimit"};
+  static const Tuning::Constant kFatigueLimit{"Adventurers.FatigueLimit"_tuning};
   return fatigue <= DataHelper::FatigueMax() * (kFatigueLimit.Float() / 100);
 }
 
@@ -177,8 +177,8 @@ float Hero::AddFoodEvent() {
 }
 
 float Hero::AddFatigueEvent(int resting, bool quiet) {
-  static const Tuning::Constant kRestInRoom{"Hote.RestTime"};
-  static const Tuning::Constant kRestOutside{"Hotel.OutRestTime"};
+  static const Tuning::Constant kRestInRoom{"Hote.RestTime"_tuning};
+  static const Tuning::Constant kRestOutside{"Hotel.OutRestTime"_tuning};
   const bool roomFree = resting < HotelRooms();
   const int price = RoomPrice();
   const bool getsRoom = roomFree && coin >= price;
@@ -206,20 +206,20 @@ bool Hero::Rest(bool) {
 // ---- The church
 
 int Hero::DeathPenalty() {
-  static const Tuning::Constant kDeathPenalty{"Adventurers.DeathGoldE"};
+  static const Tuning::Constant kDeathPenalty{"Adventurers.DeathGoldE"_tuning};
   const int penalty = static_cast<int>(coin * kDeathPenalty.Float());
   coin = std::max<std::int64_t>(coin - penalty, 0);
   return penalty;
 }
 
 float Hero::FullChurchTime() const {
-  static const Tuning::Constant kChurchSeconds{"Adventurers.ResurrectionTimeE"};
+  static const Tuning::Constant kChurchSeconds{"Adventurers.ResurrectionTimeE"_tuning};
   return kChurchSeconds.Series(level) * Factor(Bonus(HeroBonus::kChurchTime));
 }
 
 void Hero::EnterChurch() {
-  static const Tuning::Constant kLeastChurchFee{"Adventurers.ResurrectionGoldMin"};
-  static const Tuning::Constant kGreatestChurchFee{"Adventurers.ResurrectionGoldMax"};
+  static const Tuning::Constant kLeastChurchFee{"Adventurers.ResurrectionGoldMin"_tuning};
+  static const Tuning::Constant kGreatestChurchFee{"Adventurers.ResurrectionGoldMax"_tuning};
   const int penalty = DeathPenalty();
   const int percent = Random::rules().range(kLeastChurchFee.Int(), kGreatestChurchFee.Int());
   const auto purse = static_cast<float>(coin);

@@ -17,7 +17,7 @@ void DoPalzaEnvetAward(Hero& hero, int kind, int amount, int eventId) {
     case kStory: break;
     case kFindsGold: hero.AddCoin(amount); break;
     case kMakesWish:
-      hero.AddCoin(-Tuning::Int("World.SquareCost"));
+      hero.AddCoin(-Tuning::Int("World.SquareCost"_tuning));
       hero.AddExp(amount);
       break;
     case kOpensBox: Helper::OpenBoxId(hero, amount); break;

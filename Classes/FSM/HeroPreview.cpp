@@ -12,8 +12,9 @@
 
 namespace {
 
-constexpr std::array kScoreWeights{"Battle.AttE",  "Battle.AttME", "Battle.DefE",
-                                   "Battle.DefME", "Battle.HpE",   "Battle.RestorE"};
+constexpr std::array kScoreWeights{"Battle.AttE"_tuning, "Battle.AttME"_tuning,
+                                   "Battle.DefE"_tuning, "Battle.DefME"_tuning,
+                                   "Battle.HpE"_tuning,  "Battle.RestorE"_tuning};
 
 // Puts back all that MakeAttr writes: a look at a score or a preview would otherwise change the
 // guard and the bonuses the adventurer fights and earns with.
@@ -66,6 +67,6 @@ HeroAttr HeroPreview::Candidate(const peopleInfo& candidate, int spId, int level
   HeroAttr result;
   result.AddGrowth(heroConfigMgr::Instance().Get(candidate.TargetId()), level);
   result.AddGrowth(spheroConfigMgr::Instance().Get(spId), level);
-  result.Scale(Tuning::Series("Adventurers.QualityE", candidate.quality));
+  result.Scale(Tuning::Series("Adventurers.QualityE"_tuning, candidate.quality));
   return result;
 }

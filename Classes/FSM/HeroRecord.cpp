@@ -241,7 +241,7 @@ void RepairInfo(Hero& hero) {
   hero.reputation = std::max<std::int64_t>(hero.reputation, 0);
   if (hero.GetEmployment() == Hero::Employment::kHired) hero.SetEmployment(Hero::Employment::kFree);
   hero.exp = std::max<std::int64_t>({hero.exp, 0, DataHelper::HeroTotalExpByLev(1)});
-  hero.exp = std::min<std::int64_t>(hero.exp, Tuning::Int("Adventurers.Lv"));
+  hero.exp = std::min<std::int64_t>(hero.exp, Tuning::Int("Adventurers.Lv"_tuning));
 }
 
 void ReadPath(const Json& array, Hero& hero) {

@@ -17,7 +17,7 @@
 
 namespace {
 
-const Tuning::Constant kClassQuality{"Adventurers.QualityE"};
+const Tuning::Constant kClassQuality{"Adventurers.QualityE"_tuning};
 
 constexpr std::array kBonusKinds{HeroBonus::kAttack,  HeroBonus::kMagicAttack,
                                  HeroBonus::kDefence, HeroBonus::kMagicDefence,

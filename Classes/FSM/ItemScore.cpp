@@ -7,7 +7,7 @@
 
 namespace {
 
-const Tuning::Constant kQualityPoints{"Material.QualityPointE"};
+const Tuning::Constant kQualityPoints{"Material.QualityPointE"_tuning};
 
 }  // namespace
 

@@ -24,8 +24,8 @@ constexpr int kFreeRefresh = 0;
 
 void GrantStartingGoods(DataManager& town) {
   town.ResetRecruitTime(false);
-  town.AddCoin(Tuning::Int("World.GoldBase"));
-  town.AddDiamond(Tuning::Int("World.TokenBase"), false);
+  town.AddCoin(Tuning::Int("World.GoldBase"_tuning));
+  town.AddDiamond(Tuning::Int("World.TokenBase"_tuning), false);
   for (int id : kStartingMaterials) {
     town.UpdateWorldBagItemNum(id, kStartingStock);
     const materialConfig* material = DataHelper::FindMaterial(id);
@@ -75,7 +75,7 @@ void NewTown::InitGame() {
 
 bool NewTown::InitHero(int count, int leveled, int level, bool scatter) {
   if (count == kFillUp) {
-    count = Tuning::Int("Base.AdventurersNum") - EntityManager::Instance().GetCount();
+    count = Tuning::Int("Base.AdventurersNum"_tuning) - EntityManager::Instance().GetCount();
   }
   std::vector<peopleInfo> candidates;
   while (std::ssize(candidates) < count) {

@@ -46,9 +46,9 @@ const spheroConfig* RollSpecial() {
   if (available.empty()) return nullptr;
 
   constexpr int kOwnedWithoutBonus = 3;
-  int chance = Tuning::Int("Adventurers.SpAdventurersRate");
+  int chance = Tuning::Int("Adventurers.SpAdventurersRate"_tuning);
   if (owned < kOwnedWithoutBonus)
-    chance += Tuning::Int(fmt::format("Adventurers.SpHero{}Rate", owned));
+    chance += Tuning::Int(Tuning::Format("Adventurers.SpHero{}Rate"_tuning, owned));
   engine::Random& random = engine::Random::rules();
   return random.range(1, 100) <= chance ? random.pick(available) : nullptr;
 }

@@ -62,7 +62,7 @@ int HeroLimit(int slot) {
   const int extra = Helper::GetIntData(SlotKey::kExtraAdventurers, slot, 0);
   // As the town counts it, so that a damaged hall's level lists the limit that the town keeps.
   const float byHall =
-      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum", std::max(1, hallLevel));
+      DataManager::ByHallLevel("World.HallLvAdventurersMaxNum"_tuning, std::max(1, hallLevel));
   return static_cast<int>(byHall + static_cast<float>(extra));
 }
 

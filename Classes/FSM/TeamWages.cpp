@@ -11,11 +11,12 @@ namespace {
 
 // What an adventurer asks for going out.
 float Wage(const Hero& hero) {
-  const float byLevel = Tuning::Float("World.GarrisonCost1") +
-                        static_cast<float>(hero.level) * Tuning::Float("World.GarrisonCost2");
+  const float byLevel =
+      Tuning::Float("World.GarrisonCost1"_tuning) +
+      static_cast<float>(hero.level) * Tuning::Float("World.GarrisonCost2"_tuning);
   const float byQuality =
-      std::pow(static_cast<float>(hero.quality) + 1.f, Tuning::Float("World.GarrisonCost3"));
-  return byLevel * (byQuality * Tuning::Float("World.GarrisonCost4"));
+      std::pow(static_cast<float>(hero.quality) + 1.f, Tuning::Float("World.GarrisonCost3"_tuning));
+  return byLevel * (byQuality * Tuning::Float("World.GarrisonCost4"_tuning));
 }
 
 }  // namespace
@@ -27,7 +28,7 @@ int Helper::CalTeamNeedCoin(int leaderId) {
   for (const Hero* member : EntityManager::Instance().GetTeamMembers(leaderId)) {
     wages = ClampToInt(static_cast<float>(wages) + Wage(*member));
   }
-  return ClampToInt(static_cast<float>(wages) * Tuning::Float("world.RecallCost"));
+  return ClampToInt(static_cast<float>(wages) * Tuning::Float("world.RecallCost"_tuning));
 }
 
 void Helper::CalTeamNeedCoin(int team, int& total, std::map<int, int>& shares) {
@@ -38,6 +39,6 @@ void Helper::CalTeamNeedCoin(int team, int& total, std::map<int, int>& shares) {
       total += shares[heroId];
     }
   }
-  total += static_cast<int>(DataManager::ByHallLevel("Misson.AdventurersSystemCost",
+  total += static_cast<int>(DataManager::ByHallLevel("Misson.AdventurersSystemCost"_tuning,
                                                      data.GetBuildingLev(BuildingId::kTownHall)));
 }

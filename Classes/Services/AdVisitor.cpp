@@ -78,7 +78,7 @@ bool AdVisitor::IsDoneForToday() {
 }
 
 void AdVisitor::Claim() {
-  const int box = Tuning::Int(fmt::format("Ad.AdNpc{}Awardbox", CurrentVisitor() + 1));
+  const int box = Tuning::Int(Tuning::Format("Ad.AdNpc{}Awardbox"_tuning, CurrentVisitor() + 1));
   SetLastVisit(Helper::TimeHelper::Instance().GetTime());
   UserData::SetIntValue(kGiftsTodayKey, GiftsToday() + 1);
   ChooseVisitor();
@@ -107,7 +107,7 @@ int Helper::CheckingAdShow(int& wait) {
     return AdVisitor::kUnavailable;
   }
   const int cooldown =
-      static_cast<int>(Tuning::Series("Ad.NpcAppearCdE", std::max(GiftsToday(), 1)));
+      static_cast<int>(Tuning::Series("Ad.NpcAppearCdE"_tuning, std::max(GiftsToday(), 1)));
   const std::int64_t elapsed = Helper::SecondsBetween(LastVisit(), now);
   if (elapsed >= cooldown) return GiftsToday();
   // Past the last date every time falls on one day, so the two may lie far apart.

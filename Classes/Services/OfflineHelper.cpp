@@ -16,8 +16,8 @@ constexpr float kSeasonedRatio = 0.6f;
 
 // Every grant has its own luck.
 int Earn(float ratePerMinute, int minutes) {
-  const float luck = engine::Random::rules().real(Tuning::Float("World.JumpTimeExpRMin"),
-                                                  Tuning::Float("World.JumpTimeExpRMax"));
+  const float luck = engine::Random::rules().real(Tuning::Float("World.JumpTimeExpRMin"_tuning),
+                                                  Tuning::Float("World.JumpTimeExpRMax"_tuning));
   return static_cast<int>(ratePerMinute * luck * static_cast<float>(minutes));
 }
 

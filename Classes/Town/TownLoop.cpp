@@ -33,7 +33,7 @@ constexpr int kReportedTeams = 3;
 constexpr int kTopTownLevel = 100;
 
 int CappedAndRaised(int secondsAway) {
-  const int seconds = std::min(secondsAway, Tuning::Int("World.JumpTimeMax"));
+  const int seconds = std::min(secondsAway, Tuning::Int("World.JumpTimeMax"_tuning));
   const float percent =
       DataManager::Instance().GetTownClassReward(TownClassReward::kTimeRetrievalPercent);
   return static_cast<int>(seconds + seconds * percent / 100);
@@ -65,7 +65,7 @@ bool TownLoop::StartCatchUp(bool tutorialOpened) {
   }
   report_.offlineTime = CappedAndRaised(report_.offlineTime);
   const int credited =
-      static_cast<int>(report_.offlineTime * Tuning::Float("World.JumpTimeP") / 100);
+      static_cast<int>(report_.offlineTime * Tuning::Float("World.JumpTimeP"_tuning) / 100);
   report_.trueOfflineTime = credited;
   if (credited < 1) return false;
 
@@ -117,7 +117,7 @@ void TownLoop::CatchUpMissionOffers() {
 }
 
 void TownLoop::TireAdventurers() {
-  const int loss = Tuning::Int("Adventurers.FatiguePM");
+  const int loss = Tuning::Int("Adventurers.FatiguePM"_tuning);
   for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
     hero->fatigue = std::max(hero->fatigue, loss) - loss;
   }
@@ -170,10 +170,11 @@ void Helper::MergeTeamMap(int team, std::map<int, int>& goods) {
 LevelProgress TownLevelProgress(float exp) {
   const int townLevel = std::min(DataManager::Instance().worldLevel, kTopTownLevel);
   for (int level = 1; level <= townLevel; ++level) {
-    const float needed = Tuning::Series("World.Exp", level);
+    const float needed = Tuning::Series("World.Exp"_tuning, level);
     if (exp >= needed) exp -= needed;
   }
-  return {std::max(exp, 0.f), Tuning::Series("World.Exp", std::min(townLevel + 1, kTopTownLevel))};
+  return {std::max(exp, 0.f),
+          Tuning::Series("World.Exp"_tuning, std::min(townLevel + 1, kTopTownLevel))};
 }
 
 float Helper::CalWordExpPercent(float exp) {

@@ -41,8 +41,8 @@ void ResetForRecruiting(DataManager& town) {
   town.ResetRecruitTime(false);
   town.AddCoin(-town.gold);
   town.AddDiamond(-town.diamonds, true);
-  town.AddCoin(Tuning::Int("World.GoldBase"));
-  town.AddDiamond(Tuning::Int("World.TokenBase"), false);
+  town.AddCoin(Tuning::Int("World.GoldBase"_tuning));
+  town.AddDiamond(Tuning::Int("World.TokenBase"_tuning), false);
   ClearAdventurers(true);
   town.Save();
 }

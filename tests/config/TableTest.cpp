@@ -70,14 +70,22 @@ TEST(Table, ConstantNamesAreMatchedExactly) {
 // The rules keep a named constant's row from its first read, so a value changed in the row
 // afterwards, as tests change them, must still be what they read.
 TEST(Tuning, ANamedConstantReadsItsRowAsItIsNowAndAMissingOneZero) {
-  const Tuning::Constant fee{"World.AdventurersSellPoundageP"};
+  const Tuning::Constant fee{"World.AdventurersSellPoundageP"_tuning};
   EXPECT_EQ(fee.Float(), 0.1f);
   float& value = constvalueConfigMgr::Instance().at("World.AdventurersSellPoundageP").value;
   const float shipped = std::exchange(value, 2.5f);
   EXPECT_EQ(fee.Float(), 2.5f);
   EXPECT_EQ(fee.Int(), 2);
   value = shipped;
-  EXPECT_EQ(Tuning::Constant{"World.AdventurersSellPoundage"}.Float(), 0.f);
+  EXPECT_EQ(Tuning::Constant{"World.AdventurersSellPoundage"_tuning}.Float(), 0.f);
+}
+
+// A name without its row, or a pattern that no row's name fits, is found; the table's own spelling
+// ("Hote.") is the name.
+TEST(Tuning, ANameOrPatternThatNoRowHasIsFound) {
+  EXPECT_THAT(Tuning::WithoutARow({"Hote.RestTime", "Hotel.RestTime", "Ad.AdNpc{}Awardbox",
+                                   "Ad.AdNpc{}Award", "Hotel.RestTime", "Misson.Lv-4"}),
+              testing::ElementsAre("Ad.AdNpc{}Award", "Hotel.RestTime"));
 }
 
 TEST(TableTexts, FollowTheLanguageAndIgnoreAnUnknownOne) {

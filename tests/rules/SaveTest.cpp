@@ -563,10 +563,10 @@ TEST_F(SavedTown, ADamagedMarkOfTheStartingGoodsGivesThemNoSecondTime) {
   // A new town still has them, once.
   EnterSlot(1);
   NewTown::InitGame();
-  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"));
+  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"_tuning));
   EXPECT_FALSE(SlotSummary::IsEmpty(1));
   NewTown::InitGame();
-  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"));
+  EXPECT_EQ(data.gold, Tuning::Int("World.GoldBase"_tuning));
 }
 
 TEST_F(SavedTown, ADamagedFishCoinCopyBelowZeroReadsAsNone) {

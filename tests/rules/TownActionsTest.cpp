@@ -83,7 +83,10 @@ TEST_F(TownActionsTest, ABuildingThatCannotRiseChangesNothingAndSaysWhy) {
        TextCode::LackMaterial},
       {"the gold is short", [this] { data.gold = NextHall().gold - 1; }, TextCode::LackGold},
       {"the top level stands",
-       [this] { data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"); }, 0},
+       [this] {
+         data.buildings[BuildingId::kTownHall].level = Tuning::Int("World.TownLvMax"_tuning);
+       },
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ void StartAfresh(DataManager& town) {
 
 void Build(DataManager& town, const TownPlan& plan) {
   for (int level = 1; level <= plan.townLevel; ++level) {
-    town.AddWorldExp(static_cast<int>(Tuning::Series("World.Exp", level)), false);
+    town.AddWorldExp(static_cast<int>(Tuning::Series("World.Exp"_tuning, level)), false);
   }
   town.CalTownClassValue();
   while (town.GetCurTownClassLevel() < plan.townClass) town.FinishownClassUpdate();

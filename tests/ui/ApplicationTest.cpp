@@ -10,6 +10,7 @@
 
 #include "Classes/Actions/StoreActions.h"
 #include "Classes/Config/TableTexts.h"
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/Display.h"
@@ -93,6 +94,23 @@ TEST_F(ApplicationTest, AFirstRunReachesItsOwnServerAndIsRememberedByTheNext) {
   EXPECT_EQ(settings.getInt("lg"), Language::Hant);
   registerDevice();
   EXPECT_EQ(HttpHelper::Instance().userID, user);
+}
+
+// Every constant that the game's code names has its row; while one is missing the game does not
+// start, and says which, where the constant read 0 without a word.
+TEST_F(ApplicationTest, AStartIsRefusedWhileTheCodeNamesAConstantTheTableLacks) {
+  EXPECT_THAT(Tuning::Named(), testing::IsSupersetOf({"Hote.RestTime", "Ad.AdNpc{}Awardbox"}));
+  EXPECT_THAT(Tuning::NamesWithoutARow(), testing::IsEmpty());
+
+  constvalueConfigMgr& table = constvalueConfigMgr::Instance();
+  struct PutBack {
+    constvalueConfigMgr& table;
+    constvalueConfigMgr::node_type row;
+    ~PutBack() { table.insert(std::move(row)); }
+  } taken{table, table.extract("Hote.RestTime")};
+  ASSERT_FALSE(taken.row.empty());
+  EXPECT_THAT([&] { Application{options}; },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Hote.RestTime")));
 }
 
 // The refusal speaks the language chosen in that folder, or the computer's before one is chosen.

@@ -218,7 +218,7 @@ TEST_F(MissionScreens, ATeamGoesForTheFeeShownOrNotAtAll) {
 // town hall has opened it; a team that is out, or not yet opened, stays home, and the button is
 // drawn as the disabled one it is: it looked as live as ever, and did nothing.
 TEST_F(MissionScreens, SetOutSendsTheLastRowUntilAnotherIsTapped) {
-  const int last = DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")) - 1;
+  const int last = DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax"_tuning)) - 1;
   ASSERT_LT(last, 10);
   data.TeamSlots(last)[0] = NthHero(0).ID();
   NthHero(0).hireTimer = Hero::kInPlayerTeam;

@@ -64,7 +64,7 @@ Json WriteBase(TownState& town) {
 
 void ReadTimers(const Json& record, JsonCheck& check, TownState& town) {
   using namespace BaseKey;
-  const int missionPeriod = Tuning::Int("Misson.Time");
+  const int missionPeriod = Tuning::Int("Misson.Time"_tuning);
   town.nextRecruitTime = check.Time(record[kNextRecruitTime]);
   town.plazaRewardTime = check.Time(record[kPlazaRewardTime], 0);
   town.townRewardTime = check.Time(record[kTownRewardTime], 0);

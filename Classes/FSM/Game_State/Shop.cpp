@@ -20,9 +20,9 @@
 
 namespace {
 
-const Tuning::Constant kSellPoundage{"World.AdventurersSellPoundageP"};
-const Tuning::Constant kLeastWhim{"World.SellMinP"};
-const Tuning::Constant kGreatestWhim{"World.SellMaxP"};
+const Tuning::Constant kSellPoundage{"World.AdventurersSellPoundageP"_tuning};
+const Tuning::Constant kLeastWhim{"World.SellMinP"_tuning};
+const Tuning::Constant kGreatestWhim{"World.SellMaxP"_tuning};
 
 // What an adventurer weighs when looking along the shelves, worked out once for the whole look.
 class Shopper {

@@ -13,7 +13,7 @@ using namespace Visit;
 
 namespace {
 
-const Tuning::Constant kFountainStep{"World.FountainAddTime"};
+const Tuning::Constant kFountainStep{"World.FountainAddTime"_tuning};
 
 constexpr TalkKeys kSeekingTeam{BuildingId::kPlaza, 1};
 constexpr TalkKeys kWishing{BuildingId::kPlaza, 2};

@@ -8,7 +8,7 @@
 
 UIEquInfo::Stats UIEquInfo::Stats::Of(int itemId) {
   const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
-  const float factor = Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+  const float factor = Tuning::Series("Material.QualityPointE"_tuning, ItemQualityOf(itemId));
   const auto scaled = [factor](float stat) { return static_cast<int>(stat * factor); };
   return {scaled(row.hp),      scaled(row.restore),     scaled(row.attack),
           scaled(row.defence), scaled(row.magicAttack), scaled(row.magicDefence)};

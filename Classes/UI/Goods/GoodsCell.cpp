@@ -16,7 +16,7 @@ constexpr std::array<const char*, SortKey::kCount> kSortValueFormats{
 int ShownSortValue(int itemId, int sortKey) {
   float value = Trade::SortValue(itemId, sortKey);
   if (sortKey != SortKey::kLevel && sortKey != SortKey::kQuality) {
-    value *= Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+    value *= Tuning::Series("Material.QualityPointE"_tuning, ItemQualityOf(itemId));
   }
   return static_cast<int>(value);
 }

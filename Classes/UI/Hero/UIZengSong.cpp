@@ -25,7 +25,8 @@ constexpr std::string_view kJustGiven = "JustGiven";
 std::array<float, AttrLabels::kCount> ExactStatsOf(int itemId) {
   const itemConfig& row = itemConfigMgr::Instance().Get(ItemRowOf(itemId));
   std::array stats{row.attack, row.magicAttack, row.defence, row.magicDefence, row.hp, row.restore};
-  for (float& stat : stats) stat *= Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+  for (float& stat : stats)
+    stat *= Tuning::Series("Material.QualityPointE"_tuning, ItemQualityOf(itemId));
   return stats;
 }
 

@@ -32,7 +32,7 @@ void UIManufactureResult::Show(int itemId, const Research::Points& points) {
   ShowFramedProduct(mQuality, mIcon, itemId);
   UpdateLableWithColor(mText, item.name, Hero::QualityColor(ItemQualityOf(itemId)));
 
-  const float factor = Tuning::Series("Material.QualityPointE", ItemQualityOf(itemId));
+  const float factor = Tuning::Series("Material.QualityPointE"_tuning, ItemQualityOf(itemId));
   const auto showStat = [factor](Label* label, float stat) {
     UpdateAttrLable(label, static_cast<int>(std::trunc(stat) * factor));
   };

@@ -48,8 +48,8 @@ void UIMissonGarrisonView::Entered() {
 
 void UIMissonGarrisonView::LoadTeam() {
   // Teams that a higher town hall will open are listed too.
-  const int teams =
-      std::min(DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax")), DataManager::teamCount);
+  const int teams = std::min(DataHelper::GetTeamCount(Tuning::Int("World.TownLvMax"_tuning)),
+                             DataManager::teamCount);
   std::vector<Node*> rows;
   for (int team = 0; team < teams; ++team) {
     UIMissonGarrison* row = UIMissonGarrison::createNode(team);

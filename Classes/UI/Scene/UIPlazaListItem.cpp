@@ -67,7 +67,7 @@ void UIPlazaListItem::ShowWait(const Hero& leader) {
   const bool waiting = IsGathering(leader) && seconds > 0;
   UpdateFrame(mBg, waiting ? "gc_zd.png" : "gc_zd2.png");
   mBar->parent()->setVisible(waiting);
-  UpdateBar(mBar, 1 - leader.squareTime / Tuning::Float("World.SquareTime"));
+  UpdateBar(mBar, 1 - leader.squareTime / Tuning::Float("World.SquareTime"_tuning));
   UpdateTime(mTime, seconds);
   mPlace->setText(waiting ? caption("plaza.gathering") : leader.PositionText());
 }

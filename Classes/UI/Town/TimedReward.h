@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Classes/Config/Tuning.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/TimedRewards.h"
 #include "Classes/UI/Common/Screen.h"
@@ -10,7 +11,7 @@
 // What tells one timed reward from another.
 struct TimedRewardTerms {
   // The design constant with the seconds between claims.
-  const char* period;
+  Tuning::Name period;
   std::int64_t TownState::*start;
   int (*grant)(DataManager& town);
   const char* tickName;
@@ -44,7 +45,7 @@ class TimedReward : public Screen<T> {
 class UIPlazaReward final : public TimedReward<UIPlazaReward> {
   SCREEN(UIPlazaReward)
  public:
-  static constexpr TimedRewardTerms kTerms{"World.FountainTime", &TownState::plazaRewardTime,
+  static constexpr TimedRewardTerms kTerms{"World.FountainTime"_tuning, &TownState::plazaRewardTime,
                                            &GetPlazaReward, "PlazaRewardTick",
                                            TownEvent::kFountainClockRead};
 };
@@ -53,7 +54,7 @@ class UIPlazaReward final : public TimedReward<UIPlazaReward> {
 class UITownReward final : public TimedReward<UITownReward> {
   SCREEN(UITownReward)
  public:
-  static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime", &TownState::townRewardTime,
-                                           &GetTownReward, "TownRewardTick",
-                                           TownEvent::kRentClockRead};
+  static constexpr TimedRewardTerms kTerms{"World.HousesLvGoldTime"_tuning,
+                                           &TownState::townRewardTime, &GetTownReward,
+                                           "TownRewardTick", TownEvent::kRentClockRead};
 };
