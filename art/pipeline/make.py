@@ -2,6 +2,7 @@
 import importlib
 import json
 import os
+import threading
 from concurrent.futures import ProcessPoolExecutor, ThreadPoolExecutor, as_completed
 
 from art.pipeline import cache
@@ -37,12 +38,22 @@ def _make(key, output):
 def run_modules(modules):
     """Takes {module: cache key of the tables, or None}; returns {module: [(name, key)]}."""
     listings, making = {}, {}
+    # The painters and the makers share the jobs: each takes one of them while it works, so that
+    # the art keeps to its count of jobs, where each pool took as many and together twice that.
+    jobs = threading.BoundedSemaphore(job_count())
+
+    def start(pool, work, *arguments):
+        jobs.acquire()
+        started = pool.submit(work, *arguments)
+        started.add_done_callback(lambda _: jobs.release())
+        return started
+
     with ProcessPoolExecutor(min(job_count(), len(modules))) as painters, ThreadPoolExecutor(job_count()) as makers:
-        drawing = {painters.submit(_draw, module, tables): module for module, tables in modules.items()}
+        drawing = {start(painters, _draw, module, tables): module for module, tables in modules.items()}
         for done in as_completed(drawing):
             listings[drawing[done]], missing = done.result()
             for key in missing.keys() - making.keys():
-                making[key] = makers.submit(_make, key, missing[key])
+                making[key] = start(makers, _make, key, missing[key])
         for made in making.values():
             made.result()
     return listings
