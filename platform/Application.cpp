@@ -80,6 +80,7 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
       text = Helper::Format(engine::caption("store.not-saved.damaged"), failure.line);
       break;
     case kOther:
+    case kDiskFault:
       text = Helper::Format(engine::caption("store.not-saved.other"), failure.line);
       break;
   }

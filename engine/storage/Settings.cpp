@@ -459,6 +459,18 @@ void placeFresh(const fs::path& file) {
   syncFolder(file.parent_path());
 }
 
+// Whether the store, read afresh, is damaged; a read that fails in it says nothing of damage.
+bool damagedAfresh(const fs::path& file) {
+  try {
+    SettingsFile::readCopy(file);
+    return false;
+  } catch (const SettingsFile::Damaged&) {
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 // Whether the folder lacks the room to write the file again.
 bool roomIsShort(const fs::path& file) {
   constexpr std::uintmax_t kLeastRoom = 1 << 20;
@@ -919,6 +931,7 @@ class Settings::Writer {
         file_->setLine(line_);
       }
       file_->write(batch.keys, batch.values, batch.time);
+      diskFaults_ = 0;
       return std::nullopt;
     } catch (const SettingsFile::Damaged& damage) {
       failure = {kDamaged, damage.what(), {}};
@@ -954,6 +967,18 @@ class Settings::Writer {
       file_.reset();
       return failure;
     }
+    // Mends a good store set aside as damaged, and the player told so, where a read, a write or
+    // a sync failed for a moment in a save: a store whose calls have failed and that reads whole
+    // afresh, or cannot be read now, is written again as it is at the next flush. A second
+    // flush in a row that fails so makes it again.
+    if ((failure.cause == kDamaged || failure.cause == kOther) && file_ &&
+        file_->lastSystemError() != 0 && diskFaults_ == 0 && !damagedAfresh(path_)) {
+      ++diskFaults_;
+      failure.cause = kDiskFault;
+      failure.line += "; the store itself reads whole, and the save is tried again";
+      return failure;
+    }
+    diskFaults_ = 0;
     makeAgain(batch, failure);
     return failure;
   }
@@ -1031,6 +1056,8 @@ class Settings::Writer {
   std::int64_t time_ = 0;
   const std::function<int(const Values&)> townCount_;
   std::optional<int> lastTowns_;
+  // Flushes in a row that a failing disk refused, the store reading whole.
+  int diskFaults_ = 0;
   bool afresh_ = false;
   // The data folder as opened, whatever its name becomes.
   int folder_ = -1;
@@ -1249,7 +1276,7 @@ void Settings::stopIfUnread() const {
   const bool full = unread.error == ENOSPC || unread.error == EDQUOT;
   throw SettingsFile::Failure(
       fmt::format("{} could not be read; the saves are left as they are", unread.file.string()),
-      unread.file, full ? Cause::kDiskFull : Cause::kOther,
+      unread.file, full ? Cause::kDiskFull : Cause::kDiskFault,
       fmt::format("{}: {}", unread.file.filename().string(),
                   std::generic_category().message(unread.error)));
 }

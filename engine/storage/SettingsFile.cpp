@@ -150,10 +150,15 @@ int lastErrorOf(sqlite3* db) {
   return error;
 }
 
-// Whether the last failure on the connection is a read, or an open, that the system refused,
-// other than for a file that is not there.
+// Whether the system's error is a disk's that fails for a while, or is full: a file of another
+// kind in a file's place, or one that may not be read, is none.
+bool diskFault(int error) {
+  return error == EIO || error == ENOSPC || error == EDQUOT || error == ENXIO;
+}
+
+// Whether the last failure on the connection is a read, or an open, that a failing disk refused.
 bool readFailed(sqlite3* db, int systemError) {
-  if (!db || systemError == 0 || systemError == ENOENT) return false;
+  if (!db || !diskFault(systemError)) return false;
   const int extended = sqlite3_extended_errcode(db);
   return extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_CORRUPTFS ||
          (extended & 0xff) == SQLITE_CANTOPEN;
@@ -170,6 +175,7 @@ const SettingsFile::Unread& SettingsFile::lastUnread() {
 }
 
 void SettingsFile::noteUnread(const std::filesystem::path& file, int error) {
+  if (!diskFault(error)) return;
   ++engine::unreadCount;
   engine::lastUnread = {file, error};
   Log::error("{} could not be read: {}", file.string(), std::generic_category().message(error));
@@ -209,9 +215,12 @@ SettingsFile::SettingsFile(std::filesystem::path path)
 bool SettingsFile::sealHolds(const char* column) {
   sqlite3_stmt* probe = nullptr;
   const std::string sql = fmt::format("SELECT {} FROM seal", column);
-  const bool has = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &probe, nullptr) == SQLITE_OK;
+  const int result = sqlite3_prepare_v2(db_.get(), sql.c_str(), -1, &probe, nullptr);
   sqlite3_finalize(probe);
-  return has;
+  // A seal without the column is refused as an error of the statement; a read that failed is no
+  // answer, where it read as a seal without the column, which then did not hold.
+  if (result != SQLITE_OK && result != SQLITE_ERROR) check(result);
+  return result == SQLITE_OK;
 }
 
 void SettingsFile::addLine() {
@@ -498,6 +507,10 @@ void SettingsFile::writeManifest(const std::set<std::string, std::less<>>& keys,
   }
 }
 
+int SettingsFile::lastSystemError() const {
+  return lastErrorOf(db_.get());
+}
+
 bool SettingsFile::replaced() const {
   // Seen without following a link: a link put in the store's place, even to the store itself
   // moved elsewhere, is no longer the store.
@@ -514,7 +527,16 @@ void SettingsFile::copyTo(const std::filesystem::path& copy) {
   const std::string name = copy.string();
   const Statement vacuum = prepare("VACUUM INTO ?1");
   check(bindBytes(vacuum.get(), 1, name));
-  check(sqlite3_step(vacuum.get()));
+  // The copy reads the whole store: a read that fails in it is no damage of the store's.
+  reading_ = true;
+  const int copied = sqlite3_step(vacuum.get());
+  try {
+    check(copied);
+  } catch (...) {
+    reading_ = false;
+    throw;
+  }
+  reading_ = false;
   // The copy is written without waiting for the disk; it must be there before it is trusted.
   const int descriptor = openRegular(copy, O_RDONLY);
   const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
@@ -688,13 +710,16 @@ void SettingsFile::check(int result) const {
   // as holding nothing, and a new town made in its place, at a start whose reads failed for a
   // while.
   const bool damaged = reading_ && (result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
-  if (const int failedRead = damaged ? lastErrorOf(db_.get()) : 0; failedRead != 0) {
+  const int failedRead = damaged                              ? lastErrorOf(db_.get())
+                         : readFailed(db_.get(), systemError) ? systemError
+                                                              : 0;
+  if (diskFault(failedRead)) {
     noteUnread(path_, failedRead);
     Described described = describe(SQLITE_IOERR, failedRead);
+    if (described.cause != Failure::Cause::kDiskFull) described.cause = Failure::Cause::kDiskFault;
     throw Failure(fmt::format("{}: {}", path_.string(), described.line), path_, described.cause,
                   fmt::format("{}: {}", path_.filename().string(), described.reason));
   }
-  if (readFailed(db_.get(), systemError)) noteUnread(path_, systemError);
   Described described = describe(result, systemError);
   const std::string reason = fmt::format("{}: {}", path_.string(), described.line);
   // Our statements are fixed, so a plain error means that the table is not the one we made.

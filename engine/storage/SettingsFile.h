@@ -40,7 +40,9 @@ class SettingsFile {
   struct Failure : std::runtime_error {
     // kBusy: another program holds the file for now. kReadOnly: the file or its folder may not be
     // written. kDamaged: the file cannot be written as it is, and a fresh one may be.
-    enum class Cause { kOther, kDiskFull, kFileTooLarge, kBusy, kReadOnly, kDamaged };
+    // kDiskFault: a call on the file failed as a failing disk fails one for a while; what the
+    // file holds is unknown, not damaged.
+    enum class Cause { kOther, kDiskFull, kFileTooLarge, kBusy, kReadOnly, kDamaged, kDiskFault };
     Failure(const std::string& line, std::filesystem::path in, Cause why, std::string words)
         : std::runtime_error(line), file(std::move(in)), cause(why), reason(std::move(words)) {}
     std::filesystem::path file;
@@ -83,6 +85,9 @@ class SettingsFile {
   // whole, from what the store then holds: for a manifest that vouched for nothing, or a store
   // made again, so that flush numbers rise across all of a town's files.
   void continueFrom(std::int64_t number, const std::string& town);
+  // The system's error of the last call on the file that failed since it was opened; 0 when
+  // none did.
+  int lastSystemError() const;
   // The town that the next writes are sealed for.
   void setTown(const std::string& town) { manifest_.town = town; }
   // The line of play that the next writes are sealed for.

@@ -1861,6 +1861,46 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   EXPECT_EQ(identity(), town) << "written at the next start";
 }
 
+// A read, a write or a sync that fails as a save is written and copied apart, from each of its
+// calls on: the save is tried again, and a store that reads whole once the fault has passed is
+// not set aside as damaged.
+TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
+  Settings settings;
+  settings.open(file);
+  std::vector<Settings::FlushFailure> told;
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  int round = 0;
+  for (const failing::Call call :
+       {failing::Call::kRead, failing::Call::kWrite, failing::Call::kSync}) {
+    bool reached = true;
+    int skip = 0;
+    for (; reached; ++skip) {
+      const std::string what = fmt::format("call {} of kind {}", skip, static_cast<int>(call));
+      settings.setString("base", fmt::format(R"({{"gold":{}}})", ++round));
+      {
+        const failing::Armed armed(call, failing::within(folder.path().string()), skip, 1, EIO);
+        settings.flush();
+        settings.waitForWrites();
+        reached = failing::failed(call) > 0;
+      }
+      ASSERT_TRUE(settings.flush()) << what;
+      settings.waitForWrites();
+      ASSERT_EQ(strays(), std::vector<std::string>{}) << what;
+      for (const Settings::FlushFailure& failure : told) {
+        EXPECT_TRUE(failure.keptAs.empty()) << what << ": " << failure.line;
+      }
+      told.clear();
+    }
+    EXPECT_GT(skip, 3) << "a save and its copy make calls of every kind";
+  }
+  const Settings::Values expected = settings.values();
+  settings.reset();
+  Settings onDisk;
+  onDisk.open(file);
+  EXPECT_EQ(onDisk.values(), expected);
+}
+
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
   const TempFolder folder;
   {
