@@ -89,7 +89,8 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
 
 // The player hears what became of a damaged store, and where it is, rather than find their towns
 // gone without a word; and which save they are back at, when a copy stood in.
-void tellOfRescue(const Settings::Rescue& rescue) {
+void tellOfRescue(const Settings::Rescue& rescue,
+                  const std::vector<engine::SetAsideFile>& notFiles) {
   const std::string file = rescue.keptAs.string();
   const int values = static_cast<int>(rescue.values);
   const std::string when = Helper::ToTimeString(rescue.backAt);
@@ -156,16 +157,22 @@ void tellOfRescue(const Settings::Rescue& rescue) {
     }
   }
   if (rescue.twoLines) meeting("store.two-lines", *rescue.twoLines, rescue.otherLines);
+  for (const engine::SetAsideFile& each : notFiles) {
+    if (!text.empty()) text += "\n";
+    text += Helper::Format(engine::caption("store.not-a-file"), each.file.filename().string(),
+                           each.keptAs.string());
+  }
   if (text.empty()) return;
   // Mends a title that told of damage where the store was missing and came back whole, or where
   // only another town's file lay among the saves.
   const bool damaged =
       !rescue.keptAs.empty() || !rescue.mended.empty() || !rescue.beyondCopies.empty();
-  const char* title = rescue.missing    ? "store.missing.title"
-                      : damaged         ? "store.rescued.title"
-                      : rescue.twoLines ? "store.two-lines.title"
-                      : rescue.twoTowns ? "store.two-towns.title"
-                                        : "store.other-town.title";
+  const char* title = rescue.missing               ? "store.missing.title"
+                      : damaged                    ? "store.rescued.title"
+                      : rescue.twoLines            ? "store.two-lines.title"
+                      : rescue.twoTowns            ? "store.two-towns.title"
+                      : !rescue.otherTowns.empty() ? "store.other-town.title"
+                                                   : "store.not-a-file.title";
   engine::showMessageToRead(engine::caption(title), text);
 }
 
@@ -331,7 +338,10 @@ Application::Application(const Options& options) try
 
 void Application::launch(engine::Size frameSize) {
   game_.applicationDidFinishLaunching(frameSize);
-  if (const auto& rescue = Settings::instance().rescue()) tellOfRescue(*rescue);
+  // What was not a file among the saves is told of with what became of the store.
+  const std::vector<engine::SetAsideFile> notFiles = engine::takeSetAside();
+  const auto& rescue = Settings::instance().rescue();
+  if (rescue || !notFiles.empty()) tellOfRescue(rescue.value_or(Settings::Rescue{}), notFiles);
   if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
     engine::showMessageToRead(
         engine::caption("store.lost-at-close.title"),

@@ -135,6 +135,8 @@ int languageOfVariables(const LocaleVariables& variables) {
 
 DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
   Install(this);
+  // At the start, so that the player hears of it with the rest of the saves.
+  if (!options_.deviceIdFile.empty()) engine::setAsideNotAFile(options_.deviceIdFile);
   if (options_.vouchForPlayer) {
     registered_ = engine::Events::instance().listen(
         ServiceEvent::kRegistered,

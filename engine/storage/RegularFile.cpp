@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/storage/SetAside.h"
@@ -51,20 +52,37 @@ int openForDatabase(const char* path, int flags, int mode) {
   return openChecked(path, flags, static_cast<mode_t>(mode), true);
 }
 
+struct SetAsideList {
+  std::mutex mutex;
+  std::vector<SetAsideFile> files;
+};
+
+SetAsideList& setAsideList() {
+  static SetAsideList list;
+  return list;
+}
+
 void moveAside(const fs::path& file, const fs::path& aside, const char* why = "is not a file") {
   std::error_code failed;
   fs::rename(file, aside, failed);
   if (failed) {
     Log::error("{} {}, and could not be set aside: {}", file.string(), why, failed.message());
-  } else {
-    Log::error("{} {}; it is kept as {}", file.string(), why, aside.string());
+    return;
   }
+  Log::error("{} {}; it is kept as {}", file.string(), why, aside.string());
+  const std::lock_guard lock(setAsideList().mutex);
+  setAsideList().files.push_back({file, aside});
 }
 
 }  // namespace
 
 int openRegular(const fs::path& file, int flags, mode_t mode) {
   return openChecked(file.c_str(), flags, mode, false);
+}
+
+std::vector<SetAsideFile> takeSetAside() {
+  const std::lock_guard lock(setAsideList().mutex);
+  return std::exchange(setAsideList().files, {});
 }
 
 bool notAFile(const fs::path& file) {

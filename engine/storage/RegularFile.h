@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,14 @@ bool notAFile(const std::filesystem::path& file);
 // "NAME.not-a-file-N" and returns that name, logged; empty when it is a regular file or nothing
 // lies there. A link moves as a link, and what it points to is never touched.
 std::filesystem::path setAsideNotAFile(const std::filesystem::path& file);
+
+// What was set aside as not a file since the last call, and where each is kept: for the player
+// to hear of.
+struct SetAsideFile {
+  std::filesystem::path file;
+  std::filesystem::path keptAs;
+};
+std::vector<SetAsideFile> takeSetAside();
 
 // The same for a store and its journals: whatever lies in the store's place goes with them, and a
 // journal that is not a file goes by itself.

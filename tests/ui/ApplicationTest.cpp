@@ -389,6 +389,16 @@ TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
           },
           what);
       EXPECT_EQ(HttpHelper::Instance().userID, user) << what;
+      // The player reads where it went, of every file the start met; the list of kept towns is
+      // read after the start, on the title.
+      const std::optional<engine::Message> notice = engine::takeMessage();
+      if (place != std::string(KeptTowns::kFileName)) {
+        EXPECT_THAT(notice ? notice->text : "",
+                    testing::HasSubstr((folder / fmt::format("{}.not-a-file-1", place)).string()))
+            << what;
+      }
+      while (engine::takeMessage()) {
+      }
       app.reset();
       EXPECT_EQ(bytesOf(outside), "a file of the player's") << what;
       EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere))) << what;
