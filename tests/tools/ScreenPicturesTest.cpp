@@ -268,10 +268,11 @@ Screen PoppingPanel(double scale, double dim) {
   return screen;
 }
 
-// The screen a click opened is whole in the first picture that shows it as it settled, whatever
-// moved behind it meanwhile: its frame put up before its list, or a fade halfway, is not whole;
+// The screen a click opened is whole in the first picture that shows what it shows a tenth of a
+// second on (the last read, in which it has settled, where there is none so late), whatever moved
+// behind it or in it meanwhile: its frame put up before its list, or a fade halfway, is not whole;
 // a pop-up still growing its last few pixels into place, the ground behind it not yet as dark as
-// it goes, is.
+// it goes, is, and so is a crowd that walks on over the next second.
 TEST(ScreenPictures, TheScreenAClickOpenedIsWholeOnlyOnceItShowsAllItSettledTo) {
   const Screen town(1, 20, 20, 24);
   const Screen whole(2, 150, 100, 40);
@@ -287,25 +288,37 @@ TEST(ScreenPictures, TheScreenAClickOpenedIsWholeOnlyOnceItShowsAllItSettledTo) 
   }
   // The screen whole, a walker seen through it a few pixels from where it settled.
   const Screen walked(2, 150, 104, 40);
+  // A crowd on the screen, walking on: a few pixels on in a third of a second, far in a second.
+  const Screen crowd(3, 100, 50, 60), crowdOn(3, 104, 50, 60), crowdFar(3, 130, 50, 60);
+  const Screen popped = PoppingPanel(1., 0.5), popping = PoppingPanel(0.97, 0.8);
+  struct Shown {
+    const Screen* screen;
+    double seconds;
+  };
   struct Case {
     const char* what;
-    std::vector<const Screen*> shown;
+    std::vector<Shown> shown;
     std::optional<std::size_t> first;
   };
   for (const Case& test : {
-           Case{"at once", {&town, &whole}, 1},
-           Case{"its frame first", {&town, &frame, &whole}, 2},
-           Case{"a fade", {&town, &fade, &whole}, 2},
-           Case{"a walker moved since", {&town, &walked, &whole}, 1},
-           Case{"never", {&town, &frame}, std::nullopt},
+           Case{"at once", {{&town, 0.}, {&whole, 0.016}}, 1},
+           Case{"its frame first", {{&town, 0.}, {&frame, 0.016}, {&whole, 0.033}}, 2},
+           Case{"its frame held long", {{&town, 0.}, {&frame, 0.016}, {&whole, 0.5}}, 2},
+           Case{"a fade", {{&town, 0.}, {&fade, 0.016}, {&whole, 0.033}}, 2},
+           Case{"a walker moved since", {{&town, 0.}, {&walked, 0.016}, {&whole, 1.5}}, 1},
+           Case{"a pop-up growing", {{&town, 0.}, {&popping, 0.016}, {&popped, 0.1}}, 1},
+           Case{"a crowd walking on",
+                {{&town, 0.}, {&crowd, 0.016}, {&crowdOn, 0.3}, {&crowdFar, 1.5}},
+                1},
        }) {
     std::vector<Grab> grabs;
-    for (const Screen* screen : test.shown) grabs.push_back(screen->grab());
-    EXPECT_EQ(firstWhole(grabs, whole.grab()), test.first) << test.what;
+    std::vector<double> seconds;
+    for (const Shown& shown : test.shown) {
+      grabs.push_back(shown.screen->grab());
+      seconds.push_back(shown.seconds);
+    }
+    EXPECT_EQ(firstWhole(grabs, seconds), test.first) << test.what;
   }
-  const Screen popped = PoppingPanel(1., 0.5), popping = PoppingPanel(0.97, 0.8);
-  const std::vector<Grab> pop{town.grab(), popping.grab(), popped.grab()};
-  EXPECT_EQ(firstWhole(pop, popped.grab()), 1u) << "a pop-up growing";
 }
 
 }  // namespace

@@ -459,11 +459,38 @@ bool foundNear(const Grab& from, const Grab& in, int left, int top, int side, in
   return false;
 }
 
-// The share of `from`'s squares that `in` does not hold within `reach` pixels of their place.
-double shareNotFound(const Grab& from, const Grab& in, int side, int reach, int levels) {
+// Whether the square of `grab` at `left`, `top` is of one colour, its pixels `levels` from their
+// average at most: such a square is found in any other plain square once the averages are taken
+// away, and says nothing of which screen it is.
+bool plain(const Grab& grab, int left, int top, int side, int levels) {
+  std::array<int, 3> sums{};
+  for (int y = 0; y < side; ++y) {
+    const std::uint8_t* p = grab.pixels + static_cast<std::ptrdiff_t>(top + y) * grab.stride +
+                            static_cast<std::ptrdiff_t>(left) * 4;
+    for (int x = 0; x < side * 4; x += 4) {
+      for (int c = 0; c < 3; ++c) sums[c] += p[x + c];
+    }
+  }
+  const int pixels = side * side;
+  long spread = 0;
+  for (int y = 0; y < side; ++y) {
+    const std::uint8_t* p = grab.pixels + static_cast<std::ptrdiff_t>(top + y) * grab.stride +
+                            static_cast<std::ptrdiff_t>(left) * 4;
+    for (int x = 0; x < side * 4; x += 4) {
+      for (int c = 0; c < 3; ++c) spread += std::abs(p[x + c] * pixels - sums[c]);
+    }
+  }
+  return spread <= static_cast<long>(levels) * pixels * pixels * 3;
+}
+
+// The share of `from`'s squares, but the plain ones, that `in` does not hold within `reach` pixels
+// of their place.
+double shareNotFound(const Grab& from, const Grab& in, int side, int reach, int levels,
+                     int plainLevels) {
   std::uint64_t squares = 0, lost = 0;
   for (int top = 0; top + side <= from.height; top += side) {
     for (int left = 0; left + side <= from.width; left += side) {
+      if (plain(from, left, top, side, plainLevels)) continue;
       ++squares;
       lost += !foundNear(from, in, left, top, side, reach, levels);
     }
@@ -473,22 +500,50 @@ double shareNotFound(const Grab& from, const Grab& in, int side, int reach, int 
 
 }  // namespace
 
-std::optional<std::size_t> firstWhole(std::span<const Grab> shown, const Grab& settled,
+std::optional<std::size_t> firstWhole(std::span<const Grab> shown, std::span<const double> seconds,
                                       const Whole& whole) {
   // Half the window changed was taken for the screen once, but a screen's frame over the window
-  // changes that much while its list is still to come. What the settled screen shows must be in
-  // the picture (its list, its text), and what the picture shows in the settled screen (not the
+  // changes that much while its list is still to come. What the later screen shows must be in
+  // the picture (its list, its text), and what the picture shows in the later screen (not the
   // town it opened over, nor a fade's mixed colours), each near its place, as a pop-up still
-  // growing into place has it and a walker behind the screen that moved on.
+  // growing into place has it and a walker behind the screen that moved on. Held against the last
+  // read alone, a screen with a crowd that walks about was never whole: a second on, its figures
+  // stand elsewhere.
+  std::size_t later = 1;
   for (std::size_t at = 1; at < shown.size(); ++at) {
-    if (shareNotFound(settled, shown[at], whole.side, whole.reach, whole.levels) <=
+    later = std::max(later, at);
+    while (later + 1 < shown.size() && seconds[later] < seconds[at] + whole.later) ++later;
+    const Grab& then = shown[later];
+    if (shareNotFound(then, shown[at], whole.side, whole.reach, whole.levels, whole.plain) <=
             whole.tolerance &&
-        shareNotFound(shown[at], settled, whole.side, whole.reach, whole.levels) <=
+        shareNotFound(shown[at], then, whole.side, whole.reach, whole.levels, whole.plain) <=
             whole.tolerance) {
       return at;
     }
   }
   return std::nullopt;
+}
+
+std::vector<std::uint8_t> shrunk(const Grab& grab, int by) {
+  const int width = grab.width / by, height = grab.height / by;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::array<int, 3> sums{};
+      for (int dy = 0; dy < by; ++dy) {
+        const std::uint8_t* p = grab.pixels +
+                                static_cast<std::ptrdiff_t>(y * by + dy) * grab.stride +
+                                static_cast<std::ptrdiff_t>(x) * by * 4;
+        for (int dx = 0; dx < by * 4; dx += 4) {
+          for (int c = 0; c < 3; ++c) sums[c] += p[dx + c];
+        }
+      }
+      std::uint8_t* out = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>(sums[c] / (by * by));
+      out[3] = 0xff;
+    }
+  }
+  return pixels;
 }
 
 Grab partOf(const Grab& grab, int left, int top, int width, int height) {

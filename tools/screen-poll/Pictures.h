@@ -147,20 +147,30 @@ double shareAlike(const Grab& then, const Grab& now);
 // down) against one in which something only drifted by a part of a pixel, as a slow pulse does.
 double shareChanged(const Grab& then, const Grab& now, int levels);
 // What counts as the same screen in two pictures: squares of `side` pixels found in the other
-// within `reach` pixels each way of their place, their colours `levels` apart on average at most,
-// all but `tolerance` of them either way.
+// within `reach` pixels each way of their place, their colours `levels` apart on average at most
+// once each square's own average is taken away, all but `tolerance` of those not plain either way;
+// and the
+// picture that a picture is held against, the first read `later` seconds after it or the last.
 struct Whole {
   int side = 4;
   int reach = 8;
-  int levels = 36;
+  int levels = 30;
   double tolerance = 0.05;
+  double later = 0.1;
+  // Squares whose pixels lie this close to their average on average are plain, and not counted.
+  int plain = 8;
 };
-// Of the pictures a window showed from a click on (the one before the click first), the first of
-// the screen that the click opened whole: the same screen as `settled`, the screen as it stood
-// once settled (what moves behind it or within it, a walker, a spark, a pop-up growing its last
-// pixels into place, is still the same screen); none when none of them is.
-std::optional<std::size_t> firstWhole(std::span<const Grab> shown, const Grab& settled,
+// Of the pictures a window showed from a click on (the one before the click first, the screen as
+// it settled last), each read at `seconds`, the first of the screen that the click opened whole:
+// the same screen as the picture read a little later (what moves behind it or within it, a walker,
+// a crowd, a spark, a pop-up growing its last pixels into place, is still the same screen); none
+// when none of them is.
+std::optional<std::size_t> firstWhole(std::span<const Grab> shown, std::span<const double> seconds,
                                       const Whole& whole = {});
+// A picture a `by`-th the size each way, each of its pixels the average of those it stands for
+// (packed, `width / by` pixels a row): a pixel in four taken alone made a crowd's figures that
+// moved by part of a pixel read as another picture.
+std::vector<std::uint8_t> shrunk(const Grab& grab, int by);
 // `grab`'s pixels from `left`, `top` on, as large as `size`.
 Grab partOf(const Grab& grab, int left, int top, int width, int height);
 

@@ -25,8 +25,9 @@
 //                                        press on for 1.5 s, keeping each new picture: the first
 //                                        after the press, the first in which half of the window
 //                                        differs from before the click, and the first that shows
-//                                        the screen the click opened whole, as it settled, with
-//                                        the longest the screen stood still before that
+//                                        the screen the click opened whole, the same screen as a
+//                                        tenth of a second on, with the longest the screen
+//                                        stood still before that
 //
 // Each prints one line of name=value pairs. The pointer is hidden from the screen while it runs.
 
@@ -118,19 +119,6 @@ class Reader {
 struct Place {
   int left = 0, top = 0, width = 0, height = 0;
 };
-
-// A pixel in `by` each way of a read, packed.
-std::vector<std::uint8_t> shrunk(const screenpoll::Grab& grab, int by) {
-  const int width = grab.width / by, height = grab.height / by;
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-  for (int y = 0; y < height; ++y) {
-    const std::uint8_t* row = grab.pixels + static_cast<std::ptrdiff_t>(y) * by * grab.stride;
-    for (int x = 0; x < width; ++x) {
-      std::memcpy(&pixels[(static_cast<std::size_t>(y) * width + x) * 4], row + x * by * 4, 4);
-    }
-  }
-  return pixels;
-}
 
 Place placeOf(Display* display, Window window) {
   Place place;
@@ -416,12 +404,12 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   // more than the title's pulse or the logo's drift changes it in a tenth of a second.
   constexpr double kAnswered = 1. / 16;
   constexpr int kLevels = 48;
-  // The whole window is read from the press on, each picture unlike the one before kept (a pixel
-  // in four each way), until the screen has long settled; the last read is the screen as it
-  // settled, whose first whole picture is then looked for among those kept.
+  // The whole window is read from the press on, each picture unlike the one before kept (a
+  // quarter the size each way), until the screen has long settled; its first whole picture is then
+  // looked for among those kept.
   constexpr double kSettled = 1.5;
   constexpr int kShrunk = 4;
-  std::vector<std::vector<std::uint8_t>> shown{shrunk(whole.of(before), kShrunk)};
+  std::vector<std::vector<std::uint8_t>> shown{screenpoll::shrunk(whole.of(before), kShrunk)};
   std::vector<double> shownAt{0.};
   const int shrunkWidth = place.width / kShrunk, shrunkHeight = place.height / kShrunk;
   const auto grabOf = [&](const std::vector<std::uint8_t>& pixels) {
@@ -440,23 +428,25 @@ int click(Display* display, Window window, int x, int y, double seconds) {
     }
     if (std::memcmp(now.pixels, previous.data(), previous.size()) != 0) {
       previous = whole.keep();
-      shown.push_back(shrunk(now, kShrunk));
+      shown.push_back(screenpoll::shrunk(now, kShrunk));
       shownAt.push_back(at);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  // The screen as it settled, last.
+  shown.push_back(screenpoll::shrunk(whole.read(), kShrunk));
+  shownAt.push_back(secondsSince(pressed));
   std::vector<screenpoll::Grab> grabs;
   for (const auto& pixels : shown) grabs.push_back(grabOf(pixels));
-  const auto settled = shrunk(whole.read(), kShrunk);
   // The first picture after the press; the first in which half of the window differs from before
   // the click; the first of the screen whole; and the longest that the screen stood still from the
   // press to that picture.
-  const double next = shown.size() > 1 ? shownAt[1] : -1.;
+  const double next = shown.size() > 2 ? shownAt[1] : -1.;
   double screen = -1.;
   for (std::size_t at = 1; at < shown.size() && screen < 0.; ++at) {
     if (screenpoll::shareChanged(grabs[0], grabs[at], kLevels) >= 0.5) screen = shownAt[at];
   }
-  const std::optional<std::size_t> first = screenpoll::firstWhole(grabs, grabOf(settled));
+  const std::optional<std::size_t> first = screenpoll::firstWhole(grabs, shownAt);
   const double wholeAt = first ? shownAt[*first] : -1.;
   double held = 0.;
   for (std::size_t at = 1; first && at <= *first; ++at) {
@@ -467,7 +457,7 @@ int click(Display* display, Window window, int x, int y, double seconds) {
       "whole_ms=%.1f held_ms=%.1f pictures=%zu\n",
       monotonic(pressed), serverTime, answer < 0. ? -1. : answer * 1e3, share,
       screen < 0. ? -1. : screen * 1e3, next < 0. ? -1. : next * 1e3,
-      wholeAt < 0. ? -1. : wholeAt * 1e3, first ? held * 1e3 : -1., shown.size() - 1);
+      wholeAt < 0. ? -1. : wholeAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2);
   return answer < 0. ? 1 : 0;
 }
 
