@@ -557,6 +557,8 @@ struct CopyRules {
 
 enum class Copied { kKept, kHeld, kFailed, kStoreDamaged };
 
+constexpr int kHighestDelete = 999'999;
+
 // The copies set aside when towns were deleted, and their journals, by the number of the delete.
 std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
   std::map<int, std::vector<fs::path>> sets;
@@ -566,11 +568,15 @@ std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
     for (const std::string_view which : Settings::kCopies) {
       const std::string prefix = Settings::copyPath(store, which).filename().string() + ".deleted-";
       if (!name.starts_with(prefix)) continue;
+      // Mends a number taken past the highest there is, which went below every other and so
+      // was dropped first: only the game's own numbers count, plain and far below that.
       int number = 0;
       const char* digits = name.data() + prefix.size();
-      const auto [end, error] = std::from_chars(digits, name.data() + name.size(), number);
-      const std::string_view rest(end, name.data() + name.size() - end);
-      if (error == std::errc() && end != digits &&
+      const char* const ends = name.data() + name.size();
+      if (digits == ends || std::isdigit(static_cast<unsigned char>(*digits)) == 0) continue;
+      const auto [end, error] = std::from_chars(digits, ends, number);
+      const std::string_view rest(end, ends - end);
+      if (error == std::errc() && number >= 1 && number <= kHighestDelete &&
           (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm")) {
         sets[number].push_back(entry.path());
       }
@@ -665,7 +671,12 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
         }
         // One number for all the copies of a delete, so that they go together.
         const auto sets = deletedCopies(path);
-        const int number = sets.empty() ? 1 : sets.rbegin()->first + 1;
+        int number = sets.empty() ? 1 : sets.rbegin()->first + 1;
+        // Past the highest, the first free number, so that no set is renamed over.
+        if (number > kHighestDelete) {
+          for (number = 1; sets.contains(number); ++number) {
+          }
+        }
         for (const std::string_view which : Settings::kCopies) {
           const fs::path copy = Settings::copyPath(path, which);
           if (!fs::exists(copy)) continue;
@@ -1394,8 +1405,14 @@ void Settings::open(const std::filesystem::path& file) {
       return nullptr;
     };
     // Rows of another town are not taken over a copy of this one.
-    const bool rowsOfAnother = !belongs(storeTown, town_);
-    if (rowsOfAnother) Log::error("{} holds another town", file.string());
+    // Nor rows of another play of the town than the one taken: mends the rows of a damaged store
+    // of the play not taken laid over the copy of the one taken, wherever its flushes were
+    // numbered higher, a mix of the two plays.
+    const bool ofAnotherTown = !belongs(storeTown, town_);
+    const bool rowsOfAnother = ofAnotherTown || storeOffLine_;
+    if (rowsOfAnother) {
+      Log::error("{} holds another {}", file.string(), ofAnotherTown ? "town" : "play of the town");
+    }
     bool fromCopy = false;
     for (Copy& copy : readCopies(file, town_)) {
       std::optional<Values> whole = wholeValues(copy.contents);
@@ -1454,6 +1471,8 @@ void Settings::open(const std::filesystem::path& file) {
     if (!fromCopy) {
       // A value that lost its row may still have its copy.
       values_ = std::move(rows);
+      // No copy of the play taken holds whole, and the store's goes on.
+      if (storeOffLine_ && told.twoLines) std::swap(told.twoLines->played, told.twoLines->other);
     }
     told.values = values_.size();
     stopIfUnread();
@@ -1474,7 +1493,9 @@ void Settings::open(const std::filesystem::path& file) {
       changed_ = std::move(keys);
       writeNow = true;
     }
-    if (rowsOfAnother && fromCopy && !told.inPlace) told.otherTowns.push_back(told.keptAs);
+    if (rowsOfAnother && fromCopy && !told.inPlace) {
+      (ofAnotherTown ? told.otherTowns : told.otherLines).push_back(told.keptAs);
+    }
     if (!values_.empty()) {
       Log::error("{} values of {} were taken over", values_.size(), told.keptAs.string());
     }

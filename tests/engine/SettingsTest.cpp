@@ -1075,12 +1075,16 @@ TEST(MeetingTest, TwoLinesOfOneTownPlayedApartAreBothKept) {
     int secondFlushes;
     // Whether the store of the play saved last goes into the other's folder.
     bool lastIntoFirst;
+    // Whether the store put in has its page 1 zeroed as well.
+    bool zeroed = false;
   };
   const Case cases[] = {
       {"the store played last, with fewer flushes, put into the other folder", 5, 2, true},
       {"the store played first, with fewer flushes", 2, 5, false},
       {"the store played last, with more flushes", 2, 5, true},
       {"the store played first, with more flushes", 5, 2, false},
+      {"the store played first, with more flushes, its page 1 zeroed", 5, 2, false, true},
+      {"the store played last, with fewer flushes, its page 1 zeroed", 5, 2, true, true},
   };
   std::int64_t now = 1'800'000'000;
   Clock::setSource([&] { return static_cast<double>(now); });
@@ -1104,6 +1108,7 @@ TEST(MeetingTest, TwoLinesOfOneTownPlayedApartAreBothKept) {
     const TempFolder& from = each.lastIntoFirst ? second : first;
     std::filesystem::copy_file(from / "settings.db", into / "settings.db",
                                std::filesystem::copy_options::overwrite_existing);
+    if (each.zeroed) zeroPageOne(into / "settings.db");
 
     Settings settings;
     settings.open(into / "settings.db");
@@ -1113,7 +1118,16 @@ TEST(MeetingTest, TwoLinesOfOneTownPlayedApartAreBothKept) {
     EXPECT_EQ(settings.rescue()->twoLines->played, secondAt) << each.what;
     EXPECT_EQ(settings.rescue()->twoLines->other, firstAt) << each.what;
     EXPECT_FALSE(settings.rescue()->missing) << each.what;
-    EXPECT_TRUE(keptApart(into.path(), "other-line", firstValues)) << each.what;
+    if (each.zeroed && !each.lastIntoFirst) {
+      // The damaged store of the other play lies as it was set aside, and is named as the other's.
+      const auto& others = settings.rescue()->otherLines;
+      EXPECT_TRUE(std::find(others.begin(), others.end(), settings.rescue()->keptAs) !=
+                  others.end())
+          << each.what;
+      EXPECT_TRUE(std::filesystem::exists(settings.rescue()->keptAs)) << each.what;
+    } else {
+      EXPECT_TRUE(keptApart(into.path(), "other-line", firstValues)) << each.what;
+    }
     settings.setString("more", "{}");
     ASSERT_TRUE(settings.flush());
     settings.waitForWrites();
@@ -1272,14 +1286,22 @@ TEST_F(SettingsTest, CopiesSetAsideAtDeletesAreKeptWithinABound) {
   now += 31 * 24 * 3600;
   playAndDelete(21);
   EXPECT_EQ(deletes(), (std::set<int>{19, 20, 21})) << "a month on";
+  // Files put there under the highest number there is and a signed one are none of the game's:
+  // the next delete's copies still go under the number after its own, and the files are left.
+  std::filesystem::copy_file(Settings::copyPath(file, "last"),
+                             Settings::copyPath(file, "last").string() + ".deleted-2147483647");
+  std::filesystem::copy_file(Settings::copyPath(file, "last"),
+                             Settings::copyPath(file, "last").string() + ".deleted--5");
+  playAndDelete(22);
+  EXPECT_EQ(deletes(), (std::set<int>{-5, 20, 21, 22, 2147483647})) << "junk beside";
   // The town played now is whole in its store and its last copy.
-  settings.setString("base", R"({"town":22})");
+  settings.setString("base", R"({"town":23})");
   ASSERT_TRUE(settings.flush());
   settings.waitForWrites();
   settings.open(file);
-  EXPECT_EQ(settings.getString("base"), R"({"town":22})");
+  EXPECT_EQ(settings.getString("base"), R"({"town":23})");
   EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(file, "last")).values.at("base"),
-            R"({"town":22})");
+            R"({"town":23})");
   settings.reset();
   Clock::setSource(nullptr);
 }
