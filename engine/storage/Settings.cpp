@@ -1606,7 +1606,11 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       Rescue& told = rescueNow();
       // Mends a store that was there told as missing: the player reads of both saves, and where
       // the other one went.
-      told.missing = !told.twoTowns && !told.twoLines;
+      told.missing = false;
+      // A store whose seal no longer holds was not weighed by its save: its time is what it says.
+      if (ofAnother && !told.twoTowns) {
+        told.twoTowns = Rescue::Met{told.backAt, contents.manifest.time};
+      }
       (ofAnother ? told.otherTowns : told.otherLines).push_back(aside);
       for (const auto& [key, value] : contents.values) changed_.insert(key);
       for (const auto& [key, value] : values_) changed_.insert(key);

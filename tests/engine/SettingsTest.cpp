@@ -1065,6 +1065,34 @@ TEST(MeetingTest, OfTwoTownsInOneFolderTheOneSavedLastIsPlayed) {
   Clock::setSource(nullptr);
 }
 
+// Another town's store whose seal no longer holds, in place of the town's: the town comes back
+// from its copies, and the player reads of two towns, not of a store missing.
+TEST(MeetingTest, AnotherTownsStoreWithoutItsSealIsNotToldAsMissing) {
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  const TempFolder other;
+  const TempFolder folder;
+  playAStart(other / "settings.db", now, "other", 3);
+  now += 3600;
+  const Settings::Values values = playAStart(folder / "settings.db", now, "own", 3);
+  std::filesystem::copy_file(other / "settings.db", folder / "settings.db",
+                             std::filesystem::copy_options::overwrite_existing);
+  tamper(folder / "settings.db", "UPDATE seal SET hash = hash + 1");
+  Settings settings;
+  settings.open(folder / "settings.db");
+  EXPECT_EQ(settings.values(), values);
+  ASSERT_TRUE(settings.rescue());
+  EXPECT_FALSE(settings.rescue()->missing);
+  EXPECT_TRUE(settings.rescue()->twoTowns);
+  EXPECT_TRUE(keptApart(folder.path(), "other-town", [&] {
+    Settings::Values held = SettingsFile::readCopy(other / "settings.db").values;
+    held.erase(std::string(Settings::kTownKey));
+    return held;
+  }()));
+  settings.reset();
+  Clock::setSource(nullptr);
+}
+
 // A folder copied, both copies played apart, and the store of one put into the other: the play
 // saved last is played, whatever the numbers of its flushes, the other's files are kept apart
 // whole, and the player reads the times of both saves.
