@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "server/DamagedDatabase.h"
 
@@ -100,6 +101,18 @@ Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_clo
     const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &db);
     db_.reset(db);
     check(result);
+    // SQLite follows a link in the file's place before it opens it, and would write another
+    // folder's database through it: the file opened must be the regular file in the place itself.
+    if (!file.empty()) {
+      const char* opened = sqlite3_db_filename(db, "main");
+      struct stat own {};
+      struct stat theirs {};
+      if (!opened || ::lstat(file.c_str(), &own) != 0 || !S_ISREG(own.st_mode) ||
+          ::stat(opened, &theirs) != 0 || own.st_dev != theirs.st_dev ||
+          own.st_ino != theirs.st_ino) {
+        throw std::runtime_error("it is not a regular file of its own");
+      }
+    }
     sqlite3_busy_timeout(db, kBusyMilliseconds);
     execute(kSchema);
   } catch (const std::runtime_error& failure) {

@@ -202,5 +202,17 @@ TEST_F(NotAFileTest, AStoreThatSharesItsBytesWithAnotherFolderIsMadeItsOwnFirst)
   }
 }
 
+// A link put in a file's place after the folder was looked at, and before SQLite opens the file:
+// SQLite follows it on its own, so the open itself must refuse it, for the store and a copy alike.
+TEST_F(NotAFileTest, ALinkPutInPlaceBetweenTheLookAndTheOpenIsRefused) {
+  const fs::path link = town / "linked.db";
+  fs::create_symlink(other / "settings.db", link);
+  EXPECT_THROW(SettingsFile{link}, SettingsFile::Failure);
+  EXPECT_THROW(SettingsFile::readCopy(link), std::runtime_error);
+  EXPECT_EQ(SettingsFile::timeOfCopy(link), std::nullopt);
+  EXPECT_TRUE(SettingsFile::rescue(link).values.empty());
+  EXPECT_EQ(outsideBytes(), outsideBefore);
+}
+
 }  // namespace
 }  // namespace engine
