@@ -631,7 +631,9 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       Log::error("the store was not copied: {}", damage.what());
       std::error_code ignored;
       fs::remove(fresh, ignored);
-      return Copied::kStoreDamaged;
+      // Mends a good store set aside as damaged where a read or a write of the copy failed for
+      // a moment: a store that reads whole afresh is copied at the next flush.
+      return damagedAfresh(path) ? Copied::kStoreDamaged : Copied::kFailed;
     };
     try {
       file.copyTo(fresh);
@@ -935,6 +937,8 @@ class Settings::Writer {
     }
     using enum SettingsFile::Failure::Cause;
     FlushFailure failure;
+    int systemError = 0;
+    bool ioFailed = false;
     try {
       if (!file_) {
         file_ = std::make_unique<SettingsFile>(path_);
@@ -948,6 +952,9 @@ class Settings::Writer {
       failure = {kDamaged, damage.what(), {}};
     } catch (const SettingsFile::Failure& other) {
       failure = {other.cause, other.what(), {}};
+      systemError = other.error;
+      // SQLite's input or output error: a call of the system's failed, whatever errno says now.
+      ioFailed = other.cause == kDamaged;
     } catch (const std::runtime_error& other) {
       failure = {kOther, other.what(), {}};
     }
@@ -979,11 +986,13 @@ class Settings::Writer {
       return failure;
     }
     // Mends a good store set aside as damaged, and the player told so, where a read, a write or
-    // a sync failed for a moment in a save: a store whose calls have failed and that reads whole
-    // afresh, or cannot be read now, is written again as it is at the next flush. A second
-    // flush in a row that fails so makes it again.
-    if ((failure.cause == kDamaged || failure.cause == kOther) && file_ &&
-        file_->lastSystemError() != 0 && diskFaults_ == 0 && !damagedAfresh(path_)) {
+    // a sync failed for a moment in a save, of the store or of its journal: a store whose calls
+    // have failed and that reads whole afresh, or cannot be read now, is written again as it is
+    // at the next flush. A second flush in a row that fails so makes it again.
+    const bool diskFailed = ioFailed || SettingsFile::isDiskFault(systemError) ||
+                            (file_ && file_->lastSystemError() != 0);
+    if ((failure.cause == kDamaged || failure.cause == kOther) && file_ && diskFailed &&
+        diskFaults_ == 0 && !damagedAfresh(path_)) {
       ++diskFaults_;
       failure.cause = kDiskFault;
       failure.line += "; the store itself reads whole, and the save is tried again";

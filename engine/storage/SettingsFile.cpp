@@ -174,6 +174,10 @@ const SettingsFile::Unread& SettingsFile::lastUnread() {
   return engine::lastUnread;
 }
 
+bool SettingsFile::isDiskFault(int error) {
+  return diskFault(error);
+}
+
 void SettingsFile::noteUnread(const std::filesystem::path& file, int error) {
   if (!diskFault(error)) return;
   ++engine::unreadCount;
@@ -726,7 +730,9 @@ void SettingsFile::check(int result) const {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw Damaged(reason);
   }
-  throw Failure(reason, path_, described.cause, std::move(described.reason));
+  const int primary = result & 0xff;
+  throw Failure(reason, path_, described.cause, std::move(described.reason),
+                primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN ? systemError : 0);
 }
 
 }  // namespace engine

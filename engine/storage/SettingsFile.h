@@ -43,12 +43,19 @@ class SettingsFile {
     // kDiskFault: a call on the file failed as a failing disk fails one for a while; what the
     // file holds is unknown, not damaged.
     enum class Cause { kOther, kDiskFull, kFileTooLarge, kBusy, kReadOnly, kDamaged, kDiskFault };
-    Failure(const std::string& line, std::filesystem::path in, Cause why, std::string words)
-        : std::runtime_error(line), file(std::move(in)), cause(why), reason(std::move(words)) {}
+    Failure(const std::string& line, std::filesystem::path in, Cause why, std::string words,
+            int systemError = 0)
+        : std::runtime_error(line),
+          file(std::move(in)),
+          cause(why),
+          reason(std::move(words)),
+          error(systemError) {}
     std::filesystem::path file;
     Cause cause;
     // The system's own words.
     std::string reason;
+    // The system's error, where a call of its failed; 0 otherwise.
+    int error = 0;
   };
 
   explicit SettingsFile(std::filesystem::path path);
@@ -109,6 +116,8 @@ class SettingsFile {
   static std::uint64_t unreadCount();
   static const Unread& lastUnread();
   static void noteUnread(const std::filesystem::path& file, int error);
+  // Whether the system's error is a disk's that fails for a while, or is full.
+  static bool isDiskFault(int error);
 
   struct Rescued {
     Values values;

@@ -1916,13 +1916,14 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
 // not set aside as damaged.
 TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
   Settings settings;
-  settings.open(file);
   std::vector<Settings::FlushFailure> told;
-  settings.setFlushFailedHandler(
-      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
   int round = 0;
   for (const failing::Call call :
        {failing::Call::kRead, failing::Call::kWrite, failing::Call::kSync}) {
+    // Each kind on a store opened afresh, whose calls have not failed before.
+    settings.open(file);
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
     bool reached = true;
     int skip = 0;
     for (; reached; ++skip) {
