@@ -34,8 +34,16 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0 || flock(folder_, LOCK_EX | LOCK_NB) != 0 ||
       flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    const int failed = errno;
     close(descriptor_);
     if (folder_ >= 0) close(folder_);
+    // Only a lock held elsewhere is another copy of the game: a folder that the disk failed to
+    // open, or a lock the system refused, was told as one, and sent the player looking for it.
+    if (failed != EWOULDBLOCK) {
+      const std::string why = std::error_code(failed, std::generic_category()).message();
+      throw Unwritable(fmt::format("cannot write to the data folder {}: {}", folder.string(), why),
+                       why);
+    }
     throw Taken(
         fmt::format("another copy of the game is using the data folder {}", folder.string()));
   }

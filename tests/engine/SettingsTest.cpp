@@ -1972,6 +1972,24 @@ TEST(FolderLockTest, DeletingTheLockFileFreesNothing) {
   EXPECT_THROW(FolderLock{folder.path()}, FolderLock::Taken) << "with a new lock file";
 }
 
+// A disk that fails the folder's own opening is a folder that cannot be written, and says why: it
+// is not another copy of the game, which the player would go looking for in vain.
+TEST(FolderLockTest, AFolderThatFailsToOpenIsNotTakenForOneInUse) {
+  const TempFolder folder;
+  const failing::Armed armed(failing::Call::kOpen, failing::exactly(folder.path().string()), 0, 1,
+                             EIO);
+  std::string told;
+  try {
+    const FolderLock lock(folder.path());
+  } catch (const FolderLock::Unwritable& unwritable) {
+    told = unwritable.reason;
+  } catch (const FolderLock::Taken& taken) {
+    told = std::string("taken: ") + taken.what();
+  }
+  EXPECT_EQ(failing::failed(failing::Call::kOpen), 1);
+  EXPECT_EQ(told, std::error_code(EIO, std::generic_category()).message());
+}
+
 // A player who renames the data folder while the game runs, and starts another game, which makes
 // the folder again in its old place: the running game's saves, their journal and their copies
 // follow the folder it has, and nothing of its goes into the new one.
