@@ -385,10 +385,13 @@ std::optional<Refusal> Application::closeDown() {
         "the last save could not be written as the game closed ({}): the changes "
         "to {} entries are lost",
         why, lost);
-    if (!settings.noteUnsaved())
-      engine::Log::error("nor could the loss be noted for the next start");
+    // Mends a promise that the next start will tell of the loss where not even its note was
+    // written, and that start has nothing to tell from.
+    const bool noted = settings.noteUnsaved();
+    if (!noted) engine::Log::error("nor could the loss be noted for the next start");
     const std::runtime_error failure(why);
-    told = refusal(options_, failure, "game.last-save-lost", why, lost);
+    told = refusal(options_, failure, noted ? "game.last-save-lost" : "game.last-save-lost-unnoted",
+                   why, lost);
     told->title = "store.not-saved.title";
   }
   settings.reset();

@@ -890,6 +890,32 @@ TEST_F(ApplicationTest, TheLastSaveIsTriedAgainAndWhatItLostIsToldAtTheNextStart
   }
 }
 
+// A disk that refuses even the note of what the last save lost: the player is told so as the
+// game closes, and not promised that the next start will say it.
+TEST_F(ApplicationTest, ALossThatCouldNotBeNotedIsNotPromisedToTheNextStart) {
+  options.noServer = true;
+  launch();
+  while (engine::takeMessage()) {
+  }
+  settings.setString("hero12", std::string(1 << 16, 'n'));
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit nothing{0, usual.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nothing);
+  const std::optional<Refusal> told = app->closeDown();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, previous);
+  app.reset();
+
+  ASSERT_TRUE(told);
+  EXPECT_THAT(told->english, testing::AllOf(testing::HasSubstr("entries are lost"),
+                                            testing::Not(testing::HasSubstr("will say so"))));
+  EXPECT_THAT(told->what(), testing::Not(testing::HasSubstr("下次啟動時會再次告知")));
+  launch();
+  EXPECT_FALSE(engine::takeMessage()) << "nothing was noted for this start";
+}
+
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   launch();
   std::vector<std::string> results;
