@@ -413,6 +413,8 @@ fs::path writeFresh(const fs::path& file, const Keys& keys, const Settings::Valu
                     std::int64_t time, std::int64_t number, const std::string& town,
                     const std::string& line) {
   fs::path fresh = freshPath(file);
+  // Mends a store that could not be made again in play for a folder in the fresh file's place.
+  setAsideStoreNotAFile(fresh);
   removeFresh(file);
   try {
     SettingsFile written(fresh);

@@ -202,6 +202,28 @@ TEST_F(NotAFileTest, AStoreThatSharesItsBytesWithAnotherFolderIsMadeItsOwnFirst)
   }
 }
 
+// The store made again in play, while a folder lies where its fresh file is written: the folder
+// is set aside, and the store still comes back whole in its place.
+TEST_F(NotAFileTest, AStoreMadeAgainInPlayGoesRoundWhatLiesInItsFreshFilesPlace) {
+  putBack();
+  Settings settings;
+  settings.open(store);
+  const fs::path fresh = store.string() + ".fresh";
+  ASSERT_TRUE(putInPlace(NotAFile::kFolder, fresh, outside, nowhere));
+  fs::remove(store);
+  fs::copy_file(other / "settings.db", store);
+  settings.setString("hero21", "{}");
+  EXPECT_TRUE(settings.flush());
+  settings.waitForWrites();
+  const Settings::Values played = settings.values();
+  settings.reset();
+  EXPECT_TRUE(fs::is_directory(fresh.string() + ".not-a-file-1"));
+  Settings again;
+  again.open(store);
+  EXPECT_EQ(again.values(), played);
+  again.reset();
+}
+
 // A link put in a file's place after the folder was looked at, and before SQLite opens the file:
 // SQLite follows it on its own, so the open itself must refuse it, for the store and a copy alike.
 TEST_F(NotAFileTest, ALinkPutInPlaceBetweenTheLookAndTheOpenIsRefused) {
