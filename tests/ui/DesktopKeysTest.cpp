@@ -7,6 +7,7 @@
 #include "Classes/UI/Common/UIConfirmDlg.h"
 #include "Classes/UI/Hero/UIHeroBagItem.h"
 #include "Classes/View/BattleView.h"
+#include "engine/base/MessageBox.h"
 #include "engine/widgets/EditBox.h"
 #include "tests/support/TempFolder.h"
 #include "tests/ui/UiTest.h"
@@ -91,6 +92,11 @@ TEST_F(DesktopKeys, EscapeTakesEachPopUpsWayOutAndEnterItsDefault) {
       {"UIAboutTeam", play("open UIAboutTeam\nwait 0.5"), "key Escape"},
       {"UIOfflineStep2", play("open UIOfflineStep2"), "key Escape"},
       {"UIPayResult", play("open UIPayResult"), "key Escape"},
+      // The game's own notice, as the store's at a start: its OK is its one way out.
+      {"MessageView", [] { engine::showMessageToRead("Saves", "Kept as settings.db.1"); },
+       "key Escape"},
+      {"MessageView", [] { engine::showMessageToRead("Saves", "Kept as settings.db.1"); },
+       "key Return"},
       {"UIEquInfo",
        [this] {
          Button* cell = RunningScene()->addChild(MakeBagCell(kKnife, 3, RunningScene()));
