@@ -1,6 +1,7 @@
 #include "platform/DesktopServices.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -136,7 +137,10 @@ int languageOfVariables(const LocaleVariables& variables) {
 DesktopServices::DesktopServices(Options options) : options_(std::move(options)) {
   Install(this);
   // At the start, so that the player hears of it with the rest of the saves.
-  if (!options_.deviceIdFile.empty()) engine::setAsideNotAFile(options_.deviceIdFile);
+  if (!options_.deviceIdFile.empty()) {
+    engine::setAsideNotAFile(options_.deviceIdFile);
+    folder_ = open(options_.deviceIdFile.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  }
   if (options_.vouchForPlayer) {
     registered_ = engine::Events::instance().listen(
         ServiceEvent::kRegistered,
@@ -145,6 +149,7 @@ DesktopServices::DesktopServices(Options options) : options_(std::move(options))
 }
 
 DesktopServices::~DesktopServices() {
+  if (folder_ >= 0) close(folder_);
   engine::Events::instance().remove(registered_);
   engine::Scheduler::instance().unscheduleAll(this);
   Install(nullptr);
@@ -163,11 +168,31 @@ std::string agreedDeviceId(std::string_view value, std::string_view copy, std::s
   return {};
 }
 
+// Mends another folder's device id written over with this one: the data folder renamed while the
+// game ran, and a link or another folder put in its place, took the file by its old name.
+std::filesystem::path DesktopServices::deviceIdFile() const {
+  if (options_.deviceIdFile.empty() || folder_ < 0) return options_.deviceIdFile;
+  struct stat held {};
+  struct stat named {};
+  if (fstat(folder_, &held) != 0) return {};
+  if (stat(options_.deviceIdFile.parent_path().c_str(), &named) == 0 &&
+      named.st_dev == held.st_dev && named.st_ino == held.st_ino) {
+    return options_.deviceIdFile;
+  }
+  std::error_code unknown;
+  const std::filesystem::path now =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(folder_), unknown);
+  // A folder deleted whole has nowhere to keep the file.
+  if (unknown || !std::filesystem::is_directory(now, unknown) || unknown) return {};
+  return now / options_.deviceIdFile.filename();
+}
+
 std::string DesktopServices::getUniquePsuedoID() {
   Settings& settings = Settings::instance();
-  const bool hasFile = !options_.deviceIdFile.empty();
-  if (hasFile) engine::setAsideNotAFile(options_.deviceIdFile);
-  const std::string kept = hasFile ? readDeviceId(options_.deviceIdFile) : std::string();
+  const std::filesystem::path file = deviceIdFile();
+  const bool hasFile = !file.empty();
+  if (hasFile) engine::setAsideNotAFile(file);
+  const std::string kept = hasFile ? readDeviceId(file) : std::string();
   const std::string value = settings.getString(kDeviceIdKey);
   const std::string copy = settings.lastGood(kDeviceIdKey).value_or("");
   std::string id = agreedDeviceId(value, copy, kept);
@@ -181,7 +206,7 @@ std::string DesktopServices::getUniquePsuedoID() {
   }
   // The file is mended only where the store's two places agree against it.
   if (hasFile && (kept.empty() || (kept != id && value == copy))) {
-    keepDeviceId(options_.deviceIdFile, id);
+    keepDeviceId(file, id);
   }
   return id;
 }

@@ -61,8 +61,13 @@ class DesktopServices final : public PlatformServices {
 
  private:
   void answerLater(std::function<void()> answer);
+  // Where the device id file is now: in the folder held since the start, wherever it was moved,
+  // and never through what took its place. Empty when there is none.
+  std::filesystem::path deviceIdFile() const;
 
   Options options_;
+  // The device id file's folder, held from the start.
+  int folder_ = -1;
   engine::ListenerId registered_ = 0;
   int answers_ = 0;
   int shares_ = 0;

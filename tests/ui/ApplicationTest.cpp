@@ -651,6 +651,29 @@ TEST(DeviceId, IsWhatTwoOfItsThreePlacesAgreeOn) {
   }
 }
 
+// The data folder renamed while the game runs, and a link to another folder put in its place: the
+// device id is kept in the folder the game holds, and the other folder's file is never written.
+TEST_F(ApplicationTest, TheDeviceIdFollowsItsFolderAndNeverALinkInItsPlace) {
+  launch();
+  const std::string device = OpenUDIDHelper::getUniquePsuedoID();
+  const TempFolder other;
+  const std::string others(32, 'A');
+  std::ofstream(other / "device-id") << others << "\n";
+  const std::filesystem::path moved = folder.path().string() + "-moved";
+  std::filesystem::rename(folder.path(), moved);
+  std::filesystem::create_directory_symlink(other.path(), folder.path());
+
+  EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device);
+  EXPECT_EQ(*engine::readFile(other / "device-id"), others + "\n");
+  std::filesystem::remove(moved / "device-id");
+  EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device);
+  EXPECT_EQ(engine::readFile(moved / "device-id").value_or(""), device + "\n")
+      << "mended where the folder went";
+
+  std::filesystem::remove(folder.path());
+  std::filesystem::rename(moved, folder.path());
+}
+
 // One changed letter of the device id in the store, in its copy or in the file beside it would
 // register a new account, and leave the old one's cloud copies and orders out of reach.
 TEST_F(ApplicationTest, OneChangedLetterOfTheDeviceIdInAnyOfItsPlacesKeepsThePlayer) {
