@@ -348,6 +348,12 @@ void Application::launch(engine::Size frameSize) {
         Helper::Format(engine::caption("store.lost-at-close"), Helper::ToTimeString(unsaved->time),
                        static_cast<int>(unsaved->changes)));
   }
+  // Mends what a save in play set aside as not a file being told only in the log: the player
+  // hears of it in the frame after, as at a start.
+  engine::Scheduler::instance().schedule(this, "set aside", 0.f, [](float) {
+    const std::vector<engine::SetAsideFile> found = engine::takeSetAside();
+    if (!found.empty()) tellOfRescue(Settings::Rescue{}, found);
+  });
 }
 
 Application::~Application() {

@@ -413,6 +413,30 @@ TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
   }
 }
 
+// What a save in play meets in a copy's place and sets aside is told of then, as at a start, not
+// only in the log: the player would otherwise find it in the folder without a word.
+TEST_F(ApplicationTest, WhatASaveInPlayFindsNotAFileIsToldOfThen) {
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  launch();
+  runFrames(3);
+  while (engine::takeMessage()) {
+  }
+  for (const char* copy : {"settings.last.db", "settings.previous.db"}) {
+    ASSERT_TRUE(
+        putInPlace(NotAFile::kFifo, folder / copy, elsewhere / "outside", elsewhere / "no"));
+  }
+  settings.setString("hero12", "in play");
+  settings.flush();
+  runFrames(3);
+  const std::optional<engine::Message> notice = engine::takeMessage();
+  ASSERT_TRUE(fs::is_fifo(folder / "settings.last.db.not-a-file-1"));
+  ASSERT_TRUE(notice) << "told in play";
+  EXPECT_THAT(notice->text,
+              testing::HasSubstr((folder / "settings.last.db.not-a-file-1").string()));
+  EXPECT_FALSE(engine::takeMessage()) << "told once";
+}
+
 // The server's file with another name besides, a hard link from another folder, is its own
 // before the server writes it: the other name keeps its bytes, and the player their account.
 TEST_F(ApplicationTest, AServerFileSharedWithAnotherFolderIsMadeItsOwnFirst) {
