@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
@@ -106,10 +107,15 @@ void tellOfRescue(const Settings::Rescue& rescue,
     }
     return lines;
   };
+  // Mends a store told as missing where something that was not a file lay in its place: the
+  // player reads what lay there, below, and that the saves are back.
+  const bool storeNotAFile = std::ranges::any_of(notFiles, [](const engine::SetAsideFile& each) {
+    return each.file.filename() == "settings.db";
+  });
   if (rescue.missing) {
-    text = Helper::Format(engine::caption("store.restored-missing"), when,
-                          rescue.sources.empty() ? std::string() : rescue.sources[0].file.string(),
-                          values);
+    text = Helper::Format(
+        engine::caption(storeNotAFile ? "store.restored-in-its-place" : "store.restored-missing"),
+        when, rescue.sources.empty() ? std::string() : rescue.sources[0].file.string(), values);
   } else if (rescue.keptAs.empty()) {
     if (!rescue.mended.empty()) {
       text = Helper::Format(engine::caption("store.mended"), values, when) + sources();

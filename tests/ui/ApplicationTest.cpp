@@ -413,6 +413,33 @@ TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
   }
 }
 
+// Something that is not a file in the store's own place is told as what it is, not as a store
+// that was missing.
+TEST_F(ApplicationTest, WhatLayInTheStoresPlaceIsNotToldAsAStoreMissing) {
+  const TempFolder elsewhere;
+  std::ofstream(elsewhere / "outside") << "a file of the player's";
+  launch();
+  settings.setString("hero12", "kept");
+  settings.flush();
+  app.reset();
+  for (const NotAFile kind : kEveryNotAFile) {
+    SCOPED_TRACE(describe(kind));
+    if (!putInPlace(kind, folder / "settings.db", elsewhere / "outside", elsewhere / "no"))
+      continue;
+    launch();
+    const std::optional<engine::Message> notice = engine::takeMessage();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text,
+                testing::AllOf(testing::Not(testing::HasSubstr("不見了")),
+                               testing::HasSubstr((folder / "settings.db.not-a-file-1").string())));
+    EXPECT_EQ(settings.getString("hero12"), "kept");
+    while (engine::takeMessage()) {
+    }
+    app.reset();
+    std::filesystem::remove_all(folder / "settings.db.not-a-file-1");
+  }
+}
+
 // What a save in play meets in a copy's place and sets aside is told of then, as at a start, not
 // only in the log: the player would otherwise find it in the folder without a word.
 TEST_F(ApplicationTest, WhatASaveInPlayFindsNotAFileIsToldOfThen) {
