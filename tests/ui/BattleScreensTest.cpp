@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "Classes/Battle/Team.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
+#include "Classes/Config/MissionTables.h"
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Drops.h"
 #include "Classes/FSM/TeamRecall.h"
@@ -22,6 +24,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Misson/UIMisson.h"
+#include "Classes/UI/Misson/UIMissonFail.h"
 #include "Classes/UI/Offline/UIOfflineDot.h"
 #include "Classes/UI/Offline/UIOfflineStep2.h"
 #include "Classes/UI/Scene/Following.h"
@@ -708,6 +711,36 @@ TEST_F(BattleScreens, FollowingAnotherAdventurerKeepsTheOneOverlay) {
     }
     return true;
   });
+}
+
+// A mission lost while its team is followed says so as one lost unwatched does, whatever the player
+// does with the view as the team falls, and says it once, over whatever the town shows next.
+TEST_F(BattleScreens, AMissionLostWhileFollowedShowsItsFailureOnce) {
+  constexpr int kLevel65Mission = 1072;
+  const std::vector<std::pair<std::string, std::function<void()>>> asTheTeamFalls = {
+      {"nothing", [] {}},
+      {"stops following", [this] { Play("tap UITracing.OnEndTracing"); }},
+      {"closes the view", [] { TownView::Instance().CloseBattleView(); }},
+  };
+  for (const auto& [what, act] : asTheTeamFalls) {
+    Start();
+    Hero& leader = ManFirstTeam(1);
+    data.missionList[0] = {kLevel65Mission, MissionState::kOffered};
+    Dispatch::OnMission(0, kLevel65Mission,
+                        missonConfigMgr::Instance().Get(kLevel65Mission).targetRegion);
+    Follow(leader);
+    ASSERT_TRUE(WaitFor([&] { return leader.team && leader.team->IsDead(); })) << what;
+    act();
+    ASSERT_TRUE(WaitFor([&] { return data.GetMissonState(kLevel65Mission) != 0; })) << what;
+    Play("wait 10");
+    EXPECT_EQ(data.GetMissonState(kLevel65Mission), MissionState::kOffered) << what;
+    const auto& shown = RunningScene()->children();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            shown, [](Node* node) { return dynamic_cast<UIMissonFail*>(node) && node->isShown(); }),
+        1)
+        << what;
+  }
 }
 
 }  // namespace

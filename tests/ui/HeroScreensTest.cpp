@@ -21,6 +21,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/UIEquInfo.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/Common/UITouchEffectLayer.h"
 #include "Classes/UI/Goods/UISetPrice.h"
 #include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Hero/UIHeroAttr.h"
@@ -673,6 +674,29 @@ TEST_F(HeroScreens, TalentsAreLearnedPointByPointAndReset) {
   EXPECT_EQ(data.diamonds, 0);
   EXPECT_EQ(HeroCare::PointsOf(hero).free, 2);
   EXPECT_TRUE(hero.talents.contains(9001));
+}
+
+// The praise for a talent stays over the cards that the study brings: the next draw while points
+// are left, the page's own rows once the last point is spent.
+TEST_F(HeroScreens, TheTalentsPraiseIsDrawnOverTheCardsThatFollowIt) {
+  OpenListOnRookie(13);
+  Play("tap UIHero.OnSkill\ntap UIHeroSkill.OnStudy\nwait 0.3");
+  for (const char* study : {"a point left", "the last point"}) {
+    Play("tap UIHeroSkillUpdate.OnClick0\ntap UIHeroSkillUpdate.OnStudy\nwait 0.1");
+    ASSERT_TRUE(UITextTip::Self()) << study;
+    // Only the finger's sparkle may be drawn after it.
+    std::vector<std::string> over;
+    bool passed = false;
+    engine::Director::instance().root().walk([&](Node& node) {
+      if (&node == UITextTip::Self()) return !(passed = true);
+      if (dynamic_cast<UITouchEffectLayer*>(&node)) return false;
+      if (passed && node.isShown() && !node.stageBox().size.empty()) over.push_back(node.name());
+      return true;
+    });
+    EXPECT_THAT(over, ::testing::IsEmpty()) << study;
+    Play("wait 0.5");
+  }
+  Play("expect-no UIHeroSkillUpdate");
 }
 
 // After a study the cards are drawn anew under the finger: the second touch of a quick double tap
