@@ -209,12 +209,20 @@ TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
     ASSERT_NE(interior, nullptr);
     for (Node* node : interior->Walkers()->children()) {
       ++checked;
-      auto* figure = dynamic_cast<MyArmature*>(node);
-      ASSERT_NE(figure, nullptr);
-      const auto picture = MyArmature::PictureOf(figure->name(), figure->skeletonScale());
-      ASSERT_TRUE(picture.has_value());
-      EXPECT_THAT(pictures, ::testing::Contains(*picture)) << figure->name();
+      ASSERT_NE(dynamic_cast<MyArmature*>(node), nullptr);
     }
+    // The keepers with them: made as the room opened, a keeper's picture held the frame after
+    // back, and the room showed without its keeper for a frame or two.
+    interior->walk([&](Node& node) {
+      if (const auto* figure = dynamic_cast<const MyArmature*>(&node)) {
+        const auto picture = MyArmature::PictureOf(figure->name(), figure->skeletonScale());
+        EXPECT_TRUE(picture.has_value()) << figure->name();
+        if (picture) {
+          EXPECT_THAT(pictures, ::testing::Contains(*picture)) << figure->name();
+        }
+      }
+      return true;
+    });
     interior->Close();
     driver->frame();
   }

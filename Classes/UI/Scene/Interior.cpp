@@ -52,6 +52,16 @@ std::vector<std::string> Interior::PicturesInside(Stage stage) {
   return pictures;
 }
 
+std::vector<std::string> Interior::PicturesOf(std::span<const Keeper> keepers) {
+  std::vector<std::string> pictures;
+  for (const Keeper& keeper : keepers) {
+    if (auto picture = MyArmature::PictureOf(keeper.figure, keeper.scale)) {
+      pictures.push_back(std::move(*picture));
+    }
+  }
+  return pictures;
+}
+
 Node* Interior::Walkers() const {
   return mContainer;
 }
@@ -102,8 +112,11 @@ void Interior::LoadHero() {
 
 void Interior::AddKeepers() {
   for (const Keeper& keeper : plan_.keepers) {
-    MyArmature::create(nullptr, find(keeper.anchor), -1, keeper.tag, {}, keeper.figure,
-                       keeper.scale, "zhanli", true);
+    // Named after its figure, as a walker is.
+    if (MyArmature* figure = MyArmature::create(nullptr, find(keeper.anchor), -1, keeper.tag, {},
+                                                keeper.figure, keeper.scale, "zhanli", true)) {
+      figure->setName(keeper.figure);
+    }
   }
 }
 

@@ -24,6 +24,16 @@ class Interior : public ScreenBase {
   // The pictures of the figures of everybody now inside the stage, which its layout cannot name.
   static std::vector<std::string> PicturesInside(Stage stage);
 
+  // A figure that stands under one of the layout's anchors.
+  struct Keeper {
+    const char* anchor;
+    const char* figure;
+    float scale;
+    int tag;
+  };
+  // The pictures of a room's keepers, read with its layout as those of whoever is inside.
+  static std::vector<std::string> PicturesOf(std::span<const Keeper> keepers);
+
   // The layer of the adventurers' figures; null where nobody walks.
   Node* Walkers() const;
   // The followed adventurer's figure, handed over when it sets off on a leg. The room keeps it in
@@ -37,13 +47,6 @@ class Interior : public ScreenBase {
   Button* mBtn1 = nullptr;
 
  protected:
-  // A figure that stands under one of the layout's anchors.
-  struct Keeper {
-    const char* anchor;
-    const char* figure;
-    float scale;
-    int tag;
-  };
   struct Plan {
     std::optional<Stage> stage{};
     int log = -1;

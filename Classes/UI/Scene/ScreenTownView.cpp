@@ -43,23 +43,34 @@ Interior* MakeInterior(Stage stage) {
   return nullptr;
 }
 
-// Pressing a room's entrance decodes the figures of whoever is inside with the room's layout.
+// Pressing a room's entrance decodes the figures of whoever is inside with the room's layout, and
+// those of its keepers: made as the room opened, a keeper's picture held the frame after it back,
+// and the room showed without its keeper for a frame or two.
 template <class Room>
-bool DecodeFiguresWithLayout(Stage stage) {
-  return engine::registerLayoutPictures(Room::UsualLayout(),
-                                        [stage] { return Interior::PicturesInside(stage); });
+bool DecodeFiguresWithLayout(Stage stage, std::span<const Interior::Keeper> keepers = {}) {
+  return engine::registerLayoutPictures(Room::UsualLayout(), [stage, keepers] {
+    std::vector<std::string> pictures = Interior::PicturesInside(stage);
+    for (std::string& picture : Interior::PicturesOf(keepers)) {
+      if (std::ranges::find(pictures, picture) == pictures.end()) pictures.push_back(picture);
+    }
+    return pictures;
+  });
 }
 
-const bool kFiguresDecodedWithRooms = DecodeFiguresWithLayout<UIAssociationl>(Stage::Association) &&
-                                      DecodeFiguresWithLayout<UIHotel>(Stage::Hotel) &&
-                                      DecodeFiguresWithLayout<UIPlaza>(Stage::Plaza) &&
-                                      DecodeFiguresWithLayout<UIShopWeapon>(Stage::WeaponShop) &&
-                                      DecodeFiguresWithLayout<UIShopArmor>(Stage::ArmorShop) &&
-                                      DecodeFiguresWithLayout<UIShopJewelry>(Stage::JewelryShop) &&
-                                      DecodeFiguresWithLayout<UISceneBuild09>(Stage::HonourHall) &&
-                                      DecodeFiguresWithLayout<UISceneBuild11>(Stage::MagicGuild) &&
-                                      DecodeFiguresWithLayout<UISceneBuild13>(Stage::Monastery) &&
-                                      DecodeFiguresWithLayout<UISceneBuild15>(Stage::SkillGuild);
+const bool kFiguresDecodedWithRooms =
+    DecodeFiguresWithLayout<UIAssociationl>(Stage::Association, UIAssociationl::kKeepers) &&
+    DecodeFiguresWithLayout<UIHotel>(Stage::Hotel, UIHotel::kKeepers) &&
+    DecodeFiguresWithLayout<UIPlaza>(Stage::Plaza) &&
+    DecodeFiguresWithLayout<UIShopWeapon>(Stage::WeaponShop,
+                                          ShopInterior::KeepersOf(ShopCategory::kWeapon)) &&
+    DecodeFiguresWithLayout<UIShopArmor>(Stage::ArmorShop,
+                                         ShopInterior::KeepersOf(ShopCategory::kArmour)) &&
+    DecodeFiguresWithLayout<UIShopJewelry>(Stage::JewelryShop,
+                                           ShopInterior::KeepersOf(ShopCategory::kJewellery)) &&
+    DecodeFiguresWithLayout<UISceneBuild09>(Stage::HonourHall) &&
+    DecodeFiguresWithLayout<UISceneBuild11>(Stage::MagicGuild) &&
+    DecodeFiguresWithLayout<UISceneBuild13>(Stage::Monastery) &&
+    DecodeFiguresWithLayout<UISceneBuild15>(Stage::SkillGuild);
 
 }  // namespace
 

@@ -15,6 +15,9 @@ class ShopInterior : public Interior {
   // The layouts call it "OnOldWeapon", "OnOldArmor" and "OnOldJewelry".
   void OnMarket(Sender, Event);
 
+  // Who stands behind the counter of the shop of that category.
+  static std::span<const Keeper> KeepersOf(int category) { return PlanOf(category).keepers; }
+
  protected:
   // By ShopCategory.
   explicit ShopInterior(int category);

@@ -8,6 +8,14 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
   static constexpr const char* kLayout = "Associationl.ccbi";
 
  public:
+  // Who stands behind its counters.
+  static constexpr Keeper kKeepers[] = {
+      {"mNpc1", "npc1", 0.3f, 999991},
+      {"mNpc2", "npc6", 0.24f, 999992},
+      {"mNpc3", "npc7", 0.25f, 999993},
+      {"mNpc4", "npc8", 0.25f, 999994},
+  };
+
   UIAssociationl();
 
   // The board of orders to the adventurers.
@@ -17,13 +25,6 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
   void OnHero(Sender, Event);
 
  private:
-  static constexpr Keeper kKeepers[] = {
-      {"mNpc1", "npc1", 0.3f, 999991},
-      {"mNpc2", "npc6", 0.24f, 999992},
-      {"mNpc3", "npc7", 0.25f, 999993},
-      {"mNpc4", "npc8", 0.25f, 999994},
-  };
-
   void Bind(Binder& b) override;
   void Loaded() override;
 };

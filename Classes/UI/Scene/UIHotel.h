@@ -8,13 +8,14 @@ class UIHotel final : public Screen<UIHotel, Interior> {
   static constexpr const char* kLayout = "Hotel.ccbi";
 
  public:
+  // Who stands behind its counters.
+  static constexpr Keeper kKeepers[] = {{"mNpc2", "npc6", 0.3f, 999996}};
+
   UIHotel();
 
   void OnHeroList(Sender, Event);
 
  private:
-  static constexpr Keeper kKeepers[] = {{"mNpc2", "npc6", 0.3f, 999996}};
-
   void Bind(Binder& b) override;
   void Entered() override;
   void ShowRestTime();
