@@ -46,10 +46,17 @@ int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
   return descriptor;
 }
 
+// The disk's error of the last of SQLite's opens that failed on this thread.
+thread_local int failedDatabaseOpen = 0;
+
 // SQLite's own open, for its store, journal and copy files alike. It also opens the folder to sync
 // it, and reads its random bytes from the system.
 int openForDatabase(const char* path, int flags, int mode) {
-  return openChecked(path, flags, static_cast<mode_t>(mode), true);
+  const int descriptor = openChecked(path, flags, static_cast<mode_t>(mode), true);
+  if (descriptor < 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
+    failedDatabaseOpen = errno;
+  }
+  return descriptor;
 }
 
 struct SetAsideList {
@@ -78,6 +85,10 @@ void moveAside(const fs::path& file, const fs::path& aside, const char* why = "i
 
 int openRegular(const fs::path& file, int flags, mode_t mode) {
   return openChecked(file.c_str(), flags, mode, false);
+}
+
+int takeFailedDatabaseOpen() {
+  return std::exchange(failedDatabaseOpen, 0);
 }
 
 std::vector<SetAsideFile> takeSetAside() {

@@ -60,4 +60,9 @@ bool copyRegular(const std::filesystem::path& from, const std::filesystem::path&
 // syncs and the system's source of random bytes. Called before any file of the folder is opened.
 void guardDatabaseOpens();
 
+// The system's error, where one of SQLite's opens on this thread failed as a failing disk fails
+// one (EIO, ENOSPC, EDQUOT) since the last call; 0 otherwise. SQLite tries such a file again
+// read-only and reports only that it could not be opened.
+int takeFailedDatabaseOpen();
+
 }  // namespace engine

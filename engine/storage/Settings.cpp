@@ -941,6 +941,7 @@ class Settings::Writer {
     FlushFailure failure;
     int systemError = 0;
     bool ioFailed = false;
+    takeFailedDatabaseOpen();
     try {
       if (!file_) {
         file_ = std::make_unique<SettingsFile>(path_);
@@ -957,6 +958,10 @@ class Settings::Writer {
       systemError = other.error;
       // SQLite's input or output error: a call of the system's failed, whatever errno says now.
       ioFailed = other.cause == kDamaged;
+      // Mends a good store set aside as damaged, and the player told so, where the journal's open
+      // failed once: SQLite says only that a file could not be opened.
+      if (const int failedOpen = takeFailedDatabaseOpen(); failedOpen != 0)
+        systemError = failedOpen;
     } catch (const std::runtime_error& other) {
       failure = {kOther, other.what(), {}};
     }

@@ -1911,15 +1911,15 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   EXPECT_EQ(identity(), town) << "written at the next start";
 }
 
-// A read, a write or a sync that fails as a save is written and copied apart, from each of its
-// calls on: the save is tried again, and a store that reads whole once the fault has passed is
-// not set aside as damaged.
+// A read, a write, a sync or an open that fails as a save is written and copied apart, from each
+// of its calls on: the save is tried again, and a store that reads whole once the fault has passed
+// is not set aside as damaged.
 TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
   Settings settings;
   std::vector<Settings::FlushFailure> told;
   int round = 0;
   for (const failing::Call call :
-       {failing::Call::kRead, failing::Call::kWrite, failing::Call::kSync}) {
+       {failing::Call::kRead, failing::Call::kWrite, failing::Call::kSync, failing::Call::kOpen}) {
     // Each kind on a store opened afresh, whose calls have not failed before.
     settings.open(file);
     settings.setFlushFailedHandler(
