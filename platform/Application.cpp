@@ -90,9 +90,23 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
 
 // The player hears what became of a damaged store, and where it is, rather than find their towns
 // gone without a word; and which save they are back at, when a copy stood in.
-void tellOfRescue(const Settings::Rescue& rescue,
-                  const std::vector<engine::SetAsideFile>& notFiles) {
-  const std::string file = rescue.keptAs.string();
+}  // namespace
+
+std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
+                                            const std::vector<engine::SetAsideFile>& notFiles,
+                                            const fs::path& folder) {
+  // A kept file in the saves' folder is named by its own name, and the folder once at the end,
+  // where the whole path of each filled the notice and shrank it past reading.
+  bool inFolder = false;
+  const auto named = [&](const fs::path& each) {
+    if (each.has_filename() &&
+        each.parent_path().lexically_normal() == (folder / "").parent_path().lexically_normal()) {
+      inFolder = true;
+      return each.filename().string();
+    }
+    return each.string();
+  };
+  const std::string file = named(rescue.keptAs);
   const int values = static_cast<int>(rescue.values);
   const std::string when = Helper::ToTimeString(rescue.backAt);
   std::string text;
@@ -103,7 +117,7 @@ void tellOfRescue(const Settings::Rescue& rescue,
     for (const Settings::Rescue::Source& source : rescue.sources) {
       lines += "\n" + Helper::Format(engine::caption("store.mended.from"),
                                      static_cast<int>(source.entries),
-                                     Helper::ToTimeString(source.time), source.file.string());
+                                     Helper::ToTimeString(source.time), named(source.file));
     }
     return lines;
   };
@@ -115,7 +129,7 @@ void tellOfRescue(const Settings::Rescue& rescue,
   if (rescue.missing) {
     text = Helper::Format(
         engine::caption(storeNotAFile ? "store.restored-in-its-place" : "store.restored-missing"),
-        when, rescue.sources.empty() ? std::string() : rescue.sources[0].file.string(), values);
+        when, rescue.sources.empty() ? std::string() : named(rescue.sources[0].file), values);
   } else if (rescue.keptAs.empty()) {
     if (!rescue.mended.empty()) {
       text = Helper::Format(engine::caption("store.mended"), values, when) + sources();
@@ -140,9 +154,20 @@ void tellOfRescue(const Settings::Rescue& rescue,
     text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
                       : Helper::Format(engine::caption("store.rescued-none"), file);
   }
-  const auto joined = [](const std::vector<fs::path>& files) {
-    std::string names;
-    for (const fs::path& each : files) names += (names.empty() ? "" : ", ") + each.string();
+  // A list is joined as the player's language joins one: Chinese with its own comma, English
+  // with an "and" before the last.
+  const bool chinese =
+      engine::Captions::instance().language() != engine::Captions::Language::English;
+  const auto joined = [&](const std::vector<fs::path>& files) {
+    std::string names = files.empty() ? std::string() : named(files[0]);
+    for (std::size_t i = 1; i < files.size(); ++i) {
+      if (chinese) {
+        names += "、";
+      } else {
+        names += i + 1 < files.size() ? ", " : files.size() > 2 ? ", and " : " and ";
+      }
+      names += named(files[i]);
+    }
     return names;
   };
   // Mends a notice that told another town's store, whole, as this town's missing: the player
@@ -159,16 +184,28 @@ void tellOfRescue(const Settings::Rescue& rescue,
   } else {
     for (const fs::path& other : rescue.otherTowns) {
       if (!text.empty()) text += "\n";
-      text += Helper::Format(engine::caption("store.other-town"), other.string());
+      text += Helper::Format(engine::caption("store.other-town"), named(other));
     }
   }
   if (rescue.twoLines) meeting("store.two-lines", *rescue.twoLines, rescue.otherLines);
-  for (const engine::SetAsideFile& each : notFiles) {
+  // Several things that were not files are told in one sentence, where each took a paragraph of
+  // its own.
+  if (notFiles.size() > 1) {
+    std::vector<fs::path> places;
+    std::vector<fs::path> kept;
+    for (const engine::SetAsideFile& each : notFiles) {
+      places.push_back(each.file.filename());
+      kept.push_back(each.keptAs);
+    }
     if (!text.empty()) text += "\n";
-    text += Helper::Format(engine::caption("store.not-a-file"), each.file.filename().string(),
-                           each.keptAs.string());
+    text += Helper::Format(engine::caption("store.not-files"), joined(places), joined(kept));
+  } else if (notFiles.size() == 1) {
+    if (!text.empty()) text += "\n";
+    text += Helper::Format(engine::caption("store.not-a-file"),
+                           notFiles[0].file.filename().string(), named(notFiles[0].keptAs));
   }
-  if (text.empty()) return;
+  if (text.empty()) return std::nullopt;
+  if (inFolder) text += "\n" + Helper::Format(engine::caption("store.kept-in"), folder.string());
   // Mends a title that told of damage where the store was missing and came back whole, or where
   // only another town's file lay among the saves.
   const bool damaged =
@@ -179,7 +216,16 @@ void tellOfRescue(const Settings::Rescue& rescue,
                       : rescue.twoTowns            ? "store.two-towns.title"
                       : !rescue.otherTowns.empty() ? "store.other-town.title"
                                                    : "store.not-a-file.title";
-  engine::showMessageToRead(engine::caption(title), text);
+  return engine::Message{.title = engine::caption(title), .text = text};
+}
+
+namespace {
+
+void tellOfRescue(const Settings::Rescue& rescue, const std::vector<engine::SetAsideFile>& notFiles,
+                  const fs::path& folder) {
+  if (auto notice = rescueNotice(rescue, notFiles, folder)) {
+    engine::showMessageToRead(std::move(notice->title), std::move(notice->text));
+  }
 }
 
 // Each server counts the logins by itself, so one's counter would lock the player out of another.
@@ -347,7 +393,9 @@ void Application::launch(engine::Size frameSize) {
   // What was not a file among the saves is told of with what became of the store.
   const std::vector<engine::SetAsideFile> notFiles = engine::takeSetAside();
   const auto& rescue = Settings::instance().rescue();
-  if (rescue || !notFiles.empty()) tellOfRescue(rescue.value_or(Settings::Rescue{}), notFiles);
+  if (rescue || !notFiles.empty()) {
+    tellOfRescue(rescue.value_or(Settings::Rescue{}), notFiles, options_.dataFolder);
+  }
   if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
     engine::showMessageToRead(
         engine::caption("store.lost-at-close.title"),
@@ -356,9 +404,9 @@ void Application::launch(engine::Size frameSize) {
   }
   // Mends what a save in play set aside as not a file being told only in the log: the player
   // hears of it in the frame after, as at a start.
-  engine::Scheduler::instance().schedule(this, "set aside", 0.f, [](float) {
+  engine::Scheduler::instance().schedule(this, "set aside", 0.f, [this](float) {
     const std::vector<engine::SetAsideFile> found = engine::takeSetAside();
-    if (!found.empty()) tellOfRescue(Settings::Rescue{}, found);
+    if (!found.empty()) tellOfRescue(Settings::Rescue{}, found, options_.dataFolder);
   });
 }
 

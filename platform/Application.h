@@ -4,14 +4,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Classes/AppDelegate.h"
+#include "engine/base/MessageBox.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/RegularFile.h"
+#include "engine/storage/Settings.h"
 #include "platform/DesktopServices.h"
 #include "platform/Failure.h"
 #include "server/GameServer.h"
 
 namespace platform {
+
+// What the player reads of a store mended at a start, or of things that were not files set aside
+// from the saves' folder; nothing when there is nothing to tell.
+std::optional<engine::Message> rescueNotice(const engine::Settings::Rescue& rescue,
+                                            const std::vector<engine::SetAsideFile>& notFiles,
+                                            const std::filesystem::path& folder);
 
 // Points the files at the game's assets, where it is installed or in the checkout it was built in.
 void findAssets();

@@ -27,6 +27,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/MessageBox.h"
 #include "engine/base/Scheduler.h"
+#include "engine/layout/MessageView.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FolderLock.h"
@@ -394,7 +395,8 @@ TEST_F(ApplicationTest, WhatIsNotAFileInTheFolderIsSetAsideAndTheStartEnds) {
       const std::optional<engine::Message> notice = engine::takeMessage();
       if (place != std::string(KeptTowns::kFileName)) {
         EXPECT_THAT(notice ? notice->text : "",
-                    testing::HasSubstr((folder / fmt::format("{}.not-a-file-1", place)).string()))
+                    testing::AllOf(testing::HasSubstr(fmt::format("{}.not-a-file-1", place)),
+                                   testing::HasSubstr(folder.path().string())))
             << what;
       }
       while (engine::takeMessage()) {
@@ -429,9 +431,9 @@ TEST_F(ApplicationTest, WhatLayInTheStoresPlaceIsNotToldAsAStoreMissing) {
     launch();
     const std::optional<engine::Message> notice = engine::takeMessage();
     ASSERT_TRUE(notice);
-    EXPECT_THAT(notice->text,
-                testing::AllOf(testing::Not(testing::HasSubstr("不見了")),
-                               testing::HasSubstr((folder / "settings.db.not-a-file-1").string())));
+    EXPECT_THAT(notice->text, testing::AllOf(testing::Not(testing::HasSubstr("不見了")),
+                                             testing::HasSubstr("settings.db.not-a-file-1"),
+                                             testing::HasSubstr(folder.path().string())));
     EXPECT_EQ(settings.getString("hero12"), "kept");
     while (engine::takeMessage()) {
     }
@@ -459,9 +461,54 @@ TEST_F(ApplicationTest, WhatASaveInPlayFindsNotAFileIsToldOfThen) {
   const std::optional<engine::Message> notice = engine::takeMessage();
   ASSERT_TRUE(fs::is_fifo(folder / "settings.last.db.not-a-file-1"));
   ASSERT_TRUE(notice) << "told in play";
-  EXPECT_THAT(notice->text,
-              testing::HasSubstr((folder / "settings.last.db.not-a-file-1").string()));
+  EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("settings.last.db.not-a-file-1"),
+                                           testing::HasSubstr(folder.path().string())));
   EXPECT_FALSE(engine::takeMessage()) << "told once";
+}
+
+// A notice that tells of several things kept in the saves' folder names the folder once and each
+// thing by its own name, joins a list as the language does, and so is read at the notice's own
+// size, or near it, where the folder's long path at every file shrank it.
+TEST_F(ApplicationTest, AStoreNoticeOfManyThingsNamesTheFolderOnceAndFitsItsBox) {
+  namespace fs = std::filesystem;
+  using Language = engine::Captions::Language;
+  launch();
+  app.reset();
+  const fs::path saves = "/home/margaret-winterbottom/.local/share/brackenholt";
+  engine::Settings::Rescue rescue;
+  rescue.twoTowns = engine::Settings::Rescue::Met{.played = 1'800'000'000, .other = 1'790'000'000};
+  rescue.otherTowns = {saves / "settings.last.db.other-town-1",
+                       saves / "settings.previous.db.other-town-1"};
+  const std::vector<engine::SetAsideFile> notFiles = {
+      {saves / "settings.next-hour.db", saves / "settings.next-hour.db.not-a-file-1"},
+      {saves / "device-id", saves / "device-id.not-a-file-1"}};
+  const struct {
+    Language language;
+    std::string list;
+  } cases[] = {
+      {Language::Simplified, "settings.last.db.other-town-1、settings.previous.db.other-town-1"},
+      {Language::Traditional, "settings.last.db.other-town-1、settings.previous.db.other-town-1"},
+      {Language::English, "settings.last.db.other-town-1 and settings.previous.db.other-town-1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.language));
+    engine::Captions::instance().setLanguage(c.language);
+    const std::optional<engine::Message> notice = rescueNotice(rescue, notFiles, saves);
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text, testing::HasSubstr(c.list));
+    for (const char* kept : {"settings.next-hour.db.not-a-file-1", "device-id.not-a-file-1"}) {
+      EXPECT_THAT(notice->text, testing::HasSubstr(kept));
+    }
+    const std::size_t first = notice->text.find(saves.string());
+    EXPECT_NE(first, std::string::npos) << "it still says where they are";
+    EXPECT_EQ(notice->text.find(saves.string(), first + 1), std::string::npos) << notice->text;
+    const engine::Ref<engine::MessageView> view(engine::make<engine::MessageView>(*notice));
+    const auto* text = view->find<engine::Label>("mText");
+    ASSERT_TRUE(text);
+    // Four things and where they are do not fit at the style's own size, but stay readable.
+    EXPECT_GE(text->fittedSize(), text->style().size * 2 / 3) << notice->text;
+  }
+  engine::Captions::instance().setLanguage(Language::Traditional);
 }
 
 // The server's file with another name besides, a hard link from another folder, is its own
@@ -501,7 +548,8 @@ TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
     const std::optional<engine::Message> notice = engine::takeMessage();
     ASSERT_TRUE(notice) << damage;
     EXPECT_EQ(notice->title, "存檔檔案已損壞");
-    EXPECT_THAT(notice->text, testing::HasSubstr((folder / "settings.db.damaged-").string()));
+    EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("settings.db.damaged-"),
+                                             testing::HasSubstr(folder.path().string())));
     EXPECT_EQ(OpenUDIDHelper::getUniquePsuedoID(), device) << damage;
     registerDevice();
     EXPECT_EQ(HttpHelper::Instance().userID, user) << damage;
