@@ -9,6 +9,7 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/RefusalScreen.h"
@@ -49,8 +50,17 @@ void reportFailure(const Refusal& refusal, engine::Size windowSize) {
 
 std::string asSentence(std::string line) {
   if (line.empty()) return line;
-  // A refusal in Chinese ends in its own full stop.
-  if (!line.ends_with("。")) line += ".";
+  // A refusal in Chinese ends in its own full stop, where it was given a Latin one after its last
+  // character. The letters from U+3000 to U+9FFF, Chinese and its punctuation, lead with these
+  // bytes.
+  const bool chinese = std::ranges::any_of(line, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0xE3 && byte <= 0xE9;
+  });
+  const bool ended =
+      std::ranges::any_of(std::initializer_list<std::string_view>{"。", "！", "？", ".", "!", "?"},
+                          [&](std::string_view stop) { return line.ends_with(stop); });
+  if (!ended) line += chinese ? "。" : ".";
   line.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(line.front())));
   return line;
 }

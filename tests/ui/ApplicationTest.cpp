@@ -1084,7 +1084,11 @@ TEST(FailureBox, AChineseRefusalKeepsItsEnglishLine) {
        "无法打开存档文件 a（b）。\nCannot be opened."},
       {"无法打开存档文件 a（b）。", "cannot be opened", false, "Cannot be opened."},
       {"the disk is full", "the disk is full", true, "The disk is full."},
-      {"无法写入", "", true, "无法写入."},
+      {"无法写入", "", true, "无法写入。"},
+      {"最后一次保存未能写入（settings.db）", "", true, "最后一次保存未能写入（settings.db）。"},
+      {"已写入 settings.db", "", true, "已写入 settings.db。"},
+      {"cannot write /home/zoë/settings.db", "", true, "Cannot write /home/zoë/settings.db."},
+      {"the disk is full.", "", true, "The disk is full."},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(boxText(each.reason, each.english, each.showsUnicode), each.shown) << each.reason;
