@@ -396,6 +396,16 @@ void Application::launch(engine::Size frameSize) {
   if (rescue || !notFiles.empty()) {
     tellOfRescue(rescue.value_or(Settings::Rescue{}), notFiles, options_.dataFolder);
   }
+  // Mends a folder that grew by a file set aside at every start that met a fault or a file put
+  // there; what the player was just told of stays.
+  std::vector<fs::path> told;
+  if (rescue) {
+    told = rescue->otherTowns;
+    told.insert(told.end(), rescue->otherLines.begin(), rescue->otherLines.end());
+    told.push_back(rescue->keptAs);
+  }
+  for (const engine::SetAsideFile& each : notFiles) told.push_back(each.keptAs);
+  engine::dropOldSetAside(options_.dataFolder, engine::Clock::seconds(), told);
   if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
     engine::showMessageToRead(
         engine::caption("store.lost-at-close.title"),

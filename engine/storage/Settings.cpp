@@ -587,23 +587,20 @@ std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
   return sets;
 }
 
-// Mends a folder that grew without end: every delete set aside up to six copies for good. Those
-// of the newest three deletes are kept whatever their age, and those of other deletes of the last
-// 30 days on the game's clock, up to ten deletes in all; older ones go.
+// Mends a folder that grew without end: every delete set aside up to six copies for good. The
+// deletes' sets are kept by the bound on all that is set aside, aged by their flush times on the
+// game's clock; older ones go.
 void dropOldDeletes(const fs::path& store, std::int64_t now) {
-  constexpr std::size_t kNewestKept = 3;
-  constexpr std::size_t kMostKept = 10;
-  constexpr std::int64_t kMonth = 30 * 24 * 3600;
   const std::map<int, std::vector<fs::path>> sets = deletedCopies(store);
   std::size_t newer = 0;
   for (auto set = sets.rbegin(); set != sets.rend(); ++set, ++newer) {
-    if (newer < kNewestKept) continue;
+    if (keptAside(newer, std::nullopt)) continue;
     std::optional<std::int64_t> made;
     for (const fs::path& file : set->second) {
       if (const auto time = SettingsFile::timeOfCopy(file))
         made = std::max(made.value_or(*time), *time);
     }
-    if (newer < kMostKept && made && ageAt(now, *made) < kMonth) continue;
+    if (keptAside(newer, made ? std::optional(ageAt(now, *made)) : std::nullopt)) continue;
     for (const fs::path& file : set->second) {
       std::error_code ignored;
       fs::remove(file, ignored);

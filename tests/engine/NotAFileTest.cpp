@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Clock.h"
+#include "engine/storage/SetAside.h"
 #include "engine/storage/Settings.h"
 #include "engine/storage/SettingsFile.h"
 #include "tests/support/NotAFile.h"
@@ -234,6 +236,43 @@ TEST_F(NotAFileTest, ALinkPutInPlaceBetweenTheLookAndTheOpenIsRefused) {
   EXPECT_EQ(SettingsFile::timeOfCopy(link), std::nullopt);
   EXPECT_TRUE(SettingsFile::rescue(link).values.empty());
   EXPECT_EQ(outsideBytes(), outsideBefore);
+}
+
+// What the bound on set-aside files removes goes as what it is, and in the folder alone: a link
+// set aside long ago goes and what it points to stays, a folder stays while it holds anything,
+// and a file not named as the game names what it sets aside, or one the player was told of at
+// this start, is never touched.
+TEST_F(NotAFileTest, WhatWasSetAsideLongAgoGoesAsWhatItIsAndNothingElseDoes) {
+  putBack();
+  const auto aside = [&](int number) {
+    return fs::path(fmt::format("{}.not-a-file-{}", store.string(), number));
+  };
+  // Oldest first.
+  fs::create_symlink(other / "settings.db", aside(1));
+  fs::create_symlink(other, aside(2));
+  fs::create_directory(aside(3));
+  std::ofstream(aside(3) / "inside") << "a file in the folder";
+  fs::create_directory(aside(4));
+  for (int number = 5; number <= 12; ++number) {
+    ASSERT_EQ(::mkfifo(aside(number).c_str(), 0600), 0);
+    if (number == 6) std::ofstream(aside(6).string() + "-journal") << "its journal";
+  }
+  const std::vector<fs::path> strangers = {
+      town / "settings.db.damaged-0", town / "settings.db.damaged-01",
+      town / "settings.db.damaged-1x", town / "settings.db.deleted-1", town / "notes.txt"};
+  for (const fs::path& file : strangers) std::ofstream(file) << "not the game's";
+  const auto otherBefore = outsideBytes();
+
+  dropOldSetAside(town, Clock::seconds() + 31 * 24 * 3600, {aside(5)});
+  for (int number = 1; number <= 12; ++number) {
+    const bool kept = number == 3 || number == 5 || number >= 10;
+    EXPECT_EQ(fs::exists(fs::symlink_status(aside(number))), kept) << number;
+  }
+  EXPECT_FALSE(fs::exists(aside(6).string() + "-journal"));
+  EXPECT_EQ(bytesOf(aside(3) / "inside"), "a file in the folder");
+  for (const fs::path& file : strangers) EXPECT_EQ(bytesOf(file), "not the game's") << file;
+  EXPECT_EQ(outsideBytes(), otherBefore);
+  EXPECT_TRUE(fs::is_regular_file(other / "settings.db"));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -556,6 +558,55 @@ TEST_F(ApplicationTest, ADamagedSettingsStoreKeepsThePlayerAndSaysWhereItWent) {
     app.reset();
   }
   EXPECT_TRUE(exists(folder / "settings.db.damaged-2"));
+}
+
+// A folder that meets damage at every start, and has a link put in a file's place each time: of
+// each file and kind set aside, ten are kept within a month and three after it, with what the
+// start told of, where every start left one more for good; a link goes as a link.
+TEST_F(ApplicationTest, WhatIsSetAsideAtEveryStartIsKeptWithinABound) {
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  const fs::path outside = elsewhere / "outside.txt";
+  std::ofstream(outside) << "a file of the player's";
+  launch();
+  registerDevice();
+  app.reset();
+  const auto setAside = [&] {
+    const std::regex aside(R"((.+\.(damaged|not-a-file)-)[0-9]+)");
+    std::map<std::string, int> counts;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      std::smatch parts;
+      const std::string name = entry.path().filename().string();
+      if (std::regex_match(name, parts, aside)) ++counts[parts[1].str()];
+    }
+    return counts;
+  };
+  const auto start = [&] {
+    for (const char* file : {"settings.db", "server.db"}) {
+      std::ofstream(folder / file, std::ios::trunc) << "rubbish";
+    }
+    fs::remove(folder / "device-id");
+    fs::create_symlink(outside, folder / "device-id");
+    launch();
+    ASSERT_TRUE(settings.rescue());
+    EXPECT_TRUE(fs::exists(settings.rescue()->keptAs)) << "the file the player is told of";
+    while (engine::takeMessage()) {
+    }
+    app.reset();
+  };
+  for (int round = 0; round < 30; ++round) start();
+  const std::map<std::string, int> kept = {
+      {"device-id.not-a-file-", 10}, {"server.db.damaged-", 10}, {"settings.db.damaged-", 10}};
+  EXPECT_EQ(setAside(), kept) << "thirty starts";
+
+  const double monthOn = engine::Clock::now() + 31 * 24 * 3600;
+  engine::Clock::setSource([&] { return monthOn; });
+  start();
+  engine::Clock::setSource(nullptr);
+  const std::map<std::string, int> newest = {
+      {"device-id.not-a-file-", 3}, {"server.db.damaged-", 3}, {"settings.db.damaged-", 3}};
+  EXPECT_EQ(setAside(), newest) << "a month on";
+  EXPECT_EQ(bytesOf(outside), "a file of the player's");
 }
 
 // A store back at an older copy holds an older login counter, behind the server's as if another
