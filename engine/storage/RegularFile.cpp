@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Opened without blocking, so that a FIFO is seen for what it is rather than waited on; a regular
-// file then goes on as the caller asked.
-int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
-  const int descriptor = ::open(path, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+// file then goes on as the caller asked. `name` is within `folder`, as openat(2) takes them.
+int openChecked(int folder, const char* name, int flags, mode_t mode, bool folderOrRandom) {
+  const int descriptor = ::openat(folder, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
   if (descriptor < 0) return -1;
   struct stat opened {};
   if (::fstat(descriptor, &opened) != 0) {
@@ -33,7 +33,7 @@ int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
   const bool allowed =
       S_ISREG(opened.st_mode) ||
       (folderOrRandom && (S_ISDIR(opened.st_mode) ||
-                          (S_ISCHR(opened.st_mode) && std::strcmp(path, "/dev/urandom") == 0)));
+                          (S_ISCHR(opened.st_mode) && std::strcmp(name, "/dev/urandom") == 0)));
   if (!allowed) {
     ::close(descriptor);
     errno = ENXIO;
@@ -46,17 +46,79 @@ int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
   return descriptor;
 }
 
+int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
+  return openChecked(AT_FDCWD, path, flags, mode, folderOrRandom);
+}
+
+// The folders held open, by every name they were known by: a file named within one of them is
+// reached through its descriptor, so that a link put in the folder's place later leads nowhere.
+struct HeldFolders {
+  std::mutex mutex;
+  std::vector<std::pair<std::string, int>> names;
+};
+
+HeldFolders& heldFolders() {
+  static auto* const held = new HeldFolders;
+  return *held;
+}
+
+// The held folder that a path lies in, and its name within it; the name is "." for the folder
+// itself. -1 where the path lies in no held folder.
+std::pair<int, std::string> withinHeld(const char* path) {
+  const std::string_view whole(path);
+  const std::size_t slash = whole.rfind('/');
+  if (whole.empty() || whole.front() != '/' || slash == std::string_view::npos) return {-1, {}};
+  HeldFolders& held = heldFolders();
+  const std::lock_guard lock(held.mutex);
+  for (const auto& [name, descriptor] : held.names) {
+    if (whole == name) return {descriptor, "."};
+    if (whole.substr(0, slash) == name && slash + 1 < whole.size()) {
+      return {descriptor, std::string(whole.substr(slash + 1))};
+    }
+  }
+  return {-1, {}};
+}
+
 // The disk's error of the last of SQLite's opens that failed on this thread.
 thread_local int failedDatabaseOpen = 0;
 
 // SQLite's own open, for its store, journal and copy files alike. It also opens the folder to sync
 // it, and reads its random bytes from the system.
 int openForDatabase(const char* path, int flags, int mode) {
-  const int descriptor = openChecked(path, flags, static_cast<mode_t>(mode), true);
+  const auto [folder, name] = withinHeld(path);
+  const int descriptor =
+      folder >= 0 ? openChecked(folder, name.c_str(), flags, static_cast<mode_t>(mode), true)
+                  : openChecked(path, flags, static_cast<mode_t>(mode), true);
   if (descriptor < 0 && (errno == EIO || errno == ENOSPC || errno == EDQUOT)) {
     failedDatabaseOpen = errno;
   }
   return descriptor;
+}
+
+// SQLite's other calls that name a file, kept to the held folders as its opens are.
+int unlinkForDatabase(const char* path) {
+  const auto [folder, name] = withinHeld(path);
+  return folder >= 0 ? ::unlinkat(folder, name.c_str(), 0) : ::unlink(path);
+}
+
+int statForDatabase(const char* path, struct stat* status) {
+  const auto [folder, name] = withinHeld(path);
+  if (folder < 0) return ::stat(path, status);
+  return name == "." ? ::fstat(folder, status)
+                     : ::fstatat(folder, name.c_str(), status, AT_SYMLINK_NOFOLLOW);
+}
+
+int lstatForDatabase(const char* path, struct stat* status) {
+  const auto [folder, name] = withinHeld(path);
+  if (folder < 0) return ::lstat(path, status);
+  return name == "." ? ::fstat(folder, status)
+                     : ::fstatat(folder, name.c_str(), status, AT_SYMLINK_NOFOLLOW);
+}
+
+int accessForDatabase(const char* path, int mode) {
+  const auto [folder, name] = withinHeld(path);
+  if (folder < 0) return ::access(path, mode);
+  return ::faccessat(folder, name.c_str(), mode, name == "." ? 0 : AT_SYMLINK_NOFOLLOW);
 }
 
 struct SetAsideList {
@@ -200,15 +262,47 @@ bool copyRegular(const fs::path& from, const fs::path& to, std::error_code& fail
   return whole;
 }
 
+void holdFolder(const fs::path& name, int descriptor) {
+  if (descriptor < 0) return;
+  std::error_code unknown;
+  std::vector<std::string> names;
+  const fs::path absolute = fs::absolute(name.empty() ? fs::path(".") : name, unknown);
+  if (!unknown) names.push_back(absolute.lexically_normal().string());
+  const fs::path real =
+      fs::read_symlink(fs::path("/proc/self/fd") / std::to_string(descriptor), unknown);
+  if (!unknown) names.push_back(real.string());
+  HeldFolders& held = heldFolders();
+  const std::lock_guard lock(held.mutex);
+  for (std::string& one : names) {
+    while (one.size() > 1 && one.back() == '/') one.pop_back();
+    // The newest holder of a name is the one its files go to.
+    std::erase_if(held.names, [&](const auto& entry) { return entry.first == one; });
+    held.names.emplace_back(std::move(one), descriptor);
+  }
+}
+
+void releaseFolder(int descriptor) {
+  HeldFolders& held = heldFolders();
+  const std::lock_guard lock(held.mutex);
+  std::erase_if(held.names, [&](const auto& entry) { return entry.second == descriptor; });
+}
+
 void guardDatabaseOpens() {
   static std::once_flag once;
   std::call_once(once, [] {
     sqlite3_vfs* vfs = sqlite3_vfs_find("unix");
-    if (!vfs || !vfs->xSetSystemCall ||
-        vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openForDatabase)) !=
-            SQLITE_OK) {
-      Log::error("SQLite's files could not be kept to regular files");
+    const std::pair<const char*, sqlite3_syscall_ptr> calls[] = {
+        {"open", reinterpret_cast<sqlite3_syscall_ptr>(&openForDatabase)},
+        {"unlink", reinterpret_cast<sqlite3_syscall_ptr>(&unlinkForDatabase)},
+        {"stat", reinterpret_cast<sqlite3_syscall_ptr>(&statForDatabase)},
+        {"lstat", reinterpret_cast<sqlite3_syscall_ptr>(&lstatForDatabase)},
+        {"access", reinterpret_cast<sqlite3_syscall_ptr>(&accessForDatabase)},
+    };
+    bool kept = vfs && vfs->xSetSystemCall;
+    for (const auto& [call, ours] : calls) {
+      kept = kept && vfs->xSetSystemCall(vfs, call, ours) == SQLITE_OK;
     }
+    if (!kept) Log::error("SQLite's files could not be kept to regular files");
   });
 }
 

@@ -779,6 +779,7 @@ class Settings::Writer {
     }
     wake_.notify_one();
     thread_.join();
+    releaseFolder(folder_);
     if (folder_ >= 0) ::close(folder_);
   }
 
@@ -833,6 +834,7 @@ class Settings::Writer {
 
  private:
   void run() {
+    holdFolder(path_.parent_path(), folder_);
     runInBatchClass();
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -882,6 +884,9 @@ class Settings::Writer {
   // back to the last copy that was made. What the player is told of it, if anything.
   std::optional<FlushFailure> copy() {
     followFolder();
+    // Mends a crash where the folder moved between the write and its copy: following it lets the
+    // store go, and the next flush, which opens it where the folder is, copies it.
+    if (!file_) return std::nullopt;
     const CopyRules rules{townCount_, &lastTowns_, afresh_};
     const Copied copied = keepCopy(*file_, path_, rules);
     if (copied == Copied::kKept) afresh_ = false;
@@ -924,6 +929,7 @@ class Settings::Writer {
                now.string());
     file_.reset();
     path_ = now / path_.filename();
+    holdFolder(now, folder_);
   }
 
   std::optional<FlushFailure> write(const Batch& batch) {
@@ -1045,6 +1051,7 @@ class Settings::Writer {
   }
 
   void makeAgain(const Batch& batch, FlushFailure& failure) {
+    followFolder();
     file_.reset();
     fs::path aside;
     try {

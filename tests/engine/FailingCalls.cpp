@@ -18,7 +18,7 @@ extern "C" ssize_t readlink(const char* path, char* target, size_t size) noexcep
 namespace failing {
 namespace {
 
-// As Linux numbers them.
+// As Linux numbers them; AT_FDCWD is -100.
 constexpr int kCreate = 0100;
 constexpr int kTemporary = 020200000;
 
@@ -67,6 +67,48 @@ bool fails(Call call, const std::string& path) {
   return true;
 }
 
+struct Hook {
+  std::mutex mutex;
+  std::atomic<bool> armed = false;
+  Which which;
+  std::function<void()> then;
+  std::string openedAs;
+};
+
+Hook& hook() {
+  static Hook* const held = new Hook;
+  return *held;
+}
+
+// Runs the hook once, outside its lock, where the path is one it waits for; whether it ran.
+bool beforeOpen(const std::string& path) {
+  Hook& held = hook();
+  if (inside || !held.armed) return false;
+  std::function<void()> then;
+  {
+    const std::lock_guard lock(held.mutex);
+    if (!held.armed || !held.which(path)) return false;
+    held.armed = false;
+    then = std::move(held.then);
+  }
+  inside = true;
+  then();
+  inside = false;
+  return true;
+}
+
+// Where the file opened just after the hook ran really is.
+int opened(bool ran, int descriptor) {
+  if (ran && descriptor >= 0) {
+    inside = true;
+    std::string where = pathOf(descriptor);
+    inside = false;
+    const std::lock_guard lock(hook().mutex);
+    hook().openedAs = std::move(where);
+  }
+  return descriptor;
+}
+
 bool fails(Call call, int descriptor) {
   if (inside || !plan().armed) return false;
   inside = true;
@@ -102,6 +144,27 @@ void arm(Call call, Which which, int skip, int count, int error) {
   for (int& failed : held.failed) failed = 0;
 }
 
+BeforeOpen::BeforeOpen(Which which, std::function<void()> then) {
+  Hook& held = hook();
+  const std::lock_guard lock(held.mutex);
+  held.which = std::move(which);
+  held.then = std::move(then);
+  held.openedAs.clear();
+  held.armed = true;
+}
+
+std::string BeforeOpen::openedAs() const {
+  const std::lock_guard lock(hook().mutex);
+  return hook().openedAs;
+}
+
+BeforeOpen::~BeforeOpen() {
+  Hook& held = hook();
+  const std::lock_guard lock(held.mutex);
+  held.armed = false;
+  held.then = nullptr;
+}
+
 void disarm() {
   Plan& held = plan();
   const std::lock_guard lock(held.mutex);
@@ -116,10 +179,16 @@ int failed(Call call) {
 
 }  // namespace failing
 
+using failing::beforeOpen;
 using failing::Call;
 using failing::fails;
+using failing::hook;
+using failing::inside;
 using failing::kCreate;
 using failing::kTemporary;
+using failing::opened;
+using failing::pathOf;
+using failing::plan;
 
 extern "C" {
 
@@ -175,7 +244,39 @@ int open(const char* path, int flags, ...) {
     mode = va_arg(rest, mode_t);
     va_end(rest);
   }
-  return fails(Call::kOpen, std::string(path)) ? -1 : system(path, flags, mode);
+  const bool ran = beforeOpen(path);
+  return opened(ran, fails(Call::kOpen, std::string(path)) ? -1 : system(path, flags, mode));
+}
+
+// A file opened within a folder held open is told by the folder's path and its own name.
+int openat(int folder, const char* path, int flags, ...) {
+  static auto* const system = failing::real<int(int, const char*, int, ...)>("openat");
+  mode_t mode = 0;
+  if ((flags & (kCreate | kTemporary)) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  std::string named = path;
+  if (!named.starts_with('/') && folder != -100 && (hook().armed || plan().armed) && !inside) {
+    inside = true;
+    named = pathOf(folder) + "/" + named;
+    inside = false;
+  }
+  const bool ran = beforeOpen(named);
+  return opened(ran, fails(Call::kOpen, named) ? -1 : system(folder, path, flags, mode));
+}
+
+int openat64(int folder, const char* path, int flags, ...) {
+  mode_t mode = 0;
+  if ((flags & (kCreate | kTemporary)) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  return openat(folder, path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {

@@ -31,4 +31,15 @@ struct Armed {
   Armed& operator=(const Armed&) = delete;
 };
 
+// Runs `then` once, just before the first open of a file whose path is one of `which`: for what
+// another program does to the folder at that moment. Undone when it ends.
+struct BeforeOpen {
+  BeforeOpen(Which which, std::function<void()> then);
+  // Where the file then opened really is, its links followed; empty before.
+  std::string openedAs() const;
+  ~BeforeOpen();
+  BeforeOpen(const BeforeOpen&) = delete;
+  BeforeOpen& operator=(const BeforeOpen&) = delete;
+};
+
 }  // namespace failing

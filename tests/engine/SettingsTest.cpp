@@ -2021,6 +2021,50 @@ TEST(FolderMovedTest, TheSavesFollowTheFolderWhereverItWasMoved) {
   again.reset();
 }
 
+// The folder moved and a link to another folder put in its place while a save is under way, after
+// the save looked where its folder is and before its journal is opened: the journal, and a store
+// made again, go into the folder held since the start, and the other folder gets nothing.
+TEST(FolderMovedTest, AFolderSwappedForALinkDuringASaveGetsNothingWrittenThrough) {
+  const TempFolder folder;
+  const std::filesystem::path place = folder / "data";
+  const std::filesystem::path moved = folder / "moved";
+  const std::filesystem::path elsewhere = folder / "elsewhere";
+  std::filesystem::create_directories(place);
+  std::filesystem::create_directories(elsewhere);
+  Settings settings;
+  settings.open(place / "settings.db");
+  settings.setString("base", "first");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  bool swapped = false;
+  {
+    const failing::BeforeOpen swap(
+        [](const std::string& path) { return path.ends_with("settings.db-journal"); },
+        [&] {
+          std::filesystem::rename(place, moved);
+          std::filesystem::create_directory_symlink(elsewhere, place);
+          swapped = true;
+        });
+    settings.setString("hero", "{}");
+    settings.flush();
+    settings.waitForWrites();
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(std::filesystem::path(swap.openedAs()).parent_path(), moved);
+  }
+  settings.setString("hero2", "{}");
+  EXPECT_TRUE(settings.flush());
+  settings.waitForWrites();
+  settings.reset();
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+  Settings again;
+  again.open(moved / "settings.db");
+  EXPECT_EQ(again.getString("base"), "first");
+  EXPECT_EQ(again.getString("hero"), "{}");
+  EXPECT_EQ(again.getString("hero2"), "{}");
+  EXPECT_FALSE(again.rescue());
+  again.reset();
+}
+
 // The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
 // to write a file that is no longer in its place, so the town is written whole where it belongs,
 // what lay there kept apart, and nothing played since is lost.
