@@ -235,15 +235,17 @@ int rename(const char* from, const char* to) noexcept {
   return fails(Call::kRename, std::string(from)) ? -1 : system(from, to);
 }
 
+// The mode that open(2) reads from its arguments only where the flags make a file.
+static mode_t modeOf(int flags, va_list rest) {
+  return (flags & (kCreate | kTemporary)) != 0 ? va_arg(rest, mode_t) : 0;
+}
+
 int open(const char* path, int flags, ...) {
   static auto* const system = failing::real<int(const char*, int, ...)>("open");
-  mode_t mode = 0;
-  if ((flags & (kCreate | kTemporary)) != 0) {
-    va_list rest;
-    va_start(rest, flags);
-    mode = va_arg(rest, mode_t);
-    va_end(rest);
-  }
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = modeOf(flags, rest);
+  va_end(rest);
   const bool ran = beforeOpen(path);
   return opened(ran, fails(Call::kOpen, std::string(path)) ? -1 : system(path, flags, mode));
 }
@@ -251,13 +253,10 @@ int open(const char* path, int flags, ...) {
 // A file opened within a folder held open is told by the folder's path and its own name.
 int openat(int folder, const char* path, int flags, ...) {
   static auto* const system = failing::real<int(int, const char*, int, ...)>("openat");
-  mode_t mode = 0;
-  if ((flags & (kCreate | kTemporary)) != 0) {
-    va_list rest;
-    va_start(rest, flags);
-    mode = va_arg(rest, mode_t);
-    va_end(rest);
-  }
+  va_list rest;
+  va_start(rest, flags);
+  const mode_t mode = modeOf(flags, rest);
+  va_end(rest);
   std::string named = path;
   if (!named.starts_with('/') && folder != -100 && (hook().armed || plan().armed) && !inside) {
     inside = true;
@@ -268,26 +267,8 @@ int openat(int folder, const char* path, int flags, ...) {
   return opened(ran, fails(Call::kOpen, named) ? -1 : system(folder, path, flags, mode));
 }
 
-int openat64(int folder, const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (kCreate | kTemporary)) != 0) {
-    va_list rest;
-    va_start(rest, flags);
-    mode = va_arg(rest, mode_t);
-    va_end(rest);
-  }
-  return openat(folder, path, flags, mode);
-}
-
-int open64(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & (kCreate | kTemporary)) != 0) {
-    va_list rest;
-    va_start(rest, flags);
-    mode = va_arg(rest, mode_t);
-    va_end(rest);
-  }
-  return open(path, flags, mode);
-}
+// The same calls under their other names, which take the same arguments on this system.
+int openat64(int folder, const char* path, int flags, ...) __attribute__((alias("openat")));
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 }  // extern "C"

@@ -722,6 +722,20 @@ void zeroPageOne(const std::filesystem::path& path) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+// One more save after the store was mended, and the start after it: the store is taken as it lies,
+// with that save in it, and there is nothing left to mend.
+void expectTheNextStartToTrustIt(Settings& settings, const std::filesystem::path& file,
+                                 Settings::Values values, const std::string& key,
+                                 const std::string& what) {
+  settings.setString(key, "{}");
+  ASSERT_TRUE(settings.flush()) << what;
+  settings.waitForWrites();
+  settings.open(file);
+  values[key] = "{}";
+  EXPECT_EQ(settings.values(), values) << what << ", at the next start";
+  EXPECT_FALSE(settings.rescue()) << what << ", at the next start";
+}
+
 // Three flushes of a town, the first of which held no town yet, and a town of another identity
 // beside it: whatever whole file is older than it should be, another town's, or gone, the town
 // comes back whole from its own newest source, and nothing of the other town is taken.
@@ -892,14 +906,7 @@ TEST(WholeFileTest, TheTownComesFromItsOwnNewestSourceThatHolds) {
           << each.damage;
     }
     // Flushes go on above every number the town's files hold, so the next start trusts the store.
-    settings.setString("hero41", "{}");
-    ASSERT_TRUE(settings.flush()) << each.damage;
-    settings.waitForWrites();
-    settings.open(file);
-    Settings::Values more = whole;
-    more["hero41"] = "{}";
-    EXPECT_EQ(settings.values(), more) << each.damage << ", at the next start";
-    EXPECT_FALSE(settings.rescue()) << each.damage << ", at the next start";
+    expectTheNextStartToTrustIt(settings, file, whole, "hero41", each.damage);
   }
   settings.reset();
   Clock::setSource(nullptr);
@@ -950,14 +957,7 @@ TEST(WholeFileTest, AStoreNumberedFromOneAgainBeforeIdentitiesKeepsItsLastSave) 
   settings.open(file);
   EXPECT_EQ(settings.values(), saved);
   EXPECT_FALSE(settings.rescue());
-  settings.setString("hero4", "{}");
-  ASSERT_TRUE(settings.flush());
-  settings.waitForWrites();
-  settings.open(file);
-  Settings::Values more = saved;
-  more["hero4"] = "{}";
-  EXPECT_EQ(settings.values(), more) << "at the next start";
-  EXPECT_FALSE(settings.rescue()) << "at the next start";
+  expectTheNextStartToTrustIt(settings, file, saved, "hero4", "the store numbered from 1 again");
   settings.reset();
 }
 
@@ -1156,15 +1156,7 @@ TEST(MeetingTest, TwoLinesOfOneTownPlayedApartAreBothKept) {
     } else {
       EXPECT_TRUE(keptApart(into.path(), "other-line", firstValues)) << each.what;
     }
-    settings.setString("more", "{}");
-    ASSERT_TRUE(settings.flush());
-    settings.waitForWrites();
-    settings.reset();
-    settings.open(into / "settings.db");
-    Settings::Values more = secondValues;
-    more["more"] = "{}";
-    EXPECT_EQ(settings.values(), more) << each.what << ", at the next start";
-    EXPECT_FALSE(settings.rescue()) << each.what << ", at the next start";
+    expectTheNextStartToTrustIt(settings, into / "settings.db", secondValues, "more", each.what);
     settings.reset();
   }
   Clock::setSource(nullptr);
@@ -1990,19 +1982,37 @@ TEST(FolderLockTest, AFolderThatFailsToOpenIsNotTakenForOneInUse) {
   EXPECT_EQ(told, std::error_code(EIO, std::generic_category()).message());
 }
 
+// A town whose first save is on disk in `place`, with `moved` beside it for the folder to go to.
+struct TownInAFolder {
+  TempFolder folder;
+  std::filesystem::path place = folder / "data";
+  std::filesystem::path moved = folder / "moved";
+  Settings settings;
+  TownInAFolder() {
+    std::filesystem::create_directories(place);
+    settings.open(place / "settings.db");
+    settings.setString("base", "first");
+    EXPECT_TRUE(settings.flush());
+    settings.waitForWrites();
+  }
+};
+
+// The town's store in the folder it was moved to starts with these values and nothing to mend.
+void expectTheTownWholeIn(const std::filesystem::path& folder,
+                          const std::map<std::string, std::string>& values) {
+  Settings again;
+  again.open(folder / "settings.db");
+  for (const auto& [key, value] : values) EXPECT_EQ(again.getString(key), value) << key;
+  EXPECT_FALSE(again.rescue());
+  again.reset();
+}
+
 // A player who renames the data folder while the game runs, and starts another game, which makes
 // the folder again in its old place: the running game's saves, their journal and their copies
 // follow the folder it has, and nothing of its goes into the new one.
 TEST(FolderMovedTest, TheSavesFollowTheFolderWhereverItWasMoved) {
-  const TempFolder folder;
-  const std::filesystem::path place = folder / "data";
-  const std::filesystem::path moved = folder / "moved";
-  std::filesystem::create_directories(place);
-  Settings settings;
-  settings.open(place / "settings.db");
-  settings.setString("base", "first");
-  ASSERT_TRUE(settings.flush());
-  settings.waitForWrites();
+  TownInAFolder town;
+  auto& [folder, place, moved, settings] = town;
   std::filesystem::rename(place, moved);
   std::filesystem::create_directories(place);
   for (int hero = 1; hero <= 3; ++hero) {
@@ -2012,30 +2022,18 @@ TEST(FolderMovedTest, TheSavesFollowTheFolderWhereverItWasMoved) {
   }
   settings.reset();
   EXPECT_TRUE(std::filesystem::is_empty(place));
-  Settings again;
-  again.open(moved / "settings.db");
-  EXPECT_EQ(again.getString("base"), "first");
-  EXPECT_EQ(again.getString("hero3"), "{}");
-  EXPECT_FALSE(again.rescue());
+  expectTheTownWholeIn(moved, {{"base", "first"}, {"hero3", "{}"}});
   EXPECT_TRUE(std::filesystem::exists(Settings::copyPath(moved / "settings.db", "last")));
-  again.reset();
 }
 
 // The folder moved and a link to another folder put in its place while a save is under way, after
 // the save looked where its folder is and before its journal is opened: the journal, and a store
 // made again, go into the folder held since the start, and the other folder gets nothing.
 TEST(FolderMovedTest, AFolderSwappedForALinkDuringASaveGetsNothingWrittenThrough) {
-  const TempFolder folder;
-  const std::filesystem::path place = folder / "data";
-  const std::filesystem::path moved = folder / "moved";
+  TownInAFolder town;
+  auto& [folder, place, moved, settings] = town;
   const std::filesystem::path elsewhere = folder / "elsewhere";
-  std::filesystem::create_directories(place);
   std::filesystem::create_directories(elsewhere);
-  Settings settings;
-  settings.open(place / "settings.db");
-  settings.setString("base", "first");
-  ASSERT_TRUE(settings.flush());
-  settings.waitForWrites();
   bool swapped = false;
   {
     const failing::BeforeOpen swap(
@@ -2056,13 +2054,7 @@ TEST(FolderMovedTest, AFolderSwappedForALinkDuringASaveGetsNothingWrittenThrough
   settings.waitForWrites();
   settings.reset();
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
-  Settings again;
-  again.open(moved / "settings.db");
-  EXPECT_EQ(again.getString("base"), "first");
-  EXPECT_EQ(again.getString("hero"), "{}");
-  EXPECT_EQ(again.getString("hero2"), "{}");
-  EXPECT_FALSE(again.rescue());
-  again.reset();
+  expectTheTownWholeIn(moved, {{"base", "first"}, {"hero", "{}"}, {"hero2", "{}"}});
 }
 
 // The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
