@@ -523,8 +523,13 @@ std::int64_t ageAt(std::int64_t now, std::int64_t made) {
 struct Kept {
   fs::path path;
   std::optional<std::int64_t> time;
+  // A read of it failed: it is there, and holds a flush of its own, but which is unknown. It is
+  // neither moved nor moved over until a flush reads it.
+  bool unknown = false;
 
   bool there() const { return time.has_value(); }
+  // Whether the rotation may rename a copy over this one.
+  bool replaceable() const { return !unknown; }
   // Renamed over the other, which goes.
   void moveTo(Kept& other) {
     fs::rename(path, other.path);
@@ -596,9 +601,16 @@ void dropOldDeletes(const fs::path& store, std::int64_t now) {
   for (auto set = sets.rbegin(); set != sets.rend(); ++set, ++newer) {
     if (keptAside(newer, std::nullopt)) continue;
     std::optional<std::int64_t> made;
+    bool unknown = false;
     for (const fs::path& file : set->second) {
-      if (const auto time = SettingsFile::timeOfCopy(file))
-        made = std::max(made.value_or(*time), *time);
+      const SettingsFile::CopyTime read = SettingsFile::timeOfCopy(file);
+      unknown = unknown || read.unknown;
+      if (read.time) made = std::max(made.value_or(*read.time), *read.time);
+    }
+    // Mends a deleted town dropped for a read of its time that failed once, as if it had none.
+    if (unknown) {
+      Log::error("the copies set aside at delete {} could not be read; they stay", set->first);
+      continue;
     }
     if (keptAside(newer, made ? std::optional(ageAt(now, *made)) : std::nullopt)) continue;
     for (const fs::path& file : set->second) {
@@ -658,6 +670,19 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       if (!lastTowns && fs::exists(last)) {
         try {
           lastTowns = rules.townCount(SettingsFile::readCopy(last).values);
+        } catch (const SettingsFile::Failure& failure) {
+          using enum SettingsFile::Failure::Cause;
+          if (failure.cause != kDiskFault && failure.cause != kDiskFull) {
+            lastTowns = 0;
+          } else {
+            // Mends a delete that went unseen where the last copy's read failed once: it was
+            // taken for one that holds no town, and the rotation went on over the copies that
+            // hold the town. Nothing moves until the copy reads.
+            Log::error("the store was not copied: {}", failure.what());
+            std::error_code ignored;
+            fs::remove(fresh, ignored);
+            return Copied::kFailed;
+          }
         } catch (const std::runtime_error&) {
           lastTowns = 0;
         }
@@ -692,8 +717,8 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     const std::int64_t now = contents.manifest.time;
     const auto kept = [&](std::string_view which) {
       fs::path copy = Settings::copyPath(path, which);
-      std::optional<std::int64_t> time = SettingsFile::timeOfCopy(copy);
-      return Kept{std::move(copy), time};
+      const SettingsFile::CopyTime read = SettingsFile::timeOfCopy(copy);
+      return Kept{std::move(copy), read.time, read.unknown};
     };
     Kept last = kept("last");
     Kept previous = kept("previous");
@@ -710,24 +735,39 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       return !held.there() || !atLeast(copy, span) || ageAt(*copy.time, *held.time) >= span;
     };
 
-    if (nextDay.there() && (atLeast(nextDay, kDay) || (ahead(nextDay) && !day.there()))) {
+    // Where the last copy, or the one it would replace, could not be read, both stay as they
+    // are and the fresh copy goes: the next flush tries again. Mends a copy lost for good to a
+    // read that failed once, which the rotation took for a copy not there and renamed over.
+    if (!last.replaceable() || (last.there() && !previous.replaceable())) {
+      Log::error("the store was not copied: the copies in its place could not be read");
+      std::error_code ignored;
+      fs::remove(fresh, ignored);
+      return Copied::kFailed;
+    }
+    if (nextDay.there() && day.replaceable() &&
+        (atLeast(nextDay, kDay) || (ahead(nextDay) && !day.there()))) {
       nextDay.moveTo(day);
     }
     if (nextHour.there()) {
-      if (atLeast(nextHour, kHour) || (ahead(nextHour) && !hour.there())) {
+      if (hour.replaceable() && (atLeast(nextHour, kHour) || (ahead(nextHour) && !hour.there()))) {
+        bool stays = false;
         if (hour.there()) {
           // Otherwise the hour's copy goes: the day's to come is older and can be aged, or the
           // hour's is itself a day old and hardly newer than the day's.
           const bool waits =
               nextDay.there() ? ahead(nextDay) && !ahead(hour) : mayWait(hour, day, kDay);
-          if (waits) hour.moveTo(nextDay);
+          // One that would wait where a copy lies that could not be read stays where it is, and
+          // so does the one to come after it.
+          stays = waits && !nextDay.replaceable();
+          if (waits && !stays) hour.moveTo(nextDay);
         }
-        nextHour.moveTo(hour);
+        if (!stays) nextHour.moveTo(hour);
       } else if (ahead(nextHour) && previous.there() && !ahead(previous)) {
         previous.moveTo(nextHour);
       }
     }
-    if (!nextHour.there() && previous.there() && mayWait(previous, hour, kHour)) {
+    if (!nextHour.there() && nextHour.replaceable() && previous.there() &&
+        mayWait(previous, hour, kHour)) {
       previous.moveTo(nextHour);
     }
     if (last.there()) last.moveTo(previous);

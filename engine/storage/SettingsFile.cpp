@@ -341,21 +341,36 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
   }
 }
 
-std::optional<std::int64_t> SettingsFile::timeOfCopy(const std::filesystem::path& path) {
-  std::optional<std::int64_t> time;
+SettingsFile::CopyTime SettingsFile::timeOfCopy(const std::filesystem::path& path) {
+  CopyTime copy;
+  std::error_code unknown;
+  const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
+  if (unknown) {
+    copy.unknown = diskFault(unknown.value());
+    if (copy.unknown) noteUnread(path, unknown.value());
+    return copy;
+  }
+  if (!there) return copy;
   sqlite3* db = nullptr;
-  if (std::filesystem::exists(path) && openDatabase(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
+  int error = 0;
+  if (openDatabase(path, SQLITE_OPEN_READONLY, &db) == SQLITE_OK) {
     sqlite3_stmt* row = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT time FROM seal WHERE id = 1", -1, &row, nullptr) ==
             SQLITE_OK &&
         sqlite3_step(row) == SQLITE_ROW) {
-      time = sqlite3_column_int64(row, 0);
+      copy.time = sqlite3_column_int64(row, 0);
     }
     sqlite3_finalize(row);
+    error = lastErrorOf(db);
+  } else {
+    error = db ? sqlite3_system_errno(db) : 0;
   }
-  if (const int error = lastErrorOf(db); error != 0) noteUnread(path, error);
   sqlite3_close(db);
-  return time;
+  // Mends a copy destroyed for good by a read that failed once: it was taken for one that is not
+  // there, and the rotation renamed a younger copy over it.
+  if (!copy.time && diskFault(error)) copy.unknown = true;
+  if (error != 0) noteUnread(path, error);
+  return copy;
 }
 
 SettingsFile::SettingsFile(std::filesystem::path path, sqlite3* db)

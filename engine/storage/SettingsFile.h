@@ -73,8 +73,13 @@ class SettingsFile {
   Contents read();
   // A copy kept apart, opened only to be read.
   static Contents readCopy(const std::filesystem::path& path);
-  // The time of the flush that a copy holds, when it can be read.
-  static std::optional<std::int64_t> timeOfCopy(const std::filesystem::path& path);
+  // The time of the flush that a copy holds, when it can be read. A copy that a read failed on,
+  // as a failing disk fails one, is unknown: it may hold any flush, and is there all the same.
+  struct CopyTime {
+    std::optional<std::int64_t> time;
+    bool unknown = false;
+  };
+  static CopyTime timeOfCopy(const std::filesystem::path& path);
   // The manifest of a copy, without its values, and whether its seal holds; nullopt when it
   // cannot be read.
   static std::optional<std::pair<Manifest, bool>> manifestOfCopy(const std::filesystem::path& path);

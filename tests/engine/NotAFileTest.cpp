@@ -233,7 +233,7 @@ TEST_F(NotAFileTest, ALinkPutInPlaceBetweenTheLookAndTheOpenIsRefused) {
   fs::create_symlink(other / "settings.db", link);
   EXPECT_THROW(SettingsFile{link}, SettingsFile::Failure);
   EXPECT_THROW(SettingsFile::readCopy(link), std::runtime_error);
-  EXPECT_EQ(SettingsFile::timeOfCopy(link), std::nullopt);
+  EXPECT_EQ(SettingsFile::timeOfCopy(link).time, std::nullopt);
   EXPECT_TRUE(SettingsFile::rescue(link).values.empty());
   EXPECT_EQ(outsideBytes(), outsideBefore);
 }

@@ -1382,7 +1382,9 @@ TEST_F(WholeCopyTest, AStoreThatCouldNotBeMadeAgainComesBackAtTheNextStart) {
 // each waiting as the one to come until it is that old. Over a day away the flush before the last
 // is no copy to come: it is already older than an hour, and hardly newer than the hour's copy.
 TEST_F(WholeCopyTest, TheCopiesApartAreTheLastTheOneBeforeAnHourAndADayBack) {
-  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
+  const auto timeOf = [&](std::string_view which) {
+    return SettingsFile::timeOfCopy(copy(which)).time;
+  };
   EXPECT_EQ(timeOf("last"), kSecond);
   EXPECT_EQ(timeOf("previous"), kFirst);
   EXPECT_EQ(timeOf("hour"), std::nullopt);
@@ -1426,7 +1428,9 @@ TEST_F(WholeCopyTest, ACopyMadeWhileTheClockRanAheadIsStillOlder) {
     settings.waitForWrites();
   }
   settings.reset();
-  const auto timeOf = [&](std::string_view which) { return SettingsFile::timeOfCopy(copy(which)); };
+  const auto timeOf = [&](std::string_view which) {
+    return SettingsFile::timeOfCopy(copy(which)).time;
+  };
   EXPECT_EQ(timeOf("last"), behind + 120);
   EXPECT_EQ(timeOf("previous"), behind + 60);
   EXPECT_EQ(timeOf("next-hour"), behind);
@@ -1942,6 +1946,136 @@ TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
   Settings onDisk;
   onDisk.open(file);
   EXPECT_EQ(onDisk.values(), expected);
+}
+
+// The six copies apart, each of a flush made so long before the next that every one of them moves
+// on at that flush, with the store of the last; kept as bytes, to be put back for each case.
+class CopyReadFaultTest : public testing::Test {
+ protected:
+  static constexpr std::int64_t kNow = 1'800'000'000;
+
+  CopyReadFaultTest() {
+    Clock::setSource([this] { return static_cast<double>(now); });
+    const std::pair<std::string_view, std::int64_t> ages[] = {
+        {"day", 40 * 3600},     {"next-day", 25 * 3600}, {"hour", 100 * 60},
+        {"next-hour", 70 * 60}, {"previous", 3 * 60},    {"last", 60}};
+    Settings settings;
+    settings.open(file);
+    for (const auto& [which, age] : ages) {
+      now = kNow - age;
+      settings.setString("made", std::string(which));
+      EXPECT_TRUE(settings.flush());
+      settings.waitForWrites();
+      sound[copy(which)] = *readFile(copy("last"));
+    }
+    settings.reset();
+    sound[file] = *readFile(file);
+    now = kNow;
+  }
+  ~CopyReadFaultTest() override { Clock::setSource(nullptr); }
+
+  std::filesystem::path copy(std::string_view which) const {
+    return Settings::copyPath(file, which);
+  }
+  void putBack() const {
+    for (const auto& [path, bytes] : sound) {
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  }
+  std::string madeIn(std::string_view which) const {
+    return SettingsFile::readCopy(copy(which)).values.at("made");
+  }
+
+  TempFolder folder;
+  const std::filesystem::path file = folder / "settings.db";
+  std::int64_t now = kNow;
+  std::map<std::filesystem::path, std::string> sound;
+};
+
+// A copy whose reads fail while the store is copied is unknown, not gone: the rotation neither
+// renames another copy over it nor moves it, and once it reads again the copies go on.
+TEST_F(CopyReadFaultTest, ACopyThatCouldNotBeReadIsNeitherMovedNorMovedOver) {
+  for (const std::string_view which : Settings::kCopies) {
+    SCOPED_TRACE(which);
+    putBack();
+    Settings settings;
+    settings.open(file);
+    settings.setString("made", "now");
+    {
+      const failing::Armed armed(failing::Call::kRead, failing::exactly(copy(which).string()), 0,
+                                 1000, EIO);
+      ASSERT_TRUE(settings.flush());
+      settings.waitForWrites();
+      ASSERT_GT(failing::failed(failing::Call::kRead), 0);
+    }
+    EXPECT_TRUE(readFile(copy(which)) == sound.at(copy(which))) << "the copy is not as it was";
+    now += 60;
+    settings.setString("made", "after");
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    EXPECT_EQ(madeIn("last"), "after");
+    settings.reset();
+    now = kNow;
+  }
+}
+
+// A town deleted by no choice of the player's, while the last copy's read fails once: the copy is
+// not taken for one that holds no town, and stays.
+TEST_F(CopyReadFaultTest, ALastCopyThatCouldNotBeReadIsNotTakenForOneWithoutATown) {
+  Settings settings;
+  settings.setTownCount(
+      [](const Settings::Values& values) { return static_cast<int>(values.contains("base")); });
+  settings.open(file);
+  settings.setString("base", "{}");
+  ASSERT_TRUE(settings.flush());
+  settings.reset();
+  settings.open(file);
+  settings.remove("base");
+  {
+    const failing::Armed armed(failing::Call::kRead, failing::exactly(copy("last").string()), 0, 1,
+                               EIO);
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    ASSERT_EQ(failing::failed(failing::Call::kRead), 1);
+  }
+  settings.setString("made", "after");
+  ASSERT_TRUE(settings.flush());
+  settings.waitForWrites();
+  EXPECT_TRUE(SettingsFile::readCopy(copy("last")).values.contains("base"));
+  settings.reset();
+}
+
+// The copies set aside at a delete whose time could not be read have an age all the same: they
+// are not dropped as if they had none.
+TEST_F(CopyReadFaultTest, ADeletedTownWhoseTimeCouldNotBeReadIsKept) {
+  Settings settings;
+  settings.setTownCount(
+      [](const Settings::Values& values) { return static_cast<int>(values.contains("base")); });
+  settings.open(file);
+  const auto playAndDelete = [&](int town) {
+    settings.setString("base", fmt::format(R"({{"town":{}}})", town));
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+    settings.startAfresh();
+    settings.remove("base");
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    now += 60;
+  };
+  for (int town = 1; town <= 4; ++town) playAndDelete(town);
+  const std::filesystem::path first = copy("last").string() + ".deleted-1";
+  ASSERT_TRUE(std::filesystem::exists(first));
+  {
+    const failing::Armed armed(
+        failing::Call::kRead,
+        [](const std::string& path) { return path.find(".deleted-1") != std::string::npos; }, 0,
+        1000, EIO);
+    playAndDelete(5);
+    ASSERT_GT(failing::failed(failing::Call::kRead), 0);
+  }
+  EXPECT_TRUE(std::filesystem::exists(first));
+  settings.reset();
 }
 
 TEST(FolderLockTest, AdmitsOneHolderAtATime) {
