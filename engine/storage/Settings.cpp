@@ -1188,7 +1188,7 @@ void Settings::noteSource(const fs::path& file, std::int64_t time) {
 // town apart from each other, the one saved last; the other's copies are set aside, and the player
 // hears of both. Flushes go on from the highest number of the town's files.
 void Settings::findTown(const fs::path& file, const std::string& storeTown,
-                        const Manifest* storeSeal) {
+                        const Manifest* storeSeal, bool storeWhole) {
   storeOffLine_ = false;
   std::vector<std::pair<fs::path, Manifest>> aparts;
   for (const std::string_view which : kCopies) {
@@ -1204,11 +1204,12 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   // set the town's own copies aside as another town's.
   stopIfUnread();
   // A file beside that names none of the town's files was put there from elsewhere, and is not
-  // taken over them.
-  const bool named = town == storeTown ||
+  // taken over them. Mends an identity written over from a damaged store: rows read out of it as
+  // they lie never outweigh the identity, nor a whole copy.
+  const bool named = (storeWhole && town == storeTown) ||
                      std::any_of(aparts.begin(), aparts.end(),
                                  [&](const auto& apart) { return apart.second.town == town; });
-  const bool anyNamed = !storeTown.empty() ||
+  const bool anyNamed = (storeWhole && !storeTown.empty()) ||
                         std::any_of(aparts.begin(), aparts.end(),
                                     [](const auto& apart) { return !apart.second.town.empty(); });
   if (!town.empty() && !named && anyNamed) {
@@ -1223,7 +1224,7 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
     const Manifest*& newest = newestOf[holder];
     if (!newest || savedLater(manifest, *newest)) newest = &manifest;
   };
-  if (storeSeal && !storeTown.empty()) weigh(storeTown, *storeSeal);
+  if (storeSeal && storeWhole && !storeTown.empty()) weigh(storeTown, *storeSeal);
   for (const auto& [path, manifest] : aparts) {
     if (!manifest.town.empty()) weigh(manifest.town, manifest);
   }
@@ -1246,13 +1247,13 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   }
   // Without the file, the town that most of the files hold, the store's where they are even: a
   // store of another town put in the place of this one's, with the file gone, does not set
-  // every copy of this town aside.
+  // every copy of this town aside. A damaged store's town is taken only where no copy holds one.
   if (town.empty()) {
     std::map<std::string, int, std::less<>> votes;
-    if (!storeTown.empty()) votes[storeTown] += 1;
     for (const auto& [path, manifest] : aparts) {
       if (!manifest.town.empty()) votes[manifest.town] += 1;
     }
+    if (!storeTown.empty() && (storeWhole || votes.empty())) votes[storeTown] += 1;
     int most = 0;
     for (const auto& [candidate, count] : votes) {
       if (count > most || (count == most && candidate == storeTown)) {
@@ -1408,7 +1409,7 @@ void Settings::open(const std::filesystem::path& file) {
   if (missing) {
     // Mends a town lost with its store: the copies beside it were rotated over by a new town's
     // first saves. The newest copy of the town comes back, and the player is told so.
-    findTown(file, {}, nullptr);
+    findTown(file, {}, nullptr, true);
     const bool cameBack = comeBackFromCopy(file);
     stopIfUnread();
     if (cameBack) {
@@ -1447,7 +1448,8 @@ void Settings::open(const std::filesystem::path& file) {
     // A manifest of another town's tells nothing of the store's own saves.
     findTown(
         file, storeTown,
-        rescued.sealed && belongs(rescued.manifest.town, storeTown) ? &rescued.manifest : nullptr);
+        rescued.sealed && belongs(rescued.manifest.town, storeTown) ? &rescued.manifest : nullptr,
+        false);
     newestFlush_ = std::max(newestFlush_, rescued.manifest.number);
     Rescue& told = rescueNow();
     told.keptAs = file;
@@ -1531,6 +1533,9 @@ void Settings::open(const std::filesystem::path& file) {
     if (!fromCopy) {
       // A value that lost its row may still have its copy.
       values_ = std::move(rows);
+      // With nothing else of a town, the rows are the folder's town's: the identity they name, as
+      // they lie, is not written over the one beside them.
+      if (const auto held = values_.find(kTownKey); held != values_.end()) held->second = town_;
       // No copy of the play taken holds whole, and the store's goes on.
       if (storeOffLine_ && told.twoLines) std::swap(told.twoLines->played, told.twoLines->other);
     }
@@ -1643,7 +1648,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   if (storeTown.empty() && contents.sealed) storeTown = contents.manifest.town;
   findTown(
       file, storeTown,
-      contents.sealed && belongs(contents.manifest.town, storeTown) ? &contents.manifest : nullptr);
+      contents.sealed && belongs(contents.manifest.town, storeTown) ? &contents.manifest : nullptr,
+      true);
   newestFlush_ = std::max(newestFlush_, contents.manifest.number);
   const bool holdsValues = !contents.values.empty() || !contents.lastGood.empty();
   // A store of another town, whole, or of another play of this one, is set aside for the newest

@@ -224,9 +224,10 @@ class Settings {
   // The town of the folder and the copies apart that belong to it, the others set aside.
   // `storeSeal` is the store's manifest where its seal holds. Where the files hold two towns, or
   // two plays of this one apart, the one saved last is taken and the other's copies set aside;
-  // storeOffLine_ says that the store is of the play not taken.
+  // storeOffLine_ says that the store is of the play not taken. A store that is not `storeWhole`
+  // (rows read out of a damaged one) decides nothing against the identity beside it or a copy.
   void findTown(const std::filesystem::path& file, const std::string& storeTown,
-                const Manifest* storeSeal);
+                const Manifest* storeSeal, bool storeWhole);
   // What the store and its copies held of the town and its lines is carried to a rescue that
   // replaces the one made so far.
   void carryMeetings(Rescue& to);

@@ -1093,6 +1093,50 @@ TEST(MeetingTest, AnotherTownsStoreWithoutItsSealIsNotToldAsMissing) {
   Clock::setSource(nullptr);
 }
 
+// A damaged store whose rows, read as they lie, name another town, saved later than this one:
+// beside the town's own copies, or with none left, nothing read out of it writes over the
+// identity beside it. With copies, the town comes back from them and none is set aside.
+TEST(MeetingTest, ADamagedStoreNeverWritesOverTheTownsIdentity) {
+  std::int64_t now = 1'800'000'000;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  for (const bool copiesLeft : {true, false}) {
+    const char* what = copiesLeft ? "beside the town's copies" : "with no copy left";
+    const TempFolder folder;
+    const TempFolder other;
+    const std::filesystem::path file = folder / "settings.db";
+    const Settings::Values values = playAStart(file, now, "own", 3);
+    now += 3600;
+    playAStart(other / "settings.db", now, "other", 3);
+    const std::string identity = *readFile(Settings::townPath(file));
+    std::filesystem::copy_file(other / "settings.db", file,
+                               std::filesystem::copy_options::overwrite_existing);
+    zeroPageOne(file);
+    if (!copiesLeft) {
+      for (const std::string_view which : Settings::kCopies) {
+        std::filesystem::remove(Settings::copyPath(file, which));
+      }
+    }
+    Settings settings;
+    settings.open(file);
+    EXPECT_EQ(*readFile(Settings::townPath(file)), identity) << what;
+    if (copiesLeft) {
+      EXPECT_EQ(settings.values(), values) << what;
+      EXPECT_FALSE(keptApart(folder.path(), "other-town", values)) << what;
+      ASSERT_TRUE(settings.rescue()) << what;
+      const auto& others = settings.rescue()->otherTowns;
+      EXPECT_TRUE(std::find(others.begin(), others.end(), settings.rescue()->keptAs) !=
+                  others.end())
+          << what << ": the damaged store is told as the other town's";
+    }
+    settings.reset();
+    settings.open(file);
+    EXPECT_EQ(*readFile(Settings::townPath(file)), identity) << what << ", at the next start";
+    EXPECT_FALSE(settings.rescue()) << what << ", at the next start";
+    settings.reset();
+  }
+  Clock::setSource(nullptr);
+}
+
 // A folder copied, both copies played apart, and the store of one put into the other: the play
 // saved last is played, whatever the numbers of its flushes, the other's files are kept apart
 // whole, and the player reads the times of both saves.
