@@ -317,9 +317,10 @@ void syncFolder(const fs::path& folder) {
   }
 }
 
-// Written whole beside it, on disk, then renamed into place. False when it could not be, and
-// then the file in its place is the one that was there. Mends an identity renamed into place
-// whatever its sync said, which a cut in the power could leave empty over the one it replaced.
+// Written whole beside it, on disk, then renamed into place. False when it could not be, errno
+// then saying why, and the file in its place is the one that was there. Mends an identity renamed
+// into place whatever its sync said, which a cut in the power could leave empty over the one it
+// replaced.
 bool writeWhole(const fs::path& path, const std::string& line) {
   const fs::path fresh = path.string() + ".new";
   // Written as a file of its own, never through a link left in the place of either name.
@@ -338,13 +339,16 @@ bool writeWhole(const fs::path& path, const std::string& line) {
   if (!whole || failed) {
     Log::error("{} could not be written: {}", path.string(),
                failed ? failed.message() : std::generic_category().message(error));
+    const int why = failed ? failed.value() : error;
     fs::remove(fresh, failed);
+    errno = why;
     return false;
   }
   try {
     syncFolder(path.parent_path());
   } catch (const std::system_error& notSynced) {
     Log::error("{}: {}", path.string(), notSynced.what());
+    errno = notSynced.code().value();
     return false;
   }
   return true;
@@ -352,6 +356,19 @@ bool writeWhole(const fs::path& path, const std::string& line) {
 
 bool writeTown(const fs::path& path, const std::string& town) {
   return writeWhole(path, town + "\n");
+}
+
+// What the player reads of an identity that could not be written: a failed save, by its cause.
+Settings::FlushFailure identityUnwritten(const fs::path& path, int error) {
+  using enum SettingsFile::Failure::Cause;
+  const auto cause = error == ENOSPC || error == EDQUOT                    ? kDiskFull
+                     : error == EFBIG                                      ? kFileTooLarge
+                     : error == EROFS || error == EACCES || error == EPERM ? kReadOnly
+                                                                           : kDiskFault;
+  return {cause,
+          fmt::format("{} could not be written: {}", path.string(),
+                      std::generic_category().message(error)),
+          {}};
 }
 
 // A small file of the folder's own, as it lies; nullopt when it is not there or could not be
@@ -798,8 +815,11 @@ class Settings::Writer {
  public:
   // `held` is what the file holds, from which a store that can no longer be written is made
   // again.
+  // `identityDue`: the identity beside the store could not be written at the start, and each
+  // flush tries it again until it is.
   Writer(std::unique_ptr<SettingsFile> file, fs::path path, Values held, std::string town,
-         std::string line, std::int64_t number, std::function<int(const Values&)> townCount)
+         std::string line, std::int64_t number, std::function<int(const Values&)> townCount,
+         bool identityDue)
       : file_(std::move(file)),
         path_(std::move(path)),
         held_(std::move(held)),
@@ -807,6 +827,7 @@ class Settings::Writer {
         line_(std::move(line)),
         number_(number),
         townCount_(std::move(townCount)),
+        identityDue_(identityDue),
         folder_(::open(path_.parent_path().empty() ? "." : path_.parent_path().c_str(),
                        O_PATH | O_DIRECTORY | O_CLOEXEC)),
         thread_([this] { run(); }) {}
@@ -886,7 +907,16 @@ class Settings::Writer {
       std::optional<FlushFailure> failure;
       const bool wroteSomething = !batch.empty();
       if (wroteSomething) failure = write(batch);
-      const bool written = !failure || !failure->keptAs.empty();
+      bool written = !failure || !failure->keptAs.empty();
+      // Mends an identity that the start could not write passed over as a save on disk: the
+      // flush fails, is told of and is tried again with the identity.
+      std::optional<FlushFailure> unwritten;
+      if (written && wroteSomething && identityDue_) {
+        const fs::path town = Settings::townPath(path_);
+        identityDue_ = !writeTown(town, town_);
+        if (identityDue_) unwritten = identityUnwritten(town, errno);
+        written = !identityDue_;
+      }
       if (written) {
         batch.applyTo(held_);
         afresh_ = afresh_ || batch.afresh;
@@ -901,6 +931,7 @@ class Settings::Writer {
         batch.putUnder(pending_);
       }
       if (failure) failures_.push_back(std::move(*failure));
+      if (unwritten) failures_.push_back(std::move(*unwritten));
       tried_ = ticket;
       const bool idle = handed_ == tried_;
       done_.notify_all();
@@ -1129,6 +1160,7 @@ class Settings::Writer {
   std::optional<int> lastTowns_;
   // Flushes in a row that a failing disk refused, the store reading whole.
   int diskFaults_ = 0;
+  bool identityDue_ = false;
   bool afresh_ = false;
   // The data folder as opened, whatever its name becomes.
   int folder_ = -1;
@@ -1338,7 +1370,7 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   }
   line_ = lineOnFrom(goesOn);
   town_ = town.empty() ? makeTown() : town;
-  if (inFile != town_) writeTown(townPath(file), town_);
+  identityDue_ = inFile != town_ && !writeTown(townPath(file), town_);
 }
 
 void Settings::stopIfUnread() const {
@@ -1615,7 +1647,7 @@ void Settings::open(const std::filesystem::path& file) {
   }
   path_ = file;
   writer_ = std::make_unique<Writer>(std::move(opened), file, std::move(whole), town_, line_,
-                                     newestFlush_, townCount_);
+                                     newestFlush_, townCount_, std::exchange(identityDue_, false));
   if (mended) flush();
   // Told of once, by this start.
   if (unsaved) {
@@ -1697,7 +1729,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     Log::error("{} holds another town than its folder's, and no copy of that one holds",
                file.string());
     town_ = storeTown;
-    writeTown(townPath(file), town_);
+    identityDue_ = !writeTown(townPath(file), town_);
     if (rescue_ && rescue_->twoTowns)
       std::swap(rescue_->twoTowns->played, rescue_->twoTowns->other);
   }
@@ -1893,6 +1925,7 @@ void Settings::reset() {
   town_.clear();
   line_.clear();
   storeOffLine_ = false;
+  identityDue_ = false;
   newestFlush_ = 0;
   path_.clear();
 }

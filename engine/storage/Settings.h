@@ -259,6 +259,8 @@ class Settings {
   std::int64_t newestFlush_ = 0;
   bool afresh_ = false;
   bool townUnwritten_ = false;
+  // The identity file beside the store could not be written by this start.
+  bool identityDue_ = false;
   std::filesystem::path path_;
   std::optional<Unsaved> unsavedAtLastClose_;
   // The reads that had failed on this thread when open() began.

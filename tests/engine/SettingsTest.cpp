@@ -1951,6 +1951,65 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   EXPECT_EQ(identity(), town) << "written at the next start";
 }
 
+// An identity that a start had to write and could not, for the town's own with its file gone or
+// for another town's whole store with no copy of this one left: the saves that follow fail, are
+// told of and tried again until it is on disk beside the store.
+TEST_F(FailingDiskTest, AnIdentityThatCouldNotBeWrittenIsASaveThatFailed) {
+  const TempFolder other;
+  std::int64_t now = 1'800'000'000;
+  const Settings::Values othersValues = playAStart(other / "settings.db", now, "other", 2);
+  const std::string othersTown = *readFile(Settings::townPath(other / "settings.db"));
+  struct Case {
+    const char* what;
+    std::function<void()> done;
+    std::string town;
+    Settings::Values values;
+  };
+  const Case cases[] = {
+      {"the identity file gone", [&] { std::filesystem::remove(Settings::townPath(file)); },
+       town + "\n", whole},
+      {"another town's store, and no copy of this one",
+       [&] {
+         std::filesystem::copy_file(other / "settings.db", file,
+                                    std::filesystem::copy_options::overwrite_existing);
+         for (const std::string_view which : Settings::kCopies) {
+           std::filesystem::remove(Settings::copyPath(file, which));
+         }
+       },
+       othersTown, othersValues},
+  };
+  for (const Case& each : cases) {
+    each.done();
+    const std::string before = readFile(Settings::townPath(file)).value_or("");
+    Settings settings;
+    std::vector<Settings::FlushFailure> told;
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+    {
+      const failing::Armed armed(failing::Call::kWrite,
+                                 failing::exactly(Settings::townPath(file).string() + ".new"), 0,
+                                 1000, EIO);
+      settings.open(file);
+      ASSERT_GT(failing::failed(failing::Call::kWrite), 0) << each.what;
+      settings.setString("more", "{}");
+      EXPECT_FALSE(settings.flush()) << each.what << ": the identity is not on disk";
+    }
+    ASSERT_EQ(told.size(), 1U) << each.what;
+    EXPECT_EQ(told[0].cause, Settings::FlushFailure::Cause::kDiskFault) << each.what;
+    EXPECT_EQ(readFile(Settings::townPath(file)).value_or(""), before) << each.what;
+    EXPECT_TRUE(settings.flush()) << each.what << ": tried again";
+    EXPECT_EQ(readFile(Settings::townPath(file)).value_or(""), each.town) << each.what;
+    settings.reset();
+    Settings::Values expected = each.values;
+    expected["more"] = "{}";
+    Settings onDisk;
+    onDisk.open(file);
+    EXPECT_EQ(onDisk.values(), expected) << each.what;
+    EXPECT_FALSE(onDisk.rescue()) << each.what;
+    onDisk.reset();
+  }
+}
+
 // A read, a write, a sync or an open that fails as a save is written and copied apart, from each
 // of its calls on: the save is tried again, and a store that reads whole once the fault has passed
 // is not set aside as damaged.
