@@ -173,13 +173,15 @@ SoftDevice::SoftDevice(int width, int height)
 
 // The painters beside the game's thread. Each large box is one job: its rows cut into bands,
 // which the game's thread and the painters take in turn until none is left, so that a band slow
-// to paint (the crowd's figures are not spread evenly down the window) holds up no one. Between
-// jobs a painter spins a little before it sleeps: a frame's calls come a fraction of a millisecond
-// apart, and waking a sleeping thread for each took longer than painting some of them.
+// to paint (the crowd's figures are not spread evenly down the window) holds up no one. They are
+// woken only in a heavy frame (paintBanded), and there a painter spins a little after each job
+// before it sleeps: the square's calls come a fraction of a millisecond apart, and waking a
+// sleeping thread for each took longer than painting some of them. The spin counts pauses, timed
+// once as the painters start, and reads no clock.
 struct SoftDevice::Painters {
   using Paint = std::function<void(const soft::Clip&)>;
 
-  explicit Painters(int count) {
+  explicit Painters(int count) : spins(pausesIn(kSpinning)) {
     for (int i = 0; i < count; ++i) threads.emplace_back([this] { work(); });
   }
   ~Painters() {
@@ -227,6 +229,17 @@ struct SoftDevice::Painters {
     }
   }
 
+  // How many pauses take about that long on this processor.
+  static long pausesIn(std::chrono::microseconds span) {
+    constexpr int kTimed = 2048;
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTimed; ++i) _mm_pause();
+    const auto took =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count();
+    const double each = std::max(took / kTimed, 1e-3);
+    return std::clamp(static_cast<long>(static_cast<double>(span.count()) / each), 64L, 1L << 20);
+  }
+
   void paintBands(const Job& each) {
     const int rows = each.box.bottom - each.box.top;
     for (int band; (band = next.fetch_add(1)) < each.bands;) {
@@ -242,10 +255,9 @@ struct SoftDevice::Painters {
     // Not the count as the thread starts: a job, or the end, may have come before it did.
     unsigned seen = 0;
     for (;;) {
-      // 20 microseconds of spinning, then asleep until the next job.
-      const auto began = std::chrono::steady_clock::now();
-      while (generation.load() == seen) {
-        if (std::chrono::steady_clock::now() - began < kSpinning) {
+      // A little spinning, then asleep until the next job.
+      for (long spun = 0; generation.load() == seen; ++spun) {
+        if (spun < spins) {
           _mm_pause();
           continue;
         }
@@ -269,6 +281,8 @@ struct SoftDevice::Painters {
   }
 
   static constexpr std::chrono::microseconds kSpinning{20};
+  // The pauses a painter spins after a job.
+  const long spins;
   std::vector<std::thread> threads;
   std::mutex mutex;
   std::condition_variable wake;
@@ -285,9 +299,22 @@ SoftDevice::~SoftDevice() {
 
 void SoftDevice::paintBanded(const soft::Clip& box,
                              const std::function<void(const soft::Clip&)>& paint) {
+  const bool first = !paintingSince_;
   const long area = long{box.right - box.left} * (box.bottom - box.top);
   const int rows = box.bottom - box.top;
-  if (area < kBandedFrom || rows < 2 * kBandRows) {
+  const bool large = area >= kBandedFrom && rows >= 2 * kBandRows;
+  if (!first && !large) {
+    paint(box);
+    return;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (first) paintingSince_ = now;
+  // A light frame is painted on this thread alone: waking the painters costs them more than most
+  // of its boxes take, where they were woken for every large box and spun after each, a fifth of
+  // a dragged town's processor spent handing work on. A frame is heavy once it has painted for a
+  // while, or where the frame before was and painted long even when shared.
+  if (!sharing_ && large && now - *paintingSince_ >= aloneFor_) sharing_ = true;
+  if (!large || !sharing_) {
     paint(box);
     return;
   }
@@ -295,6 +322,16 @@ void SoftDevice::paintBanded(const soft::Clip& box,
   // Three bands for each thread that paints, each of at least kBandRows rows.
   painters_->run(box, std::min(rows / kBandRows, 3 * (kPainters + 1)), paint);
   ++bandedBoxes_;
+}
+
+void SoftDevice::endFrame() {
+  if (paintingSince_) {
+    const bool painting = std::chrono::steady_clock::now() - *paintingSince_ >= kStillHeavy;
+    sharing_ = sharing_ && painting;
+  } else {
+    sharing_ = false;
+  }
+  paintingSince_.reset();
 }
 
 bool SoftDevice::held() const {
@@ -703,6 +740,7 @@ int SoftDevice::readPixels(const SDL_Rect* rect, std::uint32_t format, void* pix
 }
 
 void SoftDevice::present() {
+  endFrame();
   presented_.clear();
   if (windowImage().pixels == nullptr) return;
   if (wholeLost_ || cells_.empty()) {

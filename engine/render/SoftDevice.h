@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Device.h"
@@ -41,6 +43,10 @@ class SoftDevice final : public Device {
   static constexpr int kPainters = 2, kBandRows = 16;
   // How many boxes were painted in bands, for the tests.
   long bandedBoxes() const { return bandedBoxes_; }
+  // How long a frame paints on the game's thread alone before its large boxes are shared with the
+  // painters; the tests share them at once.
+  static constexpr std::chrono::milliseconds kAloneFor{3};
+  void setAloneFor(std::chrono::microseconds span) { aloneFor_ = span; }
 
   int describe(SDL_RendererInfo* info) const override;
   int outputSize(int* width, int* height) const override;
@@ -99,6 +105,8 @@ class SoftDevice final : public Device {
   // window (a screen's first, or the square's crowd) takes a fraction of the time. The kernels give
   // the same pixels whatever the clip.
   void paintBanded(const soft::Clip& box, const std::function<void(const soft::Clip&)>& paint);
+  // At a present: whether the next frame shares its large boxes from its start.
+  void endFrame();
 
   SDL_Window* window_ = nullptr;
   // The window's surface as last asked for, and its size then: a new one holds nothing. Noted
@@ -129,6 +137,13 @@ class SoftDevice final : public Device {
   // The threads that paint bands beside the game's, started with the first large box.
   std::unique_ptr<Painters> painters_;
   long bandedBoxes_ = 0;
+  // When the frame's painting began, since the last present, and whether its large boxes are
+  // shared with the painters. A frame that shared and still painted this long is followed by one
+  // that shares from its start, as the square's are, each about 10 ms shared.
+  std::optional<std::chrono::steady_clock::time_point> paintingSince_;
+  bool sharing_ = false;
+  std::chrono::microseconds aloneFor_ = kAloneFor;
+  static constexpr std::chrono::milliseconds kStillHeavy{4};
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <chrono>
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -205,6 +207,8 @@ struct PaintedBeside {
       device.destroy(std::exchange(picture, nullptr));
     }
     source = {texels.data(), art.width, art.height, art.width};
+    // Every large box shared with the painters, as in a heavy frame.
+    device.setAloneFor(std::chrono::microseconds{0});
   }
   ~PaintedBeside() {
     if (picture) device.destroy(picture);
@@ -296,6 +300,89 @@ TEST(SoftDevice, LargeBoxesPaintedInBandsAreTheWholeCallsPixels) {
   const long banded = device.bandedBoxes();
   // Every call above but the small triangles' is large, the picture's reading back included.
   EXPECT_EQ(banded, 7);
+  EXPECT_TRUE(frame.windowIsTheKernels());
+}
+
+// A light frame is painted on the game's thread alone, and the painters take no processor for it:
+// they were woken for every large box, and spun after each, a fifth of a dragged town's processor
+// handing work on. A frame that paints long shares its large boxes with them from then on, and
+// the frame after it from its start while it paints long; once one is light again, so is the
+// next. Every frame's pixels are the kernels' whichever way.
+TEST(SoftDevice, OnlyAHeavyFrameIsSharedWithThePainters) {
+  PaintedBeside frame(patterned(64, 64, 200), SDL_PIXELFORMAT_ARGB8888);
+  auto& [device, expected, whole, all, texels, source, picture] = frame;
+  device.setAloneFor(SoftDevice::kAloneFor);
+  const auto seconds = [](clockid_t clock) {
+    timespec at{};
+    clock_gettime(clock, &at);
+    return static_cast<double>(at.tv_sec) + static_cast<double>(at.tv_nsec) * 1e-9;
+  };
+  // The processor the painters took while `paint` ran: the process's less this thread's.
+  const auto painters = [&](const std::function<void()>& paint) {
+    const double process = seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double own = seconds(CLOCK_THREAD_CPUTIME_ID);
+    paint();
+    return (seconds(CLOCK_PROCESS_CPUTIME_ID) - process) - (seconds(CLOCK_THREAD_CPUTIME_ID) - own);
+  };
+  device.setDrawBlend(SDL_BLENDMODE_BLEND);
+  // Just large enough to be banded.
+  const SDL_Rect box{0, 0, 256, SoftDevice::kBandedFrom / 256};
+  ASSERT_GE(box.h, 2 * SoftDevice::kBandRows);
+  const auto light = [&](int i) {
+    const SDL_Color colour{static_cast<std::uint8_t>(i), 40, 90, 120};
+    device.setDrawColor(colour.r, colour.g, colour.b, colour.a);
+    ASSERT_EQ(device.fillRect(&box), 0);
+    soft::fill(whole, {0, 0, box.w, box.h}, colour, soft::Blend::Blend);
+  };
+  // The whole window, turned and stretched from a small picture, blended, over and over: a
+  // frame that takes far longer than a light one may.
+  device.setPictureBlend(picture, SDL_BLENDMODE_BLEND);
+  const SDL_Color white{255, 255, 255, 255};
+  const SDL_Vertex corners[4] = {{{-300, 900}, white, {0, 1}},
+                                 {{1400, 1000}, white, {1, 1}},
+                                 {{1600, -200}, white, {1, 0}},
+                                 {{-100, -300}, white, {0, 0}}};
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  const auto turned = [&] {
+    ASSERT_EQ(device.drawTriangles(picture, corners, 4, order, 6), 0);
+    soft::drawTriangles(whole, &source, corners, order, 6, soft::Blend::Blend, soft::Filter::Linear,
+                        all);
+  };
+  // Painted for longer than a light frame may, then twice more, however slow the machine.
+  const auto heavy = [&] {
+    const auto began = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - began < 2 * SoftDevice::kAloneFor) turned();
+    turned();
+    turned();
+  };
+
+  constexpr int kFrames = 300;
+  const double alone = painters([&] {
+    for (int i = 0; i < kFrames; ++i) {
+      light(i);
+      device.present();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  // A frame or two may be held up past its time on a busy machine.
+  EXPECT_LE(device.bandedBoxes(), 2);
+  EXPECT_LT(alone / kFrames, 2e-6) << alone * 1e6 / kFrames << " us a frame";
+
+  long banded = device.bandedBoxes();
+  const double shared = painters(heavy);
+  EXPECT_GE(device.bandedBoxes(), banded + 2) << "a heavy frame";
+  EXPECT_GT(shared, 0.0);
+  device.present();
+  banded = device.bandedBoxes();
+  light(1);
+  EXPECT_EQ(device.bandedBoxes(), banded + 1) << "the frame after a heavy one, from its start";
+  device.present();
+  banded = device.bandedBoxes();
+  for (int i = 0; i < 3; ++i) {
+    light(i);
+    device.present();
+  }
+  EXPECT_LE(device.bandedBoxes(), banded + 1) << "light frames after a light one";
   EXPECT_TRUE(frame.windowIsTheKernels());
 }
 
