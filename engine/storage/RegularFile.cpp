@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/storage/HeldFolder.h"
 #include "engine/storage/SetAside.h"
 
 namespace engine {
@@ -50,42 +51,13 @@ int openChecked(const char* path, int flags, mode_t mode, bool folderOrRandom) {
   return openChecked(AT_FDCWD, path, flags, mode, folderOrRandom);
 }
 
-// The folders held open, by every name they were known by: a file named within one of them is
-// reached through its descriptor, so that a link put in the folder's place later leads nowhere.
-struct HeldFolders {
-  std::mutex mutex;
-  std::vector<std::pair<std::string, int>> names;
-};
-
-HeldFolders& heldFolders() {
-  static auto* const held = new HeldFolders;
-  return *held;
-}
-
-// The held folder that a path lies in, and its name within it; the name is "." for the folder
-// itself. -1 where the path lies in no held folder.
-std::pair<int, std::string> withinHeld(const char* path) {
-  const std::string_view whole(path);
-  const std::size_t slash = whole.rfind('/');
-  if (whole.empty() || whole.front() != '/' || slash == std::string_view::npos) return {-1, {}};
-  HeldFolders& held = heldFolders();
-  const std::lock_guard lock(held.mutex);
-  for (const auto& [name, descriptor] : held.names) {
-    if (whole == name) return {descriptor, "."};
-    if (whole.substr(0, slash) == name && slash + 1 < whole.size()) {
-      return {descriptor, std::string(whole.substr(slash + 1))};
-    }
-  }
-  return {-1, {}};
-}
-
 // The disk's error of the last of SQLite's opens that failed on this thread.
 thread_local int failedDatabaseOpen = 0;
 
 // SQLite's own open, for its store, journal and copy files alike. It also opens the folder to sync
 // it, and reads its random bytes from the system.
 int openForDatabase(const char* path, int flags, int mode) {
-  const auto [folder, name] = withinHeld(path);
+  const auto [folder, name] = withinHeldFolder(path);
   const int descriptor =
       folder >= 0 ? openChecked(folder, name.c_str(), flags, static_cast<mode_t>(mode), true)
                   : openChecked(path, flags, static_cast<mode_t>(mode), true);
@@ -97,26 +69,26 @@ int openForDatabase(const char* path, int flags, int mode) {
 
 // SQLite's other calls that name a file, kept to the held folders as its opens are.
 int unlinkForDatabase(const char* path) {
-  const auto [folder, name] = withinHeld(path);
+  const auto [folder, name] = withinHeldFolder(path);
   return folder >= 0 ? ::unlinkat(folder, name.c_str(), 0) : ::unlink(path);
 }
 
 int statForDatabase(const char* path, struct stat* status) {
-  const auto [folder, name] = withinHeld(path);
+  const auto [folder, name] = withinHeldFolder(path);
   if (folder < 0) return ::stat(path, status);
   return name == "." ? ::fstat(folder, status)
                      : ::fstatat(folder, name.c_str(), status, AT_SYMLINK_NOFOLLOW);
 }
 
 int lstatForDatabase(const char* path, struct stat* status) {
-  const auto [folder, name] = withinHeld(path);
+  const auto [folder, name] = withinHeldFolder(path);
   if (folder < 0) return ::lstat(path, status);
   return name == "." ? ::fstat(folder, status)
                      : ::fstatat(folder, name.c_str(), status, AT_SYMLINK_NOFOLLOW);
 }
 
 int accessForDatabase(const char* path, int mode) {
-  const auto [folder, name] = withinHeld(path);
+  const auto [folder, name] = withinHeldFolder(path);
   if (folder < 0) return ::access(path, mode);
   return ::faccessat(folder, name.c_str(), mode, name == "." ? 0 : AT_SYMLINK_NOFOLLOW);
 }
@@ -133,7 +105,7 @@ SetAsideList& setAsideList() {
 
 void moveAside(const fs::path& file, const fs::path& aside, const char* why = "is not a file") {
   std::error_code failed;
-  fs::rename(file, aside, failed);
+  renameOrThrow(file, aside, failed);
   if (failed) {
     Log::error("{} {}, and could not be set aside: {}", file.string(), why, failed.message());
     return;
@@ -146,6 +118,8 @@ void moveAside(const fs::path& file, const fs::path& aside, const char* why = "i
 }  // namespace
 
 int openRegular(const fs::path& file, int flags, mode_t mode) {
+  const auto [folder, name] = withinHeldFolder(file);
+  if (folder >= 0) return openChecked(folder, name.c_str(), flags, mode, false);
   return openChecked(file.c_str(), flags, mode, false);
 }
 
@@ -160,7 +134,7 @@ std::vector<SetAsideFile> takeSetAside() {
 
 bool notAFile(const fs::path& file) {
   struct stat found {};
-  return ::lstat(file.c_str(), &found) == 0 && !S_ISREG(found.st_mode);
+  return lstatWithinHeld(file, &found) == 0 && !S_ISREG(found.st_mode);
 }
 
 fs::path setAsideNotAFile(const fs::path& file) {
@@ -175,8 +149,7 @@ void setAsideStoreNotAFile(const fs::path& store) {
     const fs::path aside = asideName(store, "not-a-file");
     moveAside(store, aside);
     for (const char* journal : {"-journal", "-wal", "-shm"}) {
-      std::error_code notThere;
-      fs::rename(store.string() + journal, aside.string() + journal, notThere);
+      renameWithinHeld(store.string() + journal, aside.string() + journal);
     }
   }
   for (const char* journal : {"-journal", "-wal", "-shm"})
@@ -260,31 +233,6 @@ bool copyRegular(const fs::path& from, const fs::path& to, std::error_code& fail
     fs::remove(to, ignored);
   }
   return whole;
-}
-
-void holdFolder(const fs::path& name, int descriptor) {
-  if (descriptor < 0) return;
-  std::error_code unknown;
-  std::vector<std::string> names;
-  const fs::path absolute = fs::absolute(name.empty() ? fs::path(".") : name, unknown);
-  if (!unknown) names.push_back(absolute.lexically_normal().string());
-  const fs::path real =
-      fs::read_symlink(fs::path("/proc/self/fd") / std::to_string(descriptor), unknown);
-  if (!unknown) names.push_back(real.string());
-  HeldFolders& held = heldFolders();
-  const std::lock_guard lock(held.mutex);
-  for (std::string& one : names) {
-    while (one.size() > 1 && one.back() == '/') one.pop_back();
-    // The newest holder of a name is the one its files go to.
-    std::erase_if(held.names, [&](const auto& entry) { return entry.first == one; });
-    held.names.emplace_back(std::move(one), descriptor);
-  }
-}
-
-void releaseFolder(int descriptor) {
-  HeldFolders& held = heldFolders();
-  const std::lock_guard lock(held.mutex);
-  std::erase_if(held.names, [&](const auto& entry) { return entry.second == descriptor; });
 }
 
 void guardDatabaseOpens() {

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/storage/HeldFolder.h"
+
 namespace engine {
 
 // The files of the saves' folder are opened only as regular files of their own: never through a
@@ -55,13 +57,6 @@ std::optional<std::string> readRegular(const std::filesystem::path& file, std::s
 // regular file, the copy cannot be made or is not on disk, and `failed` says why.
 bool copyRegular(const std::filesystem::path& from, const std::filesystem::path& to,
                  std::error_code& failed);
-
-// A folder held open by its descriptor since the start: SQLite's files named within it, by this
-// name or by where the folder really is now, are opened, stat'ed and deleted within the folder
-// held, so that the folder renamed and a link put in its place never takes them elsewhere. Held
-// until released; a name held again goes to its newest holder.
-void holdFolder(const std::filesystem::path& name, int descriptor);
-void releaseFolder(int descriptor);
 
 // Makes SQLite open every file as openRegular() does, in the whole process, but for the folders it
 // syncs and the system's source of random bytes. Called before any file of the folder is opened.

@@ -15,15 +15,23 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/storage/HeldFolder.h"
 
 namespace engine {
 
 std::filesystem::path asideName(const std::filesystem::path& file, const char* why) {
   std::string aside;
   int number = 1;
+  // Looked for, and renamed into, as the folder held since the start reaches them, where it is
+  // held: a name free behind a link in the folder's place may be taken in the folder itself.
+  struct stat found {};
   do {
     aside = fmt::format("{}.{}-{}", file.string(), why, number++);
-  } while (std::filesystem::exists(std::filesystem::symlink_status(aside)));
+  } while (lstatWithinHeld(aside, &found) == 0);
+  if (errno != ENOENT && errno != ENOTDIR) {
+    throw std::filesystem::filesystem_error("cannot look for a free name", aside,
+                                            std::error_code(errno, std::generic_category()));
+  }
   return aside;
 }
 
@@ -31,10 +39,9 @@ std::filesystem::path setAside(const std::filesystem::path& file, const char* re
                                const char* why) {
   const std::string aside = asideName(file, why).string();
 
-  std::filesystem::rename(file, aside);
+  renameOrThrow(file, aside);
   for (const char* journal : {"-journal", "-wal", "-shm"}) {
-    std::error_code notThere;
-    std::filesystem::rename(file.string() + journal, aside + journal, notThere);
+    renameWithinHeld(file.string() + journal, aside + journal);
   }
   Log::error("{}; it is kept as {}", reason, aside);
   return aside;

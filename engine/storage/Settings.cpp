@@ -1,5 +1,6 @@
 #include "engine/storage/Settings.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <pthread.h>
@@ -27,6 +28,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Forever.h"
 #include "engine/base/Log.h"
+#include "engine/storage/HeldFolder.h"
 #include "engine/storage/RegularFile.h"
 #include "engine/storage/SetAside.h"
 #include "engine/storage/SettingsFile.h"
@@ -306,8 +308,10 @@ std::string lineOnFrom(const Manifest* from) {
 // So that a rename is on disk before what counts on it. Throws when the folder could not be
 // synced: the rename may then not be on disk, and what it finished is a save that failed. Mends
 // a store made again told as whole, and its save as written, while its folder's sync had failed.
+// The folder is synced as the folder held since the start reaches it, and never one that a link
+// in its place leads to.
 void syncFolder(const fs::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descriptor = openFolderWithinHeld(folder);
   const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
   const int error = errno;
   if (descriptor >= 0) ::close(descriptor);
@@ -419,9 +423,8 @@ fs::path freshPath(const fs::path& file) {
 }
 
 void removeFresh(const fs::path& file) {
-  std::error_code notThere;
-  fs::remove(freshPath(file), notThere);
-  fs::remove(freshPath(file).string() + "-journal", notThere);
+  removeWithinHeld(freshPath(file));
+  removeWithinHeld(freshPath(file).string() + "-journal");
 }
 
 // Writes the values whole into a fresh file, sealed for the town with a number above `number`,
@@ -454,7 +457,7 @@ fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings
                           const std::string& town, const std::string& line) {
   const fs::path fresh = writeFresh(file, keys, values, time, number, town, line);
   fs::path aside = setAside(file, reason.c_str());
-  fs::rename(fresh, file);
+  renameOrThrow(fresh, file);
   syncFolder(file.parent_path());
   return aside;
 }
@@ -463,7 +466,7 @@ fs::path replaceWithFresh(const fs::path& file, const Keys& keys, const Settings
 void placeWhole(const fs::path& file, const Keys& keys, const Settings::Values& values,
                 std::int64_t time, std::int64_t number, const std::string& town,
                 const std::string& line) {
-  fs::rename(writeFresh(file, keys, values, time, number, town, line), file);
+  renameOrThrow(writeFresh(file, keys, values, time, number, town, line), file);
   syncFolder(file.parent_path());
 }
 
@@ -474,7 +477,7 @@ void placeFresh(const fs::path& file) {
   if (!fs::exists(freshPath(file), unknown)) return;
   if (fs::exists(file, unknown)) return removeFresh(file);
   Log::error("{} takes the place of the store it was made to replace", freshPath(file).string());
-  fs::rename(freshPath(file), file, unknown);
+  renameOrThrow(freshPath(file), file, unknown);
   syncFolder(file.parent_path());
 }
 
@@ -549,7 +552,7 @@ struct Kept {
   bool replaceable() const { return !unknown; }
   // Renamed over the other, which goes.
   void moveTo(Kept& other) {
-    fs::rename(path, other.path);
+    renameOrThrow(path, other.path);
     other.time = std::exchange(time, std::nullopt);
   }
 };
@@ -586,9 +589,13 @@ constexpr int kHighestDelete = 999'999;
 // The copies set aside when towns were deleted, and their journals, by the number of the delete.
 std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
   std::map<int, std::vector<fs::path>> sets;
-  std::error_code unknown;
-  for (const auto& entry : fs::directory_iterator(store.parent_path(), unknown)) {
-    const std::string name = entry.path().filename().string();
+  // Listed as the folder held since the start reaches it, as its files are renamed and removed.
+  const int listed = openFolderWithinHeld(store.parent_path());
+  DIR* const folder = listed >= 0 ? ::fdopendir(listed) : nullptr;
+  if (!folder && listed >= 0) ::close(listed);
+  while (const dirent* entry = folder ? ::readdir(folder) : nullptr) {
+    const std::string name = entry->d_name;
+    const fs::path file = store.parent_path() / name;
     for (const std::string_view which : Settings::kCopies) {
       const std::string prefix = Settings::copyPath(store, which).filename().string() + ".deleted-";
       if (!name.starts_with(prefix)) continue;
@@ -602,10 +609,11 @@ std::map<int, std::vector<fs::path>> deletedCopies(const fs::path& store) {
       const std::string_view rest(end, ends - end);
       if (error == std::errc() && number >= 1 && number <= kHighestDelete &&
           (rest.empty() || rest == "-journal" || rest == "-wal" || rest == "-shm")) {
-        sets[number].push_back(entry.path());
+        sets[number].push_back(file);
       }
     }
   }
+  if (folder) ::closedir(folder);
   return sets;
 }
 
@@ -630,10 +638,7 @@ void dropOldDeletes(const fs::path& store, std::int64_t now) {
       continue;
     }
     if (keptAside(newer, made ? std::optional(ageAt(now, *made)) : std::nullopt)) continue;
-    for (const fs::path& file : set->second) {
-      std::error_code ignored;
-      fs::remove(file, ignored);
-    }
+    for (const fs::path& file : set->second) removeWithinHeld(file);
     Log::info("the copies set aside at delete {} are gone, {} deletes on", set->first, newer);
   }
 }
@@ -657,8 +662,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     SettingsFile::Contents contents;
     const auto storeDamaged = [&](const std::exception& damage) {
       Log::error("the store was not copied: {}", damage.what());
-      std::error_code ignored;
-      fs::remove(fresh, ignored);
+      removeWithinHeld(fresh);
       // Mends a good store set aside as damaged where a read or a write of the copy failed for
       // a moment: a store that reads whole afresh is copied at the next flush.
       return damagedAfresh(path) ? Copied::kStoreDamaged : Copied::kFailed;
@@ -674,8 +678,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     }
     if (!wholeValues(contents) || contents.manifest.number != file.manifest().number) {
       Log::error("{}: the copy does not hold its flush whole", fresh.string());
-      std::error_code ignored;
-      fs::remove(fresh, ignored);
+      removeWithinHeld(fresh);
       return Copied::kStoreDamaged;
     }
     // Mends a town lost with its copies: a store that holds fewer towns than the last copy never
@@ -684,7 +687,8 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       const int towns = rules.townCount(contents.values);
       std::optional<int>& lastTowns = *rules.lastTowns;
       const fs::path last = Settings::copyPath(path, "last");
-      if (!lastTowns && fs::exists(last)) {
+      std::error_code unknown;
+      if (!lastTowns && liesWithinHeld(last, unknown)) {
         try {
           lastTowns = rules.townCount(SettingsFile::readCopy(last).values);
         } catch (const SettingsFile::Failure& failure) {
@@ -696,8 +700,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
             // taken for one that holds no town, and the rotation went on over the copies that
             // hold the town. Nothing moves until the copy reads.
             Log::error("the store was not copied: {}", failure.what());
-            std::error_code ignored;
-            fs::remove(fresh, ignored);
+            removeWithinHeld(fresh);
             return Copied::kFailed;
           }
         } catch (const std::runtime_error&) {
@@ -708,8 +711,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
         if (!rules.afresh) {
           Log::error("the store holds {} towns and its last copy {}: the copies are kept", towns,
                      *lastTowns);
-          std::error_code ignored;
-          fs::remove(fresh, ignored);
+          removeWithinHeld(fresh);
           return Copied::kHeld;
         }
         // One number for all the copies of a delete, so that they go together.
@@ -722,9 +724,9 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
         }
         for (const std::string_view which : Settings::kCopies) {
           const fs::path copy = Settings::copyPath(path, which);
-          if (!fs::exists(copy)) continue;
+          if (!liesWithinHeld(copy, unknown)) continue;
           const std::string aside = fmt::format("{}.deleted-{}", copy.string(), number);
-          fs::rename(copy, aside);
+          renameOrThrow(copy, aside);
           Log::error("a town was deleted; it is kept as {}", aside);
           setAsideNow = true;
         }
@@ -757,8 +759,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     // read that failed once, which the rotation took for a copy not there and renamed over.
     if (!last.replaceable() || (last.there() && !previous.replaceable())) {
       Log::error("the store was not copied: the copies in its place could not be read");
-      std::error_code ignored;
-      fs::remove(fresh, ignored);
+      removeWithinHeld(fresh);
       return Copied::kFailed;
     }
     if (nextDay.there() && day.replaceable() &&
@@ -788,7 +789,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       previous.moveTo(nextHour);
     }
     if (last.there()) last.moveTo(previous);
-    fs::rename(fresh, last.path);
+    renameOrThrow(fresh, last.path);
     syncFolder(path.parent_path());
     // Only once the town played now is whole in its last copy, beside its store.
     if (setAsideNow) dropOldDeletes(path, now);
@@ -798,8 +799,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
                    .count());
   } catch (const std::exception& failure) {
     Log::error("the store was not copied: {}", failure.what());
-    std::error_code ignored;
-    fs::remove(fresh, ignored);
+    removeWithinHeld(fresh);
     return Copied::kFailed;
   }
   return Copied::kKept;
@@ -1090,7 +1090,7 @@ class Settings::Writer {
   // memory, is written in the store's place, and a file that lay there is kept apart.
   std::optional<FlushFailure> writeInItsPlace(const Batch& batch) {
     std::error_code unknown;
-    if (fs::exists(fs::symlink_status(path_, unknown))) {
+    if (liesWithinHeld(path_, unknown)) {
       FlushFailure failure{
           FlushFailure::Cause::kDamaged,
           fmt::format("{}: another file was put in the store's place", path_.string()),

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/storage/HeldFolder.h"
 #include "engine/storage/RegularFile.h"
 
 namespace engine {
@@ -77,8 +78,8 @@ int openDatabase(const std::filesystem::path& path, int flags, sqlite3** db) {
   const char* opened = sqlite3_db_filename(*db, "main");
   struct stat own {};
   struct stat theirs {};
-  const bool same = opened && ::lstat(path.c_str(), &own) == 0 && S_ISREG(own.st_mode) &&
-                    ::stat(opened, &theirs) == 0 && own.st_dev == theirs.st_dev &&
+  const bool same = opened && lstatWithinHeld(path, &own) == 0 && S_ISREG(own.st_mode) &&
+                    lstatWithinHeld(opened, &theirs) == 0 && own.st_dev == theirs.st_dev &&
                     own.st_ino == theirs.st_ino;
   return same ? SQLITE_OK : SQLITE_CANTOPEN;
 }
@@ -344,7 +345,7 @@ std::optional<std::pair<Manifest, bool>> SettingsFile::manifestOfCopy(
 SettingsFile::CopyTime SettingsFile::timeOfCopy(const std::filesystem::path& path) {
   CopyTime copy;
   std::error_code unknown;
-  const bool there = std::filesystem::exists(std::filesystem::symlink_status(path, unknown));
+  const bool there = liesWithinHeld(path, unknown);
   if (unknown) {
     copy.unknown = diskFault(unknown.value());
     if (copy.unknown) noteUnread(path, unknown.value());
@@ -534,15 +535,14 @@ bool SettingsFile::replaced() const {
   // Seen without following a link: a link put in the store's place, even to the store itself
   // moved elsewhere, is no longer the store.
   struct stat now {};
-  if (::lstat(path_.c_str(), &now) != 0) return errno == ENOENT;
+  if (lstatWithinHeld(path_, &now) != 0) return errno == ENOENT;
   if (!S_ISREG(now.st_mode)) return true;
   return inode_ != 0 && (now.st_dev != device_ || now.st_ino != inode_);
 }
 
 void SettingsFile::copyTo(const std::filesystem::path& copy) {
-  std::error_code none;
   setAsideNotAFile(copy);
-  std::filesystem::remove(copy, none);
+  removeWithinHeld(copy);
   const std::string name = copy.string();
   const Statement vacuum = prepare("VACUUM INTO ?1");
   check(bindBytes(vacuum.get(), 1, name));

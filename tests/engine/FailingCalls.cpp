@@ -235,6 +235,24 @@ int rename(const char* from, const char* to) noexcept {
   return fails(Call::kRename, std::string(from)) ? -1 : system(from, to);
 }
 
+// A name within a folder held open is told by the folder's path and its own name.
+static std::string namedWithin(int folder, const char* path) {
+  std::string named = path;
+  if (!named.starts_with('/') && folder != -100 && (hook().armed || plan().armed) && !inside) {
+    inside = true;
+    named = pathOf(folder) + "/" + named;
+    inside = false;
+  }
+  return named;
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept {
+  static auto* const system = failing::real<int(int, const char*, int, const char*)>("renameat");
+  return fails(Call::kRename, namedWithin(fromFolder, from))
+             ? -1
+             : system(fromFolder, from, toFolder, to);
+}
+
 // The mode that open(2) reads from its arguments only where the flags make a file.
 static mode_t modeOf(int flags, va_list rest) {
   return (flags & (kCreate | kTemporary)) != 0 ? va_arg(rest, mode_t) : 0;
@@ -250,19 +268,13 @@ int open(const char* path, int flags, ...) {
   return opened(ran, fails(Call::kOpen, std::string(path)) ? -1 : system(path, flags, mode));
 }
 
-// A file opened within a folder held open is told by the folder's path and its own name.
 int openat(int folder, const char* path, int flags, ...) {
   static auto* const system = failing::real<int(int, const char*, int, ...)>("openat");
   va_list rest;
   va_start(rest, flags);
   const mode_t mode = modeOf(flags, rest);
   va_end(rest);
-  std::string named = path;
-  if (!named.starts_with('/') && folder != -100 && (hook().armed || plan().armed) && !inside) {
-    inside = true;
-    named = pathOf(folder) + "/" + named;
-    inside = false;
-  }
+  const std::string named = namedWithin(folder, path);
   const bool ran = beforeOpen(named);
   return opened(ran, fails(Call::kOpen, named) ? -1 : system(folder, path, flags, mode));
 }

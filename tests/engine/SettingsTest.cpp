@@ -2294,6 +2294,83 @@ TEST(FolderMovedTest, AFolderSwappedForALinkDuringASaveGetsNothingWrittenThrough
   expectTheTownWholeIn(moved, {{"base", "first"}, {"hero", "{}"}, {"hero2", "{}"}});
 }
 
+// The folder moved and a link to another town's folder put in its place while the copies are
+// rotated, or while a store that can no longer be written is made again: the copies and the store
+// are renamed, set aside and synced in the folder held since the start, and the other town's
+// files are left as they were.
+TEST(FolderMovedTest, AFolderSwappedForALinkDuringACopyOrAStoreMadeAgainGetsNothingRenamedThere) {
+  struct Case {
+    const char* during;
+    // The file whose open the swap comes just before.
+    const char* before;
+    bool storeMadeAgain;
+  };
+  const Case cases[] = {
+      {"the copies' rotation", "/settings.previous.db", false},
+      {"the store made again", "/settings.db.fresh-journal", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.during);
+    TownInAFolder town;
+    auto& [folder, place, moved, settings] = town;
+    const std::filesystem::path elsewhere = folder / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    {
+      Settings other;
+      other.open(elsewhere / "settings.db");
+      for (int flush = 1; flush <= 3; ++flush) {
+        other.setString("base", fmt::format("another town {}", flush));
+        ASSERT_TRUE(other.flush());
+        other.waitForWrites();
+      }
+      other.reset();
+    }
+    std::map<std::string, std::string> theirs;
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere)) {
+      theirs.emplace(entry.path().filename().string(), *readFile(entry.path()));
+    }
+    settings.setString("hero", "{}");
+    ASSERT_TRUE(settings.flush());
+    settings.waitForWrites();
+    if (each.storeMadeAgain) {
+      ASSERT_TRUE(breakTheIndexOfKeys(place / "settings.db",
+                                      "INSERT INTO settings VALUES('base', 'x') ON CONFLICT DO "
+                                      "UPDATE SET value = 'y'"));
+    }
+    bool swapped = false;
+    {
+      const failing::BeforeOpen swap(
+          [&](const std::string& path) { return path.ends_with(each.before); },
+          [&] {
+            std::filesystem::rename(place, moved);
+            std::filesystem::create_directory_symlink(elsewhere, place);
+            swapped = true;
+          });
+      settings.setString("base", "second");
+      settings.flush();
+      settings.waitForWrites();
+      ASSERT_TRUE(swapped);
+    }
+    settings.setString("hero2", "{}");
+    EXPECT_TRUE(settings.flush());
+    settings.waitForWrites();
+    settings.reset();
+    std::map<std::string, std::string> after;
+    for (const auto& entry : std::filesystem::directory_iterator(elsewhere)) {
+      after.emplace(entry.path().filename().string(), *readFile(entry.path()));
+    }
+    EXPECT_TRUE(after == theirs) << "the other town's folder was changed";
+    EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(moved / "settings.db", "last"))
+                  .values.at("hero2"),
+              "{}");
+    Settings again;
+    again.open(moved / "settings.db");
+    EXPECT_EQ(again.getString("base"), "second");
+    EXPECT_EQ(again.getString("hero2"), "{}");
+    again.reset();
+  }
+}
+
 // The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
 // to write a file that is no longer in its place, so the town is written whole where it belongs,
 // what lay there kept apart, and nothing played since is lost.
