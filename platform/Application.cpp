@@ -53,6 +53,16 @@ constexpr float kSecondsForReplies = 2.f;
 constexpr int kLastSaveTries = 5;
 constexpr std::chrono::milliseconds kBetweenLastSaves{200};
 
+// The caption that tells of a count of entries, in its own words where there is one: English
+// says "1 entry", where it said "1 entries".
+std::string counted(std::string_view key, std::size_t count) {
+  if (count == 1) {
+    const std::string one = fmt::format("{}.one", key);
+    if (engine::Captions::instance().all().contains(one)) return engine::caption(one);
+  }
+  return engine::caption(key);
+}
+
 // The player reads the true cause of a failed save. A store that could not be written and was
 // made again lost nothing, and says so.
 void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& folder) {
@@ -80,8 +90,9 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
     case kDamaged:
       text = Helper::Format(engine::caption("store.not-saved.damaged"), failure.line);
       break;
+    // Mends a read that failed for a moment told in SQLite's words, as a malformed file.
+    case kDiskFault: text = engine::caption("store.not-saved.disk-fault"); break;
     case kOther:
-    case kDiskFault:
       text = Helper::Format(engine::caption("store.not-saved.other"), failure.line);
       break;
   }
@@ -115,7 +126,7 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
   const auto sources = [&] {
     std::string lines;
     for (const Settings::Rescue::Source& source : rescue.sources) {
-      lines += "\n" + Helper::Format(engine::caption("store.mended.from"),
+      lines += "\n" + Helper::Format(counted("store.mended.from", source.entries),
                                      static_cast<int>(source.entries),
                                      Helper::ToTimeString(source.time), named(source.file));
     }
@@ -128,15 +139,16 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
   });
   if (rescue.missing) {
     text = Helper::Format(
-        engine::caption(storeNotAFile ? "store.restored-in-its-place" : "store.restored-missing"),
+        counted(storeNotAFile ? "store.restored-in-its-place" : "store.restored-missing",
+                rescue.values),
         when, rescue.sources.empty() ? std::string() : named(rescue.sources[0].file), values);
   } else if (rescue.keptAs.empty()) {
     if (!rescue.mended.empty()) {
-      text = Helper::Format(engine::caption("store.mended"), values, when) + sources();
+      text = Helper::Format(counted("store.mended", rescue.values), values, when) + sources();
     }
     if (!rescue.beyondCopies.empty()) {
       if (!text.empty()) text += "\n";
-      text += Helper::Format(engine::caption("store.beyond-copies"),
+      text += Helper::Format(counted("store.beyond-copies", rescue.beyondCopies.size()),
                              static_cast<int>(rescue.beyondCopies.size()));
     }
   } else if (rescue.inPlace) {
@@ -145,13 +157,13 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
     if (rescue.backAt != 0) {
       text = Helper::Format(engine::caption("store.restored-in-place"), when);
     } else {
-      text = values > 0 ? Helper::Format(engine::caption("store.rescued-in-place"), values)
+      text = values > 0 ? Helper::Format(counted("store.rescued-in-place", rescue.values), values)
                         : engine::caption("store.rescued-none-in-place");
     }
   } else if (rescue.backAt != 0) {
     text = Helper::Format(engine::caption("store.restored"), file, when) + sources();
   } else {
-    text = values > 0 ? Helper::Format(engine::caption("store.rescued"), file, values)
+    text = values > 0 ? Helper::Format(counted("store.rescued", rescue.values), file, values)
                       : Helper::Format(engine::caption("store.rescued-none"), file);
   }
   // A list is joined as the player's language joins one: Chinese with its own comma, English
@@ -173,8 +185,17 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
   // Mends a notice that told another town's store, whole, as this town's missing: the player
   // reads that two towns, or two plays of this one, were found, which is played and where the
   // other is kept.
-  const auto meeting = [&](const char* key, const Settings::Rescue::Met& met,
+  // Mends two saves of the same second told as one saved last and the other at the same time:
+  // the player reads that they were, and what chose the one played.
+  const auto meeting = [&](std::string key, const Settings::Rescue::Met& met,
                            const std::vector<fs::path>& files) {
+    using By = Settings::Rescue::Met::By;
+    switch (met.by) {
+      case By::kLaterSave: break;
+      case By::kMoreSaves: key += ".same-time"; break;
+      case By::kStore: key += ".same-save"; break;
+      case By::kOtherDamaged: key += ".other-damaged"; break;
+    }
     if (!text.empty()) text += "\n";
     text += Helper::Format(engine::caption(key), Helper::ToTimeString(met.played),
                            Helper::ToTimeString(met.other), joined(files));
@@ -302,6 +323,10 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
       (fs::space(folder, unknown).available < kLeastRoom && !unknown)) {
     throw refusal(options, failure, "game.disk-full", folder.string());
   }
+  // Mends a failing disk told in SQLite's words, as a file that may not be written.
+  if (known && known->cause == kDiskFault) {
+    throw refusal(options, failure, "game.disk-fault", file.string(), known->reason);
+  }
   const std::string why =
       known ? fmt::format("{}: {}", known->file.string(), known->reason) : failure.what();
   if (rlimit limit{}; getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
@@ -409,8 +434,8 @@ void Application::launch(engine::Size frameSize) {
   if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
     engine::showMessageToRead(
         engine::caption("store.lost-at-close.title"),
-        Helper::Format(engine::caption("store.lost-at-close"), Helper::ToTimeString(unsaved->time),
-                       static_cast<int>(unsaved->changes)));
+        Helper::Format(counted("store.lost-at-close", unsaved->changes),
+                       Helper::ToTimeString(unsaved->time), static_cast<int>(unsaved->changes)));
   }
   // Mends what a save in play set aside as not a file being told only in the log: the player
   // hears of it in the frame after, as at a start.
@@ -460,8 +485,8 @@ std::optional<Refusal> Application::closeDown() {
     const bool noted = settings.noteUnsaved();
     if (!noted) engine::Log::error("nor could the loss be noted for the next start");
     const std::runtime_error failure(why);
-    told = refusal(options_, failure, noted ? "game.last-save-lost" : "game.last-save-lost-unnoted",
-                   why, lost);
+    const std::string key = noted ? "game.last-save-lost" : "game.last-save-lost-unnoted";
+    told = refusal(options_, failure, lost == 1 ? key + ".one" : key, why, lost);
     told->title = "store.not-saved.title";
   }
   settings.reset();

@@ -293,6 +293,14 @@ bool savedLater(const Manifest& a, const Manifest& b) {
   return a.time != b.time ? a.time > b.time : a.number > b.number;
 }
 
+// What made the save played win over the other, for the player to read: two saves of the same
+// second are not told as one saved last.
+Settings::Rescue::Met::By chosenBy(const Manifest& played, const Manifest& other) {
+  using By = Settings::Rescue::Met::By;
+  if (played.time != other.time) return By::kLaterSave;
+  return played.number != other.number ? By::kMoreSaves : By::kStore;
+}
+
 // The line of this start's flushes: the one it goes on from, of its newest starts, and an id of its
 // own that begins at the flush it goes on from.
 std::string lineOnFrom(const Manifest* from) {
@@ -1270,10 +1278,11 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
           return b.first == storeTown;
         });
     town = last->first;
-    twoTowns = Rescue::Met{last->second->time, 0};
+    const Manifest* runnerUp = nullptr;
     for (const auto& [other, newest] : newestOf) {
-      if (other != town) twoTowns->other = std::max(twoTowns->other, newest->time);
+      if (other != town && (!runnerUp || savedLater(*newest, *runnerUp))) runnerUp = newest;
     }
+    twoTowns = Rescue::Met{last->second->time, runnerUp->time, chosenBy(*last->second, *runnerUp)};
     Log::error("the folder holds two towns; the one saved last, at {}, is played",
                twoTowns->played);
   }
@@ -1320,10 +1329,12 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   }
   std::set<std::size_t> offLine;
   std::optional<Rescue::Met> twoLines;
+  const Manifest* otherLine = nullptr;
   for (const Held& held : lined) {
     if (!taken || !playedApart(*held.manifest, *taken->manifest)) continue;
-    if (!twoLines) twoLines = Rescue::Met{taken->manifest->time, held.manifest->time};
-    twoLines->other = std::max(twoLines->other, held.manifest->time);
+    if (!otherLine || savedLater(*held.manifest, *otherLine)) otherLine = held.manifest;
+    twoLines =
+        Rescue::Met{taken->manifest->time, otherLine->time, chosenBy(*taken->manifest, *otherLine)};
     if (held.apart == aparts.size()) {
       storeOffLine_ = true;
     } else {
@@ -1504,6 +1515,8 @@ void Settings::open(const std::filesystem::path& file) {
     // numbered higher, a mix of the two plays.
     const bool ofAnotherTown = !belongs(storeTown, town_);
     const bool rowsOfAnother = ofAnotherTown || storeOffLine_;
+    // When the damaged store says it was saved, where its seal still holds over what it says.
+    const std::int64_t rowsSaved = rescued.sealed ? rescued.manifest.time : 0;
     if (rowsOfAnother) {
       Log::error("{} holds another {}", file.string(), ofAnotherTown ? "town" : "play of the town");
     }
@@ -1569,7 +1582,10 @@ void Settings::open(const std::filesystem::path& file) {
       // they lie, is not written over the one beside them.
       if (const auto held = values_.find(kTownKey); held != values_.end()) held->second = town_;
       // No copy of the play taken holds whole, and the store's goes on.
-      if (storeOffLine_ && told.twoLines) std::swap(told.twoLines->played, told.twoLines->other);
+      if (storeOffLine_ && told.twoLines) {
+        std::swap(told.twoLines->played, told.twoLines->other);
+        told.twoLines->by = Rescue::Met::By::kOtherDamaged;
+      }
     }
     told.values = values_.size();
     stopIfUnread();
@@ -1592,6 +1608,11 @@ void Settings::open(const std::filesystem::path& file) {
     }
     if (rowsOfAnother && fromCopy && !told.inPlace) {
       (ofAnotherTown ? told.otherTowns : told.otherLines).push_back(told.keptAs);
+      // Mends another town's damaged store told only as a file among the saves: the player reads
+      // of both towns, and that the other's file could not be read whole.
+      if (ofAnotherTown && !told.twoTowns && rowsSaved != 0) {
+        told.twoTowns = Rescue::Met{told.backAt, rowsSaved, Rescue::Met::By::kOtherDamaged};
+      }
     }
     if (!values_.empty()) {
       Log::error("{} values of {} were taken over", values_.size(), told.keptAs.string());
@@ -1707,7 +1728,8 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       told.missing = false;
       // A store whose seal no longer holds was not weighed by its save: its time is what it says.
       if (ofAnother && !told.twoTowns) {
-        told.twoTowns = Rescue::Met{told.backAt, contents.manifest.time};
+        told.twoTowns =
+            Rescue::Met{told.backAt, contents.manifest.time, Rescue::Met::By::kOtherDamaged};
       }
       (ofAnother ? told.otherTowns : told.otherLines).push_back(aside);
       for (const auto& [key, value] : contents.values) changed_.insert(key);
@@ -1720,8 +1742,10 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
       // No copy of the play taken holds whole: the store's play goes on.
       Log::error("{}: no copy of the other play holds whole; the store's goes on", file.string());
       storeOffLine_ = false;
-      if (rescue_ && rescue_->twoLines)
+      if (rescue_ && rescue_->twoLines) {
         std::swap(rescue_->twoLines->played, rescue_->twoLines->other);
+        rescue_->twoLines->by = Rescue::Met::By::kOtherDamaged;
+      }
     }
   }
   if (ofAnother) {
@@ -1730,8 +1754,10 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
                file.string());
     town_ = storeTown;
     identityDue_ = !writeTown(townPath(file), town_);
-    if (rescue_ && rescue_->twoTowns)
+    if (rescue_ && rescue_->twoTowns) {
       std::swap(rescue_->twoTowns->played, rescue_->twoTowns->other);
+      rescue_->twoTowns->by = Rescue::Met::By::kOtherDamaged;
+    }
   }
   // A manifest sealed for another town, or older than the newest copy of this one, vouches for
   // nothing and deletes nothing: a lost write, or a file copied in, left it there.

@@ -92,6 +92,11 @@ class Settings {
     struct Met {
       std::int64_t played = 0;
       std::int64_t other = 0;
+      // What chose the one played: its later save; in the same second, its more saves; where
+      // even those are as many, its place in the store; or the other's file, damaged, not
+      // read whole.
+      enum class By { kLaterSave, kMoreSaves, kStore, kOtherDamaged };
+      By by = By::kLaterSave;
       bool operator==(const Met&) const = default;
     };
     // The folder's files held two towns, and the one saved last is played; the other's files are

@@ -192,9 +192,20 @@ SettingsFile::SettingsFile(std::filesystem::path path)
   // disk, rather than end the game.
   std::signal(SIGXFSZ, SIG_IGN);
   sqlite3* db = nullptr;
+  takeFailedDatabaseOpen();
   const int result = openDatabase(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &db);
+  const int failedOpen = takeFailedDatabaseOpen();
   db_.reset(db);
   reading_ = true;
+  // Mends a failing disk's open told as a store that may not be written: SQLite opens a file
+  // whose open failed again read-only, and says only that.
+  if (diskFault(failedOpen) && (result != SQLITE_OK || sqlite3_db_readonly(db, "main") == 1)) {
+    noteUnread(path_, failedOpen);
+    Described described = describe(SQLITE_IOERR, failedOpen);
+    if (described.cause != Failure::Cause::kDiskFull) described.cause = Failure::Cause::kDiskFault;
+    throw Failure(fmt::format("{}: {}", path_.string(), described.line), path_, described.cause,
+                  fmt::format("{}: {}", path_.filename().string(), described.reason), failedOpen);
+  }
   check(result);
   if (sqlite3_db_readonly(db, "main") == 1) check(SQLITE_READONLY);
   if (struct stat opened{}; ::lstat(path_.c_str(), &opened) == 0) {

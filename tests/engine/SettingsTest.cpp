@@ -1065,6 +1065,49 @@ TEST(MeetingTest, OfTwoTownsInOneFolderTheOneSavedLastIsPlayed) {
   Clock::setSource(nullptr);
 }
 
+// Two towns last saved in the same second, one store beside the other's copies and identity: the
+// one of more saves is played, and where they are as many the store's, and the rescue says which
+// rule chose.
+TEST(MeetingTest, OfTwoTownsSavedInTheSameSecondTheRuleThatChoseIsSaid) {
+  using By = Settings::Rescue::Met::By;
+  const struct {
+    int storeFlushes;
+    int copiesFlushes;
+    By by;
+  } cases[] = {{4, 3, By::kMoreSaves}, {3, 4, By::kMoreSaves}, {3, 3, By::kStore}};
+  const std::int64_t first = 1'800'000'000;
+  std::int64_t now = first;
+  Clock::setSource([&] { return static_cast<double>(now); });
+  for (const auto& each : cases) {
+    const TempFolder stores;
+    const TempFolder copies;
+    // Each town's last save at the same second.
+    now = first + 60 * (4 - each.storeFlushes);
+    const Settings::Values storeValues =
+        playAStart(stores / "settings.db", now, "store", each.storeFlushes);
+    now = first + 60 * (4 - each.copiesFlushes);
+    const Settings::Values copiesValues =
+        playAStart(copies / "settings.db", now, "copies", each.copiesFlushes);
+    for (const auto& entry : std::filesystem::directory_iterator(copies.path())) {
+      if (entry.path().filename() == "settings.db") continue;
+      std::filesystem::copy_file(entry.path(), stores / entry.path().filename().string(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    Settings settings;
+    settings.open(stores / "settings.db");
+    const std::string what = fmt::format("{} against {}", each.storeFlushes, each.copiesFlushes);
+    EXPECT_EQ(settings.values(),
+              each.copiesFlushes > each.storeFlushes ? copiesValues : storeValues)
+        << what;
+    ASSERT_TRUE(settings.rescue() && settings.rescue()->twoTowns) << what;
+    EXPECT_EQ(*settings.rescue()->twoTowns,
+              (Settings::Rescue::Met{first + 180, first + 180, each.by}))
+        << what;
+    settings.reset();
+  }
+  Clock::setSource(nullptr);
+}
+
 // Another town's store whose seal no longer holds, in place of the town's: the town comes back
 // from its copies, and the player reads of two towns, not of a store missing.
 TEST(MeetingTest, AnotherTownsStoreWithoutItsSealIsNotToldAsMissing) {
@@ -1127,6 +1170,8 @@ TEST(MeetingTest, ADamagedStoreNeverWritesOverTheTownsIdentity) {
       EXPECT_TRUE(std::find(others.begin(), others.end(), settings.rescue()->keptAs) !=
                   others.end())
           << what << ": the damaged store is told as the other town's";
+      ASSERT_TRUE(settings.rescue()->twoTowns) << what;
+      EXPECT_EQ(settings.rescue()->twoTowns->by, Settings::Rescue::Met::By::kOtherDamaged) << what;
     }
     settings.reset();
     settings.open(file);
@@ -1949,6 +1994,28 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   onDisk.open(file);
   onDisk.reset();
   EXPECT_EQ(identity(), town) << "written at the next start";
+}
+
+// An open of the store that fails once, after which SQLite opens it read-only, or for good: the
+// start stops as on a failing disk, and does not call the store one that may not be written.
+TEST_F(FailingDiskTest, AnOpenThatFailsIsAFailingDisksNotAFileThatMayNotBeWritten) {
+  for (const int burst : {1, 1000}) {
+    Settings settings;
+    const failing::Armed armed(failing::Call::kOpen, failing::exactly(file.string()), 0, burst,
+                               EIO);
+    std::optional<SettingsFile::Failure::Cause> cause;
+    try {
+      settings.open(file);
+    } catch (const SettingsFile::Failure& failure) {
+      cause = failure.cause;
+    }
+    EXPECT_EQ(cause, SettingsFile::Failure::Cause::kDiskFault) << burst;
+    settings.reset();
+  }
+  ASSERT_EQ(strays(), std::vector<std::string>{});
+  Settings clean;
+  clean.open(file);
+  EXPECT_EQ(clean.values(), whole);
 }
 
 // An identity that a start had to write and could not, for the town's own with its file gone or

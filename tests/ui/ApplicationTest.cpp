@@ -156,6 +156,7 @@ class SqliteFaults {
   ~SqliteFaults() {
     vfs_->xSetSystemCall(vfs_, "open", open_);
     for (const char* call : kWrites) vfs_->xSetSystemCall(vfs_, call, nullptr);
+    for (const char* call : kReads) vfs_->xSetSystemCall(vfs_, call, nullptr);
   }
   SqliteFaults(const SqliteFaults&) = delete;
   SqliteFaults& operator=(const SqliteFaults&) = delete;
@@ -167,6 +168,15 @@ class SqliteFaults {
       vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&fullWriteAt));
     }
   }
+  // The next `count` reads fail as a failing disk fails them.
+  void failReads(int count) {
+    readsToFail() = count;
+    vfs_->xSetSystemCall(vfs_, "read", reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
+    for (const char* call : {"pread", "pread64"}) {
+      vfs_->xSetSystemCall(vfs_, call, reinterpret_cast<sqlite3_syscall_ptr>(&failingReadAt));
+    }
+  }
+  int readsLeftToFail() const { return readsToFail(); }
   // The file of that name opens as a folder does, which SQLite cannot use.
   void refuseOpen(std::string name) {
     refused() = "/" + std::move(name);
@@ -176,6 +186,27 @@ class SqliteFaults {
 
  private:
   static constexpr const char* kWrites[] = {"write", "pwrite", "pwrite64"};
+  static constexpr const char* kReads[] = {"read", "pread", "pread64"};
+  static int& readsToFail() {
+    static int count = 0;
+    return count;
+  }
+  static ssize_t failingRead(int descriptor, void* bytes, size_t size) {
+    if (readsToFail() > 0) {
+      --readsToFail();
+      errno = EIO;
+      return -1;
+    }
+    return ::read(descriptor, bytes, size);
+  }
+  static ssize_t failingReadAt(int descriptor, void* bytes, size_t size, off_t at) {
+    if (readsToFail() > 0) {
+      --readsToFail();
+      errno = EIO;
+      return -1;
+    }
+    return ::pread(descriptor, bytes, size, at);
+  }
   static std::string& refused() {
     static std::string name;
     return name;
@@ -208,7 +239,14 @@ class SqliteFaults {
 // A start refused for a folder that cannot be written, a full disk or a limit on file sizes says
 // so in the player's language, with the folder and the system's own reason.
 TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
-  enum class Fault { kUnwritable, kDiskFull, kSizeLimit, kUnopenable, kServerUnopenable };
+  enum class Fault {
+    kUnwritable,
+    kDiskFull,
+    kSizeLimit,
+    kUnopenable,
+    kServerUnopenable,
+    kReadsFail
+  };
   struct Case {
     Fault fault;
     int language;
@@ -230,6 +268,10 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
       {Fault::kServerUnopenable, Language::English, "server.db, cannot be opened"},
       {Fault::kServerUnopenable, Language::Hans, "server.db（"},
       {Fault::kServerUnopenable, Language::Hant, "server.db（"},
+      // A failing disk is told in the game's words, not in SQLite's.
+      {Fault::kReadsFail, Language::English, "a read or a write of the disk failed"},
+      {Fault::kReadsFail, Language::Hans, "磁盘读写失败"},
+      {Fault::kReadsFail, Language::Hant, "磁碟讀寫失敗"},
   };
   for (const Case& each : cases) {
     const TempFolder data;
@@ -248,6 +290,13 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
     } else if (each.fault == Fault::kServerUnopenable) {
       // The store opens; the file that is refused is the one named.
       faults.refuseOpen("server.db");
+    } else if (each.fault == Fault::kReadsFail) {
+      engine::Settings made;
+      made.open(data / "settings.db");
+      made.setString("base", "{}");
+      ASSERT_TRUE(made.flush());
+      made.reset();
+      faults.failReads(1000);
     }
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -270,6 +319,11 @@ TEST_F(ApplicationTest, TheLinesThatRefuseAStartSpeakThePlayersLanguage) {
         << static_cast<int>(each.fault) << " in " << each.language;
     if (each.fault == Fault::kServerUnopenable) {
       EXPECT_THAT(said, testing::Not(testing::HasSubstr("settings.db"))) << each.language;
+    }
+    if (each.fault == Fault::kReadsFail) {
+      EXPECT_THAT(said, testing::AllOf(testing::Not(testing::HasSubstr("database")),
+                                       testing::Not(testing::HasSubstr("disk I/O error"))))
+          << each.language;
     }
     EXPECT_THAT(english,
                 testing::AllOf(testing::HasSubstr(cases[static_cast<int>(each.fault) * 3].words),
@@ -924,6 +978,88 @@ TEST_F(ApplicationTest, TheExitWaitsForARequestThatWaitsForItsSave) {
   EXPECT_TRUE(answered);
 }
 
+// The store's notices as the player reads them in English: one entry is one, and two towns saved
+// in the same second are said to be, with the rule that chose the one played.
+TEST_F(ApplicationTest, TheStoresNoticesReadAsAPlayerReadsThem) {
+  namespace fs = std::filesystem;
+  using Rescue = engine::Settings::Rescue;
+  launch();
+  app.reset();
+  const fs::path saves = folder.path();
+  const std::int64_t at = 1'800'000'000;
+  const std::string when = Helper::ToTimeString(at);
+  Rescue missing;
+  missing.missing = true;
+  missing.values = 1;
+  missing.backAt = at;
+  missing.sources = {{saves / "settings.last.db", at, 1}};
+  Rescue rescued;
+  rescued.keptAs = saves / "settings.db.damaged-1";
+  rescued.values = 1;
+  Rescue mended;
+  mended.mended = {"hero1"};
+  mended.from = {saves / "settings.last.db"};
+  mended.values = 1;
+  mended.backAt = at;
+  mended.sources = {{saves / "settings.last.db", at, 1}};
+  mended.beyondCopies = {"hero2"};
+  Rescue sameSecond;
+  sameSecond.twoTowns = Rescue::Met{.played = at, .other = at, .by = Rescue::Met::By::kMoreSaves};
+  sameSecond.otherTowns = {saves / "settings.last.db.other-town-1"};
+  const struct {
+    const char* what;
+    const Rescue& rescue;
+    std::vector<std::string> says;
+    bool timeOnce = false;
+  } cases[] = {
+      {"one entry back from a copy", missing, {"(1 entry)"}},
+      {"one entry read out of a damaged store", rescued, {"the 1 entry that could"}},
+      {"one entry mended, one beyond the copies", mended, {"1 saved entry was damaged"}},
+      {"two towns saved in the same second",
+       sameSecond,
+       {"both last saved at " + when, "saved more often", "settings.last.db.other-town-1"},
+       true},
+  };
+  engine::Captions::instance().setLanguage(engine::Captions::Language::English);
+  for (const auto& each : cases) {
+    const std::optional<engine::Message> notice = rescueNotice(each.rescue, {}, saves);
+    ASSERT_TRUE(notice) << each.what;
+    for (const std::string& words : each.says) {
+      EXPECT_THAT(notice->text, testing::HasSubstr(words)) << each.what;
+    }
+    EXPECT_THAT(notice->text, testing::Not(testing::ContainsRegex("\\b1 entries|entries \\(1\\)")))
+        << each.what;
+    if (each.timeOnce) {
+      EXPECT_EQ(notice->text.find(when), notice->text.rfind(when)) << each.what;
+    }
+  }
+  engine::Captions::instance().setLanguage(engine::Captions::Language::Traditional);
+}
+
+// A read that fails as a save is written is told in the game's words, and the save tried again.
+TEST_F(ApplicationTest, AFailingDiskInPlayIsToldInTheGamesWords) {
+  options.noServer = true;
+  launch();
+  while (engine::takeMessage()) {
+  }
+  settings.flush();
+  settings.waitForWrites();
+  SqliteFaults faults;
+  settings.setString("mayor", "Ilse");
+  faults.failReads(1);
+  EXPECT_FALSE(settings.flush());
+  ASSERT_EQ(faults.readsLeftToFail(), 0);
+  const std::optional<engine::Message> warning = engine::takeMessage();
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->title, "儲存失敗");
+  EXPECT_THAT(warning->text, testing::AllOf(testing::HasSubstr("磁碟讀寫失敗"),
+                                            testing::Not(testing::HasSubstr("database")),
+                                            testing::Not(testing::HasSubstr("disk I/O error")),
+                                            testing::Not(testing::HasSubstr("malformed"))));
+  EXPECT_TRUE(settings.flush());
+  EXPECT_FALSE(engine::takeMessage());
+}
+
 TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
   launch();
   engine::takeMessage();
@@ -1051,7 +1187,7 @@ TEST_F(ApplicationTest, TheLastSaveIsTriedAgainAndWhatItLostIsToldAtTheNextStart
       EXPECT_FALSE(kept);
       ASSERT_TRUE(told) << "told as the game closes";
       EXPECT_THAT(told->what(), testing::HasSubstr("1 項改動已遺失"));
-      EXPECT_THAT(told->english, testing::HasSubstr("the changes to 1 entries are lost"));
+      EXPECT_THAT(told->english, testing::HasSubstr("the change to 1 entry is lost"));
       ASSERT_TRUE(notice) << "the next start says what was lost";
       EXPECT_EQ(notice->title, "上次關閉時未能儲存");
       EXPECT_THAT(notice->text, testing::HasSubstr("1 項改動已遺失"));
