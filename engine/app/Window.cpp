@@ -435,6 +435,8 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       split.shift = shift_;
       log.write(start, tapped, released, switched, painted, held_, split);
     }
+    // A press held back for its pictures is shown by a later try at its frame.
+    if (painted || !held_) pressUnseen_ = false;
     // A quick click's release, left for the frame after its press's picture, is handled as soon
     // as that picture is shown: a frame's wait made the screen it opens 20-25 ms late.
     if (!releaseWaiting()) waitForFrame(PresentPace::nextFrame(now, pace, held_));
@@ -442,12 +444,18 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
 }
 
 bool Window::releaseWaiting() const {
-  return std::ranges::any_of(waiting_, [](const SDL_Event& event) {
+  return !pressUnseen_ && std::ranges::any_of(waiting_, [](const SDL_Event& event) {
     return event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT;
   });
 }
 
 void Window::handleInput(bool& tapped, bool& released) {
+  // Handled in a try that painted on the press's held frame, the release opened its screen in a
+  // picture that still showed the press, and that screen came a frame later.
+  if (pressUnseen_) {
+    for (SDL_Event event; SDL_PollEvent(&event);) waiting_.push_back(event);
+    return;
+  }
   std::vector<SDL_Event> events = std::exchange(waiting_, {});
   for (SDL_Event event; SDL_PollEvent(&event);) events.push_back(event);
   bool pressed = false;
@@ -457,6 +465,7 @@ void Window::handleInput(bool& tapped, bool& released) {
                       event.button.button == SDL_BUTTON_LEFT;
     if (left && event.type == SDL_MOUSEBUTTONUP && pressed) {
       waiting_.assign(events.begin() + static_cast<std::ptrdiff_t>(index), events.end());
+      pressUnseen_ = true;
       return;
     }
     pressed = pressed || (left && event.type == SDL_MOUSEBUTTONDOWN);

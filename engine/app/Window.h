@@ -94,7 +94,7 @@ class Window {
   // Sleeps until `next`, or until a press, a release or a key comes: a click is answered in the
   // picture after it, not up to a frame later. What comes meanwhile waits for the frame.
   void waitForFrame(PresentPace::Clock::time_point next);
-  // A release left for the next frame, its press handled in this one.
+  // A release left for the next frame, its press handled and shown.
   bool releaseWaiting() const;
   // Puts the window on the screen, once its first picture is painted.
   void show();
@@ -158,6 +158,9 @@ class Window {
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
   bool held_ = false;
+  // A quick click's press was handled and the frames since have not shown it: its release waits
+  // until one does.
+  bool pressUnseen_ = false;
   // The running scene has not been presented yet.
   bool newScene_ = false;
   // Where the pointer last moved with no button held, in this frame's events: the touches are asked

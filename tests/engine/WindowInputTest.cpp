@@ -1,14 +1,18 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <thread>
 
 #include "engine/app/Window.h"
 #include "engine/widgets/Button.h"
 #include "tests/engine/StageTest.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 using Clock = std::chrono::steady_clock;
@@ -104,6 +108,65 @@ TEST_F(WindowInput, AQuickClicksReleaseIsHandledAsSoonAsItsPressIsShown) {
   ASSERT_NE(pressed, Clock::time_point{});
   ASSERT_NE(released, Clock::time_point{});
   EXPECT_LT(released - pressed, std::chrono::milliseconds(50));
+}
+
+// A quick click whose press's frame is held back for its pictures shows its press in a later try
+// at that frame, and its release is handled then, in the next frame at once. Handled in the try
+// itself, it opened its screen in a picture that still showed the press, and the screen came a
+// frame later (the town's weapon shop, 20-25 ms after the press, where the others came in 9-10).
+TEST_F(WindowInput, AQuickClicksReleaseWaitsForItsPressHeldBackForItsPictures) {
+  const TempFolder folder;
+  const std::string log = folder / "frames.txt";
+  setenv("BRACKENHOLT_FRAME_LOG", log.c_str(), 1);
+  Clock::time_point shown{}, released{};
+  {
+    Window window({"Input", {320, 180}, true});
+    auto* button = add<Button>({{0, 0}, kStageSize});
+    // A pressed face that no frame has needed yet, too large to be up within the press's frame.
+    ASSERT_TRUE(button->setPicture("bg0.png", Button::State::Highlighted));
+    button->setHandler([&](Sender, Event) { released = Clock::now(); }, Event::UpInside);
+    int frame = 0;
+    window.run(1.f / 60, [&] {
+      if (++frame == 2) {
+        SDL_Event down = input(SDL_MOUSEBUTTONDOWN), up = input(SDL_MOUSEBUTTONUP);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+      }
+      if (frame == 40) window.quit();
+    });
+  }
+  unsetenv("BRACKENHOLT_FRAME_LOG");
+  std::ifstream lines(log);
+  std::vector<std::string> marks;
+  std::vector<double> began, took;
+  for (std::string text; std::getline(lines, text);) {
+    std::istringstream words(text);
+    double when = 0., ms = 0.;
+    std::string mark;
+    words >> when >> ms >> mark;
+    began.push_back(when);
+    took.push_back(ms);
+    marks.push_back(mark);
+  }
+  const auto has = [&](std::size_t line, char mark) {
+    return marks[line].find(mark) != std::string::npos;
+  };
+  std::size_t press = 0;
+  while (press < marks.size() && !has(press, 't')) ++press;
+  ASSERT_LT(press, marks.size());
+  ASSERT_TRUE(has(press, 'h')) << "the press's frame was not held: " << marks[press];
+  std::size_t release = press;
+  while (release < marks.size() && !has(release, 'u')) ++release;
+  ASSERT_LT(release, marks.size());
+  std::size_t pressShown = press;
+  while (pressShown < release && !has(pressShown, 'p')) ++pressShown;
+  EXPECT_LT(pressShown, release) << "the release was handled before its press was shown";
+  if (pressShown < release) {
+    // The release's frame begins as the press's picture is shown, not a frame later.
+    const double after = (began[release] - began[pressShown]) * 1e3 - took[pressShown];
+    EXPECT_LT(after, 8.) << "ms after the press was shown";
+  }
+  EXPECT_NE(released, Clock::time_point{});
 }
 
 // A press or a key wakes the loop from its wait between frames, so that the click is answered in
