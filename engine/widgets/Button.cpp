@@ -30,6 +30,11 @@ Button::Button() {
       .takes = [this](Vec2 point) { return takes(point); },
       .hovered =
           [this] {
+            // The press's picture shows the pressed face: up before the press, so that the frame
+            // of an instant click's press is not held back for it, and its screen a frame later.
+            if (const std::string& down = face(State::Highlighted).name; !down.empty()) {
+              TextureCache::instance().uploadAhead({down});
+            }
             if (onHover_) onHover_();
           },
       .yieldsToDrag = true,

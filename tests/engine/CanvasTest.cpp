@@ -1696,6 +1696,16 @@ TEST_F(PointerReadAhead, WhatThePointerReadAheadIsLetGoAsItMovesOnUnlessAPressOr
   EXPECT_TRUE(pictures[3]->untouched()) << "what it did not show was kept";
 }
 
+// A button's pressed face comes up as the pointer comes over it, with what the button opens: made
+// by the press's own frame, it held that frame back, and an instant click's screen came a frame
+// late behind it.
+TEST_F(PointerReadAhead, AButtonsPressedFaceIsUpOnceThePointerComesOverIt) {
+  auto* button = add<Button>({0, 200, 100, 100});
+  written.inFolder([&] { button->setPicture(written.names[3], Button::State::Highlighted); });
+  written.inFolder([&] { director.hover({50, 250}); });
+  EXPECT_TRUE(up({3}));
+}
+
 // A frame that shows many pictures at once, all of them decoded, stops uploading once its time is
 // up and leaves the rest to the frames after it, one picture at least in each; it is not also held
 // up by every upload at once, as entering a town's was.
