@@ -17,6 +17,9 @@ using Factories = std::map<std::string, Node* (*)(), std::less<>>;
 using CodeFigures = std::multimap<std::string, std::string, std::less<>>;
 using CodePictures =
     std::multimap<std::string, std::function<std::vector<std::string>()>, std::less<>>;
+using NestedPictures =
+    std::multimap<std::string, std::function<std::vector<std::string>(const Element&)>,
+                  std::less<>>;
 
 // The picture of a figure's atlas, or nothing when the figure cannot be read (which is logged).
 std::optional<std::string> figurePicture(const std::string& figure) {
@@ -43,6 +46,12 @@ bool registerLayoutFigure(std::string file, std::string figure) {
 
 bool registerLayoutPictures(std::string file, std::function<std::vector<std::string>()> pictures) {
   forever<CodePictures>().emplace(std::move(file), std::move(pictures));
+  return true;
+}
+
+bool registerNestedPictures(std::string file,
+                            std::function<std::vector<std::string>(const Element&)> pictures) {
+  forever<NestedPictures>().emplace(std::move(file), std::move(pictures));
   return true;
 }
 
@@ -87,6 +96,10 @@ std::vector<std::string> layoutPictures(const std::string& file) {
     // A screen nested by its class name brings its own layout.
     if (const std::string nested = layoutFileOf(element.name); known.contains(nested)) {
       gatherLayout(nested, self);
+      const auto [from, to] = forever<NestedPictures>().equal_range(nested);
+      for (auto found = from; found != to; ++found) {
+        for (const std::string& picture : found->second(element)) add(picture);
+      }
     }
     for (const Element& child : element.children) self(child, self);
   };

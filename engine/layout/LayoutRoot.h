@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/layout/Binder.h"
+#include "engine/layout/Element.h"
 #include "engine/layout/Timeline.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ bool registerLayoutFigure(std::string file, std::string figure);
 // Names pictures that the screen of a layout shows as it opens, found only then: the figures of
 // whoever is in a room at the time. The layout's pictures ask for them afresh each time.
 bool registerLayoutPictures(std::string file, std::function<std::vector<std::string>()> pictures);
+// Names pictures that the screen of a layout shows as it opens where another layout nests it, as
+// its element there tells: a keeper's portrait, chosen by the tag that the room gives its panel.
+bool registerNestedPictures(std::string file,
+                            std::function<std::vector<std::string>(const Element&)> pictures);
 
 // The layout file that is named after a class.
 std::string layoutFileOf(std::string_view className);

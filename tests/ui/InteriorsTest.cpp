@@ -31,6 +31,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Particles.h"
+#include "engine/scene/Sprite.h"
 #include "tests/support/FirstTeam.h"
 #include "tests/ui/UiTest.h"
 
@@ -190,8 +191,9 @@ TEST_F(Interiors, TheWarehouseAndItsTabsDecodeAheadWhatTheyShowFirst) {
 }
 
 // A room's figures are made by code as it opens, so its entrance decodes them with its layout:
-// every figure that the room then shows is among the layout's pictures, taken just before.
-TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
+// every figure and picture that the room then shows is among the layout's pictures, taken just
+// before.
+TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInsideAndWhatItsCodeShows) {
   struct Room {
     int building;
     Stage stage;
@@ -212,8 +214,13 @@ TEST_F(Interiors, ARoomsPicturesIncludeTheFiguresOfThoseInside) {
       ASSERT_NE(dynamic_cast<MyArmature*>(node), nullptr);
     }
     // The keepers with them: made as the room opened, a keeper's picture held the frame after
-    // back, and the room showed without its keeper for a frame or two.
+    // back, and the room showed without its keeper for a frame or two. So did the keeper's
+    // portrait on the panel, which its code chooses by the keeper.
     interior->walk([&](Node& node) {
+      if (const auto* sprite = dynamic_cast<const Sprite*>(&node);
+          sprite && sprite->isVisible() && !sprite->picture().empty()) {
+        EXPECT_THAT(pictures, ::testing::Contains(sprite->picture()));
+      }
       if (const auto* figure = dynamic_cast<const MyArmature*>(&node)) {
         const auto picture = MyArmature::PictureOf(figure->name(), figure->skeletonScale());
         EXPECT_TRUE(picture.has_value()) << figure->name();

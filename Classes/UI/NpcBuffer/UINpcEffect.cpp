@@ -4,6 +4,28 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Pokedex/UIPokekdexPage3_2.h"
 #include "Classes/Util/Format.h"
+#include "engine/layout/LayoutRoot.h"
+
+namespace {
+
+std::string PortraitOf(const npcinfoConfig& profile) {
+  return Helper::Format("ui_tj_npc%d_2.png", profile.id);
+}
+
+// The portrait goes by the keeper whose tag the room gives the panel, so the room's layout cannot
+// name it: read ahead with the room's other pictures, where made as the room opened it held the
+// room's first frame back.
+const bool kPortraitReadWithTheRoom = engine::registerNestedPictures(
+    UINpcEffect::UsualLayout(), [](const engine::Element& element) -> std::vector<std::string> {
+      const auto tag = element.attributes.find("tag");
+      if (tag == element.attributes.end()) return {};
+      const npcinfoConfig& profile =
+          npcinfoConfigMgr::Instance().Get(std::atoi(tag->second.c_str()));
+      if (profile.id == 0) return {};
+      return {PortraitOf(profile)};
+    });
+
+}  // namespace
 
 std::string NpcBonusLines(int npc, int level) {
   std::string lines;
@@ -36,7 +58,7 @@ void UINpcEffect::UpdateInfo() {
   const int needed = standing.nextLevelExp > 0 ? standing.nextLevelExp - standing.levelStartExp : 0;
   const npcinfoConfig& profile = npcinfoConfigMgr::Instance().Get(tag());
 
-  if (profile.id != 0) UpdateFrame(mPortrait, Helper::Format("ui_tj_npc%d_2.png", profile.id));
+  if (profile.id != 0) UpdateFrame(mPortrait, PortraitOf(profile));
   mText0->setText(profile.expHint);
   mExp->setText(Helper::Format("Exp:%d/%d", gained, needed));
   UpdateLable(mLv, "Lv.%d", standing.level);
