@@ -25,8 +25,12 @@
 #include "Classes/Util/SdkHelper.h"
 #include "Classes/Util/TimeHelper.h"
 #include "Classes/Util/UserData.h"
+#include "Classes/Util/WordFilter.h"
 #include "Classes/Util/ZLibHelper.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/storage/Settings.h"
 #include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
@@ -192,6 +196,56 @@ TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
     const engine::TextureRef texture = engine::TextureCache::instance().find(picture);
     EXPECT_TRUE(texture && texture->uploaded()) << picture << " not drawn in the first frame";
   }
+}
+
+// Start opens the slot list in the frame of its tap. What the list shows is read as the pointer
+// comes over Start, its rows' pictures too; the banned words, which only a new town's name needs,
+// are loaded once the list has shown: as it entered, they took 3-7 ms of that frame, and with the
+// list's pictures made in it, the list came a frame late.
+TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) {
+  Launch();
+  const auto opens = [] {
+    std::string file;
+    const auto find = [&](const engine::Element& element, const auto& self) -> void {
+      const auto on = element.attributes.find("on");
+      const auto named = element.attributes.find("opens");
+      if (on != element.attributes.end() && on->second == "OnStart" &&
+          named != element.attributes.end()) {
+        file = named->second;
+      }
+      for (const engine::Element& child : element.children) self(child, self);
+    };
+    if (const engine::Element* title = engine::LayoutLibrary::instance().layout("Login.ccbi")) {
+      find(*title, find);
+    }
+    return file;
+  };
+  ASSERT_EQ(opens(), "UIArchive.ccbi");
+  const std::vector<std::string> pictures = engine::layoutPictures(opens());
+  const auto wordsIn = [] { return !WordFilter::sharedInstace()->wordTree.root.children.empty(); };
+  // A quick click, and the frame that shows the list.
+  const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
+  engine::Director::instance().touchBegan(start);
+  engine::Director::instance().touches().end(start);
+  driver->frame();
+  ASSERT_TRUE(UIArchive::Self());
+  EXPECT_FALSE(wordsIn()) << "loaded in the frame of the tap";
+  std::size_t shown = 0;
+  UIArchive::Self()->walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    std::string picture;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) picture = sprite->picture();
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node))
+      picture = button->picture();
+    if (!picture.empty()) {
+      ++shown;
+      EXPECT_THAT(pictures, ::testing::Contains(picture));
+    }
+    return true;
+  });
+  EXPECT_GT(shown, 4u);
+  Play("wait 0.2");
+  EXPECT_TRUE(wordsIn());
 }
 
 TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {

@@ -23,6 +23,7 @@
 #include "Classes/Util/UserData.h"
 #include "Classes/Util/WordFilter.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/ScrollView.h"
@@ -76,6 +77,16 @@ void DecodeTownAhead(const UIArchiveItem* chosen) {
   MakeGroundAhead(chosen);
 }
 
+// The rows are made by code as the list opens: their pictures are read with the list's, as the
+// pointer comes over Start.
+const bool kRowsReadWithTheList = engine::registerLayoutPictures(UIArchive::UsualLayout(), [] {
+  std::vector<std::string> pictures = engine::layoutPictures(UIArchiveItem::UsualLayout());
+  for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
+    pictures.push_back(UIArchiveItem::NumberPicture(slot));
+  }
+  return pictures;
+});
+
 }  // namespace
 
 UIArchiveItem* UIArchive::SelectedTown() const {
@@ -100,12 +111,14 @@ void UIArchive::Entered() {
                                   YesAction(this, [this] { UpdateInternet(false); }));
   }
   Load();
-  WordFilter::sharedInstace()->load();
   UIKeptTownDlg::Offer(this);
   // Once the list has shown, whose own first frame wants every decoder.
   scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] {
     townDecodedAhead_ = true;
     DecodeTownAhead(SelectedTown());
+    // Mends a late list: loaded as the list entered, the banned words took 3-7 ms of the frame
+    // of the tap, and the list came a frame later. Nothing here censors before a new town's name.
+    LoadWords();
   });
 }
 
@@ -136,8 +149,15 @@ void UIArchive::AddEventListener() {
   listen(TownListEvent::kChosenRowShown,
          [this](const EventData& holdsTown) { EnableButtons(holdsTown.number == 1); });
   listen(TownListEvent::kNewTownWanted, [this](const EventData& slot) {
+    // Its name is censored: the words are in, however soon after the list it comes.
+    LoadWords();
     addChild(UINewArchive::createNode(slot.number, s_enterTown));
   });
+}
+
+void UIArchive::LoadWords() {
+  if (std::exchange(wordsLoaded_, true)) return;
+  WordFilter::sharedInstace()->load();
 }
 
 void UIArchive::Leaving() {

@@ -43,6 +43,8 @@ class UIArchive final : public Dialog<UIArchive> {
   void DeleteChosenTown();
   // The row chosen last, if it holds a town.
   UIArchiveItem* SelectedTown() const;
+  // Fills the shared filter with the banned words, once.
+  void LoadWords();
 
   ScrollView* mContainer = nullptr;
   Button* mDel = nullptr;
@@ -54,4 +56,5 @@ class UIArchive final : public Dialog<UIArchive> {
   bool blocked_ = false;
   // The town's pictures have gone to the decoders, once the list's first frame was drawn.
   bool townDecodedAhead_ = false;
+  bool wordsLoaded_ = false;
 };

@@ -45,13 +45,17 @@ void UIArchiveItem::Bind(Binder& b) {
   b.LoggedButton("OnNoUsed", &UIArchiveItem::OnNoUsed);
 }
 
+std::string UIArchiveItem::NumberPicture(int slot) {
+  return fmt::format("ui_cd_q{}.png", slot + 1);
+}
+
 bool UIArchiveItem::IsEmpty() const {
   return SlotSummary::IsEmpty(Slot());
 }
 
 void UIArchiveItem::UpdateInfo() {
   const bool empty = IsEmpty();
-  UpdateFrame(mArchiveTag, fmt::format("ui_cd_q{}.png", Slot() + 1));
+  UpdateFrame(mArchiveTag, NumberPicture(Slot()));
   mName->parent()->setVisible(!empty);
   mNewTip->setVisible(empty);
   mUpload->setVisible(bUsingArchive && !empty);

@@ -9,6 +9,8 @@ inline constexpr bool bUsingArchive = true;
 class UIArchiveItem final : public Screen<UIArchiveItem> {
   SCREEN(UIArchiveItem)
  public:
+  // The number on the slot's row.
+  static std::string NumberPicture(int slot);
   int Slot() const { return std::max(tag(), 0); }
   bool IsEmpty() const;
 
