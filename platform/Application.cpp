@@ -209,6 +209,12 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
     }
   }
   if (rescue.twoLines) meeting("store.two-lines", *rescue.twoLines, rescue.otherLines);
+  // A copy that could not be read no longer stops every start: the player hears which, and that
+  // the game went on without it.
+  if (!rescue.unreadCopies.empty()) {
+    if (!text.empty()) text += "\n";
+    text += Helper::Format(engine::caption("store.unread-copies"), joined(rescue.unreadCopies));
+  }
   // Several things that were not files are told in one sentence, where each took a paragraph of
   // its own.
   if (notFiles.size() > 1) {
@@ -236,6 +242,7 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
                       : rescue.twoLines            ? "store.two-lines.title"
                       : rescue.twoTowns            ? "store.two-towns.title"
                       : !rescue.otherTowns.empty() ? "store.other-town.title"
+                      : notFiles.empty()           ? "store.unread-copies.title"
                                                    : "store.not-a-file.title";
   return engine::Message{.title = engine::caption(title), .text = text};
 }

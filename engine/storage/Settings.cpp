@@ -1242,7 +1242,7 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   // Mends a town lost to reads that failed at one start: a copy or identity file that could not
   // be read was taken for one that holds no town, a new identity was made, and the next start
   // set the town's own copies aside as another town's.
-  stopIfUnread();
+  stopIfUnread(file);
   // A file beside that names none of the town's files was put there from elsewhere, and is not
   // taken over them. Mends an identity written over from a damaged store: rows read out of it as
   // they lie never outweigh the identity, nor a whole copy.
@@ -1384,8 +1384,25 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   identityDue_ = inFile != town_ && !writeTown(townPath(file), town_);
 }
 
-void Settings::stopIfUnread() const {
+void Settings::stopIfUnread(const fs::path& file) {
   if (SettingsFile::unreadCount() == unreadAtOpen_) return;
+  // Mends every start stopped by one copy apart whose sector fails every read: beside a store
+  // that reads whole the copies decide nothing that the start writes, and one that could not be
+  // read is left as it lies, never rotated over, while the start goes on and says so.
+  if (const auto unread = SettingsFile::unreadSince(unreadAtOpen_); unread && storeWhole_) {
+    const auto isCopy = [&](const SettingsFile::Unread& each) {
+      return std::ranges::any_of(
+          kCopies, [&](std::string_view which) { return each.file == copyPath(file, which); });
+    };
+    if (std::ranges::all_of(*unread, isCopy)) {
+      std::vector<fs::path>& told = rescueNow().unreadCopies;
+      for (const SettingsFile::Unread& each : *unread) {
+        if (std::ranges::find(told, each.file) == told.end()) told.push_back(each.file);
+      }
+      unreadAtOpen_ = SettingsFile::unreadCount();
+      return;
+    }
+  }
   const SettingsFile::Unread& unread = SettingsFile::lastUnread();
   using Cause = SettingsFile::Failure::Cause;
   const bool full = unread.error == ENOSPC || unread.error == EDQUOT;
@@ -1402,6 +1419,7 @@ void Settings::carryMeetings(Rescue& to) {
   to.otherLines = std::move(rescue_->otherLines);
   to.twoTowns = rescue_->twoTowns;
   to.twoLines = rescue_->twoLines;
+  to.unreadCopies = std::move(rescue_->unreadCopies);
 }
 
 bool Settings::comeBackFromCopy(const fs::path& file) {
@@ -1428,6 +1446,7 @@ void Settings::open(const std::filesystem::path& file) {
   fileTown_.reset();
   unsavedAtLastClose_.reset();
   unreadAtOpen_ = SettingsFile::unreadCount();
+  storeWhole_ = false;
   guardDatabaseOpens();
   // Mends a start that wrote the town through a link in the place of a file of the folder, into
   // another folder's store, and one that never ended on a FIFO or stopped on a folder there: what
@@ -1454,7 +1473,7 @@ void Settings::open(const std::filesystem::path& file) {
     // first saves. The newest copy of the town comes back, and the player is told so.
     findTown(file, {}, nullptr, true);
     const bool cameBack = comeBackFromCopy(file);
-    stopIfUnread();
+    stopIfUnread(file);
     if (cameBack) {
       Keys keys;
       for (const auto& [key, value] : values_) keys.emplace(key);
@@ -1588,7 +1607,7 @@ void Settings::open(const std::filesystem::path& file) {
       }
     }
     told.values = values_.size();
-    stopIfUnread();
+    stopIfUnread(file);
     Keys keys;
     for (const auto& [key, value] : values_) keys.emplace(key);
     // Mends a town lost at the next start: a fresh store made empty in the damaged one's place, its
@@ -1648,7 +1667,7 @@ void Settings::open(const std::filesystem::path& file) {
     if (!rescue_->keptAs.empty() || rescue_->missing) rescue_->values = values_.size();
   }
   const std::optional<std::string> unsaved = readSmall(unsavedPath(file));
-  stopIfUnread();
+  stopIfUnread(file);
   if (unsaved) {
     Unsaved told;
     const char* const end = unsaved->data() + unsaved->size();
@@ -1699,6 +1718,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
   }
   fileTown_ = storeTown;
   if (storeTown.empty() && contents.sealed) storeTown = contents.manifest.town;
+  storeWhole_ = !contents.values.empty() && wholeValues(contents).has_value();
   findTown(
       file, storeTown,
       contents.sealed && belongs(contents.manifest.town, storeTown) ? &contents.manifest : nullptr,
@@ -1717,7 +1737,7 @@ bool Settings::mend(const fs::path& file, SettingsFile& opened, SettingsFile::Co
     const bool cameBack = !failed && comeBackFromCopy(file);
     if (SettingsFile::unreadCount() != unreadAtOpen_) {
       fs::remove(aside, failed);
-      stopIfUnread();
+      stopIfUnread(file);
     }
     if (cameBack) {
       Log::error("{} holds another {}; it is kept as {}", file.string(),

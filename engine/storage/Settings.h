@@ -116,6 +116,9 @@ class Settings {
       bool operator==(const Source&) const = default;
     };
     std::vector<Source> sources;
+    // Copies apart that a read failed on, as a failing disk fails one, while the store read
+    // whole: the start went on with the store and the other copies, and these lie as they were.
+    std::vector<std::filesystem::path> unreadCopies;
   };
   const std::optional<Rescue>& rescue() const { return rescue_; }
   // Whether the key's value came back from a copy kept apart at the last open(): it was then an
@@ -236,8 +239,9 @@ class Settings {
   // What the store and its copies held of the town and its lines is carried to a rescue that
   // replaces the one made so far.
   void carryMeetings(Rescue& to);
-  // Throws, before the start writes anything, where a file that it weighed could not be read.
-  void stopIfUnread() const;
+  // Throws, before the start writes anything, where a file that it weighed could not be read;
+  // but for copies apart beside a store that read whole, which are told of instead.
+  void stopIfUnread(const std::filesystem::path& file);
   // Takes the newest whole copy of the town for a store that is missing or holds nothing.
   bool comeBackFromCopy(const std::filesystem::path& file);
   void noteSource(const std::filesystem::path& file, std::int64_t time);
@@ -268,8 +272,11 @@ class Settings {
   bool identityDue_ = false;
   std::filesystem::path path_;
   std::optional<Unsaved> unsavedAtLastClose_;
-  // The reads that had failed on this thread when open() began.
+  // The reads that had failed on this thread when open() began, or since, where the start went
+  // on without those files.
   std::uint64_t unreadAtOpen_ = 0;
+  // The store read whole, its seal holding over every value.
+  bool storeWhole_ = false;
   // The identity that the open file's rows hold, where it was read from them.
   std::optional<std::string> fileTown_;
   // The line of play of this start's flushes, and whether the store is of another line than the

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -141,6 +142,9 @@ Described describe(int result, int systemError) {
 
 thread_local std::uint64_t unreadCount = 0;
 thread_local SettingsFile::Unread lastUnread;
+// The newest of them, for a start to tell which files it could not read.
+constexpr std::size_t kUnreadKept = 32;
+thread_local std::deque<SettingsFile::Unread> recentUnread;
 
 // The system's error of the last read or write that failed on the file; 0 when none did.
 int lastErrorOf(sqlite3* db) {
@@ -179,10 +183,19 @@ bool SettingsFile::isDiskFault(int error) {
   return diskFault(error);
 }
 
+std::optional<std::vector<SettingsFile::Unread>> SettingsFile::unreadSince(std::uint64_t count) {
+  const std::uint64_t since = engine::unreadCount - std::min(count, engine::unreadCount);
+  if (since > recentUnread.size()) return std::nullopt;
+  return std::vector<Unread>(recentUnread.end() - static_cast<std::ptrdiff_t>(since),
+                             recentUnread.end());
+}
+
 void SettingsFile::noteUnread(const std::filesystem::path& file, int error) {
   if (!diskFault(error)) return;
   ++engine::unreadCount;
   engine::lastUnread = {file, error};
+  recentUnread.push_back(engine::lastUnread);
+  if (recentUnread.size() > kUnreadKept) recentUnread.pop_front();
   Log::error("{} could not be read: {}", file.string(), std::generic_category().message(error));
 }
 

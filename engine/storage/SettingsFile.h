@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/storage/Manifest.h"
 
@@ -120,6 +121,9 @@ class SettingsFile {
   };
   static std::uint64_t unreadCount();
   static const Unread& lastUnread();
+  // The files that reads failed on since the count was `count`, oldest first; nullopt where
+  // there were more than are kept to be told.
+  static std::optional<std::vector<Unread>> unreadSince(std::uint64_t count);
   static void noteUnread(const std::filesystem::path& file, int error);
   // Whether the system's error is a disk's that fails for a while, or is full.
   static bool isDiskFault(int error);

@@ -567,6 +567,33 @@ TEST_F(ApplicationTest, AStoreNoticeOfManyThingsNamesTheFolderOnceAndFitsItsBox)
   engine::Captions::instance().setLanguage(Language::Traditional);
 }
 
+// A copy that a start could not read, and went on without, is told of by its name, in the
+// player's language, where the start told nothing of it.
+TEST_F(ApplicationTest, ACopyThatCouldNotBeReadIsToldOf) {
+  using Language = engine::Captions::Language;
+  launch();
+  app.reset();
+  const std::filesystem::path saves = "/home/ada/.local/share/brackenholt";
+  engine::Settings::Rescue rescue;
+  rescue.unreadCopies = {saves / "settings.previous.db"};
+  const struct {
+    Language language;
+    const char* title;
+  } cases[] = {
+      {Language::Simplified, "存档副本无法读取"},
+      {Language::English, "A copy of your saves could not be read"},
+  };
+  for (const auto& c : cases) {
+    engine::Captions::instance().setLanguage(c.language);
+    const std::optional<engine::Message> notice = rescueNotice(rescue, {}, saves);
+    ASSERT_TRUE(notice) << c.title;
+    EXPECT_EQ(notice->title, c.title);
+    EXPECT_THAT(notice->text, testing::AllOf(testing::HasSubstr("settings.previous.db"),
+                                             testing::HasSubstr(saves.string())));
+  }
+  engine::Captions::instance().setLanguage(Language::Traditional);
+}
+
 // The server's file with another name besides, a hard link from another folder, is its own
 // before the server writes it: the other name keeps its bytes, and the player their account.
 TEST_F(ApplicationTest, AServerFileSharedWithAnotherFolderIsMadeItsOwnFirst) {
