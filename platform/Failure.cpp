@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
@@ -31,10 +32,16 @@ bool boxShowsUnicode() {
 
 }  // namespace
 
+// Written as it can be: fmt's print throws where the file refuses it, which ended the game before
+// the player was told in its window.
+void tellTerminal(const std::string& line) {
+  std::fputs(fmt::format("brackenholt: {}\n", line).c_str(), stderr);
+}
+
 void reportFailure(const Refusal& refusal, engine::Size windowSize) {
   const std::string reason = refusal.what();
   const std::string& english = refusal.english;
-  fmt::print(stderr, "brackenholt: {}\n", reason);
+  tellTerminal(reason);
   // A desktop entry has no terminal, so a refusal written there alone looks like nothing at all.
   if (reason.empty() || isatty(STDERR_FILENO) != 0) return;
   // The system's box draws with the X server's fonts, in which Chinese is often missing and all

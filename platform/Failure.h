@@ -28,6 +28,10 @@ struct Refusal : std::runtime_error {
 // English line where the computer cannot show the other.
 void reportFailure(const Refusal& refusal, engine::Size windowSize);
 
+// Writes the line, after the game's name, on the terminal that started the game, or the file its
+// errors go to.
+void tellTerminal(const std::string& line);
+
 // A refusal's line as a sentence: a capital letter, and its full stop.
 std::string asSentence(std::string line);
 

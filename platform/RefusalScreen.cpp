@@ -33,23 +33,42 @@ engine::Ref<engine::MessageView> showRefusal(const Refusal& refusal) {
   return notice;
 }
 
+namespace {
+
+void runRefusal(const Refusal& refusal, engine::Window& window) {
+  const engine::Ref<engine::MessageView> notice = showRefusal(refusal);
+  bool closed = false;
+  window.onCloseRequested = [&] { closed = true; };
+  // The notice's OK, or the window's close button, ends the game.
+  window.run(kFrameSeconds, [&] {
+    if (closed || !notice->parent()) window.quit();
+  });
+  window.onCloseRequested = nullptr;
+  engine::Director::instance().shutDown();
+}
+
+}  // namespace
+
 bool showRefusalInWindow(const Refusal& refusal, engine::Size windowSize) {
   try {
     engine::Window window(engine::Window::Options{"Brackenholt", windowSize});
     window.setIcon("window_icon.png");
-    const engine::Ref<engine::MessageView> notice = showRefusal(refusal);
-    bool closed = false;
-    window.onCloseRequested = [&] { closed = true; };
-    // The notice's OK, or the window's close button, ends the game.
-    window.run(kFrameSeconds, [&] {
-      if (closed || !notice->parent()) window.quit();
-    });
-    engine::Director::instance().shutDown();
+    runRefusal(refusal, window);
     return true;
   } catch (const std::exception& failure) {
     engine::Log::error("the refusal cannot be shown in a window: {}", failure.what());
     return false;
   }
+}
+
+void tellBeforeClosing(const Refusal& refusal, engine::Window& window) {
+  tellTerminal(refusal.what());
+  // The game's own handlers are the game's, which has ended.
+  window.onMinimised = nullptr;
+  window.onRestored = nullptr;
+  window.holdPicture(false);
+  window.bringBack();
+  runRefusal(refusal, window);
 }
 
 }  // namespace platform

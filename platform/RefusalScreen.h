@@ -3,6 +3,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/layout/MessageView.h"
 #include "engine/scene/Node.h"
+
+namespace engine {
+class Window;
+}
 #include "platform/Failure.h"
 
 namespace platform {
@@ -15,5 +19,10 @@ engine::Ref<engine::MessageView> showRefusal(const Refusal& refusal);
 // Shows it in a window of the game's own until the player dismisses it or closes the window.
 // False when no window or renderer could be made.
 bool showRefusalInWindow(const Refusal& refusal, engine::Size windowSize);
+
+// Shows what the game's end could not do in the game's own window, before it closes, until the
+// player dismisses it or closes the window again; the terminal that started the game reads it
+// too. The window is put back on the screen if it was minimised, and its picture let go.
+void tellBeforeClosing(const Refusal& refusal, engine::Window& window);
 
 }  // namespace platform

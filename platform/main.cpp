@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "platform/Application.h"
 #include "platform/Failure.h"
+#include "platform/RefusalScreen.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void play(const platform::Application::Options& options, engine::Size windowSize
   platform::Application app(options);
   window.emplace(engine::Window::Options{"Brackenholt", windowSize});
   if (const auto shrunk = window->shrunkTo(); shrunk && sizeGiven)
-    fmt::print(stderr, "brackenholt: a {}x{} window does not fit the screen; it opens at {}x{}\n",
-               windowSize.width, windowSize.height, shrunk->width, shrunk->height);
+    platform::tellTerminal(fmt::format("a {}x{} window does not fit the screen; it opens at {}x{}",
+                                       windowSize.width, windowSize.height, shrunk->width,
+                                       shrunk->height));
   // Closing the terminal that started the game saves it, like closing its window.
   if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
     std::signal(SIGHUP, SIG_IGN);
@@ -46,8 +48,9 @@ void play(const platform::Application::Options& options, engine::Size windowSize
   };
   window->onCloseRequested = [&] {
     app.requestExit();
-    // The town saves on its way to the title screen, which nobody needs to see.
-    window->hide();
+    // The town saves on its way to the title screen, which nobody needs to see: the window holds
+    // its last picture until the last save is known to be on disk, or the player has read why not.
+    window->holdPicture();
   };
 
   window->run(kFrameSeconds, [&] {
@@ -58,10 +61,10 @@ void play(const platform::Application::Options& options, engine::Size windowSize
     if (minimised) engine::Director::instance().step(kClosingStep);
   });
   // The last save, written before the game's window goes. Where it could not be written, the
-  // player reads so in a notice of the game's own before the game ends.
+  // player reads so in that window before it closes, where the notice came after the window had
+  // gone, in a window of its own or only on the terminal.
   if (const std::optional<platform::Refusal> unsaved = app.closeDown()) {
-    window.reset();
-    platform::reportFailure(*unsaved, windowSize);
+    platform::tellBeforeClosing(*unsaved, *window);
   }
 }
 

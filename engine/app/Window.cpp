@@ -340,6 +340,18 @@ void Window::hide() {
   SDL_HideWindow(window_);
 }
 
+void Window::holdPicture(bool held) {
+  pictureHeld_ = held;
+  // What it shows now is drawn again once it is let go.
+  if (!held) mustPaint_ = true;
+}
+
+void Window::bringBack() {
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  mustPaint_ = true;
+}
+
 Size Window::pixelSize() const {
   int width = 0, height = 0;
   device_->outputSize(&width, &height);
@@ -387,6 +399,13 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
       // Woken at once by the window's return, whose picture is wanted then, not a nap later.
       SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedNap.count()));
       lastFrame = Clock::now();
+      continue;
+    }
+    if (pictureHeld_) {
+      const auto now = Clock::now();
+      Director::instance().step(
+          std::min(Seconds(now - std::exchange(lastFrame, now)).count(), kLongestFrame));
+      waitForFrame(now + pace);
       continue;
     }
     const auto now = Clock::now();
@@ -501,6 +520,12 @@ void Window::show() {
 
 void Window::handle(const SDL_Event& event) {
   auto& director = Director::instance();
+  // A held picture is not what the frames run: a click or a key would answer a screen unseen.
+  const bool input = event.type == SDL_MOUSEMOTION || event.type == SDL_MOUSEBUTTONDOWN ||
+                     event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL ||
+                     event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                     event.type == SDL_TEXTINPUT || event.type == SDL_TEXTEDITING;
+  if (pictureHeld_ && input) return;
   switch (event.type) {
     case SDL_QUIT: return onCloseRequested ? onCloseRequested() : quit();
     case SDL_WINDOWEVENT: return handleWindowChange(event.window.event);

@@ -54,6 +54,12 @@ class Window {
   void run(float frameSeconds, const std::function<void()>& beforeFrame);
   // Takes the window off the screen, which counts as minimising it.
   void hide();
+  // Keeps the window on the screen with its last picture while the frames go on drawing nothing
+  // new, and lets no click or key through: for what the player need not watch, as the town
+  // saving on its way to the title when the game closes. Until let go.
+  void holdPicture(bool held = true);
+  // Puts a minimised window back on the screen.
+  void bringBack();
   void quit() { running_ = false; }
 
   // Draws the scene and writes it as a PNG.
@@ -155,6 +161,7 @@ class Window {
   // Input taken off SDL's queue while the loop waited, or left from a frame, in order.
   std::vector<SDL_Event> waiting_;
   bool minimised_ = false;
+  bool pictureHeld_ = false;
   bool mustPaint_ = true;
   // A frame was to be shown and waited for its pictures: the next one is shown once they are in.
   bool held_ = false;

@@ -244,3 +244,46 @@ TEST_F(WindowInput, AWindowTakenOffBeforeItsFirstPictureStaysOff) {
   });
   EXPECT_TRUE(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
 }
+
+// A game told to close holds its window's last picture while the town saves on its way out: the
+// window stays on the screen, where the player is told if the save fails, the frames go on, and a
+// click answers nothing unseen until the picture is let go.
+TEST_F(WindowInput, AWindowHoldingItsPictureStaysOnTheScreenAndAnswersNoClick) {
+  Window window({"Holding", {320, 180}, true});
+  SDL_Window* made = windowTitled("Holding");
+  ASSERT_NE(made, nullptr);
+  auto* button = add<Button>({{0, 0}, kStageSize});
+  int pressed = 0;
+  button->setHandler([&](Sender, Event) { ++pressed; }, Event::Down);
+  int stepped = 0;
+  Scheduler::instance().schedule(this, "count", 0.f, [&](float) { ++stepped; });
+  const auto click = [] {
+    SDL_Event down = input(SDL_MOUSEBUTTONDOWN), up = input(SDL_MOUSEBUTTONUP);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
+  };
+  int frame = 0;
+  bool onScreen = false;
+  window.run(1.f / 60, [&] {
+    ++frame;
+    if (frame == 3) {
+      window.holdPicture();
+      stepped = 0;
+      click();
+    }
+    if (frame == 10) {
+      onScreen = !(SDL_GetWindowFlags(made) & SDL_WINDOW_HIDDEN);
+      window.quit();
+    }
+  });
+  EXPECT_TRUE(onScreen);
+  EXPECT_EQ(pressed, 0);
+  EXPECT_GE(stepped, 5) << "the frames go on";
+  window.holdPicture(false);
+  frame = 0;
+  window.run(1.f / 60, [&] {
+    if (++frame == 2) click();
+    if (frame == 5) window.quit();
+  });
+  EXPECT_EQ(pressed, 1);
+}

@@ -1286,6 +1286,25 @@ TEST_F(ApplicationTest, TheLaunchInstallsWhatTheRulesHandUpward) {
 
 // The system's box draws with the X server's fonts, which may lack Chinese: a Chinese refusal
 // keeps its English line under it, so that the player can read one of the two.
+// A terminal or log file that refuses the line (a full disk, a file at its size limit) keeps the
+// player from nothing: the game went on to abort, and the window never showed the notice.
+TEST(FailureBox, ALineTheTerminalRefusesEndsNothing) {
+  const int kept = ::dup(STDERR_FILENO);
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  ::dup2(full, STDERR_FILENO);
+  bool ended = false;
+  try {
+    tellTerminal("the last save could not be written as the game closed");
+  } catch (const std::exception&) {
+    ended = true;
+  }
+  ::dup2(kept, STDERR_FILENO);
+  ::close(kept);
+  ::close(full);
+  EXPECT_FALSE(ended);
+}
+
 TEST(FailureBox, AChineseRefusalKeepsItsEnglishLine) {
   struct Case {
     const char* reason;
