@@ -762,11 +762,11 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       return !held.there() || !atLeast(copy, span) || ageAt(*copy.time, *held.time) >= span;
     };
 
-    // Where the last copy, or the one it would replace, could not be read, both stay as they
-    // are and the fresh copy goes: the next flush tries again. Mends a copy lost for good to a
-    // read that failed once, which the rotation took for a copy not there and renamed over.
-    if (!last.replaceable() || (last.there() && !previous.replaceable())) {
-      Log::error("the store was not copied: the copies in its place could not be read");
+    // Where the last copy could not be read it stays as it is and the fresh copy goes: the next
+    // flush tries again. Mends a copy lost for good to a read that failed once, which the rotation
+    // took for a copy not there and renamed over.
+    if (!last.replaceable()) {
+      Log::error("the store was not copied: its last copy could not be read");
       removeWithinHeld(fresh);
       return Copied::kFailed;
     }
@@ -796,7 +796,13 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
         mayWait(previous, hour, kHour)) {
       previous.moveTo(nextHour);
     }
-    if (last.there()) last.moveTo(previous);
+    // Where the copy before the last could not be read, it stays, and the last copy is the one
+    // that goes: the last copy stays the last flush's however long that read keeps failing.
+    if (last.there() && previous.replaceable()) last.moveTo(previous);
+    if (last.there() && !previous.replaceable()) {
+      Log::error("{} could not be read and stays; the last copy is replaced",
+                 previous.path.string());
+    }
     renameOrThrow(fresh, last.path);
     syncFolder(path.parent_path());
     // Only once the town played now is whole in its last copy, beside its store.

@@ -1953,8 +1953,8 @@ TEST_F(FailingDiskTest, ReadsThatFailAtOneStartDecideNothing) {
 }
 
 // A copy apart one of whose sectors fails every read, while the store reads whole: each start goes
-// on with the store and says which copy could not be read, the copy is left as it is, and once it
-// reads again nothing is told.
+// on with the store and says which copy could not be read, the copy is left as it is while the
+// last copy keeps up with the saves, and once it reads again nothing is told.
 TEST_F(FailingDiskTest, ACopyThatFailsEveryReadStopsNoStart) {
   const std::filesystem::path previous = Settings::copyPath(file, "previous");
   const std::string before = *readFile(previous);
@@ -1970,6 +1970,9 @@ TEST_F(FailingDiskTest, ACopyThatFailsEveryReadStopsNoStart) {
       settings.setString("base", fmt::format(R"({{"gold":{}}})", 400 + start));
       EXPECT_TRUE(settings.flush()) << start;
       settings.waitForWrites();
+      EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(file, "last")).values.at("base"),
+                settings.getString("base"))
+          << "the last copy is the last flush's while the copy before it cannot be read";
       whole = settings.values();
       settings.reset();
     }
