@@ -41,6 +41,20 @@ void Node::attach(Node* child) {
   if (running_) child->enter();
 }
 
+void Node::attachBelow(Node* child, const Node& sibling) {
+  if (!child || child == &sibling) return;
+  if (sibling.parent_ != this) return attach(child);
+  child->removeFromParent();
+  // Sorted first, so that the place beside the sibling is where the next sort leaves the child.
+  arrange();
+  child->zOrder_ = sibling.zOrder_;
+  const auto at = std::ranges::find(children_, &sibling, &std::shared_ptr<Node>::get);
+  children_.insert(at, child->shared_from_this());
+  orderStale_ = true;
+  child->parent_ = this;
+  if (running_) child->enter();
+}
+
 void Node::removeFromParent() {
   Node* const oldParent = parent_;
   if (!oldParent) return;

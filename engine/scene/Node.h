@@ -49,6 +49,14 @@ class Node : public std::enable_shared_from_this<Node> {
     if (child) child->setTag(tag);
     return addChild(child, zOrder);
   }
+  // Adds the child just beneath one of this node's children: it takes that one's z-order and draws
+  // before it, after all that drew before it. Beneath a node that is not a child, it is added as
+  // addChild() adds it.
+  template <class T>
+  T* addChildBelow(T* child, const Node& sibling) {
+    content().attachBelow(child, sibling);
+    return child;
+  }
   // Leaves at once, and ends the actions, schedules and listeners of the whole branch.
   void removeFromParent();
   void removeChildByTag(int tag);
@@ -225,6 +233,7 @@ class Node : public std::enable_shared_from_this<Node> {
   virtual Node& content() { return *this; }
   // Adds a child to this very node, whatever content() is.
   void attach(Node* child);
+  void attachBelow(Node* child, const Node& sibling);
   // For a container with an order of its own, to sort in arrange().
   std::vector<std::shared_ptr<Node>>& ownChildren() { return children_; }
   // Marks the children for ordering again, as adding one or changing a z-order does. Taking the

@@ -743,4 +743,17 @@ TEST_F(BattleScreens, AMissionLostWhileFollowedShowsItsFailureOnce) {
   }
 }
 
+// The curtain that drops as the fallen adventurer's place changes hides that change alone: the
+// failure, up a moment before it, stays over it, so an Escape as the failure opens closes it.
+TEST_F(BattleScreens, AMissionsFailureStaysOverTheCurtainOfTheFollowedPlace) {
+  constexpr int kLevel65Mission = 1072;
+  Hero& leader = ManFirstTeam(1);
+  data.missionList[0] = {kLevel65Mission, MissionState::kOffered};
+  Dispatch::OnMission(0, kLevel65Mission,
+                      missonConfigMgr::Instance().Get(kLevel65Mission).targetRegion);
+  Follow(leader);
+  ASSERT_TRUE(WaitFor([] { return UIMissonFail::Self() && UIBattleLoading::Self(); }));
+  Play("key Escape\nexpect-no UIMissonFail");
+}
+
 }  // namespace

@@ -85,7 +85,7 @@ void ScreenBattleView::ShowRevived(Hero& hero) {
 }
 
 void ScreenBattleView::ShowFloorLoading(const std::string& picture) {
-  RunningScene()->addChild(UIBattleLoading::createNode(picture));
+  UIBattleLoading::Open(picture);
 }
 
 void ScreenBattleView::PlaySoundAfter(float delay, const std::string& sound) {

@@ -8,6 +8,7 @@
 #include "Classes/Config/MissionTables.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/FSM/Hero.h"
+#include "Classes/UI/Scene/Following.h"
 #include "engine/base/Random.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -21,6 +22,21 @@ engine::Scene* UIBattleLoading::createScene(const std::string& title) {
   auto* scene = make<engine::Scene>();
   scene->addChild(createNode(title));
   return scene;
+}
+
+UIBattleLoading* UIBattleLoading::Open(const std::string& title) {
+  UIBattleLoading* curtain = createNode(title);
+  engine::Scene* scene = RunningScene();
+  const Node* town = TownLayer();
+  // Mends a mission's failure, up as its followed team fell, hidden for a second by the curtain of
+  // the church that opened next, with Escape and taps on it lost in the curtain.
+  for (Node* over : scene->children()) {
+    if (over == town || over == curtain || !over->isRunning()) continue;
+    if (const auto& touches = over->touchHandler(); touches && touches->modal) {
+      return scene->addChildBelow(curtain, *over);
+    }
+  }
+  return scene->addChild(curtain);
 }
 
 void UIBattleLoading::Bind(Binder& b) {
@@ -62,5 +78,5 @@ void ShowLoading(int floorCode) {
   if (const forceConfig* floor = battle ? FindFloor(battle->layerCode) : nullptr) {
     floorCode = floor->sceneCode;
   }
-  RunningScene()->addChild(UIBattleLoading::createNode(fmt::format("text{}.png", floorCode)));
+  UIBattleLoading::Open(fmt::format("text{}.png", floorCode));
 }

@@ -11,6 +11,10 @@ class UIBattleLoading final : public Dialog<UIBattleLoading> {
   static UIBattleLoading* createNode(const std::string& title = {},
                                      const std::string& layout = "UIBattleLoading.ccbi");
   static engine::Scene* createScene(const std::string& title = {});
+  // Drops a new curtain on the running scene. It hides the followed place changing in the town's
+  // layer, not the dialogs that the town has put up over that layer: a mission's result that came
+  // a moment before stays on top, to be read and closed.
+  static UIBattleLoading* Open(const std::string& title = {});
 
   void OnClose() { Close(); }
 
