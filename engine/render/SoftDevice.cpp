@@ -314,13 +314,26 @@ void SoftDevice::paintBanded(const soft::Clip& box,
   // a dragged town's processor spent handing work on. A frame is heavy once it has painted for a
   // while, or where the frame before was and painted long even when shared.
   if (!sharing_ && large && now - *paintingSince_ >= aloneFor_) sharing_ = true;
-  if (!large || !sharing_) {
+  if (!large) {
     paint(box);
     return;
   }
-  if (!painters_) painters_ = std::make_unique<Painters>(kPainters);
   // Three bands for each thread that paints, each of at least kBandRows rows.
-  painters_->run(box, std::min(rows / kBandRows, 3 * (kPainters + 1)), paint);
+  const int bands = std::min(rows / kBandRows, 3 * (kPainters + 1));
+  soft::Clip rest = box;
+  if (!sharing_) {
+    // Its first band alone, timed: a box long to paint, as a screen's first frame may begin
+    // with, is shared from its second band on rather than painted alone whole.
+    rest.top = box.top + rows / bands;
+    paint({box.left, box.top, box.right, rest.top});
+    if ((std::chrono::steady_clock::now() - now) * (bands - 1) < kWorthSharing) {
+      paint(rest);
+      return;
+    }
+    sharing_ = true;
+  }
+  if (!painters_) painters_ = std::make_unique<Painters>(kPainters);
+  painters_->run(rest, rest.top == box.top ? bands : bands - 1, paint);
   ++bandedBoxes_;
 }
 

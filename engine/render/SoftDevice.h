@@ -144,6 +144,8 @@ class SoftDevice final : public Device {
   bool sharing_ = false;
   std::chrono::microseconds aloneFor_ = kAloneFor;
   static constexpr std::chrono::milliseconds kStillHeavy{4};
+  // What the rest of a box painted alone in a light frame may take before it is shared.
+  static constexpr std::chrono::microseconds kWorthSharing{500};
 };
 
 }  // namespace engine

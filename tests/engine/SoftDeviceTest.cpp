@@ -305,9 +305,10 @@ TEST(SoftDevice, LargeBoxesPaintedInBandsAreTheWholeCallsPixels) {
 
 // A light frame is painted on the game's thread alone, and the painters take no processor for it:
 // they were woken for every large box, and spun after each, a fifth of a dragged town's processor
-// handing work on. A frame that paints long shares its large boxes with them from then on, and
-// the frame after it from its start while it paints long; once one is light again, so is the
-// next. Every frame's pixels are the kernels' whichever way.
+// handing work on. A box long to paint is shared after its first band; a frame that paints long
+// shares its large boxes with them from then on, and the frame after it from its start while it
+// paints long; once one is light again, so is the next. Every frame's pixels are the kernels'
+// whichever way.
 TEST(SoftDevice, OnlyAHeavyFrameIsSharedWithThePainters) {
   PaintedBeside frame(patterned(64, 64, 200), SDL_PIXELFORMAT_ARGB8888);
   auto& [device, expected, whole, all, texels, source, picture] = frame;
@@ -369,6 +370,11 @@ TEST(SoftDevice, OnlyAHeavyFrameIsSharedWithThePainters) {
   EXPECT_LT(alone / kFrames, 2e-6) << alone * 1e6 / kFrames << " us a frame";
 
   long banded = device.bandedBoxes();
+  // Long to paint, it is shared after its first band, though its frame has only begun.
+  turned();
+  EXPECT_EQ(device.bandedBoxes(), banded + 1) << "a box long to paint";
+  device.present();
+  banded = device.bandedBoxes();
   const double shared = painters(heavy);
   EXPECT_GE(device.bandedBoxes(), banded + 2) << "a heavy frame";
   EXPECT_GT(shared, 0.0);
