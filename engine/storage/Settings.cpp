@@ -691,34 +691,52 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
     }
     // Mends a town lost with its copies: a store that holds fewer towns than the last copy never
     // rotates it away, unless the player deleted a town, when the copies are set aside instead.
+    // The last copy's read failed in this flush, as a failing disk fails one: it stays, and the
+    // flush's copy takes the place of the one before it.
+    bool lastUnread = false;
     if (rules.townCount) {
       const int towns = rules.townCount(contents.values);
       std::optional<int>& lastTowns = *rules.lastTowns;
       const fs::path last = Settings::copyPath(path, "last");
       std::error_code unknown;
-      if (!lastTowns && liesWithinHeld(last, unknown)) {
+      // The towns of a copy, none where it holds nothing that reads; nullopt where a read of it
+      // failed as a failing disk fails one.
+      const auto townsIn = [&](const fs::path& copy) -> std::optional<int> {
         try {
-          lastTowns = rules.townCount(SettingsFile::readCopy(last).values);
+          return rules.townCount(SettingsFile::readCopy(copy).values);
         } catch (const SettingsFile::Failure& failure) {
           using enum SettingsFile::Failure::Cause;
-          if (failure.cause != kDiskFault && failure.cause != kDiskFull) {
-            lastTowns = 0;
-          } else {
-            // Mends a delete that went unseen where the last copy's read failed once: it was
-            // taken for one that holds no town, and the rotation went on over the copies that
-            // hold the town. Nothing moves until the copy reads.
-            Log::error("the store was not copied: {}", failure.what());
+          if (failure.cause != kDiskFault && failure.cause != kDiskFull) return 0;
+          Log::error("{}", failure.what());
+          return std::nullopt;
+        } catch (const std::runtime_error&) {
+          return 0;
+        }
+      };
+      std::optional<int> newestTowns = lastTowns;
+      if (!newestTowns && liesWithinHeld(last, unknown)) {
+        newestTowns = townsIn(last);
+        // Mends a delete that went unseen where the last copy's read failed once: it was taken
+        // for one that holds no town, and the rotation went on over the copies that hold the
+        // town. The copy that the flush's copy replaces in its stead is weighed instead, and the
+        // last copy is read again at the next flush.
+        if (!newestTowns) {
+          lastUnread = true;
+          const fs::path before = Settings::copyPath(path, "previous");
+          newestTowns = liesWithinHeld(before, unknown) ? townsIn(before) : std::optional(0);
+          if (!newestTowns) {
+            Log::error("the store was not copied: its last copies could not be read");
             removeWithinHeld(fresh);
             return Copied::kFailed;
           }
-        } catch (const std::runtime_error&) {
-          lastTowns = 0;
+        } else {
+          lastTowns = newestTowns;
         }
       }
-      if (lastTowns && towns < *lastTowns) {
+      if (newestTowns && towns < *newestTowns) {
         if (!rules.afresh) {
           Log::error("the store holds {} towns and its last copy {}: the copies are kept", towns,
-                     *lastTowns);
+                     *newestTowns);
           removeWithinHeld(fresh);
           return Copied::kHeld;
         }
@@ -739,7 +757,7 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
           setAsideNow = true;
         }
       }
-      lastTowns = towns;
+      if (!lastUnread) lastTowns = towns;
     }
     const std::int64_t now = contents.manifest.time;
     const auto kept = [&](std::string_view which) {
@@ -748,6 +766,10 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       return Kept{std::move(copy), read.time, read.unknown};
     };
     Kept last = kept("last");
+    if (lastUnread && (last.there() || last.unknown)) {
+      last.time.reset();
+      last.unknown = true;
+    }
     Kept previous = kept("previous");
     Kept nextHour = kept("next-hour");
     Kept hour = kept("hour");
@@ -762,11 +784,12 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
       return !held.there() || !atLeast(copy, span) || ageAt(*copy.time, *held.time) >= span;
     };
 
-    // Where the last copy could not be read it stays as it is and the fresh copy goes: the next
-    // flush tries again. Mends a copy lost for good to a read that failed once, which the rotation
-    // took for a copy not there and renamed over.
-    if (!last.replaceable()) {
-      Log::error("the store was not copied: its last copy could not be read");
+    // Mends a copy lost for good to a read that failed once, which the rotation took for a copy
+    // not there and renamed over: a copy that could not be read stays as it is. Where neither
+    // the last copy nor the one before it could be read, the flush's copy goes, and the next
+    // flush tries again.
+    if (!last.replaceable() && !previous.replaceable()) {
+      Log::error("the store was not copied: its last copies could not be read");
       removeWithinHeld(fresh);
       return Copied::kFailed;
     }
@@ -796,14 +819,21 @@ Copied keepCopy(SettingsFile& file, const fs::path& path, const CopyRules& rules
         mayWait(previous, hour, kHour)) {
       previous.moveTo(nextHour);
     }
-    // Where the copy before the last could not be read, it stays, and the last copy is the one
-    // that goes: the last copy stays the last flush's however long that read keeps failing.
-    if (last.there() && previous.replaceable()) last.moveTo(previous);
-    if (last.there() && !previous.replaceable()) {
-      Log::error("{} could not be read and stays; the last copy is replaced",
+    // Where the last copy could not be read, the flush's copy takes the place of the one before
+    // it; where that one could not be read, the last copy is the one that goes. Either way the
+    // newest copy that reads is the last flush's however long the read keeps failing.
+    if (!last.replaceable()) {
+      Log::error("{} could not be read and stays; the store's copy is {}", last.path.string(),
                  previous.path.string());
+      renameOrThrow(fresh, previous.path);
+    } else {
+      if (last.there() && previous.replaceable()) last.moveTo(previous);
+      if (last.there() && !previous.replaceable()) {
+        Log::error("{} could not be read and stays; the last copy is replaced",
+                   previous.path.string());
+      }
+      renameOrThrow(fresh, last.path);
     }
-    renameOrThrow(fresh, last.path);
     syncFolder(path.parent_path());
     // Only once the town played now is whole in its last copy, beside its store.
     if (setAsideNow) dropOldDeletes(path, now);

@@ -1954,37 +1954,48 @@ TEST_F(FailingDiskTest, ReadsThatFailAtOneStartDecideNothing) {
 
 // A copy apart one of whose sectors fails every read, while the store reads whole: each start goes
 // on with the store and says which copy could not be read, the copy is left as it is while the
-// last copy keeps up with the saves, and once it reads again nothing is told.
+// newest copy that reads keeps up with the saves, and once it reads again nothing is told.
 TEST_F(FailingDiskTest, ACopyThatFailsEveryReadStopsNoStart) {
-  const std::filesystem::path previous = Settings::copyPath(file, "previous");
-  const std::string before = *readFile(previous);
-  {
-    const failing::Armed armed(failing::Call::kRead, failing::exactly(previous.string()), 0,
-                               1'000'000, EIO);
-    for (int start = 1; start <= 2; ++start) {
-      Settings settings;
-      ASSERT_NO_THROW(settings.open(file)) << start;
-      EXPECT_EQ(settings.values(), whole) << start;
-      ASSERT_TRUE(settings.rescue()) << start;
-      EXPECT_EQ(settings.rescue()->unreadCopies, std::vector{previous}) << start;
-      settings.setString("base", fmt::format(R"({{"gold":{}}})", 400 + start));
-      EXPECT_TRUE(settings.flush()) << start;
-      settings.waitForWrites();
-      EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(file, "last")).values.at("base"),
-                settings.getString("base"))
-          << "the last copy is the last flush's while the copy before it cannot be read";
-      whole = settings.values();
-      settings.reset();
+  const Settings::Values first = whole;
+  // The copy that cannot be read, and the one that then keeps up with the saves.
+  const std::pair<std::string_view, std::string_view> cases[] = {{"previous", "last"},
+                                                                 {"last", "previous"}};
+  for (const auto& [which, keepsUp] : cases) {
+    SCOPED_TRACE(which);
+    const std::filesystem::path unread = Settings::copyPath(file, which);
+    const std::string before = *readFile(unread);
+    {
+      const failing::Armed armed(failing::Call::kRead, failing::exactly(unread.string()), 0,
+                                 1'000'000, EIO);
+      for (int start = 1; start <= 2; ++start) {
+        Settings settings;
+        ASSERT_NO_THROW(settings.open(file)) << start;
+        EXPECT_EQ(settings.values(), whole) << start;
+        ASSERT_TRUE(settings.rescue()) << start;
+        EXPECT_EQ(settings.rescue()->unreadCopies, std::vector{unread}) << start;
+        settings.setString("base", fmt::format(R"({{"gold":{}}})", 400 + start));
+        EXPECT_TRUE(settings.flush()) << start;
+        settings.waitForWrites();
+        EXPECT_EQ(SettingsFile::readCopy(Settings::copyPath(file, keepsUp)).values.at("base"),
+                  settings.getString("base"))
+            << "the copy that reads is the last flush's";
+        whole = settings.values();
+        settings.reset();
+      }
+      ASSERT_GT(failing::failed(failing::Call::kRead), 0);
     }
-    ASSERT_GT(failing::failed(failing::Call::kRead), 0);
+    EXPECT_TRUE(readFile(unread) == before) << "the copy that could not be read was changed";
+    ASSERT_EQ(strays(), std::vector<std::string>{});
+    ASSERT_EQ(identity(), town);
+    Settings clean;
+    clean.open(file);
+    EXPECT_EQ(clean.values(), whole);
+    EXPECT_FALSE(clean.rescue());
+    clean.setString("base", first.at("base"));
+    EXPECT_TRUE(clean.flush());
+    whole = clean.values();
+    clean.reset();
   }
-  EXPECT_TRUE(readFile(previous) == before) << "the copy that could not be read was changed";
-  ASSERT_EQ(strays(), std::vector<std::string>{});
-  ASSERT_EQ(identity(), town);
-  Settings clean;
-  clean.open(file);
-  EXPECT_EQ(clean.values(), whole);
-  EXPECT_FALSE(clean.rescue());
 }
 
 // A sync that fails is a save that failed: a store made again whose folder's sync failed is no
