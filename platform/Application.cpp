@@ -299,6 +299,17 @@ engine::Captions::Language refusalLanguage(const Application::Options& options) 
                                       : English;
 }
 
+// An argument of a refusal's line as that language has it: texts of each language are taken in
+// the line's own, anything else as it is.
+const std::string& inLanguage(const engine::Captions::Texts& texts,
+                              engine::Captions::Language language) {
+  return texts[static_cast<std::size_t>(language)];
+}
+template <typename Arg>
+const Arg& inLanguage(const Arg& arg, engine::Captions::Language) {
+  return arg;
+}
+
 // A line that refuses a start, in the player's language and in English. The captions are read
 // apart from those in use, which belong to the copy that holds the folder when both run in one
 // process, as in the tests. Without captions the English line of the failure stands for both.
@@ -310,7 +321,8 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
   const auto found = captions.find(key);
   if (found == captions.end()) return {failure.what(), failure.what()};
   const auto in = [&](engine::Captions::Language language) {
-    return Helper::Format(found->second[static_cast<std::size_t>(language)], args...);
+    return Helper::Format(found->second[static_cast<std::size_t>(language)],
+                          inLanguage(args, language)...);
   };
   const engine::Captions::Language language = refusalLanguage(options);
   return {in(language), in(engine::Captions::Language::English), language};
@@ -472,8 +484,11 @@ std::optional<Refusal> Application::closeDown() {
   // later, and where it still fails the player hears of it now and at the next start.
   Settings& settings = Settings::instance();
   std::string why;
-  settings.setFlushFailedHandler(
-      [&why](const Settings::FlushFailure& failure) { why = failure.line; });
+  std::optional<Settings::FlushFailure::Cause> cause;
+  settings.setFlushFailedHandler([&](const Settings::FlushFailure& failure) {
+    why = failure.line;
+    cause = failure.cause;
+  });
   bool saved = settings.flush();
   for (int tried = 1; !saved && tried < kLastSaveTries; ++tried) {
     std::this_thread::sleep_for(kBetweenLastSaves);
@@ -493,7 +508,21 @@ std::optional<Refusal> Application::closeDown() {
     if (!noted) engine::Log::error("nor could the loss be noted for the next start");
     const std::runtime_error failure(why);
     const std::string key = noted ? "game.last-save-lost" : "game.last-save-lost-unnoted";
-    told = refusal(options_, failure, lost == 1 ? key + ".one" : key, why, lost);
+    // Mends the log's English line told as the reason in a Chinese notice: a cause the game has
+    // words for is told in them, in each language.
+    using enum engine::SettingsFile::Failure::Cause;
+    const char* because = !cause                    ? nullptr
+                          : *cause == kDiskFull     ? "store.why.disk-full"
+                          : *cause == kFileTooLarge ? "store.why.size-limit"
+                          : *cause == kReadOnly     ? "store.why.read-only"
+                          : *cause == kBusy         ? "store.why.busy"
+                          : *cause == kDiskFault    ? "store.why.disk-fault"
+                                                    : nullptr;
+    const auto& captions = engine::Captions::instance().all();
+    const auto words = because ? captions.find(because) : captions.end();
+    const engine::Captions::Texts reason =
+        words != captions.end() ? words->second : engine::Captions::Texts{why, why, why};
+    told = refusal(options_, failure, lost == 1 ? key + ".one" : key, reason, lost);
     told->title = "store.not-saved.title";
   }
   settings.reset();

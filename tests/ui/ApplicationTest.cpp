@@ -1214,6 +1214,9 @@ TEST_F(ApplicationTest, TheLastSaveIsTriedAgainAndWhatItLostIsToldAtTheNextStart
       EXPECT_FALSE(kept);
       ASSERT_TRUE(told) << "told as the game closes";
       EXPECT_THAT(told->what(), testing::HasSubstr("1 項改動已遺失"));
+      // Why, in the player's words too, not in the log's English.
+      EXPECT_THAT(told->what(), testing::AllOf(testing::HasSubstr("存檔檔案無法增大"),
+                                               testing::Not(testing::HasSubstr("grow no larger"))));
       EXPECT_THAT(told->english, testing::HasSubstr("the change to 1 entry is lost"));
       ASSERT_TRUE(notice) << "the next start says what was lost";
       EXPECT_EQ(notice->title, "上次關閉時未能儲存");
