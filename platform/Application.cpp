@@ -194,6 +194,7 @@ std::optional<engine::Message> rescueNotice(const Settings::Rescue& rescue,
       case By::kLaterSave: break;
       case By::kMoreSaves: key += ".same-time"; break;
       case By::kStore: key += ".same-save"; break;
+      case By::kEven: key += ".even"; break;
       case By::kOtherDamaged: key += ".other-damaged"; break;
     }
     if (!text.empty()) text += "\n";

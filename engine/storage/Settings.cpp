@@ -295,10 +295,11 @@ bool savedLater(const Manifest& a, const Manifest& b) {
 
 // What made the save played win over the other, for the player to read: two saves of the same
 // second are not told as one saved last.
-Settings::Rescue::Met::By chosenBy(const Manifest& played, const Manifest& other) {
+Settings::Rescue::Met::By chosenBy(const Manifest& played, const Manifest& other, bool inStore) {
   using By = Settings::Rescue::Met::By;
   if (played.time != other.time) return By::kLaterSave;
-  return played.number != other.number ? By::kMoreSaves : By::kStore;
+  if (played.number != other.number) return By::kMoreSaves;
+  return inStore ? By::kStore : By::kEven;
 }
 
 // The line of this start's flushes: the one it goes on from, of its newest starts, and an id of its
@@ -1318,7 +1319,8 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
     for (const auto& [other, newest] : newestOf) {
       if (other != town && (!runnerUp || savedLater(*newest, *runnerUp))) runnerUp = newest;
     }
-    twoTowns = Rescue::Met{last->second->time, runnerUp->time, chosenBy(*last->second, *runnerUp)};
+    twoTowns = Rescue::Met{last->second->time, runnerUp->time,
+                           chosenBy(*last->second, *runnerUp, town == storeTown)};
     Log::error("the folder holds two towns; the one saved last, at {}, is played",
                twoTowns->played);
   }
@@ -1369,8 +1371,8 @@ void Settings::findTown(const fs::path& file, const std::string& storeTown,
   for (const Held& held : lined) {
     if (!taken || !playedApart(*held.manifest, *taken->manifest)) continue;
     if (!otherLine || savedLater(*held.manifest, *otherLine)) otherLine = held.manifest;
-    twoLines =
-        Rescue::Met{taken->manifest->time, otherLine->time, chosenBy(*taken->manifest, *otherLine)};
+    twoLines = Rescue::Met{taken->manifest->time, otherLine->time,
+                           chosenBy(*taken->manifest, *otherLine, taken->apart == aparts.size())};
     if (held.apart == aparts.size()) {
       storeOffLine_ = true;
     } else {

@@ -93,9 +93,9 @@ class Settings {
       std::int64_t played = 0;
       std::int64_t other = 0;
       // What chose the one played: its later save; in the same second, its more saves; where
-      // even those are as many, its place in the store; or the other's file, damaged, not
-      // read whole.
-      enum class By { kLaterSave, kMoreSaves, kStore, kOtherDamaged };
+      // even those are as many, its place in the store, or nothing but the order the files were
+      // read in; or the other's file, damaged, not read whole.
+      enum class By { kLaterSave, kMoreSaves, kStore, kEven, kOtherDamaged };
       By by = By::kLaterSave;
       bool operator==(const Met&) const = default;
     };

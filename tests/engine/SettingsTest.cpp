@@ -1105,6 +1105,24 @@ TEST(MeetingTest, OfTwoTownsSavedInTheSameSecondTheRuleThatChoseIsSaid) {
         << what;
     settings.reset();
   }
+  // Without a store, two copies of two towns, as many saves at the same second: nothing but the
+  // order of reading chooses, and the rescue does not say that the store's was played.
+  const TempFolder folder;
+  const TempFolder other;
+  now = first;
+  const Settings::Values ours = playAStart(folder / "settings.db", now, "ours", 3);
+  now = first;
+  const Settings::Values theirs = playAStart(other / "settings.db", now, "theirs", 3);
+  std::filesystem::remove(folder / "settings.db");
+  std::filesystem::copy_file(Settings::copyPath(other / "settings.db", "last"),
+                             Settings::copyPath(folder / "settings.db", "previous"),
+                             std::filesystem::copy_options::overwrite_existing);
+  Settings settings;
+  settings.open(folder / "settings.db");
+  EXPECT_TRUE(settings.values() == ours || settings.values() == theirs);
+  ASSERT_TRUE(settings.rescue() && settings.rescue()->twoTowns);
+  EXPECT_EQ(settings.rescue()->twoTowns->by, By::kEven);
+  settings.reset();
   Clock::setSource(nullptr);
 }
 
