@@ -200,8 +200,8 @@ TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
 
 // Start opens the slot list in the frame of its tap. What the list shows is read as the pointer
 // comes over Start, its rows' pictures too; the banned words, which only a new town's name needs,
-// are loaded once the list has shown: as it entered, they took 3-7 ms of that frame, and with the
-// list's pictures made in it, the list came a frame late.
+// are loaded once the list has grown into place: as it entered, they took 3-7 ms of that frame,
+// and with the list's pictures made in it, the list came a frame late.
 TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) {
   Launch();
   const auto opens = [] {
@@ -244,7 +244,9 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
     return true;
   });
   EXPECT_GT(shown, 4u);
-  Play("wait 0.2");
+  Play("wait 0.1");
+  EXPECT_FALSE(wordsIn()) << "loaded while the list grows into place";
+  Play("wait 0.4");
   EXPECT_TRUE(wordsIn());
 }
 

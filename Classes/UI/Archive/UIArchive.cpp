@@ -35,6 +35,10 @@ namespace {
 // A few frames, so that the list's first frame has been drawn.
 constexpr float kAfterFirstFrame = 0.05f;
 
+// Once the list has grown into place: loaded with the town's pictures, the words held one of
+// its growing frames back.
+constexpr float kWordsAfter = 0.4f;
+
 // Pictures this large have their textures made ahead too: the town's first frame would spend
 // 12-18 ms making each of the ground's and bgitem's (2201 by 2082), on top of building the town.
 constexpr float kMadeAheadFromPixels = 1 << 20;
@@ -116,10 +120,10 @@ void UIArchive::Entered() {
   scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] {
     townDecodedAhead_ = true;
     DecodeTownAhead(SelectedTown());
-    // Mends a late list: loaded as the list entered, the banned words took 3-7 ms of the frame
-    // of the tap, and the list came a frame later. Nothing here censors before a new town's name.
-    LoadWords();
   });
+  // Mends a late list: loaded as the list entered, the banned words took 3-7 ms of the frame of
+  // the tap, and the list came a frame later. Nothing here censors before a new town's name.
+  scheduleOnce("LoadWords", kWordsAfter, [this] { LoadWords(); });
 }
 
 void UIArchive::AddEventListener() {
