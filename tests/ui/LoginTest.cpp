@@ -250,6 +250,36 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
   EXPECT_TRUE(wordsIn());
 }
 
+// The rows hang on the saved slots, not on the tap: the title makes them, their texts laid out,
+// while it idles, and Start's tap only shows them, with the town chosen last selected.
+TEST_F(LoginTest, TheSlotListsRowsAreMadeWhileTheTitleIdles) {
+  Launch();
+  Found(0, "Fernlea");
+  GoHome();
+  Play("wait 1.0");
+  ASSERT_TRUE(Login::Self());
+  const UIArchive* ahead = Login::Self()->ListMadeAhead();
+  ASSERT_TRUE(ahead) << "nothing made before the tap";
+  EXPECT_FALSE(ahead->isRunning());
+  std::vector<std::string> texts;
+  const_cast<UIArchive*>(ahead)->walk([&](Node& node) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+      texts.push_back(label->text());
+    }
+    return true;
+  });
+  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("Fernlea")));
+
+  const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
+  engine::Director::instance().touchBegan(start);
+  engine::Director::instance().touches().end(start);
+  driver->frame();
+  ASSERT_EQ(UIArchive::Self(), ahead);
+  EXPECT_EQ(UIArchiveItem::Self()->Slot(), 0);
+  EXPECT_TRUE(dynamic_cast<engine::Button&>(drive::findTarget("UIArchive.OnEnter", 1)).isEnabled());
+  EXPECT_FALSE(Login::Self()->ListMadeAhead());
+}
+
 TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {
   for (const bool address : {false, true}) {
     if (address) {

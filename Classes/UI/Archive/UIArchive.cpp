@@ -114,7 +114,11 @@ void UIArchive::Entered() {
     UIArchiveWaiting::ShowWaiting(UIArchiveWaiting::kFetching,
                                   YesAction(this, [this] { UpdateInternet(false); }));
   }
-  Load();
+  if (rowsMade_) {
+    ShowRows();
+  } else {
+    Load();
+  }
   UIKeptTownDlg::Offer(this);
   // Once the list has shown, whose own first frame wants every decoder.
   scheduleOnce("DecodeTownAhead", kAfterFirstFrame, [this] {
@@ -170,6 +174,11 @@ void UIArchive::Leaving() {
 }
 
 void UIArchive::Load() {
+  MakeRows();
+  ShowRows();
+}
+
+void UIArchive::MakeRows() {
   rows_.clear();
   chosen_ = kNoRow;
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
@@ -178,9 +187,17 @@ void UIArchive::Load() {
     row->SetList(*this);
   }
   mContainer->setItems({rows_.begin(), rows_.end()});
+  UpdateRows();
+  rowsMade_ = true;
+}
+
+void UIArchive::ShowRows() {
+  chosen_ = kNoRow;
   // Until a row is touched, Enter and Delete act on the row that came in last, whose town their
   // state shows: with the last used slot empty they were enabled and Enter only closed the list.
   if (const UIArchiveItem* last = UIArchiveItem::Self()) chosen_ = last->Slot();
+  // Rows made ahead catch up with a slot saved, imported or deleted since; a text that did not
+  // change is not laid out again.
   UpdateRows();
   // Rebuilt rows go on showing whether the server answered; fresh ones would all look online.
   UpdateInternet(online_);

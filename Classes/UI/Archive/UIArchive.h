@@ -26,6 +26,9 @@ class UIArchive final : public Dialog<UIArchive> {
 
   // Builds the rows, and selects the slot that was used last.
   void Load();
+  // Builds the rows, their texts laid out, before the list opens: they show the saved slots and
+  // nothing of the tap. Entering then only refreshes them and selects.
+  void MakeRows();
   // Refreshes every row and keeps the selection.
   void UpdateRows();
   // While offline the rows' cloud buttons are covered.
@@ -41,6 +44,8 @@ class UIArchive final : public Dialog<UIArchive> {
   void AddEventListener();
   // Leaves the deleted slot current.
   void DeleteChosenTown();
+  // Selects the slot used last among rows that are on show, and has the buttons follow it.
+  void ShowRows();
   // The row chosen last, if it holds a town.
   UIArchiveItem* SelectedTown() const;
   // Fills the shared filter with the banned words, once.
@@ -57,4 +62,5 @@ class UIArchive final : public Dialog<UIArchive> {
   // The town's pictures have gone to the decoders, once the list's first frame was drawn.
   bool townDecodedAhead_ = false;
   bool wordsLoaded_ = false;
+  bool rowsMade_ = false;
 };

@@ -32,6 +32,9 @@ namespace {
 // Tells the device's services whether the title screen is up.
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
+// Once the title has settled, or the splash over it has gone: the slot list's rows are made then,
+// clear of the frames that bring the title up.
+constexpr float kListAheadAfter = 0.5f;
 
 }  // namespace
 
@@ -72,10 +75,12 @@ void Login::Entered() {
   listen(ServiceEvent::kUserIdChanged, [this](const EventData&) { UpdateUserID(); });
   listen(LoginEvent::kSplashClosed, [this](const EventData&) {
     if (!UIPrivacyStep0::Self()) UIPrivacyStep0::Open(this);
+    MakeListAheadSoon();
   });
   listen(ServiceEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
   if (std::exchange(s_splashShown, true)) {
     engine::Events::instance().post(LoginEvent::kSplashSeen);
+    MakeListAheadSoon();
   } else {
     // Nothing leads here to decode the title's pictures ahead, and the splash over it shows its
     // own first; the title's go up behind it, so that the splash's fade does not wait for them.
@@ -100,6 +105,11 @@ void Login::UpdateUserID() {
 }
 
 void Login::UpdateLanguage() {
+  // A list made ahead is not in the scene and would not hear of the language: made again.
+  if (listAhead_) {
+    listAhead_ = {};
+    MakeListAheadSoon();
+  }
   UpdateFrame(mLogo, "logo.png");
   UpdateFrame(mStartTip, "ks_djks.png");
   UpdateFrame(mArchive, "ui_cd.png", "ui_cd_2.png");
@@ -127,8 +137,19 @@ void Login::Start(ChannelLogin channelLogin) {
   if (Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
     if (!UIRealNameDlg1::Self()) UIRealNameDlg1::Open();
   } else if (!UIArchive::Self()) {
-    UIArchive::Open(this);
+    // The list made while the title idled is shown as it is; its rows only catch up as it enters.
+    addChild(listAhead_ ? listAhead_.get() : UIArchive::createNode());
+    listAhead_ = {};
   }
+}
+
+void Login::MakeListAheadSoon() {
+  scheduleOnce("MakeListAhead", kListAheadAfter, [this] {
+    if (listAhead_ || UIArchive::Self()) return;
+    UIArchive* list = UIArchive::createNode();
+    list->MakeRows();
+    listAhead_ = list;
+  });
 }
 
 void Login::DoLoginCb() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/FSM/NewTown.h"
+#include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/Screen.h"
 
 // The title screen: the first scene, and the one that the town's Home button returns to. No town is
@@ -35,6 +36,8 @@ class Login final : public Dialog<Login> {
   void DoLoginCb();
   void UpdateUserID();
   void UpdateLanguage();
+  // The slot list made while the title idles, not yet shown; null once Start has shown it.
+  const UIArchive* ListMadeAhead() const { return listAhead_.get(); }
 
  private:
   // Whether a start is to go through the store's own login first, or comes from the device once
@@ -42,6 +45,8 @@ class Login final : public Dialog<Login> {
   enum class ChannelLogin { kWanted, kDone };
 
   void Start(ChannelLogin channelLogin);
+  // Makes the slot list and its rows once the title has been up a while.
+  void MakeListAheadSoon();
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;
@@ -54,4 +59,5 @@ class Login final : public Dialog<Login> {
   Sprite* mStartTip = nullptr;
   Button* mArchive = nullptr;
   Node* mIcp = nullptr;
+  engine::Ref<UIArchive> listAhead_;
 };
