@@ -382,6 +382,32 @@ TEST_F(HeroScreens, PicturesAloneStandForCandidatesTraitsTalentsAndClasses) {
   }
 }
 
+// Its tabs' frames, the skills' icons, their levels' medals and the panel's needs are chosen by
+// code: the layout's pictures, read as the pointer comes over its button, must hold them.
+TEST_F(HeroScreens, TheClassSkillsPicturesAreAmongItsLayouts) {
+  std::set<std::string> named;
+  for (const std::string& picture : engine::layoutPictures("UIOccupationSkill.ccbi")) {
+    named.insert(engine::Files::instance().resolve(picture));
+  }
+  Play("open UIOccupationSkill");
+  driver->frame();
+  const engine::Rect screen = engine::Director::instance().visibleRect();
+  std::set<std::string> shown;
+  UIOccupationSkill::Self()->walk([&](Node& node) {
+    if (!node.isVisible()) return false;
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (sprite && sprite->texture() && !sprite->texture()->path().empty() &&
+        sprite->stageBox().intersects(screen)) {
+      shown.insert(sprite->texture()->path());
+    }
+    return true;
+  });
+  std::vector<std::string> missing;
+  std::ranges::set_difference(shown, named, std::back_inserter(missing));
+  EXPECT_THAT(missing, IsEmpty());
+  EXPECT_GT(shown.size(), 10u);
+}
+
 TEST_F(HeroScreens, TheHireQuestionShowsItsPriceAndNoMore) {
   OpenListOnRookie();
   data.gold = 5000;

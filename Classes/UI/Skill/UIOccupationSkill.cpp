@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GameIds.h"
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Data/DataManager.h"
@@ -12,9 +13,12 @@
 #include "Classes/UI/Skill/UIOccupationSkillInfo.h"
 #include "Classes/UI/Skill/UIOccupationSkillPage.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/widgets/PageView.h"
 
 namespace {
+
+constexpr int kAnyHeroLevel = 999;
 
 int HallOfTab(int tab) {
   return HeroClass::GuildHallOf(HeroClass::kBaseClasses[tab]);
@@ -32,6 +36,24 @@ int ClassOfTab(int hall, int classTab) {
   return std::array{base, HeroClass::FirstAdvanced(base),
                     HeroClass::SecondAdvanced(base)}[classTab];
 }
+
+// The pages are made by code, and the icons of their skills chosen by it: read with the screen's
+// layout as the pointer comes over its button, for the hall it opens on, every level's icon, since
+// the panel shows the level selected. Chosen as the screen opened, one held its first frame back.
+const bool kPagesReadWithTheScreen =
+    engine::registerLayoutPictures(UIOccupationSkill::UsualLayout(), [] {
+      std::vector<std::string> pictures =
+          engine::layoutPictures(UIOccupationSkillPage::UsualLayout());
+      const int hall = HallOfTab(0);
+      for (int skillId :
+           DataManager::Instance().GetStudySkills(hall, ClassOfTab(hall, 0), kAnyHeroLevel)) {
+        for (int level = 1; level <= SkillStudy::kLevels; ++level) {
+          const skillConfig& row = skillConfigMgr::Instance().Get(skillId, level);
+          pictures.push_back(fmt::format("zy_{}.png", row.id + row.level));
+        }
+      }
+      return pictures;
+    });
 
 }  // namespace
 
@@ -98,7 +120,6 @@ void UIOccupationSkill::createPageView(int classTab) {
   if (classId == mCurOccupation) return;
   mCurOccupation = classId;
 
-  constexpr int kAnyHeroLevel = 999;
   mPages.clear();
   mPageView->removeAllPages();
   for (int skillId : DataManager::Instance().GetStudySkills(mCurBuilding, classId, kAnyHeroLevel)) {
