@@ -160,6 +160,21 @@ def left_of_it(home, saves):
 
 
 def main(build, drive):
+    # Each install here writes the build's list of installed files, the one the README's removal
+    # reads: the player's own install is listed there again once the test is done, where the test
+    # left its temporary prefix listed and the removal took nothing of the player's away.
+    manifest = Path(build, "install_manifest.txt")
+    players = manifest.read_bytes() if manifest.exists() else None
+    try:
+        tried(build, drive)
+    finally:
+        if players is None:
+            manifest.unlink(missing_ok=True)
+        else:
+            manifest.write_bytes(players)
+
+
+def tried(build, drive):
     with tempfile.TemporaryDirectory() as work:
         home = Path(work) / "home"
         prefix = home / ".local"
