@@ -490,16 +490,26 @@ void placeFresh(const fs::path& file) {
   syncFolder(file.parent_path());
 }
 
-// Whether the store, read afresh, is damaged; a read that fails in it says nothing of damage.
-bool damagedAfresh(const fs::path& file) {
+// What the store, read afresh, says of itself: whole, damaged, or unknown where the read failed
+// as a failing disk fails one, which says nothing of damage.
+enum class Afresh { kWhole, kDamaged, kUnknown };
+Afresh readAfresh(const fs::path& file) {
   try {
     SettingsFile::readCopy(file);
-    return false;
+    return Afresh::kWhole;
   } catch (const SettingsFile::Damaged&) {
-    return true;
+    return Afresh::kDamaged;
+  } catch (const SettingsFile::Failure& failure) {
+    using enum SettingsFile::Failure::Cause;
+    return failure.cause == kDiskFault || failure.cause == kDiskFull ? Afresh::kUnknown
+                                                                     : Afresh::kWhole;
   } catch (const std::runtime_error&) {
-    return false;
+    return Afresh::kWhole;
   }
+}
+
+bool damagedAfresh(const fs::path& file) {
+  return readAfresh(file) == Afresh::kDamaged;
 }
 
 // Whether the folder lacks the room to write the file again.
@@ -1114,14 +1124,21 @@ class Settings::Writer {
     // Mends a good store set aside as damaged, and the player told so, where a read, a write or
     // a sync failed for a moment in a save, of the store or of its journal: a store whose calls
     // have failed and that reads whole afresh, or cannot be read now, is written again as it is
-    // at the next flush. A second flush in a row that fails so makes it again.
+    // at the next flush. Mends one set aside where the failing calls went on over the save
+    // tried again: only a store that reads wrong while the disk answers is damaged; from the
+    // second such flush in a row the file is opened afresh for the next.
     const bool diskFailed = ioFailed || SettingsFile::isDiskFault(systemError) ||
                             (file_ && file_->lastSystemError() != 0);
-    if ((failure.cause == kDamaged || failure.cause == kOther) && file_ && diskFailed &&
-        diskFaults_ == 0 && !damagedAfresh(path_)) {
-      ++diskFaults_;
+    // A store that cannot be read afresh for a failing disk is unknown, whatever the failure said
+    // and whether or not the file could be opened: SQLite may tell a read that failed as a damaged
+    // store, with no error of the store's own.
+    const Afresh afresh = readAfresh(path_);
+    if (afresh == Afresh::kUnknown || (afresh == Afresh::kWhole && file_ && diskFailed)) {
+      if (++diskFaults_ > 1) file_.reset();
       failure.cause = kDiskFault;
-      failure.line += "; the store itself reads whole, and the save is tried again";
+      failure.line += afresh == Afresh::kWhole
+                          ? "; the store itself reads whole, and the save is tried again"
+                          : "; the store could not be read afresh, and the save is tried again";
       return failure;
     }
     diskFaults_ = 0;

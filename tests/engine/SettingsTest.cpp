@@ -2182,6 +2182,45 @@ TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
   EXPECT_EQ(onDisk.values(), expected);
 }
 
+// A burst of failing reads in play, from each of a save's reads on, may last over the save that
+// is retried: the store, never read wrong while the disk answered, is never set aside.
+TEST_F(FailingDiskTest, ABurstOfFailingReadsInPlaySetsNothingAside) {
+  Settings settings;
+  settings.open(file);
+  std::vector<Settings::FlushFailure> told;
+  settings.setFlushFailedHandler(
+      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  int round = 0;
+  bool reached = true;
+  for (int skip = 0; reached; ++skip) {
+    const std::string what = fmt::format("a burst from read {}", skip);
+    {
+      const failing::Armed armed(failing::Call::kRead, failing::within(folder.path().string()),
+                                 skip, 12, EIO);
+      for (int retry = 0; retry < 3; ++retry) {
+        settings.setString("base", fmt::format(R"({{"gold":{}}})", ++round));
+        settings.flush();
+        settings.waitForWrites();
+      }
+      reached = failing::failed(failing::Call::kRead) > 0;
+    }
+    ASSERT_TRUE(settings.flush()) << what;
+    settings.waitForWrites();
+    ASSERT_EQ(strays(), std::vector<std::string>{}) << what;
+    for (const Settings::FlushFailure& failure : told) {
+      EXPECT_TRUE(failure.keptAs.empty()) << what << ": " << failure.line;
+      EXPECT_NE(failure.cause, Settings::FlushFailure::Cause::kDamaged)
+          << what << ": " << failure.line;
+    }
+    told.clear();
+  }
+  const Settings::Values expected = settings.values();
+  settings.reset();
+  Settings onDisk;
+  onDisk.open(file);
+  EXPECT_EQ(onDisk.values(), expected);
+}
+
 // The six copies apart, each of a flush made so long before the next that every one of them moves
 // on at that flush, with the store of the last; kept as bytes, to be put back for each case.
 class CopyReadFaultTest : public testing::Test {
