@@ -1205,7 +1205,26 @@ class Settings::Writer {
       // once more.
       failure.line += fmt::format("; it could not be made again: {}", again.what());
       file_.reset();
+      // Mends a store that a failing disk kept from being made again told in the log's words as
+      // the reason: the disk is what stopped the save, and the player hears it in theirs.
+      if (const auto cause = diskCauseOf(again)) failure.cause = *cause;
     }
+  }
+
+  // A failing disk's cause, or a full one's, where that is what the failure came of.
+  static std::optional<FlushFailure::Cause> diskCauseOf(const std::exception& failure) {
+    using enum SettingsFile::Failure::Cause;
+    if (const auto* known = dynamic_cast<const SettingsFile::Failure*>(&failure)) {
+      if (known->cause == kDiskFault || known->cause == kDiskFull) return known->cause;
+      if (known->cause == kDamaged && SettingsFile::isDiskFault(known->error)) return kDiskFault;
+      return std::nullopt;
+    }
+    int error = 0;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
+      error = system->code().value();
+    }
+    if (!SettingsFile::isDiskFault(error)) return std::nullopt;
+    return error == ENOSPC || error == EDQUOT ? kDiskFull : kDiskFault;
   }
 
   std::unique_ptr<SettingsFile> file_;

@@ -2036,6 +2036,8 @@ TEST_F(FailingDiskTest, ASyncThatFailsIsASaveThatFailed) {
   }
   ASSERT_EQ(told.size(), 1U);
   EXPECT_TRUE(told[0].keptAs.empty()) << "nothing lost is not said of a save not on disk";
+  // What stopped the save is the failing disk, which the player is told in their own words.
+  EXPECT_EQ(told[0].cause, Settings::FlushFailure::Cause::kDiskFault) << told[0].line;
   EXPECT_TRUE(settings.flush()) << "tried again";
   const Settings::Values expected = settings.values();
   settings.reset();
