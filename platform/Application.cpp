@@ -285,13 +285,16 @@ std::unique_ptr<server::GameServer> startServer(const fs::path& folder) {
 // The language of the lines that refuse a start: the one that the player chose in that folder,
 // or the computer's when none was chosen yet. The store is only read, and not opened as another
 // copy's may be.
-engine::Captions::Language refusalLanguage(const Application::Options& options) {
-  const engine::SettingsFile::Values stored =
-      engine::SettingsFile::rescue(options.dataFolder / "settings.db").values;
-  int language = -1;
-  if (const auto found = stored.find(GlobalKey::kLanguage); found != stored.end()) {
-    const std::string& text = found->second;
-    std::from_chars(text.data(), text.data() + text.size(), language);
+// `shown` is the language of the game on screen, where it has one.
+engine::Captions::Language refusalLanguage(const Application::Options& options, int shown = -1) {
+  int language = shown;
+  if (!Language::IsKnown(language)) {
+    const engine::SettingsFile::Values stored =
+        engine::SettingsFile::rescue(options.dataFolder / "settings.db").values;
+    if (const auto found = stored.find(GlobalKey::kLanguage); found != stored.end()) {
+      const std::string& text = found->second;
+      std::from_chars(text.data(), text.data() + text.size(), language);
+    }
   }
   if (!Language::IsKnown(language)) language = systemLanguage(options.systemLanguage);
   using enum engine::Captions::Language;
@@ -315,8 +318,8 @@ const Arg& inLanguage(const Arg& arg, engine::Captions::Language) {
 // apart from those in use, which belong to the copy that holds the folder when both run in one
 // process, as in the tests. Without captions the English line of the failure stands for both.
 template <typename... Args>
-Refusal refusal(const Application::Options& options, const std::runtime_error& failure,
-                std::string_view key, const Args&... args) {
+Refusal refusalIn(int shown, const Application::Options& options, const std::runtime_error& failure,
+                  std::string_view key, const Args&... args) {
   findAssets();
   const auto& captions = engine::Captions::instance().all();
   const auto found = captions.find(key);
@@ -325,8 +328,13 @@ Refusal refusal(const Application::Options& options, const std::runtime_error& f
     return Helper::Format(found->second[static_cast<std::size_t>(language)],
                           inLanguage(args, language)...);
   };
-  const engine::Captions::Language language = refusalLanguage(options);
+  const engine::Captions::Language language = refusalLanguage(options, shown);
   return {in(language), in(engine::Captions::Language::English), language};
+}
+template <typename... Args>
+Refusal refusal(const Application::Options& options, const std::runtime_error& failure,
+                std::string_view key, const Args&... args) {
+  return refusalIn(-1, options, failure, key, args...);
 }
 
 // SQLite reports a full disk, or a limit on file sizes, as a "disk I/O error" more often than not.
@@ -523,7 +531,10 @@ std::optional<Refusal> Application::closeDown() {
     const auto words = because ? captions.find(because) : captions.end();
     const engine::Captions::Texts reason =
         words != captions.end() ? words->second : engine::Captions::Texts{why, why, why};
-    told = refusal(options_, failure, lost == 1 ? key + ".one" : key, reason, lost);
+    // Mends a notice in the language stored on disk where the player chose another that this
+    // save, or an earlier one, could not write: it speaks the language the game shows.
+    const int shown = settings.getInt(GlobalKey::kLanguage, -1);
+    told = refusalIn(shown, options_, failure, lost == 1 ? key + ".one" : key, reason, lost);
     told->title = "store.not-saved.title";
   }
   settings.reset();

@@ -1255,6 +1255,30 @@ TEST_F(ApplicationTest, ALossThatCouldNotBeNotedIsNotPromisedToTheNextStart) {
   EXPECT_FALSE(engine::takeMessage()) << "nothing was noted for this start";
 }
 
+// The notice as the game closes speaks the language the game shows, though the player's choice of
+// it is among the changes that the last save could not write.
+TEST_F(ApplicationTest, TheLastSavesNoticeSpeaksTheLanguageShown) {
+  options.noServer = true;
+  launch();
+  while (engine::takeMessage()) {
+  }
+  LanguageManager::Instance().SetLanguage(Language::Hans);
+  settings.setString("hero12", std::string(1 << 16, 'h'));
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit nothing{0, usual.rlim_max};
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &nothing);
+  const std::optional<Refusal> told = app->closeDown();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, previous);
+  app.reset();
+
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->language, engine::Captions::Language::Simplified);
+  EXPECT_THAT(told->what(), testing::HasSubstr("项改动已丢失"));
+}
+
 TEST_F(ApplicationTest, APaymentIsAnsweredOnceAndOnALaterFrame) {
   launch();
   std::vector<std::string> results;
