@@ -76,6 +76,11 @@ void TouchDispatcher::cancelButtonsOfDrag() {
   const auto button =
       std::ranges::find_if(claims_, [](auto& c) { return c.handler->yieldsToDrag; });
   if (!dragged || button == claims_.end()) return;
+  // The press is a drag now and opens nothing: what the pointer read ahead for the button goes.
+  // Kept on, the town's ground and bgitem were let go whenever the dragged map's layer held still,
+  // and decoded again the next frame it moved (17.5 MB each, a seventh of the drag's time).
+  hovered_ = nullptr;
+  TextureCache::instance().letPointerGo();
   const Claim claim = *button;
   claims_.erase(button);
   tell(claim, &TouchHandler::cancelled);
