@@ -389,6 +389,8 @@ TEST_F(HeroScreens, TheClassSkillsPicturesAreAmongItsLayouts) {
   for (const std::string& picture : engine::layoutPictures("UIOccupationSkill.ccbi")) {
     named.insert(engine::Files::instance().resolve(picture));
   }
+  // A learned level wears its family's medal.
+  SkillStudy::RecordOf(200).level = 2;
   Play("open UIOccupationSkill");
   driver->frame();
   const engine::Rect screen = engine::Director::instance().visibleRect();
@@ -399,6 +401,10 @@ TEST_F(HeroScreens, TheClassSkillsPicturesAreAmongItsLayouts) {
     if (sprite && sprite->texture() && !sprite->texture()->path().empty() &&
         sprite->stageBox().intersects(screen)) {
       shown.insert(sprite->texture()->path());
+    }
+    const auto* button = dynamic_cast<const engine::Button*>(&node);
+    if (button && !button->picture().empty() && button->stageBox().intersects(screen)) {
+      shown.insert(engine::Files::instance().resolve(button->picture()));
     }
     return true;
   });

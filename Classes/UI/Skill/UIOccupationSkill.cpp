@@ -19,6 +19,12 @@
 namespace {
 
 constexpr int kAnyHeroLevel = 999;
+// The stems of each hall's class tabs.
+constexpr std::array kFamilies{"zs", "fs", "ms", "dz"};
+
+std::string TabPicture(int tab, int classTab, bool chosen) {
+  return fmt::format("zy_{}{}{}.png", kFamilies[tab], classTab + 1, chosen ? "_2" : "");
+}
 
 int HallOfTab(int tab) {
   return HeroClass::GuildHallOf(HeroClass::kBaseClasses[tab]);
@@ -37,16 +43,25 @@ int ClassOfTab(int hall, int classTab) {
                     HeroClass::SecondAdvanced(base)}[classTab];
 }
 
-// The pages are made by code, and the icons of their skills chosen by it: read with the screen's
-// layout as the pointer comes over its button, for the hall it opens on, every level's icon, since
-// the panel shows the level selected. Chosen as the screen opened, one held its first frame back.
+// The pages are made by code, and the class tabs, the icons of the skills and their levels' medals
+// chosen by it: read with the screen's layout as the pointer comes over its button, for the hall
+// it opens on, every level's icon and medal, learned or not, since the panel shows the level
+// selected. Chosen as the screen opened, a learned level's medal held its first frame back.
 const bool kPagesReadWithTheScreen =
     engine::registerLayoutPictures(UIOccupationSkill::UsualLayout(), [] {
       std::vector<std::string> pictures =
           engine::layoutPictures(UIOccupationSkillPage::UsualLayout());
       const int hall = HallOfTab(0);
-      for (int skillId :
-           DataManager::Instance().GetStudySkills(hall, ClassOfTab(hall, 0), kAnyHeroLevel)) {
+      const int classId = ClassOfTab(hall, 0);
+      for (int classTab = 0; classTab < UIOccupationSkill::kClassesPerHall; ++classTab) {
+        for (const bool chosen : {false, true}) pictures.push_back(TabPicture(0, classTab, chosen));
+      }
+      for (int level = 1; level <= SkillStudy::kLevels; ++level) {
+        for (const bool learned : {false, true}) {
+          pictures.push_back(UIOccupationSkillPage::LevelMedal(classId, level, learned));
+        }
+      }
+      for (int skillId : DataManager::Instance().GetStudySkills(hall, classId, kAnyHeroLevel)) {
         for (int level = 1; level <= SkillStudy::kLevels; ++level) {
           const skillConfig& row = skillConfigMgr::Instance().Get(skillId, level);
           pictures.push_back(fmt::format("zy_{}.png", row.id + row.level));
@@ -106,11 +121,9 @@ void UIOccupationSkill::doSelect(int tab) {
   if (HallOfTab(tab) == mCurBuilding && !mPages.empty()) return;
   mCurBuilding = HallOfTab(tab);
 
-  constexpr std::array kFamilies{"zs", "fs", "ms", "dz"};
   UpdateFrame(mKuang, fmt::format("jnkuang1_{}.png", tab + 1));
   for (int i = 0; i < kClassesPerHall; ++i) {
-    const std::string stem = fmt::format("zy_{}{}", kFamilies[tab], i + 1);
-    UpdateFrame(mOccupation[i], stem + "_2.png", stem + ".png");
+    UpdateFrame(mOccupation[i], TabPicture(tab, i, true), TabPicture(tab, i, false));
   }
   createPageView(0);
 }

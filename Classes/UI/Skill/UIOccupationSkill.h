@@ -11,6 +11,7 @@ class UIOccupationSkill final : public Dialog<UIOccupationSkill> {
   SCREEN(UIOccupationSkill)
  public:
   static constexpr int kHalls = 4;
+  static constexpr int kClassesPerHall = 3;
 
   // Tab 0 to 3 is the hall of the warriors, mages, pastors or robbers.
   static UIOccupationSkill* createNode(const std::string& layout = "UIOccupationSkill.ccbi",
@@ -24,8 +25,6 @@ class UIOccupationSkill final : public Dialog<UIOccupationSkill> {
   void OnClose(Sender, Event) { Close(); }
 
  private:
-  static constexpr int kClassesPerHall = 3;
-
   void Bind(Binder& b) override;
   void Entered() override;
   void Leaving() override;

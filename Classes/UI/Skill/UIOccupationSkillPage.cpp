@@ -11,16 +11,12 @@
 #include "Classes/UI/Skill/UIOccupationSkillPageItem.h"
 #include "Classes/UI/Town/TownEvents.h"
 
-namespace {
-
 // A learned level wears its family's colour: B for the warriors to E for the robbers.
-std::string LevelMedal(int classId, int level, bool learned) {
+std::string UIOccupationSkillPage::LevelMedal(int classId, int level, bool learned) {
   const int family = HeroClass::FamilyOf(classId);
   if (!learned || family == 0) return fmt::format("A_{}_1.png", level);
   return fmt::format("{}_{}_2.png", "BCDE"[family - HeroClass::kWarrior], level);
 }
-
-}  // namespace
 
 void UIOccupationSkillPage::Bind(Binder& b) {
   b.Member("mIcon", mIcon);

@@ -9,6 +9,8 @@ class UIOccupationSkillPageItem;
 class UIOccupationSkillPage final : public Screen<UIOccupationSkillPage> {
   SCREEN(UIOccupationSkillPage)
  public:
+  // The medal of a skill's level, which a learned level wears in its family's colour.
+  static std::string LevelMedal(int classId, int level, bool learned);
   // With `select`, also selects the level to study next.
   void UpdateInfo(int skillId, bool select);
   // Marks the level and shows it in the detail panel.
