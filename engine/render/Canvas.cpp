@@ -1041,6 +1041,7 @@ int Canvas::commandsALayerPaints() const {
 }
 
 void Canvas::swapLayers() {
+  std::swap(layerPatchedAt_, asidePatchedAt_);
   std::swap(layer_, asideLayer_);
   std::swap(layerSize_, asideSize_);
   std::swap(layerFrame_, asideFrame_);
@@ -1120,6 +1121,7 @@ bool Canvas::makeLayer(int commands) {
 
   holdInLayer(commands, hidden);
   layerCovered_ = !beneath_.empty();
+  layerPatchedAt_.reset();
   return true;
 }
 
@@ -1132,8 +1134,16 @@ bool Canvas::makeLayer(int commands) {
 // their pictures are on the renderer, and what changed takes in little of the target. Each pixel
 // of a box is painted by the same commands, in order, as the frame painted whole paints it; every
 // other pixel has the same quads in the same order as before.
+//
+// A layer that changes again soon after it was painted again is let go instead: a layer made in a
+// frame where the chimneys' smoke held still took the smoke in, and was then painted again, and the
+// whole frame over it painted, in every other frame of the crowded town for as long as it lived.
+// Made afresh, the layer keeps to what stayed still since the frame before, and the smoke is
+// painted over it where it drifts.
 bool Canvas::patchLayer() {
   constexpr float kMostOfTheTarget = 0.25f;
+  // A countdown's text changes once a second; smoke and walkers in a few frames.
+  constexpr std::uint32_t kPatchedLatelyMs = 500;
   // Boxes this near are painted as one.
   constexpr float kNear = 16.f;
   int width = 0, height = 0;
@@ -1141,6 +1151,8 @@ bool Canvas::patchLayer() {
       device_->outputSize(&width, &height) != 0 || layerSize_ != std::array{width, height}) {
     return false;
   }
+  const std::uint32_t ticks = SDL_GetTicks();
+  if (layerPatchedAt_ && ticks - *layerPatchedAt_ < kPatchedLatelyMs) return false;
   // The layer's quads are matched in order with the frame's, as findLayerDamage matches those
   // after it; the layer's last quad, matched, ends the commands that the layer is to hold.
   const std::vector<Quad> was = quadsFrom(layerFrame_, 0), now = quadsFrom(frame_, 0);
@@ -1248,6 +1260,7 @@ bool Canvas::patchLayer() {
 
   holdInLayer(count, hidden);
   layerPatched_ = true;
+  layerPatchedAt_ = ticks;
   return true;
 }
 

@@ -449,6 +449,9 @@ class Canvas {
   bool paintedInPart_ = false;
   std::optional<std::vector<Box>> paintedWhere_;
   bool layerPatched_ = false;
+  // When the still layer, and the one set aside, was last painted again where its quads changed
+  // (SDL's ticks), since it was made.
+  std::optional<std::uint32_t> layerPatchedAt_, asidePatchedAt_;
   // Whether presents keep the target's pixels; whether it holds the last frame painted, and at
   // what size. While it is being found out: the pixels about to be presented, the hashes of the
   // two frames presented before, and how many presents in a row have kept a frame unlike those.

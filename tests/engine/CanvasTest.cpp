@@ -360,6 +360,47 @@ TEST(Canvas, AStillLayerPaintedAgainWhereAFewQuadsChangedHasThePixelsOfOneDrawnA
   }
 }
 
+// A puff of chimney smoke that drifts a pixel every other frame is still in one frame of two, and
+// a layer made in such a frame takes it in. Painted again each time it drifts, the layer would cost
+// every other frame a copy of the whole target and all drawn over it: the layer is let go of the
+// puff once it changes again soon after, and the frames after are painted over the ground alone,
+// where they changed, with the pixels of frames drawn afresh. Each frame the puff drifts in has
+// another walker come or go, as the town's do, so that none is painted in part over the last.
+TEST(Canvas, AStillLayerThatKeepsChangingIsMadeAgainWithoutWhatChanges) {
+  constexpr int kSide = 128;
+  constexpr int kSteps = 24;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      smoke(steppedPicture(90, 13), 1.f), walker(steppedPicture(200, 59), 1.f),
+      roof(steppedPicture(255, 41), 1.f), visitor(steppedPicture(230, 71), 1.f);
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(smoke, {}, {40.f + static_cast<float>(step / 2), 10, 12, 12});
+      canvas.draw(roof, {}, {60, 30, 40, 20});
+      canvas.draw(walker, {}, {10.f + static_cast<float>(step) * 3.f, 90, 20, 20});
+      // One who comes into view as the puff drifts, so that no frame with it is like the last.
+      if (step % 2 == 0) canvas.draw(visitor, {}, {80, 60, 16, 24});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  int patched = 0, inPart = 0;
+  {
+    SoftwareTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      target.paint(frame(step));
+      painted.push_back(target.pixels());
+      patched += target.canvas.layerPatched();
+      inPart += target.canvas.paintedWhere().has_value();
+    }
+  }
+  EXPECT_LE(patched, 1);
+  EXPECT_GE(inPart, kSteps - 4);
+  expectPaintedAsAfresh<SoftwareTarget>(kSide, painted, frame, "smoke", 1);
+  expectPaintedAsAfresh<ProcessorTarget>(
+      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "smoke, processor");
+}
+
 // The still layer of a scene that screens covered with their backdrops, each making layers of its
 // own (a screen with two tabs), is copied again by the first frame that shows the scene anew, with
 // the pixels of that frame drawn afresh; painting that frame whole would paint the scene's ground.
