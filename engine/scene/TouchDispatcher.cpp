@@ -75,12 +75,15 @@ void TouchDispatcher::cancelButtonsOfDrag() {
   const bool dragged = std::ranges::any_of(claims_, [](auto& c) { return c.handler->drags; });
   const auto button =
       std::ranges::find_if(claims_, [](auto& c) { return c.handler->yieldsToDrag; });
-  if (!dragged || button == claims_.end()) return;
-  // The press is a drag now and opens nothing: what the pointer read ahead for the button goes.
-  // Kept on, the town's ground and bgitem were let go whenever the dragged map's layer held still,
-  // and decoded again the next frame it moved (17.5 MB each, a seventh of the drag's time).
+  if (!dragged) return;
+  // A drag opens nothing: what the pointer read for the button it last came over goes, whether the
+  // press began on that button or elsewhere (a press's own frame drops the hover before it, so the
+  // entering button of the closed slot list could still be read for). Kept on, the town's ground
+  // and bgitem were let go whenever the dragged map held still at its edge, and decoded again as
+  // it moved back (17.5 MB each).
   hovered_ = nullptr;
   TextureCache::instance().letPointerGo();
+  if (button == claims_.end()) return;
   const Claim claim = *button;
   claims_.erase(button);
   tell(claim, &TouchHandler::cancelled);

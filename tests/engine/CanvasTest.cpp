@@ -1737,25 +1737,27 @@ TEST_F(PointerReadAhead, WhatThePointerReadAheadIsLetGoAsItMovesOnUnlessAPressOr
   EXPECT_TRUE(pictures[3]->untouched()) << "what it did not show was kept";
 }
 
-// A press on a button that turns into a drag of what lies under it opens nothing: what the pointer
-// read for the button goes, and the cache no longer reads for the pointer (which lets large layered
-// pictures go) while the hand moves.
-TEST_F(PointerReadAhead, WhatThePointerReadIsLetGoOnceAPressOnItsButtonBecomesADrag) {
+// A press that turns into a drag of what lies beneath opens nothing: what the pointer read for the
+// button it last came over goes, and the cache no longer reads for the pointer (which lets large
+// pictures of a still layer go) while the hand moves. The press may begin on that button, or
+// elsewhere with no hover heard between, as a press's own frame drops the hover before it.
+TEST_F(PointerReadAhead, WhatThePointerReadIsLetGoOnceAPressBecomesADrag) {
   auto* map = add<Node>({0, 400, 400, 200});
   map->setTouchHandler({.began = [](const Touch&) { return true; }, .drags = true});
   auto* button = add<Button>({0, 0, 100, 100}, map);
-  const auto readAhead = [this] {
-    written.inFolder([&] { cache.uploadAhead({written.names[2]}); });
-  };
-  button->setOnHover(readAhead);
-  director.hover({50, 450});
-  ASSERT_TRUE(up({2})) << "read ahead as the pointer came over the button";
-  ASSERT_TRUE(cache.readingForPointer());
-  director.touchBegan({50, 450});
-  director.touches().move({90, 450});
-  EXPECT_FALSE(cache.readingForPointer()) << "still reading for the pointer while dragged";
-  director.touches().end({90, 450});
-  EXPECT_TRUE(gone(2)) << "what the pointer alone had read stayed up through the drag";
+  button->setOnHover([this] { written.inFolder([&] { cache.uploadAhead({written.names[2]}); }); });
+  for (const Vec2 press : {Vec2{50, 450}, Vec2{250, 550}}) {
+    SCOPED_TRACE(testing::Message() << "pressed at " << press.x << ", " << press.y);
+    director.touches().unhover();
+    director.hover({50, 450});
+    ASSERT_TRUE(up({2})) << "read ahead as the pointer came over the button";
+    ASSERT_TRUE(cache.readingForPointer());
+    director.touchBegan(press);
+    director.touches().move(press + Vec2{40, 0});
+    EXPECT_FALSE(cache.readingForPointer()) << "still reading for the pointer while dragged";
+    director.touches().end(press + Vec2{40, 0});
+    EXPECT_TRUE(gone(2)) << "what the pointer alone had read stayed up through the drag";
+  }
 }
 
 // A button's pressed face comes up as the pointer comes over it, with what the button opens: made
