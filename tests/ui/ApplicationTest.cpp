@@ -55,6 +55,20 @@ class ApplicationTest : public testing::Test {
     options.systemLanguage = Language::Hant;
   }
 
+  // The game closed while no file may grow by a byte: its last save cannot be written.
+  std::optional<Refusal> closeDownWithNoRoomForAFile() {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nothing{0, usual.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nothing);
+    std::optional<Refusal> told = app->closeDown();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, previous);
+    app.reset();
+    return told;
+  }
+
   void launch(engine::Size frame = {1280, 720}) {
     app.reset();
     app.emplace(options).launch(frame);
@@ -1237,15 +1251,7 @@ TEST_F(ApplicationTest, ALossThatCouldNotBeNotedIsNotPromisedToTheNextStart) {
   while (engine::takeMessage()) {
   }
   settings.setString("hero12", std::string(1 << 16, 'n'));
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit nothing{0, usual.rlim_max};
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &nothing);
-  const std::optional<Refusal> told = app->closeDown();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, previous);
-  app.reset();
+  const std::optional<Refusal> told = closeDownWithNoRoomForAFile();
 
   ASSERT_TRUE(told);
   EXPECT_THAT(told->english, testing::AllOf(testing::HasSubstr("entries are lost"),
@@ -1264,15 +1270,7 @@ TEST_F(ApplicationTest, TheLastSavesNoticeSpeaksTheLanguageShown) {
   }
   LanguageManager::Instance().SetLanguage(Language::Hans);
   settings.setString("hero12", std::string(1 << 16, 'h'));
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit nothing{0, usual.rlim_max};
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &nothing);
-  const std::optional<Refusal> told = app->closeDown();
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, previous);
-  app.reset();
+  const std::optional<Refusal> told = closeDownWithNoRoomForAFile();
 
   ASSERT_TRUE(told);
   EXPECT_EQ(told->language, engine::Captions::Language::Simplified);
