@@ -38,6 +38,7 @@ void Node::attach(Node* child) {
   orderStale_ = true;
   children_.push_back(child->shared_from_this());
   child->parent_ = this;
+  addActiveBelow(child->activeBelow_);
   if (running_) child->enter();
 }
 
@@ -52,6 +53,7 @@ void Node::attachBelow(Node* child, const Node& sibling) {
   children_.insert(at, child->shared_from_this());
   orderStale_ = true;
   child->parent_ = this;
+  addActiveBelow(child->activeBelow_);
   if (running_) child->enter();
 }
 
@@ -64,6 +66,7 @@ void Node::removeFromParent() {
   if (parent_ != oldParent) return;
   endActivity();
   std::erase(oldParent->children_, self);
+  oldParent->addActiveBelow(-activeBelow_);
   parent_ = nullptr;
 }
 
@@ -134,6 +137,7 @@ void Node::leave() {
 void Node::endActivity() {
   stopAllActions();
   timers_.cancelAll();
+  countActivity();
   for (const auto& child : children_) child->endActivity();
 }
 
@@ -191,6 +195,7 @@ Transform Node::toStage() const {
 
 void Node::run(Action action, int tag) {
   actions_.push_back(std::make_unique<RunningAction>(RunningAction{std::move(action), tag}));
+  countActivity();
 }
 
 // Stopped actions are only marked, as one of them may be the caller; step() drops them.
@@ -214,10 +219,23 @@ void Node::schedule(std::string_view name, float interval, std::function<void()>
                     int runs) {
   timers_.schedule(
       name, interval, [callback = std::move(callback)](float) { callback(); }, runs);
+  countActivity();
+}
+
+void Node::countActivity() {
+  if (active() == countedActive_) return;
+  countedActive_ = !countedActive_;
+  addActiveBelow(countedActive_ ? 1 : -1);
+}
+
+void Node::addActiveBelow(int count) {
+  if (count == 0) return;
+  for (Node* node = this; node; node = node->parent_) node->activeBelow_ += count;
 }
 
 void Node::collectActive(std::vector<Node*>& active) {
-  if (updates_ || !actions_.empty() || !timers_.empty()) active.push_back(this);
+  if (activeBelow_ == 0) return;
+  if (this->active()) active.push_back(this);
   for (const auto& child : children_) child->collectActive(active);
 }
 
@@ -228,8 +246,12 @@ void Node::step(float dt) {
     if (!running.ended && running.action(*this, dt) >= 0.f) running.ended = true;
   }
   std::erase_if(actions_, [](auto& running) { return running->ended; });
+  countActivity();
   if (running_ && updates_) update(dt);
-  if (running_ && !timers_.empty()) timers_.advance(dt);
+  if (running_ && !timers_.empty()) {
+    timers_.advance(dt);
+    countActivity();
+  }
 }
 
 void Node::render(Canvas& canvas, const Pen& outer) {

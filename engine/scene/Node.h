@@ -177,18 +177,28 @@ class Node : public std::enable_shared_from_this<Node> {
   void schedule(std::string_view name, float interval, Timers::Callback callback,
                 int runs = Timers::kForever) {
     timers_.schedule(name, interval, std::move(callback), runs);
+    countActivity();
   }
   void schedule(std::string_view name, float interval, std::function<void()> callback,
                 int runs = Timers::kForever);
   void scheduleOnce(std::string_view name, float delay, std::function<void()> callback) {
     schedule(name, delay, std::move(callback), 1);
   }
-  void unschedule(std::string_view name) { timers_.cancel(name); }
-  void unscheduleAll() { timers_.cancelAll(); }
+  void unschedule(std::string_view name) {
+    timers_.cancel(name);
+    countActivity();
+  }
+  void unscheduleAll() {
+    timers_.cancelAll();
+    countActivity();
+  }
   bool isScheduled(std::string_view name) const { return timers_.has(name); }
 
   // Turns the per-frame update() on or off.
-  void setUpdates(bool updates) { updates_ = updates; }
+  void setUpdates(bool updates) {
+    updates_ = updates;
+    countActivity();
+  }
   virtual void update(float /*dt*/) {}
   // Holds this node's actions, schedules and update, but not its children's.
   void setPaused(bool paused) { paused_ = paused; }
@@ -260,6 +270,11 @@ class Node : public std::enable_shared_from_this<Node> {
   void removeListeners();
   void collectActive(std::vector<Node*>& active);
   void step(float dt);
+  // Whether it has actions, timers or updates to step, as the director asks each frame.
+  bool active() const { return updates_ || !actions_.empty() || !timers_.empty(); }
+  // Brings activeBelow_ up to date, here and above, after its actions, timers or updates changed.
+  void countActivity();
+  void addActiveBelow(int count);
 
   Node* parent_ = nullptr;
   std::vector<std::shared_ptr<Node>> children_;
@@ -282,6 +297,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool orderStale_ = false;
   bool updates_ = false;
   bool paused_ = false;
+  // Whether activeBelow_ counts this node itself.
+  bool countedActive_ = false;
+  // How many nodes of its branch, itself included, are active(): the director's walk goes only
+  // into branches that have some, where the late town steps about a hundred of its nodes.
+  int activeBelow_ = 0;
   std::optional<Vec2> drawnAt_;
   std::string name_;
   std::vector<std::unique_ptr<RunningAction>> actions_;

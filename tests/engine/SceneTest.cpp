@@ -127,6 +127,64 @@ TEST_F(Scenes, ActionsHandOnLeftOverTimeAndMayStartOrStopEachOther) {
   EXPECT_THAT(scene->children(), IsEmpty());
 }
 
+// Says its name each time it updates.
+class Updating : public Node {
+ public:
+  Updating(std::vector<std::string>& said, std::string name) : said_(said) {
+    setName(std::move(name));
+    setUpdates(true);
+  }
+  void update(float) override { said_.push_back(name()); }
+
+ private:
+  std::vector<std::string>& said_;
+};
+
+TEST_F(Scenes, NodesStepInTheTreesOrderAsTheyGainAndLoseActionsTimersAndUpdates) {
+  const auto say = [this](std::string what) { return [this, what] { happened.push_back(what); }; };
+  Node* a = scene->addChild(make<Node>());
+  Node* a1 = a->addChild(make<Updating>(happened, "a1"));
+  Node* a2 = a->addChild(make<Node>());
+  const Ref<Node> b = scene->addChild(make<Node>());
+  Node* b1 = b->addChild(make<Node>());
+  const Ref<Node> c = make<Updating>(happened, "c");
+  Node* c1 = c->addChild(make<Updating>(happened, "c1"));
+  const struct {
+    std::function<void()> change;
+    std::vector<std::string> said;
+  } frames[] = {
+      {[&] {
+         a2->run([say](Node&, float) { return say("a2")(), -1.f; });
+         b1->schedule("say", 0, say("b1"));
+       },
+       {"a1", "a2", "b1"}},
+      // A branch moved, added beneath a sibling, and timers that run out.
+      {[&] { b1->addChild(a1); }, {"a2", "b1", "a1"}},
+      {[&] { a->addChildBelow(c.get(), *a2); }, {"c", "c1", "a2", "b1", "a1"}},
+      {[&] {
+         b->scheduleOnce("once", 0, say("b"));
+         a2->stopAllActions();
+       },
+       {"c", "c1", "b", "b1", "a1"}},
+      {[] {}, {"c", "c1", "b1", "a1"}},
+      {[&] {
+         c->setUpdates(false);
+         b1->unschedule("say");
+         scene->addChild(c1);
+       },
+       {"a1", "c1"}},
+      // Removed, a branch steps no more; back, it steps what still updates.
+      {[&] { b->removeFromParent(); }, {"c1"}},
+      {[&] { a->addChild(b.get()); }, {"a1", "c1"}},
+  };
+  for (const auto& frame : frames) {
+    happened.clear();
+    frame.change();
+    step();
+    EXPECT_EQ(happened, frame.said) << "frame " << (&frame - frames);
+  }
+}
+
 TEST_F(Scenes, AParallelActionLastsAsLongAsItsLongestPart) {
   Node* node = scene->addChild(make<Node>());
   node->run(act::sequence({act::parallel({act::fadeOut(0.2f), act::scaleTo(1, 3)}), act::hide()}));
