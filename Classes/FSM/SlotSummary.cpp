@@ -1,8 +1,11 @@
 #include "Classes/FSM/SlotSummary.h"
 
+#include <xxhash.h>
+
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include <unordered_map>
 
 #include "Classes/Config/GameIds.h"
 #include "Classes/Data/DataHelper.h"
@@ -54,6 +57,36 @@ Json FirstMember(const std::string& text) {
 bool IsEmptyOrObject(const std::string& text) {
   return text.empty() || Json::Parse(text).IsObject();
 }
+
+// A print of what a slot's adventurers are counted from as the store holds it: their list and
+// every record under the slot's prefix, which says too whether the list names them all.
+std::uint64_t HeroTextsPrint(int slot) {
+  const auto mix = [](std::uint64_t print, std::string_view text) {
+    return XXH3_64bits_withSeed(text.data(), text.size(), print);
+  };
+  std::uint64_t print = mix(0, StoredText(slot, kHeroListKey));
+  const std::string prefix = Helper::MakeingNewKey("hero", slot);
+  const engine::Settings::Values& values = engine::Settings::instance().values();
+  for (auto entry = values.lower_bound(prefix);
+       entry != values.end() && entry->first.starts_with(prefix); ++entry) {
+    print = mix(mix(print, entry->first), entry->second);
+  }
+  return print;
+}
+
+// Each slot's count of adventurers, with the print of the texts it was counted from. Counting
+// parses the list and every record, about a millisecond in a grown town, and the slot list asks
+// for each row as it is made, as it enters, as it refreshes and as one is selected.
+struct Counted {
+  std::uint64_t print = 0;
+  int heroes = 0;
+  int special = 0;
+};
+std::unordered_map<int, Counted>& CountedSlots() {
+  static std::unordered_map<int, Counted> counted;
+  return counted;
+}
+std::uint64_t s_slotsCounted = 0;
 
 int HeroLimit(int slot) {
   const std::string buildings = LoadedText(slot, kBuildingsKey);
@@ -154,11 +187,36 @@ bool SlotSummary::IsEmpty(int slot) {
 SlotSummary SlotSummary::OfSlot(int slot) {
   SlotSummary summary;
   summary.GetBaseInfo(LoadedBase(slot));
-  summary.GetHeroInfo([slot](std::string_view key) { return LoadedText(slot, key); });
+  const std::uint64_t print = HeroTextsPrint(slot);
+  std::unordered_map<int, Counted>& counted = CountedSlots();
+  if (const auto found = counted.find(slot);
+      found != counted.end() && found->second.print == print) {
+    summary.heroCount = found->second.heroes;
+    summary.specialHeroCount = found->second.special;
+  } else {
+    ++s_slotsCounted;
+    // A text read from its last good copy, or a list made again of the records, may read
+    // otherwise once the store has flushed: only a count of the stored texts as they are is kept.
+    bool asStored = true;
+    summary.GetHeroInfo([slot, &asStored](std::string_view key) {
+      std::string text = LoadedText(slot, key);
+      asStored = asStored && text == StoredText(slot, key);
+      return text;
+    });
+    if (asStored) {
+      counted[slot] = {print, summary.heroCount, summary.specialHeroCount};
+    } else {
+      counted.erase(slot);
+    }
+  }
   summary.heroLimit = HeroLimit(slot);
   summary.hasLastingCard =
       Helper::GetTimeData(SlotKey::kLastingCard, slot, SlotKey::kAbsent) != SlotKey::kAbsent;
   return summary;
+}
+
+std::uint64_t SlotSummary::SlotsCounted() {
+  return s_slotsCounted;
 }
 
 std::optional<SlotSummary> SlotSummary::OfArchive(const std::string& archive) {

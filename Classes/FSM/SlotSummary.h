@@ -17,6 +17,8 @@ class SlotSummary {
   static SlotSummary OfSlot(int slot);
   // Of a SlotArchive text. Nothing when its records cannot be read.
   static std::optional<SlotSummary> OfArchive(const std::string& archive);
+  // How many times a slot's adventurers have been counted from their records, for the tests.
+  static std::uint64_t SlotsCounted();
 
   int level = 0;
   // As DataManager::GetCurTownClassLevel gives it; 0 when the base does not say.

@@ -1,4 +1,5 @@
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "Classes/Config/BattleTables.h"
@@ -712,5 +713,50 @@ TEST_F(SavedTown, TheSlotSummaryGivesTheTownsClassAsTheTownHasIt) {
     // As entering the town loads it: a counter of 1 names no class, and loads as the first.
     Reload();
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << counter;
+  }
+}
+
+// The slot list asks for a slot's summary as each row is made, as it enters, refreshes and is
+// selected: its adventurers are counted once for the texts the store holds, and again as soon as
+// any of them changes, a record that the list leaves out too.
+TEST_F(SavedTown, TheSlotSummaryCountsTheAdventurersAgainOnlyOnceTheirTextsChange) {
+  engine::Settings::instance().flush();
+  const int adventurers = EntityManager::Instance().GetCount();
+  ASSERT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers);
+  const int special = SlotSummary::OfSlot(0).specialHeroCount;
+  const std::uint64_t counted = SlotSummary::SlotsCounted();
+  EXPECT_EQ(SlotSummary::OfSlot(0).heroCount, adventurers);
+  EXPECT_EQ(SlotSummary::SlotsCounted(), counted) << "counted again from the same texts";
+
+  struct Change {
+    const char* what;
+    std::function<void()> change;
+    int more, moreSpecial;
+  };
+  const Change changes[] = {
+      {"an adventurer hired",
+       [this] {
+         AddHero();
+         data.Save();
+       },
+       1, 0},
+      {"a special adventurer come",
+       [this] {
+         AddHero(2, 101);
+         data.Save();
+       },
+       1, 1},
+      {"a record that the list leaves out",
+       [] { UserData::SetStringValue("hero9999", Stored("hero2")); }, 1, 0},
+  };
+  int heroes = adventurers;
+  int specials = special;
+  for (const Change& c : changes) {
+    c.change();
+    heroes += c.more;
+    specials += c.moreSpecial;
+    const SlotSummary summary = SlotSummary::OfSlot(0);
+    EXPECT_EQ(summary.heroCount, heroes) << c.what;
+    EXPECT_EQ(summary.specialHeroCount, specials) << c.what;
   }
 }
