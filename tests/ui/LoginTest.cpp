@@ -17,6 +17,7 @@
 #include "Classes/UI/Archive/UIArchiveDeleteDlg.h"
 #include "Classes/UI/Archive/UIArchiveItem.h"
 #include "Classes/UI/Archive/UIArchiveSaveDlg2.h"
+#include "Classes/UI/Archive/UIArchiveWaiting.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Login/Login.h"
@@ -244,6 +245,11 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
     return true;
   });
   EXPECT_GT(shown, 4u);
+  // The wait for the cloud's copies, put up over the list as it enters where the player has an
+  // account.
+  const std::vector<std::string> waits = engine::layoutPictures(UIArchiveWaiting::UsualLayout());
+  EXPECT_THAT(waits, ::testing::Contains("login_spinner.png"));
+  for (const std::string& picture : waits) EXPECT_THAT(pictures, ::testing::Contains(picture));
   Play("wait 0.1");
   EXPECT_FALSE(wordsIn()) << "loaded while the list grows into place";
   Play("wait 0.4");
@@ -251,33 +257,41 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
 }
 
 // The rows hang on the saved slots, not on the tap: the title makes them, their texts laid out,
-// while it idles, and Start's tap only shows them, with the town chosen last selected.
+// while it idles, and again after each close, and Start's tap only shows them, with the town
+// chosen last selected, and counts no slot's adventurers anew.
 TEST_F(LoginTest, TheSlotListsRowsAreMadeWhileTheTitleIdles) {
   Launch();
   Found(0, "Fernlea");
   GoHome();
-  Play("wait 1.0");
-  ASSERT_TRUE(Login::Self());
-  const UIArchive* ahead = Login::Self()->ListMadeAhead();
-  ASSERT_TRUE(ahead) << "nothing made before the tap";
-  EXPECT_FALSE(ahead->isRunning());
-  std::vector<std::string> texts;
-  const_cast<UIArchive*>(ahead)->walk([&](Node& node) {
-    if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
-      texts.push_back(label->text());
-    }
-    return true;
-  });
-  EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("Fernlea")));
+  for (int opening = 1; opening <= 3; ++opening) {
+    SCOPED_TRACE(opening);
+    Play("wait 1.0");
+    ASSERT_TRUE(Login::Self());
+    const UIArchive* ahead = Login::Self()->ListMadeAhead();
+    ASSERT_TRUE(ahead) << "nothing made before the tap";
+    EXPECT_FALSE(ahead->isRunning());
+    std::vector<std::string> texts;
+    const_cast<UIArchive*>(ahead)->walk([&](Node& node) {
+      if (const auto* label = dynamic_cast<const engine::Label*>(&node)) {
+        texts.push_back(label->text());
+      }
+      return true;
+    });
+    EXPECT_THAT(texts, ::testing::Contains(::testing::HasSubstr("Fernlea")));
 
-  const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
-  engine::Director::instance().touchBegan(start);
-  engine::Director::instance().touches().end(start);
-  driver->frame();
-  ASSERT_EQ(UIArchive::Self(), ahead);
-  EXPECT_EQ(UIArchiveItem::Self()->Slot(), 0);
-  EXPECT_TRUE(dynamic_cast<engine::Button&>(drive::findTarget("UIArchive.OnEnter", 1)).isEnabled());
-  EXPECT_FALSE(Login::Self()->ListMadeAhead());
+    const std::uint64_t counted = SlotSummary::SlotsCounted();
+    const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
+    engine::Director::instance().touchBegan(start);
+    engine::Director::instance().touches().end(start);
+    driver->frame();
+    ASSERT_EQ(UIArchive::Self(), ahead);
+    EXPECT_EQ(SlotSummary::SlotsCounted(), counted) << "counted in the frame of the tap";
+    EXPECT_EQ(UIArchiveItem::Self()->Slot(), 0);
+    EXPECT_TRUE(
+        dynamic_cast<engine::Button&>(drive::findTarget("UIArchive.OnEnter", 1)).isEnabled());
+    EXPECT_FALSE(Login::Self()->ListMadeAhead());
+    Play("wait 0.5\ntap UIArchive.OnClose\nuntil-no UIArchive");
+  }
 }
 
 TEST_F(LoginTest, TheTitleOffersNoFilingButtonThatWouldOpenNothing) {

@@ -18,5 +18,7 @@ inline constexpr const char* kChosenRowShown = "townList.chosenRowShown";
 inline constexpr const char* kRowSays = "townList.rowSays";
 // With the empty slot whose row was released: a new town may be founded there.
 inline constexpr const char* kNewTownWanted = "townList.newTownWanted";
+// The list has left the screen: the title makes the next one ahead.
+inline constexpr const char* kListClosed = "townList.listClosed";
 
 }  // namespace TownListEvent

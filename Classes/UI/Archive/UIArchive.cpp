@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "Classes/Actions/StoreActions.h"
@@ -81,10 +83,13 @@ void DecodeTownAhead(const UIArchiveItem* chosen) {
   MakeGroundAhead(chosen);
 }
 
-// The rows are made by code as the list opens: their pictures are read with the list's, as the
-// pointer comes over Start.
+// The rows are made by code as the list opens, and the wait for the cloud's copies is put up over
+// it as it enters: their pictures are read with the list's, as the pointer comes over Start. The
+// wait's spinner, made in the frame of the tap, held the list's first opening back a frame.
 const bool kRowsReadWithTheList = engine::registerLayoutPictures(UIArchive::UsualLayout(), [] {
   std::vector<std::string> pictures = engine::layoutPictures(UIArchiveItem::UsualLayout());
+  std::ranges::copy(engine::layoutPictures(UIArchiveWaiting::UsualLayout()),
+                    std::back_inserter(pictures));
   for (int slot = 0; slot < UserData::kSlotCount; ++slot) {
     pictures.push_back(UIArchiveItem::NumberPicture(slot));
   }
@@ -171,6 +176,7 @@ void UIArchive::LoadWords() {
 void UIArchive::Leaving() {
   engine::Scheduler::instance().unscheduleAll(this);
   WordFilter::release();
+  engine::Events::instance().post(TownListEvent::kListClosed);
 }
 
 void UIArchive::Load() {

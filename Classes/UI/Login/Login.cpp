@@ -6,6 +6,7 @@
 #include "Classes/Data/Helper.h"
 #include "Classes/Services/HttpHelper.h"
 #include "Classes/Town/SlotLoading.h"
+#include "Classes/UI/Archive/TownListEvents.h"
 #include "Classes/UI/Archive/UIArchive.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIDomobDlg.h"
@@ -32,8 +33,8 @@ namespace {
 // Tells the device's services whether the title screen is up.
 constexpr std::string_view kOnTitleKey = "Login";
 constexpr float kChannelLoginDelay = 0.5f;
-// Once the title has settled, or the splash over it has gone: the slot list's rows are made then,
-// clear of the frames that bring the title up.
+// Once the title has settled, or the splash over it has gone, or the list has closed: the slot
+// list's rows are made then, clear of the frames that bring the title up or close the list.
 constexpr float kListAheadAfter = 0.5f;
 
 }  // namespace
@@ -78,6 +79,8 @@ void Login::Entered() {
     MakeListAheadSoon();
   });
   listen(ServiceEvent::kLanguageChanged, [this](const EventData&) { UpdateLanguage(); });
+  // Made afresh for each opening, the list took 5-6 ms of the frame of the tap, and came late.
+  listen(TownListEvent::kListClosed, [this](const EventData&) { MakeListAheadSoon(); });
   if (std::exchange(s_splashShown, true)) {
     engine::Events::instance().post(LoginEvent::kSplashSeen);
     MakeListAheadSoon();
