@@ -1,6 +1,9 @@
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <ranges>
 
 #include "Classes/Config/HeroTables.h"
 #include "Classes/Config/MissionTables.h"
@@ -32,8 +35,11 @@
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 #include "Classes/UI/NewTeam/UITeamHeroInfo.h"
 #include "Classes/View/BattleView.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SoftDevice.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
 #include "tests/ui/UiTest.h"
@@ -976,4 +982,104 @@ TEST_F(MissionScreens, TheMapsPicturesNameItsCloudsWhileItShowsThem) {
   data.OpenRegionsUpTo(kDungeons);
   EXPECT_THAT(engine::layoutPictures("UIMisson2.ccbi"),
               ::testing::Not(::testing::Contains(kClouds)));
+}
+
+// A hand drags the map each way, diagonally, far past what its kept picture holds and against
+// each of its edges, while a pin's mark pulses, and then lets it rest. Each frame, painted in turn
+// over the one before as a window paints it, has the pixels of the same frame painted afresh. Every
+// dungeon is open, as in a grown town, so that no cloud drifts over the map: a window holds a
+// drift of under half a pixel where it was, which a frame painted afresh does not.
+TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh) {
+  constexpr int kWidth = 1280, kHeight = 720, kDungeons = 7;
+  data.OpenRegionsUpTo(kDungeons);
+  OpenMap();
+  UIMisson* map = UIMisson::Self();
+  Node* mark = map->find("mButton1")->parent();
+  mark->run(
+      act::repeatForever(act::sequence({act::opacityTo(0.3f, 255), act::opacityTo(0.3f, 40)})));
+
+  engine::SoftDevice device(kWidth, kHeight);
+  ASSERT_TRUE(device.held());
+  std::optional<engine::Canvas> window(&device);
+  window->presentsKeepTarget();
+  window->setHoldStill(true);
+  engine::Picture* fresh =
+      device.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  ASSERT_NE(fresh, nullptr);
+  const engine::Rect stage = engine::Director::instance().visibleRect();
+  const engine::Rect pixels{0, 0, kWidth, kHeight};
+  // The window's alpha is read as opaque; what the colours hold is compared.
+  const auto read = [&] {
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(kWidth) * kHeight);
+    device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), kWidth * 4);
+    for (std::uint32_t& pixel : shown) pixel &= 0x00ffffffu;
+    return shown;
+  };
+  const auto paint = [&](engine::Canvas& canvas) {
+    device.setDrawColor(24, 16, 10, 255);
+    canvas.begin(stage, pixels);
+    engine::Director::instance().draw(canvas);
+    canvas.end();
+    canvas.paint();
+  };
+  int through = 0;
+  const auto frame = [&](const std::string& what) {
+    driver->frame();
+    paint(*window);
+    const std::vector<std::uint32_t> shown = read();
+    device.present();
+    window->presented();
+    through += map->MapPicture().holds();
+    engine::Canvas afresh(&device);
+    device.setTarget(fresh);
+    paint(afresh);
+    const std::vector<std::uint32_t> drawn = read();
+    device.setTarget(nullptr);
+    afresh.letGoOfPictures();
+    const auto differing =
+        std::ranges::count_if(std::views::iota(std::size_t{0}, shown.size()),
+                              [&](std::size_t i) { return shown[i] != drawn[i]; });
+    EXPECT_EQ(differing, 0) << what << ", the map at " << map->find("mBg")->position().x << ", "
+                            << map->find("mBg")->position().y;
+  };
+
+  struct Stroke {
+    const char* what;
+    Vec2 step;
+    int frames;
+  };
+  const Stroke strokes[] = {
+      {"against the left edge", {6, 0}, 3},
+      {"left", {-6, 0}, 5},
+      {"up", {0, 6}, 3},
+      {"down", {0, -6}, 3},
+      {"diagonally", {-6, -6}, 3},
+      {"against the bottom edge", {0, 120}, 4},
+      {"against the top edge", {0, -120}, 4},
+      {"far left", {-90, 0}, 8},
+      {"to the right edge", {-200, 0}, 6},
+      {"right, in small steps", {1, 0}, 4},
+      {"held still", {0, 0}, 10},
+  };
+  Vec2 finger{700, 300};
+  engine::Director::instance().touchBegan(finger);
+  frame("pressed");
+  for (const Stroke& stroke : strokes) {
+    for (int i = 0; i < stroke.frames; ++i) {
+      finger = finger + stroke.step;
+      engine::Director::instance().touches().move(finger);
+      frame(stroke.what);
+    }
+  }
+  engine::Director::instance().touches().end(finger);
+  frame("let go");
+  EXPECT_GT(through, 40);
+  EXPECT_LT(map->MapPicture().paintedWhole(), 10);
+  // Once the hand has rested a while the map is drawn as ever, and its picture goes.
+  for (int i = 0; i < 200; ++i) frame("resting");
+  EXPECT_FALSE(map->MapPicture().holds());
+
+  device.destroy(fresh);
+  window.reset();
+  engine::Texture::releaseAll();
 }

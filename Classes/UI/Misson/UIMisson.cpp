@@ -91,6 +91,7 @@ void UIMisson::Entered() {
       .modal = true,
       .drags = true,
   });
+  setUpdates(true);
   ListenToParts();
   UpdateMissonTime();
   UpdateFubenState();
@@ -100,7 +101,40 @@ void UIMisson::Entered() {
 }
 
 void UIMisson::Leaving() {
+  mapPicture_.letGo();
   DataManager::Instance().Save();
+}
+
+void UIMisson::update(float dt) {
+  stillFor_ += dt;
+  if (stillFor_ >= kPictureKeptFor && mapPicture_.holds()) mapPicture_.letGo();
+}
+
+// Dragged, the whole map moves under the list and the bar, and a window would sample its large
+// picture afresh at the size drawn in every frame, with each pin, name and marker over it. So
+// while a hand moves it the map is drawn through a picture kept of it, which a frame copies, one
+// screen, painting into it only what changes there (a countdown, a pin that pops up); the list, the
+// bar and whatever opens over the map are drawn over it as ever. A glide is drawn as ever: it
+// moves by parts of a pixel, which would have the picture painted whole in each frame.
+void UIMisson::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
+  auto& children = ownChildren();
+  const bool through = canvas.holdsStill() && stillFor_ < kDrawnThroughPictureFor &&
+                       !children.empty() && children.front().get() == mBg && mBg->zOrder() >= 0 &&
+                       mBg->isVisible() && mBg->fade() >= 1.f && !mBg->hasActions();
+  if (through) {
+    mBg->arrange();
+    // As the map's own render hands it down: a plain node, which draws nothing of its own.
+    const engine::Pen map{pen.transform * mBg->toParent(), pen.tint};
+    const auto land = [this](engine::Canvas& into, const engine::Pen& unmoved) {
+      for (Node* part : mBg->children()) part->render(into, unmoved);
+    };
+    if (mapPicture_.draw(canvas, map, mBg->bounds(), land)) {
+      for (auto child = std::next(children.begin()); child != children.end(); ++child)
+        (*child)->render(canvas, pen);
+      return;
+    }
+  }
+  Node::drawBranch(canvas, pen);
 }
 
 void UIMisson::ListenToParts() {
@@ -293,7 +327,9 @@ Vec2 UIMisson::ClampMap(Vec2 position) const {
 
 void UIMisson::DragMap(Vec2 step) {
   mBg->stopAllActions();
-  mBg->setPosition(ClampMap(mBg->position() + step));
+  const Vec2 was = mBg->position();
+  mBg->setPosition(ClampMap(was + step));
+  if (mBg->position() != was) stillFor_ = 0.f;
 }
 
 void UIMisson::AutoMoveMap(const Node* target) {

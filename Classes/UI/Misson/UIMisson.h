@@ -7,6 +7,7 @@
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Misson/MapEvents.h"
+#include "engine/render/KeptPicture.h"
 
 class UIMissonDot;
 
@@ -54,6 +55,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void SlideList(bool away);
   void OnToLeftClick(Sender, Event) { SlideList(true); }
   void OnToRightClick(Sender, Event) { SlideList(false); }
+  // The picture that the dragged map is drawn through, for the tests.
+  const engine::KeptPicture& MapPicture() const { return mapPicture_; }
   // The picture of the clouds over the dungeons still shut, if any are.
   static std::vector<std::string> CloudPictures();
 
@@ -64,6 +67,8 @@ class UIMisson final : public Dialog<UIMisson> {
   void Loaded() override;
   void Entered() override;
   void Leaving() override;
+  void update(float dt) override;
+  void drawBranch(engine::Canvas& canvas, const engine::Pen& pen) override;
 
   void ShowClouds();
   void ListenToParts();
@@ -75,6 +80,11 @@ class UIMisson final : public Dialog<UIMisson> {
   Vec2 ListPosition() const;
   Vec2 ClampMap(Vec2 position) const;
   void DragMap(Vec2 step);
+
+  // While dragged, and for a moment after, the map is drawn through a picture kept of it; the
+  // picture goes a while after the last drag.
+  static constexpr float kDrawnThroughPictureFor = 0.25f;
+  static constexpr float kPictureKeptFor = 3.f;
 
   // The list is as the player left it when the map is opened again.
   static inline bool s_listAway = false;
@@ -92,4 +102,6 @@ class UIMisson final : public Dialog<UIMisson> {
   Label* mFlushTime = nullptr;
   // The price of a refresh that mNeedDiamond shows, which the refresh pays.
   Quote price_;
+  engine::KeptPicture mapPicture_;
+  float stillFor_ = kPictureKeptFor;
 };
