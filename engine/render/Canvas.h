@@ -128,6 +128,8 @@ class Canvas {
   // filtered as drawn. Only where the renderer can make such copies.
   void setSizedCopies(bool wanted) { sizedCopies_ = wanted && sizedCopiesPossible_; }
   bool holdsStill() const { return holdStill_; }
+  // Whether it draws from such copies: asked for, and possible.
+  bool makesSizedCopies() const { return sizedCopies_; }
 
   // For a canvas that paints into a picture of its own, which keeps its pixels from one paint to
   // the next (a KeptPicture's): its target always holds the last frame painted, so nothing is

@@ -65,6 +65,10 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   // Whatever the picture held, it is painted whole for its new place.
   canvas_->targetLost();
   canvas_->setHoldStill(canvas.holdsStill());
+  // From the copies at the size drawn wherever the window draws from them, as it does the branch
+  // drawn as ever: the buildings under a puff of smoke are painted again copied texel for pixel
+  // each time it moves, where filtered they were sampled again.
+  canvas_->setSizedCopies(canvas.makesSizedCopies());
   area_ = {corner, {static_cast<float>(width) / perPoint, static_cast<float>(height) / perPoint}};
   pixelsPerPoint_ = perPoint;
   fresh_ = true;

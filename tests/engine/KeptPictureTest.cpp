@@ -60,6 +60,7 @@ struct Window {
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw, bool afresh = false) {
     Canvas fresh(device.get());
     Canvas& painting = afresh ? fresh : *canvas;
+    painting.setSizedCopies(sizedCopies);
     device->setDrawColor(24, 16, 10, 255);
     const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
     painting.begin(whole, whole);
@@ -73,6 +74,8 @@ struct Window {
     return pixels;
   }
   int width, height;
+  // Whether its canvases draw pictures from copies made at the size drawn, as the game's does.
+  bool sizedCopies = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<Device> device;
@@ -205,6 +208,59 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
     }
     EXPECT_EQ(picture.paintedWhole(), 1);
   });
+}
+
+// A window that draws pictures from copies made at the size drawn has its kept picture painted from
+// such copies too, where painting it filtered samples every pixel of a house again each time the
+// picture is painted there: the branch shows what it shows drawn as ever.
+TEST(KeptPicture, APictureOfAWindowDrawingCopiesAtTheSizeDrawnIsPaintedFromThem) {
+  constexpr int kWidth = 160, kHeight = 120;
+  const Rect land{0, 0, 400, 300};
+  // Houses whose opacity changes from texel to texel, drawn larger than their texels, off the
+  // pixels' corners, large enough to be copied.
+  Pixels fading = patterned(40, 30, 255, 9);
+  for (std::size_t texel = 0; texel < fading.colors.size(); ++texel) {
+    fading.colors[texel].a = static_cast<std::uint8_t>(60 + texel * 7 % 190);
+  }
+  Texture house(std::move(fading), 1.f);
+  // The ground's shade changes in the first steps, so that the picture is painted whole in each.
+  const auto branch = [&land, &house](Town& town, int step) {
+    const auto shade = static_cast<std::uint8_t>(255 - 20 * std::max(3 - step, 0));
+    return [&town, &land, &house, step, shade](Canvas& into, const Pen& unmoved) {
+      into.draw(town.ground, {unmoved.transform, {shade, shade, shade, 255}}, land);
+      for (const float x : {40.25f, 110.75f, 180.25f}) {
+        into.draw(house, unmoved, {x, 50.25f, 84.5f, 66.5f});
+      }
+      into.draw(town.walker, unmoved, {60.f + static_cast<float>(step) * 3.f, 70, 6, 10});
+    };
+  };
+  const Vec2 moves[] = {{-20, -10}, {-20, -10}, {-26, -10}, {-32, -14},
+                        {-32, -14}, {-38, -14}, {-150, -90}};
+  for (const char* driver : {"opengl", "processor"}) {
+    SCOPED_TRACE(driver);
+    Window window(kWidth, kHeight, driver);
+    if (!window.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+    Town town;
+    KeptPicture picture;
+    int step = 0;
+    for (const Vec2 move : moves) {
+      const Pen pen{Transform::place(move), {255, 255, 255, 255}};
+      window.sizedCopies = true;
+      const std::vector<std::uint32_t> shown = window.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(town, step)));
+      });
+      // Drawn as ever, filtered, by a canvas that asks for no copies.
+      window.sizedCopies = false;
+      const std::vector<std::uint32_t> drawn =
+          window.paint([&](Canvas& canvas) { branch(town, step)(canvas, pen); }, true);
+      window.canvas->targetLost();
+      EXPECT_TRUE(shown == drawn) << "moved by " << move.x << ", " << move.y;
+      ++step;
+    }
+    // The window's own canvas draws the picture texel for pixel, which needs none.
+    EXPECT_GT(Canvas::sizedCopyBytes(), 0u) << "the houses were painted into it from copies";
+    picture.letGo();
+  }
 }
 
 // Without a renderer, or faded, turned or blended otherwise, the branch is drawn as ever.
