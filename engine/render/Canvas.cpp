@@ -1779,8 +1779,8 @@ void Canvas::drawRuns(int runs) {
 // at the pixel's corner next to its top left: every pixel it takes has its centre where the copy's
 // texel has it, so that the copy drawn texel for pixel, nearest, shows what the quad filtered
 // would, but for the rounding of the filtered colours to whole steps before they are tinted and
-// blended. Its edges may fall anywhere but on the pixels' centres, where a target upside down to
-// the window breaks the ties the other way; a copy is known by where they fall within a pixel.
+// blended. Its edges may fall anywhere but, on a target upside down to the window, on the pixels'
+// centres, where it breaks the ties the other way; a copy is known by where they fall in a pixel.
 int Canvas::gatherSized(int runs, Picture* texture, int mode, std::uint64_t serial) {
   if (!sizedCopies_ || !texture) return gatherRun(runs, texture, mode);
   std::vector<Vertex> quads;
@@ -1849,10 +1849,15 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
   constexpr int kSteadyPaints = 3;
   if (!upright(corners)) return nullptr;
   const Box box = boxOf(corners);
+  // A target upside down to the window breaks the tie of an edge on the pixels' centres the other
+  // way. The processor's own device paints its pictures as it paints the window, and a copy moved
+  // by whole pixels takes the same pixels there: the clouds whose size puts an edge there (one in
+  // five of them) were filtered in every frame.
   const auto onCentre = [](float edge) {
     return std::abs(edge - std::floor(edge) - 0.5f) <= 1.f / 64.f;
   };
-  if (onCentre(box.left) || onCentre(box.top) || onCentre(box.right) || onCentre(box.bottom)) {
+  if (picturesUpsideDown_ &&
+      (onCentre(box.left) || onCentre(box.top) || onCentre(box.right) || onCentre(box.bottom))) {
     return nullptr;
   }
   const float left = copyOrigin(box.left), top = copyOrigin(box.top);

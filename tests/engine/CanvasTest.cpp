@@ -3930,21 +3930,24 @@ Pixels gradedPicture(int width, int height, bool opaque) {
 // In a window, a picture drawn at a steady size other than its texels' with its top left corner on
 // a pixel's corner is drawn from a copy made at that size, texel for pixel: each frame has the
 // pixels of the same frame drawn afresh, filtered, but for a step of rounding where the picture
-// is see-through in part or tinted, and where it is opaque and not tinted, none.
+// is see-through in part or tinted, and where it is opaque and not tinted, none. On the processor's
+// own device, which paints its pictures as it paints the window, so too with its edges on the
+// pixels' centres.
 TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
   constexpr int kSide = 200, kSteps = 6;
   Texture see(gradedPicture(120, 90, false), 1.f), opaque(gradedPicture(120, 90, true), 1.f);
   struct Case {
     const char* what;
     Texture* picture;
-    // Where its top edge lies, from the window's top, on a pixel's corner, and its size; its right
-    // and bottom edges may lie anywhere but on pixels' centres.
+    // Where its top edge lies, from the window's top, and its size.
     Rect drawn;
     TextureRegion region;
     Color tint;
     // How many pixels may differ, and by how many steps of a channel.
     int mostDiffering;
     int mostSteps;
+    // Drawn from a copy in OpenGL too, whose targets are upside down to the window.
+    bool inOpenGl = true;
   };
   constexpr Color kWhite{255, 255, 255, 255};
   const Case cases[] = {
@@ -3958,6 +3961,15 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
        kWhite,
        0,
        0},
+      // As a cloud whose size puts its edges there is drawn.
+      {"its edges on the pixels' centres",
+       &see,
+       {10.5f, 20.5f, 96, 72},
+       {},
+       {255, 255, 255, 140},
+       0,
+       0,
+       false},
   };
   for (const Case& each : cases) {
     const auto frame = [&](int step) {
@@ -3974,6 +3986,7 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
     };
     // On OpenGL and on the processor's own device, each against frames drawn afresh on it.
     for (const bool processor : {false, true}) {
+      if (!processor && !each.inOpenGl) continue;
       const std::string on = std::string(each.what) + (processor ? ", processor" : ", OpenGL");
       // The frames painted from the step given on, and the copies held once they are.
       const auto paintFrames = [&](bool asked, int from, std::size_t* held) {
