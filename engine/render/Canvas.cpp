@@ -431,7 +431,9 @@ bool Canvas::end() {
       }
     }
   }
-  Texture::releaseIdle(now);
+  // A kept picture's frame is written down within its window's, whose end lets go of what is idle
+  // for both: each dragged frame of the town swept every picture twice.
+  if (!keptPicture_) Texture::releaseIdle(now);
   texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();
   if (holdStill_) holdStillQuads();
