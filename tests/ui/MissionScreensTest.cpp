@@ -42,6 +42,7 @@
 #include "engine/render/SoftDevice.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 #include "tests/ui/UiTest.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -985,13 +986,17 @@ TEST_F(MissionScreens, TheMapsPicturesNameItsCloudsWhileItShowsThem) {
 }
 
 // A hand drags the map each way, diagonally, far past what its kept picture holds and against
-// each of its edges, while a pin's mark pulses, and then lets it rest. Each frame, painted in turn
-// over the one before as a window paints it, has the pixels of the same frame painted afresh. Every
-// dungeon is open, as in a grown town, so that no cloud drifts over the map: a window holds a
+// each of its edges, while a pin's mark pulses, and then lets it rest; then it drags the list of
+// missions over the map, which stays drawn through its picture beneath it. Each frame, painted in
+// turn over the one before as a window paints it, has the pixels of the same frame painted afresh.
+// Every dungeon is open, as in a grown town, so that no cloud drifts over the map: a window holds a
 // drift of under half a pixel where it was, which a frame painted afresh does not.
 TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh) {
   constexpr int kWidth = 1280, kHeight = 720, kDungeons = 7;
   data.OpenRegionsUpTo(kDungeons);
+  // A new draw lists enough missions that the list scrolls.
+  data.missionCountdown = 1;
+  Play("wait 1.1");
   OpenMap();
   UIMisson* map = UIMisson::Self();
   Node* mark = map->find("mButton1")->parent();
@@ -1078,6 +1083,28 @@ TEST_F(MissionScreens, TheDraggedMapShowsInEveryFrameThePixelsOfItPaintedAfresh)
   // Once the hand has rested a while the map is drawn as ever, and its picture goes.
   for (int i = 0; i < 200; ++i) frame("resting");
   EXPECT_FALSE(map->MapPicture().holds());
+
+  // The list of missions dragged over the map, which stays, and let go to glide on.
+  through = 0;
+  auto* list = map->find<engine::ScrollView>("mContainer");
+  const float listWas = list->offset().y;
+  finger = list->stageBox().center();
+  engine::Director::instance().touchBegan(finger);
+  frame("the list pressed");
+  for (const float step : {6.f, 6.f, 6.f, 6.f, -6.f, -6.f, 12.f, 12.f, 12.f}) {
+    finger.y += step;
+    engine::Director::instance().touches().move(finger);
+    frame("the list dragged");
+  }
+  // Within its ends, by the hand's whole steps.
+  EXPECT_EQ(list->offset().y, listWas + 48.f);
+  // The finger rests before it lifts: a list gliding to a stop is held where it was by a window
+  // until it has moved half a pixel.
+  for (int i = 0; i < 10; ++i) frame("the list held");
+  engine::Director::instance().touches().end(finger);
+  for (int i = 0; i < 10; ++i) frame("the list let go");
+  EXPECT_EQ(list->offset().y, listWas + 48.f);
+  EXPECT_GT(through, 20);
 
   device.destroy(fresh);
   window.reset();

@@ -92,6 +92,8 @@ void UIMisson::Entered() {
       .drags = true,
   });
   setUpdates(true);
+  // A frame of the list scrolled paints the map beneath it again, as a copy of the kept picture.
+  mContainer->setScrollHandler([this] { stillFor_ = 0.f; });
   ListenToParts();
   UpdateMissonTime();
   UpdateFubenState();
