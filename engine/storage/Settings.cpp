@@ -491,18 +491,25 @@ void placeFresh(const fs::path& file) {
 }
 
 // What the store, read afresh, says of itself: whole, damaged, or unknown where the read failed
-// as a failing disk fails one, which says nothing of damage.
+// as a failing disk fails one, which says nothing of damage. Mends a whole store set aside as
+// damaged where its read was refused for a hot journal that a failed commit left, which only a
+// read-write open rolls back, or for a journal that could not be deleted: SQLite refuses such a
+// read as read-only, or with an input or output error of its own, and neither says the store
+// reads whole. `read` takes what it holds, where it read.
 enum class Afresh { kWhole, kDamaged, kUnknown };
-Afresh readAfresh(const fs::path& file) {
+Afresh readAfresh(const fs::path& file, SettingsFile::Contents* read = nullptr) {
   try {
-    SettingsFile::readCopy(file);
+    SettingsFile::Contents contents = SettingsFile::readCopy(file);
+    if (read) *read = std::move(contents);
     return Afresh::kWhole;
   } catch (const SettingsFile::Damaged&) {
     return Afresh::kDamaged;
   } catch (const SettingsFile::Failure& failure) {
     using enum SettingsFile::Failure::Cause;
-    return failure.cause == kDiskFault || failure.cause == kDiskFull ? Afresh::kUnknown
-                                                                     : Afresh::kWhole;
+    // kDamaged is SQLite's input or output error, whatever the system's errno.
+    const bool unknown = failure.cause == kDiskFault || failure.cause == kDiskFull ||
+                         failure.cause == kReadOnly || failure.cause == kDamaged;
+    return unknown ? Afresh::kUnknown : Afresh::kWhole;
   } catch (const std::runtime_error&) {
     return Afresh::kWhole;
   }

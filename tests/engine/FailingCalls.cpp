@@ -30,7 +30,7 @@ struct Plan {
   int skip = 0;
   int count = 0;
   int error = 0;
-  int failed[5] = {};
+  int failed[6] = {};
 };
 
 Plan& plan() {
@@ -251,6 +251,16 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to) noe
   return fails(Call::kRename, namedWithin(fromFolder, from))
              ? -1
              : system(fromFolder, from, toFolder, to);
+}
+
+int unlink(const char* path) noexcept {
+  static auto* const system = failing::real<int(const char*)>("unlink");
+  return fails(Call::kUnlink, std::string(path)) ? -1 : system(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept {
+  static auto* const system = failing::real<int(int, const char*, int)>("unlinkat");
+  return fails(Call::kUnlink, namedWithin(folder, path)) ? -1 : system(folder, path, flags);
 }
 
 // The mode that open(2) reads from its arguments only where the flags make a file.

@@ -9,7 +9,7 @@
 // system's own.
 namespace failing {
 
-enum class Call { kRead, kWrite, kSync, kRename, kOpen };
+enum class Call { kRead, kWrite, kSync, kRename, kOpen, kUnlink };
 using Which = std::function<bool(const std::string& path)>;
 
 // The files in a folder, and the folder itself; and one file or folder alone.

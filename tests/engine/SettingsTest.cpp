@@ -2184,43 +2184,72 @@ TEST_F(FailingDiskTest, ACallThatFailsInPlaySetsNothingAside) {
   EXPECT_EQ(onDisk.values(), expected);
 }
 
-// A burst of failing reads in play, from each of a save's reads on, may last over the save that
-// is retried: the store, never read wrong while the disk answered, is never set aside.
+// A burst of failing calls from each call of a start and of its saves on may last over the saves
+// that are retried: of reads, of the store's alone while a fresh store could be written, of
+// writes, which leave a hot journal that the next open must roll back, and of the journal's
+// deletes. The store, never read wrong while the disk answered, is never set aside.
 TEST_F(FailingDiskTest, ABurstOfFailingReadsInPlaySetsNothingAside) {
-  Settings settings;
-  settings.open(file);
-  std::vector<Settings::FlushFailure> told;
-  settings.setFlushFailedHandler(
-      [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  const std::string journal = file.string() + "-journal";
+  const auto storeAlone = [&](const std::string& path) {
+    return path == file.string() || path == journal;
+  };
+  struct Case {
+    const char* what;
+    failing::Call call;
+    failing::Which which;
+    int burst;
+  };
+  const Case cases[] = {
+      {"reads", failing::Call::kRead, failing::within(folder.path().string()), 12},
+      {"the store's reads", failing::Call::kRead, storeAlone, 12},
+      {"writes", failing::Call::kWrite, failing::within(folder.path().string()), 4},
+      {"writes", failing::Call::kWrite, failing::within(folder.path().string()), 12},
+      {"deletes of the journal", failing::Call::kUnlink, failing::exactly(journal), 3},
+  };
   int round = 0;
-  bool reached = true;
-  for (int skip = 0; reached; ++skip) {
-    const std::string what = fmt::format("a burst from read {}", skip);
-    {
-      const failing::Armed armed(failing::Call::kRead, failing::within(folder.path().string()),
-                                 skip, 12, EIO);
-      for (int retry = 0; retry < 3; ++retry) {
-        settings.setString("base", fmt::format(R"({{"gold":{}}})", ++round));
-        settings.flush();
-        settings.waitForWrites();
+  for (const Case& each : cases) {
+    bool reached = true;
+    int skip = 0;
+    for (; reached; ++skip) {
+      const std::string what = fmt::format("a burst of {} {} from {}", each.burst, each.what, skip);
+      Settings settings;
+      std::vector<Settings::FlushFailure> told;
+      {
+        const failing::Armed armed(each.call, each.which, skip, each.burst, EIO);
+        try {
+          settings.open(file);
+        } catch (const std::runtime_error&) {
+          reached = true;
+          continue;
+        }
+        settings.setFlushFailedHandler(
+            [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+        for (int retry = 0; retry < 3; ++retry) {
+          settings.setString("base", fmt::format(R"({{"gold":{}}})", ++round));
+          settings.flush();
+          settings.waitForWrites();
+        }
+        settings.poll();
+        reached = failing::failed(each.call) > 0;
       }
-      reached = failing::failed(failing::Call::kRead) > 0;
+      ASSERT_TRUE(settings.flush()) << what;
+      settings.waitForWrites();
+      settings.poll();
+      ASSERT_EQ(strays(), std::vector<std::string>{}) << what;
+      for (const Settings::FlushFailure& failure : told) {
+        EXPECT_TRUE(failure.keptAs.empty()) << what << ": " << failure.line;
+        EXPECT_EQ(failure.cause, Settings::FlushFailure::Cause::kDiskFault)
+            << what << ": " << failure.line;
+      }
+      whole = settings.values();
+      settings.reset();
+      Settings onDisk;
+      onDisk.open(file);
+      ASSERT_EQ(onDisk.values(), whole) << what;
+      EXPECT_FALSE(onDisk.rescue()) << what;
     }
-    ASSERT_TRUE(settings.flush()) << what;
-    settings.waitForWrites();
-    ASSERT_EQ(strays(), std::vector<std::string>{}) << what;
-    for (const Settings::FlushFailure& failure : told) {
-      EXPECT_TRUE(failure.keptAs.empty()) << what << ": " << failure.line;
-      EXPECT_NE(failure.cause, Settings::FlushFailure::Cause::kDamaged)
-          << what << ": " << failure.line;
-    }
-    told.clear();
+    EXPECT_GT(skip, 3) << each.what << ": a start and its saves make calls of every kind";
   }
-  const Settings::Values expected = settings.values();
-  settings.reset();
-  Settings onDisk;
-  onDisk.open(file);
-  EXPECT_EQ(onDisk.values(), expected);
 }
 
 // The six copies apart, each of a flush made so long before the next that every one of them moves
