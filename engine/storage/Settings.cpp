@@ -1067,7 +1067,7 @@ class Settings::Writer {
 
   std::optional<FlushFailure> write(const Batch& batch) {
     followFolder();
-    if (file_ && file_->replaced()) return writeInItsPlace(batch);
+    if (file_ && file_->replaced()) return writeInItsPlace(batch, {});
     // A journal that is not a file would take the pages of the store elsewhere, or stop the write
     // for good; the store's own goes on in a fresh one.
     for (const char* journal : {"-journal", "-wal", "-shm"}) {
@@ -1077,10 +1077,22 @@ class Settings::Writer {
     FlushFailure failure;
     int systemError = 0;
     bool ioFailed = false;
+    // Mends a save that, once the store had been let go, opened whatever lay in its place and
+    // wrote this town's batch into another town's file, sealed for this one: the file is read as
+    // a start reads it, and only this town's own store, whole and sealed, is written into.
+    // Anything else is set aside by renaming it, and the store made again from what is held.
+    if (!file_) {
+      if (std::optional<FlushFailure> done; !mayOpen(batch, done)) return done;
+    }
     takeFailedDatabaseOpen();
     try {
       if (!file_) {
         file_ = std::make_unique<SettingsFile>(path_);
+        // Opened as it could not be read before: a hot journal is now rolled back.
+        if (!ownStore(file_->sealed(), file_->manifest())) {
+          file_.reset();
+          return writeInItsPlace(batch, "another file was put in the store's place");
+        }
         file_->setTown(town_);
         file_->setLine(line_);
       }
@@ -1153,16 +1165,45 @@ class Settings::Writer {
     return failure;
   }
 
+  // Whether the manifest is this town's store's, sealed.
+  bool ownStore(bool sealed, const Manifest& manifest) const {
+    return sealed && belongs(manifest.town, town_);
+  }
+
+  // Whether the file in the store's place, the store having been let go, may be opened for the
+  // save: it is this town's, whole and sealed, or could not be read now, when the open rolls back
+  // a journal left hot and the store is weighed once opened. Otherwise the save is done here, and
+  // `done` says how it went.
+  bool mayOpen(const Batch& batch, std::optional<FlushFailure>& done) {
+    std::error_code unknown;
+    if (!liesWithinHeld(path_, unknown) && !unknown) {
+      done = writeInItsPlace(batch, {});
+      return false;
+    }
+    SettingsFile::Contents read;
+    const Afresh afresh = readAfresh(path_, &read);
+    if (afresh == Afresh::kUnknown) return true;
+    if (afresh == Afresh::kWhole && ownStore(read.sealed, read.manifest) && wholeValues(read)) {
+      return true;
+    }
+    done = writeInItsPlace(batch, afresh == Afresh::kDamaged
+                                      ? "the store no longer reads whole"
+                                      : "another file was put in the store's place");
+    return false;
+  }
+
   // Mends the saves of a whole session lost: a store deleted while the game ran, or another file
   // renamed into its place, was not written again, every later save failed as if the folder could
   // not be written, and the next start came back at the last copy made before. The town, whole in
-  // memory, is written in the store's place, and a file that lay there is kept apart.
-  std::optional<FlushFailure> writeInItsPlace(const Batch& batch) {
+  // memory, is written in the store's place, and a file that lay there is kept apart: `why` it
+  // is not the store.
+  std::optional<FlushFailure> writeInItsPlace(const Batch& batch, std::string_view why) {
     std::error_code unknown;
     if (liesWithinHeld(path_, unknown)) {
       FlushFailure failure{
           FlushFailure::Cause::kDamaged,
-          fmt::format("{}: another file was put in the store's place", path_.string()),
+          fmt::format("{}: {}", path_.string(),
+                      why.empty() ? "another file was put in the store's place" : why),
           {}};
       makeAgain(batch, failure);
       return failure;
@@ -1181,12 +1222,11 @@ class Settings::Writer {
       file_->setLine(line_);
       number_ = file_->manifest().number;
       return std::nullopt;
-    } catch (const SettingsFile::Failure& failure) {
-      file_.reset();
-      return FlushFailure{failure.cause, failure.what(), {}};
     } catch (const std::runtime_error& failure) {
       file_.reset();
-      return FlushFailure{FlushFailure::Cause::kOther, failure.what(), {}};
+      const auto* known = dynamic_cast<const SettingsFile::Failure*>(&failure);
+      const FlushFailure::Cause cause = known ? known->cause : FlushFailure::Cause::kOther;
+      return FlushFailure{diskCauseOf(failure).value_or(cause), failure.what(), {}};
     }
   }
 
@@ -1218,18 +1258,30 @@ class Settings::Writer {
     }
   }
 
-  // A failing disk's cause, or a full one's, where that is what the failure came of.
+  // A failing disk's cause, a full one's, or that of a file or folder that may not be written,
+  // where that is what the failure came of. Mends a fresh store's own write that failed told as
+  // a damaged store, with the log's line as the reason: SQLite tells a write or a sync that the
+  // disk refused as one of its input or output errors, mostly with no errno of the system's.
   static std::optional<FlushFailure::Cause> diskCauseOf(const std::exception& failure) {
     using enum SettingsFile::Failure::Cause;
     if (const auto* known = dynamic_cast<const SettingsFile::Failure*>(&failure)) {
-      if (known->cause == kDiskFault || known->cause == kDiskFull) return known->cause;
-      if (known->cause == kDamaged && SettingsFile::isDiskFault(known->error)) return kDiskFault;
+      switch (known->cause) {
+        case kDiskFault:
+        case kDiskFull:
+        case kReadOnly:
+        case kFileTooLarge: return known->cause;
+        // SQLite's input or output error, of any kind.
+        case kDamaged: return kDiskFault;
+        case kBusy:
+        case kOther: return std::nullopt;
+      }
       return std::nullopt;
     }
     int error = 0;
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure)) {
       error = system->code().value();
     }
+    if (error == EROFS || error == EACCES || error == EPERM) return kReadOnly;
     if (!SettingsFile::isDiskFault(error)) return std::nullopt;
     return error == ENOSPC || error == EDQUOT ? kDiskFull : kDiskFault;
   }

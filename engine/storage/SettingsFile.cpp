@@ -236,8 +236,7 @@ SettingsFile::SettingsFile(std::filesystem::path path)
       "time INTEGER NOT NULL, hash INTEGER NOT NULL, town TEXT)");
   addTown();
   addLine();
-  bool sealed = false;
-  manifest_ = readManifest(sealed);
+  manifest_ = readManifest(sealed_);
   reading_ = false;
 }
 
@@ -487,6 +486,7 @@ void SettingsFile::write(const std::set<std::string, std::less<>>& keys,
     writeManifest(keys, values, time);
     execute("COMMIT");
     rewriteWhole_ = false;
+    sealed_ = true;
   } catch (...) {
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     manifest_ = std::move(before);

@@ -94,6 +94,8 @@ class SettingsFile {
              std::int64_t time = 0);
   // The manifest of the last write, or of the file as opened.
   const Manifest& manifest() const { return manifest_; }
+  // Whether the manifest is the one its flush sealed, as the file was opened or last written.
+  bool sealed() const { return sealed_; }
   // The next write is sealed for this town with a number above `number`, and writes the manifest
   // whole, from what the store then holds: for a manifest that vouched for nothing, or a store
   // made again, so that flush numbers rise across all of a town's files.
@@ -165,6 +167,7 @@ class SettingsFile {
   // The same for the line of play.
   bool hasLine_ = false;
   bool rewriteWhole_ = false;
+  bool sealed_ = false;
   // While the file is opened or read: a read that failed is then what a damaged page was.
   bool reading_ = false;
   Manifest manifest_;

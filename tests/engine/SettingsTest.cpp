@@ -2634,5 +2634,74 @@ TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) 
   }
 }
 
+// Another town's store put in this one's place, and the store then not made again for a fresh
+// file's write, sync or open that failed: the player hears the cause, never the damaged store's
+// words, and once the fault has passed the other town's file is set aside as it is and this town
+// made again; it is never opened and written into.
+TEST(StoreGoneTest, AStoreNotMadeAgainIsToldByItsCauseAndTheFileInItsPlaceIsNeverWritten) {
+  using Cause = Settings::FlushFailure::Cause;
+  struct Case {
+    const char* what;
+    failing::Call call;
+    int error;
+    Cause told;
+  };
+  const Case cases[] = {
+      {"a write that failed", failing::Call::kWrite, EIO, Cause::kDiskFault},
+      {"a write on a full disk", failing::Call::kWrite, ENOSPC, Cause::kDiskFull},
+      {"a sync that failed", failing::Call::kSync, EIO, Cause::kDiskFault},
+      {"an open refused", failing::Call::kOpen, EACCES, Cause::kReadOnly},
+  };
+  for (const Case& each : cases) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "settings.db";
+    const std::filesystem::path stranger = folder / "stranger.db";
+    {
+      Settings other;
+      other.open(stranger);
+      other.setString("base", "another town");
+      ASSERT_TRUE(other.flush());
+      other.reset();
+    }
+    const std::string strangers = *readFile(stranger);
+    Settings settings;
+    std::vector<Settings::FlushFailure> told;
+    settings.setFlushFailedHandler(
+        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
+    settings.open(file);
+    settings.setString("base", "ours");
+    ASSERT_TRUE(settings.flush()) << each.what;
+    settings.waitForWrites();
+    std::filesystem::copy_file(stranger, folder / "in.db");
+    std::filesystem::rename(folder / "in.db", file);
+    settings.setString("hero1", "{}");
+    {
+      const std::string fresh = file.string() + ".fresh";
+      const failing::Armed armed(
+          each.call, [&](const std::string& path) { return path.starts_with(fresh); }, 0, 1000,
+          each.error);
+      EXPECT_FALSE(settings.flush()) << each.what;
+      settings.settle();
+      ASSERT_GT(failing::failed(each.call), 0) << each.what;
+    }
+    ASSERT_EQ(told.size(), 1U) << each.what;
+    EXPECT_EQ(told[0].cause, each.told) << each.what << ": " << told[0].line;
+    EXPECT_TRUE(told[0].keptAs.empty()) << each.what;
+    settings.setString("hero2", "{}");
+    EXPECT_TRUE(settings.flush()) << each.what;
+    settings.settle();
+    const Settings::Values whole = settings.values();
+    const std::filesystem::path keptAs = told.size() == 2 ? told[1].keptAs : "";
+    EXPECT_FALSE(keptAs.empty()) << each.what << ": written into the other town's file";
+    EXPECT_TRUE(readFile(keptAs) == strangers) << each.what << ": the other town's file changed";
+    settings.reset();
+    Settings again;
+    again.open(file);
+    EXPECT_EQ(again.values(), whole) << each.what;
+    EXPECT_FALSE(again.rescue()) << each.what;
+    again.reset();
+  }
+}
+
 }  // namespace
 }  // namespace engine
