@@ -962,6 +962,14 @@ TEST_F(MissionScreens, TheOpenMapShowsADungeonThatOpensAndANewListOfMissions) {
   EXPECT_GT(markers, 1);
 }
 
+// The map's entries and pins are made by code as it opens, and choose their pictures by their
+// missions and states: every picture the map shows as it opens is among its layout's, read as the
+// pointer comes over its button.
+TEST_F(MissionScreens, EveryPictureTheMapShowsIsAmongItsLayouts) {
+  OpenMap();
+  EXPECT_THAT(ShownPicturesNotNamedBy(*UIMisson::Self(), "UIMisson2.ccbi"), ::testing::IsEmpty());
+}
+
 // The clouds over the dungeons still shut, the map's largest picture after its ground, are made by
 // its code: the map's pictures, which a press on the missions button decodes, name theirs while
 // the map shows them, and leave it out once every dungeon is open and there are none.

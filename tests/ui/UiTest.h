@@ -4,12 +4,18 @@
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Classes/Data/DataManager.h"
 #include "Classes/UI/Common/Screen.h"
+#include "engine/base/Files.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -56,6 +62,34 @@ class UiTest : public ::testing::Test {
       return true;
     });
     return texts;
+  }
+
+  // The pictures that the screen shows within the window, on its sprites and buttons, that are not
+  // among those of its layout, which are read ahead as the pointer comes over its button.
+  static std::vector<std::string> ShownPicturesNotNamedBy(engine::Node& screen,
+                                                          const std::string& layout) {
+    std::set<std::string> named;
+    for (const std::string& picture : engine::layoutPictures(layout)) {
+      named.insert(engine::Files::instance().resolve(picture));
+    }
+    const engine::Rect window = engine::Director::instance().visibleRect();
+    std::vector<std::string> unnamed;
+    screen.walk([&](engine::Node& node) {
+      if (!node.isVisible()) return false;
+      if (!node.stageBox().intersects(window)) return true;
+      std::string path;
+      if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+          sprite && sprite->texture()) {
+        path = sprite->texture()->path();
+      }
+      if (const auto* button = dynamic_cast<const engine::Button*>(&node);
+          button && !button->picture().empty()) {
+        path = engine::Files::instance().resolve(button->picture());
+      }
+      if (!path.empty() && !named.contains(path)) unnamed.push_back(path);
+      return true;
+    });
+    return unnamed;
   }
 
   // Reads the report on the time away to its end, page by page, and tells how many pages it read.

@@ -6,8 +6,12 @@
 #include "Classes/Util/Format.h"
 
 void MissionSummary::ShowGrade(Sprite* stars, const missonConfig& mission) {
-  if (mission.iconKind < 1 || mission.iconKind > 5) return;
-  UpdateFrame(stars, Helper::Format("UI100%.2d.png", 7 + mission.iconKind));
+  if (mission.iconKind < kLowestGrade || mission.iconKind > kHighestGrade) return;
+  UpdateFrame(stars, GradePicture(mission.iconKind));
+}
+
+std::string MissionSummary::GradePicture(int grade) {
+  return Helper::Format("UI100%.2d.png", 7 + grade);
 }
 
 void MissionSummary::Bind(Binder& b) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "Classes/UI/Common/Screen.h"
 
@@ -11,8 +12,13 @@ class MissionSummary {
  public:
   static constexpr int kRewards = 4;
 
+  // Grades run from 1 to 5.
+  static constexpr int kLowestGrade = 1;
+  static constexpr int kHighestGrade = 5;
   // Shows the grade as a row of stars. A grade outside 1 to 5 changes nothing.
   static void ShowGrade(Sprite* stars, const missonConfig& mission);
+  // The row of stars of a grade.
+  static std::string GradePicture(int grade);
 
   void Bind(Binder& b);
   void Show(const missonConfig& mission);

@@ -1,5 +1,9 @@
 #include "Classes/UI/Misson/UIMissonDot.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "Classes/Config/MissionTables.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
@@ -12,12 +16,46 @@
 #include "Classes/UI/Misson/UIMissonAward.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/Util/Format.h"
+#include "engine/layout/LayoutRoot.h"
 
 namespace {
 
 constexpr int kMainMission = 1;
 
+// The entries are made by code as the map opens, and choose their pictures by their missions'
+// kinds, grades and states: all of them are read with the map's layout, as the pointer comes over
+// its button. Chosen as the map opened, they held its first frame back.
+const bool kEntriesReadWithTheMap =
+    engine::registerLayoutPictures("UIMisson2.ccbi", [] { return UIMissonDot::Pictures(); });
+
 }  // namespace
+
+std::vector<std::string> UIMissonDot::Pictures() {
+  std::vector<std::string> pictures = engine::layoutPictures(UsualLayout());
+  for (const bool main : {false, true}) {
+    for (const bool selected : {false, true}) pictures.push_back(PlatePicture(main, selected));
+  }
+  for (const bool won : {false, true}) pictures.push_back(MarkPicture(won));
+  for (int grade = MissionSummary::kLowestGrade; grade <= MissionSummary::kHighestGrade; ++grade) {
+    pictures.push_back(MissionSummary::GradePicture(grade));
+    for (const auto& [running, won] : {std::pair{false, false}, {true, false}, {false, true}}) {
+      pictures.push_back(PinPicture(grade, running, won));
+    }
+  }
+  return pictures;
+}
+
+std::string UIMissonDot::PlatePicture(bool main, bool selected) {
+  return fmt::format("{}{}.png", main ? "UI10014" : "UI10016", selected ? "_2" : "");
+}
+
+std::string UIMissonDot::PinPicture(int grade, bool running, bool won) {
+  return Helper::Format("UI101%.2d%s.png", 7 + grade, running ? "_2" : won ? "_3" : "");
+}
+
+std::string UIMissonDot::MarkPicture(bool won) {
+  return won ? "UI10003_2.png" : "UI10003.png";
+}
 
 void UIMissonDot::Bind(Binder& b) {
   b.Member("mTaskButton", mTaskButton);
@@ -45,8 +83,7 @@ void UIMissonDot::UpdateInfo(int missionId) {
 }
 
 void UIMissonDot::ShowSelected(bool selected) {
-  const std::string plate = isMain_ ? "UI10014" : "UI10016";
-  UpdateFrame(mTaskButton, plate + (selected ? "_2.png" : ".png"));
+  UpdateFrame(mTaskButton, PlatePicture(isMain_, selected));
 }
 
 void UIMissonDot::UpdateState() {
@@ -54,12 +91,11 @@ void UIMissonDot::UpdateState() {
   const bool running = DataManager::IsTeamIndex(state);
   const bool won = state == MissionState::kWon;
   completeSprite->setVisible(running || won);
-  UpdateFrame(completeSprite, won ? "UI10003_2.png" : "UI10003.png");
+  UpdateFrame(completeSprite, MarkPicture(won));
 
   const int grade = missonConfigMgr::Instance().Get(tag()).iconKind;
-  if (grade < 1 || grade > 5) return;
-  const char* ending = running ? "_2" : won ? "_3" : "";
-  UpdateFrame(pin_, Helper::Format("UI101%.2d%s.png", 7 + grade, ending));
+  if (grade < MissionSummary::kLowestGrade || grade > MissionSummary::kHighestGrade) return;
+  UpdateFrame(pin_, PinPicture(grade, running, won));
 }
 
 void UIMissonDot::OnClick(Sender, Event) {

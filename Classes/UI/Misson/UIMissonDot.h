@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/UI/Common/Screen.h"
 
 // One entry of the map's mission list, which also keeps the mission's pin up to date. Its tag is
@@ -17,11 +20,18 @@ class UIMissonDot final : public Screen<UIMissonDot> {
   // offer.
   void Choose();
 
+  // Every picture that an entry and its pin may show, whatever its mission and its state.
+  static std::vector<std::string> Pictures();
+
  private:
   void Bind(Binder& b) override;
   void Entered() override;
 
   void ShowSelected(bool selected);
+  static std::string PlatePicture(bool main, bool selected);
+  // A pin of the grade, its mission neither under way nor won, under way, or won.
+  static std::string PinPicture(int grade, bool running, bool won);
+  static std::string MarkPicture(bool won);
   static void FollowTeam(int team);
 
   Button* mTaskButton = nullptr;

@@ -9,6 +9,19 @@
 #include "Classes/UI/Misson/UIMissonGarrisonView.h"
 #include "Classes/UI/Misson/UIMissonIntro.h"
 #include "Classes/UI/Offline/Countdown.h"
+#include "engine/layout/LayoutRoot.h"
+
+namespace {
+
+// The mark of a place that a team is on its way to or at, chosen by code.
+constexpr const char* kOutMark = "ui_gj_gh_2.png";
+constexpr const char* kFreeMark = "ui_gj_gh.png";
+// Read with the map, whose layout holds the places: chosen as the map opened, it held its first
+// frame back.
+const bool kOutMarkReadWithTheMap = engine::registerLayoutPictures(
+    UIOfflineDot::UsualLayout(), [] { return std::vector<std::string>{kOutMark}; });
+
+}  // namespace
 
 void UIOfflineDot::Bind(Binder& b) {
   b.Member("mDot", mDot);
@@ -43,7 +56,7 @@ void UIOfflineDot::UpdateState(int expeditionId) {
   CountDownTo(*this, OfflineTime(expeditionId), [this](int left) {
     mTime->setVisible(left > 0);
     UpdateTime(mTime, left);
-    UpdateFrame(mDot, left > 0 ? "ui_gj_gh_2.png" : "ui_gj_gh.png");
+    UpdateFrame(mDot, left > 0 ? kOutMark : kFreeMark);
   });
 }
 
