@@ -508,6 +508,17 @@ TEST_F(CraftTest, TheDialStopsAtZeroAndNine) {
   EXPECT_EQ(UIDevelop2Input::Self()->Digit(), 9);
 }
 
+// The order screen's rows are made by code as it opens, each with its material's pictures: every
+// picture it shows then, with an order open, is among its layout's, read as the pointer comes over
+// its button.
+TEST_F(CraftTest, EveryPictureTheOrderScreenShowsIsAmongItsLayouts) {
+  data.materialOrders[kCopper] = {4, 10};
+  Play("open UITask");
+  ASSERT_TRUE(UITask::Self());
+  EXPECT_THAT(ShownPicturesNotNamedBy(*UITask::Self(), UITask::UsualLayout()),
+              ::testing::IsEmpty());
+}
+
 TEST_F(CraftTest, OrdersArePaidInAdvanceCappedAndRefunded) {
   Play(R"(tap MainTown.OnBtn02
           wait 0.3

@@ -1,13 +1,18 @@
 #include "Classes/UI/Task/UITask.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/OrderRules.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
+#include "Classes/UI/Common/RewardCells.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Task/UITaskItem1.h"
 #include "Classes/UI/Task/UITaskItem2.h"
 #include "Classes/UI/Town/TownEvents.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -15,6 +20,21 @@ namespace {
 // The family of each tab, by its place.
 constexpr int kTabFamilies[] = {UITask::kOre,        UITask::kGem,     UITask::kCloth,
                                 UITask::kMagicStone, UITask::kLeather, UITask::kSpecial};
+
+// The rows are made by code as the screen opens, for the first tab's materials and the open
+// orders: their layouts' pictures and their materials' are read with the screen's, as the pointer
+// comes over its button. Chosen as the screen opened, they held its first frame back.
+const bool kRowsReadWithTheScreen = engine::registerLayoutPictures(UITask::UsualLayout(), [] {
+  std::vector<std::string> pictures = engine::layoutPictures(UITaskItem1::UsualLayout());
+  std::ranges::copy(engine::layoutPictures(UITaskItem2::UsualLayout()),
+                    std::back_inserter(pictures));
+  std::vector<const materialConfig*> materials = Orders::Orderable(kTabFamilies[0]);
+  std::ranges::copy(Orders::Open(), std::back_inserter(materials));
+  for (const materialConfig* material : materials) {
+    std::ranges::copy(Helper::GoodsPictures(material->id), std::back_inserter(pictures));
+  }
+  return pictures;
+});
 
 // `prepare` tells each new row what it needs of the board.
 template <class Row, class Prepare>
