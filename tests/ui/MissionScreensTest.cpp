@@ -599,6 +599,19 @@ TEST_F(MissionScreens, TheEditorsPicturesIncludeTheFiguresOfItsFirstCards) {
   }
 }
 
+// The editor's cards, their badges and the chosen adventurer's marks are made by code as it
+// opens: every picture it shows then is among its layout's, read as the pointer comes over its
+// button, with the team's members shown and the first of them chosen, whom the button offers to
+// take out of the team.
+TEST_F(MissionScreens, EveryPictureTheTeamEditorShowsIsAmongItsLayouts) {
+  Enlist(0, 0);
+  Enlist(1, 4);
+  UITeam2::Open();
+  driver->frame();
+  EXPECT_THAT(ShownPicturesNotNamedBy(*UITeam2::Self(), UITeam2::UsualLayout()),
+              ::testing::IsEmpty());
+}
+
 // Taking the leader, or a member, out of a team on the road would strand the rest out of town
 // with the mission never ending.
 TEST_F(MissionScreens, NobodyLeavesATeamThatIsOut) {

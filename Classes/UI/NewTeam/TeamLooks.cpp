@@ -15,8 +15,15 @@ std::string TeamName(int team) {
 }
 
 void ShowPortrait(Sprite* frame, Sprite* portrait, const Hero* hero) {
-  UpdateFrame(frame, hero ? HeroDisplay::QualityFrame(hero->quality) : "empty_103.png");
-  UpdateFrame(portrait, hero ? hero->GetTxSFileName() : "empty_103.png");
+  const auto [framePicture, portraitPicture] = PortraitPictures(hero);
+  UpdateFrame(frame, framePicture);
+  UpdateFrame(portrait, portraitPicture);
+}
+
+std::pair<std::string, std::string> PortraitPictures(const Hero* hero) {
+  constexpr const char* kEmptySlot = "empty_103.png";
+  if (!hero) return {kEmptySlot, kEmptySlot};
+  return {HeroDisplay::QualityFrame(hero->quality), hero->GetTxSFileName()};
 }
 
 void ShowQualityStars(const std::array<Sprite*, 5>& stars, int quality) {

@@ -1,5 +1,8 @@
 #include "Classes/UI/NewTeam/UITeam2.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -25,6 +28,9 @@ namespace {
 constexpr Size kCardSize{256, 376};
 constexpr Color kRefusedTint{150, 150, 150};
 constexpr std::string_view kJustReleased = "JustReleased";
+// The qualities that have a mark of their own.
+constexpr int kLowestQuality = 1;
+constexpr int kHighestQuality = 5;
 
 // The adventurers that the carousel offers, in its order.
 std::vector<int> OfferedHeroes(int classFilter, int qualityFilter, bool likedOnly) {
@@ -55,8 +61,32 @@ std::vector<std::string> FirstFigures() {
   return pictures;
 }
 
+// The button's faces for what it does to the chosen adventurer, but for a join or a move, which
+// the team's panel gives.
+constexpr const char* kLeaveFace = "nt20320.png";
+constexpr const char* kRecallFace = "nt20311.png";
+constexpr const char* kWakeFace = "nt20313.png";
+constexpr const char* kReviveFace = "nt20312.png";
+
+std::string QualityMark(int quality) {
+  return Helper::Format("nt203%d.png", 14 + quality);
+}
+
+// The cards, the team's panel and the chosen adventurer's quality are shown by code too: chosen as
+// the editor opened, their pictures held its first frame back.
+std::vector<std::string> OpeningPictures() {
+  std::vector<std::string> pictures = FirstFigures();
+  std::ranges::copy(UITeamHeroCard::Pictures(), std::back_inserter(pictures));
+  std::ranges::copy(UITeamHeroGroup::Pictures(), std::back_inserter(pictures));
+  for (int quality = kLowestQuality; quality <= kHighestQuality; ++quality) {
+    pictures.push_back(QualityMark(quality));
+  }
+  pictures.insert(pictures.end(), {kLeaveFace, kRecallFace, kWakeFace, kReviveFace});
+  return pictures;
+}
+
 const bool kFiguresDecodedWithLayout =
-    engine::registerLayoutPictures(UITeam2::UsualLayout(), FirstFigures);
+    engine::registerLayoutPictures(UITeam2::UsualLayout(), OpeningPictures);
 
 }  // namespace
 
@@ -132,8 +162,8 @@ void UITeam2::HeroChanged(int heroId) {
   if (hero) {
     heroId_ = heroId;
     ShowQualityStars(mStar, hero->quality);
-    if (hero->quality >= 1 && hero->quality <= 5) {
-      UpdateFrame(mQualitySfx, Helper::Format("nt203%d.png", 14 + hero->quality));
+    if (hero->quality >= kLowestQuality && hero->quality <= kHighestQuality) {
+      UpdateFrame(mQualitySfx, QualityMark(hero->quality));
     }
     UpdateBtnState(heroId);
     UpdateZhanDouLi(*hero, mZhanDouLi);
@@ -160,10 +190,10 @@ void UITeam2::Paint(const WorldActions::TeamChoice& choice) {
   switch (choice.move) {
     case TeamMove::Join:
     case TeamMove::Move: mGroup->UpdateJionBtn(mBtnState, choice.move == TeamMove::Move); break;
-    case TeamMove::Leave: face("nt20320.png", "team.leave"); break;
-    case TeamMove::Recall: face("nt20311.png", "team.recall"); break;
-    case TeamMove::Wake: face("nt20313.png", "team.wake"); break;
-    case TeamMove::Revive: face("nt20312.png", "team.revive"); break;
+    case TeamMove::Leave: face(kLeaveFace, "team.leave"); break;
+    case TeamMove::Recall: face(kRecallFace, "team.recall"); break;
+    case TeamMove::Wake: face(kWakeFace, "team.wake"); break;
+    case TeamMove::Revive: face(kReviveFace, "team.revive"); break;
   }
   mBtnState->setColor(choice.refused ? kRefusedTint : kPlainColor);
 }

@@ -1,11 +1,13 @@
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 
 #include "Classes/Config/TextCode.h"
+#include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/Util/Format.h"
+#include "engine/layout/LayoutRoot.h"
 
 namespace {
 
@@ -18,7 +20,21 @@ const char* StatusIcon(HeroStatus status) {
   return status == HeroStatus::Resting ? "nt20301.png" : "nt20300.png";
 }
 
+std::string BadgePicture(int team) {
+  return Helper::Format("nt203%d.png", 21 + team);
+}
+
 }  // namespace
+
+std::vector<std::string> UITeamHeroCard::Pictures() {
+  std::vector<std::string> pictures = engine::layoutPictures(UsualLayout());
+  for (int team = 0; team < DataManager::teamCount; ++team) pictures.push_back(BadgePicture(team));
+  for (const HeroStatus status :
+       {HeroStatus::Fighting, HeroStatus::Resting, HeroStatus::InChurch}) {
+    pictures.emplace_back(StatusIcon(status));
+  }
+  return pictures;
+}
 
 void UITeamHeroCard::Bind(Binder& b) {
   b.Member("mHeroNode", mHeroNode);
@@ -42,7 +58,7 @@ void UITeamHeroCard::Load(int heroId, int badgeTeam) {
 
 void UITeamHeroCard::UpdateCardState(int heroId, int badgeTeam) {
   mState->setVisible(badgeTeam != kNoBadge);
-  if (badgeTeam != kNoBadge) UpdateFrame(mState, Helper::Format("nt203%d.png", 21 + badgeTeam));
+  if (badgeTeam != kNoBadge) UpdateFrame(mState, BadgePicture(badgeTeam));
   if (const Hero* hero = EntityManager::Instance().GetEntityFromID(heroId)) {
     const HeroStatus status = hero->HeroState();
     mState1->setVisible(status != HeroStatus::Free);

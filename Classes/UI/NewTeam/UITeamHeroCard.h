@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Classes/UI/Common/Screen.h"
 
 // One adventurer in the team editor's carousel.
@@ -14,6 +17,9 @@ class UITeamHeroCard final : public Screen<UITeamHeroCard> {
   void Load(int heroId, int badgeTeam);
   // Refreshes the team badge and what the adventurer is busy with.
   void UpdateCardState(int heroId, int badgeTeam);
+  // Every picture a card may show but its figure: its layout's, each team's badge and the marks
+  // of what an adventurer is busy with.
+  static std::vector<std::string> Pictures();
 
  private:
   void Bind(Binder& b) override;

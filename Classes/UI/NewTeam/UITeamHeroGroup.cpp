@@ -1,6 +1,7 @@
 #include "Classes/UI/NewTeam/UITeamHeroGroup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
@@ -9,6 +10,32 @@
 #include "Classes/UI/NewTeam/UITeamHeroCard.h"
 #include "Classes/UI/NewTeam/UITeamSave.h"
 #include "Classes/Util/Format.h"
+
+namespace {
+
+std::string GroundPicture(bool chosen) {
+  return chosen ? "UI20084.png" : "UI20083.png";
+}
+
+std::string JoinPicture(int group) {
+  return Helper::Format("nt203%.2d.png", 8 + group);
+}
+
+}  // namespace
+
+std::vector<std::string> UITeamHeroGroup::Pictures() {
+  std::vector<std::string> pictures;
+  for (const bool chosen : {false, true}) pictures.push_back(GroundPicture(chosen));
+  for (int group = 0; group < kGroups; ++group) pictures.push_back(JoinPicture(group));
+  for (int team = 0; team < DataManager::teamCount; ++team) {
+    for (const int id : DataManager::Instance().TeamSlots(team)) {
+      auto [frame, portrait] = PortraitPictures(EntityManager::Instance().GetEntityFromID(id));
+      pictures.push_back(std::move(frame));
+      pictures.push_back(std::move(portrait));
+    }
+  }
+  return pictures;
+}
 
 void UITeamHeroGroup::Bind(Binder& b) {
   b.Member("mBg0", mBg[0]);
@@ -64,7 +91,7 @@ void UITeamHeroGroup::DoSelectGroup(int group) {
   group_ = group;
   for (int i = 0; i < kGroups; ++i) {
     mBg[i]->setScale(i == group ? 1.05f : 1.f);
-    UpdateFrame(mBg[i], i == group ? "UI20084.png" : "UI20083.png");
+    UpdateFrame(mBg[i], GroundPicture(i == group));
   }
   RefreshEditor();
 }
@@ -133,6 +160,6 @@ bool UITeamHeroGroup::IsInSelectedGroup(int heroId) const {
 
 void UITeamHeroGroup::UpdateJionBtn(Button* button, bool moving) const {
   if (group_ < 0 || group_ >= kGroups) return;
-  UpdateFrame(button, Helper::Format("nt203%.2d.png", 8 + group_));
+  UpdateFrame(button, JoinPicture(group_));
   button->title().setText(caption((moving ? "team.move" : "team.join") + std::to_string(group_)));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/UI/Common/Screen.h"
@@ -37,6 +39,10 @@ class UITeamHeroGroup final : public Screen<UITeamHeroGroup> {
   bool IsInSelectedGroup(int heroId) const;
   // Makes the button say that it joins, or moves to, the selected group.
   void UpdateJionBtn(Button* button, bool moving) const;
+
+  // What the panel may show as the editor opens: its groups' grounds and join faces, and the
+  // portraits and frames of every team's members.
+  static std::vector<std::string> Pictures();
 
   // Page through the teams, first asking about unsaved changes.
   void AskThenTurn(int step);
