@@ -4041,6 +4041,94 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
   }
 }
 
+namespace {
+
+// A haze in the middle of a picture that is wholly see-through around it, as a cloud's is.
+Pixels hazePicture(int width, int height) {
+  Pixels pixels{width, height, {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float across = (static_cast<float>(x) + 0.5f) / static_cast<float>(width) - 0.5f;
+      const float down = (static_cast<float>(y) + 0.5f) / static_cast<float>(height) - 0.5f;
+      const float fall = 1.f - (across * across + down * down) / (0.3f * 0.3f);
+      pixels.colors.push_back({static_cast<std::uint8_t>(200 + x % 50),
+                               static_cast<std::uint8_t>(180 + y % 70), 250,
+                               static_cast<std::uint8_t>(fall > 0.f ? 40.f + 200.f * fall : 0.f)});
+    }
+  }
+  return pixels;
+}
+
+}  // namespace
+
+// A copy of a picture see-through around its middle, drawn blended, is painted only in the bands
+// where it shows: the renderer blends little more than the haze, and each frame has the pixels of
+// the same frame drawn afresh, to the bit on the processor's own device and within a step of
+// rounding in OpenGL, whole or under a clip that cuts it.
+TEST(Canvas, ACopySeeThroughAroundItsMiddleIsPaintedWhereItShows) {
+  constexpr int kSide = 200, kSteps = 6;
+  constexpr float kClip = 70.f;
+  constexpr Rect kDrawn{10.25f, 30, 156.6f, 117.3f};
+  Texture haze(hazePicture(120, 90), 1.f);
+  for (const bool clipped : {false, true}) {
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        // A ground of another colour each frame, so that every frame is painted whole.
+        canvas.fill({{}, {40, 90, static_cast<std::uint8_t>(140 + step), 255}},
+                    {0, 0, kSide, kSide});
+        if (clipped) canvas.pushClip({0, 0, kClip, kSide});
+        canvas.draw(haze, {{}, {255, 255, 255, 140}},
+                    {kDrawn.left() + static_cast<float>(step), kDrawn.bottom(), kDrawn.size.width,
+                     kDrawn.size.height});
+        if (clipped) canvas.popClip();
+      };
+    };
+    for (const bool processor : {false, true}) {
+      const std::string on =
+          std::string(clipped ? "clipped" : "whole") + (processor ? ", processor" : ", OpenGL");
+      // Each frame painted, from copies or afresh, and the pixels blended in it.
+      const auto paintFrames = [&](bool copies, int from, int to) {
+        std::vector<std::pair<std::vector<std::uint32_t>, float>> frames;
+        const auto paint = [&](auto& target, Canvas& canvas) {
+          canvas.setSizedCopies(copies);
+          for (int step = from; step < to; ++step) {
+            std::vector<std::uint32_t> pixels = target.paint(frame(step));
+            frames.emplace_back(std::move(pixels), canvas.pixelsBlended());
+          }
+        };
+        if (processor) {
+          ProcessorTarget target(kSide);
+          paint(target, target.canvas);
+        } else if (OpenGLTarget target(kSide); target.canvas) {
+          paint(target, *target.canvas);
+        }
+        return frames;
+      };
+      const auto painted = paintFrames(true, 0, kSteps);
+      ASSERT_EQ(painted.size(), std::size_t{kSteps}) << on << SDL_GetError();
+      for (int step = 3; step < kSteps; ++step) {
+        // The quad's box, within the clip.
+        const float left = kDrawn.left() + static_cast<float>(step);
+        const float box =
+            ((clipped ? kClip : left + kDrawn.size.width) - left) * kDrawn.size.height;
+        const auto afresh = paintFrames(false, step, step + 1);
+        ASSERT_EQ(afresh.size(), 1u) << on;
+        EXPECT_LT(painted[step].second, 0.6f * box) << on << ", step " << step;
+        const std::vector<std::uint32_t>& was = painted[step].first;
+        const std::vector<std::uint32_t>& whole = afresh.front().first;
+        int steps = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+          for (int channel = 0; channel < 32; channel += 8) {
+            steps = std::max(steps, std::abs(static_cast<int>((was[i] >> channel) & 0xff) -
+                                             static_cast<int>((whole[i] >> channel) & 0xff)));
+          }
+        }
+        EXPECT_LE(steps, processor ? 0 : 1) << on << ", step " << step;
+      }
+    }
+  }
+}
+
 // A quad whose edge lies on the pixels' centres, where a target upside down to the window breaks
 // the tie the other way, or whose size changes from frame to frame, has no copy made and is drawn
 // filtered, though the same picture is drawn texel for pixel, nearest, after it in the frame.
