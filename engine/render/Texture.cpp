@@ -129,7 +129,7 @@ constexpr int kPurgedAFrame = 8;
 constexpr std::size_t kBytesDecodedAhead = 128u << 20;
 // Uploaded pictures kept however long they stay unused, and how long an unused one is kept beyond.
 constexpr std::size_t kUploadedBytesWorthKeeping = 32u << 20;
-constexpr std::uint32_t kIdleMilliseconds = 3000;
+constexpr std::uint32_t kIdleMilliseconds = Texture::kIdleMilliseconds;
 // Pictures this large are screens' backdrops (the world map's ground 16 MB, the town's 17, a room's
 // 7-10), and one that no frame has had for a second means its screen has closed: it is let go then,
 // and the heap's holes it leaves are given back at once rather than at the decoders' pace. Kept the
@@ -206,6 +206,21 @@ constexpr std::uint32_t kPixelsInHandMilliseconds = 100;
 constexpr std::uint32_t kDecodedAheadKeptMilliseconds = 30000;
 
 using UploadedTextures = std::unordered_set<Texture*>;
+
+// What releaseIdle's last walk over the pictures up found. A frame walks them again only once
+// something they hold has changed, the idle time of one runs out, time goes back, or a large one
+// that a frame has not had comes to be held by the cache alone: the late town, with some hundreds
+// up, walked them three times in every frame, and found nothing to let go in all but a few.
+struct IdleWalk {
+  bool walked = false;
+  std::uint64_t changes = 0;
+  std::uint32_t at = 0;
+  // The first moment after it when a picture's idle time runs out.
+  std::optional<std::uint32_t> due;
+  // The pictures held more than is worth keeping, and of them those let go once unheld.
+  bool overWorth = false;
+  std::vector<const Texture*> unheld;
+};
 
 // Read ahead for a screen that is not to open after all, to be let go at the end of the next frame.
 struct LettingGo {
@@ -557,6 +572,11 @@ class AheadDecoder {
 
   void expire(std::uint32_t now) {
     std::lock_guard lock(mutex_);
+    if (!oldest_ ||
+        static_cast<std::int32_t>(now - *oldest_) <= std::int32_t{kDecodedAheadKeptMilliseconds}) {
+      return;
+    }
+    oldest_.reset();
     for (auto entry = done_.begin(); entry != done_.end();) {
       // A decoder halving these pixels for another size reads them without the lock. Pixels a
       // decoder finished after the caller read the clock are younger than `now`: kept (counted
@@ -564,6 +584,7 @@ class AheadDecoder {
       const auto age = static_cast<std::int32_t>(now - entry->second.when);
       if (age <= std::int32_t{kDecodedAheadKeptMilliseconds} ||
           reading_.contains(entry->second.path)) {
+        noteDecodedAt(entry->second.when);
         ++entry;
         continue;
       }
@@ -810,6 +831,7 @@ class AheadDecoder {
           release(key);
         } else {
           done_[key] = {std::move(prepared), now, path};
+          noteDecodedAt(now);
         }
         running_.erase(key);
       }
@@ -862,6 +884,12 @@ class AheadDecoder {
     std::string path;
   };
   std::unordered_map<std::string, Decoded> done_;
+  // When the oldest of done_ was decoded, or earlier: expire() looks them over only once that is
+  // older than they are kept, where it walked them all in every frame.
+  std::optional<std::uint32_t> oldest_;
+  void noteDecodedAt(std::uint32_t when) {
+    if (!oldest_ || static_cast<std::int32_t>(when - *oldest_) < 0) oldest_ = when;
+  }
   std::unordered_map<std::string, std::size_t> sizes_;
   std::size_t held_ = 0;
   std::uint32_t trimmed_ = 0;
@@ -1002,6 +1030,7 @@ Texture::Texture(Picture* painted, Size pixelSize)
     : pixelSize_(pixelSize), opaque_(true), keptUp_(true) {
   uploaded_[0] = painted;
   forever<UploadedTextures>().insert(this);
+  ++idleChanges_;
 }
 
 Pixels Texture::ownPixels() const {
@@ -1029,6 +1058,7 @@ bool Texture::refill(const std::string& path) {
   make_ = nullptr;
   path_ = path;
   pixelSize_ = header->pixelSize;
+  ++idleChanges_;
   density_ = header->density;
   insets_ = header->insets;
   opaque_ = header->opaque;
@@ -1099,6 +1129,7 @@ bool Texture::stage(Device* device, int reduction, PreparedPixels prepared) {
   staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
   // On the renderer already, so that it goes before the renderer does.
   forever<UploadedTextures>().insert(this);
+  ++idleChanges_;
   return true;
 }
 
@@ -1117,6 +1148,7 @@ void Texture::makeEarly(Device* device, int reduction,
   madeEarly_[reduction] = texture;
   // Counted with what is up, kept and let go as it is, and gone before the renderer.
   forever<UploadedTextures>().insert(this);
+  ++idleChanges_;
 }
 
 // In bands of rows, at least one, so that a large picture goes up over several frames.
@@ -1157,6 +1189,7 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
     forever<AheadDecoder>().trimSoon(now);
   }
   forever<UploadedTextures>().insert(this);
+  ++idleChanges_;
 }
 
 std::size_t Texture::bytes() const {
@@ -1459,7 +1492,7 @@ void Texture::release() {
     staged.reset();
   }
   for (Picture*& texture : madeEarly_) destroy(std::exchange(texture, nullptr));
-  forever<UploadedTextures>().erase(this);
+  if (forever<UploadedTextures>().erase(this)) ++idleChanges_;
   // The renderer frees a texture's storage into the one heap, which keeps it until it is trimmed:
   // pictures let go while nothing was being decoded stayed resident.
   if (destroyed) forever<AheadDecoder>().trimSoon();
@@ -1533,9 +1566,29 @@ void Texture::releaseIdle(std::uint32_t now) {
     }
     if (layered) decoder.trimSoon(true);
   }
+  if (!idleWalkDue(now)) return;
+  IdleWalk& walk = forever<IdleWalk>();
+  walk.walked = true;
+  walk.changes = idleChanges_;
+  walk.at = now;
+  walk.due.reset();
+  walk.unheld.clear();
+  const auto dueAt = [&](std::uint32_t at) {
+    if (static_cast<std::int32_t>(at - now) <= 0) return;
+    if (!walk.due || static_cast<std::int32_t>(at - *walk.due) < 0) walk.due = at;
+  };
   std::size_t bytes = 0, keptUp = 0, keptCopies = 0, undrawn = 0, wholeUndrawn = 0;
   for (const Texture* texture : forever<UploadedTextures>()) {
     bytes += texture->bytes();
+    // The moments at which what follows finds it otherwise, nothing else changing.
+    dueAt(texture->lastUsed_ + kIdleMilliseconds + 1);
+    dueAt(texture->lastBeneath_ + kIdleMilliseconds + 1);
+    if (!texture->keptUp_ && texture->bytes() >= kLetGoSoonFrom) {
+      dueAt(texture->lastUsed_ + kLargeIdleMilliseconds + 1);
+    }
+    if (!texture->keptUp_ && texture->bytes() >= kLetGoSoonUnheldFrom && texture->settled()) {
+      walk.unheld.push_back(texture);
+    }
     if (!texture->keptUp_) continue;
     keptUp += texture->bytes();
     std::size_t copies = 0;
@@ -1565,6 +1618,7 @@ void Texture::releaseIdle(std::uint32_t now) {
       }
       if (toldOfLetGo) toldOfLetGo(texture->uploaded_[reduction]);
       destroyPicture(std::exchange(texture->uploaded_[reduction], nullptr));
+      ++idleChanges_;
       texture->interior_[reduction] = {};
       texture->visible_[reduction] = {};
       texture->blocks_[reduction] = {};
@@ -1575,16 +1629,13 @@ void Texture::releaseIdle(std::uint32_t now) {
   if (copiesGone) decoder.trimSoon();
   loggedUp.store(bytes >> 10);
   loggedKeptUp.store((keptUp + keptCopies) >> 10);
+  walk.overWorth = bytes > kUploadedBytesWorthKeeping;
   if (bytes <= kUploadedBytesWorthKeeping) return;
   std::vector<Texture*> idle, beneath;
   for (Texture* texture : forever<UploadedTextures>()) {
     if (texture->keptUp_) continue;
     // Not one still on its way up, nor one up ahead of the screen that is to show it.
-    const bool settled =
-        texture->framed_ &&
-        std::ranges::none_of(texture->staged_,
-                             [](const auto& staged) { return staged != nullptr; }) &&
-        std::ranges::none_of(texture->madeEarly_, [](const Picture* made) { return made; });
+    const bool settled = texture->settled();
     const std::uint32_t unused = now - texture->lastUsed_;
     const bool idleASecond = unused > kLargeIdleMilliseconds && settled;
     // Its screen is gone: no frame has it any longer, beneath another screen or not.
@@ -1630,7 +1681,26 @@ void Texture::releaseIdle(std::uint32_t now) {
 }
 
 void Texture::releaseAll() {
+  ++idleChanges_;
   for (Texture* texture : std::exchange(forever<UploadedTextures>(), {})) texture->release();
+}
+
+bool Texture::settled() const {
+  return framed_ &&
+         std::ranges::none_of(staged_, [](const auto& staged) { return staged != nullptr; }) &&
+         std::ranges::none_of(madeEarly_, [](const Picture* made) { return made; });
+}
+
+bool Texture::idleWalkDue(std::uint32_t now) {
+  const IdleWalk& walk = forever<IdleWalk>();
+  if (!walk.walked || walk.changes != idleChanges_ ||
+      static_cast<std::int32_t>(now - walk.at) < 0) {
+    return true;
+  }
+  if (walk.due && static_cast<std::int32_t>(now - *walk.due) >= 0) return true;
+  return walk.overWorth && std::ranges::any_of(walk.unheld, [now](const Texture* texture) {
+           return texture->lastUsed_ != now && TextureCache::instance().holdsAlone(*texture);
+         });
 }
 
 TextureCache& TextureCache::instance() {

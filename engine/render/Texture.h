@@ -87,6 +87,8 @@ class Texture {
  public:
   // Pictures drawn at under half their size use a copy halved up to this many times.
   static constexpr int kMaxReduction = 3;
+  // How long a picture that no frame has, or that one has beneath an open screen, counts as used.
+  static constexpr std::uint32_t kIdleMilliseconds = 3000;
 
   explicit Texture(std::string path) : path_(std::move(path)) {}
   Texture(Pixels pixels, float density);
@@ -202,19 +204,28 @@ class Texture {
   static void giveBackHeapSoon(bool now = false);
   // For the canvas, for every picture in a frame, painted or not: an open screen still uses it.
   void markUsed(std::uint32_t now) {
+    if (!framed_) ++idleChanges_;
     lastUsed_ = now;
     madeBeneath_ = false;
     framed_ = true;
   }
   // For the canvas, for a picture in a frame that opaque art covers: a screen beneath the one on
   // top, which shows it again when that one closes.
-  void markBeneath(std::uint32_t now) { lastBeneath_ = now; }
+  void markBeneath(std::uint32_t now) {
+    // Marked again while it still counts as beneath, it changes nothing that releaseIdle finds.
+    if (now - lastBeneath_ > kIdleMilliseconds) ++idleChanges_;
+    lastBeneath_ = now;
+  }
   // For the canvas, for a picture in a frame that shows it other than through a still layer that
   // holds: one that only such a layer shows is not needed to paint the frame.
   void markOutsideLayer(std::uint32_t now) { lastOutsideLayer_ = now; }
   // For the canvas, for every picture in a frame: the copy it draws. A picture kept up that has
   // been drawn keeps and makes ahead only the smaller copies that were drawn.
-  void markDrawn(int reduction) { drawnSizes_ |= static_cast<std::uint8_t>(1u << reduction); }
+  void markDrawn(int reduction) {
+    const auto size = static_cast<std::uint8_t>(1u << reduction);
+    if ((drawnSizes_ & size) == 0) ++idleChanges_;
+    drawnSizes_ |= size;
+  }
   bool drawnSmaller() const { return (drawnSizes_ & ~1u) != 0; }
   // Once the uploaded pictures hold more than is worth keeping, lets go of those that no frame has
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
@@ -225,7 +236,10 @@ class Texture {
   // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose
   // decoding would otherwise hold the tap's first frames back after a quiet while.
   // Let go again: the screen that kept it up is gone.
-  void keepUp(bool kept = true) { keptUp_ = kept; }
+  void keepUp(bool kept = true) {
+    if (keptUp_ != kept) ++idleChanges_;
+    keptUp_ = kept;
+  }
   bool keptUp() const { return keptUp_; }
   // Whether nothing of it is on the renderer, on its way there, or with the decoders.
   bool untouched() const;
@@ -260,6 +274,8 @@ class Texture {
   };
 
   void release();
+  // Framed since it last went up ahead, and nothing of it still on its way up.
+  bool settled() const;
   // A copy of the pixels it was given, or, if they are made on paint, the pixels drawn anew: none
   // are kept beside what is on the renderer.
   Pixels ownPixels() const;
@@ -267,6 +283,7 @@ class Texture {
   void markAhead(std::uint32_t now) {
     markUsed(now);
     framed_ = false;
+    ++idleChanges_;
   }
   // While the decoder has the pixels in hand and there is time before `deadline`: makes the texture
   // they will go into at this reduction, at the size the file's header gives, so that the frame
@@ -277,6 +294,12 @@ class Texture {
   std::size_t bytes() const;
 
   static std::uint64_t nextSerial();
+  // Whether releaseIdle has to look its pictures over again in this frame (IdleWalk).
+  static bool idleWalkDue(std::uint32_t now);
+
+  // Counts the changes to what releaseIdle reads of the pictures up, but for the times they were
+  // last used, which only grow: what is up, kept up, settled, drawn and beneath.
+  static inline std::uint64_t idleChanges_ = 0;
 
   std::string path_;
   std::uint64_t serial_ = nextSerial();

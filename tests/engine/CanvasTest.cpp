@@ -1268,6 +1268,42 @@ TEST(Canvas, DecodersForAScreenStillToOpenHoldFewPixelsAtOnce) {
 
 // Pixels decoded ahead are kept for their drawing when the clock the caller read to let old ones go
 // is older than their decoding: a frame's end reads it while the decoders work on.
+// Pixels decoded ahead that no drawing takes are let go once 30 s old, each in its turn, however
+// many frames found them all younger.
+TEST(Canvas, PixelsDecodedAheadAndNotTakenAreLetGoOnceOld) {
+  TempFolder folder;
+  std::vector<std::unique_ptr<Texture>> pictures;
+  std::vector<std::uint32_t> decodedAt;
+  for (const char* stem : {"first", "later"}) {
+    const std::string name = folder / (std::string(stem) + ".png");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 30, 160, 90, 255));
+    ASSERT_EQ(IMG_SavePNG(surface, name.c_str()), 0);
+    SDL_FreeSurface(surface);
+    pictures.push_back(std::make_unique<Texture>(name));
+    ASSERT_TRUE(pictures.back()->refill(name));
+    const std::uint64_t decoded = Texture::filesDecoded();
+    pictures.back()->decodeAhead();
+    for (int wait = 0; wait < 400 && Texture::filesDecoded() == decoded; ++wait) SDL_Delay(5);
+    decodedAt.push_back(SDL_GetTicks());
+    SDL_Delay(1000);
+  }
+  const Texture &first = *pictures[0], &later = *pictures[1];
+  const struct {
+    std::uint32_t at;
+    bool firstHeld, laterHeld;
+  } frames[] = {
+      {decodedAt[0] + 1000, true, true},    {decodedAt[0] + 29000, true, true},
+      {decodedAt[0] + 30500, false, true},  {decodedAt[1] + 29000, false, true},
+      {decodedAt[1] + 30500, false, false},
+  };
+  for (const auto& frame : frames) {
+    Texture::releaseIdle(frame.at);
+    EXPECT_EQ(!first.untouched(), frame.firstHeld) << frame.at - decodedAt[0] << " ms after";
+    EXPECT_EQ(!later.untouched(), frame.laterHeld) << frame.at - decodedAt[0] << " ms after";
+  }
+}
+
 TEST(Canvas, PixelsDecodedAfterTheClockWasReadAreNotLetGoAsOld) {
   TempFolder folder;
   const std::string name = folder / "ahead.png";
@@ -1326,6 +1362,58 @@ TEST(Canvas, APictureNoFrameShowsIsLetGoOnceThePicturesHoldALot) {
   show(true);
   EXPECT_TRUE(gone.uploaded());
   EXPECT_EQ(target.at(10, 10).r, 200);
+}
+
+// A picture goes in the first frame after its idle time runs out, however many frames before had
+// nothing to let go: a large one a second after the last frame that had it, a small one 3 s after,
+// one that the last frame had only beneath 3 s after that, and one that was kept up for taps as
+// soon as it is not.
+TEST(Canvas, APictureIsLetGoInTheFirstFrameAfterItsIdleTimeRunsOut) {
+  const auto opaque = [](int side, Color color) {
+    return Pixels{side, side, std::vector<Color>(static_cast<std::size_t>(side) * side, color)};
+  };
+  // Kept up, so that the pictures hold over 32 MB throughout.
+  Texture ground(opaque(2900, {10, 200, 10, 255}), 1.f);
+  ground.keepUp();
+  Texture room(opaque(1300, {200, 10, 10, 255}), 1.f), mark(opaque(64, {10, 10, 200, 255}), 1.f);
+  Texture spark(opaque(8, {250, 230, 160, 255}), 1.f);
+  spark.keepUp();
+  SoftwareTarget target(64);
+  const auto show = [&](std::vector<Texture*> shown) {
+    target.paint([&](Canvas& canvas) {
+      float left = -16.f;
+      for (Texture* texture : shown) canvas.draw(*texture, {}, {left += 16.f, 0, 16, 16});
+    });
+  };
+  // A picture's first frame has it beneath, as nothing painted it before: past that.
+  for (const std::uint32_t first = SDL_GetTicks(); SDL_GetTicks() - first < 3100; SDL_Delay(10)) {
+    show({&ground, &room, &mark, &spark});
+  }
+  // The frame that marks them used last, in the same millisecond or the next.
+  std::uint32_t shown = 0;
+  for (std::uint32_t before = 0; shown == 0 || shown - before > 1;) {
+    before = SDL_GetTicks();
+    show({&ground, &room, &mark, &spark});
+    shown = SDL_GetTicks();
+  }
+  ASSERT_TRUE(room.uploaded() && mark.uploaded() && spark.uploaded());
+  const struct {
+    std::uint32_t after;
+    bool roomUp, markUp, sparkUp;
+  } frames[] = {
+      {10, true, true, true},      {500, true, true, true},    {990, true, true, true},
+      {1010, false, true, true},   {2000, false, true, true},  {2990, false, true, true},
+      {3010, false, false, true},  {3300, false, false, true}, {3500, false, false, true},
+      {3510, false, false, false},
+  };
+  for (const auto& frame : frames) {
+    if (frame.after == 3510) spark.keepUp(false);
+    Texture::releaseIdle(shown + frame.after);
+    EXPECT_EQ(room.uploaded(), frame.roomUp) << frame.after << " ms after";
+    EXPECT_EQ(mark.uploaded(), frame.markUp) << frame.after << " ms after";
+    EXPECT_EQ(spark.uploaded(), frame.sparkUp) << frame.after << " ms after";
+  }
+  EXPECT_TRUE(ground.uploaded());
 }
 
 // The pixels of a large picture, freed as it goes up, are given back to the system as soon as the
