@@ -188,6 +188,18 @@ TEST_F(CommonScreens, TheTrailEndsWithTheTouchAndItsSparksSoonAfter) {
   EXPECT_TRUE(layer->children().empty());
 }
 
+// Every tap shows the sparks and the trail: they are read as the layer comes, before any tap, so
+// that no frame of the first tap is held back for them.
+TEST_F(CommonScreens, TheTouchsPicturesAreReadBeforeTheFirstTap) {
+  UITouchEffectLayer::Open();
+  Play("wait 0.1");
+  for (const char* picture : {"twinkle.png", "caitiao.png"}) {
+    const engine::TextureRef texture = engine::TextureCache::instance().find(picture);
+    ASSERT_TRUE(texture) << picture;
+    EXPECT_FALSE(texture->untouched()) << picture;
+  }
+}
+
 TEST_F(CommonScreens, VolumesAreHeardAtOnceAndStoredExactlyOnClosing) {
   engine::Settings& settings = engine::Settings::instance();
   // 53 / 100 * 100 falls just short of 53 in floats.

@@ -35,10 +35,11 @@ Node* MakeTouchSparks() {
 
 void UITouchEffectLayer::Entered() {
   using engine::TouchDispatcher;
-  // Drawn by every tap, however long the screen has been still.
-  for (const char* picture : {kSparkPicture, kTrailPicture}) {
-    engine::TextureCache::instance().keepUp(picture);
-  }
+  // Drawn by every tap, however long the screen has been still, the first one too: read as its
+  // sparks were first drawn, the spark held the frame after the first tap on the title back.
+  engine::TextureCache& cache = engine::TextureCache::instance();
+  for (const char* picture : {kSparkPicture, kTrailPicture}) cache.keepUp(picture);
+  cache.keepAhead("touch", {kSparkPicture, kTrailPicture});
   listen(TouchDispatcher::kBegan, [this](const EventData&) { Begin(); });
   listen(TouchDispatcher::kMoved, [this](const EventData&) { Follow(); });
   listen(TouchDispatcher::kEnded, [this](const EventData&) { End(); });
