@@ -189,7 +189,10 @@ TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
   const std::uint64_t ahead = settled();
   const std::vector<std::string> pictures = engine::layoutPictures("LoginPreview.ccbi");
   ASSERT_FALSE(pictures.empty());
-  EXPECT_EQ(ahead - before, pictures.size()) << "no frame has been drawn: only the splash's, ahead";
+  // And the touch's sparks and trail, read for the first tap as the title comes.
+  constexpr std::size_t kTouchPictures = 2;
+  EXPECT_EQ(ahead - before, pictures.size() + kTouchPictures)
+      << "no frame has been drawn: only the splash's and the touch's, ahead";
   const TempFolder shots;
   Play(fmt::format("shot {}", (shots / "splash.png").string()));
   EXPECT_EQ(settled(), ahead) << "the splash's first frame decoded some";
