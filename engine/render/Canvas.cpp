@@ -424,6 +424,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   handedEarly_ = 0;
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
+  showsLifted_ = false;
   frame_.commands.clear();
   frame_.vertices.clear();
   beneathMissing_.clear();
@@ -2373,8 +2374,9 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
     auto& where = repainted[now->first];
     where.insert(where.end(), boxes->begin(), boxes->end());
   }
-  // Without one, a frame whose still layer stopped holding is painted whole and makes another.
-  if (repainted.empty()) return {};
+  // Without one, a frame whose still layer stopped holding is painted whole and makes another; a
+  // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well.
+  if (repainted.empty() && !showsLifted_) return {};
   const std::vector<Quad> was = quadsFrom(before, 0), now = quadsFrom(frame_, 0);
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
@@ -3219,6 +3221,137 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   }
   if (found) found->boxes = std::move(covers);
   return hidden;
+}
+
+void Canvas::liftLively() {
+  constexpr std::uint32_t kLivelyFor = 1000;
+  flush();
+  batch_ = {};
+  const std::uint32_t now = SDL_GetTicks();
+  const std::vector<Quad> quads = quadsFrom(frame_, 0);
+  // The pictures whose quads differ from those of the frame before, counted by serial and hash.
+  std::vector<std::pair<std::uint64_t, std::size_t>> seen;
+  seen.reserve(quads.size());
+  for (const Quad& quad : quads) {
+    seen.emplace_back(frame_.commands[quad.command].batch.serial, quad.hash);
+  }
+  std::ranges::sort(seen);
+  // A picture placed anew moves every quad in it: only frames written down alike are compared.
+  const Transform& place = toPixels_;
+  if (lastQuads_ && lastPlace_.a == place.a && lastPlace_.d == place.d &&
+      lastPlace_.tx == place.tx && lastPlace_.ty == place.ty) {
+    const auto& last = *lastQuads_;
+    for (std::size_t i = 0, j = 0; i < seen.size() || j < last.size();) {
+      if (j == last.size() || (i < seen.size() && seen[i] < last[j])) {
+        changedAt_[seen[i++].first] = now;
+      } else if (i == seen.size() || last[j] < seen[i]) {
+        changedAt_[last[j++].first] = now;
+      } else {
+        ++i, ++j;
+      }
+    }
+  }
+  lastQuads_ = std::move(seen);
+  lastPlace_ = toPixels_;
+  for (auto entry = changedAt_.begin(); entry != changedAt_.end();) {
+    entry = now - entry->second >= kLivelyFor ? changedAt_.erase(entry) : std::next(entry);
+  }
+  // A frame whose quads went in or out of the window's is matched with the one before, quad by
+  // quad, as the window's is, rather than painted whole.
+  const std::size_t liftedBefore = std::exchange(liftedSum_, 0);
+  const auto moved = [&] { showsLifted_ = liftedSum_ != liftedBefore; };
+  liftedCommands_.clear();
+  liftedVertices_.clear();
+  if (changedAt_.empty() || frame_.commands.empty() || frame_.commands.front().vertexCount != 0) {
+    moved();
+    return;
+  }
+  // From the top down: a quad of a lively picture is lifted where no quad left in the frame after
+  // it reaches a pixel it reaches, its box and a pixel more for what filtering reads. Only under
+  // the frame's own clip, which takes in all that the window shows of it.
+  const std::array<int, 4> whole = frame_.commands.front().clip;
+  std::vector<bool> lifted(frame_.vertices.size() / 4, false);
+  std::vector<Box> above;
+  bool any = false;
+  for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
+    const auto& [x, y, w, h] = quad->clip;
+    const Box seenBox = boxOf(&frame_.vertices[quad->vertex])
+                            .intersection({static_cast<float>(x), static_cast<float>(y),
+                                           static_cast<float>(x + w), static_cast<float>(y + h)});
+    if (seenBox.empty()) continue;
+    const Box reach{std::floor(seenBox.left) - 1.f, std::floor(seenBox.top) - 1.f,
+                    std::ceil(seenBox.right) + 1.f, std::ceil(seenBox.bottom) + 1.f};
+    const bool lively = changedAt_.contains(frame_.commands[quad->command].batch.serial);
+    if (lively && quad->clip == whole && std::ranges::none_of(above, [&](const Box& box) {
+          return !box.intersection(reach).empty();
+        })) {
+      lifted[quad->vertex / 4] = true;
+      any = true;
+    } else {
+      above.push_back(reach);
+    }
+  }
+  for (const Quad& quad : quads) {
+    if (lifted[quad.vertex / 4]) liftedSum_ += quad.hash | 1;
+  }
+  moved();
+  if (!any) return;
+  // The frame without them, each run of quads of a picture as one command, and those lifted.
+  Frame left;
+  const auto add = [](std::vector<Command>& commands, std::vector<Vertex>& vertices,
+                      const Command& command, const Vertex* corners) {
+    if (commands.empty() || commands.back().vertexCount == 0 ||
+        !(commands.back().batch == command.batch)) {
+      commands.push_back({command.batch, static_cast<int>(vertices.size()), 0, {}});
+    }
+    vertices.insert(vertices.end(), corners, corners + 4);
+    commands.back().vertexCount += 4;
+  };
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0) {
+      if (!left.commands.empty() && left.commands.back().vertexCount == 0) {
+        left.commands.back().clip = command.clip;
+      } else {
+        left.commands.push_back(command);
+      }
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      if (lifted[vertex / 4]) {
+        add(liftedCommands_, liftedVertices_, command, &frame_.vertices[vertex]);
+      } else {
+        add(left.commands, left.vertices, command, &frame_.vertices[vertex]);
+      }
+    }
+  }
+  frame_ = std::move(left);
+  batchStart_ = static_cast<int>(frame_.vertices.size());
+}
+
+void Canvas::drawLifted(const Canvas& kept, Vec2 corner) {
+  if (kept.liftedCommands_.empty()) return;
+  const Vec2 at = toPixels_.apply(corner);
+  const Vec2 offset{std::round(at.x), std::round(at.y)};
+  const Rect within = toPixels_.apply(clip());
+  const Box clipped{within.left(), within.bottom(), within.right(), within.top()};
+  for (const Command& command : kept.liftedCommands_) {
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      Vertex corners[4];
+      for (int i = 0; i < 4; ++i) {
+        corners[i] = kept.liftedVertices_[vertex + i];
+        corners[i].position = corners[i].position + offset;
+      }
+      if (boxOf(corners).intersection(clipped).empty()) continue;
+      if (command.batch != batch_) {
+        flush();
+        batch_ = command.batch;
+      }
+      frame_.vertices.insert(frame_.vertices.end(), corners, corners + 4);
+      showsLifted_ = true;
+    }
+  }
 }
 
 Vec2 Canvas::snap(Vec2 point) const {

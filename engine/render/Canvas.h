@@ -140,6 +140,15 @@ class Canvas {
     keptPicture_ = true;
     kept_ = Kept::Yes;
   }
+  // For a kept picture's canvas, once its frame is written down and before it ends: takes out of
+  // the frame the quads of pictures that changed within the last second and over which nothing
+  // left in it is drawn, to be drawn over the picture in its window's frame (drawLifted). The
+  // chimneys' smoke and the workshop's sails then have the picture painted again nowhere as they
+  // move, with all that lies under them; every pixel still takes the same quads in the same order.
+  void liftLively();
+  // Draws the quads that `kept` lifted out of its frame, over its picture, whose top left corner
+  // lies on a pixel's corner at `corner` of the stage.
+  void drawLifted(const Canvas& kept, Vec2 corner);
   Device* device() const { return device_; }
   // Destroys the pictures of its own that it keeps on the renderer (its still layers, its picture
   // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.
@@ -378,6 +387,19 @@ class Canvas {
   bool holdStill_ = false;
   bool everyFrame_ = false;
   bool keptPicture_ = false;
+  // A kept picture's: when each of its pictures, by serial, last changed from one frame to the
+  // next; the quads of the frame written down last, by serial and hash, and where it lay; the
+  // quads lifted out of
+  // this frame, and the sum of their hashes. Whether the frame has quads lifted out of a kept
+  // picture's (a window's), or quads went in or out of its window's since the last (a kept
+  // picture's): either frame is matched quad by quad with the one before.
+  std::unordered_map<std::uint64_t, std::uint32_t> changedAt_;
+  std::optional<std::vector<std::pair<std::uint64_t, std::size_t>>> lastQuads_;
+  Transform lastPlace_;
+  std::vector<Command> liftedCommands_;
+  std::vector<Vertex> liftedVertices_;
+  std::size_t liftedSum_ = 0;
+  bool showsLifted_ = false;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

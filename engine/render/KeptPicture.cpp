@@ -117,6 +117,7 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
   const Size pixels = picture_->pixelSize();
   canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
   branch(*canvas_, unmoved);
+  canvas_->liftLively();
   if (canvas_->end() || fresh_) {
     Device* device = canvas.device();
     // Painted now, between the window's frame written down and painted, into the picture alone.
@@ -130,6 +131,7 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
       return false;
     }
     canvas_->paint();
+    ++paints_;
     if (!canvas_->paintedInPart()) ++paintedWhole_;
     device->setTarget(target);
     device->setDrawColor(red, green, blue, alpha);
@@ -143,7 +145,9 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
     }
     fresh_ = false;
   }
-  canvas.draw(*picture_, {Transform{}, pen.tint, Blend::Normal}, {area_.origin + move, area_.size});
+  const Rect shown{area_.origin + move, area_.size};
+  canvas.draw(*picture_, {Transform{}, pen.tint, Blend::Normal}, shown);
+  canvas.drawLifted(*canvas_, {shown.left(), shown.top()});
   return true;
 }
 

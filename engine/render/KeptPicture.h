@@ -30,6 +30,8 @@ class KeptPicture {
   bool holds() const { return picture_ != nullptr; }
   // How often the picture has been painted whole, for the tests.
   int paintedWhole() const { return paintedWhole_; }
+  // How often it has been painted at all, whole or in part.
+  int paints() const { return paints_; }
 
  private:
   // Chooses what the picture holds around the view, in the branch's unmoved points, a margin
@@ -44,6 +46,7 @@ class KeptPicture {
   // Placed anew, and not painted there yet.
   bool fresh_ = false;
   int paintedWhole_ = 0;
+  int paints_ = 0;
 };
 
 }  // namespace engine

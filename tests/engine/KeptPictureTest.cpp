@@ -134,12 +134,14 @@ TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
         into.draw(town.walker, pen, {x, y, 6, 10});
       }
       for (const float x : {50.f, 120.f, 170.f, 260.f}) into.draw(town.house, pen, {x, 60, 40, 30});
-      // Now and then a shade over all of it, which has the picture painted whole over its layer.
+      // Now and then a shade over all of it, under a band across it that stays, which has the
+      // picture painted whole over its layer.
       if (walked % 3 == 0 && walked > 0) {
         Pen shaded = pen;
         shaded.tint.a = 90;
-        into.draw(town.house, shaded, land);
+        into.draw(town.fields, shaded, land);
       }
+      into.draw(town.cloud, pen, {0, 100, 400, 6});
     };
   };
   const auto cloud = [](Town& town, Canvas& canvas, const Pen& pen) {
@@ -207,6 +209,53 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
       }
     }
     EXPECT_EQ(picture.paintedWhole(), 1);
+  });
+}
+
+// What moves by itself in the branch with nothing of the branch drawn over it, as the chimneys'
+// smoke rising clear of the roofs, is drawn over the picture in the window's frame, not into the
+// picture: while only that moves, held still or dragged, nothing is painted into the picture. A
+// puff that drifts under a roof drawn after it is painted into the picture there. Every frame
+// shows what the branch drawn as ever shows.
+TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
+  constexpr int kWidth = 160, kHeight = 120, kSteps = 15;
+  const Rect land{0, 0, 400, 300};
+  // Under the roof drawn after it from the eleventh step on.
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      into.draw(town.ground, unmoved, land);
+      into.draw(town.fields, unmoved, land);
+      into.draw(town.house, unmoved, {70, 40, 40, 30});
+      into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
+      into.draw(town.house, unmoved, {120, 45, 40, 30});
+    };
+  };
+  // Held still, dragged by a hand, and held still again.
+  const auto moveAt = [](int step) {
+    const int dragged = std::clamp(step - 4, 0, 5);
+    return Vec2{-20.f - 6.f * static_cast<float>(dragged),
+                -10.f - 2.f * static_cast<float>(dragged / 2)};
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    int paints = 0;
+    for (int step = 0; step < kSteps; ++step) {
+      const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+      });
+      const std::vector<std::uint32_t> drawn =
+          afresh.paint([&](Canvas& canvas) { branch(afreshTown, step)(canvas, pen); }, true);
+      EXPECT_TRUE(shown == drawn) << "step " << step;
+      // Painted whole, then once more as the puff, found to move, leaves it.
+      if (step >= 2 && step <= 10) {
+        EXPECT_EQ(picture.paints(), paints) << "step " << step;
+      } else if (step == 11) {
+        EXPECT_GT(picture.paints(), paints) << "step " << step;
+      }
+      paints = picture.paints();
+    }
   });
 }
 
