@@ -73,6 +73,7 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
         Helper::Format(engine::caption("store.remade"), failure.keptAs.string()));
   }
   std::string text;
+  const fs::path store = folder / "settings.db";
   switch (failure.cause) {
     case kDiskFull: text = engine::caption("store.not-saved"); break;
     case kFileTooLarge: {
@@ -87,13 +88,15 @@ void warnOfFailedSave(const Settings::FlushFailure& failure, const fs::path& fol
       text = Helper::Format(engine::caption("store.not-saved.read-only"), folder.string());
       break;
     case kBusy: text = engine::caption("store.not-saved.busy"); break;
+    // Mends the log's English line told inside a notice in the player's language: the store
+    // is named by its path, and the line stays in the log.
     case kDamaged:
-      text = Helper::Format(engine::caption("store.not-saved.damaged"), failure.line);
+      text = Helper::Format(engine::caption("store.not-saved.damaged"), store.string());
       break;
     // Mends a read that failed for a moment told in SQLite's words, as a malformed file.
     case kDiskFault: text = engine::caption("store.not-saved.disk-fault"); break;
     case kOther:
-      text = Helper::Format(engine::caption("store.not-saved.other"), failure.line);
+      text = Helper::Format(engine::caption("store.not-saved.other"), store.string());
       break;
   }
   engine::showMessageBox(engine::caption("store.not-saved.title"), text);
@@ -520,13 +523,15 @@ std::optional<Refusal> Application::closeDown() {
     // Mends the log's English line told as the reason in a Chinese notice: a cause the game has
     // words for is told in them, in each language.
     using enum engine::SettingsFile::Failure::Cause;
-    const char* because = !cause                    ? nullptr
+    // Every cause has the game's own words: the log's line is no reason in a notice.
+    const char* because = !cause                    ? "store.why.other"
                           : *cause == kDiskFull     ? "store.why.disk-full"
                           : *cause == kFileTooLarge ? "store.why.size-limit"
                           : *cause == kReadOnly     ? "store.why.read-only"
                           : *cause == kBusy         ? "store.why.busy"
                           : *cause == kDiskFault    ? "store.why.disk-fault"
-                                                    : nullptr;
+                          : *cause == kDamaged      ? "store.why.damaged"
+                                                    : "store.why.other";
     const auto& captions = engine::Captions::instance().all();
     const auto words = because ? captions.find(because) : captions.end();
     const engine::Captions::Texts reason =

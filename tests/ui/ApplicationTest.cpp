@@ -1101,6 +1101,47 @@ TEST_F(ApplicationTest, AFailingDiskInPlayIsToldInTheGamesWords) {
   EXPECT_FALSE(engine::takeMessage());
 }
 
+// Another town's store put in this one's place, and this one's not made again for a cause the game
+// has no words of its own for: the player is told in their language as they play and as the game
+// quits, the store named by its path, and the log's English line stays in the log.
+TEST_F(ApplicationTest, AStoreNotMadeAgainIsToldInThePlayersLanguage) {
+  namespace fs = std::filesystem;
+  options.noServer = true;
+  launch();
+  while (engine::takeMessage()) {
+  }
+  settings.flush();
+  settings.waitForWrites();
+  const TempFolder elsewhere;
+  {
+    engine::Settings other;
+    other.open(elsewhere / "settings.db");
+    other.setString("base", "another town");
+    ASSERT_TRUE(other.flush());
+    other.reset();
+  }
+  const fs::path store = folder / "settings.db";
+  fs::copy_file(elsewhere / "settings.db", folder / "in.db");
+  fs::rename(folder / "in.db", store);
+  SqliteFaults faults;
+  faults.refuseOpen("settings.db.fresh");
+  settings.setString("mayor", "Ilse");
+  EXPECT_FALSE(settings.flush());
+  const std::optional<engine::Message> warning = engine::takeMessage();
+  ASSERT_TRUE(warning);
+  EXPECT_EQ(warning->title, "儲存失敗");
+  EXPECT_THAT(warning->text, testing::AllOf(testing::HasSubstr("存檔檔案已損壞，且無法新建"),
+                                            testing::HasSubstr(store.string()),
+                                            testing::Not(testing::HasSubstr("could not")),
+                                            testing::Not(testing::HasSubstr("unable to open"))));
+  const std::optional<Refusal> told = app->closeDown();
+  app.reset();
+  ASSERT_TRUE(told);
+  EXPECT_THAT(told->what(), testing::AllOf(testing::HasSubstr("存檔檔案已損壞，且無法新建"),
+                                           testing::Not(testing::HasSubstr("could not")),
+                                           testing::Not(testing::HasSubstr("unable to open"))));
+}
+
 TEST_F(ApplicationTest, AFailedSaveIsShownToThePlayerAndTriedAgain) {
   launch();
   engine::takeMessage();
