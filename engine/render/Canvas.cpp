@@ -2581,8 +2581,7 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   const int count = static_cast<int>(frame_.commands.size());
   const std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
 
-  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
-  std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
+  Damage marked = damageOver(width, height);
   int largest = -1;
   float largestArea = 0.f;
   std::unordered_set<std::uint64_t> live;
@@ -2590,7 +2589,7 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
     if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
   }
   const auto damage = [&](const Frame& frame, const Quad& quad) {
-    const float area = markCells(cells, columns, rows, frame, quad, live);
+    const float area = markDamage(marked, frame, quad, live);
     if (&frame == &frame_ && area > largestArea) {
       largestArea = area;
       largest = quad.command;
@@ -2601,16 +2600,206 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   for (; i < was.size(); ++i) damage(painted_, was[i]);
   for (; j < now.size(); ++j) damage(frame_, now[j]);
 
-  const auto damaged = std::ranges::count(cells, std::uint8_t{1});
-  if (static_cast<float>(damaged) > kMostOfTheTarget * static_cast<float>(cells.size())) {
-    return std::nullopt;
-  }
   LayerDamage found;
+  found.figures = figureBoxes(marked, {}, width, height);
+  float damaged = static_cast<float>(std::ranges::count(marked.cells, std::uint8_t{1}));
+  for (const Box& box : found.figures) damaged += box.area() / static_cast<float>(kCell * kCell);
+  if (damaged > kMostOfTheTarget * static_cast<float>(marked.cells.size())) return std::nullopt;
   found.hidden = findHidden(from, count);
-  found.boxes = boxesOfCells(cells, columns, rows, width, height);
+  found.boxes = boxesOfCells(marked.cells, marked.columns, marked.rows, width, height);
   found.largest = largest;
   found.largestArea = largestArea;
   return found;
+}
+
+Canvas::Damage Canvas::damageOver(int width, int height) const {
+  constexpr int kCell = 16;
+  Damage damage;
+  damage.columns = (width + kCell - 1) / kCell;
+  damage.rows = (height + kCell - 1) / kCell;
+  damage.cells.assign(static_cast<std::size_t>(damage.columns) * damage.rows, 0);
+  return damage;
+}
+
+// A quad no wider or taller than this many pixels, as each part of a walker is, damages a box of
+// its own rather than the cells it meets.
+constexpr float kSmallQuad = 64.f;
+
+// Marks what a quad damages: its box in whole pixels within its clip and a pixel more for what
+// filtering reaches, the cells it meets for a large one. Gives the area of that box.
+float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
+                         const std::unordered_set<std::uint64_t>& live) const {
+  const auto& [x, y, w, h] = quad.clip;
+  const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+                 static_cast<float>(y + h)};
+  const Box box = boxOf(&frame.vertices[quad.vertex]).intersection(clip);
+  if (box.empty()) return 0.f;
+  if (!(box.right - box.left <= kSmallQuad && box.bottom - box.top <= kSmallQuad)) {
+    return markCells(damage.cells, damage.columns, damage.rows, frame, quad, live);
+  }
+  // A picture of the frame painted last is asked only when this frame draws it too, and so is
+  // still there.
+  const Batch& batch = frame.commands[quad.command].batch;
+  const Texture* texture = nullptr;
+  if (batch.texture && (&frame == &frame_ || live.contains(batch.serial))) {
+    texture = batch.texture;
+  }
+  const Box shown = shownPart(texture, batch.reduction, &frame.vertices[quad.vertex],
+                              {std::floor(box.left) - 1.f, std::floor(box.top) - 1.f,
+                               std::ceil(box.right) + 1.f, std::ceil(box.bottom) + 1.f});
+  if (!shown.empty()) damage.small.push_back(shown);
+  return box.area();
+}
+
+std::size_t Canvas::PartHash::operator()(const PartKey& key) const {
+  std::size_t hash = std::hash<std::uint64_t>{}(key.serial);
+  for (const int value :
+       {key.reduction, key.texels[0], key.texels[1], key.texels[2], key.texels[3]}) {
+    hash = hash * 1099511628211u + static_cast<std::size_t>(value);
+  }
+  return hash;
+}
+
+Canvas::Box Canvas::shownPart(const Texture* texture, int reduction, const Vertex* corners,
+                              const Box& box) const {
+  // As mayShowIn: filtering reads within a texel and a half of a pixel's own.
+  constexpr float kTexelMargin = 2.f;
+  constexpr std::size_t kMostParts = 4096;
+  if (!texture || !laidFlat(corners)) return box;
+  const SeeThroughBlocks& blocks = texture->blocks(reduction);
+  if (!blocks.known()) return box;
+  const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
+  const Size size = texture->reducedSize(reduction);
+  const float left = std::min(bl.uv.x, br.uv.x) * size.width;
+  const float right = std::max(bl.uv.x, br.uv.x) * size.width;
+  const float top = std::min(bl.uv.y, tl.uv.y) * size.height;
+  const float bottom = std::max(bl.uv.y, tl.uv.y) * size.height;
+  // Beyond the picture filtering takes its edge's texels.
+  if (!(left >= 0.f && top >= 0.f && right <= size.width && bottom <= size.height)) return box;
+  // What filtering may read, beyond the part too: an atlas's next picture may lie next to it.
+  const int margin = static_cast<int>(kTexelMargin);
+  const TexelBox part{
+      std::max(static_cast<int>(std::floor(left)) - margin, 0),
+      std::max(static_cast<int>(std::floor(top)) - margin, 0),
+      std::min(static_cast<int>(std::ceil(right)) + margin, static_cast<int>(size.width)),
+      std::min(static_cast<int>(std::ceil(bottom)) + margin, static_cast<int>(size.height))};
+  const PartKey key{texture->serial(), reduction, {part.left, part.top, part.right, part.bottom}};
+  auto found = shownTexels_.find(key);
+  if (found == shownTexels_.end()) {
+    if (shownTexels_.size() >= kMostParts) shownTexels_.clear();
+    // The part cut, a block at a time from each side, to the blocks that show.
+    constexpr int kBlock = SeeThroughBlocks::kBlock;
+    TexelBox shows = part;
+    if (!blocks.anyVisible(shows)) {
+      shows = {};
+    } else {
+      while (!blocks.anyVisible({shows.left, shows.top,
+                                 std::min((shows.left / kBlock + 1) * kBlock, shows.right),
+                                 shows.bottom})) {
+        shows.left = (shows.left / kBlock + 1) * kBlock;
+      }
+      while (!blocks.anyVisible({std::max((shows.right - 1) / kBlock * kBlock, shows.left),
+                                 shows.top, shows.right, shows.bottom})) {
+        shows.right = (shows.right - 1) / kBlock * kBlock;
+      }
+      while (!blocks.anyVisible({shows.left, shows.top, shows.right,
+                                 std::min((shows.top / kBlock + 1) * kBlock, shows.bottom)})) {
+        shows.top = (shows.top / kBlock + 1) * kBlock;
+      }
+      while (
+          !blocks.anyVisible({shows.left, std::max((shows.bottom - 1) / kBlock * kBlock, shows.top),
+                              shows.right, shows.bottom})) {
+        shows.bottom = (shows.bottom - 1) / kBlock * kBlock;
+      }
+    }
+    found = shownTexels_.emplace(key, shows).first;
+  }
+  const TexelBox& shows = found->second;
+  if (shows.empty()) return {};
+  // Its corners in the target, as the picture is laid on the quad: texels across along its bottom
+  // edge, down along its left.
+  const Vec2 across = br.position - bl.position, down = tl.position - bl.position;
+  Box reach{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+            std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+  for (const float u : {static_cast<float>(shows.left) - kTexelMargin,
+                        static_cast<float>(shows.right) + kTexelMargin}) {
+    for (const float v : {static_cast<float>(shows.top) - kTexelMargin,
+                          static_cast<float>(shows.bottom) + kTexelMargin}) {
+      const float along = (u / size.width - bl.uv.x) / (br.uv.x - bl.uv.x);
+      const float up = (v / size.height - bl.uv.y) / (tl.uv.y - bl.uv.y);
+      const Vec2 at = bl.position + across * along + down * up;
+      if (!std::isfinite(at.x) || !std::isfinite(at.y)) return box;
+      reach = {std::min(reach.left, at.x), std::min(reach.top, at.y), std::max(reach.right, at.x),
+               std::max(reach.bottom, at.y)};
+    }
+  }
+  // Whole pixels, and one more, as the box.
+  const Box shown = Box{std::floor(reach.left) - 1.f, std::floor(reach.top) - 1.f,
+                        std::ceil(reach.right) + 1.f, std::ceil(reach.bottom) + 1.f}
+                        .intersection(box);
+  return shown.empty() ? Box{} : shown;
+}
+
+std::vector<Canvas::Box> Canvas::figureBoxes(Damage& damage, const std::vector<Box>& more,
+                                             int width, int height) {
+  constexpr int kCell = 16;
+  // A strip of a figure's height between two of its parts is worth painting to save a box.
+  constexpr float kJoinedFor = 256.f;
+  // Past this many, each box's own cost to paint outweighs the pixels it saves.
+  constexpr std::size_t kMostBoxes = 64;
+  const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+  const auto around = [](const Box& one, const Box& other) {
+    return Box{std::min(one.left, other.left), std::min(one.top, other.top),
+               std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
+  };
+  std::vector<Box> boxes;
+  const auto take = [&](const Box& box) {
+    Box grown = box.intersection(target);
+    if (grown.empty()) return;
+    // Into the first box that it is worth joining, and the box grown so into the next.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const Box both = around(boxes[i], grown);
+        if (both.area() <= boxes[i].area() + grown.area() + kJoinedFor) {
+          grown = both;
+          boxes[i] = boxes.back();
+          boxes.pop_back();
+          joined = true;
+          break;
+        }
+      }
+    }
+    boxes.push_back(grown);
+  };
+  for (const Box& box : damage.small) take(box);
+  for (const Box& box : more) take(box);
+  const auto cellsOf = [&](const Box& box) {
+    return std::array{static_cast<int>(box.left) / kCell, static_cast<int>(box.top) / kCell,
+                      (static_cast<int>(std::ceil(box.right)) + kCell - 1) / kCell,
+                      (static_cast<int>(std::ceil(box.bottom)) + kCell - 1) / kCell};
+  };
+  if (boxes.size() > kMostBoxes) {
+    for (const Box& box : boxes) {
+      const auto [left, top, right, bottom] = cellsOf(box);
+      for (int row = top; row < bottom; ++row) {
+        std::fill_n(damage.cells.begin() + static_cast<std::ptrdiff_t>(row) * damage.columns + left,
+                    right - left, std::uint8_t{1});
+      }
+    }
+    return {};
+  }
+  // Those that lie within damaged cells are painted with them.
+  std::erase_if(boxes, [&](const Box& box) {
+    const auto [left, top, right, bottom] = cellsOf(box);
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) {
+        if (!damage.cells[static_cast<std::size_t>(row) * damage.columns + column]) return false;
+      }
+    }
+    return true;
+  });
+  return boxes;
 }
 
 // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
@@ -2783,8 +2972,10 @@ bool Canvas::paintOverLayer(int width, int height, int underWas) {
       top > from && paintBeneathTop(width, height, from, top, underWas, *damage)) {
     return true;
   }
-  paintBoxesOver(layer_, damage->boxes, from, count, damage->hidden);
-  paintedWhere_ = damage->boxes;
+  std::vector<Box> boxes = damage->boxes;
+  boxes.insert(boxes.end(), damage->figures.begin(), damage->figures.end());
+  paintBoxesOver(layer_, boxes, from, count, damage->hidden);
+  paintedWhere_ = std::move(boxes);
   if (topCommand(from) < 0) chooseTop(width, height, from, *damage);
   return true;
 }
@@ -2803,6 +2994,16 @@ std::optional<std::vector<TexelBox>> Canvas::paintedWhere() const {
 void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int from, int to,
                             const std::vector<bool>& hidden) {
   if (source) device_->setPictureBlend(source, SDL_BLENDMODE_NONE);
+  // Each quad's box within its clip, found once for all the boxes: a crowded town's frame paints
+  // some fifty boxes over the few hundred quads after its still layer.
+  std::vector<Box> seen(frame_.vertices.size() / 4);
+  forEachClip(from, to, [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      seen[vertex / 4] = boxOf(&frame_.vertices[vertex]).intersection(clip);
+    }
+  });
   std::vector<bool> skipped;
   for (const Box& box : boxes) {
     limit_ = box;
@@ -2814,18 +3015,23 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
       device_->copy(source, &rect, &rect);
       pixelsGiven_ += box.area();
     }
-    // Only the quads that meet the box are handed to the renderer for it.
+    // Only the quads that meet the box are handed to the renderer for it, from the first command
+    // that has one to the last.
     skipped = hidden;
-    forEachClip(from, to, [&](int index, const Box& clip) {
+    int first = to, last = from - 1;
+    for (int index = from; index < to; ++index) {
       const Command& command = frame_.commands[index];
       for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
            vertex += 4) {
-        if (boxOf(&frame_.vertices[vertex]).intersection(clip).intersection(box).empty()) {
+        if (seen[vertex / 4].intersection(box).empty()) {
           skipped[vertex / 4] = true;
+        } else if (!skipped[vertex / 4]) {
+          first = std::min(first, index);
+          last = index;
         }
       }
-    });
-    paintCommands(from, to, skipped);
+    }
+    if (first <= last) paintCommands(first, last + 1, skipped);
   }
   limit_.reset();
   clippedOut_ = false;
@@ -2952,15 +3158,34 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
       if (frame_.commands[command].batch.texture)
         live.insert(frame_.commands[command].batch.serial);
     }
+    Damage changed = damageOver(width, height);
     const auto damaged = [&](const Frame& frame, const Quad& quad) {
-      markCells(below, columns, rows, frame, quad, live);
+      markDamage(changed, frame, quad, live);
     };
     auto [i, j] = matchQuads(
         painted_, was, now, [](std::size_t, std::size_t) {}, damaged, [] { return true; });
     for (; i < was.size(); ++i) damaged(painted_, was[i]);
     for (; j < now.size(); ++j) damaged(frame_, now[j]);
+    below = std::move(changed.cells);
+    // The small quads beneath that changed leave the picture beneath behind where they lie; they
+    // are painted alone, with those of the frame's damage, in one box for each figure.
+    std::vector<std::uint8_t> behind(size, 0);
+    const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
+    for (const Box& box : changed.small) {
+      if (const Box cut = box.intersection(target); !cut.empty()) mark(behind, cut);
+    }
     for (const Box& box : damage.boxes) mark(cells, box);
+    // Where the top's damage meets them too, the picture beneath would be painted again there
+    // and copied: the cell is painted alone whole instead.
+    for (std::size_t cell = 0; cell < size; ++cell) below[cell] |= behind[cell] & cells[cell];
+    Damage joined = damageOver(width, height);
+    joined.small = std::move(changed.small);
+    joined.cells = std::move(below);
+    const std::vector<Box> figures = figureBoxes(joined, damage.figures, width, height);
+    // Too many to paint one by one, they are marked in their cells, painted alone.
+    below = std::move(joined.cells);
     if (underBehind_.size() != size) underBehind_.assign(size, 0);
+    for (std::size_t cell = 0; cell < size; ++cell) underBehind_[cell] |= behind[cell];
     std::vector<std::uint8_t> repaint(size, 0);
     for (std::size_t cell = 0; cell < size; ++cell) {
       if (below[cell]) {
@@ -2974,11 +3199,13 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     beneath = boxesOfCells(repaint, columns, rows, width, height);
     copied = boxesOfCells(cells, columns, rows, width, height);
     alone = boxesOfCells(below, columns, rows, width, height);
+    alone.insert(alone.end(), figures.begin(), figures.end());
   } else {
     beneath = {Box{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}};
     underRest_ = kRestAfterPaintingWhole;
     underBehind_.assign(size, 0);
     copied = damage.boxes;
+    copied.insert(copied.end(), damage.figures.begin(), damage.figures.end());
   }
   if (inGl) {
     // SDL draws into whatever framebuffer is bound as it flushes, as it would into the window.
@@ -2991,8 +3218,12 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
       device_->flush();
       gl_->bindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
     }
-    copyBeneath(copied, height);
-    paintBoxesOver(nullptr, copied, top, count, damage.hidden);
+    // A box at a time, copied then painted over: a walker's box may overlap another, whose top
+    // would be blended twice over one copy.
+    for (const Box& box : copied) {
+      copyBeneath({box}, height);
+      paintBoxesOver(nullptr, {box}, top, count, damage.hidden);
+    }
   } else {
     if (!beneath.empty()) {
       Picture* target = device_->target();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -255,6 +256,9 @@ class Canvas {
   // the boxes to copy from the layer, and which quads after it to paint again.
   struct LayerDamage {
     std::vector<Box> boxes;
+    // Boxes in whole pixels around the small quads that changed, as a walker's parts, where those
+    // lie beyond the boxes above: the figure before and after in one box or a few.
+    std::vector<Box> figures;
     // By quad: left out as hidden.
     std::vector<bool> hidden;
     // The command of this frame's largest quad among those that damage, and its area; -1 for none.
@@ -280,6 +284,25 @@ class Canvas {
                                                  const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
+  // The damage of the quads that differ between two frames: a large quad's in cells of the
+  // target, where its picture may show; a small one's in a box of whole pixels of its own, as a
+  // walker's figure changes in far less than the cells its parts meet.
+  struct Damage {
+    int columns = 0, rows = 0;
+    std::vector<std::uint8_t> cells;
+    std::vector<Box> small;
+  };
+  Damage damageOver(int width, int height) const;
+  // Where in a quad's box laid flat its picture may show, from the blocks of it that show: a
+  // walker's parts are pictures with wide see-through margins, and a turned one's box holds more
+  // of them. Empty where it shows nothing; its whole box where that is not known.
+  Box shownPart(const Texture* texture, int reduction, const Vertex* corners, const Box& box) const;
+  float markDamage(Damage& damage, const Frame& frame, const Quad& quad,
+                   const std::unordered_set<std::uint64_t>& live) const;
+  // The small quads' boxes joined where one box costs no more than two, and left out where the
+  // cells hold them; marked in the cells instead when they are too many to paint one by one.
+  static std::vector<Box> figureBoxes(Damage& damage, const std::vector<Box>& more, int width,
+                                      int height);
   static bool laidFlat(const Vertex* corners);
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                   const Quad& quad, const std::unordered_set<std::uint64_t>& live) const;
@@ -465,6 +488,17 @@ class Canvas {
   std::unordered_set<std::uint64_t> asideSerials_;
   bool asideCovered_ = false;
   std::vector<int> indices_;
+  // By picture, reduction and part of it, the texels where it shows (shownPart).
+  struct PartKey {
+    bool operator==(const PartKey&) const = default;
+    std::uint64_t serial;
+    int reduction;
+    std::array<int, 4> texels;
+  };
+  struct PartHash {
+    std::size_t operator()(const PartKey& key) const;
+  };
+  mutable std::unordered_map<PartKey, TexelBox, PartHash> shownTexels_;
   // The last frame painted, whole, when it was painted here and then copied: a frame that differs
   // from it in a little of the window is painted there alone.
   Picture* whole_ = nullptr;

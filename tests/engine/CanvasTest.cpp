@@ -3770,7 +3770,135 @@ Pixels heldPattern(int side, int seed, bool seeThrough) {
   return pixels;
 }
 
+// A walker's picture, 64 texels square: a part in each quarter, with see-through margins a block
+// of texels wide, but for the head's (the top right quarter's), whose texels begin at its left
+// edge, so that filtering the body's right edge reads them.
+Pixels figurePicture() {
+  constexpr int kSide = 64, kHalf = 32;
+  Pixels pixels{kSide, kSide, {}};
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const int across = x % kHalf, down = y % kHalf;
+      const bool head = x >= kHalf && y < kHalf;
+      const bool shows =
+          down >= 8 && down < 24 && (head ? across < 16 : across >= 8 && across < 24);
+      pixels.colors.push_back({static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4),
+                               static_cast<std::uint8_t>(90 + (x ^ y)),
+                               static_cast<std::uint8_t>(shows ? 120 + (x + y) % 130 : 0)});
+    }
+  }
+  return pixels;
+}
+
 }  // namespace
+
+// A crowd of walkers, each a figure of small turned parts, crosses the town under a cloud that
+// drifts and stands still by turns: some walk by fractions of a pixel, two pass each other and
+// change places in the drawing order, one sways where it stands and one stands still, and a
+// bubble follows one of them above the cloud. Each walker is painted again only in a box around
+// its figure before and after, and every frame has the pixels of one drawn afresh.
+TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 30;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      house(steppedPicture(230, 17), 1.f), cloud(steppedPicture(90, 41), 1.f),
+      bubble(steppedPicture(210, 77), 1.f), figure(figurePicture(), 1.f);
+  // The figure's parts, each a quarter of its picture.
+  constexpr TextureRegion kBody{0, 0, .5f, .5f}, kHead{.5f, 0, 1, .5f}, kLeg{0, .5f, .5f, 1};
+  struct Walker {
+    Vec2 from;
+    Vec2 pace;
+    float sway;
+  };
+  const Walker walkers[] = {
+      {{8, 20}, {0.7f, 0.f}, 0.f},      {{30, 64}, {1.3f, 0.2f}, 0.f},
+      {{120, 70}, {-1.3f, -0.2f}, 0.f}, {{60, 110}, {0.f, 0.f}, 3.f},
+      {{100, 30}, {0.f, 0.f}, 0.f},     {{20, 130}, {0.4f, -0.3f}, 0.f},
+      {{140, 120}, {-0.9f, 0.f}, 0.f},  {{70, 8}, {0.25f, 0.5f}, 0.f},
+  };
+  const auto placeOf = [&](const Walker& walker, int step) {
+    return walker.from + walker.pace * static_cast<float>(step);
+  };
+  // The cloud drifts for a few steps, stands still for a few, and so on.
+  const auto cloudAt = [](int step) {
+    return 5.f + 2.5f * static_cast<float>(step / 8 * 4 + std::min(step % 8, 4));
+  };
+  const auto drawWalker = [&](Canvas& canvas, const Walker& walker, int step) {
+    const Vec2 at = placeOf(walker, step);
+    const float swing = 20.f * std::sin(static_cast<float>(step) * 0.7f);
+    // Body, head, and two legs swinging; each part a piece of the figure's picture.
+    const struct {
+      Vec2 joint;
+      float turn;
+      Rect box;
+      TextureRegion region;
+    } parts[] = {
+        {{0, -10}, walker.sway * std::sin(static_cast<float>(step)), {-8, -8, 16, 16}, kBody},
+        {{0, -22}, 0.f, {-6, -6, 12, 12}, kHead},
+        {{-3, -3}, walker.pace.x != 0.f ? swing : 0.f, {-2, 0, 4, 12}, kLeg},
+        {{3, -3}, walker.pace.x != 0.f ? -swing : 0.f, {-2, 0, 4, 12}, kLeg},
+    };
+    for (const auto& part : parts) {
+      const Transform placed = Transform::place(at + part.joint, part.turn);
+      canvas.drawQuad(
+          &figure,
+          {placed.apply(part.box.origin),
+           placed.apply(part.box.origin + Vec2{part.box.size.width, 0}),
+           placed.apply(part.box.origin + Vec2{part.box.size.width, part.box.size.height}),
+           placed.apply(part.box.origin + Vec2{0, part.box.size.height})},
+          part.region, {255, 255, 255, 255}, Blend::Normal);
+    }
+  };
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      // Drawn from the back to the front, so that the two who pass change places.
+      std::vector<const Walker*> order;
+      for (const Walker& walker : walkers) order.push_back(&walker);
+      std::ranges::stable_sort(order, {},
+                               [&](const Walker* walker) { return placeOf(*walker, step).y; });
+      for (const Walker* walker : order) drawWalker(canvas, *walker, step);
+      // The houses in front of the street, as the town's are.
+      for (const Vec2 at : {Vec2{10, 90}, Vec2{80, 90}, Vec2{10, 24}, Vec2{80, 24}}) {
+        canvas.draw(house, {}, {at.x, at.y, 60, 60});
+      }
+      canvas.draw(cloud, {}, {cloudAt(step), 40, 100, 70});
+      const Vec2 above = placeOf(walkers[1], step);
+      canvas.draw(bubble, {}, {above.x - 4, above.y - 30, 8, 8});
+    };
+  };
+  expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
+                                        frame, "software");
+  expectPaintedAsAfresh<ProcessorTarget>(
+      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "processor");
+  const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
+  ASSERT_EQ(inGl.size(), std::size_t{kSteps});
+  expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
+
+  // A walker's leg a pixel on over the still layer, drawn texel for pixel and turned: painted in
+  // a box around where its picture shows before and after, some 26 pixels square, not around its
+  // quad (39 square) nor in the cells of 16 pixels that the quad meets.
+  ProcessorTarget target(kSide);
+  for (int step = 0; step < 4; ++step) {
+    target.paint([&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      const Transform placed = Transform::place({70.f + static_cast<float>(step), 70.f}, 10.f);
+      canvas.drawQuad(&figure,
+                      {placed.apply({-16, -16}), placed.apply({16, -16}), placed.apply({16, 16}),
+                       placed.apply({-16, 16})},
+                      kLeg, {255, 255, 255, 255}, Blend::Normal);
+      // Its coming has the frame painted whole, and the still layer made.
+      if (step > 0) canvas.draw(bubble, {}, {120, 10, 8, 8});
+    });
+  }
+  const auto where = target.canvas.paintedWhere();
+  ASSERT_TRUE(where.has_value());
+  int painted = 0;
+  for (const TexelBox& box : *where) painted += (box.right - box.left) * (box.bottom - box.top);
+  EXPECT_LE(painted, 30 * 30);
+  EXPECT_GT(painted, 0);
+}
 
 // A frame held back for its pictures is painted on as they go up, each try as far as the first
 // picture not up yet, in the OpenGL renderer that the window paints with: its pixels are those of
