@@ -379,24 +379,33 @@ bool Canvas::Frame::closeTo(const Frame& other) const {
   return true;
 }
 
-// Each quad of a command that the frame painted last has alike (its picture, place in the
-// vertices and clip) and that lies nearly where it was there takes its place there to the bit: a
-// cloud drifting a tenth of a pixel a frame is then painted again only once it has moved by half a
+// Each quad of a command that the frame painted last has alike (its picture, clip and number of
+// quads) and that lies nearly where it was there takes its place there to the bit: a cloud
+// drifting a tenth of a pixel a frame is then painted again only once it has moved by half a
 // pixel, not in every frame that a walker somewhere else is painted in, with all that lies under
-// it. So a quad lags its place by less than half a pixel, as a frame not painted does.
+// it. So a quad lags its place by less than half a pixel, as a frame not painted does. The
+// commands are paired in order, a few ahead at most: a walker that comes or goes, or whose count
+// of parts shown changes, moves every command after it in the frame, which held none of them in
+// about a third of the crowded town's frames.
 void Canvas::holdStillQuads() {
-  const std::size_t common = std::min(frame_.commands.size(), painted_.commands.size());
-  for (std::size_t index = 0; index < common; ++index) {
-    const Command& command = frame_.commands[index];
-    if (command.vertexCount == 0 || command.batch.everyFrame ||
-        !(command == painted_.commands[index])) {
-      continue;
-    }
-    for (int quad = command.firstVertex; quad < command.firstVertex + command.vertexCount;
-         quad += 4) {
-      Vertex* at = &frame_.vertices[quad];
-      const Vertex* was = &painted_.vertices[quad];
-      if (!sameBits(at, was, 4) && nearlyAlike(command, at, was)) std::copy_n(was, 4, at);
+  constexpr std::size_t kLookAhead = 8;
+  const auto alike = [](const Command& one, const Command& other) {
+    return one.batch == other.batch && one.vertexCount == other.vertexCount &&
+           one.clip == other.clip;
+  };
+  std::size_t next = 0;
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0 || command.batch.everyFrame) continue;
+    const std::size_t end = std::min(painted_.commands.size(), next + kLookAhead);
+    std::size_t found = next;
+    while (found < end && !alike(command, painted_.commands[found])) ++found;
+    if (found == end) continue;
+    next = found + 1;
+    const Command& was = painted_.commands[found];
+    for (int quad = 0; quad < command.vertexCount; quad += 4) {
+      Vertex* at = &frame_.vertices[command.firstVertex + quad];
+      const Vertex* before = &painted_.vertices[was.firstVertex + quad];
+      if (!sameBits(at, before, 4) && nearlyAlike(command, at, before)) std::copy_n(before, 4, at);
     }
   }
 }

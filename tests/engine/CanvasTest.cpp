@@ -3753,6 +3753,39 @@ TEST(Canvas, WhatChangesBeneathAStillCloudIsPaintedAloneAndTheCloudFindsItWhenIt
   expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
 }
 
+// A cloud drifting a fifth of a pixel a frame is held where it was painted until it has moved by
+// half a pixel, though a walker drawn before it shows a part more or less in every frame, which
+// moves the cloud's quads in the frame: painted again only when it moved visibly, and never in
+// the frames between.
+TEST(Canvas, AQuadHeldStillStaysHeldThoughAWalkerBeforeItChangesItsCountOfParts) {
+  constexpr int kSide = 128, kSteps = 7;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      figure(steppedPicture(200, 59), 1.f), cloud(steppedPicture(90, 41), 1.f);
+  // The cloud's pixels: the stage's y runs up.
+  const TexelBox where{10, kSide - 110, 50, kSide - 80};
+  ProcessorTarget target(kSide);
+  target.canvas.setHoldStill(true);
+  for (int step = 0; step < kSteps; ++step) {
+    target.paint([&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      // The walker's weapon shows in every other frame.
+      canvas.draw(figure, {}, {100, 10, 8, 16});
+      if (step % 2 == 1) canvas.draw(figure, {}, {108, 12, 4, 10});
+      canvas.draw(cloud, {}, {10.f + 0.2f * static_cast<float>(step), 80, 40, 30});
+    });
+    // Held in the second frame, painted again in the third, held in the two after.
+    if (step != 2 && step != 4 && step != 5) continue;
+    const auto painted = target.canvas.paintedWhere();
+    ASSERT_TRUE(painted.has_value()) << "step " << step;
+    for (const TexelBox& box : *painted) {
+      EXPECT_TRUE(box.right <= where.left || box.left >= where.right || box.bottom <= where.top ||
+                  box.top >= where.bottom)
+          << "step " << step << ": " << box.left << " " << box.top;
+    }
+  }
+}
+
 namespace {
 
 // A square picture of colours that differ from texel to texel and from seed to seed, opaque or
