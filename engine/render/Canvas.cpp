@@ -114,17 +114,9 @@ struct SizedSeen {
   std::uint32_t time = 0;
   int paints = 1;
 };
-// The rows of a copy, in bands, and the columns of each where it is not wholly see-through: drawn
-// blended, a copy leaves every other pixel as it was, and is painted in those bands alone. A
-// cloud's copy shows in half of its box.
-struct ShownBand {
-  int left, top, right, bottom;
-};
 struct SizedCopies {
   std::unordered_map<SizedKey, SizedCopy, SizedKeyHash> made;
   std::unordered_map<SizedKey, SizedSeen, SizedKeyHash> seen;
-  // By copy, where that saves a good part of its box.
-  std::unordered_map<Picture*, std::vector<ShownBand>> shown;
   std::size_t bytes = 0;
   // Let go since the heap was last given back.
   std::size_t bytesLetGo = 0;
@@ -140,7 +132,6 @@ void destroyCopy(const SizedCopy& copy) {
   SizedCopies& copies = sizedCopies();
   copies.bytes -= copy.bytes;
   copies.bytesLetGo += copy.bytes;
-  copies.shown.erase(copy.texture);
   destroyPicture(copy.texture);
 }
 void letGoOfCopy(SizedMade::iterator copy) {
@@ -175,39 +166,6 @@ void letGoOfCopiesOf(Picture* source) {
 PFNGLFRAMEBUFFERTEXTURE2DPROC targetDetach(const Device& device) {
   return reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
       device.glFunction("glFramebufferTexture2D"));
-}
-
-// Bands of a few rows each, joined where they span the same columns; none where they would leave
-// out less than an eighth of the copy.
-std::vector<ShownBand> bandsShown(const std::vector<std::uint32_t>& pixels, int width, int height) {
-  constexpr int kBandRows = 8;
-  std::vector<ShownBand> bands;
-  long shown = 0;
-  for (int top = 0; top < height; top += kBandRows) {
-    const int bottom = std::min(height, top + kBandRows);
-    int left = width, right = 0;
-    for (int y = top; y < bottom; ++y) {
-      const std::uint32_t* row = &pixels[static_cast<std::size_t>(y) * width];
-      int first = 0;
-      while (first < left && (row[first] >> 24) == 0) ++first;
-      left = first;
-      int last = width;
-      while (last > right && (row[last - 1] >> 24) == 0) --last;
-      right = last;
-    }
-    if (left >= right) continue;
-    shown += long{right - left} * (bottom - top);
-    if (!bands.empty() && bands.back().bottom == top && bands.back().left == left &&
-        bands.back().right == right) {
-      bands.back().bottom = bottom;
-    } else {
-      bands.push_back({left, top, right, bottom});
-    }
-  }
-  if (shown * 8 > long{width} * height * 7) return {};
-  // A copy that shows nothing is painted nowhere.
-  if (bands.empty()) bands.push_back({0, 0, 0, 0});
-  return bands;
 }
 
 constexpr float kOnCorner = 1.f / 1024.f;
@@ -1850,63 +1808,22 @@ int Canvas::gatherSized(int runs, Picture* texture, int mode, std::uint64_t seri
     std::swap(shown_, group);
     group.clear();
   };
-  // Blended, a copy's see-through texels leave the pixels as they were, so that it is painted
-  // only in the bands where it shows, and within the clip: each pixel there takes the copy's own
-  // texel, as it would from the quad drawn whole.
-  const SizedCopies& copies = sizedCopies();
-  std::optional<Box> within;
-  if (mode != SDL_BLENDMODE_NONE && device_->clipped()) {
-    SDL_Rect clip{};
-    device_->clip(&clip);
-    within = Box{static_cast<float>(clip.x), static_cast<float>(clip.y),
-                 static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)};
-  }
   for (std::size_t quad = 0; quad < quads.size(); quad += 4) {
     const Vertex* corners = &quads[quad];
     Picture* copy = sizedCopyFor(texture, serial, corners);
     Picture* use = copy ? copy : texture;
     if (use != drawing) gather();
     drawing = use;
-    if (!copy) {
-      group.insert(group.end(), corners, corners + 4);
-      continue;
-    }
-    int width = 0, height = 0;
-    device_->pictureSize(copy, &width, &height);
-    const Box box = boxOf(corners);
-    const float left = copyOrigin(box.left), top = copyOrigin(box.top);
-    const auto across = static_cast<float>(width), down = static_cast<float>(height);
-    const auto shown = copies.shown.find(copy);
-    const bool oneColour = std::all_of(corners + 1, corners + 4, [&](const Vertex& vertex) {
-      return vertex.color.r == corners->color.r && vertex.color.g == corners->color.g &&
-             vertex.color.b == corners->color.b && vertex.color.a == corners->color.a;
-    });
-    if (mode == SDL_BLENDMODE_NONE || shown == copies.shown.end() || !oneColour) {
-      group.insert(group.end(), corners, corners + 4);
+    group.insert(group.end(), corners, corners + 4);
+    if (copy) {
+      int width = 0, height = 0;
+      device_->pictureSize(copy, &width, &height);
+      const Box box = boxOf(corners);
+      const float left = copyOrigin(box.left), top = copyOrigin(box.top);
       for (auto vertex = group.end() - 4; vertex != group.end(); ++vertex) {
-        vertex->uv = {(vertex->position.x - left) / across, (vertex->position.y - top) / down};
+        vertex->uv = {(vertex->position.x - left) / static_cast<float>(width),
+                      (vertex->position.y - top) / static_cast<float>(height)};
       }
-      continue;
-    }
-    for (const ShownBand& band : shown->second) {
-      const float x0 = left + static_cast<float>(band.left);
-      const float x1 = left + static_cast<float>(band.right);
-      const float y0 = top + static_cast<float>(band.top);
-      const float y1 = top + static_cast<float>(band.bottom);
-      if (x1 <= x0 || y1 <= y0) continue;
-      if (within && (x1 <= within->left || x0 >= within->right || y1 <= within->top ||
-                     y0 >= within->bottom)) {
-        continue;
-      }
-      const float u0 = static_cast<float>(band.left) / across;
-      const float u1 = static_cast<float>(band.right) / across;
-      const float v0 = static_cast<float>(band.top) / down;
-      const float v1 = static_cast<float>(band.bottom) / down;
-      const Color colour = corners->color;
-      group.insert(group.end(), {{{x0, y1}, colour, {u0, v1}},
-                                 {{x1, y1}, colour, {u1, v1}},
-                                 {{x1, y0}, colour, {u1, v0}},
-                                 {{x0, y0}, colour, {u0, v0}}});
     }
   }
   gather();
@@ -2056,13 +1973,6 @@ Picture* Canvas::makeSizedCopy(Picture* texture, const Vertex* corners, const Bo
   const int order[] = {0, 1, 2, 0, 2, 3};
   device_->drawTriangles(texture, vertices, 4, order, 6);
   device_->flush();
-  // Where it shows, read once.
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  if (device_->readPixels(nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0) {
-    if (std::vector<ShownBand> bands = bandsShown(pixels, width, height); !bands.empty()) {
-      sizedCopies().shown[copy] = std::move(bands);
-    }
-  }
   if (const auto detach = targetDetach(*device_)) {
     detach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   }
