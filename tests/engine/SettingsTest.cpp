@@ -2572,6 +2572,19 @@ TEST(FolderMovedTest, AFolderSwappedForALinkDuringACopyOrAStoreMadeAgainGetsNoth
   }
 }
 
+namespace {
+
+// Another town's store, saved once, as a player's file put in this one's place would be.
+void writeAnotherTown(const std::filesystem::path& file) {
+  Settings other;
+  other.open(file);
+  other.setString("base", "another town");
+  ASSERT_TRUE(other.flush());
+  other.reset();
+}
+
+}  // namespace
+
 // The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
 // to write a file that is no longer in its place, so the town is written whole where it belongs,
 // what lay there kept apart, and nothing played since is lost.
@@ -2579,13 +2592,7 @@ TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) 
   const TempFolder folder;
   const std::filesystem::path file = folder / "settings.db";
   const std::filesystem::path stranger = folder / "stranger.db";
-  {
-    Settings other;
-    other.open(stranger);
-    other.setString("base", "another town");
-    ASSERT_TRUE(other.flush());
-    other.reset();
-  }
+  ASSERT_NO_FATAL_FAILURE(writeAnotherTown(stranger));
   struct Case {
     const char* damage;
     std::function<void()> done;
@@ -2656,13 +2663,7 @@ TEST(StoreGoneTest, AStoreNotMadeAgainIsToldByItsCauseAndTheFileInItsPlaceIsNeve
     const TempFolder folder;
     const std::filesystem::path file = folder / "settings.db";
     const std::filesystem::path stranger = folder / "stranger.db";
-    {
-      Settings other;
-      other.open(stranger);
-      other.setString("base", "another town");
-      ASSERT_TRUE(other.flush());
-      other.reset();
-    }
+    ASSERT_NO_FATAL_FAILURE(writeAnotherTown(stranger));
     const std::string strangers = *readFile(stranger);
     Settings settings;
     std::vector<Settings::FlushFailure> told;
