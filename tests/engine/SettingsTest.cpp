@@ -2583,6 +2583,25 @@ void writeAnotherTown(const std::filesystem::path& file) {
   other.reset();
 }
 
+// This town's store opened at `file`, every failed save it tells kept in `told`.
+void openOurs(Settings& settings, const std::filesystem::path& file,
+              std::vector<Settings::FlushFailure>& told) {
+  settings.setFlushFailedHandler(
+      [&told](const Settings::FlushFailure& failure) { told.push_back(failure); });
+  settings.open(file);
+  settings.setString("base", "ours");
+}
+
+// The next start reads the store at `file` as the game held it, with nothing to rescue.
+void expectTheNextStartToFindItWhole(const std::filesystem::path& file,
+                                     const Settings::Values& whole, std::string_view what) {
+  Settings again;
+  again.open(file);
+  EXPECT_EQ(again.values(), whole) << what;
+  EXPECT_FALSE(again.rescue()) << what;
+  again.reset();
+}
+
 }  // namespace
 
 // The store deleted, or another file renamed into its place, while the game runs: SQLite refuses
@@ -2614,10 +2633,7 @@ TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) 
     }
     Settings settings;
     std::vector<Settings::FlushFailure> told;
-    settings.setFlushFailedHandler(
-        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
-    settings.open(file);
-    settings.setString("base", "ours");
+    openOurs(settings, file, told);
     for (int hero = 1; hero <= 20; ++hero) settings.setString(fmt::format("hero{}", hero), "{}");
     ASSERT_TRUE(settings.flush()) << each.damage;
     settings.waitForWrites();
@@ -2633,11 +2649,7 @@ TEST(StoreGoneTest, AStoreDeletedOrReplacedWhileTheGameRunsIsWrittenAgainWhole) 
       EXPECT_EQ(*readFile(told[0].keptAs), *readFile(stranger)) << each.damage;
     }
     settings.reset();
-    Settings again;
-    again.open(file);
-    EXPECT_EQ(again.values(), whole) << each.damage;
-    EXPECT_FALSE(again.rescue()) << each.damage;
-    again.reset();
+    expectTheNextStartToFindItWhole(file, whole, each.damage);
   }
 }
 
@@ -2667,10 +2679,7 @@ TEST(StoreGoneTest, AStoreNotMadeAgainIsToldByItsCauseAndTheFileInItsPlaceIsNeve
     const std::string strangers = *readFile(stranger);
     Settings settings;
     std::vector<Settings::FlushFailure> told;
-    settings.setFlushFailedHandler(
-        [&](const Settings::FlushFailure& failure) { told.push_back(failure); });
-    settings.open(file);
-    settings.setString("base", "ours");
+    openOurs(settings, file, told);
     ASSERT_TRUE(settings.flush()) << each.what;
     settings.waitForWrites();
     std::filesystem::copy_file(stranger, folder / "in.db");
@@ -2696,11 +2705,7 @@ TEST(StoreGoneTest, AStoreNotMadeAgainIsToldByItsCauseAndTheFileInItsPlaceIsNeve
     EXPECT_FALSE(keptAs.empty()) << each.what << ": written into the other town's file";
     EXPECT_TRUE(readFile(keptAs) == strangers) << each.what << ": the other town's file changed";
     settings.reset();
-    Settings again;
-    again.open(file);
-    EXPECT_EQ(again.values(), whole) << each.what;
-    EXPECT_FALSE(again.rescue()) << each.what;
-    again.reset();
+    expectTheNextStartToFindItWhole(file, whole, each.what);
   }
 }
 
