@@ -602,8 +602,9 @@ void Canvas::paint() {
   const int underWas = std::exchange(underTo_, -1);
   paintedWhere_.reset();
   int width = 0, height = 0;
-  if (device_ && device_->outputSize(&width, &height) == 0 &&
-      (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
+  const bool sized = device_ && device_->outputSize(&width, &height) == 0;
+  if (sized && keptPicture_) layKeptLayer(width, height);
+  if (sized && (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedBeneath_, beneath_);
@@ -629,7 +630,12 @@ int Canvas::startWhole(bool onlyIfUp) {
   underTo_ = -1;
   paintedWhere_.reset();
   const bool holds = layerHolds() || setAsideHolds() || patchLayer();
-  const int still = holds ? 0 : stillCommands();
+  int still = holds ? 0 : stillCommands();
+  // A kept picture painted whole where it was placed anew has nothing alike in the frame before,
+  // painted at its last place: its layer holds what has not changed within the last second.
+  if (!holds && keptPicture_ && !changedAt_.empty()) {
+    still = firstLevelEdgeOnCentres(beforeLively(static_cast<int>(frame_.commands.size())));
+  }
   if (onlyIfUp && still > 0 && firstMissing(0, still, findHidden(0, still)) < still) return -1;
   int from = 0;
   shownSerials_.clear();
@@ -1012,6 +1018,36 @@ int Canvas::stillCommands() const {
     if (first == still) return still;
     still = first;
   }
+}
+
+int Canvas::beforeLively(int count) const {
+  for (int index = 0; index < count; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount > 0 && command.batch.texture &&
+        changedAt_.contains(command.batch.serial)) {
+      return index;
+    }
+  }
+  return count;
+}
+
+// A kept picture is painted whole only where it is placed anew, and in part for as long as it is
+// shown there, so a layer made only as a frame is painted whole held nothing: with no frame before
+// it at that place, nothing in it was found to stay. Each box painted again, under a puff of smoke
+// drifting beneath a roof, then sampled the ground and the fields over it afresh. So while the
+// picture holds its last frame and no layer holds, one is made of the commands that stayed since
+// that frame, up to the first picture that changed within the last second; at most once a second,
+// as one that stops holding at once is made again from the ground up.
+void Canvas::layKeptLayer(int width, int height) {
+  constexpr std::uint32_t kLaidAgainAfter = 1000;
+  if (!targetHolds_ || targetSize_ != std::array{width, height} || layerHolds()) return;
+  const std::uint32_t now = SDL_GetTicks();
+  if (keptLayerLaidAt_ && now - *keptLayerLaidAt_ < kLaidAgainAfter) return;
+  const int still = beforeLively(stillCommands());
+  if (still <= 0 || firstMissing(0, still, findHidden(0, still)) < still) return;
+  keptLayerLaidAt_ = now;
+  // The target holds the frame before, whose first commands paint as the layer's do.
+  if (makeLayer(still)) paintedOverLayer_ = true;
 }
 
 // Whether the frame begins with the still layer's commands, painting its pixels: commands that

@@ -194,6 +194,8 @@ class Canvas {
   // Where the last paint() may have changed the target's pixels, in pixels from its top left,
   // when it painted only there, over the frame before in the target itself; nothing otherwise.
   std::optional<std::vector<TexelBox>> paintedWhere() const;
+  // Whether the frame painted last began with the still layer's commands.
+  bool paintedOverLayer() const { return paintedOverLayer_; }
   // Whether the frame painted last painted the still layer again where a few of its quads changed.
   bool layerPatched() const { return layerPatched_; }
   // What the copies of pictures made at the size a window draws them hold, in bytes.
@@ -345,6 +347,10 @@ class Canvas {
   // holds for the frame: their pictures need not be up to paint it.
   int commandsALayerPaints() const;
   bool makeLayer(int commands);
+  // How many of the frame's first `count` commands come before the first of a picture that
+  // changed within the last second, in a kept picture's canvas.
+  int beforeLively(int count) const;
+  void layKeptLayer(int width, int height);
   bool patchLayer();
   // The frame's first commands, and which of their quads are hidden, as the still layer's.
   void holdInLayer(int commands, const std::vector<bool>& hidden);
@@ -423,6 +429,8 @@ class Canvas {
   std::vector<Vertex> liftedVertices_;
   std::size_t liftedSum_ = 0;
   bool showsLifted_ = false;
+  // When a kept picture's layer was last made as its frame was painted in part (SDL's ticks).
+  std::optional<std::uint32_t> keptLayerLaidAt_;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

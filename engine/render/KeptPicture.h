@@ -32,6 +32,8 @@ class KeptPicture {
   int paintedWhole() const { return paintedWhole_; }
   // How often it has been painted at all, whole or in part.
   int paints() const { return paints_; }
+  // Whether its last paint began with its canvas's still layer, copied where it was painted.
+  bool paintedOverLayer() const { return canvas_ && canvas_->paintedOverLayer(); }
 
  private:
   // Chooses what the picture holds around the view, in the branch's unmoved points, a margin

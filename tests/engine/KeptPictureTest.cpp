@@ -259,6 +259,97 @@ TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
   });
 }
 
+// Dragged each way and to the land's edges, with a puff drifting beneath a roof, which is painted
+// into the picture, walkers crossing the strip that comes in, and a house changing its shade, the
+// picture is painted over a still layer of its own, the ground and the fields that stay under the
+// puff copied from there rather than sampled again; every frame shows what the branch drawn as
+// ever shows.
+TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
+  constexpr int kWidth = 160, kHeight = 120;
+  const Rect land{0, 0, 400, 300};
+  struct Step {
+    Vec2 move;
+    // Whether the picture was painted over its layer; nothing when that hangs on the clock.
+    std::optional<bool> overLayer;
+  };
+  const Step steps[] = {
+      // Painted whole with nothing yet known to move, then a layer made of what stayed.
+      {{-120, -90}, false},
+      {{-126, -90}, true},
+      {{-132, -90}, true},
+      {{-138, -90}, true},
+      {{-132, -90}, true},
+      {{-126, -90}, true},
+      {{-126, -96}, true},
+      {{-126, -90}, true},
+      {{-126, -84}, true},
+      // To the corners of the land, each placing the picture anew, and dragged in from there: the
+      // first in a picture of another size, with nothing yet known to move in it.
+      {{0, 0}, false},
+      {{-6, 0}, true},
+      {{-240, -180}, true},
+      {{-234, -174}, true},
+      {{0, -180}, true},
+      {{-6, -174}, true},
+      // The first house changes its shade while the map is dragged on.
+      {{-12, -174}, std::nullopt},
+      {{-18, -168}, std::nullopt},
+      {{-18, -168}, std::nullopt},
+  };
+  constexpr int kShadedFrom = 15;
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      into.draw(town.ground, unmoved, land);
+      into.draw(town.fields, unmoved, land);
+      const auto shade = static_cast<std::uint8_t>(step >= kShadedFrom ? 150 : 255);
+      const float drift = 3.f * static_cast<float>(step);
+      for (const Vec2 at : {Vec2{20, 40}, Vec2{150, 200}, Vec2{300, 250}}) {
+        into.draw(town.house, {unmoved.transform, {shade, 255, 255, 255}},
+                  {at.x, at.y - 30, 40, 30});
+      }
+      // Puffs drifting under the roofs drawn after them.
+      for (const Vec2 at : {Vec2{20, 40}, Vec2{150, 200}, Vec2{300, 250}}) {
+        into.draw(town.cloud, unmoved, {at.x - 10.f + drift, at.y, 24, 12});
+      }
+      for (const Vec2 at : {Vec2{20, 40}, Vec2{150, 200}, Vec2{300, 250}}) {
+        into.draw(town.house, unmoved, {at.x, at.y - 5, 40, 30});
+      }
+    };
+  };
+  // Walkers over the picture, crossing the window's edges as it moves.
+  const auto walkers = [](Town& town, Canvas& canvas, const Pen& pen, int step) {
+    for (int walker = 0; walker < 8; ++walker) {
+      const float x = static_cast<float>(walker * 50 + step * 7 % 60);
+      const float y = static_cast<float>(walker * 37 % 280);
+      canvas.draw(town.walker, pen, {x, y, 6, 10});
+    }
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    int step = 0;
+    for (const Step& each : steps) {
+      const Pen pen{Transform::place(each.move), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+        walkers(keptTown, canvas, pen, step);
+      });
+      const std::vector<std::uint32_t> drawn = afresh.paint(
+          [&](Canvas& canvas) {
+            branch(afreshTown, step)(canvas, pen);
+            walkers(afreshTown, canvas, pen, step);
+          },
+          true);
+      EXPECT_TRUE(shown == drawn) << "step " << step;
+      if (each.overLayer) {
+        EXPECT_EQ(picture.paintedOverLayer(), *each.overLayer) << "step " << step;
+      }
+      ++step;
+    }
+    EXPECT_EQ(picture.paintedWhole(), 4);
+  });
+}
+
 // A window that draws pictures from copies made at the size drawn has its kept picture painted from
 // such copies too, where painting it filtered samples every pixel of a house again each time the
 // picture is painted there: the branch shows what it shows drawn as ever.
