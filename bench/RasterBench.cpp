@@ -137,6 +137,56 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearBlend, 1.f, 23.f, Blend::Blend,
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearAdd, 1.f, 23.f, Blend::Add, Filter::Linear, kWhite)
     ->Apply(Args);
 
+// The window covered by a crowd's small parts, as the town's walkers are drawn: 16x16-pixel pieces
+// of a 256-texel atlas shrunk to half, each turned by its own angle at a place off the pixel grid,
+// its picture an opaque body with a see-through edge inside a clear margin. Their rows are short,
+// so what each row and each triangle costs beside its pixels shows here.
+void DrawWindowOfTurnedParts(benchmark::State& state) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  constexpr int kAtlas = 256, kRegion = 32, kPart = 16;
+  std::vector<std::uint32_t> atlas(kAtlas * kAtlas);
+  for (int y = 0; y < kAtlas; ++y) {
+    for (int x = 0; x < kAtlas; ++x) {
+      const int rx = x % kRegion, ry = y % kRegion;
+      const double edge = std::min({rx - 3.0, ry - 3.0, kRegion - 4.0 - rx, kRegion - 4.0 - ry});
+      const auto alpha =
+          static_cast<std::uint32_t>(std::lround(std::clamp(edge / 3, 0.0, 1.0) * 255));
+      atlas[y * kAtlas + x] = alpha << 24 | static_cast<std::uint32_t>(x) << 16 |
+                              static_cast<std::uint32_t>(y) << 8 | 0x60;
+    }
+  }
+  const Image picture{atlas.data(), kAtlas, kAtlas, kAtlas};
+  const float angles[] = {7, -13, 23, 31, -41, 3, 58, -77};
+  std::vector<SDL_Vertex> quads;
+  int n = 0;
+  for (int top = 0; top < kHeight; top += kPart) {
+    for (int left = 0; left < kWidth; left += kPart, ++n) {
+      const float turn = angles[n % 8] * 3.14159265f / 180;
+      const float cx = left + kPart / 2 + (n % 5) * 0.2f, cy = top + kPart / 2 + (n % 3) * 0.3f;
+      const float u = static_cast<float>(n % 8 * kRegion) / kAtlas;
+      const float v = static_cast<float>(n / 8 % 8 * kRegion) / kAtlas;
+      const float side = static_cast<float>(kRegion) / kAtlas;
+      const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+      for (const auto& c : corners) {
+        const float x = c[0] * kPart / 2, y = c[1] * kPart / 2;
+        quads.push_back(corner(cx + x * std::cos(turn) - y * std::sin(turn),
+                               cy + x * std::sin(turn) + y * std::cos(turn), u + c[2] * side,
+                               v + c[3] * side, kWhite));
+      }
+    }
+  }
+  const std::vector<int> order = quadOrder(quads.size());
+  for (auto _ : state) {
+    drawTriangles(frame.image(), &picture, quads.data(), order.data(),
+                  static_cast<int>(order.size()), Blend::Blend, Filter::Linear,
+                  {0, 0, kWidth, kHeight}, simd);
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  perPixel(state);
+}
+BENCHMARK(DrawWindowOfTurnedParts)->Apply(Args);
+
 // A whole-window fill, blended, as a dimming veil.
 void FillWindowBlended(benchmark::State& state) {
   const Simd simd = chosen(state);
