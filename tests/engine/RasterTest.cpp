@@ -353,6 +353,107 @@ TEST(Raster, EveryPathGivesTheSameBits) {
   }
 }
 
+// Turned pictures as the walkers' parts are drawn, each on the vector paths as on the plain one,
+// pixel for pixel: at angles near and at the right ones, shrunk and enlarged, off the pixel grid,
+// cut by the clip, and from an atlas whose parts have clear margins and lie against its edges, so
+// that filtering reads past the part and past the picture. Each is drawn at four sub-pixel places,
+// so rows of every length and every run's last pixels come up.
+TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
+  std::vector<Simd> paths = {Simd::Sse2};
+  if (bestSimd() == Simd::Avx2) paths.push_back(Simd::Avx2);
+  constexpr int kSide = 72;
+  const Words background = texels(kSide, kSide, 21, false);
+  // Two parts side by side, 3 clear texels round an opaque body with a see-through edge, and
+  // texels that change from one to the next in every channel.
+  constexpr int kAtlasW = 30, kAtlasH = 19;
+  Words atlas(kAtlasW * kAtlasH);
+  for (int y = 0; y < kAtlasH; ++y) {
+    for (int x = 0; x < kAtlasW; ++x) {
+      const int px = x % 15;
+      const int edge = std::min({px - 3, y - 3, 11 - px, kAtlasH - 4 - y});
+      const std::uint32_t alpha = edge < 0 ? 0 : edge == 0 ? 90 : edge == 1 ? 200 : 255;
+      atlas[y * kAtlasW + x] = alpha << 24 | static_cast<std::uint32_t>(x * 37 % 256) << 16 |
+                               static_cast<std::uint32_t>(y * 53 % 256) << 8 |
+                               static_cast<std::uint32_t>((x * y * 11) % 256);
+    }
+  }
+  Words narrow = texels(1, 5, 22, false), flat = texels(6, 1, 23, false),
+        two = texels(2, 2, 24, false);
+  const Image pictures[] = {{atlas.data(), kAtlasW, kAtlasH, kAtlasW},
+                            {narrow.data(), 1, 5, 1},
+                            {flat.data(), 6, 1, 6},
+                            {two.data(), 2, 2, 2}};
+  enum Source { Atlas, Narrow, Flat, Two };
+  const SDL_Color white{255, 255, 255, 255}, tint{230, 140, 90, 170};
+  struct Case {
+    const char* name;
+    Source source;
+    float u0, v0, u1, v1;  // the part of the picture
+    float width, height;   // pixels
+    float degrees;
+    Clip clip;
+    Blend blend;
+    SDL_Color colour;
+  };
+  const float half = 0.5f;
+  const Clip all{0, 0, kSide, kSide}, cut{21, 17, 49, 44};
+  // clang-format off
+  const Case cases[] = {
+      {"the left part, a little turned", Atlas, 0, 0, half, 1, 15, 19, 0.4f, all, Blend::Blend, white},
+      {"the right part, a little turned back", Atlas, half, 0, 1, 1, 15, 19, -1.3f, all, Blend::Blend, white},
+      {"turned, shrunk to half", Atlas, 0, 0, half, 1, 7.5f, 9.5f, 23, all, Blend::Blend, white},
+      {"turned, shrunk further", Atlas, half, 0, 1, 1, 5.1f, 6.3f, -41, all, Blend::Blend, white},
+      {"turned, enlarged", Atlas, 0, 0, half, 1, 31, 40, 67, all, Blend::Blend, white},
+      {"a right angle", Atlas, half, 0, 1, 1, 15, 19, 90, all, Blend::Blend, white},
+      {"a right angle, less a little", Atlas, 0, 0, half, 1, 15, 19, 89.8f, all, Blend::Blend, white},
+      {"half a turn and a little", Atlas, 0, 0, half, 1, 12, 14, 180.3f, all, Blend::Blend, white},
+      {"three right angles", Atlas, half, 0, 1, 1, 12, 14, 270, all, Blend::Blend, white},
+      {"stretched one way, turned", Atlas, 0, 0, half, 1, 26, 8, 131, all, Blend::Blend, white},
+      {"the whole atlas, turned", Atlas, 0, 0, 1, 1, 37, 22, -163, all, Blend::Blend, white},
+      {"cut by the clip", Atlas, 0, 0, 1, 1, 50, 31, 33, cut, Blend::Blend, white},
+      {"cut by the clip, shrunk", Atlas, half, 0, 1, 1, 20, 24, -17, cut, Blend::Blend, white},
+      {"tinted and see-through", Atlas, 0, 0, half, 1, 11, 13, 52, all, Blend::Blend, tint},
+      {"added", Atlas, half, 0, 1, 1, 13, 16, -74, all, Blend::Add, white},
+      {"added, tinted", Atlas, 0, 0, half, 1, 13, 16, 12, cut, Blend::Add, tint},
+      {"unblended", Atlas, 0, 0, half, 1, 14, 17, 28, all, Blend::None, white},
+      {"unblended, tinted", Atlas, half, 0, 1, 1, 14, 17, -58, all, Blend::None, tint},
+      {"coordinates past the picture", Atlas, -0.4f, -0.3f, 1.3f, 1.2f, 30, 24, 19, all, Blend::Blend, white},
+      {"a picture one texel wide", Narrow, 0, 0, 1, 1, 9, 20, 31, all, Blend::Blend, white},
+      {"a picture one texel high", Flat, 0, 0, 1, 1, 22, 7, -26, all, Blend::Blend, white},
+      {"a picture of two texels each way", Two, 0, 0, 1, 1, 17, 15, 44, all, Blend::Blend, tint},
+  };
+  // clang-format on
+  const float places[][2] = {{36, 36}, {36.25f, 35.5f}, {35.73f, 36.125f}, {36.5f, 36.9f}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    for (const Filter filter : {Filter::Linear, Filter::Nearest}) {
+      for (const auto& place : places) {
+        const float x = place[0] - each.width / 2, y = place[1] - each.height / 2;
+        const auto corners = turned(rectangle(x, y, x + each.width, y + each.height, each.u0,
+                                              each.v0, each.u1, each.v1, each.colour),
+                                    each.degrees);
+        const Image& picture = pictures[each.source];
+        Words plain = background;
+        drawTriangles({plain.data(), kSide, kSide, kSide}, &picture, corners.data(), kQuad.data(),
+                      6, each.blend, filter, each.clip, Simd::Plain);
+        ASSERT_NE(plain, background);
+        for (const Simd path : paths) {
+          Words vector = background;
+          drawTriangles({vector.data(), kSide, kSide, kSide}, &picture, corners.data(),
+                        kQuad.data(), 6, each.blend, filter, each.clip, path);
+          int wrong = 0, first = -1;
+          for (std::size_t i = 0; i < plain.size(); ++i) {
+            if (vector[i] != plain[i] && wrong++ == 0) first = static_cast<int>(i);
+          }
+          ASSERT_EQ(wrong, 0) << "path " << static_cast<int>(path) << ", filter "
+                              << static_cast<int>(filter) << ", at " << place[0] << "," << place[1]
+                              << ": first at " << first % kSide << "," << first / kSide;
+        }
+      }
+    }
+  }
+}
+
 // A frame split into bands drawn by two threads at once is the frame drawn whole: where a quad's
 // pixels fall and what they sample does not hang on the clip.
 TEST(Raster, BandsDrawnAtOnceMakeTheWholeFrame) {

@@ -229,6 +229,45 @@ RASTER_AVX2 inline __m256i add8(__m256i source, __m256i target) {
   return _mm256_adds_epu8(target, _mm256_packus_epi16(low, high));
 }
 
+// Eight pixels of a row; or, `kMasked`, the lanes of `mask` alone, the others neither read nor
+// written.
+template <bool kMasked>
+[[gnu::always_inline]] RASTER_AVX2 inline void rowGroupAvx2(int* to, const int* from, __m256i mask,
+                                                            Blend blend, bool tinted,
+                                                            __m256i tints) {
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(kAlpha));
+  const __m256i zero = _mm256_setzero_si256();
+  auto load = [mask](const int* at) __attribute__((always_inline, target("avx2"))) {
+    return kMasked ? _mm256_maskload_epi32(at, mask)
+                   : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  };
+  auto put = [ to, mask ](__m256i value) __attribute__((always_inline, target("avx2"))) {
+    if (kMasked) {
+      _mm256_maskstore_epi32(to, mask, value);
+    } else {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), value);
+    }
+  };
+  __m256i pixels = load(from);
+  if (tinted) pixels = modulate8(pixels, tints);
+  if (blend == Blend::None) {
+    put(pixels);
+    return;
+  }
+  // A masked lane loads as zero: it counts as clear, and is taken as opaque for the test below.
+  const __m256i alpha = _mm256_and_si256(pixels, alphas);
+  if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) return;
+  const __m256i opaque =
+      kMasked ? _mm256_or_si256(alpha, _mm256_andnot_si256(mask, alphas)) : alpha;
+  if (blend == Blend::Add) {
+    put(add8(pixels, load(to)));
+  } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(opaque, alphas)) == -1) {
+    put(pixels);
+  } else {
+    put(blend8(pixels, load(to)));
+  }
+}
+
 RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend, u32 tint) {
   const bool tinted = tint != kWhite;
   if (blend == Blend::None && !tinted) {
@@ -237,28 +276,18 @@ RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend,
   }
   const __m256i tints =
       _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), _mm256_setzero_si256());
-  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(kAlpha));
-  const __m256i zero = _mm256_setzero_si256();
+  auto* to = reinterpret_cast<int*>(target);
+  const auto* from = reinterpret_cast<const int*>(source);
+  const __m256i all = _mm256_set1_epi32(-1);
   int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
-    if (tinted) pixels = modulate8(pixels, tints);
-    auto* out = reinterpret_cast<__m256i*>(target + i);
-    if (blend == Blend::None) {
-      _mm256_storeu_si256(out, pixels);
-      continue;
-    }
-    const __m256i alpha = _mm256_and_si256(pixels, alphas);
-    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
-    if (blend == Blend::Add) {
-      _mm256_storeu_si256(out, add8(pixels, _mm256_loadu_si256(out)));
-    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphas)) == -1) {
-      _mm256_storeu_si256(out, pixels);
-    } else {
-      _mm256_storeu_si256(out, blend8(pixels, _mm256_loadu_si256(out)));
-    }
+  for (; i + 8 <= count; i += 8) rowGroupAvx2<false>(to + i, from + i, all, blend, tinted, tints);
+  // The last one to seven pixels as eight with the lanes past the row's end masked off, where the
+  // short rows of small turned pictures spent much of their time one pixel at a time.
+  if (i < count) {
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    rowGroupAvx2<true>(to + i, from + i, mask, blend, tinted, tints);
   }
-  rowSse2(target + i, source + i, count - i, blend, tint);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -757,8 +786,8 @@ RASTER_AVX2 inline __m128i fixedAvx2(__m256d texels, int size) {
 // How many rows of pixels ahead a turned picture's texels are fetched.
 constexpr double kAhead = 4;
 
-// A run of pixels of a triangle sampled four at a time; the rest one at a time as the other paths
-// do.
+// A run of pixels of a triangle sampled four at a time, the last one to three as well: the lanes
+// past the run's end sample texels held within the picture and are not stored.
 RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const Image& source,
                                const Plane& s, const Plane& t, Filter filter) {
   const __m256d steps = _mm256_setr_pd(0.5, 1.5, 2.5, 3.5);
@@ -772,8 +801,8 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256d lowest = _mm256_setzero_pd();
   const __m256d widest = _mm256_set1_pd(source.width - 1.0);
   const __m256d highest = _mm256_set1_pd(std::max(source.height - 2, 0));
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
+  const bool pairs = source.width >= 2 && source.height >= 2;
+  auto four = [&](int i) __attribute__((always_inline, target("avx2"))) {
     const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
     const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
     const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
@@ -798,10 +827,71 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
       const __m128i down = clampedAvx2(
           _mm256_cvtpd_epi32(_mm256_floor_pd(heldAvx2(tv, source.height))), source.height);
       const __m128i at = _mm_add_epi32(_mm_mullo_epi32(down, stride), across);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(run + i), _mm_i32gather_epi32(texels, at, 4));
-      continue;
+      return _mm_i32gather_epi32(texels, at, 4);
     }
     const __m128i sFixed = fixedAvx2(sv, source.width), tFixed = fixedAvx2(tv, source.height);
+    if (pairs) {
+      // Each pixel's two texels of a row read as one: a pair that starts at the picture's last
+      // column but one at most, the weight of its second texel 0 or 256 where the sample lies
+      // past the first or last column, which mixes to that edge's texel alone as the clamp does.
+      const __m128i byte = _mm_set1_epi32(255), whole = _mm_set1_epi32(256);
+      auto place = [&](__m128i fixed, int size, __m128i& at)
+          __attribute__((always_inline, target("avx2"))) {
+        const __m128i index = _mm_srai_epi32(fixed, 8), last = _mm_set1_epi32(size - 2);
+        at = _mm_max_epi32(_mm_min_epi32(index, last), _mm_setzero_si128());
+        const __m128i weight =
+            _mm_blendv_epi8(_mm_and_si128(fixed, byte), whole, _mm_cmpgt_epi32(index, last));
+        const __m128i held = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), index), weight);
+        // (256 - w, w) in each pixel's two 16-bit halves, for a multiply that sums the pair.
+        return _mm_or_si128(_mm_slli_epi32(held, 16), _mm_sub_epi32(whole, held));
+      };
+      __m128i column, row;
+      const __m128i acrossWeights = place(sFixed, source.width, column);
+      const __m128i downWeights = place(tFixed, source.height, row);
+      const __m128i at = _mm_add_epi32(_mm_mullo_epi32(row, stride), column);
+      const auto* words = reinterpret_cast<const long long*>(texels);
+      // Pixels 0 and 1 in the low half, 2 and 3 in the high one, each its texel pair.
+      const __m256i upper = _mm256_i32gather_epi64(words, at, 4);
+      const __m256i lower = _mm256_i32gather_epi64(words, _mm_add_epi32(at, stride), 4);
+      // Each channel of the pair side by side: the first pixel of each half, then the second.
+      const __m256i firsts =
+          _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, 0, -1, 4, -1, 1,
+                           -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
+      const __m256i seconds =
+          _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, 8, -1, 12,
+                           -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
+      const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+      const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+      const __m256i acrossEven =
+          _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(acrossWeights), evenPixels);
+      const __m256i acrossOdd =
+          _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(acrossWeights), oddPixels);
+      const __m256i half = _mm256_set1_epi32(128);
+      auto across = [&](__m256i texelPairs, __m256i order, __m256i weights)
+          __attribute__((always_inline, target("avx2"))) {
+        return _mm256_srli_epi32(
+            _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(texelPairs, order), weights),
+                             half),
+            8);
+      };
+      auto down = [&](__m256i above, __m256i below, __m256i weights)
+          __attribute__((always_inline, target("avx2"))) {
+        return _mm256_srli_epi32(
+            _mm256_add_epi32(
+                _mm256_madd_epi16(_mm256_or_si256(above, _mm256_slli_epi32(below, 16)), weights),
+                half),
+            8);
+      };
+      const __m256i even =
+          down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven),
+               _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(downWeights), evenPixels));
+      const __m256i odd =
+          down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd),
+               _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(downWeights), oddPixels));
+      const __m256i words16 = _mm256_packus_epi32(even, odd);
+      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(words16, words16), 0x08);
+      return _mm256_castsi256_si128(packed);
+    }
     const __m128i left = clampedAvx2(_mm_srai_epi32(sFixed, 8), source.width);
     const __m128i right =
         clampedAvx2(_mm_add_epi32(_mm_srai_epi32(sFixed, 8), _mm_set1_epi32(1)), source.width);
@@ -832,12 +922,14 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
         mix16(mix16(topLeft, back, topRight, across), _mm256_sub_epi16(whole, down),
               mix16(bottomLeft, back, bottomRight, across), down);
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(run + i), _mm256_castsi256_si128(packed));
-  }
-  for (; i < count; ++i) {
-    const double cx = start + i + 0.5;
-    run[i] = filter == Filter::Nearest ? sampleNearest(source, s.at(cx, cy), t.at(cx, cy))
-                                       : sampleLinear<true>(source, s.at(cx, cy), t.at(cx, cy));
+    return _mm256_castsi256_si128(packed);
+  };
+  int i = 0;
+  for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(run + i), four(i));
+  if (i < count) {
+    alignas(16) u32 last[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), four(i));
+    std::copy_n(last, count - i, run + i);
   }
 }
 
