@@ -296,7 +296,9 @@ RASTER_AVX2 void rowAvx2(u32* target, const u32* source, int count, Blend blend,
 // lerp(a, b, w) = (a * (256 - w) + b * w + 128) >> 8, and the two rows then mixed down.
 
 // Where each pixel of a run falls between two columns of texels; each weight four times over,
-// once for each channel's lane.
+// once for each channel's lane. Filled to the next multiple of four past the run, the last column
+// repeated, so that the AVX2 path takes the run's last pixels four at a time too, into an `out`
+// with room for as many.
 struct Columns {
   int left[kChunk];
   int right[kChunk];
@@ -403,8 +405,7 @@ RASTER_AVX2 inline __m256i mix16(__m256i first, __m256i firstWeight, __m256i sec
 RASTER_AVX2 void acrossAvx2(u32* out, const u32* texels, const Columns& columns, int first,
                             int count) {
   const __m256i whole = _mm256_set1_epi16(256);
-  int i = first;
-  for (; i + 4 <= count; i += 4) {
+  for (int i = first; i < count; i += 4) {
     const int* left = columns.left + i;
     const int* right = columns.right + i;
     const __m256i lefts = _mm256_cvtepu8_epi16(
@@ -420,24 +421,34 @@ RASTER_AVX2 void acrossAvx2(u32* out, const u32* texels, const Columns& columns,
     const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(mixed, mixed), 0x08);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm256_castsi256_si128(packed));
   }
-  acrossSse2(out, texels, columns, i, count);
 }
 
 RASTER_AVX2 void downAvx2(u32* out, const u32* above, const u32* below, u32 weight, int count) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i lower = _mm256_set1_epi16(static_cast<short>(weight));
   const __m256i upper = _mm256_set1_epi16(static_cast<short>(256 - weight));
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i));
+  auto mixed = [&](__m256i a, __m256i b) __attribute__((always_inline, target("avx2"))) {
     const __m256i low =
         mix16(_mm256_unpacklo_epi8(a, zero), upper, _mm256_unpacklo_epi8(b, zero), lower);
     const __m256i high =
         mix16(_mm256_unpackhi_epi8(a, zero), upper, _mm256_unpackhi_epi8(b, zero), lower);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    return _mm256_packus_epi16(low, high);
+  };
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mixed(a, b));
   }
-  downSse2(out + i, above + i, below + i, weight, count - i);
+  // The last one to seven pixels with the lanes past the run masked off, neither read nor written:
+  // the rows above and below may be a picture's own.
+  if (i < count) {
+    const __m256i mask =
+        _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    const __m256i a = _mm256_maskload_epi32(reinterpret_cast<const int*>(above + i), mask);
+    const __m256i b = _mm256_maskload_epi32(reinterpret_cast<const int*>(below + i), mask);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask, mixed(a, b));
+  }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -718,6 +729,10 @@ void drawUpright(const Image& target, const Image* source, const Upright& quad, 
       const Between at = linearIndex(across.at(x + i), source->width);
       columns.left[i] = at.first, columns.right[i] = at.second;
       std::fill_n(columns.weight + 4 * i, 4, static_cast<std::uint16_t>(at.weight));
+    }
+    for (int i = count; i % 4 != 0; ++i) {
+      columns.left[i] = columns.left[count - 1], columns.right[i] = columns.right[count - 1];
+      std::copy_n(columns.weight + 4 * (count - 1), 4, columns.weight + 4 * i);
     }
     int held[2] = {-1, -1};
     auto mixedRow = [&](int texelRow, int other) {
