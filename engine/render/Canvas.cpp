@@ -2539,7 +2539,8 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   Damage marked = damageOver(width, height);
   int largest = -1;
   float largestArea = 0.f;
-  std::unordered_set<std::uint64_t> live;
+  SerialSet& live = live_;
+  live.clear();
   for (int command = from; command < count; ++command) {
     if (frame_.commands[command].batch.texture) live.insert(frame_.commands[command].batch.serial);
   }
@@ -2583,7 +2584,7 @@ constexpr float kSmallQuad = 64.f;
 // Marks what a quad damages: its box in whole pixels within its clip and a pixel more for what
 // filtering reaches, the cells it meets for a large one. Gives the area of that box.
 float Canvas::markDamage(Damage& damage, const Frame& frame, const Quad& quad,
-                         const std::unordered_set<std::uint64_t>& live) const {
+                         const SerialSet& live) const {
   const auto& [x, y, w, h] = quad.clip;
   const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
                  static_cast<float>(y + h)};
@@ -2760,7 +2761,7 @@ std::vector<Canvas::Box> Canvas::figureBoxes(Damage& damage, const std::vector<B
 // Marks the cells that a quad's box meets, in whole pixels within its clip and a pixel more for
 // what filtering reaches. Gives the area of that box.
 float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
-                        const Quad& quad, const std::unordered_set<std::uint64_t>& live) const {
+                        const Quad& quad, const SerialSet& live) const {
   constexpr int kCell = 16;
   // Fewer cells than these are marked whole, as asking each would cost more than it saves.
   constexpr int kLeastSparse = 16;
@@ -3108,7 +3109,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
     std::erase_if(was, [&](const Quad& quad) { return quad.command >= underWas; });
     std::erase_if(now, [&](const Quad& quad) { return quad.command >= top; });
     // As the frame's damage.
-    std::unordered_set<std::uint64_t> live;
+    SerialSet& live = live_;
+    live.clear();
     for (int command = from; command < top; ++command) {
       if (frame_.commands[command].batch.texture)
         live.insert(frame_.commands[command].batch.serial);

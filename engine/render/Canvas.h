@@ -6,11 +6,11 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/SerialSet.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -300,14 +300,14 @@ class Canvas {
   // of them. Empty where it shows nothing; its whole box where that is not known.
   Box shownPart(const Texture* texture, int reduction, const Vertex* corners, const Box& box) const;
   float markDamage(Damage& damage, const Frame& frame, const Quad& quad,
-                   const std::unordered_set<std::uint64_t>& live) const;
+                   const SerialSet& live) const;
   // The small quads' boxes joined where one box costs no more than two, and left out where the
   // cells hold them; marked in the cells instead when they are too many to paint one by one.
   static std::vector<Box> figureBoxes(Damage& damage, const std::vector<Box>& more, int width,
                                       int height);
   static bool laidFlat(const Vertex* corners);
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
-                  const Quad& quad, const std::unordered_set<std::uint64_t>& live) const;
+                  const Quad& quad, const SerialSet& live) const;
   // Whether the quad, of that texture, may change a pixel of the box.
   static bool mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
                         const Box& pixels);
@@ -493,7 +493,7 @@ class Canvas {
   std::array<int, 2> asideSize_{};
   Frame asideFrame_;
   std::vector<bool> asideHidden_;
-  std::unordered_set<std::uint64_t> asideSerials_;
+  SerialSet asideSerials_;
   bool asideCovered_ = false;
   std::vector<int> indices_;
   // By picture, reduction and part of it, the texels where it shows (shownPart).
@@ -536,8 +536,10 @@ class Canvas {
   std::optional<Box> limit_;
   bool clippedOut_ = false;
   // The pictures that the last painting showed, and those in the still layer.
-  std::unordered_set<std::uint64_t> shownSerials_;
-  std::unordered_set<std::uint64_t> layerSerials_;
+  SerialSet shownSerials_;
+  SerialSet layerSerials_;
+  // The pictures that the commands whose damage is being found draw, kept from frame to frame.
+  mutable SerialSet live_;
   // The pictures that the frame ended last has, not shown, and not on the renderer at its size.
   std::vector<std::pair<Texture*, int>> beneathMissing_;
   // The pictures that the frame ended last has beneath the backdrop on top, down to the one under

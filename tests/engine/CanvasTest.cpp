@@ -101,6 +101,33 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
   Log::setObserver(nullptr);
 }
 
+// The set of serials a frame asks of every command it paints: what went in is found, across its
+// growth, a clear and a copy, and nothing else is, 0 and serials far apart among them.
+TEST(Canvas, TheSerialsOfAFramesPicturesAreFoundAsTheyWentIn) {
+  SerialSet set;
+  std::vector<std::uint64_t> in;
+  for (std::uint64_t serial = 1; serial <= 700; serial += 3) in.push_back(serial);
+  for (const std::uint64_t far : {std::uint64_t{0}, std::uint64_t{1} << 40, ~std::uint64_t{0}}) {
+    in.push_back(far);
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (const std::uint64_t serial : in) EXPECT_TRUE(set.insert(serial)) << serial;
+    for (const std::uint64_t serial : in) EXPECT_FALSE(set.insert(serial)) << serial;
+    EXPECT_EQ(set.size(), in.size());
+    const SerialSet copy = set;
+    for (std::uint64_t serial = 0; serial <= 710; ++serial) {
+      const bool wentIn = std::ranges::find(in, serial) != in.end();
+      EXPECT_EQ(set.contains(serial), wentIn) << serial << ", round " << round;
+      EXPECT_EQ(copy.contains(serial), wentIn) << serial << ", round " << round;
+    }
+    EXPECT_FALSE(set.contains((std::uint64_t{1} << 40) + 1));
+    set.clear();
+    EXPECT_TRUE(set.empty());
+    EXPECT_FALSE(set.contains(1));
+    EXPECT_FALSE(set.contains(0));
+  }
+}
+
 namespace {
 
 // A 4x4 picture of one opacity whose colours the seed shifts, so that pictures told apart paint
