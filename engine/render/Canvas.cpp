@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,29 +57,6 @@ int reductionFor(const Texture& texture, const TextureRegion& region, Vec2 acros
   }
   return reduction;
 }
-
-// A frame's quads by the hashes of what they paint, to match two frames' quads in order.
-class HashPlaces {
- public:
-  template <typename Quads>
-  explicit HashPlaces(const Quads& quads) {
-    places_.reserve(quads.size());
-    for (std::size_t index = 0; index < quads.size(); ++index) {
-      places_.emplace_back(quads[index].hash, static_cast<int>(index));
-    }
-    std::ranges::sort(places_);
-  }
-  // How many quads on from `at` the next one with that hash lies; -1 when none does.
-  int ahead(std::size_t hash, std::size_t at) const {
-    const auto found = std::ranges::lower_bound(places_, Place{hash, static_cast<int>(at)});
-    return found != places_.end() && found->first == hash ? found->second - static_cast<int>(at)
-                                                          : -1;
-  }
-
- private:
-  using Place = std::pair<std::size_t, int>;
-  std::vector<Place> places_;
-};
 
 // Copies of pictures made at the size a window draws them, shared by the canvases of a renderer:
 // each is the quad's picture painted filtered into a target of its own at the origin, so that
@@ -394,6 +372,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   showsLifted_ = false;
   frame_.commands.clear();
   frame_.vertices.clear();
+  frameQuads_.valid = false;
   beneathMissing_.clear();
   revealed_.clear();
   paintingOn_ = false;
@@ -447,6 +426,7 @@ bool Canvas::end() {
   texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();
   if (holdStill_) holdStillQuads();
+  frameQuads_.valid = false;
   return !frame_.closeTo(painted_);
 }
 
@@ -607,6 +587,7 @@ void Canvas::paint() {
   if (sized && (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
+    std::swap(paintedQuads_, frameQuads_);
     std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
     return;
@@ -620,6 +601,7 @@ void Canvas::paint() {
   }
   paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
+  std::swap(paintedQuads_, frameQuads_);
   std::swap(paintedBeneath_, beneath_);
 }
 
@@ -891,6 +873,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   paintingOn_ = false;
   paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
+  std::swap(paintedQuads_, frameQuads_);
   std::swap(paintedBeneath_, beneath_);
   return PaintOn::Painted;
 }
@@ -1203,7 +1186,9 @@ bool Canvas::patchLayer() {
   if (layerPatchedAt_ && ticks - *layerPatchedAt_ < kPatchedLatelyMs) return false;
   // The layer's quads are matched in order with the frame's, as findLayerDamage matches those
   // after it; the layer's last quad, matched, ends the commands that the layer is to hold.
-  const std::vector<Quad> was = quadsFrom(layerFrame_, 0), now = quadsFrom(frame_, 0);
+  Quads layerQuads;
+  listQuads(layerFrame_, layerQuads);
+  const QuadSpan was = spanOf(layerQuads, 0), now = spanOf(quadsOf(frame_), 0);
   if (was.empty()) return false;
   const Box target{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)};
   const float most = kMostOfTheTarget * target.area();
@@ -1234,8 +1219,8 @@ bool Canvas::patchLayer() {
   const Command& ending = frame_.commands[now[*last].command];
   if (now[*last].vertex + 4 != ending.firstVertex + ending.vertexCount) return false;
   int count = now[*last].command + 1;
-  for (int index = was.back().command + 1; index < static_cast<int>(layerFrame_.commands.size());
-       ++index, ++count) {
+  for (int index = was[was.size() - 1].command + 1;
+       index < static_cast<int>(layerFrame_.commands.size()); ++index, ++count) {
     if (count >= static_cast<int>(frame_.commands.size()) ||
         !(frame_.commands[count] == layerFrame_.commands[index])) {
       return false;
@@ -1325,10 +1310,10 @@ void Canvas::holdInLayer(int commands, const std::vector<bool>& hidden) {
 }
 
 template <class Matched, class Damaged, class Going>
-std::pair<std::size_t, std::size_t> Canvas::matchQuads(
-    const Frame& before, const std::vector<Quad>& was, const std::vector<Quad>& now,
-    const Matched& matched, const Damaged& damaged, const Going& going) const {
-  const HashPlaces wasPlaces(was), nowPlaces(now);
+std::pair<std::size_t, std::size_t> Canvas::matchQuads(const Frame& before, const QuadSpan& was,
+                                                       const QuadSpan& now, const Matched& matched,
+                                                       const Damaged& damaged,
+                                                       const Going& going) const {
   std::size_t i = 0, j = 0;
   while (i < was.size() && j < now.size() && going()) {
     if (sameQuad(before, was[i], frame_, now[j])) {
@@ -1336,8 +1321,8 @@ std::pair<std::size_t, std::size_t> Canvas::matchQuads(
       continue;
     }
     // Skip, as damage, the quad whose like lies farther on in the other frame, or nowhere.
-    const int wasAhead = wasPlaces.ahead(now[j].hash, i);
-    const int nowAhead = nowPlaces.ahead(was[i].hash, j);
+    const int wasAhead = was.ahead(now[j].hash, i);
+    const int nowAhead = now.ahead(was[i].hash, j);
     if (wasAhead < 0 || (nowAhead >= 0 && nowAhead < wasAhead)) {
       damaged(frame_, now[j++]);
     } else {
@@ -2332,7 +2317,9 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
   // Without one, a frame whose still layer stopped holding is painted whole and makes another; a
   // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well.
   if (repainted.empty() && !showsLifted_) return {};
-  const std::vector<Quad> was = quadsFrom(before, 0), now = quadsFrom(frame_, 0);
+  Quads beforeQuads;
+  listQuads(before, beforeQuads);
+  const QuadSpan was = spanOf(beforeQuads, 0), now = spanOf(quadsOf(frame_), 0);
   const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
   const auto mark = [&](const Box& box) {
@@ -2479,8 +2466,11 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   device_->setDrawColor(red, green, blue, alpha);
 }
 
-std::vector<Canvas::Quad> Canvas::quadsFrom(const Frame& frame, int from) {
-  std::vector<Quad> quads;
+void Canvas::listQuads(const Frame& frame, Quads& into) {
+  into.list.clear();
+  into.places.clear();
+  into.placed = false;
+  into.valid = true;
   std::array<int, 4> clip{};
   for (int index = 0; index < static_cast<int>(frame.commands.size()); ++index) {
     const Command& command = frame.commands[index];
@@ -2488,27 +2478,53 @@ std::vector<Canvas::Quad> Canvas::quadsFrom(const Frame& frame, int from) {
       clip = command.clip;
       continue;
     }
-    if (index < from) continue;
-    const int blend = static_cast<int>(command.batch.blend);
+    // What the quads of the command share, then each one's corners, colours and texels.
+    struct Shared {
+      std::uint64_t serial;
+      std::int32_t reduction, blend;
+      std::array<int, 4> clip;
+    } shared{command.batch.serial, command.batch.reduction,
+             static_cast<std::int32_t>(command.batch.blend), clip};
+    static_assert(sizeof(Shared) == 32, "hashed whole, with no padding");
+    const XXH64_hash_t seed = XXH3_64bits(&shared, sizeof shared);
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      std::array<char, sizeof(std::uint64_t) + 2 * sizeof(int) + sizeof(clip) + 4 * sizeof(Vertex)>
-          bytes{};
-      char* at = bytes.data();
-      const auto put = [&at](const void* what, std::size_t size) {
-        std::memcpy(at, what, size);
-        at += size;
-      };
-      put(&command.batch.serial, sizeof(std::uint64_t));
-      put(&command.batch.reduction, sizeof(int));
-      put(&blend, sizeof(int));
-      put(clip.data(), sizeof(clip));
-      put(&frame.vertices[vertex], 4 * sizeof(Vertex));
-      quads.push_back(
-          {std::hash<std::string_view>{}({bytes.data(), bytes.size()}), index, vertex, clip});
+      into.list.push_back({static_cast<std::size_t>(XXH3_64bits_withSeed(&frame.vertices[vertex],
+                                                                         4 * sizeof(Vertex), seed)),
+                           index, vertex, clip});
     }
   }
+}
+
+Canvas::Quads& Canvas::quadsOf(const Frame& frame) const {
+  Quads& quads = &frame == &frame_ ? frameQuads_ : paintedQuads_;
+  if (!quads.valid) listQuads(frame, quads);
   return quads;
+}
+
+Canvas::QuadSpan Canvas::spanOf(Quads& quads, int fromCommand, int toCommand) {
+  if (!quads.placed) {
+    quads.places.reserve(quads.list.size());
+    for (std::size_t index = 0; index < quads.list.size(); ++index) {
+      quads.places.emplace_back(quads.list[index].hash, static_cast<int>(index));
+    }
+    std::ranges::sort(quads.places);
+    quads.placed = true;
+  }
+  const auto at = [&](int command) {
+    return static_cast<std::size_t>(
+        std::ranges::lower_bound(quads.list, command, {}, &Quad::command) - quads.list.begin());
+  };
+  const std::size_t first = at(fromCommand);
+  return {&quads.list, &quads.places, first, std::max(first, at(toCommand))};
+}
+
+int Canvas::QuadSpan::ahead(std::size_t hash, std::size_t at) const {
+  const std::pair<std::size_t, int> from{hash, static_cast<int>(first + at)};
+  const auto found = std::ranges::lower_bound(*places, from);
+  return found != places->end() && found->first == hash && found->second < static_cast<int>(last)
+             ? found->second - from.second
+             : -1;
 }
 
 // The same picture, reduction, blend and clip, and the same corners, colours and texels to the bit.
@@ -2534,7 +2550,7 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   }
   const int from = static_cast<int>(layerFrame_.commands.size());
   const int count = static_cast<int>(frame_.commands.size());
-  const std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
+  const QuadSpan was = spanOf(quadsOf(painted_), from), now = spanOf(quadsOf(frame_), from);
 
   Damage marked = damageOver(width, height);
   int largest = -1;
@@ -3105,9 +3121,8 @@ bool Canvas::paintBeneathTop(int width, int height, int from, int top, int under
   // it was left behind.
   std::vector<Box> beneath, copied, alone;
   if (holds) {
-    std::vector<Quad> was = quadsFrom(painted_, from), now = quadsFrom(frame_, from);
-    std::erase_if(was, [&](const Quad& quad) { return quad.command >= underWas; });
-    std::erase_if(now, [&](const Quad& quad) { return quad.command >= top; });
+    const QuadSpan was = spanOf(quadsOf(painted_), from, underWas),
+                   now = spanOf(quadsOf(frame_), from, top);
     // As the frame's damage.
     SerialSet& live = live_;
     live.clear();
@@ -3416,7 +3431,9 @@ void Canvas::liftLively() {
   flush();
   batch_ = {};
   const std::uint32_t now = SDL_GetTicks();
-  const std::vector<Quad> quads = quadsFrom(frame_, 0);
+  Quads listed;
+  listQuads(frame_, listed);
+  const std::vector<Quad>& quads = listed.list;
   // The pictures whose quads differ from those of the frame before, counted by serial and hash.
   std::vector<std::pair<std::uint64_t, std::size_t>> seen;
   seen.reserve(quads.size());
@@ -3514,6 +3531,7 @@ void Canvas::liftLively() {
     }
   }
   frame_ = std::move(left);
+  frameQuads_.valid = false;
   batchStart_ = static_cast<int>(frame_.vertices.size());
 }
 

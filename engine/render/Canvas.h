@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -275,15 +276,40 @@ class Canvas {
     int vertex;
     std::array<int, 4> clip;
   };
-  static std::vector<Quad> quadsFrom(const Frame& frame, int from);
+  // A frame's quads in order, and by the hash and place of each, to match two frames' quads in
+  // order. This frame's and the last painted are kept while the frames are: the frame painted last
+  // had its own found as it was this one, and the still layer's damage and what lies beneath the
+  // top both ask them.
+  struct Quads {
+    std::vector<Quad> list;
+    std::vector<std::pair<std::size_t, int>> places;
+    bool placed = false;
+    bool valid = false;
+  };
+  // The quads of the commands [first, last) of a frame's, numbered from the first.
+  struct QuadSpan {
+    const Quad& operator[](std::size_t index) const { return (*list)[first + index]; }
+    std::size_t size() const { return last - first; }
+    bool empty() const { return last == first; }
+    // How many quads on from `at` the next one with that hash lies; -1 when none does.
+    int ahead(std::size_t hash, std::size_t at) const;
+
+    const std::vector<Quad>* list = nullptr;
+    const std::vector<std::pair<std::size_t, int>>* places = nullptr;
+    std::size_t first = 0, last = 0;
+  };
+  static void listQuads(const Frame& frame, Quads& into);
+  // This frame's or the one painted last's, found once.
+  Quads& quadsOf(const Frame& frame) const;
+  static QuadSpan spanOf(Quads& quads, int fromCommand,
+                         int toCommand = std::numeric_limits<int>::max());
   // Matches the quads `was` of the frame `before` in order with `now` of this frame, while
   // going() says so: matched(i, j) for each pair alike, damaged(frame, quad) for each that the
   // other frame lacks here. Returns how far each list was walked.
   template <class Matched, class Damaged, class Going>
-  std::pair<std::size_t, std::size_t> matchQuads(const Frame& before, const std::vector<Quad>& was,
-                                                 const std::vector<Quad>& now,
-                                                 const Matched& matched, const Damaged& damaged,
-                                                 const Going& going) const;
+  std::pair<std::size_t, std::size_t> matchQuads(const Frame& before, const QuadSpan& was,
+                                                 const QuadSpan& now, const Matched& matched,
+                                                 const Damaged& damaged, const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
   std::optional<LayerDamage> findLayerDamage(int width, int height) const;
   // The damage of the quads that differ between two frames: a large quad's in cells of the
@@ -437,6 +463,7 @@ class Canvas {
   int batchStart_ = 0;
   Frame frame_;
   Frame painted_;
+  mutable Quads frameQuads_, paintedQuads_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
   std::vector<Command> beneath_;
   std::vector<Command> paintedBeneath_;
