@@ -208,28 +208,11 @@ int Canvas::firstLevelEdgeOnCentres(int to, const std::vector<bool>* hidden) con
   return to;
 }
 
-Canvas::Box Canvas::Box::intersection(const Box& other) const {
-  return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-          std::min(bottom, other.bottom)};
-}
-
 // The same to the bit, which is what a picture left as it was needs: compared as numbers, -0 and 0
 // would be alike.
 bool Canvas::sameBits(const Vertex* one, const Vertex* other, int count) {
   // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): bit for bit is what is meant.
   return std::memcmp(one, other, sizeof(Vertex) * static_cast<std::size_t>(count)) == 0;
-}
-
-Canvas::Box Canvas::boxOf(const Vertex* corners) {
-  Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
-          corners[0].position.y};
-  for (int i = 1; i < 4; ++i) {
-    box.left = std::min(box.left, corners[i].position.x);
-    box.right = std::max(box.right, corners[i].position.x);
-    box.top = std::min(box.top, corners[i].position.y);
-    box.bottom = std::max(box.bottom, corners[i].position.y);
-  }
-  return box;
 }
 
 // Where a box of the picture's texels lies in the pixels of an upright quad that shows it, cut to
@@ -373,6 +356,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   frame_.commands.clear();
   frame_.vertices.clear();
   frameQuads_.valid = false;
+  frameBoxes_.valid = false;
   beneathMissing_.clear();
   revealed_.clear();
   paintingOn_ = false;
@@ -427,6 +411,7 @@ bool Canvas::end() {
   leaveOutBeneathBackdrop();
   if (holdStill_) holdStillQuads();
   frameQuads_.valid = false;
+  frameBoxes_.valid = false;
   return !frame_.closeTo(painted_);
 }
 
@@ -588,6 +573,7 @@ void Canvas::paint() {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedQuads_, frameQuads_);
+    frameBoxes_.valid = false;
     std::swap(paintedBeneath_, beneath_);
     if (probing_) beforePresent_ = readTarget();
     return;
@@ -602,6 +588,7 @@ void Canvas::paint() {
   paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
   std::swap(paintedQuads_, frameQuads_);
+  frameBoxes_.valid = false;
   std::swap(paintedBeneath_, beneath_);
 }
 
@@ -874,6 +861,7 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
   paintedOverLayer_ = layerHolds();
   std::swap(painted_, frame_);
   std::swap(paintedQuads_, frameQuads_);
+  frameBoxes_.valid = false;
   std::swap(paintedBeneath_, beneath_);
   return PaintOn::Painted;
 }
@@ -2966,17 +2954,11 @@ std::optional<std::vector<TexelBox>> Canvas::paintedWhere() const {
 void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int from, int to,
                             const std::vector<bool>& hidden) {
   if (source) device_->setPictureBlend(source, SDL_BLENDMODE_NONE);
-  // Each quad's box within its clip, found once for all the boxes: a crowded town's frame paints
-  // some fifty boxes over the few hundred quads after its still layer.
-  std::vector<Box> seen(frame_.vertices.size() / 4);
-  forEachClip(from, to, [&](int index, const Box& clip) {
-    const Command& command = frame_.commands[index];
-    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
-         vertex += 4) {
-      seen[vertex / 4] = boxOf(&frame_.vertices[vertex]).intersection(clip);
-    }
-  });
-  std::vector<bool> skipped;
+  // Each quad's box within its clip, found once for all the boxes of the frame: a crowded town's
+  // frame paints some fifty boxes, in two or three calls, over the few hundred quads after its
+  // still layer.
+  const FrameBoxes& seen = frameBoxes();
+  std::vector<bool>& skipped = skipped_;
   for (const Box& box : boxes) {
     limit_ = box;
     const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
@@ -2993,9 +2975,17 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     int first = to, last = from - 1;
     for (int index = from; index < to; ++index) {
       const Command& command = frame_.commands[index];
+      // None of its quads meets the box where the box round them all does not.
+      if (command.vertexCount > 0 && seen.commands[index].intersection(box).empty()) {
+        for (int quad = command.firstVertex / 4;
+             quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
+          skipped[quad] = true;
+        }
+        continue;
+      }
       for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
            vertex += 4) {
-        if (seen[vertex / 4].intersection(box).empty()) {
+        if (seen.quads[vertex / 4].intersection(box).empty()) {
           skipped[vertex / 4] = true;
         } else if (!skipped[vertex / 4]) {
           first = std::min(first, index);
@@ -3008,6 +2998,28 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
   limit_.reset();
   clippedOut_ = false;
   device_->setClip(nullptr);
+}
+
+const Canvas::FrameBoxes& Canvas::frameBoxes() {
+  if (frameBoxes_.valid) return frameBoxes_;
+  frameBoxes_.quads.assign(frame_.vertices.size() / 4, Box{});
+  frameBoxes_.commands.assign(frame_.commands.size(), Box{});
+  forEachClip(0, static_cast<int>(frame_.commands.size()), [&](int index, const Box& clip) {
+    const Command& command = frame_.commands[index];
+    Box& reach = frameBoxes_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
+      frameBoxes_.quads[vertex / 4] = seen;
+      if (seen.empty()) continue;
+      reach = reach.empty()
+                  ? seen
+                  : Box{std::min(reach.left, seen.left), std::min(reach.top, seen.top),
+                        std::max(reach.right, seen.right), std::max(reach.bottom, seen.bottom)};
+    }
+  });
+  frameBoxes_.valid = true;
+  return frameBoxes_;
 }
 
 int Canvas::topCommand(int from) const {
@@ -3532,6 +3544,7 @@ void Canvas::liftLively() {
   }
   frame_ = std::move(left);
   frameQuads_.valid = false;
+  frameBoxes_.valid = false;
   batchStart_ = static_cast<int>(frame_.vertices.size());
 }
 

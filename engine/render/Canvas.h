@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -236,7 +238,10 @@ class Canvas {
 
   // A rectangle in pixels, from the target's top left.
   struct Box {
-    Box intersection(const Box& other) const;
+    Box intersection(const Box& other) const {
+      return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+              std::min(bottom, other.bottom)};
+    }
     bool empty() const { return right <= left || bottom <= top; }
     bool within(const Box& other) const {
       return left >= other.left && right <= other.right && top >= other.top &&
@@ -250,7 +255,24 @@ class Canvas {
   static bool sameBits(const Vertex* one, const Vertex* other, int count);
   static bool nearlyAlike(const Command& command, const Vertex* at, const Vertex* was);
   void holdStillQuads();
-  static Box boxOf(const Vertex* corners);
+  static Box boxOf(const Vertex* corners) {
+    Box box{corners[0].position.x, corners[0].position.y, corners[0].position.x,
+            corners[0].position.y};
+    for (int i = 1; i < 4; ++i) {
+      box.left = std::min(box.left, corners[i].position.x);
+      box.right = std::max(box.right, corners[i].position.x);
+      box.top = std::min(box.top, corners[i].position.y);
+      box.bottom = std::max(box.bottom, corners[i].position.y);
+    }
+    return box;
+  }
+  // The frame's quads' boxes within their clips, and each command's box round those of its quads,
+  // found once a frame for all the boxes that it paints.
+  struct FrameBoxes {
+    std::vector<Box> quads, commands;
+    bool valid = false;
+  };
+  const FrameBoxes& frameBoxes();
   static Box placeOfTexels(const Command& command, const Vertex* corners, const TexelBox& texels);
   std::vector<Box> findDamage(int width, int height) const;
   std::vector<Box> findMatchedDamage(int width, int height) const;
@@ -464,6 +486,9 @@ class Canvas {
   Frame frame_;
   Frame painted_;
   mutable Quads frameQuads_, paintedQuads_;
+  FrameBoxes frameBoxes_;
+  // Which quads a box being painted leaves out, kept from box to box.
+  std::vector<bool> skipped_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
   std::vector<Command> beneath_;
   std::vector<Command> paintedBeneath_;

@@ -3960,6 +3960,49 @@ TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh)
   EXPECT_GT(painted, 0);
 }
 
+// Walkers far apart over the still layer each damage a box of their own, and see-through bands
+// drawn after them, one under a clip of its own, each span two or more of those boxes, as the
+// town's labels, shadows and clouds span its walkers. Each box paints every quad that meets it,
+// whichever box it met before: every frame has the pixels of one drawn afresh.
+TEST(Canvas, QuadsSpanningSeveralDamagedBoxesArePaintedInEachWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 10;
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(220, 29), 1.f), band(steppedPicture(110, 53), 1.f),
+      bubble(steppedPicture(200, 77), 1.f);
+  const Vec2 walkers[] = {{12, 12}, {130, 12}, {12, 130}, {130, 130}, {70, 70}};
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      // Its coming has the frame painted whole, and the still layer made.
+      if (step == 0) return;
+      const float walked = static_cast<float>(step);
+      for (const Vec2 at : walkers) canvas.draw(walker, {}, {at.x + walked, at.y, 8, 8});
+      canvas.draw(band, {}, {0, 8, kSide, 20});
+      canvas.draw(band, {}, {126, 0, 20, kSide});
+      canvas.pushClip({0, 120, kSide, 40});
+      canvas.draw(band, {}, {4, 100, kSide - 8, 40});
+      canvas.popClip();
+      // One more above them all, over two walkers' boxes.
+      canvas.draw(bubble, {}, {60, 10, 90, 70});
+    };
+  };
+  std::vector<std::vector<std::uint32_t>> painted;
+  std::size_t mostBoxes = 0;
+  {
+    ProcessorTarget target(kSide);
+    for (int step = 0; step < kSteps; ++step) {
+      painted.push_back(target.paint(frame(step)));
+      if (const auto where = target.canvas.paintedWhere()) {
+        mostBoxes = std::max(mostBoxes, where->size());
+      }
+    }
+  }
+  // Painted in part, in a box for each walker at least.
+  EXPECT_GE(mostBoxes, std::size(walkers));
+  expectPaintedAsAfresh<ProcessorTarget>(kSide, painted, frame, "processor", 2);
+}
+
 // A frame held back for its pictures is painted on as they go up, each try as far as the first
 // picture not up yet, in the OpenGL renderer that the window paints with: its pixels are those of
 // the frame painted at once, with a picture drawn again over a later one, one added, one clipped
