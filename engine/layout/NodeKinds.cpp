@@ -230,8 +230,8 @@ void configureAs(Node& node, Attributes& in, Size parent) {
 
 // Small decorative movements that need no timeline.
 void startMotion(Node& node, Attributes& in) {
-  enum Motion { Pop, Appear, Bob, Pulse, Spin, Glimmer };
-  const auto motion = in.choice("motion", {"pop", "appear", "bob", "pulse", "spin", "glimmer"});
+  enum Motion { Appear, Bob, Pulse, Spin, Glimmer };
+  const auto motion = in.choice("motion", {"appear", "bob", "pulse", "spin", "glimmer"});
   if (!motion) return;
   const float scale = node.scaleY();
   // Neighbours would otherwise move in step.
@@ -240,9 +240,6 @@ void startMotion(Node& node, Attributes& in) {
     node.run(act::repeatForever(act::sequence({std::move(there), std::move(back)})));
   };
   switch (static_cast<Motion>(*motion)) {
-    // Whole from its first frame, so that what it covers need not be painted beneath it: faded in
-    // as well, the chronicle's first frames painted the town beneath it, four screens of pixels.
-    case Pop: node.setScale(scale * 0.92f); return node.run(act::scaleTo(0.18f, scale, Ease::Back));
     case Appear: node.setFade(0.f); return node.run(act::fadeTo(0.12f, 1.f));
     case Bob:
       node.setStepsWholePixels(true);

@@ -36,6 +36,7 @@
 #include "engine/text/Captions.h"
 #include "engine/widgets/EditBox.h"
 #include "tests/ui/UiTest.h"
+#include "tests/ui/WindowPixels.h"
 #include "tools/drive/SceneQueries.h"
 
 namespace {
@@ -254,9 +255,40 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
   EXPECT_THAT(waits, ::testing::Contains("login_spinner.png"));
   for (const std::string& picture : waits) EXPECT_THAT(pictures, ::testing::Contains(picture));
   Play("wait 0.1");
-  EXPECT_FALSE(wordsIn()) << "loaded while the list grows into place";
+  EXPECT_FALSE(wordsIn()) << "loaded in the list's first frames";
   Play("wait 0.4");
   EXPECT_TRUE(wordsIn());
+}
+
+// The list is whole in the first picture after Start's tap, as it is once it has long been up:
+// its frame neither grows into place nor does the dim beneath it fade in. What still moves is the
+// title's own motion beneath the dim and the tap's sparks.
+TEST_F(LoginTest, TheSlotListIsWholeInTheFirstPictureAfterStartsTap) {
+  Launch();
+  Play("wait 1.0");
+  WindowPixels window;
+  ASSERT_TRUE(window.ready());
+  window.Shown();
+  const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
+  engine::Director::instance().touchBegan(start);
+  engine::Director::instance().touches().end(start);
+  driver->frame();
+  ASSERT_TRUE(UIArchive::Self());
+  const WindowPixels::Pixels first = window.Shown();
+  for (int i = 0; i < 40; ++i) {
+    driver->frame();
+    window.Shown();
+  }
+  const WindowPixels::Pixels later = window.Shown();
+  // Within its see-through edge, where the title's motion shows through.
+  const engine::Rect edged = UIArchive::Self()->find("mContainer")->parent()->stageBox();
+  const engine::Rect frame{edged.left() + 4, edged.bottom() + 4, edged.size.width - 8,
+                           edged.size.height - 8};
+  const engine::Rect sparks{start.x - 64, start.y - 64, 128, 128};
+  EXPECT_EQ(WindowPixels::Differing(first, later, frame),
+            WindowPixels::Differing(first, later, frame.intersection(sparks)));
+  EXPECT_LT(WindowPixels::Differing(first, later),
+            WindowPixels::kWidth * WindowPixels::kHeight / 100);
 }
 
 // The rows hang on the saved slots, not on the tap: the title makes them, their texts laid out,

@@ -37,8 +37,8 @@ namespace {
 // A few frames, so that the list's first frame has been drawn.
 constexpr float kAfterFirstFrame = 0.05f;
 
-// Once the list has grown into place: loaded with the town's pictures, the words held one of
-// its growing frames back.
+// Once the list has been up a moment: loaded with the town's pictures, the words held one of
+// its first frames back.
 constexpr float kWordsAfter = 0.4f;
 
 // Pictures this large have their textures made ahead too: the town's first frame would spend

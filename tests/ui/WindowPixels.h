@@ -1,0 +1,91 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Canvas.h"
+#include "engine/render/SoftDevice.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+
+// The running scene painted on the game's own device as a window paints it, each frame in part
+// over the one before, and the same frame painted whole on a canvas of its own: a picture that a
+// window paints differently from what the scene draws shows as pixels that differ.
+class WindowPixels {
+ public:
+  static constexpr int kWidth = 1280, kHeight = 720;
+  using Pixels = std::vector<std::uint32_t>;
+
+  WindowPixels() : window_(std::in_place, &device_) {
+    window_->presentsKeepTarget();
+    window_->setHoldStill(true);
+    fresh_ =
+        device_.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  }
+  ~WindowPixels() {
+    if (fresh_) device_.destroy(fresh_);
+    window_.reset();
+    engine::Texture::releaseAll();
+  }
+  bool ready() const { return device_.held() && fresh_; }
+
+  // The frame the window shows now.
+  Pixels Shown() {
+    Paint(*window_);
+    Pixels shown = Read();
+    device_.present();
+    window_->presented();
+    return shown;
+  }
+  // The same frame painted whole.
+  Pixels Afresh() {
+    engine::Canvas afresh(&device_);
+    device_.setTarget(fresh_);
+    Paint(afresh);
+    Pixels drawn = Read();
+    device_.setTarget(nullptr);
+    afresh.letGoOfPictures();
+    return drawn;
+  }
+
+  // How many pixels differ within a box of the stage (the whole window by default), which is
+  // laid on the window one point to a pixel.
+  static long Differing(const Pixels& one, const Pixels& other,
+                        engine::Rect box = {0, 0, kWidth, kHeight}) {
+    long differing = 0;
+    const int left = std::max(0, static_cast<int>(box.left()));
+    const int right = std::min(kWidth, static_cast<int>(box.right()));
+    const int top = std::max(0, kHeight - static_cast<int>(box.top()));
+    const int bottom = std::min(kHeight, kHeight - static_cast<int>(box.bottom()));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * kWidth + x;
+        differing += one[at] != other[at];
+      }
+    }
+    return differing;
+  }
+
+ private:
+  void Paint(engine::Canvas& canvas) {
+    device_.setDrawColor(24, 16, 10, 255);
+    canvas.begin(engine::Director::instance().visibleRect(), {0, 0, kWidth, kHeight});
+    engine::Director::instance().draw(canvas);
+    canvas.end();
+    canvas.paint();
+  }
+  // The window's alpha is read as opaque; what the colours hold is compared.
+  Pixels Read() {
+    Pixels shown(static_cast<std::size_t>(kWidth) * kHeight);
+    device_.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), kWidth * 4);
+    for (std::uint32_t& pixel : shown) pixel &= 0x00ffffffu;
+    return shown;
+  }
+
+  engine::SoftDevice device_{kWidth, kHeight};
+  std::optional<engine::Canvas> window_;
+  engine::Picture* fresh_ = nullptr;
+};
