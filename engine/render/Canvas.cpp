@@ -1860,8 +1860,10 @@ bool texelForPixel(const Vec2* positions, const Vec2* uvs, float width, float he
 }  // namespace
 
 Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners) {
-  // Small quads cost little filtered; large ones would hold much memory twice.
-  constexpr float kLeastPixels = 64.f * 64.f;
+  // The tiniest quads cost little filtered; large ones would hold much memory twice. Those of
+  // the plates, pills and icons over a dragged map, each under 64 pixels a side, were filtered
+  // again in every frame it moved, a tenth of a million pixels a frame.
+  constexpr float kLeastPixels = 16.f * 16.f;
   constexpr std::size_t kMostBytes = std::size_t{6} << 20;
   constexpr std::size_t kMostBytesInAll = std::size_t{16} << 20;
   // What one paint may spend making copies, in pixels.

@@ -4271,6 +4271,9 @@ TEST(Canvas, APictureDrawnFromACopyAtItsSizeShowsThePixelsOfItDrawnFiltered) {
   constexpr Color kWhite{255, 255, 255, 255};
   const Case cases[] = {
       {"see-through in part, shrunk", &see, {10, 20, 96, 72}, {}, kWhite, 96 * 72, 1},
+      // As the corner of a plate's frame, or a coin's icon, which a dragged map has painted again
+      // over it in every frame.
+      {"small, part of it, shrunk", &see, {10, 20, 21, 14}, {0, 0, 0.3f, 0.3f}, kWhite, 21 * 14, 1},
       {"tinted, stretched", &see, {10, 40, 150.3f, 63.3f}, {}, {255, 200, 150, 128}, 151 * 64, 1},
       {"off the pixels' corners", &see, {10.24f, 20.12f, 96, 72}, {}, kWhite, 97 * 73, 1},
       {"opaque, part of it, enlarged",
