@@ -34,7 +34,9 @@ bool Timers::has(std::string_view name) const {
 }
 
 void Timers::advance(float dt) {
-  std::vector<std::shared_ptr<Timer>> due;
+  // Taken out while the callbacks run, which may advance these timers again.
+  std::vector<std::shared_ptr<Timer>> due = std::move(due_);
+  due.clear();
   for (const auto& timer : timers_) {
     timer->elapsed += dt;
     if (timer->elapsed + kTimerSlack >= timer->interval) due.push_back(timer);
@@ -44,6 +46,8 @@ void Timers::advance(float dt) {
     if (timer->runsLeft != kForever && --timer->runsLeft <= 0) cancel(timer->name);
     timer->callback(std::exchange(timer->elapsed, 0.f));
   }
+  due.clear();
+  if (due.capacity() > due_.capacity()) due_ = std::move(due);
 }
 
 Scheduler& Scheduler::instance() {
@@ -80,8 +84,12 @@ void Scheduler::later(float delay, std::function<void()> call) {
 }
 
 void Scheduler::advance(float dt) {
-  const auto owners = owners_;
+  // Held while their timers run, which may schedule and unschedule any of them.
+  std::vector<std::shared_ptr<Owned>> owners = std::move(advancing_);
+  owners.assign(owners_.begin(), owners_.end());
   for (const auto& owned : owners) owned->timers.advance(dt);
+  owners.clear();
+  if (owners.capacity() > advancing_.capacity()) advancing_ = std::move(owners);
   std::erase_if(owners_, [](auto& owned) { return owned->timers.empty(); });
 }
 

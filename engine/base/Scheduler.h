@@ -36,6 +36,8 @@ class Timers {
   };
 
   std::vector<std::shared_ptr<Timer>> timers_;
+  // The room of the timers due in a frame, kept from frame to frame.
+  std::vector<std::shared_ptr<Timer>> due_;
 };
 
 // Timers for owners that are not nodes, keyed by owner and name. They outlive scenes.
@@ -71,6 +73,8 @@ class Scheduler {
   Timers* find(const void* owner) const;
 
   std::vector<std::shared_ptr<Owned>> owners_;
+  // The room of the owners advanced in a frame, kept from frame to frame.
+  std::vector<std::shared_ptr<Owned>> advancing_;
   unsigned long laterCalls_ = 0;
 };
 
