@@ -2624,7 +2624,7 @@ std::size_t Canvas::PartHash::operator()(const PartKey& key) const {
 
 Canvas::Box Canvas::shownPart(const Texture* texture, int reduction, const Vertex* corners,
                               const Box& box) const {
-  // As mayShowIn: filtering reads within a texel and a half of a pixel's own.
+  // As LaidPicture::mayShowIn: filtering reads within a texel and a half of a pixel's own.
   constexpr float kTexelMargin = 2.f;
   constexpr std::size_t kMostParts = 4096;
   if (!texture || !laidFlat(corners)) return box;
@@ -2787,18 +2787,21 @@ float Canvas::markCells(std::vector<std::uint8_t>& cells, int columns, int rows,
     texture = batch.texture;
   }
   const Vertex* corners = &frame.vertices[quad.vertex];
-  const bool sparse = texture && (right - left) * (bottom - top) >= kLeastSparse &&
-                      laidFlat(corners) && texture->blocks(batch.reduction).known();
+  std::optional<LaidPicture> laid;
+  if ((right - left) * (bottom - top) >= kLeastSparse) {
+    laid = laidPicture(texture, batch.reduction, corners);
+  }
   for (int row = top; row < bottom; ++row) {
-    if (!sparse) {
+    if (!laid) {
       std::fill_n(cells.begin() + static_cast<std::ptrdiff_t>(row) * columns + left, right - left,
                   std::uint8_t{1});
       continue;
     }
     for (int column = left; column < right; ++column) {
       const float at = static_cast<float>(column) * kCell, down = static_cast<float>(row) * kCell;
-      const Box pixels{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f};
-      if (mayShowIn(texture, batch.reduction, corners, pixels.intersection(clip))) {
+      const Box pixels =
+          Box{at - 1.f, down - 1.f, at + kCell + 1.f, down + kCell + 1.f}.intersection(clip);
+      if (!pixels.empty() && laid->mayShowIn(pixels)) {
         cells[static_cast<std::size_t>(row) * columns + column] = 1;
       }
     }
@@ -2819,31 +2822,40 @@ bool Canvas::laidFlat(const Vertex* corners) {
          bl.uv.y != tl.uv.y;
 }
 
-// False only where every texel that filtering reads for the box's pixels is wholly see-through,
-// which leaves those pixels as they were in either blend; true for any quad not laid upright or
-// whose picture's blocks are not known.
-bool Canvas::mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
-                       const Box& pixels) {
-  constexpr float kTexelMargin = 2.f;
-  if (pixels.empty()) return false;
-  if (!texture || !laidFlat(corners)) return true;
+// A quad not laid upright, or whose picture's blocks are not known, may change any pixel.
+std::optional<Canvas::LaidPicture> Canvas::laidPicture(const Texture* texture, int reduction,
+                                                       const Vertex* corners) {
+  if (!texture || !laidFlat(corners)) return std::nullopt;
   const Vertex &bl = corners[0], &br = corners[1], &tl = corners[3];
   const SeeThroughBlocks& blocks = texture->blocks(reduction);
-  if (!blocks.known()) return true;
-  const Size texels = texture->reducedSize(reduction);
-  // Each corner of the box among the texels: how far along the quad's bottom edge and up its
-  // left one it lies, as the picture is laid on it.
+  if (!blocks.known()) return std::nullopt;
+  // How far along the quad's bottom edge and up its left one a point lies, as the picture is laid
+  // on it.
   const Vec2 across = br.position - bl.position, down = tl.position - bl.position;
-  const float area = across.x * down.y - across.y * down.x;
+  return LaidPicture{&blocks,
+                     texture->reducedSize(reduction),
+                     bl.position,
+                     across,
+                     down,
+                     across.x * down.y - across.y * down.x,
+                     bl.uv,
+                     br.uv.x - bl.uv.x,
+                     tl.uv.y - bl.uv.y};
+}
+
+// A box whose texels are all wholly see-through keeps its pixels as they were in either blend.
+bool Canvas::LaidPicture::mayShowIn(const Box& pixels) const {
+  constexpr float kTexelMargin = 2.f;
+  // Each corner of the box among the texels.
   float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
   float first = low, last = high;
   for (const Vec2 corner : {Vec2{pixels.left, pixels.top}, Vec2{pixels.right, pixels.top},
                             Vec2{pixels.left, pixels.bottom}, Vec2{pixels.right, pixels.bottom}}) {
-    const Vec2 away = corner - bl.position;
+    const Vec2 away = corner - origin;
     const float along = (away.x * down.y - away.y * down.x) / area;
     const float up = (across.x * away.y - across.y * away.x) / area;
-    const float u = (bl.uv.x + along * (br.uv.x - bl.uv.x)) * texels.width;
-    const float v = (bl.uv.y + up * (tl.uv.y - bl.uv.y)) * texels.height;
+    const float u = (uv.x + along * uAcross) * texels.width;
+    const float v = (uv.y + up * vDown) * texels.height;
     if (!std::isfinite(u) || !std::isfinite(v)) return true;
     low = std::min(low, u);
     high = std::max(high, u);
@@ -2851,7 +2863,7 @@ bool Canvas::mayShowIn(const Texture* texture, int reduction, const Vertex* corn
     last = std::max(last, v);
   }
   const auto whole = [](float at) { return static_cast<int>(std::clamp(at, -1e6f, 1e6f)); };
-  return blocks.anyVisible(
+  return blocks->anyVisible(
       {whole(std::floor(low - kTexelMargin)), whole(std::floor(first - kTexelMargin)),
        whole(std::ceil(high + kTexelMargin)), whole(std::ceil(last + kTexelMargin))});
 }

@@ -356,9 +356,22 @@ class Canvas {
   static bool laidFlat(const Vertex* corners);
   float markCells(std::vector<std::uint8_t>& cells, int columns, int rows, const Frame& frame,
                   const Quad& quad, const SerialSet& live) const;
-  // Whether the quad, of that texture, may change a pixel of the box.
-  static bool mayShowIn(const Texture* texture, int reduction, const Vertex* corners,
-                        const Box& pixels);
+  // A quad laid flat, with what is asked of it for each of a cloud's many cells found once.
+  struct LaidPicture {
+    // Whether the quad may change a pixel of the box: false only where every texel that filtering
+    // reads for the box's pixels is wholly see-through.
+    bool mayShowIn(const Box& pixels) const;
+
+    const SeeThroughBlocks* blocks;
+    Size texels;
+    Vec2 origin, across, down;
+    float area;
+    Vec2 uv;
+    float uAcross, vDown;
+  };
+  // Nothing where the quad is not laid flat or its picture's blocks are not known.
+  static std::optional<LaidPicture> laidPicture(const Texture* texture, int reduction,
+                                                const Vertex* corners);
   bool paintsOverLayer(int width, int height) const;
   bool paintOverLayer(int width, int height, int underWas);
   // The first command from `from` on that draws the picture chosen as the frame's top, or -1.
