@@ -2970,9 +2970,19 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
   if (source) device_->setPictureBlend(source, SDL_BLENDMODE_NONE);
   // Each quad's box within its clip, found once for all the boxes of the frame: a crowded town's
   // frame paints some fifty boxes, in two or three calls, over the few hundred quads after its
-  // still layer.
+  // still layer. Those that show at all are listed once for the boxes of the call.
   const FrameBoxes& seen = frameBoxes();
-  std::vector<bool>& skipped = skipped_;
+  showing_.clear();
+  for (int index = from; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box& box = seen.quads[vertex / 4];
+      if (!hidden[vertex / 4] && !box.empty()) showing_.push_back({box, index, vertex / 4});
+    }
+  }
+  // Every quad is left out but those that meet the box being painted, put back after it.
+  skipped_.assign(frame_.vertices.size() / 4, true);
   for (const Box& box : boxes) {
     limit_ = box;
     const SDL_Rect rect{static_cast<int>(box.left), static_cast<int>(box.top),
@@ -2985,51 +2995,30 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     }
     // Only the quads that meet the box are handed to the renderer for it, from the first command
     // that has one to the last.
-    skipped = hidden;
+    met_.clear();
     int first = to, last = from - 1;
-    for (int index = from; index < to; ++index) {
-      const Command& command = frame_.commands[index];
-      // None of its quads meets the box where the box round them all does not.
-      if (command.vertexCount > 0 && seen.commands[index].intersection(box).empty()) {
-        for (int quad = command.firstVertex / 4;
-             quad < (command.firstVertex + command.vertexCount) / 4; ++quad) {
-          skipped[quad] = true;
-        }
-        continue;
-      }
-      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
-           vertex += 4) {
-        if (seen.quads[vertex / 4].intersection(box).empty()) {
-          skipped[vertex / 4] = true;
-        } else if (!skipped[vertex / 4]) {
-          first = std::min(first, index);
-          last = index;
-        }
-      }
+    for (const Showing& quad : showing_) {
+      if (quad.box.intersection(box).empty()) continue;
+      skipped_[quad.quad] = false;
+      met_.push_back(quad.quad);
+      first = std::min(first, quad.command);
+      last = quad.command;
     }
-    if (first <= last) paintCommands(first, last + 1, skipped);
+    if (first <= last) paintCommands(first, last + 1, skipped_);
+    for (const int quad : met_) skipped_[quad] = true;
   }
   limit_.reset();
   clippedOut_ = false;
   device_->setClip(nullptr);
 }
-
 const Canvas::FrameBoxes& Canvas::frameBoxes() {
   if (frameBoxes_.valid) return frameBoxes_;
   frameBoxes_.quads.assign(frame_.vertices.size() / 4, Box{});
-  frameBoxes_.commands.assign(frame_.commands.size(), Box{});
   forEachClip(0, static_cast<int>(frame_.commands.size()), [&](int index, const Box& clip) {
     const Command& command = frame_.commands[index];
-    Box& reach = frameBoxes_.commands[index];
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      const Box seen = boxOf(&frame_.vertices[vertex]).intersection(clip);
-      frameBoxes_.quads[vertex / 4] = seen;
-      if (seen.empty()) continue;
-      reach = reach.empty()
-                  ? seen
-                  : Box{std::min(reach.left, seen.left), std::min(reach.top, seen.top),
-                        std::max(reach.right, seen.right), std::max(reach.bottom, seen.bottom)};
+      frameBoxes_.quads[vertex / 4] = boxOf(&frame_.vertices[vertex]).intersection(clip);
     }
   });
   frameBoxes_.valid = true;

@@ -266,10 +266,10 @@ class Canvas {
     }
     return box;
   }
-  // The frame's quads' boxes within their clips, and each command's box round those of its quads,
-  // found once a frame for all the boxes that it paints.
+  // The frame's quads' boxes within their clips, found once a frame for all the boxes that it
+  // paints.
   struct FrameBoxes {
-    std::vector<Box> quads, commands;
+    std::vector<Box> quads;
     bool valid = false;
   };
   const FrameBoxes& frameBoxes();
@@ -500,8 +500,16 @@ class Canvas {
   Frame painted_;
   mutable Quads frameQuads_, paintedQuads_;
   FrameBoxes frameBoxes_;
-  // Which quads a box being painted leaves out, kept from box to box.
+  // For the boxes painted over a layer: the quads that show, by box, command and number; which
+  // quads the box being painted leaves out, and which it paints; kept from call to call.
+  struct Showing {
+    Box box;
+    int command;
+    int quad;
+  };
+  std::vector<Showing> showing_;
   std::vector<bool> skipped_;
+  std::vector<int> met_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
   std::vector<Command> beneath_;
   std::vector<Command> paintedBeneath_;
