@@ -2282,6 +2282,53 @@ std::vector<Canvas::Box> Canvas::findDamage(int width, int height) const {
 // order (walkers passing each other over the map's kept picture) is still painted in part; the
 // picture damages only where it was painted. Kept in cells of the target, and given as boxes of
 // them; nothing where the damage takes in most of the target.
+// Whether a quad of the frame that alone takes in more than `most` of the cells, in its clip, has
+// nothing alike in `before`: matched quad by quad, it would be damage over all of them. The kept
+// map's picture moved by a hand is such a quad in every dragged frame, which was matched through
+// all the frame's quads only to be painted whole.
+bool Canvas::movedOverMost(const Frame& before, int columns, int rows, int cell, float most) const {
+  const float cells = most * static_cast<float>(columns) * static_cast<float>(rows);
+  // As the frame's quads are listed: in the clip of the last change of clip before, and in none
+  // before the first.
+  const auto clipBox = [](const std::array<int, 4>& clip) {
+    const auto& [x, y, w, h] = clip;
+    return Box{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
+               static_cast<float>(y + h)};
+  };
+  const auto alikeBefore = [&](const Command& command, int vertex, const std::array<int, 4>& in) {
+    std::array<int, 4> clip{};
+    for (const Command& was : before.commands) {
+      if (was.vertexCount == 0) {
+        clip = was.clip;
+        continue;
+      }
+      if (clip != in || !(was.batch == command.batch)) continue;
+      for (int at = was.firstVertex; at < was.firstVertex + was.vertexCount; at += 4) {
+        if (sameBits(&before.vertices[at], &frame_.vertices[vertex], 4)) return true;
+      }
+    }
+    return false;
+  };
+  std::array<int, 4> clip{};
+  for (const Command& command : frame_.commands) {
+    if (command.vertexCount == 0) {
+      clip = command.clip;
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box box = boxOf(&frame_.vertices[vertex]).intersection(clipBox(clip));
+      if (box.empty()) continue;
+      const auto [left, right, top, bottom] =
+          cellsTakenBy(box.left, box.top, box.right, box.bottom, cell, columns, rows);
+      const float taken = static_cast<float>(std::max(right - left, 0)) *
+                          static_cast<float>(std::max(bottom - top, 0));
+      if (taken > cells && !alikeBefore(command, vertex, clip)) return true;
+    }
+  }
+  return false;
+}
+
 std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const {
   constexpr int kCell = 16;
   constexpr float kMostOfTheTarget = 0.8f;
@@ -2307,10 +2354,11 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
   // Without one, a frame whose still layer stopped holding is painted whole and makes another; a
   // frame over a kept picture whose smoke is drawn over it, lifted out, is matched as well.
   if (repainted.empty() && !showsLifted_) return {};
+  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
+  if (movedOverMost(before, columns, rows, kCell, kMostOfTheTarget)) return {};
   Quads beforeQuads;
   listQuads(before, beforeQuads);
   const QuadSpan was = spanOf(beforeQuads, 0), now = spanOf(quadsOf(frame_), 0);
-  const int columns = (width + kCell - 1) / kCell, rows = (height + kCell - 1) / kCell;
   std::vector<std::uint8_t> cells(static_cast<std::size_t>(columns) * rows, 0);
   const auto mark = [&](const Box& box) {
     if (box.empty()) return;

@@ -276,6 +276,7 @@ class Canvas {
   static Box placeOfTexels(const Command& command, const Vertex* corners, const TexelBox& texels);
   std::vector<Box> findDamage(int width, int height) const;
   std::vector<Box> findMatchedDamage(int width, int height) const;
+  bool movedOverMost(const Frame& before, int columns, int rows, int cell, float most) const;
   bool paintDamage(int width, int height);
   // What a frame over the still layer repaints when it differs from the last one in some quads:
   // the boxes to copy from the layer, and which quads after it to paint again.
