@@ -3416,16 +3416,19 @@ Canvas::Box Canvas::interiorCover(const Command& command, const Vertex* corners,
 // Whether every pixel of `seen` lies within one of the covers or their union: the covers that
 // meet it, cut to it, are swept column by column between their edges.
 bool Canvas::coveredBy(const Box& seen, const std::vector<Box>& covers) {
-  std::vector<Box> meeting;
+  // Asked for each quad of a frame: the room of its lists is kept.
+  thread_local std::vector<Box> meeting;
+  thread_local std::vector<float> edges;
+  thread_local std::vector<std::pair<float, float>> spans;
+  meeting.clear();
   for (const Box& cover : covers) {
     if (seen.within(cover)) return true;
     if (const Box part = cover.intersection(seen); !part.empty()) meeting.push_back(part);
   }
   if (meeting.size() < 2) return false;
-  std::vector<float> edges{seen.left, seen.right};
+  edges.assign({seen.left, seen.right});
   for (const Box& part : meeting) edges.insert(edges.end(), {part.left, part.right});
   std::ranges::sort(edges);
-  std::vector<std::pair<float, float>> spans;
   for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
     if (edges[i + 1] <= edges[i]) continue;
     spans.clear();
@@ -3453,10 +3456,13 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   constexpr std::size_t kMostCovers = 64;
   static_assert(kMostCovers <= 255, "counted in a byte by quad");
   if (found) found->above.assign(frame_.vertices.size() / 4, 0);
-  std::vector<std::pair<int, Box>> clipped;
+  // Kept from call to call, as a frame asks this several times.
+  std::vector<std::pair<int, Box>>& clipped = clipped_;
+  clipped.clear();
   forEachClip(from, to, [&](int index, const Box& clip) { clipped.emplace_back(index, clip); });
   std::vector<bool> hidden(frame_.vertices.size() / 4, false);
-  std::vector<Box> covers;
+  std::vector<Box>& covers = found ? found->boxes : covers_;
+  covers.clear();
   for (auto entry = clipped.rbegin(); entry != clipped.rend(); ++entry) {
     const Command& command = frame_.commands[entry->first];
     const bool normal = command.batch.blend == Blend::Normal;
@@ -3485,7 +3491,6 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
       }
     }
   }
-  if (found) found->boxes = std::move(covers);
   return hidden;
 }
 

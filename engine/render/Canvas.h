@@ -509,6 +509,9 @@ class Canvas {
     int quad;
   };
   std::vector<Showing> showing_;
+  // What finding the hidden quads walks and the covers it finds, when they are not asked for.
+  mutable std::vector<std::pair<int, Box>> clipped_;
+  mutable std::vector<Box> covers_;
   std::vector<bool> skipped_;
   std::vector<int> met_;
   // The commands left out beneath a backdrop, up to its own, in this frame and the last painted.
