@@ -3,6 +3,7 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -229,8 +230,8 @@ RASTER_AVX2 inline __m256i add8(__m256i source, __m256i target) {
   return _mm256_adds_epu8(target, _mm256_packus_epi16(low, high));
 }
 
-// Eight pixels of a row; or, `kMasked`, the lanes of `mask` alone, the others neither read nor
-// written.
+// Eight pixels of a row; or, `kMasked`, the lanes of `mask` alone (the first of the eight), the
+// others neither read nor written.
 template <bool kMasked>
 [[gnu::always_inline]] RASTER_AVX2 inline void rowGroupAvx2(int* to, const int* from, __m256i mask,
                                                             Blend blend, bool tinted,
@@ -243,7 +244,12 @@ template <bool kMasked>
   };
   auto put = [ to, mask ](__m256i value) __attribute__((always_inline, target("avx2"))) {
     if (kMasked) {
-      _mm256_maskstore_epi32(to, mask, value);
+      // Through the stack, not a masked store, which the processor takes far more slowly.
+      alignas(32) int lanes[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), value);
+      std::copy_n(
+          lanes,
+          std::popcount(static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(mask)))), to);
     } else {
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), value);
     }
@@ -440,14 +446,16 @@ RASTER_AVX2 void downAvx2(u32* out, const u32* above, const u32* below, u32 weig
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(below + i));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), mixed(a, b));
   }
-  // The last one to seven pixels with the lanes past the run masked off, neither read nor written:
-  // the rows above and below may be a picture's own.
+  // The last one to seven pixels with the lanes past the run masked off, not read: the rows above
+  // and below may be a picture's own.
   if (i < count) {
     const __m256i mask =
         _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
     const __m256i a = _mm256_maskload_epi32(reinterpret_cast<const int*>(above + i), mask);
     const __m256i b = _mm256_maskload_epi32(reinterpret_cast<const int*>(below + i), mask);
-    _mm256_maskstore_epi32(reinterpret_cast<int*>(out + i), mask, mixed(a, b));
+    alignas(32) u32 lanes[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(lanes), mixed(a, b));
+    std::copy_n(lanes, count - i, out + i);
   }
 }
 
