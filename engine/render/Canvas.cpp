@@ -87,6 +87,8 @@ struct SizedCopy {
 // When a quad of that shape was last painted, and in how many paints in a row, each within a
 // second of the one before: a copy is made for one painted so in a few paints, at a steady size,
 // not for one that grows or shrinks from frame to frame, nor for one painted once or twice.
+// Seen again within this, a shape counts one paint more towards a copy; after it, it counts anew.
+constexpr std::uint32_t kSteadyWithin = 1000;
 struct SizedSeen {
   std::uint64_t paint = 0;
   std::uint32_t time = 0;
@@ -1868,7 +1870,6 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
   constexpr std::size_t kMostBytesInAll = std::size_t{16} << 20;
   // What one paint may spend making copies, in pixels.
   constexpr float kMostMadeAPaint = 1280.f * 720.f;
-  constexpr std::uint32_t kSteadyWithin = 1000;
   constexpr int kSteadyPaints = 3;
   if (!upright(corners)) return nullptr;
   const Box box = boxOf(corners);
@@ -1995,10 +1996,12 @@ Picture* Canvas::makeSizedCopy(Picture* texture, const Vertex* corners, const Bo
   return copy;
 }
 
-// Copies no paint has drawn for a few seconds go, with what was seen of shapes long gone.
+// Copies no paint has drawn for a few seconds go, with what was seen of shapes not painted within
+// the time that makes them steady: seen again after that, they count from one as if never seen.
+// A dragged town shows new shapes in every frame, and twice that time held twice the shapes to walk
+// and to look up.
 void Canvas::forgetIdleCopies() {
   constexpr std::uint32_t kIdle = 3000;
-  constexpr std::uint32_t kSeenFor = 2000;
   SizedCopies& copies = sizedCopies();
   const std::uint32_t now = SDL_GetTicks();
   std::erase_if(copies.made, [&](const auto& entry) {
@@ -2008,7 +2011,7 @@ void Canvas::forgetIdleCopies() {
   });
   giveBackLetGo();
   std::erase_if(copies.seen, [&](const auto& entry) {
-    return entry.first.device == device_ && now - entry.second.time > kSeenFor;
+    return entry.first.device == device_ && now - entry.second.time > kSteadyWithin;
   });
 }
 
