@@ -158,6 +158,7 @@ void configure(ScrollView& view, Attributes& in, Size parent) {
   view.setBounces(in.flag("bounce").value_or(true));
   view.setClips(in.flag("clip").value_or(true));
   if (!in.flag("bar").value_or(true)) view.setScrollBarOpacity(0);
+  view.setGround(in.color("ground"));
   view.setContentSize(in.size("content", parent).value_or(view.size()));
   view.scrollToStart();
   if (const auto text = in.text("empty")) {

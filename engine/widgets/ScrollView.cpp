@@ -1,7 +1,9 @@
 #include "engine/widgets/ScrollView.h"
 
+#include <cmath>
 #include <utility>
 
+#include "engine/render/KeptPicture.h"
 #include "engine/scene/Stack.h"
 
 namespace engine {
@@ -16,6 +18,8 @@ constexpr float kGiveBeyondEnds = 0.35f;
 constexpr float kBarThickness = 5.f;
 constexpr float kShortestBar = 32.f;
 constexpr Color kBarColor = Color::hex(0x6b4226);
+// From a hand's move until a moment after it the content is drawn through its kept picture.
+constexpr float kDrawnThroughPictureFor = 0.25f;
 
 }  // namespace
 
@@ -39,6 +43,18 @@ ScrollView::ScrollView() : container_(make<Node>()) {
           },
       .drags = true,
   });
+}
+
+ScrollView::~ScrollView() = default;
+
+void ScrollView::setGround(std::optional<Color> ground) {
+  ground_ = ground;
+  if (!ground_) picture_.reset();
+}
+
+void ScrollView::onExit() {
+  held_ = dragging_ = false;
+  picture_.reset();
 }
 
 void ScrollView::setEmptyNotice(Node* notice) {
@@ -115,14 +131,33 @@ Vec2 ScrollView::alongAxes(Vec2 step) const {
 bool ScrollView::grab(const Touch& touch) {
   if (!containsStagePoint(touch.location)) return false;
   held_ = true;
+  dragging_ = false;
   velocity_ = draggedThisFrame_ = {};
   goal_.reset();
+  settle();
   return true;
+}
+
+// A glide stopped by a finger or by friction, or a give let go of within the ends, leaves the
+// content between points, where a hand's next drag would move it by whole pixels but between
+// them: it rests on the nearest whole point, half a point at most from where it stopped, which a
+// window holds where it was.
+void ScrollView::settle() {
+  const Vec2 at = offset();
+  const Vec2 whole = clampOffset({std::round(at.x), std::round(at.y)});
+  if (whole != at) moveTo(whole);
 }
 
 void ScrollView::drag(const Touch& touch) {
   const Vec2 step = alongAxes(fromStage(touch.location) - fromStage(touch.previous));
   draggedThisFrame_ += step;
+  // Drawn through the picture only once the touch is a drag, and the button that the finger went
+  // down on no longer dips under it: a dipped button is shrunk by parts of a pixel, which a picture
+  // moved by whole pixels may round to other pixels than the window does.
+  if (touch.isDrag()) {
+    dragging_ = true;
+    sinceDragged_ = 0.f;
+  }
   const Vec2 wanted = offset() + step;
   const Vec2 limited = clampOffset(wanted);
   moveTo(!bounces_ ? limited : wanted == limited ? wanted : offset() + step * kGiveBeyondEnds);
@@ -130,6 +165,7 @@ void ScrollView::drag(const Touch& touch) {
 
 void ScrollView::letGo(const Touch& touch) {
   held_ = false;
+  dragging_ = false;
   if (!touch.isDrag()) velocity_ = {};
   if (const Vec2 limited = clampOffset(offset()); limited != offset()) setOffset(limited, true);
   released(touch);
@@ -142,6 +178,7 @@ void ScrollView::wheeled(Vec2 notches) {
 }
 
 void ScrollView::update(float dt) {
+  sinceDragged_ += dt;
   if (held_) {
     if (dt > 0.f) velocity_ = (velocity_ + std::exchange(draggedThisFrame_, {}) / dt) / 2;
   } else if (goal_) {
@@ -152,14 +189,54 @@ void ScrollView::update(float dt) {
   } else if (velocity_.length() > kSlowestGlide) {
     velocity_ = velocity_ * std::exp(-kFriction * dt);
     moveTo(clampOffset(offset() + velocity_ * dt));
+  } else {
+    settle();
   }
 }
 
 void ScrollView::drawBranch(Canvas& canvas, const Pen& pen) {
   if (clips_) canvas.pushClip(pen.transform.apply(bounds()));
-  Node::drawBranch(canvas, pen);
+  if (!drawnThroughPicture(canvas, pen)) {
+    // Painted again whole when next wanted: the quads it would lift out of itself as lively are
+    // known only from frames drawn through it one after another.
+    picture_.reset();
+    Node::drawBranch(canvas, pen);
+  }
   if (clips_) canvas.popClip();
   drawScrollBars(canvas, pen);
+}
+
+// Only within its clip, where the window shows nothing of the content but on the ground, and
+// only while the content's corner lies on a pixel's corner: a glide or a give past the ends moves
+// it by parts of a pixel, which would have the picture painted whole in each frame, and between
+// pixels a text set on the screen's pixels may round to another pixel in the picture than in the
+// window. There it is drawn as ever.
+bool ScrollView::drawnThroughPicture(Canvas& canvas, const Pen& pen) {
+  const Node& content = *container_;
+  const Pen placed{pen.transform * content.toParent(), pen.tint};
+  const bool wanted = ground_ && clips_ && canvas.holdsStill() && (dragging_ || !held_) &&
+                      sinceDragged_ < kDrawnThroughPictureFor && content.isVisible() &&
+                      content.fade() >= 1.f && !content.hasActions() &&
+                      (!emptyNotice_ || !emptyNotice_->isVisible());
+  if (!wanted) return false;
+  const Vec2 corner{placed.transform.tx, placed.transform.ty};
+  if (canvas.snap(corner) != corner) return false;
+  if (!picture_) picture_ = std::make_unique<KeptPicture>();
+  const Color ground = *ground_;
+  container_->arrange();
+  // The ground under all that the picture may hold: the content and the view, in the content's
+  // points.
+  const Rect held{{}, content.size()};
+  const Vec2 seen = Vec2{} - content.position();
+  const Vec2 low{std::min(0.f, seen.x), std::min(0.f, seen.y)};
+  const Vec2 high{std::max(held.right(), seen.x + size().width),
+                  std::max(held.top(), seen.y + size().height)};
+  const Rect under{low, {high.x - low.x, high.y - low.y}};
+  const auto rows = [&](Canvas& into, const Pen& unmoved) {
+    into.fill({unmoved.transform, unmoved.tint * ground}, under);
+    for (Node* row : container_->children()) row->render(into, unmoved);
+  };
+  return picture_->draw(canvas, placed, held, rows);
 }
 
 void ScrollView::drawScrollBars(Canvas& canvas, const Pen& pen) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class KeptPicture;
 
 // A window of size() onto larger content, which the player drags, flings or wheels. Children that
 // are added to it go into the content.
@@ -16,6 +19,7 @@ class ScrollView : public Node {
   enum class Direction { Horizontal, Vertical, Both };
 
   ScrollView();
+  ~ScrollView() override;
 
   void setDirection(Direction direction) { direction_ = direction; }
   Direction direction() const { return direction_; }
@@ -23,6 +27,14 @@ class ScrollView : public Node {
   void setBounces(bool bounces) { bounces_ = bounces; }
   void setClips(bool clips) { clips_ = clips; }
   void setScrollBarOpacity(std::uint8_t opacity) { barOpacity_ = opacity; }
+  // The one colour that the window shows beneath the whole view, where it lies on a plain ground.
+  // While a hand drags the content by whole pixels it is then drawn through a picture kept of it
+  // on that ground, which a frame copies, painting into it only the rows that come or change,
+  // where drawn as ever each frame painted every row again and weighed each of its pictures.
+  void setGround(std::optional<Color> ground);
+  std::optional<Color> ground() const { return ground_; }
+  // The picture kept of the content while dragged, or null; for the tests.
+  const KeptPicture* keptPicture() const { return picture_.get(); }
   // Shown in the window while the content has no children.
   void setEmptyNotice(Node* notice);
 
@@ -61,16 +73,20 @@ class ScrollView : public Node {
 
   Node& content() override { return *container_; }
   void drawBranch(Canvas& canvas, const Pen& pen) override;
-  void onExit() override { held_ = false; }
+  void onExit() override;
 
  private:
   bool grab(const Touch& touch);
   void drag(const Touch& touch);
   void letGo(const Touch& touch);
   void moveTo(Vec2 offset);
+  void settle();
   // Keeps only the parts of a step along which the view scrolls.
   Vec2 alongAxes(Vec2 step) const;
   void drawScrollBars(Canvas& canvas, const Pen& pen) const;
+  // Draws the content through the kept picture, where it may be; false, with nothing drawn,
+  // where it is to be drawn as ever.
+  bool drawnThroughPicture(Canvas& canvas, const Pen& pen);
 
   Node* container_;
   Node* emptyNotice_ = nullptr;
@@ -81,10 +97,17 @@ class ScrollView : public Node {
   std::function<void()> scrollHandler_;
 
   bool held_ = false;
+  // The finger that holds it has moved far enough to be a drag.
+  bool dragging_ = false;
   Vec2 draggedThisFrame_;
   Vec2 velocity_;
   // Where the content is easing to, if anywhere.
   std::optional<Vec2> goal_;
+
+  std::optional<Color> ground_;
+  std::unique_ptr<KeptPicture> picture_;
+  // Since a hand last moved the content (long since, at first).
+  float sinceDragged_ = 1e9f;
 };
 
 }  // namespace engine

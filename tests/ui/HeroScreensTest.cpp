@@ -42,12 +42,16 @@
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/Util/Format.h"
 #include "Classes/Util/WordFilter.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Files.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/render/KeptPicture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Captions.h"
+#include "engine/widgets/TableView.h"
 #include "tests/support/DebugLines.h"
 #include "tests/ui/UiTest.h"
+#include "tests/ui/WindowPixels.h"
 #include "tools/drive/SceneQueries.h"
 
 namespace {
@@ -1089,4 +1093,99 @@ TEST_F(HeroScreens, ADoubleTapOnWhatClosesAnAdventurersPopUpDoesWhatOneTapDoes) 
     EXPECT_FALSE(shown[1].empty());
   }
   Play("tap UIHero.OnBack\nexpect-no UIHero");
+}
+
+// A hand drags the list each way, rows coming into view and leaving it, against both of its ends
+// and past them, while a row's portrait pulses. Each frame, painted in turn over the one before as
+// a window paints it, has the pixels of the same frame painted afresh, which draws the rows as
+// ever. The finger's sparks are hidden: a window holds them where they were painted until they
+// have moved half a pixel, with the list or without it.
+TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
+  for (int i = 0; i < 40; ++i) {
+    const peopleInfo rookie{.name = "Robin", .nameId = 3, .talents = {}, .exp = 0};
+    Hero& hero = registry.RegisterEntity(MakeNewcomer(rookie, 1 + i % 5, Hero::kOrdinary), false);
+    hero.SetTmpWaitingTime(9999.f);
+    hero.quality = 1 + i % 3;
+  }
+  UIHero* list = UIHero::Open();
+  Play("wait 0.5");
+  engine::Director::instance().root().walk([](Node& node) {
+    if (dynamic_cast<UITouchEffectLayer*>(&node)) node.setVisible(false);
+    return true;
+  });
+  auto* table = list->find<engine::TableView>("mContainer");
+  ASSERT_TRUE(table);
+  ASSERT_GT(table->contentSize().height, 2 * table->size().height);
+  ASSERT_TRUE(table->cellAt(1));
+  Node* portrait = nullptr;
+  table->cellAt(1)->walk([&](Node& node) {
+    if (!portrait && dynamic_cast<Sprite*>(&node)) portrait = &node;
+    return true;
+  });
+  ASSERT_TRUE(portrait);
+  portrait->run(
+      act::repeatForever(act::sequence({act::opacityTo(0.2f, 60), act::opacityTo(0.2f, 255)})));
+
+  WindowPixels window;
+  ASSERT_TRUE(window.ready());
+  int through = 0, paintedWhole = 0;
+  const auto frame = [&](const std::string& what) {
+    driver->frame();
+    const WindowPixels::Pixels shown = window.Shown();
+    if (const engine::KeptPicture* picture = table->keptPicture(); picture && picture->holds()) {
+      ++through;
+      paintedWhole = picture->paintedWhole();
+    }
+    EXPECT_EQ(WindowPixels::Differing(shown, window.Afresh()), 0)
+        << what << ", the list at " << table->offset().y;
+  };
+  struct Stroke {
+    const char* what;
+    float step;
+    int frames;
+  };
+  // The finger rests before it lifts, within the list's ends: a list gliding or easing to a stop
+  // is held where it was by a window until it has moved half a pixel.
+  const auto drag = [&](std::initializer_list<Stroke> strokes, bool shownPressed = true) {
+    Vec2 finger = table->stageBox().center();
+    engine::Director::instance().touchBegan(finger);
+    if (shownPressed) frame("pressed");
+    for (const Stroke& stroke : strokes) {
+      for (int i = 0; i < stroke.frames; ++i) {
+        finger.y += stroke.step;
+        engine::Director::instance().touches().move(finger);
+        frame(stroke.what);
+      }
+    }
+    for (int i = 0; i < 10; ++i) frame("held");
+    engine::Director::instance().touches().end(finger);
+    for (int i = 0; i < 10; ++i) frame("let go");
+  };
+  // Within its ends, rows coming in at the bottom and going at the top, and back.
+  drag({{"down the list", 6, 30}, {"back up", -6, 12}, {"down in long steps", 24, 6}});
+  EXPECT_GT(through, 40);
+  // Placed anew only where the view left what it held.
+  EXPECT_LT(paintedWhole, 5);
+  // To each end and past it, where it gives by parts of a pixel, and back within it: let go, it
+  // rests on a whole point, where the next drag is drawn through the picture again.
+  drag({{"to the bottom", 24, 30}, {"past the bottom", 6, 4}, {"back from the bottom", -12, 10}});
+  drag({{"to the top", -48, 24}, {"past the top", -6, 4}, {"back from the top", 12, 30}});
+  // Flung, it glides between points; a finger that stops it sets it on a whole point, and drags
+  // on through the picture.
+  through = 0;
+  Vec2 finger = table->stageBox().center();
+  engine::Director::instance().touchBegan(finger);
+  for (int i = 0; i < 8; ++i) {
+    finger.y += 9;
+    engine::Director::instance().touches().move(finger);
+    frame("flung");
+  }
+  engine::Director::instance().touches().end(finger);
+  for (int i = 0; i < 3; ++i) frame("gliding");
+  // Set on its point in the frame of its first step, as a window would hold it otherwise.
+  drag({{"stopped and dragged", 6, 20}}, false);
+  EXPECT_GT(through, 15);
+  // Once the hand has rested a moment the list is drawn as ever, and its picture goes.
+  for (int i = 0; i < 200; ++i) frame("resting");
+  EXPECT_FALSE(table->keptPicture());
 }

@@ -13,7 +13,8 @@
 
 // The running scene painted on the game's own device as a window paints it, each frame in part
 // over the one before, and the same frame painted whole on a canvas of its own: a picture that a
-// window paints differently from what the scene draws shows as pixels that differ.
+// window paints differently from what the scene draws shows as pixels that differ. Both draw from
+// copies at the size drawn, as a window does.
 class WindowPixels {
  public:
   static constexpr int kWidth = 1280, kHeight = 720;
@@ -22,6 +23,7 @@ class WindowPixels {
   WindowPixels() : window_(std::in_place, &device_) {
     window_->presentsKeepTarget();
     window_->setHoldStill(true);
+    window_->setSizedCopies(true);
     fresh_ =
         device_.makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
   }
@@ -43,6 +45,7 @@ class WindowPixels {
   // The same frame painted whole.
   Pixels Afresh() {
     engine::Canvas afresh(&device_);
+    afresh.setSizedCopies(true);
     device_.setTarget(fresh_);
     Paint(afresh);
     Pixels drawn = Read();
