@@ -27,7 +27,8 @@
 //                                        differs from before the click, and the first that shows
 //                                        the screen the click opened whole, the same screen as a
 //                                        tenth of a second on, with the longest the screen
-//                                        stood still before that
+//                                        stood still before that; and when the button came
+//                                        up, all from the press
 //
 // Each prints one line of name=value pairs. The pointer is hidden from the screen while it runs.
 
@@ -363,6 +364,7 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   // Raw events come to whoever asks on the root, whoever else has the button's events.
   unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
   XISetMask(bits, XI_RawButtonPress);
+  XISetMask(bits, XI_RawButtonRelease);
   XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
   XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
   XSync(display, False);
@@ -373,9 +375,11 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   reader.read();
   std::vector<std::uint8_t> last = reader.keep();
   Clock::time_point pressed{};
-  unsigned long serverTime = 0;
-  while (pressed == Clock::time_point{} && Clock::now() < deadline) {
-    waitForServer(display, 1);
+  unsigned long serverTime = 0, releaseTime = 0;
+  bool released = false;
+  // The raw events of the button, going down and then coming up: a hand lets go some tens of ms
+  // after it pressed, and the screen a tap opens can come only then.
+  const auto readButton = [&] {
     while (XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
@@ -386,10 +390,20 @@ int click(Display* display, Window window, int x, int y, double seconds) {
         if (cookie.evtype == XI_RawButtonPress && pressed == Clock::time_point{}) {
           pressed = at;
           serverTime = static_cast<const XIRawEvent*>(cookie.data)->time;
+        } else if (cookie.evtype == XI_RawButtonRelease && pressed != Clock::time_point{} &&
+                   !released) {
+          // By the server's own clock: this loop reads the events only between reads of the
+          // window, some milliseconds apart.
+          released = true;
+          releaseTime = static_cast<const XIRawEvent*>(cookie.data)->time;
         }
         XFreeEventData(display, &cookie);
       }
     }
+  };
+  while (pressed == Clock::time_point{} && Clock::now() < deadline) {
+    waitForServer(display, 1);
+    readButton();
     // What the square showed just before the press.
     if (pressed == Clock::time_point{}) {
       reader.read();
@@ -431,6 +445,7 @@ int click(Display* display, Window window, int x, int y, double seconds) {
       shown.push_back(screenpoll::shrunk(now, kShrunk));
       shownAt.push_back(at);
     }
+    if (!released) readButton();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // The screen as it settled, last.
@@ -454,10 +469,11 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   }
   std::printf(
       "pressed_at=%.4f server_time=%lu answer_ms=%.1f share=%.3f screen_ms=%.1f next_ms=%.1f "
-      "whole_ms=%.1f held_ms=%.1f pictures=%zu\n",
+      "whole_ms=%.1f held_ms=%.1f pictures=%zu released_ms=%.1f\n",
       monotonic(pressed), serverTime, answer < 0. ? -1. : answer * 1e3, share,
       screen < 0. ? -1. : screen * 1e3, next < 0. ? -1. : next * 1e3,
-      wholeAt < 0. ? -1. : wholeAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2);
+      wholeAt < 0. ? -1. : wholeAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2,
+      released ? static_cast<double>(releaseTime - serverTime) : -1.);
   return answer < 0. ? 1 : 0;
 }
 
