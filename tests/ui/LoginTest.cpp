@@ -263,32 +263,42 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
 // The list is whole in the first picture after Start's tap, as it is once it has long been up:
 // its frame neither grows into place nor does the dim beneath it fade in. What still moves is the
 // title's own motion beneath the dim and the tap's sparks.
+// Whether the release comes in the press's own frame, as a quick click's does, or in a frame
+// after the press was shown, as a hand's does.
 TEST_F(LoginTest, TheSlotListIsWholeInTheFirstPictureAfterStartsTap) {
-  Launch();
-  Play("wait 1.0");
-  WindowPixels window;
-  ASSERT_TRUE(window.ready());
-  window.Shown();
-  const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
-  engine::Director::instance().touchBegan(start);
-  engine::Director::instance().touches().end(start);
-  driver->frame();
-  ASSERT_TRUE(UIArchive::Self());
-  const WindowPixels::Pixels first = window.Shown();
-  for (int i = 0; i < 40; ++i) {
-    driver->frame();
+  for (const bool releasedLater : {false, true}) {
+    SCOPED_TRACE(releasedLater ? "released a frame after the press" : "released with the press");
+    Launch();
+    Play("wait 1.0");
+    WindowPixels window;
+    ASSERT_TRUE(window.ready());
     window.Shown();
+    const Vec2 start = drive::findTarget("Login.OnStart", 1).stageBox().center();
+    engine::Director::instance().touchBegan(start);
+    if (releasedLater) {
+      driver->frame();
+      window.Shown();
+      ASSERT_FALSE(UIArchive::Self());
+    }
+    engine::Director::instance().touches().end(start);
+    driver->frame();
+    ASSERT_TRUE(UIArchive::Self());
+    const WindowPixels::Pixels first = window.Shown();
+    for (int i = 0; i < 40; ++i) {
+      driver->frame();
+      window.Shown();
+    }
+    const WindowPixels::Pixels later = window.Shown();
+    // Within its see-through edge, where the title's motion shows through.
+    const engine::Rect edged = UIArchive::Self()->find("mContainer")->parent()->stageBox();
+    const engine::Rect frame{edged.left() + 4, edged.bottom() + 4, edged.size.width - 8,
+                             edged.size.height - 8};
+    const engine::Rect sparks{start.x - 64, start.y - 64, 128, 128};
+    EXPECT_EQ(WindowPixels::Differing(first, later, frame),
+              WindowPixels::Differing(first, later, frame.intersection(sparks)));
+    EXPECT_LT(WindowPixels::Differing(first, later),
+              WindowPixels::kWidth * WindowPixels::kHeight / 100);
   }
-  const WindowPixels::Pixels later = window.Shown();
-  // Within its see-through edge, where the title's motion shows through.
-  const engine::Rect edged = UIArchive::Self()->find("mContainer")->parent()->stageBox();
-  const engine::Rect frame{edged.left() + 4, edged.bottom() + 4, edged.size.width - 8,
-                           edged.size.height - 8};
-  const engine::Rect sparks{start.x - 64, start.y - 64, 128, 128};
-  EXPECT_EQ(WindowPixels::Differing(first, later, frame),
-            WindowPixels::Differing(first, later, frame.intersection(sparks)));
-  EXPECT_LT(WindowPixels::Differing(first, later),
-            WindowPixels::kWidth * WindowPixels::kHeight / 100);
 }
 
 // The rows hang on the saved slots, not on the tap: the title makes them, their texts laid out,
