@@ -79,15 +79,29 @@ std::vector<int> GetAssociationlFormula(int step) {
   });
 }
 
-void LearnShopFormulas() {
-  DataManager& town = DataManager::Instance();
-  Helper::VecMerge(GetDeflautFormula(), town.formulas);
+namespace {
+
+void MergeShopFormulas(std::vector<int>& formulas) {
+  Helper::VecMerge(GetDeflautFormula(), formulas);
   for (int shop = BuildingId::kWeaponShop; shop <= BuildingId::kJewelleryShop; ++shop) {
-    const int reached = std::min(town.GetBuildingLev(shop), Tuning::Int("World.TownLvMax"_tuning));
+    const int reached = std::min(DataManager::Instance().GetBuildingLev(shop),
+                                 Tuning::Int("World.TownLvMax"_tuning));
     for (int level = 1; level <= reached; ++level) {
-      Helper::VecMerge(GetFormula(shop, level), town.formulas);
+      Helper::VecMerge(GetFormula(shop, level), formulas);
     }
   }
+}
+
+}  // namespace
+
+void LearnShopFormulas() {
+  MergeShopFormulas(DataManager::Instance().formulas);
+}
+
+std::vector<int> FormulasAfterLearning() {
+  std::vector<int> formulas = DataManager::Instance().formulas;
+  MergeShopFormulas(formulas);
+  return formulas;
 }
 
 bool HasMaterialsFor(const formulaConfig& formula) {

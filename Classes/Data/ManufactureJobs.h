@@ -22,6 +22,8 @@ std::vector<int> GetFormula(int shopId, int shopLevel);
 std::vector<int> GetAssociationlFormula(int step);
 // Teaches the town the starting formulas and those that its shops' levels unlock.
 void LearnShopFormulas();
+// The formulas the town knows once LearnShopFormulas has run, leaving the town as it is.
+std::vector<int> FormulasAfterLearning();
 
 // Whether the warehouse holds the materials for one piece.
 bool HasMaterialsFor(const formulaConfig& formula);

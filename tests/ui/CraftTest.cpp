@@ -104,6 +104,28 @@ class CraftTest : public UiTest {
   TempFolder folder;
 };
 
+// The list's rows and the panel of the selected formula are made by code as the screen opens:
+// every picture they show then is among its layout's, read as the pointer comes over Craft.
+TEST_F(CraftTest, EveryPictureTheManufactureScreenShowsIsAmongItsLayouts) {
+  OpenManufacture();
+  EXPECT_THAT(ShownPicturesNotNamedBy(*UIManufacture::Self(), UIManufacture::UsualLayout()),
+              ::testing::IsEmpty());
+}
+
+// The window draws the frame in which Craft's release is handled before the scene steps again:
+// the list's rows and the selected formula's panel are there as the screen opens, not a step on.
+TEST_F(CraftTest, CraftsTapFillsTheListAndThePanelBeforeTheNextStep) {
+  Play("wait 1.0");
+  const Vec2 craft = drive::findTarget("UITown.OnMaking", 1).stageBox().center();
+  engine::Director::instance().touchBegan(craft);
+  engine::Director::instance().touches().end(craft);
+  ASSERT_TRUE(UIManufacture::Self());
+  EXPECT_EQ(UIManufacture::Self()->FormulaId(), kKnife);
+  EXPECT_TRUE(UIManufacture::Self()->find("mDetail")->isVisible());
+  const std::string knife = formulaConfigMgr::Instance().Get(kKnife).name;
+  EXPECT_THAT(ShownTexts(UIManufacture::Self()->find("mContainer")), ::testing::Contains(knife));
+}
+
 TEST_F(CraftTest, AJobIsPaidForOnceAndDeliveredWithEveryScreenClosed) {
   OpenManufacture();
   Play("expect-text 50/2");

@@ -56,6 +56,14 @@ void UIEquipLabel::ShowMenu(int step) {
   playTimeline("step" + std::to_string(step));
 }
 
+void UIEquipLabel::ShowMenuNow(Step step) {
+  if (step == kMaterials) {
+    materials_ = 1;
+    FitToTabs();
+  }
+  TurnTo(FirstSlotOf(step));
+}
+
 void UIEquipLabel::Highlight(int slot) {
   int slotOfTab = ItemSlot::kWeapon;
   for (Button* tab : {mBtn0, mBtn1, mBtn2, mBtn3, mBtn4, mBtn5}) {

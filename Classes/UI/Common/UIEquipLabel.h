@@ -30,6 +30,9 @@ class UIEquipLabel final : public Screen<UIEquipLabel> {
 
   // Presses the step's tab on the next frame, by when the host is listening.
   void ShowMenu(int step);
+  // Presses the step's tab at once, for a host that listens already and fills the tab in the
+  // frame that opens it.
+  void ShowMenuNow(Step step);
   // Lights the tab of an ItemSlot and no other, without a word to the host.
   void Highlight(int slot);
   // Lights the tab of an ItemSlot and tells the host, as a tap on the tab does.

@@ -7,6 +7,7 @@
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/ManufactureJobs.h"
 #include "Classes/Data/ManufactureRules.h"
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
@@ -19,6 +20,7 @@
 #include "Classes/UI/NewFilter/SortMenu.h"
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/Util/Format.h"
+#include "engine/layout/LayoutRoot.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace {
@@ -60,6 +62,40 @@ std::vector<ListedProduct> ListProducts(const std::vector<int>& formulas, bool i
   std::ranges::reverse(products);
   return products;
 }
+
+int TabOf(int formulaId) {
+  return itemConfigMgr::Instance().Get(ItemRowOf(formulaId)).slot - ItemSlot::kWeapon;
+}
+
+// Craft opens the first tab, whose rows and the panel of the selected one are made by code as the
+// screen opens: their pictures are read with the screen's, as the pointer comes over Craft. Chosen
+// only as the screen opened, they came a picture or two after its frame.
+const bool kRowsReadWithTheScreen =
+    engine::registerLayoutPictures(UIManufacture::UsualLayout(), [] {
+      std::vector<std::string> pictures = engine::layoutPictures(UIManufactureItem::UsualLayout());
+      for (const char* face : {"zz_pf.png", "zz_pf2.png", "zz1_zzz.png", "zz1_zzz2.png"}) {
+        pictures.emplace_back(face);
+      }
+      std::vector<int> firstTab;
+      for (int id : FormulasAfterLearning()) {
+        if (TabOf(id) == 0 && formulaConfigMgr::Instance().Find(id)) firstTab.push_back(id);
+      }
+      for (const ListedProduct& product : ListProducts(firstTab, false)) {
+        const int quality = ItemQualityOf(product.formulaId);
+        pictures.push_back(fmt::format("{}.png", ItemRowOf(product.formulaId)));
+        pictures.push_back(fmt::format("g_{}.png", quality));
+        pictures.push_back(fmt::format("pf_{}.png", quality));
+        pictures.push_back(fmt::format("yf_guang{}.png", quality - 1));
+        if (const int shown = itemConfigMgr::Instance().Get(ItemRowOf(product.formulaId)).id) {
+          pictures.push_back(fmt::format("{}.png", shown));
+        }
+        for (const auto& [id, count] :
+             formulaConfigMgr::Instance().Get(product.formulaId).Materials()) {
+          if (count > 0) pictures.push_back(fmt::format("{}.png", id));
+        }
+      }
+      return pictures;
+    });
 
 }  // namespace
 
@@ -128,13 +164,15 @@ UIManufacture* UIManufacture::Open(Node* parent, UIEquipLabel::Step step) {
 void UIManufacture::Entered() {
   LearnShopFormulas();
   FilterItems();
-  if (UIEquipLabel* tabs = find<UIEquipLabel>("tabs")) {
-    tabs->ShowMenu(std::clamp<int>(step_, UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
-  }
   listen(UIEquipLabel::kEvent, [this](const EventData& slot) {
     const int tab = slot.number - ItemSlot::kWeapon;
     if (tab >= 0 && tab < kTabs) OnTab(tab);
   });
+  // The first tab is filled now: the window may draw the screen before the scene steps again,
+  // and a tab pressed a step on left the list and the panel empty for a picture.
+  if (UIEquipLabel* tabs = find<UIEquipLabel>("tabs")) {
+    tabs->ShowMenuNow(std::clamp(step_, UIEquipLabel::kWeapons, UIEquipLabel::kJewellery));
+  }
   listen(CraftEvents::kResultClosed, [this](const EventData&) { ShowSelectItems({}); });
   listen(TownEvent::kManufactureFinished, [this](const EventData&) {
     UpdateItemMapState(false);
@@ -148,7 +186,7 @@ void UIManufacture::Leaving() {
 
 void UIManufacture::FilterItems() {
   for (int id : DataManager::Instance().formulas) {
-    const int tab = itemConfigMgr::Instance().Get(ItemRowOf(id)).slot - ItemSlot::kWeapon;
+    const int tab = TabOf(id);
     if (tab >= 0 && tab < kTabs && formulaConfigMgr::Instance().Find(id)) {
       mTabFormulas[tab].push_back(id);
     }
