@@ -2,6 +2,7 @@
 
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
+#include "Classes/Data/Shelves.h"
 #include "Classes/Data/Skins.h"
 #include "Classes/FSM/Dispatch.h"
 #include "Classes/FSM/EntityManager.h"
@@ -481,6 +482,53 @@ TEST_F(Interiors, EachTradeScreenLightsTheFirstTabOfWhereItWasOpened) {
     Enter(building);
     Play(fmt::format("tap {}\nexpect {}\nwait 1", tap, screen));
     EXPECT_TRUE((UIEquipLabel::Self()->*tab)->isHighlighted()) << tap;
+  }
+}
+
+// The window draws the frame in which a trade button's release is handled before the scene steps
+// again: the screen it opens lists its first tab's goods in that frame, its tab lit, not a step on.
+TEST_F(Interiors, ATradeScreenListsItsFirstTabInTheFrameOfTheTap) {
+  constexpr int kKnife = 999101;
+  constexpr int kCopper = 201;
+  constexpr int kSeller = 9001;
+  struct Case {
+    int building;
+    std::string tap;
+    std::string screen;
+    std::string row;
+    Button* UIEquipLabel::*tab;
+  };
+  for (const auto& [building, tap, screen, row, tab] :
+       {Case{BuildingId::kWeaponShop, "UIShopWeapon.OnSale", "UIHouseBag", "UIHouseBagItem",
+             &UIEquipLabel::mBtn0},
+        Case{BuildingId::kWeaponShop, "UIShopWeapon.OnShopSj", "UIShopSJ", "UIShopSJItem",
+             &UIEquipLabel::mBtn0},
+        Case{BuildingId::kWeaponShop, "UIShopWeapon.OnOldWeapon", "UIShopSell", "UIShopSellItem",
+             &UIEquipLabel::mBtn0},
+        Case{BuildingId::kAssociation, "UIAssociationl.OnHousebag", "UIHouseBag", "UIHouseBagItem",
+             &UIEquipLabel::mBtn6}}) {
+    SCOPED_TRACE(tap);
+    Start();
+    data.worldBag = {{kKnife, 1}, {kCopper, 3}};
+    data.shelves.clear();
+    Shelf::AddShelfItem(kTownSeller, kKnife, 1000);
+    Shelf::AddShelfItem(kSeller, kKnife, 1000);
+    Enter(building);
+    Play("wait 1.0");
+    const Vec2 button = drive::findTarget(tap, 1).stageBox().center();
+    engine::Director::instance().touchBegan(button);
+    engine::Director::instance().touches().end(button);
+    ASSERT_TRUE(drive::isOpen(screen));
+    ASSERT_TRUE(UIEquipLabel::Self());
+    EXPECT_TRUE((UIEquipLabel::Self()->*tab)->isHighlighted());
+    int rows = 0;
+    RunningScene()->walk([&](Node& node) {
+      if (!node.isVisible()) return false;
+      const auto* shown = dynamic_cast<engine::LayoutRoot*>(&node);
+      rows += shown && shown->className() == row;
+      return true;
+    });
+    EXPECT_GT(rows, 0);
   }
 }
 

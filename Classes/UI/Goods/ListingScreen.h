@@ -66,10 +66,12 @@ class ListingScreen : public Dialog<T> {
     b.Button("OnBack", &ListingScreen::OnBack);
   }
 
+  // The first tab is listed as the screen opens: the window may draw it before the scene steps
+  // again, and a tab pressed a step on left the list empty for a picture.
   void Entered() override {
-    if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenu(step_);
     this->listen(UIEquipLabel::kEvent,
                  [this](const EventData& event) { LoadItems(event.number, mSortKey); });
+    if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenuNow(step_);
   }
 
   int mCategory = ItemSlot::kWeapon;

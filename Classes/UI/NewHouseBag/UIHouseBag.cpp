@@ -121,13 +121,15 @@ void UIHouseBag::Entered() {
   filters_ = PartOf<UINewHouseBagFilter>(*this);
   Trade::UpdateShopSJ();
   TakeStock();
-  if (auto* tabs = PartOf<UIEquipLabel>(*this)) {
-    tabs->ShowMenu(step_);
-    ReadyTabsAhead(*tabs);
-  }
   listen(UIEquipLabel::kEvent, [this](const EventData& event) { BtnState(event.number); });
   listen(UIAttrSort::kEvent, [this](const EventData& event) { SortState(event.number); });
   listen(UIQualityFilter::kEvent, [this](const EventData& event) { OnQualityEvent(event.number); });
+  // The first tab is listed now: the window may draw the screen before the scene steps again, and
+  // a tab pressed a step on left the rack empty for a picture.
+  if (auto* tabs = PartOf<UIEquipLabel>(*this)) {
+    ReadyTabsAhead(*tabs);
+    tabs->ShowMenuNow(step_);
+  }
 }
 
 void UIHouseBag::Leaving() {
