@@ -231,8 +231,8 @@ void configureAs(Node& node, Attributes& in, Size parent) {
 
 // Small decorative movements that need no timeline.
 void startMotion(Node& node, Attributes& in) {
-  enum Motion { Appear, Bob, Pulse, Spin, Glimmer };
-  const auto motion = in.choice("motion", {"appear", "bob", "pulse", "spin", "glimmer"});
+  enum Motion { Bob, Pulse, Spin, Glimmer };
+  const auto motion = in.choice("motion", {"bob", "pulse", "spin", "glimmer"});
   if (!motion) return;
   const float scale = node.scaleY();
   // Neighbours would otherwise move in step.
@@ -241,7 +241,6 @@ void startMotion(Node& node, Attributes& in) {
     node.run(act::repeatForever(act::sequence({std::move(there), std::move(back)})));
   };
   switch (static_cast<Motion>(*motion)) {
-    case Appear: node.setFade(0.f); return node.run(act::fadeTo(0.12f, 1.f));
     case Bob:
       node.setStepsWholePixels(true);
       return toAndFro(act::moveBy(beat, {0, 6}, Ease::InOut),
