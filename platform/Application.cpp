@@ -52,6 +52,9 @@ constexpr float kSecondsForReplies = 2.f;
 // The last save is tried this many times, so far apart, before the player hears that it failed.
 constexpr int kLastSaveTries = 5;
 constexpr std::chrono::milliseconds kBetweenLastSaves{200};
+// The longest a frame waits for the embedded server's answers to the requests it sent: well within
+// the frame, and longer than the server takes on a busy machine.
+constexpr std::chrono::milliseconds kEmbeddedAnswers{4};
 
 // The caption that tells of a count of entries, in its own words where there is one: English
 // says "1 entry", where it said "1 entries".
@@ -546,6 +549,14 @@ std::optional<Refusal> Application::closeDown() {
   KeptTowns::SetFolder({});
   UserData::s_archiveIndex = 0;
   return told;
+}
+
+void Application::takeReplies() {
+  // The embedded server answers a request within a millisecond or two. Waited for in the frame
+  // that sent it, its answer is in that frame's picture: the slot list's wait for the cloud's
+  // copies, put up and taken down a frame later, dimmed the list's first picture.
+  if (server_) HttpClient::instance().waitForNewReplies(kEmbeddedAnswers);
+  HttpClient::instance().poll();
 }
 
 void Application::requestExit() {

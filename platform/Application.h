@@ -67,6 +67,9 @@ class Application {
   // The embedded server, or null.
   server::GameServer* embeddedServer() const { return server_.get(); }
 
+  // Runs the callbacks of the requests that have ended, once a frame before its step.
+  void takeReplies();
+
  private:
   engine::FolderLock lock_;
   std::unique_ptr<server::GameServer> server_;

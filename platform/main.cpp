@@ -56,7 +56,7 @@ void play(const platform::Application::Options& options, engine::Size windowSize
   window->run(kFrameSeconds, [&] {
     if (app.finished()) return window->quit();
     if (minimised && !app.exiting()) return;
-    engine::HttpClient::instance().poll();
+    app.takeReplies();
     // A minimised window runs no frames, and the town needs some to save.
     if (minimised) engine::Director::instance().step(kClosingStep);
   });

@@ -23,6 +23,8 @@ struct HttpClient::State {
 
   std::map<HttpWorker::Id, Callback> callbacks;
   HttpWorker::Id lastId = 0;
+  // The last request sent before the last poll.
+  HttpWorker::Id polledAfter = 0;
   std::chrono::milliseconds timeout = std::chrono::seconds(10);
   Interceptor interceptor;
   // Last, so that it has stopped before the rest is destroyed.
@@ -53,6 +55,7 @@ void HttpClient::post(HttpRequest request, Callback callback) {
 }
 
 void HttpClient::poll() {
+  state_->polledAfter = state_->lastId;
   if (idle()) return;
   std::map<HttpWorker::Id, HttpResponse> ended;
   {
@@ -73,6 +76,19 @@ bool HttpClient::idle() const {
 void HttpClient::waitForReplies() {
   std::unique_lock lock(state_->mutex);
   state_->changed.wait(lock, [this] { return state_->ended.size() >= state_->callbacks.size(); });
+}
+
+void HttpClient::waitForNewReplies(std::chrono::steady_clock::duration most) {
+  State& state = *state_;
+  const auto newOnesEnded = [&] {
+    for (auto it = state.callbacks.upper_bound(state.polledAfter); it != state.callbacks.end();
+         ++it) {
+      if (!state.ended.contains(it->first)) return false;
+    }
+    return true;
+  };
+  std::unique_lock lock(state.mutex);
+  state.changed.wait_for(lock, most, newOnesEnded);
 }
 
 void HttpClient::settle() {

@@ -35,6 +35,9 @@ class HttpClient {
   // Blocks until every request sent so far has ended, so that the next poll() delivers them all.
   // A run on virtual time calls this before each frame to stay repeatable.
   void waitForReplies();
+  // Blocks until the requests sent since the last poll() have ended, or for `most` at the longest:
+  // a server on the same machine answers within it, and its answer then comes in this frame.
+  void waitForNewReplies(std::chrono::steady_clock::duration most);
   // Waits and polls until idle, through any requests that the callbacks send.
   void settle();
 

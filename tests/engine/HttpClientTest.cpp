@@ -105,5 +105,25 @@ TEST_F(HttpClientTest, ASilentServerHoldsUpNeitherOtherRequestsNorTheExit) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
+// A frame waits for the answers to what it sent, a silent server no longer than it was told, and a
+// request sent in an earlier frame not again.
+TEST_F(HttpClientTest, AFrameWaitsOnlyForItsOwnRequestsAndNoLongerThanItWasTold) {
+  using Clock = std::chrono::steady_clock;
+  post(base + "/echo", "echo");
+  client.waitForNewReplies(5s);
+  client.poll();
+  EXPECT_THAT(replies, ElementsAre("echo:a=1;"));
+
+  post(base + "/silent", "silent");
+  auto start = Clock::now();
+  client.waitForNewReplies(50ms);
+  EXPECT_LT(Clock::now() - start, 2s);
+  client.poll();
+  start = Clock::now();
+  client.waitForNewReplies(5s);
+  EXPECT_LT(Clock::now() - start, 2s) << "waited again for an earlier frame's request";
+  client.reset();
+}
+
 }  // namespace
 }  // namespace engine

@@ -261,8 +261,9 @@ TEST_F(LoginTest, TheSlotListIsReadyBeforeStartsTapAndLoadsItsWordsOnceItShows) 
 }
 
 // The list is whole in the first picture after Start's tap, as it is once it has long been up:
-// its frame neither grows into place nor does the dim beneath it fade in. What still moves is the
-// title's own motion beneath the dim and the tap's sparks.
+// its frame neither grows into place nor does the dim beneath it fade in, and the wait for the
+// cloud's copies, which the embedded server answers at once, is not put up over it for a picture.
+// What still moves is the title's own motion beneath the dim and the tap's sparks.
 // Whether the release comes in the press's own frame, as a quick click's does, or in a frame
 // after the press was shown, as a hand's does.
 TEST_F(LoginTest, TheSlotListIsWholeInTheFirstPictureAfterStartsTap) {
@@ -281,7 +282,9 @@ TEST_F(LoginTest, TheSlotListIsWholeInTheFirstPictureAfterStartsTap) {
       ASSERT_FALSE(UIArchive::Self());
     }
     engine::Director::instance().touches().end(start);
-    driver->frame();
+    // The release's frame as the window runs it, which takes the server's replies that have come
+    // and waits for no others to their end, as the driver's frames do.
+    driver->windowFrame();
     ASSERT_TRUE(UIArchive::Self());
     const WindowPixels::Pixels first = window.Shown();
     for (int i = 0; i < 40; ++i) {

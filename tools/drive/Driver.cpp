@@ -133,6 +133,12 @@ void Driver::frame() {
   if (window_) window_->uploadBehind();
 }
 
+void Driver::windowFrame() {
+  skip(1.0 / kFramesPerSecond);
+  application_->takeReplies();
+  Director::instance().step(1.f / kFramesPerSecond);
+}
+
 void Driver::wait(float seconds) {
   for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0; --frames) frame();
 }

@@ -47,6 +47,9 @@ class Driver {
   void run(std::string_view script);
 
   void frame();
+  // A frame as the window runs it, on the wall clock's time: the replies that have come by its
+  // step are taken, and those still on their way are not waited for.
+  void windowFrame();
   void wait(float seconds);
   // Moves the wall clock on without running the frames between.
   void skip(double seconds) { now_ = now_ + seconds; }
