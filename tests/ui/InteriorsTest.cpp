@@ -26,6 +26,8 @@
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UIPlazaList.h"
 #include "Classes/UI/Scene/UIRoad.h"
+#include "Classes/UI/ShopSJ/UIShopSJ.h"
+#include "Classes/UI/ShopSell/UIShopSell.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "Classes/UI/Town/UITownBottomMenuNew.h"
 #include "Classes/View/TownView.h"
@@ -155,40 +157,61 @@ TEST_F(Interiors, EachSlotOfTheBottomMenuDecodesAheadTheScreenItsBuildingOpens) 
   }
 }
 
-// The warehouse's grid and the description beside it are made by its code, which its layout cannot
-// name: a press on the association's button that opens it, and on one of its tabs, hands every
-// picture that they then show to the decoders before the release.
-TEST_F(Interiors, TheWarehouseAndItsTabsDecodeAheadWhatTheyShowFirst) {
-  data.worldBag = {{101, 3}, {201, 1}, {305, 2}, {211503, 2}, {221502, 1}, {999101, 1}};
-  Enter(BuildingId::kAssociation);
-  const auto undecoded = [] {
-    std::vector<std::string> pictures;
-    const auto note = [&](const std::string& name) {
-      const engine::TextureRef texture = engine::TextureCache::instance().find(name);
-      if (!name.empty() && (!texture || texture->untouched())) pictures.push_back(name);
+// The warehouse's grid and the description beside it, and the rows of the shelves and of the
+// market, are made by their code, which their layouts cannot name: a press on the button that opens
+// one, in the association or in a shop, and on one of the warehouse's tabs, hands every picture
+// that they then show to the decoders before the release.
+TEST_F(Interiors, TheTradeScreensAndTheWarehousesTabsDecodeAheadWhatTheyShowFirst) {
+  struct Case {
+    int building;
+    std::string door;
+    std::function<Node*()> screen;
+  };
+  const auto warehouse = [] { return UIHouseBag::Self(); };
+  for (const auto& [building, door, screen] :
+       {Case{BuildingId::kAssociation, "UIAssociationl.OnHousebag", warehouse},
+        Case{BuildingId::kWeaponShop, "UIShopWeapon.OnSale", warehouse},
+        Case{BuildingId::kWeaponShop, "UIShopWeapon.OnShopSj", [] { return UIShopSJ::Self(); }},
+        Case{BuildingId::kWeaponShop, "UIShopWeapon.OnOldWeapon",
+             [] { return UIShopSell::Self(); }}}) {
+    SCOPED_TRACE(door);
+    Start();
+    data.worldBag = {{101, 3}, {201, 1}, {305, 2}, {211503, 2}, {221502, 1}, {999101, 1}};
+    data.shelves.clear();
+    for (int item : {999101, 999102, 211503}) {
+      Shelf::AddShelfItem(kTownSeller, item, 1000);
+      Shelf::AddShelfItem(9001, item, 1000);
+    }
+    Enter(building);
+    const auto undecoded = [&screen] {
+      std::vector<std::string> pictures;
+      const auto note = [&](const std::string& name) {
+        const engine::TextureRef texture = engine::TextureCache::instance().find(name);
+        if (!name.empty() && (!texture || texture->untouched())) pictures.push_back(name);
+      };
+      screen()->walk([&](Node& node) {
+        if (!node.isVisible()) return false;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) note(sprite->picture());
+        if (const auto* button = dynamic_cast<const Button*>(&node)) note(button->picture());
+        return true;
+      });
+      return pictures;
     };
-    UIHouseBag::Self()->walk([&](Node& node) {
-      if (!node.isVisible()) return false;
-      if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) note(sprite->picture());
-      if (const auto* button = dynamic_cast<const Button*>(&node)) note(button->picture());
-      return true;
-    });
-    return pictures;
-  };
-  auto& director = engine::Director::instance();
-  const auto press = [&](Node& button) {
-    const Vec2 centre = button.stageBox().center();
-    director.touchBegan(centre);
-    director.touches().end(centre);
-    Play("wait 0.5");
-  };
-  press(*UIAssociationl::Self()->mBtn1);
-  ASSERT_TRUE(UIHouseBag::Self());
-  ASSERT_TRUE(UIEquipLabel::Self()->mBtn6->isHighlighted());
-  EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "materials";
-  press(*UIEquipLabel::Self()->mBtn1);
-  ASSERT_TRUE(UIEquipLabel::Self()->mBtn1->isHighlighted());
-  EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "head";
+    auto& director = engine::Director::instance();
+    const auto press = [&](const Node& button) {
+      const Vec2 centre = button.stageBox().center();
+      director.touchBegan(centre);
+      director.touches().end(centre);
+      Play("wait 0.5");
+    };
+    press(drive::findTarget(door, 1));
+    ASSERT_TRUE(screen());
+    EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "first";
+    if (!UIHouseBag::Self()) continue;
+    press(*UIEquipLabel::Self()->mBtn1);
+    ASSERT_TRUE(UIEquipLabel::Self()->mBtn1->isHighlighted());
+    EXPECT_THAT(undecoded(), ::testing::IsEmpty()) << "head";
+  }
 }
 
 // A room's figures are made by code as it opens, so its entrance decodes them with its layout:

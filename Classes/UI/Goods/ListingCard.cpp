@@ -16,11 +16,15 @@ void ListingCard::BindCard(Binder& b) {
   b.Member("mSold", mSold);
 }
 
+std::string ListingCard::PictureOf(int itemId) {
+  return Helper::Format("%d.png", ItemRowOf(itemId));
+}
+
 void ListingCard::ShowPictureAndName() {
   const int row = ItemRowOf(record->itemId);
   const Color color = Hero::QualityColor(ItemQualityOf(record->itemId));
   for (Sprite* sprite : {mEquipmentShade0, mEquipmentShade1, mEquipment}) {
-    UpdateFrame(sprite, Helper::Format("%d.png", row));
+    UpdateFrame(sprite, PictureOf(record->itemId));
   }
   for (Sprite* light : {mGlow, mEquipmentShade0, mEquipmentShade1}) light->setColor(color);
   UpdateLableWithColor(mName, itemConfigMgr::Instance().Get(row).name, color);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Classes/Data/Records.h"
 #include "Classes/UI/Common/Screen.h"
 
@@ -9,6 +11,9 @@ class ListingCard {
  public:
   // Null for a row past the end of its list.
   ShelfItem record;
+
+  // The picture that a row shows of the goods.
+  static std::string PictureOf(int itemId);
 
  protected:
   void BindCard(Binder& b);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "Classes/Data/DataHelper.h"
 #include "Classes/Data/Trade.h"
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Goods/ListingGrid.h"
 #include "Classes/UI/Goods/Parts.h"
+#include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 
 // A screen that lists shelf records one category at a time: the town's shelves, or the market.
 template <class T, class Row, int kRowsPerColumn>
@@ -19,16 +25,27 @@ class ListingScreen : public Dialog<T> {
     return parent->addChild(screen, step, step);
   }
 
+  // For a press on a button that opens the screen on the step's tab, or the pointer coming over
+  // one: has the pictures of its layout, of its rows and of the goods in the columns it shows first
+  // decoded and uploaded ahead. The rows are made by its code, which its layout cannot name.
+  static void ReadyAhead(UIEquipLabel::Step step) {
+    std::vector<std::string> pictures = engine::layoutPictures(T::UsualLayout());
+    const std::vector<std::string> row = engine::layoutPictures(Row::UsualLayout());
+    pictures.insert(pictures.end(), row.begin(), row.end());
+    const ShelfList first = Listing(T::Offered(), UIEquipLabel::FirstSlotOf(step), kFirstSortKey);
+    constexpr std::size_t kShownFirst = Table::kColumnsInView * kRowsPerColumn;
+    for (std::size_t at = 0; at < std::min(first.size(), kShownFirst); ++at) {
+      pictures.push_back(Row::PictureOf(first[at]->itemId));
+    }
+    engine::TextureCache::instance().uploadAhead(pictures);
+  }
+
   // Lists the goods of a category as they are now. Materials leave the list as it is.
   void LoadItems(int category, int sortKey) {
     mCategory = category;
     mSortKey = sortKey;
     if (CategoryOfSlot(category) == ShopCategory::kNone) return;
-    mShownGoods = GoodsOnOffer();
-    std::erase_if(mShownGoods, [category](const ShelfItem& item) {
-      return DataHelper::FilterItems2(item->itemId) != category;
-    });
-    Trade::Sort(mShownGoods, sortKey);
+    mShownGoods = Listing(GoodsOnOffer(), category, sortKey);
     mSelectedGoods = nullptr;
     if (Table* old = table_.get()) old->removeFromParent();
     table_ =
@@ -74,10 +91,20 @@ class ListingScreen : public Dialog<T> {
     if (auto* tabs = PartOf<UIEquipLabel>(*this)) tabs->ShowMenuNow(step_);
   }
 
+  static constexpr int kFirstSortKey = SortKey::kLevel;
   int mCategory = ItemSlot::kWeapon;
-  int mSortKey = SortKey::kLevel;
+  int mSortKey = kFirstSortKey;
 
  private:
+  // The goods of a category, in the order of the sort key.
+  static ShelfList Listing(ShelfList goods, int category, int sortKey) {
+    std::erase_if(goods, [category](const ShelfItem& item) {
+      return DataHelper::FilterItems2(item->itemId) != category;
+    });
+    Trade::Sort(goods, sortKey);
+    return goods;
+  }
+
   Node* mContainer = nullptr;
   engine::Weak<Table> table_;
   ShelfItem mSelectedGoods;

@@ -1,5 +1,8 @@
 #include "Classes/UI/Scene/Shops.h"
 
+#include <functional>
+#include <utility>
+
 #include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Manufacture/UIManufacture.h"
 #include "Classes/UI/NewHouseBag/UIHouseBag.h"
@@ -25,13 +28,33 @@ void ShopInterior::Bind(Binder& b) {
   Interior::Bind(b);
   b.Button("OnSale", &ShopInterior::OnSale);
   b.Button("OnManufacture", &ShopInterior::OnManufacture);
+  b.Member("mShelves", mShelves);
+  b.Member("mMarket", mMarket);
   b.Button("OnShopSj", &ShopInterior::OnShopSj);
   b.Button(kMarketHandlers[category_], &ShopInterior::OnMarket);
 }
 
+UIEquipLabel::Step ShopInterior::FirstStep() const {
+  return static_cast<UIEquipLabel::Step>(category_ + 1);
+}
+
+void ShopInterior::Loaded() {
+  Interior::Loaded();
+  // Each trade screen is readied while the finger is down, or from when the pointer comes over its
+  // button: its frame, and the first rows of this shop's goods that it opens on, which its layout
+  // cannot name.
+  const auto readyAhead = [](Button& button, std::function<void()> ready) {
+    button.setOnPress(ready);
+    button.setOnHover(std::move(ready));
+  };
+  readyAhead(*mBtn0, [step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
+  readyAhead(*mShelves, [step = FirstStep()] { UIShopSJ::ReadyAhead(step); });
+  readyAhead(*mMarket, [step = FirstStep()] { UIShopSell::ReadyAhead(step); });
+}
+
 template <class GoodsScreen>
 void ShopInterior::ShowTradeScreen() {
-  GoodsScreen::Open(this, static_cast<UIEquipLabel::Step>(category_ + 1));
+  GoodsScreen::Open(this, FirstStep());
 }
 
 void ShopInterior::ShowWarehouse() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/Config/GameIds.h"
+#include "Classes/UI/Common/UIEquipLabel.h"
 #include "Classes/UI/Scene/Interior.h"
 
 // The inside of one of the three shops. Each trade screen opens on the shop's own category.
@@ -23,15 +24,20 @@ class ShopInterior : public Interior {
   explicit ShopInterior(int category);
 
   void Bind(Binder& b) override;
+  void Loaded() override;
 
  private:
   static Plan PlanOf(int category);
+  // The tab of this shop's category, on which its trade screens open.
+  UIEquipLabel::Step FirstStep() const;
   // A trade screen reads its category from its tag.
   // Opens a goods screen on the tab of this shop's category.
   template <class GoodsScreen>
   void ShowTradeScreen();
 
   int category_;
+  Button* mShelves = nullptr;
+  Button* mMarket = nullptr;
 };
 
 class UIShopWeapon final : public Screen<UIShopWeapon, ShopInterior> {

@@ -16,10 +16,12 @@ class UIShopSJ final : public ListingScreen<UIShopSJ, UIShopSJItem, 3> {
   // Asks the mayor for the record's new price, and re-prices it with the answer.
   void AskPrice(ShelfItem item);
   UIShopSJItem::Taps RowTaps();
+  // What the shelves may list, of every category.
+  static ShelfList Offered() { return Trade::OwnGoods(); }
 
  private:
   void Entered() override;
-  ShelfList GoodsOnOffer() const override { return Trade::OwnGoods(); }
+  ShelfList GoodsOnOffer() const override { return Offered(); }
   void CloseDetails();
   void ReloadWithoutDetails();
 

@@ -21,7 +21,7 @@ void UIShopSell::Entered() {
 }
 
 ShelfList UIShopSell::GoodsOnOffer() const {
-  ShelfList goods = Trade::ConsignedGoods();
+  ShelfList goods = Offered();
   const UINewShopSellFilter* filters = filters_.get();
   if (!filters) return goods;
   std::erase_if(goods, [filters](const ShelfItem& item) {

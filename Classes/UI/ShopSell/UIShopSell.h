@@ -14,6 +14,8 @@ class UIShopSell final : public ListingScreen<UIShopSell, UIShopSellItem, 2> {
   UIShopSellItem::Taps RowTaps();
   // Asks, and buys everything that is listed.
   void OnBuyAll(Sender, Event);
+  // What the market may list, of every category, before its filters.
+  static ShelfList Offered() { return Trade::ConsignedGoods(); }
 
  private:
   void Bind(Binder& b) override;
