@@ -93,6 +93,37 @@ TEST_F(TownScreen, TheMapDragsFromABuildingWithoutOpeningItAndStopsAtItsEdges) {
   Play("tap MainTown.OnBtn01\nexpect UISceneBuild08");
 }
 
+// The crowd that the cost of the town is measured with is counted so: a walker counts in view while
+// its figure shows on the screen, and leaves the count once hidden or scrolled off.
+TEST_F(TownScreen, AWalkerCountsInViewWhileItsFigureShowsOnTheScreen) {
+  Start({.town = drive::Driver::Town::Late});
+  Play("wait 30");
+  const engine::Rect view = engine::Director::instance().visibleRect();
+  Node& layer = *MainTown::Self()->mHeroContainer;
+  int walker = -1;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    const Vec2 at = layer.toStage(hero->GetPostion());
+    if (hero->Location() == location_type::Street && view.contains(at)) walker = id;
+  }
+  ASSERT_NE(walker, -1);
+  const drive::WalkerCount before = drive::countWalkers();
+  EXPECT_THAT(before.figuresInView, Contains(walker));
+  EXPECT_THAT(before.onStreetsInView, Contains(walker));
+
+  Node* figure = layer.childByTag(walker);
+  figure->setVisible(false);
+  EXPECT_THAT(drive::countWalkers().figuresInView, Not(Contains(walker)));
+  EXPECT_THAT(drive::countWalkers().onStreetsInView, Contains(walker));
+  figure->setVisible(true);
+
+  // The far corner of the land, which shows none of what the town shows as it opens.
+  MainTown::Self()->setPosition({-481, -946});
+  const drive::WalkerCount moved = drive::countWalkers();
+  EXPECT_THAT(moved.figuresInView, Not(Contains(walker)));
+  EXPECT_THAT(moved.onStreetsInView, Not(Contains(walker)));
+  EXPECT_EQ(moved.onStreets, before.onStreets);
+}
+
 TEST_F(TownScreen, TheMapCoversAWindowOfAnyWidth) {
   for (const float width : {1560.f, 1920.f}) {
     Start({.size = {width, 720}, .town = drive::Driver::Town::Mid});

@@ -234,6 +234,12 @@ void Driver::execute(Command& command) {
     for (const std::string& fault : textFaults()) std::cout << "text: " << fault << '\n';
   } else if (verb == "tree") {
     std::cout << describeScene();
+  } else if (verb == "walkers") {
+    const WalkerCount count = countWalkers();
+    std::cout << fmt::format(
+        "walkers {} in view, {} on the streets, {} of them in view, at {:.1f}\n",
+        count.figuresInView.size(), count.onStreets, count.onStreetsInView.size(),
+        engine::Clock::now());
   } else if (verb == "monkey") {
     monkey(static_cast<int>(command.number()));
   } else if (verb == "quit") {

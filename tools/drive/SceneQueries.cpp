@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#include "Classes/FSM/EntityManager.h"
+#include "Classes/UI/Common/SortNode.h"
+#include "Classes/UI/Common/ViewSeat.h"
+#include "Classes/UI/Town/MainTown.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/scene/Clip.h"
 #include "engine/scene/Director.h"
@@ -168,6 +172,25 @@ std::string describeScene() {
     if (!line.empty()) lines += std::string(2 * depthOf(*node), ' ') + line + '\n';
   }
   return lines;
+}
+
+WalkerCount countWalkers() {
+  WalkerCount count;
+  const MainTown* map = ViewSeat<MainTown>::Held();
+  if (!map || !map->mHeroContainer) return count;
+  Node& layer = *map->mHeroContainer;
+  const engine::Rect view = Director::instance().visibleRect();
+  for (Node* child : layer.children()) {
+    if (child->isVisible() && view.contains(layer.toStage(child->position()))) {
+      count.figuresInView.push_back(child->tag());
+    }
+  }
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (hero->Location() != location_type::Street) continue;
+    ++count.onStreets;
+    if (view.contains(layer.toStage(hero->GetPostion()))) count.onStreetsInView.push_back(id);
+  }
+  return count;
 }
 
 }  // namespace drive

@@ -28,4 +28,14 @@ engine::Vec2 sliderPoint(const engine::Slider& slider, float value);
 std::vector<std::string> textFaults();
 std::string describeScene();
 
+// The town map's walkers, by the ids of their adventurers: the figures shown whose feet are on the
+// screen, and by the rules those on the streets, all of them and those whose place on the map is on
+// the screen.
+struct WalkerCount {
+  std::vector<int> figuresInView;
+  int onStreets = 0;
+  std::vector<int> onStreetsInView;
+};
+WalkerCount countWalkers();
+
 }  // namespace drive
