@@ -494,3 +494,75 @@ TEST(SoftDevice, ACrowdOfTurnedFiguresPaintedInBandsIsEachCallsPixels) {
   EXPECT_GT(banded, 80);
   EXPECT_TRUE(frame.windowIsTheKernels());
 }
+
+// A picture drawn turned leaves out its clear texels by the blocks of it that show, which follow
+// its pixels: where they are filled in, in part or whole or by pixels taken over, the turned
+// quads drawn after show them, as the kernels drawing each call alone do.
+TEST(SoftDevice, ATurnedPictureShowsWhatItsPixelsBecome) {
+  // A body in wide clear margins.
+  Pixels art = patterned(64, 48, 255);
+  for (int y = 0; y < art.height; ++y) {
+    for (int x = 0; x < art.width; ++x) {
+      if (x < 24 || x >= 40 || y < 16 || y >= 32) art.colors[y * art.width + x].a = 0;
+    }
+  }
+  PaintedBeside frame(art, SDL_PIXELFORMAT_RGBA32);
+  auto& [device, expected, whole, all, texels, source, picture] = frame;
+  ASSERT_TRUE(picture);
+  device.setPictureBlend(picture, SDL_BLENDMODE_BLEND);
+  device.setDrawColor(0x10, 0x20, 0x30, 255);
+  device.clear();
+  soft::fill(whole, all, {0x10, 0x20, 0x30, 255}, soft::Blend::None);
+  const int order[6] = {0, 1, 2, 0, 2, 3};
+  float at = 60;
+  auto drawTurned = [&] {
+    std::vector<SDL_Vertex> corners;
+    const float sides[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    for (const auto& side : sides) {
+      const float x = side[0] * 40, y = side[1] * 30, turn = 0.4f;
+      corners.push_back({{at + x * std::cos(turn) - y * std::sin(turn),
+                          80 + x * std::sin(turn) + y * std::cos(turn)},
+                         {255, 255, 255, 255},
+                         {(side[0] + 1) / 2, (side[1] + 1) / 2}});
+    }
+    ASSERT_EQ(device.drawTriangles(picture, corners.data(), 4, order, 6), 0);
+    soft::drawTriangles(whole, &source, corners.data(), order, 6, soft::Blend::Blend,
+                        soft::Filter::Linear, all);
+    at += 120;
+  };
+  drawTurned();
+  EXPECT_TRUE(frame.windowIsTheKernels());
+  const Pixels margins = art;
+  auto shows = [&](const Pixels& now) {
+    art = now;
+    texels = keptWords(art);
+    source.pixels = texels.data();
+    drawTurned();
+    return frame.windowIsTheKernels();
+  };
+
+  // A corner of the margins filled in.
+  Pixels corner = patterned(12, 10, 255);
+  const SDL_Rect part{0, 0, 12, 10};
+  ASSERT_EQ(device.updatePicture(picture, &part, corner.colors.data(), 12 * 4), 0);
+  Pixels filled = margins;
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) filled.colors[y * art.width + x] = corner.colors[y * 12 + x];
+  }
+  EXPECT_TRUE(shows(filled)) << "a part updated";
+
+  // Pixels taken over that show everywhere.
+  const Pixels everywhere = patterned(64, 48, 200);
+  ASSERT_TRUE(device.takesPixels(picture));
+  auto taken = std::shared_ptr<Color[]>(new Color[everywhere.colors.size()]);
+  std::copy(everywhere.colors.begin(), everywhere.colors.end(), taken.get());
+  device.orderPixels(picture, taken.get(), everywhere.colors.size());
+  ASSERT_EQ(device.takePixels(picture, std::shared_ptr<void>(taken, taken.get())), 0);
+  EXPECT_TRUE(shows(everywhere)) << "pixels taken over";
+
+  // Clear margins again, and then all of it showing.
+  for (const Pixels* whole : {&margins, &everywhere}) {
+    ASSERT_EQ(device.updatePicture(picture, nullptr, whole->colors.data(), whole->width * 4), 0);
+    EXPECT_TRUE(shows(*whole)) << "the whole updated";
+  }
+}
