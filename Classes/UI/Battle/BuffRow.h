@@ -38,11 +38,3 @@ class BuffRow : public Screen<T> {
   std::vector<int> buffIds_;
   std::size_t nextFirst_ = 0;
 };
-
-class UIBattleHeroBuffer final : public BuffRow<UIBattleHeroBuffer, 4> {
-  SCREEN(UIBattleHeroBuffer)
-};
-
-class UIBattleBossBuffer final : public BuffRow<UIBattleBossBuffer, 8> {
-  SCREEN(UIBattleBossBuffer)
-};

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "Classes/UI/Battle/BuffRow.h"
+#include "Classes/UI/Battle/UIBattleBossBuffer.h"
+#include "Classes/UI/Battle/UIBattleHeroBuffer.h"
 #include "Classes/View/BattleView.h"
 
 class UIAddBloodEffect;

@@ -9,7 +9,7 @@
 #include "Classes/UI/Common/DisplayHelpers.h"
 #include "Classes/UI/Common/UITextTip.h"
 #include "Classes/UI/Misson/MapEvents.h"
-#include "Classes/UI/NewTeam/HeroActionDlg.h"
+#include "Classes/UI/NewTeam/HeroActionOffer.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"
 #include "Classes/UI/NewTeam/UITeam2.h"
 #include "Classes/Util/Format.h"

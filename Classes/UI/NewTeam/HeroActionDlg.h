@@ -5,10 +5,6 @@
 #include "Classes/UI/Common/Screen.h"
 #include "Classes/UI/Common/YesAction.h"
 
-// Asks the player to pay for recalling, waking or reviving the adventurer, whichever it needs, or
-// says that the town cannot afford it; either over `parent`. `answered` runs after a Yes.
-void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered);
-
 // What the three dialogs share.
 template <class T>
 class HeroActionDlg : public Dialog<T> {
@@ -48,16 +44,4 @@ class HeroActionDlg : public Dialog<T> {
   Label* mNeedDiamond = nullptr;
   Sprite* mPortrait = nullptr;
   YesAction yes_;
-};
-
-class UIHeroRecallDlg final : public HeroActionDlg<UIHeroRecallDlg> {
-  SCREEN(UIHeroRecallDlg)
-};
-
-class UIHeroRestDlg final : public HeroActionDlg<UIHeroRestDlg> {
-  SCREEN(UIHeroRestDlg)
-};
-
-class UIHeroReviveDlg final : public HeroActionDlg<UIHeroReviveDlg> {
-  SCREEN(UIHeroReviveDlg)
 };

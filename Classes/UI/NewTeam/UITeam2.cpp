@@ -13,7 +13,7 @@
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/MyTableView.h"
 #include "Classes/UI/Common/UITextTip.h"
-#include "Classes/UI/NewTeam/HeroActionDlg.h"
+#include "Classes/UI/NewTeam/HeroActionOffer.h"
 #include "Classes/UI/NewTeam/HeroTableView.h"
 #include "Classes/UI/NewTeam/TeamEvents.h"
 #include "Classes/UI/NewTeam/TeamLooks.h"

@@ -1,10 +1,13 @@
-#include "Classes/UI/NewTeam/HeroActionDlg.h"
+#include "Classes/UI/NewTeam/HeroActionOffer.h"
 
 #include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/UITextTip.h"
+#include "Classes/UI/NewTeam/UIHeroRecallDlg.h"
+#include "Classes/UI/NewTeam/UIHeroRestDlg.h"
+#include "Classes/UI/NewTeam/UIHeroReviveDlg.h"
 #include "Classes/Util/Format.h"
 
 void OfferHeroAction(const Hero& hero, Node* parent, std::function<void()> answered) {
