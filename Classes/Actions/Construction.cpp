@@ -67,7 +67,7 @@ State StateOf(int building) {
   if (IsRunning(building)) return QuoteRush(building).Covered() ? kRush : kRushButShort;
   const buildingConfig* next = NextLevel(building);
   if (!next || RequirementOf(*next) <= kNoRequirement) return kClosed;
-  const bool affordable = HasMaterialsFor(*next) && !town.CheckSpend(Currency::kGold, next->gold);
+  const bool affordable = HasMaterialsFor(*next) && town.IsEnoughCoin(next->gold);
   if (!town.buildings.contains(building)) return affordable ? kNew : kNewButShort;
   return affordable ? kUpgrade : kUpgradeButShort;
 }

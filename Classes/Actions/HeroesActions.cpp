@@ -31,8 +31,7 @@ int CostOf(int specialId) {
 
 Refusal Check(int specialId) {
   if (!IsOpenTo(specialId)) return Refusal::Quietly();
-  if (DataManager::Instance().CheckSpend(Currency::kHeroCards, CostOf(specialId)))
-    return Refusal::Quietly();
+  if (!DataManager::Instance().IsEnoughHeroCard(CostOf(specialId))) return Refusal::Quietly();
   if (EntityManager::Instance().GetCount() >= DataHelper::MaxPeople())
     return Refusal::Because(TextCode::HeroLimit);
   if (IsRecruitCandidate(specialId)) return Refusal::Because(TextCode::AlreadyCandidate);

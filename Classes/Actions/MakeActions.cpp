@@ -49,7 +49,7 @@ Refusal CheckShopOpen(int category) {
 
 CraftStock CraftStock::Now(int formulaId) {
   return {.materials = HasMaterialsFor(formulaConfigMgr::Instance().Get(formulaId)),
-          .gold = !Town().CheckSpend(Currency::kGold, PiecePrice(formulaId))};
+          .gold = Town().IsEnoughCoin(PiecePrice(formulaId))};
 }
 
 Refusal CheckCraft(int formulaId, const CraftStock& shown, int category, int shopLevel) {
@@ -68,7 +68,7 @@ Refusal StartCraft(int formulaId, int count, const ExtraPieces& extras, const Qu
   // The job takes the quoted gold itself; a price that moved since it was shown is refused.
   if (QuoteCraft(formulaId, count).Costs() != shown.Costs()) return Refusal::Quietly();
   if (StartManufacture(formulaId, count, extras)) return {};
-  const bool hasGold = !Town().CheckSpend(Currency::kGold, PiecePrice(formulaId) * count);
+  const bool hasGold = Town().IsEnoughCoin(PiecePrice(formulaId) * count);
   return Refusal::Because(hasGold ? TextCode::LackMaterial : TextCode::LackGold);
 }
 

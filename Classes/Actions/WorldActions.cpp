@@ -34,7 +34,7 @@ namespace {
 // Also stands in for the fee, which it takes only once the team may go.
 Refusal CheckFee(int team, int fee) {
   if (Dispatch::Members(team).empty()) return Refusal::Because(TextCode::TeamEmpty);
-  if (DataManager::Instance().CheckSpend(Currency::kGold, fee)) {
+  if (!DataManager::Instance().IsEnoughCoin(fee)) {
     return Refusal::Because(TextCode::DispatchLacksGold);
   }
   return {};

@@ -159,6 +159,12 @@ class DataManager : public TownState {
   // Spending 0 or less always succeeds.
   Refusal CheckSpend(Currency currency, int amount) const;
   Refusal TrySpend(Currency currency, int amount);
+  // CheckSpend's yes or no, for a caller that says nothing of a refusal.
+  bool IsEnoughCoin(int amount) const { return !CheckSpend(Currency::kGold, amount); }
+  bool IsEnoughDiamond(int amount) const { return !CheckSpend(Currency::kDiamonds, amount); }
+  bool IsEnoughHeroCard(int amount) const { return !CheckSpend(Currency::kHeroCards, amount); }
+  bool IsEnoughRune(int amount) const { return !CheckSpend(Currency::kRunes, amount); }
+  bool IsEnoughFishCoin(int amount) const { return !CheckSpend(Currency::kFishCoins, amount); }
   // Every cost of the quote, refused for the first the balances cannot cover; the quote's own
   // refusal is not looked at. TrySpend takes all of the costs or none.
   Refusal CheckSpend(const Quote& quote) const;

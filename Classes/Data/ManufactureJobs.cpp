@@ -185,7 +185,7 @@ int SynthesisRefusal(const formulaConfig& formula) {
     return TextCode::LackWorkshopLevel;
   }
   if (!HasMaterialsFor(formula)) return TextCode::LackMaterial;
-  return town.CheckSpend(Currency::kGold, formula.coin) ? TextCode::LackGold : 0;
+  return town.IsEnoughCoin(formula.coin) ? 0 : TextCode::LackGold;
 }
 
 void Synthesise(const formulaConfig& formula) {

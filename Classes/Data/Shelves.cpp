@@ -89,7 +89,7 @@ int Shelf::BuySalingItem(ShelfItem item) {
   if (!ShelfHolding(item) || !item->IsOnSale()) return -1;
   DataManager& data = DataManager::Instance();
   const int price = CurrentPrice(*item);
-  if (data.CheckSpend(Currency::kGold, price)) return 0;
+  if (!data.IsEnoughCoin(price)) return 0;
 
   data.AddCoin(-price);
   DelSalingItem(item);

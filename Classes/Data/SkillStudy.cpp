@@ -34,7 +34,7 @@ Refusal checkCondition(const skillConfig& row) {
     if (!DataHelper::FindMaterial(id)) return Refusal::Quietly();
     return Refusal::Because(TextCode::SkillNeedsMaterial, count, {Refusal::Named::kMaterial, id});
   }
-  if (!town.CheckSpend(Currency::kGold, row.researchCoin)) return {};
+  if (town.IsEnoughCoin(row.researchCoin)) return {};
   return Refusal::Because(TextCode::SkillNeedsGold, row.researchCoin);
 }
 

@@ -51,7 +51,7 @@ bool Recall(Hero& hero, bool force, bool free) {
 
   DataManager& town = DataManager::Instance();
   const int fee = free ? 0 : Helper::CalTeamNeedCoin(hero.leaderId);
-  if (town.CheckSpend(Currency::kGold, fee)) return false;
+  if (!town.IsEnoughCoin(fee)) return false;
   town.AddCoin(-fee);
 
   GiveUp(*leader);

@@ -135,8 +135,7 @@ bool ItemCondition8(int type, int dropPercent) {
 
 bool ItemCondition9(float share) {
   const DataManager& town = DataManager::Instance();
-  return !town.CheckSpend(Currency::kGold,
-                          static_cast<int>(static_cast<float>(town.MaxCoin()) * share));
+  return town.IsEnoughCoin(static_cast<int>(static_cast<float>(town.MaxCoin()) * share));
 }
 
 bool ItemCondition10(int points) {

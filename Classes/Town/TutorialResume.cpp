@@ -53,7 +53,7 @@ void ResetForMission(DataManager& town) {
   town.missionList[0] = {kFirstMission, MissionState::kOffered};
   town.missionList[1] = {};
   Dispatch::RecallAll();
-  if (!town.CheckSpend(Currency::kGold, kMissionRefund)) town.AddCoin(kMissionRefund);
+  if (town.IsEnoughCoin(kMissionRefund)) town.AddCoin(kMissionRefund);
   town.Save();
 }
 
