@@ -38,7 +38,9 @@ void UITeamHeroInfo::Bind(Binder& b) {
   b.Members("mAttr", mAttr);
   b.Members("mAttrE", mAttrE);
   b.Members("mEquQuality", mEquQuality);
-  b.Members("mEqu", mEqu);
+  // The layout names the fifth place's icon mEq4.
+  constexpr const char* kEquNames[] = {"mEqu0", "mEqu1", "mEqu2", "mEqu3", "mEq4", "mEqu5"};
+  for (std::size_t place = 0; place < mEqu.size(); ++place) b.Member(kEquNames[place], mEqu[place]);
   b.Members("mStar", mStar);
   b.Member("mContainer0", mContainer0);
   b.LoggedButton("OnClose", &UITeamHeroInfo::OnClose);
