@@ -2593,7 +2593,13 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   const int count = static_cast<int>(frame_.commands.size());
   const QuadSpan was = spanOf(quadsOf(painted_), from), now = spanOf(quadsOf(frame_), from);
 
-  Damage marked = damageOver(width, height);
+  // The cells are marked in the room kept from the frame before: a dragged frame of the kept map
+  // allocated them anew, with all that the allocator gathered up to find room.
+  Damage& marked = layerMarked_;
+  marked.columns = (width + kCell - 1) / kCell;
+  marked.rows = (height + kCell - 1) / kCell;
+  marked.cells.assign(static_cast<std::size_t>(marked.columns) * marked.rows, 0);
+  marked.small.clear();
   int largest = -1;
   float largestArea = 0.f;
   SerialSet& live = live_;
@@ -3502,12 +3508,11 @@ void Canvas::liftLively() {
   flush();
   batch_ = {};
   const std::uint32_t now = SDL_GetTicks();
-  Quads listed;
-  listQuads(frame_, listed);
-  const std::vector<Quad>& quads = listed.list;
+  listQuads(frame_, liftListed_);
+  const std::vector<Quad>& quads = liftListed_.list;
   // The pictures whose quads differ from those of the frame before, counted by serial and hash.
-  std::vector<std::pair<std::uint64_t, std::size_t>> seen;
-  seen.reserve(quads.size());
+  std::vector<std::pair<std::uint64_t, std::size_t>>& seen = liftSeen_;
+  seen.clear();
   for (const Quad& quad : quads) {
     seen.emplace_back(frame_.commands[quad.command].batch.serial, quad.hash);
   }
@@ -3527,7 +3532,12 @@ void Canvas::liftLively() {
       }
     }
   }
-  lastQuads_ = std::move(seen);
+  // The last frame's list keeps its room for the next one's.
+  if (lastQuads_) {
+    std::swap(*lastQuads_, seen);
+  } else {
+    lastQuads_ = std::move(seen);
+  }
   lastPlace_ = toPixels_;
   for (auto entry = changedAt_.begin(); entry != changedAt_.end();) {
     entry = now - entry->second >= kLivelyFor ? changedAt_.erase(entry) : std::next(entry);
@@ -3546,8 +3556,10 @@ void Canvas::liftLively() {
   // it reaches a pixel it reaches, its box and a pixel more for what filtering reads. Only under
   // the frame's own clip, which takes in all that the window shows of it.
   const std::array<int, 4> whole = frame_.commands.front().clip;
-  std::vector<bool> lifted(frame_.vertices.size() / 4, false);
-  std::vector<Box> above;
+  std::vector<bool>& lifted = liftedQuads_;
+  lifted.assign(frame_.vertices.size() / 4, false);
+  std::vector<Box>& above = liftAbove_;
+  above.clear();
   bool any = false;
   for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {
     const auto& [x, y, w, h] = quad->clip;
@@ -3572,8 +3584,11 @@ void Canvas::liftLively() {
   }
   moved();
   if (!any) return;
-  // The frame without them, each run of quads of a picture as one command, and those lifted.
-  Frame left;
+  // The frame without them, each run of quads of a picture as one command, and those lifted,
+  // written into the room of the frame it took the place of the last time.
+  Frame& left = liftLeft_;
+  left.commands.clear();
+  left.vertices.clear();
   const auto add = [](std::vector<Command>& commands, std::vector<Vertex>& vertices,
                       const Command& command, const Vertex* corners) {
     if (commands.empty() || commands.back().vertexCount == 0 ||
@@ -3601,7 +3616,7 @@ void Canvas::liftLively() {
       }
     }
   }
-  frame_ = std::move(left);
+  std::swap(frame_, left);
   frameQuads_.valid = false;
   frameBoxes_.valid = false;
   batchStart_ = static_cast<int>(frame_.vertices.size());

@@ -344,6 +344,7 @@ class Canvas {
     std::vector<Box> small;
   };
   Damage damageOver(int width, int height) const;
+  mutable Damage layerMarked_;
   // Where in a quad's box laid flat its picture may show, from the blocks of it that show: a
   // walker's parts are pictures with wide see-through margins, and a turned one's box holds more
   // of them. Empty where it shows nothing; its whole box where that is not known.
@@ -490,6 +491,14 @@ class Canvas {
   std::vector<Command> liftedCommands_;
   std::vector<Vertex> liftedVertices_;
   std::size_t liftedSum_ = 0;
+  // What lifting walks and writes each frame, kept with its room from frame to frame, where each
+  // dragged frame allocated it anew: the frame's quads listed and counted by picture, which of
+  // them are lifted, the boxes above, and the frame left without them.
+  Quads liftListed_;
+  std::vector<std::pair<std::uint64_t, std::size_t>> liftSeen_;
+  std::vector<bool> liftedQuads_;
+  std::vector<Box> liftAbove_;
+  Frame liftLeft_;
   bool showsLifted_ = false;
   // When a kept picture's layer was last made as its frame was painted in part (SDL's ticks).
   std::optional<std::uint32_t> keptLayerLaidAt_;

@@ -259,6 +259,40 @@ TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
   });
 }
 
+// A branch with nothing opaque under it, dragged each way while a puff drifts over it and is
+// lifted out of its picture frame after frame: each frame's picture is painted of that frame's
+// quads alone, and shows what the branch drawn as ever shows.
+TEST(KeptPicture, APictureWithNothingOpaqueUnderItShowsOnlyTheFrameItIsPaintedOf) {
+  constexpr int kWidth = 160, kHeight = 120, kSteps = 16;
+  const Rect land{0, 0, 400, 300};
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      into.draw(town.fields, unmoved, land);
+      into.draw(town.house, unmoved, {70, 40, 40, 30});
+      into.draw(town.house, {unmoved.transform, {255, 255, 255, 255}}, {200, 80, 40, 30});
+      into.draw(town.cloud, unmoved, {60.f + 5.f * static_cast<float>(step), 70, 48, 20});
+    };
+  };
+  const auto moveAt = [](int step) {
+    const int there = step < 8 ? step : 16 - step;
+    return Vec2{-40.f - 6.f * static_cast<float>(there),
+                -30.f + 4.f * static_cast<float>(there % 3)};
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    KeptPicture picture;
+    for (int step = 0; step < kSteps; ++step) {
+      const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
+      });
+      const std::vector<std::uint32_t> drawn =
+          afresh.paint([&](Canvas& canvas) { branch(afreshTown, step)(canvas, pen); }, true);
+      EXPECT_TRUE(shown == drawn) << "step " << step;
+    }
+  });
+}
+
 // Dragged each way and to the land's edges, with a puff drifting beneath a roof, which is painted
 // into the picture, walkers crossing the strip that comes in, and a house changing its shade, the
 // picture is painted over a still layer of its own, the ground and the fields that stay under the
