@@ -98,6 +98,9 @@ struct SizedCopies {
   std::unordered_map<SizedKey, SizedCopy, SizedKeyHash> made;
   std::unordered_map<SizedKey, SizedSeen, SizedKeyHash> seen;
   std::size_t bytes = 0;
+  // Counts the times any copy was let go: a copy held by a canvas from its last paint (heldCopies_)
+  // is its own while this stays as it was.
+  std::uint64_t letGo = 0;
   // Let go since the heap was last given back.
   std::size_t bytesLetGo = 0;
   // Pictures made to be filtered that are sampled nearest for now, being drawn texel for pixel.
@@ -117,6 +120,7 @@ void destroyCopy(const SizedCopy& copy) {
 void letGoOfCopy(SizedMade::iterator copy) {
   destroyCopy(copy->second);
   sizedCopies().made.erase(copy);
+  ++sizedCopies().letGo;
 }
 // The renderer's pixels of the copies let go come from the heap: a few megabytes of them are
 // given back to the system at once, as pictures' are.
@@ -130,11 +134,13 @@ void giveBackLetGo() {
 void letGoOfCopiesOf(Picture* source) {
   SizedCopies& copies = sizedCopies();
   copies.nearestNow.erase(source);
-  std::erase_if(copies.made, [&](const auto& entry) {
-    if (entry.first.source != source) return false;
-    destroyCopy(entry.second);
-    return true;
-  });
+  if (std::erase_if(copies.made, [&](const auto& entry) {
+        if (entry.first.source != source) return false;
+        destroyCopy(entry.second);
+        return true;
+      }) != 0) {
+    ++copies.letGo;
+  }
   std::erase_if(copies.seen, [&](const auto& entry) { return entry.first.source == source; });
 }
 
@@ -561,6 +567,7 @@ void Canvas::paint() {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
   paintingOn_ = false;
   ++paints_;
+  heldAt_ = 0;
   copiedThisPaint_ = 0.f;
   if (sizedCopies_ && paints_ % 30 == 0) forgetIdleCopies();
   // A kept picture is painted within the window's frame, which counts itself.
@@ -1821,14 +1828,13 @@ int Canvas::gatherSized(int runs, Picture* texture, int mode, std::uint64_t seri
   };
   for (std::size_t quad = 0; quad < quads.size(); quad += 4) {
     const Vertex* corners = &quads[quad];
-    Picture* copy = sizedCopyFor(texture, serial, corners);
+    int width = 0, height = 0;
+    Picture* copy = sizedCopyFor(texture, serial, corners, width, height);
     Picture* use = copy ? copy : texture;
     if (use != drawing) gather();
     drawing = use;
     group.insert(group.end(), corners, corners + 4);
     if (copy) {
-      int width = 0, height = 0;
-      device_->pictureSize(copy, &width, &height);
       const Box box = boxOf(corners);
       const float left = copyOrigin(box.left), top = copyOrigin(box.top);
       for (auto vertex = group.end() - 4; vertex != group.end(); ++vertex) {
@@ -1861,7 +1867,8 @@ bool texelForPixel(const Vec2* positions, const Vec2* uvs, float width, float he
 }
 }  // namespace
 
-Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners) {
+Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners,
+                              int& width, int& height) {
   // The tiniest quads cost little filtered; large ones would hold much memory twice. Those of
   // the plates, pills and icons over a dragged map, each under 64 pixels a side, were filtered
   // again in every frame it moved, a tenth of a million pixels a frame.
@@ -1885,20 +1892,45 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
     return nullptr;
   }
   const float left = copyOrigin(box.left), top = copyOrigin(box.top);
-  const int width = static_cast<int>(std::ceil(box.right - left - kOnCorner));
-  const int height = static_cast<int>(std::ceil(box.bottom - top - kOnCorner));
+  width = static_cast<int>(std::ceil(box.right - left - kOnCorner));
+  height = static_cast<int>(std::ceil(box.bottom - top - kOnCorner));
   if (width <= 0 || height <= 0 || static_cast<float>(width * height) < kLeastPixels) {
     return nullptr;
   }
   const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
   if (bytes > kMostBytes) return nullptr;
+  SizedKey key{device_, texture, serial, {}};
+  for (int i = 0; i < 4; ++i) {
+    const float values[] = {corners[i].position.x - left, corners[i].position.y - top,
+                            corners[i].uv.x, corners[i].uv.y};
+    std::memcpy(&key.shape[static_cast<std::size_t>(i) * 4], values, sizeof values);
+  }
+  SizedCopies& copies = sizedCopies();
+  const std::uint32_t now = SDL_GetTicks();
+  // A paint looks its copies up in the order the last one did, where nothing moved but by whole
+  // pixels: the copy held for this place in that order, if it is this shape's and still there, is
+  // taken without the key hashed and sought, nor the picture's size and filter asked again. Every
+  // quad of a dragged town looked its copy up so in every frame.
+  const std::size_t place = heldAt_++;
+  if (place < heldCopies_.size()) {
+    HeldCopy& held = heldCopies_[place];
+    if (held.copy && held.letGo == copies.letGo && held.source == texture &&
+        held.serial == serial && held.shape == key.shape) {
+      auto* found = static_cast<SizedCopy*>(held.copy);
+      found->lastUsed = now;
+      found->paint = paints_;
+      return found->texture;
+    }
+  }
+  if (heldCopies_.size() <= place) heldCopies_.resize(place + 1);
+  HeldCopy& holding = heldCopies_[place];
+  holding.copy = nullptr;
   int texelsAcross = 0, texelsDown = 0;
   int filter = SDL_ScaleModeLinear;
   if (device_->pictureSize(texture, &texelsAcross, &texelsDown) != 0 ||
       device_->pictureFilter(texture, &filter) != 0) {
     return nullptr;
   }
-  SizedCopies& copies = sizedCopies();
   // A picture sampled nearest by design, as a kept picture is, has no filtered copy to make.
   if (filter != SDL_ScaleModeLinear && !copies.nearestNow.contains(texture)) return nullptr;
   Vec2 positions[4], uvs[4];
@@ -1907,17 +1939,14 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
                     static_cast<float>(texelsDown))) {
     return nullptr;
   }
-  SizedKey key{device_, texture, serial, {}};
-  for (int i = 0; i < 4; ++i) {
-    const float values[] = {corners[i].position.x - left, corners[i].position.y - top,
-                            corners[i].uv.x, corners[i].uv.y};
-    std::memcpy(&key.shape[static_cast<std::size_t>(i) * 4], values, sizeof values);
-  }
-  const std::uint32_t now = SDL_GetTicks();
+  const auto hold = [&](SizedCopy& copy) {
+    holding = {texture, serial, key.shape, &copy, copies.letGo};
+    return copy.texture;
+  };
   if (const auto found = copies.made.find(key); found != copies.made.end()) {
     found->second.lastUsed = now;
     found->second.paint = paints_;
-    return found->second.texture;
+    return hold(found->second);
   }
   const auto [seen, fresh] = copies.seen.try_emplace(key, SizedSeen{paints_, now, 1});
   if (fresh || seen->second.paint == paints_) return nullptr;
@@ -1942,9 +1971,9 @@ Picture* Canvas::sizedCopyFor(Picture* texture, std::uint64_t serial, const Vert
   if (!copy) return nullptr;
   copiedThisPaint_ += static_cast<float>(width * height);
   copies.seen.erase(key);
-  copies.made.emplace(key, SizedCopy{copy, bytes, now, paints_});
+  const auto made = copies.made.emplace(key, SizedCopy{copy, bytes, now, paints_}).first;
   copies.bytes += bytes;
-  return copy;
+  return hold(made->second);
 }
 
 Picture* Canvas::makeSizedCopy(Picture* texture, const Vertex* corners, const Box& box, int width,
@@ -2004,11 +2033,13 @@ void Canvas::forgetIdleCopies() {
   constexpr std::uint32_t kIdle = 3000;
   SizedCopies& copies = sizedCopies();
   const std::uint32_t now = SDL_GetTicks();
-  std::erase_if(copies.made, [&](const auto& entry) {
-    if (entry.first.device != device_ || now - entry.second.lastUsed <= kIdle) return false;
-    destroyCopy(entry.second);
-    return true;
-  });
+  if (std::erase_if(copies.made, [&](const auto& entry) {
+        if (entry.first.device != device_ || now - entry.second.lastUsed <= kIdle) return false;
+        destroyCopy(entry.second);
+        return true;
+      }) != 0) {
+    ++copies.letGo;
+  }
   giveBackLetGo();
   std::erase_if(copies.seen, [&](const auto& entry) {
     return entry.first.device == device_ && now - entry.second.time > kSteadyWithin;

@@ -465,7 +465,21 @@ class Canvas {
   // As gatherRun, but in a window each upright quad drawn at a steady size other than its texels'
   // and moved by whole pixels takes a copy of its picture made at that size, drawn texel for pixel.
   int gatherSized(int runs, Picture* texture, int mode, std::uint64_t serial);
-  Picture* sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners);
+  // The copy for the quad, if there is one, and its size, which `width` and `height` are set to
+  // whenever the quad may have one.
+  Picture* sizedCopyFor(Picture* texture, std::uint64_t serial, const Vertex* corners, int& width,
+                        int& height);
+  // The copies the last paint found, in the order it looked them up: the picture and shape each
+  // was for, the copy as the copies keep it, and their count of copies let go then.
+  struct HeldCopy {
+    Picture* source = nullptr;
+    std::uint64_t serial = 0;
+    std::array<std::uint32_t, 16> shape{};
+    void* copy = nullptr;
+    std::uint64_t letGo = 0;
+  };
+  std::vector<HeldCopy> heldCopies_;
+  std::size_t heldAt_ = 0;
   Picture* makeSizedCopy(Picture* texture, const Vertex* corners, const Box& box, int width,
                          int height);
   void forgetIdleCopies();

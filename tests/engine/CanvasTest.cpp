@@ -4421,3 +4421,53 @@ TEST(Canvas, AQuadOnThePixelsCentresOrOfChangingSizeIsStillDrawnFiltered) {
     EXPECT_EQ(differing, 0) << each.what;
   }
 }
+
+// A window's paint takes the copies at the size drawn that the paint before found, in the same
+// order, without seeking them again; a copy let go in between, as the oldest is to make room for
+// others, is not drawn from. The picture shows what it shows drawn filtered, to the bit.
+TEST(Canvas, ACopyHeldFromTheLastPaintIsDrawnOnlyWhileItIsThere) {
+  constexpr int kSide = 160;
+  struct Pictures {
+    Texture picture{gradedPicture(120, 90, true), 1.f}, other{gradedPicture(60, 40, true), 1.f};
+  } shownPictures, besidePictures;
+  enum class Shows { Both, Large };
+  // Opaque and enlarged, so that a copy shows what the picture shows filtered: a quad of a size
+  // of its own in every frame, never steady, and one held in the place after it; or, see-through,
+  // one of a few large ones alone, whose copies take the room the held one had. Each moves by a
+  // pixel to and fro, so that every frame paints it again.
+  const auto frame = [](Pictures& pictures, int step, Shows shows, int large) {
+    return [&pictures, step, shows, large](Canvas& canvas) {
+      const auto moved = static_cast<float>(step % 2);
+      canvas.fill({{}, {40, 90, 140, 255}}, {0, 0, kSide, kSide});
+      if (shows == Shows::Large) {
+        canvas.draw(pictures.other, {{}, {255, 255, 255, 200}},
+                    {-400.f + moved, -500, 900.f + static_cast<float>(large), 900},
+                    {0, 0, 0.7f, 0.7f});
+        return;
+      }
+      canvas.draw(pictures.other, {}, {8, 100, 50.f + static_cast<float>(step), 30.6f},
+                  {0, 0, 0.7f, 0.7f});
+      canvas.draw(pictures.picture, {}, {10 + moved, -820, 900, 900}, {0, 0, 0.6f, 0.6f});
+    };
+  };
+  ProcessorTarget target(kSide), beside(kSide);
+  target.canvas.setSizedCopies(true);
+  int step = 0;
+  const auto paint = [&](Shows shows, int large) {
+    const std::vector<std::uint32_t> shown = target.paint(frame(shownPictures, step, shows, large));
+    const std::vector<std::uint32_t> filtered =
+        beside.paint(frame(besidePictures, step, shows, large));
+    if (shows == Shows::Both) {
+      EXPECT_TRUE(shown == filtered) << "step " << step;
+    }
+    ++step;
+  };
+  for (int i = 0; i < 4; ++i) paint(Shows::Both, 0);
+  ASSERT_GT(Canvas::sizedCopyBytes(), 0u);
+  // The held copy is then the one drawn longest ago, and the first to go.
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  for (int large = 1; large <= 5; ++large) {
+    for (int i = 0; i < 3; ++i) paint(Shows::Large, large);
+  }
+  for (int i = 0; i < 4; ++i) paint(Shows::Both, 0);
+}
