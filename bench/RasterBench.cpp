@@ -141,7 +141,7 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearAdd, 1.f, 23.f, Blend::Add, Fil
 // of a 256-texel atlas shrunk to half, each turned by its own angle at a place off the pixel grid,
 // its picture an opaque body with a see-through edge inside a clear margin. Their rows are short,
 // so what each row and each triangle costs beside its pixels shows here.
-void drawWindowOfTurnedParts(benchmark::State& state, bool leaveOutClear) {
+void DrawWindowOfTurnedParts(benchmark::State& state) {
   const Simd simd = chosen(state);
   Frame frame;
   constexpr int kAtlas = 256, kRegion = 32, kPart = 16;
@@ -177,25 +177,15 @@ void drawWindowOfTurnedParts(benchmark::State& state, bool leaveOutClear) {
     }
   }
   const std::vector<int> order = quadOrder(quads.size());
-  const ShownTexels shown(picture);
   for (auto _ : state) {
     drawTriangles(frame.image(), &picture, quads.data(), order.data(),
                   static_cast<int>(order.size()), Blend::Blend, Filter::Linear,
-                  {0, 0, kWidth, kHeight}, simd, leaveOutClear ? &shown : nullptr);
+                  {0, 0, kWidth, kHeight}, simd);
     benchmark::DoNotOptimize(frame.pixels.data());
   }
   perPixel(state);
 }
-void DrawWindowOfTurnedParts(benchmark::State& state) {
-  drawWindowOfTurnedParts(state, false);
-}
 BENCHMARK(DrawWindowOfTurnedParts)->Apply(Args);
-// The same, the pixels that read only clear texels left out by the atlas's shown blocks, as the
-// game's own device draws them.
-void DrawWindowOfTurnedPartsLeavingOutTheClear(benchmark::State& state) {
-  drawWindowOfTurnedParts(state, true);
-}
-BENCHMARK(DrawWindowOfTurnedPartsLeavingOutTheClear)->Apply(Args);
 
 // A whole-window fill, blended, as a dimming veil.
 void FillWindowBlended(benchmark::State& state) {

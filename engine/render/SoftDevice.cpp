@@ -63,9 +63,6 @@ struct SoftDevice::Held final : Picture {
   bool canBeTarget;
   int blend = SDL_BLENDMODE_NONE;
   int filter = SDL_ScaleModeLinear;
-  // Which of its blocks show, made as it is first drawn turned and forgotten when its pixels
-  // change; a picture painted into has none.
-  soft::ShownTexels shown;
 };
 
 namespace {
@@ -486,7 +483,6 @@ int SoftDevice::updatePicture(Picture* picture, const SDL_Rect* rect, const void
   if (!inside(part, held->width, held->height)) {
     return SDL_SetError("the rows lie outside the picture");
   }
-  held->shown = {};
   // The pictures' pixels come as bytes of red, green, blue and alpha.
   for (int y = 0; y < part.h; ++y) {
     swapRedAndBlue(static_cast<const std::uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch,
@@ -521,7 +517,6 @@ int SoftDevice::takePixels(Picture* picture, std::shared_ptr<void>&& pixels) {
   }
   held->words = static_cast<std::uint32_t*>(pixels.get());
   held->taken = std::move(pixels);
-  held->shown = {};
   return 0;
 }
 
@@ -705,17 +700,9 @@ int SoftDevice::drawTriangles(Picture* picture, const SDL_Vertex* vertices, int 
   const soft::Blend blend = blendOf(held ? held->blend : blend_);
   const soft::Filter filter =
       held && held->filter != SDL_ScaleModeNearest ? soft::Filter::Linear : soft::Filter::Nearest;
-  // Made here as the picture is first drawn turned, before any painter reads it: a walker's
-  // turned parts then leave out the pixels where they read only clear texels.
-  const bool leaves = leavesOutClear_ && held && !held->canBeTarget && blend != soft::Blend::None;
-  if (leaves && !held->shown.madeFor(pixels) && soft::anyTurned(vertices, indices, count)) {
-    held->shown = soft::ShownTexels(pixels);
-  }
-  const soft::ShownTexels* shown = leaves && held->shown.madeFor(pixels) ? &held->shown : nullptr;
-  const soft::Simd simd = soft::bestSimd();
   paintBanded(bounds, [&](const soft::Clip& band) {
     soft::drawTriangles(image, held ? &pixels : nullptr, vertices, indices, count, blend, filter,
-                        band, simd, shown);
+                        band);
   });
   if (target_) return 0;
   // What the triangles may have changed, each within its bounds.

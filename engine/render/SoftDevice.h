@@ -47,9 +47,6 @@ class SoftDevice final : public Device {
   // painters; the tests share them at once.
   static constexpr std::chrono::milliseconds kAloneFor{3};
   void setAloneFor(std::chrono::microseconds span) { aloneFor_ = span; }
-  // Whether turned pictures leave out the pixels where they read only clear texels, which changes
-  // no pixel; the tests compare with a device that draws them all.
-  void setLeavesOutClear(bool leaves) { leavesOutClear_ = leaves; }
 
   int describe(SDL_RendererInfo* info) const override;
   int outputSize(int* width, int* height) const override;
@@ -146,7 +143,6 @@ class SoftDevice final : public Device {
   std::optional<std::chrono::steady_clock::time_point> paintingSince_;
   bool sharing_ = false;
   std::chrono::microseconds aloneFor_ = kAloneFor;
-  bool leavesOutClear_ = true;
   static constexpr std::chrono::milliseconds kStillHeavy{4};
   // What the rest of a box painted alone in a light frame may take before it is shared.
   static constexpr std::chrono::microseconds kWorthSharing{500};

@@ -3929,16 +3929,8 @@ TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh)
   };
   expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
                                         frame, "software");
-  const auto onProcessor = paintedInTurn<ProcessorTarget>(kSide, kSteps, frame);
-  expectPaintedAsAfresh<ProcessorTarget>(kSide, onProcessor, frame, "processor");
-  // The device leaves out the pixels of the walkers' turned parts that read only clear texels: it
-  // paints the pixels of one that draws them all, walking, swaying and standing.
-  for (int step = 0; step < kSteps; ++step) {
-    ProcessorTarget everyTexel(kSide);
-    everyTexel.device.setLeavesOutClear(false);
-    EXPECT_EQ(differing(onProcessor[step], everyTexel.paint(frame(step))), 0)
-        << "every texel drawn, step " << step;
-  }
+  expectPaintedAsAfresh<ProcessorTarget>(
+      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "processor");
   const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
   ASSERT_EQ(inGl.size(), std::size_t{kSteps});
   expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");

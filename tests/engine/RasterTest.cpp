@@ -454,175 +454,6 @@ TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
   }
 }
 
-// A turned picture whose clear texels are left out with the picture's shown blocks draws the
-// pixels it draws without them, on every path: the parts of an atlas with wide clear margins
-// (one body against the atlas's edges, one part wholly clear), turned, shrunk and enlarged, tinted
-// from corner to corner, added, cut by the clip, sampled past the picture and drawn as triangles
-// alone.
-TEST(Raster, TurnedPicturesLeaveOutOnlyWhatIsClear) {
-  constexpr int kSide = 80;
-  const Words background = texels(kSide, kSide, 31, false);
-  // Four parts of 20 texels in a row of an atlas 80 wide, bodies in clear margins on the blocks'
-  // edges, so that the blocks bound them to the texel: the second part's body begins at the
-  // first's edge, the third's reaches the atlas's top, the last one's its right and bottom edges.
-  // Beneath the first three, a part wholly clear.
-  constexpr int kAtlasW = 80, kAtlasH = 40, kPart = 20;
-  Words atlas(kAtlasW * kAtlasH, 0);
-  const Clip bodies[] = {{8, 4, 12, 16}, {20, 8, 36, 12}, {44, 0, 48, 20}, {72, 12, 80, 40}};
-  for (const Clip& body : bodies) {
-    for (int y = body.top; y < body.bottom; ++y) {
-      for (int x = body.left; x < body.right; ++x) {
-        const std::uint32_t alpha = (x + y) % 3 == 0 ? 120 : 255;
-        atlas[y * kAtlasW + x] = alpha << 24 | static_cast<std::uint32_t>(x * 37 % 256) << 16 |
-                                 static_cast<std::uint32_t>(y * 53 % 256) << 8 |
-                                 static_cast<std::uint32_t>((x * y * 11) % 256);
-      }
-    }
-  }
-  const Image picture{atlas.data(), kAtlasW, kAtlasH, kAtlasW};
-  const ShownTexels shown(picture);
-  const SDL_Color white{255, 255, 255, 255}, tint{230, 140, 90, 170};
-  const SDL_Color corners4[4] = {
-      {255, 255, 255, 255}, {40, 200, 90, 255}, {255, 10, 0, 60}, {120, 120, 255, 0}};
-  struct Case {
-    const char* name;
-    int part;             // 0-3 along the top row, 4 the clear one beneath
-    float width, height;  // pixels
-    float degrees;
-    float grow;  // the part's texture coordinates widened by this many parts each way
-    Clip clip;
-    Blend blend;
-    SDL_Color colour;
-    bool cornerColours;
-    // The picture's across drawn down and its down across: a picture's axis that stays the same
-    // along each row of pixels.
-    bool transposed = false;
-    // Every corner at this across of the picture: the sample the same all along each row.
-    float oneColumn = -1;
-  };
-  const Clip all{0, 0, kSide, kSide}, cut{27, 22, 51, 49};
-  // clang-format off
-  const Case cases[] = {
-      {"a little turned", 0, 20, 20, 0.7f, 0, all, Blend::Blend, white, false},
-      {"turned, shrunk to half", 1, 10, 10, 23, 0, all, Blend::Blend, white, false},
-      {"turned, shrunk further", 2, 6.3f, 7.1f, -41, 0, all, Blend::Blend, white, false},
-      {"turned, enlarged", 3, 47, 41, 67, 0, all, Blend::Blend, white, false},
-      {"a right angle, less a little", 0, 20, 20, 89.8f, 0, all, Blend::Blend, white, false},
-      {"half a turn and a little", 1, 17, 17, 180.3f, 0, all, Blend::Blend, white, false},
-      {"stretched one way, turned", 2, 34, 9, 131, 0, all, Blend::Blend, white, false},
-      {"against the atlas's edges", 3, 24, 26, -17, 0, all, Blend::Blend, white, false},
-      {"against the edges, past the picture", 3, 30, 30, 38, 0.6f, all, Blend::Blend, white, false},
-      {"the first part, past the picture", 0, 30, 30, -28, 0.6f, all, Blend::Blend, white, false},
-      {"cut by the clip", 1, 36, 33, 33, 0, cut, Blend::Blend, white, false},
-      {"tinted", 2, 15, 19, 52, 0, all, Blend::Blend, tint, false},
-      {"coloured corner to corner", 0, 26, 22, -8, 0, all, Blend::Blend, white, true},
-      {"added", 1, 21, 16, -74, 0, all, Blend::Add, white, false},
-      {"added, coloured corner to corner", 3, 21, 16, 12, 0, cut, Blend::Add, white, true},
-      {"unblended", 2, 14, 17, 28, 0, all, Blend::None, white, false},
-      {"transposed", 1, 23, 18, 0, 0, all, Blend::Blend, white, false, true},
-      {"transposed, past the picture", 3, 23, 18, 0, 0.4f, all, Blend::Add, white, false, true},
-      {"one column stretched across", 2, 30, 26, 0, 0, all, Blend::Blend, white, false, false, 43.75f / kAtlasW},
-      {"wholly clear", 4, 20, 20, 15, 0, all, Blend::Blend, white, false},
-      {"wholly clear, unblended", 4, 20, 20, 15, 0, all, Blend::None, white, false},
-  };
-  // clang-format on
-  std::vector<Simd> paths = {Simd::Plain, Simd::Sse2};
-  if (bestSimd() == Simd::Avx2) paths.push_back(Simd::Avx2);
-  const float places[][2] = {{40, 40}, {40.25f, 39.5f}, {39.73f, 40.125f}, {40.5f, 40.9f}};
-  const int alone[] = {0, 1, 2, 2, 3, 0};  // two triangles, not taken as a quad
-  for (const Case& each : cases) {
-    SCOPED_TRACE(each.name);
-    const float u0 = each.part < 4 ? float(each.part * kPart) / kAtlasW : 0;
-    const float v0 = each.part < 4 ? 0 : 20.f / kAtlasH;
-    const float pu = float(kPart) / kAtlasW, pv = float(kPart) / kAtlasH;
-    for (const Filter filter : {Filter::Linear, Filter::Nearest}) {
-      for (const auto& place : places) {
-        const float x = place[0] - each.width / 2, y = place[1] - each.height / 2;
-        auto corners = turned(rectangle(x, y, x + each.width, y + each.height, u0 - each.grow * pu,
-                                        v0 - each.grow * pv, u0 + pu * (1 + each.grow),
-                                        v0 + pv * (1 + each.grow), each.colour),
-                              each.degrees);
-        if (each.cornerColours) {
-          for (int k = 0; k < 4; ++k) corners[k].color = corners4[k];
-        }
-        if (each.transposed) std::swap(corners[1].tex_coord, corners[3].tex_coord);
-        if (each.oneColumn >= 0) {
-          for (SDL_Vertex& corner : corners) corner.tex_coord.x = each.oneColumn;
-        }
-        for (const int* order : {kQuad.data(), alone}) {
-          Words plain = background;
-          drawTriangles({plain.data(), kSide, kSide, kSide}, &picture, corners.data(), order, 6,
-                        each.blend, filter, each.clip, Simd::Plain);
-          for (const Simd path : paths) {
-            Words trimmed = background;
-            drawTriangles({trimmed.data(), kSide, kSide, kSide}, &picture, corners.data(), order, 6,
-                          each.blend, filter, each.clip, path, &shown);
-            int wrong = 0, first = -1;
-            for (std::size_t i = 0; i < plain.size(); ++i) {
-              if (trimmed[i] != plain[i] && wrong++ == 0) first = static_cast<int>(i);
-            }
-            ASSERT_EQ(wrong, 0) << "path " << static_cast<int>(path) << ", filter "
-                                << static_cast<int>(filter) << ", at " << place[0] << ","
-                                << place[1] << (order == alone ? ", triangles alone" : "")
-                                << ": first at " << first % kSide << "," << first / kSide;
-          }
-        }
-      }
-    }
-  }
-}
-
-// What shows across a picture's rows and down its columns, by pairs of texels, the faintest texel
-// too, between the lines asked and held within the picture; in a picture wider than one word of
-// marks too.
-TEST(Raster, ShownTexelsAreWhatShowsInTheLinesAsked) {
-  Words texels(30 * 20, 0);
-  texels[5 * 30 + 9] = 0x01000000u;  // the faintest texel shows
-  texels[5 * 30 + 14] = 0xFF000000u;
-  texels[14 * 30 + 22] = 0xFF000000u;
-  texels[19 * 30 + 29] = 0x80FFFFFFu;  // the last texel
-  Words wide(300 * 2, 0);
-  for (const int x : {5, 200, 299}) wide[x] = 0xFF000000u;
-  const Image picture{texels.data(), 30, 20, 30}, widePicture{wide.data(), 300, 2, 300};
-  const ShownTexels shown(picture), wideShown(widePicture);
-  ASSERT_TRUE(shown.madeFor(picture));
-  EXPECT_FALSE(shown.madeFor({texels.data(), 20, 30, 20}));
-  struct Case {
-    const ShownTexels* in;
-    bool rows;
-    int first, last, from, to;
-    ShownTexels::Span span;  // end 0: none
-  };
-  // clang-format off
-  const Case cases[] = {
-      {&shown, true, 5, 5, 0, 29, {8, 16}},      {&shown, true, 5, 5, 10, 29, {14, 16}},
-      {&shown, true, 5, 5, 0, 9, {8, 10}},       {&shown, true, 0, 4, 0, 29, {0, 0}},
-      {&shown, true, -9, 6, -5, 99, {8, 16}},    {&shown, true, 6, 14, 0, 29, {22, 24}},
-      {&shown, true, 0, 19, 0, 29, {8, 30}},     {&shown, true, 18, 40, 0, 29, {28, 30}},
-      {&shown, true, 7, 13, 0, 29, {0, 0}},      {&shown, false, 9, 9, 0, 19, {4, 6}},
-      {&shown, false, 0, 8, 0, 19, {0, 0}},      {&shown, false, 10, 22, 0, 19, {4, 16}},
-      {&shown, false, 10, 22, 6, 19, {14, 16}},  {&shown, false, 23, 99, 0, 19, {18, 20}},
-      {&shown, false, -5, 0, 0, 19, {0, 0}},
-      {&wideShown, true, 0, 1, 100, 250, {200, 202}}, {&wideShown, true, 0, 0, 0, 299, {4, 300}},
-      {&wideShown, true, 0, 1, 202, 297, {0, 0}},     {&wideShown, true, 1, 1, 0, 299, {0, 0}},
-  };
-  // clang-format on
-  for (const Case& each : cases) {
-    const ShownTexels::Span span =
-        each.rows ? each.in->acrossRows(each.first, each.last, each.from, each.to)
-                  : each.in->downColumns(each.first, each.last, each.from, each.to);
-    const bool none = span.end <= span.first;
-    const std::string asked = std::to_string(each.first) + "-" + std::to_string(each.last) +
-                              " between " + std::to_string(each.from) + "-" +
-                              std::to_string(each.to) + (each.rows ? " across" : " down");
-    EXPECT_EQ(none, each.span.end == 0) << asked;
-    if (!none && each.span.end != 0) {
-      EXPECT_EQ(span.first, each.span.first) << asked;
-      EXPECT_EQ(span.end, each.span.end) << asked;
-    }
-  }
-}
-
 // A frame split into bands drawn by two threads at once is the frame drawn whole: where a quad's
 // pixels fall and what they sample does not hang on the clip.
 TEST(Raster, BandsDrawnAtOnceMakeTheWholeFrame) {
@@ -706,7 +537,6 @@ TEST(Raster, HostileInputStaysInside) {
   Words texture = texels(9, 7, 9, false);
   const Image picture{texture.data(), 9, 7, 9};
   const Image nothing{texture.data(), 0, -3, 9};
-  const ShownTexels shown(picture);
   struct Case {
     const char* name;
     std::vector<SDL_Vertex> corners;
@@ -745,8 +575,6 @@ TEST(Raster, HostileInputStaysInside) {
           for (const Image* source : {&picture, &nothing, static_cast<const Image*>(nullptr)}) {
             drawTriangles(target.image(), source, each.corners.data(), kQuad.data(), 6, blend,
                           filter, each.clip, path);
-            drawTriangles(target.image(), source, each.corners.data(), kQuad.data(), 6, blend,
-                          filter, each.clip, path, &shown);
             const int turns[] = {0, 1, 2, 2, 3, 0, -1, 2, 3, 1};
             drawTriangles(target.image(), source, each.corners.data(), turns, 10, blend, filter,
                           each.clip, path);

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <limits>
 
 namespace engine::soft {
 namespace {
@@ -972,71 +971,9 @@ Edge edgeOf(i64 xa, i64 ya, i64 xb, i64 yb) {
   return {-dy * kSubpixel, dx * kSubpixel, dy * xa - dx * ya, owns ? 0 : 1};
 }
 
-// Where along one axis of the picture a row's samples may read a texel that shows: a sample below
-// `low` or above `high` reads only texels that are wholly clear. Along a row of pixels the sample
-// is row + per * (x + 0.5), and `inverse` is 1 / per.
-struct Showing {
-  double low, high, per, inverse;
-};
-
-// A 32nd of a texel beyond every bound keeps clear of the rounding of the planes.
-constexpr double kSlack = 1.0 / 32;
-constexpr double kFarOff = std::numeric_limits<double>::infinity();
-
-// The lines of texels (rows, or columns) that the samples from `one` to `other` along the other
-// axis read: a linear sample at t reads the lines floor(t - 0.5) and the next. False when there
-// are too many to look at, or the samples are not sound.
-[[gnu::always_inline]] inline bool linesRead(double one, double other, int size, int& first,
-                                             int& last) {
-  const double low = std::min(one, other) - 0.5 - kSlack,
-               high = std::max(one, other) - 0.5 + kSlack;
-  if (!(high - low <= 64.0)) return false;
-  first = static_cast<int>(floorOf(std::clamp(low, -4.0, size + 4.0)));
-  last = static_cast<int>(floorOf(std::clamp(high, -4.0, size + 4.0))) + 1;
-  return true;
-}
-
-// The bounds of the samples along the axis that may read a texel of `span`: half a texel or more
-// before its first, or past its last, a sample reads none of them (or one with no weight). Where
-// the span reaches the picture's edge there is no bound, as samples beyond it read the edge's
-// texels.
-[[gnu::always_inline]] inline Showing showingOf(const ShownTexels::Span& span, int size, double per,
-                                                double inverse) {
-  return {span.first > 0 ? span.first - 0.5 - kSlack : -kFarOff,
-          span.end < size ? span.end + 0.5 + kSlack : kFarOff, per, inverse};
-}
-
-// Narrows the pixels [from, to] of a row to those whose sample along one axis, row + per * (x +
-// 0.5), may lie within `showing`; empty (to < from) where none may.
-[[gnu::always_inline]] inline void keepShowing(i64& from, i64& to, double row,
-                                               const Showing& showing) {
-  if (from > to || !std::isfinite(row)) return;
-  if (showing.per == 0) {
-    if (!(row >= showing.low && row <= showing.high)) to = from - 1;
-    return;
-  }
-  // The pixels from the first whose centre lies at or past where the sample enters the bounds,
-  // to the last at or before where it leaves them.
-  double enters = (showing.low - row) * showing.inverse - 0.5;
-  double leaves = (showing.high - row) * showing.inverse - 0.5;
-  if (showing.per < 0) std::swap(enters, leaves);
-  if (!(enters <= double(to)) || !(leaves >= double(from))) {
-    to = from - 1;
-    return;
-  }
-  if (enters > double(from)) {
-    const auto first = static_cast<i64>(enters);
-    from = first + (double(first) < enters ? 1 : 0);
-  }
-  if (leaves < double(to)) {
-    const auto last = static_cast<i64>(leaves);
-    to = last - (double(last) > leaves ? 1 : 0);
-  }
-}
-
 void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0,
                   const SDL_Vertex& p1, const SDL_Vertex& p2, Blend blend, Filter filter,
-                  const Clip& clip, const Kernels& kernels, const ShownTexels* shown) {
+                  const Clip& clip, const Kernels& kernels) {
   if (!finite(p0) || !finite(p1) || !finite(p2)) return;
   const SDL_Vertex* v[3] = {&p0, &p1, &p2};
   i64 x[3], y[3];
@@ -1074,38 +1011,6 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
                 double{v[1]->tex_coord.y} * source->height,
                 double{v[2]->tex_coord.y} * source->height);
   }
-  // A sample that reads only clear texels comes out clear whatever the tint, and a clear pixel
-  // blended or added changes nothing: the ends of each row where all samples do are left out,
-  // found along the axis of the picture that changes more along the row, from what shows in the
-  // lines of texels that the row's samples read along the other.
-  const bool trim = shown && source && blend != Blend::None && shown->madeFor(*source) &&
-                    std::isfinite(s.perX) && std::isfinite(t.perX);
-  const bool alongS = std::abs(s.perX) >= std::abs(t.perX);
-  const Plane& along = alongS ? s : t;
-  const Plane& other = alongS ? t : s;
-  const int alongSize = !source ? 0 : alongS ? source->width : source->height;
-  const int otherSize = !source ? 0 : alongS ? source->height : source->width;
-  const double inverse = trim && along.perX != 0 ? 1.0 / along.perX : 0.0;
-  // The texels along that axis that the triangle's pixels may read: its pixel centres lie within
-  // the triangle of its corners as the rasterizer places them, and the planes are straight, so
-  // their samples lie within those of the corners. Two texels more each way take in what
-  // filtering reads and leave room for rounding.
-  int windowFrom = 0, windowTo = 0;
-  bool window = false;
-  if (trim) {
-    double low = 0, high = 0;
-    window = true;
-    for (int k = 0; k < 3; ++k) {
-      const double at = along.at(double(x[k]) / kSubpixel + 0.5, double(y[k]) / kSubpixel + 0.5);
-      window = window && std::isfinite(at);
-      low = k == 0 ? at : std::min(low, at);
-      high = k == 0 ? at : std::max(high, at);
-    }
-    if (window) {
-      windowFrom = static_cast<int>(floorOf(std::clamp(low, -4.0, alongSize + 4.0))) - 2;
-      windowTo = static_cast<int>(floorOf(std::clamp(high, -4.0, alongSize + 4.0))) + 3;
-    }
-  }
 
   u32 run[kChunk];
   for (int j = firstRow; j < endRow; ++j) {
@@ -1122,19 +1027,6 @@ void drawTriangle(const Image& target, const Image* source, const SDL_Vertex& p0
       }
     }
     const double cy = j + 0.5;
-    int first = 0, last = 0;
-    if (window && from <= to) {
-      const double otherRow = other.at0 + other.perY * cy;
-      if (linesRead(otherRow + other.perX * (double(from) + 0.5),
-                    otherRow + other.perX * (double(to) + 0.5), otherSize, first, last)) {
-        const ShownTexels::Span span = alongS
-                                           ? shown->acrossRows(first, last, windowFrom, windowTo)
-                                           : shown->downColumns(first, last, windowFrom, windowTo);
-        if (span.end <= span.first) continue;
-        keepShowing(from, to, along.at0 + along.perY * cy,
-                    showingOf(span, alongSize, along.perX, inverse));
-      }
-    }
     for (i64 x0 = from; x0 <= to; x0 += kChunk) {
       const int start = static_cast<int>(x0);
       const int count = static_cast<int>(std::min<i64>(kChunk, to - x0 + 1));
@@ -1181,79 +1073,9 @@ Simd bestSimd() {
   return best;
 }
 
-ShownTexels::ShownTexels(const Image& picture) {
-  if (!sound(picture)) return;
-  width_ = picture.width;
-  height_ = picture.height;
-  rowWords_ = (width_ + kPair * 64 - 1) / (kPair * 64);
-  columnWords_ = (height_ + kPair * 64 - 1) / (kPair * 64);
-  rows_.assign(static_cast<std::size_t>(height_) * rowWords_, 0);
-  columns_.assign(static_cast<std::size_t>(width_) * columnWords_, 0);
-  for (int y = 0; y < height_; ++y) {
-    const u32* texels = rowOf(picture, y);
-    std::uint64_t* row = rows_.data() + static_cast<std::size_t>(y) * rowWords_;
-    const int pairDown = y / kPair;
-    for (int x = 0; x < width_; ++x) {
-      if ((texels[x] >> 24) == 0) continue;
-      const int pair = x / kPair;
-      row[pair / 64] |= std::uint64_t{1} << (pair % 64);
-      columns_[static_cast<std::size_t>(x) * columnWords_ + pairDown / 64] |= std::uint64_t{1}
-                                                                              << (pairDown % 64);
-    }
-  }
-}
-
-ShownTexels::Span ShownTexels::over(const std::vector<std::uint64_t>& marks, int words, int lines,
-                                    int length, int first, int last, int from, int to) {
-  first = std::clamp(first, 0, lines - 1);
-  last = std::clamp(last, 0, lines - 1);
-  const int fromPair = std::clamp(from, 0, length - 1) / kPair;
-  const int toPair = std::clamp(to, 0, length - 1) / kPair;
-  const int firstWord = fromPair / 64, lastWord = toPair / 64;
-  constexpr int kMostWords = 8;
-  if (lastWord - firstWord >= kMostWords) return {0, length};
-  std::uint64_t any[kMostWords] = {};
-  const int count = lastWord - firstWord + 1;
-  for (int line = first; line <= last; ++line) {
-    const std::uint64_t* at = marks.data() + static_cast<std::size_t>(line) * words + firstWord;
-    for (int w = 0; w < count; ++w) any[w] |= at[w];
-  }
-  any[0] &= ~std::uint64_t{0} << (fromPair % 64);
-  if (toPair % 64 != 63) any[count - 1] &= (std::uint64_t{1} << (toPair % 64 + 1)) - 1;
-  int low = 0;
-  while (low < count && any[low] == 0) ++low;
-  if (low == count) return {0, 0};
-  int high = count - 1;
-  while (any[high] == 0) --high;
-  const int firstPair = (firstWord + low) * 64 + std::countr_zero(any[low]);
-  const int lastPair = (firstWord + high) * 64 + 63 - std::countl_zero(any[high]);
-  return {firstPair * kPair, std::min((lastPair + 1) * kPair, length)};
-}
-
-bool anyTurned(const SDL_Vertex* vertices, const int* indices, int indexCount) {
-  if (!vertices) return false;
-  auto index = [&](int k) { return indices ? indices[k] : k; };
-  // As drawTriangles takes them.
-  for (int k = 0; k + 3 <= indexCount;) {
-    const int a = index(k), b = index(k + 1), c = index(k + 2);
-    if (k + 6 <= indexCount && index(k + 3) == a && index(k + 4) == c && a >= 0 && b >= 0 &&
-        c >= 0 && index(k + 5) >= 0) {
-      const SDL_Vertex corners[4] = {vertices[a], vertices[b], vertices[c], vertices[index(k + 5)]};
-      Upright quad;
-      if (upright(corners, quad)) {
-        k += 6;
-        continue;
-      }
-    }
-    if (a >= 0 && b >= 0 && c >= 0) return true;
-    k += 3;
-  }
-  return false;
-}
-
 void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* vertices,
                    const int* indices, int indexCount, Blend blend, Filter filter, const Clip& clip,
-                   Simd simd, const ShownTexels* shown) {
+                   Simd simd) {
   if (!sound(target) || !vertices || indexCount < 3) return;
   if (source && !sound(*source)) return;
   const Clip inside = within(target, clip);
@@ -1275,7 +1097,7 @@ void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* v
     }
     if (a >= 0 && b >= 0 && c >= 0) {
       drawTriangle(target, source, vertices[a], vertices[b], vertices[c], blend, filter, inside,
-                   kernels, shown);
+                   kernels);
     }
     k += 3;
   }

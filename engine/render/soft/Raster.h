@@ -3,7 +3,6 @@
 #include <SDL_render.h>
 
 #include <cstdint>
-#include <vector>
 
 // The pixel work of drawing on the processor: triangles, fills and copies into a picture in memory,
 // covering and sampling the pixels that SDL's OpenGL renderer covers and samples, so that a window
@@ -50,59 +49,13 @@ void fill(const Image& target, const Clip& box, SDL_Color colour, Blend blend);
 // Copies the pixels of `from` in `source` to the target with their top left at (x, y), unblended.
 void copy(const Image& target, int x, int y, const Image& source, const Clip& from);
 
-// Where a picture shows: for each row of its texels, which pairs of texels along it hold one not
-// wholly clear, and the same for each column. Made once for a picture that turned triangles are
-// drawn from, it lets each row of such a triangle, blended or added, leave out the pixels at its
-// ends whose samples read only clear texels, which change nothing: the walkers' parts are small
-// pictures of an atlas, turned, and a third of their pixels came out clear, nearly all of them at
-// the ends of rows.
-class ShownTexels {
- public:
-  // How many texels one mark stands for.
-  static constexpr int kPair = 2;
-  // From `first` to one past the last; empty when `end` is not past `first`.
-  struct Span {
-    int first, end;
-  };
-
-  ShownTexels() = default;
-  explicit ShownTexels(const Image& picture);
-  // Made for a picture of that size.
-  bool madeFor(const Image& picture) const {
-    return width_ == picture.width && height_ == picture.height && !rows_.empty();
-  }
-  // Where texels show in the rows from `first` to `last`, between the columns `from` and `to`
-  // (all held within the picture), by pairs of texels: from the first pair's first texel to past
-  // the last one's. Nothing narrower than that whole stretch where it is too wide to look at.
-  Span acrossRows(int first, int last, int from, int to) const {
-    return over(rows_, rowWords_, height_, width_, first, last, from, to);
-  }
-  // The same down the columns from `first` to `last`, between the rows `from` and `to`.
-  Span downColumns(int first, int last, int from, int to) const {
-    return over(columns_, columnWords_, width_, height_, first, last, from, to);
-  }
-
- private:
-  static Span over(const std::vector<std::uint64_t>& marks, int words, int lines, int length,
-                   int first, int last, int from, int to);
-
-  int width_ = 0, height_ = 0;
-  // By line, `words` of one bit for each pair of texels along it.
-  int rowWords_ = 0, columnWords_ = 0;
-  std::vector<std::uint64_t> rows_, columns_;
-};
-
 // The instruction sets the kernels may use. The functions above take the best the processor has;
 // every choice gives the same bits, which the tests and the benchmarks compare.
 enum class Simd { Plain, Sse2, Avx2 };
 Simd bestSimd();
-// With `shown`, made for the source as it is now, the pixels of turned triangles whose samples
-// read only clear texels are left out where that changes nothing: the same pixels.
 void drawTriangles(const Image& target, const Image* source, const SDL_Vertex* vertices,
                    const int* indices, int indexCount, Blend blend, Filter filter, const Clip& clip,
-                   Simd simd, const ShownTexels* shown = nullptr);
-// Whether any of the triangles is drawn other than as an upright quad: turned, or a triangle alone.
-bool anyTurned(const SDL_Vertex* vertices, const int* indices, int indexCount);
+                   Simd simd);
 void fill(const Image& target, const Clip& box, SDL_Color colour, Blend blend, Simd simd);
 
 }  // namespace engine::soft
