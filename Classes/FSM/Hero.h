@@ -167,8 +167,10 @@ class Hero final : public CombatUnit {
   // The talents' percent of a HeroBonus kind, 0 without one.
   int Bonus(int kind) const;
   static void ResetValues(IntMap& values, bool /*unused*/ = false) { values.clear(); }
-  // Add the effects (bonus kind -> percent) on itself, on its line and on its whole team.
+  // Add the effects (bonus kind -> percent) on itself, on its line and on its whole team, of its
+  // talents and of its studied skills.
   void CalTalent(IntMap& own, IntMap& line, IntMap& wholeTeam) const;
+  void CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const;
   static void CalValue(const IntMap& gifts, IntMap& own, IntMap& line, IntMap& wholeTeam);
   // The gift table's row of a gift at its rank: an empty row for a rank that has none.
   static const giftConfig& GiftAtRank(int id, int rank);

@@ -50,13 +50,6 @@ void ApplyFloors(HeroAttr& attr) {
   attr.restore = attr.ValueAt(HeroAttr::kRestore);
 }
 
-// Outside a team only the effects on the adventurer itself count.
-Hero::IntMap OwnEffects(const Hero::IntMap& gifts) {
-  Hero::IntMap own, onOthers;
-  Hero::CalValue(gifts, own, onOthers, onOthers);
-  return own;
-}
-
 const skillConfig& SkillRow(int key) {
   return skillConfigMgr::Instance().Get(SkillIdOf(key), SkillLevelOf(key));
 }
@@ -89,8 +82,12 @@ HeroAttr Hero::MakeAttr(int level, bool withEquipment, bool withTalents, bool re
   }
   if (withTalents) {
     if (!keepBonuses) {
-      bonuses = OwnEffects(talents);
-      skillBonuses = OwnEffects(skills);
+      // Outside a team only the effects on the adventurer itself count.
+      IntMap onOthers;
+      ResetValues(bonuses);
+      CalTalent(bonuses, onOthers, onOthers);
+      ResetValues(skillBonuses);
+      CalSkill(skillBonuses, onOthers, onOthers);
     }
     ApplyPercents(result, bonuses);
     ApplyPercents(result, skillBonuses);
@@ -109,6 +106,10 @@ int Hero::Bonus(int kind) const {
 
 void Hero::CalTalent(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
   CalValue(talents, own, line, wholeTeam);
+}
+
+void Hero::CalSkill(IntMap& own, IntMap& line, IntMap& wholeTeam) const {
+  CalValue(skills, own, line, wholeTeam);
 }
 
 const giftConfig& Hero::GiftAtRank(int id, int rank) {
