@@ -321,5 +321,53 @@ TEST(ScreenPictures, TheScreenAClickOpenedIsWholeOnlyOnceItShowsAllItSettledTo) 
   }
 }
 
+// A strict grabber takes the screen whole only in a picture whose pixels that the click changed are
+// within 8 levels of the screen a second on: a dim over it for a picture, or a crowd standing
+// elsewhere a second on, is not whole; what moves on after that second is not the screen.
+TEST(ScreenPictures, TheStrictJudgeWantsTheSettledScreensPixelsNearlyAsTheyEnd) {
+  // The screen over the same ground as the town.
+  const Screen town(1, 20, 20, 24), shown(1, 100, 50, 96);
+  Screen dimmed = shown;
+  for (std::uint8_t& channel : dimmed.pixels) channel = static_cast<std::uint8_t>(channel * 3 / 4);
+  Screen nearly = shown;
+  for (std::uint8_t& channel : nearly.pixels) channel = static_cast<std::uint8_t>(channel / 8 * 8);
+  // A figure on the screen, a twentieth of it, elsewhere a second on.
+  Screen figured = shown;
+  std::vector<std::uint8_t> figure(kWidth * kHeight);
+  for (int y = 70; y < 91; ++y) {
+    for (int x = 120; x < 141; ++x) {
+      figured.set(x, y, 0);
+      figure[y * kWidth + x] = 1;
+    }
+  }
+  // Only the town's corner changed.
+  Screen corner = town;
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 20; ++x) corner.set(x, y, 0);
+  }
+  struct Case {
+    const char* what;
+    std::vector<const Screen*> pictures;
+    const Screen* settled;
+    bool figureMovesOn;
+    std::optional<std::size_t> first;
+  };
+  for (const Case& test : {
+           Case{"at once", {&shown}, &shown, false, 0},
+           Case{"within a few levels", {&nearly}, &shown, false, 0},
+           Case{"dimmed a picture", {&dimmed, &shown}, &shown, false, 1},
+           Case{"a figure that stands elsewhere a second on", {&figured}, &shown, false, {}},
+           Case{"a figure that moves on after that second", {&figured}, &shown, true, 0},
+           Case{"too little changed to judge", {&corner}, &corner, false, {}},
+       }) {
+    std::vector<Grab> grabs;
+    for (const Screen* picture : test.pictures) grabs.push_back(picture->grab());
+    const std::vector<std::uint8_t> moving =
+        test.figureMovesOn ? figure : std::vector<std::uint8_t>{};
+    EXPECT_EQ(firstStrictlyWhole(town.grab(), grabs, test.settled->grab(), moving), test.first)
+        << test.what;
+  }
+}
+
 }  // namespace
 }  // namespace screenpoll

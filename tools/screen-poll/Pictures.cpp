@@ -524,6 +524,83 @@ std::optional<std::size_t> firstWhole(std::span<const Grab> shown, std::span<con
   return std::nullopt;
 }
 
+namespace {
+
+bool near(const std::uint8_t* a, const std::uint8_t* b, int levels) {
+  for (int channel = 0; channel < 3; ++channel) {
+    if (std::abs(int{a[channel]} - int{b[channel]}) > levels) return false;
+  }
+  return true;
+}
+
+const std::uint8_t* pixelOf(const Grab& grab, int x, int y) {
+  return grab.pixels + static_cast<std::ptrdiff_t>(y) * grab.stride +
+         static_cast<std::ptrdiff_t>(x) * 4;
+}
+
+}  // namespace
+
+void markMoving(const Grab& settled, const Grab& now, std::vector<std::uint8_t>& moving) {
+  moving.resize(static_cast<std::size_t>(now.width) * now.height);
+  for (int y = 0; y < now.height; ++y) {
+    for (int x = 0; x < now.width; ++x) {
+      if (std::memcmp(pixelOf(settled, x, y), pixelOf(now, x, y), 3) != 0) {
+        moving[static_cast<std::size_t>(y) * now.width + x] = 1;
+      }
+    }
+  }
+}
+
+std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<const Grab> pictures,
+                                              const Grab& settled,
+                                              std::span<const std::uint8_t> moving,
+                                              const Strict& strict) {
+  const int width = settled.width, height = settled.height;
+  const auto at = [width](int x, int y) { return static_cast<std::size_t>(y) * width + x; };
+  std::vector<std::uint8_t> screen(static_cast<std::size_t>(width) * height);
+  std::vector<long> inRow(height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool changed = !near(pixelOf(before, x, y), pixelOf(settled, x, y), strict.levels);
+      screen[at(x, y)] = changed && (moving.empty() || !moving[at(x, y)]);
+      inRow[y] += screen[at(x, y)];
+    }
+  }
+  // What moves on its own beside the screen is not the screen.
+  const long fullest = *std::ranges::max_element(inRow);
+  int top = 0, bottom = height;
+  while (top < height && 2 * inRow[top] <= fullest) ++top;
+  while (bottom > top && 2 * inRow[bottom - 1] <= fullest) --bottom;
+  std::vector<std::uint8_t> column(width);
+  for (int x = 0; x < width; ++x) {
+    long in = 0;
+    for (int y = top; y < bottom; ++y) in += screen[at(x, y)];
+    column[x] = 2 * in > bottom - top;
+  }
+  int left = 0, right = width;
+  while (left < width && !column[left]) ++left;
+  while (right > left && !column[right - 1]) --right;
+  long all = 0;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (y < top || y >= bottom || x < left || x >= right) screen[at(x, y)] = 0;
+      all += screen[at(x, y)];
+    }
+  }
+  if (fullest == 0 || all < strict.least) return std::nullopt;
+  for (std::size_t shown = 0; shown < pictures.size(); ++shown) {
+    long inPlace = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        inPlace += screen[at(x, y)] &&
+                   near(pixelOf(pictures[shown], x, y), pixelOf(settled, x, y), strict.levels);
+      }
+    }
+    if (static_cast<double>(inPlace) >= strict.share * static_cast<double>(all)) return shown;
+  }
+  return std::nullopt;
+}
+
 std::vector<std::uint8_t> shrunk(const Grab& grab, int by) {
   const int width = grab.width / by, height = grab.height / by;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);

@@ -167,6 +167,29 @@ struct Whole {
 // when none of them is.
 std::optional<std::size_t> firstWhole(std::span<const Grab> shown, std::span<const double> seconds,
                                       const Whole& whole = {});
+// What a strict grabber takes for the screen that a click opened, and its rule for the screen
+// whole: the pixels that the click changed by more than `levels` in a colour and that then held
+// still (read `settled` seconds after the press, and the same in every read after it until `still`
+// seconds), kept to the box that they fill (the rows at least half as full of them as the
+// fullest, then the columns at least half full within those rows), are the screen; a picture
+// shows it whole where `share` of them are within `levels` of the settled picture.
+struct Strict {
+  int levels = 8;
+  double share = 0.99;
+  double settled = 1.0;
+  double still = 2.2;
+  // A click that changed fewer pixels than this opened no screen to judge.
+  long least = 2000;
+};
+// Marks in `moving` (a byte a pixel, `now`'s size) each pixel of `now` unlike the settled picture.
+void markMoving(const Grab& settled, const Grab& now, std::vector<std::uint8_t>& moving);
+// Of `pictures`, read after the press on the screen that stood as `before`, the first of the screen
+// whole by the strict rule, against the settled picture and the pixels that moved after it; none
+// when none is, or when the click changed too little to judge.
+std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<const Grab> pictures,
+                                              const Grab& settled,
+                                              std::span<const std::uint8_t> moving,
+                                              const Strict& strict = {});
 // A picture a `by`-th the size each way, each of its pixels the average of those it stands for
 // (packed, `width / by` pixels a row): a pixel in four taken alone made a crowd's figures that
 // moved by part of a pixel read as another picture.

@@ -22,13 +22,14 @@
 //                                        64 pixels square about X, Y in the window every
 //                                        millisecond until it answers: how long a click waited
 //                                        for its picture; and reads the whole window from the
-//                                        press on for 1.5 s, keeping each new picture: the first
+//                                        press on for 2.2 s, keeping each new picture: the first
 //                                        after the press, the first in which half of the window
 //                                        differs from before the click, and the first that shows
 //                                        the screen the click opened whole, the same screen as a
-//                                        tenth of a second on, with the longest the screen
-//                                        stood still before that; and when the button came
-//                                        up, all from the press
+//                                        tenth of a second on and, pixel for pixel, nearly the
+//                                        screen a second on (each judge's first too), with the
+//                                        longest the screen stood still before that; and when the
+//                                        button came up, all from the press
 //
 // Each prints one line of name=value pairs. The pointer is hidden from the screen while it runs.
 
@@ -47,6 +48,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -420,9 +422,15 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   constexpr int kLevels = 48;
   // The whole window is read from the press on, each picture unlike the one before kept (a
   // quarter the size each way), until the screen has long settled; its first whole picture is then
-  // looked for among those kept.
-  constexpr double kSettled = 1.5;
+  // looked for among those kept. For a strict grabber's judge besides, each picture of the first
+  // kStrictKept seconds is kept whole too, to be held against the screen a second after the press
+  // pixel for pixel.
+  const screenpoll::Strict strict;
+  constexpr double kStrictKept = 0.7;
+  const double kSettled = strict.still;
   constexpr int kShrunk = 4;
+  std::vector<std::vector<std::uint8_t>> kept;
+  std::vector<std::uint8_t> settled, moving;
   std::vector<std::vector<std::uint8_t>> shown{screenpoll::shrunk(whole.of(before), kShrunk)};
   std::vector<double> shownAt{0.};
   const int shrunkWidth = place.width / kShrunk, shrunkHeight = place.height / kShrunk;
@@ -444,7 +452,11 @@ int click(Display* display, Window window, int x, int y, double seconds) {
       previous = whole.keep();
       shown.push_back(screenpoll::shrunk(now, kShrunk));
       shownAt.push_back(at);
+      if (at < kStrictKept) kept.push_back(previous);
+      // A new picture after the settled one marks what moved in it.
+      if (!settled.empty()) screenpoll::markMoving(whole.of(settled), now, moving);
     }
+    if (at >= strict.settled && settled.empty()) settled = whole.keep();
     if (!released) readButton();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -461,18 +473,37 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   for (std::size_t at = 1; at < shown.size() && screen < 0.; ++at) {
     if (screenpoll::shareChanged(grabs[0], grabs[at], kLevels) >= 0.5) screen = shownAt[at];
   }
-  const std::optional<std::size_t> first = screenpoll::firstWhole(grabs, shownAt);
+  // Whole by both judges: from the first picture whole by the strict one on (the kept pictures
+  // are the first of those shown after the one before the click), the first whole by the other.
+  const std::optional<std::size_t> near = screenpoll::firstWhole(grabs, shownAt);
+  std::vector<screenpoll::Grab> keptGrabs;
+  for (const auto& pixels : kept) keptGrabs.push_back(whole.of(pixels));
+  const std::optional<std::size_t> strictly =
+      settled.empty() ? std::nullopt
+                      : screenpoll::firstStrictlyWhole(whole.of(before), keptGrabs,
+                                                       whole.of(settled), moving, strict);
+  std::optional<std::size_t> first;
+  if (strictly) {
+    const std::size_t from = *strictly;
+    const std::span<const screenpoll::Grab> after = std::span(grabs).subspan(from);
+    if (const auto at = screenpoll::firstWhole(after, std::span(shownAt).subspan(from))) {
+      first = from + *at;
+    }
+  }
   const double wholeAt = first ? shownAt[*first] : -1.;
+  const double nearAt = near ? shownAt[*near] : -1.;
+  const double strictAt = strictly ? shownAt[*strictly + 1] : -1.;
   double held = 0.;
   for (std::size_t at = 1; first && at <= *first; ++at) {
     held = std::max(held, shownAt[at] - shownAt[at - 1]);
   }
   std::printf(
       "pressed_at=%.4f server_time=%lu answer_ms=%.1f share=%.3f screen_ms=%.1f next_ms=%.1f "
-      "whole_ms=%.1f held_ms=%.1f pictures=%zu released_ms=%.1f\n",
+      "whole_ms=%.1f near_ms=%.1f strict_ms=%.1f held_ms=%.1f pictures=%zu released_ms=%.1f\n",
       monotonic(pressed), serverTime, answer < 0. ? -1. : answer * 1e3, share,
       screen < 0. ? -1. : screen * 1e3, next < 0. ? -1. : next * 1e3,
-      wholeAt < 0. ? -1. : wholeAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2,
+      wholeAt < 0. ? -1. : wholeAt * 1e3, nearAt < 0. ? -1. : nearAt * 1e3,
+      strictAt < 0. ? -1. : strictAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2,
       released ? static_cast<double>(releaseTime - serverTime) : -1.);
   return answer < 0. ? 1 : 0;
 }
