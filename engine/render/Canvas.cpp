@@ -3534,7 +3534,7 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   return hidden;
 }
 
-void Canvas::liftLively() {
+void Canvas::liftLively(const Texture* never) {
   constexpr std::uint32_t kLivelyFor = 1000;
   flush();
   batch_ = {};
@@ -3600,7 +3600,8 @@ void Canvas::liftLively() {
     if (seenBox.empty()) continue;
     const Box reach{std::floor(seenBox.left) - 1.f, std::floor(seenBox.top) - 1.f,
                     std::ceil(seenBox.right) + 1.f, std::ceil(seenBox.bottom) + 1.f};
-    const bool lively = changedAt_.contains(frame_.commands[quad->command].batch.serial);
+    const Batch& batch = frame_.commands[quad->command].batch;
+    const bool lively = (!never || batch.texture != never) && changedAt_.contains(batch.serial);
     if (lively && quad->clip == whole && std::ranges::none_of(above, [&](const Box& box) {
           return !box.intersection(reach).empty();
         })) {
@@ -3676,6 +3677,164 @@ void Canvas::drawLifted(const Canvas& kept, Vec2 corner) {
       showsLifted_ = true;
     }
   }
+}
+
+void Canvas::drawFrontAgain(const Canvas& front, Texture& beneath, Color tint, const Rect& shown,
+                            int from, int to) {
+  // Boxes this near are drawn again as one.
+  constexpr float kNear = 4.f;
+  flush();
+  batch_ = {};
+  const Vec2 at = toPixels_.apply(Vec2{shown.left(), shown.top()});
+  const Vec2 offset{std::round(at.x), std::round(at.y)};
+  const Rect within = toPixels_.apply(clip());
+  const Box clipped{within.left(), within.bottom(), within.right(), within.top()};
+  const auto boxOfClip = [](const std::array<int, 4>& clip, Vec2 by) {
+    const auto& [x, y, w, h] = clip;
+    return Box{static_cast<float>(x) + by.x, static_cast<float>(y) + by.y,
+               static_cast<float>(x + w) + by.x, static_cast<float>(y + h) + by.y};
+  };
+  // The front as its picture holds it, but for the picture beneath it, in the window's pixels.
+  const Frame& held = front.painted_;
+  std::vector<Box> fronts;
+  Box frontClip = clipped;
+  for (const Command& command : held.commands) {
+    if (command.vertexCount == 0) {
+      frontClip = boxOfClip(command.clip, offset).intersection(clipped);
+      continue;
+    }
+    if (command.batch.texture == &beneath) continue;
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      Box box = boxOf(&held.vertices[vertex]);
+      box =
+          Box{box.left + offset.x, box.top + offset.y, box.right + offset.x, box.bottom + offset.y}
+              .intersection(frontClip);
+      if (!box.empty()) fronts.push_back(box);
+    }
+  }
+  // The clip in force as the quads that move began.
+  Box moverClip = clipped;
+  for (int index = std::min(from, static_cast<int>(frame_.commands.size())) - 1; index >= 0;
+       --index) {
+    if (frame_.commands[index].vertexCount == 0) {
+      moverClip = boxOfClip(frame_.commands[index].clip, {});
+      break;
+    }
+  }
+  const Box moversBegan = moverClip;
+  std::vector<Box> boxes;
+  for (int index = from; index < to; ++index) {
+    const Command& command = frame_.commands[index];
+    if (command.vertexCount == 0) {
+      moverClip = boxOfClip(command.clip, {});
+      continue;
+    }
+    for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+         vertex += 4) {
+      const Box mover = boxOf(&frame_.vertices[vertex]).intersection(moverClip);
+      if (mover.empty()) continue;
+      for (const Box& stands : fronts) {
+        const Box both = mover.intersection(stands);
+        if (both.empty()) continue;
+        // Whole pixels, and one more for what filtering reaches.
+        const Box box = Box{std::floor(both.left) - 1.f, std::floor(both.top) - 1.f,
+                            std::ceil(both.right) + 1.f, std::ceil(both.bottom) + 1.f}
+                            .intersection(clipped);
+        if (!box.empty()) boxes.push_back(box);
+      }
+    }
+  }
+  if (boxes.empty()) return;
+  const auto near = [](const Box& one, const Box& other) {
+    return one.left <= other.right + kNear && other.left <= one.right + kNear &&
+           one.top <= other.bottom + kNear && other.top <= one.bottom + kNear;
+  };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!near(boxes[i], boxes[j])) continue;
+        boxes[i] = {std::min(boxes[i].left, boxes[j].left), std::min(boxes[i].top, boxes[j].top),
+                    std::max(boxes[i].right, boxes[j].right),
+                    std::max(boxes[i].bottom, boxes[j].bottom)};
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+  const auto clipTo = [&](const Box& box) {
+    flush();
+    batch_ = {};
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const std::array<int, 4> rect{whole(box.left), whole(box.top),
+                                  std::max(whole(box.right) - whole(box.left), 0),
+                                  std::max(whole(box.bottom) - whole(box.top), 0)};
+    if (!frame_.commands.empty() && frame_.commands.back().vertexCount == 0) {
+      frame_.commands.back().clip = rect;
+    } else {
+      frame_.commands.push_back({{}, 0, 0, rect});
+    }
+  };
+  const auto add = [&](const Batch& batch, const Vertex* corners, Vec2 by, const Box& in) {
+    Vertex moved[4];
+    for (int i = 0; i < 4; ++i) {
+      moved[i] = corners[i];
+      moved[i].position = moved[i].position + by;
+    }
+    if (boxOf(moved).intersection(in).empty()) return;
+    if (batch != batch_) {
+      flush();
+      batch_ = batch;
+    }
+    frame_.vertices.insert(frame_.vertices.end(), moved, moved + 4);
+  };
+  for (const Box& box : boxes) {
+    clipTo(box);
+    // The picture beneath the front, as drawn under the front's own picture.
+    drawQuad(&beneath, cornersOf(Transform{}, shown), {}, tint, Blend::Normal);
+    Box in = box.intersection(moversBegan);
+    clipTo(in);
+    for (int index = from; index < to; ++index) {
+      const Command command = frame_.commands[index];
+      if (command.vertexCount == 0) {
+        in = boxOfClip(command.clip, {}).intersection(box);
+        clipTo(in);
+        continue;
+      }
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        const Vertex corners[4] = {frame_.vertices[vertex], frame_.vertices[vertex + 1],
+                                   frame_.vertices[vertex + 2], frame_.vertices[vertex + 3]};
+        add(command.batch, corners, {}, in);
+      }
+    }
+    in = box;
+    clipTo(in);
+    for (const Command& command : held.commands) {
+      if (command.vertexCount == 0) {
+        in = boxOfClip(command.clip, offset).intersection(box);
+        clipTo(in);
+        continue;
+      }
+      if (command.batch.texture == &beneath) continue;
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        add(command.batch, &held.vertices[vertex], offset, in);
+      }
+    }
+    clipTo(box);
+    for (const Command& command : front.liftedCommands_) {
+      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
+           vertex += 4) {
+        add(command.batch, &front.liftedVertices_[vertex], offset, box);
+      }
+    }
+  }
+  flush();
+  batch_ = {};
+  applyClip();
 }
 
 Vec2 Canvas::snap(Vec2 point) const {

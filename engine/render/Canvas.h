@@ -149,10 +149,26 @@ class Canvas {
   // left in it is drawn, to be drawn over the picture in its window's frame (drawLifted). The
   // chimneys' smoke and the workshop's sails then have the picture painted again nowhere as they
   // move, with all that lies under them; every pixel still takes the same quads in the same order.
-  void liftLively();
+  // The quads of `never`, a picture beneath all the rest, stay in the frame.
+  void liftLively(const Texture* never = nullptr);
   // Draws the quads that `kept` lifted out of its frame, over its picture, whose top left corner
   // lies on a pixel's corner at `corner` of the stage.
   void drawLifted(const Canvas& kept, Vec2 corner);
+  // Where the commands drawn from now on begin: what drawFrontAgain is to look over.
+  int commandsSoFar() {
+    flush();
+    return static_cast<int>(frame_.commands.size());
+  }
+  // How many quads the frame holds so far.
+  int quadsSoFar() const { return static_cast<int>(frame_.vertices.size() / 4); }
+  // For a window that drew `front`'s picture (a kept picture's canvas whose frame is the picture
+  // `beneath`, drawn whole at the frame's place, and what stands in front of what moves over it)
+  // and then, from command `from` up to `to`, what moves under that front: wherever those quads
+  // meet a quad of the front, that box is drawn again from the bottom up, `beneath` tinted
+  // `tint` at `shown`, those quads, the front's quads and then those it lifted out of its frame.
+  // Each pixel then takes the same quads in the same order as the branch drawn as ever.
+  void drawFrontAgain(const Canvas& front, Texture& beneath, Color tint, const Rect& shown,
+                      int from, int to);
   Device* device() const { return device_; }
   // Destroys the pictures of its own that it keeps on the renderer (its still layers, its picture
   // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.

@@ -30,6 +30,9 @@ void KeptPicture::letGo() {
   if (canvas_) canvas_->letGoOfPictures();
   canvas_.reset();
   picture_.reset();
+  if (frontCanvas_) frontCanvas_->letGoOfPictures();
+  frontCanvas_.reset();
+  frontPicture_.reset();
 }
 
 bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& bounds, Vec2 move) {
@@ -64,6 +67,8 @@ bool KeptPicture::placeAround(Canvas& canvas, const Rect& view, const Rect& boun
   }
   // Whatever the picture held, it is painted whole for its new place.
   canvas_->targetLost();
+  if (frontCanvas_) frontCanvas_->targetLost();
+  frontFresh_ = true;
   canvas_->setHoldStill(canvas.holdsStill());
   // From the copies at the size drawn wherever the window draws from them, as it does the branch
   // drawn as ever: the buildings under a puff of smoke are painted again copied texel for pixel
@@ -86,8 +91,38 @@ bool copiesExactly(Device* device) {
 
 }  // namespace
 
-bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
-                       const std::function<void(Canvas&, const Pen&)>& branch) {
+bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const Branch& branch) {
+  return draw(canvas, pen, bounds, branch, {}, {});
+}
+
+bool KeptPicture::paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh,
+                            int& paints) {
+  if (!kept.end() && !fresh) return true;
+  Device* device = window.device();
+  // Painted now, between the window's frame written down and painted, into the picture alone.
+  Picture* target = device->target();
+  int mode = SDL_BLENDMODE_NONE;
+  device->drawBlend(&mode);
+  Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+  device->drawColor(&red, &green, &blue, &alpha);
+  if (device->setTarget(picture.upload(device, 0)) != 0) return false;
+  kept.paint();
+  ++paints;
+  device->setTarget(target);
+  device->setDrawColor(red, green, blue, alpha);
+  device->setDrawBlend(mode);
+  // A window that shows the picture where it was paints it again only where it changed.
+  const std::optional<std::vector<TexelBox>> where = kept.paintedWhere();
+  if (where && !fresh) {
+    picture.repaintedIn(*where);
+  } else {
+    picture.repainted();
+  }
+  return true;
+}
+
+bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const Branch& branch,
+                       const Branch& movers, const Branch& front) {
   const Transform& placed = pen.transform;
   // Drawn over what the window is cleared to, as the picture is painted, and copied as it is.
   const bool copied = pen.tint.a == 255 && pen.blend == Blend::Normal;
@@ -118,36 +153,63 @@ bool KeptPicture::draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
   canvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
   branch(*canvas_, unmoved);
   canvas_->liftLively();
-  if (canvas_->end() || fresh_) {
+  const int wholeBefore = paints_;
+  if (!paintInto(canvas, *canvas_, *picture_, fresh_, paints_)) {
+    letGo();
+    return false;
+  }
+  if (paints_ != wholeBefore && !canvas_->paintedInPart()) ++paintedWhole_;
+  fresh_ = false;
+  Texture* shownPicture = picture_.get();
+  bool fronted = false;
+  // The front's picture is drawn with the window's pen as the first one is, which holds only for
+  // a pen that leaves its colours as they are.
+  const bool white = pen.tint.r == 255 && pen.tint.g == 255 && pen.tint.b == 255;
+  if (front && white) {
     Device* device = canvas.device();
-    // Painted now, between the window's frame written down and painted, into the picture alone.
-    Picture* target = device->target();
-    int mode = SDL_BLENDMODE_NONE;
-    device->drawBlend(&mode);
-    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
-    device->drawColor(&red, &green, &blue, &alpha);
-    if (device->setTarget(picture_->upload(device, 0)) != 0) {
-      letGo();
-      return false;
+    if (!frontPicture_) {
+      Picture* texture =
+          device->makePicture(SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+      if (texture) {
+        device->setPictureFilter(texture, SDL_ScaleModeNearest);
+        frontPicture_ = std::make_unique<Texture>(texture, pixels);
+        frontCanvas_ = std::make_unique<Canvas>(device);
+        frontCanvas_->paintIntoKeptPicture();
+        frontFresh_ = true;
+      }
     }
-    canvas_->paint();
-    ++paints_;
-    if (!canvas_->paintedInPart()) ++paintedWhole_;
-    device->setTarget(target);
-    device->setDrawColor(red, green, blue, alpha);
-    device->setDrawBlend(mode);
-    // A window that shows the picture where it was paints it again only where it changed.
-    const std::optional<std::vector<TexelBox>> where = canvas_->paintedWhere();
-    if (where && !fresh_) {
-      picture_->repaintedIn(*where);
-    } else {
-      picture_->repainted();
+    if (frontCanvas_) {
+      frontCanvas_->setHoldStill(canvas.holdsStill());
+      frontCanvas_->setSizedCopies(canvas.makesSizedCopies());
+      frontCanvas_->begin(area_, {0.f, 0.f, pixels.width, pixels.height});
+      frontCanvas_->draw(*picture_, {Transform{}, {255, 255, 255, 255}, Blend::Normal}, area_);
+      front(*frontCanvas_, unmoved);
+      // With nothing of the front in the picture, the first picture alone is shown.
+      if (frontCanvas_->quadsSoFar() > 1) {
+        frontCanvas_->liftLively(picture_.get());
+        if (!paintInto(canvas, *frontCanvas_, *frontPicture_, frontFresh_, frontPaints_)) {
+          letGo();
+          return false;
+        }
+        frontFresh_ = false;
+        shownPicture = frontPicture_.get();
+        fronted = true;
+      }
     }
-    fresh_ = false;
   }
   const Rect shown{area_.origin + move, area_.size};
-  canvas.draw(*picture_, {Transform{}, pen.tint, Blend::Normal}, shown);
+  canvas.draw(*shownPicture, {Transform{}, pen.tint, Blend::Normal}, shown);
+  const int from = canvas.commandsSoFar();
   canvas.drawLifted(*canvas_, {shown.left(), shown.top()});
+  if (movers) movers(canvas, pen);
+  if (front && !fronted) {
+    front(canvas, pen);
+  } else if (fronted) {
+    const int to = canvas.commandsSoFar();
+    canvas.drawLifted(*frontCanvas_, {shown.left(), shown.top()});
+    canvas.drawFrontAgain(*frontCanvas_, *picture_, pen.tint, shown, from, to);
+  }
   return true;
 }
 

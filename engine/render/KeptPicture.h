@@ -22,8 +22,16 @@ class KeptPicture {
   // which is `pen` without its move; `bounds` is where it draws anything, in its own points. False,
   // with nothing drawn, where there is no picture to be had (a canvas without a renderer, a
   // turned branch): the branch is then to be drawn as ever.
-  bool draw(Canvas& canvas, const Pen& pen, const Rect& bounds,
-            const std::function<void(Canvas&, const Pen&)>& branch);
+  using Branch = std::function<void(Canvas&, const Pen&)>;
+  bool draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const Branch& branch);
+  // As above, and then `movers`, what moves over the branch by itself, as the walkers, drawn
+  // over the picture with `pen`, and `front`, what stands in front of them and mostly stays, as
+  // the trees and the gate, drawn as `branch` is. The front is kept in a second picture, of the
+  // first with the front drawn over it, which the window copies in its place; where a mover
+  // meets the front, the window draws that box again from the first picture up. What moves in
+  // the front by itself is drawn over the picture in the window's frame, as in the branch.
+  bool draw(Canvas& canvas, const Pen& pen, const Rect& bounds, const Branch& branch,
+            const Branch& movers, const Branch& front);
   // Lets go of the picture and of what painted it.
   void letGo();
   ~KeptPicture() { letGo(); }
@@ -34,14 +42,25 @@ class KeptPicture {
   int paints() const { return paints_; }
   // Whether its last paint began with its canvas's still layer, copied where it was painted.
   bool paintedOverLayer() const { return canvas_ && canvas_->paintedOverLayer(); }
+  // How often the picture with the front has been painted, whole or in part.
+  int frontPaints() const { return frontPaints_; }
 
  private:
   // Chooses what the picture holds around the view, in the branch's unmoved points, a margin
   // each way, and makes a picture of its size. False when none can be made.
   bool placeAround(Canvas& canvas, const Rect& view, const Rect& bounds, Vec2 move);
 
+  // Ends the frame of `kept` and paints it into `picture` if it changed or `fresh`, between the
+  // frame of `window` written down and painted. False where the picture could not be painted into.
+  bool paintInto(Canvas& window, Canvas& kept, Texture& picture, bool fresh, int& paints);
+
   std::unique_ptr<Canvas> canvas_;
   std::unique_ptr<Texture> picture_;
+  // The picture with the front over it, and what paints it; placed with the first.
+  std::unique_ptr<Canvas> frontCanvas_;
+  std::unique_ptr<Texture> frontPicture_;
+  bool frontFresh_ = false;
+  int frontPaints_ = 0;
   // What the picture holds, in the branch's unmoved points, and how many pixels make a point there.
   Rect area_;
   float pixelsPerPoint_ = 0.f;

@@ -384,6 +384,95 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
   });
 }
 
+// What stands in front of the walkers, as the trees and the gate, is kept in a picture of its own
+// over the branch's: held still and dragged each way, with walkers entering, crossing and leaving
+// the trees, a puff drifting from the branch behind one, a pennant that waves clear of the trees
+// and one that waves beneath a tree drawn after it, every frame shows what the branch, the
+// walkers and the front drawn as ever show, and the front's picture is painted again only where
+// something in it or beneath it changed.
+TEST(KeptPicture, AFrontKeptInItsOwnPictureIsDrawnAgainWhereWalkersPassBehindIt) {
+  constexpr int kWidth = 160, kHeight = 120;
+  const Rect land{0, 0, 400, 300};
+  // Held still, dragged left, right, down and up, then still again, within the picture's margin.
+  const Vec2 moves[] = {{-20, -10}, {-20, -10}, {-20, -10}, {-26, -10}, {-32, -10}, {-38, -10},
+                        {-44, -10}, {-38, -10}, {-32, -10}, {-26, -10}, {-26, -16}, {-26, -22},
+                        {-26, -16}, {-26, -16}, {-26, -16}, {-26, -16}};
+  // The pennant beneath a tree waves from this step on; before it the front stays.
+  constexpr int kWavesFrom = 13;
+  // The trees and pennants, one set for each renderer.
+  struct Front {
+    Texture tree{patterned(30, 36, 170, 55), 1.f};
+    Texture pennant{patterned(12, 8, 230, 90), 1.f};
+  };
+  const auto branch = [&land](Town& town, int step) {
+    return [&town, &land, step](Canvas& into, const Pen& unmoved) {
+      into.draw(town.ground, unmoved, land);
+      into.draw(town.fields, unmoved, land);
+      into.draw(town.house, unmoved, {120, 80, 40, 30});
+      // Rising clear of the roof and behind the first tree.
+      into.draw(town.cloud, unmoved, {40.f + 4.f * static_cast<float>(step), 70, 24, 12});
+    };
+  };
+  const auto walkers = [](Town& town, Canvas& into, const Pen& pen, int step) {
+    const float walked = 5.f * static_cast<float>(step);
+    into.draw(town.walker, pen, {40.f + walked, 52, 6, 10});
+    into.draw(town.walker, pen, {150, 20.f + walked, 6, 10});
+    into.draw(town.walker, pen, {175.f - walked, 98, 6, 10});
+  };
+  const auto front = [](Front& front, int step) {
+    return [&front, step](Canvas& into, const Pen& unmoved) {
+      Texture& tree = front.tree;
+      Texture& pennant = front.pennant;
+      const float wave = static_cast<float>(step % 3);
+      into.draw(tree, unmoved, {70, 40, 30, 36});
+      into.draw(tree, unmoved, {140, 40, 30, 36});
+      // Clear of the trees, waving in every step.
+      into.draw(pennant, unmoved, {30.f + wave, 100, 12, 8});
+      const float beneath = step >= kWavesFrom ? wave : 0.f;
+      into.draw(pennant, unmoved, {150.f + beneath, 90, 12, 8});
+      into.draw(tree, unmoved, {148, 80, 30, 36});
+    };
+  };
+  const auto cloud = [](Town& town, Canvas& canvas, const Pen& pen) {
+    canvas.draw(town.cloud, pen, {80, 40, 90, 40});
+  };
+  onEachDevice(kWidth, kHeight, [&](Window& kept, Window& afresh) {
+    Town keptTown, afreshTown;
+    Front keptFront, afreshFront;
+    KeptPicture picture;
+    int step = 0, frontPaints = 0;
+    for (const Vec2 move : moves) {
+      const Pen pen{Transform::place(move), {255, 255, 255, 255}};
+      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
+        EXPECT_TRUE(picture.draw(
+            canvas, pen, land, branch(keptTown, step),
+            [&](Canvas& into, const Pen& with) { walkers(keptTown, into, with, step); },
+            front(keptFront, step)));
+        cloud(keptTown, canvas, pen);
+      });
+      const std::vector<std::uint32_t> drawn = afresh.paint(
+          [&](Canvas& canvas) {
+            branch(afreshTown, step)(canvas, pen);
+            walkers(afreshTown, canvas, pen, step);
+            front(afreshFront, step)(canvas, pen);
+            cloud(afreshTown, canvas, pen);
+          },
+          true);
+      EXPECT_TRUE(shown == drawn) << "step " << step;
+      // Painted whole, and again as the puff and the pennant are found to move; then not while
+      // only the walkers, the puff drawn over the picture and the pennant clear of the trees move.
+      if (step >= 3 && step < kWavesFrom) {
+        EXPECT_EQ(picture.frontPaints(), frontPaints) << "step " << step;
+      } else if (step > kWavesFrom) {
+        EXPECT_GT(picture.frontPaints(), frontPaints) << "step " << step;
+      }
+      frontPaints = picture.frontPaints();
+      ++step;
+    }
+    EXPECT_EQ(picture.paintedWhole(), 1);
+  });
+}
+
 // A window that draws pictures from copies made at the size drawn has its kept picture painted from
 // such copies too, where painting it filtered samples every pixel of a house again each time the
 // picture is painted there: the branch shows what it shows drawn as ever.

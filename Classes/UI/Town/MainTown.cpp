@@ -121,22 +121,29 @@ void MainTown::update(float dt) {
 // Dragged, the whole map moves and a window would paint every layer of it in each frame: the
 // ground, the buildings and the walkers under the panels, three to four screens of pixels. So what
 // lies under the walkers is drawn through a picture kept of it, which a frame copies, one screen,
-// painting into it only what moves there (the smoke, the glints, the sails); the walkers, what
-// stands in front of them and the clouds are drawn over it as ever, in the same order.
+// painting into it only what moves there (the smoke, the glints, the sails). The trees and the
+// gate's front, which stand in front of the walkers, are kept in a picture of their own over it,
+// drawn again only where a walker passes behind them; the walkers, the buttons and the clouds are
+// drawn over it as ever, in the same order.
 void MainTown::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
   auto& children = ownChildren();
   const auto walkers = std::ranges::find_if(
       children, [this](const auto& child) { return child.get() == mHeroContainer; });
+  const auto buttons = std::ranges::find_if(
+      children, [this](const auto& child) { return child.get() == mBtnContainer; });
   const bool through = canvas.holdsStill() && stillFor_ < kDrawnThroughPictureFor &&
-                       walkers != children.end() && children.front()->zOrder() >= 0;
+                       walkers != children.end() && buttons != children.end() &&
+                       walkers < buttons && children.front()->zOrder() >= 0;
   if (through) {
-    const auto under = [&](engine::Canvas& into, const engine::Pen& unmoved) {
-      for (auto child = children.begin(); child != walkers; ++child)
-        (*child)->render(into, unmoved);
+    const auto drawn = [](auto from, auto to) {
+      return [from, to](engine::Canvas& into, const engine::Pen& with) {
+        for (auto child = from; child != to; ++child) (*child)->render(into, with);
+      };
     };
     const Rect land{0.f, 0.f, static_cast<float>(s_mapWidth), static_cast<float>(s_mapHeight)};
-    if (mapPicture_.draw(canvas, pen, land, under)) {
-      for (auto child = walkers; child != children.end(); ++child) (*child)->render(canvas, pen);
+    if (mapPicture_.draw(canvas, pen, land, drawn(children.begin(), walkers),
+                         drawn(walkers, std::next(walkers)), drawn(std::next(walkers), buttons))) {
+      drawn(buttons, children.end())(canvas, pen);
       return;
     }
   }
