@@ -369,38 +369,5 @@ TEST(ScreenPictures, TheStrictJudgeWantsTheSettledScreensPixelsNearlyAsTheyEnd) 
   }
 }
 
-// The outside grabber's own rule looks at the whole window: a dim over it for a picture is not
-// whole, a figure that stands elsewhere a second on is, while it covers less than a hundredth.
-TEST(ScreenPictures, TheOutsideRuleWantsNearlyAllTheWindowAsItSettles) {
-  const Screen shown(1, 100, 50, 96);
-  Screen dimmed = shown;
-  for (std::uint8_t& channel : dimmed.pixels) channel = static_cast<std::uint8_t>(channel * 3 / 4);
-  const auto moved = [&shown](int side) {
-    Screen figured = shown;
-    for (int y = 70; y < 70 + side; ++y) {
-      for (int x = 120; x < 120 + side; ++x) figured.set(x, y, 0);
-    }
-    return figured;
-  };
-  // 441 and 529 pixels of the window's 49,152.
-  const Screen small = moved(21), large = moved(23);
-  struct Case {
-    const char* what;
-    std::vector<const Screen*> pictures;
-    std::optional<std::size_t> first;
-  };
-  for (const Case& test : {
-           Case{"at once", {&shown}, 0},
-           Case{"dimmed a picture", {&dimmed, &shown}, 1},
-           Case{"dimmed throughout", {&dimmed, &dimmed}, {}},
-           Case{"a small figure elsewhere a second on", {&small}, 0},
-           Case{"a larger figure elsewhere a second on", {&large, &shown}, 1},
-       }) {
-    std::vector<Grab> grabs;
-    for (const Screen* picture : test.pictures) grabs.push_back(picture->grab());
-    EXPECT_EQ(firstWhollyNear(grabs, shown.grab()), test.first) << test.what;
-  }
-}
-
 }  // namespace
 }  // namespace screenpoll

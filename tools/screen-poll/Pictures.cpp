@@ -601,21 +601,6 @@ std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<cons
   return std::nullopt;
 }
 
-std::optional<std::size_t> firstWhollyNear(std::span<const Grab> pictures, const Grab& settled,
-                                           const Strict& strict) {
-  const long all = static_cast<long>(settled.width) * settled.height;
-  for (std::size_t shown = 0; shown < pictures.size(); ++shown) {
-    long inPlace = 0;
-    for (int y = 0; y < settled.height; ++y) {
-      for (int x = 0; x < settled.width; ++x) {
-        inPlace += near(pixelOf(pictures[shown], x, y), pixelOf(settled, x, y), strict.levels);
-      }
-    }
-    if (static_cast<double>(inPlace) >= strict.share * static_cast<double>(all)) return shown;
-  }
-  return std::nullopt;
-}
-
 std::vector<std::uint8_t> shrunk(const Grab& grab, int by) {
   const int width = grab.width / by, height = grab.height / by;
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);

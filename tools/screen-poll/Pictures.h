@@ -190,11 +190,6 @@ std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<cons
                                               const Grab& settled,
                                               std::span<const std::uint8_t> moving,
                                               const Strict& strict = {});
-// The outside grabber's own rule, which looks at no part of the window apart: of `pictures`, the
-// first with `share` of all the window's pixels within `levels` of the settled picture, whatever
-// moves in it; none when none is.
-std::optional<std::size_t> firstWhollyNear(std::span<const Grab> pictures, const Grab& settled,
-                                           const Strict& strict = {});
 // A picture a `by`-th the size each way, each of its pixels the average of those it stands for
 // (packed, `width / by` pixels a row): a pixel in four taken alone made a crowd's figures that
 // moved by part of a pixel read as another picture.

@@ -473,9 +473,8 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   for (std::size_t at = 1; at < shown.size() && screen < 0.; ++at) {
     if (screenpoll::shareChanged(grabs[0], grabs[at], kLevels) >= 0.5) screen = shownAt[at];
   }
-  // Whole by both judges: from the first picture whole by the outside grabber's rule on (the kept
-  // pictures are the first of those shown after the one before the click), the first whole by the
-  // squares' judge.
+  // Whole by both judges: from the first picture whole by the strict one on (the kept pictures
+  // are the first of those shown after the one before the click), the first whole by the other.
   const std::optional<std::size_t> near = screenpoll::firstWhole(grabs, shownAt);
   std::vector<screenpoll::Grab> keptGrabs;
   for (const auto& pixels : kept) keptGrabs.push_back(whole.of(pixels));
@@ -483,14 +482,9 @@ int click(Display* display, Window window, int x, int y, double seconds) {
       settled.empty() ? std::nullopt
                       : screenpoll::firstStrictlyWhole(whole.of(before), keptGrabs,
                                                        whole.of(settled), moving, strict);
-  // The outside grabber's rule decides: the rule of the pixels the click changed is told beside
-  // it, but it takes a crowd that walks on within the second for a screen never whole.
-  const std::optional<std::size_t> outside =
-      settled.empty() ? std::nullopt
-                      : screenpoll::firstWhollyNear(keptGrabs, whole.of(settled), strict);
   std::optional<std::size_t> first;
-  if (outside) {
-    const std::size_t from = *outside;
+  if (strictly) {
+    const std::size_t from = *strictly;
     const std::span<const screenpoll::Grab> after = std::span(grabs).subspan(from);
     if (const auto at = screenpoll::firstWhole(after, std::span(shownAt).subspan(from))) {
       first = from + *at;
@@ -499,20 +493,17 @@ int click(Display* display, Window window, int x, int y, double seconds) {
   const double wholeAt = first ? shownAt[*first] : -1.;
   const double nearAt = near ? shownAt[*near] : -1.;
   const double strictAt = strictly ? shownAt[*strictly + 1] : -1.;
-  const double outsideAt = outside ? shownAt[*outside + 1] : -1.;
   double held = 0.;
   for (std::size_t at = 1; first && at <= *first; ++at) {
     held = std::max(held, shownAt[at] - shownAt[at - 1]);
   }
   std::printf(
       "pressed_at=%.4f server_time=%lu answer_ms=%.1f share=%.3f screen_ms=%.1f next_ms=%.1f "
-      "whole_ms=%.1f near_ms=%.1f strict_ms=%.1f outside_ms=%.1f held_ms=%.1f pictures=%zu "
-      "released_ms=%.1f\n",
+      "whole_ms=%.1f near_ms=%.1f strict_ms=%.1f held_ms=%.1f pictures=%zu released_ms=%.1f\n",
       monotonic(pressed), serverTime, answer < 0. ? -1. : answer * 1e3, share,
       screen < 0. ? -1. : screen * 1e3, next < 0. ? -1. : next * 1e3,
       wholeAt < 0. ? -1. : wholeAt * 1e3, nearAt < 0. ? -1. : nearAt * 1e3,
-      strictAt < 0. ? -1. : strictAt * 1e3, outsideAt < 0. ? -1. : outsideAt * 1e3,
-      first ? held * 1e3 : -1., shown.size() - 2,
+      strictAt < 0. ? -1. : strictAt * 1e3, first ? held * 1e3 : -1., shown.size() - 2,
       released ? static_cast<double>(releaseTime - serverTime) : -1.);
   return answer < 0. ? 1 : 0;
 }
