@@ -108,6 +108,16 @@ void onEachDevice(int width, int height, const std::function<void(Window&, Windo
 // as ever: moved within the picture's margin, moved past it, by part of a pixel, and with walkers
 // moving within it and a cloud over it. The picture is painted whole only where the move left it
 // or did not fall on whole pixels, or much of it changed.
+// One frame of a branch at `pen`, drawn through `picture` in `kept` and as ever in `afresh`:
+// whether the two windows show the same pixels.
+bool keptAsDrawn(Window& kept, Window& afresh, KeptPicture& picture, const Pen& pen,
+                 const Rect& land, const KeptPicture::Branch& throughPicture,
+                 const KeptPicture::Branch& asEver) {
+  const std::vector<std::uint32_t> shown = kept.paint(
+      [&](Canvas& canvas) { EXPECT_TRUE(picture.draw(canvas, pen, land, throughPicture)); });
+  return shown == afresh.paint([&](Canvas& canvas) { asEver(canvas, pen); }, true);
+}
+
 TEST(KeptPicture, ABranchDrawnThroughItsPictureHasThePixelsOfOneDrawnAsEver) {
   constexpr int kWidth = 160, kHeight = 120;
   const Rect land{0, 0, 400, 300};
@@ -242,12 +252,9 @@ TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
     int paints = 0;
     for (int step = 0; step < kSteps; ++step) {
       const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
-      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
-      });
-      const std::vector<std::uint32_t> drawn =
-          afresh.paint([&](Canvas& canvas) { branch(afreshTown, step)(canvas, pen); }, true);
-      EXPECT_TRUE(shown == drawn) << "step " << step;
+      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land, branch(keptTown, step),
+                              branch(afreshTown, step)))
+          << "step " << step;
       // Painted whole, then once more as the puff, found to move, leaves it.
       if (step >= 2 && step <= 10) {
         EXPECT_EQ(picture.paints(), paints) << "step " << step;
@@ -283,12 +290,9 @@ TEST(KeptPicture, APictureWithNothingOpaqueUnderItShowsOnlyTheFrameItIsPaintedOf
     KeptPicture picture;
     for (int step = 0; step < kSteps; ++step) {
       const Pen pen{Transform::place(moveAt(step)), {255, 255, 255, 255}};
-      const std::vector<std::uint32_t> shown = kept.paint([&](Canvas& canvas) {
-        EXPECT_TRUE(picture.draw(canvas, pen, land, branch(keptTown, step)));
-      });
-      const std::vector<std::uint32_t> drawn =
-          afresh.paint([&](Canvas& canvas) { branch(afreshTown, step)(canvas, pen); }, true);
-      EXPECT_TRUE(shown == drawn) << "step " << step;
+      EXPECT_TRUE(keptAsDrawn(kept, afresh, picture, pen, land, branch(keptTown, step),
+                              branch(afreshTown, step)))
+          << "step " << step;
     }
   });
 }

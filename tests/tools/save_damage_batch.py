@@ -6,23 +6,17 @@ cases are the same as the undamaged town.
 """
 
 import argparse
-import importlib.machinery
-import importlib.util
 import shutil
 import sqlite3
 import sys
 import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
+import tool_module
 
 
 def load_tool():
-    path = ROOT / "tools" / "save-damage"
-    loader = importlib.machinery.SourceFileLoader("save_damage", str(path))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-    loader.exec_module(module)
-    return module
+    return tool_module.load_tool("save-damage", "save_damage")
 
 
 def remove_everywhere(key):

@@ -5,21 +5,14 @@ the tap on Enter, and the earliest of equal moments is taken.
     window_cost_crowd.py
 """
 
-import importlib.machinery
-import importlib.util
 import sys
 import unittest
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
+import tool_module
 
 
 def load_tool():
-    path = ROOT / "tools" / "window-cost"
-    loader = importlib.machinery.SourceFileLoader("window_cost", str(path))
-    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
-    loader.exec_module(module)
-    return module
+    return tool_module.load_tool("window-cost", "window_cost")
 
 
 tool = load_tool()
