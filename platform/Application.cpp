@@ -52,9 +52,6 @@ constexpr float kSecondsForReplies = 2.f;
 // The last save is tried this many times, so far apart, before the player hears that it failed.
 constexpr int kLastSaveTries = 5;
 constexpr std::chrono::milliseconds kBetweenLastSaves{200};
-// The longest a frame waits for the embedded server's answers to the requests it sent: well within
-// the frame, and longer than the server takes on a busy machine.
-constexpr std::chrono::milliseconds kEmbeddedAnswers{4};
 
 // The caption that tells of a count of entries, in its own words where there is one: English
 // says "1 entry", where it said "1 entries".
@@ -551,11 +548,11 @@ std::optional<Refusal> Application::closeDown() {
   return told;
 }
 
-void Application::takeReplies() {
+void Application::takeReplies(std::chrono::milliseconds embeddedAnswers) {
   // The embedded server answers a request within a millisecond or two. Waited for in the frame
   // that sent it, its answer is in that frame's picture: the slot list's wait for the cloud's
   // copies, put up and taken down a frame later, dimmed the list's first picture.
-  if (server_) HttpClient::instance().waitForNewReplies(kEmbeddedAnswers);
+  if (server_) HttpClient::instance().waitForNewReplies(embeddedAnswers);
   HttpClient::instance().poll();
 }
 

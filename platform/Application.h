@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -67,8 +68,12 @@ class Application {
   // The embedded server, or null.
   server::GameServer* embeddedServer() const { return server_.get(); }
 
-  // Runs the callbacks of the requests that have ended, once a frame before its step.
-  void takeReplies();
+  // The longest a frame waits for the embedded server's answers to the requests it sent: well
+  // within the frame, and longer than the server takes on a busy machine.
+  static constexpr std::chrono::milliseconds kEmbeddedAnswers{4};
+  // Runs the callbacks of the requests that have ended, once a frame before its step, waiting
+  // first for the embedded server's answers at most so long.
+  void takeReplies(std::chrono::milliseconds embeddedAnswers = kEmbeddedAnswers);
 
  private:
   engine::FolderLock lock_;

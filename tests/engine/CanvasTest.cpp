@@ -2390,9 +2390,6 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
         Case{"held frame, let go", false, true, true}, Case{"press", true, true, false},
         Case{"press, no time", true, false, false}, Case{"press, let go", true, true, true}}) {
     SCOPED_TRACE(c.how);
-    // A file of its own, as pixels decoded a moment ago are kept.
-    const std::string name = "early" + std::to_string(number++) + ".png";
-    ASSERT_EQ(IMG_SavePNG(file, (folder / name).c_str()), 0);
     SoftwareTarget target(kTarget);
     Texture shown(Pixels{kBig, kBig, std::vector<Color>(std::size_t{kBig} * kBig, {9, 9, 9, 255})},
                   1.f);
@@ -2403,19 +2400,30 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
       target.canvas.end();
       return target.canvas.ready(deadline);
     };
-    Files::instance().setRoots({folder.path()});
-    TextureRef texture = TextureCache::instance().load(name);
-    Files::instance().setRoots(roots);
-    ASSERT_NE(texture, nullptr);
-    const std::uint64_t made = Texture::texturesMade();
-    const auto deadline = c.spare ? Clock::now() + 1s : Clock::now() - 1s;
-    if (c.press) {
+    TextureRef texture;
+    std::uint64_t made = 0;
+    // A press hands the file to the decoder before the call between frames that makes its
+    // texture; on a loaded machine the game's thread was at times held so long between the two
+    // that the pixels came first, and went up at once. Tried again then with a file of its own.
+    for (int tries = 0; !texture || (c.press && texture->uploaded(0)); ++tries) {
+      ASSERT_LT(tries, 5) << "decoded each time before the call between frames";
+      // A file of its own, as pixels decoded a moment ago are kept.
+      const std::string name = "early" + std::to_string(number++) + ".png";
+      ASSERT_EQ(IMG_SavePNG(file, (folder / name).c_str()), 0);
       Files::instance().setRoots({folder.path()});
-      TextureCache::instance().uploadAhead({name});
+      texture = TextureCache::instance().load(name);
       Files::instance().setRoots(roots);
-      target.canvas.uploadBehind(deadline);
-    } else {
-      EXPECT_FALSE(frame(texture, deadline)) << "not waited for";
+      ASSERT_NE(texture, nullptr);
+      made = Texture::texturesMade();
+      const auto deadline = c.spare ? Clock::now() + 1s : Clock::now() - 1s;
+      if (c.press) {
+        Files::instance().setRoots({folder.path()});
+        TextureCache::instance().uploadAhead({name});
+        Files::instance().setRoots(roots);
+        target.canvas.uploadBehind(deadline);
+      } else {
+        EXPECT_FALSE(frame(texture, deadline)) << "not waited for";
+      }
     }
     EXPECT_EQ(texture->madeEarly(0), c.spare);
     EXPECT_FALSE(texture->uploaded(0));

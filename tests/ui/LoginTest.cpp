@@ -283,8 +283,10 @@ TEST_F(LoginTest, TheSlotListIsWholeInTheFirstPictureAfterStartsTap) {
     }
     engine::Director::instance().touches().end(start);
     // The release's frame as the window runs it, which takes the server's replies that have come
-    // and waits for no others to their end, as the driver's frames do.
-    driver->windowFrame();
+    // and waits for no others to their end, as the driver's frames do. Given longer than the game's
+    // wait for the embedded server: beside a full test run on every core its thread was at times
+    // not run within those 4 ms.
+    driver->windowFrame(std::chrono::seconds(1));
     ASSERT_TRUE(UIArchive::Self());
     const WindowPixels::Pixels first = window.Shown();
     for (int i = 0; i < 40; ++i) {

@@ -133,9 +133,9 @@ void Driver::frame() {
   if (window_) window_->uploadBehind();
 }
 
-void Driver::windowFrame() {
+void Driver::windowFrame(std::chrono::milliseconds embeddedAnswers) {
   skip(1.0 / kFramesPerSecond);
-  application_->takeReplies();
+  application_->takeReplies(embeddedAnswers);
   Director::instance().step(1.f / kFramesPerSecond);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -48,8 +49,10 @@ class Driver {
 
   void frame();
   // A frame as the window runs it, on the wall clock's time: the replies that have come by its
-  // step are taken, and those still on their way are not waited for.
-  void windowFrame();
+  // step, or from the embedded server within the wait given, are taken, and those still on their
+  // way are not waited for.
+  void windowFrame(
+      std::chrono::milliseconds embeddedAnswers = platform::Application::kEmbeddedAnswers);
   void wait(float seconds);
   // Moves the wall clock on without running the frames between.
   void skip(double seconds) { now_ = now_ + seconds; }
