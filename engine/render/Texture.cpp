@@ -564,7 +564,7 @@ class AheadDecoder {
     if (threads_.empty()) {
       // SDL starts its millisecond clock at the first call, unguarded: a decoder making that first
       // call beside the game's thread could read it started but not yet set, and the game's stamps
-      // then lay weeks apart from the decoders', so that a picture made ahead was taken for long
+      // then lay days apart from the decoders', so that a picture made ahead was taken for long
       // idle. Started here, before any decoder runs.
       SDL_GetTicks();
       for (int i = 0, count = decoderThreads(); i < count; ++i) {
