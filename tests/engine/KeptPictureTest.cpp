@@ -89,6 +89,12 @@ struct Town {
   Texture house{patterned(40, 30, 200, 9), 1.f};
   Texture walker{patterned(6, 10, 255, 21), 1.f};
   Texture cloud{patterned(90, 40, 120, 40), 1.f};
+
+  // The ground and the fields over them, over all of `land`: where each scene begins.
+  void drawLand(Canvas& into, const Pen& unmoved, const Rect& land) {
+    into.draw(ground, unmoved, land);
+    into.draw(fields, unmoved, land);
+  }
 };
 
 // Runs the check with a window painted frame by frame and one painted afresh, in OpenGL and on
@@ -189,8 +195,7 @@ TEST(KeptPicture, ABranchHeldStillIsPaintedAgainInTheWindowOnlyWhereItChanged) {
   const Pen pen{Transform::place({-20, -10}), {255, 255, 255, 255}};
   const auto branch = [&land](Town& town, int walked) {
     return [&town, &land, walked](Canvas& into, const Pen& unmoved) {
-      into.draw(town.ground, unmoved, land);
-      into.draw(town.fields, unmoved, land);
+      town.drawLand(into, unmoved, land);
       into.draw(town.walker, unmoved, {60.f + static_cast<float>(walked) * 3.f, 50, 6, 10});
       into.draw(town.house, unmoved, {70, 40, 40, 30});
     };
@@ -233,8 +238,7 @@ TEST(KeptPicture, WhatMovesOverAllOfTheBranchIsDrawnOverItsPictureNotIntoIt) {
   // Under the roof drawn after it from the eleventh step on.
   const auto branch = [&land](Town& town, int step) {
     return [&town, &land, step](Canvas& into, const Pen& unmoved) {
-      into.draw(town.ground, unmoved, land);
-      into.draw(town.fields, unmoved, land);
+      town.drawLand(into, unmoved, land);
       into.draw(town.house, unmoved, {70, 40, 40, 30});
       into.draw(town.cloud, unmoved, {20.f + 7.f * static_cast<float>(step), 50, 24, 12});
       into.draw(town.house, unmoved, {120, 45, 40, 30});
@@ -337,8 +341,7 @@ TEST(KeptPicture, ADraggedPictureIsPaintedAgainOverALayerOfWhatStaysInIt) {
   constexpr int kShadedFrom = 15;
   const auto branch = [&land](Town& town, int step) {
     return [&town, &land, step](Canvas& into, const Pen& unmoved) {
-      into.draw(town.ground, unmoved, land);
-      into.draw(town.fields, unmoved, land);
+      town.drawLand(into, unmoved, land);
       const auto shade = static_cast<std::uint8_t>(step >= kShadedFrom ? 150 : 255);
       const float drift = 3.f * static_cast<float>(step);
       for (const Vec2 at : {Vec2{20, 40}, Vec2{150, 200}, Vec2{300, 250}}) {
@@ -410,8 +413,7 @@ TEST(KeptPicture, AFrontKeptInItsOwnPictureIsDrawnAgainWhereWalkersPassBehindIt)
   };
   const auto branch = [&land](Town& town, int step) {
     return [&town, &land, step](Canvas& into, const Pen& unmoved) {
-      into.draw(town.ground, unmoved, land);
-      into.draw(town.fields, unmoved, land);
+      town.drawLand(into, unmoved, land);
       into.draw(town.house, unmoved, {120, 80, 40, 30});
       // Rising clear of the roof and behind the first tree.
       into.draw(town.cloud, unmoved, {40.f + 4.f * static_cast<float>(step), 70, 24, 12});
