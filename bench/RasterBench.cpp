@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "engine/render/soft/Raster.h"
@@ -74,6 +76,16 @@ Simd chosen(benchmark::State& state) {
   return Simd::Sse2;
 }
 
+// A window's frames come a sixtieth of a second apart and take a few milliseconds: the processor
+// rests between them, and on some machines the work after a rest takes several times as long as
+// the same work done back to back. The rest is not timed.
+void rest(benchmark::State& state, int milliseconds) {
+  if (milliseconds == 0) return;
+  state.PauseTiming();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+  state.ResumeTiming();
+}
+
 // Reports the nanoseconds a pixel of the window took.
 void perPixel(benchmark::State& state) {
   state.counters["ns_per_pixel"] =
@@ -83,7 +95,7 @@ void perPixel(benchmark::State& state) {
 
 // The window covered by quads of the sprite: texel for pixel, scaled or turned, blended or not.
 void DrawWindowOfQuads(benchmark::State& state, float scale, float degrees, Blend blend,
-                       Filter filter, SDL_Color colour, bool upsideDown = false) {
+                       Filter filter, SDL_Color colour, bool upsideDown = false, int restMs = 0) {
   const Simd simd = chosen(state);
   Frame frame;
   std::vector<std::uint32_t> texels = sprite();
@@ -94,6 +106,7 @@ void DrawWindowOfQuads(benchmark::State& state, float scale, float degrees, Blen
     drawTriangles(frame.image(), &picture, quads.data(), order.data(),
                   static_cast<int>(order.size()), blend, filter, {0, 0, kWidth, kHeight}, simd);
     benchmark::DoNotOptimize(frame.pixels.data());
+    rest(state, restMs);
   }
   perPixel(state);
 }
@@ -119,6 +132,13 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, UpsideDownCopy, 1.f, 0.f, Blend::None, Filt
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlend, 1.f, 0.f, Blend::Blend, Filter::Nearest,
                   kWhite)
     ->Apply(Args);
+// The same with the rest of a frame between two.
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlendAfterARest, 1.f, 0.f, Blend::Blend,
+                  Filter::Nearest, kWhite, false, 14)
+    ->ArgName("simd")
+    ->Arg(static_cast<int>(Simd::Avx2))
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TexelForPixelBlendTinted, 1.f, 0.f, Blend::Blend,
                   Filter::Nearest, SDL_Color{255, 200, 150, 180})
     ->Apply(Args);
@@ -199,7 +219,8 @@ void FillWindowBlended(benchmark::State& state) {
 }
 BENCHMARK(FillWindowBlended)->Apply(Args);
 
-// The whole window copied out of a larger kept map, as a dragged town is.
+// The whole window copied out of a larger kept map, as a dragged town is; back to back, and with
+// the rest of a frame between two.
 void CopyWindowFromMap(benchmark::State& state) {
   std::vector<std::uint32_t> map(2048 * 1536, 0xFF506070u);
   const Image kept{map.data(), 2048, 1536, 2048};
@@ -210,9 +231,15 @@ void CopyWindowFromMap(benchmark::State& state) {
     copy(frame.image(), 0, 0, kept, {x, y, x + kWidth, y + kHeight});
     ++step;
     benchmark::DoNotOptimize(frame.pixels.data());
+    rest(state, static_cast<int>(state.range(0)));
   }
   perPixel(state);
 }
-BENCHMARK(CopyWindowFromMap)->MeasureProcessCPUTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(CopyWindowFromMap)
+    ->ArgName("rest_ms")
+    ->Arg(0)
+    ->Arg(14)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
