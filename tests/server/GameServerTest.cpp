@@ -545,20 +545,26 @@ TEST_F(GameServerTest, AnUnknownTransferCodeTakesAsLongAsAWrongPassword) {
   upload(ann, 1, "AA");
   const std::string code = exportCode(ann, "123456");
   import(join("warm"), "ZZZZZZZZZZ", "000000");
-  // The quickest of a few tries is what the check itself costs, whatever else the machine does.
-  const auto quickest = [&](const std::string& tried) {
-    auto quickest = std::chrono::steady_clock::duration::max();
-    for (int i = 0; i < 5; ++i) {
-      const Player eve = join(fmt::format("eve{}{}", tried, i));
-      const auto start = std::chrono::steady_clock::now();
-      EXPECT_EQ(import(eve, tried, "000000"), 403);
-      quickest = std::min(quickest, std::chrono::steady_clock::now() - start);
-    }
-    return std::chrono::duration<double>(quickest).count();
+  // The quickest of a few tries is what the check itself costs. The two codes take turns, so that
+  // a busy spell of the machine slows both alike: tried five of one and then five of the other, a
+  // machine with two threads to each core for the first five's whole span made the known code
+  // take exactly twice as long, about one run in fifty.
+  using Clock = std::chrono::steady_clock;
+  Clock::duration known = Clock::duration::max(), unknown = known;
+  const auto tryCode = [&](const std::string& tried, int i, Clock::duration& quickest) {
+    const Player eve = join(fmt::format("eve{}{}", tried, i));
+    const auto start = Clock::now();
+    EXPECT_EQ(import(eve, tried, "000000"), 403);
+    quickest = std::min(quickest, Clock::now() - start);
   };
-  const double known = quickest(code);
-  const double unknown = quickest("ZZZZZZZZZZ");
-  EXPECT_GT(unknown, known / 2) << known << " s against " << unknown << " s";
+  for (int i = 0; i < 5; ++i) {
+    tryCode(code, i, known);
+    tryCode("ZZZZZZZZZZ", i, unknown);
+  }
+  const double knownSeconds = std::chrono::duration<double>(known).count();
+  const double unknownSeconds = std::chrono::duration<double>(unknown).count();
+  EXPECT_GT(unknownSeconds, knownSeconds / 2)
+      << knownSeconds << " s against " << unknownSeconds << " s";
 }
 
 TEST_F(GameServerTest, TheRealNameCheckKeepsNothingAndNamesNobodyItRefuses) {
