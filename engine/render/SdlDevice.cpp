@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 struct SdlDevice::Held final : Picture {
@@ -25,7 +27,8 @@ SDL_Texture* textureIn(Picture* picture) {
 }  // namespace
 
 SdlDevice::~SdlDevice() {
-  // Their textures are the renderer's, and go with it.
+  Texture::releaseOn(*this);
+  // The rest of their textures are the renderer's, and go with it.
   while (first_) delete std::exchange(first_, first_->after);
 }
 

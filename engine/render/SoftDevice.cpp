@@ -18,6 +18,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/render/Texture.h"
+
 namespace engine {
 
 struct SoftDevice::Held final : Picture {
@@ -293,6 +295,7 @@ struct SoftDevice::Painters {
 };
 
 SoftDevice::~SoftDevice() {
+  Texture::releaseOn(*this);
   painters_.reset();
   for (Held* held : pictures_) delete held;
 }

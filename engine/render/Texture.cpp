@@ -1690,6 +1690,23 @@ void Texture::releaseAll() {
   for (Texture* texture : std::exchange(forever<UploadedTextures>(), {})) texture->release();
 }
 
+void Texture::releaseOn(const Device& device) {
+  const auto madeOn = [&device](const Picture* picture) {
+    return picture && &picture->device() == &device;
+  };
+  std::vector<Texture*> going;
+  for (Texture* texture : forever<UploadedTextures>()) {
+    if (std::ranges::any_of(texture->uploaded_, madeOn) ||
+        std::ranges::any_of(texture->madeEarly_, madeOn) ||
+        std::ranges::any_of(texture->staged_, [&](const auto& staged) {
+          return staged && madeOn(staged->texture);
+        })) {
+      going.push_back(texture);
+    }
+  }
+  for (Texture* texture : going) texture->release();
+}
+
 bool Texture::settled() const {
   return framed_ &&
          std::ranges::none_of(staged_, [](const auto& staged) { return staged != nullptr; }) &&

@@ -192,6 +192,9 @@ class Texture {
   Size reducedSize(int reduction) const;
   // For the canvas, before its renderer goes.
   static void releaseAll();
+  // For a device on its way out, while it can still destroy what it made: the pictures made on it
+  // go from every texture, which otherwise kept them and later destroyed them through it, gone.
+  static void releaseOn(const Device& device);
   // For the canvas, which makes pictures of its own from these: told of each texture of a picture
   // as it is destroyed, so that what was made from it goes with it.
   static void onLetGo(void (*told)(Picture*));

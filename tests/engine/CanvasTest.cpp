@@ -101,6 +101,40 @@ TEST(Canvas, APictureCoveredWholeByAnOpaqueOneIsNotDecoded) {
   Log::setObserver(nullptr);
 }
 
+// A picture up on a device that has gone, its canvas with it, is let go without it: the textures
+// kept what the device had made, and destroyed it later through the device no longer there.
+TEST(Canvas, APictureUpOnADeviceThatWentIsLetGoWithoutIt) {
+  const Color pixel{10, 20, 30, 255};
+  Texture picture(Pixels{2, 2, {pixel, pixel, pixel, pixel}}, 1.f);
+  const auto paintOn = [&](Device& device) {
+    Canvas canvas(&device);
+    const Rect window{0, 0, 8, 8};
+    canvas.begin(window, window);
+    canvas.draw(picture, {}, window);
+    canvas.end();
+    canvas.paint();
+    EXPECT_TRUE(picture.uploaded());
+  };
+  {
+    SoftDevice device(8, 8);
+    paintOn(device);
+  }
+  EXPECT_FALSE(picture.uploaded()) << "the processor's own device";
+  Texture::releaseAll();
+
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_TRUE(renderer);
+  {
+    SdlDevice device(renderer);
+    paintOn(device);
+  }
+  EXPECT_FALSE(picture.uploaded()) << "SDL's renderer";
+  Texture::releaseAll();
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 // The set of serials a frame asks of every command it paints: what went in is found, across its
 // growth, a clear and a copy, and nothing else is, 0 and serials far apart among them.
 TEST(Canvas, TheSerialsOfAFramesPicturesAreFoundAsTheyWentIn) {
