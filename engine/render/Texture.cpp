@@ -790,10 +790,18 @@ class AheadDecoder {
       }
       if (runnable() == queue_.end()) {
         const std::uint32_t since = SDL_GetTicks() - trimmed_;
-        if (!trimNow_ && since < kTrimEveryMilliseconds &&
-            changed_.wait_for(lock, std::chrono::milliseconds(kTrimEveryMilliseconds - since),
-                              [&] { return runnable() != queue_.end() || trimNow_; })) {
-          if (!trimNow_) continue;
+        if (!trimNow_ && since < kTrimEveryMilliseconds) {
+          // Jobs waiting for room are looked at again as the pixels in hand age here too: waiting
+          // for the trim's time alone, they waited up to 2 s with room long since made.
+          const std::uint32_t wait =
+              queue_.empty() ? kTrimEveryMilliseconds - since
+                             : std::min(kTrimEveryMilliseconds - since, kPixelsInHandMilliseconds);
+          changed_.wait_for(lock, std::chrono::milliseconds(wait),
+                            [&] { return runnable() != queue_.end() || trimNow_; });
+          if (!trimNow_ &&
+              (runnable() != queue_.end() || SDL_GetTicks() - trimmed_ < kTrimEveryMilliseconds)) {
+            continue;
+          }
         }
         if (!std::exchange(trimWanted_, false)) continue;
         trimNow_ = false;

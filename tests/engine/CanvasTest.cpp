@@ -1517,6 +1517,48 @@ TEST(Canvas, PixelsOfALargePictureUpAreGivenBackAtOnce) {
   EXPECT_TRUE(trimmedWithin(500ms, trims));
 }
 
+// Pictures for a screen still to open wait while the decoders hold a lot of pixels made a moment
+// ago, and are taken on as those age: with a trim of the heap wanted, the decoders waited for the
+// trim's time instead, and such a picture came 2 s after the last trim.
+TEST(Canvas, APictureWaitingForRoomIsDecodedAsThePixelsInHandAgeNotAtTheTrimsPace) {
+  FramesBesideWrittenPictures written("room", 0);
+  const auto waitFor = [](const auto& done) {
+    for (const auto until = std::chrono::steady_clock::now() + 20s;
+         !done() && std::chrono::steady_clock::now() < until;) {
+      SDL_Delay(5);
+    }
+    return done();
+  };
+  // A trim first, so that the next is not due for 2 s.
+  const std::vector<std::string> first = writePatterns(written.folder, "first", 8, 1);
+  // Four of 4 MB each are as much as the decoders take in hand; two more wait for room.
+  const std::vector<std::string> names = writePatterns(written.folder, "room", 1024, 6);
+  ASSERT_EQ(first.size() + names.size(), 7u);
+  std::uint64_t decoded = Texture::filesDecoded();
+  written.inFolder([&] { TextureCache::instance().decodeAhead(first); });
+  ASSERT_TRUE(waitFor([&] { return Texture::filesDecoded() > decoded; }));
+  const std::uint64_t trimmed = Texture::heapTrims();
+  Texture::giveBackHeapSoon(true);
+  ASSERT_TRUE(waitFor([&] { return Texture::heapTrims() > trimmed; }));
+
+  const auto handed = std::chrono::steady_clock::now();
+  decoded = Texture::filesDecoded();
+  written.inFolder([&] { TextureCache::instance().decodeAhead(names); });
+  Texture::giveBackHeapSoon();
+  ASSERT_TRUE(waitFor([&] { return Texture::filesDecoded() - decoded == names.size(); }));
+  // Some 100 ms for the pixels in hand to age, and the decoding; the trim is 2 s after the last.
+  EXPECT_LT(std::chrono::steady_clock::now() - handed, 1500ms) << "the last waited for the trim";
+
+  // Their drawing takes their pixels, leaving the decoders holding none of them.
+  written.inFolder([&] {
+    written.target.paint([&](Canvas& canvas) {
+      for (const std::string& name : names) {
+        canvas.draw(*TextureCache::instance().find(name), {}, {0, 0, 1024, 1024});
+      }
+    });
+  });
+}
+
 // A picture that no node holds any longer, only the cache, belongs to a screen that has closed, as
 // the square's figure sheets do once it closes: from a megabyte and a half it is let go in the
 // first frame that does not have it, before what the close shows comes up beside it. One that a
