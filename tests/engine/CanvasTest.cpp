@@ -2476,30 +2476,38 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
       target.canvas.end();
       return target.canvas.ready(deadline);
     };
-    TextureRef texture;
-    std::uint64_t made = 0;
-    // A press hands the file to the decoder before the call between frames that makes its
-    // texture; on a loaded machine the game's thread was at times held so long between the two
-    // that the pixels came first, and went up at once. Tried again then with a file of its own.
-    for (int tries = 0; !texture || (c.press && texture->uploaded(0)); ++tries) {
-      ASSERT_LT(tries, 5) << "decoded each time before the call between frames";
-      // A file of its own, as pixels decoded a moment ago are kept.
-      const std::string name = "early" + std::to_string(number++) + ".png";
-      ASSERT_EQ(IMG_SavePNG(file, (folder / name).c_str()), 0);
+    // Pictures for a press to wait behind, 4 MB each decoded: more than the decoders hold in hand
+    // at once for a screen still to open, handed over together. Files of their own, as pixels
+    // decoded a moment ago are kept.
+    std::vector<std::unique_ptr<Texture>> busy;
+    for (int picture = 0; c.press && picture < 5; ++picture) {
+      const std::string name = folder / ("busy" + std::to_string(number++) + ".png");
+      ASSERT_EQ(IMG_SavePNG(file, name.c_str()), 0);
+      busy.push_back(std::make_unique<Texture>(name));
+      ASSERT_TRUE(busy.back()->refill(name));
+    }
+    for (const auto& picture : busy) picture->decodeAhead();
+    const std::string name = "early" + std::to_string(number++) + ".png";
+    ASSERT_EQ(IMG_SavePNG(file, (folder / name).c_str()), 0);
+    Files::instance().setRoots({folder.path()});
+    const TextureRef texture = TextureCache::instance().load(name);
+    Files::instance().setRoots(roots);
+    ASSERT_NE(texture, nullptr);
+    const std::uint64_t made = Texture::texturesMade();
+    const auto deadline = c.spare ? Clock::now() + 1s : Clock::now() - 1s;
+    if (c.press) {
+      // A press hands the file to the decoders before the call between frames that makes its
+      // texture. Left to decode at once, it raced that call: on a loaded machine the game's thread
+      // was at times held so long between the two that the pixels came first, and went up at
+      // once, five files in a row in a whole suite at -j45. Here it waits behind pictures handed
+      // over for a screen still to open, more than the decoders take in hand at once, so that it
+      // is still the decoders' for 100 ms of the clock at least after the first of them is done.
       Files::instance().setRoots({folder.path()});
-      texture = TextureCache::instance().load(name);
+      TextureCache::instance().uploadAhead({name});
       Files::instance().setRoots(roots);
-      ASSERT_NE(texture, nullptr);
-      made = Texture::texturesMade();
-      const auto deadline = c.spare ? Clock::now() + 1s : Clock::now() - 1s;
-      if (c.press) {
-        Files::instance().setRoots({folder.path()});
-        TextureCache::instance().uploadAhead({name});
-        Files::instance().setRoots(roots);
-        target.canvas.uploadBehind(deadline);
-      } else {
-        EXPECT_FALSE(frame(texture, deadline)) << "not waited for";
-      }
+      target.canvas.uploadBehind(deadline);
+    } else {
+      EXPECT_FALSE(frame(texture, deadline)) << "not waited for";
     }
     EXPECT_EQ(texture->madeEarly(0), c.spare);
     EXPECT_FALSE(texture->uploaded(0));
@@ -2521,6 +2529,10 @@ TEST(Canvas, APicturesTextureMadeBeforeItsPixelsComeIsTheOneTheyGoInto) {
     EXPECT_EQ(Texture::texturesMade() - made, c.letGo ? 2u : 1u) << "made twice";
     target.paint([&](Canvas& canvas) { canvas.draw(*texture, {}, placed); });
     EXPECT_TRUE(target.pixels() == wanted);
+    // Their drawing takes their pixels, leaving the decoders holding none of them.
+    target.paint([&](Canvas& canvas) {
+      for (const auto& picture : busy) canvas.draw(*picture, {}, {0, 0, kSide, kSide});
+    });
   }
   SDL_FreeSurface(file);
 }
