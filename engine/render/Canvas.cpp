@@ -414,7 +414,10 @@ bool Canvas::end() {
   }
   // A kept picture's frame is written down within its window's, whose end lets go of what is idle
   // for both: each dragged frame of the town swept every picture twice.
-  if (!keptPicture_) Texture::releaseIdle(now);
+  if (!keptPicture_) {
+    Texture::releaseIdle(now);
+    Texture::frameEnded(now);
+  }
   texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();
   if (holdStill_) holdStillQuads();

@@ -1039,8 +1039,8 @@ Texture::Texture(Pixels pixels, float density)
 Texture::Texture(Size pixelSize, float density, std::function<Pixels()> make)
     : make_(std::move(make)), pixelSize_(pixelSize), density_(density) {}
 
-Texture::Texture(Picture* painted, Size pixelSize)
-    : pixelSize_(pixelSize), opaque_(true), keptUp_(true) {
+Texture::Texture(Picture* painted, Size pixelSize, bool opaque)
+    : pixelSize_(pixelSize), opaque_(opaque), keptUp_(true) {
   uploaded_[0] = painted;
   forever<UploadedTextures>().insert(this);
   ++idleChanges_;
@@ -1279,6 +1279,10 @@ void Texture::framePainted() {
   ++forever<UploadsBehind>().painted;
 }
 
+std::uint64_t Texture::framesPainted() {
+  return forever<UploadsBehind>().painted;
+}
+
 void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
@@ -1482,7 +1486,16 @@ Size Texture::reducedSize(int reduction) const {
 
 namespace {
 void (*toldOfLetGo)(Picture*) = nullptr;
+void (*toldOfFrameEnd)(std::uint32_t) = nullptr;
 }  // namespace
+
+void Texture::onFrameEnd(void (*told)(std::uint32_t now)) {
+  toldOfFrameEnd = told;
+}
+
+void Texture::frameEnded(std::uint32_t now) {
+  if (toldOfFrameEnd) toldOfFrameEnd(now);
+}
 
 void Texture::onLetGo(void (*told)(Picture*)) {
   toldOfLetGo = told;

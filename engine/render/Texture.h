@@ -98,7 +98,8 @@ class Texture {
   Texture(Size pixelSize, float density, std::function<Pixels()> make);
   // A picture that the renderer paints into itself, as a KeptPicture's: up from the start, opaque,
   // never let go for idleness, and destroyed with this object or with the renderer's pictures.
-  Texture(Picture* painted, Size pixelSize);
+  // Not `opaque`, it shows what lies beneath wherever its pixels are see-through.
+  Texture(Picture* painted, Size pixelSize, bool opaque = true);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -158,6 +159,8 @@ class Texture {
   bool uploadIfDecoded(Device* device, std::chrono::steady_clock::time_point deadline);
   // For the canvas, as it paints a frame.
   static void framePainted();
+  // How many frames the canvases have painted so far.
+  static std::uint64_t framesPainted();
   // For the canvas, between frames: the pictures that TextureCache::uploadBehind was given go to
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
@@ -234,6 +237,13 @@ class Texture {
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
   // only when the pictures hold more still, the one shown longest ago first.
   static void releaseIdle(std::uint32_t now);
+  // Told at the end of each frame of a window, after releaseIdle, with the same time.
+  static void onFrameEnd(void (*told)(std::uint32_t now));
+  // For the canvas, at the end of each frame of a window.
+  static void frameEnded(std::uint32_t now);
+  // When a frame last showed it (markUsed), and when one last had it beneath (markBeneath).
+  std::uint32_t lastUsed() const { return lastUsed_; }
+  std::uint32_t lastBeneath() const { return lastBeneath_; }
   // The bytes of pictures that releaseIdle let go since it was last asked.
   static std::size_t takeBytesLetGo();
   // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose

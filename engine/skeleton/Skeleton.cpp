@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/skeleton/PosePictures.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,11 @@ void Skeleton::applyTracks() const {
   if (tracks_.empty()) return;
   pose_ = data_->setupPose;
   for (const auto& [index, track] : tracks_) {
-    const float progress = track.time / track.animation->duration;
+    const float duration = track.animation->duration;
+    const float time = onGrid_
+                           ? std::min(static_cast<float>(stepOf(track.time)) / kPoseSteps, duration)
+                           : track.time;
+    const float progress = time / duration;
     for (const auto& channel : track.animation->channels) {
       pose_[channel.target] = channel.at(progress);
     }
@@ -120,6 +125,11 @@ Rect Skeleton::bounds() const {
 
 void Skeleton::draw(Canvas& canvas, const Pen& pen) {
   if (!texture_ || pen.tint.a == 0) return;
+  if (sharesPoses_ && drawShared(canvas, pen)) return;
+  drawParts(canvas, pen);
+}
+
+void Skeleton::drawParts(Canvas& canvas, const Pen& pen) {
   forEachPicture(pen.transform, [&](const SkeletonData::Region& region, const Transform& transform,
                                     float alpha) {
     const auto opacity = static_cast<std::uint8_t>(static_cast<float>(pen.tint.a) * alpha);
@@ -132,6 +142,65 @@ void Skeleton::draw(Canvas& canvas, const Pen& pen) {
     canvas.draw(*texture_, {placed, pen.tint.withAlpha(opacity), pen.blend}, region.box,
                 region.source);
   });
+}
+
+bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
+  const Transform& turn = pen.transform;
+  const float perPoint = canvas.pixelsPerPoint();
+  // Added parts do not compose into one picture drawn blended; turned figures have no upright
+  // picture.
+  if (!canvas.device() || pen.blend != Blend::Normal || turn.b != 0.f || turn.c != 0.f ||
+      perPoint <= 0.f || tracks_.size() > PosePictures::Key::kTracks) {
+    return false;
+  }
+  PosePictures::Key key;
+  key.data = data_.get();
+  key.skin = skin_;
+  key.atlas = texture_->serial();
+  key.tint = std::uint32_t{pen.tint.r} << 24 | std::uint32_t{pen.tint.g} << 16 |
+             std::uint32_t{pen.tint.b} << 8 | pen.tint.a;
+  key.turn = {turn.a, turn.b, turn.c, turn.d};
+  key.pixelsPerPoint = perPoint;
+  std::size_t at = 0;
+  for (const auto& [index, track] : tracks_) {
+    key.pose[at++] = {track.animation, stepOf(track.time)};
+  }
+  Pen placed = pen;
+  const Vec2 origin = canvas.snap({turn.tx, turn.ty});
+  placed.transform.tx = origin.x;
+  placed.transform.ty = origin.y;
+  onGrid_ = true;
+  std::optional<Rect> whole;
+  forEachPicture(placed.transform,
+                 [&](const SkeletonData::Region& region, const Transform& transform, float) {
+                   const Rect box = transform.apply(region.box);
+                   whole = whole ? enclosing(*whole, box) : box;
+                 });
+  if (!whole) {
+    onGrid_ = false;
+    return true;
+  }
+  // In whole pixels from the origin, a pixel more each way for what filtering reaches.
+  const int left = static_cast<int>(std::floor((whole->left() - origin.x) * perPoint)) - 1;
+  const int right = static_cast<int>(std::ceil((whole->right() - origin.x) * perPoint)) + 1;
+  const int bottom = static_cast<int>(std::floor((whole->bottom() - origin.y) * perPoint)) - 1;
+  const int top = static_cast<int>(std::ceil((whole->top() - origin.y) * perPoint)) + 1;
+  const Rect area{origin.x + static_cast<float>(left) / perPoint,
+                  origin.y + static_cast<float>(bottom) / perPoint,
+                  static_cast<float>(right - left) / perPoint,
+                  static_cast<float>(top - bottom) / perPoint};
+  const PosePictures::Shown* shown = PosePictures::instance().find(
+      canvas, key, area, left, top, [&](Canvas& parts) { drawParts(parts, placed); }, texture_);
+  onGrid_ = false;
+  if (!shown) return false;
+  if (shown->width == 0) return true;
+  const Rect picture{origin.x + static_cast<float>(shown->left) / perPoint,
+                     origin.y + static_cast<float>(shown->top - shown->height) / perPoint,
+                     static_cast<float>(shown->width) / perPoint,
+                     static_cast<float>(shown->height) / perPoint};
+  canvas.draw(*shown->sheet, {Transform{}, Color{255, 255, 255, 255}, Blend::Normal}, picture,
+              shown->region);
+  return true;
 }
 
 }  // namespace engine

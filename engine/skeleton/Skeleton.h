@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,6 +59,14 @@ class Skeleton : public Node {
   // Stepping by whole pixels (Node::setStepsWholePixels), each picture keeps its bone's origin on
   // a pixel's corner too.
 
+  // For the many small figures of a map: each pose is drawn once into a picture of its own,
+  // shared with every figure of the same look in the same pose (PosePictures), and the figure is
+  // shown as that one upright picture at its origin's nearest pixel, its animations' times taken
+  // on the frame's grid so that a cycle's poses come again. Turned figures draw their parts.
+  void setSharesPoses(bool shares) { sharesPoses_ = shares; }
+  // The frame's grid that shared poses are taken on, in steps a second.
+  static constexpr float kPoseSteps = 60.f;
+
  protected:
   void draw(Canvas& canvas, const Pen& pen) override;
 
@@ -69,6 +78,10 @@ class Skeleton : public Node {
   };
 
   void applyTracks() const;
+  bool drawShared(Canvas& canvas, const Pen& pen);
+  void drawParts(Canvas& canvas, const Pen& pen);
+  // A track's time as a shared pose takes it.
+  static int stepOf(float time) { return static_cast<int>(std::lround(time * kPoseSteps)); }
   // Calls visit(region, transform, alpha) for each picture that shows, from back to front.
   template <class Visit>
   void forEachPicture(const Transform& outer, Visit visit) const;
@@ -81,6 +94,9 @@ class Skeleton : public Node {
   std::string skinName_;
   std::map<int, Track> tracks_;
   CompleteListener completeListener_;
+  bool sharesPoses_ = false;
+  // While set, the pose is worked out with the tracks' times on the frame's grid.
+  mutable bool onGrid_ = false;
   // Worked out only when the figure is drawn or measured, so a hidden one costs next to nothing.
   mutable SkeletonData::Pose pose_;
   mutable std::vector<Transform> bones_;

@@ -57,6 +57,8 @@ MyArmature::MyArmature(Kind kind, const std::string& skeletonFile, const std::st
                        float scale)
     : Skeleton(skeletonFile, atlasFile, scale), kind_(kind) {
   setCompleteListener([this](const TrackEntry& entry) { cbCompleteListenerNew(entry); });
+  // The town map's walkers are many and small: their poses are drawn once and shared.
+  setSharesPoses(scale <= kMapScale);
 }
 
 MyArmature::Files MyArmature::FilesOf(const std::string& name, float scale) {

@@ -1,0 +1,279 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "engine/base/Files.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SdlDevice.h"
+#include "engine/render/SoftDevice.h"
+#include "engine/skeleton/PosePictures.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "tests/support/OffscreenOpenGL.h"
+
+namespace engine {
+namespace {
+
+// A body and an arm that swings across it, both see-through at their edges, so that a picture
+// composed of them shows where it blends otherwise than its parts.
+constexpr char kAtlas[] = R"({"image": "walker.png", "size": [16, 16], "regions": {
+  "body": {"frame": [0, 0, 8, 16], "box": [-4, 0, 8, 16]},
+  "arm": {"frame": [8, 0, 8, 8], "box": [-1, -6, 3, 7]}}})";
+constexpr char kSkeleton[] = R"({
+  "bones": [{"name": "root"}, {"name": "body", "parent": "root"},
+            {"name": "arm", "parent": "body", "x": 1, "y": 12}],
+  "slots": [{"name": "body", "bone": "body", "region": "body"},
+            {"name": "arm", "bone": "arm", "region": "arm"}],
+  "skins": {},
+  "animations": {
+    "walk": {"duration": 0.5, "channels": {"arm.rotation": [0, 40, 0, -40, 0],
+                                            "body.y": [0, 0.6, 0, 0.6, 0]}},
+    "stand": {"duration": 1, "channels": {"arm.rotation": [0, 5, 0]}}}})";
+
+// A window of SDL's offscreen driver through OpenGL or the processor, painted frame by frame as
+// the game's window is, or afresh by a canvas that painted nothing before.
+struct Window {
+  Window(int width, int height, const char* driver) : width(width), height(height) {
+    if (!startOffscreenVideo()) return;
+    window = SDL_CreateWindow("poses", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+    if (std::string_view(driver) == "processor") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      auto soft = window ? std::make_unique<SoftDevice>(window) : nullptr;
+      if (soft && soft->held()) device = std::move(soft);
+    } else {
+      renderer = rendererNamed(window, driver);
+      if (renderer) device = std::make_unique<SdlDevice>(renderer);
+    }
+    if (device) canvas.emplace(device.get());
+    if (canvas && !renderer) canvas->presentsKeepTarget();
+  }
+  ~Window() {
+    PosePictures::instance().clear();
+    canvas.reset();
+    Texture::releaseAll();
+    device.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  std::vector<std::uint32_t> paint(Node& scene, bool afresh) {
+    Canvas fresh(device.get());
+    Canvas& painting = afresh ? fresh : *canvas;
+    painting.setHoldStill(!afresh);
+    painting.setSizedCopies(!afresh);
+    device->setDrawColor(40, 90, 30, 255);
+    const Rect whole{0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    painting.begin(whole, {0, 0, static_cast<float>(width), static_cast<float>(height)});
+    scene.render(painting, {});
+    painting.end();
+    painting.paint();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
+    device->present();
+    painting.presented();
+    return pixels;
+  }
+  int width, height;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<Device> device;
+  std::optional<Canvas> canvas;
+};
+
+class PosePicturesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string folder = testing::TempDir() + "posesXXXXXX";
+    folder_ = mkdtemp(folder.data());
+    roots_ = Files::instance().roots();
+    std::ofstream(folder_ / "walker.atlas") << kAtlas;
+    std::ofstream(folder_ / "walker.json") << kSkeleton;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(picture);
+    auto* texels = static_cast<std::uint32_t*>(picture->pixels);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        // Opaque within, fading to clear at the edges, each texel of its own colour.
+        const int edge = std::min({x % 8, 7 - x % 8, y, 15 - y});
+        const std::uint32_t alpha = edge >= 2 ? 255 : 60 + 90 * edge;
+        texels[y * picture->pitch / 4 + x] = alpha << 24 | std::uint32_t(30 * y % 256) << 16 |
+                                             std::uint32_t(50 * x % 256) << 8 | 140;
+      }
+    }
+    ASSERT_EQ(IMG_SavePNG(picture, (folder_ / "walker.png").c_str()), 0);
+    SDL_FreeSurface(picture);
+    Files::instance().setRoots({folder_});
+  }
+  void TearDown() override {
+    Node::freeLooseNodes();
+    SkeletonData::forget();
+    Files::instance().setRoots(roots_);
+    std::filesystem::remove_all(folder_);
+  }
+
+  static Skeleton* walker(Node& scene, Vec2 at, const char* animation, float offset) {
+    auto* figure = scene.addChild(make<Skeleton>("walker.json", "walker.atlas", 0.5f));
+    EXPECT_TRUE(figure->isLoaded());
+    figure->setSharesPoses(true);
+    figure->setAnimation(0, animation, true);
+    figure->update(offset);
+    figure->setPosition(at);
+    return figure;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::vector<std::filesystem::path> roots_;
+};
+
+void onEachDevice(int width, int height, const std::function<void(Window&)>& check) {
+  for (const char* driver : {"opengl", "processor"}) {
+    SCOPED_TRACE(driver);
+    Window window(width, height, driver);
+    if (!window.canvas) GTEST_SKIP() << "no OpenGL renderer: " << SDL_GetError();
+    check(window);
+  }
+}
+
+// Opaque art over the whole stage, as a screen that covers the town.
+class Cover : public Node {
+ protected:
+  void draw(Canvas& canvas, const Pen& pen) override {
+    canvas.fill({pen.transform, Color{200, 180, 150, 255}, Blend::Normal}, {0, 0, 80, 60});
+  }
+};
+
+int differing(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+  int count = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) count += one[i] != other[i];
+  return count;
+}
+
+}  // namespace
+
+// Walkers shown as their poses' shared pictures: each frame painted where it changed is the frame
+// painted afresh, pixel for pixel, with figures walking by parts of a pixel, standing, turning
+// round, coming into the view, leaving it, and added and taken away; and figures of one look in one
+// pose draw their picture once between them.
+TEST_F(PosePicturesTest, FramesPaintedInPartAreThoseAfreshAsFiguresWalkTurnComeAndGo) {
+  onEachDevice(160, 120, [&](Window& window) {
+    // Small enough that pictures are let go while the walks go on.
+    PosePictures::instance().setMostBytes(24 << 10);
+    Node* scene = make<Node>();
+    Skeleton* right = walker(*scene, {10.3f, 20.f}, "walk", 0.f);
+    Skeleton* left = walker(*scene, {70.f, 35.6f}, "walk", 0.13f);
+    left->setScaleX(-1.f);
+    walker(*scene, {40.2f, 10.f}, "stand", 0.f);
+    walker(*scene, {52.7f, 10.f}, "stand", 0.f);
+    Skeleton* entering = walker(*scene, {-6.f, 40.f}, "walk", 0.3f);
+    Skeleton* leaving = walker(*scene, {76.f, 5.f}, "walk", 0.2f);
+    Skeleton* passing = nullptr;
+    for (int frame = 0; frame < 48; ++frame) {
+      SCOPED_TRACE(frame);
+      const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+      const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+      EXPECT_EQ(differing(kept, fresh), 0);
+      for (Node* child : scene->children()) static_cast<Skeleton*>(child)->update(1.f / 60);
+      right->setPosition(right->position() + Vec2{0.37f, 0.05f});
+      left->setPosition(left->position() - Vec2{0.29f, 0.f});
+      entering->setPosition(entering->position() + Vec2{0.45f, 0.f});
+      leaving->setPosition(leaving->position() + Vec2{0.41f, 0.f});
+      if (frame % 12 == 11) right->setScaleX(-right->scaleX());
+      if (frame == 10) passing = walker(*scene, {30.f, 30.f}, "walk", 0.f);
+      if (frame == 30) passing->removeFromParent();
+    }
+    // The two standing figures share every picture they show, and the walks' cycles come round.
+    const PosePictures& pictures = PosePictures::instance();
+    EXPECT_GT(pictures.found(), pictures.drawn());
+    EXPECT_LE(pictures.bytes(), std::size_t{24} << 10);
+    PosePictures::instance().setMostBytes(PosePictures::kMostBytes);
+  });
+}
+
+// The sheets go once a second of frames has not shown them, as when a screen covers the town, and
+// come again with the frame that shows the figures, which draw their parts meanwhile: every frame
+// painted in part is still the frame painted afresh.
+TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
+  onEachDevice(160, 120, [&](Window& window) {
+    PosePictures& pictures = PosePictures::instance();
+    Node* scene = make<Node>();
+    std::vector<Skeleton*> figures;
+    for (int i = 0; i < 4; ++i) {
+      figures.push_back(walker(*scene, {8.f + 15.f * i, 20.f + 4.f * i}, "walk", 3.f * i / 60));
+    }
+    Node* cover = nullptr;
+    const auto frame = [&] {
+      const bool resting = pictures.resting();
+      const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+      const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+      // The frame that wakes the pictures shows parts, the next poses: a step of rounding apart.
+      if (resting == pictures.resting()) {
+        EXPECT_EQ(differing(kept, fresh), 0);
+      }
+      for (Skeleton* figure : figures) {
+        figure->update(1.f / 60);
+        figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
+      }
+    };
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_GT(pictures.bytes(), 0u);
+    cover = scene->addChild(make<Cover>());
+    for (int i = 0; i < PosePictures::kUnshownFrames + 5; ++i) frame();
+    EXPECT_TRUE(pictures.resting());
+    EXPECT_EQ(pictures.bytes(), 0u);
+    // Covered, the figures make no sheet again.
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_EQ(pictures.bytes(), 0u);
+    cover->removeFromParent();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_FALSE(pictures.resting());
+    EXPECT_GT(pictures.bytes(), 0u);
+  });
+}
+
+// A pose composed in a picture of its own and then drawn over the ground shows what its parts
+// drawn one by one show, within a step of rounding where they are see-through; and so it does with
+// room for only a few poses, where a figure whose pose finds no room draws its parts and no pose
+// the frame shows already is painted over by another.
+TEST_F(PosePicturesTest, APosesPictureShowsWhatItsPartsShowWithinRounding) {
+  onEachDevice(160, 120, [&](Window& window) {
+    // A sheet of 24 by 24 pixels holds two of these poses, of 10 by 18 with their clear edge.
+    for (const std::size_t room : {PosePictures::kMostBytes, std::size_t{24 * 24 * 4}}) {
+      SCOPED_TRACE(room);
+      PosePictures::instance().setMostBytes(room);
+      Node* scene = make<Node>();
+      std::vector<Skeleton*> figures;
+      for (int i = 0; i < 6; ++i) {
+        figures.push_back(walker(*scene, {8.f + 11.f * i, 20.f + 3.f * i}, "walk", 4.f * i / 60));
+      }
+      const std::vector<std::uint32_t> shared = window.paint(*scene, true);
+      for (Skeleton* figure : figures) figure->setSharesPoses(false);
+      const std::vector<std::uint32_t> parts = window.paint(*scene, true);
+      int most = 0, differ = 0;
+      for (std::size_t i = 0; i < shared.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+          const int step = std::abs(static_cast<int>((shared[i] >> shift) & 0xff) -
+                                    static_cast<int>((parts[i] >> shift) & 0xff));
+          most = std::max(most, step);
+        }
+        differ += shared[i] != parts[i];
+      }
+      EXPECT_LE(most, 1);
+      // The figures are there to compare.
+      EXPECT_GT(std::ranges::count_if(parts, [&](std::uint32_t p) { return p != parts.front(); }),
+                500);
+      RecordProperty("pixels_differing", differ);
+      scene->removeFromParent();
+    }
+    PosePictures::instance().setMostBytes(PosePictures::kMostBytes);
+  });
+}
+
+}  // namespace engine
