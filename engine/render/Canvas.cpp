@@ -392,6 +392,25 @@ Canvas::Motion Canvas::motion() const {
   return motion;
 }
 
+namespace {
+void (*toldOfFrameEnd)(const Canvas&) = nullptr;
+}  // namespace
+
+void Canvas::onFrameEnd(void (*told)(const Canvas& canvas)) {
+  toldOfFrameEnd = told;
+}
+
+bool Canvas::holds(const Texture& texture) const {
+  return std::ranges::any_of(
+      frame_.commands, [&](const Command& command) { return command.batch.texture == &texture; });
+}
+
+bool Canvas::shows(const Texture& texture) const {
+  return std::ranges::any_of(frame_.commands, [&](const Command& command) {
+    return command.batch.texture == &texture && shownSerials_.contains(command.batch.serial);
+  });
+}
+
 bool Canvas::end() {
   flush();
   // A picture stays in use while the frame shows it as the last painting did, painted again or
@@ -416,7 +435,7 @@ bool Canvas::end() {
   // for both: each dragged frame of the town swept every picture twice.
   if (!keptPicture_) {
     Texture::releaseIdle(now);
-    Texture::frameEnded(now);
+    if (toldOfFrameEnd) toldOfFrameEnd(*this);
   }
   texturesGoneAtEnd_ = Texture::texturesDestroyed();
   leaveOutBeneathBackdrop();

@@ -173,6 +173,13 @@ class Canvas {
   // Destroys the pictures of its own that it keeps on the renderer (its still layers, its picture
   // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.
   void letGoOfPictures();
+  // Told at the end of each frame of a canvas that is not a kept picture's, once the frame is
+  // written down and before it is painted.
+  static void onFrameEnd(void (*told)(const Canvas& canvas));
+  // Whether the frame written down draws from the picture, and whether the last paint showed it
+  // there, not covered by opaque art.
+  bool holds(const Texture& texture) const;
+  bool shows(const Texture& texture) const;
 
   float pixelsPerPoint() const { return toPixels_.a; }
   // The nearest stage point that lies on a pixel's corner.

@@ -1486,16 +1486,7 @@ Size Texture::reducedSize(int reduction) const {
 
 namespace {
 void (*toldOfLetGo)(Picture*) = nullptr;
-void (*toldOfFrameEnd)(std::uint32_t) = nullptr;
 }  // namespace
-
-void Texture::onFrameEnd(void (*told)(std::uint32_t now)) {
-  toldOfFrameEnd = told;
-}
-
-void Texture::frameEnded(std::uint32_t now) {
-  if (toldOfFrameEnd) toldOfFrameEnd(now);
-}
 
 void Texture::onLetGo(void (*told)(Picture*)) {
   toldOfLetGo = told;

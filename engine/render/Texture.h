@@ -237,13 +237,6 @@ class Texture {
   // had for a while; they are decoded again if they come back. Those beneath an open screen go
   // only when the pictures hold more still, the one shown longest ago first.
   static void releaseIdle(std::uint32_t now);
-  // Told at the end of each frame of a window, after releaseIdle, with the same time.
-  static void onFrameEnd(void (*told)(std::uint32_t now));
-  // For the canvas, at the end of each frame of a window.
-  static void frameEnded(std::uint32_t now);
-  // When a frame last showed it (markUsed), and when one last had it beneath (markBeneath).
-  std::uint32_t lastUsed() const { return lastUsed_; }
-  std::uint32_t lastBeneath() const { return lastBeneath_; }
   // The bytes of pictures that releaseIdle let go since it was last asked.
   static std::size_t takeBytesLetGo();
   // Never let go for idleness: a picture any tap may show at once, such as the touch sparks, whose

@@ -56,7 +56,7 @@ std::size_t PosePictures::KeyHash::operator()(const Key& key) const {
 }
 
 PosePictures::PosePictures() {
-  Texture::onFrameEnd(&PosePictures::afterFrame);
+  Canvas::onFrameEnd(&PosePictures::afterFrame);
 }
 
 PosePictures& PosePictures::instance() {
@@ -92,8 +92,11 @@ void PosePictures::setMostBytes(std::size_t most) {
 void PosePictures::dropSheets() {
   byKey_.clear();
   order_.clear();
-  sheets_.clear();
   unshown_ = 0;
+  if (sheets_.empty()) return;
+  sheets_.clear();
+  // The screen that covers the town may be the tour's largest: its holes go back at once.
+  Texture::giveBackHeapSoon(true);
 }
 
 void PosePictures::clear() {
@@ -103,22 +106,19 @@ void PosePictures::clear() {
   watched_.clear();
 }
 
-void PosePictures::afterFrame(std::uint32_t now) {
+void PosePictures::afterFrame(const Canvas& canvas) {
   PosePictures& self = instance();
   // The frames of the pictures' own canvas are no window's.
   if (self.painting_) return;
-  // The canvas marks each picture of the frame it ends with this time: used where the last paint
-  // showed it, beneath where opaque art covered it.
-  const bool held = std::ranges::any_of(self.sheets_, [now](const Sheet& sheet) {
-    return sheet.texture->lastUsed() == now || sheet.texture->lastBeneath() == now;
-  });
+  const bool held = std::ranges::any_of(
+      self.sheets_, [&](const Sheet& sheet) { return canvas.holds(*sheet.texture); });
   if (self.resting_) {
     // The frame just written down is painted yet: the sheets go once a frame holds none of them.
     if (!held) self.dropSheets();
     // Awake again once a frame shows a figure that drew its parts for want of the sheets.
     for (const std::weak_ptr<Texture>& watched : self.watched_) {
       const TextureRef atlas = watched.lock();
-      if (atlas && atlas->lastUsed() == now) {
+      if (atlas && canvas.shows(*atlas)) {
         self.resting_ = false;
         self.watched_.clear();
         return;
@@ -129,7 +129,7 @@ void PosePictures::afterFrame(std::uint32_t now) {
   }
   if (self.sheets_.empty()) return;
   if (std::ranges::any_of(self.sheets_,
-                          [now](const Sheet& sheet) { return sheet.texture->lastUsed() == now; })) {
+                          [&](const Sheet& sheet) { return canvas.shows(*sheet.texture); })) {
     self.unshown_ = 0;
     return;
   }

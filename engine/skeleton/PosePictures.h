@@ -63,8 +63,9 @@ class PosePictures {
   // Three sheets of 4 MB: the poses a crowded town's walkers show within a few seconds, at 4
   // bytes a pixel on the renderer.
   static constexpr std::size_t kMostBytes = std::size_t{3} * kSheetSide * kSheetSide * 4;
-  // Frames in a row that show none of the sheets before they all go: a second.
-  static constexpr int kUnshownFrames = 60;
+  // Frames in a row that show none of the sheets before they all go: a tenth of a second, so
+  // that a screen opened over the town and another over that one do not find them still held.
+  static constexpr int kUnshownFrames = 6;
 
   // The picture for the key, drawn by `parts` into a canvas over the stage area `area` (whose
   // corners lie on pixels' corners of `canvas`, `left`/`top` pixels from the figure's origin)
@@ -124,7 +125,7 @@ class PosePictures {
   // Lets the poses and their sheets go, resting or not.
   void dropSheets();
   // At the end of each frame of the window: the sheets go after kUnshownFrames that showed none.
-  static void afterFrame(std::uint32_t now);
+  static void afterFrame(const Canvas& canvas);
   // The window's frames painted so far, less the pictures' own paints.
   std::uint64_t frames() const { return Texture::framesPainted() - ownPaints_; }
 
