@@ -401,8 +401,13 @@ void Canvas::onFrameEnd(void (*told)(const Canvas& canvas)) {
 }
 
 bool Canvas::holds(const Texture& texture) const {
-  return std::ranges::any_of(
-      frame_.commands, [&](const Command& command) { return command.batch.texture == &texture; });
+  const auto from = [&](const Command& command) { return command.batch.texture == &texture; };
+  return std::ranges::any_of(frame_.commands, from) || std::ranges::any_of(beneath_, from);
+}
+
+bool Canvas::covers(const Texture& texture) const {
+  const auto from = [&](const Command& command) { return command.batch.texture == &texture; };
+  return std::ranges::any_of(beneath_, from) && std::ranges::none_of(frame_.commands, from);
 }
 
 bool Canvas::shows(const Texture& texture) const {
@@ -433,12 +438,11 @@ bool Canvas::end() {
   }
   // A kept picture's frame is written down within its window's, whose end lets go of what is idle
   // for both: each dragged frame of the town swept every picture twice.
-  if (!keptPicture_) {
-    Texture::releaseIdle(now);
-    if (toldOfFrameEnd) toldOfFrameEnd(*this);
-  }
-  texturesGoneAtEnd_ = Texture::texturesDestroyed();
+  if (!keptPicture_) Texture::releaseIdle(now);
   leaveOutBeneathBackdrop();
+  // Told with what a screen's backdrop hides already left out, so that it knows what is covered.
+  if (!keptPicture_ && toldOfFrameEnd) toldOfFrameEnd(*this);
+  texturesGoneAtEnd_ = Texture::texturesDestroyed();
   if (holdStill_) holdStillQuads();
   frameQuads_.valid = false;
   frameBoxes_.valid = false;

@@ -174,11 +174,13 @@ class Canvas {
   // of the whole and the picture beneath its top), for a canvas that goes while the renderer stays.
   void letGoOfPictures();
   // Told at the end of each frame of a canvas that is not a kept picture's, once the frame is
-  // written down and before it is painted.
+  // written down, what a screen's backdrop hides left out of it, and before it is painted.
   static void onFrameEnd(void (*told)(const Canvas& canvas));
-  // Whether the frame written down draws from the picture, and whether the last paint showed it
-  // there, not covered by opaque art.
+  // Whether the frame written down draws from the picture, painted or left out beneath a backdrop;
+  // whether it has it only beneath the backdrop of a screen that covers the whole stage; and
+  // whether the last paint showed it there, not covered by opaque art.
   bool holds(const Texture& texture) const;
+  bool covers(const Texture& texture) const;
   bool shows(const Texture& texture) const;
 
   float pixelsPerPoint() const { return toPixels_.a; }

@@ -128,6 +128,19 @@ void PosePictures::afterFrame(const Canvas& canvas) {
     return;
   }
   if (self.sheets_.empty()) return;
+  // A screen that covers the whole stage came over the town in this frame, its own pictures
+  // on their way: the sheets make room for them now, not a tenth of a second on.
+  const bool covered =
+      std::ranges::any_of(self.sheets_,
+                          [&](const Sheet& sheet) { return canvas.covers(*sheet.texture); }) &&
+      std::ranges::none_of(self.sheets_, [&](const Sheet& sheet) {
+        return canvas.holds(*sheet.texture) && !canvas.covers(*sheet.texture);
+      });
+  if (covered) {
+    self.resting_ = true;
+    if (!held) self.dropSheets();
+    return;
+  }
   if (std::ranges::any_of(self.sheets_,
                           [&](const Sheet& sheet) { return canvas.shows(*sheet.texture); })) {
     self.unshown_ = 0;

@@ -22,8 +22,9 @@ namespace engine {
 // one pose share it: a town's walkers pass through the few poses of a walk's cycle again and again.
 // The poses lie side by side on a few large pictures (sheets) on the renderer, cut to what shows
 // of them, with no copy of their pixels kept beside; bounded in bytes, the least used let go
-// first. The sheets go once no frame shows them for a while, as when a screen covers the town or
-// the town is left, so that what other screens hold does not grow by them.
+// first. The sheets go with the first frame that has them only beneath a screen covering the
+// whole stage, and once no frame shows them for a while, as when the town is left, so that what
+// other screens hold does not grow by them.
 class PosePictures {
  public:
   // What a pose's picture is drawn for: the figure's data and skin, its tint and blending, its
@@ -63,8 +64,8 @@ class PosePictures {
   // Three sheets of 4 MB: the poses a crowded town's walkers show within a few seconds, at 4
   // bytes a pixel on the renderer.
   static constexpr std::size_t kMostBytes = std::size_t{3} * kSheetSide * kSheetSide * 4;
-  // Frames in a row that show none of the sheets before they all go: a tenth of a second, so
-  // that a screen opened over the town and another over that one do not find them still held.
+  // Frames in a row that show none of the sheets, no screen covering them, before they all go: a
+  // tenth of a second, as figures may pass out of the view and back.
   static constexpr int kUnshownFrames = 6;
 
   // The picture for the key, drawn by `parts` into a canvas over the stage area `area` (whose
@@ -124,7 +125,8 @@ class PosePictures {
   void letGo(Order::iterator entry);
   // Lets the poses and their sheets go, resting or not.
   void dropSheets();
-  // At the end of each frame of the window: the sheets go after kUnshownFrames that showed none.
+  // At the end of each frame of the window: the sheets go after a frame that has them only
+  // beneath a covering screen, or after kUnshownFrames that showed none.
   static void afterFrame(const Canvas& canvas);
   // The window's frames painted so far, less the pictures' own paints.
   std::uint64_t frames() const { return Texture::framesPainted() - ownPaints_; }

@@ -197,9 +197,10 @@ TEST_F(PosePicturesTest, FramesPaintedInPartAreThoseAfreshAsFiguresWalkTurnComeA
   });
 }
 
-// The sheets go once a second of frames has not shown them, as when a screen covers the town, and
-// come again with the frame that shows the figures, which draw their parts meanwhile: every frame
-// painted in part is still the frame painted afresh.
+// The sheets rest with the frame in which a screen covers the whole stage, and go with the next,
+// before the screen's own pictures come up beside them; they come again with the frame that shows
+// the figures, which draw their parts meanwhile: every frame painted in part is still the frame
+// painted afresh.
 TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
   onEachDevice(160, 120, [&](Window& window) {
     PosePictures& pictures = PosePictures::instance();
@@ -225,8 +226,9 @@ TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_GT(pictures.bytes(), 0u);
     cover = scene->addChild(make<Cover>());
-    for (int i = 0; i < PosePictures::kUnshownFrames + 5; ++i) frame();
+    frame();
     EXPECT_TRUE(pictures.resting());
+    frame();
     EXPECT_EQ(pictures.bytes(), 0u);
     // Covered, the figures make no sheet again.
     for (int i = 0; i < 10; ++i) frame();
