@@ -1746,6 +1746,21 @@ bool TextureCache::readingForPointer() const {
   return kept != keptAhead_.end() && !kept->second.empty();
 }
 
+void TextureCache::pressPointer() {
+  pointerPressed_ = readingForPointer();
+}
+
+std::size_t TextureCache::bytesPressedForPointer() const {
+  const auto kept = keptAhead_.find(kPointer);
+  if (!pointerPressed_ || kept == keptAhead_.end()) return 0;
+  std::size_t bytes = 0;
+  for (const TextureRef& texture : kept->second) {
+    const Size size = texture->pixelSize();
+    bytes += static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+  }
+  return bytes;
+}
+
 bool TextureCache::holdsAlone(const Texture& texture) const {
   if (texture.path_.empty()) return false;
   const auto found = byPath_.find(texture.path_);
@@ -1889,6 +1904,7 @@ void TextureCache::readyRevealed() {
 void TextureCache::letPointerGo() {
   // What was decoded for a close is let go by the next frame that still has it beneath.
   forever<Revealing>().wanted = false;
+  pointerPressed_ = false;
   const auto kept = keptAhead_.find(kPointer);
   if (kept == keptAhead_.end()) return;
   std::vector<TextureRef> before = std::move(kept->second);

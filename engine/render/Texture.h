@@ -359,6 +359,11 @@ class TextureCache {
   bool holdsAlone(const Texture& texture) const;
   // Whether a screen's pictures are being read ahead for the pointer resting on its button.
   bool readingForPointer() const;
+  // A touch has gone down on the button the pointer read ahead for: until the pointer lets that go,
+  // the bytes its screen's pictures hold whole (a button's own pressed face is among them); none
+  // for the pointer resting on a button unpressed.
+  void pressPointer();
+  std::size_t bytesPressedForPointer() const;
 
   // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.
@@ -427,6 +432,7 @@ class TextureCache {
   std::unordered_set<TextureRef> keptUp_;
   std::unordered_map<std::string, std::vector<TextureRef>> keptAhead_;
   bool forPointer_ = false;
+  bool pointerPressed_ = false;
   // Read for the pointer with nothing of them up or with the decoders before, and not asked for
   // otherwise since.
   std::vector<TextureRef> pointerAlone_;

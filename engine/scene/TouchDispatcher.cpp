@@ -45,6 +45,10 @@ void TouchDispatcher::begin(Node& root, Vec2 point) {
   cancel();
   touch_ = {point, point, point};
   down_ = true;
+  // Pressed where the pointer rests: what it read ahead is for the screen this touch may open.
+  if (hovered_.get() && reached(root, point) == hovered_.get()) {
+    TextureCache::instance().pressPointer();
+  }
   Events::instance().post(kBegan);
 
   const Node* pressed = nullptr;

@@ -112,9 +112,14 @@ void PosePictures::afterFrame(const Canvas& canvas) {
   if (self.painting_) return;
   const bool held = std::ranges::any_of(
       self.sheets_, [&](const Sheet& sheet) { return canvas.holds(*sheet.texture); });
+  // A button is pressed whose screen, read ahead, holds more than the sheets may (not a button's
+  // pressed face alone): its pictures come up while the town still shows, and the sheets make room
+  // for them. With the square's, they had made the most the game held in a tour of its screens.
+  const bool pressedAhead = TextureCache::instance().bytesPressedForPointer() > self.mostBytes_;
   if (self.resting_) {
     // The frame just written down is painted yet: the sheets go once a frame holds none of them.
     if (!held) self.dropSheets();
+    if (pressedAhead) return;
     // Awake again once a frame shows a figure that drew its parts for want of the sheets.
     for (const std::weak_ptr<Texture>& watched : self.watched_) {
       const TextureRef atlas = watched.lock();
@@ -128,6 +133,11 @@ void PosePictures::afterFrame(const Canvas& canvas) {
     return;
   }
   if (self.sheets_.empty()) return;
+  if (pressedAhead) {
+    self.resting_ = true;
+    if (!held) self.dropSheets();
+    return;
+  }
   // A screen that covers the whole stage came over the town in this frame, its own pictures
   // on their way: the sheets make room for them now, not a tenth of a second on.
   const bool covered =

@@ -108,6 +108,12 @@ class PosePicturesTest : public testing::Test {
       }
     }
     ASSERT_EQ(IMG_SavePNG(picture, (folder_ / "walker.png").c_str()), 0);
+    // A button's pressed face, and a screen's picture, to read ahead.
+    ASSERT_EQ(IMG_SavePNG(picture, (folder_ / "face.png").c_str()), 0);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(IMG_SavePNG(screen, (folder_ / "screen.png").c_str()), 0);
+    SDL_FreeSurface(screen);
     SDL_FreeSurface(picture);
     Files::instance().setRoots({folder_});
   }
@@ -238,6 +244,66 @@ TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
     EXPECT_FALSE(pictures.resting());
     EXPECT_GT(pictures.bytes(), 0u);
   });
+}
+
+// A press on a button whose screen is read ahead makes the sheets room for that screen's pictures,
+// which come up as the town still shows: they rest, go with the next frame and are not made again
+// until the pointer lets go. The pointer resting on that button unpressed, or a press on a button
+// whose pressed face alone is read, leaves them be. Every frame is still the one painted afresh.
+TEST_F(PosePicturesTest, SheetsMakeRoomAtThePressOfAButtonWhoseScreenIsReadAhead) {
+  struct Case {
+    const char* name;
+    const char* read;
+    bool pressed;
+    bool rests;
+  };
+  const Case cases[] = {
+      {"a screen, pressed", "screen.png", true, true},
+      {"a screen, hovered alone", "screen.png", false, false},
+      {"a face, pressed", "face.png", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    onEachDevice(160, 120, [&](Window& window) {
+      PosePictures& pictures = PosePictures::instance();
+      // A sheet of 78 pixels: more than the face's 16 by 16, less than the screen's 128 by 128.
+      pictures.setMostBytes(24 << 10);
+      TextureCache& cache = TextureCache::instance();
+      Node* scene = make<Node>();
+      std::vector<Skeleton*> figures;
+      for (int i = 0; i < 4; ++i) {
+        figures.push_back(walker(*scene, {8.f + 15.f * i, 20.f + 4.f * i}, "walk", 3.f * i / 60));
+      }
+      const auto frame = [&] {
+        const bool resting = pictures.resting();
+        const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+        const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+        if (resting == pictures.resting()) {
+          EXPECT_EQ(differing(kept, fresh), 0);
+        }
+        for (Skeleton* figure : figures) {
+          figure->update(1.f / 60);
+          figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
+        }
+      };
+      for (int i = 0; i < 5; ++i) frame();
+      EXPECT_GT(pictures.bytes(), 0u);
+      cache.readForPointer([&] { cache.uploadAhead({c.read}); });
+      ASSERT_TRUE(cache.readingForPointer());
+      for (int i = 0; i < 3; ++i) frame();
+      EXPECT_FALSE(pictures.resting());
+      if (c.pressed) cache.pressPointer();
+      frame();
+      EXPECT_EQ(pictures.resting(), c.rests);
+      for (int i = 0; i < 10; ++i) frame();
+      EXPECT_EQ(pictures.bytes() == 0u, c.rests);
+      cache.letPointerGo();
+      for (int i = 0; i < 4; ++i) frame();
+      EXPECT_FALSE(pictures.resting());
+      EXPECT_GT(pictures.bytes(), 0u);
+      pictures.setMostBytes(PosePictures::kMostBytes);
+    });
+  }
 }
 
 // A pose composed in a picture of its own and then drawn over the ground shows what its parts
