@@ -273,17 +273,14 @@ void PosePictures::letGo(Order::iterator entry) {
   order_.erase(entry);
 }
 
-const PosePictures::Shown* PosePictures::find(Canvas& canvas, const Key& key, const Rect& area,
-                                              int left, int top,
-                                              const std::function<void(Canvas&)>& parts,
-                                              const TextureRef& atlas) {
+PosePictures::Found PosePictures::find(Canvas& canvas, const Key& key, const TextureRef& atlas) {
   Device* device = canvas.device();
-  if (!device || painting_) return nullptr;
+  if (!device || painting_) return {};
   if (resting_) {
     const bool watched =
         std::ranges::any_of(watched_, [&](const auto& each) { return each.lock() == atlas; });
     if (!watched && atlas) watched_.emplace_back(atlas);
-    return nullptr;
+    return {};
   }
   // Another renderer, or this one's pictures let go before it went.
   if (device != device_ || std::ranges::any_of(sheets_, [](const Sheet& sheet) {
@@ -296,8 +293,15 @@ const PosePictures::Shown* PosePictures::find(Canvas& canvas, const Key& key, co
     order_.splice(order_.begin(), order_, held->second);
     held->second->usedAt = frames();
     ++found_;
-    return &held->second->shown;
+    return {&held->second->shown, false};
   }
+  return {nullptr, true};
+}
+
+const PosePictures::Shown* PosePictures::add(Canvas& canvas, const Key& key, const Rect& area,
+                                             int left, int top,
+                                             const std::function<void(Canvas&)>& parts) {
+  Device* device = canvas.device();
   const float perPoint = canvas.pixelsPerPoint();
   const int width = static_cast<int>(std::lround(area.size.width * perPoint));
   const int height = static_cast<int>(std::lround(area.size.height * perPoint));

@@ -68,13 +68,20 @@ class PosePictures {
   // tenth of a second, as figures may pass out of the view and back.
   static constexpr int kUnshownFrames = 6;
 
-  // The picture for the key, drawn by `parts` into a canvas over the stage area `area` (whose
-  // corners lie on pixels' corners of `canvas`, `left`/`top` pixels from the figure's origin)
-  // when it is not held yet. Nothing where no picture can be painted or placed (no renderer, or
-  // the sheets full of poses shown in the frames it must keep), and nothing while the sheets are
-  // let go for a frame that does not show them (`atlas` is then watched until a frame shows it).
-  const Shown* find(Canvas& canvas, const Key& key, const Rect& area, int left, int top,
-                    const std::function<void(Canvas&)>& parts, const TextureRef& atlas);
+  // The picture held for the key, or null. Where none is, `paints` says whether one may be drawn
+  // now (add): not where no picture can be painted (no renderer), nor while the sheets are let go
+  // for a frame that does not show them (`atlas` is then watched until a frame shows it).
+  struct Found {
+    const Shown* shown = nullptr;
+    bool paints = false;
+  };
+  Found find(Canvas& canvas, const Key& key, const TextureRef& atlas);
+  // The picture for a key that find did not hold, drawn by `parts` into a canvas over the stage
+  // area `area` (whose corners lie on pixels' corners of `canvas`, `left`/`top` pixels from the
+  // figure's origin). Nothing where it cannot be painted or placed (the sheets full of poses
+  // shown in the frames it must keep).
+  const Shown* add(Canvas& canvas, const Key& key, const Rect& area, int left, int top,
+                   const std::function<void(Canvas&)>& parts);
 
   // The bytes the sheets hold on the renderer, and the most they may. Under one sheet's bytes,
   // a single smaller sheet holds that many.

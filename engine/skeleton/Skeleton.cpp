@@ -169,30 +169,38 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
   const Vec2 origin = canvas.snap({turn.tx, turn.ty});
   placed.transform.tx = origin.x;
   placed.transform.ty = origin.y;
-  onGrid_ = true;
-  std::optional<Rect> whole;
-  forEachPicture(placed.transform,
-                 [&](const SkeletonData::Region& region, const Transform& transform, float) {
-                   const Rect box = transform.apply(region.box);
-                   whole = whole ? enclosing(*whole, box) : box;
-                 });
-  if (!whole) {
+  PosePictures& pictures = PosePictures::instance();
+  // A pose held already is drawn where it was placed when painted: the parts' box is worked out
+  // only to paint one.
+  PosePictures::Found found = pictures.find(canvas, key, texture_);
+  if (!found.shown && !found.paints) return false;
+  const PosePictures::Shown* shown = found.shown;
+  if (!shown) {
+    onGrid_ = true;
+    std::optional<Rect> whole;
+    forEachPicture(placed.transform,
+                   [&](const SkeletonData::Region& region, const Transform& transform, float) {
+                     const Rect box = transform.apply(region.box);
+                     whole = whole ? enclosing(*whole, box) : box;
+                   });
+    if (!whole) {
+      onGrid_ = false;
+      return true;
+    }
+    // In whole pixels from the origin, a pixel more each way for what filtering reaches.
+    const int left = static_cast<int>(std::floor((whole->left() - origin.x) * perPoint)) - 1;
+    const int right = static_cast<int>(std::ceil((whole->right() - origin.x) * perPoint)) + 1;
+    const int bottom = static_cast<int>(std::floor((whole->bottom() - origin.y) * perPoint)) - 1;
+    const int top = static_cast<int>(std::ceil((whole->top() - origin.y) * perPoint)) + 1;
+    const Rect area{origin.x + static_cast<float>(left) / perPoint,
+                    origin.y + static_cast<float>(bottom) / perPoint,
+                    static_cast<float>(right - left) / perPoint,
+                    static_cast<float>(top - bottom) / perPoint};
+    shown = pictures.add(canvas, key, area, left, top,
+                         [&](Canvas& parts) { drawParts(parts, placed); });
     onGrid_ = false;
-    return true;
+    if (!shown) return false;
   }
-  // In whole pixels from the origin, a pixel more each way for what filtering reaches.
-  const int left = static_cast<int>(std::floor((whole->left() - origin.x) * perPoint)) - 1;
-  const int right = static_cast<int>(std::ceil((whole->right() - origin.x) * perPoint)) + 1;
-  const int bottom = static_cast<int>(std::floor((whole->bottom() - origin.y) * perPoint)) - 1;
-  const int top = static_cast<int>(std::ceil((whole->top() - origin.y) * perPoint)) + 1;
-  const Rect area{origin.x + static_cast<float>(left) / perPoint,
-                  origin.y + static_cast<float>(bottom) / perPoint,
-                  static_cast<float>(right - left) / perPoint,
-                  static_cast<float>(top - bottom) / perPoint};
-  const PosePictures::Shown* shown = PosePictures::instance().find(
-      canvas, key, area, left, top, [&](Canvas& parts) { drawParts(parts, placed); }, texture_);
-  onGrid_ = false;
-  if (!shown) return false;
   if (shown->width == 0) return true;
   const Rect picture{origin.x + static_cast<float>(shown->left) / perPoint,
                      origin.y + static_cast<float>(shown->top - shown->height) / perPoint,

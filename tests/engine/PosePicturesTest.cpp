@@ -306,6 +306,28 @@ TEST_F(PosePicturesTest, SheetsMakeRoomAtThePressOfAButtonWhoseScreenIsReadAhead
   }
 }
 
+// A pose's picture is painted from the times on the frame's grid that its key holds, whichever
+// figure's own time between two steps came to paint it first, so that every figure it is shared
+// by shows the same pose.
+TEST_F(PosePicturesTest, APoseIsPaintedOnTheFramesGridWhateverTheTimeThatPaintsIt) {
+  onEachDevice(160, 120, [&](Window& window) {
+    const float onGrid = 7.f / Skeleton::kPoseSteps;
+    const auto shown = [&](float time) {
+      PosePictures::instance().clear();
+      Node* scene = make<Node>();
+      walker(*scene, {30.f, 20.f}, "walk", time);
+      std::vector<std::uint32_t> pixels = window.paint(*scene, true);
+      scene->removeFromParent();
+      return pixels;
+    };
+    const std::vector<std::uint32_t> grid = shown(onGrid);
+    for (const float off : {-0.45f, 0.45f}) {
+      SCOPED_TRACE(off);
+      EXPECT_EQ(differing(shown(onGrid + off / Skeleton::kPoseSteps), grid), 0);
+    }
+  });
+}
+
 // A pose composed in a picture of its own and then drawn over the ground shows what its parts
 // drawn one by one show, within a step of rounding where they are see-through; and so it does with
 // room for only a few poses, where a figure whose pose finds no room draws its parts and no pose
