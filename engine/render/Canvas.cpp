@@ -438,7 +438,7 @@ bool Canvas::end() {
   }
   // A kept picture's frame is written down within its window's, whose end lets go of what is idle
   // for both: each dragged frame of the town swept every picture twice.
-  if (!keptPicture_) Texture::releaseIdle(now);
+  if (!keptPicture_ && !withinAFrame_) Texture::releaseIdle(now);
   leaveOutBeneathBackdrop();
   // Told with what a screen's backdrop hides already left out, so that it knows what is covered.
   if (!keptPicture_ && toldOfFrameEnd) toldOfFrameEnd(*this);

@@ -144,6 +144,10 @@ class Canvas {
     keptPicture_ = true;
     kept_ = Kept::Yes;
   }
+  // For a canvas that paints a picture within another canvas's frame, begun and ended while that
+  // frame is written down (a walker's pose): its end leaves the walk over every picture up, for
+  // what has been idle long enough to let go, to that frame's end.
+  void paintWithinAFrame() { withinAFrame_ = true; }
   // For a kept picture's canvas, once its frame is written down and before it ends: takes out of
   // the frame the quads of pictures that changed within the last second and over which nothing
   // left in it is drawn, to be drawn over the picture in its window's frame (drawLifted). The
@@ -518,6 +522,7 @@ class Canvas {
   bool holdStill_ = false;
   bool everyFrame_ = false;
   bool keptPicture_ = false;
+  bool withinAFrame_ = false;
   // A kept picture's: when each of its pictures, by serial, last changed from one frame to the
   // next; the quads of the frame written down last, by serial and hash, and where it lay; the
   // quads lifted out of

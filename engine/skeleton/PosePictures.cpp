@@ -182,6 +182,7 @@ bool PosePictures::paint(Canvas& canvas, const Rect& area, int width, int height
     device->setDrawColor(0, 0, 0, 0);
     painting_ = true;
     Canvas drawing(device);
+    drawing.paintWithinAFrame();
     drawing.begin(area, {0.f, 0.f, static_cast<float>(width), static_cast<float>(height)});
     parts(drawing);
     drawing.end();
