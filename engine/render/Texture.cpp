@@ -1761,6 +1761,24 @@ std::size_t TextureCache::bytesPressedForPointer() const {
   return bytes;
 }
 
+std::size_t TextureCache::bytesComingUpForPointer() const {
+  const UploadsBehind& behind = forever<UploadsBehind>();
+  std::size_t bytes = 0;
+  for (const TextureRef& texture : pointerAlone_) {
+    const bool staged =
+        std::ranges::any_of(texture->staged_, [](const auto& rows) { return rows != nullptr; });
+    if (texture->undecodable_ || (texture->uploaded() && !staged)) continue;
+    // Left to the drawing, it is no longer on its way.
+    if (std::ranges::find(behind.wanted, texture, &UploadsBehind::Wanted::texture) ==
+        behind.wanted.end()) {
+      continue;
+    }
+    const Size size = texture->pixelSize();
+    bytes += static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+  }
+  return bytes;
+}
+
 bool TextureCache::holdsAlone(const Texture& texture) const {
   if (texture.path_.empty()) return false;
   const auto found = byPath_.find(texture.path_);

@@ -364,6 +364,9 @@ class TextureCache {
   // for the pointer resting on a button unpressed.
   void pressPointer();
   std::size_t bytesPressedForPointer() const;
+  // The bytes, whole, of the pictures the pointer alone reads ahead (none of them up or with the
+  // decoders before) that are still on their way up: what the process is still to take on for it.
+  std::size_t bytesComingUpForPointer() const;
 
   // Starts decoding these pictures on a thread of their own, so that their first drawing finds the
   // pixels ready. Uploading stays with the drawing; a picture not ready by then is decoded there.

@@ -103,6 +103,7 @@ void PosePictures::clear() {
   dropSheets();
   device_ = nullptr;
   resting_ = false;
+  forPointer_ = false;
   watched_.clear();
 }
 
@@ -115,11 +116,18 @@ void PosePictures::afterFrame(const Canvas& canvas) {
   // A button is pressed whose screen, read ahead, holds more than the sheets may (not a button's
   // pressed face alone): its pictures come up while the town still shows, and the sheets make room
   // for them. With the square's, they had made the most the game held in a tour of its screens.
-  const bool pressedAhead = TextureCache::instance().bytesPressedForPointer() > self.mostBytes_;
+  const TextureCache& cache = TextureCache::instance();
+  const bool pressedAhead = cache.bytesPressedForPointer() > self.mostBytes_;
+  // The pointer has come to rest on a button whose screen, read ahead, brings more new pictures
+  // than the sheets may hold: they make room from the hover, as the climb begins, until all of it
+  // is up (the town map's doors read theirs ahead too, and a pointer resting on one keeps its
+  // walkers drawing their parts only while the door's pictures come up).
+  const std::size_t comingUp = cache.bytesComingUpForPointer();
+  self.forPointer_ = comingUp > 0 && (self.forPointer_ || comingUp > self.mostBytes_);
   if (self.resting_) {
     // The frame just written down is painted yet: the sheets go once a frame holds none of them.
     if (!held) self.dropSheets();
-    if (pressedAhead) return;
+    if (pressedAhead || self.forPointer_) return;
     // Awake again once a frame shows a figure that drew its parts for want of the sheets.
     for (const std::weak_ptr<Texture>& watched : self.watched_) {
       const TextureRef atlas = watched.lock();
@@ -130,6 +138,11 @@ void PosePictures::afterFrame(const Canvas& canvas) {
       }
     }
     std::erase_if(self.watched_, [](const auto& watched) { return watched.expired(); });
+    return;
+  }
+  if (self.forPointer_) {
+    self.resting_ = true;
+    if (!held) self.dropSheets();
     return;
   }
   if (self.sheets_.empty()) return;

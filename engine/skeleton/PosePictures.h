@@ -23,8 +23,9 @@ namespace engine {
 // The poses lie side by side on a few large pictures (sheets) on the renderer, cut to what shows
 // of them, with no copy of their pixels kept beside; bounded in bytes, the least used let go
 // first. The sheets go with the first frame that has them only beneath a screen covering the
-// whole stage, and once no frame shows them for a while, as when the town is left, so that what
-// other screens hold does not grow by them.
+// whole stage, while a screen read ahead for the pointer comes up beside the town, and once no
+// frame shows them for a while, as when the town is left, so that what other screens hold does
+// not grow by them.
 class PosePictures {
  public:
   // What a pose's picture is drawn for: the figure's data and skin, its tint and blending, its
@@ -150,6 +151,9 @@ class PosePictures {
   // The window's frames in a row that showed none of the sheets.
   int unshown_ = 0;
   bool resting_ = false;
+  // Resting while the pictures the pointer reads ahead come up
+  // (TextureCache::bytesComingUpForPointer).
+  bool forPointer_ = false;
   // The atlases of figures that drew their parts while resting.
   std::vector<std::weak_ptr<Texture>> watched_;
 };

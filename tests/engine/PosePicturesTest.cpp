@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -246,11 +247,12 @@ TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
   });
 }
 
-// A press on a button whose screen is read ahead makes the sheets room for that screen's pictures,
-// which come up as the town still shows: they rest, go with the next frame and are not made again
-// until the pointer lets go. The pointer resting on that button unpressed, or a press on a button
-// whose pressed face alone is read, leaves them be. Every frame is still the one painted afresh.
-TEST_F(PosePicturesTest, SheetsMakeRoomAtThePressOfAButtonWhoseScreenIsReadAhead) {
+// A screen read ahead for the pointer resting on its button brings its pictures up as the town
+// still shows: the sheets rest with the frame of the hover, go with the next, and come again once
+// those pictures are up, the pointer still resting there (a door of the town map reads its screen
+// ahead too). A press on that button has them rest again until the pointer lets go. A button whose
+// pressed face alone is read leaves them be. Every frame is still the one painted afresh.
+TEST_F(PosePicturesTest, SheetsMakeRoomForAScreenReadAheadForThePointer) {
   struct Case {
     const char* name;
     const char* read;
@@ -258,17 +260,18 @@ TEST_F(PosePicturesTest, SheetsMakeRoomAtThePressOfAButtonWhoseScreenIsReadAhead
     bool rests;
   };
   const Case cases[] = {
+      {"a screen, hovered", "screen.png", false, true},
       {"a screen, pressed", "screen.png", true, true},
-      {"a screen, hovered alone", "screen.png", false, false},
       {"a face, pressed", "face.png", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     onEachDevice(160, 120, [&](Window& window) {
+      TextureCache& cache = TextureCache::instance();
+      cache.forget();
       PosePictures& pictures = PosePictures::instance();
       // A sheet of 78 pixels: more than the face's 16 by 16, less than the screen's 128 by 128.
       pictures.setMostBytes(24 << 10);
-      TextureCache& cache = TextureCache::instance();
       Node* scene = make<Node>();
       std::vector<Skeleton*> figures;
       for (int i = 0; i < 4; ++i) {
@@ -290,13 +293,28 @@ TEST_F(PosePicturesTest, SheetsMakeRoomAtThePressOfAButtonWhoseScreenIsReadAhead
       EXPECT_GT(pictures.bytes(), 0u);
       cache.readForPointer([&] { cache.uploadAhead({c.read}); });
       ASSERT_TRUE(cache.readingForPointer());
-      for (int i = 0; i < 3; ++i) frame();
-      EXPECT_FALSE(pictures.resting());
-      if (c.pressed) cache.pressPointer();
       frame();
       EXPECT_EQ(pictures.resting(), c.rests);
-      for (int i = 0; i < 10; ++i) frame();
+      frame();
       EXPECT_EQ(pictures.bytes() == 0u, c.rests);
+      // Up between frames as the game's window has them, the decoders on their own threads.
+      for (int i = 0; i < 400 && cache.bytesComingUpForPointer() > 0; ++i) {
+        window.canvas->uploadBehind(std::chrono::steady_clock::now() +
+                                    std::chrono::milliseconds(4));
+        frame();
+        SDL_Delay(5);
+      }
+      ASSERT_EQ(cache.bytesComingUpForPointer(), 0u);
+      for (int i = 0; i < 4; ++i) frame();
+      EXPECT_FALSE(pictures.resting());
+      EXPECT_GT(pictures.bytes(), 0u);
+      if (c.pressed) {
+        cache.pressPointer();
+        frame();
+        EXPECT_EQ(pictures.resting(), c.rests);
+        for (int i = 0; i < 10; ++i) frame();
+        EXPECT_EQ(pictures.bytes() == 0u, c.rests);
+      }
       cache.letPointerGo();
       for (int i = 0; i < 4; ++i) frame();
       EXPECT_FALSE(pictures.resting());
