@@ -12,11 +12,10 @@
 
 #include "engine/base/Files.h"
 #include "engine/render/Canvas.h"
-#include "engine/render/SdlDevice.h"
-#include "engine/render/SoftDevice.h"
 #include "engine/skeleton/PosePictures.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "tests/support/DeviceNamed.h"
 #include "tests/support/OffscreenOpenGL.h"
 
 namespace engine {
@@ -44,14 +43,7 @@ struct Window {
   Window(int width, int height, const char* driver) : width(width), height(height) {
     if (!startOffscreenVideo()) return;
     window = SDL_CreateWindow("poses", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    if (std::string_view(driver) == "processor") {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      auto soft = window ? std::make_unique<SoftDevice>(window) : nullptr;
-      if (soft && soft->held()) device = std::move(soft);
-    } else {
-      renderer = rendererNamed(window, driver);
-      if (renderer) device = std::make_unique<SdlDevice>(renderer);
-    }
+    device = deviceNamed(window, driver, renderer);
     if (device) canvas.emplace(device.get());
     if (canvas && !renderer) canvas->presentsKeepTarget();
   }
