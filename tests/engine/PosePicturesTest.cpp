@@ -155,6 +155,32 @@ int differing(const std::vector<std::uint32_t>& one, const std::vector<std::uint
   return count;
 }
 
+// Four walkers a few pixels apart, walking a third of a pixel a frame. Each frame is painted as the
+// window paints it and afresh, and the two are the same pixels but in the frame in which the
+// sheets rest or wake, where parts stand for poses or poses for parts: a step of rounding apart.
+struct FourWalkers {
+  Node* scene = make<Node>();
+  std::vector<Skeleton*> figures;
+  template <typename Walker>
+  explicit FourWalkers(const Walker& walker) {
+    for (int i = 0; i < 4; ++i) {
+      figures.push_back(walker(*scene, {8.f + 15.f * i, 20.f + 4.f * i}, "walk", 3.f * i / 60));
+    }
+  }
+  void frame(Window& window) {
+    const bool resting = PosePictures::instance().resting();
+    const std::vector<std::uint32_t> kept = window.paint(*scene, false);
+    const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
+    if (resting == PosePictures::instance().resting()) {
+      EXPECT_EQ(differing(kept, fresh), 0);
+    }
+    for (Skeleton* figure : figures) {
+      figure->update(1.f / 60);
+      figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
+    }
+  }
+};
+
 }  // namespace
 
 // Walkers shown as their poses' shared pictures: each frame painted where it changed is the frame
@@ -203,25 +229,10 @@ TEST_F(PosePicturesTest, FramesPaintedInPartAreThoseAfreshAsFiguresWalkTurnComeA
 TEST_F(PosePicturesTest, SheetsGoWhileCoveredAndComeBackWithTheFigures) {
   onEachDevice(160, 120, [&](Window& window) {
     PosePictures& pictures = PosePictures::instance();
-    Node* scene = make<Node>();
-    std::vector<Skeleton*> figures;
-    for (int i = 0; i < 4; ++i) {
-      figures.push_back(walker(*scene, {8.f + 15.f * i, 20.f + 4.f * i}, "walk", 3.f * i / 60));
-    }
+    FourWalkers walkers(walker);
+    Node* scene = walkers.scene;
     Node* cover = nullptr;
-    const auto frame = [&] {
-      const bool resting = pictures.resting();
-      const std::vector<std::uint32_t> kept = window.paint(*scene, false);
-      const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
-      // The frame that wakes the pictures shows parts, the next poses: a step of rounding apart.
-      if (resting == pictures.resting()) {
-        EXPECT_EQ(differing(kept, fresh), 0);
-      }
-      for (Skeleton* figure : figures) {
-        figure->update(1.f / 60);
-        figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
-      }
-    };
+    const auto frame = [&] { walkers.frame(window); };
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_GT(pictures.bytes(), 0u);
     cover = scene->addChild(make<Cover>());
@@ -264,23 +275,8 @@ TEST_F(PosePicturesTest, SheetsMakeRoomForAScreenReadAheadForThePointer) {
       PosePictures& pictures = PosePictures::instance();
       // A sheet of 78 pixels: more than the face's 16 by 16, less than the screen's 128 by 128.
       pictures.setMostBytes(24 << 10);
-      Node* scene = make<Node>();
-      std::vector<Skeleton*> figures;
-      for (int i = 0; i < 4; ++i) {
-        figures.push_back(walker(*scene, {8.f + 15.f * i, 20.f + 4.f * i}, "walk", 3.f * i / 60));
-      }
-      const auto frame = [&] {
-        const bool resting = pictures.resting();
-        const std::vector<std::uint32_t> kept = window.paint(*scene, false);
-        const std::vector<std::uint32_t> fresh = window.paint(*scene, true);
-        if (resting == pictures.resting()) {
-          EXPECT_EQ(differing(kept, fresh), 0);
-        }
-        for (Skeleton* figure : figures) {
-          figure->update(1.f / 60);
-          figure->setPosition(figure->position() + Vec2{0.31f, 0.f});
-        }
-      };
+      FourWalkers walkers(walker);
+      const auto frame = [&] { walkers.frame(window); };
       for (int i = 0; i < 5; ++i) frame();
       EXPECT_GT(pictures.bytes(), 0u);
       cache.readForPointer([&] { cache.uploadAhead({c.read}); });
