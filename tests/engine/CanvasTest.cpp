@@ -27,6 +27,7 @@
 #include "tests/engine/StageTest.h"
 #include "tests/support/OffscreenOpenGL.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestWindow.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -236,38 +237,13 @@ struct ProcessorTarget {
 
 // Draws into a window of SDL's offscreen driver through its OpenGL renderer, as the driver's
 // screenshots are drawn, and reads the pixels back.
-struct OpenGLTarget {
-  explicit OpenGLTarget(int side) : side(side) {
-    if (!startOffscreenVideo()) return;
-    window = SDL_CreateWindow("canvas", 0, 0, side, side, SDL_WINDOW_HIDDEN);
-    renderer = rendererNamed(window, "opengl");
-    if (renderer) device = std::make_unique<SdlDevice>(renderer);
-    if (renderer) canvas.emplace(device.get());
-  }
-  ~OpenGLTarget() {
-    canvas.reset();
-    Texture::releaseAll();
-    device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+struct OpenGLTarget : TestWindow {
+  explicit OpenGLTarget(int side) : TestWindow("canvas", side, side, "opengl"), side(side) {}
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw) {
-    device->setDrawColor(0, 0, 0, 255);
     const Rect window{0, 0, static_cast<float>(side), static_cast<float>(side)};
-    canvas->begin(window, window);
-    draw(*canvas);
-    canvas->end();
-    canvas->paint();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(side) * side);
-    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), side * 4);
-    return pixels;
+    return TestWindow::paint(*canvas, window, {0, 0, 0, 255}, draw, false);
   }
   int side;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<SdlDevice> device;
-  std::optional<Canvas> canvas;
 };
 
 using Frame = std::function<std::function<void(Canvas&)>(int)>;
@@ -4122,7 +4098,7 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     canvas.draw(under, {}, {70, 70, 30, 30});
     canvas.draw(slab, {}, {60, 60, 68, 68});
   };
-  const auto readBack = [](SdlDevice* device) {
+  const auto readBack = [](Device* device) {
     int width = 0, height = 0;
     device->outputSize(&width, &height);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
@@ -4136,7 +4112,7 @@ TEST(Canvas, AHeldFramePaintedOnAsItsPicturesGoUpHasThePixelsOfOnePaintedAtOnce)
     std::function<void(OpenGLTarget&, Picture*)> between;
     bool toTexture;
   };
-  const auto scribble = [](SdlDevice* device) {
+  const auto scribble = [](Device* device) {
     device->setDrawColor(255, 0, 255, 255);
     device->clear();
     device->setDrawColor(0, 0, 0, 255);
@@ -4265,7 +4241,7 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
     if (parts & kLate) canvas.draw(late, {}, {100, 10, 30, 30});
     if (parts & kOver) canvas.draw(over, added, {110, 20, 30, 30});
   };
-  const auto readBack = [](SdlDevice* device) {
+  const auto readBack = [](Device* device) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide) * kSide);
     device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kSide * 4);
     return pixels;

@@ -8,8 +8,7 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/render/KeptPicture.h"
-#include "tests/support/DeviceNamed.h"
-#include "tests/support/OffscreenOpenGL.h"
+#include "tests/support/TestWindow.h"
 
 using namespace engine;
 
@@ -33,45 +32,18 @@ Pixels patterned(int width, int height, std::uint8_t alpha, int seed) {
 // or by the processor into the window's surface, painted a frame at a time as a window paints
 // them; or afresh, by a canvas that has painted nothing before.
 // The renderer is asked for by name.
-struct Window {
-  Window(int width, int height, const char* driver = "opengl") : width(width), height(height) {
-    if (!startOffscreenVideo()) return;
-    window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    device = deviceNamed(window, driver, renderer);
-    if (device) canvas.emplace(device.get());
-    if (canvas && !renderer) canvas->presentsKeepTarget();
-  }
-  ~Window() {
-    canvas.reset();
-    Texture::releaseAll();
-    device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+struct Window : TestWindow {
+  Window(int width, int height, const char* driver = "opengl")
+      : TestWindow("kept", width, height, driver) {}
   std::vector<std::uint32_t> paint(const std::function<void(Canvas&)>& draw, bool afresh = false) {
     Canvas fresh(device.get());
     Canvas& painting = afresh ? fresh : *canvas;
     painting.setSizedCopies(sizedCopies);
-    device->setDrawColor(24, 16, 10, 255);
     const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    painting.begin(whole, whole);
-    draw(painting);
-    painting.end();
-    painting.paint();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
-    device->present();
-    painting.presented();
-    return pixels;
+    return TestWindow::paint(painting, whole, {24, 16, 10, 255}, draw);
   }
-  int width, height;
   // Whether its canvases draw pictures from copies made at the size drawn, as the game's does.
   bool sizedCopies = false;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Device> device;
-  std::optional<Canvas> canvas;
 };
 
 // The pictures of a town, one set for each renderer.

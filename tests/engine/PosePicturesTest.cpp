@@ -15,8 +15,7 @@
 #include "engine/skeleton/PosePictures.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "tests/support/DeviceNamed.h"
-#include "tests/support/OffscreenOpenGL.h"
+#include "tests/support/TestWindow.h"
 
 namespace engine {
 namespace {
@@ -39,45 +38,18 @@ constexpr char kSkeleton[] = R"({
 
 // A window of SDL's offscreen driver through OpenGL or the processor, painted frame by frame as
 // the game's window is, or afresh by a canvas that painted nothing before.
-struct Window {
-  Window(int width, int height, const char* driver) : width(width), height(height) {
-    if (!startOffscreenVideo()) return;
-    window = SDL_CreateWindow("poses", 0, 0, width, height, SDL_WINDOW_HIDDEN);
-    device = deviceNamed(window, driver, renderer);
-    if (device) canvas.emplace(device.get());
-    if (canvas && !renderer) canvas->presentsKeepTarget();
-  }
-  ~Window() {
-    PosePictures::instance().clear();
-    canvas.reset();
-    Texture::releaseAll();
-    device.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+struct Window : TestWindow {
+  Window(int width, int height, const char* driver) : TestWindow("poses", width, height, driver) {}
+  ~Window() { PosePictures::instance().clear(); }
   std::vector<std::uint32_t> paint(Node& scene, bool afresh) {
     Canvas fresh(device.get());
     Canvas& painting = afresh ? fresh : *canvas;
     painting.setHoldStill(!afresh);
     painting.setSizedCopies(!afresh);
-    device->setDrawColor(40, 90, 30, 255);
-    const Rect whole{0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2};
-    painting.begin(whole, {0, 0, static_cast<float>(width), static_cast<float>(height)});
-    scene.render(painting, {});
-    painting.end();
-    painting.paint();
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    device->readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4);
-    device->present();
-    painting.presented();
-    return pixels;
+    const Rect half{0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    return TestWindow::paint(painting, half, {40, 90, 30, 255},
+                             [&](Canvas& each) { scene.render(each, {}); });
   }
-  int width, height;
-  SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<Device> device;
-  std::optional<Canvas> canvas;
 };
 
 class PosePicturesTest : public testing::Test {
