@@ -679,6 +679,12 @@ class AheadDecoder {
     return bytes;
   }
 
+  // Whether no file waits for a decoder or is being read.
+  bool atRest() {
+    std::lock_guard lock(mutex_);
+    return queue_.empty() && reading_.empty();
+  }
+
   // Whether the pixels at this reduction are waiting for a decoder, being made, or made and not
   // yet taken.
   bool asked(const std::string& path, int reduction) {
@@ -975,6 +981,10 @@ std::uint64_t Texture::heapTrims() {
 
 std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();
+}
+
+bool Texture::decodersAtRest() {
+  return forever<AheadDecoder>().atRest();
 }
 
 std::chrono::nanoseconds Texture::timeMaking() {

@@ -255,6 +255,9 @@ class Texture {
   static void letGoUnshown(std::vector<std::shared_ptr<Texture>> textures);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
+  // Whether no file waits for the decoders or is being read by them, for the tests. A file counts
+  // as decoded as its reading begins; one may wait a while for room behind others in hand.
+  static bool decodersAtRest();
   // How many times the decoders have given the heap's holes back, for the tests.
   static std::uint64_t heapTrims();
   // For the window's frame log: how long the renderer has taken, in all, to make textures for

@@ -41,15 +41,16 @@
 
 namespace {
 
-// How many files the decoders have decoded once the count stops moving over one pause, waiting
-// through at most `pauses` of them.
-std::uint64_t FilesDecodedOnceSettled(int pauses, std::chrono::milliseconds pause) {
-  std::uint64_t decoded = engine::Texture::filesDecoded();
-  for (int tries = 0; tries < pauses; ++tries) {
-    std::this_thread::sleep_for(pause);
-    if (std::exchange(decoded, engine::Texture::filesDecoded()) == decoded) break;
+// How many files the decoders have begun once nothing waits for them. A count that stopped
+// moving for a while said too little: a file waits for room behind the pixels just made for as long
+// as a large one before it takes to read, which under the sanitizers is longer than any pause.
+std::uint64_t FilesDecodedAtRest() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!engine::Texture::decodersAtRest() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return decoded;
+  EXPECT_TRUE(engine::Texture::decodersAtRest()) << "the decoders still busy after 30 s";
+  return engine::Texture::filesDecoded();
 }
 
 class LoginTest : public UiTest {
@@ -182,12 +183,10 @@ TEST_F(LoginTest, TheTitlesPicturesGoUpBehindTheSplashOnceItsFirstFrameIsPainted
 // The game's very first frame shows the splash; its pictures are handed to the decoders as the
 // game starts, before the window and its renderer are made, so that frame waits for none.
 TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
-  // Until the decoders are done with what they were handed.
-  const auto settled = [] { return FilesDecodedOnceSettled(50, std::chrono::milliseconds(200)); };
-  const std::uint64_t before = settled();
+  const std::uint64_t before = FilesDecodedAtRest();
   Start({});
   Play("expect LoginPreview");
-  const std::uint64_t ahead = settled();
+  const std::uint64_t ahead = FilesDecodedAtRest();
   const std::vector<std::string> pictures = engine::layoutPictures("LoginPreview.ccbi");
   ASSERT_FALSE(pictures.empty());
   // And the touch's sparks and trail, read for the first tap as the title comes.
@@ -196,7 +195,7 @@ TEST_F(LoginTest, TheSplashsPicturesAreDecodedBeforeItsFirstFrameAsksForThem) {
       << "no frame has been drawn: only the splash's and the touch's, ahead";
   const TempFolder shots;
   Play(fmt::format("shot {}", (shots / "splash.png").string()));
-  EXPECT_EQ(settled(), ahead) << "the splash's first frame decoded some";
+  EXPECT_EQ(FilesDecodedAtRest(), ahead) << "the splash's first frame decoded some";
   for (const std::string& picture : pictures) {
     const engine::TextureRef texture = engine::TextureCache::instance().find(picture);
     EXPECT_TRUE(texture && texture->uploaded()) << picture << " not drawn in the first frame";
@@ -577,14 +576,12 @@ TEST_F(LoginTest, ATownChosenInTheSlotListHasItsGroundDecodedAhead) {
   GoHome();
   OpenSlots();
   ASSERT_EQ(UIArchiveItem::Self()->Slot(), 1) << "opened on the new town, of the first class";
-  // Until the decoders are done with what the list handed them as it showed.
-  const auto settled = [] { return FilesDecodedOnceSettled(100, std::chrono::milliseconds(300)); };
   Play("wait 0.2");
-  const std::uint64_t before = settled();
+  const std::uint64_t before = FilesDecodedAtRest();
   Play("tap UIArchiveItem.OnArchive 1");
-  EXPECT_EQ(settled() - before, 1u) << "the second class's ground";
+  EXPECT_EQ(FilesDecodedAtRest() - before, 1u) << "the second class's ground";
   Play("tap UIArchiveItem.OnArchive 2\ntap UIArchiveItem.OnArchive 1");
-  EXPECT_EQ(settled(), before + 1) << "a ground decoded ahead once";
+  EXPECT_EQ(FilesDecodedAtRest(), before + 1) << "a ground decoded ahead once";
 }
 
 TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
