@@ -321,9 +321,21 @@ TEST(ScreenPictures, TheScreenAClickOpenedIsWholeOnlyOnceItShowsAllItSettledTo) 
   }
 }
 
+// A figure of its own noise, a pose of its walk, `side` pixels, drawn over `screen` at (left, top).
+Screen Walking(Screen screen, unsigned pose, int left, int top, int side = 21) {
+  std::mt19937 noise(pose);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x)
+      screen.set(left + x, top + y, static_cast<std::uint8_t>(noise()));
+  }
+  return screen;
+}
+
 // A strict grabber takes the screen whole only in a picture whose pixels that the click changed are
-// within 8 levels of the screen a second on: a dim over it for a picture, or a crowd standing
-// elsewhere a second on, is not whole; what moves on after that second is not the screen.
+// within 8 levels of the screen a second on: a dim over it for a picture, or a figure standing
+// elsewhere a second on, is not whole; what moves on after that second is not the screen, and nor
+// is a figure that walks on, its pose changing, to where it stands a second on. A dim that lifts
+// over several pictures changes the whole screen, and is not taken for a figure walking.
 TEST(ScreenPictures, TheStrictJudgeWantsTheSettledScreensPixelsNearlyAsTheyEnd) {
   // The screen over the same ground as the town.
   const Screen town(1, 20, 20, 24), shown(1, 100, 50, 96);
@@ -345,6 +357,20 @@ TEST(ScreenPictures, TheStrictJudgeWantsTheSettledScreensPixelsNearlyAsTheyEnd) 
   for (int y = 0; y < 20; ++y) {
     for (int x = 0; x < 20; ++x) corner.set(x, y, 0);
   }
+  // A visitor walking 2 pixels a picture from where the screen first shows it to where it stands a
+  // second on; the same visitor stepping there at once, in one picture.
+  std::vector<Screen> walk;
+  for (int step = 0; step <= 8; ++step) walk.push_back(Walking(shown, step, 110 + 2 * step, 70));
+  const Screen& walked = walk.back();
+  // The dim lifting over four pictures.
+  std::vector<Screen> lifting;
+  for (const int dim : {12, 13, 14, 15}) {
+    Screen picture = shown;
+    for (std::uint8_t& channel : picture.pixels) {
+      channel = static_cast<std::uint8_t>(channel * dim / 16);
+    }
+    lifting.push_back(picture);
+  }
   struct Case {
     const char* what;
     std::vector<const Screen*> pictures;
@@ -352,8 +378,17 @@ TEST(ScreenPictures, TheStrictJudgeWantsTheSettledScreensPixelsNearlyAsTheyEnd) 
     bool figureMovesOn;
     std::optional<std::size_t> first;
   };
+  std::vector<const Screen*> walking, stepped{&walk.front(), &walked};
+  for (const Screen& picture : walk) walking.push_back(&picture);
   for (const Case& test : {
            Case{"at once", {&shown}, &shown, false, 0},
+           Case{"a figure walking on to where it stands a second on", walking, &walked, false, 0},
+           Case{"a figure stepping there in one picture", stepped, &walked, false, 1},
+           Case{"a dim lifting over four pictures",
+                {&lifting[0], &lifting[1], &lifting[2], &lifting[3], &shown},
+                &shown,
+                false,
+                4},
            Case{"within a few levels", {&nearly}, &shown, false, 0},
            Case{"dimmed a picture", {&dimmed, &shown}, &shown, false, 1},
            Case{"a figure that stands elsewhere a second on", {&figured}, &shown, false, {}},

@@ -588,17 +588,59 @@ std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<cons
     }
   }
   if (fullest == 0 || all < strict.least) return std::nullopt;
-  for (std::size_t shown = 0; shown < pictures.size(); ++shown) {
-    long inPlace = 0;
+  // Each picture is judged with what walks on after it, so they are gone through from the last:
+  // `changes` counts, for each pixel of the screen's box, the pictures after this one up to the
+  // settled one in which it changed.
+  std::vector<std::uint8_t> changes(screen.size()), walking(screen.size()), across(screen.size());
+  std::optional<std::size_t> first;
+  for (std::size_t shown = pictures.size(); shown-- > 0;) {
+    const Grab& next = shown + 1 < pictures.size() ? pictures[shown + 1] : settled;
     for (int y = top; y < bottom; ++y) {
       for (int x = left; x < right; ++x) {
-        inPlace += screen[at(x, y)] &&
-                   near(pixelOf(pictures[shown], x, y), pixelOf(settled, x, y), strict.levels);
+        std::uint8_t& count = changes[at(x, y)];
+        if (count < 255 &&
+            !near(pixelOf(pictures[shown], x, y), pixelOf(next, x, y), strict.levels))
+          ++count;
       }
     }
-    if (static_cast<double>(inPlace) >= strict.share * static_cast<double>(all)) return shown;
+    // What changed in enough pictures, and what lies within reach of it (a figure's rim changes
+    // in fewer), first along the rows and then down the columns: how many such lie in the reach
+    // is kept as the reach slides on.
+    for (int y = top; y < bottom; ++y) {
+      const auto walks = [&](int x) {
+        return x >= left && x < right && changes[at(x, y)] >= strict.walked ? 1 : 0;
+      };
+      int inReach = 0;
+      for (int x = left - strict.reach; x < left + strict.reach; ++x) inReach += walks(x);
+      for (int x = left; x < right; ++x) {
+        inReach += walks(x + strict.reach) - walks(x - strict.reach - 1);
+        across[at(x, y)] = inReach > 0;
+      }
+    }
+    long walked = 0;
+    for (int x = left; x < right; ++x) {
+      const auto walks = [&](int y) { return y >= top && y < bottom && across[at(x, y)] ? 1 : 0; };
+      int inReach = 0;
+      for (int y = top - strict.reach; y < top + strict.reach; ++y) inReach += walks(y);
+      for (int y = top; y < bottom; ++y) {
+        inReach += walks(y + strict.reach) - walks(y - strict.reach - 1);
+        walking[at(x, y)] = inReach > 0 && screen[at(x, y)];
+        walked += walking[at(x, y)];
+      }
+    }
+    // More than that is the screen itself still changing: a fade, a dim lifting.
+    const bool leftOut = static_cast<double>(walked) <= strict.motion * static_cast<double>(all);
+    long inPlace = 0, judged = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (!screen[at(x, y)] || (leftOut && walking[at(x, y)])) continue;
+        ++judged;
+        inPlace += near(pixelOf(pictures[shown], x, y), pixelOf(settled, x, y), strict.levels);
+      }
+    }
+    if (static_cast<double>(inPlace) >= strict.share * static_cast<double>(judged)) first = shown;
   }
-  return std::nullopt;
+  return first;
 }
 
 std::vector<std::uint8_t> shrunk(const Grab& grab, int by) {

@@ -172,7 +172,12 @@ std::optional<std::size_t> firstWhole(std::span<const Grab> shown, std::span<con
 // still (read `settled` seconds after the press, and the same in every read after it until `still`
 // seconds), kept to the box that they fill (the rows at least half as full of them as the
 // fullest, then the columns at least half full within those rows), are the screen; a picture
-// shows it whole where `share` of them are within `levels` of the settled picture.
+// shows it whole where `share` of them are within `levels` of the settled picture. Figures that
+// walk on to where they stand a second on (a shop's visitors, the square's crowd) are what moves in
+// a picture, not the screen: the pixels of the screen that change by more than `levels` in at least
+// `walked` of the pictures after it up to the settled one, and those within `reach` pixels of them,
+// are left out of that picture's judging where they are at most `motion` of the screen. A dim or a
+// fade changes all the screen at once, and a part drawn late changes once, so neither is left out.
 struct Strict {
   int levels = 8;
   double share = 0.99;
@@ -180,12 +185,16 @@ struct Strict {
   double still = 2.2;
   // A click that changed fewer pixels than this opened no screen to judge.
   long least = 2000;
+  int walked = 3;
+  int reach = 4;
+  double motion = 0.25;
 };
 // Marks in `moving` (a byte a pixel, `now`'s size) each pixel of `now` unlike the settled picture.
 void markMoving(const Grab& settled, const Grab& now, std::vector<std::uint8_t>& moving);
-// Of `pictures`, read after the press on the screen that stood as `before`, the first of the screen
-// whole by the strict rule, against the settled picture and the pixels that moved after it; none
-// when none is, or when the click changed too little to judge.
+// Of `pictures`, read after the press on the screen that stood as `before`, in order, the first of
+// the screen whole by the strict rule, against the settled picture and the pixels that moved after
+// it, what walks on in the pictures after each left out; none when none is, or when the click
+// changed too little to judge.
 std::optional<std::size_t> firstStrictlyWhole(const Grab& before, std::span<const Grab> pictures,
                                               const Grab& settled,
                                               std::span<const std::uint8_t> moving,
