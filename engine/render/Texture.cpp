@@ -246,6 +246,8 @@ struct UploadsBehind {
   // How many had been painted at the last call between frames.
   std::uint64_t paintedAtLastCall = 0;
   std::vector<Wanted> wanted;
+  // Texts to draw and upload, the first asked first (Texture::drawAhead).
+  std::vector<TextureRef> texts;
 };
 
 // Storage for the textures of large pictures about to come back, its pages touched on a thread of
@@ -1293,9 +1295,28 @@ std::uint64_t Texture::framesPainted() {
   return forever<UploadsBehind>().painted;
 }
 
+void Texture::drawAhead(const std::shared_ptr<Texture>& text) {
+  if (!text || !text->make_ || text->uploaded_[0]) return;
+  std::vector<TextureRef>& texts = forever<UploadsBehind>().texts;
+  if (std::ranges::find(texts, text) == texts.end()) texts.push_back(text);
+}
+
 void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
+  // The texts first: they are small, and the screen they are for may open with the next frame.
+  std::size_t drawn = 0;
+  for (; drawn < behind.texts.size() && std::chrono::steady_clock::now() < deadline; ++drawn) {
+    Texture& text = *behind.texts[drawn];
+    if (behind.texts[drawn].use_count() == 1 || text.uploaded_[0]) continue;
+    if (!text.staged_[0] && !text.stage(device, 0, prepare(text.ownPixels(), 0, true))) continue;
+    text.uploadRows(0, deadline);
+    // Idle from now, as one shown now would be: not kept up for a screen that never opens.
+    text.markUsed(now);
+    if (!text.uploaded_[0]) break;
+  }
+  behind.texts.erase(behind.texts.begin(),
+                     behind.texts.begin() + static_cast<std::ptrdiff_t>(drawn));
   // Making a large texture takes as long as painting a frame: what is made ahead waits for a frame
   // that painted nothing.
   const bool painted = std::exchange(behind.paintedAtLastCall, behind.painted) != behind.painted;
@@ -1946,6 +1967,7 @@ void TextureCache::forget() {
   forever<Revealing>() = {};
   forever<Warmer>().dropAll();
   forever<UploadsBehind>().wanted.clear();
+  forever<UploadsBehind>().texts.clear();
   forever<LettingGo>().textures.clear();
   byPath_.clear();
   purgeAsked_ = false;

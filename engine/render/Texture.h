@@ -165,6 +165,11 @@ class Texture {
   // the decoder once a frame has been painted since, and up to the renderer as they are decoded,
   // until `deadline`.
   static void uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline);
+  // For a text that a screen still to open shows, its pixels made on paint: drawn and uploaded in
+  // the time between frames, in turn with what uploadBehind has, so that the frame that opens the
+  // screen only shows it. Once up it is idle as any picture is, shown or not; one that nothing
+  // holds any more by then is left.
+  static void drawAhead(const std::shared_ptr<Texture>& text);
   // For the canvas, between frames, for pictures that a frame has and does not show, as a screen
   // beneath one that covers it: those not on the renderer at the size the frame has them are
   // decoded, unless the decoder has them ready, and uploaded until `deadline`, as long as each is

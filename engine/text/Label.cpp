@@ -75,6 +75,9 @@ class DrawnTexts {
   std::unordered_map<std::string, std::shared_ptr<Texture>> drawn_;
 };
 
+// What the window's labels were last drawn at, for those drawn ahead of their screen.
+float drawnDensity = 0.f;
+
 }  // namespace
 
 Label::Label(std::string_view text, TextStyle style) : text_(text), style_(std::move(style)) {
@@ -160,10 +163,8 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
   }
   TextStyle style = style_;
   style.size = fittedSize_;
-  if (const float density = canvas.pixelsPerPoint();
-      textures_.empty() || textures_.front()->density() != density) {
-    textures_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
-  }
+  drawnDensity = canvas.pixelsPerPoint();
+  texturesAt(drawnDensity);
   float height = 0.f;
   for (const auto& band : textures_) height += band->size().height;
 
@@ -189,6 +190,25 @@ void Label::draw(Canvas& canvas, const Pen& pen) {
     above = rect.origin.y;
     if (snapped.transform.apply(rect).intersects(canvas.clip())) canvas.draw(*band, snapped, rect);
   }
+}
+
+void Label::texturesAt(float density) {
+  if (!textures_.empty() && textures_.front()->density() == density) return;
+  TextStyle style = style_;
+  style.size = fittedSize_;
+  textures_ = forever<DrawnTexts>().get(text_, style, box_.width, textSize_, density);
+}
+
+void Label::drawAhead() {
+  if (text_.empty() || drawnDensity <= 0.f) return;
+  texturesAt(drawnDensity);
+  for (const auto& band : textures_) Texture::drawAhead(band);
+}
+
+void drawTextsAhead(Node& root) {
+  if (!root.isVisible()) return;
+  if (auto* label = dynamic_cast<Label*>(&root)) label->drawAhead();
+  for (Node* child : root.children()) drawTextsAhead(*child);
 }
 
 }  // namespace engine

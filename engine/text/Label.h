@@ -44,11 +44,18 @@ class Label : public Node {
 
   void languageChanged() override;
 
+  // For a screen still to open: has its text's pixels drawn and uploaded between frames, at the
+  // density that labels were last drawn at (Texture::drawAhead), so that the frame that shows it
+  // finds them up.
+  void drawAhead();
+
  protected:
   void draw(Canvas& canvas, const Pen& pen) override;
 
  private:
   void fit();
+  // Its picture's bands at this density, made anew only when that or the text changed.
+  void texturesAt(float density);
 
   std::string text_;
   std::string caption_;
@@ -63,5 +70,8 @@ class Label : public Node {
   // Its picture, in bands from the top when it is tall.
   std::vector<std::shared_ptr<Texture>> textures_;
 };
+
+// The same for every label under `root` that shows: the texts of a screen made ahead of its tap.
+void drawTextsAhead(Node& root);
 
 }  // namespace engine

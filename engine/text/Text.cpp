@@ -378,8 +378,17 @@ Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint) {
   return {side(block.width), side(block.height)};
 }
 
+namespace {
+std::uint64_t rasterisedSoFar = 0;
+}  // namespace
+
+std::uint64_t rasterised() {
+  return rasterisedSoFar;
+}
+
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint, int fromRow, int rows) {
+  ++rasterisedSoFar;
   // The middle of capitals and of Chinese characters lies this far above the baseline.
   constexpr float kMiddleAboveBaseline = 0.36f;
   auto& typesetter = forever<Typesetter>();

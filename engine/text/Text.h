@@ -53,6 +53,8 @@ Size pixelSize(const TextStyle& style, Size block, float pixelsPerPoint);
 // the whole picture, to the last pixel.
 Pixels rasterise(std::string_view text, const TextStyle& style, float width, Size block,
                  float pixelsPerPoint, int fromRow = 0, int rows = 0);
+// How many times rasterise() has drawn, for the tests that see what a screen's first frame draws.
+std::uint64_t rasterised();
 
 // Lets go of the glyphs of the sizes of faces that no text was drawn at for a while, and of the
 // pages of the font files read for them: called often, with the time in milliseconds, it does

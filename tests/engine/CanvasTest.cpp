@@ -870,6 +870,34 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
   EXPECT_FALSE(ahead->uploaded(0)) << "kept on after a frame showed it";
 }
 
+// A text that a screen still to open shows is drawn and uploaded between frames, so that the frame
+// that shows it draws nothing anew; once up it is idle as any picture is, so that a screen that
+// never opened keeps none of it up. A text that nothing holds any more by then is not drawn.
+TEST(Canvas, ATextDrawnAheadGoesUpBetweenFramesAndIsIdleAsAnyPicture) {
+  FramesBesideWrittenPictures frames("text", 0);
+  const auto text = [](int& made) {
+    return std::make_shared<Texture>(Size{4, 4}, 1.f, [&made] {
+      ++made;
+      return Pixels{4, 4, std::vector<Color>(16, {200, 40, 40, 255})};
+    });
+  };
+  int made = 0, madeUnshown = 0, madeForNobody = 0;
+  const TextureRef shown = text(made), unshown = text(madeUnshown);
+  Texture::drawAhead(text(madeForNobody));
+  Texture::drawAhead(shown);
+  Texture::drawAhead(unshown);
+  EXPECT_EQ(made, 0) << "drawn before the time between frames";
+  frames.between();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(madeForNobody, 0) << "drawn with nothing to show it";
+  ASSERT_TRUE(shown->uploaded(0) && unshown->uploaded(0));
+  frames.target.paint([&](Canvas& canvas) { canvas.draw(*shown, {}, {0, 0, 4, 4}); });
+  EXPECT_EQ(made, 1) << "drawn again by the frame that shows it";
+  frames.framesForAWhile();
+  EXPECT_FALSE(unshown->uploaded(0)) << "kept up for a screen that never opened";
+  EXPECT_EQ(madeUnshown, 1);
+}
+
 // A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its
 // first frame or ahead at full size, and each size has the pixels of that size made from the file.
 TEST(Canvas, APictureDrawnAtTwoSizesIsReadOnceAndEachSizeHasItsOwnPixels) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 class WindowPixels {
  public:
   static constexpr int kWidth = 1280, kHeight = 720;
+  static constexpr std::chrono::milliseconds kBetween{14};
   using Pixels = std::vector<std::uint32_t>;
 
   WindowPixels() : window_(std::in_place, &device_) {
@@ -42,6 +44,8 @@ class WindowPixels {
     window_->presented();
     return shown;
   }
+  // The time between frames, as a window gives it after presenting one.
+  void Between() { window_->uploadBehind(std::chrono::steady_clock::now() + kBetween); }
   // The same frame painted whole.
   Pixels Afresh() {
     engine::Canvas afresh(&device_);

@@ -163,6 +163,16 @@ void UIHero::Init() {
   UpdateHeroList();
 }
 
+void UIHero::MakeAhead() {
+  ahead_ = true;
+  UpdateHeroList();
+  ahead_ = false;
+  // The page fills itself as it enters.
+  for (Node* child : mPage->children()) {
+    if (auto* attributes = dynamic_cast<UIHeroAttr*>(child)) attributes->UpdateInfo();
+  }
+}
+
 std::vector<Hero*> UIHero::UpdateJobNum(int classIndex) const {
   return Listed(mShowMode == View::kEmployed, classIndex);
 }
@@ -184,7 +194,7 @@ void UIHero::UpdateHeroList() {
   if (count > 0) mSelectId = mItems.front();
 
   CloseMenus();
-  UIZengSong::CloseIfOpen();
+  if (!ahead_) UIZengSong::CloseIfOpen();
   mPage->removeAllChildren();
   UpdateLable(mJobNum, count);
   SetTabsVisible(count > 0);
@@ -194,6 +204,7 @@ void UIHero::UpdateHeroList() {
                          .count = [rows] { return rows; },
                          .fill = [this](Node& row, int index) { FillRow(row, index); }});
   if (count == 0) return;
+  if (ahead_) return ShowPage(Page::kAttributes);
   // The selection moves to the first cell while its button is the only one in the new grid, so
   // the cell it leaves writes its click only when it is that same cell; then the attributes tab
   // runs for the adventurer chosen.

@@ -17,6 +17,10 @@ class UIHero final : public Dialog<UIHero> {
   static Hero* Selected();
 
   void Init();
+  // Lists the adventurers and shows the first one's attributes, as the list does as it opens, in a
+  // list not open: made as the pointer comes over the town's button, for its texts to be drawn
+  // ahead of the tap. Writes nothing to the log, and closes nothing.
+  void MakeAhead();
   // Lists the adventurers afresh, selects the first and shows its attributes.
   void UpdateHeroList();
   // What the view that the chooser goes to next shows first (its chooser's icon, its first rows
@@ -102,4 +106,5 @@ class UIHero final : public Dialog<UIHero> {
   View mShowMode = View::kFree;
   int mSortType = 0;
   int mJobIndex = kAllClasses;
+  bool ahead_ = false;
 };

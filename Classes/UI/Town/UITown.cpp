@@ -26,6 +26,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 
 namespace {
 
@@ -120,6 +122,21 @@ void UITown::Entered() {
   schedule("offlineUpdate", 1.f, [this] { CheckExpedition(); });
   schedule("heroListUp", kHeroListUpEvery, [this] { KeepHeroListUp(); });
   schedule("roomFigures", kRoomFiguresEvery, [] { ReadRoomFiguresAhead(); });
+  // The list's texts were drawn as its first frame painted them, 2-5 ms of the tap's frame.
+  if (auto* heroes = dynamic_cast<Button*>(FindControl(this, "OnHero"))) {
+    heroes->setOnHover([this, list = engine::layoutFileOf("UIHero")] {
+      engine::readyLayoutAhead(list);
+      MakeHeroListAhead();
+    });
+  }
+}
+
+void UITown::MakeHeroListAhead() {
+  if (UIHero::Self()) return;
+  UIHero* list = UIHero::createNode();
+  list->MakeAhead();
+  engine::drawTextsAhead(*list);
+  heroListAhead_ = list;
 }
 
 void UITown::ReadRoomFiguresAhead() {
@@ -151,6 +168,7 @@ void UITown::OpenGoods(int slot) {
 }
 
 void UITown::Leaving() {
+  heroListAhead_ = {};
   engine::letLayoutGo(engine::layoutFileOf("UIHero"));
   heroListUp_ = false;
   UnseatHud(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes/UI/Common/Screen.h"
+#include "Classes/UI/Hero/UIHero.h"
 #include "Classes/UI/Town/TownEvents.h"
 
 class UIMisson;
@@ -113,6 +114,9 @@ class UITown final : public Screen<UITown> {
   // Keeps the hero list's pictures up while nothing covers the town, and lets them go under a
   // followed place (a battle, a room) that hides its bar.
   void KeepHeroListUp();
+  // As the pointer comes over Heroes: the hero list made as it would open, and its texts drawn and
+  // uploaded between frames, so that the tap's frame finds them up; held until the tap.
+  void MakeHeroListAhead();
   // Reads a few of the files of the figures that the rooms show the town's adventurers in.
   static void ReadRoomFiguresAhead();
   // Opens a goods screen on the shop group of an ItemSlot, unless one is open.
@@ -124,6 +128,7 @@ class UITown final : public Screen<UITown> {
   // The hero list's pictures are kept up; those of a first page that has changed since.
   bool heroListUp_ = false;
   bool heroListStale_ = false;
+  engine::Ref<UIHero> heroListAhead_;
   Label* mLevel = nullptr;
   Sprite* mLevelBar = nullptr;
   Label* mBuildTime = nullptr;

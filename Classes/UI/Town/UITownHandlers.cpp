@@ -112,6 +112,8 @@ void UITown::OnSkill(Sender, Event) {
 
 void UITown::OpenHeroes() {
   UIHero::Open(this);
+  // Its labels hold the texts drawn ahead now.
+  heroListAhead_ = {};
   UIYinDao::ShowYinDao(this, TipGroup::kHeroes, 0);
 }
 
