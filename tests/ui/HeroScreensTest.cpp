@@ -1191,30 +1191,10 @@ TEST_F(HeroScreens, TheDraggedListShowsInEveryFrameThePixelsOfItPaintedAfresh) {
 }
 
 // The hero list's texts hang on the town, not on the tap: the pointer resting on Heroes has the
-// list made as it would open and its texts drawn between frames, so that the tap's first frame
-// draws none of them; the list's own first frame drew each text it showed.
+// list made as it would open and its texts drawn between frames, so that the tap's first picture
+// draws none of them; the list's own first picture drew each text it showed.
 TEST_F(HeroScreens, TheHeroListsTextsAreDrawnBeforeTheTapWhileThePointerRestsOnHeroes) {
   Play("wait 1");
-  WindowPixels window;
-  ASSERT_TRUE(window.ready());
-  window.Shown();
-  const Vec2 heroes = drive::findTarget("UITown.OnHero", 1).stageBox().center();
-  engine::Director::instance().hover(heroes);
-  for (int frame = 0; frame < 3; ++frame) {
-    driver->frame();
-    window.Shown();
-    window.Between();
-  }
-  engine::Director::instance().touchBegan(heroes);
-  driver->frame();
-  window.Shown();
-  window.Between();
-  engine::Director::instance().touches().end(heroes);
-  driver->frame();
-  ASSERT_TRUE(UIHero::Self());
-  const std::uint64_t before = engine::text::rasterised();
-  window.Shown();
-  EXPECT_EQ(engine::text::rasterised() - before, 0u);
+  EXPECT_EQ(TextsDrawnByTheTapsFirstPicture("UITown.OnHero", "UIHero"), 0u);
   EXPECT_THAT(ShownTexts(UIHero::Self()), SizeIs(Ge(20u)));
-  engine::Director::instance().touches().unhover();
 }

@@ -555,6 +555,18 @@ TEST_F(Interiors, ATradeScreenListsItsFirstTabInTheFrameOfTheTap) {
   }
 }
 
+// The warehouse's texts hang on the stock, not on the tap: the pointer resting on the shop's
+// button has the warehouse made as it would open and its texts drawn between frames, so that the
+// tap's first picture draws none of them but the gold and the diamonds of its coin bar, which
+// fills itself as it enters (cutting the gold to what the vault holds); its own first picture
+// drew 33.
+TEST_F(Interiors, TheWarehousesTextsAreDrawnBeforeTheTapWhileThePointerRestsOnItsButton) {
+  data.worldBag = {{999101, 1}, {201, 3}};
+  Enter(BuildingId::kWeaponShop);
+  Play("wait 1.0");
+  EXPECT_LE(TextsDrawnByTheTapsFirstPicture("UIShopWeapon.OnSale", "UIHouseBag"), 2u);
+}
+
 TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {
   for (int i = 1; i <= 120; ++i) data.AddLog(MainTown::kChurch, fmt::format("entry {}.", i));
   Enter(MainTown::kChurch);

@@ -16,6 +16,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
+#include "tests/ui/WindowPixels.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/SceneQueries.h"
 
@@ -90,6 +91,34 @@ class UiTest : public ::testing::Test {
       return true;
     });
     return unnamed;
+  }
+
+  // How many texts the first picture a window paints after a tap on `target` (a driver name, as
+  // "UITown.OnHero") draws, the pointer having rested on it for three frames, as a hand's comes to
+  // rest before it presses; with `screen` open after the tap.
+  std::uint64_t TextsDrawnByTheTapsFirstPicture(const std::string& target, const char* screen) {
+    WindowPixels window;
+    EXPECT_TRUE(window.ready());
+    window.Shown();
+    const engine::Vec2 place = drive::findTarget(target, 1).stageBox().center();
+    engine::Director& director = engine::Director::instance();
+    director.hover(place);
+    for (int frame = 0; frame < 3; ++frame) {
+      driver->frame();
+      window.Shown();
+      window.Between();
+    }
+    director.touchBegan(place);
+    driver->frame();
+    window.Shown();
+    window.Between();
+    director.touches().end(place);
+    driver->frame();
+    director.touches().unhover();
+    EXPECT_TRUE(drive::isOpen(screen)) << screen;
+    const std::uint64_t before = engine::text::rasterised();
+    window.Shown();
+    return engine::text::rasterised() - before;
   }
 
   // Reads the report on the time away to its end, page by page, and tells how many pages it read.

@@ -15,6 +15,7 @@
 #include "Classes/UI/NewFilter/UIAttrSort.h"
 #include "Classes/UI/NewHouseBag/UIHouseBagItem.h"
 #include "engine/layout/LayoutRoot.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -115,6 +116,16 @@ UIHouseBag* UIHouseBag::Open(Node* parent, UIEquipLabel::Step step) {
   UIHouseBag* bag = createNode();
   bag->step_ = step;
   return parent->addChild(bag, step, step);
+}
+
+UIHouseBag* UIHouseBag::MadeAhead(UIEquipLabel::Step step) {
+  UIHouseBag* bag = createNode();
+  bag->step_ = step;
+  bag->filters_ = PartOf<UINewHouseBagFilter>(*bag);
+  bag->TakeStock();
+  bag->BtnState(UIEquipLabel::FirstSlotOf(step));
+  engine::drawTextsAhead(*bag);
+  return bag;
 }
 
 void UIHouseBag::Entered() {

@@ -22,6 +22,10 @@ class UIHouseBag final : public Dialog<UIHouseBag>, private GoodsDetails {
   // For a press on a button that opens it on the step, or the pointer coming over one: has the
   // pictures that it shows first decoded and uploaded ahead (TextureCache::uploadAhead).
   static void ReadyAhead(UIEquipLabel::Step step);
+  // The warehouse as it would open on the step, not open, its texts drawn ahead (drawTextsAhead):
+  // made as the pointer comes over a button that opens it. It takes nothing back from the shelves
+  // and saves nothing, as only the warehouse that opens does.
+  static UIHouseBag* MadeAhead(UIEquipLabel::Step step);
 
   bool ShowsMaterials() const { return mCategory == ItemSlot::kMaterial; }
 

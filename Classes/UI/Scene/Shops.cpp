@@ -47,7 +47,13 @@ void ShopInterior::Loaded() {
     button.setOnPress(ready);
     button.setOnHover(std::move(ready));
   };
-  readyAhead(*mBtn0, [step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
+  // The warehouse is made too for the pointer, its texts drawn ahead: its first frame drew them,
+  // 3-4 ms of the tap's frame.
+  mBtn0->setOnPress([step = FirstStep()] { UIHouseBag::ReadyAhead(step); });
+  mBtn0->setOnHover([this, step = FirstStep()] {
+    UIHouseBag::ReadyAhead(step);
+    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MadeAhead(step);
+  });
   readyAhead(*mShelves, [step = FirstStep()] { UIShopSJ::ReadyAhead(step); });
   readyAhead(*mMarket, [step = FirstStep()] { UIShopSell::ReadyAhead(step); });
 }
@@ -59,6 +65,7 @@ void ShopInterior::ShowTradeScreen() {
 
 void ShopInterior::ShowWarehouse() {
   if (!UIHouseBag::Self()) ShowTradeScreen<UIHouseBag>();
+  warehouseAhead_ = {};
 }
 
 void ShopInterior::ShowManufacture() {

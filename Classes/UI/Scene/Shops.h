@@ -36,6 +36,9 @@ class ShopInterior : public Interior {
   void ShowTradeScreen();
 
   int category_;
+  // The warehouse made as the pointer came over its button, held until it opens: its texts are
+  // drawn between frames meanwhile.
+  engine::Ref<Node> warehouseAhead_;
   Button* mShelves = nullptr;
   Button* mMarket = nullptr;
 };
