@@ -1304,9 +1304,13 @@ void Texture::drawAhead(const std::shared_ptr<Texture>& text) {
 void Texture::uploadBehind(Device* device, std::chrono::steady_clock::time_point deadline) {
   UploadsBehind& behind = forever<UploadsBehind>();
   const std::uint32_t now = SDL_GetTicks();
-  // The texts first: they are small, and the screen they are for may open with the next frame.
+  // The texts first: they are small, and the screen they are for may open with the next frame. A
+  // few milliseconds of them a frame, as this comes before the frame is shown: the hero list's 48
+  // at once held the frame in which the pointer came over Heroes 3-4 ms.
+  constexpr auto kDrawingTexts = std::chrono::milliseconds(2);
+  const auto textsUntil = std::min(deadline, std::chrono::steady_clock::now() + kDrawingTexts);
   std::size_t drawn = 0;
-  for (; drawn < behind.texts.size() && std::chrono::steady_clock::now() < deadline; ++drawn) {
+  for (; drawn < behind.texts.size() && std::chrono::steady_clock::now() < textsUntil; ++drawn) {
     Texture& text = *behind.texts[drawn];
     if (behind.texts[drawn].use_count() == 1 || text.uploaded_[0]) continue;
     if (!text.staged_[0] && !text.stage(device, 0, prepare(text.ownPixels(), 0, true))) continue;

@@ -872,7 +872,8 @@ TEST(Canvas, APictureMadeAheadGoesUpBetweenFramesThatPaintNothingAndIsKeptUntilS
 
 // A text that a screen still to open shows is drawn and uploaded between frames, so that the frame
 // that shows it draws nothing anew; once up it is idle as any picture is, so that a screen that
-// never opened keeps none of it up. A text that nothing holds any more by then is not drawn.
+// never opened keeps none of it up. A text that nothing holds any more by then is not drawn, and a
+// screen's many texts are not drawn all at once.
 TEST(Canvas, ATextDrawnAheadGoesUpBetweenFramesAndIsIdleAsAnyPicture) {
   FramesBesideWrittenPictures frames("text", 0);
   const auto text = [](int& made) {
@@ -896,6 +897,23 @@ TEST(Canvas, ATextDrawnAheadGoesUpBetweenFramesAndIsIdleAsAnyPicture) {
   frames.framesForAWhile();
   EXPECT_FALSE(unshown->uploaded(0)) << "kept up for a screen that never opened";
   EXPECT_EQ(madeUnshown, 1);
+
+  // A screen's many texts are drawn a few milliseconds of them at a time, as that time comes
+  // before a frame is shown, however long the window gives.
+  int slow = 0;
+  std::vector<TextureRef> many;
+  for (int i = 0; i < 12; ++i) {
+    many.push_back(std::make_shared<Texture>(Size{4, 4}, 1.f, [&slow] {
+      ++slow;
+      SDL_Delay(1);
+      return Pixels{4, 4, std::vector<Color>(16, {40, 200, 40, 255})};
+    }));
+    Texture::drawAhead(many.back());
+  }
+  frames.target.canvas.uploadBehind(std::chrono::steady_clock::now() + 14ms);
+  EXPECT_LE(slow, 3);
+  for (int frame = 0; frame < 12; ++frame) frames.between();
+  EXPECT_EQ(slow, 12);
 }
 
 // A picture drawn at two sizes, as a figure's parts are, is read from its file once, whether in its

@@ -94,8 +94,8 @@ class UiTest : public ::testing::Test {
   }
 
   // How many texts the first picture a window paints after a tap on `target` (a driver name, as
-  // "UITown.OnHero") draws, the pointer having rested on it for three frames, as a hand's comes to
-  // rest before it presses; with `screen` open after the tap.
+  // "UITown.OnHero") draws, the pointer having rested on it for a third of a second, as a hand's
+  // comes to rest before it presses; with `screen` open after the tap.
   std::uint64_t TextsDrawnByTheTapsFirstPicture(const std::string& target, const char* screen) {
     WindowPixels window;
     EXPECT_TRUE(window.ready());
@@ -103,7 +103,7 @@ class UiTest : public ::testing::Test {
     const engine::Vec2 place = drive::findTarget(target, 1).stageBox().center();
     engine::Director& director = engine::Director::instance();
     director.hover(place);
-    for (int frame = 0; frame < 3; ++frame) {
+    for (int frame = 0; frame < 20; ++frame) {
       driver->frame();
       window.Shown();
       window.Between();
