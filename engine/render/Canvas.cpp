@@ -361,7 +361,6 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   pixelsPainted_ = 0.f;
   layerPatched_ = false;
   showsLifted_ = false;
-  stillFirstTo_ = -1;
   frame_.commands.clear();
   frame_.vertices.clear();
   frameQuads_.valid = false;
@@ -419,7 +418,6 @@ bool Canvas::shows(const Texture& texture) const {
 
 bool Canvas::end() {
   flush();
-  if (stillFirstTo_ >= 0) putStillFirst();
   // A picture stays in use while the frame shows it as the last painting did, painted again or
   // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
@@ -606,7 +604,6 @@ void Canvas::paint() {
   int width = 0, height = 0;
   const bool sized = device_ && device_->outputSize(&width, &height) == 0;
   if (sized && keptPicture_) layKeptLayer(width, height);
-  if (sized && !keptPicture_) layLayerFurther(width, height);
   if (sized && (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
@@ -1057,40 +1054,6 @@ void Canvas::layKeptLayer(int width, int height) {
   keptLayerLaidAt_ = now;
   // The target holds the frame before, whose first commands paint as the layer's do.
   if (makeLayer(still)) paintedOverLayer_ = true;
-}
-
-// A layer holds for as long as the frame begins with its commands, and a frame painted over it is
-// painted only where it changed: so a layer made when the frame's first commands were still only
-// up to a chimney's smoke stayed so, though the town's houses beyond it had since come before the
-// smoke and stayed still too (stillFirstUpToHere), and each walker's box painted them again. While
-// the target holds the last frame over the layer, and more of the frame's first commands than the
-// layer holds have been alike from frame to frame for half a second, the layer is made again of
-// them; at most once a second, as making it paints them all. What came only a frame ago, as a
-// walker who stopped, is not taken in to be let go again as it moves on.
-void Canvas::layLayerFurther(int width, int height) {
-  constexpr int kAlikeForFrames = 30;
-  constexpr std::uint32_t kLaidAgainAfter = 1000;
-  const int layered = static_cast<int>(layerFrame_.commands.size());
-  if (!layer_ || !paintedOverLayer_ || !targetHolds_ || targetSize_ != std::array{width, height} ||
-      layerSize_ != std::array{width, height} || !layerHolds()) {
-    alikeFor_ = 0;
-    return;
-  }
-  const int alike = commandsAlike(frame_, painted_);
-  if (alike <= layered) {
-    alikeFor_ = 0;
-    return;
-  }
-  leastAlike_ = alikeFor_ == 0 ? alike : std::min(leastAlike_, alike);
-  if (++alikeFor_ < kAlikeForFrames) return;
-  const std::uint32_t now = SDL_GetTicks();
-  if (layerLaidFurtherAt_ && now - *layerLaidFurtherAt_ < kLaidAgainAfter) return;
-  layerLaidFurtherAt_ = now;
-  alikeFor_ = 0;
-  const int still = std::min(leastAlike_, stillCommands());
-  if (still <= layered || firstMissing(0, still, findHidden(0, still)) < still) return;
-  // The target holds the frame before, whose first commands paint as the layer's do.
-  makeLayer(still);
 }
 
 // Whether the frame begins with the still layer's commands, painting its pixels: commands that
@@ -2601,14 +2564,13 @@ void Canvas::paintBoxes(const std::vector<Box>& boxes) {
   device_->setDrawColor(red, green, blue, alpha);
 }
 
-void Canvas::listQuads(const Frame& frame, Quads& into, int commands) {
+void Canvas::listQuads(const Frame& frame, Quads& into) {
   into.list.clear();
   into.places.clear();
   into.placed = false;
   into.valid = true;
   std::array<int, 4> clip{};
-  const int count = std::min(static_cast<int>(frame.commands.size()), commands);
-  for (int index = 0; index < count; ++index) {
+  for (int index = 0; index < static_cast<int>(frame.commands.size()); ++index) {
     const Command& command = frame.commands[index];
     if (command.vertexCount == 0) {
       clip = command.clip;
@@ -3598,11 +3560,12 @@ std::vector<bool> Canvas::findHidden(int from, int to, Covers* found) const {
   return hidden;
 }
 
-// A picture's quads that differ from those of the frame before keep it lively this long.
-constexpr std::uint32_t kLivelyFor = 1000;
-
-void Canvas::noteChangedPictures(std::uint32_t now, int commands) {
-  listQuads(frame_, liftListed_, commands);
+void Canvas::liftLively(const Texture* never) {
+  constexpr std::uint32_t kLivelyFor = 1000;
+  flush();
+  batch_ = {};
+  const std::uint32_t now = SDL_GetTicks();
+  listQuads(frame_, liftListed_);
   const std::vector<Quad>& quads = liftListed_.list;
   // The pictures whose quads differ from those of the frame before, counted by serial and hash.
   std::vector<std::pair<std::uint64_t, std::size_t>>& seen = liftSeen_;
@@ -3636,108 +3599,6 @@ void Canvas::noteChangedPictures(std::uint32_t now, int commands) {
   for (auto entry = changedAt_.begin(); entry != changedAt_.end();) {
     entry = now - entry->second >= kLivelyFor ? changedAt_.erase(entry) : std::next(entry);
   }
-}
-
-void Canvas::stillFirstUpToHere() {
-  flush();
-  stillFirstTo_ = static_cast<int>(frame_.commands.size());
-}
-
-void Canvas::putStillFirst() {
-  const int to =
-      std::min(std::exchange(stillFirstTo_, -1), static_cast<int>(frame_.commands.size()));
-  if (to < 2 || frame_.commands.front().vertexCount != 0) return;
-  // Only under the frame's own clip, up to its first change.
-  int end = 1;
-  while (end < to && frame_.commands[end].vertexCount != 0) ++end;
-  const std::uint32_t now = SDL_GetTicks();
-  noteChangedPictures(now, end);
-  for (auto entry = heldBackAt_.begin(); entry != heldBackAt_.end();) {
-    entry = now - entry->second >= kLivelyFor ? heldBackAt_.erase(entry) : std::next(entry);
-  }
-  const auto& [x, y, w, h] = frame_.commands.front().clip;
-  const Box clip{static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + w),
-                 static_cast<float>(y + h)};
-  std::vector<bool>& first = liftedQuads_;
-  first.assign(frame_.vertices.size() / 4, false);
-  std::vector<Box>& behind = liftAbove_;
-  behind.clear();
-  bool reordered = false;
-  for (const Quad& quad : liftListed_.list) {
-    if (quad.command >= end) break;
-    const Command& command = frame_.commands[quad.command];
-    const Vertex* corners = &frame_.vertices[quad.vertex];
-    const Box seen = boxOf(corners).intersection(clip);
-    // Where it may change a pixel, filtering's reach and all, and a pixel more: holding the
-    // quads still moves them after this by up to half of one.
-    Box reach;
-    if (!seen.empty()) {
-      reach = shownPart(command.batch.texture, command.batch.reduction, corners,
-                        {std::floor(seen.left) - 1.f, std::floor(seen.top) - 1.f,
-                         std::ceil(seen.right) + 1.f, std::ceil(seen.bottom) + 1.f});
-    }
-    if (reach.empty()) {
-      // It paints nothing, wherever it goes.
-      first[quad.vertex / 4] = true;
-      continue;
-    }
-    reach = {reach.left - 1.f, reach.top - 1.f, reach.right + 1.f, reach.bottom + 1.f};
-    const bool lively = command.batch.everyFrame || changedAt_.contains(command.batch.serial);
-    const bool meets = std::ranges::any_of(
-        behind, [&](const Box& box) { return !box.intersection(reach).empty(); });
-    // One that a lively quad met lately stays behind a while, so that a puff of smoke passing by
-    // now and then does not have the still layer made again each time.
-    const auto held = heldBackAt_.find(quad.hash);
-    if (!lively && !meets && held == heldBackAt_.end()) {
-      first[quad.vertex / 4] = true;
-      reordered = reordered || !behind.empty();
-      continue;
-    }
-    if (!lively && meets) heldBackAt_[quad.hash] = now;
-    behind.push_back(reach);
-  }
-  if (!reordered) return;
-  // The still quads first, then the rest of those commands in their order, and then all after.
-  Frame& put = liftLeft_;
-  put.commands.assign(1, frame_.commands.front());
-  put.vertices.clear();
-  const auto add = [&](const Command& command, int vertex) {
-    if (put.commands.back().vertexCount == 0 || !(put.commands.back().batch == command.batch)) {
-      put.commands.push_back({command.batch, static_cast<int>(put.vertices.size()), 0, {}});
-    }
-    put.vertices.insert(put.vertices.end(), frame_.vertices.begin() + vertex,
-                        frame_.vertices.begin() + vertex + 4);
-    put.commands.back().vertexCount += 4;
-  };
-  for (const bool still : {true, false}) {
-    for (int index = 1; index < end; ++index) {
-      const Command& command = frame_.commands[index];
-      for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
-           vertex += 4) {
-        if (first[vertex / 4] == still) add(command, vertex);
-      }
-    }
-  }
-  for (int index = end; index < static_cast<int>(frame_.commands.size()); ++index) {
-    Command command = frame_.commands[index];
-    const int from = command.firstVertex;
-    command.firstVertex = static_cast<int>(put.vertices.size());
-    put.vertices.insert(put.vertices.end(), frame_.vertices.begin() + from,
-                        frame_.vertices.begin() + from + command.vertexCount);
-    put.commands.push_back(command);
-  }
-  std::swap(frame_, put);
-  frameQuads_.valid = false;
-  frameBoxes_.valid = false;
-  batch_ = {};
-  batchStart_ = static_cast<int>(frame_.vertices.size());
-}
-
-void Canvas::liftLively(const Texture* never) {
-  flush();
-  batch_ = {};
-  noteChangedPictures(SDL_GetTicks());
-  const std::vector<Quad>& quads = liftListed_.list;
   // A frame whose quads went in or out of the window's is matched with the one before, quad by
   // quad, as the window's is, rather than painted whole.
   const std::size_t liftedBefore = std::exchange(liftedSum_, 0);

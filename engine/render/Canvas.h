@@ -158,13 +158,6 @@ class Canvas {
   // Draws the quads that `kept` lifted out of its frame, over its picture, whose top left corner
   // lies on a pixel's corner at `corner` of the stage.
   void drawLifted(const Canvas& kept, Vec2 corner);
-  // What the frame drew so far, under its own clip, is painted in another order where that
-  // changes no pixel: each quad of a picture that has not changed within the last second goes
-  // before the quads of those that have, wherever it shares no pixel with any of them. The still
-  // layer then holds the town's houses beyond the first chimney's smoke or glint, which each box
-  // painted over it painted again. What is drawn from now on, as the walkers that roam about
-  // the houses, keeps its place after them.
-  void stillFirstUpToHere();
   // Where the commands drawn from now on begin: what drawFrontAgain is to look over.
   int commandsSoFar() {
     flush();
@@ -357,9 +350,7 @@ class Canvas {
     const std::vector<std::pair<std::size_t, int>>* places = nullptr;
     std::size_t first = 0, last = 0;
   };
-  // Of its first `commands` commands, where given.
-  static void listQuads(const Frame& frame, Quads& into,
-                        int commands = std::numeric_limits<int>::max());
+  static void listQuads(const Frame& frame, Quads& into);
   // This frame's or the one painted last's, found once.
   Quads& quadsOf(const Frame& frame) const;
   static QuadSpan spanOf(Quads& quads, int fromCommand,
@@ -451,13 +442,7 @@ class Canvas {
   // How many of the frame's first `count` commands come before the first of a picture that
   // changed within the last second, in a kept picture's canvas.
   int beforeLively(int count) const;
-  // Notes the pictures whose quads among the frame's first `commands` differ from those of the
-  // frame before, and when (changedAt_), having listed those quads.
-  void noteChangedPictures(std::uint32_t now, int commands = std::numeric_limits<int>::max());
-  // Puts the still quads first among those drawn before stillFirstUpToHere().
-  void putStillFirst();
   void layKeptLayer(int width, int height);
-  void layLayerFurther(int width, int height);
   bool patchLayer();
   // The frame's first commands, and which of their quads are hidden, as the still layer's.
   void holdInLayer(int commands, const std::vector<bool>& hidden);
@@ -538,10 +523,10 @@ class Canvas {
   bool everyFrame_ = false;
   bool keptPicture_ = false;
   bool withinAFrame_ = false;
-  // A kept picture's, or a window's that puts its still quads first: when each of its pictures,
-  // by serial, last changed from one frame to the next; the quads of the frame written down last,
-  // by serial and hash, and where it lay; the quads lifted out of this frame, and the sum of their
-  // hashes. Whether the frame has quads lifted out of a kept
+  // A kept picture's: when each of its pictures, by serial, last changed from one frame to the
+  // next; the quads of the frame written down last, by serial and hash, and where it lay; the
+  // quads lifted out of
+  // this frame, and the sum of their hashes. Whether the frame has quads lifted out of a kept
   // picture's (a window's), or quads went in or out of its window's since the last (a kept
   // picture's): either frame is matched quad by quad with the one before.
   std::unordered_map<std::uint64_t, std::uint32_t> changedAt_;
@@ -561,15 +546,6 @@ class Canvas {
   bool showsLifted_ = false;
   // When a kept picture's layer was last made as its frame was painted in part (SDL's ticks).
   std::optional<std::uint32_t> keptLayerLaidAt_;
-  // Where stillFirstUpToHere() was called in the frame being written down, -1 if not; and the
-  // still quads, by hash, that a lively one met within the last second.
-  int stillFirstTo_ = -1;
-  // When a window's layer was last made again of more of the frame's first commands; for how many
-  // frames in a row more of them than it holds were alike with the frame before, and the fewest.
-  std::optional<std::uint32_t> layerLaidFurtherAt_;
-  int alikeFor_ = 0;
-  int leastAlike_ = 0;
-  std::unordered_map<std::size_t, std::uint32_t> heldBackAt_;
   Transform toPixels_;
   std::vector<Rect> clips_;
   Batch batch_;

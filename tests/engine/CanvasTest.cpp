@@ -4121,68 +4121,6 @@ TEST(Canvas, QuadsSpanningSeveralDamagedBoxesArePaintedInEachWithThePixelsOfOneD
   expectPaintedAsAfresh<ProcessorTarget>(kSide, painted, frame, "processor", 2);
 }
 
-// The town's houses come after the chimneys' smoke in its frame, and the walkers after them all:
-// a house that shares no pixel with the smoke is painted before it, goes into the still layer,
-// and is not painted again in a walker's box as the walker crosses in front of it and behind a
-// tree. A puff drifting up to a roof, sampled between pixels, keeps that roof after it from the
-// frame in which the edge it blurs meets the roof's picture, past the see-through margin of the
-// roof's box, and so a wall: every frame has the pixels of one drawn afresh.
-TEST(Canvas, HousesPaintedBeforeTheSmokeTheyDoNotMeetHaveThePixelsOfAFrameDrawnAfresh) {
-  constexpr int kSide = 160, kSteps = 100;
-  // A roof's picture, see-through but for its middle, a block of eight texels each way.
-  Pixels roofPixels{32, 32, {}};
-  for (int i = 0; i < 32 * 32; ++i) {
-    const int x = i % 32, y = i / 32;
-    const bool middle = x >= 8 && x < 24 && y >= 8 && y < 24;
-    roofPixels.colors.push_back({static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
-                                 120, middle ? std::uint8_t{230} : std::uint8_t{0}});
-  }
-  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
-      smoke(steppedPicture(100, 13), 1.f), roof(roofPixels, 1.f),
-      wall(steppedPicture(255, 47), 1.f), walker(steppedPicture(210, 59), 1.f),
-      tree(steppedPicture(240, 37), 1.f), cloud(steppedPicture(90, 41), 1.f);
-  const auto town = [&](bool stillFirst, bool secondRoof = true) {
-    return [&, stillFirst, secondRoof](int step) {
-      return [&, stillFirst, secondRoof, step](Canvas& canvas) {
-        const float at = static_cast<float>(step);
-        canvas.draw(ground, {}, {0, 0, kSide, kSide});
-        canvas.draw(haze, {}, {0, 0, kSide, kSide});
-        // A puff twice its picture's size, between pixels, still for a few frames and then
-        // drifting right to an opaque wall and the first roof, whose picture shows from 68 on.
-        canvas.draw(smoke, {}, {10.3f + std::max(at - 5.f, 0.f) * 0.5f, 44.3f, 8.4f, 8.4f});
-        canvas.draw(wall, {}, {60, 44, 6, 10});
-        canvas.draw(roof, {}, {56, 30, 48, 48});
-        if (secondRoof) canvas.draw(roof, {}, {100, 100, 48, 48});
-        if (stillFirst) canvas.stillFirstUpToHere();
-        canvas.draw(walker, {}, {60 + at * 1.2f, 112, 12, 20});
-        canvas.draw(walker, {}, {150 - at * 0.9f, 40, 12, 20});
-        canvas.draw(tree, {}, {120, 90, 14, 40});
-        canvas.draw(cloud, {}, {at * 0.25f, 0, 60, 30});
-      };
-    };
-  };
-  for (const bool stillFirst : {false, true}) {
-    const Frame frame = town(stillFirst);
-    const char* what = stillFirst ? "still first" : "as drawn";
-    expectPaintedAsAfresh<SoftwareTarget>(
-        kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame), frame, what);
-    expectPaintedAsAfresh<ProcessorTarget>(
-        kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, what);
-  }
-  // Once the layer holds the roofs, the walker crossing the second one costs what it costs where
-  // there is no roof: its box is the layer's copy and the walker.
-  const auto given = [&](bool secondRoof) {
-    ProcessorTarget target(kSide);
-    float pixels = 0.f;
-    for (int step = 0; step < 80; ++step) {
-      target.paint(town(true, secondRoof)(step));
-      if (step >= 60) pixels += target.canvas.pixelsGiven();
-    }
-    return pixels;
-  };
-  EXPECT_EQ(given(true), given(false));
-}
-
 // A frame held back for its pictures is painted on as they go up, each try as far as the first
 // picture not up yet, in the OpenGL renderer that the window paints with: its pixels are those of
 // the frame painted at once, with a picture drawn again over a later one, one added, one clipped

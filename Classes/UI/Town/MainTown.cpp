@@ -147,15 +147,6 @@ void MainTown::drawBranch(engine::Canvas& canvas, const engine::Pen& pen) {
       return;
     }
   }
-  // Still, the houses go into the window's still layer with all that stays under the walkers but
-  // the smoke, the glints and the sails, where the layer ended at the first of those and every
-  // walker's box painted the houses beyond it again. The map itself draws nothing of its own.
-  if (walkers != children.end() && children.front()->zOrder() >= 0) {
-    for (auto child = children.begin(); child != walkers; ++child) (*child)->render(canvas, pen);
-    canvas.stillFirstUpToHere();
-    for (auto child = walkers; child != children.end(); ++child) (*child)->render(canvas, pen);
-    return;
-  }
   Node::drawBranch(canvas, pen);
 }
 
