@@ -193,6 +193,10 @@ int MemberCount(const Draft& draft) {
   return static_cast<int>(std::ssize(draft) - std::ranges::count(draft, kEmptyPlace));
 }
 
+bool IsMaxHero(const Draft& draft) {
+  return MemberCount(draft) >= kMostMembers;
+}
+
 bool HasRoom(const Draft& draft, int line) {
   if (line < 0 || line >= kLines) return false;
   const auto places = std::span(draft).subspan(line * kLineSize, kLineSize);
@@ -232,7 +236,7 @@ TeamChoice ChoiceFor(int team, const Draft& draft, int line, const Hero* hero) {
     return {move, true};
   }
   if (move == TeamMove::Join) {
-    return {move, MemberCount(draft) >= kMostMembers || !HasRoom(draft, line)};
+    return {move, IsMaxHero(draft) || !HasRoom(draft, line)};
   }
   return {move, false};
 }

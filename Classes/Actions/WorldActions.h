@@ -82,6 +82,8 @@ using Draft = std::array<int, DataManager::kTeamSize>;
 // The line of the draft the adventurer stands in, or -1.
 int LineOf(const Draft& draft, int heroId);
 int MemberCount(const Draft& draft);
+// Whether the draft holds as many adventurers as a team may.
+bool IsMaxHero(const Draft& draft);
 // Whether the line has an empty place. False for a number that names no line.
 bool HasRoom(const Draft& draft, int line);
 
