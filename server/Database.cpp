@@ -98,11 +98,18 @@ std::string Rows::text(int column) const {
 Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_close) {
   try {
     sqlite3* db = nullptr;
-    const int result = sqlite3_open(file.empty() ? ":memory:" : file.c_str(), &db);
+    // Mends a dangling link in the file's place being followed: SQLite made the file it points
+    // to, wherever that was, before the check below refused the link.
+    const int result =
+        sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(db);
+    if (sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK) {
+      throw std::runtime_error("it is not a regular file of its own");
+    }
     check(result);
-    // SQLite follows a link in the file's place before it opens it, and would write another
-    // folder's database through it: the file opened must be the regular file in the place itself.
+    // A link put in the file's place between SQLite's look and its open: the file opened must be
+    // the regular file in the place itself.
     if (!file.empty()) {
       const char* opened = sqlite3_db_filename(db, "main");
       struct stat own {};

@@ -28,5 +28,26 @@ TEST(DatabaseTest, ALinkInTheFilesPlaceIsRefusedAndWhatItPointsToKeptAsItIs) {
   EXPECT_EQ(bytesOf(folder / "other.db"), before);
 }
 
+// A link to nothing yet: SQLite made the file it named, in whatever folder, before the open was
+// refused. Relative and absolute, to a file beside and to one in a folder of its own.
+TEST(DatabaseTest, ALinkToNothingIsRefusedAndNothingIsMadeWhereItPoints) {
+  const TempFolder folder;
+  std::filesystem::create_directory(folder / "elsewhere");
+  const std::filesystem::path targets[] = {"beside.db", folder / "elsewhere" / "far.db"};
+  for (const std::filesystem::path& target : targets) {
+    SCOPED_TRACE(target.string());
+    std::filesystem::remove(folder / "server.db");
+    std::filesystem::create_symlink(target, folder / "server.db");
+    try {
+      const Database opened(folder / "server.db");
+      ADD_FAILURE() << "the link was opened";
+    } catch (const std::runtime_error& refused) {
+      EXPECT_THAT(refused.what(), testing::HasSubstr("not a regular file of its own"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / target));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "server.db"));
+  }
+}
+
 }  // namespace
 }  // namespace server
