@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Forever.h"
+#include "engine/text/FontFolders.h"
 
 namespace engine::text {
 namespace {
@@ -31,6 +32,8 @@ bool hasChinese(std::string_view text) {
 class Typesetter {
  public:
   Typesetter() {
+    // Mends a FIFO among the player's fonts or in their cache holding the start for ever.
+    holdFifosAmongFonts();
     context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
