@@ -1,7 +1,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 
+#include "Classes/Actions/WorldActions.h"
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/RewardTables.h"
 #include "Classes/Config/TableTexts.h"
@@ -36,11 +38,14 @@
 
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::Ge;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Key;
+using ::testing::Le;
 using ::testing::Pair;
 using ::testing::Pointee;
 using ::testing::SizeIs;
@@ -331,6 +336,32 @@ TEST_F(SavedTown, AClassBeyondTheTableComesBackAsTheNearestClassThatItHas) {
     EXPECT_EQ(data.townClassCounter, loaded) << stored;
     EXPECT_EQ(SlotSummary::OfSlot(0).townClass, data.GetCurTownClassLevel()) << stored;
     EXPECT_THAT(errors, IsEmpty()) << stored;
+  }
+}
+
+// The mission board's countdown stored out of its range, in the base record or in the key of old:
+// below 0 the board's tick took -2147483648 round to 68 years, which the board then showed, with
+// a refresh priced at millions of diamonds, and never drew new offers.
+TEST_F(SavedTown, AMissionCountdownOutOfItsRangeComesBackWithinIt) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  const int period = Tuning::Int("Misson.Time"_tuning);
+  const std::string base = Stored("base");
+  const std::string countdown = fmt::format(R"("9":{},)", data.missionCountdown);
+  // The stored countdown, and the one loaded.
+  const std::pair<int, int> cases[] = {
+      {-1, 0}, {0, 0}, {kLowest, 0}, {600, 600}, {period + 1, period}, {kHighest, period}};
+  for (const auto& [stored, loaded] : cases) {
+    ReloadWithoutCopy("base", Replaced(base, countdown, fmt::format(R"("9":{},)", stored)));
+    EXPECT_EQ(data.missionCountdown, loaded) << stored;
+    WorldActions::TickMissionClock();
+    EXPECT_THAT(data.missionCountdown, AllOf(Ge(0), Le(period))) << stored << ", ticked";
+  }
+  // There -1 is no countdown.
+  for (const auto& [stored, loaded] : std::span(cases).subspan(2)) {
+    UserData::SetIntValue("missonTime", stored);
+    ReloadWithoutCopy("base", base);
+    EXPECT_EQ(data.missionCountdown, loaded) << stored << " in the key of old";
   }
 }
 

@@ -68,8 +68,9 @@ void ReadTimers(const Json& record, JsonCheck& check, TownState& town) {
   town.nextRecruitTime = check.Time(record[kNextRecruitTime]);
   town.plazaRewardTime = check.Time(record[kPlazaRewardTime], 0);
   town.townRewardTime = check.Time(record[kTownRewardTime], 0);
+  // Mends a countdown stored below 0: the board's tick took -2147483648 round to 68 years.
   town.missionCountdown =
-      std::min(check.Int(record[kMissionCountdown], missionPeriod), missionPeriod);
+      std::clamp(check.Int(record[kMissionCountdown], missionPeriod), 0, missionPeriod);
   town.saveTime = check.Time(record[kSaveTime], WallClockTime());
   town.firstSaveTime = check.Time(record[kFirstSaveTime], town.firstSaveTime);
 }
@@ -130,7 +131,7 @@ void TakeOverOldKeys(TownState& town) {
     UserData::deleteValueForKey(kRewardTimesKey);
   }
   if (const int countdown = UserData::GetIntValue(kCountdownKey, -1); countdown != -1) {
-    town.missionCountdown = countdown;
+    town.missionCountdown = std::clamp(countdown, 0, Tuning::Int("Misson.Time"_tuning));
     UserData::deleteValueForKey(kCountdownKey);
   }
 }
