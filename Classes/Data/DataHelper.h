@@ -56,6 +56,8 @@ class DataHelper {
   // The personality talents, in one list or by group.
   static void GiftTianFuList(std::vector<int>& out);
   static void GiftTianFuList(std::map<int, std::vector<int>>& out);
+  // Appends the talents that only special adventurers have, by id.
+  static void GiftTianFuSpList(std::vector<int>& out);
   // One personality talent of each group, so that nobody gets two that contradict each other,
   // and up to three of those for one adventurer.
   static std::vector<int> DrawPersonalityPool();

@@ -14,6 +14,7 @@ namespace {
 
 // The talent table's group of personalities. The groups below it can be learned.
 constexpr int kPersonalityTalent = 999;
+constexpr int kSpecialHeroTalent = 1001;
 
 constexpr int kTopQuality = 5;
 constexpr int kPortraitVariants = 3;
@@ -85,6 +86,10 @@ void DataHelper::GiftSkillList(std::vector<int>& out) {
 
 void DataHelper::GiftTianFuList(std::vector<int>& out) {
   AppendTalentsOf(kPersonalityTalent, out);
+}
+
+void DataHelper::GiftTianFuSpList(std::vector<int>& out) {
+  AppendTalentsOf(kSpecialHeroTalent, out);
 }
 
 void DataHelper::GiftTianFuList(std::map<int, std::vector<int>>& out) {

@@ -276,6 +276,19 @@ TEST_F(Recruitment, TalentDrawsAreDistinctAndAlwaysEnd) {
   EXPECT_THAT(learnable, AllOf(SizeIs(17), Contains(111), Contains(271)));
 }
 
+TEST_F(Recruitment, TheSpecialAdventurersTalentsAreListedApartFromThePersonalities) {
+  std::vector<int> special{7};
+  DataHelper::GiftTianFuSpList(special);
+  ASSERT_THAT(special, SizeIs(37));
+  EXPECT_EQ(special[0], 7);
+  EXPECT_THAT(std::vector(special.begin() + 1, special.begin() + 5),
+              ElementsAre(9101, 9102, 9103, 9901));
+  EXPECT_TRUE(std::ranges::is_sorted(special.begin() + 1, special.end()));
+  std::vector<int> personalities;
+  DataHelper::GiftTianFuList(personalities);
+  for (const int id : personalities) EXPECT_THAT(special, Not(Contains(id)));
+}
+
 TEST_F(Recruitment, ASpecialCandidateIsKnownByItsName) {
   peopleInfo candidate{.name = "Nobody", .gender = 1, .classId = -1, .variant = 2, .talents = {}};
   EXPECT_EQ(candidate.GetAniFileName(), "hero011");
