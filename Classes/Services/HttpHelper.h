@@ -146,6 +146,8 @@ class HttpHelper {
   // ServiceEvent::kRealNameResult carries 1 or 0.
 
   void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
+  // Asks the service after the device's check again. Nothing in the game waits for the answer.
+  void NppaQuery(const std::string& ai);
   void NppaLoginout(int no, const std::string& si, int bt, std::int64_t ot, int ct,
                     const std::string& di, const std::string& pi);
   void NppaCheckResult(int result);

@@ -99,6 +99,10 @@ void HttpHelper::NppaCheck(const std::string& ai, const std::string& name,
          ServiceEvent::kRealNameChecked);
 }
 
+void HttpHelper::NppaQuery(const std::string& ai) {
+  doPost("/api/nppaQuery", FormBody().Add("ai", ai), ServiceEvent::kRealNameQueried);
+}
+
 void HttpHelper::OnRealNameChecked(const Event& event) {
   if (!event.hasText) return;
   const Json reply = Json::Parse(event.text);

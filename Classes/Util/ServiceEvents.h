@@ -17,6 +17,7 @@ inline constexpr const char* kLoginCounterRead = "GetLoginStateMsg";
 inline constexpr const char* kLoginCounterWritten = "SetLoginStateMsg";
 inline constexpr const char* kReceiptChecked = "googleCheck";
 inline constexpr const char* kRealNameChecked = "nppaMsg1";
+inline constexpr const char* kRealNameQueried = "nppaMsg2";
 inline constexpr const char* kPlayReported = "nppaMsg3";
 inline constexpr const char* kFishCoinsRead = "step1Msg";
 inline constexpr const char* kFishCoinsWritten = "step2Msg";

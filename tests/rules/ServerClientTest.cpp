@@ -433,6 +433,23 @@ TEST_F(ServerClientTest, APersonTheCheckTurnsDownLeavesNoRecordToOpenTheTowns) {
   EXPECT_THAT(results, ElementsAre(Carries(0), Carries(0), Carries(1)));
 }
 
+// The query after a check reaches the server's real-name path and is answered in its envelope.
+TEST_F(ServerClientTest, TheRealNameQueryIsAnsweredAndChangesNothing) {
+  Register(std::string(40, 'd'));
+  Settle();
+  const auto before = settings.values();
+  const auto& replies = Record(ServiceEvent::kRealNameQueried);
+  Http().NppaQuery(std::string(32, 'd'));
+  Http().NppaQuery("");
+  Settle();
+  ASSERT_THAT(replies, testing::SizeIs(2));
+  EXPECT_EQ(Json::Parse(replies[0].text)["errcode"].AsInt(-1), 0);
+  EXPECT_NE(Json::Parse(replies[1].text)["errcode"].AsInt(0), 0) << "an empty device is refused";
+  EXPECT_THAT(requests.back().url, testing::EndsWith("/api/nppaQuery"));
+  EXPECT_EQ(requests.back().body, "ai=");
+  EXPECT_EQ(settings.values(), before);
+}
+
 TEST_F(ServerClientTest, AnUndeliveredOrderCanBeClaimedInItsOwnSlotOnly) {
   Register();
   const std::string order = PlaceOrder(91002);
