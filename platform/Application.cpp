@@ -8,6 +8,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 #include <thread>
 #include <utility>
 
@@ -463,10 +464,15 @@ void Application::launch(engine::Size frameSize) {
   for (const engine::SetAsideFile& each : notFiles) told.push_back(each.keptAs);
   engine::dropOldSetAside(options_.dataFolder, engine::Clock::seconds(), told);
   if (const auto& unsaved = Settings::instance().unsavedAtLastClose()) {
-    engine::showMessageToRead(
-        engine::caption("store.lost-at-close.title"),
-        Helper::Format(counted("store.lost-at-close", unsaved->changes),
-                       Helper::ToTimeString(unsaved->time), static_cast<int>(unsaved->changes)));
+    const std::string when = unsaved->read ? Helper::ToTimeString(unsaved->time) : "";
+    // Mends a damaged note told as changes to -1 entries lost at a time of nothing.
+    constexpr auto kMostChanges = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const bool says = !when.empty() && unsaved->changes <= kMostChanges;
+    engine::showMessageToRead(engine::caption("store.lost-at-close.title"),
+                              says
+                                  ? Helper::Format(counted("store.lost-at-close", unsaved->changes),
+                                                   when, static_cast<int>(unsaved->changes))
+                                  : engine::caption("store.lost-at-close.unsaid"));
   }
   // Mends what a save in play set aside as not a file being told only in the log: the player
   // hears of it in the frame after, as at a start.

@@ -1807,9 +1807,10 @@ void Settings::open(const std::filesystem::path& file) {
     const auto time = std::from_chars(unsaved->data(), end, told.time);
     const char* changes = time.ptr;
     while (changes != end && *changes == ' ') ++changes;
-    if (time.ec == std::errc() && std::from_chars(changes, end, told.changes).ec == std::errc()) {
-      unsavedAtLastClose_ = told;
-    }
+    told.read = time.ec == std::errc() &&
+                std::from_chars(changes, end, told.changes).ec == std::errc() && told.changes > 0;
+    // Mends a note damaged past reading being let go of unsaid: a save was still lost.
+    unsavedAtLastClose_ = told;
   }
   Values whole = values_;
   if (!townUnwritten_) whole.emplace(kTownKey, town_);

@@ -182,6 +182,9 @@ class Settings {
   struct Unsaved {
     std::int64_t time = 0;
     std::size_t changes = 0;
+    // Whether the note read as the game writes it, a time and a count of one or more; a note
+    // damaged past that still tells of the loss, without its time and count.
+    bool read = false;
   };
   // Notes the changes that are on no disk now. False when the note could not be written either.
   bool noteUnsaved();

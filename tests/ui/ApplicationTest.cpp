@@ -1284,6 +1284,36 @@ TEST_F(ApplicationTest, TheLastSaveIsTriedAgainAndWhatItLostIsToldAtTheNextStart
   }
 }
 
+// A note of a loss at the close damaged so that it no longer says when or how much: the loss is
+// still told, once, without a time of nothing or a count of -1; one that did not read at all was
+// let go of unsaid.
+TEST_F(ApplicationTest, ANoteOfALossAtTheCloseThatNoLongerReadsStillTellsOfTheLoss) {
+  options.noServer = true;
+  launch();
+  while (engine::takeMessage()) {
+  }
+  app.reset();
+  const char* const notes[] = {"",
+                               "a loss\n",
+                               "1800000000\n",
+                               "1800000000 0\n",
+                               "1800000000 4294967296\n",
+                               "9223372036854775807 3\n",
+                               "-9223372036854775808 18446744073709551615\n"};
+  for (const char* note : notes) {
+    std::ofstream(folder / "settings.db.unsaved") << note;
+    launch();
+    const std::optional<engine::Message> notice = engine::takeMessage();
+    ASSERT_TRUE(notice) << note;
+    EXPECT_EQ(notice->title, "上次關閉時未能儲存") << note;
+    EXPECT_EQ(notice->text, "上次遊戲關閉時，最後一次儲存未能寫入，遊戲從之前的存檔繼續。") << note;
+    app.reset();
+    launch();
+    EXPECT_FALSE(engine::takeMessage()) << note << ", told once";
+    app.reset();
+  }
+}
+
 // A disk that refuses even the note of what the last save lost: the player is told so as the
 // game closes, and not promised that the next start will say it.
 TEST_F(ApplicationTest, ALossThatCouldNotBeNotedIsNotPromisedToTheNextStart) {
