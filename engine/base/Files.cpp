@@ -1,8 +1,13 @@
 #include "engine/base/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <chrono>
+#include <thread>
 
 #include "engine/base/Forever.h"
 
@@ -64,12 +69,50 @@ std::vector<fs::path> Files::list(const std::string& folder, const std::string& 
   return paths;
 }
 
+namespace {
+
+// A disk that fails a read answers again soon, as a rule; one that goes on failing is told as the
+// file missing, never as the part of it that was read.
+constexpr int kReadTries = 5;
+constexpr auto kBetweenTries = std::chrono::milliseconds(20);
+
+// The whole file, or nothing where a read failed.
+std::optional<std::string> readWhole(const fs::path& path, bool& missing) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  missing = descriptor < 0 && (errno == ENOENT || errno == ENOTDIR);
+  if (descriptor < 0) return std::nullopt;
+  std::optional<std::string> bytes(std::in_place);
+  if (struct stat file{}; ::fstat(descriptor, &file) == 0 && S_ISREG(file.st_mode)) {
+    bytes->reserve(static_cast<std::size_t>(file.st_size));
+  }
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes->append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      bytes.reset();
+      break;
+    }
+  }
+  ::close(descriptor);
+  return bytes;
+}
+
+}  // namespace
+
+// Mends a read that failed for a moment being taken for the end of the file: one failed read of a
+// style sheet at the start left the screens of its templates without their buttons until the close.
 std::optional<std::string> readFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+  for (int tried = 0; tried < kReadTries; ++tried) {
+    if (tried > 0) std::this_thread::sleep_for(kBetweenTries);
+    bool missing = false;
+    if (std::optional<std::string> bytes = readWhole(path, missing)) return bytes;
+    if (missing) break;
+  }
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/text/Captions.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/base/Files.h"
@@ -82,7 +81,8 @@ std::string Captions::get(std::string_view key) {
 }
 
 void Captions::readFile(const std::string& path) {
-  std::ifstream file(path);
+  // Read whole first, as every game file is, so that a read that fails for a moment is tried again.
+  std::istringstream file(engine::readFile(path).value_or(""));
   std::string line;
   for (int number = 1; std::getline(file, line); ++number) {
     if (line.empty() || line.starts_with('#')) continue;

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Scheduler.h"
+#include "tests/engine/FailingCalls.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -95,6 +98,36 @@ TEST(Files, TheFirstFolderWinsAndANewListIsSearchedAfresh) {
   files.setSearchPaths({"ch"});
   EXPECT_EQ(files.read("logo.png"), "ch");
   EXPECT_THAT(files.resolve("en/logo.png"), EndsWith("en/logo.png"));
+}
+
+// A read of a game file that fails for a moment, at its start or partway: one failed read of a
+// style sheet at the start was taken for its end, and the screens of its templates had no buttons
+// until the game closed. A disk that goes on failing gives no file, never the part that was read.
+TEST(Files, AReadThatFailsForAMomentIsTriedAgainAndOneThatGoesOnFailingGivesNothing) {
+  const TempFolder root;
+  std::string bytes(200'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 26);
+  std::ofstream(root / "sheet.xml", std::ios::binary) << bytes;
+  const struct {
+    int skip;
+    int count;
+    int error;
+    bool whole;
+  } cases[] = {
+      {0, 1, EIO, true},   {0, 3, EIO, true},   {1, 1, EIO, true},     {2, 2, ENOSPC, true},
+      {0, 1, EINTR, true}, {1, 4, EINTR, true}, {0, 1000, EIO, false}, {1, 1000, EIO, false},
+  };
+  for (const auto& [skip, count, error, whole] : cases) {
+    const failing::Armed armed(failing::Call::kRead, failing::exactly(root / "sheet.xml"), skip,
+                               count, error);
+    const std::optional<std::string> read = readFile(root / "sheet.xml");
+    const std::string what = fmt::format("{} failed from read {}", count, skip);
+    EXPECT_GT(failing::failed(failing::Call::kRead), 0) << what;
+    // Compared whole, and told by size: the bytes would fill the log.
+    EXPECT_TRUE(whole ? read == bytes : !read)
+        << what << ": " << (read ? fmt::format("{} bytes", read->size()) : "nothing");
+  }
+  EXPECT_EQ(readFile(root / "absent.xml"), std::nullopt);
 }
 
 // A clock set out past what 64 bits hold, or broken, reads as the nearest end: a conversion of
