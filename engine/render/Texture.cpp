@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdio>
@@ -419,6 +420,19 @@ Pixels rgbaOf(SDL_Surface* loaded) {
   }
   SDL_FreeSurface(rgba);
   return pixels;
+}
+
+// A disk that fails a read answers again soon, as a rule.
+constexpr int kReadTries = 5;
+constexpr auto kBetweenTries = std::chrono::milliseconds(20);
+
+template <class Read>
+auto readTryingAgain(const Read& read) {
+  for (int tried = 1;; ++tried) {
+    auto got = read();
+    if (got || tried == kReadTries) return got;
+    std::this_thread::sleep_for(kBetweenTries);
+  }
 }
 
 Pixels decode(const std::string& path) {
@@ -1076,7 +1090,10 @@ Texture::~Texture() {
 }
 
 bool Texture::refill(const std::string& path) {
-  const auto header = readHeader(path);
+  if (path.empty()) return false;
+  // Mends a read that failed for a moment being taken for a picture that no read gives: the sprite
+  // that asked for it stayed bare.
+  const auto header = readTryingAgain([&path] { return readHeader(path); });
   if (!header) return false;
   release();
   serial_ = nextSerial();

@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "engine/scene/Particles.h"
 #include "engine/scene/Sprite.h"
+#include "tests/engine/FailingCalls.h"
 #include "tests/engine/StageTest.h"
 #include "tests/support/TempFolder.h"
 
@@ -249,6 +250,43 @@ TEST_F(Scenes, APictureIsTheFileThatItsNameFindsNow) {
   Files::instance().setSearchPaths(searched);
   EXPECT_EQ(english->size(), Size(48, 48));
   EXPECT_EQ(chinese->size(), Size(28, 28));
+}
+
+// A picture whose file fails to read for a moment as it is looked at, at its first read or a later
+// one: one failed read was taken for a picture that no read gives, and its sprite stayed bare.
+TEST_F(Scenes, APictureThatFailsToReadForAMomentIsReadAgain) {
+  const TempFolder root;
+  const struct {
+    const char* name;
+    failing::Call call;
+    int skip;
+    int count;
+  } cases[] = {
+      {"once.png", failing::Call::kRead, 0, 1},
+      {"thrice.png", failing::Call::kRead, 0, 3},
+  };
+  const auto roots = Files::instance().roots();
+  std::vector<std::filesystem::path> withRoot = {root.path()};
+  withRoot.insert(withRoot.end(), roots.begin(), roots.end());
+  Files::instance().setRoots(withRoot);
+  for (const auto& [name, call, skip, count] : cases) {
+    std::filesystem::copy_file(Files::instance().resolve("kit_star.png"), root / name);
+    const failing::Armed armed(call, failing::exactly(root / name), skip, count, EIO);
+    Sprite* sprite = scene->addChild(make<Sprite>(name));
+    Canvas canvas;
+    for (int frame = 0; frame < 120 && canvas.drawCalls() == 0; ++frame) {
+      step();
+      canvas.begin(director.visibleRect(), director.visibleRect());
+      director.draw(canvas);
+      canvas.end();
+    }
+    EXPECT_GT(failing::failed(call), 0) << name;
+    EXPECT_EQ(sprite->size(), Size(48, 48)) << name;
+    EXPECT_GT(canvas.drawCalls(), 0) << name;
+    sprite->removeFromParent();
+  }
+  Files::instance().setRoots(roots);
+  EXPECT_THAT(logged, IsEmpty());
 }
 
 TEST_F(Scenes, AnEmitterKeepsItsCountAndRunsOut) {
