@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -72,6 +73,7 @@ struct Connection {
 
   ~Connection() {
     if (budget) budget->fetch_sub(heldBody);
+    if (answerBudget) answerBudget->fetch_sub(heldAnswer);
     if (ssl) SSL_free(ssl);
     ::close(fd);
   }
@@ -100,6 +102,13 @@ struct Connection {
   // The body's share of the budget, given back when the connection ends.
   BodyBudget* budget = nullptr;
   std::size_t heldBody = 0;
+  // The answer that a worker made, and how much of it the client has taken. What a slow client
+  // has yet to take is sent by the reading thread, from its share of the answers' budget.
+  std::string answer;
+  std::size_t answerSent = 0;
+  bool answering = false;
+  BodyBudget* answerBudget = nullptr;
+  std::size_t heldAnswer = 0;
 };
 
 int Connection::readHead(const Connections::Limits& limits, std::string& path) {
@@ -179,35 +188,9 @@ class WholeRequest : public httplib::Stream {
     return static_cast<ssize_t>(count);
   }
 
+  // The answer is sent once it is whole, by the worker as far as the socket takes it at once.
   ssize_t write(const char* ptr, size_t size) override {
-    std::size_t written = 0;
-    while (written < size) {
-      short waitFor = POLLOUT;
-      if (connection_.ssl) {
-        const int count =
-            SSL_write(connection_.ssl, ptr + written, static_cast<int>(size - written));
-        if (count > 0) {
-          written += static_cast<std::size_t>(count);
-          continue;
-        }
-        const int error = SSL_get_error(connection_.ssl, count);
-        if (error == SSL_ERROR_WANT_READ) {
-          waitFor = POLLIN;
-        } else if (error != SSL_ERROR_WANT_WRITE) {
-          return -1;
-        }
-      } else {
-        const ssize_t count = ::send(connection_.fd, ptr + written, size - written, MSG_NOSIGNAL);
-        if (count > 0) {
-          written += static_cast<std::size_t>(count);
-          continue;
-        }
-        if (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return -1;
-      }
-      if (Clock::now() >= deadline()) return -1;
-      pollfd wait{connection_.fd, waitFor, 0};
-      ::poll(&wait, 1, millisecondsUntil(deadline()));
-    }
+    connection_.answer.append(ptr, size);
     return static_cast<ssize_t>(size);
   }
 
@@ -244,6 +227,51 @@ class WholeRequest : public httplib::Stream {
   const std::atomic<Clock::rep>& stopDeadline_;
   Clock::time_point deadline_;
 };
+
+// Sends what the socket takes of the answer now, without waiting: Whole once it is all sent,
+// Reading while some is left, with the event to wait for, and Drop when the client has gone.
+Connection::Step sendAnswer(Connection& connection) {
+  while (connection.answerSent < connection.answer.size()) {
+    const char* const from = connection.answer.data() + connection.answerSent;
+    const std::size_t left = connection.answer.size() - connection.answerSent;
+    if (connection.ssl) {
+      // Tried again with the same bytes after a want, as TLS asks.
+      const int count = SSL_write(connection.ssl, from,
+                                  static_cast<int>(std::min<std::size_t>(left, INT_MAX)));
+      if (count > 0) {
+        connection.answerSent += static_cast<std::size_t>(count);
+        continue;
+      }
+      const int error = SSL_get_error(connection.ssl, count);
+      if (error != SSL_ERROR_WANT_WRITE && error != SSL_ERROR_WANT_READ) {
+        return Connection::Step::Drop;
+      }
+      connection.events = error == SSL_ERROR_WANT_READ ? POLLIN : POLLOUT;
+      return Connection::Step::Reading;
+    }
+    const ssize_t count = ::send(connection.fd, from, left, MSG_NOSIGNAL);
+    if (count > 0) {
+      connection.answerSent += static_cast<std::size_t>(count);
+      continue;
+    }
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
+      connection.events = POLLOUT;
+      return Connection::Step::Reading;
+    }
+    return Connection::Step::Drop;
+  }
+  return Connection::Step::Whole;
+}
+
+// Sends the rest of the answer, waiting for the client until the deadline: at a stop, once the
+// reading thread has ended.
+void sendAnswerBefore(Connection& connection, Clock::time_point deadline) {
+  for (;;) {
+    if (sendAnswer(connection) != Connection::Step::Reading || Clock::now() >= deadline) return;
+    pollfd wait{connection.fd, connection.events, 0};
+    ::poll(&wait, 1, millisecondsUntil(deadline));
+  }
+}
 
 std::string peerAddress(const sockaddr_storage& peer, int& port) {
   char text[INET6_ADDRSTRLEN] = "";
@@ -287,6 +315,7 @@ struct Connections::State {
   Connection::Step take(Connection& connection, const char* data, std::size_t count);
   Connection::Step refuseNow(Connection& connection, std::string_view path, int status);
   void work();
+  void handBack(std::unique_ptr<Connection> connection);
 
   int listening;
   SSL_CTX* tls;
@@ -306,6 +335,9 @@ struct Connections::State {
   std::mutex mutex;
   std::condition_variable ready;
   std::deque<std::unique_ptr<Connection>> whole;
+  // Answers that their clients did not take at once, for the reading thread to send.
+  std::vector<std::unique_ptr<Connection>> handedBack;
+  BodyBudget heldAnswers = 0;
   bool doneReading = false;
 
   std::thread reader;
@@ -439,6 +471,12 @@ Connection::Step Connections::State::take(Connection& connection, const char* da
 }
 
 Connection::Step Connections::State::advance(Connection& connection) {
+  if (connection.answering) {
+    const Connection::Step step = sendAnswer(connection);
+    if (step != Connection::Step::Whole) return step;
+    if (connection.ssl) SSL_shutdown(connection.ssl);
+    return Connection::Step::Drop;
+  }
   if (connection.ssl && !SSL_is_init_finished(connection.ssl)) {
     const int done = SSL_do_handshake(connection.ssl);
     if (done != 1) {
@@ -480,6 +518,11 @@ Connection::Step Connections::State::advance(Connection& connection) {
 void Connections::State::readAll() {
   std::vector<pollfd> waits;
   for (;;) {
+    {
+      const std::lock_guard lock(mutex);
+      for (auto& connection : handedBack) reading.push_back(std::move(connection));
+      handedBack.clear();
+    }
     const auto now = Clock::now();
     std::erase_if(reading, [now](const auto& connection) { return connection->deadline <= now; });
     if (stopping && listening < 0 && reading.empty()) break;
@@ -532,6 +575,7 @@ void Connections::State::readAll() {
   }
   reading.clear();
   const std::lock_guard lock(mutex);
+  handedBack.clear();
   doneReading = true;
   ready.notify_all();
 }
@@ -554,11 +598,45 @@ void Connections::State::work() {
       if (connection->heldBody > limits.smallBodyBytes) oneLarge.lock();
       serve(request);
     }
+    const Connection::Step sent = sendAnswer(*connection);
+    if (sent == Connection::Step::Reading) {
+      // Mends a client that never read its answer holding a worker until the write's time ran
+      // out: 32 of them, asking for large cloud saves, kept every other player waiting 10 s.
+      handBack(std::move(connection));
+      continue;
+    }
     if (connection->ssl) SSL_shutdown(connection->ssl);
     const bool large = connection->bytes.capacity() >= kTrimAfterBytes;
     connection.reset();
     if (large) malloc_trim(0);
   }
+}
+
+void Connections::State::handBack(std::unique_ptr<Connection> connection) {
+  const std::size_t left = connection->answer.size() - connection->answerSent;
+  const auto stopAt = Clock::time_point(Clock::duration(stopDeadline.load()));
+  connection->deadline =
+      std::min(Clock::now() + limits.writeTime +
+                   milliseconds(left * 1000 / std::max<std::size_t>(limits.bodyBytesPerSecond, 1)),
+               stopAt);
+  std::size_t held = heldAnswers.load();
+  do {
+    // Beyond the budget the answer is cut, and its client tries again as after any failure.
+    if (held + left > limits.heldAnswerBytes) return;
+  } while (!heldAnswers.compare_exchange_weak(held, held + left));
+  connection->answerBudget = &heldAnswers;
+  connection->heldAnswer = left;
+  connection->answering = true;
+  {
+    const std::lock_guard lock(mutex);
+    if (!doneReading) {
+      handedBack.push_back(std::move(connection));
+      eventfd_write(wake, 1);
+      return;
+    }
+  }
+  sendAnswerBefore(*connection, connection->deadline);
+  if (connection->ssl) SSL_shutdown(connection->ssl);
 }
 
 Connections::Connections(int listening, ssl_ctx_st* tls, const Limits& limits, int workers,

@@ -17,7 +17,9 @@ namespace server {
 
 // Takes the server's connections in and reads each request whole on one thread, so that a client
 // that is slow, idle or too large holds no worker and keeps nobody else waiting. Whole requests go
-// to a few workers, which answer them through `serve`. One request is answered per connection.
+// to a few workers, which answer them through `serve`; what a client does not take of its answer at
+// once is sent by the reading thread too, so that one that never reads holds no worker either. One
+// request is answered per connection.
 class Connections {
  public:
   struct Limits {
@@ -38,8 +40,13 @@ class Connections {
     std::size_t total = 1024;
     // At a stop, the requests that are arriving get this long to be read whole.
     std::chrono::milliseconds stopGrace{500};
-    // For writing a reply; at a stop, whatever is left of the grace and one second more.
+    // For sending the part of a reply that its client did not take at once, on top of the time
+    // its size takes at bodyBytesPerSecond; at a stop, whatever is left of the grace and one second
+    // more.
     std::chrono::milliseconds writeTime{10000};
+    // The parts of replies that their clients are slow to take, held at once; beyond them such a
+    // reply is cut.
+    std::size_t heldAnswerBytes = 64 << 20;
   };
   // Answers one request read whole, writing to the stream. It must not throw.
   using Serve = std::function<void(httplib::Stream& stream)>;

@@ -147,6 +147,53 @@ TEST_F(ConnectionsTest, OneAddressCannotTakeEveryConnection) {
   EXPECT_FALSE(sockets[1]->closedByServer());
 }
 
+// Answers larger than the sockets' buffers, asked for on as many connections as there are workers
+// by a client that never reads them: the workers go on answering the others, and each answer is
+// still sent whole once its client reads.
+TEST_F(ConnectionsTest, AClientThatNeverReadsItsAnswerHoldsNoWorker) {
+  httplib::Client client("127.0.0.1", port);
+  const auto registered = client.Post("/app/api/regist", "uuid=never-reads-0001&channelId=AND1",
+                                      "application/x-www-form-urlencoded");
+  ASSERT_TRUE(registered);
+  const std::string cookie = registered->get_header_value("Set-Cookie").substr(
+      0, registered->get_header_value("Set-Cookie").find(';'));
+  const std::string user = std::to_string(std::stoll(
+      registered->body.substr(registered->body.find(R"("userID":)") + 9)));
+  const httplib::Headers withCookie = {{"Cookie", cookie}};
+  const std::string data(3 << 20, 'A');
+  for (int slot = 1; slot <= 3; ++slot) {
+    const auto uploaded = client.Post(
+        "/app/api/archiveUploadTest", withCookie,
+        fmt::format("userID={}&arciveIndex={}&ArchiveCreateTime=5&ver=1&ArchiveData={}", user,
+                    slot, data),
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(uploaded);
+    ASSERT_THAT(uploaded->body, HasSubstr(R"("reCode":200)"));
+  }
+
+  const std::string body = fmt::format("userID={}&userCode=", user);
+  const std::string download = fmt::format(
+      "POST /app/api/archiveDownloadTest HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: {}\r\n"
+      "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: {}\r\n\r\n{}",
+      cookie, body.size(), body);
+  std::vector<std::unique_ptr<Socket>> neverRead;
+  for (int i = 0; i < GameServer::Options{}.threads; ++i) {
+    neverRead.push_back(std::make_unique<Socket>(port));
+    ASSERT_TRUE(neverRead.back()->send(download));
+  }
+  std::this_thread::sleep_for(milliseconds(300));
+  // Before, each worker waited 10 s for its client to take the answer.
+  const auto answered = timeRequest();
+  ASSERT_TRUE(answered.has_value());
+  EXPECT_LT(answered->count(), 2000);
+
+  const std::string whole = neverRead.front()->reply(milliseconds(10000));
+  EXPECT_TRUE(neverRead.front()->closedByServer());
+  EXPECT_THAT(whole, HasSubstr(R"("reCode":200)"));
+  EXPECT_GT(whole.size(), 3 * data.size());
+  EXPECT_TRUE(whole.ends_with("}}")) << whole.size();
+}
+
 // Each is refused from its head alone, before any body is sent, and the connection closed.
 TEST_F(ConnectionsTest, ARequestIsRefusedByItsHeadBeforeItsBodyIsRead) {
   const std::string post = "POST /app/api/stateUpdate HTTP/1.1\r\nHost: 127.0.0.1\r\n";
