@@ -10,6 +10,7 @@
 #include "Classes/Config/BattleTables.h"
 #include "Classes/Config/GoodsTables.h"
 #include "Classes/Config/HeroTables.h"
+#include "Classes/Config/MissionTables.h"
 #include "Classes/Config/Tuning.h"
 #include "Classes/Data/Arithmetic.h"
 #include "Classes/Data/DataHelper.h"
@@ -237,6 +238,11 @@ void RepairInfo(Hero& hero) {
   if (!heroConfigMgr::Instance().contains(hero.classId)) hero.classId = HeroClass::kAdventurer;
   if (!spheroConfigMgr::Instance().contains(hero.spId)) hero.spId = Hero::kOrdinary;
   hero.picture = std::clamp(hero.picture, 0, Hero::kPictures - 1);
+  // Mends a layer of no region the world has: -2147483648 to 2147483647 went round in the sums of
+  // the layer that the adventurer's team was sent to.
+  if (hero.mapIndex < 0 || !forceConfigMgr::Instance().Find(RegionOfLayer(hero.mapIndex))) {
+    hero.mapIndex = MakeLayerCode(1, kRoadLayerFloor);
+  }
   hero.coin = std::max<std::int64_t>(hero.coin, 0);
   hero.reputation = std::max<std::int64_t>(hero.reputation, 0);
   if (hero.GetEmployment() == Hero::Employment::kHired) hero.SetEmployment(Hero::Employment::kFree);

@@ -137,6 +137,11 @@ TEST_F(HeroSave, WhatIsOutOfRangeIsRepaired) {
   EXPECT_EQ(ReloadWith(R"("",0,1,1,)", R"("",0,77,1,)").classId, 1);
   EXPECT_THAT(ReloadWith(R"("talent":[])", R"("talent":[9901,1])").talents, IsEmpty());
   EXPECT_EQ(ReloadWith("[1,", "[14,").savedBattleState, &BackOutBattle::Instance());
+  // The layer its team was sent to, of no region: the sums of that layer went round past an int.
+  for (const auto& [layer, repaired] :
+       {std::pair{"6,2147483647,", 199}, {"6,99999,", 199}, {"6,-5,", 199}, {"6,301,", 301}}) {
+    EXPECT_EQ(ReloadWith("6,199,", layer).mapIndex, repaired) << layer;
+  }
   // Handed in, less than nothing would be taken from the warehouse and the diamonds.
   EXPECT_THAT(ReloadWith(R"("tbag":[])", R"("tbag":[999,-500,101,-5,201,3])").townBag,
               ElementsAre(testing::Pair(201, 3)));
