@@ -143,7 +143,7 @@ class HttpHelper {
   static void ForgetLoginState();
 
   // The real-name check of Native::PersonToCheck(). Native::RealNameCheck starts it;
-  // ServiceEvent::kRealNameResult carries 1 or 0.
+  // ServiceEvent::kRealNameResult carries 1, 0 or ServiceEvent::kRealNameUnanswered.
 
   void NppaCheck(const std::string& ai, const std::string& name, const std::string& idNum);
   // Asks the service after the device's check again. Nothing in the game waits for the answer.

@@ -104,7 +104,9 @@ void HttpHelper::NppaQuery(const std::string& ai) {
 }
 
 void HttpHelper::OnRealNameChecked(const Event& event) {
-  if (!event.hasText) return;
+  // Mends a server that could not be reached being told nothing: the wait stood for its whole
+  // timeline and went, and the player never learned why the form was still there.
+  if (!event.hasText) return NppaCheckResult(ServiceEvent::kRealNameUnanswered);
   const Json reply = Json::Parse(event.text);
   const Json& result = reply["data"]["result"];
   const Json& person = result["pi"];

@@ -76,8 +76,10 @@ inline constexpr const char* kLanguageChanged = "languageChanged";
 inline constexpr const char* kUserIdChanged = "userIdChanged";
 // The paid orders have changed, and with them whether one waits to be claimed.
 inline constexpr const char* kOrdersChanged = "ordersChanged";
-// With 1 when the real-name check passed, else 0.
+// With 1 when the real-name check passed, 0 when it was refused, kRealNameUnanswered when the
+// server did not answer.
 inline constexpr const char* kRealNameResult = "NppaCheckResultMsg";
+inline constexpr int kRealNameUnanswered = -1;
 // After every sign-in answer; with SignIn::kClaimFailed when a claim did not go through.
 inline constexpr const char* kSignInChanged = "SignChanged";
 // The cloud copies have been read; with 1 when the server answered with its list.

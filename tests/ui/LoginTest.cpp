@@ -469,13 +469,16 @@ TEST_F(LoginTest, TheRealNameFormTypesBlackAndTheTransferCodesWhite) {
   Play("tap UIRealNameDlg2.OnReturn\nexpect UIRealNameDlg1\nexpect-no UIRealNameDlg2");
 }
 
-TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerAndKeepsTheForm) {
+// Without a server the wait ends as soon as the request fails, the player reads why, and the form
+// is kept to be sent again.
+TEST_F(LoginTest, TheRealNameWaitEndsWithoutAServerSaysSoAndKeepsTheForm) {
   Launch({.noServer = true});
   Play("tap Login.OnStart\ntap UIRealNameDlg1.OnRealName");
   Type("UIRealNameDlg2.OnInput0", "Ann");
   Type("UIRealNameDlg2.OnInput1", "000000000000000001");
-  Play("tap UIRealNameDlg2.OnRealName\nexpect UIRealNameDlg3\nuntil-no UIRealNameDlg3");
-  Play("expect-no UITextTip\nexpect-text Ann\nexpect-text 000000000000000001");
+  Play("tap UIRealNameDlg2.OnRealName\nuntil-no UIRealNameDlg3 2");
+  Play("expect-text The server could not be reached\nexpect-text Ann");
+  Play("expect-text 000000000000000001\nexpect UIRealNameDlg2");
 }
 
 TEST_F(LoginTest, ATypedTownNameIsCutCensoredAndNeverEmpty) {

@@ -35,7 +35,7 @@ void UIRealNameDlg2::Bind(Binder& b) {
 void UIRealNameDlg2::Entered() {
   OnAnyTap([this](const Touch&) { mTip->setVisible(false); });
   listen(ServiceEvent::kRealNameResult,
-         [this](const EventData& result) { OnResult(result.number == 1); });
+         [this](const EventData& result) { OnResult(static_cast<int>(result.number)); });
   ClearForm();
 }
 
@@ -74,8 +74,13 @@ void UIRealNameDlg2::OnRealName(Sender, Event) {
 }
 
 // Its answers too are in the language in use: a fixed Chinese text told an English player nothing.
-void UIRealNameDlg2::OnResult(bool passed) {
+void UIRealNameDlg2::OnResult(int result) {
   UIRealNameDlg3::CloseIfOpen();
+  // Nothing was checked: the form stays as it was, to be sent again.
+  if (result == ServiceEvent::kRealNameUnanswered) {
+    return UITextTip::ShowTip(caption("realname.no-answer"));
+  }
+  const bool passed = result == 1;
   // A pass that left no record would be a success that leaves the gate shut.
   if (passed && !engine::Settings::instance().getString(GlobalKey::kRealNameRecord).empty()) {
     UserData::Save();

@@ -29,7 +29,8 @@ class UIRealNameDlg2 final : public Dialog<UIRealNameDlg2> {
   // Empties the row, which then shows its placeholder.
   void LoadDefaultStr(Row row);
   void ClearForm();
-  void OnResult(bool passed);
+  // 1 passed, 0 refused, ServiceEvent::kRealNameUnanswered when the server did not answer.
+  void OnResult(int result);
 
   Node* mTip = nullptr;
   std::array<Label*, kRowCount> mText{};
