@@ -55,6 +55,8 @@ constexpr std::size_t kTeamLength = 4;
 constexpr std::size_t kMoveLength = 7;
 constexpr int kLastBattlePosition = 8;
 constexpr int kLastPlaceCode = 100;
+// The ranks an adventurer rises through, from 1.
+constexpr int kTopQuality = 5;
 constexpr int kFirstSpecialTalent = 9901;
 constexpr int kLastSpecialTalent = 9998;
 
@@ -238,6 +240,8 @@ void RepairInfo(Hero& hero) {
   if (!heroConfigMgr::Instance().contains(hero.classId)) hero.classId = HeroClass::kAdventurer;
   if (!spheroConfigMgr::Instance().contains(hero.spId)) hero.spId = Hero::kOrdinary;
   hero.picture = std::clamp(hero.picture, 0, Hero::kPictures - 1);
+  // Mends a rank beyond the ranks there are, whose frame was a picture of no name.
+  hero.quality = std::clamp(hero.quality, 1, kTopQuality);
   // Mends a layer of no region the world has: -2147483648 to 2147483647 went round in the sums of
   // the layer that the adventurer's team was sent to.
   if (hero.mapIndex < 0 || !forceConfigMgr::Instance().Find(RegionOfLayer(hero.mapIndex))) {

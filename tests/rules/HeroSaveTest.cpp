@@ -135,6 +135,11 @@ TEST_F(HeroSave, WhatIsOutOfRangeIsRepaired) {
   EXPECT_EQ(ReloadWith(R"(-1,-1],"member")", R"(5,-1],"member")").battleResult,
             BattleResult::Pending);
   EXPECT_EQ(ReloadWith(R"("",0,1,1,)", R"("",0,77,1,)").classId, 1);
+  for (const auto& [stored, repaired] : {std::pair{99999, 5}, {-1, 1}, {3, 3}}) {
+    Get(2).quality = 1;
+    EXPECT_EQ(ReloadWith(R"("",0,1,1,)", fmt::format(R"("",0,1,{},)", stored)).quality, repaired)
+        << "rank " << stored;
+  }
   EXPECT_THAT(ReloadWith(R"("talent":[])", R"("talent":[9901,1])").talents, IsEmpty());
   EXPECT_EQ(ReloadWith("[1,", "[14,").savedBattleState, &BackOutBattle::Instance());
   // The layer its team was sent to, of no region: the sums of that layer went round past an int.
