@@ -3092,7 +3092,14 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
       const Box& box = seen.quads[vertex / 4];
-      if (!hidden[vertex / 4] && !box.empty()) showing_.push_back({box, index, vertex / 4});
+      if (hidden[vertex / 4] || box.empty()) continue;
+      showing_.push_back({box, index, vertex / 4, std::nullopt});
+      // A cloud, a house or a turned glow meets many boxes where its picture shows nothing: it is
+      // left out of those, as it would leave their pixels as they are.
+      if (box.right - box.left > kSmallQuad || box.bottom - box.top > kSmallQuad) {
+        showing_.back().laid =
+            laidPicture(command.batch.texture, command.batch.reduction, &frame_.vertices[vertex]);
+      }
     }
   }
   // Every quad is left out but those that meet the box being painted, put back after it.
@@ -3112,7 +3119,13 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     met_.clear();
     int first = to, last = from - 1;
     for (const Showing& quad : showing_) {
-      if (quad.box.intersection(box).empty()) continue;
+      const Box met = quad.box.intersection(box);
+      if (met.empty()) continue;
+      // A pixel more each way, as the cells of a damage are asked.
+      if (quad.laid && !quad.laid->mayShowIn(Box{met.left - 1.f, met.top - 1.f, met.right + 1.f,
+                                                 met.bottom + 1.f})) {
+        continue;
+      }
       skipped_[quad.quad] = false;
       met_.push_back(quad.quad);
       first = std::min(first, quad.command);

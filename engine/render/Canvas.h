@@ -560,6 +560,8 @@ class Canvas {
     Box box;
     int command;
     int quad;
+    // For a large quad laid flat whose picture's blocks are known: where in a box it may show.
+    std::optional<LaidPicture> laid;
   };
   std::vector<Showing> showing_;
   // What finding the hidden quads walks and the covers it finds, when they are not asked for.

@@ -4078,6 +4078,78 @@ TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh)
   EXPECT_GT(painted, 0);
 }
 
+// Walkers pass under the see-through margins of a house and of a turned glow drawn over them, as
+// the town's walkers pass its roofs' and its bubbles' corners, and one walks on into where the
+// house shows, by fractions of a pixel. A walker's box leaves out the large pictures that show
+// nothing there, and every frame has the pixels of one drawn afresh.
+TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 160, kSteps = 16, kEdge = 64;
+  // Clear but for a square in the middle, and a lone texel either side of where blocks of texels
+  // meet, below and left of it.
+  Pixels roof{kEdge, kEdge, std::vector<Color>(kEdge * kEdge, Color{250, 250, 255, 0})};
+  const auto put = [&](int x, int y) {
+    roof.colors[static_cast<std::size_t>(y) * kEdge + x] = {
+        static_cast<std::uint8_t>(x * 3), 200, static_cast<std::uint8_t>(y * 4),
+        static_cast<std::uint8_t>(150 + (x + y) % 100)};
+  };
+  for (int y = 24; y < 40; ++y) {
+    for (int x = 24; x < 40; ++x) put(x, y);
+  }
+  put(15, 50);
+  put(16, 56);
+  Texture ground(steppedPicture(255, 0), 1.f), haze(steppedPicture(128, 3), 1.f),
+      walker(steppedPicture(220, 29), 1.f), house(roof, 1.f), glow(roof, 1.f);
+  const auto frame = [&](int step) {
+    return [&, step](Canvas& canvas) {
+      const float walked = static_cast<float>(step);
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      // Its coming has the frame painted whole, and the still layer made.
+      if (step == 0) return;
+      // Under the house's clear top left, along the lone texels below, on into where it shows,
+      // under the glow's clear corner, and under nothing.
+      canvas.draw(walker, {}, {4.f + walked, 80, 8, 8});
+      canvas.draw(walker, {}, {6.f + walked * 0.5f, 14, 8, 8});
+      canvas.draw(walker, {}, {20.f + walked * 1.5f, 40, 8, 8});
+      canvas.draw(walker, {}, {96.f + walked * 0.25f, 92, 6, 6});
+      canvas.draw(walker, {}, {140, 10.f + walked, 8, 8});
+      canvas.draw(house, {}, {0, 0, 96, 96});
+      const Transform turned = Transform::place({118, 118}, 30.f);
+      canvas.drawQuad(&glow,
+                      {turned.apply({-36, -36}), turned.apply({36, -36}), turned.apply({36, 36}),
+                       turned.apply({-36, 36})},
+                      {}, {255, 255, 255, 255}, Blend::Normal);
+    };
+  };
+  expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
+                                        frame, "software");
+  expectPaintedAsAfresh<ProcessorTarget>(
+      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "processor");
+  const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
+  ASSERT_EQ(inGl.size(), std::size_t{kSteps});
+  expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
+
+  // A walker a pixel on under the house's clear top left alone: its box copied from the layer and
+  // the walker painted over it, the house given none of it.
+  ProcessorTarget target(kSide);
+  for (int step = 0; step < 4; ++step) {
+    target.paint([&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, kSide, kSide});
+      canvas.draw(haze, {}, {0, 0, kSide, kSide});
+      canvas.draw(walker, {}, {4.f + static_cast<float>(step), 80, 8, 8});
+      if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
+    });
+  }
+  const auto where = target.canvas.paintedWhere();
+  ASSERT_TRUE(where.has_value());
+  float painted = 0.f;
+  for (const TexelBox& box : *where) {
+    painted += static_cast<float>((box.right - box.left) * (box.bottom - box.top));
+  }
+  EXPECT_GT(painted, 0.f);
+  EXPECT_LT(target.canvas.pixelsGiven(), 2.f * painted);
+}
+
 // Walkers far apart over the still layer each damage a box of their own, and see-through bands
 // drawn after them, one under a clip of its own, each span two or more of those boxes, as the
 // town's labels, shadows and clouds span its walkers. Each box paints every quad that meets it,
