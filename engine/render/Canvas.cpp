@@ -2700,6 +2700,10 @@ Canvas::Damage Canvas::damageOver(int width, int height) const {
 // A quad no wider or taller than this many pixels, as each part of a walker is, damages a box of
 // its own rather than the cells it meets.
 constexpr float kSmallQuad = 64.f;
+// Where a large quad meets a box painted over the still layer in at least this many pixels, its
+// picture's blocks are asked whether it shows there: in the crowded town a look-up, its picture's
+// counts read after a rest between frames, took about what blending 250 of its pixels does.
+constexpr float kWorthAskingWhereItShows = 512.f;
 
 // Marks what a quad damages: its box in whole pixels within its clip and a pixel more for what
 // filtering reaches, the cells it meets for a large one. Gives the area of that box.
@@ -3121,9 +3125,11 @@ void Canvas::paintBoxesOver(Picture* source, const std::vector<Box>& boxes, int 
     for (const Showing& quad : showing_) {
       const Box met = quad.box.intersection(box);
       if (met.empty()) continue;
-      // A pixel more each way, as the cells of a damage are asked.
-      if (quad.laid && !quad.laid->mayShowIn(Box{met.left - 1.f, met.top - 1.f, met.right + 1.f,
-                                                 met.bottom + 1.f})) {
+      // A pixel more each way, as the cells of a damage are asked. Asking where the quad meets
+      // the box in fewer pixels saves less than the asking costs.
+      if (quad.laid && met.area() >= kWorthAskingWhereItShows &&
+          !quad.laid->mayShowIn(
+              Box{met.left - 1.f, met.top - 1.f, met.right + 1.f, met.bottom + 1.f})) {
         continue;
       }
       skipped_[quad.quad] = false;

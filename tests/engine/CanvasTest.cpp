@@ -4108,7 +4108,7 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
       if (step == 0) return;
       // Under the house's clear top left, along the lone texels below, on into where it shows,
       // under the glow's clear corner, and under nothing.
-      canvas.draw(walker, {}, {4.f + walked, 80, 8, 8});
+      canvas.draw(walker, {}, {4.f + walked, 70, 24, 24});
       canvas.draw(walker, {}, {6.f + walked * 0.5f, 14, 8, 8});
       canvas.draw(walker, {}, {20.f + walked * 1.5f, 40, 8, 8});
       canvas.draw(walker, {}, {96.f + walked * 0.25f, 92, 6, 6});
@@ -4136,7 +4136,7 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
     target.paint([&](Canvas& canvas) {
       canvas.draw(ground, {}, {0, 0, kSide, kSide});
       canvas.draw(haze, {}, {0, 0, kSide, kSide});
-      canvas.draw(walker, {}, {4.f + static_cast<float>(step), 80, 8, 8});
+      canvas.draw(walker, {}, {4.f + static_cast<float>(step), 70, 24, 24});
       if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
     });
   }
