@@ -102,7 +102,10 @@ void EntityManager::RepairTeams() {
     std::vector<int> kept;
     for (int memberId : std::exchange(leader->memberIds, {})) {
       Hero* member = GetEntityFromID(memberId);
-      if (member && (member->leaderId != leader->leaderId || !seen.insert(memberId).second)) {
+      // Mends a member that is nobody kept in its team: the team's fight opened over the town at
+      // the start, with nobody in it.
+      if (!member) continue;
+      if (member->leaderId != leader->leaderId || !seen.insert(memberId).second) {
         member->SetDefault();
       } else {
         kept.push_back(memberId);

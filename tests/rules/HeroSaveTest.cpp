@@ -224,6 +224,21 @@ TEST_F(HeroSave, BrokenTeamsAndTwinsAreRepaired) {
   EXPECT_EQ(UserData::GetIntValue("SJ20003", -1), -1);
 }
 
+// A team that names among its members an adventurer nobody is: the name was kept, and the
+// team's fight opened over the town at the next start, with nobody in it.
+TEST_F(HeroSave, AMemberWhoIsNobodyLeavesTheTeam) {
+  Hero &leader = Adventurer(), &member = Adventurer();
+  Link(leader, {&member});
+  ASSERT_EQ(std::pair(leader.ID(), member.ID()), std::pair(2, 3));
+  // Each reload makes the adventurers again: they are looked up by id.
+  for (const int nobody : {-1, 0, 99, INT_MAX}) {
+    Get(2).memberIds.push_back(nobody);
+    SaveAndReload();
+    EXPECT_THAT(Get(2).memberIds, ElementsAre(3)) << nobody;
+    EXPECT_EQ(Get(3).leaderId, 2) << nobody;
+  }
+}
+
 TEST_F(HeroSave, WipingLeavesNoRecordForALaterRecruitToTakeOver) {
   registry.RegisterEntity(std::make_unique<Hero>(640, 1, -1), false).coin = 999;
   data.Save();
