@@ -25,6 +25,8 @@ Director::Director() : root_(make<Node>()) {
 }
 
 void Director::step(float dt) {
+  // Freed at the end of the last frame, after that frame was drawn.
+  touches_.forgetGoneHover();
   if (nextScene_) switchScene();
   Scheduler::instance().advance(dt);
   // Removed nodes live until the end of the frame, so these pointers stay good.
@@ -74,6 +76,7 @@ void Director::hover(Vec2 point) {
 
 void Director::shutDown() {
   touches_.cancel();
+  touches_.unhover();
   root_->removeAllChildren();
   scene_ = nextScene_ = nullptr;
   Node::freeLooseNodes();

@@ -86,6 +86,7 @@ void TouchDispatcher::cancelButtonsOfDrag() {
   // and bgitem were let go whenever the dragged map held still at its edge, and decoded again as
   // it moved back (17.5 MB each).
   hovered_ = nullptr;
+  hovering_ = false;
   TextureCache::instance().letPointerGo();
   if (button == claims_.end()) return;
   const Claim claim = *button;
@@ -140,6 +141,7 @@ void TouchDispatcher::hover(Node& root, Vec2 point) {
   // Over nothing, or over a node gone since it was hovered, what was read for it is let go too.
   if (node == hovered_.get() && node) return;
   TextureCache::instance().letPointerGo();
+  hovering_ = node != nullptr;
   if (node == hovered_.get()) return;
   hovered_ = node;
   // Kept, as the callback may change the tree and the node's handler with it.
@@ -149,7 +151,14 @@ void TouchDispatcher::hover(Node& root, Vec2 point) {
 
 void TouchDispatcher::unhover() {
   hovered_ = nullptr;
+  hovering_ = false;
   TextureCache::instance().letPointerGo();
+}
+
+void TouchDispatcher::forgetGoneHover() {
+  // Mends a read-ahead kept, and a press on it still counted, until the pointer next moved: the
+  // walkers' sheets rested all that while for a screen long since up, or for a stage shut down.
+  if (hovering_ && !hovered_.get()) unhover();
 }
 
 void TouchDispatcher::answerKey(Node& button, std::string key) {

@@ -30,6 +30,9 @@ class TouchDispatcher {
   // pointer read ahead as it came over a node is let go as it moves on, unless a press or a screen
   // has taken it (TextureCache::readForPointer).
   void unhover();
+  // Once a frame: the node the pointer rests on has been freed (its screen closed, or the stage
+  // let go, under a pointer that has not moved), and what was read ahead for it goes with it.
+  void forgetGoneHover();
 
   // The keys that the screen on top answers, as a finger would. A screen names, by the key's name
   // as SDL gives it (kEscape, kReturn, "7", kBackspace), the button that the key taps: Escape its
@@ -85,6 +88,8 @@ class TouchDispatcher {
   bool keyTap_ = false;
   std::vector<Claim> claims_;
   Weak<Node> hovered_;
+  // Whether hovered_ was set to a node, which a freed node leaves null.
+  bool hovering_ = false;
   struct KeyAnswer {
     std::string key;
     Weak<Node> node;

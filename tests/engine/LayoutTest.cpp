@@ -1,5 +1,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Window.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Ribbon.h"
 #include "engine/widgets/PageView.h"
 #include "tests/engine/StageTest.h"
@@ -121,6 +122,36 @@ TEST_F(Layouts, AButtonThatOpensALayoutReadsItAheadAsThePointerComesOverIt) {
   EXPECT_EQ(asked, 1);
   tap(first);
   EXPECT_EQ(asked, 2);
+}
+
+// What the pointer read ahead for a button, and a press on it, go with the button once it is
+// freed, the pointer not moved: its screen closed under it, or the whole stage let go.
+TEST_F(Layouts, WhatThePointerReadsForAButtonGoesWithTheButton) {
+  TextureCache& cache = TextureCache::instance();
+  const auto restOnFirst = [&](bool press) {
+    const Sampler* sampler = open("Sampler.ccbi");
+    const Vec2 first = sampler->find("first")->stageBox().center();
+    director.hover(first);
+    if (press) director.touchBegan(first);
+    EXPECT_TRUE(cache.readingForPointer());
+    EXPECT_EQ(cache.bytesPressedForPointer() > 0, press);
+    if (press) director.touches().end(first);
+  };
+  for (const bool press : {false, true}) {
+    SCOPED_TRACE(press ? "pressed" : "resting");
+    restOnFirst(press);
+    scene->removeAllChildren();
+    // Removed, it is kept to the end of the frame, and so is what it read.
+    EXPECT_TRUE(cache.readingForPointer());
+    step();
+    step();
+    EXPECT_FALSE(cache.readingForPointer());
+    EXPECT_EQ(cache.bytesPressedForPointer(), 0u);
+  }
+  restOnFirst(true);
+  director.shutDown();
+  EXPECT_FALSE(cache.readingForPointer());
+  EXPECT_EQ(cache.bytesPressedForPointer(), 0u);
 }
 
 TEST_F(Layouts, ARowClosesUpOverAHiddenChild) {
