@@ -205,7 +205,7 @@ std::optional<bool> askHowOpenGlDraws() {
 
 }  // namespace
 
-Window::Window(const Options& options) {
+Window::Window(const Options& options) : offscreen_(options.offscreen) {
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -326,6 +326,9 @@ Window::~Window() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Mends the offscreen choice outliving its window: over SDL_VIDEODRIVER, it had the next window
+  // of the process, meant for a display, drawn into memory where nobody sees it.
+  if (offscreen_) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 void Window::setIcon(const std::string& picture) {

@@ -132,6 +132,8 @@ class Window {
   Vec2 toStage(int x, int y) const;
 
   SDL_Window* window_ = nullptr;
+  // Whether this window chose SDL's offscreen video, for itself alone.
+  bool offscreen_ = false;
   SDL_Renderer* renderer_ = nullptr;
   // What the canvas paints through: the renderer, or the game's own device on the processor.
   std::unique_ptr<Device> device_;

@@ -10,6 +10,7 @@
 
 #include "engine/app/Window.h"
 #include "tests/engine/StageTest.h"
+#include "tests/support/OffscreenOpenGL.h"
 
 using namespace engine;
 
@@ -102,6 +103,11 @@ TEST_F(WindowFill, F11FillsTheScreenAndGivesItBackWithNoWindowManager) {
   }
   const BareXServer server("1024x768x24");
   ASSERT_FALSE(server.display().empty());
+  // Tests before it in the same process leave SDL's offscreen video up.
+  endOffscreenVideo();
+  ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << "a start of the video left open";
+  // A window drawn into memory before, as the driver's are, chooses nothing for this one.
+  { const Window before({"Before", {64, 36}, true}); }
   setenv("DISPLAY", server.display().c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
   // The processor's drawing, as under Xvfb, and with no probe for it.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string_view>
+#include <utility>
 
 // SDL's offscreen video, for tests that draw through a renderer asked for by name, whatever
 // SDL_RENDER_DRIVER says (the sanitizers' runs ask for the software one).
@@ -12,9 +13,14 @@
 // closes. The driver, once unloaded, leaves behind some 250 small blocks it made for itself each
 // time, where nothing names them any more, and the leak checker counts them all.
 // Each call is one start of the video, ended by SDL_QuitSubSystem(SDL_INIT_VIDEO) as ever.
+inline Uint32& offscreenKeeper() {
+  static Uint32 keeper = 0;
+  return keeper;
+}
+
 inline bool startOffscreenVideo() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  static Uint32 keeper = 0;
+  Uint32& keeper = offscreenKeeper();
   if (!keeper || !SDL_GetWindowFromID(keeper)) {
     // A start of its own, never ended, so that the windows' starts and ends leave the video up.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
@@ -24,6 +30,17 @@ inline bool startOffscreenVideo() {
     if (!window) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
   return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// For a test that opens a window on a display, run after others in one process: SDL takes its
+// video driver only as the video starts, so the kept window and its start go, and the choice of
+// the offscreen video with them. The next call above loads the OpenGL driver again.
+inline void endOffscreenVideo() {
+  if (SDL_Window* window = SDL_GetWindowFromID(std::exchange(offscreenKeeper(), 0))) {
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // The renderer of that name for the window, or null if there is none.
