@@ -555,16 +555,29 @@ TEST_F(Interiors, ATradeScreenListsItsFirstTabInTheFrameOfTheTap) {
   }
 }
 
-// The warehouse's texts hang on the stock, not on the tap: the pointer resting on the shop's
-// button has the warehouse made as it would open and its texts drawn between frames, so that the
-// tap's first picture draws none of them but the gold and the diamonds of its coin bar, which
-// fills itself as it enters (cutting the gold to what the vault holds); its own first picture
-// drew 33.
+// The warehouse's texts hang on the stock, not on the tap: the pointer resting on a shop's or the
+// association's button has the warehouse made as it would open and its texts drawn between frames,
+// so that the tap's first picture draws none of them but the gold and the diamonds of its coin
+// bar, which fills itself as it enters (cutting the gold to what the vault holds); its own first
+// picture drew 33 in the shop and 14 in the association.
 TEST_F(Interiors, TheWarehousesTextsAreDrawnBeforeTheTapWhileThePointerRestsOnItsButton) {
-  data.worldBag = {{999101, 1}, {201, 3}};
-  Enter(BuildingId::kWeaponShop);
-  Play("wait 1.0");
-  EXPECT_LE(TextsDrawnByTheTapsFirstPicture("UIShopWeapon.OnSale", "UIHouseBag"), 2u);
+  const struct {
+    int building;
+    const char* button;
+    const char* room;
+  } cases[] = {
+      {BuildingId::kWeaponShop, "UIShopWeapon.OnSale", "UIShopWeapon"},
+      {BuildingId::kAssociation, "UIAssociationl.OnHousebag", "UIAssociationl"},
+  };
+  data.worldBag = {{999101, 1}, {101, 3}, {201, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    Enter(c.building);
+    Play("wait 1.0");
+    EXPECT_LE(TextsDrawnByTheTapsFirstPicture(c.button, "UIHouseBag"), 2u);
+    Play(fmt::format("tap UIHouseBag.OnBack\nwait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}",
+                     c.room));
+  }
 }
 
 TEST_F(Interiors, TheLogShowsItsNewestHundredAndGivesWayToAList) {

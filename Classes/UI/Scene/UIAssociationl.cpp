@@ -22,10 +22,13 @@ void UIAssociationl::Bind(Binder& b) {
 void UIAssociationl::Loaded() {
   Interior::Loaded();
   // The warehouse is readied while the finger is down, or from when the pointer comes over its
-  // button: its rack, and the first rows of materials that it opens on.
-  const auto readyAhead = [] { UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials); };
-  mBtn1->setOnPress(readyAhead);
-  mBtn1->setOnHover(readyAhead);
+  // button: its rack, and the first rows of materials that it opens on. For the pointer it is made
+  // too, its texts drawn ahead: its first frame drew them in the tap's frame.
+  mBtn1->setOnPress([] { UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials); });
+  mBtn1->setOnHover([this] {
+    UIHouseBag::ReadyAhead(UIEquipLabel::kMaterials);
+    if (!UIHouseBag::Self()) warehouseAhead_ = UIHouseBag::MadeAhead(UIEquipLabel::kMaterials);
+  });
 }
 
 void UIAssociationl::ShowOrders() {
@@ -33,8 +36,8 @@ void UIAssociationl::ShowOrders() {
 }
 
 void UIAssociationl::OnHousebag(Sender, Event) {
-  if (UIHouseBag::Self()) return;
-  UIHouseBag::Open(this, UIEquipLabel::kMaterials);
+  if (!UIHouseBag::Self()) UIHouseBag::Open(this, UIEquipLabel::kMaterials);
+  warehouseAhead_ = {};
 }
 
 void UIAssociationl::OnHero(Sender, Event) {

@@ -27,4 +27,8 @@ class UIAssociationl final : public Screen<UIAssociationl, Interior> {
  private:
   void Bind(Binder& b) override;
   void Loaded() override;
+
+  // The warehouse made as the pointer came over its button, held until it opens: its texts are
+  // drawn between frames meanwhile.
+  engine::Ref<Node> warehouseAhead_;
 };
