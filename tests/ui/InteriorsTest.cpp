@@ -1058,3 +1058,25 @@ TEST_F(Interiors, ADoubleTapOnRecallOpensNothingBeneathTheSquare) {
     if (!expedition) Play("wait 0.4\n" + tap + "expect UIHotel\ntap UIHotel.OnBack\nwait 0.4");
   }
 }
+
+// A room's texts hang on the town, not on the tap: the pointer resting on a building's door, or on
+// its slot of the bar, has the room made as it would open, with the names of those inside, and its
+// texts drawn between frames. Its own first picture drew every one: 16 in the weapon shop, 11 in
+// the square (8 of them names) and 14 in the association.
+TEST_F(Interiors, ARoomsTextsAreDrawnBeforeTheTapWhileThePointerRestsOnItsDoor) {
+  const struct {
+    const char* door;
+    int nth;
+    const char* room;
+  } cases[] = {
+      {"UITownBottomMenuNew.OnClick", 5, "UIShopWeapon"},
+      {"MainTown.OnBtn03", 1, "UIPlaza"},
+      {"UITownBottomMenuNew.OnClick", 2, "UIAssociationl"},
+  };
+  Play("wait 1.0");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.room);
+    EXPECT_EQ(TextsDrawnByTheTapsFirstPicture(c.door, c.room, c.nth), 0u);
+    Play(fmt::format("wait 0.5\ntap {0}.OnBack\nwait 0.5\nexpect-no {0}", c.room));
+  }
+}

@@ -94,13 +94,14 @@ class UiTest : public ::testing::Test {
   }
 
   // How many texts the first picture a window paints after a tap on `target` (a driver name, as
-  // "UITown.OnHero") draws, the pointer having rested on it for a third of a second, as a hand's
-  // comes to rest before it presses; with `screen` open after the tap.
-  std::uint64_t TextsDrawnByTheTapsFirstPicture(const std::string& target, const char* screen) {
+  // "UITown.OnHero", and the Nth of them) draws, the pointer having rested on it for a third of a
+  // second, as a hand's comes to rest before it presses; with `screen` open after the tap.
+  std::uint64_t TextsDrawnByTheTapsFirstPicture(const std::string& target, const char* screen,
+                                                int nth = 1) {
     WindowPixels window;
     EXPECT_TRUE(window.ready());
     window.Shown();
-    const engine::Vec2 place = drive::findTarget(target, 1).stageBox().center();
+    const engine::Vec2 place = drive::findTarget(target, nth).stageBox().center();
     engine::Director& director = engine::Director::instance();
     director.hover(place);
     for (int frame = 0; frame < 20; ++frame) {

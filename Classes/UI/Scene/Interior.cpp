@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <map>
 
+#include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
+#include "Classes/Data/Helper.h"
 #include "Classes/FSM/EntityManager.h"
 #include "Classes/UI/Common/KeepClear.h"
 #include "Classes/UI/Common/MyArmature.h"
 #include "Classes/UI/Common/SortNode.h"
 #include "Classes/UI/Common/UIBattleLoading.h"
 #include "Classes/UI/Common/UILabel.h"
+#include "Classes/UI/NpcBuffer/NpcPanel.h"
 #include "Classes/UI/NpcBuffer/UINpcEffect.h"
 #include "Classes/UI/Scene/Following.h"
 #include "Classes/UI/Scene/UILog.h"
 #include "Classes/UI/Scene/UITracing.h"
+#include "Classes/Util/Format.h"
 #include "Classes/View/TownView.h"
 
 namespace {
@@ -102,6 +106,28 @@ void Interior::Leaving() {
     UIBattleLoading::CloseIfOpen();
   }
   if (SavesOnLeaving()) DataManager::Instance().Save();
+}
+
+Label* Interior::NewNameTag() {
+  return make<Label>("", engine::TextStyle{.font = "bold", .size = 18, .color = {}, .outline = 2});
+}
+
+void Interior::SayName(Label& tag, const Hero& hero) {
+  const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
+  tag.setText(Helper::Format(format, hero.level, hero.GetName()));
+  tag.setTextColor(Hero::QualityColor(hero.quality));
+}
+
+void Interior::MakeAhead() {
+  // Each panel fills itself as it enters.
+  walk([](Node& node) {
+    if (auto* panel = dynamic_cast<NpcPanel*>(&node)) panel->UpdateInfo();
+    return true;
+  });
+  if (!mContainer) return;
+  for (const auto& [id, hero] : EntityManager::Instance().Entities()) {
+    if (IsInside(*hero)) SayName(*mContainer->addChild(NewNameTag()), *hero);
+  }
 }
 
 void Interior::LoadHero() {

@@ -43,6 +43,15 @@ class Interior : public ScreenBase {
   void OnBack(Sender, Event) { Close(); }
   void OnLog(Sender, Event);
 
+  // An adventurer's name over its figure in a room: made once a figure, and said again on every
+  // leg, so that a level gained since the figure was made does not show stale.
+  static Label* NewNameTag();
+  static void SayName(Label& tag, const Hero& hero);
+  // The room as it would open, not open, so that its texts can be drawn ahead (drawTextsAhead):
+  // its keepers' panels filled, and the names of those inside laid in it. Nothing is registered,
+  // walked, followed or saved, as only the room that opens does that.
+  void MakeAhead();
+
   Button* mBtn0 = nullptr;
   Button* mBtn1 = nullptr;
 

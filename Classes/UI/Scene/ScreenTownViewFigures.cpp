@@ -59,14 +59,10 @@ MyArmature* PlaceFigure(Node& layer, Hero& hero, const TownView::FigureWalk& wal
 void LabelFigure(MyArmature& figure, const Hero& hero, float scale) {
   auto* label = figure.childByTag<Label>(MyArmature::kNameTag);
   if (!label) {
-    const engine::TextStyle style{.font = "bold", .size = 18, .color = {}, .outline = 2};
-    label = figure.addChild(make<Label>("", style), 0, MyArmature::kNameTag);
+    label = figure.addChild(Interior::NewNameTag(), 0, MyArmature::kNameTag);
     label->setPosition(scale >= kShopFigureScale ? kNameSpotInShops : kNameSpot);
   }
-  // Said again on every leg, so that a level gained since the figure was made does not show stale.
-  const std::string format = Helper::TextFromCode(TextCode::HeroNameTag);
-  label->setText(Helper::Format(format, hero.level, hero.GetName()));
-  label->setTextColor(Hero::QualityColor(hero.quality));
+  Interior::SayName(*label, hero);
 }
 
 engine::Action WalkOf(MyArmature* figure, const TownView::FigureWalk& walk) {

@@ -18,6 +18,8 @@
 #include "Classes/UI/Town/TownEvents.h"
 #include "Classes/UI/Town/UIAddCoin.h"
 #include "engine/base/Random.h"
+#include "engine/layout/LayoutRoot.h"
+#include "engine/render/Texture.h"
 #include "engine/skeleton/Skeleton.h"
 
 namespace {
@@ -82,6 +84,13 @@ void MainTown::Entered() {
       .drags = true,
   });
   setUpdates(true);
+  for (const auto& [building, site] : sites_) {
+    std::string screen = ScreenBehindDoor(building);
+    site.button->setOnHover([this, building, screen = std::move(screen)] {
+      if (!screen.empty()) engine::readyLayoutAhead(screen);
+      MakeRoomAhead(building);
+    });
+  }
   FitNamePlates();
   AddClouds();
   ShowWalkers();
@@ -109,10 +118,13 @@ void MainTown::Entered() {
 
 void MainTown::Leaving() {
   ViewSeat<MainTown>::GiveUp(*this);
+  roomAhead_ = {};
   mapPicture_.letGo();
 }
 
 void MainTown::update(float dt) {
+  // The pointer has left the door it was made for.
+  if (roomAhead_ && !engine::TextureCache::instance().readingForPointer()) roomAhead_ = {};
   mHeroContainer->sortDepth();
   stillFor_ += dt;
   if (stillFor_ >= kPictureKeptFor && mapPicture_.holds()) mapPicture_.letGo();

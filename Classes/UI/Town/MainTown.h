@@ -52,6 +52,10 @@ class MainTown final : public Screen<MainTown> {
   // The layout that the door of the building with this id opens, as the map's layout names it for
   // decoding while the finger is down; empty for an id with no door on the map.
   static std::string ScreenBehindDoor(int building);
+  // The room behind the building's door made as it would open, not open, and its texts drawn
+  // between frames: for the pointer resting on the door or on the building's slot of the bar. Held
+  // while the pointer rests there, until a door opens.
+  void MakeRoomAhead(int building);
   void OpenBuilding(int building, Event) { Enter(building); }
   void OnBtn00(Sender, Event);
   void OnBtn01(Sender, Event);
@@ -106,6 +110,7 @@ class MainTown final : public Screen<MainTown> {
   UIPlazaEffect* mPlazaEffect = nullptr;
   std::map<int, Site> sites_;
   engine::KeptPicture mapPicture_;
+  engine::Ref<Node> roomAhead_;
   // Seconds since the player last moved the map.
   float stillFor_ = kPictureKeptFor;
 };

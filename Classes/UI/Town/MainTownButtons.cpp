@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "Classes/Config/TextCode.h"
 #include "Classes/Data/DataManager.h"
 #include "Classes/Data/Helper.h"
@@ -17,6 +19,7 @@
 #include "Classes/UI/Scene/UISceneBuild08.h"
 #include "Classes/UI/Town/MainTown.h"
 #include "engine/layout/LayoutLibrary.h"
+#include "engine/text/Label.h"
 
 namespace {
 
@@ -86,8 +89,36 @@ bool MainTown::RequireBuilding(int building, int textCode) {
   return false;
 }
 
+void MainTown::MakeRoomAhead(int building) {
+  using namespace BuildingId;
+  // Its first frame drew every text it showed, the names of those inside too: 16 in the weapon
+  // shop, 2-4 ms of the tap's frame.
+  Interior* room = nullptr;
+  const bool built = DataManager::Instance().IsBuildingExist(building, 1);
+  switch (building) {
+    case kChurch: room = UIChurch::createNode(); break;
+    case kAssociation: room = UIAssociationl::createNode(); break;
+    case kPlaza: room = UIPlaza::createNode(); break;
+    case kHotel: room = UIHotel::createNode(); break;
+    case kWeaponShop: room = built ? UIShopWeapon::createNode() : nullptr; break;
+    case kArmourShop: room = built ? UIShopArmor::createNode() : nullptr; break;
+    case kJewelleryShop: room = built ? UIShopJewelry::createNode() : nullptr; break;
+    case kHallOfHonour: room = UISceneBuild09::createNode(); break;
+    case kMagicAssociation: room = UISceneBuild11::createNode(); break;
+    case kAbbey: room = UISceneBuild13::createNode(); break;
+    case kSkillUnion: room = UISceneBuild15::createNode(); break;
+    default: break;
+  }
+  roomAhead_ = room;
+  if (!room) return;
+  room->MakeAhead();
+  engine::drawTextsAhead(*room);
+}
+
 void MainTown::Enter(int building) {
   using namespace BuildingId;
+  // Its texts are drawn now, for the room that opens, and it holds nothing that room needs.
+  const engine::Ref<Node> ahead = std::exchange(roomAhead_, {});
   Node* town = parent();
   switch (building) {
     case kChurch: UIChurch::Open(town)->ShowTime(0); return;

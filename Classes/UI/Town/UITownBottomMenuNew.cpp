@@ -62,11 +62,14 @@ int UITownBottomMenuNew::UpdateMenu() {
     UpdateFrame(slot, fmt::format("cd_jz{:02}_1.png", building),
                 fmt::format("cd_jz{:02}_2.png", building));
     // The building's screen is readied while the finger is down, or from when the pointer comes
-    // over the slot, as for its door on the map.
+    // over the slot, as for its door on the map, which makes its room ahead too.
     if (std::string screen = MainTown::ScreenBehindDoor(building); !screen.empty()) {
-      const auto readyAhead = [screen = std::move(screen)] { engine::readyLayoutAhead(screen); };
+      const auto readyAhead = [screen] { engine::readyLayoutAhead(screen); };
       slot->setOnPress(readyAhead);
-      slot->setOnHover(readyAhead);
+      slot->setOnHover([screen = std::move(screen), building] {
+        engine::readyLayoutAhead(screen);
+        if (MainTown* town = MainTown::Self()) town->MakeRoomAhead(building);
+      });
     }
   }
 
