@@ -307,6 +307,17 @@ void expectPaintedAsAfresh(int side, const std::vector<std::vector<std::uint32_t
   }
 }
 
+// The same by SDL's renderer, the processor's device and OpenGL, each painting in turn.
+void expectPaintedAsAfreshByEveryRenderer(int side, int steps, const Frame& frame) {
+  expectPaintedAsAfresh<SoftwareTarget>(side, paintedInTurn<SoftwareTarget>(side, steps, frame),
+                                        frame, "software");
+  expectPaintedAsAfresh<ProcessorTarget>(
+      side, paintedInTurn<ProcessorTarget>(side, steps, frame), frame, "processor");
+  const auto inGl = paintedInTurn<OpenGLTarget>(side, steps, frame);
+  ASSERT_EQ(inGl.size(), static_cast<std::size_t>(steps));
+  expectPaintedAsAfresh<OpenGLTarget>(side, inGl, frame, "OpenGL");
+}
+
 }  // namespace
 
 // Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
@@ -4045,13 +4056,8 @@ TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh)
       canvas.draw(bubble, {}, {above.x - 4, above.y - 30, 8, 8});
     };
   };
-  expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
-                                        frame, "software");
-  expectPaintedAsAfresh<ProcessorTarget>(
-      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "processor");
-  const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
-  ASSERT_EQ(inGl.size(), std::size_t{kSteps});
-  expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
+  expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+  if (HasFatalFailure()) return;
 
   // A walker's leg a pixel on over the still layer, drawn texel for pixel and turned: painted in
   // a box around where its picture shows before and after, some 26 pixels square, not around its
@@ -4121,13 +4127,8 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
                       {}, {255, 255, 255, 255}, Blend::Normal);
     };
   };
-  expectPaintedAsAfresh<SoftwareTarget>(kSide, paintedInTurn<SoftwareTarget>(kSide, kSteps, frame),
-                                        frame, "software");
-  expectPaintedAsAfresh<ProcessorTarget>(
-      kSide, paintedInTurn<ProcessorTarget>(kSide, kSteps, frame), frame, "processor");
-  const auto inGl = paintedInTurn<OpenGLTarget>(kSide, kSteps, frame);
-  ASSERT_EQ(inGl.size(), std::size_t{kSteps});
-  expectPaintedAsAfresh<OpenGLTarget>(kSide, inGl, frame, "OpenGL");
+  expectPaintedAsAfreshByEveryRenderer(kSide, kSteps, frame);
+  if (HasFatalFailure()) return;
 
   // A walker a pixel on under the house's clear top left alone: its box copied from the layer and
   // the walker painted over it, the house given none of it.
