@@ -98,9 +98,18 @@ def from_the_menu(prefix, saves, log, what):
             lambda _entry, pid, _data: started.append(pid), None, -1, said.fileno(), said.fileno())
     game = started[0]
     try:
-        shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brackenholt$"],
-                               capture_output=True, text=True, timeout=120)
-        check(shown.returncode == 0, f"{what}: the game showed no window")
+        try:
+            shown = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brackenholt$"],
+                                   capture_output=True, text=True, timeout=120).returncode == 0
+        except subprocess.TimeoutExpired:
+            shown = False
+        if not shown:
+            # What the game said, and where its threads stood, tell a start that hung from one that failed.
+            stacks = subprocess.run(["gdb", "-p", str(game), "-batch", "-ex", "thread apply all bt 12"],
+                                    capture_output=True, text=True, timeout=60).stdout if shutil.which("gdb") else ""
+            check(False, f"{what}: the game showed no window in 120 s; it said:\n"
+                         f"{Path(log).read_text()[-3000:]}\nits threads:\n{stacks[-6000:]}")
+            return
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline and drawn(frames) < FRAMES_SEEN:
             time.sleep(0.2)
