@@ -318,6 +318,28 @@ void expectPaintedAsAfreshByEveryRenderer(int side, int steps, const Frame& fram
   expectPaintedAsAfresh<OpenGLTarget>(side, inGl, frame, "OpenGL");
 }
 
+// Paints four frames into the target, each the ground and a haze over the whole of it and then
+// what `over` draws at that step, and gives the pixels the last frame painted: its boxes' area.
+int paintedInTheLastOfFour(ProcessorTarget& target, Texture& ground, Texture& haze,
+                           const std::function<void(Canvas&, int)>& over) {
+  const auto side = static_cast<float>(target.side);
+  for (int step = 0; step < 4; ++step) {
+    target.paint([&](Canvas& canvas) {
+      canvas.draw(ground, {}, {0, 0, side, side});
+      canvas.draw(haze, {}, {0, 0, side, side});
+      over(canvas, step);
+    });
+  }
+  const auto where = target.canvas.paintedWhere();
+  if (!where) {
+    ADD_FAILURE() << "the last frame was painted whole";
+    return 0;
+  }
+  int painted = 0;
+  for (const TexelBox& box : *where) painted += (box.right - box.left) * (box.bottom - box.top);
+  return painted;
+}
+
 }  // namespace
 
 // Drawn over the layer of what stayed still, a frame has the very pixels it has when drawn afresh.
@@ -4063,23 +4085,15 @@ TEST(Canvas, ACrowdOfWalkersPaintedWhereTheyChangedHasThePixelsOfOneDrawnAfresh)
   // a box around where its picture shows before and after, some 26 pixels square, not around its
   // quad (39 square) nor in the cells of 16 pixels that the quad meets.
   ProcessorTarget target(kSide);
-  for (int step = 0; step < 4; ++step) {
-    target.paint([&](Canvas& canvas) {
-      canvas.draw(ground, {}, {0, 0, kSide, kSide});
-      canvas.draw(haze, {}, {0, 0, kSide, kSide});
-      const Transform placed = Transform::place({70.f + static_cast<float>(step), 70.f}, 10.f);
-      canvas.drawQuad(&figure,
-                      {placed.apply({-16, -16}), placed.apply({16, -16}), placed.apply({16, 16}),
-                       placed.apply({-16, 16})},
-                      kLeg, {255, 255, 255, 255}, Blend::Normal);
-      // Its coming has the frame painted whole, and the still layer made.
-      if (step > 0) canvas.draw(bubble, {}, {120, 10, 8, 8});
-    });
-  }
-  const auto where = target.canvas.paintedWhere();
-  ASSERT_TRUE(where.has_value());
-  int painted = 0;
-  for (const TexelBox& box : *where) painted += (box.right - box.left) * (box.bottom - box.top);
+  const int painted = paintedInTheLastOfFour(target, ground, haze, [&](Canvas& canvas, int step) {
+    const Transform placed = Transform::place({70.f + static_cast<float>(step), 70.f}, 10.f);
+    canvas.drawQuad(&figure,
+                    {placed.apply({-16, -16}), placed.apply({16, -16}), placed.apply({16, 16}),
+                     placed.apply({-16, 16})},
+                    kLeg, {255, 255, 255, 255}, Blend::Normal);
+    // Its coming has the frame painted whole, and the still layer made.
+    if (step > 0) canvas.draw(bubble, {}, {120, 10, 8, 8});
+  });
   EXPECT_LE(painted, 30 * 30);
   EXPECT_GT(painted, 0);
 }
@@ -4133,22 +4147,12 @@ TEST(Canvas, LargePicturesShowingNothingInAWalkersBoxAreLeftOutOfItWithThePixels
   // A walker a pixel on under the house's clear top left alone: its box copied from the layer and
   // the walker painted over it, the house given none of it.
   ProcessorTarget target(kSide);
-  for (int step = 0; step < 4; ++step) {
-    target.paint([&](Canvas& canvas) {
-      canvas.draw(ground, {}, {0, 0, kSide, kSide});
-      canvas.draw(haze, {}, {0, 0, kSide, kSide});
-      canvas.draw(walker, {}, {4.f + static_cast<float>(step), 70, 24, 24});
-      if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
-    });
-  }
-  const auto where = target.canvas.paintedWhere();
-  ASSERT_TRUE(where.has_value());
-  float painted = 0.f;
-  for (const TexelBox& box : *where) {
-    painted += static_cast<float>((box.right - box.left) * (box.bottom - box.top));
-  }
-  EXPECT_GT(painted, 0.f);
-  EXPECT_LT(target.canvas.pixelsGiven(), 2.f * painted);
+  const int painted = paintedInTheLastOfFour(target, ground, haze, [&](Canvas& canvas, int step) {
+    canvas.draw(walker, {}, {4.f + static_cast<float>(step), 70, 24, 24});
+    if (step > 0) canvas.draw(house, {}, {0, 0, 96, 96});
+  });
+  EXPECT_GT(painted, 0);
+  EXPECT_LT(target.canvas.pixelsGiven(), 2.f * static_cast<float>(painted));
 }
 
 // Walkers far apart over the still layer each damage a box of their own, and see-through bands
