@@ -1,11 +1,17 @@
 #include "engine/text/FontFolders.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine::text {
@@ -38,7 +44,132 @@ std::vector<fs::path> playersFontFolders() {
   return folders;
 }
 
+// Where fontconfig reads its configuration on the player's behalf: the file and folders that
+// FONTCONFIG_FILE and FONTCONFIG_PATH name, and the player's own files and folders of it, new and
+// old. The system's, under /etc/fonts, are root's own.
+std::vector<fs::path> playersConfigurations() {
+  std::vector<fs::path> places;
+  if (const char* file = std::getenv("FONTCONFIG_FILE"); file && *file) places.push_back(file);
+  if (const char* path = std::getenv("FONTCONFIG_PATH"); path && *path) {
+    std::string_view rest = path;
+    while (!rest.empty()) {
+      const std::size_t colon = rest.find(':');
+      const fs::path folder(rest.substr(0, colon));
+      places.push_back(folder / "fonts.conf");
+      places.push_back(folder / "conf.d");
+      rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+  }
+  const fs::path config = baseFolder("XDG_CONFIG_HOME", ".config") / "fontconfig";
+  places.push_back(config / "fonts.conf");
+  places.push_back(config / "conf.d");
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
+    places.push_back(fs::path(home) / ".fonts.conf");
+    places.push_back(fs::path(home) / ".fonts.conf.d");
+  }
+  std::erase_if(places,
+                [](const fs::path& place) { return place.empty() || place == "fonts.conf"; });
+  return places;
+}
+
+bool isFifo(const fs::path& path) {
+  struct stat found {};
+  return ::stat(path.c_str(), &found) == 0 && S_ISFIFO(found.st_mode);
+}
+
+// The FIFOs among the configurations: each place that is one, followed through links as
+// fontconfig follows them, and the files of each that is a folder whose names end in ".conf",
+// which fontconfig reads each in turn, a folder among them as a folder.
+void fifosAmong(const fs::path& place, int depth, int& entries, std::vector<fs::path>& fifos) {
+  if (isFifo(place)) {
+    fifos.push_back(place);
+    return;
+  }
+  std::error_code failed;
+  if (depth == 0 || !fs::is_directory(place, failed)) return;
+  for (fs::directory_iterator entry(place, fs::directory_options::skip_permission_denied, failed);
+       !failed && entry != fs::directory_iterator() && entries < kMostEntries;
+       entry.increment(failed), ++entries) {
+    if (entry->path().extension() == ".conf") fifosAmong(entry->path(), depth - 1, entries, fifos);
+  }
+}
+
+// The configuration the system's fonts come with, as Debian installs it.
+constexpr const char* kSystemConfiguration = "/etc/fonts/fonts.conf";
+
+// An empty configuration, which a reader of a FIFO served with it takes as a file that sets
+// nothing.
+constexpr std::string_view kNothingSet = "<fontconfig/>\n";
+
+// Serves each FIFO among the configurations, for as long as it lives, to whoever opens it to read:
+// an empty configuration, and the end of the file. fontconfig reads its configuration whole
+// before it returns from its first call, so a server for that call alone serves every read.
+class ConfigurationServer {
+ public:
+  explicit ConfigurationServer(std::vector<fs::path> fifos) : fifos_(std::move(fifos)) {
+    if (!fifos_.empty()) thread_ = std::thread([this] { serve(); });
+  }
+  ~ConfigurationServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+  ConfigurationServer(const ConfigurationServer&) = delete;
+  ConfigurationServer& operator=(const ConfigurationServer&) = delete;
+
+ private:
+  void serve() {
+    // A FIFO just served may still be open to its reader, who reads on to its end: it is served
+    // again only once nobody has it open.
+    std::vector<bool> served(fifos_.size(), false);
+    while (!stop_) {
+      for (std::size_t each = 0; each < fifos_.size(); ++each) {
+        // Opened without waiting, a FIFO for writing opens only while a reader has it open, or
+        // waits in its open.
+        const int descriptor = ::open(fifos_[each].c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+          served[each] = false;
+          continue;
+        }
+        if (!served[each]) {
+          [[maybe_unused]] const ssize_t written =
+              ::write(descriptor, kNothingSet.data(), kNothingSet.size());
+          served[each] = true;
+        }
+        ::close(descriptor);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::vector<fs::path> fifos_;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
+};
+
+bool hasFonts(FcConfig* config) {
+  const FcFontSet* fonts = config ? FcConfigGetFonts(config, FcSetSystem) : nullptr;
+  return fonts && fonts->nfont > 0;
+}
+
 }  // namespace
+
+void loadFontConfiguration() {
+  int entries = 0;
+  std::vector<fs::path> fifos;
+  for (const fs::path& place : playersConfigurations()) fifosAmong(place, 3, entries, fifos);
+  const ConfigurationServer server(std::move(fifos));
+  FcInit();
+  if (hasFonts(FcConfigGetCurrent())) return;
+  // Mends a configuration of the player's that finds no font at all (a folder of nothing as
+  // FONTCONFIG_FILE, or a FIFO there): every text was a row of boxes. The system's own is read.
+  FcConfig* system = FcConfigCreate();
+  if (FcConfigParseAndLoad(system, reinterpret_cast<const FcChar8*>(kSystemConfiguration),
+                           FcTrue) &&
+      FcConfigBuildFonts(system) && hasFonts(system)) {
+    FcConfigSetCurrent(system);
+  }
+  FcConfigDestroy(system);
+}
 
 void holdFifosAmongFonts() {
   static std::vector<int> held;

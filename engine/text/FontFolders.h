@@ -9,4 +9,11 @@ namespace engine::text {
 // per process, before the first font is looked up; the system's folders are root's own.
 void holdFifosAmongFonts();
 
+// fontconfig reads its configuration files without O_NONBLOCK too, to their end: a FIFO as the
+// player's fonts.conf, or among the files of a conf.d, held the start for ever. Each such FIFO is
+// served an empty configuration while fontconfig is started here; and where what the player's
+// configuration names finds no font at all, the system's configuration is read in its place.
+// Once per process, before the first font is looked up.
+void loadFontConfiguration();
+
 }  // namespace engine::text

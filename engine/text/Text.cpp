@@ -34,6 +34,8 @@ class Typesetter {
   Typesetter() {
     // Mends a FIFO among the player's fonts or in their cache holding the start for ever.
     holdFifosAmongFonts();
+    // Mends a FIFO as the player's fonts.conf, or among their conf.d, holding the start for ever.
+    loadFontConfiguration();
     context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
