@@ -1,6 +1,35 @@
 # The game finds its assets by its own path, so the prefix may be anywhere. They lie apart from the
 # saves, which are the player's: those are kept in $XDG_DATA_HOME/brackenholt, by default
 # ~/.local/share/brackenholt, the share/brackenholt of the prefix ~/.local.
+
+# The folders that the install makes are written down, so that a removal takes them once they are
+# empty, and never one of the player's. First, which of the folders it puts files in, and of those
+# above them, are not there yet.
+install(CODE "set(brackenholt_icons [[${PROJECT_BINARY_DIR}/assets/desktop/hicolor]])")
+install(CODE [[
+  set(brackenholt_root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+  set(places bin share/applications share/games/brackenholt share/icons/hicolor)
+  file(GLOB_RECURSE sizes LIST_DIRECTORIES true RELATIVE "${brackenholt_icons}" "${brackenholt_icons}/*")
+  foreach(size IN LISTS sizes)
+    if(IS_DIRECTORY "${brackenholt_icons}/${size}")
+      list(APPEND places "share/icons/hicolor/${size}")
+    endif()
+  endforeach()
+  set(brackenholt_unmade "")
+  foreach(place IN LISTS places)
+    set(folder "${brackenholt_root}/${place}")
+    while(NOT EXISTS "${folder}" AND NOT IS_SYMLINK "${folder}")
+      list(APPEND brackenholt_unmade "${folder}")
+      get_filename_component(above "${folder}" DIRECTORY)
+      if(above STREQUAL folder)
+        break()
+      endif()
+      set(folder "${above}")
+    endwhile()
+  endforeach()
+  list(REMOVE_DUPLICATES brackenholt_unmade)
+]])
+
 install(TARGETS brackenholt brackenholt-server RUNTIME DESTINATION bin)
 install(DIRECTORY assets/ ${PROJECT_BINARY_DIR}/assets/ DESTINATION share/games/brackenholt
   PATTERN ".*" EXCLUDE
@@ -30,4 +59,34 @@ install(CODE [[
     message(STATUS "Removing an earlier install's icon: ${icon}")
     file(REMOVE "${icon}")
   endif()
+]])
+
+# Last, the folders this install made, those an earlier one wrote down that are still there, and
+# the game's own folder of assets with all those inside it, deepest first: the README's removal
+# takes each of them that is left empty. The list lies in that folder, and beside the install's
+# list of files in the build folder, for the removal to read.
+install(CODE "set(brackenholt_build [[${PROJECT_BINARY_DIR}]])")
+install(CODE [[
+  set(assets "${brackenholt_root}/share/games/brackenholt")
+  set(record "${assets}/install-folders.txt")
+  set(made "")
+  if(EXISTS "${record}" AND NOT IS_DIRECTORY "${record}")
+    file(STRINGS "${record}" made)
+  endif()
+  file(GLOB_RECURSE inside LIST_DIRECTORIES true "${assets}/*")
+  list(APPEND made ${brackenholt_unmade} "${assets}" ${inside})
+  list(FILTER made INCLUDE REGEX "^/")
+  set(folders "")
+  foreach(folder IN LISTS made)
+    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+      list(APPEND folders "${folder}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  # Reversed, a folder comes before the one it lies in.
+  list(SORT folders ORDER DESCENDING)
+  list(JOIN folders "\n" lines)
+  file(WRITE "${record}" "${lines}\n")
+  file(WRITE "${brackenholt_build}/install_folders.txt" "${lines}\n")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${record}")
 ]])

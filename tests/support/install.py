@@ -6,7 +6,8 @@ entry validates, and it starts the installed game under an Xvfb of our own: firs
 had, then with the saves' folder moved away, then deleted, each time with no picture missing.
 Every file the install puts down is in its list, and an install over an earlier one takes out the
 icon that one left in share/pixmaps. Last, the game is removed by the README's own line, and
-nothing of it is left in the home but the saves and the caches.
+nothing of it is left in the home but the saves and the caches: no folder it made, left empty,
+and every folder the player had, even one left empty, still there with all it held.
 """
 import os
 import shlex
@@ -24,6 +25,8 @@ SIZES = (16, 24, 32, 48, 64, 128, 256)
 BAD_ASSET = ("missing ", "unreadable ")
 # How many frames the game draws before it is looked at: 3 s of the splash and the title.
 FRAMES_SEEN = 180
+# Another program's icon, in a folder of the player's where the install puts one of its own.
+OTHER_ICON = Path("share/icons/hicolor/48x48/apps/another-game.png")
 faults = []
 
 
@@ -134,9 +137,11 @@ def install(build, prefix):
 
 
 def unlisted(prefix, saves, listed):
-    """The files in the prefix but the saves that the install's list leaves out."""
+    """The files in the prefix but the saves and another program's icon that the install's list
+    leaves out."""
     return sorted(str(path) for path in prefix.rglob("*") if (path.is_file() or path.is_symlink())
-                  and not path.is_relative_to(saves) and str(path) not in listed)
+                  and not path.is_relative_to(saves) and path.name != OTHER_ICON.name
+                  and str(path) not in listed)
 
 
 def removal_line():
@@ -153,34 +158,54 @@ def remove(build, home, prefix):
     """Installs the game into the prefix again and removes it by the README's line, as written for
     ~/.local; gives what the install put down."""
     placed = install(build, prefix)
-    line = removal_line().replace("build/install_manifest.txt", shlex.quote(str(Path(build) / "install_manifest.txt")))
+    line = removal_line()
+    for listed in ("install_manifest.txt", "install_folders.txt"):
+        line = line.replace(f"build/{listed}", shlex.quote(str(Path(build) / listed)))
     line = line.replace("~/.local", shlex.quote(str(prefix)))
     done = subprocess.run(["sh", "-c", line], capture_output=True, text=True, cwd=home)
     check(done.returncode == 0, f"the README's removal failed: {line}: {done.stderr}")
     check(placed and not any(Path(path).exists() for path in placed), f"{line} left files of the list")
 
 
+def players_folders(prefix):
+    """Folders of the player's where the install puts files: one empty, and one with another
+    program's icon in it. Gives every folder in the home with what each file holds."""
+    (prefix / "share/applications").mkdir(parents=True)
+    other = prefix / OTHER_ICON
+    other.parent.mkdir(parents=True)
+    other.write_bytes(b"another program's icon")
+    # The earlier install's pictures go with the install, as is checked above.
+    return {path: held for path, held in folders_of(prefix.parent).items()
+            if not path.is_relative_to(prefix / "share/brackenholt/assets")}
+
+
+def folders_of(home):
+    return {path: sorted(child.name for child in path.iterdir()) for path in home.rglob("*") if path.is_dir()}
+
+
 def left_of_it(home, saves):
-    """What is left in the home but the saves and the caches: files, and the game's folders."""
-    kept = (saves, home / "saves-moved-away", home / ".cache/brackenholt")
+    """What is left in the home but the saves, the caches and another program's icon: files, and
+    the game's folders."""
+    kept = (saves, home / "saves-moved-away", home / ".cache/brackenholt", home / ".local" / OTHER_ICON)
     return sorted(str(path) for path in home.rglob("*")
                   if (path.is_file() or path.is_symlink() or "brackenholt" in path.name)
                   and not any(path.is_relative_to(folder) for folder in kept))
 
 
 def main(build, drive):
-    # Each install here writes the build's list of installed files, the one the README's removal
-    # reads: the player's own install is listed there again once the test is done, where the test
-    # left its temporary prefix listed and the removal took nothing of the player's away.
-    manifest = Path(build, "install_manifest.txt")
-    players = manifest.read_bytes() if manifest.exists() else None
+    # Each install here writes the build's lists of installed files and folders, the ones the
+    # README's removal reads: the player's own install is listed there again once the test is done,
+    # where the test left its temporary prefix listed and the removal took nothing of the player's away.
+    lists = [Path(build, "install_manifest.txt"), Path(build, "install_folders.txt")]
+    players = [listed.read_bytes() if listed.exists() else None for listed in lists]
     try:
         tried(build, drive)
     finally:
-        if players is None:
-            manifest.unlink(missing_ok=True)
-        else:
-            manifest.write_bytes(players)
+        for listed, held in zip(lists, players):
+            if held is None:
+                listed.unlink(missing_ok=True)
+            else:
+                listed.write_bytes(held)
 
 
 def tried(build, drive):
@@ -193,6 +218,8 @@ def tried(build, drive):
             os.environ.pop(name, None)
         os.environ.update(HOME=str(home), SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         saved = earlier_install(drive, saves)
+        had = players_folders(prefix)
+        other_icon = (prefix / OTHER_ICON).read_bytes()
 
         placed = install(build, prefix)
         left_out = unlisted(prefix, saves, set(placed))
@@ -251,6 +278,15 @@ def tried(build, drive):
         remove(build, home, prefix)
         left = left_of_it(home, saves)
         check(not left, f"after the README's removal, left in the home: {left[:5]}")
+        now = folders_of(home)
+        # The caches are the game's, made as it ran.
+        emptied = sorted(str(path) for path, held in now.items()
+                         if path not in had and not held and path != home / ".cache")
+        check(not emptied, f"after the README's removal, empty folders it made are left: {emptied[:6]}")
+        gone = sorted(str(path) for path in had if path not in now)
+        check(not gone, f"the README's removal took folders of the player's: {gone[:6]}")
+        check((prefix / OTHER_ICON).read_bytes() == other_icon,
+              "the README's removal took another program's icon")
 
 
 if __name__ == "__main__":
