@@ -617,6 +617,24 @@ TEST_F(LoginTest, DeletingNeedsASecondStepAndBringsTheStoryBack) {
   EXPECT_FALSE(settings.has("lgid"));
 }
 
+// With no town saved, Delete All stays live, as the slot list's design has it (neither greyed nor
+// hidden): it asks twice as ever, and confirmed it still ends the login counter, and says so.
+TEST_F(LoginTest, DeleteAllWithNoTownSavedStillAsksTwiceAndEndsTheLoginCounter) {
+  Launch();
+  OpenSlots();
+  settings.setInt("lgid", 3);
+  ASSERT_TRUE(SlotSummary::IsEmpty(0) && SlotSummary::IsEmpty(1) && SlotSummary::IsEmpty(2));
+  auto& all =
+      dynamic_cast<engine::Button&>(drive::findTarget("UIDeleteAllArchiveDlg0.OnDeleteAll", 1));
+  EXPECT_TRUE(all.isEnabled());
+  const std::string askTwice =
+      "tap UIDeleteAllArchiveDlg0.OnDeleteAll\ntap UIDeleteAllArchiveDlg1.OnYes\n";
+  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnNo");
+  EXPECT_TRUE(settings.has("lgid"));
+  Play(askTwice + "tap UIDeleteAllArchiveDlg2.OnYes\nexpect-text Every town was deleted.");
+  EXPECT_FALSE(settings.has("lgid"));
+}
+
 TEST_F(LoginTest, ADamagedSaveCannotBeEnteredUntilItIsRepaired) {
   LaunchWithTown();
   std::string altered = settings.getString("base");
