@@ -435,12 +435,37 @@ auto readTryingAgain(const Read& read) {
   }
 }
 
+// A picture's file is read whole before it is decoded, this long at most.
+constexpr std::streamoff kLongestPictureFile = std::streamoff{1} << 30;
+
+// A picture file's bytes; nothing where a read of it failed. A file longer than any picture gives
+// no bytes, which decode to nothing.
+std::optional<std::vector<unsigned char>> readPictureFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff length = in.tellg();
+  if (length < 0) return std::nullopt;
+  if (length > kLongestPictureFile) return std::vector<unsigned char>();
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(length));
+  if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), length)) return std::nullopt;
+  return bytes;
+}
+
 Pixels decode(const std::string& path) {
   ++filesDecoded;
+  // Mends a read that failed for a moment within a picture's data being taken for a damaged
+  // picture: the screen that showed it went without it for the run. The file is read whole, and
+  // read again as a header is; bytes read whole that do not decode are a damaged file, not read
+  // again.
+  const std::optional<std::vector<unsigned char>> file =
+      readTryingAgain([&path] { return readPictureFile(path); });
+  if (!file) return {};
   // Large pictures are inflated in bands side by side, when the file says where they are.
-  if (std::optional<BandedPixels> banded = decodeBanded(path, bandThreads()))
+  if (std::optional<BandedPixels> banded =
+          decodeBanded(std::span<const unsigned char>(*file), bandThreads()))
     return {banded->width, banded->height, std::move(banded->colors)};
-  SDL_Surface* loaded = IMG_Load(path.c_str());
+  SDL_RWops* bytes = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  SDL_Surface* loaded = bytes ? IMG_Load_RW(bytes, 1) : nullptr;
   Pixels pixels;
   if (loaded) pixels = rgbaOf(loaded);
   SDL_FreeSurface(loaded);

@@ -206,6 +206,13 @@ ssize_t pread(int descriptor, void* buffer, size_t size, off_t offset) {
   return pread64(descriptor, buffer, size, offset);
 }
 
+// The C library's streams read through its own read, which the one above does not stand in for:
+// SDL's files are read so.
+size_t fread(void* buffer, size_t size, size_t count, FILE* stream) {
+  static auto* const system = failing::real<size_t(void*, size_t, size_t, FILE*)>("fread");
+  return fails(Call::kRead, fileno(stream)) ? 0 : system(buffer, size, count, stream);
+}
+
 ssize_t write(int descriptor, const void* buffer, size_t size) {
   static auto* const system = failing::real<ssize_t(int, const void*, size_t)>("write");
   return fails(Call::kWrite, descriptor) ? -1 : system(descriptor, buffer, size);

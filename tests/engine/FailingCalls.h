@@ -9,6 +9,7 @@
 // system's own.
 namespace failing {
 
+// A read is read, pread or fread.
 enum class Call { kRead, kWrite, kSync, kRename, kOpen, kUnlink };
 using Which = std::function<bool(const std::string& path)>;
 
