@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string_view>
 #include <system_error>
@@ -25,7 +24,6 @@ constexpr Byte kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr std::size_t kZlibHeader = 2, kZlibChecksum = 4;
 // Larger pictures than these are left to the loader.
 constexpr std::uint64_t kMostPixels = 1u << 26;
-constexpr std::uint64_t kLongestFile = 1u << 30;
 // Each band is inflated this much at a time into a buffer of its own, then spread into its rows.
 constexpr std::size_t kInflatedAtOnce = 64u << 10;
 // The world map's ground, 3368 by 1280 in 25 bands, took (median of 21, fresh pages each time, on
@@ -297,29 +295,6 @@ std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, in
       adler != readBig(data.data() + data.size() - kZlibChecksum))
     return std::nullopt;
   return pixels;
-}
-
-std::optional<BandedPixels> decodeBanded(const std::string& path, int threads) {
-  std::ifstream in(path, std::ios::binary);
-  char head[8];
-  if (!in.read(head, 8) || std::memcmp(head, kSignature, 8) != 0) return std::nullopt;
-  // Most files have no table: only their chunks' heads up to the pixels are read.
-  for (;;) {
-    if (!in.read(head, 8)) return std::nullopt;
-    const std::string_view type(head + 4, 4);
-    if (type == "baND") break;
-    if (type == "IDAT" || type == "IEND") return std::nullopt;
-    const std::uint32_t length = readBig(reinterpret_cast<const Byte*>(head));
-    if (!in.seekg(std::streamoff{length} + 4, std::ios::cur)) return std::nullopt;
-  }
-  // Read whole rather than mapped: a file cut short while mapped would stop the game (SIGBUS) as
-  // its missing pages were read; reading the world map's 2.7 MB takes 0.2 ms.
-  if (!in.seekg(0, std::ios::end)) return std::nullopt;
-  const std::streamoff length = in.tellg();
-  if (length <= 0 || static_cast<std::uint64_t>(length) > kLongestFile) return std::nullopt;
-  std::vector<Byte> file(static_cast<std::size_t>(length));
-  if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(file.data()), length)) return std::nullopt;
-  return decodeBanded(std::span<const Byte>(file), threads);
 }
 
 int bandThreads() {

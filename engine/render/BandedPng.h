@@ -25,8 +25,6 @@ struct BandedPixels {
 // does not add up (a chunk's CRC, the table, a band's rows, a filter, the stream's checksum): the
 // caller then decodes it as any other PNG.
 std::optional<BandedPixels> decodeBanded(std::span<const unsigned char> file, int threads);
-// The same for a file on disk, read whole only when it has the table.
-std::optional<BandedPixels> decodeBanded(const std::string& path, int threads);
 
 // How many threads decode one banded picture: the decoder's own and a few more, fewer on a
 // machine with fewer cores.

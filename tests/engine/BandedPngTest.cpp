@@ -322,7 +322,6 @@ TEST(BandedPng, WhatDoesNotAddUpIsLeftToTheLoader) {
     const std::string path = folder / (std::to_string(named++) + ".png");
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), file.size());
-    EXPECT_FALSE(decodeBanded(path, 3));
     Texture texture(path);
     Picture* uploaded = texture.upload(device.get(), 0);
     ASSERT_EQ(uploaded != nullptr, loader.has_value());
