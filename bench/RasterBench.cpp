@@ -156,6 +156,11 @@ BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearBlend, 1.f, 23.f, Blend::Blend,
     ->Apply(Args);
 BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedLinearAdd, 1.f, 23.f, Blend::Add, Filter::Linear, kWhite)
     ->Apply(Args);
+// As the town's turning glows and sails are drawn: a little under their pictures' size, a turn
+// that is no simple fraction, and the clear corners of a round picture in every quad.
+BENCHMARK_CAPTURE(DrawWindowOfQuads, TurnedGlowBlend, 0.94f, 37.f, Blend::Blend, Filter::Linear,
+                  kWhite)
+    ->Apply(Args);
 
 // The window covered by a crowd's small parts, as the town's walkers are drawn: 16x16-pixel pieces
 // of a 256-texel atlas shrunk to half, each turned by its own angle at a place off the pixel grid,
@@ -206,6 +211,61 @@ void DrawWindowOfTurnedParts(benchmark::State& state) {
   perPixel(state);
 }
 BENCHMARK(DrawWindowOfTurnedParts)->Apply(Args);
+
+// The window covered by figures from sheets of their own, as the square's are drawn: each sheet
+// about a hundred kilobytes, more of them than the processor's nearer caches hold, and each figure
+// shrunk to 0.56 of its sheet and turned, so that a row of pixels reads lines of the sheet that
+// the row before did not.
+void DrawWindowOfFiguresFromManySheets(benchmark::State& state) {
+  const Simd simd = chosen(state);
+  Frame frame;
+  constexpr int kSheet = 160, kSheets = 64;
+  constexpr float kSide = kSheet * 0.56f;
+  std::vector<std::vector<std::uint32_t>> sheets(kSheets);
+  for (int n = 0; n < kSheets; ++n) {
+    sheets[n].resize(kSheet * kSheet);
+    for (int y = 0; y < kSheet; ++y) {
+      for (int x = 0; x < kSheet; ++x) {
+        const double r = std::hypot(x + 0.5 - kSheet / 2.0, y + 0.5 - kSheet / 2.0);
+        const double cover = std::clamp((kSheet * 0.48 - r) / 3.0, 0.0, 1.0);
+        const auto alpha = static_cast<std::uint32_t>(std::lround(cover * 255));
+        sheets[n][y * kSheet + x] = alpha << 24 | static_cast<std::uint32_t>((x + n) & 255) << 16 |
+                                    static_cast<std::uint32_t>(y) << 8 | static_cast<std::uint32_t>(n);
+      }
+    }
+  }
+  struct Figure {
+    Image sheet;
+    std::vector<SDL_Vertex> corners;
+  };
+  std::vector<Figure> figures;
+  int n = 0;
+  for (float top = 0; top < kHeight; top += kSide) {
+    for (float left = 0; left < kWidth; left += kSide, ++n) {
+      const float turn = static_cast<float>(n % 7 * 29 + 11) * 3.14159265f / 180;
+      const float cx = left + kSide / 2, cy = top + kSide / 2;
+      Figure figure{{sheets[n % kSheets].data(), kSheet, kSheet, kSheet}, {}};
+      const float corners[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+      for (const auto& c : corners) {
+        const float x = c[0] * kSide / 2, y = c[1] * kSide / 2;
+        figure.corners.push_back(corner(cx + x * std::cos(turn) - y * std::sin(turn),
+                                        cy + x * std::sin(turn) + y * std::cos(turn), c[2], c[3],
+                                        kWhite));
+      }
+      figures.push_back(figure);
+    }
+  }
+  const std::vector<int> order = quadOrder(4);
+  for (auto _ : state) {
+    for (const Figure& figure : figures) {
+      drawTriangles(frame.image(), &figure.sheet, figure.corners.data(), order.data(), 6,
+                    Blend::Blend, Filter::Linear, {0, 0, kWidth, kHeight}, simd);
+    }
+    benchmark::DoNotOptimize(frame.pixels.data());
+  }
+  perPixel(state);
+}
+BENCHMARK(DrawWindowOfFiguresFromManySheets)->Apply(Args);
 
 // A whole-window fill, blended, as a dimming veil.
 void FillWindowBlended(benchmark::State& state) {

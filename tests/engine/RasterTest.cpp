@@ -379,11 +379,14 @@ TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
   }
   Words narrow = texels(1, 5, 22, false), flat = texels(6, 1, 23, false),
         two = texels(2, 2, 24, false);
+  // Large enough that its texels are fetched rows ahead, with a stride wider than its rows.
+  Words sheet = texels(200, 190, 25, false);
   const Image pictures[] = {{atlas.data(), kAtlasW, kAtlasH, kAtlasW},
                             {narrow.data(), 1, 5, 1},
                             {flat.data(), 6, 1, 6},
-                            {two.data(), 2, 2, 2}};
-  enum Source { Atlas, Narrow, Flat, Two };
+                            {two.data(), 2, 2, 2},
+                            {sheet.data(), 187, 190, 200}};
+  enum Source { Atlas, Narrow, Flat, Two, Sheet };
   const SDL_Color white{255, 255, 255, 255}, tint{230, 140, 90, 170};
   struct Case {
     const char* name;
@@ -421,6 +424,8 @@ TEST(Raster, TurnedPicturesHaveThePlainPathsBits) {
       {"a picture one texel wide", Narrow, 0, 0, 1, 1, 9, 20, 31, all, Blend::Blend, white},
       {"a picture one texel high", Flat, 0, 0, 1, 1, 22, 7, -26, all, Blend::Blend, white},
       {"a picture of two texels each way", Two, 0, 0, 1, 1, 17, 15, 44, all, Blend::Blend, tint},
+      {"a large picture, turned and shrunk", Sheet, 0, 0, 1, 1, 60, 64, -21, all, Blend::Blend, white},
+      {"a large picture's corner, turned and enlarged", Sheet, 0.8f, 0.85f, 1, 1, 50, 46, 16, all, Blend::Add, tint},
   };
   // clang-format on
   const float places[][2] = {{36, 36}, {36.25f, 35.5f}, {35.73f, 36.125f}, {36.5f, 36.9f}};

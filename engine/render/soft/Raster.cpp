@@ -808,6 +808,99 @@ RASTER_AVX2 inline __m128i fixedAvx2(__m256d texels, int size) {
 
 // How many rows of pixels ahead a turned picture's texels are fetched.
 constexpr double kAhead = 4;
+// Pictures up to this many texels stay in the processor's nearer caches from one row of pixels to
+// the next, and are not fetched ahead: for them the fetching costs more than it saves.
+constexpr int kFetchedFrom = 32768;
+
+bool fetchedAhead(const Image& source) {
+  return static_cast<i64>(source.stride) * source.height > kFetchedFrom;
+}
+
+// Asks for the texels of four pixels a few rows further down, as `at`, their places in texels,
+// give them: the first and last pixels' two rows.
+RASTER_AVX2 inline void fetchAhead(const int* texels, __m128i at, int stride) {
+  const int first = _mm_cvtsi128_si32(at), last = _mm_extract_epi32(at, 3);
+  _mm_prefetch(reinterpret_cast<const char*>(texels + first), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(texels + first + stride), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(texels + last), _MM_HINT_T0);
+  _mm_prefetch(reinterpret_cast<const char*>(texels + last + stride), _MM_HINT_T0);
+}
+
+// Linear sampling of four pixels from a picture at least two texels each way, in two steps: where
+// and how much, from their linearFixed() coordinates, s in the low four lanes and t in the high
+// four; then the texels read and mixed. Each pixel's two texels of a row read as one: a pair that
+// starts at the picture's last column but one at most, the weight of its second texel 0 or 256
+// where the sample lies past the first or last column, which mixes to that edge's texel alone as
+// the clamp does.
+struct Pairs {
+  __m256i weights;  // (256 - w, w) in each lane's two 16-bit halves: across, then down
+  __m128i at;       // each pixel's first texel
+};
+
+RASTER_AVX2 inline Pairs placePairsAvx2(__m256i fixed, __m256i lastPair, __m128i stride) {
+  const __m256i byte = _mm256_set1_epi32(255), whole = _mm256_set1_epi32(256);
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i index = _mm256_srai_epi32(fixed, 8);
+  const __m256i place = _mm256_max_epi32(_mm256_min_epi32(index, lastPair), zero);
+  const __m256i weight = _mm256_blendv_epi8(_mm256_and_si256(fixed, byte), whole,
+                                            _mm256_cmpgt_epi32(index, lastPair));
+  const __m256i held = _mm256_andnot_si256(_mm256_cmpgt_epi32(zero, index), weight);
+  return {_mm256_or_si256(_mm256_slli_epi32(held, 16), _mm256_sub_epi32(whole, held)),
+          _mm_add_epi32(_mm_mullo_epi32(_mm256_extracti128_si256(place, 1), stride),
+                        _mm256_castsi256_si128(place))};
+}
+
+RASTER_AVX2 inline __m128i mixPairsAvx2(const Image& source, __m128i at, __m256i weights) {
+  // Pixels 0 and 1 in the low half, 2 and 3 in the high one, each its texel pair, read one pair
+  // at a time: eight loads and their inserts cost less than two gathers on the processors the
+  // game meets, whose gathers are slow.
+  const auto low = static_cast<unsigned long long>(_mm_cvtsi128_si64(at));
+  const auto high = static_cast<unsigned long long>(_mm_extract_epi64(at, 1));
+  const u32* const corner[4] = {source.pixels + static_cast<u32>(low), source.pixels + (low >> 32),
+                                source.pixels + static_cast<u32>(high),
+                                source.pixels + (high >> 32)};
+  auto rowPairs = [&](int below) __attribute__((always_inline, target("avx2"))) {
+    auto pair = [&](int k) __attribute__((always_inline, target("avx2"))) {
+      return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(corner[k] + below));
+    };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi64(pair(0), pair(1))),
+                                   _mm_unpacklo_epi64(pair(2), pair(3)), 1);
+  };
+  const __m256i upper = rowPairs(0);
+  const __m256i lower = rowPairs(source.stride);
+  // Each channel of the pair side by side: the first pixel of each half, then the second.
+  const __m256i firsts =
+      _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, 0, -1, 4, -1, 1, -1,
+                       5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
+  const __m256i seconds =
+      _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, 8, -1, 12, -1,
+                       9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
+  // Each pixel's weights in the four lanes of its channels: across, from s, and down, from t.
+  auto spread = [&](int a, int b) __attribute__((always_inline, target("avx2"))) {
+    return _mm256_permutevar8x32_epi32(weights, _mm256_setr_epi32(a, a, a, a, b, b, b, b));
+  };
+  const __m256i half = _mm256_set1_epi32(128);
+  auto across = [&](__m256i texelPairs, __m256i order, __m256i by)
+      __attribute__((always_inline, target("avx2"))) {
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(texelPairs, order), by), half), 8);
+  };
+  auto down = [&](__m256i above, __m256i below, __m256i by)
+      __attribute__((always_inline, target("avx2"))) {
+    return _mm256_srli_epi32(
+        _mm256_add_epi32(
+            _mm256_madd_epi16(_mm256_or_si256(above, _mm256_slli_epi32(below, 16)), by), half),
+        8);
+  };
+  const __m256i acrossEven = spread(0, 2), acrossOdd = spread(1, 3);
+  const __m256i even = down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven),
+                            spread(4, 6));
+  const __m256i odd = down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd),
+                           spread(5, 7));
+  const __m256i words16 = _mm256_packus_epi32(even, odd);
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(words16, words16), 0x08);
+  return _mm256_castsi256_si128(packed);
+}
 
 // A run of pixels of a triangle sampled four at a time, the last one to three as well: the lanes
 // past the run's end sample texels held within the picture and are not stored.
@@ -824,12 +917,50 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256d lowest = _mm256_setzero_pd();
   const __m256d widest = _mm256_set1_pd(source.width - 1.0);
   const __m256d highest = _mm256_set1_pd(std::max(source.height - 2, 0));
+  const bool ahead = fetchedAhead(source);
   const bool pairs = source.width >= 2 && source.height >= 2;
+  const __m256i lastPair = _mm256_setr_epi32(source.width - 2, source.width - 2, source.width - 2,
+                                             source.width - 2, source.height - 2, source.height - 2,
+                                             source.height - 2, source.height - 2);
+  if (pairs && filter == Filter::Linear) {
+    // Where each four pixels sample first, for the whole run, then the texels: each step alone is
+    // short enough that the processor overlaps many fours of it, where the two as one chain kept
+    // it waiting on the first step's results.
+    Pairs placed[kChunk / 4];
+    const int fours = (count + 3) / 4;
+    for (int n = 0; n < fours; ++n) {
+      const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + 4 * n), steps);
+      const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
+      const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
+      if (ahead) {
+        const __m128i across = _mm256_cvttpd_epi32(
+            _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
+        const __m128i down = _mm256_cvttpd_epi32(
+            _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
+        fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
+      }
+      placed[n] = placePairsAvx2(
+          _mm256_set_m128i(fixedAvx2(tv, source.height), fixedAvx2(sv, source.width)), lastPair,
+          stride);
+    }
+    int n = 0;
+    for (; 4 * n + 4 <= count; ++n) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(run + 4 * n),
+                       mixPairsAvx2(source, placed[n].at, placed[n].weights));
+    }
+    if (4 * n < count) {
+      alignas(16) u32 last[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(last),
+                      mixPairsAvx2(source, placed[n].at, placed[n].weights));
+      std::copy_n(last, count - 4 * n, run + 4 * n);
+    }
+    return;
+  }
   auto four = [&](int i) __attribute__((always_inline, target("avx2"))) {
     const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
     const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
     const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
-    {
+    if (ahead) {
       // The texels that a row further down will read are asked for now: a picture turned and
       // shrunk (the square's figures) reads new lines of memory at every row of pixels, and the
       // processor's own fetching ahead only follows rows of texels.
@@ -837,12 +968,7 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
           _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
       const __m128i down = _mm256_cvttpd_epi32(
           _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
-      const __m128i at = _mm_add_epi32(_mm_mullo_epi32(down, stride), across);
-      const int first = _mm_cvtsi128_si32(at), last = _mm_extract_epi32(at, 3);
-      _mm_prefetch(reinterpret_cast<const char*>(texels + first), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(texels + first + source.stride), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(texels + last), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(texels + last + source.stride), _MM_HINT_T0);
+      fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
     }
     if (filter == Filter::Nearest) {
       const __m128i across = clampedAvx2(
@@ -853,68 +979,6 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
       return _mm_i32gather_epi32(texels, at, 4);
     }
     const __m128i sFixed = fixedAvx2(sv, source.width), tFixed = fixedAvx2(tv, source.height);
-    if (pairs) {
-      // Each pixel's two texels of a row read as one: a pair that starts at the picture's last
-      // column but one at most, the weight of its second texel 0 or 256 where the sample lies
-      // past the first or last column, which mixes to that edge's texel alone as the clamp does.
-      const __m128i byte = _mm_set1_epi32(255), whole = _mm_set1_epi32(256);
-      auto place = [&](__m128i fixed, int size, __m128i& at)
-          __attribute__((always_inline, target("avx2"))) {
-        const __m128i index = _mm_srai_epi32(fixed, 8), last = _mm_set1_epi32(size - 2);
-        at = _mm_max_epi32(_mm_min_epi32(index, last), _mm_setzero_si128());
-        const __m128i weight =
-            _mm_blendv_epi8(_mm_and_si128(fixed, byte), whole, _mm_cmpgt_epi32(index, last));
-        const __m128i held = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_setzero_si128(), index), weight);
-        // (256 - w, w) in each pixel's two 16-bit halves, for a multiply that sums the pair.
-        return _mm_or_si128(_mm_slli_epi32(held, 16), _mm_sub_epi32(whole, held));
-      };
-      __m128i column, row;
-      const __m128i acrossWeights = place(sFixed, source.width, column);
-      const __m128i downWeights = place(tFixed, source.height, row);
-      const __m128i at = _mm_add_epi32(_mm_mullo_epi32(row, stride), column);
-      const auto* words = reinterpret_cast<const long long*>(texels);
-      // Pixels 0 and 1 in the low half, 2 and 3 in the high one, each its texel pair.
-      const __m256i upper = _mm256_i32gather_epi64(words, at, 4);
-      const __m256i lower = _mm256_i32gather_epi64(words, _mm_add_epi32(at, stride), 4);
-      // Each channel of the pair side by side: the first pixel of each half, then the second.
-      const __m256i firsts =
-          _mm256_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1, 0, -1, 4, -1, 1,
-                           -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1);
-      const __m256i seconds =
-          _mm256_setr_epi8(8, -1, 12, -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1, 8, -1, 12,
-                           -1, 9, -1, 13, -1, 10, -1, 14, -1, 11, -1, 15, -1);
-      const __m256i evenPixels = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
-      const __m256i oddPixels = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-      const __m256i acrossEven =
-          _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(acrossWeights), evenPixels);
-      const __m256i acrossOdd =
-          _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(acrossWeights), oddPixels);
-      const __m256i half = _mm256_set1_epi32(128);
-      auto across = [&](__m256i texelPairs, __m256i order, __m256i weights)
-          __attribute__((always_inline, target("avx2"))) {
-        return _mm256_srli_epi32(
-            _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(texelPairs, order), weights),
-                             half),
-            8);
-      };
-      auto down = [&](__m256i above, __m256i below, __m256i weights)
-          __attribute__((always_inline, target("avx2"))) {
-        return _mm256_srli_epi32(
-            _mm256_add_epi32(
-                _mm256_madd_epi16(_mm256_or_si256(above, _mm256_slli_epi32(below, 16)), weights),
-                half),
-            8);
-      };
-      const __m256i even =
-          down(across(upper, firsts, acrossEven), across(lower, firsts, acrossEven),
-               _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(downWeights), evenPixels));
-      const __m256i odd =
-          down(across(upper, seconds, acrossOdd), across(lower, seconds, acrossOdd),
-               _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(downWeights), oddPixels));
-      const __m256i words16 = _mm256_packus_epi32(even, odd);
-      const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(words16, words16), 0x08);
-      return _mm256_castsi256_si128(packed);
-    }
     const __m128i left = clampedAvx2(_mm_srai_epi32(sFixed, 8), source.width);
     const __m128i right =
         clampedAvx2(_mm_add_epi32(_mm_srai_epi32(sFixed, 8), _mm_set1_epi32(1)), source.width);
