@@ -95,13 +95,31 @@ std::string Rows::text(int column) const {
   return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : std::string();
 }
 
+namespace {
+
+// The file's name with its folder's links resolved, and the file's own place left as it is; the
+// name as given where the folder cannot be resolved, for the open to say why.
+std::filesystem::path whereTheFolderIs(const std::filesystem::path& file) {
+  if (file.empty() || !file.has_filename()) return file;
+  std::error_code failed;
+  const std::filesystem::path folder = std::filesystem::canonical(
+      file.has_parent_path() ? file.parent_path() : std::filesystem::path("."), failed);
+  return failed ? file : folder / file.filename();
+}
+
+}  // namespace
+
 Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_close) {
   try {
     sqlite3* db = nullptr;
+    // Mends a folder that is a link, or lies under one, refusing its file at every start: SQLite
+    // refuses a link anywhere in the name it is given, so it is given the folder where it really
+    // is, and only a link in the file's own place is left for it to refuse.
+    const std::filesystem::path place = whereTheFolderIs(file);
     // Mends a dangling link in the file's place being followed: SQLite made the file it points
     // to, wherever that was, before the check below refused the link.
     const int result =
-        sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &db,
+        sqlite3_open_v2(place.empty() ? ":memory:" : place.c_str(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     db_.reset(db);
     if (sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK) {
@@ -114,7 +132,7 @@ Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_clo
       const char* opened = sqlite3_db_filename(db, "main");
       struct stat own {};
       struct stat theirs {};
-      if (!opened || ::lstat(file.c_str(), &own) != 0 || !S_ISREG(own.st_mode) ||
+      if (!opened || ::lstat(place.c_str(), &own) != 0 || !S_ISREG(own.st_mode) ||
           ::stat(opened, &theirs) != 0 || own.st_dev != theirs.st_dev ||
           own.st_ino != theirs.st_ino) {
         throw std::runtime_error("it is not a regular file of its own");

@@ -49,5 +49,28 @@ TEST(DatabaseTest, ALinkToNothingIsRefusedAndNothingIsMadeWhereItPoints) {
   }
 }
 
+// A folder that is a link, or lies under one, is the player's own arrangement (saves kept on
+// another disk): the file within it is the folder's own, opened and written where the folder
+// really is. Only a link in the file's place is refused.
+TEST(DatabaseTest, AFileInAFolderReachedThroughALinkOpensWhereTheFolderIs) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder / "disk" / "saves");
+  std::filesystem::create_directory_symlink(folder / "disk" / "saves", folder / "saves");
+  std::filesystem::create_directory_symlink(folder / "disk", folder / "linked-parent");
+  const std::filesystem::path places[] = {folder / "saves" / "server.db",
+                                          folder / "linked-parent" / "saves" / "server.db"};
+  for (const std::filesystem::path& place : places) {
+    SCOPED_TRACE(place.string());
+    {
+      Database opened(place);
+      opened.run("CREATE TABLE IF NOT EXISTS kept(n INTEGER)");
+      opened.run("INSERT INTO kept VALUES (7)");
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "disk" / "saves" / "server.db"));
+    Database again(place);
+    EXPECT_TRUE(again.exists("SELECT 1 FROM kept WHERE n = 7"));
+  }
+}
+
 }  // namespace
 }  // namespace server
