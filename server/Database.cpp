@@ -126,6 +126,11 @@ Database::Database(const std::filesystem::path& file) : db_(nullptr, sqlite3_clo
       throw std::runtime_error("it is not a regular file of its own");
     }
     check(result);
+    // Mends a file that its player may not write being opened read-only without a word, so that
+    // every write of the server failed while the game played on.
+    if (!file.empty() && sqlite3_db_readonly(db, "main") == 1) {
+      throw std::runtime_error("it cannot be written");
+    }
     // A link put in the file's place between SQLite's look and its open: the file opened must be
     // the regular file in the place itself.
     if (!file.empty()) {

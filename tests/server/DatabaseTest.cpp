@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,32 @@ TEST(DatabaseTest, AFileInAFolderReachedThroughALinkOpensWhereTheFolderIs) {
     Database again(place);
     EXPECT_TRUE(again.exists("SELECT 1 FROM kept WHERE n = 7"));
   }
+}
+
+// A file its player may not write (left by another account, or made read-only): SQLite opens it
+// read-only without a word, and every write of the server failed while the game played on, its
+// accounts and orders unsaved. The open refuses it, as the store of the saves refuses one. Run as
+// root, the child gives up root first, since root writes any file.
+TEST(DatabaseTest, AFileThatCannotBeWrittenIsRefusedAtTheOpen) {
+  const TempFolder folder;
+  { const Database made(folder / "server.db"); }
+  std::filesystem::permissions(folder / "server.db", std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read |
+                                                         std::filesystem::perms::others_read);
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+        try {
+          const Database opened(folder / "server.db");
+          std::_Exit(1);
+        } catch (const std::runtime_error& refused) {
+          std::_Exit(std::string(refused.what()).find("cannot be written") != std::string::npos
+                         ? 0
+                         : 3);
+        }
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
