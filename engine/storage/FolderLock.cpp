@@ -25,9 +25,15 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     if (descriptor_ < 0) error.assign(errno, std::generic_category());
   }
   if (error) {
-    throw Unwritable(
-        fmt::format("cannot write to the data folder {}: {}", folder.string(), error.message()),
-        error.message());
+    std::string why = error.message();
+    // Mends a folder that is a link to nothing, as to a disk not mounted, told as "File exists".
+    std::error_code looked;
+    if (fs::is_symlink(folder, looked) && !fs::exists(folder, looked)) {
+      why = fmt::format("it is a link to {}, which is not there",
+                        fs::read_symlink(folder, looked).string());
+    }
+    throw Unwritable(fmt::format("cannot write to the data folder {}: {}", folder.string(), why),
+                     why);
   }
   // The folder itself is held too: deleting the lock file, which a player may take for a leftover,
   // let a second game in beside the first. The file is still held for a game of an earlier build.

@@ -2420,6 +2420,22 @@ TEST(FolderLockTest, AFolderThatFailsToOpenIsNotTakenForOneInUse) {
   EXPECT_EQ(told, std::error_code(EIO, std::generic_category()).message());
 }
 
+// A data folder that is a link to nothing, as to a disk not mounted, says where it points: the
+// system's "File exists" sent the player looking for a file. Nothing is made where it points.
+TEST(FolderLockTest, AFolderThatIsALinkToNothingSaysWhereItPoints) {
+  const TempFolder folder;
+  std::filesystem::create_directory_symlink(folder / "disk/saves", folder / "data");
+  std::string told;
+  try {
+    const FolderLock lock(folder / "data");
+  } catch (const FolderLock::Unwritable& unwritable) {
+    told = unwritable.reason;
+  }
+  EXPECT_THAT(told, testing::HasSubstr((folder / "disk/saves").string()));
+  EXPECT_THAT(told, testing::HasSubstr("not there"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "disk"));
+}
+
 // A town whose first save is on disk in `place`, with `moved` beside it for the folder to go to.
 struct TownInAFolder {
   TempFolder folder;
