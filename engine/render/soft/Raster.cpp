@@ -922,6 +922,23 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
   const __m256i lastPair = _mm256_setr_epi32(source.width - 2, source.width - 2, source.width - 2,
                                              source.width - 2, source.height - 2, source.height - 2,
                                              source.height - 2, source.height - 2);
+  // Where the four pixels from the run's i-th on sample, in the picture's texels.
+  auto sampledAt = [&](int i, __m256d& sv, __m256d& tv) __attribute__((always_inline,
+                                                                       target("avx2"))) {
+    const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
+    sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
+    tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
+    if (ahead) {
+      // The texels that a row further down will read are asked for now: a picture turned and
+      // shrunk (the square's figures) reads new lines of memory at every row of pixels, and the
+      // processor's own fetching ahead only follows rows of texels.
+      const __m128i across = _mm256_cvttpd_epi32(
+          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
+      const __m128i down = _mm256_cvttpd_epi32(
+          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
+      fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
+    }
+  };
   if (pairs && filter == Filter::Linear) {
     // Where each four pixels sample first, for the whole run, then the texels: each step alone is
     // short enough that the processor overlaps many fours of it, where the two as one chain kept
@@ -929,16 +946,8 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
     Pairs placed[kChunk / 4];
     const int fours = (count + 3) / 4;
     for (int n = 0; n < fours; ++n) {
-      const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + 4 * n), steps);
-      const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
-      const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
-      if (ahead) {
-        const __m128i across = _mm256_cvttpd_epi32(
-            _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
-        const __m128i down = _mm256_cvttpd_epi32(
-            _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
-        fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
-      }
+      __m256d sv, tv;
+      sampledAt(4 * n, sv, tv);
       placed[n] = placePairsAvx2(
           _mm256_set_m128i(fixedAvx2(tv, source.height), fixedAvx2(sv, source.width)), lastPair,
           stride);
@@ -957,19 +966,8 @@ RASTER_AVX2 void sampleRunAvx2(u32* run, int count, int start, double cy, const 
     return;
   }
   auto four = [&](int i) __attribute__((always_inline, target("avx2"))) {
-    const __m256d cx = _mm256_add_pd(_mm256_set1_pd(start + i), steps);
-    const __m256d sv = _mm256_add_pd(_mm256_add_pd(sAt0, _mm256_mul_pd(sPerX, cx)), sDown);
-    const __m256d tv = _mm256_add_pd(_mm256_add_pd(tAt0, _mm256_mul_pd(tPerX, cx)), tDown);
-    if (ahead) {
-      // The texels that a row further down will read are asked for now: a picture turned and
-      // shrunk (the square's figures) reads new lines of memory at every row of pixels, and the
-      // processor's own fetching ahead only follows rows of texels.
-      const __m128i across = _mm256_cvttpd_epi32(
-          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(sv, sAhead), lowest), widest));
-      const __m128i down = _mm256_cvttpd_epi32(
-          _mm256_min_pd(_mm256_max_pd(_mm256_add_pd(tv, tAhead), lowest), highest));
-      fetchAhead(texels, _mm_add_epi32(_mm_mullo_epi32(down, stride), across), source.stride);
-    }
+    __m256d sv, tv;
+    sampledAt(i, sv, tv);
     if (filter == Filter::Nearest) {
       const __m128i across = clampedAvx2(
           _mm256_cvtpd_epi32(_mm256_floor_pd(heldAvx2(sv, source.width))), source.width);
