@@ -71,6 +71,28 @@ class Display:
         self.server.wait()
 
 
+class SessionBus:
+    """The session's message bus that a player's desktop runs. Without one the window's start forks
+    a helper to launch a bus, and under the sanitizers' allocator that child of a game whose picture
+    decoders already run could hang before it got to exec."""
+
+    def __enter__(self):
+        self.server = None
+        if shutil.which("dbus-daemon"):
+            self.server = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            address = self.server.stdout.readline().strip()
+            if address:
+                os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        return self
+
+    def __exit__(self, *_):
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        if self.server:
+            self.server.terminate()
+            self.server.wait()
+
+
 def earlier_install(drive, saves):
     """A town saved where an earlier install kept both the saves and its pictures."""
     made = subprocess.run([drive, "--data-dir", str(saves), "--town", "mid", "-"], input="wait 1\n",
@@ -214,7 +236,8 @@ def tried(build, drive):
         prefix = home / ".local"
         saves = prefix / "share/brackenholt"
         # The desktop of a player whose ~/.local/bin is not yet on the PATH.
-        for name in [name for name in os.environ if name.startswith("XDG_")] + ["DISPLAY", "WAYLAND_DISPLAY"]:
+        for name in [name for name in os.environ if name.startswith("XDG_")] + [
+                "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"]:
             os.environ.pop(name, None)
         os.environ.update(HOME=str(home), SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
         saved = earlier_install(drive, saves)
@@ -268,7 +291,7 @@ def tried(build, drive):
         if not found:
             return
 
-        with Display():
+        with Display(), SessionBus():
             from_the_menu(prefix, saves, Path(work) / "with-saves.log", "with the saves it had")
             saves.rename(home / "saves-moved-away")
             from_the_menu(prefix, saves, Path(work) / "moved.log", "with the saves' folder moved away")
