@@ -28,6 +28,23 @@ install(CODE [[
     endwhile()
   endforeach()
   list(REMOVE_DUPLICATES brackenholt_unmade)
+  # The folders an earlier install wrote down, read before its folder is cleared below. Read as
+  # UTF-8: as bytes, file(STRINGS) cut a prefix with letters past ASCII into pieces, so the
+  # earlier folders were lost and a folder of the player's above the prefix was written down.
+  set(brackenholt_recorded "")
+  set(record "${brackenholt_root}/share/games/brackenholt/install-folders.txt")
+  if(EXISTS "${record}" AND NOT IS_DIRECTORY "${record}")
+    file(STRINGS "${record}" brackenholt_recorded ENCODING UTF-8)
+  endif()
+  # The game's own folder holds nothing but what an install put there: an earlier install's
+  # pictures and sounds that this one no longer has go, where they were left in it for good.
+  set(assets "${brackenholt_root}/share/games/brackenholt")
+  if(IS_DIRECTORY "${assets}" AND NOT IS_SYMLINK "${assets}")
+    file(GLOB held LIST_DIRECTORIES true "${assets}/*")
+    if(held)
+      file(REMOVE_RECURSE ${held})
+    endif()
+  endif()
 ]])
 
 install(TARGETS brackenholt brackenholt-server RUNTIME DESTINATION bin)
@@ -69,12 +86,8 @@ install(CODE "set(brackenholt_build [[${PROJECT_BINARY_DIR}]])")
 install(CODE [[
   set(assets "${brackenholt_root}/share/games/brackenholt")
   set(record "${assets}/install-folders.txt")
-  set(made "")
-  if(EXISTS "${record}" AND NOT IS_DIRECTORY "${record}")
-    file(STRINGS "${record}" made)
-  endif()
   file(GLOB_RECURSE inside LIST_DIRECTORIES true "${assets}/*")
-  list(APPEND made ${brackenholt_unmade} "${assets}" ${inside})
+  set(made ${brackenholt_recorded} ${brackenholt_unmade} "${assets}" ${inside})
   list(FILTER made INCLUDE REGEX "^/")
   set(folders "")
   foreach(folder IN LISTS made)

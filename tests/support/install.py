@@ -5,9 +5,10 @@ menu entries) find the icon at each size and the menu entry with that ~/.local/b
 entry validates, and it starts the installed game under an Xvfb of our own: first on the saves it
 had, then with the saves' folder moved away, then deleted, each time with no picture missing.
 Every file the install puts down is in its list, and an install over an earlier one takes out the
-icon that one left in share/pixmaps. Last, the game is removed by the README's own line, and
-nothing of it is left in the home but the saves and the caches: no folder it made, left empty,
-and every folder the player had, even one left empty, still there with all it held.
+icon that one left in share/pixmaps and the pictures of that one's that this one lacks. Last, the
+game is removed by the README's own line, and nothing of it is left in the home but the saves and
+the caches: no folder it made, left empty, and every folder the player had, even one left empty,
+still there with all it held, also where the prefix's path has letters past ASCII.
 """
 import os
 import shlex
@@ -273,9 +274,19 @@ def tried(build, drive):
             found = None
         check(found and found.get_filename() == str(prefix / "share/applications/brackenholt.desktop"),
               f"the menu has no entry: {found}")
-        # A prefix whose path the entry must quote and escape for the menu to read it back.
-        odd = home / 'a "$ure" place' / ".local"
+        # A prefix whose path the entry must quote and escape for the menu to read it back, with
+        # letters past ASCII that the install's record of its folders must keep whole. Installed
+        # there again, over an earlier install that had pictures this one lacks, those go.
+        odd = home / 'a "$ure" plâce 蕨林' / ".local"
         install(build, odd)
+        stale = [odd / "share/games/brackenholt/ccb/an-earlier-picture.png",
+                 odd / "share/games/brackenholt/earlier-figures/1.png"]
+        for picture in stale:
+            picture.parent.mkdir(parents=True, exist_ok=True)
+            picture.write_bytes(b"an earlier install's picture")
+        install(build, odd)
+        left = [str(path) for path in (*stale, stale[1].parent) if path.exists()]
+        check(not left, f"an earlier install's pictures that this one lacks are still there: {left}")
         for place in (prefix, odd):
             entry = place / "share/applications/brackenholt.desktop"
             validated = subprocess.run(["desktop-file-validate", str(entry)], capture_output=True, text=True)
