@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <pwd.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -386,7 +388,12 @@ fs::path Application::defaultDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && *dataHome == '/') return fs::path(dataHome) / "brackenholt";
   const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/brackenholt";
+  if (home && *home == '/') return fs::path(home) / ".local/share/brackenholt";
+  // Without a home of the environment's, the account's: the saves were put under whatever folder
+  // the game was started from, a new town each time it was started from another.
+  const passwd* account = getpwuid(getuid());
+  const std::string_view accountHome = account && account->pw_dir ? account->pw_dir : "";
+  return fs::path(accountHome.starts_with('/') ? accountHome : "/") / ".local/share/brackenholt";
 }
 
 // The refusals of a data folder that cannot be had speak the player's language, not English alone.

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -1457,6 +1459,46 @@ TEST(LocaleTest, TheChineseLanguagesAndScriptsPickTheirCharacters) {
                                                {"", Language::English}};
   for (const auto& [locale, language] : cases)
     EXPECT_EQ(languageOfLocale(locale), language) << locale;
+}
+
+// The saves lie in one place whatever folder the game is started from: where HOME is unset, empty
+// or not a path from the root, in the account's home, and never under the working folder.
+TEST(DataFolderTest, TheSavesDoNotFollowTheWorkingFolder) {
+  namespace fs = std::filesystem;
+  const char* wasHome = std::getenv("HOME");
+  const std::string keptHome = wasHome ? wasHome : "";
+  const char* wasData = std::getenv("XDG_DATA_HOME");
+  const std::string keptData = wasData ? wasData : "";
+  const fs::path wasHere = fs::current_path();
+  const TempFolder here;
+  fs::current_path(here.path());
+  const passwd* account = getpwuid(getuid());
+  ASSERT_NE(account, nullptr);
+  const fs::path accounts = fs::path(account->pw_dir) / ".local/share/brackenholt";
+  struct Case {
+    const char* home;
+    const char* dataHome;
+    fs::path folder;
+  };
+  const Case cases[] = {
+      {"/home/player", nullptr, "/home/player/.local/share/brackenholt"},
+      {"/home/player", "/data", "/data/brackenholt"},
+      {"/home/player", "data", "/home/player/.local/share/brackenholt"},
+      {nullptr, nullptr, accounts},
+      {"", nullptr, accounts},
+      {"home/player", nullptr, accounts},
+      {nullptr, "", accounts},
+  };
+  for (const Case& each : cases) {
+    each.home ? setenv("HOME", each.home, 1) : unsetenv("HOME");
+    each.dataHome ? setenv("XDG_DATA_HOME", each.dataHome, 1) : unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Application::defaultDataFolder(), each.folder)
+        << "HOME=" << (each.home ? each.home : "(unset)")
+        << " XDG_DATA_HOME=" << (each.dataHome ? each.dataHome : "(unset)");
+  }
+  fs::current_path(wasHere);
+  wasHome ? setenv("HOME", keptHome.c_str(), 1) : unsetenv("HOME");
+  wasData ? setenv("XDG_DATA_HOME", keptData.c_str(), 1) : unsetenv("XDG_DATA_HOME");
 }
 
 // LANGUAGE gives the player's languages in order of preference, then LC_ALL, LC_MESSAGES and LANG
