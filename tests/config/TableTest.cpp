@@ -249,3 +249,23 @@ TEST(GuideTexts, EndWithAnEmptyLine) {
 }
 
 }  // namespace
+
+// A text the screens show is given in all three languages or in none: one left empty in a
+// language shows a blank there where the others read.
+TEST(TableTexts, EveryShownTextIsGivenInEveryLanguageOrInNone) {
+  std::vector<std::string> halfGiven;
+  ForEachShownText([&](const char* table, auto& rows, const auto& texts) {
+    rows.ForEachRow([&](const auto& row) {
+      for (const auto& text : texts) {
+        int given = 0;
+        for (const auto variant : text.variants) given += (row.*variant).empty() ? 0 : 1;
+        if (given != 0 && given != Language::Count) {
+          halfGiven.push_back(fmt::format("{} {}: {} | {} | {}", table, text.field,
+                                          row.*text.variants[0], row.*text.variants[1],
+                                          row.*text.variants[2]));
+        }
+      }
+    });
+  });
+  EXPECT_THAT(halfGiven, ::testing::IsEmpty());
+}

@@ -168,7 +168,7 @@ constexpr RegionFloorRow kRows[] = {
    .nameCh = "通往森林遗迹的路", .nameZh = "通往森林遺跡的路", .nameEn = "The way to forest ruins",
    .descriptionCh = "在过去，这里是大陆上较为神秘的精灵所居住的地方，由于魔物战争的爆发，毁于一旦。",
    .descriptionZh = "在過去，這裏是大陸上較為神秘的精靈所居住的地方，由於魔物戰爭的爆發，毀於一旦。",
-   .descriptionEn = ""},
+   .descriptionEn = "Long ago the continent's most secretive elves lived here, until the monster war laid it all in ruins."},
   {.regionId = 4, .layer = 1, .sceneCode = 401, .regionKind = 1, .regionOrder = 0, .reserved = 0,
    .army1 = 41003, .army2 = 41003, .army3 = 0, .army4 = 0, .army5 = 0, .bossArmy = 41003,
    .waveRange = "2~4", .roadLength = 0, .levelRange = "", .dropBox = 0, .townExp = 1, .materials = "", .monsters = "",
