@@ -154,6 +154,13 @@ void Label::fit() {
   textures_.clear();
 }
 
+Rect Label::textRect() const {
+  const Vec2 slack{size().width - textSize_.width, size().height - textSize_.height};
+  return {{slack.x * static_cast<float>(style_.align) / 2,
+           slack.y - slack.y * static_cast<float>(verticalAlign_) / 2},
+          textSize_};
+}
+
 void Label::draw(Canvas& canvas, const Pen& pen) {
   // A label faded out all the way draws nothing, and its pixels wait till it shows: a crowd's
   // names that lie on others open so.

@@ -37,6 +37,8 @@ class Label : public Node {
 
   // The size of the text itself, which may be smaller than its box.
   Size textSize() const { return textSize_; }
+  // Where in the label's own space its text lies, as its alignments place it in its box.
+  Rect textRect() const;
   // Even at the smallest readable size the text does not fit.
   bool overflows() const { return overflows_; }
   // The font size after shrinking.

@@ -621,6 +621,25 @@ TEST_F(HeroScreens, ADoubleTapOnGiveGivesOnlyThePieceChosen) {
   EXPECT_EQ(data.GetWorldBagItemNum(kKnife), 0);
 }
 
+// A name as wide as its plate shrinks on its one line between the heart and the rename button,
+// clear of both: a generated name of seven Chinese characters, a nickname of the ten that renaming
+// allows, and wide Latin letters.
+TEST_F(HeroScreens, ANameAsWideAsThePlateStaysClearOfTheHeartAndTheRenameButton) {
+  for (const std::string name :
+       {"布魯克·迪克森", "一二三四五六七八九十", "Wallen·Hausmann", "WWWWWWWWWW"}) {
+    SCOPED_TRACE(name);
+    Hero& hero = OpenListOnRookie();
+    hero.customName = name;
+    UIHero::Self()->Reveal(hero.ID());
+    Play("wait 0.1\nexpect-text " + name);
+    EXPECT_THAT(drive::textFaults(), IsEmpty());
+    const auto* shown = dynamic_cast<const engine::Label*>(UIHero::Self()->find("mName"));
+    ASSERT_TRUE(shown);
+    EXPECT_LT(shown->textSize().height, 1.5f * shown->fittedSize());
+    Play("tap UIHero.OnBack");
+  }
+}
+
 // The gift screen closes under the finger: a quick second touch on its Close must not land on the
 // list's Dismiss beneath.
 TEST_F(HeroScreens, TheGiftScreensCloseStandsClearOfDismiss) {

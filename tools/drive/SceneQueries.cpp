@@ -151,6 +151,30 @@ Vec2 sliderPoint(const engine::Slider& slider, float value) {
   return {track.left() + track.size.width * share, track.center().y};
 }
 
+namespace {
+
+// A button drawn beside the label, on the same parent, whose edge its text crosses: a text on a
+// button's face lies wholly within it, and one beside it stays clear of it.
+const Button* crossedButton(const Label& label) {
+  if (label.text().empty() || !label.parent()) return nullptr;
+  const engine::Rect text = label.toStage().apply(label.textRect());
+  // Less than a pixel either way is the text's own rounding.
+  constexpr float kSlack = 1.f;
+  for (const Node* other : label.parent()->children()) {
+    const auto* button = dynamic_cast<const Button*>(other);
+    if (!button || !button->isVisible() || button->picture().empty()) continue;
+    const engine::Rect face = button->stageBox();
+    const engine::Rect shared = text.intersection(face);
+    const bool within =
+        text.left() >= face.left() - kSlack && text.right() <= face.right() + kSlack &&
+        text.bottom() >= face.bottom() - kSlack && text.top() <= face.top() + kSlack;
+    if (!within && shared.size.width > kSlack && shared.size.height > kSlack) return button;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> textFaults() {
   std::vector<std::string> faults;
   for (const Label* label : visible<Label>()) {
@@ -160,6 +184,9 @@ std::vector<std::string> textFaults() {
     const bool spills = onPlate && label->textSize().width > plate->size().width;
     if (label->overflows() || spills) {
       faults.push_back(fmt::format("{} \"{}\" does not fit", whereIs(*label), label->text()));
+    } else if (const Button* button = crossedButton(*label)) {
+      faults.push_back(
+          fmt::format("{} \"{}\" runs into {}", whereIs(*label), label->text(), whereIs(*button)));
     }
   }
   return faults;

@@ -24,7 +24,8 @@ std::vector<engine::Vec2> liveButtonPoints();
 // The point of the slider's track at which a touch sets that value, or the nearer end of its range.
 engine::Vec2 sliderPoint(const engine::Slider& slider, float value);
 
-// A line for each visible label whose text leaves its box or its plate.
+// A line for each visible label whose text leaves its box or its plate, or runs into the edge of
+// a button beside it.
 std::vector<std::string> textFaults();
 std::string describeScene();
 
