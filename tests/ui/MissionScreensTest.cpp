@@ -404,6 +404,30 @@ TEST_F(MissionScreens, TheAwardDialogLetsOnlyAnOfferedMissionBeAccepted) {
   }
 }
 
+// A mission under way or done is marked at the foot of its row, beside its stars and under the
+// line that names who gives it: in every language the mark leaves that line's text clear.
+TEST_F(MissionScreens, TheMarkOfAMissionUnderWayOrDoneLeavesItsGiverClear) {
+  for (const int language : {Language::English, Language::Hans, Language::Hant}) {
+    Start({.language = language, .town = drive::Driver::Town::Mid});
+    for (const int state : {0, static_cast<int>(MissionState::kWon)}) {
+      for (const auto& [id, mission] : missonConfigMgr::Instance()) {
+        data.missionList[0] = {id, state};
+        Node* holder = RunningScene()->addChild(make<Node>());
+        auto* row = holder->addChild(UIMissonDot::createNode(), 0, id);
+        const Node* mark = row->find("completeSprite");
+        const auto* giver = dynamic_cast<const Label*>(row->find("taskNPC"));
+        ASSERT_TRUE(mark && giver);
+        ASSERT_TRUE(mark->isVisible()) << id;
+        const Rect text = giver->toStage().apply(giver->textRect());
+        const Rect shared = text.intersection(mark->stageBox());
+        EXPECT_TRUE(shared.size.width < 1.f || shared.size.height < 1.f)
+            << id << ' ' << giver->text() << " by " << shared.size.height;
+        holder->removeFromParent();
+      }
+    }
+  }
+}
+
 TEST_F(MissionScreens, EveryMissionsTextsFitAndItsPicturesExist) {
   for (int language : {Language::English, Language::Hans}) {
     Start({.language = language, .town = drive::Driver::Town::Mid});
