@@ -79,8 +79,9 @@ class PosePictures {
   Found find(Canvas& canvas, const Key& key, const TextureRef& atlas);
   // The picture for a key that find did not hold, drawn by `parts` into a canvas over the stage
   // area `area` (whose corners lie on pixels' corners of `canvas`, `left`/`top` pixels from the
-  // figure's origin). Nothing where it cannot be painted or placed (the sheets full of poses
-  // shown in the frames it must keep).
+  // figure's origin). `parts` draw the figure with its origin at the stage's, wherever it stands,
+  // so that the picture depends on the key alone. Nothing where it cannot be painted or placed
+  // (the sheets full of poses shown in the frames it must keep).
   const Shown* add(Canvas& canvas, const Key& key, const Rect& area, int left, int top,
                    const std::function<void(Canvas&)>& parts);
 

@@ -176,9 +176,15 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
   if (!found.shown && !found.paints) return false;
   const PosePictures::Shown* shown = found.shown;
   if (!shown) {
+    // Painted with the figure's origin at the stage's: painted where the figure stands, its
+    // parts' corners took the rounding of that place's coordinates, and a pose let go and painted
+    // again by a figure elsewhere came out with other pixels for the same key.
+    Pen painted = placed;
+    painted.transform.tx = 0.f;
+    painted.transform.ty = 0.f;
     onGrid_ = true;
     std::optional<Rect> whole;
-    forEachPicture(placed.transform,
+    forEachPicture(painted.transform,
                    [&](const SkeletonData::Region& region, const Transform& transform, float) {
                      const Rect box = transform.apply(region.box);
                      whole = whole ? enclosing(*whole, box) : box;
@@ -188,16 +194,15 @@ bool Skeleton::drawShared(Canvas& canvas, const Pen& pen) {
       return true;
     }
     // In whole pixels from the origin, a pixel more each way for what filtering reaches.
-    const int left = static_cast<int>(std::floor((whole->left() - origin.x) * perPoint)) - 1;
-    const int right = static_cast<int>(std::ceil((whole->right() - origin.x) * perPoint)) + 1;
-    const int bottom = static_cast<int>(std::floor((whole->bottom() - origin.y) * perPoint)) - 1;
-    const int top = static_cast<int>(std::ceil((whole->top() - origin.y) * perPoint)) + 1;
-    const Rect area{origin.x + static_cast<float>(left) / perPoint,
-                    origin.y + static_cast<float>(bottom) / perPoint,
+    const int left = static_cast<int>(std::floor(whole->left() * perPoint)) - 1;
+    const int right = static_cast<int>(std::ceil(whole->right() * perPoint)) + 1;
+    const int bottom = static_cast<int>(std::floor(whole->bottom() * perPoint)) - 1;
+    const int top = static_cast<int>(std::ceil(whole->top() * perPoint)) + 1;
+    const Rect area{static_cast<float>(left) / perPoint, static_cast<float>(bottom) / perPoint,
                     static_cast<float>(right - left) / perPoint,
                     static_cast<float>(top - bottom) / perPoint};
     shown = pictures.add(canvas, key, area, left, top,
-                         [&](Canvas& parts) { drawParts(parts, placed); });
+                         [&](Canvas& parts) { drawParts(parts, painted); });
     onGrid_ = false;
     if (!shown) return false;
   }

@@ -41,12 +41,14 @@ constexpr char kSkeleton[] = R"({
 struct Window : TestWindow {
   Window(int width, int height, const char* driver) : TestWindow("poses", width, height, driver) {}
   ~Window() { PosePictures::instance().clear(); }
-  std::vector<std::uint32_t> paint(Node& scene, bool afresh) {
+  // The stage shown from `corner`, at two pixels a point.
+  std::vector<std::uint32_t> paint(Node& scene, bool afresh, Vec2 corner = {}) {
     Canvas fresh(device.get());
     Canvas& painting = afresh ? fresh : *canvas;
     painting.setHoldStill(!afresh);
     painting.setSizedCopies(!afresh);
-    const Rect half{0, 0, static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+    const Rect half{corner.x, corner.y, static_cast<float>(width) / 2,
+                    static_cast<float>(height) / 2};
     return TestWindow::paint(painting, half, {40, 90, 30, 255},
                              [&](Canvas& each) { scene.render(each, {}); });
   }
@@ -125,6 +127,18 @@ int differing(const std::vector<std::uint32_t>& one, const std::vector<std::uint
   int count = 0;
   for (std::size_t i = 0; i < one.size(); ++i) count += one[i] != other[i];
   return count;
+}
+
+// The largest step of any channel between two pictures.
+int farthestApart(const std::vector<std::uint32_t>& one, const std::vector<std::uint32_t>& other) {
+  int most = 0;
+  for (std::size_t i = 0; i < one.size(); ++i) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      most = std::max(most, std::abs(static_cast<int>((one[i] >> shift) & 0xff) -
+                                     static_cast<int>((other[i] >> shift) & 0xff)));
+    }
+  }
+  return most;
 }
 
 // Four walkers a few pixels apart, walking a third of a pixel a frame. Each frame is painted as the
@@ -324,23 +338,73 @@ TEST_F(PosePicturesTest, APosesPictureShowsWhatItsPartsShowWithinRounding) {
       const std::vector<std::uint32_t> shared = window.paint(*scene, true);
       for (Skeleton* figure : figures) figure->setSharesPoses(false);
       const std::vector<std::uint32_t> parts = window.paint(*scene, true);
-      int most = 0, differ = 0;
-      for (std::size_t i = 0; i < shared.size(); ++i) {
-        for (int shift = 0; shift < 32; shift += 8) {
-          const int step = std::abs(static_cast<int>((shared[i] >> shift) & 0xff) -
-                                    static_cast<int>((parts[i] >> shift) & 0xff));
-          most = std::max(most, step);
-        }
-        differ += shared[i] != parts[i];
-      }
-      EXPECT_LE(most, 1);
+      EXPECT_LE(farthestApart(shared, parts), 1);
       // The figures are there to compare.
       EXPECT_GT(std::ranges::count_if(parts, [&](std::uint32_t p) { return p != parts.front(); }),
                 500);
-      RecordProperty("pixels_differing", differ);
+      RecordProperty("pixels_differing", differing(shared, parts));
       scene->removeFromParent();
     }
     PosePictures::instance().setMostBytes(PosePictures::kMostBytes);
+  });
+}
+
+// A pose's picture does not depend on where on the stage the figure stood that painted it: let go
+// and painted again by a figure of the same look in the same pose elsewhere, it shows the figure
+// that comes back to it as the picture painted first did, to the bit, over the poses of a walk,
+// facing either way. And it shows what the figure's parts drawn one by one show, within a step of
+// rounding, wherever a window's stage reaches; far beyond, the parts drawn one by one are
+// themselves a step of rounding from those drawn nearer the stage's origin, which the pose keeps
+// to.
+TEST_F(PosePicturesTest, APosePaintedAgainElsewhereIsThePictureItWasBefore) {
+  struct Place {
+    Vec2 corner;
+    bool withinAWindow;
+  };
+  const Place places[] = {{{813.f, 396.f}, true},
+                          {{1061.5f, 602.f}, true},
+                          {{0.f, 0.f}, true},
+                          {{-377.f, 1203.5f}, false},
+                          {{4099.f, 3001.5f}, false}};
+  onEachDevice(160, 120, [&](Window& window) {
+    PosePictures& pictures = PosePictures::instance();
+    const Vec2 home{150.f, 90.f};
+    int unlike = 0, paintedAgain = 0, fromParts = 0;
+    for (int step = 0; step < 30; step += 2) {
+      for (const float facing : {1.f, -1.f}) {
+        SCOPED_TRACE(testing::Message() << "step " << step << ", facing " << facing);
+        Node* scene = make<Node>();
+        Skeleton* figure =
+            walker(*scene, {}, "walk", static_cast<float>(step) / Skeleton::kPoseSteps);
+        figure->setScaleX(facing);
+        // The figure with the view round it, which shows it at the same pixels wherever it
+        // stands.
+        const auto shown = [&](Vec2 corner, bool shares) {
+          figure->setSharesPoses(shares);
+          figure->setPosition(corner + Vec2{35.f, 22.f});
+          return window.paint(*scene, true, corner);
+        };
+        pictures.clear();
+        const std::vector<std::uint32_t> first = shown(home, true);
+        fromParts = std::max(fromParts, farthestApart(first, shown(home, false)));
+        for (const Place& place : places) {
+          pictures.clear();
+          const std::vector<std::uint32_t> there = shown(place.corner, true);
+          if (place.withinAWindow) {
+            fromParts = std::max(fromParts, farthestApart(there, shown(place.corner, false)));
+          }
+          const std::uint64_t drawn = pictures.drawn();
+          unlike += differing(there, first) != 0;
+          unlike += differing(shown(home, true), first) != 0;
+          // Shown from the sheet, not painted again.
+          paintedAgain += pictures.drawn() != drawn;
+        }
+        scene->removeFromParent();
+      }
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_EQ(paintedAgain, 0);
+    EXPECT_LE(fromParts, 1);
   });
 }
 
