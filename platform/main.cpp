@@ -7,6 +7,7 @@
 #include "engine/app/Window.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
+#include "engine/base/StandardStreams.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Director.h"
@@ -77,6 +78,7 @@ std::string checkUrl(const std::string& url) {
 
 // NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is wrongly declared.
 int main(int argc, char** argv) {
+  engine::keepStandardStreams();
   if (std::getenv(engine::Window::kProbeOpenGl)) return engine::Window::probeOpenGl();
   engine::Texture::shareHeap();
   platform::Application::Options options;

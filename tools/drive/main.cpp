@@ -10,6 +10,7 @@
 #include "Classes/Config/TableTexts.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
+#include "engine/base/StandardStreams.h"
 #include "engine/layout/LayoutRoot.h"
 #include "engine/render/Texture.h"
 #include "tools/drive/Driver.h"
@@ -141,6 +142,7 @@ int startMany(const Driver::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::keepStandardStreams();
   // The heap as the game has it, so that what the driver measures is what a player pays.
   engine::Texture::shareHeap();
   const std::map<std::string, int> languages{
