@@ -29,10 +29,14 @@ class PresentPace {
   // waited for the frame that began at 33-35 ms; now it shows 40-44 ms after the click, not 50-53.
   static constexpr Clock::duration kHeldRetry = std::chrono::milliseconds(4);
 
-  // When the next frame begins, given when this one's input was handled and how long a frame
-  // lasts: a frame later, or kHeldRetry later when this one was held back for its pictures.
-  static Clock::time_point nextFrame(Clock::time_point handled, Clock::duration frame, bool held) {
-    return handled + (held ? std::min(frame, kHeldRetry) : frame);
+  // When the next frame begins, given when this one began, when its input was handled and how
+  // long a frame lasts: a frame after it began, or kHeldRetry after its input when it was held back
+  // for its pictures. Counted from its input, a frame whose input took long put the next one off
+  // by as much: the pointer coming over a building's door, whose room is made ahead then, showed
+  // the next picture 19-20 ms after the one before.
+  static Clock::time_point nextFrame(Clock::time_point began, Clock::time_point handled,
+                                     Clock::duration frame, bool held) {
+    return held ? handled + std::min(frame, kHeldRetry) : began + frame;
   }
 
   // True when the frame is to be shown, which the caller then does.

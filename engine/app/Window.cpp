@@ -461,7 +461,7 @@ void Window::run(float frameSeconds, const std::function<void()>& beforeFrame) {
     if (painted || !held_) pressUnseen_ = false;
     // A quick click's release, left for the frame after its press's picture, is handled as soon
     // as that picture is shown: a frame's wait made the screen it opens 20-25 ms late.
-    if (!releaseWaiting()) waitForFrame(PresentPace::nextFrame(now, pace, held_));
+    if (!releaseWaiting()) waitForFrame(PresentPace::nextFrame(start, now, pace, held_));
   }
 }
 

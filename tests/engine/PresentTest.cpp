@@ -71,23 +71,28 @@ TEST(PresentPace, AnUrgentFrameIsShownEvenUnchangedAndAStillOneNever) {
 
 // The motion is measured against the frame last painted, in the target's pixels, and only where the
 // frames hold the same quads.
-// A frame held back for its pictures is tried again soon, so that it paints once they are
-// decoded rather than a whole frame later; a frame shown, or one that shows nothing new, waits the
-// frame out, and no frame is made to wait longer than the pace asks.
-TEST(PresentPace, AHeldFrameIsTriedAgainSoonAndAnyOtherAFrameLater) {
-  const Clock::time_point handled{std::chrono::hours(1000)};
+// A frame held back for its pictures is tried again soon after its input, so that it paints once
+// they are decoded rather than a whole frame later; a frame shown, or one that shows nothing new,
+// waits out the frame from when it began, however long its input took, and no frame is made to
+// wait longer than the pace asks.
+TEST(PresentPace, AHeldFrameIsTriedAgainSoonAndAnyOtherAFrameAfterItBegan) {
+  const Clock::time_point began{std::chrono::hours(1000)};
   const auto shortFrame = PresentPace::kHeldRetry / 2;
+  const auto slowInput = std::chrono::milliseconds(4);
   const struct {
-    Clock::duration frame;
+    Clock::duration frame, input;
     bool held;
     Clock::duration after;
-  } cases[] = {{kFrame, false, kFrame},
-               {kFrame, true, PresentPace::kHeldRetry},
-               {shortFrame, true, shortFrame},
-               {shortFrame, false, shortFrame}};
+  } cases[] = {{kFrame, {}, false, kFrame},
+               {kFrame, slowInput, false, kFrame},
+               {kFrame, {}, true, PresentPace::kHeldRetry},
+               {kFrame, slowInput, true, slowInput + PresentPace::kHeldRetry},
+               {shortFrame, {}, true, shortFrame},
+               {shortFrame, {}, false, shortFrame}};
   for (const auto& each : cases) {
-    EXPECT_EQ(PresentPace::nextFrame(handled, each.frame, each.held) - handled, each.after)
-        << "held " << each.held;
+    EXPECT_EQ(PresentPace::nextFrame(began, began + each.input, each.frame, each.held) - began,
+              each.after)
+        << "held " << each.held << ", input " << each.input.count();
   }
 }
 
