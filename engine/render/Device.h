@@ -68,6 +68,10 @@ class Device {
   // For a picture it takesPixels of: puts `count` pixels, in the format the picture was made with,
   // into the order the device keeps them in, where they lie.
   virtual void orderPixels(Picture*, void* /*pixels*/, std::size_t /*count*/) {}
+  // The same order as a plain function that any thread may run on pixels before they come here,
+  // and that puts pixels so ordered back as they were; none where the device has no such order.
+  using PixelOrder = void (*)(void* pixels, std::size_t count);
+  virtual PixelOrder orderAhead() const { return nullptr; }
   // For a picture it takesPixels of: the whole picture's pixels, put in order by orderPixels, top
   // row first and no gaps between rows, are its own from now on, in place of what it held; the
   // pointer goes (and its owner with it) when the picture does.

@@ -507,6 +507,13 @@ void SoftDevice::orderPixels(Picture*, void* pixels, std::size_t count) {
   swapRedAndBlue(pixels, static_cast<std::uint32_t*>(pixels), count);
 }
 
+// Red and blue changed back are as they were.
+Device::PixelOrder SoftDevice::orderAhead() const {
+  return [](void* pixels, std::size_t count) {
+    swapRedAndBlue(pixels, static_cast<std::uint32_t*>(pixels), count);
+  };
+}
+
 int SoftDevice::takePixels(Picture* picture, std::shared_ptr<void>&& pixels) {
   if (!takesPixels(picture) || !pixels) return SDL_SetError("no picture to take pixels into");
   auto* held = static_cast<Held*>(picture);

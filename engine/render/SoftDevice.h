@@ -60,6 +60,7 @@ class SoftDevice final : public Device {
   int updatePicture(Picture* picture, const SDL_Rect* rect, const void* pixels, int pitch) override;
   bool takesPixels(Picture* picture) const override;
   void orderPixels(Picture* picture, void* pixels, std::size_t count) override;
+  PixelOrder orderAhead() const override;
   int takePixels(Picture* picture, std::shared_ptr<void>&& pixels) override;
   int setTarget(Picture* picture) override;
   Picture* target() const override;

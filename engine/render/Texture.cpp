@@ -359,6 +359,11 @@ std::optional<PngHeader> readHeader(const std::string& path) {
 
 std::atomic<std::uint64_t> filesDecoded{0};
 std::atomic<std::uint64_t> heapTrims{0};
+std::atomic<std::uint64_t> pixelsOrderedGoingUp{0};
+// The order of the device that took the last file's pixels staged, which the decoders put the
+// pixels they make in: done on the game's thread as they went up, it held the frame in which the
+// pointer came over a building's door 4-9 ms, for the 1.7 million pixels of the room's backdrop.
+std::atomic<Device::PixelOrder> pixelOrderAhead{nullptr};
 
 // Only the game's own thread makes textures.
 struct TexturesMade {
@@ -567,7 +572,7 @@ PreparedPixels prepare(Pixels pixels, int reduction, bool madeWhenPainted = fals
 // sum. The pixels given stay as they are.
 PreparedPixels halvedFurther(const PreparedPixels& from, int more) {
   if (more == 0 || from.pixels.colors.empty()) return from;
-  PreparedPixels prepared{halve(from.pixels), from.opaque, {}, {}, {}};
+  PreparedPixels prepared{halve(from.pixels), from.opaque, {}, {}, {}, from.orderedBy};
   for (int i = 1; i < more; ++i) prepared.pixels = halve(prepared.pixels);
   if (!prepared.opaque) {
     prepared.interior = opaqueInterior(prepared.pixels);
@@ -880,6 +885,13 @@ class AheadDecoder {
           } else {
             made[job.reduction] = prepare(decode(path), job.reduction);
           }
+          // Last, as what is made of them reads their colours in either order alike.
+          PreparedPixels& prepared = made[job.reduction];
+          const Device::PixelOrder order = pixelOrderAhead.load(std::memory_order_relaxed);
+          if (order && !prepared.orderedBy && !prepared.pixels.colors.empty()) {
+            order(prepared.pixels.colors.data(), prepared.pixels.colors.size());
+            prepared.orderedBy = order;
+          }
         }
         lock.lock();
       }
@@ -1022,6 +1034,10 @@ std::uint64_t Texture::heapTrims() {
 
 std::uint64_t Texture::filesDecoded() {
   return engine::filesDecoded.load();
+}
+
+std::uint64_t Texture::pixelsOrderedGoingUp() {
+  return engine::pixelsOrderedGoingUp.load();
 }
 
 bool Texture::decodersAtRest() {
@@ -1193,7 +1209,12 @@ bool Texture::stage(Device* device, int reduction, PreparedPixels prepared) {
   }
   undecodable_ = !texture;
   if (!texture) return false;
-  staged_[reduction] = std::make_unique<Staged>(Staged{texture, std::move(pixels), 0});
+  if (!path_.empty()) {
+    pixelOrderAhead.store(device && device->takesPixels(texture) ? device->orderAhead() : nullptr,
+                          std::memory_order_relaxed);
+  }
+  staged_[reduction] =
+      std::make_unique<Staged>(Staged{texture, std::move(pixels), 0, prepared.orderedBy});
   // On the renderer already, so that it goes before the renderer does.
   forever<UploadedTextures>().insert(this);
   ++idleChanges_;
@@ -1228,11 +1249,21 @@ void Texture::uploadRows(int reduction, std::chrono::steady_clock::time_point de
   // A device that keeps pictures in plain memory has the pixels put in its order where they lie,
   // and takes them over whole once they all are.
   const bool taken = device.takesPixels(staged.texture);
+  const Device::PixelOrder order = taken ? device.orderAhead() : nullptr;
+  // Put in another device's order by a decoder: back as decoded first.
+  if (staged.orderedBy && staged.orderedBy != order) {
+    staged.orderedBy(staged.pixels.colors.data(), staged.pixels.colors.size());
+    staged.orderedBy = nullptr;
+  }
+  const bool ordered = taken && staged.orderedBy;
   while (staged.rows < height) {
     const SDL_Rect rows{0, staged.rows, width, std::min(band, height - staged.rows)};
     Color* first = &staged.pixels.colors[static_cast<std::size_t>(staged.rows) * width];
     if (taken) {
-      device.orderPixels(staged.texture, first, static_cast<std::size_t>(rows.h) * width);
+      if (!ordered) {
+        device.orderPixels(staged.texture, first, static_cast<std::size_t>(rows.h) * width);
+        engine::pixelsOrderedGoingUp += static_cast<std::uint64_t>(rows.h) * width;
+      }
     } else {
       device.updatePicture(staged.texture, &rows, first, width * int{sizeof(Color)});
     }

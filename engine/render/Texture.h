@@ -71,6 +71,8 @@ struct PreparedPixels {
   TexelBox visible;
   // And which of its blocks show at all, known with `visible`.
   SeeThroughBlocks blocks;
+  // The device's order the decoder put the pixels in, as it made them, if any (Device::orderAhead).
+  Device::PixelOrder orderedBy = nullptr;
 };
 
 // The edges of a nine-slice picture that do not stretch, in points.
@@ -260,6 +262,9 @@ class Texture {
   static void letGoUnshown(std::vector<std::shared_ptr<Texture>> textures);
   // How many times a picture's file has been read and decoded, for the tests.
   static std::uint64_t filesDecoded();
+  // How many pixels were put in the device's order on the game's thread as they went up, for the
+  // tests; those the decoders put in order as they made them are not counted.
+  static std::uint64_t pixelsOrderedGoingUp();
   // Whether no file waits for the decoders or is being read by them, for the tests. A file counts
   // as decoded as its reading begins; one may wait a while for room behind others in hand.
   static bool decodersAtRest();
@@ -285,6 +290,7 @@ class Texture {
     Picture* texture = nullptr;
     Pixels pixels;
     int rows = 0;
+    Device::PixelOrder orderedBy = nullptr;
   };
 
   void release();

@@ -734,6 +734,66 @@ TEST(Canvas, PicturesDecodedAheadOrSideBySideDrawTheirOwnPixels) {
   }
 }
 
+// On the processor's own device, the decoders put the pixels they make in the device's order, so
+// that the game's thread has nothing to do to them as they go up but take them; pixels so ordered
+// that go up on another device are put back first. Either way each picture draws its own pixels.
+TEST(Canvas, PicturesDecodedAheadComeInTheOwnDevicesOrderAndDrawTheirOwnPixelsOnAnyDevice) {
+  constexpr int kSide = 32;
+  constexpr int kPictures = 3;
+  TempFolder folder;
+  std::vector<std::string> names;
+  for (const std::string& name : writePatterns(folder, "order", kSide, kPictures)) {
+    names.push_back(folder / name);
+  }
+  ASSERT_EQ(names.size(), std::size_t{kPictures});
+  const std::vector<std::unique_ptr<Texture>> given = givenPatterns(kSide, kPictures);
+  const auto drawAll = [&](Canvas& canvas, const auto& pictures) {
+    for (int picture = 0; picture < kPictures; ++picture) {
+      canvas.draw(*pictures[picture], {}, {static_cast<float>(picture * kSide), 0.f, kSide, kSide});
+    }
+  };
+  const auto files = [&] {
+    std::vector<TextureRef> textures;
+    for (const std::string& name : names) {
+      textures.push_back(std::make_shared<Texture>(name));
+      if (!textures.back()->refill(name)) ADD_FAILURE() << name;
+    }
+    return textures;
+  };
+  const auto decodedAhead = [](const std::vector<TextureRef>& textures) {
+    for (const TextureRef& texture : textures) texture->decodeSoon(0);
+    for (int wait = 0; wait < 400 && !Texture::decodersAtRest(); ++wait) SDL_Delay(5);
+    ASSERT_TRUE(Texture::decodersAtRest());
+  };
+
+  std::vector<std::uint32_t> wanted = ProcessorTarget(kSide * kPictures).paint([&](Canvas& canvas) {
+    drawAll(canvas, given);
+  });
+  ASSERT_EQ(wanted.size() - static_cast<std::size_t>(std::ranges::count(wanted, 0xff000000u)),
+            std::size_t{kSide} * kSide * kPictures)
+      << "all drawn";
+  {
+    ProcessorTarget own(kSide * kPictures);
+    // A first picture decoded in its frame and ordered there tells the decoders the order.
+    const std::vector<TextureRef> textures = files();
+    own.paint([&](Canvas& canvas) { canvas.draw(*textures[0], {}, {0, 0, kSide, kSide}); });
+    decodedAhead(textures);
+    const std::uint64_t before = Texture::pixelsOrderedGoingUp();
+    EXPECT_TRUE(own.paint([&](Canvas& canvas) { drawAll(canvas, textures); }) == wanted)
+        << "the own device";
+    EXPECT_EQ(Texture::pixelsOrderedGoingUp() - before, 0u) << "ordered on the game's thread";
+  }
+
+  // The decoders still order for the own device, whose picture was the last to go up.
+  SoftwareTarget reference(kSide * kPictures);
+  reference.paint([&](Canvas& canvas) { drawAll(canvas, given); });
+  SoftwareTarget other(kSide * kPictures);
+  const std::vector<TextureRef> textures = files();
+  decodedAhead(textures);
+  other.paint([&](Canvas& canvas) { drawAll(canvas, textures); });
+  EXPECT_TRUE(other.pixels() == reference.pixels()) << "SDL's renderer";
+}
+
 // The pictures of a screen that a cover hides as it opens, as a splash hides the title, go to the
 // decoder only once the cover's first frame has been painted, and up to the renderer between
 // frames; the frame that shows them first then has nothing to wait for, and draws their pixels.
