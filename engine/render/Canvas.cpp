@@ -365,6 +365,7 @@ void Canvas::begin(const Rect& stage, const Rect& viewport) {
   frame_.vertices.clear();
   frameQuads_.valid = false;
   frameBoxes_.valid = false;
+  readied_.reset();
   beneathMissing_.clear();
   revealed_.clear();
   paintingOn_ = false;
@@ -418,6 +419,7 @@ bool Canvas::shows(const Texture& texture) const {
 
 bool Canvas::end() {
   flush();
+  readied_.reset();
   // A picture stays in use while the frame shows it as the last painting did, painted again or
   // not; what opaque art covers is beneath, kept for longer only while there is room.
   const std::uint32_t now = SDL_GetTicks();
@@ -538,14 +540,17 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
     return command.batch.texture && !command.batch.texture->uploaded(command.batch.reduction) &&
            !command.batch.texture->madeOnPaint();
   };
+  readied_.reset();
   if (std::ranges::none_of(frame_.commands, missing)) return true;
   const int count = static_cast<int>(frame_.commands.size());
-  const std::vector<bool> hidden = findHidden(0, count);
   const std::uint32_t now = SDL_GetTicks();
   // What a still layer that holds paints is copied from it, its pictures up or not: as a screen
   // over the town closes, its ground and bgitem (36 MB), let go beneath it, came up again while the
   // screen's own pictures were still up, and took the game past 330 MB.
   const int layered = commandsALayerPaints();
+  // Which quads after the layer are hidden, found only for a missing picture there: the crowded
+  // town has a walker's emoji missing beneath the houses in most frames.
+  std::optional<std::vector<bool>> hidden;
   bool all = true, readied = false;
   for (int index = 0; index < count; ++index) {
     const Command& command = frame_.commands[index];
@@ -557,9 +562,10 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
       }
       continue;
     }
+    if (!hidden) hidden = findHidden(layered, count);
     for (int vertex = command.firstVertex; vertex < command.firstVertex + command.vertexCount;
          vertex += 4) {
-      if (hidden[vertex / 4]) continue;
+      if ((*hidden)[vertex / 4]) continue;
       Texture& texture = *command.batch.texture;
       texture.markUsed(now);
       // Once the time is up, what is left is only handed to the decoder, and goes up in a later
@@ -575,10 +581,15 @@ bool Canvas::ready(std::chrono::steady_clock::time_point deadline) {
       break;
     }
   }
+  // With no picture put up, which quads are hidden is still what the paint after would find.
+  if (hidden && !readied && !keptPicture_) {
+    readied_ = Readied{layered, Texture::texturesDestroyed(), std::move(*hidden)};
+  }
   return all;
 }
 
 void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
+  readied_.reset();
   if (!device_) return;
   Texture::uploadBehind(device_, deadline);
   // Written down with the last frame recorded, and good while no picture has gone since.
@@ -590,7 +601,13 @@ void Canvas::uploadBehind(std::chrono::steady_clock::time_point deadline) {
 }
 
 void Canvas::paint() {
+  paintWith(nullptr);
+}
+
+void Canvas::paintWith(Found* found) {
   static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+  // Good for this paint alone: what it paints may put pictures up.
+  std::optional<Readied> readied = std::exchange(readied_, std::nullopt);
   paintingOn_ = false;
   ++paints_;
   heldAt_ = 0;
@@ -604,7 +621,11 @@ void Canvas::paint() {
   int width = 0, height = 0;
   const bool sized = device_ && device_->outputSize(&width, &height) == 0;
   if (sized && keptPicture_) layKeptLayer(width, height);
-  if (sized && (paintOverLayer(width, height, underWas) || paintDamage(width, height))) {
+  if (sized && (paintOverLayer(width, height, underWas,
+                               found && found->layerAsked
+                                   ? std::move(found->layer)
+                                   : findLayerDamage(width, height, readied ? &*readied : nullptr)) ||
+                paintDamage(width, height, found ? &found->damage : nullptr))) {
     paintedOverLayer_ = layerHolds();
     std::swap(painted_, frame_);
     std::swap(paintedQuads_, frameQuads_);
@@ -854,12 +875,23 @@ Canvas::PaintOn Canvas::paintOn(bool finish) {
       (onLost_ || paintOnTarget_ != target || paintOnSize_ != std::array{width, height})) {
     paintOnStarted_ = false;
   }
+  readied_.reset();
   if (!paintOnStarted_) {
-    // A frame that differs from the last in a little of the target is painted there at once.
-    if (!findDamage(width, height).empty() || paintsOverLayer(width, height) ||
-        !findMatchedDamage(width, height).empty()) {
+    // A frame that differs from the last in a little of the target is painted there at once, by
+    // a paint that takes what is found here rather than finding it again.
+    Found found;
+    if (targetHolds_ && targetSize_ == std::array{width, height}) {
+      found.layerAsked = true;
+      found.layer = findLayerDamage(width, height);
+    }
+    if (!found.layer) {
+      found.damage = findDamage(width, height);
+      if (found.damage.empty()) found.damage = findMatchedDamage(width, height);
+    }
+    if (found.layer || !found.damage.empty()) {
       if (!finish) return PaintOn::Held;
-      paint();
+      // A kept picture's paint lays its layer first, which changes what is found.
+      paintWith(keptPicture_ ? nullptr : &found);
       return PaintOn::Painted;
     }
     onLost_ = false;
@@ -2462,9 +2494,14 @@ std::vector<Canvas::Box> Canvas::findMatchedDamage(int width, int height) const 
 // then copied whole. The pixels are those of a frame painted afresh: each is painted by the same
 // quads in the same order. A frame like the one before it is first painted whole into that
 // picture, so that the next one can be painted in part. False when it is not painted this way.
-bool Canvas::paintDamage(int width, int height) {
-  std::vector<Box> damage = findDamage(width, height);
-  if (damage.empty()) damage = findMatchedDamage(width, height);
+bool Canvas::paintDamage(int width, int height, std::vector<Box>* found) {
+  std::vector<Box> damage;
+  if (found) {
+    damage = std::move(*found);
+  } else {
+    damage = findDamage(width, height);
+    if (damage.empty()) damage = findMatchedDamage(width, height);
+  }
   if (damage.empty()) return false;
   inPartWanted_ = true;
   if (targetHolds_ && targetSize_ == std::array{width, height}) {
@@ -2639,7 +2676,8 @@ bool Canvas::sameQuad(const Frame& one, const Quad& quad, const Frame& other, co
 // Every other pixel has the same quads in the same order in both frames. Kept in cells of the
 // target, and given as boxes of them; nothing when the frames do not both lie over the layer or
 // the damage takes in nearly all of the target.
-std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height) const {
+std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height,
+                                                          Readied* readied) const {
   constexpr int kCell = 16;
   constexpr float kMostOfTheTarget = 0.9f;
   if (!device_ || !layer_ || layerSize_ != std::array{width, height} || !paintedOverLayer_ ||
@@ -2681,7 +2719,11 @@ std::optional<Canvas::LayerDamage> Canvas::findLayerDamage(int width, int height
   float damaged = static_cast<float>(std::ranges::count(marked.cells, std::uint8_t{1}));
   for (const Box& box : found.figures) damaged += box.area() / static_cast<float>(kCell * kCell);
   if (damaged > kMostOfTheTarget * static_cast<float>(marked.cells.size())) return std::nullopt;
-  found.hidden = findHidden(from, count);
+  if (readied && readied->from == from && readied->gone == Texture::texturesDestroyed()) {
+    found.hidden = std::move(readied->hidden);
+  } else {
+    found.hidden = findHidden(from, count);
+  }
   found.boxes = boxesOfCells(marked.cells, marked.columns, marked.rows, width, height);
   found.largest = largest;
   found.largestArea = largestArea;
@@ -3026,16 +3068,11 @@ std::vector<Canvas::Box> Canvas::boxesOfCells(const std::vector<std::uint8_t>& c
   return boxes;
 }
 
-bool Canvas::paintsOverLayer(int width, int height) const {
-  return targetHolds_ && targetSize_ == std::array{width, height} &&
-         findLayerDamage(width, height).has_value();
-}
-
 // A frame over the still layer that differs from the last one in some quads is painted where it
 // differs alone, in the target itself while it holds the last frame: the layer copied into the
 // damage, and the quads after the layer that lie in it painted over, in order.
-bool Canvas::paintOverLayer(int width, int height, int underWas) {
-  const std::optional<LayerDamage> damage = findLayerDamage(width, height);
+bool Canvas::paintOverLayer(int width, int height, int underWas,
+                            const std::optional<LayerDamage>& damage) {
   if (!damage) return false;
   inPartWanted_ = true;
   if (!targetHolds_ || targetSize_ != std::array{width, height}) return false;

@@ -306,7 +306,8 @@ class Canvas {
   std::vector<Box> findDamage(int width, int height) const;
   std::vector<Box> findMatchedDamage(int width, int height) const;
   bool movedOverMost(const Frame& before, int columns, int rows, int cell, float most) const;
-  bool paintDamage(int width, int height);
+  // With `found`, the damage found for this very frame just before, taken rather than found again.
+  bool paintDamage(int width, int height, std::vector<Box>* found = nullptr);
   // What a frame over the still layer repaints when it differs from the last one in some quads:
   // the boxes to copy from the layer, and which quads after it to paint again.
   struct LayerDamage {
@@ -363,7 +364,27 @@ class Canvas {
                                                  const QuadSpan& now, const Matched& matched,
                                                  const Damaged& damaged, const Going& going) const;
   static bool sameQuad(const Frame& one, const Quad& quad, const Frame& other, const Quad& like);
-  std::optional<LayerDamage> findLayerDamage(int width, int height) const;
+  // Which quads of the frame are hidden from command `from` on, as ready() found them when it put
+  // no picture up, and how many Texture objects were gone then: the paint that follows finds the
+  // same for the frame's damage over its still layer, and takes them.
+  struct Readied {
+    int from = 0;
+    std::uint64_t gone = 0;
+    std::vector<bool> hidden;
+  };
+  std::optional<Readied> readied_;
+  // With `readied`, its hidden quads are taken where they are this frame's from the layer's end.
+  std::optional<LayerDamage> findLayerDamage(int width, int height,
+                                             Readied* readied = nullptr) const;
+  // What paint() finds first, found for the frame by paintOn's look just before it: the damage
+  // over the still layer, where it was asked (the target holding the last frame), and where the
+  // frame is not painted over the layer, the damage it is painted in.
+  struct Found {
+    bool layerAsked = false;
+    std::optional<LayerDamage> layer;
+    std::vector<Box> damage;
+  };
+  void paintWith(Found* found);
   // The damage of the quads that differ between two frames: a large quad's in cells of the
   // target, where its picture may show; a small one's in a box of whole pixels of its own, as a
   // walker's figure changes in far less than the cells its parts meet.
@@ -403,8 +424,8 @@ class Canvas {
   // Nothing where the quad is not laid flat or its picture's blocks are not known.
   static std::optional<LaidPicture> laidPicture(const Texture* texture, int reduction,
                                                 const Vertex* corners);
-  bool paintsOverLayer(int width, int height) const;
-  bool paintOverLayer(int width, int height, int underWas);
+  bool paintOverLayer(int width, int height, int underWas,
+                      const std::optional<LayerDamage>& damage);
   // The first command from `from` on that draws the picture chosen as the frame's top, or -1.
   int topCommand(int from) const;
   void chooseTop(int width, int height, int from, const LayerDamage& damage);

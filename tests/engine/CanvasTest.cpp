@@ -4483,6 +4483,90 @@ TEST(Canvas, AHeldFramePaintsPastAMissingPictureWhatMeetsNothingLeftBeforeIt) {
   }
 }
 
+// Frames written down, readied and painted as a window does them, where a picture never put up
+// lies hidden under an opaque lid that moves: the hidden quads that readying found are taken by
+// the paint after it, and by no later frame, one readied and left unpainted among them; a frame
+// held and then finished is painted by what its first try found. Over a still layer and with
+// none (too little of the frame without the haze to be worth one), each frame has the pixels of
+// one drawn afresh.
+TEST(Canvas, WhatReadyingAFrameFindsHiddenServesItsOwnPaintAloneWithThePixelsOfOneDrawnAfresh) {
+  constexpr int kSide = 256;
+  Texture ground(heldPattern(32, 0, false), 1.f), haze(steppedPicture(128, 3), 1.f),
+      leaf(heldPattern(16, 1, true), 1.f), never(heldPattern(16, 2, true), 1.f),
+      lid(heldPattern(32, 3, false), 1.f), walker(heldPattern(8, 4, true), 1.f);
+  enum Paint { kAtOnce, kHeldThenFinished, kLeftUnpainted };
+  struct Step {
+    Vec2 lid;
+    bool never;
+    Paint paint;
+  };
+  // The leaf lies at 20-40, the picture never put up at 30-46; the lid, 70 square and moved in
+  // every frame, covers both from 10 or 12, and neither from 36 on.
+  const Step steps[] = {
+      {{60, 60}, false, kAtOnce},          {{10, 10}, true, kAtOnce},
+      {{12, 10}, true, kAtOnce},           {{10, 12}, true, kAtOnce},
+      {{40, 40}, false, kAtOnce},          {{12, 12}, true, kAtOnce},
+      {{10, 10}, true, kLeftUnpainted},    {{38, 38}, false, kAtOnce},
+      {{36, 36}, false, kHeldThenFinished}, {{10, 10}, true, kAtOnce},
+      {{12, 10}, true, kHeldThenFinished}, {{38, 40}, false, kAtOnce},
+  };
+  constexpr int kSteps = static_cast<int>(std::size(steps));
+  for (const bool layered : {true, false}) {
+    const auto frame = [&](int step) {
+      return [&, step](Canvas& canvas) {
+        canvas.draw(ground, {}, {0, 0, kSide, kSide});
+        if (layered) canvas.draw(haze, {}, {0, 0, kSide, kSide});
+        canvas.draw(leaf, {}, {20, 20, 20, 20});
+        // Before the hidden picture, so that no still layer takes that in.
+        canvas.draw(walker, {}, {190.f + static_cast<float>(step), 200, 12, 12});
+        if (steps[step].never) canvas.draw(never, {}, {30, 30, 16, 16});
+        canvas.draw(lid, {}, {steps[step].lid.x, steps[step].lid.y, 70, 70});
+      };
+    };
+    std::vector<std::vector<std::uint32_t>> painted(kSteps);
+    {
+      ProcessorTarget target(kSide);
+      Canvas& canvas = target.canvas;
+      const auto past = std::chrono::steady_clock::now() - 1s;
+      const Rect window{0, 0, kSide, kSide};
+      int last = 0;
+      for (int step = 0; step < kSteps; ++step) {
+        target.device.setDrawColor(0, 0, 0, 255);
+        canvas.begin(window, window);
+        frame(step)(canvas);
+        canvas.end();
+        // The first frame puts its pictures up; after it, a picture missing only where it is
+        // hidden leaves each frame ready.
+        for (int tries = 0; !canvas.ready(past); ++tries) {
+          ASSERT_TRUE(step == 0 && tries < 10) << layered << ", step " << step;
+        }
+        if (steps[step].paint == kLeftUnpainted) continue;
+        if (steps[step].paint == kAtOnce) {
+          canvas.paint();
+        } else {
+          ASSERT_EQ(canvas.paintOn(false), Canvas::PaintOn::Held) << layered << ", step " << step;
+          ASSERT_EQ(canvas.paintOn(true), Canvas::PaintOn::Painted) << layered << ", step " << step;
+        }
+        // With no layer, a frame is painted in part only with the commands of the one before.
+        EXPECT_EQ(canvas.paintedInPart(),
+                  step > 1 && (layered || steps[step].never == steps[last].never))
+            << layered << ", step " << step;
+        last = step;
+        painted[step].resize(static_cast<std::size_t>(kSide) * kSide);
+        target.device.readPixels(nullptr, SDL_PIXELFORMAT_RGBA32, painted[step].data(), kSide * 4);
+        target.device.present();
+        canvas.presented();
+      }
+      EXPECT_FALSE(never.uploaded(0));
+    }
+    for (int step = 0; step < kSteps; ++step) {
+      if (painted[step].empty()) continue;
+      EXPECT_EQ(differing(painted[step], paintedAfresh<ProcessorTarget>(kSide, frame(step))), 0)
+          << (layered ? "over the still layer" : "with no layer") << ", step " << step;
+    }
+  }
+}
+
 namespace {
 
 // A picture of smooth steps, its opacity falling across it unless it is opaque.
